@@ -1,0 +1,18 @@
+#pragma once
+// The drawings file: one drawing per line, oldest first: the date label, one
+// blank, then the drawn digits separated by single blanks.
+#include <string>
+#include <vector>
+
+#include "numberlist.h"
+
+// Label of a drawings line: the text before its first blank ("" when none).
+std::string DrawingLabel(const std::string& line);
+// Numbers text of a drawings line: the text after its first blank (the whole
+// line when it has none).
+std::string DrawingNumbersText(const std::string& line);
+// The numbers of a line, parsed strictly (ConvertError on a malformed line).
+IntList DrawingNumbers(const std::string& line);
+
+// Every line of the drawings file; an empty list when the file is missing.
+std::vector<std::string> ReadDrawingLines(const std::string& path);

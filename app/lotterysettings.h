@@ -1,0 +1,23 @@
+#pragma once
+// Section PlayLottery of Lottery_Set.ini: which lottery is current.
+#include <string>
+
+struct LotterySettings {
+    std::string name = "Delaware Midday Pick-4";
+    int from = 9;
+    int match = 4;
+    int bonus = 1;
+    std::string file = "Delaware_Midday_Pick-4.dat";
+};
+
+// Reads section PlayLottery; a missing file, section or key gives the default.
+LotterySettings ReadLotterySettings(const std::string& iniPath);
+void WriteLotterySettings(const std::string& iniPath, const LotterySettings& settings);
+
+// Sets AppPath, TicketsFile, LotteryName, LotteryPath, FromNumber, MatchCount,
+// BonusCount and DrawingsFile from the settings.
+void ApplyLotteryGlobals(const std::string& appPath, const LotterySettings& settings);
+
+// Empty when the name can serve as a lottery folder and file name; otherwise
+// the reason it cannot.
+std::string LotteryNameProblem(const std::string& name);

@@ -1,0 +1,66 @@
+#include "convert.h"
+
+#include <cctype>
+#include <climits>
+
+ConvertError::ConvertError(const std::string& text)
+    : std::runtime_error("'" + text + "' is not a valid integer value") {}
+
+namespace {
+
+bool parseInteger(const std::string& text, int& out) {
+    size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    int base = 10;
+    if (i < text.size() && text[i] == '$') {
+        base = 16;
+        ++i;
+    } else if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+        base = 16;
+        i += 2;
+    }
+    if (i >= text.size()) return false;
+    long long value = 0;
+    for (; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        int digit;
+        if (std::isdigit(c)) digit = c - '0';
+        else if (base == 16 && std::isxdigit(c)) digit = std::tolower(c) - 'a' + 10;
+        else return false;
+        value = value * base + digit;
+        if (value > static_cast<long long>(INT_MAX) + 1) return false;
+    }
+    if (negative) value = -value;
+    if (base == 10 && (value > INT_MAX || value < INT_MIN)) return false;
+    if (base == 16 && value > 0xFFFFFFFFLL) return false;
+    out = static_cast<int>(value);
+    return true;
+}
+
+}  // namespace
+
+int StrToInt(const std::string& text) {
+    int value = 0;
+    if (!parseInteger(text, value)) throw ConvertError(text);
+    return value;
+}
+
+int StrToIntDef(const std::string& text, int fallback) {
+    int value = 0;
+    return parseInteger(text, value) ? value : fallback;
+}
+
+long long LeadingDigitsValue(const std::string& text) {
+    long long value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') break;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+std::string IntToStr(long long value) { return std::to_string(value); }

@@ -1,0 +1,183 @@
+#pragma once
+// The program's database layer over SQLite: a connection to one database file
+// and datasets with a static cursor (open a select, move through its rows,
+// append/edit/post, delete), as every window and computation uses them.
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+class DbError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One field value: NULL, integer, real or text.
+class FieldValue {
+public:
+    FieldValue() = default;
+    FieldValue(long long v) : v_(v) {}
+    FieldValue(int v) : v_(static_cast<long long>(v)) {}
+    FieldValue(double v) : v_(v) {}
+    FieldValue(std::string v) : v_(std::move(v)) {}
+    FieldValue(const char* v) : v_(std::string(v)) {}
+
+    bool isNull() const { return std::holds_alternative<std::monostate>(v_); }
+    bool isInteger() const { return std::holds_alternative<long long>(v_); }
+    bool isReal() const { return std::holds_alternative<double>(v_); }
+    bool isText() const { return std::holds_alternative<std::string>(v_); }
+    std::string asString() const;  // NULL gives ""
+    int asInteger() const;          // text is converted strictly (ConvertError); NULL gives 0
+    double asFloat() const;
+    bool operator==(const FieldValue& other) const = default;
+
+    const std::variant<std::monostate, long long, double, std::string>& raw() const { return v_; }
+
+private:
+    std::variant<std::monostate, long long, double, std::string> v_;
+};
+
+using Params = std::vector<FieldValue>;
+
+// Value written into every database file the program ships, so that a foreign
+// SQLite file is refused on open.
+constexpr int kHalvicorApplicationId = 1212238934;  // "HALV"
+
+class Connection {
+public:
+    Connection() = default;
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // The file the connection opens; takes effect at the next open.
+    void setDatabasePath(const std::string& path);
+    const std::string& databasePath() const { return path_; }
+
+    // Opens the file (never creates it). A missing file, a file that is not a
+    // database, or a database without our mark throws DbError.
+    void open();
+    void close();
+    bool connected() const { return db_ != nullptr; }
+    // Opens when not yet connected (each use of a closed connection retries).
+    void ensureConnected();
+
+    // Runs one statement with bound parameters; returns the rows it changed.
+    int execute(const std::string& sql, const Params& params = {});
+    // Runs a script of several statements (no parameters).
+    void executeScript(const std::string& sql);
+    // All rows of a query, as values.
+    std::vector<std::vector<FieldValue>> query(const std::string& sql, const Params& params = {});
+    long long lastInsertRowId() const;
+    sqlite3* handle() { return db_; }
+
+    class Transaction {
+    public:
+        explicit Transaction(Connection& c);
+        ~Transaction();  // rolls back unless committed
+        void commit();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+    private:
+        Connection& c_;
+        bool done_ = false;
+    };
+
+private:
+    std::string path_;
+    sqlite3* db_ = nullptr;
+};
+
+enum class DatasetState { Inactive, Browse, Edit, Insert };
+enum class DatasetEvent { Opened, Closed, Scrolled, RowChanged, RowInserted, RowDeleted, Refreshed };
+
+class Dataset {
+public:
+    explicit Dataset(Connection& connection, std::string sql = {});
+    Dataset(const Dataset&) = delete;
+    Dataset& operator=(const Dataset&) = delete;
+
+    Connection& connection() { return *conn_; }
+    void setConnection(Connection& connection);
+
+    // The SQL text; replacing it closes the dataset.
+    void setSql(const std::string& sql, const Params& params = {});
+    const std::string& sql() const { return sql_; }
+
+    // Runs the select (static cursor, rows in insertion order unless the text orders them).
+    void open();
+    void close();
+    bool active() const { return state_ != DatasetState::Inactive; }
+    DatasetState state() const { return state_; }
+    // Runs a statement that returns no rows (delete, update, insert).
+    int execSql();
+    // Re-runs the select and keeps the position as close as possible.
+    void refresh();
+
+    int recordCount() const { return static_cast<int>(rows_.size()); }
+    bool isEmpty() const { return rows_.empty(); }
+    bool eof() const { return eof_; }
+    bool bof() const { return bof_; }
+    int recNo() const { return cur_; }  // 0-based, -1 when empty
+    void first();
+    void last();
+    void next();
+    void prior();
+    void moveTo(int row);
+
+    int fieldCount() const { return static_cast<int>(fields_.size()); }
+    const std::string& fieldName(int index) const { return fields_.at(index); }
+    int fieldIndex(const std::string& name) const;  // -1 when unknown (case-insensitive)
+    const std::vector<std::string>& fieldNames() const { return fields_; }
+
+    const FieldValue& field(int index) const;
+    const FieldValue& field(const std::string& name) const;
+    const FieldValue& valueAt(int row, int column) const;
+    std::string asString(const std::string& name) const { return field(name).asString(); }
+    int asInteger(const std::string& name) const { return field(name).asInteger(); }
+
+    void append();
+    void edit();
+    void setField(const std::string& name, const FieldValue& value);
+    void setField(int index, const FieldValue& value);
+    void post();
+    void cancel();
+    void deleteRow();
+
+    // Observers are the grids bound to this dataset.
+    using Observer = std::function<void(DatasetEvent)>;
+    int addObserver(Observer observer);
+    void removeObserver(int id);
+    void disableControls();
+    void enableControls();
+    bool controlsDisabled() const { return disabled_ > 0; }
+
+private:
+    void notify(DatasetEvent event);
+    void requireActive() const;
+    void requireRow() const;
+    std::string selectSqlWithRowId() const;
+
+    Connection* conn_;
+    std::string sql_;
+    Params params_;
+    std::string table_;  // editable table, empty when not a plain select
+    DatasetState state_ = DatasetState::Inactive;
+    std::vector<std::string> fields_;
+    std::vector<std::vector<FieldValue>> rows_;
+    std::vector<long long> rowIds_;
+    std::vector<FieldValue> buffer_;  // edit/insert buffer
+    std::vector<bool> touched_;
+    int cur_ = -1;
+    bool eof_ = true;
+    bool bof_ = true;
+    int disabled_ = 0;
+    bool pendingNotify_ = false;
+    int nextObserverId_ = 1;
+    std::vector<std::pair<int, Observer>> observers_;
+};

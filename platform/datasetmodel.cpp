@@ -1,0 +1,145 @@
+#include "datasetmodel.h"
+
+#include "guard.h"
+
+#include <QHeaderView>
+
+DatasetModel::DatasetModel(Dataset& dataset, std::vector<GridColumn> columns, QObject* parent)
+    : QAbstractTableModel(parent), dataset_(dataset), columns_(std::move(columns)), autoColumns_(columns_.empty()) {
+    if (autoColumns_) columns_ = effectiveColumns();
+    observerId_ = dataset_.addObserver([this](DatasetEvent e) { onDatasetEvent(e); });
+}
+
+DatasetModel::~DatasetModel() { dataset_.removeObserver(observerId_); }
+
+std::vector<GridColumn> DatasetModel::effectiveColumns() const {
+    std::vector<GridColumn> cols;
+    if (!dataset_.active()) return cols;
+    for (const auto& name : dataset_.fieldNames()) {
+        GridColumn c;
+        c.field = QString::fromStdString(name);
+        c.title = c.field;
+        cols.push_back(c);
+    }
+    return cols;
+}
+
+void DatasetModel::onDatasetEvent(DatasetEvent event) {
+    switch (event) {
+        case DatasetEvent::Scrolled:
+            emit cursorMoved(dataset_.recNo());
+            break;
+        case DatasetEvent::RowChanged: {
+            const int row = dataset_.recNo();
+            emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+            break;
+        }
+        default:
+            beginResetModel();
+            if (autoColumns_) columns_ = effectiveColumns();
+            endResetModel();
+            if (dataset_.active()) emit cursorMoved(dataset_.recNo());
+            break;
+    }
+}
+
+int DatasetModel::fieldIndexOfColumn(int column) const {
+    if (column < 0 || column >= static_cast<int>(columns_.size()) || !dataset_.active()) return -1;
+    return dataset_.fieldIndex(columns_[static_cast<size_t>(column)].field.toStdString());
+}
+
+int DatasetModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() || !dataset_.active() || dataset_.controlsDisabled() ? 0 : dataset_.recordCount();
+}
+
+int DatasetModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(columns_.size());
+}
+
+QVariant DatasetModel::data(const QModelIndex& index, int role) const {
+    const int field = fieldIndexOfColumn(index.column());
+    if (field < 0 || index.row() >= rowCount()) return {};
+    const FieldValue& value = dataset_.valueAt(index.row(), field);
+    const GridColumn& column = columns_[static_cast<size_t>(index.column())];
+    if (column.checkBox) {
+        if (role == Qt::CheckStateRole) return value.asString() == "1" ? Qt::Checked : Qt::Unchecked;
+        return {};
+    }
+    if (role == Qt::DisplayRole || role == Qt::EditRole) {
+        if (value.isInteger()) return static_cast<qlonglong>(std::get<long long>(value.raw()));
+        if (value.isReal()) return std::get<double>(value.raw());
+        return QString::fromStdString(value.asString());
+    }
+    return {};
+}
+
+QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole) return {};
+    if (orientation == Qt::Horizontal && section < static_cast<int>(columns_.size())) {
+        return columns_[static_cast<size_t>(section)].title;
+    }
+    return orientation == Qt::Vertical ? QVariant(section + 1) : QVariant();
+}
+
+Qt::ItemFlags DatasetModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (!index.isValid() || index.column() >= static_cast<int>(columns_.size())) return f;
+    const GridColumn& column = columns_[static_cast<size_t>(index.column())];
+    if (column.checkBox) f |= Qt::ItemIsUserCheckable;
+    else if (!column.readOnly) f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool DatasetModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    const int field = fieldIndexOfColumn(index.column());
+    if (field < 0) return false;
+    const GridColumn& column = columns_[static_cast<size_t>(index.column())];
+    FieldValue stored;
+    if (column.checkBox && role == Qt::CheckStateRole) {
+        stored = FieldValue(value.toInt() == Qt::Checked ? "1" : "0");
+    } else if (!column.checkBox && role == Qt::EditRole) {
+        stored = FieldValue(value.toString().toStdString());
+    } else {
+        return false;
+    }
+    return Guarded([&] {
+        dataset_.moveTo(index.row());
+        dataset_.edit();
+        dataset_.setField(field, stored);
+        dataset_.post();
+    });
+}
+
+DataGrid::DataGrid(Dataset& dataset, std::vector<GridColumn> columns, QWidget* parent)
+    : QTableView(parent), model_(new DatasetModel(dataset, std::move(columns), this)) {
+    setModel(model_);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    verticalHeader()->setDefaultSectionSize(20);
+    applyWidths();
+    connect(model_, &QAbstractItemModel::modelReset, this, &DataGrid::applyWidths);
+    connect(model_, &DatasetModel::cursorMoved, this, [this](int row) {
+        if (syncing_ || row < 0) return;
+        syncing_ = true;
+        setCurrentIndex(model_->index(row, std::max(0, currentIndex().column())));
+        syncing_ = false;
+    });
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
+        if (syncing_ || !current.isValid()) return;
+        syncing_ = true;
+        Guarded([&] { model_->dataset().moveTo(current.row()); });
+        syncing_ = false;
+    });
+}
+
+void DataGrid::applyWidths() {
+    const auto& cols = model_->columns();
+    for (size_t i = 0; i < cols.size(); ++i) {
+        if (cols[i].width > 0) setColumnWidth(static_cast<int>(i), cols[i].width);
+    }
+}
+
+std::vector<QString> DataGrid::titles() const {
+    std::vector<QString> out;
+    for (const auto& c : model_->columns()) out.push_back(c.title);
+    return out;
+}

@@ -1,0 +1,62 @@
+#pragma once
+// A grid bound to a dataset: a table model that shows the dataset's rows and
+// a table view that keeps its current row and the dataset's cursor in step.
+#include <QAbstractTableModel>
+#include <QTableView>
+#include <vector>
+
+#include "platform/database.h"
+
+struct GridColumn {
+    QString field;   // dataset field name
+    QString title;   // column title
+    int width = 0;   // pixels; 0 leaves the default
+    bool readOnly = true;
+    bool checkBox = false;  // shows "1"/"0" as a check box
+};
+
+class DatasetModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    // With no columns given, every field of the dataset is shown under its own name.
+    explicit DatasetModel(Dataset& dataset, std::vector<GridColumn> columns = {}, QObject* parent = nullptr);
+    ~DatasetModel() override;
+
+    Dataset& dataset() { return dataset_; }
+    const std::vector<GridColumn>& columns() const { return columns_; }
+    int fieldIndexOfColumn(int column) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+signals:
+    void cursorMoved(int row);
+
+private:
+    void onDatasetEvent(DatasetEvent event);
+    std::vector<GridColumn> effectiveColumns() const;
+
+    Dataset& dataset_;
+    std::vector<GridColumn> columns_;
+    bool autoColumns_;
+    int observerId_;
+};
+
+// The data-aware grid: shows a dataset and moves its cursor with the selection.
+class DataGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit DataGrid(Dataset& dataset, std::vector<GridColumn> columns = {}, QWidget* parent = nullptr);
+    DatasetModel* datasetModel() const { return model_; }
+    // Every cell as text, with the column titles (for exports and copies).
+    std::vector<QString> titles() const;
+
+private:
+    void applyWidths();
+    DatasetModel* model_;
+    bool syncing_ = false;
+};

@@ -1,0 +1,109 @@
+#include "dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include <deque>
+
+namespace Dialogs {
+namespace {
+
+struct Script {
+    bool active = false;
+    std::deque<bool> answers;
+    std::deque<QString> paths;
+    std::vector<Shown> shown;
+} script;
+
+QMessageBox::Icon toQt(Icon icon) {
+    switch (icon) {
+        case Icon::Information: return QMessageBox::Information;
+        case Icon::Warning: return QMessageBox::Warning;
+        case Icon::Error: return QMessageBox::Critical;
+        case Icon::Question: return QMessageBox::Question;
+        default: return QMessageBox::NoIcon;
+    }
+}
+
+QString qtFilter(const QString& filter) {
+    const QStringList parts = filter.split('|');
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) out << parts[i] + " (" + QString(parts[i + 1]).replace(';', ' ') + ")";
+    return out.join(";;");
+}
+
+void record(const QString& kind, const QString& caption, const QString& text, Icon icon) {
+    if (script.active) script.shown.push_back({kind, caption, text, icon});
+}
+
+void messageBox(QWidget* owner, const QString& text, const QString& caption, Icon icon) {
+    QMessageBox box(toQt(icon), caption, text, QMessageBox::Ok, owner);
+    box.exec();
+}
+
+}  // namespace
+
+void Message(QWidget* owner, const QString& text, const QString& caption, Icon icon) {
+    record("message", caption, text, icon);
+    if (!script.active) messageBox(owner, text, caption, icon);
+}
+
+void ShowMessage(const QString& text) {
+    const QString caption = QApplication::applicationDisplayName();
+    record("message", caption, text, Icon::None);
+    if (!script.active) messageBox(QApplication::activeWindow(), text, caption, Icon::None);
+}
+
+void ErrorBox(const QString& text) {
+    const QString caption = QApplication::applicationDisplayName();
+    record("error", caption, text, Icon::Error);
+    if (!script.active) messageBox(QApplication::activeWindow(), text, caption, Icon::Error);
+}
+
+bool Ask(QWidget* owner, const QString& text, const QString& caption, Icon icon, bool noIsDefault) {
+    record("question", caption, text, icon);
+    if (script.active) {
+        if (script.answers.empty()) return false;
+        const bool yes = script.answers.front();
+        script.answers.pop_front();
+        return yes;
+    }
+    QMessageBox box(toQt(icon), caption, text, QMessageBox::Yes | QMessageBox::No, owner);
+    box.setDefaultButton(noIsDefault ? QMessageBox::No : QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+static QString scriptedPath() {
+    if (script.paths.empty()) return {};
+    const QString path = script.paths.front();
+    script.paths.pop_front();
+    return path;
+}
+
+QString SaveFileName(QWidget* owner, const QString& title, const QString& filter) {
+    record("save", title, filter, Icon::None);
+    if (script.active) return scriptedPath();
+    return QFileDialog::getSaveFileName(owner, title, QString(), qtFilter(filter), nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
+}
+
+QString OpenFileName(QWidget* owner, const QString& title, const QString& filter) {
+    record("open", title, filter, Icon::None);
+    if (script.active) return scriptedPath();
+    return QFileDialog::getOpenFileName(owner, title, QString(), qtFilter(filter));
+}
+
+void StartScripting() {
+    script = Script{};
+    script.active = true;
+}
+
+void StopScripting() { script = Script{}; }
+bool Scripting() { return script.active; }
+void ScriptAnswer(bool yes) { script.answers.push_back(yes); }
+void ScriptPath(const QString& path) { script.paths.push_back(path); }
+const std::vector<Shown>& ShownSoFar() { return script.shown; }
+void ClearShown() { script.shown.clear(); }
+
+}  // namespace Dialogs

@@ -1,0 +1,44 @@
+#pragma once
+// Every message box, question and file dialog of the program goes through
+// here, so that tests can answer them and see what was shown.
+#include <QString>
+#include <vector>
+
+class QWidget;
+
+namespace Dialogs {
+
+enum class Icon { None, Information, Warning, Error, Question };
+
+struct Shown {
+    QString kind;  // "message", "question", "save", "open", "error"
+    QString caption;
+    QString text;
+    Icon icon = Icon::None;
+};
+
+// Message box with an OK button.
+void Message(QWidget* owner, const QString& text, const QString& caption, Icon icon = Icon::Information);
+// The plain message box of small dialogs: the application title as caption, no icon.
+void ShowMessage(const QString& text);
+// The standard error box for an exception that reached the event loop.
+void ErrorBox(const QString& text);
+// Yes/No question; true when answered Yes.
+bool Ask(QWidget* owner, const QString& text, const QString& caption, Icon icon, bool noIsDefault = false);
+// File dialogs; `filter` is written "Description|*.ext|Description|*.ext".
+// An empty result means the dialog was cancelled.
+QString SaveFileName(QWidget* owner, const QString& title, const QString& filter);
+QString OpenFileName(QWidget* owner, const QString& title, const QString& filter);
+
+// Test scripting: while scripting, nothing is shown; questions take the next
+// scripted answer (No when none is left), file dialogs the next scripted path
+// (cancel when none is left), and everything is recorded.
+void StartScripting();
+void StopScripting();
+bool Scripting();
+void ScriptAnswer(bool yes);
+void ScriptPath(const QString& path);
+const std::vector<Shown>& ShownSoFar();
+void ClearShown();
+
+}  // namespace Dialogs

@@ -1,0 +1,8 @@
+#pragma once
+// Where the program's own files live: the folder of the running executable.
+#include <string>
+
+// The folder of the running executable, with a trailing '/'. Tests may point
+// it at a laid-out copy of the program folder.
+std::string ExecutableFolder();
+void SetExecutableFolderForTesting(const std::string& folder);

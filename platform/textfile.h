@@ -1,0 +1,77 @@
+#pragma once
+// Byte-exact file helpers: whole-file reads, line splitting, and writes that
+// replace a file only once its new content is complete.
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Thrown by file routines with a fixed, user-facing message.
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+bool FileExists(const std::string& path);
+bool DirectoryExists(const std::string& path);
+bool MakeDirectory(const std::string& path);  // one level; false on failure
+bool DeleteFileIfExists(const std::string& path);
+long long FileSize(const std::string& path);  // -1 when missing
+
+// Whole file as bytes; throws FileError("File read error!") when it cannot be read.
+std::string ReadWholeFile(const std::string& path);
+
+// Splits text into lines; CR LF, LF and CR each end a line. A final line end
+// adds no empty line.
+std::vector<std::string> SplitLines(std::string_view text);
+std::vector<std::string> ReadLines(const std::string& path);
+
+// Joins lines, each followed by CR LF (text mode).
+std::string JoinLinesCrLf(const std::vector<std::string>& lines);
+
+// Writes `content` to a new file beside `path` and renames it over `path`.
+// Throws FileError on failure; the old file is then left as it was.
+void ReplaceFileAtomically(const std::string& path, std::string_view content);
+void WriteLinesAtomically(const std::string& path, const std::vector<std::string>& lines);
+
+// Copies `from` over `to` (via a complete temporary file). Returns false on failure.
+bool CopyFileReplacing(const std::string& from, const std::string& to);
+
+// A writer that streams into a temporary file beside the target and renames it
+// over the target on commit(); without commit() the target stays untouched.
+class AtomicFileWriter {
+public:
+    explicit AtomicFileWriter(const std::string& target);
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    void write(std::string_view bytes);
+    void commit();
+    const std::string& temporaryPath() const { return temp_; }
+
+private:
+    void flush();
+    std::string target_;
+    std::string temp_;
+    int fd_ = -1;
+    std::string buffer_;
+    bool committed_ = false;
+};
+
+// Read-only memory mapping of a whole file; a 0-byte file maps to an empty view.
+class MappedFile {
+public:
+    explicit MappedFile(const std::string& path);  // throws FileError
+    ~MappedFile();
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    std::string_view bytes() const { return {data_, size_}; }
+
+private:
+    const char* data_ = nullptr;
+    size_t size_ = 0;
+};
+
+// File-name part of a path (after the last '/').
+std::string FileNamePart(const std::string& path);
