@@ -1,0 +1,92 @@
+#pragma once
+// The main window: the shell that brings up the current lottery, its drawings
+// and the project state, and hosts the picker, the filter grids and the tickets.
+#include <QMainWindow>
+#include <array>
+#include <string>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QTabWidget;
+class DigitButton;
+
+class TfrmMaim : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TfrmMaim(QWidget* owner = nullptr);
+    ~TfrmMaim() override;
+
+    // Link texts, loaded from the lottery's Current_Set.ini and never written back.
+    std::string ProgramName, Websiteurl, Websitehelpurl, WatchVideoTutorialurl, Mailtourl, Facebook, Twritter,
+        Blog, Websitemylotto, Websiteshare;
+    int Run = 0;
+
+    // Lifecycle.
+    void FormShow();
+    void FormClose();
+    void DisplayHint(const QString& hint);
+    void BtnExitClick();
+
+    // Current lottery, drawings and drawn index.
+    void LoadLotterySettings();
+    void LoadDrawnIndexList();
+    void ComboDrawndataChange();
+    static std::string GetDayOfWeekName(const std::string& date, bool cutAtFirstBlank);
+
+    // Project state of the current lottery.
+    void LoadProjectSettings();
+    void SaveProjectSettings();
+    void ApplySelectedNumbers(const std::string& p1, const std::string& p2, const std::string& p3,
+                              const std::string& p4);
+    void ShowSelectedNumbersInfo();
+
+    // Filter conditions.
+    void BuildDefaultConditions(int n);
+    void RzPageControl2Change();
+
+    // Controls named as the commands and loaders refer to them.
+    QLabel* RzFieldStatus = nullptr;
+    QLabel* LabelLotteryName = nullptr;
+    QComboBox* ballsRzComboBox = nullptr;
+    QComboBox* sdtRzComboBox = nullptr;
+    QComboBox* ComboDrawndata = nullptr;
+    QComboBox* RzComboBox5 = nullptr;
+    QComboBox* randomRzComboBox = nullptr;
+    QListWidget* randomRzListBox = nullptr;
+    QComboBox* ComboRight = nullptr;
+    QTabWidget* GenRzPageControl = nullptr;
+    QTabWidget* RzPageControl2 = nullptr;
+    std::array<QLabel*, 4> PositionLabels{};            // Label1 .. Label4
+    std::array<QWidget*, 4> PositionRows{};             // the rows of the position panel
+    std::array<DigitButton*, 40> DigitButtons{};        // Tags 1 .. 40
+    std::array<QCheckBox*, 37> SumCheckBoxes{};         // Tags 1 .. 37: sums 0 .. 36
+    QWidget* RzBitBtn17 = nullptr;                      // the fourth row's assistant button
+    QLabel* LabelPage = nullptr;
+    QLabel* LabelTotal = nullptr;
+    QWidget* TicketsGrid = nullptr;                     // the tickets grid (its hint names the page)
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildToolBar();
+    QWidget* buildLotteryBox();
+    QWidget* buildPositionPage();
+    QWidget* buildSumPage();
+    QWidget* buildFilterArea();
+    QWidget* buildTicketsArea();
+    void layOutForGame();
+    void captionPositionLabels(const QString& word);
+    void showCounters();
+    void makeLotteryFolder();
+
+    bool shown_ = false;
+    bool folderProblemReported_ = false;
+};
+
+inline TfrmMaim* frmMaim = nullptr;

@@ -1,0 +1,25 @@
+#pragma once
+// The progress window of long computations on the GUI thread. Its users
+// create it, show it, set the bar's range to their number of steps, advance
+// and repaint it after each step, and free it at the end.
+#include <QDialog>
+
+class QLabel;
+class QProgressBar;
+
+class TprogresForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TprogresForm(QWidget* owner);
+
+    QLabel* Label;
+    QProgressBar* ProgressBar;
+    QLabel* Panel;  // hidden; a caller shows its own message here, over the label
+
+    // Shows the caller's message in the panel.
+    void ShowMessage(const QString& message);
+    // Adds one to the bar and repaints it at once.
+    void Step();
+};
+
+inline TprogresForm* progresForm = nullptr;
