@@ -64,6 +64,9 @@ TfrmMaim::TfrmMaim(QWidget* owner) : QMainWindow(owner) {
     layout->setContentsMargins(4, 4, 4, 4);
     auto* left = new QVBoxLayout;
     left->addWidget(buildLotteryBox());
+    auto* pickerArea = new QWidget(central);
+    pickerArea->setObjectName("PickerArea");
+    left->addWidget(pickerArea);
     GenRzPageControl = new QTabWidget(central);
     GenRzPageControl->setObjectName("GenRzPageControl");
     GenRzPageControl->addTab(buildPositionPage(), "Position");
@@ -75,9 +78,12 @@ TfrmMaim::TfrmMaim(QWidget* owner) : QMainWindow(owner) {
     leftPane->setLayout(left);
     splitter->addWidget(leftPane);
     splitter->addWidget(buildFilterArea());
-    splitter->addWidget(buildTicketsArea());
+    ticketsArea_ = buildTicketsArea();
+    splitter->addWidget(ticketsArea_);
     layout->addWidget(splitter);
     setCentralWidget(central);
+    installTicketsUi(pickerArea, ticketsArea_);
+    installFilterUi(RzPageControl2->widget(0), RzPageControl2->widget(1));
 
     RzFieldStatus = new QLabel("Marquessa Pick 3/4", this);
     RzFieldStatus->setObjectName("RzFieldStatus");
@@ -499,10 +505,6 @@ void TfrmMaim::ShowSelectedNumbersInfo() {
 }
 
 // ------------------------------------------------------------------ filter conditions
-
-void TfrmMaim::BuildDefaultConditions(int /*n*/) {
-    // Default conditions come with the filter editors.
-}
 
 void TfrmMaim::RzPageControl2Change() {
     if (!DataMod) return;

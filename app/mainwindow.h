@@ -67,6 +67,14 @@ public:
     QLabel* LabelTotal = nullptr;
     QWidget* TicketsGrid = nullptr;                     // the tickets grid (its hint names the page)
 
+    // ---- Tickets: picker, rundown, paging and ticket list commands (tickets/mainwindow_tickets.cpp)
+    void installTicketsUi(QWidget* pickerArea, QWidget* ticketsArea);
+    // ---- end tickets
+
+    // ---- Filter grids and default conditions (editors/mainwindow_filters.cpp)
+    void installFilterUi(QWidget* baseFiltersPage, QWidget* advancedFiltersPage);
+    // ---- end filter grids
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -85,6 +93,7 @@ private:
     void showCounters();
     void makeLotteryFolder();
 
+    QWidget* ticketsArea_ = nullptr;
     bool shown_ = false;
     bool folderProblemReported_ = false;
 };
