@@ -1,0 +1,43 @@
+#include "testprogramfolder.h"
+
+#include "platform/programfolder.h"
+#include "platform/textfile.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+TestProgramFolder::TestProgramFolder() {
+    std::string pattern = (fs::temp_directory_path() / "halvicor-test-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+    fs::copy(HALVICOR_SHIPPED_DIR, pattern, fs::copy_options::recursive);
+    fs::create_directories(fs::path(pattern) / "Drawings");
+    path_ = pattern + "/";
+    SetExecutableFolderForTesting(path_);
+}
+
+TestProgramFolder::~TestProgramFolder() {
+    SetExecutableFolderForTesting("");
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+}
+
+void TestProgramFolder::writeFile(const std::string& relative, const std::string& bytes) const {
+    const fs::path target = fs::path(path_) / relative;
+    fs::create_directories(target.parent_path());
+    std::ofstream(target, std::ios::binary) << bytes;
+}
+
+void TestProgramFolder::writeDrawings(const std::string& fileName, const std::vector<std::string>& lines) const {
+    writeFile("Drawings/" + fileName, JoinLinesCrLf(lines));
+}
+
+void TestProgramFolder::removeFile(const std::string& relative) const { fs::remove(fs::path(path_) / relative); }
+
+std::string RealDrawingsFolder() {
+    const std::string folder = HALVICOR_DRAWINGS_DIR;
+    return fs::is_directory(folder) ? folder + "/" : std::string();
+}

@@ -1,0 +1,27 @@
+#pragma once
+// A throw-away copy of the laid-out program folder (databases, combination
+// lists, INI templates) for one test; the program's folder points at it.
+#include <string>
+#include <vector>
+
+class TestProgramFolder {
+public:
+    TestProgramFolder();
+    ~TestProgramFolder();
+    TestProgramFolder(const TestProgramFolder&) = delete;
+    TestProgramFolder& operator=(const TestProgramFolder&) = delete;
+
+    // The folder, with a trailing '/'.
+    const std::string& path() const { return path_; }
+    // Writes a file (relative to the folder) with the given bytes.
+    void writeFile(const std::string& relative, const std::string& bytes) const;
+    // Writes a drawings file under Drawings/ from lines (CR LF line ends).
+    void writeDrawings(const std::string& fileName, const std::vector<std::string>& lines) const;
+    void removeFile(const std::string& relative) const;
+
+private:
+    std::string path_;
+};
+
+// Folder of the real drawing histories; empty when they are not on this machine.
+std::string RealDrawingsFolder();
