@@ -80,6 +80,8 @@ TfrmMaim::TfrmMaim(QWidget* owner) : QMainWindow(owner) {
     splitter->addWidget(buildFilterArea());
     ticketsArea_ = buildTicketsArea();
     splitter->addWidget(ticketsArea_);
+    splitter->setChildrenCollapsible(false);
+    splitter->setSizes({440, 170, 180});
     layout->addWidget(splitter);
     setCentralWidget(central);
     installTicketsUi(pickerArea, ticketsArea_);
@@ -188,6 +190,7 @@ QWidget* TfrmMaim::buildPositionPage() {
         }
         auto* pickBox = new QComboBox(row);
         pickBox->setObjectName(QString("RzComboBox%1").arg(p + 1));
+        pickBox->setFixedWidth(44);
         line->addWidget(pickBox);
         const bool fourth = p == 3;
         auto* input = new QPushButton("Input", row);
@@ -196,7 +199,10 @@ QWidget* TfrmMaim::buildPositionPage() {
         input->setObjectName(fourth ? "RzButton48" : QString("RzButtonInput%1").arg(p + 1));
         clear->setObjectName(fourth ? "RzButton49" : QString("RzButtonClear%1").arg(p + 1));
         all->setObjectName(QString("RzBitBtn%1").arg(p + 1));
-        for (auto* b : {input, clear, all}) line->addWidget(b);
+        for (auto* b : {input, clear, all}) {
+            b->setFixedWidth(36);
+            line->addWidget(b);
+        }
         if (fourth) {
             auto* assistant = new QPushButton("?", row);
             assistant->setObjectName("RzBitBtn17");
@@ -347,7 +353,7 @@ void TfrmMaim::LoadLotterySettings() {
     captionPositionLabels("Position");
     makeLotteryFolder();
     const std::string projectFile = LotteryPath + "Current_Set.ini";
-    if (DirectoryExists(LotteryPath) && !FileExists(projectFile)) CopyFileReplacing(AppPath + "Current_Set.ini", projectFile);
+    if (LotteryNameProblem(LotteryName).empty() && DirectoryExists(LotteryPath) && !FileExists(projectFile)) CopyFileReplacing(AppPath + "Current_Set.ini", projectFile);
 }
 
 void TfrmMaim::layOutForGame() {
@@ -369,8 +375,8 @@ void TfrmMaim::captionPositionLabels(const QString& word) {
 }
 
 void TfrmMaim::makeLotteryFolder() {
-    if (DirectoryExists(LotteryPath)) return;
     const std::string problem = LotteryNameProblem(LotteryName);
+    if (problem.empty() && DirectoryExists(LotteryPath)) return;
     if (problem.empty() && MakeDirectory(LotteryPath)) {
         BuildDefaultConditions(20);
         return;

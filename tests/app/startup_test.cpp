@@ -1,0 +1,283 @@
+// Start-up of the main window: the current lottery, its drawings and the
+// project state, on a throw-away copy of the program folder.
+#include "app/datamod.h"
+#include "app/globals.h"
+#include "app/mainwindow.h"
+#include "app/progressform.h"
+#include "app/savegrid.h"
+#include "platform/datasetmodel.h"
+#include "platform/dialogs.h"
+#include "platform/gbk.h"
+#include "platform/guard.h"
+#include "platform/inifile.h"
+#include "platform/textfile.h"
+#include "platform/widgets.h"
+
+#include "support/testprogramfolder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const std::string kLotteryFolder = "Delaware Midday Pick-4/";
+
+// One run of the program: data module, main window, scripted dialogs.
+struct ProgramRun {
+    TDataMod dataModule;
+    std::unique_ptr<TfrmMaim> window;
+
+    explicit ProgramRun(bool showWindow = true) {
+        Dialogs::StartScripting();
+        DataMod = &dataModule;
+        window = std::make_unique<TfrmMaim>();
+        frmMaim = window.get();
+        Guarded([] { DataMod->DataModuleCreate(); });
+        if (showWindow) {
+            window->show();
+            QCoreApplication::processEvents();
+        }
+    }
+    ~ProgramRun() {
+        window.reset();
+        frmMaim = nullptr;
+        DataMod = nullptr;
+        Dialogs::StopScripting();
+    }
+    int errorBoxes() const {
+        int n = 0;
+        for (const auto& s : Dialogs::ShownSoFar()) n += s.kind == "error";
+        return n;
+    }
+};
+
+void writeThreeDrawings(const TestProgramFolder& folder) {
+    folder.writeDrawings("Delaware_Midday_Pick-4.dat", {"1/2/2003 1 2 3", "1/3/2003 4 5 6", "1/4/2003 7 8 9"});
+}
+
+}  // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { LastDrawnNumbers.clear(); }
+
+    void normalStartLoadsLotteryDrawingsAndProjectState() {
+        TestProgramFolder folder;
+        writeThreeDrawings(folder);
+        ProgramRun run;
+        TfrmMaim& w = *run.window;
+        QCOMPARE(run.errorBoxes(), 0);
+        QCOMPARE(w.windowTitle(), QString("Tavrin"));
+        QCOMPARE(w.RzFieldStatus->text(), QString("Tavrin"));
+        QCOMPARE(w.PositionLabels[0]->text(), QString("Positon 1:"));
+        QCOMPARE(w.PositionLabels[2]->text(), QString("Positon 3:"));
+        QVERIFY(w.PositionRows[3]->isHidden());  // "Pick 3 Games" at every start
+        QCOMPARE(w.LabelLotteryName->text(), QString("Lottery  Name: Delaware Midday Pick-4"));
+        QCOMPARE(w.ComboDrawndata->count(), 3);
+        QCOMPARE(w.ComboDrawndata->currentText(), QString("1/4/2003"));
+        QCOMPARE(LastDrawnNumbers, (IntList{7, 8, 9}));
+        QCOMPARE(w.sdtRzComboBox->count(), 4);
+        QVERIFY(AssistantConditionText.empty());
+        QVERIFY(!StatisticFormShown);
+        QVERIFY(DirectoryExists(folder.path() + kLotteryFolder));
+        QVERIFY(FileExists(folder.path() + kLotteryFolder + "Current_Set.ini"));
+        QCOMPARE(w.size(), QSize(798, 568));
+    }
+
+    void pick3LayoutShowsOnlyTheSumsUpTo27() {
+        TestProgramFolder folder;
+        ProgramRun run;
+        for (QCheckBox* box : run.window->SumCheckBoxes) QCOMPARE(box->isHidden(), TagOf(box) > 28);
+    }
+
+    void withoutLotterySetIniTheDefaultLotteryIsCurrent() {
+        TestProgramFolder folder;
+        folder.removeFile("Lottery_Set.ini");
+        ProgramRun run;
+        QCOMPARE(LotteryName, std::string("Delaware Midday Pick-4"));
+        QCOMPARE(FromNumber, 9);
+        QCOMPARE(MatchCount, 4);
+        QCOMPARE(BonusCount, 1);
+        QCOMPARE(DrawingsFile, folder.path() + "Drawings/Delaware_Midday_Pick-4.dat");
+        QCOMPARE(run.window->PositionLabels[0]->text(), QString("Positon 1:"));
+    }
+
+    void withoutAProjectFileTheProjectStateIsNotLoaded() {
+        TestProgramFolder folder;
+        folder.removeFile("Current_Set.ini");
+        CurrentPage = 1;
+        ProgramRun run;
+        QCOMPARE(run.window->windowTitle(), QString("Halvicor"));
+        QCOMPARE(run.window->RzFieldStatus->text(), QString("Marquessa Pick 3/4"));
+        QCOMPARE(CurrentPage, 1);
+    }
+
+    void aMissingMainDatabaseIsReportedAndTheProgramGoesOn() {
+        TestProgramFolder folder;
+        folder.removeFile("Data/Ombrel_data.mdb");
+        ProgramRun run;
+        QCOMPARE(run.errorBoxes(), 2);  // once when connecting, once when the window is shown
+        QVERIFY(run.window->isVisible());
+        QCOMPARE(run.window->PositionLabels[0]->text(), QString("Position 1:"));
+        QCOMPARE(run.window->windowTitle(), QString("Halvicor"));
+    }
+
+    void aMalformedCurrentDrawingKeepsTheNumbers() {
+        TestProgramFolder folder;
+        folder.writeDrawings("Delaware_Midday_Pick-4.dat", {"1/2/2003 1 2 3", "1/4/2003 7  8 9"});
+        LastDrawnNumbers = {5, 5, 5};
+        ProgramRun run;
+        QCOMPARE(run.window->ComboDrawndata->count(), 2);
+        QCOMPARE(LastDrawnNumbers, (IntList{5, 5, 5}));
+        QCOMPARE(run.errorBoxes(), 0);
+    }
+
+    void anEmptyDrawingsFileLeavesTheListEmpty() {
+        TestProgramFolder folder;
+        folder.writeFile("Drawings/Delaware_Midday_Pick-4.dat", "");
+        ProgramRun run;
+        QCOMPARE(run.window->ComboDrawndata->count(), 0);
+        QCOMPARE(run.errorBoxes(), 0);
+    }
+
+    void choosingAnotherDrawingSetsItsNumbers() {
+        TestProgramFolder folder;
+        writeThreeDrawings(folder);
+        ProgramRun run;
+        run.window->ComboDrawndata->setCurrentIndex(0);
+        run.window->ComboDrawndataChange();
+        QCOMPARE(LastDrawnNumbers, (IntList{1, 2, 3}));
+    }
+
+    void closingWritesTheProjectState() {
+        TestProgramFolder folder;
+        writeThreeDrawings(folder);
+        const std::string project = folder.path() + kLotteryFolder + "Current_Set.ini";
+        {
+            ProgramRun run;
+            DeleteFileIfExists(project);
+            run.window->ApplySelectedNumbers("0 4 7", "3-5", "12", "");
+            run.window->close();
+        }
+        QVERIFY(FileExists(project));
+        const IniFile ini(project);
+        const std::string text = ReadWholeFile(project);
+        QVERIFY(text.find("SelectedNumbers_1=0 4 7 \r\n") != std::string::npos);
+        QCOMPARE(ini.ReadString("LotteryParam", "SelectedNumbers_2", ""), std::string("3 4 5"));
+        QCOMPARE(ini.ReadString("LotteryParam", "SelectedNumbers_3", ""), std::string("12"));
+        QCOMPARE(ini.ReadInteger("LotteryParam", "DraingsIndex", -9), 2);
+        QCOMPARE(ini.ReadString("LotteryParam", "RightCountValue", ""), std::string("AND"));
+        QCOMPARE(ini.ReadInteger("LotteryParam", "Run", -1), 0);
+        QCOMPARE(ini.ReadInteger("LotteryParam", "Width", 0), 798);
+    }
+
+    void savedProjectStateIsRestored() {
+        TestProgramFolder folder;
+        writeThreeDrawings(folder);
+        folder.writeFile(kLotteryFolder + "Current_Set.ini",
+                         "[LotteryParam]\r\nSelectedNumbers_1=0 4 7 \r\nSelectedNumbers_2=1  2\r\nDraingsIndex=1\r\n"
+                         "RightCountValue=1-2 3\r\ni_TotalPage=3\r\ng_iCurrentPage=2\r\niz_Count=250\r\n"
+                         "Websiteurl=http://example.org\r\n[GenActivePageIndex]\r\nPageIndex=2\r\n");
+        ProgramRun run;
+        TfrmMaim& w = *run.window;
+        QCOMPARE(SelectedNumbers1, (TextList{"0", "4", "7"}));
+        QVERIFY(SelectedNumbers2.empty());
+        QVERIFY(w.DigitButtons[4]->isSelectedDigit());
+        QVERIFY(!w.DigitButtons[1]->isSelectedDigit());
+        QCOMPARE(w.ComboDrawndata->currentIndex(), 1);
+        QCOMPARE(LastDrawnNumbers, (IntList{4, 5, 6}));
+        QCOMPARE(w.ComboRight->currentText(), QString("1-2 3"));
+        QCOMPARE(w.LabelPage->text(), QString("Total: 3 Pages."));
+        QCOMPARE(w.LabelTotal->text(), QString("Total: 250 Tickets."));
+        QCOMPARE(CurrentPage, 2);
+        QCOMPARE(w.GenRzPageControl->currentIndex(), 2);
+        QCOMPARE(w.Websiteurl, std::string("http://example.org"));
+    }
+
+    void aLotteryFolderThatCannotBeMadeIsReportedOnce() {
+        TestProgramFolder folder;
+        folder.writeFile("Lottery_Set.ini", "[PlayLottery]\r\nLotteryName=Drawings\r\n");
+        ProgramRun run;
+        run.window->LoadLotterySettings();
+        int reports = 0;
+        for (const auto& s : Dialogs::ShownSoFar()) reports += s.kind == "message";
+        QCOMPARE(reports, 1);
+        QCOMPARE(run.errorBoxes(), 0);
+    }
+
+    void hintsGoToTheStatusLine() {
+        TestProgramFolder folder;
+        ProgramRun run;
+        QStatusTipEvent tip("Last Drawn Index");
+        QCoreApplication::sendEvent(run.window.get(), &tip);
+        QCOMPARE(run.window->RzFieldStatus->text(), QString("Last Drawn Index"));
+    }
+
+    void savingAGridWritesTheChosenFileAndAsksBeforeReplacing() {
+        TestProgramFolder folder;
+        ProgramRun run(false);
+        Dataset& tickets = DataMod->QueTickets;
+        tickets.open();
+        tickets.append();
+        tickets.setField("ID", 1);
+        tickets.setField("Tickets", "1 2 3");
+        tickets.setField("Tag", "x");
+        tickets.post();
+        DataGrid grid(tickets, {{"ID", "ID"}, {"Tickets", "Tickets"}, {"Tag", "Tag"}});
+
+        Dialogs::ScriptPath(QString::fromStdString(folder.path() + "report"));
+        SaveGridToFile(&grid, true, 1);
+        const std::string written = folder.path() + "report.txt";
+        QCOMPARE(ReadWholeFile(written), std::string("ID\tTickets\tTag\r\n1\t1 2 3\tx\r\n"));
+
+        ReplaceFileAtomically(written, "keep me");
+        Dialogs::ClearShown();
+        Dialogs::ScriptPath(QString::fromStdString(written));
+        Dialogs::ScriptAnswer(false);
+        SaveGridToFile(&grid, true, 1);
+        QCOMPARE(ReadWholeFile(written), std::string("keep me"));
+        const auto& question = Dialogs::ShownSoFar().back();
+        QCOMPARE(question.caption, QString("Tip!"));
+        QCOMPARE(question.text, QString("File") + FullWidth::Colon + QString::fromStdString(written) +
+                                    "Exists Replace " + FullWidth::Question);
+        QVERIFY(question.icon == Dialogs::Icon::Warning);
+
+        Dialogs::ScriptPath(QString::fromStdString(written));
+        Dialogs::ScriptAnswer(true);
+        SaveGridToFile(&grid, true, 1);
+        QVERIFY(ReadWholeFile(written).rfind("ID\t", 0) == 0);
+
+        Dialogs::ScriptPath("");  // cancelled
+        SaveGridToFile(&grid, true, 3);
+        QVERIFY(!FileExists(folder.path() + "report.html"));
+    }
+
+    void theProgressBarIsFullExactlyAtTheLastStep() {
+        TprogresForm progress(nullptr);
+        progress.ShowMessage("Building filters default value now, please wait...");
+        QVERIFY(!progress.Panel->isHidden());
+        progress.ProgressBar->setRange(0, 3);
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(progress.ProgressBar->value() < progress.ProgressBar->maximum());
+            progress.Step();
+        }
+        QCOMPARE(progress.ProgressBar->value(), 3);
+        progress.Step();
+        QCOMPARE(progress.ProgressBar->value(), 3);
+    }
+};
+
+int main(int argc, char** argv) {
+    GuardedApplication app(argc, argv);
+    QApplication::setApplicationDisplayName("Halvicor");
+    StartupTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "startup_test.moc"
