@@ -446,8 +446,8 @@ void TfrmMaim::LoadProjectSettings() {
         GenRzPageControl->setCurrentIndex(ini.ReadInteger("GenActivePageIndex", "PageIndex", 0));
         randomRzComboBox->setCurrentIndex(ini.ReadInteger("randomComboBox", "ranComboBox", 0));
         RzPageControl2Change();
+        // The application's title changes; the window keeps its own caption.
         RzFieldStatus->setText("Tavrin");
-        setWindowTitle("Tavrin");
         QApplication::setApplicationDisplayName("Tavrin");
     }
     const std::string randomLines = AppPath + "randomlines.txt";

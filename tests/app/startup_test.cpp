@@ -65,7 +65,10 @@ void writeThreeDrawings(const TestProgramFolder& folder) {
 class StartupTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { LastDrawnNumbers.clear(); }
+    void init() {
+        LastDrawnNumbers.clear();
+        QApplication::setApplicationDisplayName("Halvicor");
+    }
 
     void normalStartLoadsLotteryDrawingsAndProjectState() {
         TestProgramFolder folder;
@@ -73,7 +76,8 @@ private slots:
         ProgramRun run;
         TfrmMaim& w = *run.window;
         QCOMPARE(run.errorBoxes(), 0);
-        QCOMPARE(w.windowTitle(), QString("Tavrin"));
+        QCOMPARE(QApplication::applicationDisplayName(), QString("Tavrin"));
+        QCOMPARE(w.windowTitle(), QString("Halvicor"));
         QCOMPARE(w.RzFieldStatus->text(), QString("Tavrin"));
         QCOMPARE(w.PositionLabels[0]->text(), QString("Positon 1:"));
         QCOMPARE(w.PositionLabels[2]->text(), QString("Positon 3:"));
@@ -113,7 +117,7 @@ private slots:
         folder.removeFile("Current_Set.ini");
         CurrentPage = 1;
         ProgramRun run;
-        QCOMPARE(run.window->windowTitle(), QString("Halvicor"));
+        QCOMPARE(QApplication::applicationDisplayName(), QString("Halvicor"));
         QCOMPARE(run.window->RzFieldStatus->text(), QString("Marquessa Pick 3/4"));
         QCOMPARE(CurrentPage, 1);
     }
@@ -125,7 +129,7 @@ private slots:
         QCOMPARE(run.errorBoxes(), 2);  // once when connecting, once when the window is shown
         QVERIFY(run.window->isVisible());
         QCOMPARE(run.window->PositionLabels[0]->text(), QString("Position 1:"));
-        QCOMPARE(run.window->windowTitle(), QString("Halvicor"));
+        QCOMPARE(QApplication::applicationDisplayName(), QString("Halvicor"));
     }
 
     void aMalformedCurrentDrawingKeepsTheNumbers() {
