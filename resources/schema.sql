@@ -37,9 +37,88 @@ CREATE TABLE filters (
 );
 
 -- BEGIN tables of the condition values and statistics
+-- Frequency table of a charted series: one row
+-- per distinct value, then the summary rows "Total", "Max Frequency",
+-- "Min Frequency", "Max", "Min", "Average". Fields are used by position and
+-- written as text: value, count, share, skip list, average skip, current skip,
+-- and a seventh field that is never written and hidden in every grid.
+CREATE TABLE tmp (
+  "Value"      TEXT,
+  Frequency    TEXT,
+  Percent      TEXT,
+  Skips        TEXT,
+  Average_Skip TEXT,
+  Current_Skip TEXT,
+  Remark       TEXT
+);
+
+-- The filter assistant's range of drawings, in drawings-file
+-- order: [0] the drawing's label (date), [1] its numbers text, untrimmed.
+CREATE TABLE tmpDrawings (
+  Drawing_Date    TEXT,
+  Drawing_Numbers TEXT
+);
 -- END tables of the condition values and statistics
 
 -- BEGIN shipped filters rows
+-- One row per condition kind: ID, Checked, Condition_Caption, Condition, Condition_Type,
+-- Condition_Tag, Condition_Memo, IncludePos, HoldRemove, Condition_Name, Remark.
+-- Storage type 1: plain value list; 2: items by sub-kind; 3: items read by the caption.
+INSERT INTO filters VALUES (1, '0', 'Odd', '', '1', '1', '', '', '1', 'Odd', '');
+INSERT INTO filters VALUES (2, '0', 'Even', '', '1', '2', '', '', '1', 'Even', '');
+INSERT INTO filters VALUES (3, '0', 'High', '', '1', '3', '', '', '1', 'High', '');
+INSERT INTO filters VALUES (4, '0', 'Low', '', '1', '4', '', '', '1', 'Low', '');
+INSERT INTO filters VALUES (5, '0', 'Prime', '', '1', '5', '', '', '1', 'Prime', '');
+INSERT INTO filters VALUES (6, '0', 'Number Sum', '', '1', '6', '', '', '1', 'Number Sum', '');
+INSERT INTO filters VALUES (7, '0', 'Average Value', '', '1', '7', '', '', '1', 'Average Value', '');
+INSERT INTO filters VALUES (8, '0', 'The Unit Number Sum', '', '1', '8', '', '', '1', 'The Unit Number Sum', '');
+INSERT INTO filters VALUES (9, '0', 'The Unit Number Different', '', '1', '9', '', '', '1', 'The Unit Number Different', '');
+INSERT INTO filters VALUES (10, '0', 'Successive', '', '1', '10', '', '', '1', 'Successive', '');
+INSERT INTO filters VALUES (11, '0', 'Successive Groups', '', '1', '11', '', '', '1', 'Successive Groups', '');
+INSERT INTO filters VALUES (12, '0', 'Odd Successive', '', '1', '12', '', '', '1', 'Odd Successive', '');
+INSERT INTO filters VALUES (13, '0', 'Even Successive', '', '1', '13', '', '', '1', 'Even Successive', '');
+INSERT INTO filters VALUES (14, '0', 'Minimum Number', '', '1', '14', '', '', '1', 'Minimum Number', '');
+INSERT INTO filters VALUES (15, '0', 'Maximum Number', '', '1', '15', '', '', '1', 'Maximum Number', '');
+INSERT INTO filters VALUES (16, '0', 'First-Last Distance', '', '1', '16', '', '', '1', 'First-Last Distance', '');
+INSERT INTO filters VALUES (17, '0', 'Max Distance', '', '1', '17', '', '', '1', 'Max Distance', '');
+INSERT INTO filters VALUES (18, '0', 'Smallest Distance', '', '1', '18', '', '', '1', 'Smallest Distance', '');
+INSERT INTO filters VALUES (19, '0', 'Different Distance', '', '1', '19', '', '', '1', 'Different Distance', '');
+INSERT INTO filters VALUES (20, '0', 'AC', '', '1', '20', '', '', '1', 'AC', '');
+INSERT INTO filters VALUES (21, '0', 'Same Last Drawn', '', '1', '21', '', '', '1', 'Same Last Drawn', '');
+INSERT INTO filters VALUES (22, '0', 'Adv Number Count', '', '2', '22', '', '', '1', 'Adv Number Count', '');
+INSERT INTO filters VALUES (23, '0', 'Adv Number Sum', '', '2', '23', '', '', '1', 'Adv Number Sum', '');
+INSERT INTO filters VALUES (24, '0', 'Successive Number Filter', '', '2', '24', '', '', '1', 'Successive Number Filter', '');
+INSERT INTO filters VALUES (25, '0', 'Range Filter', '', '3', '25', '', '', '1', 'Range Filter', '');
+INSERT INTO filters VALUES (26, '0', 'Number Groups Filter', '', '3', '26', '', '', '1', 'Number Groups Filter', '');
+INSERT INTO filters VALUES (27, '0', 'Must Contain the Numbers', '', '3', '27', '', '', '1', 'Must Contain the Numbers', '');
+INSERT INTO filters VALUES (28, '0', 'Locked Numbers', '', '3', '28', '', '', '1', 'Locked Numbers', '');
+INSERT INTO filters VALUES (29, '0', 'Divided by 3', '', '3', '29', '', '', '1', 'Divided by 3', '');
+INSERT INTO filters VALUES (30, '0', 'Divided by 4', '', '3', '30', '', '', '1', 'Divided by 4', '');
+INSERT INTO filters VALUES (31, '0', 'Divided by 5', '', '3', '31', '', '', '1', 'Divided by 5', '');
+INSERT INTO filters VALUES (32, '0', 'Divided by 6', '', '3', '32', '', '', '1', 'Divided by 6', '');
+INSERT INTO filters VALUES (33, '0', 'Divided by 7', '', '3', '33', '', '', '1', 'Divided by 7', '');
+INSERT INTO filters VALUES (34, '0', 'Divided by 8', '', '3', '34', '', '', '1', 'Divided by 8', '');
+INSERT INTO filters VALUES (35, '0', 'Divided by 9', '', '3', '35', '', '', '1', 'Divided by 9', '');
+INSERT INTO filters VALUES (36, '0', 'Divided by 10', '', '3', '36', '', '', '1', 'Divided by 10', '');
+INSERT INTO filters VALUES (37, '0', 'Multiple Filter', '', '3', '37', '', '', '1', 'Multiple Filter', '');
+INSERT INTO filters VALUES (38, '0', 'Delete History Drawings', '', '3', '38', '', '', '1', 'Delete History Drawings', '');
+INSERT INTO filters VALUES (39, '0', 'Hot-Cold Filter', '', '3', '39', '', '', '1', 'Hot-Cold Filter', '');
+INSERT INTO filters VALUES (41, '0', 'Thousands Digit', '', '1', '41', '', '', '1', 'Thousands Digit', '');
+INSERT INTO filters VALUES (42, '0', 'Hundreds Digit', '', '1', '42', '', '', '1', 'Hundreds Digit', '');
+INSERT INTO filters VALUES (43, '0', 'Tens Digit', '', '1', '43', '', '', '1', 'Tens Digit', '');
+INSERT INTO filters VALUES (44, '0', 'Units Digit', '', '1', '44', '', '', '1', 'Units Digit', '');
+INSERT INTO filters VALUES (45, '0', 'Different Number Count', '', '1', '45', '', '', '1', 'Different Number Count', '');
+INSERT INTO filters VALUES (46, '0', 'Units (0) number count', '', '1', '46', '', '', '1', 'Units (0) number count', '');
+INSERT INTO filters VALUES (47, '0', 'Units (1) number count', '', '1', '47', '', '', '1', 'Units (1) number count', '');
+INSERT INTO filters VALUES (48, '0', 'Units (2) number count', '', '1', '48', '', '', '1', 'Units (2) number count', '');
+INSERT INTO filters VALUES (49, '0', 'Units (3) number count', '', '1', '49', '', '', '1', 'Units (3) number count', '');
+INSERT INTO filters VALUES (50, '0', 'Units (4) number count', '', '1', '50', '', '', '1', 'Units (4) number count', '');
+INSERT INTO filters VALUES (51, '0', 'Units (5) number count', '', '1', '51', '', '', '1', 'Units (5) number count', '');
+INSERT INTO filters VALUES (52, '0', 'Units (6) number count', '', '1', '52', '', '', '1', 'Units (6) number count', '');
+INSERT INTO filters VALUES (53, '0', 'Units (7) number count', '', '1', '53', '', '', '1', 'Units (7) number count', '');
+INSERT INTO filters VALUES (54, '0', 'Units (8) number count', '', '1', '54', '', '', '1', 'Units (8) number count', '');
+INSERT INTO filters VALUES (55, '0', 'Units (9) number count', '', '1', '55', '', '', '1', 'Units (9) number count', '');
+INSERT INTO filters VALUES (56, '0', 'Root Sum', '', '1', '56', '', '', '1', 'Root Sum', '');
 -- END shipped filters rows
 
 -- BEGIN shipped lottery rows

@@ -1,0 +1,31 @@
+#pragma once
+// The chart side of ShowStatDistribution and ShowStatHistory with
+// Qt Charts: draws the StatChartData that conditions/statistic.h computes, and
+// the two routines whole (chart, table `tmp`, AssistantConditionText).
+#include <string>
+
+#include "conditions/statistic.h"
+
+class QChart;
+class Dataset;
+
+// Fills the chart as the Part describes: its first series (a QBarSeries for a
+// bar chart, a QLineSeries for a line chart; made and added when the chart has
+// none of that type, other series are then removed) is cleared and given one
+// point per entry of data.points, coloured red (TColor 255); the bottom axis
+// shows the point labels (bars: one category per bar; line: a label at every
+// x); the left axis is a plain value axis; no axis title. The title is replaced
+// by the one line data.title. Nothing else of the chart is set.
+void DrawStatChart(QChart* chart, const StatChartData& data);
+
+// The whole routines: build the data, draw the chart, refill table `tmp` in one
+// transaction on tmpQuery's connection, reopen tmpQuery on "select * from tmp"
+// at its first row, and set AssistantConditionText when the list was not empty.
+// The returned result's firstColumnCaption is the caption the caller gives the
+// results grid's first column. Failures (ConvertError, std::out_of_range, DbError)
+// pass to the caller before the chart or the table is touched, except a DbError
+// while writing, which leaves `tmp` as it was.
+StatResult ShowStatDistribution(QChart* chart, Dataset& tmpQuery, const TextList& values, const std::string& name,
+                                const std::string& detail);
+StatResult ShowStatHistory(QChart* chart, Dataset& tmpQuery, const TextList& values, const TextList& labels,
+                           const std::string& name, const std::string& detail);

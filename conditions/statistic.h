@@ -1,0 +1,90 @@
+#pragma once
+// The chart and ranking helpers (unit U_statistic), display-free:
+// RankNumbersByFrequency, and the table-and-proposal part of ShowStatDistribution
+// and ShowStatHistory. The chart drawing itself is conditions/statchart.h
+// (library conditions_ui), which draws the StatChartData built here.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/numberlist.h"
+#include "conditions/calculators.h"
+
+class Connection;
+
+// ---- RankNumbersByFrequency ---------------------------------------------------------
+
+// Ranks the numbers 1 to 80 by how often they stand at the positions (1-based,
+// a position listed twice counts twice) of the drawings: count descending, equal
+// counts in ascending number order (the stable order that SortHitsDescending
+// keeps), numbers never seen last in ascending order. Numbers outside
+// 1..80 are not counted. Returns the first `fromNumber` numbers of the ranking.
+// Implementer's choices: a `fromNumber` above 80 gives all 80, one of 0 or less
+// gives an empty list; a position below 1 or beyond a drawing is skipped.
+IntList RankNumbersByFrequency(const std::vector<IntList>& drawings, const IntList& positions, int fromNumber);
+// The same with the global FromNumber.
+IntList RankNumbersByFrequency(const std::vector<IntList>& drawings, const IntList& positions);
+
+// ---- ShowStatDistribution / ShowStatHistory, display-free part ------------------------
+
+// One row of table `tmp` as these routines write it: the first three fields by
+// position, as text. An empty `share` leaves field [2] empty (NULL); fields
+// [3] to [6] are never written here.
+struct TmpRow {
+    std::string value;  // [0] the value, or "Total", "Max Frequency", ...
+    std::string count;  // [1]
+    std::string share;  // [2] "25.00%", "100%" or empty
+    bool operator==(const TmpRow&) const = default;
+};
+
+struct StatPoint {
+    double x = 0;
+    double y = 0;
+    std::string label;
+    bool operator==(const StatPoint&) const = default;
+};
+
+// What the chart shows: the first series cleared and refilled with `points`,
+// every point red (TColor 255), and the title replaced by the one line `title`.
+struct StatChartData {
+    bool bars = true;  // ShowStatDistribution: bar series; ShowStatHistory: line series
+    std::string title;
+    std::vector<StatPoint> points;
+};
+
+struct StatResult {
+    StatChartData chart;
+    std::vector<TmpRow> rows;  // in the order they are appended to `tmp`
+    // The new AssistantConditionText: lowest value + "-" + highest value, or the
+    // one value when they are equal; std::nullopt (keep the old text) when the
+    // value list is empty.
+    std::optional<std::string> conditionText;
+    std::string firstColumnCaption;  // the results grid's first column caption (the value name)
+};
+
+// ShowStatDistribution's data: one bar per distinct value (text order, byte by
+// byte: "10" before "2"), x = k, y = its count, label = the value text; rows per
+// distinct value (value, count, share "%.2f%"), then "Total", "Max", "Min",
+// "Average" (the mean of the distinct values). Title: name + " (" + detail + ")".
+// A value text that is no integer (StrToInt) throws ConvertError before anything
+// is drawn or written (the original had drawn the chart and posted some rows).
+StatResult BuildStatDistribution(const TextList& values, const std::string& name, const std::string& detail);
+
+// ShowStatHistory's data: one point per value in list order, x = i, y = the value
+// (a text that is no integer plots as 0), label = labels[i]; the rows of
+// BuildStatDistribution with "Max Frequency" and "Min Frequency" between
+// "Total" and "Max". Fewer labels than values throw std::out_of_range.
+StatResult BuildStatHistory(const TextList& values, const TextList& labels, const std::string& name,
+                            const std::string& detail);
+
+// Refills table `tmp` with the rows, inside one transaction: "delete from tmp",
+// then one insert per row in order (fields [0] to [2]; [2] NULL when the share
+// is empty). On a failure nothing changes (DbError passes to the caller).
+void WriteTmpRows(Connection& db, const std::vector<TmpRow>& rows);
+
+// Build + WriteTmpRows + AssistantConditionText (set only when conditionText
+// holds a value): the whole of the two routines but the drawing.
+StatResult FillStatDistribution(Connection& db, const TextList& values, const std::string& name,
+                                const std::string& detail);
+StatResult FillStatHistory(Connection& db, const TextList& values, const TextList& labels, const std::string& name,
+                           const std::string& detail);

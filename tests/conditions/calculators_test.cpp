@@ -1,0 +1,417 @@
+// Every per-drawing value calculator.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+
+#include "app/globals.h"
+#include "conditions/calculators.h"
+#include "conditions/kindvalues.h"
+#include "platform/convert.h"
+
+namespace {
+
+using Calc = std::function<TextList(const TextList&, const IntList&)>;
+
+struct CalcCase {
+    const char* name;
+    Calc calc;
+    TextList expected;
+};
+
+TextList T(std::initializer_list<const char*> texts) { return TextList(texts.begin(), texts.end()); }
+
+// A small Pick 3 history, positions 1 2 3.
+const TextList kPick3{"3 0 7", "1 2 3", "9 9 9", "5 4 3", "0 0 8"};
+// A small Pick 4 history, positions 1 2 3 4.
+const TextList kPick4{"1 2 3 4", "4 4 0 9", "7 2 9 2", "8 9 0 1"};
+
+std::vector<CalcCase> Pick3Cases() {
+    const IntList g{0, 1, 2, 3, 4};
+    return {
+        {"Odd", CalcOddSeries, T({"2", "2", "3", "2", "0"})},
+        {"Even", CalcEvenSeries, T({"1", "1", "0", "1", "3"})},
+        {"High", CalcHighSeries, T({"1", "0", "3", "1", "1"})},
+        {"Low", CalcLowSeries, T({"2", "3", "0", "2", "2"})},
+        {"Prime", CalcPrimeSeries, T({"2", "2", "0", "2", "0"})},
+        {"NumberSum", CalcNumberSumSeries, T({"10", "6", "27", "12", "8"})},
+        {"AverageValue", CalcAverageValueSeries, T({"3", "2", "9", "4", "2"})},
+        {"UnitNumberSum", CalcUnitNumberSumSeries, T({"10", "6", "27", "12", "8"})},
+        {"UnitNumberDifferent", CalcUnitNumberDifferentSeries, T({"3", "3", "1", "3", "2"})},
+        {"UnitsCount0", [](auto& d, auto& p) { return CalcUnitsCountSeries(d, p, 0); }, T({"1", "0", "0", "0", "2"})},
+        {"UnitsCount3", [](auto& d, auto& p) { return CalcUnitsCountSeries(d, p, 3); }, T({"1", "1", "0", "1", "0"})},
+        {"UnitsCount9", [](auto& d, auto& p) { return CalcUnitsCountSeries(d, p, 9); }, T({"0", "0", "3", "0", "0"})},
+        {"RootSum", CalcRootSumSeries, T({"1", "6", "9", "3", "8"})},
+        {"Successive", CalcSuccessiveSeries, T({"0", "3", "0", "0", "0"})},
+        {"SuccessiveGroups", CalcSuccessiveGroupsSeries, T({"0", "1", "0", "0", "0"})},
+        {"OddSuccessive", CalcOddSuccessiveSeries, T({"0", "0", "3", "0", "0"})},
+        {"EvenSuccessive", CalcEvenSuccessiveSeries, T({"0", "0", "0", "0", "3"})},
+        {"MinimumNumber", CalcMinimumNumberSeries, T({"0", "1", "9", "3", "0"})},
+        {"MaximumNumber", CalcMaximumNumberSeries, T({"7", "3", "9", "5", "8"})},
+        {"FirstLastDistance", CalcFirstLastDistanceSeries, T({"7", "2", "0", "2", "8"})},
+        {"MaxDistance", CalcMaxDistanceSeries, T({"7", "1", "0", "1", "8"})},
+        {"SmallestDistance", CalcSmallestDistanceSeries, T({"3", "1", "0", "1", "0"})},
+        {"DifferentDistance", CalcDifferentDistanceSeries, T({"2", "1", "1", "1", "2"})},
+        {"AC", CalcACSeries, T({"3", "2", "1", "2", "2"})},
+        {"SameLastDrawn", CalcSameLastDrawnSeries, T({"1", "0", "0", "0"})},
+        {"GroupCount", [g](auto& d, auto& p) { return CalcGroupCountSeries(d, g, p); }, T({"2", "3", "0", "2", "1"})},
+        {"DifferentNumberCount", [](auto& d, auto&) { return CalcDifferentNumberCountSeries(d); },
+         T({"3", "3", "1", "3", "2"})},
+        {"Position1", [](auto& d, auto&) { return CalcPosition1Series(d); }, T({"3", "1", "9", "5", "0"})},
+        {"Hundred", [](auto& d, auto&) { return CalcHundredSeries(d, 3); }, T({"3", "1", "9", "5", "0"})},
+        {"Ten", [](auto& d, auto&) { return CalcTenSeries(d, 3); }, T({"0", "2", "9", "4", "0"})},
+        {"Unit", [](auto& d, auto&) { return CalcUnitSeries(d, 3); }, T({"7", "3", "9", "3", "8"})},
+        {"Successive2", [](auto& d, auto& p) { return CalcSuccessiveKSeries(d, p, 2); }, T({"0", "0", "0", "0", "0"})},
+        {"Successive3", [](auto& d, auto& p) { return CalcSuccessiveKSeries(d, p, 3); }, T({"0", "1", "0", "0", "0"})},
+        {"PrimeSum", CalcPrimeSumSeries, T({"10", "5", "0", "8", "0"})},
+        {"OddNumbersSum", CalcOddNumbersSumSeries, T({"10", "4", "27", "8", "0"})},
+        {"EvenNumbersSum", CalcEvenNumbersSumSeries, T({"0", "2", "0", "4", "8"})},
+        {"HighNumbersSum", [](auto& d, auto& p) { return CalcHighNumbersSumSeries(d, p, 9); }, T({"7", "0", "27", "5", "8"})},
+        {"LowNumbersSum", [](auto& d, auto& p) { return CalcLowNumbersSumSeries(d, p, 9); }, T({"3", "6", "0", "7", "0"})},
+    };
+}
+
+std::vector<CalcCase> Pick4Cases() {
+    const IntList g{0, 1, 2, 3, 4};
+    return {
+        {"Odd", CalcOddSeries, T({"2", "1", "2", "2"})},
+        {"Even", CalcEvenSeries, T({"2", "3", "2", "2"})},
+        {"High", CalcHighSeries, T({"0", "1", "2", "2"})},
+        {"Low", CalcLowSeries, T({"4", "3", "2", "2"})},
+        {"Prime", CalcPrimeSeries, T({"2", "0", "3", "0"})},
+        {"NumberSum", CalcNumberSumSeries, T({"10", "17", "20", "18"})},
+        {"AverageValue", CalcAverageValueSeries, T({"2", "4", "5", "4"})},
+        {"UnitNumberSum", CalcUnitNumberSumSeries, T({"10", "17", "20", "18"})},
+        {"UnitNumberDifferent", CalcUnitNumberDifferentSeries, T({"4", "3", "3", "4"})},
+        {"UnitsCount2", [](auto& d, auto& p) { return CalcUnitsCountSeries(d, p, 2); }, T({"1", "0", "2", "0"})},
+        {"UnitsCount4", [](auto& d, auto& p) { return CalcUnitsCountSeries(d, p, 4); }, T({"1", "2", "0", "0"})},
+        {"RootSum", CalcRootSumSeries, T({"1", "8", "2", "9"})},
+        {"Successive", CalcSuccessiveSeries, T({"4", "0", "0", "2"})},
+        {"SuccessiveGroups", CalcSuccessiveGroupsSeries, T({"1", "0", "0", "2"})},
+        {"OddSuccessive", CalcOddSuccessiveSeries, T({"0", "0", "0", "0"})},
+        {"EvenSuccessive", CalcEvenSuccessiveSeries, T({"0", "3", "0", "0"})},
+        {"MinimumNumber", CalcMinimumNumberSeries, T({"1", "0", "2", "0"})},
+        {"MaximumNumber", CalcMaximumNumberSeries, T({"4", "9", "9", "9"})},
+        {"FirstLastDistance", CalcFirstLastDistanceSeries, T({"3", "9", "7", "9"})},
+        {"MaxDistance", CalcMaxDistanceSeries, T({"1", "9", "7", "9"})},
+        {"SmallestDistance", CalcSmallestDistanceSeries, T({"1", "0", "5", "1"})},
+        {"DifferentDistance", CalcDifferentDistanceSeries, T({"1", "3", "2", "2"})},
+        {"AC", CalcACSeries, T({"3", "4", "4", "4"})},
+        {"SameLastDrawn", CalcSameLastDrawnSeries, T({"2", "1", "1"})},
+        {"GroupCount", [g](auto& d, auto& p) { return CalcGroupCountSeries(d, g, p); }, T({"4", "2", "1", "2"})},
+        {"DifferentNumberCount", [](auto& d, auto&) { return CalcDifferentNumberCountSeries(d); }, T({"4", "3", "3", "4"})},
+        {"Position1", [](auto& d, auto&) { return CalcPosition1Series(d); }, T({"1", "4", "7", "8"})},
+        {"Hundred", [](auto& d, auto&) { return CalcHundredSeries(d, 4); }, T({"2", "4", "2", "9"})},
+        {"Ten", [](auto& d, auto&) { return CalcTenSeries(d, 4); }, T({"3", "0", "9", "0"})},
+        {"Unit", [](auto& d, auto&) { return CalcUnitSeries(d, 4); }, T({"4", "9", "2", "1"})},
+        {"Successive2", [](auto& d, auto& p) { return CalcSuccessiveKSeries(d, p, 2); }, T({"0", "0", "0", "2"})},
+        {"Successive4", [](auto& d, auto& p) { return CalcSuccessiveKSeries(d, p, 4); }, T({"1", "0", "0", "0"})},
+        {"PrimeSum", CalcPrimeSumSeries, T({"5", "0", "11", "0"})},
+        {"OddNumbersSum", CalcOddNumbersSumSeries, T({"4", "9", "16", "10"})},
+        {"EvenNumbersSum", CalcEvenNumbersSumSeries, T({"6", "8", "4", "8"})},
+        {"HighNumbersSum", [](auto& d, auto& p) { return CalcHighNumbersSumSeries(d, p, 9); }, T({"0", "9", "16", "17"})},
+        {"LowNumbersSum", [](auto& d, auto& p) { return CalcLowNumbersSumSeries(d, p, 9); }, T({"10", "8", "4", "1"})},
+    };
+}
+
+class Pick3Calculators : public testing::TestWithParam<CalcCase> {};
+class Pick4Calculators : public testing::TestWithParam<CalcCase> {};
+
+std::string CaseName(const testing::TestParamInfo<CalcCase>& info) { return info.param.name; }
+
+TEST_P(Pick3Calculators, Values) {
+    const IntList positions{1, 2, 3};
+    EXPECT_EQ(GetParam().calc(kPick3, positions), GetParam().expected);
+}
+
+TEST_P(Pick4Calculators, Values) {
+    const IntList positions{1, 2, 3, 4};
+    EXPECT_EQ(GetParam().calc(kPick4, positions), GetParam().expected);
+}
+
+// Every member: an empty drawing list gives an empty value list; the frame trims.
+TEST_P(Pick3Calculators, EmptyListAndTrimmedTexts) {
+    EXPECT_TRUE(GetParam().calc({}, {1, 2, 3}).empty());
+    TextList padded;
+    for (const auto& t : kPick3) padded.push_back(" \t" + t + " \r\n");
+    EXPECT_EQ(GetParam().calc(padded, {1, 2, 3}), GetParam().expected);
+}
+
+// Every member: a text that is no number list fails the whole call.
+TEST_P(Pick3Calculators, BadTextThrowsConvertError) {
+    const TextList bad{"1 2 3", "1  2 3"};
+    EXPECT_THROW(GetParam().calc(bad, {1, 2, 3}), ConvertError);
+    try {
+        GetParam().calc({"4 x 6"}, {1});
+        FAIL();
+    } catch (const ConvertError& e) {
+        EXPECT_STREQ(e.what(), "'x' is not a valid integer value");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Pick3Calculators, testing::ValuesIn(Pick3Cases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Table, Pick4Calculators, testing::ValuesIn(Pick4Cases()), CaseName);
+
+// ---- ---------------------------------------------------------
+
+TEST(Calc3101, PositionsOrderRepeatsAndRange) {
+    EXPECT_EQ(CalcNumberSumSeries({"4 5 6"}, {1, 1}), T({"8"}));
+    EXPECT_EQ(CalcMaxDistanceSeries({"4 5 6"}, {3, 1}), T({"2"}));  // picks 6 4
+    EXPECT_EQ(CalcNumberSumSeries({"4 5 6"}, {5}), T({"0"}));
+    EXPECT_EQ(CalcNumberSumSeries({"4 5 6"}, {0}), T({"0"}));
+    EXPECT_EQ(CalcOddSeries({"1 3 5", "7 9 1"}, {}), T({"0", "0"}));
+}
+
+TEST(Calc3101, SevenSevenSeven) {
+    const TextList d{"7 7 7"};
+    const IntList p{1, 2, 3};
+    EXPECT_EQ(CalcOddSeries(d, p), T({"3"}));
+    EXPECT_EQ(CalcEvenSeries(d, p), T({"0"}));
+    EXPECT_EQ(CalcHighSeries(d, p), T({"3"}));
+    EXPECT_EQ(CalcLowSeries(d, p), T({"0"}));
+    EXPECT_EQ(CalcPrimeSeries(d, p), T({"3"}));
+    EXPECT_EQ(CalcNumberSumSeries(d, p), T({"21"}));
+    EXPECT_EQ(CalcAverageValueSeries(d, p), T({"7"}));
+    EXPECT_EQ(CalcUnitNumberSumSeries(d, p), T({"21"}));
+    EXPECT_EQ(CalcUnitNumberDifferentSeries(d, p), T({"1"}));
+    for (int k = 0; k <= 9; ++k) EXPECT_EQ(CalcUnitsCountSeries(d, p, k), T({k == 7 ? "3" : "0"})) << k;
+    EXPECT_EQ(CalcRootSumSeries(d, p), T({"3"}));
+}
+
+TEST(Calc3101, SingleNumbersAndRoots) {
+    EXPECT_EQ(CalcEvenSeries({"8", "0"}, {1}), T({"1", "1"}));
+    EXPECT_EQ(CalcHighSeries({"8", "5", "4"}, {1}), T({"1", "1", "0"}));
+    EXPECT_EQ(CalcLowSeries({"0", "4", "5"}, {1}), T({"1", "1", "0"}));
+    EXPECT_EQ(CalcPrimeSeries({"8", "0", "1", "2"}, {1}), T({"0", "0", "0", "1"}));
+    EXPECT_EQ(CalcAverageValueSeries({"8", "1 2", "9 9 8"}, {1, 2, 3}), T({"8", "1", "8"}));
+    EXPECT_EQ(CalcRootSumSeries({"8", "0", "9 9 9 9", "1 0 0", "9 9 1"}, {1, 2, 3, 4}),
+              T({"8", "0", "9", "1", "1"}));
+    EXPECT_EQ(CalcNumberSumSeries({"9 9 9 9"}, {1, 2, 3, 4}), T({"36"}));
+    EXPECT_EQ(CalcAverageValueSeries({"9 9 9 9"}, {1, 2, 3, 4}), T({"9"}));
+}
+
+TEST(Calc3101, TwoDigitNumbers) {
+    EXPECT_EQ(CalcUnitNumberSumSeries({"12 7", "123 47"}, {1, 2}), T({"9", "9"}));
+    EXPECT_EQ(CalcUnitNumberDifferentSeries({"12 2 7"}, {1, 2, 3}), T({"2"}));
+    EXPECT_EQ(CalcUnitsCountSeries({"12 2 7"}, {1, 2, 3}, 2), T({"1"}));
+}
+
+TEST(Calc3101, EmptyPickGivesZero) {
+    // A date-only line (empty numbers text), "null", or no position within the drawing.
+    const TextList d{"", "null", "  ", "1 2 3"};
+    const IntList p{5};
+    for (const auto& calc : {CalcOddSeries, CalcEvenSeries, CalcHighSeries, CalcLowSeries, CalcPrimeSeries,
+                             CalcNumberSumSeries, CalcAverageValueSeries, CalcUnitNumberSumSeries,
+                             CalcUnitNumberDifferentSeries, CalcRootSumSeries}) {
+        EXPECT_EQ(calc(d, p), T({"0", "0", "0", "0"}));
+    }
+    EXPECT_EQ(CalcUnitsCountSeries(d, p, 0), T({"0", "0", "0", "0"}));
+}
+
+TEST(Calc3101, IntToText) {
+    EXPECT_EQ(IntToText(0), "0");
+    EXPECT_EQ(IntToText(36), "36");
+    EXPECT_EQ(IntToText(-5), "-5");
+}
+
+// ---- ---------------------------------------------------------
+
+std::string One(TextList (*calc)(const TextList&, const IntList&), const char* drawing, IntList positions = {1, 2, 3, 4}) {
+    const TextList values = calc({drawing}, positions);
+    return values.size() == 1 ? values[0] : "?";
+}
+
+TEST(Calc3102, Stretches) {
+    EXPECT_EQ(One(CalcSuccessiveSeries, "3 4 5"), "3");
+    EXPECT_EQ(One(CalcSuccessiveGroupsSeries, "3 4 5"), "1");
+    EXPECT_EQ(One(CalcSuccessiveSeries, "5 4 3"), "0");
+    EXPECT_EQ(One(CalcSuccessiveGroupsSeries, "5 4 3"), "0");
+    EXPECT_EQ(One(CalcSuccessiveSeries, "1 2 7 8"), "2");
+    EXPECT_EQ(One(CalcSuccessiveGroupsSeries, "1 2 7 8"), "2");
+    EXPECT_EQ(One(CalcSuccessiveSeries, "2 3 3 4"), "2");
+    EXPECT_EQ(One(CalcSuccessiveGroupsSeries, "2 3 3 4"), "2");
+    EXPECT_EQ(One(CalcSuccessiveSeries, "9 0"), "0");
+    EXPECT_EQ(One(CalcOddSuccessiveSeries, "1 3 5"), "3");
+    EXPECT_EQ(One(CalcEvenSuccessiveSeries, "1 3 5"), "0");
+    EXPECT_EQ(One(CalcOddSuccessiveSeries, "1 2 3"), "0");
+    EXPECT_EQ(One(CalcEvenSuccessiveSeries, "1 2 3"), "0");
+    EXPECT_EQ(One(CalcEvenSuccessiveSeries, "0 2"), "2");
+    EXPECT_EQ(One(CalcEvenSuccessiveSeries, "8 4 6"), "3");
+    EXPECT_EQ(One(CalcOddSuccessiveSeries, "7 1"), "2");
+}
+
+TEST(Calc3102, SingleNumber) {
+    for (auto calc : {CalcSuccessiveSeries, CalcSuccessiveGroupsSeries, CalcOddSuccessiveSeries,
+                      CalcEvenSuccessiveSeries, CalcDifferentDistanceSeries, CalcACSeries, CalcFirstLastDistanceSeries}) {
+        EXPECT_EQ(One(calc, "6"), "0");
+    }
+    EXPECT_EQ(One(CalcMinimumNumberSeries, "6"), "6");
+    EXPECT_EQ(One(CalcMaximumNumberSeries, "6"), "6");
+}
+
+TEST(Calc3102, ExtremesAndDistances) {
+    EXPECT_EQ(One(CalcMinimumNumberSeries, "7 2 9"), "2");
+    EXPECT_EQ(One(CalcMaximumNumberSeries, "7 2 9"), "9");
+    EXPECT_EQ(One(CalcFirstLastDistanceSeries, "7 2 9"), "7");
+    EXPECT_EQ(One(CalcMaxDistanceSeries, "7 2 9"), "7");
+    EXPECT_EQ(One(CalcSmallestDistanceSeries, "7 2 9"), "5");
+    EXPECT_EQ(One(CalcDifferentDistanceSeries, "7 2 9"), "2");
+    EXPECT_EQ(One(CalcDifferentDistanceSeries, "1 3 5"), "1");
+    EXPECT_EQ(One(CalcDifferentDistanceSeries, "3 3"), "1");
+}
+
+TEST(Calc3102, AC) {
+    EXPECT_EQ(One(CalcACSeries, "1 2 3"), "2");
+    EXPECT_EQ(One(CalcACSeries, "1 1 2"), "2");
+    EXPECT_EQ(One(CalcACSeries, "5 5 5"), "1");
+    EXPECT_EQ(One(CalcACSeries, "0 1 3 7"), "6");
+}
+
+TEST(Calc3102, SameLastDrawn) {
+    EXPECT_EQ(CalcSameLastDrawnSeries({"1 3 5", "1 1 2"}, {1, 2, 3}), T({"2"}));
+    EXPECT_EQ(CalcSameLastDrawnSeries({"1 1 2", "1 3 5"}, {1, 2, 3}), T({"1"}));
+    EXPECT_TRUE(CalcSameLastDrawnSeries({"1 2 3"}, {1, 2, 3}).empty());
+    EXPECT_TRUE(CalcSameLastDrawnSeries({}, {1, 2, 3}).empty());
+    EXPECT_EQ(CalcSameLastDrawnSeries({"1 2 3", "3 2 1", "4 5 6"}, {1, 2, 3}).size(), 2u);
+    EXPECT_EQ(CalcSameLastDrawnSeries({"1 2 3", "", "1 2 3"}, {1, 2, 3}), T({"0", "0"}));
+    // A single bad text still fails, even when it gives no value.
+    EXPECT_THROW(CalcSameLastDrawnSeries({"1 x"}, {1}), ConvertError);
+}
+
+TEST(Calc3102, PositionOrder) {
+    EXPECT_EQ(One(CalcSuccessiveSeries, "3 4 6", {1, 2, 3}), "2");
+    EXPECT_EQ(One(CalcMaxDistanceSeries, "3 4 6", {1, 2, 3}), "2");
+    EXPECT_EQ(One(CalcSuccessiveSeries, "3 4 6", {1, 3, 2}), "0");
+    EXPECT_EQ(One(CalcMaxDistanceSeries, "3 4 6", {1, 3, 2}), "3");
+    EXPECT_EQ(One(CalcACSeries, "3 4 6", {1, 3, 2}), One(CalcACSeries, "3 4 6", {1, 2, 3}));
+    EXPECT_EQ(One(CalcFirstLastDistanceSeries, "3 4 6", {3, 1}), "3");
+}
+
+// Mended: the values the Parts leave open are 0 and nothing divides by zero or reads an empty list.
+TEST(Calc3102, MendedEmptyAndShortPicks) {
+    const TextList d{"", "null", "5", "1 2 3"};
+    EXPECT_EQ(CalcMinimumNumberSeries(d, {}), T({"0", "0", "0", "0"}));
+    EXPECT_EQ(CalcMaximumNumberSeries(d, {}), T({"0", "0", "0", "0"}));
+    EXPECT_EQ(CalcFirstLastDistanceSeries(d, {}), T({"0", "0", "0", "0"}));
+    EXPECT_EQ(CalcMinimumNumberSeries(d, {1}), T({"0", "0", "5", "1"}));
+    EXPECT_EQ(CalcMaxDistanceSeries(d, {1, 2, 3}), T({"0", "0", "0", "1"}));
+    EXPECT_EQ(CalcSmallestDistanceSeries(d, {1, 2, 3}), T({"0", "0", "0", "1"}));
+    EXPECT_EQ(CalcAverageValueSeries(d, {1, 2, 3}), T({"0", "0", "5", "2"}));
+    EXPECT_EQ(CalcDifferentDistanceSeries(d, {1, 2, 3}), T({"0", "0", "0", "1"}));
+    EXPECT_EQ(CalcACSeries(d, {1, 2, 3}), T({"0", "0", "0", "2"}));
+}
+
+// ---- ---------------------------------------------------------
+
+TEST(Calc3103, GroupCount) {
+    EXPECT_EQ(CalcGroupCountSeries({"4 0 4"}, {0, 1, 2, 3, 4}, {1, 2, 3}), T({"2"}));
+    EXPECT_EQ(CalcGroupCountSeries({"1 5 7"}, {1, 1, 2}, {1, 2, 3}), T({"2"}));
+    EXPECT_EQ(CalcGroupCountSeries({"1 5 7"}, {}, {1, 2, 3}), T({"0"}));
+    EXPECT_EQ(CalcGroupCountSeries({"1 5 7"}, {8, 9}, {1, 2, 3}), T({"0"}));
+    EXPECT_EQ(CalcGroupCountSeries({"7"}, {7}, {1}), T({"1"}));
+    EXPECT_EQ(CalcGroupCountSeries({"7"}, {6}, {1}), T({"0"}));
+}
+
+TEST(Calc3103, DifferentNumberCount) {
+    EXPECT_EQ(CalcDifferentNumberCountSeries({"7 7 7", "1 2 1 2", "1 2 3 4", "", "null"}),
+              T({"1", "2", "4", "0", "0"}));
+}
+
+TEST(Calc3103, PositionDigits) {
+    EXPECT_EQ(CalcPosition1Series({"3 0 7", "1 2 3 4"}), T({"3", "1"}));
+    EXPECT_EQ(CalcHundredSeries({"3 0 7"}, 3), T({"3"}));
+    EXPECT_EQ(CalcTenSeries({"3 0 7"}, 3), T({"0"}));
+    EXPECT_EQ(CalcUnitSeries({"3 0 7"}, 3), T({"7"}));
+    EXPECT_EQ(CalcHundredSeries({"1 2 3 4"}, 4), T({"2"}));
+    EXPECT_EQ(CalcTenSeries({"1 2 3 4"}, 4), T({"3"}));
+    EXPECT_EQ(CalcUnitSeries({"1 2 3 4"}, 4), T({"4"}));
+    EXPECT_EQ(CalcHundredSeries({"1 2 3 4"}, 3), T({"1"}));
+    EXPECT_EQ(CalcTenSeries({"1 2 3 4"}, 3), T({"2"}));
+    EXPECT_EQ(CalcUnitSeries({"1 2 3 4"}, 3), T({"3"}));
+    EXPECT_EQ(CalcHundredSeries({"5"}, 3), T({"5"}));
+    for (int count : {0, 2, 5}) {
+        EXPECT_TRUE(CalcHundredSeries({"1 2 3", "4 5 6"}, count).empty());
+        EXPECT_TRUE(CalcTenSeries({"1 2 3", "4 5 6"}, count).empty());
+        EXPECT_TRUE(CalcUnitSeries({"1 2 3", "4 5 6"}, count).empty());
+    }
+}
+
+TEST(Calc3103, PositionDigitFailures) {
+    try {
+        CalcUnitSeries({"1 2 3 4", "3 0 7"}, 4);
+        FAIL();
+    } catch (const std::out_of_range& e) {
+        EXPECT_STREQ(e.what(), "vector");
+    }
+    EXPECT_THROW(CalcPosition1Series({"1 2 3", ""}), std::out_of_range);
+    EXPECT_THROW(CalcPosition1Series({"null"}), std::out_of_range);
+    // Every text is parsed before a value is read: a bad text after a short one wins.
+    EXPECT_THROW(CalcPosition1Series({"", "1 x"}), ConvertError);
+    EXPECT_THROW(CalcUnitSeries({"1 x"}, 5), ConvertError);
+}
+
+TEST(Calc3103, SuccessiveK) {
+    auto k = [](const char* drawing, int length, IntList positions = {1, 2, 3, 4}) {
+        return CalcSuccessiveKSeries({drawing}, positions, length).at(0);
+    };
+    EXPECT_EQ(k("1 2 3", 2), "0");
+    EXPECT_EQ(k("1 2 3", 3), "1");
+    EXPECT_EQ(k("1 2 5 6", 2), "2");
+    EXPECT_EQ(k("1 2 2 3", 2), "2");
+    EXPECT_EQ(k("8 9 0 1", 2), "2");
+    for (int length = -1; length <= 5; ++length) {
+        EXPECT_EQ(k("3 2 1", length), "0");
+        EXPECT_EQ(k("7", length), "0");
+        EXPECT_EQ(k("", length), "0");
+    }
+    EXPECT_EQ(k("1 2", 1), "0");
+    EXPECT_EQ(k("3 4 5", 3, {3, 2, 1}), "0");
+    EXPECT_EQ(k("3 4 5", 3, {1, 2, 3}), "1");
+}
+
+TEST(Calc3103, ConditionalSums) {
+    const TextList d{"2 3 4 9", "0 1", "", "7"};
+    const IntList p{1, 2, 3, 4};
+    EXPECT_EQ(CalcPrimeSumSeries(d, p), T({"5", "0", "0", "7"}));
+    EXPECT_EQ(CalcOddNumbersSumSeries(d, p), T({"12", "1", "0", "7"}));
+    EXPECT_EQ(CalcEvenNumbersSumSeries(d, p), T({"6", "0", "0", "0"}));
+    EXPECT_EQ(CalcHighNumbersSumSeries(d, p, 9), T({"9", "0", "0", "7"}));
+    EXPECT_EQ(CalcLowNumbersSumSeries(d, p, 9), T({"9", "1", "0", "0"}));
+    // FromNumber 10: high 6 to 10, low 0 to 5.
+    EXPECT_EQ(CalcHighNumbersSumSeries({"5 6 10"}, {1, 2, 3}, 10), T({"16"}));
+    EXPECT_EQ(CalcLowNumbersSumSeries({"5 6 10"}, {1, 2, 3}, 10), T({"5"}));
+    // The two-argument forms read the global FromNumber.
+    const int saved = FromNumber;
+    FromNumber = 10;
+    EXPECT_EQ(CalcHighNumbersSumSeries({"5 6 10"}, {1, 2, 3}), T({"16"}));
+    EXPECT_EQ(CalcLowNumbersSumSeries({"5 6 10"}, {1, 2, 3}), T({"5"}));
+    FromNumber = saved;
+    // A position beyond the drawing adds nothing.
+    EXPECT_EQ(CalcOddNumbersSumSeries({"2 3 4"}, {1, 2, 3, 4}), CalcOddNumbersSumSeries({"2 3 4"}, {1, 2, 3}));
+    EXPECT_EQ(CalcOddNumbersSumSeries({"2 3 4"}, {4, 5}), T({"0"}));
+    EXPECT_EQ(CalcGroupCountSeries({"2 3 4"}, {2, 3}, {4, 5}), T({"0"}));
+}
+
+TEST(Calc3101, RangesInDrawingTexts) {
+    // ParseNumberList expands "3-5": the calculators see 3 4 5.
+    EXPECT_EQ(CalcNumberSumSeries({"3-5"}, {1, 2, 3}), T({"12"}));
+}
+
+// ---- KindValues ---------------------------------------------------------------------
+
+TEST(KindValues, MatchesTheTextCalculators) {
+    const IntList p{1, 2, 3};
+    EXPECT_EQ(ValuesToTexts(*KindValues(6, kPick3, p, 3)), CalcNumberSumSeries(kPick3, p));
+    EXPECT_EQ(ValuesToTexts(*KindValues(21, kPick3, p, 3)), CalcSameLastDrawnSeries(kPick3, p));
+    EXPECT_EQ(ValuesToTexts(*KindValues(41, kPick3, p, 3)), CalcPosition1Series(kPick3));
+    EXPECT_EQ(ValuesToTexts(*KindValues(100, kPick3, p, 3)), CalcPosition1Series(kPick3));
+    EXPECT_EQ(ValuesToTexts(*KindValues(43, kPick4, p, 4)), CalcTenSeries(kPick4, 4));
+    EXPECT_EQ(ValuesToTexts(*KindValues(103, kPick4, p, 4)), CalcUnitSeries(kPick4, 4));
+    EXPECT_EQ(ValuesToTexts(*KindValues(45, kPick4, p, 4)), CalcDifferentNumberCountSeries(kPick4));
+    EXPECT_EQ(ValuesToTexts(*KindValues(46, kPick3, p, 3)), CalcUnitsCountSeries(kPick3, p, 0));
+    EXPECT_EQ(ValuesToTexts(*KindValues(55, kPick3, p, 3)), CalcUnitsCountSeries(kPick3, p, 9));
+    EXPECT_EQ(ValuesToTexts(*KindValues(56, kPick3, p, 3)), CalcRootSumSeries(kPick3, p));
+    for (int kind : {0, 22, 27, 38, 40, 57, 99, 104}) EXPECT_FALSE(KindValues(kind, kPick3, p, 3)) << kind;
+}
+
+}  // namespace

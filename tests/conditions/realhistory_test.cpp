@@ -1,0 +1,160 @@
+// Every calculator kind over the real drawing histories of ../shared/data/drawings
+// (skipped, saying why, when that folder is absent).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <numeric>
+
+#include "app/drawingsfile.h"
+#include "conditions/calculators.h"
+#include "conditions/defaultvalues.h"
+#include "conditions/kindvalues.h"
+#include "conditions/statistic.h"
+#include "platform/convert.h"
+
+namespace {
+
+struct History {
+    std::vector<std::string> labels;
+    std::vector<std::string> texts;  // numbers texts, as the assistant and the builder pass them
+    std::vector<IntList> numbers;
+};
+
+History Load(const std::string& file) {
+    History h;
+    const std::string path = std::string(HALVICOR_DRAWINGS_DIR) + "/" + file;
+    for (const std::string& line : ReadDrawingLines(path)) {
+        if (line.empty()) continue;
+        h.labels.push_back(DrawingLabel(line));
+        h.texts.push_back(DrawingNumbersText(line));
+        h.numbers.push_back(DrawingNumbers(line));
+    }
+    return h;
+}
+
+class RealHistory : public testing::TestWithParam<std::pair<const char*, int>> {
+protected:
+    void SetUp() override {
+        const std::string path = std::string(HALVICOR_DRAWINGS_DIR) + "/" + GetParam().first;
+        if (!std::filesystem::exists(path)) GTEST_SKIP() << "drawing history absent: " << path;
+        history_ = Load(GetParam().first);
+        ASSERT_GT(history_.texts.size(), 1000u);
+    }
+    History history_;
+};
+
+long long V(const std::string& text) { return StrToInt(text); }
+
+TEST_P(RealHistory, EveryKindAgreesWithDirectComputation) {
+    const int matchCount = GetParam().second;
+    IntList positions(matchCount);
+    std::iota(positions.begin(), positions.end(), 1);
+    const auto& texts = history_.texts;
+    const size_t n = texts.size();
+
+    for (int kind = 1; kind <= 56; ++kind) {
+        const auto values = KindValues(kind, texts, positions, matchCount);
+        if ((kind >= 22 && kind <= 40)) {
+            EXPECT_FALSE(values) << kind;
+            continue;
+        }
+        ASSERT_TRUE(values) << kind;
+        EXPECT_EQ(values->size(), kind == 21 ? n - 1 : n) << kind;
+        for (long long v : *values) ASSERT_GE(v, 0) << kind;
+    }
+
+    const TextList odd = CalcOddSeries(texts, positions), even = CalcEvenSeries(texts, positions);
+    const TextList high = CalcHighSeries(texts, positions), low = CalcLowSeries(texts, positions);
+    const TextList sum = CalcNumberSumSeries(texts, positions), root = CalcRootSumSeries(texts, positions);
+    const TextList mn = CalcMinimumNumberSeries(texts, positions), mx = CalcMaximumNumberSeries(texts, positions);
+    const TextList span = CalcFirstLastDistanceSeries(texts, positions);
+    const TextList pos1 = CalcPosition1Series(texts), unit = CalcUnitSeries(texts, matchCount);
+    const TextList ac = CalcACSeries(texts, positions), diff = CalcDifferentNumberCountSeries(texts);
+    std::vector<TextList> units;
+    for (int k = 0; k <= 9; ++k) units.push_back(CalcUnitsCountSeries(texts, positions, k));
+    for (size_t i = 0; i < n; ++i) {
+        const IntList& d = history_.numbers[i];
+        ASSERT_EQ(static_cast<int>(d.size()), matchCount) << history_.labels[i];
+        EXPECT_EQ(V(odd[i]) + V(even[i]), matchCount);
+        EXPECT_EQ(V(high[i]) + V(low[i]), matchCount);
+        const long long s = std::accumulate(d.begin(), d.end(), 0LL);
+        EXPECT_EQ(V(sum[i]), s);
+        EXPECT_EQ(V(root[i]), s == 0 ? 0 : 1 + (s - 1) % 9);
+        EXPECT_EQ(V(mn[i]), *std::min_element(d.begin(), d.end()));
+        EXPECT_EQ(V(mx[i]), *std::max_element(d.begin(), d.end()));
+        EXPECT_EQ(V(span[i]), V(mx[i]) - V(mn[i]));
+        EXPECT_EQ(V(pos1[i]), d.front());
+        EXPECT_EQ(V(unit[i]), d.back());
+        long long unitsTotal = 0;
+        for (int k = 0; k <= 9; ++k) unitsTotal += V(units[k][i]);
+        EXPECT_EQ(unitsTotal, matchCount);
+        EXPECT_LE(V(ac[i]), matchCount * (matchCount - 1) / 2);
+        EXPECT_GE(V(diff[i]), 1);
+    }
+}
+
+TEST_P(RealHistory, DefaultConditionsOverTheLastTwentyDrawings) {
+    const int matchCount = GetParam().second;
+    IntList positions(matchCount);
+    std::iota(positions.begin(), positions.end(), 1);
+    const std::vector<std::string> last20(history_.texts.end() - 20, history_.texts.end());
+    for (int kind = 1; kind <= 56; ++kind) {
+        const auto value = DefaultConditionValue(kind, last20, positions, matchCount, std::nullopt);
+        EXPECT_EQ(value.has_value(), DefaultConditionTakesStep(kind, matchCount) || kind == 41) << kind;
+        if (!value || (kind >= 41 && kind <= 44)) continue;
+        // A range: "lo-hi" or one number, lo <= hi, covering the kind's values.
+        const auto values = *KindValues(kind, last20, positions, matchCount);
+        const auto [lo, hi] = std::minmax_element(values.begin(), values.end());
+        EXPECT_EQ(*value, *lo == *hi ? std::to_string(*lo) : std::to_string(*lo) + "-" + std::to_string(*hi)) << kind;
+    }
+    // The position digits: distinct digits in order.
+    const std::string units = *DefaultConditionValue(44, last20, positions, matchCount, std::nullopt);
+    for (const std::string& text : last20) {
+        const IntList d = ParseNumberList(text);
+        EXPECT_NE(units.find(std::to_string(d.back())), std::string::npos);
+    }
+}
+
+TEST_P(RealHistory, DistributionRowsAndRanking) {
+    const int matchCount = GetParam().second;
+    IntList positions(matchCount);
+    std::iota(positions.begin(), positions.end(), 1);
+    const TextList sums = CalcNumberSumSeries(history_.texts, positions);
+    const StatResult dist = BuildStatDistribution(sums, "Number Sum", "Position: 1,2,3");
+    const StatResult hist = BuildStatHistory(sums, history_.labels, "Number Sum", "Position: 1,2,3");
+    EXPECT_EQ(dist.conditionText, hist.conditionText);
+    long long lo = 1000, hi = -1;
+    for (const std::string& t : sums) {
+        lo = std::min(lo, V(t));
+        hi = std::max(hi, V(t));
+    }
+    EXPECT_EQ(dist.conditionText, std::to_string(lo) + "-" + std::to_string(hi));
+    EXPECT_LE(hi, 9 * matchCount);
+    EXPECT_EQ(hist.chart.points.size(), sums.size());
+    long long total = 0;
+    const size_t distinct = dist.chart.points.size();
+    for (size_t i = 0; i < distinct; ++i) total += V(dist.rows[i].count);
+    EXPECT_EQ(total, static_cast<long long>(sums.size()));
+    EXPECT_EQ(dist.rows[distinct].value, "Total");
+    EXPECT_EQ(dist.rows[distinct].count, std::to_string(sums.size()));
+    EXPECT_EQ(hist.rows.size(), dist.rows.size() + 2);
+
+    const IntList ranking = RankNumbersByFrequency(history_.numbers, positions, 9);
+    IntList sorted = ranking;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (IntList{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RealHistory,
+                         testing::Values(std::make_pair("NY_Numbers_Evening.dat", 3),
+                                         std::make_pair("VA_Pick_3_Day.dat", 3),
+                                         std::make_pair("NY_Win_4_Evening.dat", 4),
+                                         std::make_pair("VA_Pick_4_Night.dat", 4)),
+                         [](const auto& info) {
+                             std::string name = info.param.first;
+                             name = name.substr(0, name.find('.'));
+                             return name;
+                         });
+
+}  // namespace

@@ -1,0 +1,111 @@
+// the chart drawing of ShowStatDistribution / ShowStatHistory (Qt Charts).
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QLineSeries>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/globals.h"
+#include "conditions/statchart.h"
+#include "platform/database.h"
+#include "platform/tcolor.h"
+
+class StatChartTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void distributionBars() {
+        QChart chart;
+        DrawStatChart(&chart, BuildStatDistribution({"3", "10", "3", "2"}, "Odd", "Position: 1,2,3").chart);
+        QCOMPARE(chart.title(), QString("Odd (Position: 1,2,3)"));
+        QCOMPARE(chart.series().size(), 1);
+        auto* series = qobject_cast<QBarSeries*>(chart.series().first());
+        QVERIFY(series);
+        QCOMPARE(series->barSets().size(), 1);
+        QBarSet* set = series->barSets().first();
+        QCOMPARE(set->count(), 3);
+        QCOMPARE(set->at(0), 1.0);
+        QCOMPARE(set->at(1), 1.0);
+        QCOMPARE(set->at(2), 2.0);
+        QCOMPARE(set->color(), TColorToQColor(255));
+        auto bottom = chart.axes(Qt::Horizontal);
+        QCOMPARE(bottom.size(), 1);
+        auto* categories = qobject_cast<QBarCategoryAxis*>(bottom.first());
+        QVERIFY(categories);
+        QCOMPARE(categories->categories(), (QStringList{"10", "2", "3"}));
+        QVERIFY(categories->titleText().isEmpty());
+
+        // A second call clears the first series and redraws; the axes are replaced.
+        DrawStatChart(&chart, BuildStatDistribution({"7", "7"}, "AC", "Position: ").chart);
+        QCOMPARE(chart.series().size(), 1);
+        QCOMPARE(chart.series().first(), static_cast<QAbstractSeries*>(series));
+        QCOMPARE(series->barSets().first()->count(), 1);
+        QCOMPARE(series->barSets().first()->at(0), 2.0);
+        QCOMPARE(chart.axes(Qt::Horizontal).size(), 1);
+        QCOMPARE(chart.title(), QString("AC (Position: )"));
+    }
+
+    void historyLine() {
+        QChart chart;
+        DrawStatChart(&chart, BuildStatHistory({"4", "6", "4"}, {"9/1", "9/2", "9/1"}, "Sum", "Position: 1,2").chart);
+        QCOMPARE(chart.title(), QString("Sum (Position: 1,2)"));
+        auto* series = qobject_cast<QLineSeries*>(chart.series().first());
+        QVERIFY(series);
+        QCOMPARE(series->count(), 3);
+        QCOMPARE(series->at(0), QPointF(0, 4));
+        QCOMPARE(series->at(1), QPointF(1, 6));
+        QCOMPARE(series->at(2), QPointF(2, 4));
+        QCOMPARE(series->color(), TColorToQColor(255));
+        auto* axis = qobject_cast<QCategoryAxis*>(chart.axes(Qt::Horizontal).first());
+        QVERIFY(axis);
+        QCOMPARE(axis->count(), 3);  // a repeated label is kept apart
+        QVERIFY(axis->categoriesLabels().at(0).startsWith("9/1"));
+        QVERIFY(axis->categoriesLabels().at(2).startsWith("9/1"));
+    }
+
+    void emptyListClearsAndTitles() {
+        QChart chart;
+        DrawStatChart(&chart, BuildStatHistory({"1"}, {"a"}, "x", "y").chart);
+        DrawStatChart(&chart, BuildStatHistory({}, {}, "Odd", "Position: 1").chart);
+        QCOMPARE(qobject_cast<QLineSeries*>(chart.series().first())->count(), 0);
+        QCOMPARE(chart.title(), QString("Odd (Position: 1)"));
+        // A bar chart drawn into a chart with a line series replaces it.
+        DrawStatChart(&chart, BuildStatDistribution({"1"}, "n", "d").chart);
+        QCOMPARE(chart.series().size(), 1);
+        QVERIFY(qobject_cast<QBarSeries*>(chart.series().first()));
+    }
+
+    void wholeRoutineFillsTmp() {
+        const QString shipped = QString(HALVICOR_SHIPPED_DIR) + "/Data/Ombrel_data.mdb";
+        if (!QFile::exists(shipped)) QSKIP("shipped database not built");
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Ombrel_data.mdb");
+        QVERIFY(QFile::copy(shipped, path));
+        Connection db;
+        db.setDatabasePath(path.toStdString());
+        db.open();
+        Dataset tmpQuery(db, "select * from filters");
+        QChart chart;
+        AssistantConditionText = "old";
+        const StatResult r = ShowStatDistribution(&chart, tmpQuery, {"3", "10", "3", "2"}, "Odd", "Position: 1,2,3");
+        QCOMPARE(r.firstColumnCaption, std::string("Odd"));
+        QCOMPARE(AssistantConditionText, std::string("2-10"));
+        QVERIFY(tmpQuery.active());
+        QCOMPARE(tmpQuery.recordCount(), 7);
+        QCOMPARE(tmpQuery.recNo(), 0);
+        QCOMPARE(tmpQuery.field(0).asString(), std::string("10"));
+        QCOMPARE(chart.title(), QString("Odd (Position: 1,2,3)"));
+
+        ShowStatHistory(&chart, tmpQuery, {}, {}, "Sum", "Position: ");
+        QCOMPARE(tmpQuery.recordCount(), 1);
+        QCOMPARE(tmpQuery.field(0).asString(), std::string("Total"));
+        QCOMPARE(AssistantConditionText, std::string("2-10"));
+        AssistantConditionText.clear();
+    }
+};
+
+QTEST_MAIN(StatChartTest)
+#include "statchart_test.moc"
