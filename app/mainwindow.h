@@ -73,6 +73,21 @@ public:
 
     // ---- Filter grids and default conditions (editors/mainwindow_filters.cpp)
     void installFilterUi(QWidget* baseFiltersPage, QWidget* advancedFiltersPage);
+    void SelectAllFilters1Click();
+    void UnselectAllFilters1Click();
+    void DBGridEhFBaseColumns1UpdateData(const std::string& newKey);
+    void DBGridEhFBaseCellClick(int column);
+    void DBGridEhFBaseDrawColumnCell(class FilterGrid* grid);
+    void TabSheet4Enter();
+    void TabSheet5Enter();
+    void DBGridEhTicketsColEnter();
+    void condDBEditEhEditButtons0Click();
+    void PopupMenu2Popup();
+    class FilterGrid* DBGridEhFBase = nullptr;
+    class FilterGrid* DBGridEhAdv1 = nullptr;
+    class DatasetFieldEdit* condDBEditEh = nullptr;  // the Condition cell's edit with its "..." button
+    class QMenu* PopupMenu2 = nullptr;
+    class QPushButton* MenuButtonTwo = nullptr;
     // ---- end filter grids
 
 protected:

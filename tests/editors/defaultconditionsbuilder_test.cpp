@@ -1,0 +1,270 @@
+// Default conditions from the previous N drawings: the menu commands, the
+// start-up run for a new lottery folder, and a run over a real history.
+#include "filterwindow.h"
+
+#include "app/globals.h"
+#include "app/numberlist.h"
+#include "app/progressform.h"
+#include "editors/filtergrid.h"
+#include "platform/convert.h"
+#include "platform/textfile.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+// Five Pick 3 drawings; the current one is line 3 ("7 5 9").
+LotteryFixture SmallHistory() {
+    LotteryFixture lottery;
+    lottery.drawings = {"1/1/2020 1 2 3", "1/2/2020 4 4 0", "1/3/2020 9 0 7", "1/4/2020 7 5 9", "1/5/2020 2 8 6"};
+    return lottery;
+}
+
+void ShowPage(TfrmMaim& w, const char* page) {
+    w.RzPageControl2->setCurrentWidget(w.RzPageControl2->findChild<QWidget*>(page));
+}
+
+QString PageOnShow(TfrmMaim& w) { return w.RzPageControl2->currentWidget()->objectName(); }
+
+QString Condition(int kind) { return QString::fromStdString(FilterWindow::field(kind, "Condition")); }
+
+std::string Digits(const std::string& line) { return line.substr(line.find(' ') + 1); }
+
+// The smallest and largest digit sum of the drawings, as the span text.
+std::string SumSpan(const std::vector<std::string>& lines) {
+    std::vector<int> sums;
+    for (const auto& line : lines) {
+        const IntList numbers = ParseNumberList(Digits(line));
+        int sum = 0;
+        for (int n : numbers) sum += n;
+        sums.push_back(sum);
+    }
+    const auto [low, high] = std::minmax_element(sums.begin(), sums.end());
+    return *low == *high ? std::to_string(*low) : std::to_string(*low) + "-" + std::to_string(*high);
+}
+
+// Every plain kind that gets a value, on a lottery of `match` numbers.
+std::vector<int> ComputedKinds(int match) {
+    std::vector<int> kinds;
+    for (int kind : PlainKinds()) {
+        if (kind != 45 && !(kind == 41 && match != 4)) kinds.push_back(kind);
+    }
+    return kinds;
+}
+
+// Watches the progress window while the builder runs: each step repaints the bar at once.
+class ProgressWatch : public QObject {
+public:
+    ProgressWatch() { qApp->installEventFilter(this); }
+    ~ProgressWatch() override { qApp->removeEventFilter(this); }
+    int barPaints = 0;  // each step, and each change of the bar's value
+    int maximum = -1;
+    int lastValue = -1;
+    QString message;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && progresForm && watched == progresForm->ProgressBar) {
+            ++barPaints;
+            maximum = progresForm->ProgressBar->maximum();
+            lastValue = progresForm->ProgressBar->value();
+            message = progresForm->Panel->isVisible() ? progresForm->Panel->text() : QString();
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+class DefaultConditionsBuilderTest : public QObject {
+    Q_OBJECT
+private slots:
+    void conditionTextsForTheChosenDrawings_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QStringList>("expected");  // kinds 1, 6, 21, 42, 43, 44, 41
+        QTest::newRow("current drawing") << 1 << QStringList{"3", "21", "2", "7", "5", "9", ""};
+        QTest::newRow("2 drawings") << 2 << QStringList{"2-3", "16-21", "2", "7 9", "0 5", "7 9", ""};
+        QTest::newRow("3 drawings") << 3 << QStringList{"0-3", "8-21", "1-2", "4 7 9", "0 4 5", "0 7 9", ""};
+    }
+    void conditionTextsForTheChosenDrawings() {
+        QFETCH(int, n);
+        QFETCH(QStringList, expected);
+        FilterWindow run(SmallHistory());
+        FilterWindow::setField(45, "Condition", "1-2");
+        FilterWindow::setField(25, "IncludePos", "2");
+        QVERIFY(run.show());
+        TfrmMaim& w = run.window();
+        w.ComboDrawndata->setCurrentIndex(3);
+        ShowPage(w, "TabSheet5");
+
+        QElapsedTimer clock;
+        clock.start();
+        w.BuildDefaultConditions(n);
+        QVERIFY2(clock.elapsed() >= 500, "waits of 100 ms, and 200 ms before kinds 8 and 19");
+
+        const int kinds[] = {1, 6, 21, 42, 43, 44, 41};
+        QStringList got;
+        for (int kind : kinds) got << Condition(kind);
+        QCOMPARE(got, expected);
+        for (int kind : PlainKinds()) QCOMPARE(FilterWindow::field(kind, "IncludePos"), std::string("1 2 3"));
+        QCOMPARE(Condition(45), QString("1-2"));
+        QCOMPARE(FilterWindow::field(25, "IncludePos"), std::string("2"));  // only the base rows are visited
+
+        QCOMPARE(PageOnShow(w), QString("TabSheet4"));
+        QCOMPARE(DataMod->QueFilters.recNo(), 0);
+        QVERIFY(!DataMod->QueFilters.controlsDisabled());
+        QVERIFY(progresForm == nullptr);
+        QCOMPARE(w.DBGridEhFBase->model()->index(5, 6).data().toString(), Condition(6));
+        QVERIFY(run.errorsShown().empty());
+    }
+
+    void progressWindowShowsItsMessageAndFillsItsBar() {
+        FilterWindow run(SmallHistory());
+        QVERIFY(run.show());
+        ProgressWatch watch;
+        run.window().BuildDefaultConditions(2);
+        QVERIFY(watch.barPaints >= 23);
+        QCOMPARE(watch.maximum, 23);
+        QCOMPARE(watch.lastValue, 23);
+        QCOMPARE(watch.message, QString("Building filters default value now, please wait..."));
+        QVERIFY(progresForm == nullptr);
+    }
+
+    void menuCommandsRunTheirNumberOfDrawings() {
+        FilterWindow run(SmallHistory());
+        QVERIFY(run.show());
+        TfrmMaim& w = run.window();
+        w.ComboDrawndata->setCurrentIndex(3);
+        w.PopupMenu2->findChild<QAction*>("GenerateDefaultConditionLeast2Drawings1")->trigger();
+        QCOMPARE(Condition(6), QString("16-21"));
+        w.PopupMenu2->findChild<QAction*>("Default1")->trigger();  // 20: every line of the short file
+        QCOMPARE(Condition(6), QString("6-21"));
+        QVERIFY(run.errorsShown().empty());
+    }
+
+    void sameLastDrawnWithoutAnEarlierDrawingIsLeftAsItIs() {
+        FilterWindow run(SmallHistory());
+        FilterWindow::setField(21, "Condition", "0-1");
+        QVERIFY(run.show());
+        TfrmMaim& w = run.window();
+        w.ComboDrawndata->setCurrentIndex(0);
+        w.BuildDefaultConditions(1);
+        QCOMPARE(Condition(21), QString("0-1"));
+        QCOMPARE(FilterWindow::field(21, "IncludePos"), std::string("1 2 3"));
+        QCOMPARE(Condition(6), QString("6"));
+    }
+
+    void missingOrEmptyDrawingsFileChangesNothing() {
+        FilterWindow run(SmallHistory());
+        QVERIFY(run.show());
+        TfrmMaim& w = run.window();
+        ShowPage(w, "TabSheet5");
+        for (const bool fileExists : {true, false}) {
+            if (fileExists) run.folder().writeFile("Drawings/Test_Pick-3.dat", "");
+            else std::filesystem::remove(run.drawingsFile());
+            w.BuildDefaultConditions(20);
+            QCOMPARE(PageOnShow(w), QString("TabSheet5"));
+            QCOMPARE(Condition(6), QString(""));
+            QCOMPARE(FilterWindow::field(6, "IncludePos"), std::string(""));
+        }
+    }
+
+    void aFailingRowEndsTheRunAndGivesTheGridsBack() {
+        FilterWindow run(SmallHistory());
+        FilterWindow::setField(10, "Condition_Tag", "x");
+        QVERIFY(run.show());
+        TfrmMaim& w = run.window();
+        QVERIFY_THROWS_EXCEPTION(ConvertError, w.BuildDefaultConditions(1));
+        QVERIFY(progresForm == nullptr);
+        QVERIFY(!DataMod->QueFilters.controlsDisabled());
+        QCOMPARE(DataMod->QueFilters.state(), DatasetState::Browse);
+        QCOMPARE(Condition(6), QString("16"));  // the sum of the current drawing, 2 8 6
+        const auto failingRow = DataMod->daConnect.query("select IncludePos from filters where ID = 10");
+        QCOMPARE(failingRow.at(0).at(0).asString(), std::string(""));
+        QCOMPARE(FilterWindow::field(11, "IncludePos"), std::string(""));
+
+        // From the menu the error is shown once everything is given back.
+        w.PopupMenu2->findChild<QAction*>("Default1")->trigger();
+        QCOMPARE(run.errorsShown(), std::vector<std::string>{"'x' is not a valid integer value"});
+        QVERIFY(progresForm == nullptr);
+        QVERIFY(!DataMod->QueFilters.controlsDisabled());
+    }
+
+    void newLotteryFolderGetsConditionsFromItsPrevious20Drawings() {
+        LotteryFixture lottery;
+        lottery.name = "Fresh Pick-4";
+        lottery.match = 4;
+        lottery.folderExists = false;
+        for (int k = 0; k < 5; ++k) lottery.drawings.push_back("1/" + std::to_string(k + 1) + "/2020 9 9 9 9");
+        for (int k = 5; k < 25; ++k) {
+            lottery.drawings.push_back("2/" + std::to_string(k) + "/2020 " + std::to_string(k % 10) + " " +
+                                       std::to_string(k % 3) + " 1 0");
+        }
+        FilterWindow run(lottery);
+        FilterWindow::setField(28, "Condition", "......");
+        QVERIFY(run.show());
+        QVERIFY(DirectoryExists(run.folder().path() + "Fresh Pick-4/"));
+        const std::vector<std::string> last20(lottery.drawings.begin() + 5, lottery.drawings.end());
+        QCOMPARE(Condition(6).toStdString(), SumSpan(last20));
+        QCOMPARE(Condition(41), QString("0 1 2 3 4 5 6 7 8 9"));
+        QCOMPARE(Condition(42), QString("0 1 2"));
+        QCOMPARE(Condition(44), QString("0"));
+        // At start-up every row is visited, the advanced ones too.
+        for (int kind : AdvancedKinds()) QCOMPARE(FilterWindow::field(kind, "IncludePos"), std::string("1 2 3 4"));
+        QCOMPARE(Condition(28), QString("......"));
+        QCOMPARE(PageOnShow(run.window()), QString("TabSheet4"));
+        QCOMPARE(DataMod->QueFilters.recordCount(), static_cast<int>(PlainKinds().size()));
+        QVERIFY(run.errorsShown().empty());
+    }
+
+    void realHistory_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("match");
+        QTest::addColumn<int>("n");
+        QTest::newRow("NY Numbers, 50") << "NY_Numbers_Evening.dat" << 3 << 50;
+        QTest::newRow("VA Pick 4, 20") << "VA_Pick_4_Day.dat" << 4 << 20;
+        QTest::newRow("NY Win 4, current") << "NY_Win_4_Midday.dat" << 4 << 1;
+    }
+    void realHistory() {
+        QFETCH(QString, file);
+        QFETCH(int, match);
+        QFETCH(int, n);
+        const std::string folder = RealDrawingsFolder();
+        if (folder.empty()) QSKIP("the real drawing histories are not on this machine");
+        LotteryFixture lottery;
+        lottery.name = "Real History";
+        lottery.match = match;
+        lottery.drawings = ReadLines(folder + file.toStdString());
+        FilterWindow run(lottery);
+        QVERIFY(run.show());
+        TfrmMaim& w = run.window();
+        const int current = static_cast<int>(lottery.drawings.size()) - 100;
+        w.ComboDrawndata->setCurrentIndex(current);
+        w.BuildDefaultConditions(n);
+
+        QVERIFY(run.errorsShown().empty());
+        const std::vector<std::string> used(lottery.drawings.begin() + current + 1 - n,
+                                            lottery.drawings.begin() + current + 1);
+        QCOMPARE(Condition(6).toStdString(), SumSpan(used));
+        const std::string positions = match == 4 ? "1 2 3 4" : "1 2 3";
+        for (int kind : ComputedKinds(match)) {
+            const QString condition = Condition(kind);
+            QVERIFY2(!condition.isEmpty(), qPrintable(QString("kind %1").arg(kind)));
+            QVERIFY2(!ParseNumberList(condition.toStdString()).empty(), qPrintable(condition));
+            QCOMPARE(FilterWindow::field(kind, "IncludePos"), positions);
+        }
+        if (match == 3) QCOMPARE(Condition(41), QString(""));
+    }
+};
+
+QTEST_MAIN(DefaultConditionsBuilderTest)
+#include "defaultconditionsbuilder_test.moc"

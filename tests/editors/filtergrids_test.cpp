@@ -1,0 +1,265 @@
+// The filter grids of the main window: pages, check boxes, the selection
+// commands, the hints and the condition edit over the Condition cell.
+#include "filterwindow.h"
+
+#include "app/globals.h"
+#include "editors/datasetfieldedit.h"
+#include "editors/filtergrid.h"
+#include "platform/dialogs.h"
+
+#include <QHeaderView>
+#include <QMenu>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+LotteryFixture Pick3() {
+    LotteryFixture lottery;
+    lottery.drawings = {"1/1/2020 1 2 3", "1/2/2020 4 5 6"};
+    return lottery;
+}
+
+int RowOfKind(FilterGrid* grid, int kind) {
+    const Dataset& rows = grid->datasetModel()->dataset();
+    const int tag = rows.fieldIndex("Condition_Tag");
+    for (int row = 0; row < rows.recordCount(); ++row) {
+        if (rows.valueAt(row, tag).asString() == std::to_string(kind)) return row;
+    }
+    return -1;
+}
+
+int ColumnOf(FilterGrid* grid, const QString& field) {
+    const auto& columns = grid->datasetModel()->columns();
+    for (size_t c = 0; c < columns.size(); ++c) {
+        if (columns[c].field == field) return static_cast<int>(c);
+    }
+    return -1;
+}
+
+QModelIndex CellOf(FilterGrid* grid, int kind, const QString& field) {
+    return grid->datasetModel()->index(RowOfKind(grid, kind), ColumnOf(grid, field));
+}
+
+// A left click on the check box of a kind's row.
+void ClickCheckBox(FilterGrid* grid, int kind) {
+    const QModelIndex cell = CellOf(grid, kind, "Checked");
+    grid->scrollTo(cell);
+    QStyleOptionViewItem option;
+    option.initFrom(grid->viewport());
+    option.rect = grid->visualRect(cell);
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    option.widget = grid;
+    const QRect box = grid->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, grid);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, box.center());
+}
+
+// Space on the check box of a kind's row.
+void PressSpaceOnCheckBox(FilterGrid* grid, int kind) {
+    grid->setFocus();
+    grid->setCurrentIndex(CellOf(grid, kind, "Checked"));
+    QTest::keyClick(grid, Qt::Key_Space);
+}
+
+void Trigger(TfrmMaim& w, const char* command) {
+    QAction* action = w.PopupMenu2->findChild<QAction*>(command);
+    QVERIFY(action);
+    action->trigger();
+}
+
+void ShowPage(TfrmMaim& w, const char* page) {
+    w.RzPageControl2->setCurrentWidget(w.RzPageControl2->findChild<QWidget*>(page));
+}
+
+std::vector<std::string> CheckedOf(const std::vector<int>& kinds) {
+    std::vector<std::string> checked;
+    for (int kind : kinds) checked.push_back(FilterWindow::field(kind, "Checked"));
+    return checked;
+}
+
+}  // namespace
+
+class FilterGridsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void pagesHoldTheirRows() {
+        FilterWindow run(Pick3());
+        QVERIFY(run.show());
+        TfrmMaim& w = run.window();
+        QCOMPARE(DataMod->QueFilters.recordCount(), static_cast<int>(PlainKinds().size()));
+        ShowPage(w, "TabSheet5");
+        QCOMPARE(DataMod->QueFilters.recordCount(), static_cast<int>(AdvancedKinds().size()));
+        QCOMPARE(w.DBGridEhAdv1->model()->rowCount(), static_cast<int>(AdvancedKinds().size()));
+        const auto* header = w.DBGridEhFBase->horizontalHeader();
+        QStringList shown;
+        for (int c = 0; c < w.DBGridEhFBase->model()->columnCount(); ++c) {
+            if (!header->isSectionHidden(c)) shown << w.DBGridEhFBase->columnTitle(c);
+        }
+        QCOMPARE(shown, (QStringList{"ID", "Checked", "Filter Name", "Condition"}));
+        QVERIFY(run.errorsShown().empty());
+    }
+
+    void tickingWritesTheRowAndCountsEveryTickedRow() {
+        FilterWindow run(Pick3());
+        QVERIFY(run.show());
+        TfrmMaim& w = run.window();
+        for (int kind : {1, 2, 3, 22, 25}) FilterWindow::setField(kind, "Checked", "1");
+        w.RzPageControl2Change();
+
+        ClickCheckBox(w.DBGridEhFBase, 4);
+        QCOMPARE(FilterWindow::field(4, "Checked"), std::string("1"));
+        QCOMPARE(w.DBGridEhFBase->toolTip(), QString("Total Selected: 6 Filters"));
+        QCOMPARE(DataMod->QueFilters.asString("Condition_Tag"), std::string("4"));
+
+        PressSpaceOnCheckBox(w.DBGridEhFBase, 1);
+        QCOMPARE(FilterWindow::field(1, "Checked"), std::string("0"));
+        QCOMPARE(w.DBGridEhFBase->toolTip(), QString("Total Selected: 5 Filters"));
+
+        ShowPage(w, "TabSheet5");
+        PressSpaceOnCheckBox(w.DBGridEhAdv1, 39);
+        QCOMPARE(FilterWindow::field(39, "Checked"), std::string("1"));
+        QCOMPARE(w.DBGridEhAdv1->toolTip(), QString("Total Selected: 6 Filters"));
+        QCOMPARE(w.DBGridEhFBase->toolTip(), QString("Total Selected: 5 Filters"));
+        QVERIFY(run.errorsShown().empty());
+    }
+
+    void thousandsDigitTicksOnlyOnFourNumberLotteries_data() {
+        QTest::addColumn<int>("match");
+        QTest::addColumn<QString>("checked");
+        QTest::newRow("Pick 3") << 3 << "0";
+        QTest::newRow("Pick 4") << 4 << "1";
+    }
+    void thousandsDigitTicksOnlyOnFourNumberLotteries() {
+        QFETCH(int, match);
+        QFETCH(QString, checked);
+        LotteryFixture lottery = Pick3();
+        lottery.match = match;
+        FilterWindow run(lottery);
+        QVERIFY(run.show());
+        PressSpaceOnCheckBox(run.window().DBGridEhFBase, 41);
+        QCOMPARE(QString::fromStdString(FilterWindow::field(41, "Checked")), checked);
+        Trigger(run.window(), "SelectAllFilters1");
+        QCOMPARE(QString::fromStdString(FilterWindow::field(41, "Checked")), checked);
+    }
+
+    void selectAllActsOnThePageOnShow() {
+        FilterWindow run(Pick3());
+        QVERIFY(run.show());
+        TfrmMaim& w = run.window();
+        const QString hint = w.DBGridEhFBase->toolTip();
+
+        Trigger(w, "SelectAllFilters1");
+        for (int kind : PlainKinds()) {
+            QCOMPARE(FilterWindow::field(kind, "Checked"), std::string(kind == 41 ? "0" : "1"));
+        }
+        QCOMPARE(CheckedOf(AdvancedKinds()), std::vector<std::string>(AdvancedKinds().size(), "0"));
+        QCOMPARE(w.DBGridEhFBase->toolTip(), hint);
+        QCOMPARE(DataMod->QueFilters.recNo(), 0);
+        QVERIFY(!DataMod->QueFilters.controlsDisabled());
+        QCOMPARE(w.DBGridEhFBase->model()->rowCount(), static_cast<int>(PlainKinds().size()));
+
+        ShowPage(w, "TabSheet5");
+        Trigger(w, "SelectAllFilters1");
+        QCOMPARE(CheckedOf(AdvancedKinds()), std::vector<std::string>(AdvancedKinds().size(), "1"));
+
+        ShowPage(w, "TabSheet4");
+        Trigger(w, "UnselectAllFilters1");
+        QCOMPARE(CheckedOf(PlainKinds()), std::vector<std::string>(PlainKinds().size(), "0"));
+        QCOMPARE(CheckedOf(AdvancedKinds()), std::vector<std::string>(AdvancedKinds().size(), "1"));
+        QVERIFY(run.errorsShown().empty());
+    }
+
+    void selectAllStopsAtATagThatIsNoNumber() {
+        FilterWindow run(Pick3());
+        QVERIFY(run.show());
+        TfrmMaim& w = run.window();
+        FilterWindow::setField(10, "Condition_Tag", "x");
+        Trigger(w, "SelectAllFilters1");
+        QCOMPARE(run.errorsShown(), std::vector<std::string>{"'x' is not a valid integer value"});
+        for (int kind = 1; kind <= 9; ++kind) QCOMPARE(FilterWindow::field(kind, "Checked"), std::string("1"));
+        QCOMPARE(FilterWindow::field(11, "Checked"), std::string("0"));
+        QVERIFY(!DataMod->QueFilters.controlsDisabled());
+        // Unselecting does not read the kind.
+        Trigger(w, "UnselectAllFilters1");
+        QCOMPARE(run.errorsShown().size(), size_t{1});
+        QCOMPARE(FilterWindow::field(1, "Checked"), std::string("0"));
+    }
+
+    void filterNameClickNamesTheFilterInBothHints() {
+        FilterWindow run(Pick3());
+        QVERIFY(run.show());
+        TfrmMaim& w = run.window();
+        FilterGrid* grid = w.DBGridEhFBase;
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(CellOf(grid, 5, "Condition_Caption")).center());
+        QCOMPARE(grid->toolTip(), QString("Filter Name: Prime"));
+        QCOMPARE(w.DBGridEhAdv1->toolTip(), QString("Filter Name: Prime"));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(CellOf(grid, 6, "ID")).center());
+        QCOMPARE(DataMod->QueFilters.asString("Condition_Caption"), std::string("Number Sum"));
+        QCOMPARE(grid->toolTip(), QString("Filter Name: Prime"));
+    }
+
+    void conditionEditCoversTheSelectedConditionCell() {
+        FilterWindow run(Pick3());
+        FilterWindow::setField(6, "Condition", "10-20");
+        QVERIFY(run.show());
+        TfrmMaim& w = run.window();
+        FilterGrid* grid = w.DBGridEhFBase;
+        QVERIFY(w.condDBEditEh->isHidden());
+        grid->setFocus();
+        grid->setCurrentIndex(CellOf(grid, 6, "Condition"));
+        QTRY_VERIFY(w.condDBEditEh->isVisible());
+        QCOMPARE(w.condDBEditEh->geometry(), grid->currentCellRect("Condition"));
+        QCOMPARE(w.condDBEditEh->text(), QString("10-20"));
+        QVERIFY(w.condDBEditEh->isReadOnly());
+
+        // Another column of the tickets grid becoming current moves the
+        // filter grid off its Condition column, which hides the edit.
+        DataMod->daConnect.execute("insert into Tickets values (1, '1 2 3', ' ')");
+        DataMod->QueTickets.open();
+        auto* tickets = qobject_cast<QAbstractItemView*>(w.TicketsGrid);
+        QVERIFY(tickets);
+        tickets->setCurrentIndex(tickets->model()->index(0, 0));
+        tickets->setCurrentIndex(tickets->model()->index(0, 1));
+        QCOMPARE(grid->currentField(), QString("Condition_Caption"));
+        QTRY_VERIFY(w.condDBEditEh->isHidden());
+
+        // The edit moves to the page that the focus enters.
+        ShowPage(w, "TabSheet5");
+        w.DBGridEhAdv1->setFocus();
+        QTRY_COMPARE(w.condDBEditEh->parentWidget(), w.DBGridEhAdv1->parentWidget());
+        w.DBGridEhAdv1->setCurrentIndex(CellOf(w.DBGridEhAdv1, 25, "Condition"));
+        QTRY_VERIFY(w.condDBEditEh->isVisible());
+    }
+
+    void conditionButtonChecksTheRow() {
+        FilterWindow run(Pick3());
+        QVERIFY(run.show());
+        TfrmMaim& w = run.window();
+        w.condDBEditEh->button()->click();
+        QVERIFY(run.errorsShown().empty());
+        FilterWindow::setField(1, "Condition_Tag", "x");
+        w.RzPageControl2Change();
+        w.condDBEditEh->button()->click();
+        QCOMPARE(run.errorsShown(), std::vector<std::string>{"'x' is not a valid integer value"});
+        DataMod->QueFilters.setSql("select * from filters where ID < 0");
+        DataMod->QueFilters.open();
+        w.condDBEditEh->button()->click();
+        QCOMPARE(run.errorsShown().size(), size_t{1});
+    }
+
+    void menuNamesTheCurrentDrawing() {
+        FilterWindow run(Pick3());
+        QVERIFY(run.show());
+        TfrmMaim& w = run.window();
+        w.PopupMenu2Popup();
+        QCOMPARE(w.PopupMenu2->findChild<QAction*>("GenerateCurrentDrawingsCondition1")->text(),
+                 QString("Generate Current Drawings Conditions(1/2/2020)"));
+        QCOMPARE(w.MenuButtonTwo->text(), QString("Menu"));
+    }
+};
+
+QTEST_MAIN(FilterGridsTest)
+#include "filtergrids_test.moc"

@@ -1,0 +1,49 @@
+// Rules of the filter rows: which rows can be ticked and which editor a row opens.
+#include "editors/filterrows.h"
+
+#include "platform/convert.h"
+
+#include <gtest/gtest.h>
+
+TEST(FilterRows, ThousandsDigitCannotBeTickedOnAThreeNumberLottery) {
+    EXPECT_EQ(CheckedTextFor("1", 41, 3), "0");
+    EXPECT_EQ(CheckedTextFor("1", 41, 4), "1");
+    EXPECT_EQ(CheckedTextFor("1", 42, 3), "1");
+    EXPECT_EQ(CheckedTextFor("0", 41, 4), "0");
+}
+
+struct EditorCase {
+    const char* type;
+    const char* tag;
+    int matchCount;
+    ConditionEditor editor;
+};
+
+class ConditionEditorTest : public testing::TestWithParam<EditorCase> {};
+
+TEST_P(ConditionEditorTest, ChoosesByStorageTypeAndKind) {
+    const EditorCase c = GetParam();
+    EXPECT_EQ(ConditionEditorForRow(c.type, c.tag, c.matchCount), c.editor) << c.type << " " << c.tag;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConditionEditorTest,
+    testing::Values(EditorCase{"1", "1", 3, ConditionEditor::Base}, EditorCase{"1", "41", 3, ConditionEditor::None},
+                    EditorCase{"1", "41", 4, ConditionEditor::Base}, EditorCase{"1", "44", 3, ConditionEditor::Base},
+                    EditorCase{"2", "22", 3, ConditionEditor::NumberItems},
+                    EditorCase{"3", "27", 3, ConditionEditor::NumberItems},
+                    EditorCase{"3", "28", 3, ConditionEditor::GroupItems},
+                    EditorCase{"3", "37", 3, ConditionEditor::GroupItems},
+                    EditorCase{"3", "38", 3, ConditionEditor::DrawingsFilter},
+                    EditorCase{"3", "39", 4, ConditionEditor::DrawingsFilter},
+                    EditorCase{"3", "40", 3, ConditionEditor::None}, EditorCase{"3", "022", 3, ConditionEditor::None},
+                    EditorCase{"2", "6", 3, ConditionEditor::None}),
+    [](const testing::TestParamInfo<EditorCase>& info) {
+        return std::string("type") + info.param.type + "_tag" + info.param.tag + "_match" +
+               std::to_string(info.param.matchCount);
+    });
+
+TEST(ConditionEditorForRow, PlainRowWithATagThatIsNoNumberFails) {
+    EXPECT_THROW(ConditionEditorForRow("1", "x", 3), ConvertError);
+    EXPECT_EQ(ConditionEditorForRow("3", "x", 3), ConditionEditor::None);
+}

@@ -1,0 +1,84 @@
+#include "filterwindow.h"
+
+#include "platform/dialogs.h"
+#include "platform/guard.h"
+
+#include <QTest>
+
+namespace {
+
+std::string DrawingsFileName(const std::string& lotteryName) {
+    std::string fileName = lotteryName + ".dat";
+    for (char& c : fileName) c = c == ' ' ? '_' : c;
+    return fileName;
+}
+
+}  // namespace
+
+FilterWindow::FilterWindow(const LotteryFixture& lottery) : lottery_(lottery) {
+    Dialogs::StartScripting();
+    Dialogs::ClearShown();
+    const std::string fileName = DrawingsFileName(lottery.name);
+    folder_.writeFile("Lottery_Set.ini", "[PlayLottery]\r\nLotteryName=" + lottery.name + "\r\nFrom=9\r\nMatch=" +
+                                             std::to_string(lottery.match) + "\r\nBouns=0\r\nLotteryFile=" +
+                                             fileName + "\r\n");
+    folder_.writeDrawings(fileName, lottery.drawings);
+    if (lottery.folderExists) folder_.writeFile(lottery.name + "/Current_Set.ini", "");
+    DataMod = &dataModule_;
+    DataMod->DataModuleCreate();
+    window_ = std::make_unique<TfrmMaim>();
+    frmMaim = window_.get();
+}
+
+FilterWindow::~FilterWindow() {
+    window_.reset();
+    frmMaim = nullptr;
+    DataMod = nullptr;
+    Dialogs::StopScripting();
+}
+
+std::string FilterWindow::drawingsFile() const {
+    return folder_.path() + "Drawings/" + DrawingsFileName(lottery_.name);
+}
+
+bool FilterWindow::show() {
+    window_->show();
+    return QTest::qWaitForWindowExposed(window_.get());
+}
+
+std::string FilterWindow::field(int kind, const std::string& name) {
+    Dataset row(DataMod->daConnect);
+    row.setSql("select * from filters where Condition_Tag = ?", {FieldValue(std::to_string(kind))});
+    row.open();
+    return row.asString(name);
+}
+
+void FilterWindow::setField(int kind, const std::string& name, const std::string& value) {
+    Dataset row(DataMod->daConnect);
+    row.setSql("select * from filters where Condition_Tag = ?", {FieldValue(std::to_string(kind))});
+    row.open();
+    row.edit();
+    row.setField(name, FieldValue(value));
+    row.post();
+}
+
+std::vector<std::string> FilterWindow::errorsShown() {
+    std::vector<std::string> errors;
+    for (const auto& shown : Dialogs::ShownSoFar()) {
+        if (shown.kind == "error") errors.push_back(shown.text.toStdString());
+    }
+    return errors;
+}
+
+std::vector<int> PlainKinds() {
+    std::vector<int> kinds;
+    for (int k = 1; k <= 21; ++k) kinds.push_back(k);
+    for (int k = 41; k <= 56; ++k) kinds.push_back(k);
+    return kinds;
+}
+
+std::vector<int> AdvancedKinds() {
+    std::vector<int> kinds;
+    for (int k = 22; k <= 39; ++k) kinds.push_back(k);
+    return kinds;
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The main window on a throw-away program folder, for the tests of the filter
+// panel: one lottery, its drawings, the data module and scripted dialogs.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/datamod.h"
+#include "app/mainwindow.h"
+#include "support/testprogramfolder.h"
+
+struct LotteryFixture {
+    std::string name = "Test Pick-3";
+    int match = 3;
+    std::vector<std::string> drawings;
+    bool folderExists = true;  // false: the window makes it and builds default conditions
+};
+
+class FilterWindow {
+public:
+    explicit FilterWindow(const LotteryFixture& lottery);
+    ~FilterWindow();
+    FilterWindow(const FilterWindow&) = delete;
+    FilterWindow& operator=(const FilterWindow&) = delete;
+
+    TfrmMaim& window() { return *window_; }
+    const TestProgramFolder& folder() const { return folder_; }
+    std::string drawingsFile() const;
+    // Shows the window, which loads the lottery (and its first-show work).
+    bool show();
+
+    // A field of the filters row of one kind, read from the table.
+    static std::string field(int kind, const std::string& name);
+    // Writes a field of the filters row of one kind into the table.
+    static void setField(int kind, const std::string& name, const std::string& value);
+    // Errors shown in the error box so far.
+    static std::vector<std::string> errorsShown();
+
+private:
+    TestProgramFolder folder_;
+    LotteryFixture lottery_;
+    TDataMod dataModule_;
+    std::unique_ptr<TfrmMaim> window_;
+};
+
+// The kinds of the plain and the advanced rows, in the table's order.
+std::vector<int> PlainKinds();
+std::vector<int> AdvancedKinds();
