@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStatusTipEvent>
 #include <QTabWidget>
 #include <QThread>
 #include <QWindow>
@@ -128,6 +129,14 @@ void FillDefaultConditions(Dataset& filters, const DefaultDrawings& chosen, cons
             throw;
         }
     }
+}
+
+// A grid's hint; the status line follows it at once while the mouse is over the grid.
+void SetGridHint(FilterGrid* grid, const QString& hint) {
+    SetHint(grid, hint);
+    if (!grid->underMouse()) return;
+    QStatusTipEvent tip(hint);
+    QCoreApplication::sendEvent(grid, &tip);
 }
 
 // Rows of the whole table whose Checked is "1".
@@ -287,7 +296,7 @@ void TfrmMaim::DBGridEhFBaseColumns1UpdateData(const std::string& newKey) {
     filters.setField("Checked", CheckedTextFor(newKey, kind, MatchCount));
     filters.post();
     const QString hint = QString("Total Selected: %1 Filters").arg(CountCheckedFilters());
-    SetHint(BaseFiltersOnShow(*this) ? DBGridEhFBase : DBGridEhAdv1, hint);
+    SetGridHint(BaseFiltersOnShow(*this) ? DBGridEhFBase : DBGridEhAdv1, hint);
 }
 
 void TfrmMaim::DBGridEhFBaseCellClick(int column) {
@@ -295,7 +304,7 @@ void TfrmMaim::DBGridEhFBaseCellClick(int column) {
     if (DBGridEhFBase->columnTitle(column) != "Filter Name") return;
     const QString hint = "Filter Name: " + QString::fromStdString(DataMod->QueFilters.asString(kCaptionField.toStdString()));
     for (FilterGrid* grid : {DBGridEhFBase, DBGridEhAdv1}) {
-        if (!grid->isHidden()) SetHint(grid, hint);
+        if (!grid->isHidden()) SetGridHint(grid, hint);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QStyle>
@@ -54,6 +55,7 @@ void ClickCheckBox(FilterGrid* grid, int kind) {
     option.features |= QStyleOptionViewItem::HasCheckIndicator;
     option.widget = grid;
     const QRect box = grid->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, grid);
+    QTest::mouseMove(grid->viewport(), box.center());
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, box.center());
 }
 
@@ -112,6 +114,7 @@ private slots:
         ClickCheckBox(w.DBGridEhFBase, 4);
         QCOMPARE(FilterWindow::field(4, "Checked"), std::string("1"));
         QCOMPARE(w.DBGridEhFBase->toolTip(), QString("Total Selected: 6 Filters"));
+        QCOMPARE(w.RzFieldStatus->text(), QString("Total Selected: 6 Filters"));  // the mouse is over the grid
         QCOMPARE(DataMod->QueFilters.asString("Condition_Tag"), std::string("4"));
 
         PressSpaceOnCheckBox(w.DBGridEhFBase, 1);
