@@ -67,13 +67,16 @@ ValueList PlaceValues(const TextList& drawings, size_t place) {
     ValueList out;
     out.reserve(drawings.size());
     DrawingParser parser;
-    bool shortDrawing = false;
+    const std::string* shortDrawing = nullptr;
     for (const std::string& text : drawings) {
         const IntList& numbers = parser.parse(text);
         if (numbers.size() > place) out.push_back(numbers[place]);
-        else shortDrawing = true;
+        else if (!shortDrawing) shortDrawing = &text;
     }
-    if (shortDrawing) throw std::out_of_range("vector");
+    if (shortDrawing) {
+        throw std::out_of_range("The drawing \"" + *shortDrawing + "\" has no number at position " +
+                                std::to_string(place + 1) + ".");
+    }
     return out;
 }
 

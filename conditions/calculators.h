@@ -68,13 +68,13 @@ TextList CalcGroupCountSeries(const TextList& drawings, const IntList& group, co
 // Kind 45: how many different numbers the drawing holds (all of them, no positions).
 TextList CalcDifferentNumberCountSeries(const TextList& drawings);
 // Kind 41 / code 100: the first number of each drawing. A drawing without
-// numbers throws std::out_of_range("vector") once every text has been parsed
+// numbers throws std::out_of_range naming the first short drawing once every text has been parsed
 // (a text that does not parse throws ConvertError first), and nothing comes back.
 TextList CalcPosition1Series(const TextList& drawings);
 // Kinds 42 to 44 / codes 101 to 103: the hundreds, tens and units digit, whose
 // place follows numbersPerDrawing (3: 1st, 2nd, 3rd number; 4: 2nd, 3rd, 4th).
 // Any other count gives an empty list (every text is still parsed). A drawing
-// too short for the place throws std::out_of_range("vector") as above.
+// too short for the place throws std::out_of_range as above.
 TextList CalcHundredSeries(const TextList& drawings, int numbersPerDrawing);
 TextList CalcTenSeries(const TextList& drawings, int numbersPerDrawing);
 TextList CalcUnitSeries(const TextList& drawings, int numbersPerDrawing);

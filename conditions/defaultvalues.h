@@ -38,7 +38,7 @@
 //   - A range rule over no values (no drawing texts; kind 21 over a single drawing, as with a
 //     one-line drawings file and N >= 2) gives "" (implementer's choice).
 //   - Failures pass to the caller: ConvertError for a drawing text whose numbers do not parse,
-//     std::out_of_range("vector") for kinds 41 to 44 when a drawing is too short for its place.
+//     std::out_of_range for kinds 41 to 44 when a drawing is too short for its place.
 std::optional<std::string> DefaultConditionValue(int kind, const std::vector<std::string>& drawingTexts, const IntList& positions, int matchCount, const std::optional<std::pair<IntList, IntList>>& currentPair);
 // True when computing `kind` waits 200 ms before its step (kinds 8 and 19).
 bool DefaultConditionWaits(int kind);

@@ -25,7 +25,7 @@
 
 namespace {
 
-const std::string kLotteryFolder = "Delaware Midday Pick-4/";
+const std::string kLotteryFolder = "Ohio Midday Pick-3/";
 
 // One run of the program: data module, main window, scripted dialogs.
 struct ProgramRun {
@@ -56,8 +56,14 @@ struct ProgramRun {
     }
 };
 
+void usePick3Lottery(const TestProgramFolder& folder) {
+    folder.writeFile("Lottery_Set.ini", "[PlayLottery]\r\nLotteryName=Ohio Midday Pick-3\r\nFrom=9\r\nMatch=3\r\n"
+                                        "Bouns=0\r\nLotteryFile=Ohio_Midday_Pick-3.dat\r\n");
+}
+
 void writeThreeDrawings(const TestProgramFolder& folder) {
-    folder.writeDrawings("Delaware_Midday_Pick-4.dat", {"1/2/2003 1 2 3", "1/3/2003 4 5 6", "1/4/2003 7 8 9"});
+    usePick3Lottery(folder);
+    folder.writeDrawings("Ohio_Midday_Pick-3.dat", {"1/2/2003 1 2 3", "1/3/2003 4 5 6", "1/4/2003 7 8 9"});
 }
 
 }  // namespace
@@ -82,7 +88,7 @@ private slots:
         QCOMPARE(w.PositionLabels[0]->text(), QString("Positon 1:"));
         QCOMPARE(w.PositionLabels[2]->text(), QString("Positon 3:"));
         QVERIFY(w.PositionRows[3]->isHidden());  // "Pick 3 Games" at every start
-        QCOMPARE(w.LabelLotteryName->text(), QString("Lottery  Name: Delaware Midday Pick-4"));
+        QCOMPARE(w.LabelLotteryName->text(), QString("Lottery  Name: Ohio Midday Pick-3"));
         QCOMPARE(w.ComboDrawndata->count(), 3);
         QCOMPARE(w.ComboDrawndata->currentText(), QString("1/4/2003"));
         QCOMPARE(LastDrawnNumbers, (IntList{7, 8, 9}));
@@ -134,7 +140,9 @@ private slots:
 
     void aMalformedCurrentDrawingKeepsTheNumbers() {
         TestProgramFolder folder;
-        folder.writeDrawings("Delaware_Midday_Pick-4.dat", {"1/2/2003 1 2 3", "1/4/2003 7  8 9"});
+        usePick3Lottery(folder);
+        folder.writeDrawings("Ohio_Midday_Pick-3.dat", {"1/2/2003 1 2 3", "1/4/2003 7  8 9"});
+        folder.writeFile(kLotteryFolder + "Current_Set.ini", "");  // a known lottery: no default conditions
         LastDrawnNumbers = {5, 5, 5};
         ProgramRun run;
         QCOMPARE(run.window->ComboDrawndata->count(), 2);
@@ -144,7 +152,8 @@ private slots:
 
     void anEmptyDrawingsFileLeavesTheListEmpty() {
         TestProgramFolder folder;
-        folder.writeFile("Drawings/Delaware_Midday_Pick-4.dat", "");
+        usePick3Lottery(folder);
+        folder.writeFile("Drawings/Ohio_Midday_Pick-3.dat", "");
         ProgramRun run;
         QCOMPARE(run.window->ComboDrawndata->count(), 0);
         QCOMPARE(run.errorBoxes(), 0);

@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Pick4Calculators, testing::ValuesIn(Pick4Cases()
 
 // ---- ---------------------------------------------------------
 
-TEST(Calc3101, PositionsOrderRepeatsAndRange) {
+TEST(CountAndSumCalculators, PositionsOrderRepeatsAndRange) {
     EXPECT_EQ(CalcNumberSumSeries({"4 5 6"}, {1, 1}), T({"8"}));
     EXPECT_EQ(CalcMaxDistanceSeries({"4 5 6"}, {3, 1}), T({"2"}));  // picks 6 4
     EXPECT_EQ(CalcNumberSumSeries({"4 5 6"}, {5}), T({"0"}));
@@ -162,7 +162,7 @@ TEST(Calc3101, PositionsOrderRepeatsAndRange) {
     EXPECT_EQ(CalcOddSeries({"1 3 5", "7 9 1"}, {}), T({"0", "0"}));
 }
 
-TEST(Calc3101, SevenSevenSeven) {
+TEST(CountAndSumCalculators, SevenSevenSeven) {
     const TextList d{"7 7 7"};
     const IntList p{1, 2, 3};
     EXPECT_EQ(CalcOddSeries(d, p), T({"3"}));
@@ -178,7 +178,7 @@ TEST(Calc3101, SevenSevenSeven) {
     EXPECT_EQ(CalcRootSumSeries(d, p), T({"3"}));
 }
 
-TEST(Calc3101, SingleNumbersAndRoots) {
+TEST(CountAndSumCalculators, SingleNumbersAndRoots) {
     EXPECT_EQ(CalcEvenSeries({"8", "0"}, {1}), T({"1", "1"}));
     EXPECT_EQ(CalcHighSeries({"8", "5", "4"}, {1}), T({"1", "1", "0"}));
     EXPECT_EQ(CalcLowSeries({"0", "4", "5"}, {1}), T({"1", "1", "0"}));
@@ -190,13 +190,13 @@ TEST(Calc3101, SingleNumbersAndRoots) {
     EXPECT_EQ(CalcAverageValueSeries({"9 9 9 9"}, {1, 2, 3, 4}), T({"9"}));
 }
 
-TEST(Calc3101, TwoDigitNumbers) {
+TEST(CountAndSumCalculators, TwoDigitNumbers) {
     EXPECT_EQ(CalcUnitNumberSumSeries({"12 7", "123 47"}, {1, 2}), T({"9", "9"}));
     EXPECT_EQ(CalcUnitNumberDifferentSeries({"12 2 7"}, {1, 2, 3}), T({"2"}));
     EXPECT_EQ(CalcUnitsCountSeries({"12 2 7"}, {1, 2, 3}, 2), T({"1"}));
 }
 
-TEST(Calc3101, EmptyPickGivesZero) {
+TEST(CountAndSumCalculators, EmptyPickGivesZero) {
     // A date-only line (empty numbers text), "null", or no position within the drawing.
     const TextList d{"", "null", "  ", "1 2 3"};
     const IntList p{5};
@@ -208,7 +208,7 @@ TEST(Calc3101, EmptyPickGivesZero) {
     EXPECT_EQ(CalcUnitsCountSeries(d, p, 0), T({"0", "0", "0", "0"}));
 }
 
-TEST(Calc3101, IntToText) {
+TEST(CountAndSumCalculators, IntToText) {
     EXPECT_EQ(IntToText(0), "0");
     EXPECT_EQ(IntToText(36), "36");
     EXPECT_EQ(IntToText(-5), "-5");
@@ -221,7 +221,7 @@ std::string One(TextList (*calc)(const TextList&, const IntList&), const char* d
     return values.size() == 1 ? values[0] : "?";
 }
 
-TEST(Calc3102, Stretches) {
+TEST(RunAndDistanceCalculators, Stretches) {
     EXPECT_EQ(One(CalcSuccessiveSeries, "3 4 5"), "3");
     EXPECT_EQ(One(CalcSuccessiveGroupsSeries, "3 4 5"), "1");
     EXPECT_EQ(One(CalcSuccessiveSeries, "5 4 3"), "0");
@@ -240,7 +240,7 @@ TEST(Calc3102, Stretches) {
     EXPECT_EQ(One(CalcOddSuccessiveSeries, "7 1"), "2");
 }
 
-TEST(Calc3102, SingleNumber) {
+TEST(RunAndDistanceCalculators, SingleNumber) {
     for (auto calc : {CalcSuccessiveSeries, CalcSuccessiveGroupsSeries, CalcOddSuccessiveSeries,
                       CalcEvenSuccessiveSeries, CalcDifferentDistanceSeries, CalcACSeries, CalcFirstLastDistanceSeries}) {
         EXPECT_EQ(One(calc, "6"), "0");
@@ -249,7 +249,7 @@ TEST(Calc3102, SingleNumber) {
     EXPECT_EQ(One(CalcMaximumNumberSeries, "6"), "6");
 }
 
-TEST(Calc3102, ExtremesAndDistances) {
+TEST(RunAndDistanceCalculators, ExtremesAndDistances) {
     EXPECT_EQ(One(CalcMinimumNumberSeries, "7 2 9"), "2");
     EXPECT_EQ(One(CalcMaximumNumberSeries, "7 2 9"), "9");
     EXPECT_EQ(One(CalcFirstLastDistanceSeries, "7 2 9"), "7");
@@ -260,14 +260,14 @@ TEST(Calc3102, ExtremesAndDistances) {
     EXPECT_EQ(One(CalcDifferentDistanceSeries, "3 3"), "1");
 }
 
-TEST(Calc3102, AC) {
+TEST(RunAndDistanceCalculators, AC) {
     EXPECT_EQ(One(CalcACSeries, "1 2 3"), "2");
     EXPECT_EQ(One(CalcACSeries, "1 1 2"), "2");
     EXPECT_EQ(One(CalcACSeries, "5 5 5"), "1");
     EXPECT_EQ(One(CalcACSeries, "0 1 3 7"), "6");
 }
 
-TEST(Calc3102, SameLastDrawn) {
+TEST(RunAndDistanceCalculators, SameLastDrawn) {
     EXPECT_EQ(CalcSameLastDrawnSeries({"1 3 5", "1 1 2"}, {1, 2, 3}), T({"2"}));
     EXPECT_EQ(CalcSameLastDrawnSeries({"1 1 2", "1 3 5"}, {1, 2, 3}), T({"1"}));
     EXPECT_TRUE(CalcSameLastDrawnSeries({"1 2 3"}, {1, 2, 3}).empty());
@@ -278,7 +278,7 @@ TEST(Calc3102, SameLastDrawn) {
     EXPECT_THROW(CalcSameLastDrawnSeries({"1 x"}, {1}), ConvertError);
 }
 
-TEST(Calc3102, PositionOrder) {
+TEST(RunAndDistanceCalculators, PositionOrder) {
     EXPECT_EQ(One(CalcSuccessiveSeries, "3 4 6", {1, 2, 3}), "2");
     EXPECT_EQ(One(CalcMaxDistanceSeries, "3 4 6", {1, 2, 3}), "2");
     EXPECT_EQ(One(CalcSuccessiveSeries, "3 4 6", {1, 3, 2}), "0");
@@ -288,7 +288,7 @@ TEST(Calc3102, PositionOrder) {
 }
 
 // Mended: the values the Parts leave open are 0 and nothing divides by zero or reads an empty list.
-TEST(Calc3102, MendedEmptyAndShortPicks) {
+TEST(RunAndDistanceCalculators, MendedEmptyAndShortPicks) {
     const TextList d{"", "null", "5", "1 2 3"};
     EXPECT_EQ(CalcMinimumNumberSeries(d, {}), T({"0", "0", "0", "0"}));
     EXPECT_EQ(CalcMaximumNumberSeries(d, {}), T({"0", "0", "0", "0"}));
@@ -303,7 +303,7 @@ TEST(Calc3102, MendedEmptyAndShortPicks) {
 
 // ---- ---------------------------------------------------------
 
-TEST(Calc3103, GroupCount) {
+TEST(PositionDigitCalculators, GroupCount) {
     EXPECT_EQ(CalcGroupCountSeries({"4 0 4"}, {0, 1, 2, 3, 4}, {1, 2, 3}), T({"2"}));
     EXPECT_EQ(CalcGroupCountSeries({"1 5 7"}, {1, 1, 2}, {1, 2, 3}), T({"2"}));
     EXPECT_EQ(CalcGroupCountSeries({"1 5 7"}, {}, {1, 2, 3}), T({"0"}));
@@ -312,12 +312,12 @@ TEST(Calc3103, GroupCount) {
     EXPECT_EQ(CalcGroupCountSeries({"7"}, {6}, {1}), T({"0"}));
 }
 
-TEST(Calc3103, DifferentNumberCount) {
+TEST(PositionDigitCalculators, DifferentNumberCount) {
     EXPECT_EQ(CalcDifferentNumberCountSeries({"7 7 7", "1 2 1 2", "1 2 3 4", "", "null"}),
               T({"1", "2", "4", "0", "0"}));
 }
 
-TEST(Calc3103, PositionDigits) {
+TEST(PositionDigitCalculators, PositionDigits) {
     EXPECT_EQ(CalcPosition1Series({"3 0 7", "1 2 3 4"}), T({"3", "1"}));
     EXPECT_EQ(CalcHundredSeries({"3 0 7"}, 3), T({"3"}));
     EXPECT_EQ(CalcTenSeries({"3 0 7"}, 3), T({"0"}));
@@ -336,12 +336,12 @@ TEST(Calc3103, PositionDigits) {
     }
 }
 
-TEST(Calc3103, PositionDigitFailures) {
+TEST(PositionDigitCalculators, PositionDigitFailures) {
     try {
         CalcUnitSeries({"1 2 3 4", "3 0 7"}, 4);
         FAIL();
     } catch (const std::out_of_range& e) {
-        EXPECT_STREQ(e.what(), "vector");
+        EXPECT_STREQ(e.what(), "The drawing \"3 0 7\" has no number at position 4.");
     }
     EXPECT_THROW(CalcPosition1Series({"1 2 3", ""}), std::out_of_range);
     EXPECT_THROW(CalcPosition1Series({"null"}), std::out_of_range);
@@ -350,7 +350,7 @@ TEST(Calc3103, PositionDigitFailures) {
     EXPECT_THROW(CalcUnitSeries({"1 x"}, 5), ConvertError);
 }
 
-TEST(Calc3103, SuccessiveK) {
+TEST(PositionDigitCalculators, SuccessiveK) {
     auto k = [](const char* drawing, int length, IntList positions = {1, 2, 3, 4}) {
         return CalcSuccessiveKSeries({drawing}, positions, length).at(0);
     };
@@ -369,7 +369,7 @@ TEST(Calc3103, SuccessiveK) {
     EXPECT_EQ(k("3 4 5", 3, {1, 2, 3}), "1");
 }
 
-TEST(Calc3103, ConditionalSums) {
+TEST(PositionDigitCalculators, ConditionalSums) {
     const TextList d{"2 3 4 9", "0 1", "", "7"};
     const IntList p{1, 2, 3, 4};
     EXPECT_EQ(CalcPrimeSumSeries(d, p), T({"5", "0", "0", "7"}));
@@ -392,7 +392,7 @@ TEST(Calc3103, ConditionalSums) {
     EXPECT_EQ(CalcGroupCountSeries({"2 3 4"}, {2, 3}, {4, 5}), T({"0"}));
 }
 
-TEST(Calc3101, RangesInDrawingTexts) {
+TEST(CountAndSumCalculators, RangesInDrawingTexts) {
     // ParseNumberList expands "3-5": the calculators see 3 4 5.
     EXPECT_EQ(CalcNumberSumSeries({"3-5"}, {1, 2, 3}), T({"12"}));
 }
