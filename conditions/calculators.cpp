@@ -61,7 +61,7 @@ ValueList NumbersValues(const TextList& drawings, ValueFn value) {
 }
 
 // The number at a fixed 0-based place of every drawing. Every text is parsed
-// first in the original (frame step 1), so a text that does not parse wins over
+// first, so a text that does not parse wins over
 // a short drawing: the short drawing's error is raised after the loop.
 ValueList PlaceValues(const TextList& drawings, size_t place) {
     ValueList out;

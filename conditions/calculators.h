@@ -12,9 +12,9 @@
 // const reference; no copies are made).
 //
 // Values for a drawing without picked numbers (a date-only line, no position
-// ticked), which the Parts leave open or the original divided by zero for:
+// ticked), which would otherwise divide by zero or read an empty list:
 //   - every count and sum, the root sum, the stretches, the different distance
-//     and the AC value: 0 (as the Parts say);
+//     and the AC value: 0;
 //   - CalcAverageValueSeries: 0 (no division by zero);
 //   - CalcMinimumNumberSeries, CalcMaximumNumberSeries,
 //     CalcFirstLastDistanceSeries: 0 (no read of an empty list);

@@ -36,7 +36,7 @@
 //     a short drawing) counts only what exists ("0" when either list is empty).
 //     When `currentPair` is std::nullopt (N >= 2): the range rule over CalcSameLastDrawnSeries.
 //   - A range rule over no values (no drawing texts; kind 21 over a single drawing, as with a
-//     one-line drawings file and N >= 2) gives "" (implementer's choice).
+//     one-line drawings file and N >= 2) gives "".
 //   - Failures pass to the caller: ConvertError for a drawing text whose numbers do not parse,
 //     std::out_of_range for kinds 41 to 44 when a drawing is too short for its place.
 std::optional<std::string> DefaultConditionValue(int kind, const std::vector<std::string>& drawingTexts, const IntList& positions, int matchCount, const std::optional<std::pair<IntList, IntList>>& currentPair);

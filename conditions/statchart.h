@@ -9,7 +9,7 @@
 class QChart;
 class Dataset;
 
-// Fills the chart as the Part describes: its first series (a QBarSeries for a
+// Fills the chart: its first series (a QBarSeries for a
 // bar chart, a QLineSeries for a line chart; made and added when the chart has
 // none of that type, other series are then removed) is cleared and given one
 // point per entry of data.points, coloured red (TColor 255); the bottom axis

@@ -67,7 +67,7 @@ struct StatResult {
 // distinct value (value, count, share "%.2f%"), then "Total", "Max", "Min",
 // "Average" (the mean of the distinct values). Title: name + " (" + detail + ")".
 // A value text that is no integer (StrToInt) throws ConvertError before anything
-// is drawn or written (the original had drawn the chart and posted some rows).
+// is drawn or written.
 StatResult BuildStatDistribution(const TextList& values, const std::string& name, const std::string& detail);
 
 // ShowStatHistory's data: one point per value in list order, x = i, y = the value

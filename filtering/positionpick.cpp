@@ -17,7 +17,7 @@ IntList PickByPositions(const IntList& numbers, const IntList& positions) {
 }
 
 bool IsPrime(int n) {
-    if (n < 2) return false;  // 1 (and 0, negatives: the implementer's choice) is not prime
+    if (n < 2) return false;  // 1, 0 and negatives are not prime
     if (n == 2) return true;
     if (n % 2 == 0) return false;
     // Trial division by odd d up to the square root gives the same answer as

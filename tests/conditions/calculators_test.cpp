@@ -287,7 +287,7 @@ TEST(RunAndDistanceCalculators, PositionOrder) {
     EXPECT_EQ(One(CalcFirstLastDistanceSeries, "3 4 6", {3, 1}), "3");
 }
 
-// Mended: the values the Parts leave open are 0 and nothing divides by zero or reads an empty list.
+// Values that would divide by zero are 0: nothing divides by zero or reads an empty list.
 TEST(RunAndDistanceCalculators, MendedEmptyAndShortPicks) {
     const TextList d{"", "null", "5", "1 2 3"};
     EXPECT_EQ(CalcMinimumNumberSeries(d, {}), T({"0", "0", "0", "0"}));

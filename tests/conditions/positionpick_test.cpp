@@ -41,7 +41,7 @@ TEST(IsPrime, SpecTable) {
     EXPECT_TRUE(IsPrime(79));
     EXPECT_FALSE(IsPrime(80));
     EXPECT_TRUE(IsPrime(2147483647));
-    EXPECT_FALSE(IsPrime(-3));  // implementer's choice: negatives are not prime
+    EXPECT_FALSE(IsPrime(-3));  // negatives are not prime
 }
 
 TEST(IsPrime, MatchesTrialDivisionUpTo2000) {

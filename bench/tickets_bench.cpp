@@ -1,0 +1,251 @@
+// Speed of the tickets file operations on files of
+// 1,000,000 and 10,000,000 Pick 4 tickets (about 10 and 100 MB), made in a
+// temporary folder at the first use. Bytes processed are the bytes of the file
+// read (the tickets file, or the text file for the import), so the reported
+// rate is MB/s of input. Rewrites include the final fsync and rename of
+// AtomicFileWriter; the fresh copy each rewrite starts from is made with the
+// timer paused.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <stdexcept>
+#include <string>
+
+#include "platform/database.h"
+#include "platform/textfile.h"
+#include "tickets/ticketlistfiles.h"
+#include "tickets/ticketsfile.h"
+#include "tickets/ticketsformat.h"
+#include "tickets/ticketsview.h"
+#include "tickets/tickettransforms.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class BenchFolder {
+public:
+    BenchFolder() {
+        std::string pattern = (fs::temp_directory_path() / "halvicor-tickets-bench-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+        path_ = pattern + "/";
+    }
+    ~BenchFolder() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    std::string operator/(const std::string& name) const { return path_ + name; }
+
+private:
+    std::string path_;
+};
+
+BenchFolder& Folder() {
+    static BenchFolder folder;
+    return folder;
+}
+
+// The pristine tickets file of n random Pick 4 tickets, one in three tagged.
+const std::string& TicketsOf(long n) {
+    static std::map<long, std::string> made;
+    auto it = made.find(n);
+    if (it != made.end()) return it->second;
+    const std::string path = Folder() / ("tickets-" + std::to_string(n) + ".Txt");
+    std::mt19937 rng(static_cast<unsigned>(n));
+    TicketsFileWriter writer(path);
+    int numbers[4];
+    for (long i = 0; i < n; ++i) {
+        for (int& d : numbers) d = static_cast<int>(rng() % 10);
+        writer.addTicket(numbers, 4, rng() % 3 == 0);
+    }
+    writer.commit();
+    return made.emplace(n, path).first->second;
+}
+
+// Its ticket text, for the import.
+const std::string& TextOf(long n) {
+    static std::map<long, std::string> made;
+    auto it = made.find(n);
+    if (it != made.end()) return it->second;
+    const std::string path = Folder() / ("text-" + std::to_string(n) + ".txt");
+    TicketsFileToText(TicketsOf(n), path);
+    return made.emplace(n, path).first->second;
+}
+
+long long SizeOf(const std::string& path) { return FileSize(path); }
+
+// A database holding the Tickets table (with the program's mark, so that
+// Connection::open accepts it).
+Connection& Database() {
+    static Connection connection;
+    if (!connection.connected()) {
+        const std::string path = Folder() / "bench.mdb";
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        const std::string sql = "PRAGMA application_id = " + std::to_string(kHalvicorApplicationId) +
+                                "; CREATE TABLE Tickets (ID INTEGER, Tickets TEXT, Tag TEXT);";
+        sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        connection.setDatabasePath(path);
+        connection.open();
+    }
+    return connection;
+}
+
+void Sizes(benchmark::internal::Benchmark* b) {
+    b->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+// ---------------------------------------------------------------- reading
+
+void BM_CountTickets(benchmark::State& state) {
+    const std::string& path = TicketsOf(state.range(0));
+    int count = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(count = CountTickets(path));
+    if (count != state.range(0)) state.SkipWithError("wrong count");
+    state.SetBytesProcessed(state.iterations() * SizeOf(path));
+}
+BENCHMARK(BM_CountTickets)->Apply(Sizes);
+
+void BM_CountTicketPages(benchmark::State& state) {
+    const std::string& path = TicketsOf(state.range(0));
+    int pages = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(pages = CountTicketPages(path));
+    if (pages != (state.range(0) + 99) / 100) state.SkipWithError("wrong page count");
+    state.SetBytesProcessed(state.iterations() * SizeOf(path));
+}
+BENCHMARK(BM_CountTicketPages)->Apply(Sizes);
+
+// The last page, as rows (no database).
+void BM_ReadLastPage(benchmark::State& state) {
+    const std::string& path = TicketsOf(state.range(0));
+    const int last = static_cast<int>((state.range(0) + 99) / 100);
+    for (auto _ : state) {
+        auto rows = ReadTicketsPage(path, last);
+        if (rows.size() != 100) state.SkipWithError("wrong page");
+        benchmark::DoNotOptimize(rows);
+    }
+    state.SetBytesProcessed(state.iterations() * SizeOf(path));
+}
+BENCHMARK(BM_ReadLastPage)->Apply(Sizes);
+
+// The page reload of the last page into the Tickets table (empty it, load the
+// page through the Dataset in one transaction).
+void BM_LoadLastPageIntoTable(benchmark::State& state) {
+    const std::string& path = TicketsOf(state.range(0));
+    const int last = static_cast<int>((state.range(0) + 99) / 100);
+    Dataset query(Database());
+    for (auto _ : state) {
+        ReloadTicketsPage(query, path, last);
+        if (query.recordCount() != 100) state.SkipWithError("wrong page");
+    }
+    state.SetBytesProcessed(state.iterations() * SizeOf(path));
+}
+BENCHMARK(BM_LoadLastPageIntoTable)->Apply(Sizes);
+
+// ---------------------------------------------------------------- text
+
+void BM_TextImport(benchmark::State& state) {
+    const std::string& text = TextOf(state.range(0));
+    const std::string out = Folder() / "import.Txt";
+    for (auto _ : state) TextToTicketsFile(text, out);
+    if (CountTickets(out) != state.range(0)) state.SkipWithError("wrong import");
+    state.SetBytesProcessed(state.iterations() * SizeOf(text));
+    DeleteFileIfExists(out);
+}
+BENCHMARK(BM_TextImport)->Apply(Sizes);
+
+void BM_TextExport(benchmark::State& state) {
+    const std::string& path = TicketsOf(state.range(0));
+    const std::string out = Folder() / "export.txt";
+    for (auto _ : state) TicketsFileToText(path, out);
+    state.SetBytesProcessed(state.iterations() * SizeOf(path));
+    DeleteFileIfExists(out);
+}
+BENCHMARK(BM_TextExport)->Apply(Sizes);
+
+// ---------------------------------------------------------------- rewrites
+
+template <class Rewrite>
+void RunRewrite(benchmark::State& state, Rewrite&& rewrite) {
+    const std::string& pristine = TicketsOf(state.range(0));
+    const std::string work = Folder() / "work.Txt";
+    for (auto _ : state) {
+        state.PauseTiming();
+        CopyTicketsFile(pristine, work);
+        state.ResumeTiming();
+        rewrite(work);
+    }
+    state.SetBytesProcessed(state.iterations() * SizeOf(pristine));
+    DeleteFileIfExists(work);
+}
+
+void BM_SortTicketNumbers(benchmark::State& state) { RunRewrite(state, [](const std::string& p) { SortTicketNumbers(p); }); }
+BENCHMARK(BM_SortTicketNumbers)->Apply(Sizes);
+
+void BM_DeleteXTagTickets(benchmark::State& state) { RunRewrite(state, [](const std::string& p) { DeleteXTagTickets(p); }); }
+BENCHMARK(BM_DeleteXTagTickets)->Apply(Sizes);
+
+void BM_DeleteBlankTagTickets(benchmark::State& state) {
+    RunRewrite(state, [](const std::string& p) { DeleteBlankTagTickets(p); });
+}
+BENCHMARK(BM_DeleteBlankTagTickets)->Apply(Sizes);
+
+void BM_ReduceTickets80(benchmark::State& state) { RunRewrite(state, [](const std::string& p) { ReduceTickets(p, "80%"); }); }
+BENCHMARK(BM_ReduceTickets80)->Apply(Sizes);
+
+void BM_ReduceTickets5(benchmark::State& state) { RunRewrite(state, [](const std::string& p) { ReduceTickets(p, "5%"); }); }
+BENCHMARK(BM_ReduceTickets5)->Apply(Sizes);
+
+void BM_RemoveDuplicateTickets(benchmark::State& state) {
+    RunRewrite(state, [](const std::string& p) { RemoveDuplicateTickets(p); });
+}
+BENCHMARK(BM_RemoveDuplicateTickets)->Apply(Sizes);
+
+// A ticket file of all-distinct tickets (the worst case for the duplicate set).
+void BM_RemoveDuplicateTicketsAllDistinct(benchmark::State& state) {
+    static std::map<long, std::string> made;
+    const long n = state.range(0);
+    if (!made.count(n)) {
+        const std::string path = Folder() / ("distinct-" + std::to_string(n) + ".Txt");
+        TicketsFileWriter writer(path);
+        int numbers[4];
+        for (long i = 0; i < n; ++i) {
+            numbers[0] = static_cast<int>(i / 1000000 % 10);
+            numbers[1] = static_cast<int>(i / 10000 % 100);
+            numbers[2] = static_cast<int>(i / 100 % 100);
+            numbers[3] = static_cast<int>(i % 100);
+            writer.addTicket(numbers, 4, false);
+        }
+        writer.commit();
+        made[n] = path;
+    }
+    const std::string work = Folder() / "work.Txt";
+    for (auto _ : state) {
+        state.PauseTiming();
+        CopyTicketsFile(made[n], work);
+        state.ResumeTiming();
+        if (RemoveDuplicateTickets(work) != 0) state.SkipWithError("unexpected duplicates");
+    }
+    state.SetBytesProcessed(state.iterations() * SizeOf(made[n]));
+    DeleteFileIfExists(work);
+}
+BENCHMARK(BM_RemoveDuplicateTicketsAllDistinct)->Apply(Sizes);
+
+// ".Tck" save: a byte copy through the mapping and AtomicFileWriter.
+void BM_SaveTckCopy(benchmark::State& state) {
+    const std::string& path = TicketsOf(state.range(0));
+    const std::string out = Folder() / "copy.Tck";
+    for (auto _ : state) CopyTicketsFile(path, out);
+    state.SetBytesProcessed(state.iterations() * SizeOf(path));
+    DeleteFileIfExists(out);
+}
+BENCHMARK(BM_SaveTckCopy)->Apply(Sizes);
+
+}  // namespace
+
+BENCHMARK_MAIN();

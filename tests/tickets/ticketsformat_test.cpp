@@ -1,0 +1,212 @@
+// The format building blocks: byte counting, the reader rules, the writer rules.
+#include "tickets/ticketsformat.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "ticketstestutil.h"
+
+using namespace ticketstest;
+
+namespace {
+
+std::vector<RefTicket> Scan(const std::string& bytes, bool initiallyTagged = false) {
+    std::vector<RefTicket> out;
+    TicketScanner scanner(initiallyTagged);
+    scanner.scan(bytes, [&](const ScannedTicket& t) {
+        out.push_back({std::vector<long long>(t.numbers, t.numbers + t.count), t.tagged, t.hasT, t.hasY, t.page});
+        return true;
+    });
+    return out;
+}
+
+void ExpectSameTickets(const std::vector<RefTicket>& a, const std::vector<RefTicket>& b) {
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].numbers, b[i].numbers) << "ticket " << i;
+        EXPECT_EQ(a[i].tagged, b[i].tagged) << "ticket " << i;
+        EXPECT_EQ(a[i].hasT, b[i].hasT) << "ticket " << i;
+        EXPECT_EQ(a[i].hasY, b[i].hasY) << "ticket " << i;
+        EXPECT_EQ(a[i].page, b[i].page) << "ticket " << i;
+    }
+}
+
+}  // namespace
+
+TEST(TicketsFormat, CountBytesEqualMatchesStdCountAtEveryLengthAndAlignment) {
+    std::mt19937 rng(7);
+    std::string data(70000, 'k');
+    for (auto& c : data) c = "kpwty0123"[rng() % 9];
+    for (size_t offset : {0u, 1u, 3u, 15u}) {
+        for (size_t length : {0u, 1u, 15u, 16u, 17u, 63u, 64u, 65u, 4031u, 4032u, 4033u, 16128u, 40000u, 69000u}) {
+            const std::string_view view(data.data() + offset, length);
+            for (char c : {'p', 'w', 'x'}) {
+                EXPECT_EQ(CountBytesEqual(view, c), static_cast<size_t>(std::count(view.begin(), view.end(), c)))
+                    << "offset " << offset << " length " << length << " byte " << c;
+            }
+        }
+    }
+}
+
+TEST(TicketsFormat, CountBytesEqualDoesNotWrapItsLaneCounters) {
+    const std::string all(1 << 20, 'p');
+    EXPECT_EQ(CountBytesEqual(all, 'p'), all.size());
+    EXPECT_EQ(CountBytesEqual(all, 'w'), 0u);
+}
+
+TEST(TicketsFormat, FindNthByte) {
+    std::mt19937 rng(11);
+    std::string data(200000, 'k');
+    std::vector<size_t> positions;
+    for (size_t i = 0; i < data.size(); ++i) {
+        if (rng() % 97 == 0) {
+            data[i] = 'p';
+            positions.push_back(i);
+        }
+    }
+    for (size_t n = 1; n <= positions.size(); n += 7) EXPECT_EQ(FindNthByte(data, 'p', n), positions[n - 1]);
+    EXPECT_EQ(FindNthByte(data, 'p', positions.size()), positions.back());
+    EXPECT_EQ(FindNthByte(data, 'p', positions.size() + 1), std::string_view::npos);
+    EXPECT_EQ(FindNthByte(data, 'p', 0), std::string_view::npos);
+    EXPECT_EQ(FindNthByte("", 'p', 1), std::string_view::npos);
+}
+
+TEST(TicketsFormat, ReaderRulesOfPart2101) {
+    // Leading zeros, blanks and CR end numbers, LF and NUL are skipped.
+    auto t = Scan("01k02k03ktw");
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].numbers, (std::vector<long long>{1, 2, 3}));
+    t = Scan(std::string("1 2 3\r\ntw"));
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].numbers, (std::vector<long long>{1, 2, 3}));
+    EXPECT_FALSE(t[0].tagged);
+    t = Scan(std::string("1\0" "2k3kyw", 8));
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].numbers, (std::vector<long long>{12, 3}));
+    EXPECT_TRUE(t[0].tagged);
+    // A text that does not begin with a digit reads as 0; leading digits count.
+    t = Scan("a5k5a7k12345678901234ktw");
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].numbers, (std::vector<long long>{0, 5, 2147483647}));
+    // Two separators in a row add no number; characters without a "k" before
+    // the "w" are dropped with the ticket.
+    t = Scan("1kk 2k3tw4kw");
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t[0].numbers, (std::vector<long long>{1, 2}));
+    EXPECT_EQ(t[1].numbers, (std::vector<long long>{4}));
+}
+
+TEST(TicketsFormat, TagInForceCarriesOverAndPagesCount) {
+    const auto t = Scan("1kyw2kwp3ktw4kw5kyk6ktwp", true);
+    ASSERT_EQ(t.size(), 5u);
+    EXPECT_TRUE(t[0].tagged);
+    EXPECT_TRUE(t[1].tagged);  // no tag letter: the one before
+    EXPECT_FALSE(t[1].hasT || t[1].hasY);
+    EXPECT_FALSE(t[2].tagged);
+    EXPECT_FALSE(t[3].tagged);
+    EXPECT_FALSE(t[4].tagged);  // y then t: the last one is in force
+    EXPECT_TRUE(t[4].hasT && t[4].hasY);
+    EXPECT_EQ(t[0].page, 1);
+    EXPECT_EQ(t[1].page, 1);
+    EXPECT_EQ(t[2].page, 2);
+    EXPECT_EQ(t[4].page, 2);
+    // Without a tag letter before it, the first ticket has the initial tag.
+    EXPECT_TRUE(Scan("1kw", true)[0].tagged);
+    EXPECT_FALSE(Scan("1kw", false)[0].tagged);
+}
+
+TEST(TicketsFormat, ScannerAgreesWithReferenceReaderOnRandomBytes) {
+    std::mt19937 rng(3);
+    const std::string alphabet = std::string("0123456789kkkkttyywwp \r\n", 24) + std::string(1, '\0') + "ax";
+    for (int round = 0; round < 50; ++round) {
+        std::string bytes(2000, ' ');
+        for (auto& c : bytes) c = alphabet[rng() % alphabet.size()];
+        ExpectSameTickets(Scan(bytes, round % 2), ReferenceRead(bytes, round % 2));
+    }
+}
+
+TEST(TicketsFormat, ScanStopsWhenTheCallbackSaysSo) {
+    TicketScanner scanner;
+    int seen = 0;
+    const std::string bytes = "1kw2kw3kw";
+    const size_t stop = scanner.scan(bytes, [&](const ScannedTicket&) { return ++seen < 2; });
+    EXPECT_EQ(seen, 2);
+    EXPECT_EQ(stop, 6u);
+}
+
+TEST(TicketsFormat, WriterRulesAndPageMarks) {
+    TempFolder dir;
+    for (int n : {0, 1, 99, 100, 101, 200, 250}) {
+        const std::string path = dir / ("w" + std::to_string(n));
+        TicketsFileWriter writer(path);
+        for (int i = 0; i < n; ++i) writer.addTicket(std::vector<int>{i % 10, 5, 12}, i % 2 == 1);
+        writer.commit();
+        const std::string bytes = ReadBytes(path);
+        EXPECT_EQ(std::count(bytes.begin(), bytes.end(), 'w'), n);
+        EXPECT_EQ(std::count(bytes.begin(), bytes.end(), 'p'), (n + 99) / 100) << n;
+        if (n > 0) {
+            EXPECT_EQ(bytes.substr(0, 9), "0k5k12ktw");
+        }
+        if (n > 1) {
+            EXPECT_EQ(bytes.substr(9, 9), "1k5k12kyw");
+        }
+        if (n >= 100) {
+            EXPECT_EQ(bytes.substr(99 * 9, 10), "9k5k12kywp");
+        }
+        if (n == 0) {
+            EXPECT_EQ(bytes, "");
+        }
+        if (n == 250) {
+            EXPECT_EQ(bytes.substr(bytes.size() - 2), "wp");
+        }
+        if (n == 200) {
+            EXPECT_EQ(bytes.substr(bytes.size() - 11), "w9k5k12kywp");
+        }
+    }
+}
+
+TEST(TicketsFormat, WriterExampleOfPart2101) {
+    TempFolder dir;
+    TicketsFileWriter writer(dir / "t");
+    writer.addTicket(std::vector<int>{1, 2, 3}, false);
+    writer.addTicket(std::vector<int>{4, 5, 6}, true);
+    writer.commit();
+    EXPECT_EQ(ReadBytes(dir / "t"), "1k2k3ktw4k5k6kywp");
+}
+
+TEST(TicketsFormat, WriterWithoutCommitLeavesTheTargetAndNoTemporary) {
+    TempFolder dir;
+    WriteBytes(dir / "t", "old");
+    {
+        TicketsFileWriter writer(dir / "t");
+        for (int i = 0; i < 500000; ++i) writer.addTicket(std::vector<int>{1, 2, 3}, false);
+    }
+    EXPECT_EQ(ReadBytes(dir / "t"), "old");
+    EXPECT_EQ(dir.files(), std::vector<std::string>{"t"});
+}
+
+TEST(TicketsFormat, AppendDecimal) {
+    char buffer[16];
+    for (int v : {0, 7, 10, 99, 100, 12345, 2147483647}) {
+        EXPECT_EQ(std::string(buffer, AppendDecimal(buffer, v)), std::to_string(v));
+    }
+}
+
+TEST(TicketsFormat, MappedTicketsFileRefusesMissingAndEmptyFiles) {
+    TempFolder dir;
+    try {
+        MappedTicketsFile map(dir / "missing", "Read File Error!");
+        FAIL();
+    } catch (const FileError& e) {
+        EXPECT_STREQ(e.what(), "Read File Error!");
+    }
+    WriteBytes(dir / "empty", "");
+    EXPECT_THROW(MappedTicketsFile(dir / "empty", "x"), FileError);
+    WriteBytes(dir / "one", "1kw");
+    MappedTicketsFile map(dir / "one", "x");
+    EXPECT_EQ(map.bytes(), "1kw");
+    map.release();
+    EXPECT_EQ(map.bytes(), "");
+}

@@ -1,0 +1,218 @@
+// The Tickets table: page load, the two reloads, paging.
+#include "tickets/ticketsview.h"
+
+#include <gtest/gtest.h>
+
+#include "app/globals.h"
+#include "platform/convert.h"
+#include "tickets/ticketsfile.h"
+#include "ticketstestutil.h"
+
+using namespace ticketstest;
+
+using Rows = std::vector<std::vector<std::string>>;
+
+TEST(TicketsView, SchemaDatabaseOpensAndHasAnEmptyTicketsTable) {
+    TestDatabase db;
+    EXPECT_EQ(db.ticketRowCount(), 0);
+}
+
+TEST(TicketsView, LoadTicketsPageAppendsRowsWithTagsLeadingZerosAndMissingTag) {
+    TestDatabase db;
+    TempFolder dir;
+    WriteBytes(dir / "t", "01k02k03kw4k5k6kyw7k8k9ktw1k2k3kwp");
+    Dataset query(db.connection, "select * from Tickets");
+    LoadTicketsPage(1, query, dir / "t");
+    EXPECT_EQ(db.ticketRows(), (Rows{{"1", "1 2 3", "x"}, {"2", "4 5 6", "x"}, {"3", "7 8 9", " "}, {"4", "1 2 3", " "}}));
+    // The query is open on the table, at its first row, with the rows.
+    EXPECT_TRUE(query.active());
+    EXPECT_EQ(query.sql(), "Select * from Tickets");
+    EXPECT_EQ(query.recordCount(), 4);
+    EXPECT_EQ(query.recNo(), 0);
+    EXPECT_EQ(query.field("ID").asInteger(), 1);
+    EXPECT_EQ(query.asString("Tickets"), "1 2 3");
+    EXPECT_EQ(query.asString("Tag"), "x");
+}
+
+TEST(TicketsView, LoadTicketsPageOfAMissingFileOpensTheQueryAndAppendsNothing) {
+    TestDatabase db;
+    TempFolder dir;
+    Dataset query(db.connection, "delete from Tickets");
+    LoadTicketsPage(1, query, dir / "missing");
+    EXPECT_TRUE(query.active());
+    EXPECT_EQ(query.recordCount(), 0);
+    WriteBytes(dir / "empty", "");
+    LoadTicketsPage(1, query, dir / "empty");
+    EXPECT_EQ(db.ticketRowCount(), 0);
+}
+
+TEST(TicketsView, LoadTicketsPageBeyondTheLastPageLeavesTheTableEmpty) {
+    TestDatabase db;
+    TempFolder dir;
+    TicketLinesToTicketsFile(std::vector<std::string>(150, "1 2 3"), dir / "t");
+    Dataset query(db.connection);
+    LoadTicketsPage(3, query, dir / "t");
+    EXPECT_EQ(db.ticketRowCount(), 0);
+    LoadTicketsPage(2, query, dir / "t");
+    EXPECT_EQ(db.ticketRowCount(), 50);
+    EXPECT_EQ(db.ticketRows().front()[0], "101");
+}
+
+TEST(TicketsView, EmptyTicketsTable) {
+    TestDatabase db;
+    TempFolder dir;
+    WriteBytes(dir / "t", "1k2k3ktwp");
+    Dataset query(db.connection);
+    LoadTicketsPage(1, query, dir / "t");
+    ASSERT_EQ(db.ticketRowCount(), 1);
+    EmptyTicketsTable(query);
+    EXPECT_EQ(db.ticketRowCount(), 0);
+    EXPECT_EQ(query.sql(), "delete from Tickets");
+    EXPECT_FALSE(query.active());
+    EXPECT_THROW(EmptyTicketsTable(query, "Tickets; drop table filters"), DbError);
+}
+
+TEST(TicketsView, ReloadTicketsViewCountsAndLoadsPage1) {
+    TestDatabase db;
+    TempFolder dir;
+    TicketLinesToTicketsFile(std::vector<std::string>(250, "4 5 6"), dir / "t");
+    Dataset query(db.connection);
+    LoadTicketsPage(3, query, dir / "t");  // a stale page on show
+    const TicketsView view = ReloadTicketsView(query, dir / "t");
+    EXPECT_EQ(view.totalPages, 3);
+    EXPECT_EQ(view.ticketCount, 250);
+    EXPECT_EQ(view.currentPage, 1);
+    EXPECT_TRUE(view.pageLoaded);
+    EXPECT_EQ(db.ticketRowCount(), 100);
+    EXPECT_EQ(db.ticketRows().front(), (std::vector<std::string>{"1", "4 5 6", " "}));
+    EXPECT_EQ(query.recNo(), 0);
+}
+
+TEST(TicketsView, StoreTicketsViewSetsThePagingGlobals) {
+    StoreTicketsView(TicketsView{3, 250, 1, true, ""});
+    EXPECT_EQ(TotalPages, 3);
+    EXPECT_EQ(TicketCount, 250);
+    EXPECT_EQ(CurrentPage, 1);
+    StoreTicketsView(TicketsView{});
+}
+
+TEST(TicketsView, ReloadTicketsViewOfAFileWithoutPageMarks) {
+    TestDatabase db;
+    TempFolder dir;
+    std::string bytes;
+    for (int i = 0; i < 120; ++i) bytes += "1k2k3ktw";
+    WriteBytes(dir / "t", bytes);
+    Dataset query(db.connection);
+    const TicketsView view = ReloadTicketsView(query, dir / "t");
+    EXPECT_EQ(view.totalPages, 0);
+    EXPECT_EQ(view.ticketCount, 120);
+    EXPECT_EQ(db.ticketRowCount(), 100);
+}
+
+TEST(TicketsView, ReloadTicketsViewOfAMissingFile) {
+    TestDatabase db;
+    TempFolder dir;
+    Dataset query(db.connection);
+    EXPECT_EQ(ReloadTicketsView(query, dir / "missing"), (TicketsView{0, 0, 1, true, ""}));
+    EXPECT_EQ(db.ticketRowCount(), 0);
+}
+
+TEST(TicketsView, ReloadTicketsViewSwallowsAPageLoadError) {
+    TestDatabase db;
+    TempFolder dir;
+    WriteBytes(dir / "t", "1k2k3ktwp");
+    Dataset query(db.connection);
+    db.connection.execute("drop table Tickets");
+    db.connection.execute("create table Tickets (ID INTEGER, Tickets TEXT, Tag TEXT CHECK (Tag <> ' '))");
+    const TicketsView view = ReloadTicketsView(query, dir / "t");
+    EXPECT_EQ(view.totalPages, 1);
+    EXPECT_EQ(view.ticketCount, 1);
+    EXPECT_FALSE(view.pageLoaded);
+    EXPECT_FALSE(view.pageError.empty());
+    EXPECT_EQ(db.ticketRowCount(), 0);  // the load's transaction was rolled back
+    EXPECT_TRUE(query.active());
+    EXPECT_EQ(query.recordCount(), 0);
+}
+
+TEST(TicketsView, PageLoadWritesItsRowsInOneTransaction) {
+    TestDatabase db;
+    TempFolder dir;
+    TicketLinesToTicketsFile(std::vector<std::string>(100, "1 2 3"), dir / "t");
+    Dataset query(db.connection);
+    // A trigger that fails on the 50th row: no row of the page may stay.
+    db.connection.execute(
+        "create trigger fail50 before insert on Tickets when new.ID = 50 "
+        "begin select raise(abort, 'row 50 refused'); end");
+    EXPECT_THROW(LoadTicketsPage(1, query, dir / "t"), DbError);
+    EXPECT_EQ(db.ticketRowCount(), 0);
+    EXPECT_EQ(query.recordCount(), 0);
+}
+
+TEST(TicketsView, ReloadTicketsPageLoadsTheCurrentPageAndLetsErrorsThrough) {
+    TestDatabase db;
+    TempFolder dir;
+    TicketLinesToTicketsFile(std::vector<std::string>(250, "4 5 6"), dir / "t");
+    Dataset query(db.connection);
+    ReloadTicketsPage(query, dir / "t", 2);
+    auto rows = db.ticketRows();
+    ASSERT_EQ(rows.size(), 100u);
+    EXPECT_EQ(rows.front()[0], "101");
+    EXPECT_EQ(rows.back()[0], "200");
+    ReloadTicketsPage(query, dir / "t", 7);  // beyond the end: an empty table
+    EXPECT_EQ(db.ticketRowCount(), 0);
+}
+
+TEST(TicketsView, LabelAndHintTexts) {
+    EXPECT_EQ(PagesLabelText(3), "Total: 3 Pages.");
+    EXPECT_EQ(TicketsLabelText(250), "Total: 250 Tickets.");
+    EXPECT_EQ(PageHintText(1), "Current Page: 1");
+    EXPECT_EQ(kInitialPagesLabel, "Total: 0 Page.");
+    EXPECT_EQ(kInitialTicketsLabel, "Total: 0 Tickets.");
+}
+
+TEST(TicketsPaging, PriorAndNextStayWithinTheCountedPages) {
+    EXPECT_EQ(PriorPageTarget(1), std::nullopt);
+    EXPECT_EQ(PriorPageTarget(3), 2);
+    EXPECT_EQ(NextPageTarget(3, 3), std::nullopt);
+    EXPECT_EQ(NextPageTarget(1, 3), 2);
+    EXPECT_EQ(NextPageTarget(1, 0), std::nullopt);  // empty tickets file
+}
+
+TEST(TicketsPaging, ShowPriorAndNextPage) {
+    TestDatabase db;
+    TempFolder dir;
+    TicketLinesToTicketsFile(std::vector<std::string>(250, "4 5 6"), dir / "t");
+    Dataset query(db.connection);
+    int page = 1;
+    EXPECT_FALSE(ShowPriorPage(query, dir / "t", page));
+    EXPECT_EQ(page, 1);
+    EXPECT_TRUE(ShowNextPage(query, dir / "t", page, 3));
+    EXPECT_EQ(page, 2);
+    EXPECT_EQ(db.ticketRows().front()[0], "101");
+    EXPECT_TRUE(ShowNextPage(query, dir / "t", page, 3));
+    EXPECT_FALSE(ShowNextPage(query, dir / "t", page, 3));
+    EXPECT_EQ(page, 3);
+    EXPECT_EQ(db.ticketRowCount(), 50);
+    EXPECT_TRUE(ShowPriorPage(query, dir / "t", page));
+    EXPECT_EQ(page, 2);
+    // Stale counters: pages beyond the file's end load as an empty table.
+    int stale = 4;
+    EXPECT_TRUE(ShowNextPage(query, dir / "t", stale, 9));
+    EXPECT_EQ(stale, 5);
+    EXPECT_EQ(db.ticketRowCount(), 0);
+}
+
+TEST(TicketsPaging, PageChooser) {
+    EXPECT_EQ(PageChooserItems(3), (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_TRUE(PageChooserItems(0).empty());
+    EXPECT_EQ(PageChooserIndex(2, 3), 1);
+    EXPECT_EQ(PageChooserIndex(4, 3), -1);
+    EXPECT_EQ(PageChooserIndex(1, 0), -1);
+    EXPECT_EQ(PageFromChooserText("17"), 17);
+    try {
+        PageFromChooserText("");
+        FAIL();
+    } catch (const ConvertError& e) {
+        EXPECT_STREQ(e.what(), "'' is not a valid integer value");
+    }
+}

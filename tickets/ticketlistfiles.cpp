@@ -1,0 +1,106 @@
+#include "ticketlistfiles.h"
+
+#include "platform/database.h"
+#include "platform/textfile.h"
+#include "ticketsformat.h"
+
+#include <optional>
+
+std::string WithSaveExtension(const std::string& chosenName, const std::string& extension) {
+    if (chosenName.size() >= extension.size() &&
+        chosenName.compare(chosenName.size() - extension.size(), extension.size(), extension) == 0) {
+        return chosenName;
+    }
+    return chosenName + extension;
+}
+
+void CopyTicketsFile(const std::string& from, const std::string& to) {
+    if (!FileExists(from)) throw FileError("Cannot open file \"" + from + "\". The file does not exist.");
+    std::optional<MappedFile> source;
+    try {
+        source.emplace(from);
+    } catch (const FileError&) {
+        throw FileError("Cannot read file \"" + from + "\".");
+    }
+    StreamingFileWriter out(to);
+    out.write(source->bytes());
+    source.reset();
+    out.commit();
+}
+
+std::string SaveTicketsFileCopy(const std::string& ticketsFile, const std::string& chosenName) {
+    if (!FileExists(ticketsFile)) return {};
+    const std::string target = WithSaveExtension(chosenName, kTckExtension);
+    CopyTicketsFile(ticketsFile, target);
+    return target;
+}
+
+LoadOutcome LoadTicketsFileCommand(Dataset& query, const std::string& chosenFile, const std::string& ticketsFile) {
+    LoadOutcome outcome;
+    EmptyTicketsTable(query);
+    try {
+        CopyTicketsFile(chosenFile, ticketsFile);
+    } catch (const FileError& e) {
+        outcome.copyError = e.what();
+    }
+    outcome.view = ReloadTicketsView(query, ticketsFile);
+    return outcome;
+}
+
+bool SaveToTextAvailable(const std::string& ticketsFile) { return FileExists(ticketsFile); }
+
+std::string SaveTicketsToTextFile(const std::string& ticketsFile, const std::string& chosenName) {
+    if (!FileExists(ticketsFile)) return {};
+    const std::string target = WithSaveExtension(chosenName, kTxtExtension);
+    TicketsFileToText(ticketsFile, target);
+    return target;
+}
+
+TicketsView LoadTicketsFromTextCommand(Dataset& query, const std::string& textFile, const std::string& ticketsFile) {
+    EmptyTicketsTable(query);
+    TextToTicketsFile(textFile, ticketsFile);
+    return ReloadTicketsView(query, ticketsFile);
+}
+
+TicketsView ClearAllTicketsCommand(Dataset& query, const std::string& ticketsFile) {
+    DeleteFileIfExists(ticketsFile);
+    EmptyTicketsTable(query);
+    return ReloadTicketsView(query, ticketsFile);
+}
+
+std::string TicketRowsClipboardText(const std::vector<TicketRow>& rows) {
+    std::string text;
+    for (const auto& row : rows) {
+        text += std::to_string(row.id);
+        text += '\t';
+        text += row.numbers;
+        text += '\t';
+        text += row.tagText();
+        text += "\r\n";
+    }
+    return text;
+}
+
+std::string SelectedTicketRowsText(const Dataset& query, const std::vector<int>& selectedRows) {
+    std::string text;
+    if (!query.active()) return text;
+    const int columns = query.fieldCount();
+    for (const int row : selectedRows) {
+        if (row < 0 || row >= query.recordCount()) continue;
+        for (int c = 0; c < columns; ++c) {
+            if (c) text += '\t';
+            text += query.valueAt(row, c).asString();
+        }
+        text += "\r\n";
+    }
+    return text;
+}
+
+TicketsMenuState TicketsMenuEnabled(int rowsOnPage, int bonusCount) {
+    const bool any = rowsOnPage > 0;
+    TicketsMenuState s;
+    s.gotoPage = s.saveTicketsFile = s.saveToTxtFile = s.sortNumbers = s.copySelected = s.numbersHits =
+        s.deleteXTag = s.deleteBlankTag = s.clearAllTickets = any;
+    s.addBonusNumber = any && bonusCount > 0;
+    return s;
+}

@@ -1,0 +1,151 @@
+#include "ticketsfile.h"
+
+#include "platform/textfile.h"
+#include "ticketsformat.h"
+
+#include <cstring>
+#include <optional>
+
+namespace {
+
+bool missingOrEmpty(const std::string& path) { return !FileExists(path) || FileSize(path) <= 0; }
+
+// The tag in force just before `end`: the last tag letter before it, or
+// `initial` when there is none.
+bool tagInForceBefore(std::string_view bytes, std::size_t end, bool initial) {
+    const char* data = bytes.data();
+    const void* t = ::memrchr(data, 't', end);
+    const std::size_t from = t ? static_cast<std::size_t>(static_cast<const char*>(t) - data) + 1 : 0;
+    if (::memrchr(data + from, 'y', end - from)) return true;
+    return t ? false : initial;
+}
+
+// Appends one ticket text line to the writer.
+inline void addTextLine(TicketsFileWriter& writer, const char* begin, const char* end) {
+    while (begin < end && static_cast<unsigned char>(*begin) <= ' ') ++begin;
+    while (end > begin && static_cast<unsigned char>(end[-1]) <= ' ') --end;
+    writer.addTicketOfCharacters(std::string_view(begin, static_cast<std::size_t>(end - begin)), false);
+}
+
+}  // namespace
+
+std::string JoinTicketNumbers(const int* numbers, std::size_t count) {
+    std::string text;
+    text.reserve(count * 3);
+    char buffer[16];
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i) text += ' ';
+        text.append(buffer, AppendDecimal(buffer, numbers[i]));
+    }
+    return text;
+}
+
+int CountTicketPages(const std::string& ticketsFile) {
+    if (missingOrEmpty(ticketsFile)) return 0;
+    MappedTicketsFile map(ticketsFile, "Failed to create a mapping file!");
+    return static_cast<int>(CountBytesEqual(map.bytes(), 'p'));
+}
+
+int CountTickets(const std::string& ticketsFile) {
+    if (missingOrEmpty(ticketsFile)) return 0;
+    MappedTicketsFile map(ticketsFile, "File read error!");
+    return static_cast<int>(CountBytesEqual(map.bytes(), 'w'));
+}
+
+std::vector<TicketRow> ReadTicketsPage(const std::string& ticketsFile, int page) {
+    std::vector<TicketRow> rows;
+    if (page < 1 || missingOrEmpty(ticketsFile)) return rows;
+    MappedTicketsFile map(ticketsFile, "File error!");
+    const std::string_view bytes = map.bytes();
+
+    // Skip the pages before the requested one without parsing them: resume just
+    // after the last "w" before its opening page mark, with the page counter,
+    // the tag in force and the (empty) number list that a full scan would have
+    // there. A ticket that straddles the page mark is thus read whole.
+    std::size_t start = 0;
+    int counter = 1;
+    bool tagged = true;  // the page load starts "tagged"
+    if (page > 1) {
+        const std::size_t mark = FindNthByte(bytes, 'p', static_cast<std::size_t>(page) - 1);
+        if (mark == std::string_view::npos) return rows;
+        const void* w = ::memrchr(bytes.data(), 'w', mark);
+        start = w ? static_cast<std::size_t>(static_cast<const char*>(w) - bytes.data()) + 1 : 0;
+        counter = page - static_cast<int>(CountBytesEqual(bytes.substr(start, mark + 1 - start), 'p'));
+        tagged = tagInForceBefore(bytes, start, true);
+    }
+
+    rows.reserve(kTicketsPerPage);
+    long long ordinal = static_cast<long long>(page - 1) * kTicketsPerPage;
+    TicketScanner scanner(tagged, counter);
+    scanner.scan(bytes.substr(start), [&](const ScannedTicket& t) {
+        if (t.page > page) return false;
+        if (t.page < page) return true;
+        rows.push_back(TicketRow{static_cast<int>(++ordinal), JoinTicketNumbers(t.numbers, t.count), t.tagged});
+        return rows.size() < static_cast<std::size_t>(kTicketsPerPage);
+    });
+    return rows;
+}
+
+namespace {
+
+// The ticket text's lines (any of CR LF / CR / LF ends one; a final line end
+// adds no empty line), one ticket each.
+void writeTicketText(TicketsFileWriter& writer, std::string_view text) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p < end) {
+        const char* e = p;
+        while (e < end && *e != '\r' && *e != '\n') ++e;
+        addTextLine(writer, p, e);
+        if (e == end) break;
+        e += (*e == '\r' && e + 1 < end && e[1] == '\n') ? 2 : 1;
+        p = e;
+    }
+}
+
+}  // namespace
+
+void TicketTextToTicketsFile(std::string_view text, const std::string& ticketsFile) {
+    TicketsFileWriter writer(ticketsFile);
+    writeTicketText(writer, text);
+    writer.commit();
+}
+
+void TextToTicketsFile(const std::string& textFile, const std::string& ticketsFile) {
+    if (!FileExists(textFile)) throw FileError("Cannot open file \"" + textFile + "\". The file does not exist.");
+    std::optional<MappedFile> text;
+    try {
+        text.emplace(textFile);
+    } catch (const FileError&) {
+        throw FileError("Cannot read file \"" + textFile + "\".");
+    }
+    TicketsFileWriter writer(ticketsFile);
+    writeTicketText(writer, text->bytes());
+    text.reset();  // unmapped before any file is replaced (the two may be one file)
+    writer.commit();
+}
+
+void TicketLinesToTicketsFile(const std::vector<std::string>& lines, const std::string& ticketsFile) {
+    TicketsFileWriter writer(ticketsFile);
+    for (const auto& line : lines) addTextLine(writer, line.data(), line.data() + line.size());
+    writer.commit();
+}
+
+void TicketsFileToText(const std::string& ticketsFile, const std::string& textFile) {
+    MappedTicketsFile map(ticketsFile, "Read File Error!");
+    StreamingFileWriter out(textFile);
+    TicketScanner scanner;
+    scanner.scan(map.bytes(), [&](const ScannedTicket& t) {
+        char* p = out.room(t.count * 12 + 2);
+        for (std::size_t i = 0; i < t.count; ++i) {
+            p = AppendDecimal(p, t.numbers[i]);
+            *p++ = ' ';
+        }
+        *p++ = '\r';
+        *p++ = '\n';
+        out.advance(p);
+        return true;
+    });
+    map.release();
+    out.commit();
+}

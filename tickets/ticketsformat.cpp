@@ -1,0 +1,211 @@
+#include "ticketsformat.h"
+
+#include "platform/textfile.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <optional>
+
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <emmintrin.h>
+#endif
+
+// ---------------------------------------------------------------- byte scans
+
+namespace {
+
+#if defined(__SSE2__) && defined(__x86_64__)
+// Counts the bytes equal to `c` in whole 16-byte blocks; returns the count and
+// leaves the unscanned tail to the caller.
+std::size_t countBlocks(const char*& p, std::size_t& n, char c) {
+    const __m128i needle = _mm_set1_epi8(c);
+    const __m128i zero = _mm_setzero_si128();
+    std::size_t total = 0;
+    // Per-lane 8-bit counters can take 255 blocks before they would wrap.
+    while (n >= 16) {
+        const std::size_t blocks = std::min<std::size_t>(n / 16, 252);
+        __m128i acc0 = zero, acc1 = zero, acc2 = zero, acc3 = zero;
+        std::size_t i = 0;
+        for (; i + 4 <= blocks; i += 4) {
+            const auto* q = reinterpret_cast<const __m128i*>(p + i * 16);
+            acc0 = _mm_sub_epi8(acc0, _mm_cmpeq_epi8(_mm_loadu_si128(q), needle));
+            acc1 = _mm_sub_epi8(acc1, _mm_cmpeq_epi8(_mm_loadu_si128(q + 1), needle));
+            acc2 = _mm_sub_epi8(acc2, _mm_cmpeq_epi8(_mm_loadu_si128(q + 2), needle));
+            acc3 = _mm_sub_epi8(acc3, _mm_cmpeq_epi8(_mm_loadu_si128(q + 3), needle));
+        }
+        for (; i < blocks; ++i) {
+            const auto* q = reinterpret_cast<const __m128i*>(p + i * 16);
+            acc0 = _mm_sub_epi8(acc0, _mm_cmpeq_epi8(_mm_loadu_si128(q), needle));
+        }
+        // Each accumulator holds at most 63 per lane: their sum fits in a byte.
+        const __m128i sum = _mm_add_epi8(_mm_add_epi8(acc0, acc1), _mm_add_epi8(acc2, acc3));
+        const __m128i sad = _mm_sad_epu8(sum, zero);
+        total += static_cast<std::size_t>(_mm_cvtsi128_si64(sad)) +
+                 static_cast<std::size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sad, sad)));
+        p += blocks * 16;
+        n -= blocks * 16;
+    }
+    return total;
+}
+#endif
+
+std::size_t countBytes(const char* p, std::size_t n, char c) {
+    std::size_t total = 0;
+#if defined(__SSE2__) && defined(__x86_64__)
+    total = countBlocks(p, n, c);
+#endif
+    return total + static_cast<std::size_t>(std::count(p, p + n, c));
+}
+
+}  // namespace
+
+std::size_t CountBytesEqual(std::string_view bytes, char c) { return countBytes(bytes.data(), bytes.size(), c); }
+
+std::size_t FindNthByte(std::string_view bytes, char c, std::size_t n) {
+    if (n == 0) return std::string_view::npos;
+    constexpr std::size_t kChunk = 1 << 15;
+    std::size_t offset = 0;
+    while (offset < bytes.size()) {
+        const std::size_t length = std::min(kChunk, bytes.size() - offset);
+        const std::size_t inChunk = countBytes(bytes.data() + offset, length, c);
+        if (inChunk >= n) {
+            const char* p = bytes.data() + offset;
+            const char* const end = p + length;
+            for (;;) {
+                p = static_cast<const char*>(std::memchr(p, c, static_cast<std::size_t>(end - p)));
+                if (--n == 0) return static_cast<std::size_t>(p - bytes.data());
+                ++p;
+            }
+        }
+        n -= inChunk;
+        offset += length;
+    }
+    return std::string_view::npos;
+}
+
+// ---------------------------------------------------------------- reading
+
+struct MappedTicketsFile::Impl {
+    std::optional<MappedFile> map;
+};
+
+MappedTicketsFile::MappedTicketsFile(const std::string& path, const std::string& message) : impl_(new Impl) {
+    if (!FileExists(path) || FileSize(path) <= 0) throw FileError(message);
+    try {
+        impl_->map.emplace(path);
+    } catch (const FileError&) {
+        throw FileError(message);
+    }
+    if (impl_->map->bytes().empty()) throw FileError(message);  // emptied meanwhile
+}
+
+MappedTicketsFile::~MappedTicketsFile() = default;
+
+std::string_view MappedTicketsFile::bytes() const { return impl_->map ? impl_->map->bytes() : std::string_view(); }
+
+void MappedTicketsFile::release() { impl_->map.reset(); }
+
+// ---------------------------------------------------------------- writing
+
+char* AppendDecimal(char* out, int value) {
+    const auto v = static_cast<unsigned>(value);
+    if (v < 10) {
+        *out = static_cast<char>('0' + v);
+        return out + 1;
+    }
+    if (v < 100) {
+        out[0] = static_cast<char>('0' + v / 10);
+        out[1] = static_cast<char>('0' + v % 10);
+        return out + 2;
+    }
+    return std::to_chars(out, out + 11, value).ptr;
+}
+
+namespace {
+constexpr std::size_t kStreamBuffer = 4u << 20;  // handed on whole: AtomicFileWriter writes it straight through
+}
+
+StreamingFileWriter::StreamingFileWriter(const std::string& target)
+    : target_(target), out_(std::make_unique<AtomicFileWriter>(target)), buffer_(new char[kStreamBuffer]),
+      capacity_(kStreamBuffer) {}
+
+StreamingFileWriter::~StreamingFileWriter() = default;
+
+void StreamingFileWriter::flush() {
+    if (used_ == 0) return;
+    out_->write(std::string_view(buffer_.get(), used_));
+    used_ = 0;
+}
+
+void StreamingFileWriter::makeRoom(std::size_t n) {
+    flush();
+    if (n > capacity_) {
+        buffer_.reset(new char[n]);
+        capacity_ = n;
+    }
+}
+
+void StreamingFileWriter::write(std::string_view bytes) {
+    if (bytes.empty()) return;
+    if (bytes.size() >= capacity_ / 2) {
+        flush();
+        out_->write(bytes);
+        return;
+    }
+    char* p = room(bytes.size());
+    std::memcpy(p, bytes.data(), bytes.size());
+    used_ += bytes.size();
+}
+
+void StreamingFileWriter::commit() {
+    flush();
+    out_->commit();
+}
+
+void TicketsFileWriter::endTicket(char* p, bool tagged) {
+    *p++ = tagged ? 'y' : 't';
+    *p++ = 'w';
+    if (++onPage_ == kTicketsPerPage) {
+        *p++ = 'p';
+        onPage_ = 0;
+    }
+    out_.advance(p);
+    ++count_;
+}
+
+void TicketsFileWriter::addTicket(const int* numbers, std::size_t count, bool tagged) {
+    char* p = out_.room(count * 12 + 3);
+    for (std::size_t i = 0; i < count; ++i) {
+        p = AppendDecimal(p, numbers[i]);
+        *p++ = 'k';
+    }
+    endTicket(p, tagged);
+}
+
+void TicketsFileWriter::addTicketOfCharacters(std::string_view characters, bool tagged) {
+    char* p = out_.room(characters.size() * 2 + 3);
+    for (const char c : characters) {
+        if (c == ' ') continue;
+        *p++ = (c >= '0' && c <= '9') ? c : '0';
+        *p++ = 'k';
+    }
+    endTicket(p, tagged);
+}
+
+void TicketsFileWriter::addTicketOfNumberText(std::string_view numbersText, bool tagged) {
+    char* p = out_.room(numbersText.size() + 4);
+    for (const char c : numbersText) *p++ = c == ' ' ? 'k' : c;
+    if (!numbersText.empty()) *p++ = 'k';
+    endTicket(p, tagged);
+}
+
+void TicketsFileWriter::commit() {
+    if (onPage_ > 0) {
+        char* p = out_.room(1);
+        *p++ = 'p';
+        out_.advance(p);
+        onPage_ = 0;
+    }
+    out_.commit();
+}

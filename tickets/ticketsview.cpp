@@ -1,0 +1,152 @@
+#include "ticketsview.h"
+
+#include "app/globals.h"
+#include "platform/convert.h"
+#include "platform/database.h"
+#include "ticketsfile.h"
+
+#include <sqlite3.h>
+
+#include <cctype>
+
+namespace {
+
+// The table name is joined into SQL text, so it must be a plain identifier
+// (every caller passes "Tickets").
+void requireTableName(const std::string& table) {
+    bool ok = !table.empty() && (std::isalpha(static_cast<unsigned char>(table[0])) || table[0] == '_');
+    for (const char c : table) ok = ok && (std::isalnum(static_cast<unsigned char>(c)) || c == '_');
+    if (!ok) throw DbError("Invalid table name \"" + table + "\"");
+}
+
+class ControlsDisabled {
+public:
+    explicit ControlsDisabled(Dataset& d) : d_(d) { d_.disableControls(); }
+    ~ControlsDisabled() { d_.enableControls(); }
+    ControlsDisabled(const ControlsDisabled&) = delete;
+    ControlsDisabled& operator=(const ControlsDisabled&) = delete;
+
+private:
+    Dataset& d_;
+};
+
+void firstRowIfOpen(Dataset& query) {
+    if (query.active()) query.first();
+}
+
+}  // namespace
+
+void EmptyTicketsTable(Dataset& query, const std::string& table) {
+    requireTableName(table);
+    query.close();
+    query.setSql("delete from " + table);
+    query.execSql();
+}
+
+void LoadTicketsPage(int page, Dataset& query, const std::string& ticketsFile, const std::string& table) {
+    requireTableName(table);
+    query.close();
+    query.setSql("Select * from " + table);
+    query.open();
+    const std::vector<TicketRow> rows = ReadTicketsPage(ticketsFile, page);
+    if (rows.empty()) return;
+
+    ControlsDisabled quiet(query);
+    Connection& connection = query.connection();
+    std::optional<Connection::Transaction> transaction;
+    if (sqlite3_get_autocommit(connection.handle())) transaction.emplace(connection);
+    try {
+        for (const TicketRow& row : rows) {
+            query.append();
+            query.setField(0, FieldValue(std::to_string(row.id)));
+            query.setField(1, FieldValue(row.numbers));
+            query.setField(2, FieldValue(row.tagText()));
+            query.post();
+        }
+        if (transaction) transaction->commit();
+    } catch (...) {
+        query.cancel();
+        transaction.reset();  // rolls back
+        try {
+            query.open();  // show what the table holds now
+        } catch (...) {
+        }
+        throw;
+    }
+    query.first();
+}
+
+void StoreTicketsView(const TicketsView& view) {
+    TotalPages = view.totalPages;
+    TicketCount = view.ticketCount;
+    CurrentPage = view.currentPage;
+}
+
+TicketsView ReloadTicketsView(Dataset& query, const std::string& ticketsFile, const std::string& table) {
+    TicketsView view;
+    EmptyTicketsTable(query, table);
+    view.totalPages = CountTicketPages(ticketsFile);
+    view.ticketCount = CountTickets(ticketsFile);
+    view.currentPage = 1;
+    try {
+        LoadTicketsPage(1, query, ticketsFile, table);
+        view.pageLoaded = true;
+    } catch (const std::exception& e) {
+        view.pageError = e.what();
+    } catch (...) {
+        view.pageError = "unknown error";
+    }
+    firstRowIfOpen(query);
+    return view;
+}
+
+void ReloadTicketsPage(Dataset& query, const std::string& ticketsFile, int currentPage, const std::string& table) {
+    EmptyTicketsTable(query, table);
+    LoadTicketsPage(currentPage, query, ticketsFile, table);
+    firstRowIfOpen(query);
+}
+
+std::string PagesLabelText(int totalPages) { return "Total: " + std::to_string(totalPages) + " Pages."; }
+std::string TicketsLabelText(int ticketCount) { return "Total: " + std::to_string(ticketCount) + " Tickets."; }
+std::string PageHintText(int currentPage) { return "Current Page: " + std::to_string(currentPage); }
+
+std::optional<int> PriorPageTarget(int currentPage) {
+    if (currentPage > 1) return currentPage - 1;
+    return std::nullopt;
+}
+
+std::optional<int> NextPageTarget(int currentPage, int totalPages) {
+    if (currentPage < totalPages) return currentPage + 1;
+    return std::nullopt;
+}
+
+namespace {
+bool stepTo(std::optional<int> target, Dataset& query, const std::string& ticketsFile, int& currentPage) {
+    if (target) {
+        currentPage = *target;
+        ReloadTicketsPage(query, ticketsFile, currentPage);
+    }
+    firstRowIfOpen(query);
+    return target.has_value();
+}
+}  // namespace
+
+bool ShowPriorPage(Dataset& query, const std::string& ticketsFile, int& currentPage) {
+    return stepTo(PriorPageTarget(currentPage), query, ticketsFile, currentPage);
+}
+
+bool ShowNextPage(Dataset& query, const std::string& ticketsFile, int& currentPage, int totalPages) {
+    return stepTo(NextPageTarget(currentPage, totalPages), query, ticketsFile, currentPage);
+}
+
+std::vector<std::string> PageChooserItems(int totalPages) {
+    std::vector<std::string> items;
+    for (int page = 1; page <= totalPages; ++page) items.push_back(std::to_string(page));
+    return items;
+}
+
+int PageChooserIndex(int currentPage, int totalPages) {
+    return (currentPage >= 1 && currentPage <= totalPages) ? currentPage - 1 : -1;
+}
+
+int PageFromChooserText(const std::string& text) { return StrToInt(text); }

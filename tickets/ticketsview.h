@@ -1,0 +1,77 @@
+#pragma once
+// The `Tickets` table and the tickets view, without a
+// display: the page copy into the table, the two reload sequences, the label
+// and hint texts, and the paging computations. The windows call these and show
+// what they return; every function here works on a Dataset of the data module
+// (QueTickets in the program) and the tickets file path (TicketsFile).
+#include <optional>
+#include <string>
+#include <vector>
+
+class Dataset;
+
+inline const std::string kTicketsTable = "Tickets";
+
+// "delete from <table>" executed through the query; the query is closed afterwards.
+void EmptyTicketsTable(Dataset& query, const std::string& table = kTicketsTable);
+
+// LoadTicketsPage: reopens the query as "Select * from <table>"
+// (even when the file is missing), then appends the rows of that page of the
+// tickets file (`ID`, `Tickets`, `Tag`, written by position as text) in one
+// transaction and moves the query to its first row. The caller has emptied the
+// table. Throws FileError("File error!") when the file cannot be mapped (no row
+// is written then); a database error rolls the rows back and reopens the query.
+void LoadTicketsPage(int page, Dataset& query, const std::string& ticketsFile,
+                     const std::string& table = kTicketsTable);
+
+// What the labels, the hint and the paging state need after a reload.
+struct TicketsView {
+    int totalPages = 0;      // TotalPages, for LabelPage
+    int ticketCount = 0;     // TicketCount, for LabelTotal
+    int currentPage = 1;     // CurrentPage
+    bool pageLoaded = false; // false when the page load raised (the error is swallowed)
+    std::string pageError;   // its message, for a log; nothing is shown
+    bool operator==(const TicketsView&) const = default;
+};
+
+// Copies a reload's counts into the paging globals of app/globals.h
+// (TotalPages, TicketCount, CurrentPage).
+void StoreTicketsView(const TicketsView& view);
+
+// The tickets view reload: empties the table, counts pages and
+// tickets, loads page 1 with its errors swallowed, moves the query to its first
+// row. Errors of the counts propagate (FileError with the counts' messages).
+TicketsView ReloadTicketsView(Dataset& query, const std::string& ticketsFile,
+                              const std::string& table = kTicketsTable);
+
+// The page reload: empties the table, loads `currentPage` (errors
+// propagate), moves the query to its first row.
+void ReloadTicketsPage(Dataset& query, const std::string& ticketsFile, int currentPage,
+                       const std::string& table = kTicketsTable);
+
+// Label and hint texts.
+std::string PagesLabelText(int totalPages);     // "Total: " + n + " Pages."
+std::string TicketsLabelText(int ticketCount);  // "Total: " + n + " Tickets."
+std::string PageHintText(int currentPage);      // "Current Page: " + n
+inline const std::string kInitialPagesLabel = "Total: 0 Page.";
+inline const std::string kInitialTicketsLabel = "Total: 0 Tickets.";
+
+// ---------------------------------------------------------------- paging
+
+// The page the previous/next buttons move to, or nothing when they stay.
+std::optional<int> PriorPageTarget(int currentPage);
+std::optional<int> NextPageTarget(int currentPage, int totalPages);
+
+// The whole button step: when the page can move, sets `currentPage` and runs
+// the page reload (errors propagate after `currentPage` changed, as in the
+// Part); in every case moves the query to its first row when it is open.
+// Returns whether the page moved. The caller sets the hint afterwards.
+bool ShowPriorPage(Dataset& query, const std::string& ticketsFile, int& currentPage);
+bool ShowNextPage(Dataset& query, const std::string& ticketsFile, int& currentPage, int totalPages);
+
+// Page chooser: the items "1" .. totalPages, the index to select (-1 for
+// none), and the page of the chosen text (strict conversion: an empty text
+// throws ConvertError "'' is not a valid integer value").
+std::vector<std::string> PageChooserItems(int totalPages);
+int PageChooserIndex(int currentPage, int totalPages);
+int PageFromChooserText(const std::string& text);

@@ -1,0 +1,409 @@
+#include "tickettransforms.h"
+
+#include "platform/database.h"
+#include "platform/textfile.h"
+#include "ticketsfile.h"
+#include "ticketsformat.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <sys/mman.h>
+#include <memory>
+#include <stdexcept>
+#include <unordered_set>
+
+namespace {
+
+// Branch-free: the numbers of a ticket are never negative, so a - b cannot overflow.
+inline void compareSwap(int& a, int& b) {
+    const int d = a - b;
+    const int negative = d & (d >> 31);  // d when a < b, else 0
+    const int lo = b + negative;
+    b = a - negative;
+    a = lo;
+}
+
+// Ascending order; branch-free networks for the usual three and four numbers.
+void sortSmall(int* a, std::size_t n) {
+    switch (n) {
+        case 0:
+        case 1: return;
+        case 2: compareSwap(a[0], a[1]); return;
+        case 3:
+            compareSwap(a[0], a[1]);
+            compareSwap(a[1], a[2]);
+            compareSwap(a[0], a[1]);
+            return;
+        case 4:
+            compareSwap(a[0], a[1]);
+            compareSwap(a[2], a[3]);
+            compareSwap(a[0], a[2]);
+            compareSwap(a[1], a[3]);
+            compareSwap(a[1], a[2]);
+            return;
+        default: break;
+    }
+    if (n > 16) {
+        std::sort(a, a + n);
+        return;
+    }
+    for (std::size_t i = 1; i < n; ++i) {
+        const int v = a[i];
+        std::size_t j = i;
+        while (j > 0 && a[j - 1] > v) {
+            a[j] = a[j - 1];
+            --j;
+        }
+        a[j] = v;
+    }
+}
+
+// The frame of the in-place rewrites: map the old file, stream the survivors
+// into the new one, unmap, then replace. `keep` decides per ticket and writes it.
+template <class Keep>
+long long rewriteTickets(const std::string& ticketsFile, const std::string& readError, bool initiallyTagged,
+                         Keep&& keep) {
+    MappedTicketsFile map(ticketsFile, readError);
+    TicketsFileWriter writer(ticketsFile);
+    std::vector<int> numbers;
+    numbers.reserve(64);
+    TicketScanner scanner(initiallyTagged);
+    scanner.scan(map.bytes(), [&](const ScannedTicket& t) {
+        keep(t, writer, numbers);
+        return true;
+    });
+    map.release();
+    writer.commit();
+    return writer.ticketCount();
+}
+
+// Copies a ticket's numbers into `out`, sorted.
+void sortedCopy(const ScannedTicket& t, std::vector<int>& out) {
+    out.assign(t.numbers, t.numbers + t.count);
+    sortSmall(out.data(), out.size());
+}
+
+struct ReductionRule {
+    int block;      // 10 or 20
+    int keepFirst;  // positions 1..keepFirst survive (block of ten)
+    bool keepLast;  // only the last of the block survives (block of twenty)
+};
+
+ReductionRule reductionRule(const std::string& text) {
+    if (text == "80%") return {10, 8, false};
+    if (text == "50%") return {10, 5, false};
+    if (text == "30%") return {10, 3, false};
+    if (text == "20%") return {10, 2, false};
+    if (text == "10%") return {10, 1, false};
+    if (text == "5%") return {20, 0, true};
+    throw std::invalid_argument("Unknown reduction \"" + text + "\"");
+}
+
+// ---------------------------------------------------------------- duplicates
+
+// A ticket's text (its numbers joined by blanks) of at most 16 characters,
+// packed 4 bits a character with the first one in the highest nibble: 0 pads,
+// a blank is 1, the digits are 2 to 11. Comparing two keys then compares the
+// texts byte by byte, a prefix first; only the empty text packs to 0.
+bool packTicketText(const int* numbers, std::size_t count, std::uint64_t& key) {
+    std::uint64_t k = 0;
+    int used = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i) {
+            if (used == 16) return false;
+            k = k << 4 | 1;
+            ++used;
+        }
+        unsigned v = static_cast<unsigned>(numbers[i]);
+        if (v < 10) {
+            if (used == 16) return false;
+            k = k << 4 | (v + 2);
+            ++used;
+            continue;
+        }
+        unsigned digits[10];
+        int n = 0;
+        do {
+            digits[n++] = v % 10;
+            v /= 10;
+        } while (v);
+        if (used + n > 16) return false;
+        while (n) {
+            k = k << 4 | (digits[--n] + 2);
+            ++used;
+        }
+    }
+    key = used == 0 ? 0 : k << (4 * (16 - used));
+    return true;
+}
+
+std::string_view unpackTicketText(std::uint64_t key, char (&buffer)[16]) {
+    std::size_t n = 0;
+    for (; n < 16; ++n) {
+        const unsigned nibble = static_cast<unsigned>(key >> 60);
+        if (nibble == 0) break;
+        buffer[n] = nibble == 1 ? ' ' : static_cast<char>('0' + nibble - 2);
+        key <<= 4;
+    }
+    return std::string_view(buffer, n);
+}
+
+// Open-addressing set of non-zero keys.
+class KeySet {
+public:
+    KeySet() : slots_(1 << 12) {}
+    void insert(std::uint64_t key) {
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t i = hash(key) & mask;
+        while (slots_[i] != 0) {
+            if (slots_[i] == key) return;
+            i = (i + 1) & mask;
+        }
+        slots_[i] = key;
+        if (++size_ * 4 > slots_.size() * 3) grow();
+    }
+    std::size_t size() const { return size_; }
+    void moveKeysTo(std::vector<std::uint64_t>& out) {
+        for (const auto k : slots_)
+            if (k) out.push_back(k);
+        slots_ = std::vector<std::uint64_t>();
+        size_ = 0;
+    }
+
+private:
+    static std::size_t hash(std::uint64_t k) {
+        k ^= k >> 31;
+        k *= 0x9E3779B97F4A7C15ull;
+        k ^= k >> 29;
+        return static_cast<std::size_t>(k);
+    }
+    void grow() {
+        std::vector<std::uint64_t> old(slots_.size() * 2);
+        old.swap(slots_);
+        const std::size_t mask = slots_.size() - 1;
+        for (const auto k : old) {
+            if (!k) continue;
+            std::size_t i = hash(k) & mask;
+            while (slots_[i] != 0) i = (i + 1) & mask;
+            slots_[i] = k;
+        }
+    }
+    std::vector<std::uint64_t> slots_;
+    std::size_t size_ = 0;
+};
+
+// Asks for transparent huge pages on a large, still untouched allocation: the
+// radix passes scatter over it, and 4 KB pages make that TLB-bound.
+void adviseHugePages(void* data, std::size_t bytes) {
+    constexpr std::uintptr_t kHuge = 2u << 20;
+    const auto begin = (reinterpret_cast<std::uintptr_t>(data) + kHuge - 1) & ~(kHuge - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(kHuge - 1);
+    if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+}
+
+// LSD radix sort by bytes, skipping the bytes that every key shares.
+void radixSort(std::vector<std::uint64_t>& keys) {
+    if (keys.size() < 4096) {
+        std::sort(keys.begin(), keys.end());
+        return;
+    }
+    // Left uninitialised: every pass writes each element before it is read.
+    std::unique_ptr<std::uint64_t[]> buffer(new std::uint64_t[keys.size()]);
+    adviseHugePages(buffer.get(), keys.size() * sizeof(std::uint64_t));
+    std::uint64_t* from = keys.data();
+    std::uint64_t* to = buffer.get();
+    std::vector<std::size_t> counts(8 * 256, 0);
+    for (const auto k : keys)
+        for (int b = 0; b < 8; ++b) ++counts[static_cast<std::size_t>(b * 256 + ((k >> (8 * b)) & 0xFF))];
+    for (int b = 0; b < 8; ++b) {
+        std::size_t* c = counts.data() + b * 256;
+        if (*std::max_element(c, c + 256) == keys.size()) continue;  // one value: nothing to order
+        std::size_t sum = 0;
+        for (int v = 0; v < 256; ++v) {
+            const std::size_t n = c[v];
+            c[v] = sum;
+            sum += n;
+        }
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            const std::uint64_t k = from[i];
+            to[c[(k >> (8 * b)) & 0xFF]++] = k;
+        }
+        std::swap(from, to);
+    }
+    if (from != keys.data()) std::copy(from, from + keys.size(), keys.data());
+}
+
+// The distinct ticket texts of a tickets file. Few distinct texts (the usual
+// case: the Pick 3 and Pick 4 combinations) stay in a small hash set; past a
+// limit every key is collected and radix-sorted, which keeps memory sequential.
+class DistinctTickets {
+public:
+    explicit DistinctTickets(std::string_view bytes) : bytes_(bytes) {}
+
+    void add(const ScannedTicket& t) {
+        ++counted_;
+        std::uint64_t key;
+        if (!packTicketText(t.numbers, t.count, key)) {
+            longTexts_.insert(JoinTicketNumbers(t.numbers, t.count));
+        } else if (key == 0) {
+            emptyText_ = true;
+        } else if (collecting_) {
+            keys_.push_back(key);
+        } else {
+            set_.insert(key);
+            if (set_.size() > kSetLimit) {
+                collecting_ = true;
+                keys_.reserve(CountBytesEqual(bytes_, 'w'));
+                adviseHugePages(keys_.data(), keys_.capacity() * sizeof(std::uint64_t));
+                set_.moveKeysTo(keys_);
+            }
+        }
+    }
+
+    // Writes the distinct tickets in ascending byte order of their texts;
+    // returns how many there are.
+    long long write(TicketsFileWriter& writer) {
+        if (!collecting_) set_.moveKeysTo(keys_);
+        radixSort(keys_);
+        keys_.erase(std::unique(keys_.begin(), keys_.end()), keys_.end());
+        std::vector<std::string> longs(longTexts_.begin(), longTexts_.end());
+        longTexts_.clear();
+        std::sort(longs.begin(), longs.end());
+
+        long long distinct = 0;
+        auto emit = [&](std::string_view text) {
+            writer.addTicketOfNumberText(text, false);
+            ++distinct;
+        };
+        if (emptyText_) emit({});
+        std::size_t a = 0;
+        std::size_t b = 0;
+        char buffer[16];
+        while (a < keys_.size() || b < longs.size()) {
+            if (b == longs.size()) {
+                emit(unpackTicketText(keys_[a++], buffer));
+            } else if (a == keys_.size()) {
+                emit(longs[b++]);
+            } else {
+                const std::string_view shortText = unpackTicketText(keys_[a], buffer);
+                if (shortText < std::string_view(longs[b])) {
+                    ++a;
+                    emit(shortText);
+                } else {
+                    emit(longs[b++]);
+                }
+            }
+        }
+        return distinct;
+    }
+
+    long long counted() const { return counted_; }
+
+private:
+    static constexpr std::size_t kSetLimit = 1 << 16;
+    std::string_view bytes_;
+    KeySet set_;
+    std::vector<std::uint64_t> keys_;
+    bool collecting_ = false;
+    std::unordered_set<std::string> longTexts_;
+    bool emptyText_ = false;
+    long long counted_ = 0;
+};
+
+}  // namespace
+
+void SortTicketNumbers(const std::string& ticketsFile) {
+    rewriteTickets(ticketsFile, "Read File Error!", false,
+                   [](const ScannedTicket& t, TicketsFileWriter& w, std::vector<int>& buffer) {
+                       sortedCopy(t, buffer);
+                       w.addTicket(buffer, t.tagged);
+                   });
+}
+
+void DeleteXTagTickets(const std::string& ticketsFile) {
+    rewriteTickets(ticketsFile, "Read File Error!", false,
+                   [](const ScannedTicket& t, TicketsFileWriter& w, std::vector<int>&) {
+                       if (!t.hasY) w.addTicket(t.numbers, t.count, false);
+                   });
+}
+
+void DeleteBlankTagTickets(const std::string& ticketsFile) {
+    rewriteTickets(ticketsFile, "Read FileError!", false,
+                   [](const ScannedTicket& t, TicketsFileWriter& w, std::vector<int>&) {
+                       if (!t.hasT) w.addTicket(t.numbers, t.count, false);
+                   });
+}
+
+const std::vector<std::string>& ReductionItems() {
+    static const std::vector<std::string> items{"100%", "80%", "50%", "30%", "20%", "10%", "5%"};
+    return items;
+}
+
+int ReduceTickets(const std::string& ticketsFile, const std::string& reductionText) {
+    const ReductionRule rule = reductionRule(reductionText);
+    int position = 0;
+    const long long written = rewriteTickets(
+        ticketsFile, "Read File Error!", false, [&](const ScannedTicket& t, TicketsFileWriter& w, std::vector<int>& buffer) {
+            ++position;
+            const bool survives = rule.keepLast ? position == rule.block : position <= rule.keepFirst;
+            if (position == rule.block) position = 0;
+            if (!survives) return;
+            sortedCopy(t, buffer);
+            w.addTicket(buffer, t.tagged);
+        });
+    return static_cast<int>(written);
+}
+
+int RemoveDuplicateTickets(const std::string& ticketsFile) {
+    MappedTicketsFile map(ticketsFile, "Read File Error!");
+    DistinctTickets distinct(map.bytes());
+    TicketScanner scanner;
+    scanner.scan(map.bytes(), [&](const ScannedTicket& t) {
+        distinct.add(t);
+        return true;
+    });
+    TicketsFileWriter writer(ticketsFile);
+    const long long kept = distinct.write(writer);
+    map.release();
+    writer.commit();
+    return static_cast<int>(distinct.counted() - kept);
+}
+
+// ---------------------------------------------------------------- commands
+
+void SortTicketsCommand(Dataset& query, const std::string& ticketsFile, int currentPage) {
+    SortTicketNumbers(ticketsFile);
+    ReloadTicketsPage(query, ticketsFile, currentPage);
+}
+
+std::optional<TicketsView> DeleteTagTicketsCommand(Dataset& query, const std::string& ticketsFile, bool tagged) {
+    const auto rows = query.connection().query("select count(*) from " + kTicketsTable);
+    if (rows.empty() || rows.front().empty() || rows.front().front().asInteger() < 1) return std::nullopt;
+    if (tagged) DeleteXTagTickets(ticketsFile);
+    else DeleteBlankTagTickets(ticketsFile);
+    return ReloadTicketsView(query, ticketsFile);
+}
+
+ReductionOutcome ReductionCommand(Dataset& query, const std::string& ticketsFile, const std::string& reductionText,
+                                  int currentPage) {
+    ReductionOutcome outcome;
+    if (reductionText == "100%") return outcome;
+    outcome.ticketCount = CountTickets(ticketsFile);
+    if (outcome.ticketCount < 10) return outcome;
+    ReduceTickets(ticketsFile, reductionText);
+    ReloadTicketsPage(query, ticketsFile, currentPage);
+    outcome.totalPages = CountTicketPages(ticketsFile);
+    outcome.ticketCount = CountTickets(ticketsFile);
+    outcome.reduced = true;
+    outcome.message = "After optimization, " + std::to_string(outcome.ticketCount) + " lines are left!";
+    return outcome;
+}
+
+DuplicatesOutcome RemoveDuplicatesCommand(Dataset& query, const std::string& ticketsFile) {
+    DuplicatesOutcome outcome;
+    outcome.removed = RemoveDuplicateTickets(ticketsFile);
+    outcome.view = ReloadTicketsView(query, ticketsFile);
+    outcome.message = "Total Remove Duplicates: " + std::to_string(outcome.removed) + " lines!";
+    return outcome;
+}
