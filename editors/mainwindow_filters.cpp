@@ -58,17 +58,6 @@ bool BaseFiltersOnShow(const TfrmMaim& window) {
 
 // Keeps the grids of a dataset detached while rows are swept, and gives them
 // back however the sweep ends.
-class ControlsDetached {
-public:
-    explicit ControlsDetached(Dataset& dataset) : dataset_(dataset) { dataset_.disableControls(); }
-    ~ControlsDetached() { dataset_.enableControls(); }
-    ControlsDetached(const ControlsDetached&) = delete;
-    ControlsDetached& operator=(const ControlsDetached&) = delete;
-
-private:
-    Dataset& dataset_;
-};
-
 // Lets the window system map a window that has just been shown, so that the
 // repaints that follow reach the screen; gives up after a short while.
 void WaitUntilExposed(QWidget* window) {

@@ -181,3 +181,15 @@ private:
     int nextObserverId_ = 1;
     std::vector<std::pair<int, Observer>> observers_;
 };
+
+// Detaches a dataset's grids for a scope: they see one refresh at its end.
+class ControlsDetached {
+public:
+    explicit ControlsDetached(Dataset& dataset) : dataset_(dataset) { dataset_.disableControls(); }
+    ~ControlsDetached() { dataset_.enableControls(); }
+    ControlsDetached(const ControlsDetached&) = delete;
+    ControlsDetached& operator=(const ControlsDetached&) = delete;
+
+private:
+    Dataset& dataset_;
+};

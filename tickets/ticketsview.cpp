@@ -19,17 +19,6 @@ void requireTableName(const std::string& table) {
     if (!ok) throw DbError("Invalid table name \"" + table + "\"");
 }
 
-class ControlsDisabled {
-public:
-    explicit ControlsDisabled(Dataset& d) : d_(d) { d_.disableControls(); }
-    ~ControlsDisabled() { d_.enableControls(); }
-    ControlsDisabled(const ControlsDisabled&) = delete;
-    ControlsDisabled& operator=(const ControlsDisabled&) = delete;
-
-private:
-    Dataset& d_;
-};
-
 void firstRowIfOpen(Dataset& query) {
     if (query.active()) query.first();
 }
@@ -51,7 +40,7 @@ void LoadTicketsPage(int page, Dataset& query, const std::string& ticketsFile, c
     const std::vector<TicketRow> rows = ReadTicketsPage(ticketsFile, page);
     if (rows.empty()) return;
 
-    ControlsDisabled quiet(query);
+    ControlsDetached quiet(query);
     Connection& connection = query.connection();
     std::optional<Connection::Transaction> transaction;
     if (sqlite3_get_autocommit(connection.handle())) transaction.emplace(connection);
