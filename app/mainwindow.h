@@ -69,6 +69,57 @@ public:
 
     // ---- Tickets: picker, rundown, paging and ticket list commands (tickets/mainwindow_tickets.cpp)
     void installTicketsUi(QWidget* pickerArea, QWidget* ticketsArea);
+    // One-line picker and game box.
+    void RzButtonOL_0Click();
+    void RzButtonOL_1Click();
+    void RzButtonOL_2Click();
+    void RzButtonOL_3Click();
+    void RzButtonOL_4Click();
+    void RzButtonOL_5Click();
+    void RzButtonOL_6Click();
+    void RzButtonOL_7Click();
+    void RzButtonOL_8Click();
+    void RzButtonOL_9Click();
+    void ShowPickedNumbersInfo();
+    void RzButton83Click();
+    void RzButton44Click();
+    void RzBitBtn18Click();
+    void ballsRzComboBoxChange();
+    void BitBtnBuildClick();
+    // Paging and the page chooser.
+    void BitBtnPriorClick();
+    void BitBtnNextClick();
+    void Goto1Click();
+    // Ticket list files, the tickets list menu and the transformations.
+    void SavetoTicketsFile1Click();
+    void LoadTicketsFile1Click();
+    void SaveToTxtFile1Click();
+    void LoadFromTxtFile1Click();
+    void CopySelected1Click();
+    void ClearTickets1Click();
+    void PopupMenu3Popup();
+    void ArraySmallBig1Click();
+    void DeleteTagX1Click();
+    void DeleteTag1Click();
+    void wrgRzComboBoxChange();
+    void RemoveDuplicates1Click();
+    // Past drawings as tickets.
+    void LoadDrawingsAsTickets(int n);
+    void Last10Drawings1Click();
+    void Last20Drawings1Click();
+    void Last30Drawings1Click();
+    void Last50Drawings1Click();
+    void Last100Drawings1Click();
+    void Last200Drawings1Click();
+    void Last500Drawings1Click();
+    void AllDrawings1Click();
+    class OneLinePicker* Picker = nullptr;         // kind box, digits, memo, "Rundown"
+    class OneLineWheelRow* WheelOneLine = nullptr; // "Clear" and "All" on the "Wheel" page
+    class TicketsTopBar* TicketsTop = nullptr;     // "Menu"
+    class TicketsReductionBox* Reduction = nullptr;  // "WRG (ver. 1.0) :" and its box
+    class TicketsBottomBar* TicketsBottom = nullptr;  // paging and list buttons
+    class TicketsListMenu* PopupMenu3 = nullptr;   // the tickets list menu
+    class TicketsMainMenu* TicketsMenu = nullptr;  // "&Tickets(&T)"
     // ---- end tickets
 
     // ---- Filter grids and default conditions (editors/mainwindow_filters.cpp)

@@ -1,0 +1,541 @@
+// The tickets side of the main window: the one-line picker, the rundown, the
+// tickets grid with its paging and page chooser, and the ticket list commands,
+// run on a throw-away program folder with scripted message boxes and file dialogs.
+#include "app/datamod.h"
+#include "app/globals.h"
+#include "app/mainwindow.h"
+#include "platform/dialogs.h"
+#include "platform/guard.h"
+#include "platform/textfile.h"
+#include "platform/widgets.h"
+#include "tickets/ui/gotoform.h"
+#include "tickets/ui/onelinepicker.h"
+#include "tickets/ui/ticketsmenus.h"
+#include "tickets/ui/ticketspagebars.h"
+
+#include "support/testprogramfolder.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// One run of the program on its own program folder: data module, main window, scripted dialogs.
+struct ProgramRun {
+    TestProgramFolder folder;
+    TDataMod dataModule;
+    std::unique_ptr<TfrmMaim> window;
+
+    ProgramRun() {
+        folder.writeDrawings("Delaware_Midday_Pick-4.dat", {"1/2/2003 1 2 3", "1/3/2003 4 5 6", "1/4/2003 7 8 9"});
+        Dialogs::StartScripting();
+        PickedNumbers.clear();
+        DataMod = &dataModule;
+        window = std::make_unique<TfrmMaim>();
+        frmMaim = window.get();
+        Guarded([] { DataMod->DataModuleCreate(); });
+        window->show();
+        QCoreApplication::processEvents();
+        Dialogs::ClearShown();
+    }
+    ~ProgramRun() {
+        window.reset();
+        frmMaim = nullptr;
+        DataMod = nullptr;
+        Dialogs::StopScripting();
+    }
+
+    TfrmMaim& w() { return *window; }
+    Dataset& tickets() { return DataMod->QueTickets; }
+    std::string path(const std::string& relative) const { return folder.path() + relative; }
+    std::string ticketsBytes() const { return FileExists(TicketsFile) ? ReadWholeFile(TicketsFile) : "<none>"; }
+
+    // The `Tickets` table as "ID:numbers:tag" rows.
+    QStringList rows() {
+        QStringList out;
+        Dataset& t = tickets();
+        if (!t.active()) return out;
+        for (int r = 0; r < t.recordCount(); ++r) {
+            out << QString::fromStdString(t.valueAt(r, 0).asString() + ":" + t.valueAt(r, 1).asString() + ":" +
+                                          t.valueAt(r, 2).asString());
+        }
+        return out;
+    }
+    QString labels() const { return window->LabelPage->text() + " " + window->LabelTotal->text(); }
+    QString hint() const { return window->TicketsGrid->toolTip(); }
+
+    void pick(std::initializer_list<int> digits) {
+        for (int d : digits) window->Picker->RzButtonOL[static_cast<size_t>(d)]->click();
+    }
+    // The rundown of 1 2 3 in the first kind: kRundown123.
+    void rundown123() {
+        pick({1, 2, 3});
+        window->BitBtnBuildClick();
+    }
+    // Imports a ticket text through "Load From Txt File" and its scripted dialog.
+    void importText(const std::string& text) {
+        folder.writeFile("import.Txt", text);
+        Dialogs::ScriptPath(QString::fromStdString(path("import.Txt")));
+        window->LoadFromTxtFile1Click();
+    }
+    // Loads a tickets file's bytes through "Load Tickets File".
+    void loadTickets(const std::string& bytes) {
+        folder.writeFile("load.Tck", bytes);
+        Dialogs::ScriptPath(QString::fromStdString(path("load.Tck")));
+        window->LoadTicketsFile1Click();
+    }
+
+    std::vector<Dialogs::Shown> shown(const QString& kind) const {
+        std::vector<Dialogs::Shown> out;
+        for (const auto& s : Dialogs::ShownSoFar()) {
+            if (s.kind == kind) out.push_back(s);
+        }
+        return out;
+    }
+    QString lastMessage() const {
+        const auto messages = shown("message");
+        return messages.empty() ? QString() : messages.back().caption + ": " + messages.back().text;
+    }
+    QString lastError() const {
+        const auto errors = shown("error");
+        return errors.empty() ? QString() : errors.back().text;
+    }
+};
+
+std::string ticketLines(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += std::to_string(i % 10) + " " + std::to_string((i / 10) % 10) + " 5\r\n";
+    return text;
+}
+
+const std::string kRundown123 = "2k3k4ktw3k4k5ktw4k5k6ktw5k6k7ktw6k7k8ktw7k8k9ktw8k9k0ktw9k0k1ktw0k1k2ktwp";
+
+// Runs `inDialog` on the page chooser once it is shown modally.
+void whenChooserShows(std::function<void(TgotoForm&)> inDialog) {
+    QTimer::singleShot(0, [inDialog] {
+        QVERIFY(gotoForm);
+        QVERIFY(gotoForm->isModal());
+        inDialog(*gotoForm);
+    });
+}
+
+}  // namespace
+
+class TicketsWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void pickerTogglesDigitsInPickingOrder() {
+        ProgramRun run;
+        OneLinePicker& picker = *run.w().Picker;
+        QVERIFY(picker.MemInfoBOX->toPlainText().isEmpty());
+        run.pick({5, 2, 5, 7});
+        QCOMPARE(PickedNumbers, (TextList{"2", "7"}));
+        QCOMPARE(picker.MemInfoBOX->toPlainText(), QString("Picked Ticket:  2 7"));
+        for (int d = 0; d < 10; ++d) QCOMPARE(picker.RzButtonOL[d]->isSelectedDigit(), d == 2 || d == 7);
+        QCOMPARE(TagOf(picker.RzButtonOL[7]), 58);
+    }
+
+    void allPicksTheRestAndTheRundownRefusesTooManyDigits() {
+        ProgramRun run;
+        run.pick({3, 1});
+        run.w().WheelOneLine->RzBitBtn18->click();
+        QCOMPARE(PickedNumbers, (TextList{"3", "1", "0", "2", "4", "5", "6", "7", "8", "9"}));
+        for (DigitButton* b : run.w().Picker->RzButtonOL) QVERIFY(b->isSelectedDigit());
+
+        const std::string before = run.ticketsBytes();
+        run.w().Picker->BitBtnBuild->click();
+        QCOMPARE(run.lastMessage(), QString("Information: Please select 3 numbers."));
+        QVERIFY(run.shown("message").back().icon == Dialogs::Icon::Information);
+        QCOMPARE(run.ticketsBytes(), before);
+    }
+
+    void bothClearButtonsEmptyThePicker() {
+        ProgramRun run;
+        QPushButton* clears[] = {run.w().Picker->RzButton61, run.w().WheelOneLine->RzButton44};
+        for (QPushButton* clear : clears) {
+            run.pick({4, 8});
+            QCOMPARE(clear->toolTip(), QString("Clear Selected All Numbers"));
+            clear->click();
+            QVERIFY(PickedNumbers.empty());
+            for (DigitButton* b : run.w().Picker->RzButtonOL) QVERIFY(!b->isSelectedDigit());
+            QCOMPARE(run.w().Picker->MemInfoBOX->toPlainText(), QString("Picked Ticket: "));
+        }
+    }
+
+    void theGameBoxRefillsTheKindsAndKeepsThePickedDigits() {
+        ProgramRun run;
+        QComboBox* kinds = run.w().Picker->RzComboBox6;
+        QCOMPARE(kinds->itemText(1), QString("123 Rundown"));
+        run.pick({1, 2, 3});
+        kinds->setCurrentIndex(3);
+        run.w().ballsRzComboBox->setCurrentIndex(1);
+        emit run.w().ballsRzComboBox->activated(1);
+        QCOMPARE(kinds->count(), 4);
+        QCOMPARE(kinds->itemText(1), QString("1234  Rundown"));
+        QCOMPARE(kinds->currentIndex(), 0);
+        QCOMPARE(PickedNumbers, (TextList{"1", "2", "3"}));
+
+        const std::string before = run.ticketsBytes();
+        run.w().Picker->BitBtnBuild->click();
+        QCOMPARE(run.lastMessage(), QString("Information: Please select 4 numbers."));
+        QCOMPARE(run.ticketsBytes(), before);
+
+        run.w().ballsRzComboBox->setCurrentIndex(0);
+        emit run.w().ballsRzComboBox->activated(0);
+        QCOMPARE(kinds->itemText(1), QString("123  Rundown"));
+    }
+
+    void theRundownButtonShowsNineTickets() {
+        ProgramRun run;
+        run.pick({1, 2, 3});
+        run.w().Reduction->wrgRzComboBox->setEnabled(false);
+        run.w().Picker->BitBtnBuild->click();
+        QCOMPARE(run.lastMessage(), QString("Tip: Total generated: 9 lines!"));
+        QCOMPARE(run.ticketsBytes(), kRundown123);
+        const QStringList rows = run.rows();
+        QCOMPARE(rows.size(), 9);
+        QCOMPARE(rows.first(), QString("1:2 3 4: "));
+        QCOMPARE(rows.last(), QString("9:0 1 2: "));
+        QCOMPARE(run.labels(), QString("Total: 1 Pages. Total: 9 Tickets."));
+        QCOMPARE(run.hint(), QString("Current Page: 1"));
+        QCOMPARE(static_cast<QTableView*>(run.w().TicketsGrid)->model()->rowCount(), 9);
+        QCOMPARE(CurrentPage, 1);
+        QCOMPARE(TicketCount, 9);
+        QVERIFY(run.w().Reduction->wrgRzComboBox->isEnabled());
+        QCOMPARE(run.w().Reduction->wrgRzComboBox->currentText(), QString("100%"));
+    }
+
+    void theMenuItemRunsTheChosenKindAndTheSumPageBuildsTheRundownToo() {
+        ProgramRun run;
+        run.pick({1, 2, 3});
+        run.w().Picker->RzComboBox6->setCurrentIndex(3);  // "317 Rundown"
+        run.w().GenRzPageControl->setCurrentIndex(2);     // "SUM"
+        QCOMPARE(run.w().TicketsMenu->TicketsGenerate1->shortcut(), QKeySequence(Qt::Key_F9));
+        run.w().TicketsMenu->TicketsGenerate1->trigger();
+        QCOMPARE(run.rows().first(), QString("1:4 3 0: "));
+        QCOMPARE(run.rows().last(), QString("9:8 1 6: "));
+        QCOMPARE(run.lastMessage(), QString("Tip: Total generated: 9 lines!"));
+    }
+
+    void theTicketsMenuIsOnTheMenuBar() {
+        ProgramRun run;
+        QStringList titles;
+        for (QAction* a : run.w().menuBar()->actions()) titles << a->text();
+        QVERIFY(titles.contains("&Tickets(&T)"));
+        QVERIFY(run.w().TicketsTop->MenuButtonThree->menu() == run.w().PopupMenu3);
+    }
+
+    void pagingStepsWithinThePages() {
+        ProgramRun run;
+        run.importText(ticketLines(250));
+        QCOMPARE(run.labels(), QString("Total: 3 Pages. Total: 250 Tickets."));
+        QCOMPARE(run.rows().size(), 100);
+        TicketsBottomBar& bar = *run.w().TicketsBottom;
+
+        bar.BitBtnPrior->click();  // already on page 1
+        QCOMPARE(CurrentPage, 1);
+        QCOMPARE(run.rows().first(), QString("1:0 0 5: "));
+        bar.BitBtnNext->click();
+        QCOMPARE(CurrentPage, 2);
+        QCOMPARE(run.rows().first(), QString("101:0 0 5: "));
+        QCOMPARE(run.hint(), QString("Current Page: 2"));
+        bar.BitBtnNext->click();
+        bar.BitBtnNext->click();  // stays on the last page
+        QCOMPARE(CurrentPage, 3);
+        QCOMPARE(run.rows().size(), 50);
+        QCOMPARE(run.rows().last(), QString("250:9 4 5: "));
+        QCOMPARE(run.hint(), QString("Current Page: 3"));
+        bar.BitBtnPrior->click();
+        QCOMPARE(CurrentPage, 2);
+        QCOMPARE(run.labels(), QString("Total: 3 Pages. Total: 250 Tickets."));
+    }
+
+    void thePageChooserJumpsToTheChosenPage() {
+        ProgramRun run;
+        run.importText(ticketLines(250));
+        run.w().TicketsBottom->BitBtnNext->click();
+
+        whenChooserShows([](TgotoForm& chooser) {
+            QCOMPARE(chooser.windowTitle(), QString("Goto Specify Page"));
+            QCOMPARE(chooser.ComboPage->count(), 3);
+            QCOMPARE(chooser.ComboPage->currentText(), QString("2"));  // the page on show
+            chooser.ComboPage->setCurrentIndex(2);
+            QTest::keyClick(chooser.ComboPage, Qt::Key_Return);
+        });
+        run.w().Goto1Click();
+        QCOMPARE(CurrentPage, 3);
+        QCOMPARE(run.rows().first(), QString("201:0 0 5: "));
+        QCOMPARE(run.hint(), QString("Current Page: 3"));
+        QVERIFY(!gotoForm);
+
+        whenChooserShows([](TgotoForm& chooser) {
+            chooser.ComboPage->setCurrentIndex(0);
+            QTest::keyClick(&chooser, Qt::Key_Escape);  // binds nothing
+            QVERIFY(chooser.isVisible());
+            chooser.BitBtnCnacel->click();
+        });
+        run.w().Goto1Click();
+        QCOMPARE(CurrentPage, 3);
+
+        whenChooserShows([](TgotoForm& chooser) {
+            chooser.ComboPage->setCurrentIndex(0);
+            chooser.BitBtnOk->click();
+        });
+        run.w().Goto1Click();
+        QCOMPARE(CurrentPage, 1);
+        QCOMPARE(run.rows().size(), 100);
+    }
+
+    void theChooserWithNoPageRefusesOk() {
+        ProgramRun run;
+        Dialogs::ScriptAnswer(true);
+        run.w().ClearTickets1Click();
+        run.w().TicketsBottom->BitBtnNext->click();
+        QCOMPARE(CurrentPage, 1);
+        whenChooserShows([](TgotoForm& chooser) {
+            QCOMPARE(chooser.ComboPage->count(), 0);
+            chooser.BitBtnOk->click();
+        });
+        QVERIFY(!Guarded([&] { run.w().Goto1Click(); }));
+        QCOMPARE(run.lastError(), QString("'' is not a valid integer value"));
+        QCOMPARE(CurrentPage, 1);
+    }
+
+    void aTckCopyIsSavedAndLoadedBack() {
+        ProgramRun run;
+        run.rundown123();
+
+        const struct {
+            const char* chosen;
+            const char* written;
+        } names[] = {{"week1", "week1.Tck"}, {"week1.tck", "week1.tck.Tck"}, {"week2.Tck", "week2.Tck"}};
+        for (const auto& name : names) {
+            Dialogs::ScriptPath(QString::fromStdString(run.path(name.chosen)));
+            run.w().SavetoTicketsFile1Click();
+            QCOMPARE(ReadWholeFile(run.path(name.written)), kRundown123);
+        }
+        QCOMPARE(run.shown("save").back().text, QString("Tickets file(*.Tck)|*.Tck"));
+
+        Dialogs::ScriptAnswer(true);
+        run.w().ClearTickets1Click();
+        QCOMPARE(run.rows().size(), 0);
+        Dialogs::ScriptPath(QString::fromStdString(run.path("week1.Tck")));
+        run.w().LoadTicketsFile1Click();
+        QCOMPARE(run.ticketsBytes(), kRundown123);
+        QCOMPARE(run.rows().size(), 9);
+        QCOMPARE(run.labels(), QString("Total: 1 Pages. Total: 9 Tickets."));
+        QCOMPARE(run.shown("open").back().text, QString("Tickets file(*.Tck)|*.Tck"));
+
+        Dialogs::ScriptPath("");  // cancelled
+        run.w().LoadTicketsFile1Click();
+        QCOMPARE(run.rows().size(), 9);
+    }
+
+    void aTckFileThatCannotBeReadKeepsTheTicketsAndSaysWhy() {
+        ProgramRun run;
+        run.rundown123();
+        Dialogs::ScriptPath(QString::fromStdString(run.path("missing.Tck")));
+        run.w().LoadTicketsFile1Click();
+        QCOMPARE(run.ticketsBytes(), kRundown123);
+        QCOMPARE(run.rows().size(), 9);
+        QCOMPARE(run.shown("message").back().caption, QString("File Error"));
+        QVERIFY(run.shown("message").back().text.contains("missing.Tck"));
+    }
+
+    void ticketTextIsExportedAndImported() {
+        ProgramRun run;
+        run.rundown123();
+        Dialogs::ScriptPath(QString::fromStdString(run.path("out")));
+        run.w().TicketsBottom->BitBtnSaveTxt->click();
+        QCOMPARE(run.shown("save").back().text, QString("Txt file(*.Txt)|*.Txt"));
+        const std::string text = ReadWholeFile(run.path("out.Txt"));
+        QVERIFY(text.rfind("2 3 4 \r\n3 4 5 \r\n", 0) == 0);
+
+        run.importText("9 8 7\r\n12 3\r\n");
+        QCOMPARE(run.shown("open").back().text, QString("Txt file(*.Txt)|*.Txt"));
+        QCOMPARE(run.rows(), (QStringList{"1:9 8 7: ", "2:1 2 3: "}));
+        QCOMPARE(run.labels(), QString("Total: 1 Pages. Total: 2 Tickets."));
+
+        Dialogs::ScriptPath(QString::fromStdString(run.path("out.Txt")));
+        run.w().TicketsBottom->BitBtnLoadTxt->click();
+        QCOMPARE(run.rows().size(), 9);
+    }
+
+    void aFailedImportKeepsTheTicketsOnShow() {
+        ProgramRun run;
+        run.rundown123();
+        Dialogs::ScriptPath(QString::fromStdString(run.path("nowhere/none.Txt")));
+        QVERIFY(!Guarded([&] { run.w().LoadFromTxtFile1Click(); }));
+        QVERIFY(!run.lastError().isEmpty());
+        QCOMPARE(run.ticketsBytes(), kRundown123);
+        QCOMPARE(run.rows().size(), 9);
+        QCOMPARE(run.labels(), QString("Total: 1 Pages. Total: 9 Tickets."));
+    }
+
+    void withoutATicketsFileTheTextExportAsksNothing() {
+        ProgramRun run;
+        DeleteFileIfExists(TicketsFile);
+        run.w().SaveToTxtFile1Click();
+        QVERIFY(run.shown("save").empty());
+        run.w().SavetoTicketsFile1Click();  // the dialog is shown, nothing is written
+        Dialogs::ScriptPath(QString::fromStdString(run.path("copy")));
+        run.w().SavetoTicketsFile1Click();
+        QVERIFY(!FileExists(run.path("copy.Tck")));
+    }
+
+    void clearAllTicketsAsksFirst() {
+        ProgramRun run;
+        run.rundown123();
+
+        Dialogs::ScriptAnswer(false);
+        run.w().TicketsBottom->BitBtnClearTickets->click();
+        const auto question = run.shown("question").back();
+        QCOMPARE(question.text, QString("Clear All Tickets? "));
+        QCOMPARE(question.caption, QString("Information"));
+        QVERIFY(question.icon == Dialogs::Icon::Information);
+        QCOMPARE(run.ticketsBytes(), kRundown123);
+        QCOMPARE(run.rows().size(), 9);
+
+        Dialogs::ScriptAnswer(true);
+        run.w().PopupMenu3->ClearTickets1->trigger();
+        QVERIFY(!FileExists(TicketsFile));
+        QCOMPARE(run.rows().size(), 0);
+        QCOMPARE(run.labels(), QString("Total: 0 Pages. Total: 0 Tickets."));
+        QCOMPARE(run.hint(), QString("Current Page: 1"));
+    }
+
+    void deletingTaggedTicketsKeepsTheOthersUntagged() {
+        ProgramRun run;
+        run.loadTickets("1k2k3ktw4k5k6kyw7k8k9kywp");
+        QCOMPARE(run.rows(), (QStringList{"1:1 2 3: ", "2:4 5 6:x", "3:7 8 9:x"}));
+        run.w().TicketsBottom->RzBitBtn14->click();
+        QCOMPARE(run.ticketsBytes(), std::string("1k2k3ktwp"));
+        QCOMPARE(run.rows(), (QStringList{"1:1 2 3: "}));
+        QCOMPARE(run.labels(), QString("Total: 1 Pages. Total: 1 Tickets."));
+
+        run.loadTickets("1k2k3ktw4k5k6kyw7k8k9kywp");
+        run.w().PopupMenu3->DeleteTag1->trigger();
+        QCOMPARE(run.rows(), (QStringList{"1:4 5 6: ", "2:7 8 9: "}));
+        QVERIFY(run.shown("message").empty());
+    }
+
+    void theListMenuEnablesItsItemsFromThePageOnShow() {
+        ProgramRun run;
+        TicketsListMenu& menu = *run.w().PopupMenu3;
+        QAction* needRows[] = {menu.Goto1,       menu.SavetoTicketsFile1, menu.SaveToTxtFile1,
+                               menu.ArraySmallBig1, menu.CopySelected1,   menu.AddBonusNumber1,
+                               menu.StatNumbersCont1, menu.DeleteTagX1,   menu.DeleteTag1,
+                               menu.ClearTickets1};
+        QAction* always[] = {menu.LoadFromTxtFile1, menu.LoadTicketsFile1, menu.LoadDrawings1->menuAction(),
+                             menu.FormateExport1,   menu.RemoveDuplicates1, menu.PrintTickets2,
+                             menu.ShowLastFilteringReport2};
+        Dialogs::ScriptAnswer(true);
+        run.w().ClearTickets1Click();
+        emit menu.aboutToShow();
+        for (QAction* a : needRows) QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
+        for (QAction* a : always) QVERIFY2(a->isEnabled(), qPrintable(a->text()));
+
+        run.importText("1 2 3\r\n");
+        BonusCount = 1;
+        emit run.w().TicketsGrid->customContextMenuRequested(QPoint(4, 4));  // a right click in the grid
+        QVERIFY(menu.isVisible());
+        menu.hide();
+        for (QAction* a : needRows) QVERIFY2(a->isEnabled(), qPrintable(a->text()));
+        BonusCount = 0;
+        run.w().PopupMenu3Popup();
+        QVERIFY(!menu.AddBonusNumber1->isEnabled());
+        QVERIFY(menu.Goto1->isEnabled());
+    }
+
+    void copySelectedPutsTheSelectedRowsOnTheClipboard() {
+        ProgramRun run;
+        run.importText("1 2 3\r\n4 5 6\r\n7 8 9\r\n");
+        auto* grid = static_cast<QTableView*>(run.w().TicketsGrid);
+        grid->clearSelection();
+        grid->selectionModel()->select(grid->model()->index(0, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        grid->selectionModel()->select(grid->model()->index(2, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        run.w().PopupMenu3->CopySelected1->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("1\t1 2 3\t \r\n3\t7 8 9\t \r\n"));
+    }
+
+    void theReductionReportsAndLocksTheBox() {
+        ProgramRun run;
+        QComboBox* box = run.w().Reduction->wrgRzComboBox;
+        run.importText(ticketLines(9));
+        box->setCurrentIndex(1);
+        emit box->activated(1);
+        QVERIFY(run.shown("message").empty());
+        QVERIFY(box->isEnabled());
+        QCOMPARE(TicketCount, 9);
+
+        run.importText(ticketLines(25));
+        box->setCurrentIndex(1);  // "80%"
+        emit box->activated(1);
+        QCOMPARE(run.lastMessage(), QString("Tip: After optimization, 21 lines are left!"));
+        QCOMPARE(run.labels(), QString("Total: 1 Pages. Total: 21 Tickets."));
+        QCOMPARE(run.rows().size(), 21);
+        QVERIFY(!box->isEnabled());
+        QVERIFY(!run.w().Reduction->wrgLabel->isEnabled());
+        QCOMPARE(box->toolTip(), QString("Wheel Reduction Guarantee"));
+
+        run.rundown123();
+        QVERIFY(box->isEnabled());
+        QCOMPARE(box->currentText(), QString("100%"));
+    }
+
+    void sortAndDuplicateRemovalRewriteTheList() {
+        ProgramRun run;
+        run.importText("3 2 1\r\n1 2 3\r\n1 2 3\r\n");
+        run.w().PopupMenu3->RemoveDuplicates1->trigger();
+        QCOMPARE(run.lastMessage(), QString("Tip: Total Remove Duplicates: 1 lines!"));
+        QCOMPARE(run.rows(), (QStringList{"1:1 2 3: ", "2:3 2 1: "}));
+        QCOMPARE(run.labels(), QString("Total: 1 Pages. Total: 2 Tickets."));
+
+        run.w().TicketsMenu->ArraySmallBig2->trigger();
+        QCOMPARE(run.rows(), (QStringList{"1:1 2 3: ", "2:1 2 3: "}));
+        QCOMPARE(run.hint(), QString("Current Page: 1"));
+    }
+
+    void pastDrawingsBecomeTickets() {
+        ProgramRun run;
+        std::vector<std::string> drawings;
+        for (int i = 1; i <= 15; ++i) drawings.push_back("1/" + std::to_string(i) + "/2009 " + std::to_string(i % 10) + " 5 7");
+        run.folder.writeDrawings("Delaware_Midday_Pick-4.dat", drawings);
+        QCOMPARE(run.w().PopupMenu3->PastDrawings.size(), size_t(8));
+        run.w().PopupMenu3->PastDrawings[0]->trigger();  // "Last 10 Drawings"
+        QCOMPARE(run.rows().size(), 10);
+        QCOMPARE(run.rows().first(), QString("1:6 5 7: "));
+        QCOMPARE(run.labels(), QString("Total: 1 Pages. Total: 10 Tickets."));
+        QVERIFY(!FileExists(run.path("tmp.tmp")));
+        run.w().PopupMenu3->PastDrawings.back()->trigger();  // "All Drawings"
+        QCOMPARE(run.rows().size(), 15);
+
+        const std::string before = run.ticketsBytes();
+        run.folder.removeFile("Drawings/Delaware_Midday_Pick-4.dat");
+        run.w().Last20Drawings1Click();
+        QCOMPARE(run.ticketsBytes(), before);
+        QCOMPARE(run.rows().size(), 15);
+    }
+};
+
+int main(int argc, char** argv) {
+    GuardedApplication app(argc, argv);
+    QApplication::setApplicationDisplayName("Halvicor");
+    TicketsWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tickets_window_test.moc"

@@ -1,0 +1,93 @@
+#include "gotoform.h"
+
+#include "platform/tcolor.h"
+#include "tickets/ticketsview.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TgotoForm::TgotoForm(QWidget* owner) : QDialog(owner) {
+    setObjectName("gotoForm");
+    setWindowTitle("Goto Specify Page");
+    setWindowFlags(windowFlags() | Qt::MSWindowsFixedSizeDialogHint);
+
+    Label1 = new QLabel("Specify Page:", this);
+    Label1->setObjectName("Label1");
+    ComboPage = new QComboBox(this);
+    ComboPage->setObjectName("ComboPage");
+    ComboPage->setEditable(false);
+    ComboPage->setMaxVisibleItems(15);
+    QPalette palette = ComboPage->palette();
+    palette.setColor(QPalette::ButtonText, TColorToQColor(TColors::Navy));
+    palette.setColor(QPalette::Text, TColorToQColor(TColors::Navy));
+    ComboPage->setPalette(palette);
+    ComboPage->installEventFilter(this);
+    BitBtnCnacel = new QPushButton("Cancel(&C)", this);
+    BitBtnCnacel->setObjectName("BitBtnCnacel");
+    BitBtnOk = new QPushButton("Ok(&O)", this);
+    BitBtnOk->setObjectName("BitBtnOk");
+    // Enter presses OK only from the page list; no button is the default.
+    for (QPushButton* button : {BitBtnCnacel, BitBtnOk}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+    connect(BitBtnOk, &QPushButton::clicked, this, &TgotoForm::BitBtnOkClick);
+    connect(BitBtnCnacel, &QPushButton::clicked, this, &TgotoForm::BitBtnCnacelClick);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* choice = new QHBoxLayout;
+    choice->addWidget(Label1);
+    choice->addWidget(ComboPage, 1);
+    layout->addLayout(choice);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BitBtnCnacel);
+    buttons->addWidget(BitBtnOk);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    setTabOrder(ComboPage, BitBtnCnacel);
+    setTabOrder(BitBtnCnacel, BitBtnOk);
+}
+
+void TgotoForm::ListPages(int totalPages, int currentPage) {
+    ComboPage->clear();
+    for (const auto& page : PageChooserItems(totalPages)) ComboPage->addItem(QString::fromStdString(page));
+    ComboPage->setCurrentIndex(PageChooserIndex(currentPage, totalPages));
+}
+
+void TgotoForm::BitBtnOkClick() {
+    OkPressed = true;
+    close();
+}
+
+void TgotoForm::BitBtnCnacelClick() {
+    OkPressed = false;
+    close();
+}
+
+bool TgotoForm::ComboPageKeyDown(const QKeyEvent* key) {
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+    BitBtnOk->click();
+    return true;
+}
+
+bool TgotoForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ComboPage && event->type() == QEvent::KeyPress &&
+        ComboPageKeyDown(static_cast<QKeyEvent*>(event))) {
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TgotoForm::keyPressEvent(QKeyEvent* event) {
+    // Escape and Enter close nothing here: only the buttons and the title bar do.
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

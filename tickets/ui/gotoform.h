@@ -1,0 +1,40 @@
+#pragma once
+// The page chooser "Goto Specify Page": lists the pages of the tickets file
+// and hands the chosen one back through the OK flag.
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+class TgotoForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TgotoForm(QWidget* owner = nullptr);
+
+    // Lists the pages "1" .. totalPages and selects the current one (none when
+    // it lies outside them).
+    void ListPages(int totalPages, int currentPage);
+
+    void BitBtnOkClick();
+    void BitBtnCnacelClick();
+
+    // Set by "Ok(&O)", cleared by "Cancel(&C)"; false when closed otherwise.
+    bool OkPressed = false;
+
+    QLabel* Label1 = nullptr;
+    QComboBox* ComboPage = nullptr;
+    QPushButton* BitBtnCnacel = nullptr;
+    QPushButton* BitBtnOk = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // Enter in the page list presses "Ok(&O)".
+    bool ComboPageKeyDown(const QKeyEvent* key);
+};
+
+// The page chooser while the command that shows it runs.
+inline TgotoForm* gotoForm = nullptr;

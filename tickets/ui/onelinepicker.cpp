@@ -1,0 +1,119 @@
+#include "onelinepicker.h"
+
+#include "platform/tcolor.h"
+#include "platform/widgets.h"
+#include "tickets/rundown.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kClearHint = "Clear Selected All Numbers";
+
+void setItems(QComboBox* box, const std::vector<std::string>& items) {
+    const QSignalBlocker quiet(box);
+    box->clear();
+    for (const auto& item : items) box->addItem(QString::fromStdString(item));
+    box->setCurrentIndex(0);
+}
+
+}  // namespace
+
+OneLinePicker::OneLinePicker(std::vector<std::string>& picked, QWidget* parent) : QWidget(parent), picked_(picked) {
+    setObjectName("OneLinePicker");
+    auto* rows = new QVBoxLayout(this);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(2);
+
+    head_ = new QHBoxLayout;
+    RzComboBox6 = new QComboBox(this);
+    RzComboBox6->setObjectName("RzComboBox6");
+    setItems(RzComboBox6, InitialRundownKindItems());
+    head_->addWidget(RzComboBox6, 1);
+    BitBtnBuild = new QPushButton("Rundown", this);
+    BitBtnBuild->setObjectName("BitBtnBuild");
+    SetHint(BitBtnBuild, "Click Here Generate Tickets Now");
+    head_->addWidget(BitBtnBuild);
+    rows->addLayout(head_);
+
+    auto* digits = new QHBoxLayout;
+    digits->setSpacing(1);
+    QFont bold = font();
+    bold.setBold(true);
+    for (int d = 0; d < 10; ++d) {
+        auto* button = new DigitButton(QString::number(d), kFirstDigitTag + d, this);
+        button->setObjectName(QString("RzButtonOL_%1").arg(d));
+        button->setFont(bold);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setFixedSize(24, 24);
+        RzButtonOL[static_cast<size_t>(d)] = button;
+        digits->addWidget(button);
+    }
+    RzButton61 = new QPushButton("Clear", this);
+    RzButton61->setObjectName("RzButton61");
+    SetHint(RzButton61, kClearHint);
+    digits->addWidget(RzButton61);
+    digits->addStretch();
+    rows->addLayout(digits);
+
+    MemInfoBOX = new QPlainTextEdit(this);
+    MemInfoBOX->setObjectName("MemInfoBOX");
+    MemInfoBOX->setReadOnly(true);
+    MemInfoBOX->setMaximumHeight(40);
+    SetHint(MemInfoBOX, "Selected Numbers Information");
+    QPalette palette = MemInfoBOX->palette();
+    palette.setColor(QPalette::Text, TColorToQColor(TColors::OrangeRed));
+    MemInfoBOX->setPalette(palette);
+    rows->addWidget(MemInfoBOX);
+}
+
+void OneLinePicker::placeGameBox(QComboBox* gameBox) { head_->insertWidget(0, gameBox, 1); }
+
+void OneLinePicker::pressDigit(int digit) {
+    DigitButton* button = RzButtonOL.at(static_cast<size_t>(digit));
+    const bool selected = TogglePickedDigit(picked_, button->text().toStdString(), button->isSelectedDigit());
+    button->setSelectedDigit(selected);
+    showPickedNumbers();
+}
+
+void OneLinePicker::clearPicked() {
+    picked_.clear();
+    for (DigitButton* button : RzButtonOL) {
+        if (button->isSelectedDigit() && !button->isHidden()) button->setSelectedDigit(false);
+    }
+    showPickedNumbers();
+}
+
+void OneLinePicker::pickAll() {
+    for (DigitButton* button : RzButtonOL) {
+        if (!button->isSelectedDigit() && !button->isHidden()) button->click();
+    }
+    showPickedNumbers();
+}
+
+void OneLinePicker::showPickedNumbers() {
+    MemInfoBOX->setPlainText(QString::fromStdString(PickedTicketInfo(picked_)));
+}
+
+void OneLinePicker::setGame(int gameBoxIndex) { setItems(RzComboBox6, RundownKindItems(gameBoxIndex)); }
+
+OneLineWheelRow::OneLineWheelRow(QWidget* parent) : QWidget(parent) {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    Caption = new QLabel("Generate by One Line:", this);
+    layout->addWidget(Caption);
+    RzButton44 = new QPushButton("Clear", this);
+    RzButton44->setObjectName("RzButton44");
+    SetHint(RzButton44, kClearHint);
+    layout->addWidget(RzButton44);
+    RzBitBtn18 = new QPushButton("All", this);
+    RzBitBtn18->setObjectName("RzBitBtn18");
+    layout->addWidget(RzBitBtn18);
+    layout->addStretch();
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The one-line picker: the rundown kind box, the digit buttons "0" to "9" with
+// "Clear", the picked-ticket memo and the "Rundown" button. The picked digits
+// live in a list of digit texts owned by the caller (PickedNumbers in the
+// program), in picking order. The owner binds the buttons' clicks to its
+// handlers, which call the methods below ("All" presses the buttons, so their
+// bound handlers run).
+#include <QWidget>
+#include <array>
+#include <string>
+#include <vector>
+
+class DigitButton;
+class QComboBox;
+class QHBoxLayout;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+class OneLinePicker : public QWidget {
+    Q_OBJECT
+public:
+    // Digit button d carries the Tag d + 51.
+    static constexpr int kFirstDigitTag = 51;
+
+    OneLinePicker(std::vector<std::string>& picked, QWidget* parent = nullptr);
+
+    // Places the game box at the head of the picker, before the kind box.
+    void placeGameBox(QComboBox* gameBox);
+
+    // A press of digit d's button: selected buttons are released and their
+    // digit leaves the list; others are selected and their digit appended.
+    void pressDigit(int digit);
+    // Releases every selected, visible digit button and empties the list.
+    void clearPicked();
+    // Presses every visible digit button that is not selected, from 0 to 9.
+    void pickAll();
+    // Rewrites the memo: "Picked Ticket: " followed by a blank and each digit.
+    void showPickedNumbers();
+    // Refills the kind box with the four kinds of the game and selects the first.
+    void setGame(int gameBoxIndex);
+
+    QComboBox* RzComboBox6 = nullptr;          // rundown kind
+    std::array<DigitButton*, 10> RzButtonOL{};  // RzButtonOL_0 .. RzButtonOL_9
+    QPushButton* RzButton61 = nullptr;          // "Clear"
+    QPlainTextEdit* MemInfoBOX = nullptr;       // picked-ticket memo
+    QPushButton* BitBtnBuild = nullptr;         // "Rundown"
+
+private:
+    std::vector<std::string>& picked_;
+    QHBoxLayout* head_ = nullptr;
+};
+
+// "Generate by One Line:" on the "Wheel" page, with its own "Clear" and "All"
+// for the one-line picker.
+class OneLineWheelRow : public QWidget {
+    Q_OBJECT
+public:
+    explicit OneLineWheelRow(QWidget* parent = nullptr);
+
+    QLabel* Caption = nullptr;
+    QPushButton* RzButton44 = nullptr;  // "Clear"
+    QPushButton* RzBitBtn18 = nullptr;  // "All"
+};

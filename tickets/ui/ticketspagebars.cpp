@@ -1,0 +1,80 @@
+#include "ticketspagebars.h"
+
+#include "platform/widgets.h"
+#include "tickets/tickettransforms.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+
+namespace {
+
+const QString kReductionHint = "Wheel Reduction Guarantee";
+
+template <class Layout>
+Layout* tightLayout(QWidget* owner) {
+    auto* layout = new Layout(owner);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    return layout;
+}
+
+// A small button that shows a picture and, as its hint, what it does.
+QPushButton* imageButton(QWidget* owner, QBoxLayout* row, const char* objectName, QStyle::StandardPixmap picture,
+                         const char* hint) {
+    auto* button = new QPushButton(owner);
+    button->setObjectName(objectName);
+    button->setIcon(owner->style()->standardIcon(picture));
+    button->setFixedSize(26, 24);
+    if (*hint) SetHint(button, hint);
+    row->addWidget(button);
+    return button;
+}
+
+}  // namespace
+
+TicketsTopBar::TicketsTopBar(QWidget* parent) : QWidget(parent) {
+    auto* row = tightLayout<QHBoxLayout>(this);
+    MenuButtonThree = new QPushButton("Menu", this);
+    MenuButtonThree->setObjectName("MenuButtonThree");
+    row->addWidget(MenuButtonThree);
+    row->addStretch();
+}
+
+TicketsBottomBar::TicketsBottomBar(QWidget* parent) : QWidget(parent) {
+    auto* rows = tightLayout<QVBoxLayout>(this);
+    auto* paging = new QHBoxLayout;
+    paging->setSpacing(2);
+    BitBtnPrior = imageButton(this, paging, "BitBtnPrior", QStyle::SP_ArrowLeft, "");
+    BitBtnNext = imageButton(this, paging, "BitBtnNext", QStyle::SP_ArrowRight, "");
+    paging->addStretch();
+    rows->addLayout(paging);
+    auto* list = new QHBoxLayout;
+    list->setSpacing(2);
+    BitBtnSaveTxt = imageButton(this, list, "BitBtnSaveTxt", QStyle::SP_DialogSaveButton, "Save Tickets to Txt File");
+    BitBtnLoadTxt =
+        imageButton(this, list, "BitBtnLoadTxt", QStyle::SP_DialogOpenButton, "Load Tickets From Txt File");
+    RzBitBtn14 = imageButton(this, list, "RzBitBtn14", QStyle::SP_TrashIcon, "Delete 'x' Tag Tickets");
+    BitBtnClearTickets =
+        imageButton(this, list, "BitBtnClearTickets", QStyle::SP_DialogResetButton, "Clear All Tickets");
+    list->addStretch();
+    rows->addLayout(list);
+}
+
+TicketsReductionBox::TicketsReductionBox(QWidget* parent) : QWidget(parent) {
+    auto* rows = tightLayout<QVBoxLayout>(this);
+    wrgLabel = new QLabel("WRG (ver. 1.0) :", this);
+    wrgLabel->setObjectName("wrgLabel");
+    SetHint(wrgLabel, kReductionHint);
+    rows->addWidget(wrgLabel);
+    wrgRzComboBox = new QComboBox(this);
+    wrgRzComboBox->setObjectName("wrgRzComboBox");
+    wrgRzComboBox->setEditable(false);
+    for (const auto& item : ReductionItems()) wrgRzComboBox->addItem(QString::fromStdString(item));
+    wrgRzComboBox->setCurrentIndex(0);
+    SetHint(wrgRzComboBox, kReductionHint);
+    rows->addWidget(wrgRzComboBox);
+    rows->addStretch();
+}
