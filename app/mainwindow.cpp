@@ -81,7 +81,10 @@ TfrmMaim::TfrmMaim(QWidget* owner) : QMainWindow(owner) {
     ticketsArea_ = buildTicketsArea();
     splitter->addWidget(ticketsArea_);
     splitter->setChildrenCollapsible(false);
-    splitter->setSizes({440, 170, 180});
+    splitter->setSizes({420, 200, 180});
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 2);
+    splitter->setStretchFactor(2, 1);
     layout->addWidget(splitter);
     setCentralWidget(central);
     installTicketsUi(pickerArea, ticketsArea_);

@@ -78,7 +78,7 @@ QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int 
     if (orientation == Qt::Horizontal && section < static_cast<int>(columns_.size())) {
         return columns_[static_cast<size_t>(section)].title;
     }
-    return orientation == Qt::Vertical ? QVariant(section + 1) : QVariant();
+    return {};
 }
 
 Qt::ItemFlags DatasetModel::flags(const QModelIndex& index) const {
@@ -115,6 +115,8 @@ DataGrid::DataGrid(Dataset& dataset, std::vector<GridColumn> columns, QWidget* p
     setModel(model_);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     verticalHeader()->setDefaultSectionSize(20);
+    verticalHeader()->setFixedWidth(12);  // a row indicator, not row numbers
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     applyWidths();
     connect(model_, &QAbstractItemModel::modelReset, this, &DataGrid::applyWidths);
     connect(model_, &DatasetModel::cursorMoved, this, [this](int row) {
