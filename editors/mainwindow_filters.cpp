@@ -56,8 +56,6 @@ bool BaseFiltersOnShow(const TfrmMaim& window) {
     return page && page->objectName() == "TabSheet4";
 }
 
-// Keeps the grids of a dataset detached while rows are swept, and gives them
-// back however the sweep ends.
 // Lets the window system map a window that has just been shown, so that the
 // repaints that follow reach the screen; gives up after a short while.
 void WaitUntilExposed(QWidget* window) {

@@ -159,6 +159,19 @@ private slots:
         QCOMPARE(run.errorBoxes(), 0);
     }
 
+    void aRealHistoryFillsTheDrawnIndex() {
+        const std::string real = RealDrawingsFolder();
+        if (real.empty()) QSKIP("the real drawing histories are not on this machine");
+        TestProgramFolder folder;
+        folder.writeFile("Drawings/Delaware_Midday_Pick-4.dat", ReadWholeFile(real + "NY_Win_4_Midday.dat"));
+        ProgramRun run;
+        QCOMPARE(run.window->ComboDrawndata->count(), 8666);
+        QCOMPARE(run.window->ComboDrawndata->itemText(0), QString("12/2/2001"));
+        QCOMPARE(run.window->ComboDrawndata->currentText(), QString("9/29/2025"));
+        QCOMPARE(LastDrawnNumbers.size(), size_t(4));
+        QCOMPARE(run.errorBoxes(), 0);
+    }
+
     void choosingAnotherDrawingSetsItsNumbers() {
         TestProgramFolder folder;
         writeThreeDrawings(folder);
