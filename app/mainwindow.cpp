@@ -14,6 +14,7 @@
 #include "platform/programfolder.h"
 #include "platform/textfile.h"
 #include "platform/widgets.h"
+#include "tickets/ticketsview.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -282,9 +283,9 @@ QWidget* TfrmMaim::buildTicketsArea() {
     auto* area = new QWidget;
     auto* v = new QVBoxLayout(area);
     v->setContentsMargins(0, 0, 0, 0);
-    LabelPage = new QLabel("Total: 0 Page.", area);
+    LabelPage = new QLabel(QString::fromStdString(kInitialPagesLabel), area);
     LabelPage->setObjectName("LabelPage");
-    LabelTotal = new QLabel("Total: 0 Tickets.", area);
+    LabelTotal = new QLabel(QString::fromStdString(kInitialTicketsLabel), area);
     LabelTotal->setObjectName("LabelTotal");
     v->addWidget(LabelPage);
     v->addWidget(LabelTotal);
@@ -461,9 +462,9 @@ void TfrmMaim::LoadProjectSettings() {
 }
 
 void TfrmMaim::showCounters() {
-    LabelPage->setText(QString("Total: %1 Pages.").arg(TotalPages));
-    LabelTotal->setText(QString("Total: %1 Tickets.").arg(TicketCount));
-    if (TicketsGrid) SetHint(TicketsGrid, QString("Current Page: %1").arg(CurrentPage));
+    LabelPage->setText(QString::fromStdString(PagesLabelText(TotalPages)));
+    LabelTotal->setText(QString::fromStdString(TicketsLabelText(TicketCount)));
+    if (TicketsGrid) SetHint(TicketsGrid, QString::fromStdString(PageHintText(CurrentPage)));
 }
 
 void TfrmMaim::SaveProjectSettings() {
