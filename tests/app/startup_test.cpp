@@ -13,6 +13,7 @@
 #include "platform/textfile.h"
 #include "platform/widgets.h"
 
+#include "support/mainwindowrun.h"
 #include "support/testprogramfolder.h"
 
 #include <QCheckBox>
@@ -27,33 +28,12 @@ namespace {
 
 const std::string kLotteryFolder = "Ohio Midday Pick-3/";
 
-// One run of the program: data module, main window, scripted dialogs.
-struct ProgramRun {
-    TDataMod dataModule;
-    std::unique_ptr<TfrmMaim> window;
-
-    explicit ProgramRun(bool showWindow = true) {
-        Dialogs::StartScripting();
-        DataMod = &dataModule;
-        window = std::make_unique<TfrmMaim>();
-        frmMaim = window.get();
-        Guarded([] { DataMod->DataModuleCreate(); });
-        if (showWindow) {
-            window->show();
-            QCoreApplication::processEvents();
-        }
+// One run of the program, shown unless asked not to.
+struct ProgramRun : MainWindowRun {
+    explicit ProgramRun(bool showWindow = true) : window(&MainWindowRun::window()) {
+        if (showWindow) show();
     }
-    ~ProgramRun() {
-        window.reset();
-        frmMaim = nullptr;
-        DataMod = nullptr;
-        Dialogs::StopScripting();
-    }
-    int errorBoxes() const {
-        int n = 0;
-        for (const auto& s : Dialogs::ShownSoFar()) n += s.kind == "error";
-        return n;
-    }
+    TfrmMaim* window;
 };
 
 void usePick3Lottery(const TestProgramFolder& folder) {
@@ -241,7 +221,7 @@ private slots:
         TestProgramFolder folder;
         ProgramRun run;
         QStatusTipEvent tip("Last Drawn Index");
-        QCoreApplication::sendEvent(run.window.get(), &tip);
+        QCoreApplication::sendEvent(run.window, &tip);
         QCOMPARE(run.window->RzFieldStatus->text(), QString("Last Drawn Index"));
     }
 

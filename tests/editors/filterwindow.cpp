@@ -16,34 +16,24 @@ std::string DrawingsFileName(const std::string& lotteryName) {
 }  // namespace
 
 FilterWindow::FilterWindow(const LotteryFixture& lottery) : lottery_(lottery) {
-    Dialogs::StartScripting();
-    Dialogs::ClearShown();
     const std::string fileName = DrawingsFileName(lottery.name);
     folder_.writeFile("Lottery_Set.ini", "[PlayLottery]\r\nLotteryName=" + lottery.name + "\r\nFrom=9\r\nMatch=" +
                                              std::to_string(lottery.match) + "\r\nBouns=0\r\nLotteryFile=" +
                                              fileName + "\r\n");
     folder_.writeDrawings(fileName, lottery.drawings);
     if (lottery.folderExists) folder_.writeFile(lottery.name + "/Current_Set.ini", "");
-    DataMod = &dataModule_;
-    DataMod->DataModuleCreate();
-    window_ = std::make_unique<TfrmMaim>();
-    frmMaim = window_.get();
+    run_.emplace();
 }
 
-FilterWindow::~FilterWindow() {
-    window_.reset();
-    frmMaim = nullptr;
-    DataMod = nullptr;
-    Dialogs::StopScripting();
-}
+FilterWindow::~FilterWindow() = default;
 
 std::string FilterWindow::drawingsFile() const {
     return folder_.path() + "Drawings/" + DrawingsFileName(lottery_.name);
 }
 
 bool FilterWindow::show() {
-    window_->show();
-    return QTest::qWaitForWindowExposed(window_.get());
+    run_->window().show();
+    return QTest::qWaitForWindowExposed(&run_->window());
 }
 
 std::string FilterWindow::field(int kind, const std::string& name) {

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/datamod.h"
-#include "app/mainwindow.h"
+#include <optional>
+
+#include "support/mainwindowrun.h"
 #include "support/testprogramfolder.h"
 
 struct LotteryFixture {
@@ -23,7 +24,7 @@ public:
     FilterWindow(const FilterWindow&) = delete;
     FilterWindow& operator=(const FilterWindow&) = delete;
 
-    TfrmMaim& window() { return *window_; }
+    TfrmMaim& window() { return run_->window(); }
     const TestProgramFolder& folder() const { return folder_; }
     std::string drawingsFile() const;
     // Shows the window, which loads the lottery (and its first-show work).
@@ -39,8 +40,7 @@ public:
 private:
     TestProgramFolder folder_;
     LotteryFixture lottery_;
-    TDataMod dataModule_;
-    std::unique_ptr<TfrmMaim> window_;
+    std::optional<MainWindowRun> run_;
 };
 
 // The kinds of the plain and the advanced rows, in the table's order.

@@ -13,6 +13,7 @@
 #include "tickets/ui/ticketsmenus.h"
 #include "tickets/ui/ticketspagebars.h"
 
+#include "support/mainwindowrun.h"
 #include "support/testprogramfolder.h"
 
 #include <QClipboard>
@@ -28,32 +29,23 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
 // One run of the program on its own program folder: data module, main window, scripted dialogs.
 struct ProgramRun {
     TestProgramFolder folder;
-    TDataMod dataModule;
-    std::unique_ptr<TfrmMaim> window;
+    std::optional<MainWindowRun> run;
+    TfrmMaim* window = nullptr;
 
     ProgramRun() {
         folder.writeDrawings("Delaware_Midday_Pick-4.dat", {"1/2/2003 1 2 3", "1/3/2003 4 5 6", "1/4/2003 7 8 9"});
-        Dialogs::StartScripting();
         PickedNumbers.clear();
-        DataMod = &dataModule;
-        window = std::make_unique<TfrmMaim>();
-        frmMaim = window.get();
-        Guarded([] { DataMod->DataModuleCreate(); });
-        window->show();
-        QCoreApplication::processEvents();
+        run.emplace();
+        window = &run->window();
+        run->show();
         Dialogs::ClearShown();
-    }
-    ~ProgramRun() {
-        window.reset();
-        frmMaim = nullptr;
-        DataMod = nullptr;
-        Dialogs::StopScripting();
     }
 
     TfrmMaim& w() { return *window; }

@@ -1,0 +1,32 @@
+#include "mainwindowrun.h"
+
+#include "platform/dialogs.h"
+#include "platform/guard.h"
+
+#include <QCoreApplication>
+
+MainWindowRun::MainWindowRun() {
+    Dialogs::StartScripting();
+    DataMod = &dataModule_;
+    window_ = std::make_unique<TfrmMaim>();
+    frmMaim = window_.get();
+    Guarded([] { DataMod->DataModuleCreate(); });
+}
+
+MainWindowRun::~MainWindowRun() {
+    window_.reset();
+    frmMaim = nullptr;
+    DataMod = nullptr;
+    Dialogs::StopScripting();
+}
+
+void MainWindowRun::show() {
+    window_->show();
+    QCoreApplication::processEvents();
+}
+
+int MainWindowRun::errorBoxes() {
+    int n = 0;
+    for (const auto& shown : Dialogs::ShownSoFar()) n += shown.kind == "error";
+    return n;
+}

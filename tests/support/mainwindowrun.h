@@ -1,0 +1,27 @@
+#pragma once
+// One run of the program for a window test: the data module, the main window
+// and scripted dialogs, on whatever program folder the test has laid out.
+#include <memory>
+
+#include "app/datamod.h"
+#include "app/mainwindow.h"
+
+class MainWindowRun {
+public:
+    // Makes the main window and connects the data module (a failed connection
+    // shows in the error box, as at a real start).
+    MainWindowRun();
+    ~MainWindowRun();
+    MainWindowRun(const MainWindowRun&) = delete;
+    MainWindowRun& operator=(const MainWindowRun&) = delete;
+
+    TfrmMaim& window() { return *window_; }
+    // Shows the window, which runs its first-show work.
+    void show();
+    // How many error boxes have been shown so far.
+    static int errorBoxes();
+
+private:
+    TDataMod dataModule_;
+    std::unique_ptr<TfrmMaim> window_;
+};
