@@ -15,13 +15,8 @@ std::string WithSaveExtension(const std::string& chosenName, const std::string& 
 }
 
 void CopyTicketsFile(const std::string& from, const std::string& to) {
-    if (!FileExists(from)) throw FileError("Cannot open file \"" + from + "\". The file does not exist.");
     std::optional<MappedFile> source;
-    try {
-        source.emplace(from);
-    } catch (const FileError&) {
-        throw FileError("Cannot read file \"" + from + "\".");
-    }
+    MapSourceFile(source, from);
     StreamingFileWriter out(to);
     out.write(source->bytes());
     source.reset();

@@ -112,13 +112,8 @@ void TicketTextToTicketsFile(std::string_view text, const std::string& ticketsFi
 }
 
 void TextToTicketsFile(const std::string& textFile, const std::string& ticketsFile) {
-    if (!FileExists(textFile)) throw FileError("Cannot open file \"" + textFile + "\". The file does not exist.");
     std::optional<MappedFile> text;
-    try {
-        text.emplace(textFile);
-    } catch (const FileError&) {
-        throw FileError("Cannot read file \"" + textFile + "\".");
-    }
+    MapSourceFile(text, textFile);
     TicketsFileWriter writer(ticketsFile);
     writeTicketText(writer, text->bytes());
     text.reset();  // unmapped before any file is replaced (the two may be one file)

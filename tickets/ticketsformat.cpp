@@ -209,3 +209,12 @@ void TicketsFileWriter::commit() {
     }
     out_.commit();
 }
+
+void MapSourceFile(std::optional<MappedFile>& into, const std::string& path) {
+    if (!FileExists(path)) throw FileError("Cannot open file \"" + path + "\". The file does not exist.");
+    try {
+        into.emplace(path);
+    } catch (const FileError&) {
+        throw FileError("Cannot read file \"" + path + "\".");
+    }
+}

@@ -18,10 +18,13 @@
 //   2147483647 reads as 2147483647;
 // - characters collected after the last separator of a ticket (no "k" before
 //   the "w") are dropped with the ticket's number list at its "w".
+#include "platform/textfile.h"
+
 #include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -198,6 +201,10 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
+
+// Maps a file that a command reads from (a copy or a text to import) into
+// `into`; a missing or unreadable file raises FileError naming it.
+void MapSourceFile(std::optional<MappedFile>& into, const std::string& path);
 
 // ---------------------------------------------------------------- writing
 
