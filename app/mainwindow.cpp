@@ -402,12 +402,15 @@ void TfrmMaim::LoadDrawnIndexList() {
     ComboDrawndata->clear();
     ComboDrawndata->addItems(labels);
     ComboDrawndata->setCurrentIndex(labels.isEmpty() ? -1 : static_cast<int>(labels.size()) - 1);
-    ComboDrawndataChange();
+    takeCurrentDrawing(lines);  // what the change handler does, without reading the file again
 }
 
 void TfrmMaim::ComboDrawndataChange() {
     if (!FileExists(DrawingsFile)) return;
-    const auto lines = ReadDrawingLines(DrawingsFile);
+    takeCurrentDrawing(ReadDrawingLines(DrawingsFile));
+}
+
+void TfrmMaim::takeCurrentDrawing(const std::vector<std::string>& lines) {
     const int index = ComboDrawndata->currentIndex();
     // An empty drawings file has no current drawing: the numbers stay as they were.
     if (index < 0 || index >= static_cast<int>(lines.size())) return;

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <array>
 #include <string>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -158,6 +159,8 @@ private:
     void captionPositionLabels(const QString& word);
     void showCounters();
     void makeLotteryFolder();
+    // LastDrawnNumbers from the drawing that the drawn-index list names.
+    void takeCurrentDrawing(const std::vector<std::string>& lines);
 
     QWidget* ticketsArea_ = nullptr;
     bool shown_ = false;
