@@ -6,6 +6,8 @@
 ConvertError::ConvertError(const std::string& text)
     : std::runtime_error("'" + text + "' is not a valid integer value") {}
 
+ConvertError ConvertError::FromMessage(const std::string& message) { return ConvertError(MessageTag{}, message); }
+
 namespace {
 
 bool parseInteger(const std::string& text, int& out) {

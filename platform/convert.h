@@ -7,6 +7,12 @@
 class ConvertError : public std::runtime_error {
 public:
     explicit ConvertError(const std::string& text);
+    // The same error again from the message of an earlier one.
+    static ConvertError FromMessage(const std::string& message);
+
+private:
+    struct MessageTag {};
+    ConvertError(MessageTag, const std::string& message) : std::runtime_error(message) {}
 };
 
 // Signed 32-bit integer from text: optional sign, then decimal digits, or a

@@ -1,0 +1,78 @@
+#include "drawinghistory.h"
+
+#include "app/numberlist.h"
+#include "platform/convert.h"
+#include "platform/textfile.h"
+
+namespace {
+constexpr uint32_t kNoBlank = UINT32_MAX;
+
+// The numbers text trimmed of every character of code 32 or less at both ends.
+std::string_view Trimmed(std::string_view text) {
+    size_t begin = 0, end = text.size();
+    while (begin < end && static_cast<unsigned char>(text[begin]) <= 32) ++begin;
+    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= 32) --end;
+    return text.substr(begin, end - begin);
+}
+}  // namespace
+
+DrawingHistory::DrawingHistory(std::vector<std::string> lines) : lines_(std::move(lines)) {
+    labelEnds_.reserve(lines_.size());
+    padded_.reserve(lines_.size());
+    offsets_.reserve(lines_.size() + 1);
+    errors_.reserve(lines_.size());
+    numbers_.reserve(lines_.size() * 4);
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        const size_t blank = lines_[i].find(' ');
+        labelEnds_.push_back(blank == std::string::npos ? kNoBlank : static_cast<uint32_t>(blank));
+        uint32_t error = 0;
+        const std::string_view text = numbersText(i);
+        const std::string_view trimmed = Trimmed(text);
+        padded_.push_back(trimmed.size() != text.size());
+        try {
+            const IntList parsed = ParseNumberList(std::string(trimmed));
+            numbers_.insert(numbers_.end(), parsed.begin(), parsed.end());
+        } catch (const ConvertError& e) {
+            messages_.push_back(e.what());
+            error = static_cast<uint32_t>(messages_.size());
+        }
+        errors_.push_back(error);
+        offsets_.push_back(numbers_.size());
+    }
+}
+
+DrawingHistory DrawingHistory::Read(const std::string& path) {
+    if (!FileExists(path)) return DrawingHistory();
+    return DrawingHistory(ReadLines(path));
+}
+
+std::string_view DrawingHistory::label(size_t i) const {
+    if (labelEnds_[i] == kNoBlank) return {};
+    return std::string_view(lines_[i]).substr(0, labelEnds_[i]);
+}
+
+std::string_view DrawingHistory::numbersText(size_t i) const {
+    if (labelEnds_[i] == kNoBlank) return lines_[i];
+    return std::string_view(lines_[i]).substr(labelEnds_[i] + 1);
+}
+
+const std::string& DrawingHistory::error(size_t i) const {
+    static const std::string none;
+    return errors_[i] == 0 ? none : messages_[errors_[i] - 1];
+}
+
+std::span<const int> DrawingHistory::numbersOrThrow(size_t i) const {
+    if (!ok(i)) throw ConvertError::FromMessage(error(i));
+    return numbers(i);
+}
+
+std::span<const int> DrawingHistory::numbersStrict(size_t i) const {
+    if (padded(i)) ParseNumberList(std::string(numbersText(i)));  // throws the untrimmed text's error
+    return numbersOrThrow(i);
+}
+
+size_t DrawingHistory::firstBad(size_t from, size_t to) const {
+    for (size_t i = from; i < to; ++i)
+        if (!ok(i)) return i;
+    return to;
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The drawing history parsed once: every line of the drawings file with its
+// label (the text before the first blank) and its numbers, all numbers in one
+// compact array. Built when the drawings file is read or changes and shared
+// read-only (std::shared_ptr<const DrawingHistory>); readers take numbers from
+// here instead of parsing drawing texts again.
+//
+// The numbers are those of the numbers text trimmed of every character of code
+// 32 or less at both ends (the calculators' reading). Readers that parse the
+// text as it stands (the current drawing) use numbersStrict(), which refuses a
+// padded text as ParseNumberList would.
+//
+// A line whose numbers text does not parse as a number list stays in the
+// history as a bad line: it keeps its text and the conversion error's message,
+// has no numbers, and numbersOrThrow() raises that error again.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class DrawingHistory {
+public:
+    DrawingHistory() = default;
+    // Parses the lines (oldest first), each as a drawings-file line.
+    explicit DrawingHistory(std::vector<std::string> lines);
+    // Every line of the drawings file; an empty history when the file is missing.
+    static DrawingHistory Read(const std::string& path);
+
+    size_t size() const { return lines_.size(); }
+    bool empty() const { return lines_.empty(); }
+
+    // The whole line as stored in the file.
+    const std::string& line(size_t i) const { return lines_[i]; }
+    const std::vector<std::string>& lines() const { return lines_; }
+    // The text before the first blank ("" when the line has none).
+    std::string_view label(size_t i) const;
+    // The text after the first blank (the whole line when it has none).
+    std::string_view numbersText(size_t i) const;
+
+    // False when the numbers text did not parse.
+    bool ok(size_t i) const { return errors_[i] == 0; }
+    // The conversion error's message of a bad line ("" for a good one).
+    const std::string& error(size_t i) const;
+    // The numbers of a good line (empty for a bad one).
+    std::span<const int> numbers(size_t i) const {
+        return {numbers_.data() + offsets_[i], numbers_.data() + offsets_[i + 1]};
+    }
+    // The numbers of the line; a bad line raises its ConvertError again.
+    std::span<const int> numbersOrThrow(size_t i) const;
+    // True when the numbers text has characters of code 32 or less at either end.
+    bool padded(size_t i) const { return padded_[i] != 0; }
+    // The numbers as ParseNumberList reads the untrimmed numbers text: a bad or
+    // padded line raises the ConvertError that parse gives.
+    std::span<const int> numbersStrict(size_t i) const;
+    // Index of the first bad line in [from, to), or `to` when all parse.
+    size_t firstBad(size_t from, size_t to) const;
+
+private:
+    std::vector<std::string> lines_;
+    std::vector<uint32_t> labelEnds_;   // position of the first blank, or npos-as-UINT32_MAX
+    std::vector<int> numbers_;
+    std::vector<size_t> offsets_{0};    // size() + 1 entries into numbers_
+    std::vector<uint8_t> padded_;
+    std::vector<uint32_t> errors_;      // 0 = good, else 1-based index into messages_
+    std::vector<std::string> messages_;
+};
+
+using SharedHistory = std::shared_ptr<const DrawingHistory>;
