@@ -88,7 +88,7 @@ public:
 };
 
 // One row of the builder's sweep: the positions always, the condition when the kind has one.
-void FillDefaultConditionRow(Dataset& filters, const DefaultDrawings& chosen, const std::string& positionsText,
+void FillDefaultConditionRow(Dataset& filters, const DrawingHistory& history, const DefaultDrawings& chosen, const std::string& positionsText,
                              const IntList& positions, BuilderProgress& progress) {
     const int kind = StrToInt(filters.asString("Condition_Tag"));
     filters.edit();
@@ -97,19 +97,19 @@ void FillDefaultConditionRow(Dataset& filters, const DefaultDrawings& chosen, co
         if (DefaultConditionWaits(kind)) QThread::msleep(200);
         progress.step();
     }
-    if (const auto condition = DefaultConditionFor(kind, chosen, positions, MatchCount)) {
+    if (const auto condition = DefaultConditionFor(kind, history, chosen, positions, MatchCount)) {
         filters.setField("Condition", *condition);
     }
 }
 
 // Visits every row once; each move posts the row before it. A failing row is
 // left as it was, the rows before it keep their new values.
-void FillDefaultConditions(Dataset& filters, const DefaultDrawings& chosen, const std::string& positionsText,
+void FillDefaultConditions(Dataset& filters, const DrawingHistory& history, const DefaultDrawings& chosen, const std::string& positionsText,
                            const IntList& positions, BuilderProgress& progress) {
     const int rows = filters.recordCount();
     for (int row = 0; row < rows; ++row) {
         try {
-            FillDefaultConditionRow(filters, chosen, positionsText, positions, progress);
+            FillDefaultConditionRow(filters, history, chosen, positionsText, positions, progress);
             filters.next();
         } catch (...) {
             filters.cancel();
@@ -340,14 +340,14 @@ void TfrmMaim::UnselectAllFilters1Click() { SetCheckedOnPageOnShow(*this, "0"); 
 
 void TfrmMaim::BuildDefaultConditions(int n) {
     if (!DataMod || !FileExists(DrawingsFile)) return;
-    const TextList lines = ReadDrawingLines(DrawingsFile);
-    if (lines.empty()) return;
+    const DrawingHistory history = DrawingHistory::Read(DrawingsFile);
+    if (history.empty()) return;
     const std::string positionsText = DefaultPositionsText(MatchCount);
     const IntList positions = ParseNumberList(positionsText);
     // Switching to the base page reloads the base rows; on that page already,
     // the rows stay as they are (at start-up: every row of the table).
     RzPageControl2->setCurrentWidget(RzPageControl2->findChild<QWidget*>("TabSheet4"));
-    const DefaultDrawings chosen = ChooseDefaultDrawings(lines, ComboDrawndata->currentIndex(), n);
+    const DefaultDrawings chosen = ChooseDefaultDrawings(history, ComboDrawndata->currentIndex(), n);
 
     Dataset& filters = DataMod->QueFilters;
     filters.first();
@@ -357,7 +357,7 @@ void TfrmMaim::BuildDefaultConditions(int n) {
         BuilderProgress progress(this);
         ControlsDetached detached(filters);
         QThread::msleep(100);
-        FillDefaultConditions(filters, chosen, positionsText, positions, progress);
+        FillDefaultConditions(filters, history, chosen, positionsText, positions, progress);
     }
     filters.first();
 }
