@@ -200,6 +200,14 @@ void TicketsFileWriter::addTicketOfNumberText(std::string_view numbersText, bool
     endTicket(p, tagged);
 }
 
+void TicketsFileWriter::addEncodedTicket(std::string_view head, std::string_view tail, bool tagged) {
+    char* p = out_.room(head.size() + tail.size() + 3);
+    std::memcpy(p, head.data(), head.size());
+    p += head.size();
+    std::memcpy(p, tail.data(), tail.size());
+    endTicket(p + tail.size(), tagged);
+}
+
 void TicketsFileWriter::commit() {
     if (onPage_ > 0) {
         char* p = out_.room(1);

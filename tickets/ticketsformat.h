@@ -257,6 +257,9 @@ public:
     // A ticket given as its numbers in plain decimal joined by single blanks
     // ("12 3 4", as JoinTicketNumbers makes it): each number followed by "k".
     void addTicketOfNumberText(std::string_view numbersText, bool tagged);
+    // A ticket whose numbers are already written out ("01k02k" then "05k12k"):
+    // the two parts, then the tag and "w".
+    void addEncodedTicket(std::string_view head, std::string_view tail, bool tagged);
 
     // Writes the final "p" when the last page is partial, then replaces the file.
     void commit();
