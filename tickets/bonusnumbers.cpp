@@ -12,17 +12,11 @@ namespace {
 
 constexpr int kMaxCombinationCount = 14;
 
-// A number's text at `p` (at most 12 bytes); returns the end.
-char* appendNumberText(char* p, int number) {
-    if (number >= 0 && number <= 9) *p++ = '0';
-    return AppendDecimal(p, number);
-}
-
 // Appends each number's text followed by "k".
 void appendEncoded(std::string& out, const int* numbers, std::size_t count) {
     char buffer[16];
     for (std::size_t i = 0; i < count; ++i) {
-        char* p = appendNumberText(buffer, numbers[i]);
+        char* p = AppendLeadingZeroDecimal(buffer, numbers[i]);
         *p++ = 'k';
         out.append(buffer, p);
     }
@@ -111,7 +105,7 @@ std::vector<IntList> BuildBonusCombinations(const IntList& numbers, int count) {
 
 std::string BonusNumberText(int number) {
     char buffer[16];
-    return std::string(buffer, appendNumberText(buffer, number));
+    return std::string(buffer, AppendLeadingZeroDecimal(buffer, number));
 }
 
 long long AddBonusNumbers(const std::string& ticketsFile, const IntList& numbers, int count, bool random) {

@@ -11,9 +11,14 @@ void SortHitsDescending(HitPair* table, int count) {
     std::stable_sort(table, table + count, [](const HitPair& a, const HitPair& b) { return a.count > b.count; });
 }
 
-HitsTable CountNumberHits(const std::string& ticketsFile) {
+HitsTable EmptyHitsTable() {
     HitsTable table;
     for (int i = 0; i < kHitsTableSize; ++i) table[static_cast<size_t>(i)] = {0, i};
+    return table;
+}
+
+HitsTable CountNumberHits(const std::string& ticketsFile) {
+    HitsTable table = EmptyHitsTable();
     std::optional<MappedFile> map;
     try {
         if (FileExists(ticketsFile)) map.emplace(ticketsFile);

@@ -24,6 +24,9 @@ void SortHitsDescending(HitPair* table, int count);
 constexpr int kHitsTableSize = 80;
 using HitsTable = std::array<HitPair, kHitsTableSize>;
 
+// Every count 0, payloads 0 to 79 in order.
+HitsTable EmptyHitsTable();
+
 // Counts every number 0 to 9 of every ticket of the tickets file (tagged
 // tickets too; larger numbers are not counted; "05" counts as 5) and sorts the
 // table. A missing, empty or unreadable file leaves every count 0, the table

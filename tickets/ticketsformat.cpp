@@ -122,6 +122,11 @@ char* AppendDecimal(char* out, int value) {
     return std::to_chars(out, out + 11, value).ptr;
 }
 
+char* AppendLeadingZeroDecimal(char* out, int value) {
+    if (value >= 0 && value <= 9) *out++ = '0';
+    return AppendDecimal(out, value);
+}
+
 namespace {
 constexpr std::size_t kStreamBuffer = 4u << 20;  // handed on whole: AtomicFileWriter writes it straight through
 }
