@@ -1,5 +1,6 @@
 #include "gotoform.h"
 
+#include "dialogkeys.h"
 #include "platform/tcolor.h"
 #include "tickets/ticketsview.h"
 
@@ -84,10 +85,5 @@ bool TgotoForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TgotoForm::keyPressEvent(QKeyEvent* event) {
-    // Escape and Enter close nothing here: only the buttons and the title bar do.
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (!SwallowDialogCloseKey(event)) QDialog::keyPressEvent(event);
 }
