@@ -8,43 +8,22 @@
 // Each run starts from a fresh copy of the 10,000 tickets, made with the timer paused.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <random>
-#include <stdexcept>
 #include <string>
 
+#include "benchfolder.h"
 #include "platform/textfile.h"
 #include "tickets/bonusnumbers.h"
 #include "tickets/ticketlistfiles.h"
 #include "tickets/ticketsfile.h"
 #include "tickets/ticketsformat.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
 constexpr long kTicketsRead = 10000;
 
-class BenchFolder {
-public:
-    BenchFolder() {
-        std::string pattern = (fs::temp_directory_path() / "halvicor-bonus-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-        path_ = pattern + "/";
-    }
-    ~BenchFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    std::string operator/(const std::string& name) const { return path_ + name; }
-
-private:
-    std::string path_;
-};
-
 BenchFolder& Folder() {
-    static BenchFolder folder;
+    static BenchFolder folder("halvicor-bonus-bench");
     return folder;
 }
 

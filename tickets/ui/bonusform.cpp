@@ -83,11 +83,8 @@ TbounsForm::TbounsForm(QWidget* owner, std::string settingsFile)
     RzBitBtn1->setObjectName("RzBitBtn1");
     RzBitBtn3 = new QPushButton("Close(&C)", this);
     RzBitBtn3->setObjectName("RzBitBtn3");
-    for (QPushButton* b : {RzBitBtn1, RzBitBtn3}) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
-        paint(b, false);
-    }
+    NeverDefault({RzBitBtn1, RzBitBtn3});
+    for (QPushButton* b : {RzBitBtn1, RzBitBtn3}) paint(b, false);
     connect(RzBitBtn1, &QPushButton::clicked, this, [this] { Guarded([this] { RzBitBtn1Click(); }); });
     connect(RzBitBtn3, &QPushButton::clicked, this, [this] { Guarded([this] { RzBitBtn3Click(); }); });
 

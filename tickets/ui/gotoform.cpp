@@ -32,10 +32,7 @@ TgotoForm::TgotoForm(QWidget* owner) : QDialog(owner) {
     BitBtnOk = new QPushButton("Ok(&O)", this);
     BitBtnOk->setObjectName("BitBtnOk");
     // Enter presses OK only from the page list; no button is the default.
-    for (QPushButton* button : {BitBtnCnacel, BitBtnOk}) {
-        button->setAutoDefault(false);
-        button->setDefault(false);
-    }
+    NeverDefault({BitBtnCnacel, BitBtnOk});
     connect(BitBtnOk, &QPushButton::clicked, this, &TgotoForm::BitBtnOkClick);
     connect(BitBtnCnacel, &QPushButton::clicked, this, &TgotoForm::BitBtnCnacelClick);
 

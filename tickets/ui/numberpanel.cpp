@@ -61,10 +61,7 @@ TnumPanelForm::TnumPanelForm(QWidget* owner, const Lottery& lottery) : QDialog(o
     BitBtnOk->setObjectName("BitBtnOk");
     BitBtnCnacel = new QPushButton("Closel(&C)", this);
     BitBtnCnacel->setObjectName("BitBtnCnacel");
-    for (QPushButton* b : {RzButton81, RzButton82, RzButton83, BitBtnOk, BitBtnCnacel}) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
-    }
+    NeverDefault({RzButton81, RzButton82, RzButton83, BitBtnOk, BitBtnCnacel});
     connect(RzButton81, &QPushButton::clicked, this, [this] { Guarded([this] { RzButton81Click(); }); });
     connect(RzButton82, &QPushButton::clicked, this, [this] { Guarded([this] { RzButton82Click(); }); });
     connect(RzButton83, &QPushButton::clicked, this, [this] { Guarded([this] { RzButton83Click(); }); });

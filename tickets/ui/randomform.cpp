@@ -55,10 +55,7 @@ TrandomForm::TrandomForm(QWidget* owner, std::string settingsFile)
     BitBtnOk->setObjectName("BitBtnOk");
     BitBtnCnacel = new QPushButton("Cancel(&C)", this);
     BitBtnCnacel->setObjectName("BitBtnCnacel");
-    for (QPushButton* button : {BitBtnOk, BitBtnCnacel}) {
-        button->setAutoDefault(false);
-        button->setDefault(false);
-    }
+    NeverDefault({BitBtnOk, BitBtnCnacel});
     connect(BitBtnOk, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtnOkClick(); }); });
     connect(BitBtnCnacel, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtnCnacelClick(); }); });
 
