@@ -27,6 +27,29 @@ private:
 
 int SumGameHighestTag(int gameBoxIndex) { return gameBoxIndex == 0 ? 28 : gameBoxIndex == 1 ? 37 : 0; }
 
+SumSelection SelectedSums(const std::vector<SumBox>& boxes, int gameBoxIndex) {
+    std::vector<SumBox> inRange;
+    for (const SumBox& box : boxes) {
+        if (box.sum + 1 >= 1 && box.sum + 1 <= SumGameHighestTag(gameBoxIndex)) inRange.push_back(box);
+    }
+    std::sort(inRange.begin(), inRange.end(), [](const SumBox& a, const SumBox& b) { return a.sum < b.sum; });
+    SumSelection selection;
+    for (const SumBox& box : inRange) {
+        if (!box.ticked) continue;
+        selection.tickedCaptions.push_back(std::to_string(box.sum));
+        if (box.shown) selection.countedSums.push_back(box.sum);
+    }
+    return selection;
+}
+
+std::vector<bool> TicksOfSums(const IntList& sums, int gameBoxIndex) {
+    std::vector<bool> ticks(static_cast<size_t>(SumGameHighestTag(gameBoxIndex)), false);
+    for (const int sum : sums) {
+        if (sum >= 0 && sum < static_cast<int>(ticks.size())) ticks[static_cast<size_t>(sum)] = true;
+    }
+    return ticks;
+}
+
 std::string CombinationListPath(const std::string& appPath, int gameBoxIndex) {
     return appPath + (gameBoxIndex == 1 ? "Data/10000.Txt" : "Data/1000.Txt");
 }

@@ -14,6 +14,25 @@
 // other item (no box). Box k stands for the sum k and carries the Tag k + 1.
 int SumGameHighestTag(int gameBoxIndex);
 
+// One sum box as the page shows it: its sum (Tag - 1), its tick and whether it is shown.
+struct SumBox {
+    int sum = 0;
+    bool ticked = false;
+    bool shown = true;
+};
+// The ticked sums of the game range, shown or not, as captions in Tag order
+// (what the memo lists), and the ticked sums whose boxes are shown (what is
+// counted and generated).
+struct SumSelection {
+    std::vector<std::string> tickedCaptions;
+    IntList countedSums;
+};
+SumSelection SelectedSums(const std::vector<SumBox>& boxes, int gameBoxIndex);
+
+// The ticks that the sums of the previous drawings give the game range's
+// boxes: entry k for the box of sum k, ticked when k is one of the sums.
+std::vector<bool> TicksOfSums(const IntList& sums, int gameBoxIndex);
+
 // The game's combination list: AppPath + "Data/1000.Txt" for "Pick 3 Games",
 // "Data/10000.Txt" for "Pick 4 Games".
 std::string CombinationListPath(const std::string& appPath, int gameBoxIndex);

@@ -33,6 +33,24 @@ TEST(SumPage, GameRangeAndCombinationList) {
     EXPECT_EQ(CombinationListPath("/p/", kPick4), "/p/Data/10000.Txt");
 }
 
+TEST(SumPage, TickedAndCountedSumsOfTheGameRange) {
+    std::vector<SumBox> boxes;
+    for (int sum = 36; sum >= 0; --sum) boxes.push_back({sum, sum % 9 == 0, sum <= 27});  // 0 9 18 27 36 ticked
+    const SumSelection pick3 = SelectedSums(boxes, kPick3);
+    EXPECT_EQ(pick3.tickedCaptions, (std::vector<std::string>{"0", "9", "18", "27"}));  // 36 lies beyond the game
+    EXPECT_EQ(pick3.countedSums, (IntList{0, 9, 18, 27}));
+    // Pick 4 while the boxes of 28 to 36 are hidden: listed, not counted.
+    const SumSelection pick4 = SelectedSums(boxes, kPick4);
+    EXPECT_EQ(pick4.tickedCaptions, (std::vector<std::string>{"0", "9", "18", "27", "36"}));
+    EXPECT_EQ(pick4.countedSums, (IntList{0, 9, 18, 27}));
+    EXPECT_TRUE(SelectedSums(boxes, -1).tickedCaptions.empty());
+
+    const std::vector<bool> ticks = TicksOfSums({13, 30, 13, 0}, kPick3);
+    ASSERT_EQ(ticks.size(), 28u);  // a four-number drawing's 30 has no box under Pick 3
+    for (int sum = 0; sum < 28; ++sum) EXPECT_EQ(ticks[static_cast<size_t>(sum)], sum == 13 || sum == 0) << sum;
+    EXPECT_TRUE(TicksOfSums({30}, kPick4)[30]);
+}
+
 TEST(SumPage, CountsSingleSumsAndAllSumsInBothGames) {
     const CombinationList pick3 = ReadCombinationList(CombinationListPath(kShipped, kPick3));
     const CombinationList pick4 = ReadCombinationList(CombinationListPath(kShipped, kPick4));
