@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <stdexcept>
 
 namespace {
 
@@ -78,6 +79,45 @@ std::string unquoted(std::string value) {
     return value;
 }
 
+// The lines of a file about to be rewritten: a missing file is empty, but one
+// that exists and cannot be read is an error, so that it is never replaced by
+// what an empty read would make of it.
+std::vector<std::string> loadLinesForWriting(const std::string& path) {
+    if (path.empty() || !FileExists(path)) return {};
+    return ReadLines(path);
+}
+
+bool holdsLineBreak(const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; }
+
+void checkHoldable(const IniFile::Entry& e) {
+    if (holdsLineBreak(e.section) || e.section.find(']') != std::string::npos) {
+        throw std::invalid_argument("The INI section name \"" + e.section + "\" cannot be stored.");
+    }
+    if (trimmed(e.key).empty() || e.key.front() == '[' || e.key.find('=') != std::string::npos || holdsLineBreak(e.key)) {
+        throw std::invalid_argument("The INI key \"" + e.key + "\" cannot be stored.");
+    }
+    if (holdsLineBreak(e.value)) {
+        throw std::invalid_argument("The value of the INI key \"" + e.key + "\" holds a line break and cannot be stored.");
+    }
+}
+
+void setValue(std::vector<std::string>& lines, const IniFile::Entry& e) {
+    const std::string entry = e.key + "=" + e.value;
+    if (const auto span = findSection(lines, e.section)) {
+        if (const auto at = findKey(lines, *span, e.key)) {
+            lines[*at] = entry;
+        } else {
+            // After the section's last non-blank line.
+            size_t insertAt = span->end;
+            while (insertAt > span->begin && trimmed(lines[insertAt - 1]).empty()) --insertAt;
+            lines.insert(lines.begin() + static_cast<long>(insertAt), entry);
+        }
+    } else {
+        lines.push_back("[" + e.section + "]");
+        lines.push_back(entry);
+    }
+}
+
 }  // namespace
 
 std::string IniFile::ReadString(const std::string& section, const std::string& key, const std::string& fallback) const {
@@ -121,21 +161,13 @@ std::vector<std::string> IniFile::ReadSectionKeys(const std::string& section) co
 }
 
 void IniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
-    auto lines = loadLines(path_);
-    const std::string entry = key + "=" + value;
-    if (const auto span = findSection(lines, section)) {
-        if (const auto at = findKey(lines, *span, key)) {
-            lines[*at] = entry;
-        } else {
-            // After the section's last non-blank line.
-            size_t insertAt = span->end;
-            while (insertAt > span->begin && trimmed(lines[insertAt - 1]).empty()) --insertAt;
-            lines.insert(lines.begin() + static_cast<long>(insertAt), entry);
-        }
-    } else {
-        lines.push_back("[" + section + "]");
-        lines.push_back(entry);
-    }
+    WriteValues({{section, key, value}});
+}
+
+void IniFile::WriteValues(const std::vector<Entry>& entries) {
+    for (const Entry& e : entries) checkHoldable(e);
+    auto lines = loadLinesForWriting(path_);
+    for (const Entry& e : entries) setValue(lines, e);
     WriteLinesAtomically(path_, lines);
 }
 

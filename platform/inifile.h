@@ -21,10 +21,22 @@ public:
     std::vector<std::string> ReadSectionKeys(const std::string& section) const;
 
     // Each write updates the file on disk at once (the file is replaced whole).
+    // A file that exists but cannot be read is an error (FileError) and is not
+    // rewritten. A key that starts with "[" or holds "=", or a key or value
+    // holding a line break, cannot be held by the format: std::invalid_argument,
+    // and nothing is written.
     void WriteString(const std::string& section, const std::string& key, const std::string& value);
     void WriteInteger(const std::string& section, const std::string& key, int value);
     void WriteBool(const std::string& section, const std::string& key, bool value);
     void EraseSection(const std::string& section);
+
+    // Several keys in one rewrite of the file, in the order given.
+    struct Entry {
+        std::string section;
+        std::string key;
+        std::string value;
+    };
+    void WriteValues(const std::vector<Entry>& entries);
 
 private:
     std::string path_;

@@ -122,6 +122,11 @@ char* AppendDecimal(char* out, int value) {
     return std::to_chars(out, out + 11, value).ptr;
 }
 
+char* AppendLeadingZeroDecimal(char* out, int value) {
+    if (value >= 0 && value <= 9) *out++ = '0';
+    return AppendDecimal(out, value);
+}
+
 namespace {
 constexpr std::size_t kStreamBuffer = 4u << 20;  // handed on whole: AtomicFileWriter writes it straight through
 }
@@ -198,6 +203,14 @@ void TicketsFileWriter::addTicketOfNumberText(std::string_view numbersText, bool
     for (const char c : numbersText) *p++ = c == ' ' ? 'k' : c;
     if (!numbersText.empty()) *p++ = 'k';
     endTicket(p, tagged);
+}
+
+void TicketsFileWriter::addEncodedTicket(std::string_view head, std::string_view tail, bool tagged) {
+    char* p = out_.room(head.size() + tail.size() + 3);
+    std::memcpy(p, head.data(), head.size());
+    p += head.size();
+    std::memcpy(p, tail.data(), tail.size());
+    endTicket(p + tail.size(), tagged);
 }
 
 void TicketsFileWriter::commit() {

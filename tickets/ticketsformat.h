@@ -210,6 +210,9 @@ void MapSourceFile(std::optional<MappedFile>& into, const std::string& path);
 
 // Decimal text of a number, appended at `out`; returns the end. At most 11 bytes.
 char* AppendDecimal(char* out, int value);
+// The same with a leading "0" for 0 to 9 ("05", "12", "100"), as the bonus
+// rewrite and the number select panel write numbers. At most 12 bytes.
+char* AppendLeadingZeroDecimal(char* out, int value);
 
 // A buffered byte stream into a new file beside `target` that replaces the
 // target only on commit(); without commit() (an exception, an abort) the target
@@ -257,6 +260,9 @@ public:
     // A ticket given as its numbers in plain decimal joined by single blanks
     // ("12 3 4", as JoinTicketNumbers makes it): each number followed by "k".
     void addTicketOfNumberText(std::string_view numbersText, bool tagged);
+    // A ticket whose numbers are already written out ("01k02k" then "05k12k"):
+    // the two parts, then the tag and "w".
+    void addEncodedTicket(std::string_view head, std::string_view tail, bool tagged);
 
     // Writes the final "p" when the last page is partial, then replaces the file.
     void commit();

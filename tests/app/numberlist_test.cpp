@@ -74,3 +74,11 @@ TEST(JoinNumbers, JoinsWithSingleBlanks) {
     EXPECT_EQ(JoinNumbers({1, 2, 3}), "1 2 3");
     EXPECT_EQ(JoinNumbers({}), "");
 }
+
+TEST(ParseTrimmedNumberList, DropsBlanksAndControlCharactersAtBothEndsOnly) {
+    EXPECT_EQ(TrimText(" \t1 3 5 \r\n"), "1 3 5");
+    EXPECT_EQ(TrimText("   "), "");
+    EXPECT_EQ(ParseTrimmedNumberList("  3-5 12\t"), (IntList{3, 4, 5, 12}));
+    EXPECT_TRUE(ParseTrimmedNumberList(" \t ").empty());
+    EXPECT_THROW(ParseTrimmedNumberList(" 1  2 "), ConvertError);  // inner double blank stays an error
+}

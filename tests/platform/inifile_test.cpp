@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 class IniFileTest : public ::testing::Test {
@@ -66,4 +70,36 @@ TEST_F(IniFileTest, EraseSectionRemovesOnlyThatSection) {
     ini.EraseSection("a");
     EXPECT_FALSE(ini.SectionExists("A"));
     EXPECT_EQ(ini.ReadString("B", "y", ""), "2");
+}
+
+TEST_F(IniFileTest, SeveralKeysGoInOneRewriteInTheOrderGiven) {
+    write("[AddBouns]\r\nCount=1\r\n[Other]\r\nKeep=yes\r\n");
+    IniFile ini(path);
+    ini.WriteValues({{"AddBouns", "Bumbers", "01 02 "}, {"New", "K", "v"}, {"addbouns", "Count", "3"}});
+    EXPECT_EQ(ReadWholeFile(path), "[AddBouns]\r\nCount=3\r\nBumbers=01 02 \r\n[Other]\r\nKeep=yes\r\n[New]\r\nK=v\r\n");
+}
+
+TEST_F(IniFileTest, WhatTheFormatCannotHoldIsRefusedAndNothingIsWritten) {
+    write("[S]\r\nK=1\r\n");
+    IniFile ini(path);
+    const std::vector<IniFile::Entry> refused[] = {
+        {{"S", "K", "2"}, {"S", "Bumbers", "1\r\n[S]\r\nK=9"}},  // a value with line breaks
+        {{"S", "[K", "2"}},                                       // a key that reads as a section
+        {{"S", "K=", "2"}},                                       // a key holding "="
+        {{"S", "", "2"}},                                         // no key
+        {{"S]x", "K", "2"}},                                      // a section name that ends early
+    };
+    for (const auto& entries : refused) {
+        EXPECT_THROW(ini.WriteValues(entries), std::invalid_argument);
+        EXPECT_EQ(ReadWholeFile(path), "[S]\r\nK=1\r\n");
+    }
+}
+
+TEST_F(IniFileTest, AFileThatCannotBeReadIsNotRewritten) {
+    write("[S]\r\nK=1\r\n");
+    ASSERT_EQ(::chmod(path.c_str(), 0), 0);
+    if (::access(path.c_str(), R_OK) == 0) GTEST_SKIP() << "running with rights that read any file";
+    EXPECT_THROW(IniFile(path).WriteString("S", "K", "2"), FileError);
+    ::chmod(path.c_str(), 0644);
+    EXPECT_EQ(ReadWholeFile(path), "[S]\r\nK=1\r\n");
 }

@@ -1,5 +1,6 @@
 #include "gotoform.h"
 
+#include "dialogkeys.h"
 #include "platform/tcolor.h"
 #include "tickets/ticketsview.h"
 
@@ -31,10 +32,7 @@ TgotoForm::TgotoForm(QWidget* owner) : QDialog(owner) {
     BitBtnOk = new QPushButton("Ok(&O)", this);
     BitBtnOk->setObjectName("BitBtnOk");
     // Enter presses OK only from the page list; no button is the default.
-    for (QPushButton* button : {BitBtnCnacel, BitBtnOk}) {
-        button->setAutoDefault(false);
-        button->setDefault(false);
-    }
+    NeverDefault({BitBtnCnacel, BitBtnOk});
     connect(BitBtnOk, &QPushButton::clicked, this, &TgotoForm::BitBtnOkClick);
     connect(BitBtnCnacel, &QPushButton::clicked, this, &TgotoForm::BitBtnCnacelClick);
 
@@ -84,10 +82,5 @@ bool TgotoForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TgotoForm::keyPressEvent(QKeyEvent* event) {
-    // Escape and Enter close nothing here: only the buttons and the title bar do.
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (!SwallowDialogCloseKey(event)) QDialog::keyPressEvent(event);
 }

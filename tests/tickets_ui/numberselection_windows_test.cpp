@@ -1,0 +1,427 @@
+// The number-selection windows on a throw-away program folder with scripted
+// message boxes: the random and input dialog, the number select panel, the
+// numbers hits window and the bonus numbers dialog, each through the command
+// that opens it.
+#include "app/datamod.h"
+#include "app/lottery.h"
+#include "platform/dialogs.h"
+#include "platform/inifile.h"
+#include "platform/textfile.h"
+#include "platform/widgets.h"
+#include "tickets/ui/bonusform.h"
+#include "tickets/ui/frequencyform.h"
+#include "tickets/ui/numberpanel.h"
+#include "tickets/ui/numberselectioncommands.h"
+#include "tickets/ui/randomform.h"
+
+#include "support/testprogramfolder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <optional>
+
+namespace {
+
+// A program folder with a lottery folder, a data module and scripted dialogs.
+struct Setup {
+    TestProgramFolder folder;
+    TDataMod data;
+    Lottery lottery;
+
+    Setup() {
+        Dialogs::StartScripting();
+        Dialogs::ClearShown();
+        lottery.appPath = folder.path();
+        lottery.name = "Test Pick-4";
+        lottery.folder = folder.path() + "Test Pick-4/";
+        lottery.ticketsFile = folder.path() + "Data/Tickets.Txt";
+        lottery.fromNumber = 9;
+        lottery.matchCount = 4;
+        MakeDirectory(lottery.folder);
+        data.DataModuleCreate();
+    }
+    ~Setup() { Dialogs::StopScripting(); }
+
+    std::string ini() const { return lottery.folder + "Current_Set.ini"; }
+    std::string setting(const std::string& section, const std::string& key) const {
+        return IniFile(ini()).ReadString(section, key, "<none>");
+    }
+    std::string tickets() const { return FileExists(lottery.ticketsFile) ? ReadWholeFile(lottery.ticketsFile) : ""; }
+    QStringList rows() {
+        QStringList out;
+        Dataset& t = data.QueTickets;
+        if (!t.active()) return out;
+        for (int r = 0; r < t.recordCount(); ++r) {
+            out << QString::fromStdString(t.valueAt(r, 0).asString() + ":" + t.valueAt(r, 1).asString() + ":" +
+                                          t.valueAt(r, 2).asString());
+        }
+        return out;
+    }
+};
+
+QStringList Shown(const QString& kind) {
+    QStringList out;
+    for (const auto& s : Dialogs::ShownSoFar()) {
+        if (s.kind == kind) out << s.text;
+    }
+    return out;
+}
+
+// Runs `inDialog` on a dialog once the command has shown it modally.
+template <class Form>
+void WhenShown(Form*& global, std::function<void(Form&)> inDialog) {
+    QTimer::singleShot(0, [&global, inDialog] {
+        QVERIFY(global);
+        QVERIFY(global->isModal());
+        inDialog(*global);
+    });
+}
+
+// Answers the random and input dialog with a text and OK (or Cancel).
+void AnswerRandomForm(const QString& text, bool ok = true) {
+    WhenShown<TrandomForm>(randomForm, [text, ok](TrandomForm& form) {
+        form.Edit1->setText(text);
+        (ok ? form.BitBtnOk : form.BitBtnCnacel)->click();
+    });
+}
+
+QString PanelMarks(const TnumPanelForm& panel) {
+    QStringList marked;
+    for (const DigitButton* b : panel.NumberButtons) {
+        if (b->isSelectedDigit()) marked << b->text();
+    }
+    return marked.join(',');
+}
+
+}  // namespace
+
+class NumberSelectionWindowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    // ------------------------------------------------------------ random and input dialog
+
+    void randomDialogRefusesUntilTheCountCanBePicked() {
+        Setup s;
+        WhenShown<TrandomForm>(randomForm, [](TrandomForm& form) {
+            QCOMPARE(form.windowTitle(), QString("Random"));
+            QCOMPARE(form.Label1->text(), QString("Please input random numbers count:"));
+            QCOMPARE(form.Label2->text(), QString("It's must be integer!"));
+            QCOMPARE(form.size(), QSize(409, 174));
+            form.Edit1->setText("");
+            form.BitBtnOk->click();  // empty: nothing happens
+            form.Edit1->setText("three");
+            form.BitBtnOk->click();
+            form.Edit1->setText("11");
+            form.BitBtnOk->click();  // ten digits only
+            QVERIFY(form.isVisible());
+            QVERIFY(!form.OkFlag);
+            form.Edit1->setText("3");
+            QTest::keyClick(form.Edit1, Qt::Key_Return);  // Enter in the edit presses OK
+        });
+        QCOMPARE(AskRandomCount(nullptr, s.lottery, 10), std::optional<int>(3));
+        QCOMPARE(Shown("message"),
+                 QStringList({"Formate error!",
+                              "Only 10 numbers can be picked here, so 11 different numbers cannot be picked."}));
+        QCOMPARE(s.setting("Ramdom", "RamdomNumbers"), std::string("3"));
+        QVERIFY(!randomForm);
+    }
+
+    void cancelledDialogStillRemembersItsText() {
+        Setup s;
+        WhenShown<TrandomForm>(randomForm, [](TrandomForm& form) {
+            QCOMPARE(form.windowTitle(), QString("Input Numbers"));
+            QCOMPARE(form.Label1->text(), QString("Please inpute your numbers:"));
+            QCOMPARE(form.Label2->text(), kPositionInputExample);
+            QCOMPARE(form.Edit1->text(), QString(""));
+            QTest::keyClick(&form, Qt::Key_Escape);  // closes nothing
+            QVERIFY(form.isVisible());
+            form.Edit1->setText("1,3");
+            form.BitBtnCnacel->click();
+        });
+        QCOMPARE(AskInputNumbers(nullptr, s.lottery, kPositionInputExample), std::nullopt);
+        QCOMPARE(s.setting("Select", "SelectNumbers"), std::string("1,3"));
+        QCOMPARE(s.setting("Ramdom", "RamdomNumbers"), std::string("<none>"));  // the other mode's key is untouched
+
+        // The next opening in that mode starts with it; the close box stores as well.
+        WhenShown<TrandomForm>(randomForm, [](TrandomForm& form) {
+            QCOMPARE(form.Edit1->text(), QString("1,3"));
+            form.Edit1->setText(" 9 2 7 ");
+            form.close();
+        });
+        QCOMPARE(AskInputNumbers(nullptr, s.lottery, kPositionInputExample), std::nullopt);
+        QCOMPARE(ReadWholeFile(s.ini()), std::string("[Select]\r\nSelectNumbers= 9 2 7 \r\n"));
+        AnswerRandomForm("   ");
+        QCOMPARE(AskInputNumbers(nullptr, s.lottery, kPositionInputExample), std::optional<std::string>("   "));
+    }
+
+    // ------------------------------------------------------------ number select panel
+
+    void panelMarksThePresetAndHandsTheResultToTheEditor() {
+        Setup s;
+        std::optional<QString> written;
+        WhenShown<TnumPanelForm>(numPanelForm, [](TnumPanelForm& panel) {
+            QCOMPARE(panel.windowTitle(), QString("Number Select Panel"));
+            QCOMPARE(PanelMarks(panel), QString("3,7"));
+            QCOMPARE(panel.RzEditSel->text(), QString("3 7 "));
+            for (const DigitButton* b : panel.NumberButtons) QCOMPARE(b->isHidden(), TagOf(b) > 10);
+            QCOMPARE(panel.ButtonOf(7)->text(), QString("7"));
+            QCOMPARE(TagOf(panel.ButtonOf(7)), 8);
+            panel.ButtonOf(7)->click();  // a second press unmarks
+            panel.ButtonOf(0)->click();
+            QCOMPARE(panel.RzEditSel->text(), QString("0 3 "));
+            panel.BitBtnOk->click();
+        });
+        OpenNumberSelectPanel(nullptr, s.lottery, " 3 7 ", [&](const QString& text) { written = text; });
+        QCOMPARE(written, std::optional<QString>("0 3 "));
+        QVERIFY(!numPanelForm);
+
+        // Close hands nothing over.
+        written.reset();
+        WhenShown<TnumPanelForm>(numPanelForm, [](TnumPanelForm& panel) {
+            panel.ButtonOf(5)->click();
+            panel.BitBtnCnacel->click();
+        });
+        OpenNumberSelectPanel(nullptr, s.lottery, "", [&](const QString& text) { written = text; });
+        QVERIFY(!written);
+
+        // A preset that is no number list shows its error and marks nothing.
+        WhenShown<TnumPanelForm>(numPanelForm, [](TnumPanelForm& panel) {
+            QCOMPARE(PanelMarks(panel), QString());
+            panel.BitBtnCnacel->click();
+        });
+        OpenNumberSelectPanel(nullptr, s.lottery, "1,3", [&](const QString& text) { written = text; });
+        QCOMPARE(Shown("error"), QStringList({"'1,3' is not a valid integer value"}));
+    }
+
+    void panelInput() {
+        Setup s;
+        struct Case {
+            QString typed;
+            QString marks;
+            QString result;
+        };
+        const Case cases[] = {
+            {"7 3", "3,7", "07 03"},
+            {"5 5", "", "05 05"},  // pressed twice: unmarked, listed twice
+            {"12", "", ""},         // above FromNumber: neither marked nor listed
+            {"2-4 30", "2,3,4", "02 03 04"},
+        };
+        for (const auto& c : cases) {
+            WhenShown<TnumPanelForm>(numPanelForm, [&c](TnumPanelForm& panel) {
+                panel.ButtonOf(9)->click();  // cleared by the input
+                AnswerRandomForm(c.typed);
+                panel.RzButton82->click();
+                QCOMPARE(PanelMarks(panel), c.marks);
+                QCOMPARE(panel.RzEditSel->text(), c.result);
+                panel.BitBtnCnacel->click();
+            });
+            OpenNumberSelectPanel(nullptr, s.lottery, "", {});
+        }
+        QCOMPARE(s.setting("Select", "SelectNumbers"), std::string("2-4 30"));
+
+        // A typed text that is no number list leaves the panel as it was.
+        WhenShown<TnumPanelForm>(numPanelForm, [](TnumPanelForm& panel) {
+            panel.ButtonOf(9)->click();
+            AnswerRandomForm("1,3");
+            panel.RzButton82->click();
+            QCOMPARE(PanelMarks(panel), QString("9"));
+            QCOMPARE(panel.RzEditSel->text(), QString("9 "));
+            panel.BitBtnCnacel->click();
+        });
+        OpenNumberSelectPanel(nullptr, s.lottery, "", {});
+        QCOMPARE(Shown("error"), QStringList({"'1,3' is not a valid integer value"}));
+    }
+
+    void panelRandom() {
+        Setup s;
+        WhenShown<TnumPanelForm>(numPanelForm, [](TnumPanelForm& panel) {
+            AnswerRandomForm("3");
+            panel.RzButton81->click();
+            const QStringList marks = PanelMarks(panel).split(',');
+            QCOMPARE(marks.size(), 3);
+            QString expected;
+            for (const QString& m : marks) expected += m + " ";
+            QCOMPARE(panel.RzEditSel->text(), expected);  // ascending, each followed by a blank
+
+            AnswerRandomForm("0");
+            panel.RzButton81->click();
+            QCOMPARE(PanelMarks(panel), QString());
+            QCOMPARE(panel.RzEditSel->text(), QString());
+
+            // Nine free buttons (one disabled): ten is refused at OK, nine marks them all.
+            WhenShown<TrandomForm>(randomForm, [](TrandomForm& form) {
+                form.Edit1->setText("10");
+                form.BitBtnOk->click();
+                QVERIFY(form.isVisible());
+                form.Edit1->setText("9");
+                form.BitBtnOk->click();
+            });
+            panel.RzButton81->click();
+            QCOMPARE(PanelMarks(panel), QString("0,1,2,3,5,6,7,8,9"));
+            panel.BitBtnCnacel->click();
+        });
+        OpenNumberSelectPanel(nullptr, s.lottery, "", {}, 4);
+        QCOMPARE(Shown("message"), QStringList({"Only 9 numbers can be picked here, so 10 different numbers cannot be picked."}));
+    }
+
+    void panelNeverMarksTheDisabledNumber() {
+        Setup s;
+        std::optional<QString> written;
+        WhenShown<TnumPanelForm>(numPanelForm, [](TnumPanelForm& panel) {
+            QVERIFY(!panel.ButtonOf(3)->isEnabled());
+            QCOMPARE(PanelMarks(panel), QString("4"));  // preset 3 4
+            AnswerRandomForm("3 4");
+            panel.RzButton82->click();
+            QCOMPARE(PanelMarks(panel), QString("4"));
+            QCOMPARE(panel.RzEditSel->text(), QString("03 04"));  // the typed list still names it
+            panel.ButtonOf(5)->click();
+            QCOMPARE(panel.RzEditSel->text(), QString("4 5 "));
+            panel.BitBtnOk->click();
+        });
+        OpenNumberSelectPanel(nullptr, s.lottery, "3 4", [&](const QString& text) { written = text; }, 3);
+        QCOMPARE(written, std::optional<QString>("4 5 "));
+    }
+
+    // ------------------------------------------------------------ numbers hits
+
+    void numbersHitsShowsTheRanking() {
+        Setup s;
+        s.folder.writeFile("Data/Tickets.Txt", "1k2k3ktw3k2k1kywp");
+        WhenShown<TfrequencyForm>(frequencyForm, [](TfrequencyForm& form) {
+            QCOMPARE(form.windowTitle(), QString("Numbers Hits"));
+            const QStringList lines = form.Memo->toPlainText().split('\n');
+            QCOMPARE(lines.size(), 14);
+            QCOMPARE(lines[0], QString("Tickets Store Numbers Hits: "));
+            QCOMPARE(lines[2], QString("Numbers (Hot->Cold): 1 2 3 0 4 5 6 7 8 9 "));
+            QCOMPARE(lines[3], QString(77, '='));
+            QCOMPARE(lines[4], QString("1: 2 times "));
+            QCOMPARE(lines[13], QString("9: 0 times "));
+            QCOMPARE(form.Memo->textCursor().position(), 0);
+            form.RzBitBtn3->click();
+        });
+        OpenNumbersHits(nullptr, s.lottery);
+        QVERIFY(!frequencyForm);
+
+        s.folder.removeFile("Data/Tickets.Txt");
+        WhenShown<TfrequencyForm>(frequencyForm, [](TfrequencyForm& form) {
+            QVERIFY(form.Memo->toPlainText().contains("Numbers (Hot->Cold): 0 1 2 3 4 5 6 7 8 9 \n"));
+            QVERIFY(form.Memo->toPlainText().endsWith("9: 0 times "));
+            form.close();
+        });
+        OpenNumbersHits(nullptr, s.lottery);
+        QVERIFY(Shown("error").isEmpty());
+    }
+
+    // ------------------------------------------------------------ bonus numbers
+
+    void bonusCombinationsRewriteTheTicketsAndReloadThePage() {
+        Setup s;
+        s.folder.writeFile("Data/Tickets.Txt", "1k2k3ktw4k5k6kywp");
+        IniFile(s.ini()).WriteValues({{"AddBouns", "Count", "1"}, {"AddBouns", "Bumbers", "01 02 10-12 "},
+                                      {"AddBouns", "RandomChecked", "0"}});
+        std::optional<TicketsView> shown;
+        WhenShown<TbounsForm>(bounsForm, [](TbounsForm& form) {
+            QCOMPARE(form.windowTitle(), QString("Add Bouns Numbers"));
+            QCOMPARE(form.RzComboBox1->currentText(), QString("2"));
+            QCOMPARE(form.RzEdit1->text(), QString("01 02 10-12"));
+            QVERIFY(!form.RzCheckBox1->isChecked());
+            QCOMPARE(form.size(), QSize(348, 193));
+            QTest::keyClick(form.RzEdit1, Qt::Key_Return);  // no key is bound
+            QVERIFY(form.isVisible());
+            form.RzBitBtn1->click();
+        });
+        OpenAddBonusNumbers(nullptr, s.lottery, s.data, [&](const TicketsView& v) { shown = v; });
+        QVERIFY(shown);
+        QCOMPARE(shown->ticketCount, 20);
+        QCOMPARE(shown->totalPages, 1);
+        QCOMPARE(shown->currentPage, 1);
+        const QStringList rows = s.rows();
+        QCOMPARE(rows.size(), 20);
+        QCOMPARE(rows.front(), QString("1:1 2 3 1 2: "));
+        QCOMPARE(rows[10], QString("11:4 5 6 1 2: "));  // filtered out before, untagged now
+        QVERIFY(s.tickets().starts_with("01k02k03k01k02ktw01k02k03k01k10ktw"));
+        QCOMPARE(s.setting("AddBouns", "Count"), std::string("1"));
+        // The edit showed the stored text as read back (trimmed), and that is written.
+        QCOMPARE(ReadWholeFile(s.ini()),
+                 std::string("[AddBouns]\r\nCount=1\r\nBumbers=01 02 10-12\r\nRandomChecked=0\r\n"));
+    }
+
+    void bonusCloseSavesTheSettingsOnly() {
+        Setup s;
+        s.folder.writeFile("Data/Tickets.Txt", "1k2k3ktwp");
+        bool reloaded = false;
+        WhenShown<TbounsForm>(bounsForm, [](TbounsForm& form) {
+            QCOMPARE(form.RzComboBox1->currentText(), QString("1"));  // defaults
+            QCOMPARE(form.RzEdit1->text(), QString());
+            QVERIFY(form.RzCheckBox1->isChecked());
+            form.RzComboBox1->setCurrentIndex(3);
+            form.RzEdit1->setText("12 05");
+            form.RzBitBtn1->click();  // count 4 above the 2 numbers: refused without a word
+            QVERIFY(form.isVisible());
+            form.RzEdit1->setText("5 5 6 7");
+            form.RzBitBtn1->click();  // random: only 3 different values
+            QVERIFY(form.isVisible());
+            form.RzBitBtn3->click();
+        });
+        OpenAddBonusNumbers(nullptr, s.lottery, s.data, [&](const TicketsView&) { reloaded = true; });
+        QVERIFY(!reloaded);
+        QCOMPARE(s.tickets(), std::string("1k2k3ktwp"));
+        QCOMPARE(Shown("message"),
+                 QStringList({"Only 3 numbers of the list are different, so a ticket cannot get 4 different bonus numbers."}));
+        // The next opening shows what was left, a stored Count of 3 showing as "4".
+        WhenShown<TbounsForm>(bounsForm, [](TbounsForm& form) {
+            QCOMPARE(form.RzComboBox1->currentText(), QString("4"));
+            QCOMPARE(form.RzEdit1->text(), QString("5 5 6 7"));
+            form.close();
+        });
+        OpenAddBonusNumbers(nullptr, s.lottery, s.data, {});
+        QCOMPARE(s.setting("AddBouns", "Count"), std::string("3"));
+    }
+
+    void bonusRandomModeAndFailures() {
+        Setup s;
+        s.folder.writeFile("Data/Tickets.Txt", "3k5k7ktwp");
+        WhenShown<TbounsForm>(bounsForm, [](TbounsForm& form) {
+            form.RzComboBox1->setCurrentIndex(1);
+            form.RzEdit1->setText("12 4");
+            form.RzBitBtn1->click();
+        });
+        OpenAddBonusNumbers(nullptr, s.lottery, s.data, {});
+        QCOMPARE(s.tickets(), std::string("03k05k07k04k12ktwp"));
+        QCOMPARE(s.rows(), QStringList({"1:3 5 7 4 12: "}));
+
+        // A numbers text that is no number list: the error box, and the dialog stays open.
+        WhenShown<TbounsForm>(bounsForm, [](TbounsForm& form) {
+            form.RzEdit1->setText("1,2");
+            form.RzBitBtn1->click();
+            QVERIFY(form.isVisible());
+            form.RzBitBtn3->click();
+        });
+        OpenAddBonusNumbers(nullptr, s.lottery, s.data, {});
+        QCOMPARE(Shown("error"), QStringList({"'1,2' is not a valid integer value"}));
+
+        // An empty tickets file: the rewrite fails, the file and the table stay as they were.
+        s.folder.writeFile("Data/Tickets.Txt", "");
+        bool reloaded = false;
+        WhenShown<TbounsForm>(bounsForm, [](TbounsForm& form) {
+            form.RzEdit1->setText("1 2");
+            form.RzBitBtn1->click();
+        });
+        OpenAddBonusNumbers(nullptr, s.lottery, s.data, [&](const TicketsView&) { reloaded = true; });
+        QVERIFY(!reloaded);
+        QCOMPARE(Shown("error").last(), QString::fromStdString("Read File Error: " + s.lottery.ticketsFile));
+        QCOMPARE(s.tickets(), std::string());
+        QCOMPARE(s.rows(), QStringList({"1:3 5 7 4 12: "}));
+    }
+};
+
+QTEST_MAIN(NumberSelectionWindowsTest)
+#include "numberselection_windows_test.moc"

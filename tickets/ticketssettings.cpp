@@ -1,0 +1,66 @@
+#include "ticketssettings.h"
+
+#include "platform/convert.h"
+#include "platform/inifile.h"
+
+#include <vector>
+
+namespace {
+
+struct ModeKey {
+    const char* section;
+    const char* key;
+};
+
+ModeKey keyOf(RandomDialogMode mode) {
+    return mode == RandomDialogMode::Random ? ModeKey{"Ramdom", "RamdomNumbers"} : ModeKey{"Select", "SelectNumbers"};
+}
+
+const char* const kBonusSection = "AddBouns";
+
+std::vector<IniFile::Entry> bonusEntries(const BonusSettings& s) {
+    return {{kBonusSection, "Count", IntToStr(s.countIndex)},
+            {kBonusSection, "Bumbers", s.numbers},
+            {kBonusSection, "RandomChecked", s.random ? "1" : "0"}};
+}
+
+IniFile::Entry modeEntry(RandomDialogMode mode, const std::string& text) {
+    const ModeKey k = keyOf(mode);
+    return {k.section, k.key, text};
+}
+
+}  // namespace
+
+std::string ReadRandomDialogText(const std::string& iniPath, RandomDialogMode mode) {
+    const ModeKey k = keyOf(mode);
+    return IniFile(iniPath).ReadString(k.section, k.key, "");
+}
+
+void WriteRandomDialogText(const std::string& iniPath, RandomDialogMode mode, const std::string& text) {
+    IniFile(iniPath).WriteValues({modeEntry(mode, text)});
+}
+
+BonusSettings ReadBonusSettings(const std::string& iniPath) {
+    const IniFile ini(iniPath);
+    BonusSettings s;
+    s.countIndex = ini.ReadInteger(kBonusSection, "Count", 0);
+    s.numbers = ini.ReadString(kBonusSection, "Bumbers", "");
+    s.random = ini.ReadBool(kBonusSection, "RandomChecked", true);
+    return s;
+}
+
+void WriteBonusSettings(const std::string& iniPath, const BonusSettings& settings) {
+    IniFile(iniPath).WriteValues(bonusEntries(settings));
+}
+
+NumberSelectionSettings ReadNumberSelectionSettings(const std::string& iniPath) {
+    return {ReadRandomDialogText(iniPath, RandomDialogMode::InputNumbers),
+            ReadRandomDialogText(iniPath, RandomDialogMode::Random), ReadBonusSettings(iniPath)};
+}
+
+void WriteNumberSelectionSettings(const std::string& iniPath, const NumberSelectionSettings& settings) {
+    std::vector<IniFile::Entry> entries{modeEntry(RandomDialogMode::InputNumbers, settings.selectNumbers),
+                                        modeEntry(RandomDialogMode::Random, settings.ramdomNumbers)};
+    for (auto& e : bonusEntries(settings.bonus)) entries.push_back(std::move(e));
+    IniFile(iniPath).WriteValues(entries);
+}

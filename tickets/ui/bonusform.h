@@ -1,0 +1,63 @@
+#pragma once
+// "Add Bouns Numbers": the bonus list, the count 1 to 10 and the mode (random
+// or every combination). OK checks the request and sets OkFlag; the settings
+// are written to the lottery folder's Current_Set.ini whenever it closes.
+#include <QDialog>
+#include <string>
+
+#include "app/numberlist.h"
+#include "tickets/ticketssettings.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+class TbounsForm : public QDialog {
+    Q_OBJECT
+public:
+    // `settingsFile`: the lottery folder's Current_Set.ini, written on close.
+    TbounsForm(QWidget* owner, std::string settingsFile);
+
+    // The controls from stored settings (a count index outside 0 to 9 leaves
+    // the count box without a selection) and back.
+    void ShowSettings(const BonusSettings& settings);
+    BonusSettings Settings() const;
+
+    // The request as the controls hold it: L (the numbers edit trimmed and
+    // parsed, ConvertError for a text that is no number list) and k (the count
+    // box's text, strict conversion).
+    IntList BonusList() const;
+    int BonusCount() const;
+    bool RandomMode() const;
+
+    void RzBitBtn1Click();  // "Ok(&O)"
+    void RzBitBtn3Click();  // "Close(&C)"
+    void FormClose();
+
+    // Set by OK; nothing clears it.
+    bool OkFlag = false;
+
+    QTabWidget* RzPageControl1 = nullptr;
+    QWidget* TabSheet1 = nullptr;
+    QPushButton* RzBitBtn3 = nullptr;
+    QPushButton* RzBitBtn1 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* RzEdit1 = nullptr;
+    QComboBox* RzComboBox1 = nullptr;
+    QCheckBox* RzCheckBox1 = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    std::string settingsFile_;
+};
+
+// The dialog while the command shows it.
+inline TbounsForm* bounsForm = nullptr;

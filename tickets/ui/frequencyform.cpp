@@ -1,0 +1,59 @@
+#include "frequencyform.h"
+
+#include "dialogkeys.h"
+#include "platform/guard.h"
+#include "platform/tcolor.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kMemoBackground = 14286847;  // pale yellow
+}
+
+TfrequencyForm::TfrequencyForm(QWidget* owner) : QDialog(owner) {
+    setObjectName("frequencyForm");
+    setWindowTitle("Numbers Hits");
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+
+    RzPageControl1 = new QTabWidget(this);
+    RzPageControl1->setObjectName("RzPageControl1");
+    auto* page = new QWidget;
+    page->setObjectName("TabSheet1");
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    Memo = new QPlainTextEdit(page);
+    Memo->setObjectName("Memo");
+    Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette palette = Memo->palette();
+    palette.setColor(QPalette::Text, TColorToQColor(TColors::Navy));
+    palette.setColor(QPalette::Base, TColorToQColor(kMemoBackground));
+    Memo->setPalette(palette);
+    pageLayout->addWidget(Memo);
+    RzPageControl1->addTab(page, "Numbers Hits");
+
+    RzBitBtn3 = new QPushButton("Close(&C)", this);
+    RzBitBtn3->setObjectName("RzBitBtn3");
+    RzBitBtn3->setAutoDefault(false);
+    connect(RzBitBtn3, &QPushButton::clicked, this, [this] { Guarded([this] { RzBitBtn3Click(); }); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(RzPageControl1, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(RzBitBtn3);
+    layout->addLayout(bottom);
+    resize(420, 360);
+}
+
+void TfrequencyForm::RzBitBtn3Click() { close(); }
+
+void TfrequencyForm::keyPressEvent(QKeyEvent* event) {
+    if (!SwallowDialogCloseKey(event)) QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// "Numbers Hits": the digits of all tickets from the most to the least
+// frequent, with their counts, in a memo.
+#include <QDialog>
+
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+
+class TfrequencyForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrequencyForm(QWidget* owner = nullptr);
+
+    void RzBitBtn3Click();
+
+    QTabWidget* RzPageControl1 = nullptr;
+    QPlainTextEdit* Memo = nullptr;
+    QPushButton* RzBitBtn3 = nullptr;  // "Close(&C)"
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// The window while the command shows it.
+inline TfrequencyForm* frequencyForm = nullptr;

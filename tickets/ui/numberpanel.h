@@ -1,0 +1,67 @@
+#pragma once
+// The number select panel: the condition editors' way to pick numbers by
+// pressing number buttons, by typing a number list or by asking for N random
+// numbers. The opener hands over its number box's text as the preset and,
+// instead of naming its editor, a function that takes the chosen numbers,
+// which OK calls with the result box's text.
+#include <QDialog>
+#include <array>
+#include <functional>
+#include <string>
+
+#include "app/lottery.h"
+
+class DigitButton;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+class TnumPanelForm : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kNumberButtons = 80;
+
+    TnumPanelForm(QWidget* owner, const Lottery& lottery);
+
+    // The numbers shown marked when the panel opens (a number-list text).
+    std::string PresetNumbers;
+    // What OK writes into: the calling editor's number box.
+    std::function<void(const QString&)> WriteNumbers;
+    // Disables the button of a number (the second editor's locked number).
+    void DisableNumber(int number);
+
+    // The button of number n (Tag n + 1), or null when there is none.
+    DigitButton* ButtonOf(int number) const;
+
+    void FormShow();
+    void RzButton1Click(DigitButton* button);
+    void RzButton83Click();  // "Clear"
+    void RzButton82Click();  // "Input"
+    void RzButton81Click();  // "Random"
+    void BitBtnOkClick();
+    void BitBtnCnacelClick();
+
+    QTabWidget* RzPageControl1 = nullptr;
+    std::array<DigitButton*, kNumberButtons> NumberButtons{};  // RzButton1 .. RzButton80, Tags 1 .. 80
+    QPushButton* RzButton81 = nullptr;
+    QPushButton* RzButton82 = nullptr;
+    QPushButton* RzButton83 = nullptr;
+    QLineEdit* RzEditSel = nullptr;
+    QPushButton* BitBtnOk = nullptr;
+    QPushButton* BitBtnCnacel = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // Shown and enabled: the buttons that presets, "Input" and "Random" may press.
+    bool usable(const DigitButton* button) const;
+    void press(DigitButton* button);
+    void showMarked();
+    Lottery lottery_;
+    bool shown_ = false;
+};
+
+// The panel while an editor shows it.
+inline TnumPanelForm* numPanelForm = nullptr;

@@ -1,0 +1,152 @@
+#include "randomform.h"
+
+#include "dialogkeys.h"
+#include "app/lottery.h"
+#include "platform/convert.h"
+#include "platform/dialogs.h"
+#include "platform/guard.h"
+#include "tickets/randompick.h"
+#include "tickets/ticketssettings.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kRandomCaption = "Random";
+const QString kInputCaption = "Input Numbers";
+
+std::string settingsFileOf(const Lottery& lottery) { return lottery.folder + "Current_Set.ini"; }
+
+// Shows the dialog modally with the remembered text of its mode; the text when OK was pressed.
+std::optional<std::string> runDialog(TrandomForm& form, const std::string& settingsFile, RandomDialogMode mode) {
+    randomForm = &form;
+    const struct Forget {
+        ~Forget() { randomForm = nullptr; }
+    } forget;
+    form.Edit1->setText(QString::fromStdString(ReadRandomDialogText(settingsFile, mode)));
+    form.exec();
+    if (!form.OkFlag) return std::nullopt;
+    return form.Edit1->text().toStdString();
+}
+
+}  // namespace
+
+TrandomForm::TrandomForm(QWidget* owner, std::string settingsFile)
+    : QDialog(owner), settingsFile_(std::move(settingsFile)) {
+    setObjectName("randomForm");
+    setWindowTitle(kRandomCaption);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    resize(409, 174);
+
+    Label1 = new QLabel("Please input random numbers count:", this);
+    Label1->setObjectName("Label1");
+    Label2 = new QLabel("It's must be integer!", this);
+    Label2->setObjectName("Label2");
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName("Edit1");
+    Edit1->installEventFilter(this);
+    BitBtnOk = new QPushButton("Ok(&O)", this);
+    BitBtnOk->setObjectName("BitBtnOk");
+    BitBtnCnacel = new QPushButton("Cancel(&C)", this);
+    BitBtnCnacel->setObjectName("BitBtnCnacel");
+    NeverDefault({BitBtnOk, BitBtnCnacel});
+    connect(BitBtnOk, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtnOkClick(); }); });
+    connect(BitBtnCnacel, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtnCnacelClick(); }); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    layout->addWidget(Label2);
+    layout->addWidget(Edit1);
+    layout->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BitBtnOk);
+    buttons->addWidget(BitBtnCnacel);
+    layout->addLayout(buttons);
+    setTabOrder(Edit1, BitBtnOk);
+    setTabOrder(BitBtnOk, BitBtnCnacel);
+    Edit1->setFocus();
+}
+
+void TrandomForm::SetInputMode(const QString& example) {
+    setWindowTitle(kInputCaption);
+    Label1->setText("Please inpute your numbers:");
+    Label2->setText(example);
+}
+
+bool TrandomForm::randomMode() const { return windowTitle() == kRandomCaption; }
+
+void TrandomForm::BitBtnOkClick() {
+    const std::string text = Edit1->text().toStdString();
+    if (text.empty()) return;
+    if (randomMode()) {
+        int count = 0;
+        try {
+            count = StrToInt(text);
+        } catch (const ConvertError&) {
+            Dialogs::ShowMessage("Formate error!");
+            return;
+        }
+        if (reachable_ >= 0) {
+            const std::string refusal = RandomCountRefusal(count, reachable_);
+            if (!refusal.empty()) {
+                Dialogs::ShowMessage(QString::fromStdString(refusal));
+                return;
+            }
+        }
+    }
+    OkFlag = true;
+    close();
+}
+
+void TrandomForm::BitBtnCnacelClick() {
+    OkFlag = false;
+    close();
+}
+
+void TrandomForm::FormClose() {
+    const QString caption = windowTitle();
+    if (caption != kRandomCaption && caption != kInputCaption) return;
+    WriteRandomDialogText(settingsFile_, randomMode() ? RandomDialogMode::Random : RandomDialogMode::InputNumbers,
+                          Edit1->text().toStdString());
+}
+
+void TrandomForm::closeEvent(QCloseEvent* event) {
+    Guarded([this] { FormClose(); });
+    QDialog::closeEvent(event);
+}
+
+void TrandomForm::keyPressEvent(QKeyEvent* event) {
+    if (!SwallowDialogCloseKey(event)) QDialog::keyPressEvent(event);
+}
+
+bool TrandomForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Edit1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            BitBtnOk->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+std::optional<int> AskRandomCount(QWidget* owner, const Lottery& lottery, int reachable) {
+    TrandomForm form(owner, settingsFileOf(lottery));
+    form.SetReachableCount(reachable);
+    const auto text = runDialog(form, settingsFileOf(lottery), RandomDialogMode::Random);
+    if (!text) return std::nullopt;
+    return StrToInt(TrimText(*text));
+}
+
+std::optional<std::string> AskInputNumbers(QWidget* owner, const Lottery& lottery, const QString& example) {
+    TrandomForm form(owner, settingsFileOf(lottery));
+    form.SetInputMode(example);
+    return runDialog(form, settingsFileOf(lottery), RandomDialogMode::InputNumbers);
+}

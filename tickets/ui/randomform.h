@@ -1,0 +1,64 @@
+#pragma once
+// The random and input dialog: one line of text, a count of random numbers
+// ("Random" mode) or a list of numbers ("Input Numbers" mode). It remembers
+// the last text of each mode in the lottery folder's Current_Set.ini whenever
+// it closes, and hands its answer back through OkFlag.
+#include <QDialog>
+#include <optional>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+struct Lottery;
+
+class TrandomForm : public QDialog {
+    Q_OBJECT
+public:
+    // `settingsFile`: the lottery folder's Current_Set.ini, written on close.
+    TrandomForm(QWidget* owner, std::string settingsFile);
+
+    // "Input Numbers" mode: the caption and the labels, with the example of the opener.
+    void SetInputMode(const QString& example);
+    // A count above this is refused at OK with the reason (the random pick
+    // could never find that many numbers); -1, the default, sets no bound.
+    void SetReachableCount(int reachable) { reachable_ = reachable; }
+
+    void BitBtnOkClick();
+    void BitBtnCnacelClick();
+    // Stores the text in the remembered key of the mode (every way of closing).
+    void FormClose();
+
+    // Set by OK, cleared by Cancel; false when the dialog is closed otherwise.
+    bool OkFlag = false;
+
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QPushButton* BitBtnOk = nullptr;
+    QPushButton* BitBtnCnacel = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool randomMode() const;
+    std::string settingsFile_;
+    int reachable_ = -1;
+};
+
+// The dialog while a command shows it.
+inline TrandomForm* randomForm = nullptr;
+
+// The second label of "Input Numbers" on the position panel and on the number select panel.
+inline const QString kPositionInputExample = "Formate: 0 4 7 9";
+inline const QString kNumberPanelInputExample = "Formate: 4 7 13 16 20-26 36 52";
+
+// Opens the dialog in "Random" mode with the remembered count; the count
+// (the trimmed text as an integer) when OK was pressed. `reachable` bounds it.
+std::optional<int> AskRandomCount(QWidget* owner, const Lottery& lottery, int reachable);
+// Opens the dialog in "Input Numbers" mode with the remembered text; the text,
+// as typed, when OK was pressed (the caller parses it).
+std::optional<std::string> AskInputNumbers(QWidget* owner, const Lottery& lottery, const QString& example);
