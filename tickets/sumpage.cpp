@@ -97,12 +97,11 @@ long long SumTicketsToTicketsFile(const std::string& appPath, int gameBoxIndex, 
 std::optional<IntList> PreviousDrawingsSums(const DrawingHistory& history, int n, int matchCount) {
     if (history.empty()) return std::nullopt;
     const size_t count = n < 0 ? 0 : std::min(history.size(), static_cast<size_t>(n));
-    TextList texts;
-    for (size_t i = history.size() - count; i < history.size(); ++i) texts.push_back(TrimText(history.numbersText(i)));
     IntList positions;
     for (int p = 1; p <= matchCount; ++p) positions.push_back(p);
     IntList sums;
-    for (const auto& sum : CalcNumberSumSeries(texts, positions)) sums.push_back(StrToInt(sum));
+    for (const long long sum : CalcNumberSumSeries(history, {history.size() - count, history.size()}, positions))
+        sums.push_back(static_cast<int>(sum));
     return sums;
 }
 
