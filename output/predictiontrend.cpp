@@ -19,7 +19,10 @@ Params RowParams(const TrendRow& row) {
     params.reserve(kTrendFields);
     params.emplace_back(row.label);
     params.push_back(row.numbers.empty() ? FieldValue() : FieldValue(row.numbers));
-    for (const std::string& cell : row.cells) params.push_back(cell.empty() ? FieldValue() : FieldValue(cell));
+    params.resize(kTrendFields);
+    for (const auto& [k, text] : row.filled) {
+        if (!text.empty()) params[static_cast<size_t>(k) + 2] = FieldValue(text);
+    }
     return params;
 }
 
@@ -30,6 +33,23 @@ std::string InsertSql() {
 }
 
 }  // namespace
+
+std::string TrendRow::cell(int k) const {
+    for (const auto& [index, text] : filled) {
+        if (index == k) return text;
+    }
+    return {};
+}
+
+void TrendRow::setCell(int k, std::string text) {
+    for (auto& [index, old] : filled) {
+        if (index == k) {
+            old = std::move(text);
+            return;
+        }
+    }
+    filled.emplace_back(k, std::move(text));
+}
 
 int TrendCellCount(int matchCount) { return matchCount == 4 ? 40 : 30; }
 
@@ -66,7 +86,7 @@ std::vector<TrendRow> BuildTrendRows(const DrawingHistory& history, DrawingRange
         for (size_t g = 0; g < digits.size() && g < kTrendGroups; ++g) {
             const int d = digits[g];
             if (d < 0 || d > 9) continue;  // a number of two digits has no cell
-            rows[r].cells[10 * g + static_cast<size_t>(d)] = sign ? *sign : std::to_string(d);
+            rows[r].setCell(static_cast<int>(10 * g) + d, sign ? *sign : std::to_string(d));
         }
     }
     return rows;
@@ -75,8 +95,9 @@ std::vector<TrendRow> BuildTrendRows(const DrawingHistory& history, DrawingRange
 TrendRow NextDrawingRow(std::string_view marksLine, int cellCount) {
     TrendRow row;
     row.label = kNextDrawingLabel;
-    for (size_t k = 0; k < static_cast<size_t>(cellCount) && k < row.cells.size(); ++k) {
-        row.cells[k] = k < marksLine.size() ? std::string(1, marksLine[k]) : std::string(kUnmarked);
+    for (int k = 0; k < cellCount && k < kTrendFields - 2; ++k) {
+        const size_t at = static_cast<size_t>(k);
+        row.setCell(k, at < marksLine.size() ? std::string(1, marksLine[at]) : std::string(kUnmarked));
     }
     return row;
 }

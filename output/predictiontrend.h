@@ -3,10 +3,10 @@
 // position (one per digit), of which only the drawn digit's cell holds text,
 // then the "Next Drawing" row of the user's marks for the coming drawing,
 // kept per lottery in Num_Dis_Next.nxt. Plain C++ over the parsed history.
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/drawinghistory.h"
@@ -40,7 +40,12 @@ DrawingRange SelectDrawingRange(const DrawingHistory& history, std::string_view 
 struct TrendRow {
     std::string label;
     std::string numbers;
-    std::array<std::string, kTrendFields - 2> cells;  // "" for an empty cell
+    // The cells that hold text, by cell index (field - 2), in the order set.
+    std::vector<std::pair<int, std::string>> filled;
+
+    // The text of cell k; "" for an empty cell.
+    std::string cell(int k) const;
+    void setCell(int k, std::string text);
 };
 
 // What a filled cell of a drawing row holds: its digit, or in sign mode the sign.

@@ -43,35 +43,33 @@ TEST(DrawingsTrend, CellsOfTheDrawnDigits) {
     TrendRow row = BuildTrendRows(Labelled(), last, {1, 2, 3}, {}).at(0);
     EXPECT_EQ(row.label, "3/5/2020");
     EXPECT_EQ(row.numbers, "4 0 7");
-    for (size_t k = 0; k < row.cells.size(); ++k) {
+    for (int k = 0; k < 80; ++k) {
         const char* expected = k == 4 ? "4" : k == 10 ? "0" : k == 27 ? "7" : "";
-        EXPECT_EQ(row.cells[k], expected) << k;
+        EXPECT_EQ(row.cell(k), expected) << k;
     }
     // Sign mode writes the sign in the same cells.
     row = BuildTrendRows(Labelled(), last, {1, 2, 3}, "c").at(0);
-    EXPECT_EQ(row.cells[4], "c");
-    EXPECT_EQ(row.cells[10], "c");
-    EXPECT_EQ(row.cells[27], "c");
+    EXPECT_EQ(row.cell(4), "c");
+    EXPECT_EQ(row.cell(10), "c");
+    EXPECT_EQ(row.cell(27), "c");
     // Sign mode without a sign chosen leaves the cells empty.
     row = BuildTrendRows(Labelled(), last, {1, 2, 3}, std::string()).at(0);
-    EXPECT_EQ(row.cells[4], "");
+    EXPECT_EQ(row.cell(4), "");
     // Without position 1, position 2 fills the first group and position 3 the second.
     row = BuildTrendRows(Labelled(), last, {2, 3}, {}).at(0);
-    EXPECT_EQ(row.cells[0], "0");
-    EXPECT_EQ(row.cells[17], "7");
-    EXPECT_EQ(row.cells[4], "");
+    EXPECT_EQ(row.cell(0), "0");
+    EXPECT_EQ(row.cell(17), "7");
+    EXPECT_EQ(row.cell(4), "");
 }
 
 TEST(DrawingsTrend, NumbersWithoutACell) {
     const DrawingHistory history({"a 1 12 3 4 5", "b 1 2 10 4 9"});
     const auto rows = BuildTrendRows(history, {0, 2}, {1, 2, 3, 4, 5}, {});
-    int filled = 0;
-    for (const std::string& cell : rows[0].cells) filled += !cell.empty();
-    EXPECT_EQ(filled, 3);  // 12 has no cell, the fifth position no group
-    EXPECT_EQ(rows[0].cells[23], "3");
-    EXPECT_EQ(rows[1].cells[34], "4");
-    EXPECT_EQ(rows[1].cells[12], "2");
-    for (size_t k = 20; k < 30; ++k) EXPECT_EQ(rows[1].cells[k], "");  // nor has 10
+    EXPECT_EQ(rows[0].filled.size(), 3u);  // 12 has no cell, the fifth position no group
+    EXPECT_EQ(rows[0].cell(23), "3");
+    EXPECT_EQ(rows[1].cell(34), "4");
+    EXPECT_EQ(rows[1].cell(12), "2");
+    for (int k = 20; k < 30; ++k) EXPECT_EQ(rows[1].cell(k), "");  // nor has 10
 }
 
 TEST(DrawingsTrend, RefillWritesTheRowsThenTheNextDrawingRow) {
@@ -113,17 +111,17 @@ TEST(DrawingsTrend, RefillWritesTheRowsThenTheNextDrawingRow) {
 
 TEST(NextDrawingMarks, RowFromTheMarksLine) {
     TrendRow row = NextDrawingRow("", 30);
-    EXPECT_EQ(row.cells[0], "=");
-    EXPECT_EQ(row.cells[29], "=");
-    EXPECT_EQ(row.cells[30], "");
+    EXPECT_EQ(row.cell(0), "=");
+    EXPECT_EQ(row.cell(29), "=");
+    EXPECT_EQ(row.cell(30), "");
     // A line of 30 read for 40 cells leaves the last ten "="; extra characters are ignored.
     const std::string thirty = "0=========" "==========" "=========9";
     row = NextDrawingRow(thirty, 40);
-    EXPECT_EQ(row.cells[0], "0");
-    EXPECT_EQ(row.cells[29], "9");
-    EXPECT_EQ(row.cells[39], "=");
+    EXPECT_EQ(row.cell(0), "0");
+    EXPECT_EQ(row.cell(29), "9");
+    EXPECT_EQ(row.cell(39), "=");
     row = NextDrawingRow(thirty + "5555", 30);
-    EXPECT_EQ(row.cells[30], "");
+    EXPECT_EQ(row.cell(30), "");
 }
 
 TEST(NextDrawingMarks, FileKeepsOneLineOfTheMarks) {
