@@ -14,7 +14,6 @@
 
 #include "output/predictionform.h"
 #include "output/predictiongrids.h"
-#include "platform/guard.h"
 #include "platform/tcolor.h"
 
 namespace {
@@ -128,10 +127,7 @@ void SamplePanel::keyPressEvent(QKeyEvent* event) {
 
 TdrdisForm::TdrdisForm(TPredictionForm* prediction)
     : PlainKeysDialog(prediction), prediction_(prediction), fontDialogFont_{DialogFont(), QColor(Qt::black)} {
-    setObjectName("drdisForm");
-    setWindowTitle("Drawings Display");
-    setWindowFlags(windowFlags() | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(287, 188);
+    setUpFixed("drdisForm", "Drawings Display", {287, 188});
 
     auto* page = new QGroupBox("Drawings Display Set ", this);
     tfPanel = new SamplePanel("Title Font", page);
@@ -170,7 +166,7 @@ TdrdisForm::TdrdisForm(TPredictionForm* prediction)
     RzBitBtn2 = PlainButton(this, "RzBitBtn2", "Ok(&S)");
     RzBitBtn3 = PlainButton(this, "RzBitBtn3", "Close(&C)");
     const auto on = [this](auto* sender, auto signal, void (TdrdisForm::*handler)()) {
-        connect(sender, signal, this, [this, handler] { Guarded([&] { (this->*handler)(); }); });
+        ConnectGuarded(sender, signal, this, handler);
     };
     on(tfPanel, &SamplePanel::clicked, &TdrdisForm::tfPanelClick);
     on(dfPanel, &SamplePanel::clicked, &TdrdisForm::dfPanelClick);

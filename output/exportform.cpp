@@ -7,13 +7,9 @@
 #include <QVBoxLayout>
 
 #include "app/savegrid.h"
-#include "platform/guard.h"
 
 TexportForm::TexportForm(QWidget* owner, DataGrid* trendGrid) : PlainKeysDialog(owner), trendGrid_(trendGrid) {
-    setObjectName("exportForm");
-    setWindowTitle("Export");
-    setWindowFlags(windowFlags() | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(280, 175);
+    setUpFixed("exportForm", "Export", {280, 175});
 
     auto* page = new QGroupBox("Export  ", this);
     htmlRadioButton = new QRadioButton("Export to Html", page);
@@ -30,8 +26,8 @@ TexportForm::TexportForm(QWidget* owner, DataGrid* trendGrid) : PlainKeysDialog(
 
     RzBitBtn2 = PlainButton(this, "RzBitBtn2", "Ok(&S)");
     RzBitBtn3 = PlainButton(this, "RzBitBtn3", "Close(&C)");
-    connect(RzBitBtn2, &QPushButton::clicked, this, [this] { Guarded([this] { RzBitBtn2Click(); }); });
-    connect(RzBitBtn3, &QPushButton::clicked, this, &TexportForm::RzBitBtn3Click);
+    ConnectGuarded(RzBitBtn2, &QPushButton::clicked, this, &TexportForm::RzBitBtn2Click);
+    ConnectGuarded(RzBitBtn3, &QPushButton::clicked, this, &TexportForm::RzBitBtn3Click);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(page, 1);

@@ -8,10 +8,7 @@
 #include "platform/tcolor.h"
 
 TgetmnuForm::TgetmnuForm(QWidget* owner) : PlainKeysDialog(owner) {
-    setObjectName("getmnuForm");
-    setWindowTitle("Pick Next Drawing Numbers");
-    setWindowFlags(windowFlags() | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(324, 209);
+    setUpFixed("getmnuForm", "Pick Next Drawing Numbers", {324, 209});
 
     Memo = new QPlainTextEdit(this);
     Memo->setObjectName("Memo");
@@ -23,7 +20,7 @@ TgetmnuForm::TgetmnuForm(QWidget* owner) : PlainKeysDialog(owner) {
     palette.setColor(QPalette::Text, TColorToQColor(TColors::OrangeRed));
     Memo->setPalette(palette);
     RzBitBtn2 = PlainButton(this, "RzBitBtn2", "Ok(&S)");
-    connect(RzBitBtn2, &QPushButton::clicked, this, &TgetmnuForm::RzBitBtn2Click);
+    ConnectGuarded(RzBitBtn2, &QPushButton::clicked, this, &TgetmnuForm::RzBitBtn2Click);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Memo, 1);

@@ -3,6 +3,13 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+void PlainKeysDialog::setUpFixed(const char* objectName, const QString& caption, const QSize& clientSize) {
+    setObjectName(objectName);
+    setWindowTitle(caption);
+    setWindowFlags(windowFlags() | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(clientSize);
+}
+
 void PlainKeysDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->accept();

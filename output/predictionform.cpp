@@ -316,7 +316,7 @@ void TPredictionForm::buildPopupMenu() {
     const auto item = [this](const char* name, const char* caption, void (TPredictionForm::*handler)()) {
         QAction* action = editPopupMenu->addAction(caption);
         action->setObjectName(name);
-        connect(action, &QAction::triggered, this, [this, handler] { Guarded([&] { (this->*handler)(); }); });
+        ConnectGuarded(action, &QAction::triggered, this, handler);
     };
     item("SaveGridToHtmlH1", "Save To Html", &TPredictionForm::SaveGridToHtmlH1Click);
     item("SaveGridToTxtT1", "Save To Txt", &TPredictionForm::SaveGridToTxtT1Click);
@@ -333,7 +333,7 @@ void TPredictionForm::buildPopupMenu() {
 
 void TPredictionForm::connectHandlers() {
     const auto on = [this](auto* sender, auto signal, void (TPredictionForm::*handler)()) {
-        connect(sender, signal, this, [this, handler] { Guarded([&] { (this->*handler)(); }); });
+        ConnectGuarded(sender, signal, this, handler);
     };
     on(fromComboBox, &QComboBox::activated, &TPredictionForm::fromComboBoxChange);
     on(toComboBox, &QComboBox::activated, &TPredictionForm::fromComboBoxChange);
@@ -347,11 +347,14 @@ void TPredictionForm::connectHandlers() {
     on(setSpeedButton, &QToolButton::clicked, &TPredictionForm::setSpeedButtonClick);
     on(expSpeedButton, &QToolButton::clicked, &TPredictionForm::expSpeedButtonClick);
     on(getnumSpeedButton, &QToolButton::clicked, &TPredictionForm::getnumSpeedButtonClick);
-    connect(distributingDBGridEh, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
-        Guarded([&] {
-            dataMod_.tmpStatistic.moveTo(index.row());
-            distributingDBGridEhCellClick(index.column());
-        });
+    connect(distributingDBGridEh, &QAbstractItemView::clicked, this, &TPredictionForm::clickTrendCell);
+}
+
+void TPredictionForm::clickTrendCell(const QModelIndex& cell) {
+    if (!cell.isValid()) return;
+    Guarded([&] {
+        dataMod_.tmpStatistic.moveTo(cell.row());
+        distributingDBGridEhCellClick(cell.column());
     });
 }
 
@@ -376,13 +379,7 @@ bool TPredictionForm::eventFilter(QObject* watched, QEvent* event) {
     // Space marks the current cell of the trend grid as a click does.
     if (watched == distributingDBGridEh && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
-        const QModelIndex current = distributingDBGridEh->currentIndex();
-        if (current.isValid()) {
-            Guarded([&] {
-                dataMod_.tmpStatistic.moveTo(current.row());
-                distributingDBGridEhCellClick(current.column());
-            });
-        }
+        clickTrendCell(distributingDBGridEh->currentIndex());
         return true;
     }
     return PlainKeysDialog::eventFilter(watched, event);

@@ -20,6 +20,7 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 class QMenu;
+class QModelIndex;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -144,6 +145,8 @@ private:
     std::vector<std::string> nextDrawingCells();
     std::string marksPathIfSafe() const;
     void reopenTrend();
+    // A click on a trend cell (or Space on the current one): that row becomes current.
+    void clickTrendCell(const QModelIndex& cell);
     PredictionSetup predictionSetup() const;
     void setValidationWidths();
     void predictNow();

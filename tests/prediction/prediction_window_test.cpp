@@ -304,6 +304,13 @@ private slots:
         run.clickTrend(next, 15);
         QCOMPARE(run.trend()[next][15], std::string("="));
         QCOMPARE(SplitLines(ReadWholeFile(run.marksFile())).at(0), std::string(30, '='));
+        // Space on the current cell marks it as a click does.
+        DataGrid* grid = w.distributingDBGridEh;
+        grid->setCurrentIndex(grid->model()->index(next, 4));
+        QTest::keyClick(grid, Qt::Key_Space);
+        QCOMPARE(run.trend()[next][4], std::string("2"));
+        QTest::keyClick(grid, Qt::Key_Space);
+        QCOMPARE(run.trend()[next][4], std::string("="));
 
         // Clicks on a drawing row or on the label change nothing.
         const auto before = run.trend();
