@@ -60,6 +60,45 @@ CREATE TABLE tmpDrawings (
 );
 -- END tables of the condition values and statistics
 
+-- BEGIN tables of the prediction window
+-- The verification of the prediction, one row per verified drawing in the
+-- order verified; every value is written as text.
+CREATE TABLE Validation (
+  Verification   TEXT,
+  Drawings       TEXT,
+  PerdictionPos1 TEXT,
+  PerdictionPos2 TEXT,
+  PerdictionPos3 TEXT,
+  PerdictionPos4 TEXT,
+  CorrectNumbers TEXT,
+  CorrectCount   TEXT
+);
+
+-- Opened by the prediction window's Predictor page; no rows are read or written.
+CREATE TABLE perdiction (
+  Position           TEXT,
+  Prediction_Numbers TEXT
+);
+
+-- Shared with the statistics window's "Drawings Distributing" page (one
+-- definition is kept): [0] the drawing's label ("Next Drawing" in the marks row
+-- the prediction window adds), [1] its numbers text, then 80 cells, the cell of
+-- digit d of the g-th shown position (g from 1) being G<g>_<d>, field
+-- 2 + 10 (g - 1) + d. Every field is written as text.
+CREATE TABLE DrawingsDistributing (
+  Drawing TEXT,
+  Numbers TEXT,
+  G1_0 TEXT, G1_1 TEXT, G1_2 TEXT, G1_3 TEXT, G1_4 TEXT, G1_5 TEXT, G1_6 TEXT, G1_7 TEXT, G1_8 TEXT, G1_9 TEXT,
+  G2_0 TEXT, G2_1 TEXT, G2_2 TEXT, G2_3 TEXT, G2_4 TEXT, G2_5 TEXT, G2_6 TEXT, G2_7 TEXT, G2_8 TEXT, G2_9 TEXT,
+  G3_0 TEXT, G3_1 TEXT, G3_2 TEXT, G3_3 TEXT, G3_4 TEXT, G3_5 TEXT, G3_6 TEXT, G3_7 TEXT, G3_8 TEXT, G3_9 TEXT,
+  G4_0 TEXT, G4_1 TEXT, G4_2 TEXT, G4_3 TEXT, G4_4 TEXT, G4_5 TEXT, G4_6 TEXT, G4_7 TEXT, G4_8 TEXT, G4_9 TEXT,
+  G5_0 TEXT, G5_1 TEXT, G5_2 TEXT, G5_3 TEXT, G5_4 TEXT, G5_5 TEXT, G5_6 TEXT, G5_7 TEXT, G5_8 TEXT, G5_9 TEXT,
+  G6_0 TEXT, G6_1 TEXT, G6_2 TEXT, G6_3 TEXT, G6_4 TEXT, G6_5 TEXT, G6_6 TEXT, G6_7 TEXT, G6_8 TEXT, G6_9 TEXT,
+  G7_0 TEXT, G7_1 TEXT, G7_2 TEXT, G7_3 TEXT, G7_4 TEXT, G7_5 TEXT, G7_6 TEXT, G7_7 TEXT, G7_8 TEXT, G7_9 TEXT,
+  G8_0 TEXT, G8_1 TEXT, G8_2 TEXT, G8_3 TEXT, G8_4 TEXT, G8_5 TEXT, G8_6 TEXT, G8_7 TEXT, G8_8 TEXT, G8_9 TEXT
+);
+-- END tables of the prediction window
+
 -- BEGIN shipped filters rows
 -- One row per condition kind: ID, Checked, Condition_Caption, Condition, Condition_Type,
 -- Condition_Tag, Condition_Memo, IncludePos, HoldRemove, Condition_Name, Remark.

@@ -1,0 +1,732 @@
+// The prediction window and its dialogs, offscreen, on a throw-away program
+// folder with scripted message boxes, questions and file dialogs.
+#include <QChart>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "app/datamod.h"
+#include "app/progressform.h"
+#include "output/drawingsdisplayform.h"
+#include "output/exportform.h"
+#include "output/getnumform.h"
+#include "output/predictionchart.h"
+#include "output/predictionform.h"
+#include "platform/datasetmodel.h"
+#include "platform/dialogs.h"
+#include "platform/guard.h"
+#include "platform/inifile.h"
+#include "platform/tcolor.h"
+#include "platform/textfile.h"
+#include "support/testprogramfolder.h"
+
+namespace {
+
+using Texts = std::array<std::string, 4>;
+
+// Drawings labelled 1/1/2020 onward with the digits given.
+std::vector<std::string> Drawings(const std::vector<std::string>& digits) {
+    std::vector<std::string> lines;
+    for (size_t i = 0; i < digits.size(); ++i) lines.push_back("1/" + std::to_string(i + 1) + "/2020 " + digits[i]);
+    return lines;
+}
+
+// n Pick 3 drawings whose digits cycle so that every line differs from the one before.
+std::vector<std::string> Pick3Drawings(int n) {
+    std::vector<std::string> digits;
+    for (int i = 0; i < n; ++i) {
+        digits.push_back(std::to_string(i % 10) + " " + std::to_string((i * 3) % 10) + " " + std::to_string((i * 7) % 10));
+    }
+    return Drawings(digits);
+}
+
+// The thirteen drawings whose verification the display-free tests work out by hand.
+std::vector<std::string> SmallHistory() {
+    return Drawings({"3 5 0", "7 5 1", "3 5 2", "1 5 3", "7 5 4", "0 5 5", "3 5 6", "9 5 7", "7 5 8", "2 5 9", "7 0 9",
+                     "4 4 4", "7 5 4"});
+}
+
+// One prediction window over its own program folder and lottery.
+struct Window {
+    TestProgramFolder folder;
+    TDataMod dataMod;
+    Lottery lottery;
+    std::unique_ptr<TPredictionForm> form;
+    std::vector<Texts> handedOver;
+
+    Window(int matchCount, const std::vector<std::string>& lines, int bonusCount = 0,
+           const std::string& name = "Test Lottery") {
+        Dialogs::StartScripting();
+        TPredictionForm::ProgressPauses = false;
+        lottery.appPath = folder.path();
+        lottery.name = name;
+        lottery.folder = folder.path() + name + "/";
+        lottery.drawingsFile = folder.path() + "Drawings/Test.dat";
+        lottery.matchCount = matchCount;
+        lottery.bonusCount = bonusCount;
+        lottery.fromNumber = 9;
+        if (!lines.empty()) folder.writeDrawings("Test.dat", lines);
+        Guarded([this] { dataMod.DataModuleCreate(); });
+    }
+    ~Window() {
+        form.reset();
+        Dialogs::StopScripting();
+    }
+
+    TPredictionForm& open() {
+        const auto history = std::make_shared<const DrawingHistory>(DrawingHistory::Read(lottery.drawingsFile));
+        form = std::make_unique<TPredictionForm>(nullptr, lottery, history, dataMod,
+                                                 [this](const std::string& a, const std::string& b,
+                                                        const std::string& c, const std::string& d) {
+                                                     handedOver.push_back({a, b, c, d});
+                                                 });
+        form->show();
+        QCoreApplication::processEvents();
+        return *form;
+    }
+    TPredictionForm& w() { return *form; }
+    std::string path(const std::string& relative) const { return folder.path() + relative; }
+    std::string marksFile() const { return lottery.folder + "Num_Dis_Next.nxt"; }
+
+    // Rows of a dataset as text, every field.
+    static std::vector<std::vector<std::string>> rowsOf(const Dataset& d) {
+        std::vector<std::vector<std::string>> rows;
+        if (!d.active()) return rows;
+        for (int r = 0; r < d.recordCount(); ++r) {
+            std::vector<std::string> row;
+            for (int c = 0; c < d.fieldCount(); ++c) row.push_back(d.valueAt(r, c).asString());
+            rows.push_back(row);
+        }
+        return rows;
+    }
+    std::vector<std::vector<std::string>> trend() const { return rowsOf(dataMod.tmpStatistic); }
+    std::vector<std::vector<std::string>> validation() const { return rowsOf(dataMod.tmpValidation); }
+    std::vector<std::vector<std::string>> tmp() const { return rowsOf(dataMod.tmpQuery); }
+
+    // The user picks a drawing in a range box.
+    void choose(QComboBox* box, int index) {
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+    }
+    // The user ticks or unticks a position.
+    void tick(int item, bool checked) {
+        w().seposCheckList->item(item)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    }
+    void page(int index) {
+        w().RzPageControl->setCurrentIndex(index);
+        QCoreApplication::processEvents();
+    }
+    // A click on a trend cell.
+    void clickTrend(int row, int column) {
+        DataGrid* grid = w().distributingDBGridEh;
+        emit grid->clicked(grid->model()->index(row, column));
+    }
+    int lastTrendRow() const { return dataMod.tmpStatistic.recordCount() - 1; }
+    QStringList messages() const {
+        QStringList out;
+        for (const auto& shown : Dialogs::ShownSoFar()) out << shown.kind + "|" + shown.caption + "|" + shown.text;
+        return out;
+    }
+};
+
+// Runs `inside` on the next modal dialog once it is shown.
+void WhenShown(std::function<void()> inside) { QTimer::singleShot(0, std::move(inside)); }
+
+int CountFilled(const std::vector<std::string>& row) {
+    int n = 0;
+    for (size_t f = 2; f < row.size(); ++f) n += !row[f].empty();
+    return n;
+}
+
+}  // namespace
+
+class PredictionWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensOnTheLastTwentyDrawings() {
+        Window run(3, Pick3Drawings(25));
+        TPredictionForm& w = run.open();
+        QCOMPARE(w.windowTitle(), QString("Prediction"));
+        QCOMPARE(w.size(), QSize(979, 550));
+        QCOMPARE(w.fromComboBox->count(), 25);
+        QCOMPARE(w.fromComboBox->currentText(), QString("1/6/2020"));
+        QCOMPARE(w.toComboBox->currentText(), QString("1/25/2020"));
+        QCOMPARE(w.LabelTotal->text(), QString("Total Drawings: 20"));
+        QCOMPARE(w.RzPageControl->currentIndex(), 0);
+        QVERIFY(w.BitBtnBuild->isHidden());
+        QVERIFY(w.addRzBitBtn->isHidden());
+        QVERIFY(w.formulaComboBox->isHidden());
+        QVERIFY(!w.signComboBox->isEnabled());
+        // The shipped settings hold no choice of this window: "Formula-1", and "3" for a missing Precount.
+        QCOMPARE(w.formulaComboBox->currentText(), QString("Formula-1"));
+        QCOMPARE(w.precountComboBox->currentText(), QString("3"));
+        const auto trend = run.trend();
+        QCOMPARE(trend.size(), size_t(21));
+        QCOMPARE(trend.front()[0], std::string("1/6/2020"));
+        QCOMPARE(trend.back()[0], std::string("Next Drawing"));
+        QCOMPARE(run.dataMod.tmpStatistic.recNo(), 20);  // the last row is current
+        QVERIFY(DirectoryExists(run.lottery.folder));
+        // Shown cells: the label, the numbers and 30 digit columns.
+        DataGrid* grid = w.distributingDBGridEh;
+        QCOMPARE(grid->model()->columnCount(), 32);
+        QCOMPARE(grid->model()->headerData(2, Qt::Horizontal).toString(), QString("0"));
+        QCOMPARE(grid->model()->headerData(31, Qt::Horizontal).toString(), QString("9"));
+    }
+
+    void fewDrawingsOpenWithoutARange() {
+        Window run(3, Pick3Drawings(12));
+        TPredictionForm& w = run.open();
+        QCOMPARE(w.fromComboBox->currentIndex(), -1);
+        QCOMPARE(w.LabelTotal->text(), QString("Total Drawings: 0"));
+        const auto trend = run.trend();
+        QCOMPARE(trend.size(), size_t(1));
+        QCOMPARE(trend[0][0], std::string("Next Drawing"));
+        for (int f = 2; f < 32; ++f) QCOMPARE(trend[0][f], std::string("="));
+    }
+
+    void missingDrawingsFileIsCreatedEmpty() {
+        Window run(3, {});
+        TPredictionForm& w = run.open();
+        QCOMPARE(w.fromComboBox->count(), 0);
+        QCOMPARE(FileSize(run.lottery.drawingsFile), 0LL);
+        QCOMPARE(w.LabelTotal->text(), QString("Total Drawings: 0"));
+        // The refills after the first find the empty file: the marks row alone.
+        QCOMPARE(run.trend().size(), size_t(1));
+        // The refill that makes the file leaves the trend empty.
+        run.folder.removeFile("Drawings/Test.dat");
+        w.FillDrawingsTrend();
+        QVERIFY(FileExists(run.lottery.drawingsFile));
+        QVERIFY(run.trend().empty());
+    }
+
+    void positionsListFollowsTheGame() {
+        {
+            Window run(4, Drawings({"1 2 3 4 5"}), 1);
+            TPredictionForm& w = run.open();
+            QCOMPARE(w.seposCheckList->count(), 5);
+            QCOMPARE(w.seposCheckList->item(4)->text(), QString("5"));
+            QCOMPARE(w.seposCheckList->item(3)->checkState(), Qt::Checked);
+            QCOMPARE(w.seposCheckList->item(4)->checkState(), Qt::Unchecked);
+            QCOMPARE(w.ContainPositions, (IntList{1, 2, 3, 4}));
+            QCOMPARE(w.distributingDBGridEh->model()->columnCount(), 42);
+        }
+        Window run(3, Drawings({"1 2 3"}));
+        TPredictionForm& w = run.open();
+        QCOMPARE(w.seposCheckList->count(), 3);
+        for (int i = 0; i < 3; ++i) QCOMPARE(w.seposCheckList->item(i)->checkState(), Qt::Checked);
+    }
+
+    void rangeBoxesChooseTheTrendRows() {
+        Window run(3, Pick3Drawings(25));
+        TPredictionForm& w = run.open();
+        struct Case {
+            int from, to, total;
+        };
+        // A range to the end when To is From or lies before it.
+        for (const Case& c : {Case{2, 4, 3}, Case{10, 10, 15}, Case{10, 3, 15}, Case{0, 24, 25}}) {
+            run.choose(w.fromComboBox, c.from);
+            run.choose(w.toComboBox, c.to);
+            QCOMPARE(w.LabelTotal->text(), "Total Drawings: " + QString::number(c.total));
+            QCOMPARE(run.trend().size(), size_t(c.total + 1));
+            QCOMPARE(run.trend().front()[0], w.fromComboBox->currentText().toStdString());
+        }
+    }
+
+    void trendCellsInDigitAndSignMode() {
+        Window run(3, Drawings({"4 0 7", "1 1 1"}));
+        TPredictionForm& w = run.open();
+        run.choose(w.fromComboBox, 0);
+        run.choose(w.toComboBox, 1);
+        auto row = run.trend()[0];
+        QCOMPARE(row[6], std::string("4"));
+        QCOMPARE(row[12], std::string("0"));
+        QCOMPARE(row[29], std::string("7"));
+        QCOMPARE(CountFilled(row), 3);
+
+        w.signRadioButton->click();
+        QVERIFY(w.signComboBox->isEnabled());
+        w.signComboBox->setCurrentText("c");
+        emit w.signComboBox->activated(w.signComboBox->currentIndex());
+        row = run.trend()[0];
+        QCOMPARE(row[6], std::string("c"));
+        QCOMPARE(row[12], std::string("c"));
+        QCOMPARE(row[29], std::string("c"));
+
+        w.digitRadioButton->click();
+        QVERIFY(!w.signComboBox->isEnabled());
+        run.tick(0, false);  // position 2 into the first group, position 3 into the second
+        QCOMPARE(w.ContainPositions, (IntList{2, 3}));
+        row = run.trend()[0];
+        QCOMPARE(row[2], std::string("0"));
+        QCOMPARE(row[19], std::string("7"));
+        QCOMPARE(CountFilled(row), 2);
+    }
+
+    void aBonusPositionBeyondTheDrawingsStopsTheRefill() {
+        Window run(4, Drawings({"1 2 3 4", "5 6 7 8"}), 1);
+        TPredictionForm& w = run.open();
+        run.choose(w.fromComboBox, 0);
+        Dialogs::ClearShown();
+        run.tick(4, true);
+        QCOMPARE(run.messages(), QStringList{"error|Halvicor|vector"});
+        const auto trend = run.trend();
+        QCOMPARE(trend.size(), size_t(2));  // labels and numbers only, no marks row
+        QCOMPARE(trend[0][1], std::string("1 2 3 4"));
+        QCOMPARE(CountFilled(trend[0]), 0);
+        QVERIFY(!run.dataMod.tmpStatistic.controlsDisabled());
+        QCOMPARE(w.distributingDBGridEh->model()->rowCount(), 2);
+    }
+
+    void nextDrawingMarks() {
+        Window run(3, Pick3Drawings(25));
+        TPredictionForm& w = run.open();
+        const int next = run.lastTrendRow();
+        run.clickTrend(next, 15);
+        QCOMPARE(run.trend()[next][15], std::string("3"));
+        std::string line = SplitLines(ReadWholeFile(run.marksFile())).at(0);
+        QCOMPARE(line.size(), size_t(30));
+        QCOMPARE(line[13], '3');
+        run.clickTrend(next, 15);
+        QCOMPARE(run.trend()[next][15], std::string("="));
+        QCOMPARE(SplitLines(ReadWholeFile(run.marksFile())).at(0), std::string(30, '='));
+        // Space on the current cell marks it as a click does.
+        DataGrid* grid = w.distributingDBGridEh;
+        grid->setCurrentIndex(grid->model()->index(next, 4));
+        QTest::keyClick(grid, Qt::Key_Space);
+        QCOMPARE(run.trend()[next][4], std::string("2"));
+        QTest::keyClick(grid, Qt::Key_Space);
+        QCOMPARE(run.trend()[next][4], std::string("="));
+
+        // Clicks on a drawing row or on the label change nothing.
+        const auto before = run.trend();
+        run.clickTrend(0, 15);
+        run.clickTrend(next, 0);
+        QCOMPARE(run.trend(), before);
+
+        // Marks come back with the next refill, and "Clear Next Drawings Numbers" empties the file.
+        run.clickTrend(next, 2);
+        run.clickTrend(next, 31);
+        run.choose(w.fromComboBox, 3);
+        QCOMPARE(run.trend().back()[2], std::string("0"));
+        QCOMPARE(run.trend().back()[31], std::string("9"));
+        w.ClearNextDrawingsNumbers1Click();
+        QCOMPARE(ReadWholeFile(run.marksFile()), std::string());
+        for (int f = 2; f < 32; ++f) QCOMPARE(run.trend().back()[f], std::string("="));
+        run.choose(w.fromComboBox, 4);
+        QCOMPARE(run.trend().back()[2], std::string("="));
+    }
+
+    void pickedNumbersDialogListsTheMarksPerGroup() {
+        Window run(4, Drawings({"1 2 3 4"}));
+        TPredictionForm& w = run.open();
+        const int next = run.lastTrendRow();
+        run.clickTrend(next, 5);  // group 0, digit 3
+        run.clickTrend(next, 9);  // group 0, digit 7
+        QString shown;
+        QString caption;
+        WhenShown([&] {
+            caption = getmnuForm->windowTitle();
+            shown = getmnuForm->Memo->toPlainText();
+            getmnuForm->RzBitBtn2->click();
+        });
+        w.getnumSpeedButton->click();
+        QCOMPARE(caption, QString("Pick Next Drawing Numbers"));
+        QCOMPARE(shown, QString("Position 1 Numbers: 3 7 \nPosition 2 Numbers: \nPosition 3 Numbers: \n"
+                                "Position 4 Numbers: "));
+        QVERIFY(getmnuForm == nullptr);
+
+        // With positions 2 and 3 shown the marks of position 2 are on the first line; the popup item does the same.
+        run.tick(0, false);
+        run.tick(3, false);
+        run.clickTrend(run.lastTrendRow(), 3);
+        WhenShown([&] {
+            shown = getmnuForm->Memo->toPlainText();
+            getmnuForm->RzBitBtn2->click();
+        });
+        w.PickNestDrawingNumbers1Click();
+        QVERIFY(shown.startsWith("Position 1 Numbers: 1 3 7 \n"));
+    }
+
+    void predictorPageAndPredictNow() {
+        Window run(3, SmallHistory());
+        TPredictionForm& w = run.open();
+        run.page(1);
+        QVERIFY(!w.BitBtnBuild->isHidden());
+        QCOMPARE(w.BitBtnBuild->text(), QString("Predict Now"));
+        QVERIFY(!w.addRzBitBtn->isHidden());
+        QVERIFY(!w.formulaComboBox->isHidden());
+        QVERIFY(!w.fromComboBox->isEnabled());
+        QVERIFY(!w.seposCheckList->isEnabled());
+        QVERIFY(run.validation().empty());  // entering the page runs nothing
+        QVERIFY(run.dataMod.perdictionQuery.active());
+
+        Dialogs::ClearShown();
+        w.BitBtnBuild->click();
+        QCOMPARE(w.RzMemo->toPlainText(), QString("Position 1 Prediction Numbers: 7 0 1 \n"
+                                                  "Position 2 Prediction Numbers: 5 0 4 \n"
+                                                  "Position 3 Prediction Numbers: 4 9 3 "));
+        QCOMPARE(run.messages(),
+                 QStringList{"message|Congratulations!|Prediction numbers has been generated! \nYou can click   Add "
+                             "to Panel   button add the numbers to the numbers panel."});
+        QVERIFY(progresForm == nullptr);
+
+        // A longer window than the history: the message, and the memo stays.
+        w.formulaComboBox->setCurrentIndex(1);
+        Dialogs::ClearShown();
+        w.BitBtnBuild->click();
+        QCOMPARE(run.messages(), QStringList{"message|Halvicor|Drawings data must >=20."});
+        QVERIFY(w.RzMemo->toPlainText().startsWith("Position 1 Prediction Numbers: 7 0 1 "));
+        // Six digits per position with "Prediction Count:" 6.
+        w.formulaComboBox->setCurrentIndex(0);
+        w.precountComboBox->setCurrentText("6");
+        w.BitBtnBuild->click();
+        QVERIFY(w.RzMemo->toPlainText().startsWith("Position 1 Prediction Numbers: 7 0 1 2 3 4 \n"));
+    }
+
+    void addToPanelHandsOverTheMemo() {
+        Window run(3, SmallHistory());
+        TPredictionForm& w = run.open();
+        run.page(1);
+        w.BitBtnBuild->click();
+        Dialogs::ClearShown();
+        Dialogs::ScriptAnswer(false);
+        w.addRzBitBtn->click();
+        QCOMPARE(run.handedOver.size(), size_t(1));
+        QCOMPARE(run.handedOver[0], (Texts{" 7 0 1 ", " 5 0 4 ", " 4 9 3 ", ""}));
+        QCOMPARE(run.messages(), QStringList{"question|Information!|The prediction numbers has been add to the "
+                                             "picking number panel. \nGo to main windows now ?"});
+        QVERIFY(w.isVisible());
+
+        // Yes goes back to the main window.
+        Dialogs::ScriptAnswer(true);
+        w.addRzBitBtn->click();
+        QVERIFY(!w.isVisible());
+
+        // An empty memo hands over nothing.
+        Window empty(3, SmallHistory());
+        empty.folder.removeFile("Current_Set.ini");
+        empty.open();
+        empty.page(1);
+        empty.w().addRzBitBtn->click();
+        QVERIFY(empty.handedOver.empty());
+    }
+
+    void verificationPageVerifiesAtOnce() {
+        Window run(3, SmallHistory());
+        TPredictionForm& w = run.open();
+        run.choose(w.fromComboBox, 10);
+        run.choose(w.toComboBox, 12);
+        run.page(2);
+        QCOMPARE(w.BitBtnBuild->text(), QString("Verification"));
+        QVERIFY(w.fromComboBox->isEnabled());
+        QVERIFY(!w.seposCheckList->isEnabled());
+        const std::vector<std::vector<std::string>> expected{
+            {"1/11/2020", "7 0 9", "3 7 0", "5 0 1", "0 1 2", "7 0 X", "2"},
+            {"1/12/2020", "4 4 4", "7 3 0", "5 0 1", "9 1 2", "X X X", "0"},
+            {"1/13/2020", "7 5 4", "7 3 0", "5 0 4", "4 9 2", "7 5 4", "3"}};
+        QCOMPARE(run.validation(), expected);
+        QCOMPARE(w.validationDBGridEh->columnWidth(0), 70);
+        QCOMPARE(w.validationDBGridEh->columnWidth(6), 80);
+        QCOMPARE(w.DBGridEh1->columnWidth(3), 70);
+        QCOMPARE(w.DBGridEh1->model()->columnCount(), 6);  // the seventh field is hidden
+
+        // Frequency table and chart of the correct counts 2 0 3.
+        const auto tmp = run.tmp();
+        QCOMPARE(tmp.size(), size_t(9));
+        QCOMPARE(tmp[0][0], std::string("0"));
+        QCOMPARE(tmp[0][2], std::string("33.33%"));
+        QCOMPARE(tmp[3][0], std::string("Total"));
+        QCOMPARE(tmp[3][1], std::string("3"));
+        QCOMPARE(tmp[8][1], std::string("1.67"));
+        QLineSeries* series = w.comChart2->series();
+        QCOMPARE(series->count(), 3);
+        QCOMPARE(series->at(2), QPointF(2, 3));
+        QCOMPARE(series->color(), TColorToQColor(16711680));
+        QCOMPARE(w.comChart2->chart()->title(), QString("Correct Count"));
+        QCOMPARE(w.comChart2->shownLabels().size(), 3);
+        QVERIFY(progresForm == nullptr);
+
+        // From before the W-th drawing: the message at once, and no row.
+        run.page(0);
+        run.choose(w.fromComboBox, 9);
+        Dialogs::ClearShown();
+        run.page(2);
+        QCOMPARE(run.messages(), QStringList{"message|Halvicor|Drawings data must >=10."});
+        QVERIFY(run.validation().empty());
+
+        // From after To: nothing verified, the statistics over no rows.
+        run.page(0);
+        run.choose(w.fromComboBox, 12);
+        run.choose(w.toComboBox, 11);
+        Dialogs::ClearShown();
+        w.BitBtnBuild->setText("Verification");
+        w.BitBtnBuildClick();
+        QVERIFY(run.messages().isEmpty());
+    }
+
+    void verificationWithoutAFirstDrawing() {
+        Window run(3, Pick3Drawings(12));
+        run.open();
+        Dialogs::ClearShown();
+        run.page(2);
+        QCOMPARE(run.messages(), QStringList{"message|Halvicor|Drawings data must >=10."});
+        QVERIFY(run.validation().empty());
+    }
+
+    void verificationOverALongHistoryPagesItsChart() {
+        Window run(4, [] {
+            std::vector<std::string> digits;
+            for (int i = 0; i < 130; ++i) digits.push_back(std::to_string(i % 10) + " 1 2 " + std::to_string(i % 7));
+            return Drawings(digits);
+        }());
+        TPredictionForm& w = run.open();
+        run.choose(w.fromComboBox, 10);
+        run.page(2);
+        QCOMPARE(run.validation().size(), size_t(120));
+        QCOMPARE(run.validation()[0].size(), size_t(8));
+        QCOMPARE(w.validationDBGridEh->columnWidth(5), 85);
+        QCOMPARE(w.comChart2->series()->count(), 120);
+        // A page of 50 points: every fifth labelled.
+        QCOMPARE(w.comChart2->shownLabels().size(), 10);
+        QCOMPARE(w.comChart2->shownLabels().first(), QString("1/15/2020"));
+        QVERIFY(!w.comChart2->pager()->isHidden());
+        w.comChart2->pager()->setValue(w.comChart2->pager()->maximum());
+        QCOMPARE(w.comChart2->shownLabels().size(), 10);
+        QCOMPARE(w.comChart2->shownLabels().last(), QString("1/130/2020"));
+    }
+
+    void anErrorDuringTheVerificationRestoresTheWindow() {
+        std::vector<std::string> lines = SmallHistory();
+        lines[11] = "1/12/2020 4  4";
+        Window run(3, lines);
+        TPredictionForm& w = run.open();
+        run.choose(w.fromComboBox, 10);
+        run.choose(w.toComboBox, 12);
+        Dialogs::ClearShown();
+        run.page(2);
+        QCOMPARE(run.messages().size(), 1);
+        QVERIFY(run.messages()[0].startsWith("error|"));
+        QVERIFY(progresForm == nullptr);
+        QCOMPARE(run.validation().size(), size_t(1));  // the rows before the bad drawing stay
+        QVERIFY(!run.dataMod.tmpValidation.controlsDisabled());
+        QCOMPARE(w.validationDBGridEh->model()->rowCount(), 1);
+    }
+
+    void displayDialogSetsTheTrendGridLook() {
+        Window run(3, Pick3Drawings(25));
+        TPredictionForm& w = run.open();
+        const TrendGridLook before = w.trendGridLook();
+        QVERIFY(before.titleFont.bold());
+
+        // "Default(&D)" then "Close(&C)" leaves the grid as it was.
+        WhenShown([] {
+            drdisForm->RzBitBtn1->click();
+            drdisForm->RzBitBtn3->click();
+        });
+        w.setSpeedButton->click();
+        QCOMPARE(w.trendGridLook().cellColor, before.cellColor);
+        QCOMPARE(w.trendGridLook().cellFont, before.cellFont);
+
+        // "Default(&D)" then "Ok(&S)": red 8-point cells, regular window-text titles, the box colour.
+        QColor sampleTitleColor;
+        WhenShown([&] {
+            QCOMPARE(drdisForm->windowTitle(), QString("Drawings Display"));
+            QCOMPARE(drdisForm->dfPanel->fontChoice().color, before.cellColor);  // the samples start from the grid
+            drdisForm->RzBitBtn1->click();
+            sampleTitleColor = drdisForm->tfPanel->fontChoice().color;
+            drdisForm->RzBitBtn2->click();
+        });
+        w.setSpeedButton->click();
+        TrendGridLook look = w.trendGridLook();
+        QCOMPARE(look.cellColor, TColorToQColor(255));
+        QCOMPARE(look.cellFont.pointSize(), 8);
+        QCOMPARE(look.cellFont.family(), QString("MS Sans Serif"));
+        QVERIFY(!look.titleFont.bold());
+        QCOMPARE(look.titleColor, sampleTitleColor);
+        QCOMPARE(look.background, TColorToQColor(14286847));
+        QCOMPARE(w.distributingDBGridEh->font().pointSize(), 8);
+        QCOMPARE(w.distributingDBGridEh->palette().color(QPalette::Text), TColorToQColor(255));
+
+        // The font and colour dialogs: a cancel keeps the sample, an answer replaces it.
+        const auto realFontDialog = TdrdisForm::ChooseFont;
+        const auto realColorDialog = TdrdisForm::ChooseColor;
+        int fontCalls = 0;
+        TdrdisForm::ChooseFont = [&](QWidget*, const FontChoice& start) -> std::optional<FontChoice> {
+            if (++fontCalls == 1) return std::nullopt;
+            QFont font = start.font;
+            font.setPointSize(14);
+            font.setItalic(true);
+            return FontChoice{font, QColor(0, 0, 255)};
+        };
+        TdrdisForm::ChooseColor = [](QWidget*, const QColor&) -> std::optional<QColor> { return QColor(1, 2, 3); };
+        WhenShown([] {
+            drdisForm->tfPanelClick();
+            drdisForm->dfPanelClick();
+            drdisForm->bcPanelClick();
+            drdisForm->RzBitBtn2->click();
+        });
+        w.setSpeedButton->click();
+        look = w.trendGridLook();
+        QVERIFY(!look.titleFont.bold());  // cancelled: unchanged
+        QCOMPARE(look.cellFont.pointSize(), 14);
+        QVERIFY(look.cellFont.italic());
+        QCOMPARE(look.cellColor, QColor(0, 0, 255));
+        QCOMPARE(look.background, QColor(1, 2, 3));
+        TdrdisForm::ChooseFont = realFontDialog;
+        TdrdisForm::ChooseColor = realColorDialog;
+
+        // Sizes, names and colours last to the next opening; the styles do not.
+        w.close();
+        const IniFile ini(run.path("Current_Set.ini"));
+        QCOMPARE(ini.ReadInteger("LotteryParam", "DBGridEh-Font-Size", 0), 14);
+        QCOMPARE(ini.ReadInteger("LotteryParam", "DBGridEh-Color", 0), QColorToTColor(QColor(1, 2, 3)));
+        TPredictionForm& again = run.open();
+        QCOMPARE(again.trendGridLook().cellFont.pointSize(), 14);
+        QVERIFY(!again.trendGridLook().cellFont.italic());
+        QVERIFY(again.trendGridLook().titleFont.bold());
+        QCOMPARE(again.trendGridLook().background, QColor(1, 2, 3));
+    }
+
+    void exportDialogSavesTheTrendGrid() {
+        Window run(3, Pick3Drawings(25));
+        TPredictionForm& w = run.open();
+        Dialogs::ScriptPath(QString::fromStdString(run.path("trend")));
+        WhenShown([] {
+            QVERIFY(exportForm->htmlRadioButton->isChecked());
+            exportForm->excelRadioButton->setChecked(true);
+            exportForm->RzBitBtn2->click();
+        });
+        w.expSpeedButton->click();
+        QVERIFY(FileExists(run.path("trend.xls")));
+        QVERIFY(exportForm == nullptr);
+
+        Dialogs::ScriptPath(QString::fromStdString(run.path("trend")));
+        WhenShown([] { exportForm->RzBitBtn2->click(); });
+        w.expSpeedButton->click();
+        const std::string html = ReadWholeFile(run.path("trend.html"));
+        QVERIFY(html.find("Next Drawing") != std::string::npos);
+        QVERIFY(html.find("1/25/2020") != std::string::npos);
+
+        // "Close(&C)" saves nothing.
+        Dialogs::ClearShown();
+        WhenShown([] { exportForm->RzBitBtn3->click(); });
+        w.expSpeedButton->click();
+        QVERIFY(run.messages().isEmpty());
+    }
+
+    void popupSavesTheFocusedGrid() {
+        Window run(3, SmallHistory());
+        TPredictionForm& w = run.open();
+        run.choose(w.fromComboBox, 10);
+        run.choose(w.toComboBox, 12);
+        run.page(2);
+        w.validationDBGridEh->setFocus();
+        Dialogs::ScriptPath(QString::fromStdString(run.path("verification.txt")));
+        w.SaveGridToTxtT1Click();
+        std::string text = ReadWholeFile(run.path("verification.txt"));
+        QVERIFY(text.find("Verification") != std::string::npos);
+        QVERIFY(text.find("7 0 X") != std::string::npos);
+
+        run.page(0);
+        w.distributingDBGridEh->setFocus();
+        Dialogs::ScriptPath(QString::fromStdString(run.path("trend.txt")));
+        w.SaveGridToTxtT1Click();
+        text = ReadWholeFile(run.path("trend.txt"));
+        QVERIFY(text.find("Next Drawing") != std::string::npos);
+
+        // No grid focused: the verification grid is saved.
+        w.fromComboBox->setFocus();
+        Dialogs::ScriptPath(QString::fromStdString(run.path("none")));
+        w.SaveToExcel1Click();
+        QVERIFY(FileExists(run.path("none.xls")));
+    }
+
+    void settingsCarryOverToTheNextOpening() {
+        Window run(3, SmallHistory());
+        TPredictionForm& w = run.open();
+        run.page(1);
+        w.formulaComboBox->setCurrentIndex(2);
+        w.precountComboBox->setCurrentIndex(4);
+        w.RzMemo->setPlainText("Position 1 Prediction Numbers: 1 2 \nPosition 2 Prediction Numbers: 3 \n ");
+        run.page(0);
+        w.signRadioButton->click();
+        w.signComboBox->setCurrentIndex(9);  // "c"
+        w.close();
+        const IniFile ini(run.path("Current_Set.ini"));
+        QCOMPARE(ini.ReadString("LotteryParam", "ProgramName", ""), std::string("Halvicor"));  // others' keys stay
+        QCOMPARE(ini.ReadInteger("LotteryParam", "DraingsIndex1", 0), -1);  // fewer than 20 drawings
+        QCOMPARE(ini.ReadInteger("LotteryParam", "DraingsIndex2", 0), 12);
+        QCOMPARE(ini.ReadString("LotteryParam", "Pre_3", "x"), std::string());
+
+        TPredictionForm& again = run.open();
+        QCOMPARE(again.formulaComboBox->currentText(), QString("Formula-3"));
+        QCOMPARE(again.precountComboBox->currentText(), QString("7"));
+        QVERIFY(again.signRadioButton->isChecked());
+        QVERIFY(again.signComboBox->isEnabled());
+        QCOMPARE(again.signComboBox->currentText(), QString("c"));
+        QCOMPARE(again.RzMemo->toPlainText(),
+                 QString("Position 1 Prediction Numbers: 1 2\nPosition 2 Prediction Numbers: 3\n"));
+
+        // The restored memo is handed over as it stands; a line of one blank hands over nothing.
+        run.page(1);
+        Dialogs::ScriptAnswer(false);
+        again.addRzBitBtn->click();
+        QCOMPARE(run.handedOver.back(), (Texts{" 1 2", " 3", "", ""}));
+    }
+
+    void signSavedOpensWithTheSavedLetter() {
+        Window run(3, Drawings({"4 0 7"}));
+        run.folder.writeFile("Current_Set.ini",
+                             "[LotteryParam]\r\ndigitRadioButton=0\r\nsignRadioButton=1\r\nsignComboBox=2\r\n");
+        TPredictionForm& w = run.open();
+        QVERIFY(w.signComboBox->isEnabled());
+        run.choose(w.fromComboBox, 0);
+        QCOMPARE(run.trend()[0][6], std::string("C"));
+    }
+
+    void lotteryFolderOutsideTheProgramFolderIsRefused() {
+        Window run(3, Pick3Drawings(25), 0, "../Escaped");
+        Dialogs::ClearShown();
+        TPredictionForm& w = run.open();
+        QCOMPARE(run.messages().size(), 1);  // the folder is not made
+        QVERIFY(!DirectoryExists(run.folder.path() + "../Escaped"));
+        QCOMPARE(run.trend().size(), size_t(21));  // the trend works without marks
+        run.clickTrend(run.lastTrendRow(), 5);
+        QCOMPARE(run.messages().size(), 2);
+        QVERIFY(!FileExists(run.folder.path() + "../Escaped/Num_Dis_Next.nxt"));
+        w.ClearNextDrawingsNumbers1Click();
+        QCOMPARE(run.messages().size(), 2);
+    }
+
+    void escapeAndEnterCloseNothing() {
+        Window run(3, Pick3Drawings(25));
+        TPredictionForm& w = run.open();
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QTest::keyClick(&w, Qt::Key_Return);
+        QVERIFY(w.isVisible());
+    }
+};
+
+int main(int argc, char** argv) {
+    GuardedApplication app(argc, argv);
+    QApplication::setApplicationDisplayName("Halvicor");
+    PredictionWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "prediction_window_test.moc"

@@ -1,0 +1,103 @@
+// The prediction window's settings and the places of its files.
+#include <gtest/gtest.h>
+
+#include "app/lottery.h"
+#include "output/predictionfiles.h"
+#include "output/predictionsettings.h"
+#include "platform/inifile.h"
+#include "platform/textfile.h"
+#include "support/testprogramfolder.h"
+
+namespace {
+
+TEST(PredictionSettings, DefaultsWhereTheFileOrAKeyIsMissing) {
+    TestProgramFolder folder;
+    EXPECT_EQ(ReadPredictionSettings(folder.path() + "none.ini"), PredictionSettings{});
+    folder.writeFile("Set.ini", "[LotteryParam]\r\nPrecount=3\r\nsignRadioButton=1\r\nPre_1=x \r\n");
+    const PredictionSettings s = ReadPredictionSettings(folder.path() + "Set.ini");
+    EXPECT_EQ(s.precountIndex, 3);
+    EXPECT_TRUE(s.sign);
+    EXPECT_TRUE(s.digit);
+    EXPECT_EQ(s.memoLines[1], "x");
+    EXPECT_EQ(s.formulaIndex, 0);
+    EXPECT_EQ(s.fontColor, 17919);
+    EXPECT_EQ(s.titleFontName, "MS Sans Serif");
+}
+
+TEST(PredictionSettings, WrittenKeysReadBackAndOtherKeysStay) {
+    TestProgramFolder folder;
+    const std::string path = folder.path() + "Current_Set.ini";
+    folder.writeFile("Current_Set.ini", "[Other]\r\nKeep=1\r\n[LotteryParam]\r\nProgramName=Halvicor\r\n");
+    PredictionSettings s;
+    s.formulaIndex = 2;
+    s.precountIndex = 5;
+    s.memoLines = {"Position 1 Prediction Numbers: 1 2 3 ", "b", "", ""};
+    s.digit = false;
+    s.sign = true;
+    s.signIndex = 9;
+    s.titleFontSize = 12;
+    s.titleFontName = "DejaVu Sans";
+    s.fontColor = 255;
+    s.gridColor = 0xFFFFFF;
+    s.drawingsIndex1 = 4;
+    s.drawingsIndex2 = 23;
+    WritePredictionSettings(path, s);
+    PredictionSettings back = ReadPredictionSettings(path);
+    back.drawingsIndex1 = 4;  // written, never read
+    back.drawingsIndex2 = 23;
+    s.memoLines[0] = "Position 1 Prediction Numbers: 1 2 3";  // blanks around a value are not read back
+    EXPECT_EQ(back, s);
+    const IniFile ini(path);
+    EXPECT_EQ(ini.ReadString("Other", "Keep", ""), "1");
+    EXPECT_EQ(ini.ReadString("LotteryParam", "ProgramName", ""), "Halvicor");
+    EXPECT_EQ(ini.ReadInteger("LotteryParam", "DraingsIndex2", 0), 23);
+    EXPECT_NE(ReadWholeFile(path).find("Pre=Position 1 Prediction Numbers: 1 2 3 \r\n"), std::string::npos);
+    EXPECT_FALSE(FileExists(path + ".new"));
+
+    // A missing file is made.
+    DeleteFileIfExists(path);
+    WritePredictionSettings(path, PredictionSettings{});
+    EXPECT_EQ(ReadPredictionSettings(path), PredictionSettings{});
+}
+
+Lottery LotteryNamed(const std::string& appPath, const std::string& name) {
+    Lottery lottery;
+    lottery.appPath = appPath;
+    lottery.name = name;
+    lottery.folder = appPath + name + "/";
+    lottery.drawingsFile = appPath + "Drawings/" + name + ".dat";
+    return lottery;
+}
+
+TEST(PredictionFiles, LotteryFolderStaysInsideTheProgramFolder) {
+    TestProgramFolder folder;
+    const Lottery good = LotteryNamed(folder.path(), "NY Numbers");
+    EnsureLotteryFolder(good);
+    EXPECT_TRUE(DirectoryExists(good.folder));
+    EXPECT_EQ(NextDrawingMarksPath(good), good.folder + "Num_Dis_Next.nxt");
+
+    for (const char* name : {"..", "../outside", "a/../../outside", "Data", ""}) {
+        const Lottery bad = LotteryNamed(folder.path(), name);
+        EXPECT_THROW(EnsureLotteryFolder(bad), FileError) << name;
+        EXPECT_THROW(NextDrawingMarksPath(bad), FileError) << name;
+    }
+    Lottery moved = good;
+    moved.folder = "/tmp/NY Numbers/";
+    EXPECT_THROW(CheckedLotteryFolder(moved), FileError);
+}
+
+TEST(PredictionFiles, MissingDrawingsFileIsMadeOnlyInsideTheProgramFolder) {
+    TestProgramFolder folder;
+    Lottery lottery = LotteryNamed(folder.path(), "NY Numbers");
+    CreateMissingDrawingsFile(lottery);
+    EXPECT_EQ(FileSize(lottery.drawingsFile), 0);
+    lottery.drawingsFile = folder.path() + "Drawings/../../escaped.dat";
+    CreateMissingDrawingsFile(lottery);
+    EXPECT_FALSE(FileExists(lottery.drawingsFile));
+
+    const std::pair<std::string, bool> paths[] = {
+        {"/p/Drawings/a.dat", true}, {"/p/a/../b", true}, {"/p/../q/a", false}, {"/p", false}, {"/pq/a", false}};
+    for (const auto& [path, inside] : paths) EXPECT_EQ(LiesInside(path, "/p/"), inside) << path;
+}
+
+}  // namespace
