@@ -67,7 +67,7 @@ DrawingRange SelectDrawingRange(const DrawingHistory& history, std::string_view 
 std::vector<TrendRow> TrendLabelRows(const DrawingHistory& history, DrawingRange range) {
     std::vector<TrendRow> rows;
     rows.reserve(range.size());
-    for (size_t i = range.begin; i < range.end; ++i) rows.push_back(LabelRow(history, i));
+    for (size_t i = range.first; i < range.last; ++i) rows.push_back(LabelRow(history, i));
     return rows;
 }
 
@@ -76,7 +76,7 @@ std::vector<TrendRow> BuildTrendRows(const DrawingHistory& history, DrawingRange
     // Every drawing's pick comes first: a bad drawing stops the refill before any cell is made.
     std::vector<IntList> picked;
     picked.reserve(range.size());
-    for (size_t i = range.begin; i < range.end; ++i) {
+    for (size_t i = range.first; i < range.last; ++i) {
         const std::span<const int> numbers = history.numbersOrThrow(i);
         picked.push_back(PickAtPositions(IntList(numbers.begin(), numbers.end()), positions));
     }

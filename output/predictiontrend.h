@@ -24,14 +24,6 @@ constexpr const char* kUnmarked = "=";
 // Cells shown: 40 for a Pick 4 game, 30 for any other.
 int TrendCellCount(int matchCount);
 
-// Lines [begin, end) of the history.
-struct DrawingRange {
-    size_t begin = 0;
-    size_t end = 0;
-    size_t size() const { return end - begin; }
-    bool operator==(const DrawingRange&) const = default;
-};
-
 // From the first line labelled `fromLabel` through the first later line
 // labelled `toLabel`; through the last line when no later line carries that
 // label; no line when none carries `fromLabel`.
