@@ -1,7 +1,9 @@
 #include "widgets.h"
 
+#include "guard.h"
 #include "tcolor.h"
 
+#include <QKeyEvent>
 #include <QVariant>
 
 void SetHint(QWidget* widget, const QString& hint) {
@@ -22,4 +24,31 @@ void DigitButton::setSelectedDigit(bool selected, int selectedTColor) {
     selected_ = selected;
     setStyleSheet(selected ? QString("color: %1; font-weight: bold;").arg(TColorToQColor(selectedTColor).name())
                            : QString());
+}
+
+FormDialog::FormDialog(QWidget* owner, Qt::WindowFlags flags) : QDialog(owner, flags) {}
+
+void FormDialog::showEvent(QShowEvent* event) {
+    open_ = true;
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+    QDialog::showEvent(event);
+}
+
+void FormDialog::done(int result) {
+    if (open_) {
+        open_ = false;
+        Guarded([this] { FormClose(); });
+    }
+    QDialog::done(result);
+}
+
+void FormDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

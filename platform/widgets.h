@@ -1,5 +1,6 @@
 #pragma once
 // Small widget helpers shared by the windows.
+#include <QDialog>
 #include <QPushButton>
 #include <QString>
 
@@ -23,4 +24,23 @@ public:
 
 private:
     bool selected_ = false;
+};
+
+// A dialog window on which Enter and Escape bind nothing (a plain QDialog
+// would accept or reject on them); its buttons do not become default buttons.
+// Each closing, however it comes, runs FormClose() once before the window hides.
+class FormDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit FormDialog(QWidget* owner = nullptr, Qt::WindowFlags flags = {});
+    void done(int result) override;
+
+protected:
+    // The window's own closing work (writing settings, deleting scratch files).
+    virtual void FormClose() {}
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool open_ = false;
 };
