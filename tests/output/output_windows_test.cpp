@@ -10,7 +10,7 @@
 #include "platform/inifile.h"
 
 #include "outputtestutil.h"
-#include "outputwindowrun.h"
+#include "support/lotterywindowrun.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -83,7 +83,7 @@ private slots:
     // ---------------------------------------------------------------- winnings check
 
     void checkWindowOpensOnTheLatestDrawingAndTheFirstBet() {
-        OutputWindowRun run;
+        LotteryWindowRun run;
         run.setTickets(Pick3Tickets());
         WhenShown<TcheckForm>(checkForm, [](TcheckForm& form) {
             QCOMPARE(form.windowTitle(), QString("Check Winning"));
@@ -107,7 +107,7 @@ private slots:
     }
 
     void checkListsCountsAndReplacesTheWinners() {
-        OutputWindowRun run;
+        LotteryWindowRun run;
         run.setTickets(Pick3Tickets());
         TcheckForm form(nullptr, run.lottery, run.history, run.dataModule);
         form.show();
@@ -137,7 +137,7 @@ private slots:
     }
 
     void clearEmptiesTheResultsWithoutAQuestion() {
-        OutputWindowRun run;
+        LotteryWindowRun run;
         run.setTickets(Pick3Tickets());
         {
             TcheckForm form(nullptr, run.lottery, run.history, run.dataModule);
@@ -162,7 +162,7 @@ private slots:
     }
 
     void checkRefusesWhatItCannotCheck() {
-        OutputWindowRun run;
+        LotteryWindowRun run;
         run.setTickets(Pick3Tickets());
         run.setDrawings({"1/1/2024 1  2 3", "1/2/2024 1 2", "1/3/2024 1 2 3 "});
         TcheckForm form(nullptr, run.lottery, run.history, run.dataModule);
@@ -205,7 +205,7 @@ private slots:
     }
 
     void anEmptyDrawingsFileOpensAnEmptyList() {
-        OutputWindowRun run;
+        LotteryWindowRun run;
         run.setTickets(Pick3Tickets());
         run.setDrawings({});
         TcheckForm form(nullptr, run.lottery, run.history, run.dataModule);
@@ -222,7 +222,7 @@ private slots:
     }
 
     void pick4BetsAndTheirExplanations() {
-        OutputWindowRun run(4, {"2/1/2024 2 1 2 1"});
+        LotteryWindowRun run(4, {"2/1/2024 2 1 2 1"});
         run.setTickets(TicketBytes({{1, 1, 2, 2}, {1, 1, 1, 2}, {2, 1, 2, 1}}, {0}));
         TcheckForm form(nullptr, run.lottery, run.history, run.dataModule);
         form.show();
@@ -240,7 +240,7 @@ private slots:
     }
 
     void otherGamesHaveNoBets() {
-        OutputWindowRun run(5, {"1/1/2024 1 2 3 4 5"});
+        LotteryWindowRun run(5, {"1/1/2024 1 2 3 4 5"});
         run.setTickets(TicketBytes({{1, 2, 3, 4, 5}}));
         TcheckForm form(nullptr, run.lottery, run.history, run.dataModule);
         form.show();
@@ -251,7 +251,7 @@ private slots:
     }
 
     void checkResultsSaveAsText() {
-        OutputWindowRun run;
+        LotteryWindowRun run;
         run.setTickets(Pick3Tickets());
         TcheckForm form(nullptr, run.lottery, run.history, run.dataModule);
         form.show();
@@ -267,7 +267,7 @@ private slots:
     // ---------------------------------------------------------------- printing
 
     void printCommandNeedsTickets() {
-        OutputWindowRun run;
+        LotteryWindowRun run;
         run.emptyTicketsTable();
         OpenPrintTickets(nullptr, run.lottery, run.dataModule);
         QCOMPARE(run.lastMessage(), QString("Information: Tickets is emptry!"));
@@ -282,7 +282,7 @@ private slots:
     }
 
     void printSettingsFromTheFormOrTheIniFile() {
-        OutputWindowRun run;
+        LotteryWindowRun run;
         run.setTickets(Pick3Tickets());
         run.folder.removeFile("Print_Set.ini");
         {
@@ -320,7 +320,7 @@ private slots:
     }
 
     void previewShowsThePrintFile() {
-        OutputWindowRun run;
+        LotteryWindowRun run;
         std::vector<std::vector<int>> tickets(150, std::vector<int>{1, 2, 3});
         run.setTickets(TicketBytes(tickets));
         TprintForm form(nullptr, run.lottery);
@@ -350,7 +350,7 @@ private slots:
     }
 
     void printGoesToThePrinterOrSaysThereIsNone() {
-        OutputWindowRun run;
+        LotteryWindowRun run;
         std::vector<std::vector<int>> tickets(300, std::vector<int>{4, 5, 6});
         run.setTickets(TicketBytes(tickets));
         TprintForm form(nullptr, run.lottery);
@@ -374,7 +374,7 @@ private slots:
     }
 
     void printOfAMissingTicketsFileSaysSo() {
-        OutputWindowRun run;
+        LotteryWindowRun run;
         run.setTickets(Pick3Tickets());
         TprintForm form(nullptr, run.lottery);
         form.show();
@@ -388,7 +388,7 @@ private slots:
     // ---------------------------------------------------------------- formatted export
 
     void exportWritesTheChosenLayout() {
-        OutputWindowRun run;
+        LotteryWindowRun run;
         run.setTickets(TicketBytes({{1, 2, 3}, {0, 4, 7}}, {1}));
         WhenShown<TforexpForm>(forexpForm, [&run](TforexpForm& form) {
             QCOMPARE(form.windowTitle(), QString("Formate Export..."));
@@ -416,7 +416,7 @@ private slots:
     }
 
     void exportOfAMissingTicketsFileWritesNothing() {
-        OutputWindowRun run;
+        LotteryWindowRun run;
         TforexpForm form(nullptr, run.lottery);
         form.show();
         Dialogs::ScriptPath(QString::fromStdString(run.path("out.txt")));
@@ -426,7 +426,7 @@ private slots:
     }
 
     void enterAndEscapeCloseNothing() {
-        OutputWindowRun run;
+        LotteryWindowRun run;
         run.setTickets(Pick3Tickets());
         TforexpForm form(nullptr, run.lottery);
         form.show();

@@ -1,7 +1,7 @@
 #pragma once
-// One run of the output windows for a window test: a throw-away program
-// folder, the data module connected to its database, a Pick 3 or Pick 4
-// lottery with its folder and drawings, and scripted dialogs.
+// One run of a window that takes the lottery as a value, for a window test:
+// a throw-away program folder, the data module connected to its database, a
+// Pick 3 or Pick 4 lottery with its folder and drawings, scripted dialogs.
 #include <QString>
 
 #include <memory>
@@ -15,13 +15,13 @@
 #include "platform/textfile.h"
 #include "support/testprogramfolder.h"
 
-struct OutputWindowRun {
+struct LotteryWindowRun {
     TestProgramFolder folder;
     TDataMod dataModule;
     Lottery lottery;
     SharedHistory history;
 
-    explicit OutputWindowRun(int matchCount = 3,
+    explicit LotteryWindowRun(int matchCount = 3,
                              const std::vector<std::string>& drawings = {"1/1/2024 4 5 6", "1/2/2024 1 2 3"}) {
         Dialogs::StartScripting();
         dataModule.DataModuleCreate();
@@ -34,7 +34,7 @@ struct OutputWindowRun {
         lottery.matchCount = matchCount;
         setDrawings(drawings);
     }
-    ~OutputWindowRun() { Dialogs::StopScripting(); }
+    ~LotteryWindowRun() { Dialogs::StopScripting(); }
 
     void setDrawings(const std::vector<std::string>& lines) {
         folder.writeDrawings("Test.dat", lines);
