@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/datamod.h"
+#include "benchfolder.h"
 #include "output/bettypes.h"
 #include "output/winningscheck.h"
 #include "platform/database.h"
@@ -23,25 +24,8 @@ namespace {
 
 constexpr long kTickets = 10000000;
 
-class BenchFolder {
-public:
-    BenchFolder() {
-        std::string pattern = (fs::temp_directory_path() / "halvicor-output-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-        path_ = pattern + "/";
-    }
-    ~BenchFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    std::string operator/(const std::string& name) const { return path_ + name; }
-
-private:
-    std::string path_;
-};
-
 BenchFolder& Folder() {
-    static BenchFolder folder;
+    static BenchFolder folder("halvicor-output-bench");
     return folder;
 }
 

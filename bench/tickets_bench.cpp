@@ -23,29 +23,14 @@
 #include "tickets/ticketsview.h"
 #include "tickets/tickettransforms.h"
 
+#include "benchfolder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-class BenchFolder {
-public:
-    BenchFolder() {
-        std::string pattern = (fs::temp_directory_path() / "halvicor-tickets-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-        path_ = pattern + "/";
-    }
-    ~BenchFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    std::string operator/(const std::string& name) const { return path_ + name; }
-
-private:
-    std::string path_;
-};
-
 BenchFolder& Folder() {
-    static BenchFolder folder;
+    static BenchFolder folder("halvicor-tickets-bench");
     return folder;
 }
 

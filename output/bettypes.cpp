@@ -12,40 +12,50 @@ struct BetType {
 
 // Each game's bets in list order, with the lines that explain them.
 const BetType kBetTypes[] = {
-    {3, "Straight",
+    {3,
+     "Straight",
      {"Straight: 3 digits in exact order,1 way to win Odds: 1 in 1,000", "Example: If you play: 123",
       "You Win if any of these combinations are drawn: 123 only exact match wins"}},
-    {3, "3-Way Box",
+    {3,
+     "3-Way Box",
      {"3-Way Box: all 3 digits with 2 digits the same, in any order, 3 ways to win. Odds: 1 in 333",
       "Example: If you play: 223", "You Win if any of these combinations are drawn: 223, 232, 322"}},
-    {3, "6-Way Box",
+    {3,
+     "6-Way Box",
      {"6-Way Box: all 3 digits, in any order, 6 ways to win. Odds: 1 in 167", "Example: If you play: 123",
       "You Win if any of these combinations are drawn: 123, 213, 312, 132, 231, 321"}},
-    {3, "Front Pair",
+    {3,
+     "Front Pair",
      {"Front Pair: Front Pair with any 2 digits in exact order, 10 ways to win. Odds: 1 in 100",
       "Example: If you play: 12X", "You Win if any of these combinations are drawn: 12X, X is any digit"}},
-    {3, "Back Pair",
+    {3,
+     "Back Pair",
      {"Back Pair: Back Pair with any 2 digits in exact order, 10 ways to win. Odds: 1 in 100",
       "Example: If you play: X12 ", "You Win if any of these combinations are drawn: X12, X is any digit"}},
-    {3, "Split Pair",
+    {3,
+     "Split Pair",
      {"Split Pair: Split Pair with any 2 digits in exact order, 10 ways to win. Odds: 1 in 100",
       "Example: If you play: 1X2 ", "You Win if any of these combinations are drawn: 1X2, X is any digit"}},
-    {4, "Straight",
+    {4,
+     "Straight",
      {"Straight: all 4 digits in exact order, 1 way to win. Odds: 1 in 10,000", "Example: If you play: 1234",
       "You Win if any of these combinations are drawn: 1234 only exact match wins"}},
-    {4, "4-Way Box",
+    {4,
+     "4-Way Box",
      {"4-Way Box: all 4 digits with 3 digits the same, in any order, 4 ways to win. Odds: 1 in 2,500",
       "Example: If you play: 1222", "You Win if any of these combinations are drawn: 1222, 2212, 2122, 2221"}},
-    {4, "6-Way Box",
-     {"6-Way Box: all 4 digits with 2 pair in any order, 6 ways to win. Odds: 1 in 1,667",
-      "Example: If you play: 1122",
+    {4,
+     "6-Way Box",
+     {"6-Way Box: all 4 digits with 2 pair in any order, 6 ways to win. Odds: 1 in 1,667", "Example: If you play: 1122",
       "You Win if any of these combinations are drawn: 1122, 1221, 2121, 1212, 2112, 2211"}},
-    {4, "12-Way Box",
+    {4,
+     "12-Way Box",
      {"12-Way Box: all 4 digits with 2 digits the same, in any order, 12 ways to win. Odds: 1 in 833",
       "Example: If you play: 1233",
       "You Win if any of these combinations are drawn: 1233, 1323, 1332, 2133, 2313, 2331, 3123, 3132, 3213, "
       "3231, 3312, 3321"}},
-    {4, "24-Way Box",
+    {4,
+     "24-Way Box",
      {"24-Way Box: all 4 digits, in any order, 24 ways to win. Odds: 1 in 417", "Example: If you play: 1234",
       "You Win if any of these combinations are drawn: 1234, 1243, 1324, 1342, 1423, 1432, 2134, 2143, 2314, "
       "2341, 2413, 2431, 3124, 3142, 3214, 3241, 3412, 3421, 4123, 4132, 4213, 4231, 4312, 4321"}},
@@ -62,7 +72,8 @@ const BetType* FindBetType(int matchCount, const std::string& betType) {
 // comparison are ordered by the same rule, so the rules' results do not
 // depend on which total order is used.
 std::vector<int> DistinctValues(std::span<const int> list, int n) {
-    std::vector<int> values(list.begin(), list.begin() + std::min<std::size_t>(list.size(), static_cast<std::size_t>(n)));
+    std::vector<int> values(list.begin(),
+                            list.begin() + std::min<std::size_t>(list.size(), static_cast<std::size_t>(n)));
     std::sort(values.begin(), values.end());
     values.erase(std::unique(values.begin(), values.end()), values.end());
     return values;

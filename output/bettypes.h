@@ -27,8 +27,7 @@ bool IsTwoPairs(std::span<const int> numbers);
 
 // The win test: true when `ticket` wins against `drawing` under `betType` in
 // the game of `matchCount` numbers per drawing.
-bool MatchTicket(int matchCount, const std::string& betType, std::span<const int> drawing,
-                 std::span<const int> ticket);
+bool MatchTicket(int matchCount, const std::string& betType, std::span<const int> drawing, std::span<const int> ticket);
 
 // The win test prepared for one drawing and bet type, for testing millions of
 // tickets: the answer for every ticket of the game's length whose numbers are
@@ -63,6 +62,6 @@ private:
     int matchCount_;
     std::string betType_;
     std::vector<int> drawing_;
-    std::size_t length_ = 0;             // the tabled ticket length (3 or 4), 0 when none
-    std::vector<unsigned char> table_;   // 10^length_ answers
+    std::size_t length_ = 0;            // the tabled ticket length (3 or 4), 0 when none
+    std::vector<unsigned char> table_;  // 10^length_ answers
 };

@@ -33,10 +33,10 @@
 
 namespace {
 
-// Background 14286847 and the text colour 17919 of the lists, the drawing box,
-// the grid and the memo; bold text.
-const QString kFieldStyle = QString("background-color: %1; color: %2; font-weight: bold;")
-                                .arg(TColorToQColor(14286847).name(), TColorToQColor(TColors::OrangeRed).name());
+// The background 14286847 and bold text of the lists, the drawing box, the
+// grid and the memo; the grid and the memo write in 17919.
+const QString kBoxStyle = QString("background-color: %1; font-weight: bold;").arg(TColorToQColor(14286847).name());
+const QString kFieldStyle = kBoxStyle + QString(" color: %1;").arg(TColorToQColor(TColors::OrangeRed).name());
 
 QLabel* ColouredLabel(const QString& text, const QColor& colour, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -98,12 +98,7 @@ TcheckForm::TcheckForm(QWidget* owner, const Lottery& lottery, SharedHistory his
     connect(BtnHelp, &QToolButton::clicked, this, [this] { Guarded([this] { Clear1Click(); }); });
     connect(BtnCancel, &QToolButton::clicked, this, [this] { Guarded([this] { BtnCancelClick(); }); });
 
-    setTabOrder(fromComboBox, winfhRzComboBox);
-    setTabOrder(winfhRzComboBox, BtnPost);
-    setTabOrder(BtnPost, BtnHelp);
-    setTabOrder(BtnHelp, BtnCancel);
-    setTabOrder(BtnCancel, checkDBGridEh);
-    setTabOrder(checkDBGridEh, MemInfo);
+    SetTabOrderChain({fromComboBox, winfhRzComboBox, BtnPost, BtnHelp, BtnCancel, checkDBGridEh, MemInfo});
 }
 
 QWidget* TcheckForm::buildToolBar() {
@@ -117,7 +112,7 @@ QWidget* TcheckForm::buildToolBar() {
     fromComboBox->setObjectName("fromComboBox");
     fromComboBox->setMaxVisibleItems(20);
     fromComboBox->setMinimumWidth(110);
-    fromComboBox->setStyleSheet(kFieldStyle);
+    fromComboBox->setStyleSheet(kBoxStyle);
     auto* checkLabel = ColouredLabel("  Check: ", navy, bar);
     checkLabel->setBuddy(fromComboBox);
 
@@ -125,14 +120,14 @@ QWidget* TcheckForm::buildToolBar() {
     winRzEdit->setObjectName("winRzEdit");
     winRzEdit->setReadOnly(true);
     winRzEdit->setFixedWidth(90);
-    winRzEdit->setStyleSheet(kFieldStyle);
+    winRzEdit->setStyleSheet(kBoxStyle);
     auto* drawingLabel = ColouredLabel("Drawing: ", navy, bar);
     drawingLabel->setBuddy(winRzEdit);
 
     winfhRzComboBox = new QComboBox(bar);
     winfhRzComboBox->setObjectName("winfhRzComboBox");
     winfhRzComboBox->setMinimumWidth(110);
-    winfhRzComboBox->setStyleSheet(kFieldStyle);
+    winfhRzComboBox->setStyleSheet(kBoxStyle);
     auto* betLabel = ColouredLabel("Bet Types: ", Qt::blue, bar);
     betLabel->setBuddy(winfhRzComboBox);
 
@@ -154,16 +149,11 @@ QWidget* TcheckForm::buildToolBar() {
 void TcheckForm::buildPopupMenu() {
     editPopupMenu = new QMenu(this);
     editPopupMenu->setObjectName("editPopupMenu");
-    const auto add = [this](const QString& caption, const char* name, void (TcheckForm::*handler)()) {
-        QAction* action = editPopupMenu->addAction(caption);
-        action->setObjectName(name);
-        connect(action, &QAction::triggered, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
-    };
-    add("Save To Html", "SaveGridToHtmlH1", &TcheckForm::SaveGridToHtmlH1Click);
-    add("Save To Txt", "SaveGridToTxtT1", &TcheckForm::SaveGridToTxtT1Click);
-    add("Save To Excel", "SaveToExcel1", &TcheckForm::SaveToExcel1Click);
+    AddGuardedAction(editPopupMenu, "Save To Html", "SaveGridToHtmlH1", [this] { SaveGridToHtmlH1Click(); });
+    AddGuardedAction(editPopupMenu, "Save To Txt", "SaveGridToTxtT1", [this] { SaveGridToTxtT1Click(); });
+    AddGuardedAction(editPopupMenu, "Save To Excel", "SaveToExcel1", [this] { SaveToExcel1Click(); });
     editPopupMenu->addSeparator();
-    add("Clear...", "Clear1", &TcheckForm::Clear1Click);
+    AddGuardedAction(editPopupMenu, "Clear...", "Clear1", [this] { Clear1Click(); });
     checkDBGridEh->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(checkDBGridEh, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { editPopupMenu->popup(checkDBGridEh->viewport()->mapToGlobal(at)); });
@@ -177,7 +167,8 @@ void TcheckForm::showEvent(QShowEvent* event) {
 void TcheckForm::FormShow() {
     fromComboBox->clear();
     if (history_ && !history_->empty()) {
-        for (size_t i = 0; i < history_->size(); ++i) fromComboBox->addItem(QString::fromStdString(std::string(history_->label(i))));
+        for (size_t i = 0; i < history_->size(); ++i)
+            fromComboBox->addItem(QString::fromStdString(std::string(history_->label(i))));
         fromComboBox->setCurrentIndex(fromComboBox->count() - 1);
         fromComboBoxChange();
     }
@@ -189,7 +180,8 @@ void TcheckForm::FormShow() {
     query.first();
 
     winfhRzComboBox->clear();
-    for (const std::string& name : BetTypeNames(lottery_.matchCount)) winfhRzComboBox->addItem(QString::fromStdString(name));
+    for (const std::string& name : BetTypeNames(lottery_.matchCount))
+        winfhRzComboBox->addItem(QString::fromStdString(name));
     if (winfhRzComboBox->count() > 0) winfhRzComboBox->setCurrentIndex(0);
     winfhRzComboBoxChange();
     fromComboBox->setFocus();
@@ -203,7 +195,8 @@ void TcheckForm::fromComboBoxChange() {
 
 void TcheckForm::winfhRzComboBoxChange() {
     MemInfo->clear();
-    for (const std::string& line : BetTypeExplanation(lottery_.matchCount, winfhRzComboBox->currentText().toStdString())) {
+    for (const std::string& line :
+         BetTypeExplanation(lottery_.matchCount, winfhRzComboBox->currentText().toStdString())) {
         MemInfo->appendPlainText(QString::fromStdString(line));
     }
     MemInfo->moveCursor(QTextCursor::Start);
@@ -248,7 +241,8 @@ void TcheckForm::CheckTickets() {
         const long long total = CountCheckedTickets(tickets.bytes());
         progress->ProgressBar->setRange(0, static_cast<int>(std::min<long long>(total, INT_MAX)));
         CheckTicketsIntoTable(dataModule_.checkQuery, tickets.bytes(), test, [&](long long read) {
-            progress->ProgressBar->setValue(static_cast<int>(std::min<long long>(read, progress->ProgressBar->maximum())));
+            progress->ProgressBar->setValue(
+                static_cast<int>(std::min<long long>(read, progress->ProgressBar->maximum())));
             progress->ProgressBar->repaint();
         });
     }

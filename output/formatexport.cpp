@@ -1,8 +1,9 @@
 #include "formatexport.h"
 
 #include "platform/textfile.h"
-#include "trimming.h"
 #include "tickets/ticketsformat.h"
+
+#include "trimming.h"
 
 namespace {
 

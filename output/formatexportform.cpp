@@ -24,10 +24,8 @@ TforexpForm::TforexpForm(QWidget* owner, const Lottery& lottery)
     RzListBox->setObjectName("RzListBox");
     for (const std::string& name : ExportLayoutNames()) RzListBox->addItem(QString::fromStdString(name));
     Label1->setBuddy(RzListBox);
-    RzBitBtn2 = new QPushButton("Export", this);
-    RzBitBtn2->setObjectName("RzBitBtn2");
-    RzBitBtn3 = new QPushButton("Close", this);
-    RzBitBtn3->setObjectName("RzBitBtn3");
+    RzBitBtn2 = NamedButton("Export", "RzBitBtn2", this);
+    RzBitBtn3 = NamedButton("Close", "RzBitBtn3", this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
@@ -41,8 +39,7 @@ TforexpForm::TforexpForm(QWidget* owner, const Lottery& lottery)
 
     connect(RzBitBtn2, &QPushButton::clicked, this, [this] { Guarded([this] { RzBitBtn2Click(); }); });
     connect(RzBitBtn3, &QPushButton::clicked, this, [this] { Guarded([this] { RzBitBtn3Click(); }); });
-    setTabOrder(RzListBox, RzBitBtn2);
-    setTabOrder(RzBitBtn2, RzBitBtn3);
+    SetTabOrderChain({RzListBox, RzBitBtn2, RzBitBtn3});
 }
 
 void TforexpForm::showEvent(QShowEvent* event) {

@@ -35,12 +35,6 @@ QComboBox* NumberList(int last, const char* name, QWidget* parent) {
     return box;
 }
 
-QPushButton* Button(const QString& caption, const char* name, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    return button;
-}
-
 QCheckBox* CheckBox(const QString& caption, const char* name, QWidget* parent) {
     auto* box = new QCheckBox(caption, parent);
     box->setObjectName(name);
@@ -99,15 +93,15 @@ TprintForm::TprintForm(QWidget* owner, const Lottery& lottery)
     sheetLayout->addWidget(RzGroupBox1);
 
     auto* actions = new QHBoxLayout;
-    RzBitBtn3 = Button("Select Printer", "RzBitBtn3", sheet);
-    RzBitBtn1 = Button("Preview", "RzBitBtn1", sheet);
-    RzBitBtn2 = Button("Print", "RzBitBtn2", sheet);
+    RzBitBtn3 = NamedButton("Select Printer", "RzBitBtn3", sheet);
+    RzBitBtn1 = NamedButton("Preview", "RzBitBtn1", sheet);
+    RzBitBtn2 = NamedButton("Print", "RzBitBtn2", sheet);
     actions->addWidget(RzBitBtn3);
     actions->addWidget(RzBitBtn1);
     actions->addWidget(RzBitBtn2);
     sheetLayout->addLayout(actions);
 
-    BitBtnOk = Button("Close", "BitBtnOk", this);
+    BitBtnOk = NamedButton("Close", "BitBtnOk", this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(RzPageControl1);
     auto* bottom = new QHBoxLayout;
@@ -122,15 +116,8 @@ TprintForm::TprintForm(QWidget* owner, const Lottery& lottery)
     connect(RzBitBtn2, &QPushButton::clicked, this, [this] { Guarded([this] { RzBitBtn2Click(); }); });
     connect(BitBtnOk, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtnOkClick(); }); });
 
-    setTabOrder(ComboBox1, CheckBox1);
-    setTabOrder(CheckBox1, ComboBox2);
-    setTabOrder(ComboBox2, CheckBox4);
-    setTabOrder(CheckBox4, RzEdit1);
-    setTabOrder(RzEdit1, CheckBox3);
-    setTabOrder(CheckBox3, RzBitBtn3);
-    setTabOrder(RzBitBtn3, RzBitBtn1);
-    setTabOrder(RzBitBtn1, RzBitBtn2);
-    setTabOrder(RzBitBtn2, BitBtnOk);
+    SetTabOrderChain(
+        {ComboBox1, CheckBox1, ComboBox2, CheckBox4, RzEdit1, CheckBox3, RzBitBtn3, RzBitBtn1, RzBitBtn2, BitBtnOk});
 }
 
 TprintForm::~TprintForm() = default;

@@ -3,7 +3,6 @@
 // print file Tickets_Print.Txt in the lottery folder (title, date line,
 // numbered rows) and shows it in a print preview or prints it.
 #include <QPrinter>
-
 #include <memory>
 #include <string>
 #include <vector>

@@ -3,8 +3,9 @@
 #include "platform/convert.h"
 #include "platform/gbk.h"
 #include "platform/textfile.h"
-#include "trimming.h"
 #include "tickets/ticketsfile.h"
+
+#include "trimming.h"
 
 std::string PrintCell(long long ordinal, std::string_view ticketLine) {
     std::string number = std::to_string(ordinal);

@@ -8,9 +8,9 @@
 #include <vector>
 
 struct PrintSettings {
-    std::string columnsText;   // tickets per row (N), converted strictly
-    std::string rowsText;      // rows per group (M), converted strictly even when `lines` is off
-    bool lines = true;         // an empty line after every M-th row
+    std::string columnsText;  // tickets per row (N), converted strictly
+    std::string rowsText;     // rows per group (M), converted strictly even when `lines` is off
+    bool lines = true;        // an empty line after every M-th row
     bool printTitle = true;
     std::string title;
     bool printDate = true;

@@ -4,11 +4,33 @@
 #include "tcolor.h"
 
 #include <QKeyEvent>
+#include <QMenu>
 #include <QVariant>
 
 void SetHint(QWidget* widget, const QString& hint) {
     widget->setToolTip(hint);
     widget->setStatusTip(hint);
+}
+
+QPushButton* NamedButton(const QString& caption, const char* objectName, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(objectName);
+    return button;
+}
+
+QAction* AddGuardedAction(QMenu* menu, const QString& caption, const char* objectName, std::function<void()> handler) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(objectName);
+    QObject::connect(action, &QAction::triggered, menu, [handler = std::move(handler)] { Guarded(handler); });
+    return action;
+}
+
+void SetTabOrderChain(std::initializer_list<QWidget*> widgets) {
+    QWidget* previous = nullptr;
+    for (QWidget* widget : widgets) {
+        if (previous) QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
 }
 
 void SetTag(QObject* object, int tag) { object->setProperty("Tag", tag); }

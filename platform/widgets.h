@@ -4,10 +4,24 @@
 #include <QPushButton>
 #include <QString>
 
+#include <functional>
+#include <initializer_list>
+
+class QMenu;
+class QAction;
 class QWidget;
 
 // A control's hint: shown as its tool tip and, while the mouse is over it, on the status line.
 void SetHint(QWidget* widget, const QString& hint);
+
+// A push button with its caption and object name.
+QPushButton* NamedButton(const QString& caption, const char* objectName, QWidget* parent);
+
+// Adds a menu item with its object name whose handler runs inside the error guard.
+QAction* AddGuardedAction(QMenu* menu, const QString& caption, const char* objectName, std::function<void()> handler);
+
+// Sets the tab order of the widgets in the order given.
+void SetTabOrderChain(std::initializer_list<QWidget*> widgets);
 
 // The family tag by which buttons and check boxes of one family are told apart.
 void SetTag(QObject* object, int tag);

@@ -2,16 +2,15 @@
 // a JPEG file with libjpeg: three digit balls above a small column chart.
 // Run by hand (target `drawpicture`) when the picture is to change; the
 // program ships the JPEG file in resources/pictures/.
+#include <jpeglib.h>
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
-
 #include <cstdio>
 #include <vector>
-
-#include <jpeglib.h>
 
 namespace {
 

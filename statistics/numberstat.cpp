@@ -51,15 +51,17 @@ DigitCombinationCounts CountDigitCombinations(std::string_view ticketBytes, int 
 
 std::string CombinationText(std::size_t index, int size) {
     std::string text(size > 0 ? static_cast<std::size_t>(2 * size - 1) : 0, ' ');
-    for (int i = size - 1; i >= 0; --i, index /= 10) text[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + index % 10);
+    for (int i = size - 1; i >= 0; --i, index /= 10)
+        text[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + index % 10);
     return text;
 }
 
 std::string CombinationShareText(long long count, long long total) {
     const float share = total > 0 ? static_cast<float>(static_cast<double>(count) / static_cast<double>(total)) : 0.0f;
     char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(share) * 100.0,
-                                   std::chars_format::fixed, 2).ptr;
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(share) * 100.0, std::chars_format::fixed, 2)
+            .ptr;
     return std::string(buffer, end) + "%";
 }
 

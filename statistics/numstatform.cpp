@@ -69,12 +69,6 @@ private:
     DataGrid* grid_;
 };
 
-QPushButton* Button(const QString& caption, const char* name, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    return button;
-}
-
 QRadioButton* SizeButton(const QString& caption, const char* name, QWidget* parent) {
     auto* button = new QRadioButton(caption, parent);
     button->setObjectName(name);
@@ -88,7 +82,8 @@ QRadioButton* SizeButton(const QString& caption, const char* name, QWidget* pare
 TnumstatForm::TnumstatForm(QWidget* owner, const Lottery& lottery, TDataMod& dataModule)
     : FormDialog(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                             Qt::WindowCloseButtonHint),
-      lottery_(lottery), dataModule_(dataModule) {
+      lottery_(lottery),
+      dataModule_(dataModule) {
     setObjectName("numstatForm");
     setWindowTitle("Tickets Numbers Statistics");
 
@@ -114,14 +109,8 @@ TnumstatForm::TnumstatForm(QWidget* owner, const Lottery& lottery, TDataMod& dat
         connect(button, &QRadioButton::clicked, this, [this, button] { setSizeChosen(button, true); });
     }
 
-    setTabOrder(statBitBtn, MenuButtonOne);
-    setTabOrder(MenuButtonOne, RzBitBtn2);
-    setTabOrder(RzBitBtn2, RzBitBtn3);
-    setTabOrder(RzBitBtn3, nsRadioButton1);
-    setTabOrder(nsRadioButton1, nsRadioButton2);
-    setTabOrder(nsRadioButton2, nsRadioButton3);
-    setTabOrder(nsRadioButton3, onlyCheckBox);
-    setTabOrder(onlyCheckBox, nsDBGridEh);
+    SetTabOrderChain({statBitBtn, MenuButtonOne, RzBitBtn2, RzBitBtn3, nsRadioButton1, nsRadioButton2, nsRadioButton3,
+                      onlyCheckBox, nsDBGridEh});
 }
 
 QWidget* TnumstatForm::buildTopPanel() {
@@ -131,24 +120,20 @@ QWidget* TnumstatForm::buildTopPanel() {
     Image1 = new QLabel(panel);
     Image1->setObjectName("Image1");
     Image1->setPixmap(NumberStatPicture());
+    Image1->setAccessibleName("Tickets Numbers Statistics");
     row->addWidget(Image1);
     row->addStretch();
 
-    statBitBtn = Button("Stat. ", "statBitBtn", panel);
-    MenuButtonOne = Button("Export", "MenuButtonOne", panel);
+    statBitBtn = NamedButton("Stat. ", "statBitBtn", panel);
+    MenuButtonOne = NamedButton("Export", "MenuButtonOne", panel);
     editPopupMenu = new QMenu(this);
     editPopupMenu->setObjectName("editPopupMenu");
-    const auto add = [this](const QString& caption, const char* name, void (TnumstatForm::*handler)()) {
-        QAction* action = editPopupMenu->addAction(caption);
-        action->setObjectName(name);
-        connect(action, &QAction::triggered, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
-    };
-    add("Save To Html", "SaveGridToHtmlH1", &TnumstatForm::SaveGridToHtmlH1Click);
-    add("Save To Txt", "SaveGridToTxtT1", &TnumstatForm::SaveGridToTxtT1Click);
-    add("Save To Excel", "SaveToExcel1", &TnumstatForm::SaveToExcel1Click);
+    AddGuardedAction(editPopupMenu, "Save To Html", "SaveGridToHtmlH1", [this] { SaveGridToHtmlH1Click(); });
+    AddGuardedAction(editPopupMenu, "Save To Txt", "SaveGridToTxtT1", [this] { SaveGridToTxtT1Click(); });
+    AddGuardedAction(editPopupMenu, "Save To Excel", "SaveToExcel1", [this] { SaveToExcel1Click(); });
     MenuButtonOne->setMenu(editPopupMenu);
-    RzBitBtn2 = Button("Help", "RzBitBtn2", panel);
-    RzBitBtn3 = Button("Close", "RzBitBtn3", panel);
+    RzBitBtn2 = NamedButton("Help", "RzBitBtn2", panel);
+    RzBitBtn3 = NamedButton("Close", "RzBitBtn3", panel);
     for (QPushButton* button : {statBitBtn, MenuButtonOne, RzBitBtn2, RzBitBtn3}) row->addWidget(button);
     return panel;
 }
@@ -174,7 +159,9 @@ QWidget* TnumstatForm::buildOptionsPanel(QWidget* parent) {
 
 void TnumstatForm::buildGrid(QWidget* parent) {
     nsDBGridEh = new DataGrid(dataModule_.nsADOQuery,
-                              {{"ID", "ID", 40}, {"Numbers", "Numbers", 110}, {"AppearCount", "Appear Count", 110},
+                              {{"ID", "ID", 40},
+                               {"Numbers", "Numbers", 110},
+                               {"AppearCount", "Appear Count", 110},
                                {"Percent", "Percent", 110}},
                               parent);
     nsDBGridEh->setObjectName("nsDBGridEh");

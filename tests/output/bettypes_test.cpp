@@ -9,8 +9,8 @@
 
 namespace {
 
-const std::vector<std::string> kPick3Bets = {"Straight", "3-Way Box", "6-Way Box", "Front Pair", "Back Pair",
-                                             "Split Pair"};
+const std::vector<std::string> kPick3Bets = {"Straight",   "3-Way Box", "6-Way Box",
+                                             "Front Pair", "Back Pair", "Split Pair"};
 const std::vector<std::string> kPick4Bets = {"Straight", "4-Way Box", "6-Way Box", "12-Way Box", "24-Way Box"};
 
 struct WinCase {
@@ -65,7 +65,8 @@ const std::vector<WinCase> kWinCases = {
     {3, {1, 2, 3, 5}, {3, 2, 1}, {"6-Way Box"}},
     {3, {1, 2, 3, 3}, {3, 2, 1}, {}},
     {3, {1, 2, 3, 5}, {1, 2, 3, 4}, {"Straight", "6-Way Box", "Front Pair", "Back Pair", "Split Pair"}},
-    {3, {1, 2, 3, 5}, {1, 2, 3, 5}, {"Front Pair", "Back Pair", "Split Pair"}},  // four straight matches, four cross matches
+    // Four straight matches and four cross matches are not three.
+    {3, {1, 2, 3, 5}, {1, 2, 3, 5}, {"Front Pair", "Back Pair", "Split Pair"}},
     {3, {1, 2, 3}, {1, 2, 3, 7}, {"Straight", "6-Way Box", "Front Pair", "Back Pair", "Split Pair"}},
     // Too short to be tested: the ticket or the drawing loses every bet.
     {3, {1, 2, 3, 5}, {1, 2, 3}, {"6-Way Box", "Front Pair", "Back Pair", "Split Pair"}},
@@ -103,8 +104,8 @@ TEST(IsTwoPairs, FirstFourNumbersHoldTwoValuesTwiceEach) {
         std::vector<int> numbers;
         bool twoPairs;
     } cases[] = {
-        {{1, 1, 2, 2}, true}, {{1, 2, 1, 2}, true},  {{2, 1, 1, 2}, true},    {{1, 1, 2, 2, 3}, true},
-        {{1, 1, 1, 2}, false}, {{1, 1, 1, 1}, false}, {{1, 2, 3, 4}, false}, {{1, 1, 2, 3}, false},
+        {{1, 1, 2, 2}, true},  {{1, 2, 1, 2}, true},  {{2, 1, 1, 2}, true},     {{1, 1, 2, 2, 3}, true},
+        {{1, 1, 1, 2}, false}, {{1, 1, 1, 1}, false}, {{1, 2, 3, 4}, false},    {{1, 1, 2, 3}, false},
         {{1, 1, 2}, false},    {{}, false},           {{1, 1, 1, 2, 2}, false},
     };
     for (const auto& c : cases) {
@@ -152,8 +153,8 @@ TEST(WinTest, AgreesWithMatchTicketForEveryTicket) {
     const struct {
         int game;
         std::vector<int> drawing;
-    } draws[] = {{3, {1, 2, 3}}, {3, {2, 3, 2}}, {3, {4, 0, 7, 1}}, {4, {3, 1, 3, 2}}, {4, {9, 0, 0, 9}},
-                 {4, {5, 6, 7, 8}}};
+    } draws[] = {{3, {1, 2, 3}},    {3, {2, 3, 2}},    {3, {4, 0, 7, 1}},
+                 {4, {3, 1, 3, 2}}, {4, {9, 0, 0, 9}}, {4, {5, 6, 7, 8}}};
     for (const auto& d : draws) {
         for (const std::string& bet : BetTypeNames(d.game)) {
             const WinTest test(d.game, bet, d.drawing);

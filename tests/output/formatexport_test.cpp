@@ -41,16 +41,20 @@ TEST(FormattedExportText, EveryTicketByteForByte) {
     for (const auto& c : cases) EXPECT_EQ(FormattedExportText(bytes, c.layout), c.text) << c.layout;
     EXPECT_EQ(FormattedExportText("", 2), "");
     EXPECT_EQ(FormattedExportText("1k2k3ktw\n4k5k6ktw", 0), "1 2 3\r\n");
-    EXPECT_EQ(FormattedExportText(std::string("1k2k3ktw\0" "4k5k6ktw", 17), 0), "1 2 3\r\n");
+    EXPECT_EQ(FormattedExportText(std::string("1k2k3ktw\0"
+                                              "4k5k6ktw",
+                                              17),
+                                  0),
+              "1 2 3\r\n");
 }
 
 TEST(FormattedExportPath, AppendsTxtUnlessTheNameEndsInIt) {
     const struct {
         std::string chosen, path;
     } cases[] = {
-        {"/home/u/tickets", "/home/u/tickets.txt"},   {"/home/u/tickets.txt", "/home/u/tickets.txt"},
+        {"/home/u/tickets", "/home/u/tickets.txt"},     {"/home/u/tickets.txt", "/home/u/tickets.txt"},
         {"/home/u/tickets.Txt", "/home/u/tickets.Txt"}, {"/home/u/tickets.TXT", "/home/u/tickets.TXT.txt"},
-        {"/home/u/my.set/t", "/home/u/my.set/t.txt"},  {"a", "a.txt"},
+        {"/home/u/my.set/t", "/home/u/my.set/t.txt"},   {"a", "a.txt"},
     };
     for (const auto& c : cases) EXPECT_EQ(FormattedExportPath(c.chosen), c.path);
 }

@@ -32,18 +32,6 @@ using outputtest::TicketBytes;
 
 namespace {
 
-// The rows the grid shows, each as its cells joined by "|".
-QStringList GridRows(const DataGrid& grid) {
-    QStringList rows;
-    const QAbstractItemModel& model = *grid.model();
-    for (int r = 0; r < model.rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < model.columnCount(); ++c) cells << model.index(r, c).data().toString();
-        rows << cells.join("|");
-    }
-    return rows;
-}
-
 QStringList MemoLines(const QPlainTextEdit& memo) {
     return memo.toPlainText().isEmpty() ? QStringList() : memo.toPlainText().split('\n');
 }
@@ -114,7 +102,7 @@ private slots:
         ChooseBet(form, "6-Way Box");
         form.BtnPost->click();
         QCOMPARE(run.lastMessage(), QString("Information: Total Win: 2 tickets."));
-        QCOMPARE(GridRows(*form.checkDBGridEh), QStringList({"1|1|1 2 3 ", "2|3|3 2 1 "}));
+        QCOMPARE(GridRows(*form.checkDBGridEh->model()), QStringList({"1|1|1 2 3 ", "2|3|3 2 1 "}));
         QVERIFY(!progresForm);
         QVERIFY(form.findChildren<TprogresForm*>().isEmpty());
 
@@ -125,7 +113,7 @@ private slots:
         ChooseBet(form, "Straight");
         form.BtnPost->click();
         QCOMPARE(run.lastMessage(), QString("Information: Total Win: 1 tickets."));
-        QCOMPARE(GridRows(*form.checkDBGridEh), QStringList({"1|2|4 5 6 "}));
+        QCOMPARE(GridRows(*form.checkDBGridEh->model()), QStringList({"1|2|4 5 6 "}));
 
         ChooseBet(form, "Split Pair");
         form.fromComboBox->setCurrentIndex(1);
@@ -133,7 +121,7 @@ private slots:
         run.setTickets(TicketBytes({{9, 9, 9}}));
         form.BtnPost->click();
         QCOMPARE(run.lastMessage(), QString("Information: Total Win: 0 tickets."));
-        QVERIFY(GridRows(*form.checkDBGridEh).isEmpty());
+        QVERIFY(GridRows(*form.checkDBGridEh->model()).isEmpty());
     }
 
     void clearEmptiesTheResultsWithoutAQuestion() {
@@ -143,20 +131,20 @@ private slots:
             TcheckForm form(nullptr, run.lottery, run.history, run.dataModule);
             form.show();
             form.BtnPost->click();
-            QCOMPARE(GridRows(*form.checkDBGridEh).size(), 1);
+            QCOMPARE(GridRows(*form.checkDBGridEh->model()).size(), 1);
             form.close();
         }
         {
             // The results outlive the window until "Clear".
             TcheckForm form(nullptr, run.lottery, run.history, run.dataModule);
             form.show();
-            QCOMPARE(GridRows(*form.checkDBGridEh), QStringList({"1|1|1 2 3 "}));
+            QCOMPARE(GridRows(*form.checkDBGridEh->model()), QStringList({"1|1|1 2 3 "}));
             form.BtnHelp->click();
-            QVERIFY(GridRows(*form.checkDBGridEh).isEmpty());
+            QVERIFY(GridRows(*form.checkDBGridEh->model()).isEmpty());
             QVERIFY(run.shown("question").empty());
             form.BtnPost->click();
             form.editPopupMenu->findChild<QAction*>("Clear1")->trigger();
-            QVERIFY(GridRows(*form.checkDBGridEh).isEmpty());
+            QVERIFY(GridRows(*form.checkDBGridEh->model()).isEmpty());
         }
         QVERIFY(run.dataModule.daConnect.query("select * from CheckWinning").empty());
     }
@@ -168,7 +156,7 @@ private slots:
         TcheckForm form(nullptr, run.lottery, run.history, run.dataModule);
         form.show();
         form.BtnPost->click();  // trailing blanks are harmless
-        QCOMPARE(GridRows(*form.checkDBGridEh).size(), 1);
+        QCOMPARE(GridRows(*form.checkDBGridEh->model()).size(), 1);
 
         const struct {
             int drawing;
@@ -181,7 +169,7 @@ private slots:
             form.BtnPost->click();
             QCOMPARE(run.lastMessage(), r.message);
             QCOMPARE(form.focusWidget(), form.winRzEdit);
-            QCOMPARE(GridRows(*form.checkDBGridEh).size(), 1);  // the rows of the last check stay
+            QCOMPARE(GridRows(*form.checkDBGridEh->model()).size(), 1);  // the rows of the last check stay
         }
 
         form.fromComboBox->setCurrentIndex(2);
@@ -201,7 +189,7 @@ private slots:
         form.BtnPost->click();
         QVERIFY(run.shown("message").empty());
         QVERIFY(run.shown("error").empty());
-        QCOMPARE(GridRows(*form.checkDBGridEh).size(), 1);
+        QCOMPARE(GridRows(*form.checkDBGridEh->model()).size(), 1);
     }
 
     void anEmptyDrawingsFileOpensAnEmptyList() {
@@ -236,7 +224,7 @@ private slots:
         }
         ChooseBet(form, "6-Way Box");
         form.BtnPost->click();
-        QCOMPARE(GridRows(*form.checkDBGridEh), QStringList({"1|1|1 1 2 2 ", "2|3|2 1 2 1 "}));
+        QCOMPARE(GridRows(*form.checkDBGridEh->model()), QStringList({"1|1|1 1 2 2 ", "2|3|2 1 2 1 "}));
     }
 
     void otherGamesHaveNoBets() {
@@ -274,9 +262,8 @@ private slots:
         QVERIFY(!printForm);
 
         run.setTickets(Pick3Tickets());
-        WhenShown<TprintForm>(printForm, [](TprintForm& form) {
-            QCOMPARE(form.windowTitle(), QString("Print to Paper"));
-        });
+        WhenShown<TprintForm>(printForm,
+                              [](TprintForm& form) { QCOMPARE(form.windowTitle(), QString("Print to Paper")); });
         OpenPrintTickets(nullptr, run.lottery, run.dataModule);
         QVERIFY(!printForm);
     }

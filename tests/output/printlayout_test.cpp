@@ -45,11 +45,17 @@ TEST(PrintFileLines, RowsAndGroups) {
         PrintSettings settings;
         Lines expected;
     } cases[] = {
-        {"7 tickets, 3 per row, a gap after every 2nd row", 7, Plain("3", "2", true),
+        {"7 tickets, 3 per row, a gap after every 2nd row",
+         7,
+         Plain("3", "2", true),
          {"", Cell(1) + Cell(2) + Cell(3), Cell(4) + Cell(5) + Cell(6), "", Cell(7)}},
-        {"6 tickets end with the gap", 6, Plain("3", "2", true),
+        {"6 tickets end with the gap",
+         6,
+         Plain("3", "2", true),
          {"", Cell(1) + Cell(2) + Cell(3), Cell(4) + Cell(5) + Cell(6), ""}},
-        {"no gaps without \"Lines:\"", 7, Plain("3", "1", false),
+        {"no gaps without \"Lines:\"",
+         7,
+         Plain("3", "1", false),
          {"", Cell(1) + Cell(2) + Cell(3), Cell(4) + Cell(5) + Cell(6), Cell(7)}},
         {"one ticket per row", 3, Plain("1", "5", true), {"", Cell(1), Cell(2), Cell(3)}},
         {"one row holds all when N is larger", 2, Plain("16", "20", true), {"", Cell(1) + Cell(2)}},
@@ -65,9 +71,10 @@ TEST(PrintFileLines, TitleAndDateLinesComeFirst) {
     s.title = "My tickets";
     s.printDate = true;
     s.dateTimeText = "6/1/2024 10:15:30";
-    EXPECT_EQ(PrintFileLines({"1 2 3 "}, s),
-              (Lines{"", "           My tickets", "", std::string(24, ' ') + "Print datetime\xEF\xBC\x9A" "6/1/2024 10:15:30",
-                     "", "    1. 1 2 3   "}));
+    EXPECT_EQ(PrintFileLines({"1 2 3 "}, s), (Lines{"", "           My tickets", "",
+                                                    std::string(24, ' ') + "Print datetime\xEF\xBC\x9A"
+                                                                           "6/1/2024 10:15:30",
+                                                    "", "    1. 1 2 3   "}));
 
     s.printDate = false;
     s.title.clear();
@@ -93,13 +100,14 @@ TEST_F(PrintFiles, WritesTheTicketTextAndThePrintFileByteForByte) {
     s.dateTimeText = "1/2/2024 3:04:05 PM";
     const Lines lines = BuildPrintFile(lotteryFolder, tickets, s);
     EXPECT_EQ(ReadWholeFile(lotteryFolder + "tmp_print.Txt"), "1 2 3 \r\n4 5 6 \r\n7 8 9 \r\n");
-    EXPECT_EQ(ReadWholeFile(lotteryFolder + "Tickets_Print.Txt"),
-              std::string(24, ' ') + "Print datetime\xA3\xBA" "1/2/2024 3:04:05 PM\r\n"
-              "\r\n"
-              "    1. 1 2 3       2. 4 5 6   \r\n"
-              "\r\n"
-              "    3. 7 8 9   \r\n"
-              "\r\n");
+    EXPECT_EQ(ReadWholeFile(lotteryFolder + "Tickets_Print.Txt"), std::string(24, ' ') +
+                                                                      "Print datetime\xA3\xBA"
+                                                                      "1/2/2024 3:04:05 PM\r\n"
+                                                                      "\r\n"
+                                                                      "    1. 1 2 3       2. 4 5 6   \r\n"
+                                                                      "\r\n"
+                                                                      "    3. 7 8 9   \r\n"
+                                                                      "\r\n");
     EXPECT_EQ(lines.size(), 6u);
 
     DeletePrintFiles(lotteryFolder);

@@ -75,8 +75,8 @@ TEST(WinningsScan, ShortTicketsAndNumbersAfterTheLastEndLose) {
 TEST(WinningsScan, ReportsProgressEveryBlockAndAtTheEnd) {
     const std::string bytes = TicketBytes(std::vector<std::vector<int>>(25, {1, 2, 3}));
     std::vector<long long> reported;
-    ScanWinningTickets(bytes, kSixWay123, [](const WinningTicket&) {},
-                       [&](long long read) { reported.push_back(read); }, 10);
+    ScanWinningTickets(
+        bytes, kSixWay123, [](const WinningTicket&) {}, [&](long long read) { reported.push_back(read); }, 10);
     EXPECT_EQ(reported, (std::vector<long long>{10, 20, 25}));
 }
 

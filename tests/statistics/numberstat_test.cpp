@@ -45,8 +45,11 @@ TEST(DigitCombinations, CountConsecutiveDigitsOncePerTicket) {
         {"a repeated pair counts once", 2, {{5, 5, 5}}, {{"5 5", 1}}, 1},
         {"triples of a Pick 4 ticket", 3, {{1, 2, 3, 4}}, {{"1 2 3", 1}, {"2 3 4", 1}}, 2},
         {"a ticket shorter than the size counts for nothing", 3, {{1, 2}, {7, 7, 7}}, {{"7 7 7", 1}}, 1},
-        {"each ticket adds one", 1, {{3, 4, 5}, {3, 3, 3}, {9, 4, 8}},
-         {{"3", 2}, {"4", 2}, {"5", 1}, {"8", 1}, {"9", 1}}, 7},
+        {"each ticket adds one",
+         1,
+         {{3, 4, 5}, {3, 3, 3}, {9, 4, 8}},
+         {{"3", 2}, {"4", 2}, {"5", 1}, {"8", 1}, {"9", 1}},
+         7},
         {"numbers that are no digit hold no combination", 2, {{1, 12, 2}, {10, 1, 2}}, {{"1 2", 1}}, 1},
     };
     for (const auto& c : cases) {
@@ -59,7 +62,12 @@ TEST(DigitCombinations, CountConsecutiveDigitsOncePerTicket) {
 TEST(DigitCombinations, TaggedTicketsCountAndReadingStopsAtNulOrLineFeed) {
     EXPECT_EQ(CountDigitCombinations(Bytes({{1, 2, 3}}, true), 3).total, 1);
     EXPECT_EQ(CountDigitCombinations("1k2k3ktw\n4k5k6ktw", 1).total, 3);
-    EXPECT_EQ(CountDigitCombinations(std::string("1k2k3ktw\0" "4k5k6ktw", 17), 1).total, 3);
+    EXPECT_EQ(CountDigitCombinations(std::string("1k2k3ktw\0"
+                                                 "4k5k6ktw",
+                                                 17),
+                                     1)
+                  .total,
+              3);
 }
 
 TEST(DigitCombinations, EverySizeListsAllCombinationsInOrder) {
@@ -78,7 +86,7 @@ TEST(DigitCombinations, SharesWithTwoDecimalsAndNoDivisionByZero) {
     const struct {
         long long count, total;
         const char* text;
-    } cases[] = {{1, 3, "33.33%"}, {2, 3, "66.67%"}, {1, 8, "12.50%"}, {5, 5, "100.00%"},
+    } cases[] = {{1, 3, "33.33%"}, {2, 3, "66.67%"}, {1, 8, "12.50%"},     {5, 5, "100.00%"},
                  {0, 7, "0.00%"},  {0, 0, "0.00%"},  {1, 100000, "0.00%"}, {1, 200, "0.50%"}};
     for (const auto& c : cases) EXPECT_EQ(CombinationShareText(c.count, c.total), c.text) << c.count << "/" << c.total;
 }

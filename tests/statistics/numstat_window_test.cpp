@@ -22,17 +22,6 @@ namespace {
 
 const std::string kSection = "Multi-Number Combination of Stat";
 
-QStringList GridRows(const DataGrid& grid) {
-    QStringList rows;
-    const QAbstractItemModel& model = *grid.model();
-    for (int r = 0; r < model.rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < model.columnCount(); ++c) cells << model.index(r, c).data().toString();
-        rows << cells.join("|");
-    }
-    return rows;
-}
-
 QString Chosen(const TnumstatForm& form) {
     return QString("%1%2%3 %4")
         .arg(int(form.nsRadioButton1->isChecked()))
@@ -119,7 +108,7 @@ private slots:
         form.nsRadioButton1->click();
         form.statBitBtn->click();
         QVERIFY(run.shown("error").empty());
-        QCOMPARE(GridRows(*form.nsDBGridEh),
+        QCOMPARE(GridRows(*form.nsDBGridEh->model()),
                  QStringList({"2|1|2|25.00%", "3|2|3|37.50%", "4|3|2|25.00%", "5|4|1|12.50%"}));
         QVERIFY(!progresForm);
         QVERIFY(form.findChildren<TprogresForm*>().isEmpty());
@@ -131,7 +120,7 @@ private slots:
 
         form.onlyCheckBox->click();
         QCOMPARE(model.rowCount(), 10);
-        QCOMPARE(GridRows(*form.nsDBGridEh).first(), QString("1|0|0|0.00%"));
+        QCOMPARE(GridRows(*form.nsDBGridEh->model()).first(), QString("1|0|0|0.00%"));
         form.onlyCheckBox->click();
         QCOMPARE(model.rowCount(), 4);
 
@@ -153,7 +142,7 @@ private slots:
         QCOMPARE(form.nsDBGridEh->model()->rowCount(), 0);
         form.statBitBtn->click();
         QVERIFY(run.shown("error").empty());
-        const QStringList rows = GridRows(*form.nsDBGridEh);
+        const QStringList rows = GridRows(*form.nsDBGridEh->model());
         QCOMPARE(rows.size(), 100);
         QCOMPARE(rows.first(), QString("1|0 0|0|0.00%"));
         QCOMPARE(rows.last(), QString("100|9 9|0|0.00%"));

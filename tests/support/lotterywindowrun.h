@@ -2,8 +2,9 @@
 // One run of a window that takes the lottery as a value, for a window test:
 // a throw-away program folder, the data module connected to its database, a
 // Pick 3 or Pick 4 lottery with its folder and drawings, scripted dialogs.
+#include <QAbstractItemModel>
 #include <QString>
-
+#include <QStringList>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,17 @@
 #include "platform/textfile.h"
 #include "support/testprogramfolder.h"
 
+// The rows a grid's model shows, each as its cells joined by "|".
+inline QStringList GridRows(const QAbstractItemModel& model) {
+    QStringList rows;
+    for (int r = 0; r < model.rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < model.columnCount(); ++c) cells << model.index(r, c).data().toString();
+        rows << cells.join("|");
+    }
+    return rows;
+}
+
 struct LotteryWindowRun {
     TestProgramFolder folder;
     TDataMod dataModule;
@@ -22,7 +34,7 @@ struct LotteryWindowRun {
     SharedHistory history;
 
     explicit LotteryWindowRun(int matchCount = 3,
-                             const std::vector<std::string>& drawings = {"1/1/2024 4 5 6", "1/2/2024 1 2 3"}) {
+                              const std::vector<std::string>& drawings = {"1/1/2024 4 5 6", "1/2/2024 1 2 3"}) {
         Dialogs::StartScripting();
         dataModule.DataModuleCreate();
         lottery.appPath = folder.path();
