@@ -43,43 +43,52 @@ CheckCounts ScanWinningTickets(std::string_view ticketBytes, const WinTest& test
     return counts;
 }
 
-void EmptyCheckWinning(Dataset& query) {
-    query.close();
-    query.setSql("delete from " + kCheckWinningTable);
-    query.execSql();
+namespace {
+
+void OpenCheckWinning(Dataset& query) {
     query.close();
     query.setSql("select * from " + kCheckWinningTable);
     query.open();
     query.first();
 }
 
+}  // namespace
+
+void EmptyCheckWinning(Dataset& query) {
+    query.close();
+    query.setSql("delete from " + kCheckWinningTable);
+    query.execSql();
+    OpenCheckWinning(query);
+}
+
 CheckCounts CheckTicketsIntoTable(Dataset& query, std::string_view ticketBytes, const WinTest& test,
                                   const ProgressSink& onProgress) {
     EmptyCheckWinning(query);
     ControlsDetached quiet(query);
-    Connection::Transaction transaction(query.connection());
+    Connection& connection = query.connection();
+    const std::string insert = "insert into " + kCheckWinningTable + " values (?, ?, ?)";
+    Connection::Transaction transaction(connection);
     CheckCounts counts;
     try {
         counts = ScanWinningTickets(
             ticketBytes, test,
             [&](const WinningTicket& win) {
-                query.append();
-                query.setField(0, FieldValue(std::to_string(win.winNumber)));
-                query.setField(1, FieldValue(std::to_string(win.ordinal)));
-                query.setField(2, FieldValue(WinningTicketText(win.numbers)));
-                query.post();
+                connection.execute(insert, {FieldValue(std::to_string(win.winNumber)),
+                                            FieldValue(std::to_string(win.ordinal)),
+                                            FieldValue(WinningTicketText(win.numbers))});
             },
             onProgress);
+        transaction.commit();
     } catch (...) {
-        // Keep the winners found before the error.
-        query.cancel();
+        // Keep the winners found before the error, and show them.
         try {
             transaction.commit();
+            OpenCheckWinning(query);
         } catch (...) {
         }
         throw;
     }
-    transaction.commit();
-    query.first();
+    // The rows are read back once, in the order they were written.
+    OpenCheckWinning(query);
     return counts;
 }
