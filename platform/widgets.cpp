@@ -1,12 +1,36 @@
 #include "widgets.h"
 
+#include "guard.h"
 #include "tcolor.h"
 
+#include <QKeyEvent>
+#include <QMenu>
 #include <QVariant>
 
 void SetHint(QWidget* widget, const QString& hint) {
     widget->setToolTip(hint);
     widget->setStatusTip(hint);
+}
+
+QPushButton* NamedButton(const QString& caption, const char* objectName, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(objectName);
+    return button;
+}
+
+QAction* AddGuardedAction(QMenu* menu, const QString& caption, const char* objectName, std::function<void()> handler) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(objectName);
+    QObject::connect(action, &QAction::triggered, menu, [handler = std::move(handler)] { Guarded(handler); });
+    return action;
+}
+
+void SetTabOrderChain(std::initializer_list<QWidget*> widgets) {
+    QWidget* previous = nullptr;
+    for (QWidget* widget : widgets) {
+        if (previous) QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
 }
 
 void SetTag(QObject* object, int tag) { object->setProperty("Tag", tag); }
@@ -22,4 +46,31 @@ void DigitButton::setSelectedDigit(bool selected, int selectedTColor) {
     selected_ = selected;
     setStyleSheet(selected ? QString("color: %1; font-weight: bold;").arg(TColorToQColor(selectedTColor).name())
                            : QString());
+}
+
+FormDialog::FormDialog(QWidget* owner, Qt::WindowFlags flags) : QDialog(owner, flags) {}
+
+void FormDialog::showEvent(QShowEvent* event) {
+    open_ = true;
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+    QDialog::showEvent(event);
+}
+
+void FormDialog::done(int result) {
+    if (open_) {
+        open_ = false;
+        Guarded([this] { FormClose(); });
+    }
+    QDialog::done(result);
+}
+
+void FormDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

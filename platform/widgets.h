@@ -1,12 +1,27 @@
 #pragma once
 // Small widget helpers shared by the windows.
+#include <QDialog>
 #include <QPushButton>
 #include <QString>
 
+#include <functional>
+#include <initializer_list>
+
+class QMenu;
+class QAction;
 class QWidget;
 
 // A control's hint: shown as its tool tip and, while the mouse is over it, on the status line.
 void SetHint(QWidget* widget, const QString& hint);
+
+// A push button with its caption and object name.
+QPushButton* NamedButton(const QString& caption, const char* objectName, QWidget* parent);
+
+// Adds a menu item with its object name whose handler runs inside the error guard.
+QAction* AddGuardedAction(QMenu* menu, const QString& caption, const char* objectName, std::function<void()> handler);
+
+// Sets the tab order of the widgets in the order given.
+void SetTabOrderChain(std::initializer_list<QWidget*> widgets);
 
 // The family tag by which buttons and check boxes of one family are told apart.
 void SetTag(QObject* object, int tag);
@@ -23,4 +38,23 @@ public:
 
 private:
     bool selected_ = false;
+};
+
+// A dialog window on which Enter and Escape bind nothing (a plain QDialog
+// would accept or reject on them); its buttons do not become default buttons.
+// Each closing, however it comes, runs FormClose() once before the window hides.
+class FormDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit FormDialog(QWidget* owner = nullptr, Qt::WindowFlags flags = {});
+    void done(int result) override;
+
+protected:
+    // The window's own closing work (writing settings, deleting scratch files).
+    virtual void FormClose() {}
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool open_ = false;
 };

@@ -99,6 +99,28 @@ CREATE TABLE DrawingsDistributing (
 );
 -- END tables of the prediction window
 
+-- BEGIN tables of the winnings check and the tickets numbers statistics
+-- Winning tickets of the last winnings check, in tickets-file order: the win
+-- number (1 for the first winner), the ticket's ordinal in the tickets file,
+-- and its numbers, each followed by one blank. Written by position.
+CREATE TABLE CheckWinning (
+  Win_No    INTEGER,
+  Ticket_No INTEGER,
+  Tickets   TEXT
+);
+
+-- Counts of one-, two- or three-digit combinations over the tickets: the
+-- combination's place in lexicographic order, its digits joined by blanks,
+-- how many tickets hold it, and its share of all matches ("12.50%").
+-- Written by position; the grid filters on AppearCount > 0.
+CREATE TABLE nsStat (
+  ID          INTEGER,
+  Numbers     TEXT,
+  AppearCount INTEGER,
+  Percent     TEXT
+);
+-- END tables of the winnings check and the tickets numbers statistics
+
 -- BEGIN shipped filters rows
 -- One row per condition kind: ID, Checked, Condition_Caption, Condition, Condition_Type,
 -- Condition_Tag, Condition_Memo, IncludePos, HoldRemove, Condition_Name, Remark.

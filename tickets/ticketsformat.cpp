@@ -90,6 +90,14 @@ struct MappedTicketsFile::Impl {
     std::optional<MappedFile> map;
 };
 
+std::string_view BytesBeforeNulOrLf(std::string_view bytes) {
+    if (bytes.empty()) return bytes;
+    std::size_t end = bytes.size();
+    if (const void* nul = std::memchr(bytes.data(), '\0', end)) end = static_cast<const char*>(nul) - bytes.data();
+    if (const void* lf = std::memchr(bytes.data(), '\n', end)) end = static_cast<const char*>(lf) - bytes.data();
+    return bytes.substr(0, end);
+}
+
 MappedTicketsFile::MappedTicketsFile(const std::string& path, const std::string& message) : impl_(new Impl) {
     if (!FileExists(path) || FileSize(path) <= 0) throw FileError(message);
     try {

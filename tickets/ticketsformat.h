@@ -185,6 +185,10 @@ std::size_t TicketScanner::scan(std::string_view bytes, OnTicket&& onTicket) {
     return bytes.size();
 }
 
+// The bytes that the readers of the statistics and output windows read: all
+// before the first NUL or LF byte, which ends their reading (memory speed).
+std::string_view BytesBeforeNulOrLf(std::string_view bytes);
+
 // Opens the tickets file read-only and maps it whole. A file that is missing,
 // empty or cannot be mapped raises FileError(`message`) (the reader's fixed
 // text); the view is released when the object goes.

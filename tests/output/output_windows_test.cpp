@@ -1,0 +1,434 @@
+// The winnings check, print and formatted export windows, offscreen, on a
+// throw-away program folder with scripted message boxes and file dialogs.
+#include "app/progressform.h"
+#include "output/checkform.h"
+#include "output/formatexportform.h"
+#include "output/outputcommands.h"
+#include "output/printform.h"
+#include "platform/datasetmodel.h"
+#include "platform/guard.h"
+#include "platform/inifile.h"
+
+#include "outputtestutil.h"
+#include "support/lotterywindowrun.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <functional>
+
+using outputtest::TicketBytes;
+
+namespace {
+
+QStringList MemoLines(const QPlainTextEdit& memo) {
+    return memo.toPlainText().isEmpty() ? QStringList() : memo.toPlainText().split('\n');
+}
+
+// Runs `inWindow` once the modal window that `global` names is up, then closes it.
+template <class Form>
+void WhenShown(Form*& global, std::function<void(Form&)> inWindow) {
+    QTimer::singleShot(0, [&global, inWindow] {
+        QVERIFY(global);
+        QVERIFY(global->isModal());
+        QVERIFY(global->isVisible());
+        inWindow(*global);
+        global->close();
+    });
+}
+
+void ChooseBet(TcheckForm& form, const QString& bet) {
+    form.winfhRzComboBox->setCurrentText(bet);
+    form.winfhRzComboBoxChange();
+}
+
+std::string Pick3Tickets() { return TicketBytes({{1, 2, 3}, {4, 5, 6}, {3, 2, 1}}); }
+
+int CountPdfPages(const std::string& pdf) {
+    int pages = 0;
+    for (size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1)) {
+        pages += pdf.compare(at, 12, "/Type /Pages") != 0;
+    }
+    return pages;
+}
+
+}  // namespace
+
+class OutputWindowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    // ---------------------------------------------------------------- winnings check
+
+    void checkWindowOpensOnTheLatestDrawingAndTheFirstBet() {
+        LotteryWindowRun run;
+        run.setTickets(Pick3Tickets());
+        WhenShown<TcheckForm>(checkForm, [](TcheckForm& form) {
+            QCOMPARE(form.windowTitle(), QString("Check Winning"));
+            QCOMPARE(form.fromComboBox->count(), 2);
+            QCOMPARE(form.fromComboBox->currentIndex(), 1);
+            QCOMPARE(form.fromComboBox->currentText(), QString("1/2/2024"));
+            QCOMPARE(form.winRzEdit->text(), QString("1 2 3"));
+            QVERIFY(form.winRzEdit->isReadOnly());
+            QCOMPARE(form.winfhRzComboBox->count(), 6);
+            QCOMPARE(form.winfhRzComboBox->currentText(), QString("Straight"));
+            QCOMPARE(MemoLines(*form.MemInfo),
+                     QStringList({"Straight: 3 digits in exact order,1 way to win Odds: 1 in 1,000",
+                                  "Example: If you play: 123",
+                                  "You Win if any of these combinations are drawn: 123 only exact match wins"}));
+            QCOMPARE(form.MemInfo->textCursor().position(), 0);
+            QCOMPARE(form.focusWidget(), form.fromComboBox);
+            QCOMPARE(form.winTabSheet->parentWidget()->parentWidget(), form.RzPageControl1);
+        });
+        OpenWinningsCheck(nullptr, run.lottery, run.history, run.dataModule);
+        QVERIFY(!checkForm);
+    }
+
+    void checkListsCountsAndReplacesTheWinners() {
+        LotteryWindowRun run;
+        run.setTickets(Pick3Tickets());
+        TcheckForm form(nullptr, run.lottery, run.history, run.dataModule);
+        form.show();
+        ChooseBet(form, "6-Way Box");
+        form.BtnPost->click();
+        QCOMPARE(run.lastMessage(), QString("Information: Total Win: 2 tickets."));
+        QCOMPARE(GridRows(*form.checkDBGridEh->model()), QStringList({"1|1|1 2 3 ", "2|3|3 2 1 "}));
+        QVERIFY(!progresForm);
+        QVERIFY(form.findChildren<TprogresForm*>().isEmpty());
+
+        // Another drawing and bet: the second check replaces the rows.
+        form.fromComboBox->setCurrentIndex(0);
+        form.fromComboBoxChange();
+        QCOMPARE(form.winRzEdit->text(), QString("4 5 6"));
+        ChooseBet(form, "Straight");
+        form.BtnPost->click();
+        QCOMPARE(run.lastMessage(), QString("Information: Total Win: 1 tickets."));
+        QCOMPARE(GridRows(*form.checkDBGridEh->model()), QStringList({"1|2|4 5 6 "}));
+
+        ChooseBet(form, "Split Pair");
+        form.fromComboBox->setCurrentIndex(1);
+        form.fromComboBoxChange();
+        run.setTickets(TicketBytes({{9, 9, 9}}));
+        form.BtnPost->click();
+        QCOMPARE(run.lastMessage(), QString("Information: Total Win: 0 tickets."));
+        QVERIFY(GridRows(*form.checkDBGridEh->model()).isEmpty());
+    }
+
+    void clearEmptiesTheResultsWithoutAQuestion() {
+        LotteryWindowRun run;
+        run.setTickets(Pick3Tickets());
+        {
+            TcheckForm form(nullptr, run.lottery, run.history, run.dataModule);
+            form.show();
+            form.BtnPost->click();
+            QCOMPARE(GridRows(*form.checkDBGridEh->model()).size(), 1);
+            form.close();
+        }
+        {
+            // The results outlive the window until "Clear".
+            TcheckForm form(nullptr, run.lottery, run.history, run.dataModule);
+            form.show();
+            QCOMPARE(GridRows(*form.checkDBGridEh->model()), QStringList({"1|1|1 2 3 "}));
+            form.BtnHelp->click();
+            QVERIFY(GridRows(*form.checkDBGridEh->model()).isEmpty());
+            QVERIFY(run.shown("question").empty());
+            form.BtnPost->click();
+            form.editPopupMenu->findChild<QAction*>("Clear1")->trigger();
+            QVERIFY(GridRows(*form.checkDBGridEh->model()).isEmpty());
+        }
+        QVERIFY(run.dataModule.daConnect.query("select * from CheckWinning").empty());
+    }
+
+    void checkRefusesWhatItCannotCheck() {
+        LotteryWindowRun run;
+        run.setTickets(Pick3Tickets());
+        run.setDrawings({"1/1/2024 1  2 3", "1/2/2024 1 2", "1/3/2024 1 2 3 "});
+        TcheckForm form(nullptr, run.lottery, run.history, run.dataModule);
+        form.show();
+        form.BtnPost->click();  // trailing blanks are harmless
+        QCOMPARE(GridRows(*form.checkDBGridEh->model()).size(), 1);
+
+        const struct {
+            int drawing;
+            QString message;
+        } refused[] = {{0, "Error: Win number formate error!"},
+                       {1, "Error: The drawing needs 3 numbers to check the tickets!"}};
+        for (const auto& r : refused) {
+            form.fromComboBox->setCurrentIndex(r.drawing);
+            form.fromComboBoxChange();
+            form.BtnPost->click();
+            QCOMPARE(run.lastMessage(), r.message);
+            QCOMPARE(form.focusWidget(), form.winRzEdit);
+            QCOMPARE(GridRows(*form.checkDBGridEh->model()).size(), 1);  // the rows of the last check stay
+        }
+
+        form.fromComboBox->setCurrentIndex(2);
+        form.fromComboBoxChange();
+        run.emptyTicketsTable();
+        form.BtnPost->click();
+        QCOMPARE(run.lastMessage(), QString("Information: Tickets is emptry!"));
+
+        run.setTickets(Pick3Tickets());
+        run.folder.removeFile("Data/Tickets.Txt");
+        form.BtnPost->click();
+        QCOMPARE(run.lastMessage(), QString("Information: Tickets is emptry!"));
+
+        // An empty tickets file ends the check without a word.
+        Dialogs::ClearShown();
+        run.setTickets("");
+        form.BtnPost->click();
+        QVERIFY(run.shown("message").empty());
+        QVERIFY(run.shown("error").empty());
+        QCOMPARE(GridRows(*form.checkDBGridEh->model()).size(), 1);
+    }
+
+    void anEmptyDrawingsFileOpensAnEmptyList() {
+        LotteryWindowRun run;
+        run.setTickets(Pick3Tickets());
+        run.setDrawings({});
+        TcheckForm form(nullptr, run.lottery, run.history, run.dataModule);
+        form.show();
+        QCOMPARE(form.fromComboBox->count(), 0);
+        QVERIFY(form.winRzEdit->text().isEmpty());
+        QVERIFY(run.shown("error").empty());
+        form.BtnPost->click();
+        QCOMPARE(run.lastMessage(), QString("Error: The drawing needs 3 numbers to check the tickets!"));
+
+        TcheckForm withoutHistory(nullptr, run.lottery, nullptr, run.dataModule);
+        withoutHistory.show();
+        QCOMPARE(withoutHistory.fromComboBox->count(), 0);
+    }
+
+    void pick4BetsAndTheirExplanations() {
+        LotteryWindowRun run(4, {"2/1/2024 2 1 2 1"});
+        run.setTickets(TicketBytes({{1, 1, 2, 2}, {1, 1, 1, 2}, {2, 1, 2, 1}}, {0}));
+        TcheckForm form(nullptr, run.lottery, run.history, run.dataModule);
+        form.show();
+        QStringList bets;
+        for (int i = 0; i < form.winfhRzComboBox->count(); ++i) bets << form.winfhRzComboBox->itemText(i);
+        QCOMPARE(bets, QStringList({"Straight", "4-Way Box", "6-Way Box", "12-Way Box", "24-Way Box"}));
+        for (const QString& bet : bets) {
+            ChooseBet(form, bet);
+            QCOMPARE(MemoLines(*form.MemInfo).size(), 3);
+            QVERIFY(MemoLines(*form.MemInfo).first().startsWith(bet + ":"));
+        }
+        ChooseBet(form, "6-Way Box");
+        form.BtnPost->click();
+        QCOMPARE(GridRows(*form.checkDBGridEh->model()), QStringList({"1|1|1 1 2 2 ", "2|3|2 1 2 1 "}));
+    }
+
+    void otherGamesHaveNoBets() {
+        LotteryWindowRun run(5, {"1/1/2024 1 2 3 4 5"});
+        run.setTickets(TicketBytes({{1, 2, 3, 4, 5}}));
+        TcheckForm form(nullptr, run.lottery, run.history, run.dataModule);
+        form.show();
+        QCOMPARE(form.winfhRzComboBox->count(), 0);
+        QVERIFY(MemoLines(*form.MemInfo).isEmpty());
+        form.BtnPost->click();
+        QCOMPARE(run.lastMessage(), QString("Information: Total Win: 0 tickets."));
+    }
+
+    void checkResultsSaveAsText() {
+        LotteryWindowRun run;
+        run.setTickets(Pick3Tickets());
+        TcheckForm form(nullptr, run.lottery, run.history, run.dataModule);
+        form.show();
+        ChooseBet(form, "6-Way Box");
+        form.BtnPost->click();
+        Dialogs::ScriptPath(QString::fromStdString(run.path("wins")));
+        form.editPopupMenu->findChild<QAction*>("SaveGridToTxtT1")->trigger();
+        const std::string text = ReadWholeFile(run.path("wins.txt"));
+        QVERIFY(text.find("1 2 3 ") != std::string::npos);
+        QVERIFY(text.find("3 2 1 ") != std::string::npos);
+    }
+
+    // ---------------------------------------------------------------- printing
+
+    void printCommandNeedsTickets() {
+        LotteryWindowRun run;
+        run.emptyTicketsTable();
+        OpenPrintTickets(nullptr, run.lottery, run.dataModule);
+        QCOMPARE(run.lastMessage(), QString("Information: Tickets is emptry!"));
+        QVERIFY(!printForm);
+
+        run.setTickets(Pick3Tickets());
+        WhenShown<TprintForm>(printForm,
+                              [](TprintForm& form) { QCOMPARE(form.windowTitle(), QString("Print to Paper")); });
+        OpenPrintTickets(nullptr, run.lottery, run.dataModule);
+        QVERIFY(!printForm);
+    }
+
+    void printSettingsFromTheFormOrTheIniFile() {
+        LotteryWindowRun run;
+        run.setTickets(Pick3Tickets());
+        run.folder.removeFile("Print_Set.ini");
+        {
+            TprintForm form(nullptr, run.lottery);
+            form.show();
+            QCOMPARE(form.ComboBox1->currentIndex(), -1);
+            QCOMPARE(form.ComboBox2->currentText(), QString("5"));
+            QVERIFY(form.CheckBox1->isChecked() && form.CheckBox4->isChecked() && form.CheckBox3->isChecked());
+            QVERIFY(form.ComboBox2->isEnabled());
+            form.CheckBox1->click();
+            QVERIFY(!form.ComboBox2->isEnabled());
+
+            // No column count: a clear message, no print file.
+            form.RzBitBtn1->click();
+            QCOMPARE(run.lastMessage(), QString("Information: Please choose the number of Columns: first."));
+            QVERIFY(!FileExists(run.lottery.folder + "Tickets_Print.Txt"));
+            form.close();
+        }
+        IniFile written(run.path("Print_Set.ini"));
+        QCOMPARE(written.ReadInteger("Print_Set", "ComboBox1", 99), -1);
+        QCOMPARE(written.ReadInteger("Print_Set", "ComboBox2", 99), 4);
+        QCOMPARE(written.ReadInteger("Print_Set", "CheckBox1", 99), 0);
+        QCOMPARE(written.ReadInteger("Print_Set", "CheckBox4", 99), 1);
+        QCOMPARE(ReadWholeFile(run.path("Print_Set.ini")),
+                 std::string("[Print_Set]\r\nComboBox1=-1\r\nComboBox2=4\r\nRzEdit1=\r\nCheckBox1=0\r\nCheckBox4=1\r\n"
+                             "CheckBox3=1\r\n"));
+
+        run.folder.writeFile("Print_Set.ini", "[Print_Set]\r\n");
+        TprintForm form(nullptr, run.lottery);
+        form.show();
+        QCOMPARE(form.ComboBox1->currentText(), QString("1"));
+        QCOMPARE(form.ComboBox2->currentText(), QString("5"));
+        QVERIFY(!form.CheckBox1->isChecked() && !form.CheckBox4->isChecked() && !form.CheckBox3->isChecked());
+        QVERIFY(!form.ComboBox2->isEnabled());
+    }
+
+    void previewShowsThePrintFile() {
+        LotteryWindowRun run;
+        std::vector<std::vector<int>> tickets(150, std::vector<int>{1, 2, 3});
+        run.setTickets(TicketBytes(tickets));
+        TprintForm form(nullptr, run.lottery);
+        form.show();
+        form.ComboBox1->setCurrentIndex(0);  // one ticket per row: more than one page
+        form.RzEdit1->setText("Week 23");
+        int pages = 0;
+        QTimer::singleShot(0, [&] {
+            auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            QVERIFY(preview);
+            pages = preview->findChild<QPrintPreviewWidget*>()->pageCount();
+            preview->reject();
+        });
+        form.RzBitBtn1->click();
+        QVERIFY(pages > 1);
+        const auto lines = ReadLines(run.lottery.folder + "Tickets_Print.Txt");
+        QCOMPARE(lines.size(), size_t(3 + 1 + 1 + 150 + 30));
+        QCOMPARE(lines[1], std::string("           Week 23"));
+        QCOMPARE(lines[3].substr(0, 40), std::string(24, ' ') + "Print datetime\xA3\xBA");
+        QCOMPARE(lines[5], std::string("    1. 1 2 3   "));
+        QVERIFY(FileExists(run.lottery.folder + "tmp_print.Txt"));
+        QVERIFY(run.shown("error").empty());
+
+        form.BitBtnOk->click();
+        QVERIFY(!FileExists(run.lottery.folder + "Tickets_Print.Txt"));
+        QVERIFY(!FileExists(run.lottery.folder + "tmp_print.Txt"));
+    }
+
+    void printGoesToThePrinterOrSaysThereIsNone() {
+        LotteryWindowRun run;
+        std::vector<std::vector<int>> tickets(300, std::vector<int>{4, 5, 6});
+        run.setTickets(TicketBytes(tickets));
+        TprintForm form(nullptr, run.lottery);
+        form.show();
+        form.ComboBox1->setCurrentIndex(15);  // 16 tickets per row: the font shrinks, lines continue
+        if (QPrinterInfo::availablePrinters().isEmpty()) {
+            form.RzBitBtn2->click();
+            QCOMPARE(run.lastMessage(), QString("Error!: Please install the printer!"));
+            QCOMPARE(run.shown("message").back().icon, Dialogs::Icon::Error);
+            QVERIFY(!FileExists(run.lottery.folder + "Tickets_Print.Txt"));
+        }
+        const std::string pdf = run.path("tickets.pdf");
+        form.Printer().setOutputFormat(QPrinter::PdfFormat);
+        form.Printer().setOutputFileName(QString::fromStdString(pdf));
+        form.RzBitBtn2->click();
+        QVERIFY(run.shown("error").empty());
+        const std::string bytes = ReadWholeFile(pdf);
+        QCOMPARE(bytes.substr(0, 5), std::string("%PDF-"));
+        QVERIFY(CountPdfPages(bytes) >= 1);
+        QVERIFY(FileExists(run.lottery.folder + "Tickets_Print.Txt"));
+    }
+
+    void printOfAMissingTicketsFileSaysSo() {
+        LotteryWindowRun run;
+        run.setTickets(Pick3Tickets());
+        TprintForm form(nullptr, run.lottery);
+        form.show();
+        form.ComboBox1->setCurrentIndex(2);
+        run.folder.removeFile("Data/Tickets.Txt");
+        form.RzBitBtn1->click();
+        QCOMPARE(run.lastError(), QString("Read File Error!"));
+        QVERIFY(!FileExists(run.lottery.folder + "Tickets_Print.Txt"));
+    }
+
+    // ---------------------------------------------------------------- formatted export
+
+    void exportWritesTheChosenLayout() {
+        LotteryWindowRun run;
+        run.setTickets(TicketBytes({{1, 2, 3}, {0, 4, 7}}, {1}));
+        WhenShown<TforexpForm>(forexpForm, [&run](TforexpForm& form) {
+            QCOMPARE(form.windowTitle(), QString("Formate Export..."));
+            QCOMPARE(form.RzListBox->count(), 4);
+            QCOMPARE(form.RzListBox->currentRow(), 0);
+            QCOMPARE(form.focusWidget(), form.RzListBox);
+
+            Dialogs::ScriptPath(QString::fromStdString(run.path("plain")));
+            form.RzBitBtn2->click();
+            QCOMPARE(ReadWholeFile(run.path("plain.txt")), std::string("1 2 3\r\n0 4 7\r\n"));
+
+            form.RzListBox->setCurrentRow(3);
+            Dialogs::ScriptPath(QString::fromStdString(run.path("numbered.Txt")));
+            form.RzBitBtn2->click();
+            QCOMPARE(ReadWholeFile(run.path("numbered.Txt")), std::string("1. 1-2-3\r\n2. 0-4-7\r\n"));
+            QVERIFY(FileExists(run.lottery.folder + "tmp.Txt"));
+
+            form.RzBitBtn2->click();  // the save dialog cancelled
+            QVERIFY(run.shown("error").empty());
+        });
+        OpenFormattedExport(nullptr, run.lottery);
+        QVERIFY(!forexpForm);
+        QCOMPARE(run.shown("save").size(), size_t(3));
+        QCOMPARE(run.shown("save").front().text, QString("Txt File(*.txt)|*.txt"));
+    }
+
+    void exportOfAMissingTicketsFileWritesNothing() {
+        LotteryWindowRun run;
+        TforexpForm form(nullptr, run.lottery);
+        form.show();
+        Dialogs::ScriptPath(QString::fromStdString(run.path("out.txt")));
+        form.RzBitBtn2->click();
+        QCOMPARE(run.lastError(), QString("Can't copy the tickets file!"));
+        QVERIFY(!FileExists(run.path("out.txt")));
+    }
+
+    void enterAndEscapeCloseNothing() {
+        LotteryWindowRun run;
+        run.setTickets(Pick3Tickets());
+        TforexpForm form(nullptr, run.lottery);
+        form.show();
+        QTest::keyClick(&form, Qt::Key_Escape);
+        QTest::keyClick(form.RzListBox, Qt::Key_Return);
+        QVERIFY(form.isVisible());
+        QVERIFY(run.shown("save").empty());
+    }
+};
+
+int main(int argc, char** argv) {
+    GuardedApplication app(argc, argv);
+    QApplication::setApplicationDisplayName("Halvicor");
+    OutputWindowsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "output_windows_test.moc"

@@ -1,0 +1,170 @@
+// The tickets numbers statistics window, offscreen, on a throw-away program
+// folder: its settings, its picture, the count into `nsStat` and the filter.
+#include "app/progressform.h"
+#include "platform/datasetmodel.h"
+#include "platform/guard.h"
+#include "platform/inifile.h"
+#include "statistics/numstatform.h"
+
+#include "support/lotterywindowrun.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+const std::string kSection = "Multi-Number Combination of Stat";
+
+QString Chosen(const TnumstatForm& form) {
+    return QString("%1%2%3 %4")
+        .arg(int(form.nsRadioButton1->isChecked()))
+        .arg(int(form.nsRadioButton2->isChecked()))
+        .arg(int(form.nsRadioButton3->isChecked()))
+        .arg(int(form.onlyCheckBox->isChecked()));
+}
+
+std::string Tickets(const std::vector<std::vector<int>>& tickets, bool tagLast = false) {
+    std::string bytes;
+    for (size_t i = 0; i < tickets.size(); ++i) {
+        for (int n : tickets[i]) bytes += std::to_string(n) + "k";
+        bytes += tagLast && i + 1 == tickets.size() ? "yw" : "tw";
+    }
+    return bytes + "p";
+}
+
+}  // namespace
+
+class NumstatWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void opensWithTheStoredChoicesAndAnEmptyGrid() {
+        LotteryWindowRun run;
+        // An earlier result in the table does not show until "Stat. " runs.
+        run.dataModule.daConnect.execute("insert into nsStat values (1, '0', 5, '100.00%')");
+        QTimer::singleShot(0, [] {
+            QVERIFY(numstatForm);
+            QVERIFY(numstatForm->isModal());
+            TnumstatForm& form = *numstatForm;
+            QCOMPARE(form.windowTitle(), QString("Tickets Numbers Statistics"));
+            QCOMPARE(Chosen(form), QString("010 1"));  // no stored keys
+            QCOMPARE(form.nsDBGridEh->model()->rowCount(), 0);
+            QCOMPARE(form.RzPageControl1->tabText(0), QString("Multi-Number Combination of Stat."));
+            QCOMPARE(form.nsRadioButton3->toolTip(), QString("Full Wheels"));
+            QStringList exports;
+            for (QAction* a : form.MenuButtonOne->menu()->actions()) exports << a->text();
+            QCOMPARE(exports, QStringList({"Save To Html", "Save To Txt", "Save To Excel"}));
+            form.nsRadioButton3->click();
+            form.onlyCheckBox->click();
+            form.RzBitBtn3->click();
+        });
+        OpenNumbersStatistics(nullptr, run.lottery, run.dataModule);
+        QVERIFY(!numstatForm);
+
+        const std::string ini = run.lottery.folder + "Current_Set.ini";
+        QCOMPARE(ReadWholeFile(ini), std::string("[Multi-Number Combination of Stat]\r\nnsRadioButton1=0\r\n"
+                                                 "nsRadioButton2=0\r\nnsRadioButton3=1\r\nonlyCheckBox=0\r\n"));
+        TnumstatForm again(nullptr, run.lottery, run.dataModule);
+        again.show();
+        QCOMPARE(Chosen(again), QString("001 0"));
+    }
+
+    void radioButtonsFormOneGroupAndStoredKeysApplyInOrder() {
+        LotteryWindowRun run;
+        IniFile ini(run.lottery.folder + "Current_Set.ini");
+        ini.WriteBool(kSection, "nsRadioButton1", true);
+        ini.WriteBool(kSection, "nsRadioButton2", true);
+        ini.WriteBool(kSection, "nsRadioButton3", false);
+        {
+            TnumstatForm form(nullptr, run.lottery, run.dataModule);
+            form.show();
+            QCOMPARE(Chosen(form), QString("010 1"));  // the later key wins
+            form.nsRadioButton1->click();
+            QCOMPARE(Chosen(form), QString("100 1"));
+            QCOMPARE(form.ChosenSize(), 1);
+        }
+        ini.WriteBool(kSection, "nsRadioButton2", false);
+        ini.WriteBool(kSection, "nsRadioButton1", false);
+        TnumstatForm form(nullptr, run.lottery, run.dataModule);
+        form.show();
+        QCOMPARE(form.ChosenSize(), 0);
+        run.setTickets(Tickets({{1, 2, 3}}));
+        form.statBitBtn->click();  // no size chosen: nothing to count
+        QCOMPARE(form.nsDBGridEh->model()->rowCount(), 0);
+        QVERIFY(run.shown("error").empty());
+    }
+
+    void statCountsTheTicketsAndTheFilterKeepsRowNumbers() {
+        LotteryWindowRun run;
+        run.setTickets(Tickets({{1, 1, 2}, {2, 3, 4}, {1, 2, 3}}, true));
+        TnumstatForm form(nullptr, run.lottery, run.dataModule);
+        form.show();
+        form.nsRadioButton1->click();
+        form.statBitBtn->click();
+        QVERIFY(run.shown("error").empty());
+        QCOMPARE(GridRows(*form.nsDBGridEh->model()),
+                 QStringList({"2|1|2|25.00%", "3|2|3|37.50%", "4|3|2|25.00%", "5|4|1|12.50%"}));
+        QVERIFY(!progresForm);
+        QVERIFY(form.findChildren<TprogresForm*>().isEmpty());
+
+        const QAbstractItemModel& model = *form.nsDBGridEh->model();
+        QCOMPARE(model.headerData(2, Qt::Horizontal).toString(), QString("Appear Count"));
+        QCOMPARE(form.nsDBGridEh->columnWidth(0), 40);
+        QCOMPARE(form.nsDBGridEh->columnWidth(3), 110);
+
+        form.onlyCheckBox->click();
+        QCOMPARE(model.rowCount(), 10);
+        QCOMPARE(GridRows(*form.nsDBGridEh->model()).first(), QString("1|0|0|0.00%"));
+        form.onlyCheckBox->click();
+        QCOMPARE(model.rowCount(), 4);
+
+        // The run leaves its copy of the tickets file in the lottery folder.
+        const QStringList copies =
+            QDir(QString::fromStdString(run.lottery.folder)).entryList({"*_tmp.Txt"}, QDir::Files);
+        QCOMPARE(copies.size(), 1);
+
+        Dialogs::ScriptPath(QString::fromStdString(run.path("stat")));
+        form.editPopupMenu->actions()[1]->trigger();  // "Save To Txt"
+        QVERIFY(ReadWholeFile(run.path("stat.txt")).find("37.50%") != std::string::npos);
+    }
+
+    void noTicketsGiveZeroCountsAndNoDivisionByZero() {
+        LotteryWindowRun run;
+        TnumstatForm form(nullptr, run.lottery, run.dataModule);
+        form.show();
+        form.onlyCheckBox->click();  // the query is still closed: nothing happens
+        QCOMPARE(form.nsDBGridEh->model()->rowCount(), 0);
+        form.statBitBtn->click();
+        QVERIFY(run.shown("error").empty());
+        const QStringList rows = GridRows(*form.nsDBGridEh->model());
+        QCOMPARE(rows.size(), 100);
+        QCOMPARE(rows.first(), QString("1|0 0|0|0.00%"));
+        QCOMPARE(rows.last(), QString("100|9 9|0|0.00%"));
+    }
+
+    void thePictureIsDecodedFromTheBuiltInJpeg() {
+        LotteryWindowRun run;
+        TnumstatForm form(nullptr, run.lottery, run.dataModule);
+        form.show();
+        const QPixmap picture = form.Image1->pixmap();
+        QVERIFY(!picture.isNull());
+        QCOMPARE(picture.size(), QSize(168, 72));
+        const QColor corner = picture.toImage().pixelColor(2, 2);
+        QVERIFY(corner.blue() > corner.red() + 60);  // the dark blue sky at the top left
+    }
+};
+
+int main(int argc, char** argv) {
+    GuardedApplication app(argc, argv);
+    QApplication::setApplicationDisplayName("Halvicor");
+    NumstatWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "numstat_window_test.moc"
