@@ -80,12 +80,7 @@ const std::string kRowIdAlias = "__halvicor_rowid__";
 
 std::string FieldValue::asString() const {
     if (auto* n = std::get_if<long long>(&v_)) return std::to_string(*n);
-    if (auto* d = std::get_if<double>(&v_)) {
-        if (*d == static_cast<double>(static_cast<long long>(*d))) return std::to_string(static_cast<long long>(*d));
-        std::string s = std::to_string(*d);
-        while (!s.empty() && s.back() == '0') s.pop_back();
-        return s;
-    }
+    if (auto* d = std::get_if<double>(&v_)) return FloatToStr(*d);
     if (auto* s = std::get_if<std::string>(&v_)) return *s;
     return {};
 }
@@ -100,13 +95,7 @@ int FieldValue::asInteger() const {
 double FieldValue::asFloat() const {
     if (auto* n = std::get_if<long long>(&v_)) return static_cast<double>(*n);
     if (auto* d = std::get_if<double>(&v_)) return *d;
-    if (auto* s = std::get_if<std::string>(&v_)) {
-        try {
-            return std::stod(*s);
-        } catch (...) {
-            throw ConvertError(*s);
-        }
-    }
+    if (auto* s = std::get_if<std::string>(&v_)) return StrToFloat(*s);
     return 0;
 }
 
