@@ -9,8 +9,21 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <mutex>
 
 namespace {
+
+struct UnreadableForTesting {
+    std::atomic<bool> any{false};
+    std::mutex lock;
+    std::string path;
+
+    bool matches(const std::string& candidate) {
+        if (!any.load(std::memory_order_relaxed)) return false;
+        std::lock_guard<std::mutex> guard(lock);
+        return candidate == path;
+    }
+} unreadableForTesting;
 
 std::string temporaryNameBeside(const std::string& target) {
     static std::atomic<unsigned> counter{0};
@@ -53,7 +66,14 @@ long long FileSize(const std::string& path) {
     return st.st_size;
 }
 
+void SetUnreadableFileForTesting(const std::string& path) {
+    std::lock_guard<std::mutex> guard(unreadableForTesting.lock);
+    unreadableForTesting.path = path;
+    unreadableForTesting.any = !path.empty();
+}
+
 std::string ReadWholeFile(const std::string& path) {
+    if (unreadableForTesting.matches(path)) throw FileError("File read error!");
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) throw FileError("File read error!");
     std::string content;

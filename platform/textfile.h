@@ -21,6 +21,10 @@ long long FileSize(const std::string& path);  // -1 when missing
 // Whole file as bytes; throws FileError("File read error!") when it cannot be read.
 std::string ReadWholeFile(const std::string& path);
 
+// Tests: every read of `path` through ReadWholeFile fails as if the file could
+// not be read (tests run as root, who can read any file). "" ends it.
+void SetUnreadableFileForTesting(const std::string& path);
+
 // Splits text into lines; CR LF, LF and CR each end a line. A final line end
 // adds no empty line.
 std::vector<std::string> SplitLines(std::string_view text);
