@@ -74,3 +74,18 @@ TEST(JoinNumbers, JoinsWithSingleBlanks) {
     EXPECT_EQ(JoinNumbers({1, 2, 3}), "1 2 3");
     EXPECT_EQ(JoinNumbers({}), "");
 }
+
+// One range is bounded, but a short line of ranges could still ask for hundreds
+// of millions of numbers: the whole text is bounded too.
+TEST(ParseNumberList, ATextOfMoreThanAMillionNumbersIsRefusedNamingItsStart) {
+    std::string ranges = "0-999999";
+    for (int i = 0; i < 99; ++i) ranges += " 0-999999";  // 900 bytes asking for 100 million numbers
+    const std::pair<std::string, std::string> refused[] = {
+        {ranges, "'0-999999 0-999999 0-999999 0-9...' is not a valid integer value"},
+        {"1-1000000 5", "'1-1000000 5' is not a valid integer value"},
+        {"7 1-1000000", "'7 1-1000000' is not a valid integer value"},
+    };
+    for (const auto& [text, message] : refused) EXPECT_EQ(refusedText(text), message) << text.substr(0, 40);
+    EXPECT_EQ(ParseNumberList("1-999999 5").size(), kMaxNumberListNumbers);
+    EXPECT_EQ(ParseNumberList("1-500000 1-500000").size(), kMaxNumberListNumbers);
+}
