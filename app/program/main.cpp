@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "platform/dialogs.h"
 #include "platform/guard.h"
+#include "platform/programfolder.h"
 
 #include <exception>
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     GuardedApplication app(argc, argv);
     QApplication::setApplicationName("Halvicor");
     QApplication::setApplicationDisplayName("Halvicor");
+    RemoveStaleScratchFiles(ExecutableFolder());
     try {
         TDataMod dataModule;
         DataMod = &dataModule;
