@@ -373,7 +373,8 @@ const FieldValue& Dataset::field(const std::string& name) const {
 }
 
 const FieldValue& Dataset::valueAt(int row, int column) const {
-    if (state_ != DatasetState::Browse && row == cur_) return buffer_.at(static_cast<size_t>(column));
+    // A row being appended is not among the rows yet; one being edited shows its edits.
+    if (state_ == DatasetState::Edit && row == cur_) return buffer_.at(static_cast<size_t>(column));
     return rows_.at(static_cast<size_t>(row)).at(static_cast<size_t>(column));
 }
 
@@ -436,6 +437,7 @@ void Dataset::post() {
     const bool inserted = state_ == DatasetState::Insert;
     state_ = DatasetState::Browse;
     if (inserted) {
+        notify(DatasetEvent::RowInserting);
         rows_.push_back(std::move(row));
         rowIds_.push_back(rowId);
         cur_ = recordCount() - 1;
@@ -471,6 +473,7 @@ void Dataset::deleteRow() {
     cancel();
     requireEditable();
     conn_->execute("delete from " + quotedName(table_) + " where rowid = ?", {FieldValue(rowIds_[static_cast<size_t>(cur_)])});
+    notify(DatasetEvent::RowDeleting);
     rows_.erase(rows_.begin() + cur_);
     rowIds_.erase(rowIds_.begin() + cur_);
     if (cur_ >= recordCount()) cur_ = recordCount() - 1;

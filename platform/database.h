@@ -104,7 +104,11 @@ private:
 };
 
 enum class DatasetState { Inactive, Browse, Edit, Insert };
-enum class DatasetEvent { Opened, Closed, Scrolled, RowChanged, RowInserted, RowDeleted, Refreshed };
+// What a dataset tells its observers. RowInserting and RowDeleting come just
+// before the row is added to or taken from the rows (the current row is the
+// one going), RowInserted and RowDeleted just after; Refreshed comes when the
+// controls are enabled again after changes made while they were disabled.
+enum class DatasetEvent { Opened, Closed, Scrolled, RowChanged, RowInserting, RowInserted, RowDeleting, RowDeleted, Refreshed };
 
 // The table whose rows a dataset's append, edit and delete change. A dataset
 // is editable only when it names one; its SQL text is never guessed at.
