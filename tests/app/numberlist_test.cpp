@@ -1,6 +1,8 @@
 #include "app/numberlist.h"
 #include "platform/convert.h"
 
+#include "support/conversionrefusal.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -10,14 +12,7 @@ struct ParseCase {
     IntList expected;
 };
 
-std::string refusedText(const std::string& text) {
-    try {
-        ParseNumberList(text);
-    } catch (const ConvertError& e) {
-        return e.what();
-    }
-    return "(accepted)";
-}
+std::string refusedText(const std::string& text) { return ConversionRefusal(ParseNumberList, text); }
 
 }  // namespace
 

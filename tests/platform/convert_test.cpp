@@ -3,6 +3,7 @@
 #include "platform/gbk.h"
 
 #include "support/commalocale.h"
+#include "support/conversionrefusal.h"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +18,8 @@ TEST(StrToInt, AcceptsSignedDecimalAndHexForms) {
 }
 
 TEST(StrToInt, RefusesOtherTextsNamingThem) {
-    for (const char* text : {"", " 1", "1 ", "1,2", "NULL", "2147483648", "-", "1-2", "12a"}) {
-        try {
-            StrToInt(text);
-            FAIL() << "accepted '" << text << "'";
-        } catch (const ConvertError& e) {
-            EXPECT_EQ(std::string(e.what()), "'" + std::string(text) + "' is not a valid integer value");
-        }
+    for (const std::string text : {"", " 1", "1 ", "1,2", "NULL", "2147483648", "-", "1-2", "12a"}) {
+        EXPECT_EQ(ConversionRefusal(StrToInt, text), "'" + text + "' is not a valid integer value");
     }
 }
 
@@ -66,13 +62,8 @@ TEST(StrToFloat, ReadsNumbersAndRefusesEverythingElse) {
         {"1.5", 1.5}, {" 2 ", 2}, {"-0.25", -0.25}, {"+3", 3}, {"1e3", 1000}, {".5", 0.5},
     };
     for (const auto& [text, value] : accepted) EXPECT_EQ(StrToFloat(text), value) << text;
-    for (const char* text : {"", "1,5", "1.5x", "abc", "+-1", "inf", "nan", "1..2"}) {
-        try {
-            StrToFloat(text);
-            FAIL() << "accepted '" << text << "'";
-        } catch (const ConvertError& e) {
-            EXPECT_EQ(std::string(e.what()), "'" + std::string(text) + "' is not a valid floating point value");
-        }
+    for (const std::string text : {"", "1,5", "1.5x", "abc", "+-1", "inf", "nan", "1..2"}) {
+        EXPECT_EQ(ConversionRefusal(StrToFloat, text), "'" + text + "' is not a valid floating point value");
     }
 }
 

@@ -11,14 +11,18 @@
 
 namespace {
 
+// The Tickets table of a throw-away database, open in an editable dataset
+// with a row for each of `ids`.
 struct TicketsTable {
     TestProgramFolder folder;
     Connection db;
     Dataset tickets{db, "select * from Tickets", EditableTable{"Tickets"}};
 
-    TicketsTable() {
+    explicit TicketsTable(std::initializer_list<int> ids = {}) {
         db.setDatabasePath(folder.path() + "Data/Ombrel_data.mdb");
         db.open();
+        tickets.open();
+        for (int id : ids) append(id);
     }
     void append(int id, const std::string& tag = " ") {
         tickets.append();
@@ -47,7 +51,6 @@ private slots:
         TicketsTable t;
         DatasetModel model(t.tickets, ticketColumns());
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        t.tickets.open();
         for (int id : {1, 2, 3, 4}) t.append(id);
         t.tickets.moveTo(1);
         t.tickets.edit();
@@ -71,9 +74,7 @@ private slots:
     }
 
     void anAppendedOrDeletedRowIsAnnouncedAloneWithoutAReset() {
-        TicketsTable t;
-        t.tickets.open();
-        for (int id : {1, 2, 3}) t.append(id);
+        TicketsTable t{1, 2, 3};
         DatasetModel model(t.tickets, ticketColumns());
         QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
         QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
@@ -95,9 +96,7 @@ private slots:
 
     // Views see the rows they were told of until the controls come back, then one reset.
     void whileDetachedTheViewsKeepTheRowsTheyWereToldOf() {
-        TicketsTable t;
-        t.tickets.open();
-        for (int id : {1, 2, 3}) t.append(id);
+        TicketsTable t{1, 2, 3};
         DatasetModel model(t.tickets, ticketColumns());
         QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
         {
@@ -117,7 +116,6 @@ private slots:
 
     void aReadOnlyDatasetOffersNoEditing() {
         TicketsTable t;
-        t.tickets.open();
         t.append(1, "1");
         Dataset readOnly(t.db, "select * from Tickets");
         readOnly.open();
