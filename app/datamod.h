@@ -16,19 +16,22 @@ public:
     Connection daConnect;
     Connection daConnectFilters;
 
-    Dataset QueTickets{daConnect, "select * from Tickets"};
-    Dataset QueFilters{daConnect, "select * from filters"};
+    // A dataset that serves one table edits it whatever SQL text it is given;
+    // the others are read-only unless a text names its table (setSql with an
+    // EditableTable), as the scratch queries do for each table they fill.
+    Dataset QueTickets{daConnect, "select * from Tickets", EditableTable{"Tickets"}};
+    Dataset QueFilters{daConnect, "select * from filters", EditableTable{"filters"}};
     Dataset QueLottery{daConnect, "select * from lottery"};
     Dataset QueLotteryEdit{daConnect, "select * from lottery"};
     Dataset tmpQuery{daConnect, "select * from filters"};
-    Dataset tmpDrawings{daConnect, "select * from filters"};
+    Dataset tmpDrawings{daConnect, "select * from tmpDrawings", EditableTable{"tmpDrawings"}};
     Dataset tmpStatistic{daConnect, "select * from filters"};
-    Dataset checkQuery{daConnect, "select * from filters"};
-    Dataset filterrepQuery{daConnect, "select * from filters"};
-    Dataset nsADOQuery{daConnect, "select * from filters"};
-    Dataset QueFilters2{daConnectFilters, "select * from filters"};
-    Dataset tmpValidation{daConnect, "select * from filters"};
-    Dataset perdictionQuery{daConnect, "select * from filters"};
+    Dataset checkQuery{daConnect, "select * from CheckWinning", EditableTable{"CheckWinning"}};
+    Dataset filterrepQuery{daConnect, "select * from FilterReport", EditableTable{"FilterReport"}};
+    Dataset nsADOQuery{daConnect, "select * from nsStat", EditableTable{"nsStat"}};
+    Dataset QueFilters2{daConnectFilters, "select * from Filters", EditableTable{"Filters"}};
+    Dataset tmpValidation{daConnect, "select * from Validation", EditableTable{"Validation"}};
+    Dataset perdictionQuery{daConnect, "select * from perdiction"};
 };
 
 // The one data module of the run (made at start, before the main window is shown).

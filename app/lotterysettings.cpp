@@ -21,11 +21,13 @@ LotterySettings ReadLotterySettings(const std::string& iniPath) {
 
 void WriteLotterySettings(const std::string& iniPath, const LotterySettings& s) {
     IniFile ini(iniPath);
+    IniFile::Batch batch(ini);
     ini.WriteString(kSection, "LotteryName", s.name);
     ini.WriteInteger(kSection, "From", s.from);
     ini.WriteInteger(kSection, "Match", s.match);
     ini.WriteInteger(kSection, "Bouns", s.bonus);
     ini.WriteString(kSection, "LotteryFile", s.file);
+    batch.commit();
 }
 
 void ApplyLotteryGlobals(const std::string& appPath, const LotterySettings& s) {

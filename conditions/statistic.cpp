@@ -1,7 +1,6 @@
 #include "conditions/statistic.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <stdexcept>
 
@@ -45,11 +44,7 @@ IntList RankNumbersByFrequency(const std::vector<IntList>& drawings, const IntLi
 
 namespace {
 
-std::string Format2(double value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.2f", value);
-    return buffer;
-}
+std::string Format2(double value) { return FormatFixed(value, 2); }
 
 // count / total held as a 32-bit float, times 100, "%.2f" and "%": 1 of 3 gives 33.33%.
 std::string ShareText(int count, size_t total) {

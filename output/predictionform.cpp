@@ -569,7 +569,7 @@ std::string TPredictionForm::marksPathIfSafe() const {
 void TPredictionForm::reopenTrend() {
     Dataset& trend = dataMod_.tmpStatistic;
     trend.close();
-    trend.setSql("select * from DrawingsDistributing");
+    trend.setSql("select * from DrawingsDistributing", {}, EditableTable{"DrawingsDistributing"});
     trend.open();
     trend.last();
 }

@@ -1,12 +1,19 @@
 #include "convert.h"
 
 #include <cctype>
+#include <charconv>
 #include <climits>
+#include <cmath>
+#include <string_view>
 
 ConvertError::ConvertError(const std::string& text)
     : std::runtime_error("'" + text + "' is not a valid integer value") {}
 
 ConvertError ConvertError::FromMessage(const std::string& message) { return ConvertError(MessageTag{}, message); }
+
+ConvertError ConvertError::NotAFloat(const std::string& text) {
+    return ConvertError(MessageTag{}, "'" + text + "' is not a valid floating point value");
+}
 
 namespace {
 
@@ -66,3 +73,36 @@ long long LeadingDigitsValue(const std::string& text) {
 }
 
 std::string IntToStr(long long value) { return std::to_string(value); }
+
+namespace {
+
+std::string charsText(char* begin, std::to_chars_result result) {
+    return result.ec == std::errc() ? std::string(begin, result.ptr) : std::string();
+}
+
+}  // namespace
+
+std::string FormatFixed(double value, int decimals) {
+    char buffer[400];  // the longest double in fixed notation, with room for the decimals
+    return charsText(buffer, std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
+                                           decimals < 0 ? 0 : decimals > 30 ? 30 : decimals));
+}
+
+std::string FloatToStr(double value) {
+    char buffer[64];
+    return charsText(buffer, std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15));
+}
+
+double StrToFloat(const std::string& text) {
+    std::string_view digits(text);
+    while (!digits.empty() && (digits.front() == ' ' || digits.front() == '\t')) digits.remove_prefix(1);
+    while (!digits.empty() && (digits.back() == ' ' || digits.back() == '\t')) digits.remove_suffix(1);
+    if (digits.size() > 1 && digits[0] == '+' && digits[1] != '-') digits.remove_prefix(1);
+    double value = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    // from_chars also reads "inf" and "nan", which no number text of the program holds.
+    if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value)) {
+        throw ConvertError::NotAFloat(text);
+    }
+    return value;
+}

@@ -1,5 +1,7 @@
 #pragma once
-// Strict text-to-integer conversion shared by every parser of the program.
+// Strict text-to-number conversions shared by every parser of the program, and
+// the number texts it writes. Every one of them reads and writes "1.5" whatever
+// the user's locale.
 #include <stdexcept>
 #include <string>
 
@@ -9,6 +11,8 @@ public:
     explicit ConvertError(const std::string& text);
     // The same error again from the message of an earlier one.
     static ConvertError FromMessage(const std::string& message);
+    // The error for a text that is no floating point number.
+    static ConvertError NotAFloat(const std::string& text);
 
 private:
     struct MessageTag {};
@@ -26,3 +30,15 @@ int StrToIntDef(const std::string& text, int fallback);
 long long LeadingDigitsValue(const std::string& text);
 
 std::string IntToStr(long long value);
+
+// Fixed-point text with `decimals` digits after the point, rounded to nearest
+// ("33.33", "6.50").
+std::string FormatFixed(double value, int decimals);
+
+// A floating point value as short text: at most 15 significant digits, no
+// trailing zeros, an exponent only for very large or small values ("1.5", "0.1", "1e-07").
+std::string FloatToStr(double value);
+
+// Floating point number from text: blanks around it, an optional sign, decimal
+// digits with an optional "." part and exponent. Anything else throws ConvertError.
+double StrToFloat(const std::string& text);

@@ -74,18 +74,19 @@ private:
 
 const std::string kRowIdAlias = "__halvicor_rowid__";
 
+std::string quotedName(const std::string& name) {
+    std::string quoted = "\"";
+    for (const char c : name) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- FieldValue
 
 std::string FieldValue::asString() const {
     if (auto* n = std::get_if<long long>(&v_)) return std::to_string(*n);
-    if (auto* d = std::get_if<double>(&v_)) {
-        if (*d == static_cast<double>(static_cast<long long>(*d))) return std::to_string(static_cast<long long>(*d));
-        std::string s = std::to_string(*d);
-        while (!s.empty() && s.back() == '0') s.pop_back();
-        return s;
-    }
+    if (auto* d = std::get_if<double>(&v_)) return FloatToStr(*d);
     if (auto* s = std::get_if<std::string>(&v_)) return *s;
     return {};
 }
@@ -100,13 +101,7 @@ int FieldValue::asInteger() const {
 double FieldValue::asFloat() const {
     if (auto* n = std::get_if<long long>(&v_)) return static_cast<double>(*n);
     if (auto* d = std::get_if<double>(&v_)) return *d;
-    if (auto* s = std::get_if<std::string>(&v_)) {
-        try {
-            return std::stod(*s);
-        } catch (...) {
-            throw ConvertError(*s);
-        }
-    }
+    if (auto* s = std::get_if<std::string>(&v_)) return StrToFloat(*s);
     return 0;
 }
 
@@ -189,59 +184,73 @@ std::vector<std::vector<FieldValue>> Connection::query(const std::string& sql, c
 
 long long Connection::lastInsertRowId() const { return db_ ? sqlite3_last_insert_rowid(db_) : 0; }
 
-Connection::Transaction::Transaction(Connection& c) : c_(c) { c_.execute("BEGIN IMMEDIATE"); }
+bool Connection::inTransaction() const { return db_ && !sqlite3_get_autocommit(db_); }
+
+Connection::Transaction::Transaction(Connection& c) : c_(c) {
+    c_.ensureConnected();
+    if (!c_.inTransaction()) {
+        c_.execute("BEGIN IMMEDIATE");
+        return;
+    }
+    const std::string name = "halvicor_savepoint_" + std::to_string(++c_.savepoints_);
+    c_.execute("SAVEPOINT " + name);
+    savepoint_ = name;
+}
 
 Connection::Transaction::~Transaction() {
-    if (!done_ && c_.connected()) sqlite3_exec(c_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+    // An error that SQLite answers by rolling back the whole transaction itself
+    // leaves nothing to roll back here.
+    if (done_ || !c_.inTransaction()) return;
+    const std::string sql = savepoint_.empty() ? "ROLLBACK" : "ROLLBACK TO " + savepoint_ + "; RELEASE " + savepoint_;
+    sqlite3_exec(c_.handle(), sql.c_str(), nullptr, nullptr, nullptr);
 }
 
 void Connection::Transaction::commit() {
-    c_.execute("COMMIT");
+    if (done_) return;
+    c_.execute(savepoint_.empty() ? "COMMIT" : "RELEASE " + savepoint_);
     done_ = true;
 }
 
 // ---------------------------------------------------------------- Dataset
 
-Dataset::Dataset(Connection& connection, std::string sql) : conn_(&connection), sql_(std::move(sql)) {}
+Dataset::Dataset(Connection& connection, std::string sql, EditableTable ownTable)
+    : conn_(&connection), sql_(std::move(sql)), ownTable_(std::move(ownTable.name)), table_(ownTable_) {}
 
 void Dataset::setConnection(Connection& connection) {
     close();
     conn_ = &connection;
 }
 
-void Dataset::setSql(const std::string& sql, const Params& params) {
+void Dataset::setSql(const std::string& sql, const Params& params) { setSql(sql, params, EditableTable{ownTable_}); }
+
+void Dataset::setSql(const std::string& sql, const Params& params, EditableTable table) {
     close();
     sql_ = sql;
     params_ = params;
+    table_ = std::move(table.name);
 }
 
 std::string Dataset::selectSqlWithRowId() const {
-    // A plain "select * from <table> [...]" is editable: fetch the rowid with it
-    // and keep insertion order when the text gives none.
-    static const std::regex plain(R"(^\s*select\s+\*\s+from\s+([A-Za-z_][A-Za-z0-9_]*)\b(.*)$)",
-                                  std::regex::icase);
+    // The editable table's rowid comes first, so that edits find their row;
+    // without an order of its own the text keeps the table's insertion order.
+    static const std::regex select(R"(^\s*select\b)", std::regex::icase);
+    static const std::regex ordered(R"(\border\s+by\b)", std::regex::icase);
     std::smatch m;
-    if (!std::regex_match(sql_, m, plain)) return {};
-    std::string rest = m[2].str();
-    std::string lower = rest;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    std::string sql = "select rowid as " + kRowIdAlias + ", * from " + m[1].str() + rest;
-    if (lower.find("order by") == std::string::npos && lower.find("group by") == std::string::npos) {
-        sql += " order by rowid";
+    if (!std::regex_search(sql_, m, select)) {
+        throw DbError("The editable dataset of table \"" + table_ + "\" needs a select: \"" + sql_ + "\"");
     }
-    return sql;
+    const std::string sql = "select " + quotedName(table_) + ".rowid as " + kRowIdAlias + ", " + m.suffix().str();
+    if (std::regex_search(sql_, ordered)) return sql;
+    return "select * from (" + sql + "\n) order by " + kRowIdAlias;
 }
 
 void Dataset::open() {
     close();
     conn_->ensureConnected();
-    const std::string withRowId = selectSqlWithRowId();
-    static const std::regex tableName(R"(^\s*select\s+\*\s+from\s+([A-Za-z_][A-Za-z0-9_]*))", std::regex::icase);
-    std::smatch m;
-    table_ = (!withRowId.empty() && std::regex_search(sql_, m, tableName)) ? m[1].str() : std::string();
-    Statement st(conn_->handle(), withRowId.empty() ? sql_ : withRowId);
+    const std::string sql = editable() ? selectSqlWithRowId() : sql_;
+    Statement st(conn_->handle(), sql);
     st.bind(params_);
-    const int first = withRowId.empty() ? 0 : 1;
+    const int first = editable() ? 1 : 0;
     fields_.clear();
     rows_.clear();
     rowIds_.clear();
@@ -251,7 +260,8 @@ void Dataset::open() {
         row.reserve(fields_.size());
         for (int i = first; i < st.columns(); ++i) row.push_back(st.column(i));
         rows_.push_back(std::move(row));
-        rowIds_.push_back(first ? st.column(0).asInteger() : 0);
+        const FieldValue rowId = first ? st.column(0) : FieldValue();
+        rowIds_.push_back(rowId.isInteger() ? std::get<long long>(rowId.raw()) : 0);
     }
     state_ = DatasetState::Browse;
     cur_ = rows_.empty() ? -1 : 0;
@@ -288,6 +298,10 @@ void Dataset::requireActive() const {
 void Dataset::requireRow() const {
     requireActive();
     if (cur_ < 0) throw DbError("Cannot perform this operation on an empty dataset");
+}
+
+void Dataset::requireEditable() const {
+    if (!editable()) throw DbError("Cannot modify a read-only dataset");
 }
 
 void Dataset::moveTo(int row) {
@@ -359,14 +373,15 @@ const FieldValue& Dataset::field(const std::string& name) const {
 }
 
 const FieldValue& Dataset::valueAt(int row, int column) const {
-    if (state_ != DatasetState::Browse && row == cur_) return buffer_.at(static_cast<size_t>(column));
+    // A row being appended is not among the rows yet; one being edited shows its edits.
+    if (state_ == DatasetState::Edit && row == cur_) return buffer_.at(static_cast<size_t>(column));
     return rows_.at(static_cast<size_t>(row)).at(static_cast<size_t>(column));
 }
 
 void Dataset::append() {
     requireActive();
+    requireEditable();
     if (state_ != DatasetState::Browse) post();
-    if (table_.empty()) throw DbError("Cannot modify a read-only dataset");
     buffer_.assign(fields_.size(), FieldValue());
     touched_.assign(fields_.size(), false);
     state_ = DatasetState::Insert;
@@ -375,7 +390,7 @@ void Dataset::append() {
 void Dataset::edit() {
     requireRow();
     if (state_ != DatasetState::Browse) return;
-    if (table_.empty()) throw DbError("Cannot modify a read-only dataset");
+    requireEditable();
     buffer_ = rows_[static_cast<size_t>(cur_)];
     touched_.assign(fields_.size(), false);
     state_ = DatasetState::Edit;
@@ -401,30 +416,28 @@ void Dataset::post() {
     for (size_t i = 0; i < fields_.size(); ++i) {
         if (!touched_[i]) continue;
         const std::string sep = params.empty() ? "" : ", ";
-        columns += sep + "\"" + fields_[i] + "\"" + (state_ == DatasetState::Insert ? "" : " = ?");
+        columns += sep + quotedName(fields_[i]) + (state_ == DatasetState::Insert ? "" : " = ?");
         marks += sep + "?";
         params.push_back(buffer_[i]);
     }
     long long rowId;
     if (state_ == DatasetState::Insert) {
-        conn_->execute(params.empty() ? "insert into \"" + table_ + "\" default values"
-                                      : "insert into \"" + table_ + "\" (" + columns + ") values (" + marks + ")",
+        conn_->execute(params.empty() ? "insert into " + quotedName(table_) + " default values"
+                                      : "insert into " + quotedName(table_) + " (" + columns + ") values (" + marks + ")",
                        params);
         rowId = conn_->lastInsertRowId();
     } else {
         rowId = rowIds_[static_cast<size_t>(cur_)];
         if (!params.empty()) {
             params.push_back(FieldValue(rowId));
-            conn_->execute("update \"" + table_ + "\" set " + columns + " where rowid = ?", params);
+            conn_->execute("update " + quotedName(table_) + " set " + columns + " where rowid = ?", params);
         }
     }
-    // Read the stored row back, so defaults and affinities show as stored.
-    auto stored = conn_->query("select * from \"" + table_ + "\" where rowid = ?", {FieldValue(rowId)});
-    std::vector<FieldValue> row = stored.empty() ? buffer_ : stored.front();
-    row.resize(fields_.size());
+    std::vector<FieldValue> row = storedRow(rowId);
     const bool inserted = state_ == DatasetState::Insert;
     state_ = DatasetState::Browse;
     if (inserted) {
+        notify(DatasetEvent::RowInserting);
         rows_.push_back(std::move(row));
         rowIds_.push_back(rowId);
         cur_ = recordCount() - 1;
@@ -436,6 +449,21 @@ void Dataset::post() {
     }
 }
 
+// The row as stored, so that defaults and affinities show as stored: each
+// field of the dataset from the table's column of its name, the edit buffer's
+// value where the table has none.
+std::vector<FieldValue> Dataset::storedRow(long long rowId) const {
+    std::vector<FieldValue> row = buffer_;
+    Statement st(conn_->handle(), "select * from " + quotedName(table_) + " where rowid = ?");
+    st.bind({FieldValue(rowId)});
+    if (!st.step()) return row;
+    for (int column = 0; column < st.columns(); ++column) {
+        const int field = fieldIndex(st.columnName(column));
+        if (field >= 0) row[static_cast<size_t>(field)] = st.column(column);
+    }
+    return row;
+}
+
 void Dataset::cancel() {
     if (state_ == DatasetState::Edit || state_ == DatasetState::Insert) state_ = DatasetState::Browse;
 }
@@ -443,8 +471,9 @@ void Dataset::cancel() {
 void Dataset::deleteRow() {
     requireRow();
     cancel();
-    if (table_.empty()) throw DbError("Cannot modify a read-only dataset");
-    conn_->execute("delete from \"" + table_ + "\" where rowid = ?", {FieldValue(rowIds_[static_cast<size_t>(cur_)])});
+    requireEditable();
+    conn_->execute("delete from " + quotedName(table_) + " where rowid = ?", {FieldValue(rowIds_[static_cast<size_t>(cur_)])});
+    notify(DatasetEvent::RowDeleting);
     rows_.erase(rows_.begin() + cur_);
     rowIds_.erase(rowIds_.begin() + cur_);
     if (cur_ >= recordCount()) cur_ = recordCount() - 1;

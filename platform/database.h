@@ -73,43 +73,72 @@ public:
     // All rows of a query, as values.
     std::vector<std::vector<FieldValue>> query(const std::string& sql, const Params& params = {});
     long long lastInsertRowId() const;
-    sqlite3* handle() { return db_; }
+    // True while a transaction is open on this connection.
+    bool inTransaction() const;
 
+    // A transaction for a scope: rolled back unless committed. Transactions
+    // nest: inside an open one, a Transaction is a savepoint, whose rollback
+    // undoes only its own changes and whose commit keeps them for the outer
+    // transaction to commit or roll back. Inner ones end before outer ones.
     class Transaction {
     public:
         explicit Transaction(Connection& c);
-        ~Transaction();  // rolls back unless committed
+        ~Transaction();
         void commit();
         Transaction(const Transaction&) = delete;
         Transaction& operator=(const Transaction&) = delete;
 
     private:
         Connection& c_;
+        std::string savepoint_;  // empty for the outermost transaction
         bool done_ = false;
     };
 
 private:
+    friend class Dataset;
+    sqlite3* handle() { return db_; }
+
     std::string path_;
     sqlite3* db_ = nullptr;
+    unsigned savepoints_ = 0;  // names each savepoint apart
 };
 
 enum class DatasetState { Inactive, Browse, Edit, Insert };
-enum class DatasetEvent { Opened, Closed, Scrolled, RowChanged, RowInserted, RowDeleted, Refreshed };
+// What a dataset tells its observers. RowInserting and RowDeleting come just
+// before the row is added to or taken from the rows (the current row is the
+// one going), RowInserted and RowDeleted just after; Refreshed comes when the
+// controls are enabled again after changes made while they were disabled.
+enum class DatasetEvent { Opened, Closed, Scrolled, RowChanged, RowInserting, RowInserted, RowDeleting, RowDeleted, Refreshed };
+
+// The table whose rows a dataset's append, edit and delete change. A dataset
+// is editable only when it names one; its SQL text is never guessed at.
+struct EditableTable {
+    std::string name;
+};
 
 class Dataset {
 public:
-    explicit Dataset(Connection& connection, std::string sql = {});
+    // `ownTable`: the table the dataset edits whenever its SQL text is set
+    // without naming another; none leaves the dataset read-only.
+    explicit Dataset(Connection& connection, std::string sql = {}, EditableTable ownTable = {});
     Dataset(const Dataset&) = delete;
     Dataset& operator=(const Dataset&) = delete;
 
     Connection& connection() { return *conn_; }
     void setConnection(Connection& connection);
 
-    // The SQL text; replacing it closes the dataset.
+    // The SQL text; replacing it closes the dataset. Its rows are editable in
+    // the dataset's own table (read-only when it has none), or in `table` for
+    // this text. An editable text is a select of that table's rows
+    // ("select * from T where ..."): the dataset reads each row's rowid with it.
     void setSql(const std::string& sql, const Params& params = {});
+    void setSql(const std::string& sql, const Params& params, EditableTable table);
     const std::string& sql() const { return sql_; }
+    bool editable() const { return !table_.empty(); }
+    const std::string& editableTable() const { return table_; }
 
-    // Runs the select (static cursor, rows in insertion order unless the text orders them).
+    // Runs the select (static cursor; an editable dataset's rows in insertion
+    // order unless the text orders them).
     void open();
     void close();
     bool active() const { return state_ != DatasetState::Inactive; }
@@ -161,12 +190,15 @@ private:
     void notify(DatasetEvent event);
     void requireActive() const;
     void requireRow() const;
+    void requireEditable() const;
     std::string selectSqlWithRowId() const;
+    std::vector<FieldValue> storedRow(long long rowId) const;
 
     Connection* conn_;
     std::string sql_;
     Params params_;
-    std::string table_;  // editable table, empty when not a plain select
+    std::string ownTable_;  // the table edited when the SQL text names none
+    std::string table_;     // the table the current text edits; empty: read-only
     DatasetState state_ = DatasetState::Inactive;
     std::vector<std::string> fields_;
     std::vector<std::vector<FieldValue>> rows_;

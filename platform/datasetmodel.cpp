@@ -4,9 +4,12 @@
 
 #include <QHeaderView>
 
+#include <utility>
+
 DatasetModel::DatasetModel(Dataset& dataset, std::vector<GridColumn> columns, QObject* parent)
     : QAbstractTableModel(parent), dataset_(dataset), columns_(std::move(columns)), autoColumns_(columns_.empty()) {
     if (autoColumns_) columns_ = effectiveColumns();
+    rowCount_ = dataset_.active() ? dataset_.recordCount() : 0;
     observerId_ = dataset_.addObserver([this](DatasetEvent e) { onDatasetEvent(e); });
 }
 
@@ -24,23 +27,57 @@ std::vector<GridColumn> DatasetModel::effectiveColumns() const {
     return cols;
 }
 
+bool DatasetModel::inStep() const { return dataset_.active() && rowCount_ == dataset_.recordCount(); }
+
+void DatasetModel::reset() {
+    beginResetModel();
+    if (autoColumns_) columns_ = effectiveColumns();
+    rowCount_ = dataset_.active() ? dataset_.recordCount() : 0;
+    endResetModel();
+}
+
 void DatasetModel::onDatasetEvent(DatasetEvent event) {
     switch (event) {
         case DatasetEvent::Scrolled:
             emit cursorMoved(dataset_.recNo());
-            break;
+            return;
         case DatasetEvent::RowChanged: {
             const int row = dataset_.recNo();
-            emit dataChanged(index(row, 0), index(row, columnCount() - 1));
-            break;
+            if (row >= 0 && row < rowCount_) emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+            return;
         }
-        default:
-            beginResetModel();
-            if (autoColumns_) columns_ = effectiveColumns();
-            endResetModel();
-            if (dataset_.active()) emit cursorMoved(dataset_.recNo());
+        case DatasetEvent::RowInserting:
+            // Rows are appended at the end.
+            inserting_ = inStep();
+            if (inserting_) beginInsertRows({}, rowCount_, rowCount_);
+            return;
+        case DatasetEvent::RowDeleting:
+            deleting_ = inStep() && dataset_.recNo() >= 0;
+            if (deleting_) beginRemoveRows({}, dataset_.recNo(), dataset_.recNo());
+            return;
+        case DatasetEvent::RowInserted:
+            if (std::exchange(inserting_, false)) {
+                ++rowCount_;
+                endInsertRows();
+            } else {
+                reset();
+            }
+            break;
+        case DatasetEvent::RowDeleted:
+            if (std::exchange(deleting_, false)) {
+                --rowCount_;
+                endRemoveRows();
+            } else {
+                reset();
+            }
+            break;
+        case DatasetEvent::Opened:
+        case DatasetEvent::Closed:
+        case DatasetEvent::Refreshed:
+            reset();
             break;
     }
+    if (dataset_.active()) emit cursorMoved(dataset_.recNo());
 }
 
 int DatasetModel::fieldIndexOfColumn(int column) const {
@@ -48,9 +85,7 @@ int DatasetModel::fieldIndexOfColumn(int column) const {
     return dataset_.fieldIndex(columns_[static_cast<size_t>(column)].field.toStdString());
 }
 
-int DatasetModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() || !dataset_.active() || dataset_.controlsDisabled() ? 0 : dataset_.recordCount();
-}
+int DatasetModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rowCount_; }
 
 int DatasetModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(columns_.size());
@@ -58,7 +93,8 @@ int DatasetModel::columnCount(const QModelIndex& parent) const {
 
 QVariant DatasetModel::data(const QModelIndex& index, int role) const {
     const int field = fieldIndexOfColumn(index.column());
-    if (field < 0 || index.row() >= rowCount()) return {};
+    // While detached the views may ask for rows the dataset no longer has.
+    if (field < 0 || index.row() < 0 || index.row() >= rowCount_ || index.row() >= dataset_.recordCount()) return {};
     const FieldValue& value = dataset_.valueAt(index.row(), field);
     const GridColumn& column = columns_[static_cast<size_t>(index.column())];
     if (column.checkBox) {
@@ -85,6 +121,7 @@ Qt::ItemFlags DatasetModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags f = QAbstractTableModel::flags(index);
     if (!index.isValid() || index.column() >= static_cast<int>(columns_.size())) return f;
     const GridColumn& column = columns_[static_cast<size_t>(index.column())];
+    if (!dataset_.editable()) return f;
     if (column.checkBox) f |= Qt::ItemIsUserCheckable;
     else if (!column.readOnly) f |= Qt::ItemIsEditable;
     return f;

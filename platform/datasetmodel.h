@@ -15,6 +15,10 @@ struct GridColumn {
     bool checkBox = false;  // shows "1"/"0" as a check box
 };
 
+// The model tells its views of every change as Qt's model contract asks: rows
+// appended and deleted one by one, a reset when the dataset opens, closes or
+// comes back from detached controls. While the dataset's controls are detached
+// the model keeps the row count its views were last told.
 class DatasetModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -38,11 +42,17 @@ signals:
 
 private:
     void onDatasetEvent(DatasetEvent event);
+    void reset();
+    // True when the views know the dataset's rows as they are (not while detached).
+    bool inStep() const;
     std::vector<GridColumn> effectiveColumns() const;
 
     Dataset& dataset_;
     std::vector<GridColumn> columns_;
     bool autoColumns_;
+    int rowCount_ = 0;  // the rows the views were last told of
+    bool inserting_ = false;
+    bool deleting_ = false;
     int observerId_;
 };
 

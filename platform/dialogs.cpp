@@ -3,8 +3,12 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
+#include <QThread>
 
 #include <deque>
+#include <functional>
+#include <stdexcept>
 
 namespace Dialogs {
 namespace {
@@ -42,26 +46,51 @@ void messageBox(QWidget* owner, const QString& text, const QString& caption, Ico
     box.exec();
 }
 
+bool onGuiThread() {
+    const QCoreApplication* app = QCoreApplication::instance();
+    return !app || QThread::currentThread() == app->thread();
+}
+
+// Off the GUI thread: queues `show` to the GUI thread's event loop and returns
+// true. On the GUI thread: returns false, and the caller shows at once.
+bool queuedToGuiThread(std::function<void()> show) {
+    if (onGuiThread()) return false;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(show), Qt::QueuedConnection);
+    return true;
+}
+
+void requireGuiThread(const char* what) {
+    if (!onGuiThread()) throw std::logic_error(std::string(what) + " can be shown only by the GUI thread.");
+}
+
 }  // namespace
 
 void Message(QWidget* owner, const QString& text, const QString& caption, Icon icon) {
+    if (queuedToGuiThread([owner = QPointer<QWidget>(owner), text, caption, icon] {
+            Message(owner, text, caption, icon);
+        })) {
+        return;
+    }
     record("message", caption, text, icon);
     if (!script.active) messageBox(owner, text, caption, icon);
 }
 
 void ShowMessage(const QString& text) {
+    if (queuedToGuiThread([text] { ShowMessage(text); })) return;
     const QString caption = QApplication::applicationDisplayName();
     record("message", caption, text, Icon::None);
     if (!script.active) messageBox(QApplication::activeWindow(), text, caption, Icon::None);
 }
 
 void ErrorBox(const QString& text) {
+    if (queuedToGuiThread([text] { ErrorBox(text); })) return;
     const QString caption = QApplication::applicationDisplayName();
     record("error", caption, text, Icon::Error);
     if (!script.active) messageBox(QApplication::activeWindow(), text, caption, Icon::Error);
 }
 
 bool Ask(QWidget* owner, const QString& text, const QString& caption, Icon icon, bool noIsDefault) {
+    requireGuiThread("A question");
     record("question", caption, text, icon);
     if (script.active) {
         if (script.answers.empty()) return false;
@@ -82,6 +111,7 @@ static QString scriptedPath() {
 }
 
 QString SaveFileName(QWidget* owner, const QString& title, const QString& filter) {
+    requireGuiThread("A file dialog");
     record("save", title, filter, Icon::None);
     if (script.active) return scriptedPath();
     return QFileDialog::getSaveFileName(owner, title, QString(), qtFilter(filter), nullptr,
@@ -89,6 +119,7 @@ QString SaveFileName(QWidget* owner, const QString& title, const QString& filter
 }
 
 QString OpenFileName(QWidget* owner, const QString& title, const QString& filter) {
+    requireGuiThread("A file dialog");
     record("open", title, filter, Icon::None);
     if (script.active) return scriptedPath();
     return QFileDialog::getOpenFileName(owner, title, QString(), qtFilter(filter));

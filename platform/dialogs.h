@@ -1,6 +1,11 @@
 #pragma once
 // Every message box, question and file dialog of the program goes through
 // here, so that tests can answer them and see what was shown.
+//
+// Only the GUI thread shows windows. A message or error box asked for on
+// another thread (a worker) is shown by the GUI thread when its event loop
+// next runs; questions and file dialogs need an answer at once, so asking one
+// on another thread throws std::logic_error.
 #include <QString>
 #include <vector>
 

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
-#include <stdexcept>
 
 namespace {
 
@@ -37,12 +36,35 @@ std::optional<std::string> keyOf(const std::string& line) {
     return trimmed(line.substr(0, eq));
 }
 
+// The file's lines; a missing file has none. A file that exists but cannot be
+// read is an error, so that no write replaces it with the few keys it sets.
 std::vector<std::string> loadLines(const std::string& path) {
     if (path.empty() || !FileExists(path)) return {};
     try {
         return ReadLines(path);
     } catch (const FileError&) {
-        return {};
+        throw IniError("The settings file \"" + path + "\" cannot be read.");
+    }
+}
+
+bool holdsLineBreak(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
+
+// Refuses what would read back as something else: a section or value split over
+// two lines, a key that reads as a section header or a comment, or that ends early.
+void requireWritable(const std::string& path, const std::string& section, const std::string& key,
+                     const std::string& value) {
+    if (holdsLineBreak(section)) {
+        throw IniError("Cannot write to \"" + path + "\": a section name may not hold a line break.");
+    }
+    const std::string bare = trimmed(key);
+    if (holdsLineBreak(key) || key.find('=') != std::string::npos ||
+        (!bare.empty() && (bare.front() == '[' || bare.front() == ';'))) {
+        throw IniError("Cannot write the key \"" + key + "\" to \"" + path +
+                       "\": a key may not begin with \"[\" or \";\", nor hold \"=\" or a line break.");
+    }
+    if (holdsLineBreak(value)) {
+        throw IniError("Cannot write the value of \"" + key + "\" to \"" + path +
+                       "\": a value may not hold a line break.");
     }
 }
 
@@ -79,49 +101,21 @@ std::string unquoted(std::string value) {
     return value;
 }
 
-// The lines of a file about to be rewritten: a missing file is empty, but one
-// that exists and cannot be read is an error, so that it is never replaced by
-// what an empty read would make of it.
-std::vector<std::string> loadLinesForWriting(const std::string& path) {
-    if (path.empty() || !FileExists(path)) return {};
-    return ReadLines(path);
-}
-
-bool holdsLineBreak(const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; }
-
-void checkHoldable(const IniFile::Entry& e) {
-    if (holdsLineBreak(e.section) || e.section.find(']') != std::string::npos) {
-        throw std::invalid_argument("The INI section name \"" + e.section + "\" cannot be stored.");
-    }
-    if (trimmed(e.key).empty() || e.key.front() == '[' || e.key.find('=') != std::string::npos || holdsLineBreak(e.key)) {
-        throw std::invalid_argument("The INI key \"" + e.key + "\" cannot be stored.");
-    }
-    if (holdsLineBreak(e.value)) {
-        throw std::invalid_argument("The value of the INI key \"" + e.key + "\" holds a line break and cannot be stored.");
-    }
-}
-
-void setValue(std::vector<std::string>& lines, const IniFile::Entry& e) {
-    const std::string entry = e.key + "=" + e.value;
-    if (const auto span = findSection(lines, e.section)) {
-        if (const auto at = findKey(lines, *span, e.key)) {
-            lines[*at] = entry;
-        } else {
-            // After the section's last non-blank line.
-            size_t insertAt = span->end;
-            while (insertAt > span->begin && trimmed(lines[insertAt - 1]).empty()) --insertAt;
-            lines.insert(lines.begin() + static_cast<long>(insertAt), entry);
-        }
-    } else {
-        lines.push_back("[" + e.section + "]");
-        lines.push_back(entry);
-    }
-}
-
 }  // namespace
 
+std::vector<std::string> IniFile::lines() const { return batchLines_ ? *batchLines_ : loadLines(path_); }
+
+void IniFile::store(std::vector<std::string> lines) {
+    if (batchLines_) {
+        *batchLines_ = std::move(lines);
+        batchChanged_ = true;
+        return;
+    }
+    WriteLinesAtomically(path_, lines);
+}
+
 std::string IniFile::ReadString(const std::string& section, const std::string& key, const std::string& fallback) const {
-    const auto lines = loadLines(path_);
+    const auto lines = this->lines();
     const auto span = findSection(lines, section);
     if (!span) return fallback;
     const auto at = findKey(lines, *span, key);
@@ -140,17 +134,17 @@ bool IniFile::ReadBool(const std::string& section, const std::string& key, bool 
 }
 
 bool IniFile::SectionExists(const std::string& section) const {
-    return findSection(loadLines(path_), section).has_value();
+    return findSection(lines(), section).has_value();
 }
 
 bool IniFile::ValueExists(const std::string& section, const std::string& key) const {
-    const auto lines = loadLines(path_);
+    const auto lines = this->lines();
     const auto span = findSection(lines, section);
     return span && findKey(lines, *span, key).has_value();
 }
 
 std::vector<std::string> IniFile::ReadSectionKeys(const std::string& section) const {
-    const auto lines = loadLines(path_);
+    const auto lines = this->lines();
     std::vector<std::string> keys;
     if (const auto span = findSection(lines, section)) {
         for (size_t i = span->begin; i < span->end; ++i) {
@@ -161,14 +155,23 @@ std::vector<std::string> IniFile::ReadSectionKeys(const std::string& section) co
 }
 
 void IniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
-    WriteValues({{section, key, value}});
-}
-
-void IniFile::WriteValues(const std::vector<Entry>& entries) {
-    for (const Entry& e : entries) checkHoldable(e);
-    auto lines = loadLinesForWriting(path_);
-    for (const Entry& e : entries) setValue(lines, e);
-    WriteLinesAtomically(path_, lines);
+    requireWritable(path_, section, key, value);
+    auto lines = this->lines();
+    const std::string entry = key + "=" + value;
+    if (const auto span = findSection(lines, section)) {
+        if (const auto at = findKey(lines, *span, key)) {
+            lines[*at] = entry;
+        } else {
+            // After the section's last non-blank line.
+            size_t insertAt = span->end;
+            while (insertAt > span->begin && trimmed(lines[insertAt - 1]).empty()) --insertAt;
+            lines.insert(lines.begin() + static_cast<long>(insertAt), entry);
+        }
+    } else {
+        lines.push_back("[" + section + "]");
+        lines.push_back(entry);
+    }
+    store(std::move(lines));
 }
 
 void IniFile::WriteInteger(const std::string& section, const std::string& key, int value) {
@@ -180,9 +183,27 @@ void IniFile::WriteBool(const std::string& section, const std::string& key, bool
 }
 
 void IniFile::EraseSection(const std::string& section) {
-    auto lines = loadLines(path_);
+    auto lines = this->lines();
     const auto span = findSection(lines, section);
     if (!span) return;
     lines.erase(lines.begin() + static_cast<long>(span->header), lines.begin() + static_cast<long>(span->end));
-    WriteLinesAtomically(path_, lines);
+    store(std::move(lines));
+}
+
+IniFile::Batch::Batch(IniFile& ini) : ini_(ini) {
+    if (ini_.batchLines_) throw std::logic_error("A batch of writes to \"" + ini_.path_ + "\" is already open.");
+    ini_.batchLines_ = loadLines(ini_.path_);
+    ini_.batchChanged_ = false;
+}
+
+IniFile::Batch::~Batch() {
+    ini_.batchLines_.reset();
+    ini_.batchChanged_ = false;
+}
+
+void IniFile::Batch::commit() {
+    if (!ini_.batchLines_) return;
+    if (ini_.batchChanged_) WriteLinesAtomically(ini_.path_, *ini_.batchLines_);
+    ini_.batchLines_.reset();
+    ini_.batchChanged_ = false;
 }

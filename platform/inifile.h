@@ -1,8 +1,17 @@
 #pragma once
 // INI files as Windows reads and writes them: case-insensitive sections and
 // keys, CR LF lines, every other line of the file kept in its place.
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
+
+// A settings file that exists but cannot be read, or a key or value that the
+// file's syntax cannot hold. The message says which.
+class IniError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 class IniFile {
 public:
@@ -13,6 +22,7 @@ public:
 
     // A missing file, section or key gives `fallback`. Values come back
     // without surrounding blanks and without one pair of enclosing quotes.
+    // A file that exists but cannot be read throws IniError.
     std::string ReadString(const std::string& section, const std::string& key, const std::string& fallback) const;
     int ReadInteger(const std::string& section, const std::string& key, int fallback) const;
     bool ReadBool(const std::string& section, const std::string& key, bool fallback) const;
@@ -20,24 +30,37 @@ public:
     bool ValueExists(const std::string& section, const std::string& key) const;
     std::vector<std::string> ReadSectionKeys(const std::string& section) const;
 
-    // Each write updates the file on disk at once (the file is replaced whole).
-    // A file that exists but cannot be read is an error (FileError) and is not
-    // rewritten. A key that starts with "[" or holds "=", or a key or value
-    // holding a line break, cannot be held by the format: std::invalid_argument,
-    // and nothing is written.
+    // Each write replaces the file whole at once, or, inside a Batch, once when
+    // the batch is committed. A file that exists but cannot be read is never
+    // rewritten: the write throws IniError. So does a section or value holding a
+    // line break, or a key that begins with "[" or ";" or holds "=" or a line
+    // break; the file then stays as it was.
     void WriteString(const std::string& section, const std::string& key, const std::string& value);
     void WriteInteger(const std::string& section, const std::string& key, int value);
     void WriteBool(const std::string& section, const std::string& key, bool value);
     void EraseSection(const std::string& section);
 
-    // Several keys in one rewrite of the file, in the order given.
-    struct Entry {
-        std::string section;
-        std::string key;
-        std::string value;
+    // The writes of one command: the file is read once when the batch starts,
+    // reads and writes of this IniFile then see the batch's lines, and commit()
+    // writes the file once. Without commit() (an exception on the way) the
+    // writes are dropped and the file stays as it was. One batch at a time.
+    class Batch {
+    public:
+        explicit Batch(IniFile& ini);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        void commit();
+
+    private:
+        IniFile& ini_;
     };
-    void WriteValues(const std::vector<Entry>& entries);
 
 private:
+    std::vector<std::string> lines() const;
+    void store(std::vector<std::string> lines);
+
     std::string path_;
+    std::optional<std::vector<std::string>> batchLines_;
+    bool batchChanged_ = false;
 };

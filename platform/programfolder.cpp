@@ -1,5 +1,9 @@
 #include "programfolder.h"
 
+#include "textfile.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
@@ -24,4 +28,19 @@ void SetExecutableFolderForTesting(const std::string& folder) {
     std::string f = folder;
     if (!f.empty() && f.back() != '/') f += '/';
     overrideFolder() = f;
+}
+
+void RemoveStaleScratchFiles(const std::string& programFolder) {
+    const std::string root = programFolder.empty() || programFolder.back() == '/' ? programFolder : programFolder + "/";
+    RemoveStaleScratchFilesIn(root);
+    DIR* dir = ::opendir(root.c_str());
+    if (!dir) return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        struct stat st {};
+        const std::string folder = root + name;
+        if (::lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) RemoveStaleScratchFilesIn(folder);
+    }
+    ::closedir(dir);
 }

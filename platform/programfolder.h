@@ -6,3 +6,8 @@
 // it at a laid-out copy of the program folder.
 std::string ExecutableFolder();
 void SetExecutableFolderForTesting(const std::string& folder);
+
+// At start: removes the scratch files that rewrites killed half way left in the
+// program folder, its Data/ and Drawings/, and the lottery folders (the
+// folders directly under it), sparing those of running processes.
+void RemoveStaleScratchFiles(const std::string& programFolder);

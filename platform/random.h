@@ -1,6 +1,8 @@
 #pragma once
 // The program's one random number generator. It starts from the same fixed
 // state in every run; commands that need fresh values seed it from the clock.
+// Every thread draws from this one generator (safe to call from a worker), and
+// tests seed it to get a known sequence.
 #include <cstdint>
 
 namespace ProgramRandom {

@@ -1,21 +1,64 @@
 #include "textfile.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <charconv>
+#include <cstdint>
+#include <mutex>
+#include <optional>
 
 namespace {
 
+struct UnreadableForTesting {
+    std::atomic<bool> any{false};
+    std::mutex lock;
+    std::string path;
+
+    bool matches(const std::string& candidate) {
+        if (!any.load(std::memory_order_relaxed)) return false;
+        std::lock_guard<std::mutex> guard(lock);
+        return candidate == path;
+    }
+} unreadableForTesting;
+
+const std::string_view kScratchMark = ".new-";
+
 std::string temporaryNameBeside(const std::string& target) {
     static std::atomic<unsigned> counter{0};
-    return target + ".new-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    return target + std::string(kScratchMark) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
 }
+
+std::optional<unsigned long> decimalValue(std::string_view digits) {
+    unsigned long value = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    return value;
+}
+
+// The process id in a scratch file's name "<file>.new-<pid>-<n>"; none for any other name.
+std::optional<pid_t> scratchFileProcess(std::string_view name) {
+    const size_t mark = name.rfind(kScratchMark);
+    if (mark == std::string_view::npos || mark == 0) return std::nullopt;
+    const std::string_view tail = name.substr(mark + kScratchMark.size());
+    const size_t dash = tail.find('-');
+    if (dash == std::string_view::npos) return std::nullopt;
+    const auto pid = decimalValue(tail.substr(0, dash));
+    if (!pid || *pid == 0 || *pid > static_cast<unsigned long>(INT32_MAX) || !decimalValue(tail.substr(dash + 1))) {
+        return std::nullopt;
+    }
+    return static_cast<pid_t>(*pid);
+}
+
+bool processRuns(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
 
 void writeAll(int fd, const char* data, size_t size, const std::string& path) {
     while (size > 0) {
@@ -53,7 +96,14 @@ long long FileSize(const std::string& path) {
     return st.st_size;
 }
 
+void SetUnreadableFileForTesting(const std::string& path) {
+    std::lock_guard<std::mutex> guard(unreadableForTesting.lock);
+    unreadableForTesting.path = path;
+    unreadableForTesting.any = !path.empty();
+}
+
 std::string ReadWholeFile(const std::string& path) {
+    if (unreadableForTesting.matches(path)) throw FileError("File read error!");
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) throw FileError("File read error!");
     std::string content;
@@ -128,6 +178,8 @@ bool CopyFileReplacing(const std::string& from, const std::string& to) {
 AtomicFileWriter::AtomicFileWriter(const std::string& target) : target_(target), temp_(temporaryNameBeside(target)) {
     fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd_ < 0) throw FileError("Cannot create the file \"" + target + "\": " + std::strerror(errno));
+    struct stat replaced {};
+    if (::stat(target.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode)) ::fchmod(fd_, replaced.st_mode & 07777);
     buffer_.reserve(1 << 20);
 }
 
@@ -188,6 +240,22 @@ MappedFile::MappedFile(const std::string& path) {
 
 MappedFile::~MappedFile() {
     if (data_) ::munmap(const_cast<char*>(data_), size_);
+}
+
+int RemoveStaleScratchFilesIn(const std::string& folder) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return 0;
+    const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+    int removed = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        const auto pid = scratchFileProcess(entry->d_name);
+        if (!pid || processRuns(*pid)) continue;
+        const std::string path = prefix + entry->d_name;
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(path.c_str()) == 0) ++removed;
+    }
+    ::closedir(dir);
+    return removed;
 }
 
 std::string FileNamePart(const std::string& path) {

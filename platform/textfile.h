@@ -21,6 +21,10 @@ long long FileSize(const std::string& path);  // -1 when missing
 // Whole file as bytes; throws FileError("File read error!") when it cannot be read.
 std::string ReadWholeFile(const std::string& path);
 
+// Tests: every read of `path` through ReadWholeFile fails as if the file could
+// not be read (tests run as root, who can read any file). "" ends it.
+void SetUnreadableFileForTesting(const std::string& path);
+
 // Splits text into lines; CR LF, LF and CR each end a line. A final line end
 // adds no empty line.
 std::vector<std::string> SplitLines(std::string_view text);
@@ -39,6 +43,9 @@ bool CopyFileReplacing(const std::string& from, const std::string& to);
 
 // A writer that streams into a temporary file beside the target and renames it
 // over the target on commit(); without commit() the target stays untouched.
+// The new file keeps the permission bits of the file it replaces. The scratch
+// file is named "<target>.new-<process id>-<n>"; a process killed before its
+// commit leaves it behind (see RemoveStaleScratchFilesIn).
 class AtomicFileWriter {
 public:
     explicit AtomicFileWriter(const std::string& target);
@@ -72,6 +79,11 @@ private:
     const char* data_ = nullptr;
     size_t size_ = 0;
 };
+
+// Removes the scratch files of AtomicFileWriter left in `folder` (not in its
+// subfolders) by processes that no longer run; those of a running process are
+// spared. Returns how many were removed.
+int RemoveStaleScratchFilesIn(const std::string& folder);
 
 // File-name part of a path (after the last '/').
 std::string FileNamePart(const std::string& path);

@@ -87,7 +87,7 @@ void FillNumberStatTable(Dataset& query, const DigitCombinationCounts& counts, c
     try {
         query.setSql("delete from " + kNumberStatTable);
         query.execSql();
-        query.setSql(NumberStatSelect(false));
+        query.setSql(NumberStatSelect(false), {}, EditableTable{kNumberStatTable});
         query.open();
         ControlsDetached quiet(query);
         query.first();

@@ -18,13 +18,27 @@ ModeKey keyOf(RandomDialogMode mode) {
 
 const char* const kBonusSection = "AddBouns";
 
-std::vector<IniFile::Entry> bonusEntries(const BonusSettings& s) {
+struct Entry {
+    std::string section;
+    std::string key;
+    std::string value;
+};
+
+// The keys of one command, written to the file in one rewrite.
+void WriteEntries(const std::string& iniPath, const std::vector<Entry>& entries) {
+    IniFile ini(iniPath);
+    IniFile::Batch batch(ini);
+    for (const Entry& e : entries) ini.WriteString(e.section, e.key, e.value);
+    batch.commit();
+}
+
+std::vector<Entry> bonusEntries(const BonusSettings& s) {
     return {{kBonusSection, "Count", IntToStr(s.countIndex)},
             {kBonusSection, "Bumbers", s.numbers},
             {kBonusSection, "RandomChecked", s.random ? "1" : "0"}};
 }
 
-IniFile::Entry modeEntry(RandomDialogMode mode, const std::string& text) {
+Entry modeEntry(RandomDialogMode mode, const std::string& text) {
     const ModeKey k = keyOf(mode);
     return {k.section, k.key, text};
 }
@@ -37,7 +51,7 @@ std::string ReadRandomDialogText(const std::string& iniPath, RandomDialogMode mo
 }
 
 void WriteRandomDialogText(const std::string& iniPath, RandomDialogMode mode, const std::string& text) {
-    IniFile(iniPath).WriteValues({modeEntry(mode, text)});
+    WriteEntries(iniPath, {modeEntry(mode, text)});
 }
 
 BonusSettings ReadBonusSettings(const std::string& iniPath) {
@@ -50,7 +64,7 @@ BonusSettings ReadBonusSettings(const std::string& iniPath) {
 }
 
 void WriteBonusSettings(const std::string& iniPath, const BonusSettings& settings) {
-    IniFile(iniPath).WriteValues(bonusEntries(settings));
+    WriteEntries(iniPath, bonusEntries(settings));
 }
 
 NumberSelectionSettings ReadNumberSelectionSettings(const std::string& iniPath) {
@@ -59,8 +73,8 @@ NumberSelectionSettings ReadNumberSelectionSettings(const std::string& iniPath) 
 }
 
 void WriteNumberSelectionSettings(const std::string& iniPath, const NumberSelectionSettings& settings) {
-    std::vector<IniFile::Entry> entries{modeEntry(RandomDialogMode::InputNumbers, settings.selectNumbers),
+    std::vector<Entry> entries{modeEntry(RandomDialogMode::InputNumbers, settings.selectNumbers),
                                         modeEntry(RandomDialogMode::Random, settings.ramdomNumbers)};
     for (auto& e : bonusEntries(settings.bonus)) entries.push_back(std::move(e));
-    IniFile(iniPath).WriteValues(entries);
+    WriteEntries(iniPath, entries);
 }

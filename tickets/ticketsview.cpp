@@ -5,8 +5,6 @@
 #include "platform/database.h"
 #include "ticketsfile.h"
 
-#include <sqlite3.h>
-
 #include <cctype>
 
 namespace {
@@ -35,15 +33,13 @@ void EmptyTicketsTable(Dataset& query, const std::string& table) {
 void LoadTicketsPage(int page, Dataset& query, const std::string& ticketsFile, const std::string& table) {
     requireTableName(table);
     query.close();
-    query.setSql("Select * from " + table);
+    query.setSql("Select * from " + table, {}, EditableTable{table});
     query.open();
     const std::vector<TicketRow> rows = ReadTicketsPage(ticketsFile, page);
     if (rows.empty()) return;
 
     ControlsDetached quiet(query);
-    Connection& connection = query.connection();
-    std::optional<Connection::Transaction> transaction;
-    if (sqlite3_get_autocommit(connection.handle())) transaction.emplace(connection);
+    std::optional<Connection::Transaction> transaction(std::in_place, query.connection());
     try {
         for (const TicketRow& row : rows) {
             query.append();
@@ -52,7 +48,7 @@ void LoadTicketsPage(int page, Dataset& query, const std::string& ticketsFile, c
             query.setField(2, FieldValue(row.tagText()));
             query.post();
         }
-        if (transaction) transaction->commit();
+        transaction->commit();
     } catch (...) {
         query.cancel();
         transaction.reset();  // rolls back

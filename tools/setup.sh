@@ -1,10 +1,14 @@
 # Shared by ./run and ./test: installs the Debian packages the build needs
-# (only those missing) and configures and builds the project in build/.
+# (only those missing), generates the comma locale the tests run under, and
+# configures and builds the project in build/.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$ROOT/build"
 PACKAGES=(cmake g++ make qt6-base-dev qt6-charts-dev libgl-dev libsqlite3-dev libjpeg-dev
-          libgtest-dev libgmock-dev libbenchmark-dev python3-xlrd)
+          libgtest-dev libgmock-dev libbenchmark-dev python3-xlrd locales)
+# A locale that writes numbers with a decimal comma: tests check that files and
+# messages keep "1.5" under it.
+TEST_LOCALE=de_DE.UTF-8
 
 install_missing_packages() {
     local missing=()
@@ -18,6 +22,23 @@ install_missing_packages() {
         $sudo apt-get update -qq
         DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
     fi
+    generate_test_locale
+}
+
+# Generates $TEST_LOCALE once; does nothing when it is already there.
+generate_test_locale() {
+    local wanted="${TEST_LOCALE%.UTF-8}.utf8"
+    locale -a 2>/dev/null | grep -qix "$wanted" && return 0
+    echo "Generating the locale $TEST_LOCALE"
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    local line="$TEST_LOCALE UTF-8"
+    if grep -qE "^[# ]*$line\$" /etc/locale.gen 2>/dev/null; then
+        $sudo sed -i -E "s/^[# ]*($line)\$/\1/" /etc/locale.gen
+    else
+        echo "$line" | $sudo tee -a /etc/locale.gen >/dev/null
+    fi
+    $sudo locale-gen >/dev/null
 }
 
 build_project() {

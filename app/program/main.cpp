@@ -1,16 +1,16 @@
 // Entry point: the application object, the main window and the data module.
 #include "app/datamod.h"
 #include "app/mainwindow.h"
-#include "platform/dialogs.h"
 #include "platform/guard.h"
-
-#include <exception>
+#include "platform/programfolder.h"
 
 int main(int argc, char** argv) {
     GuardedApplication app(argc, argv);
     QApplication::setApplicationName("Halvicor");
     QApplication::setApplicationDisplayName("Halvicor");
-    try {
+    RemoveStaleScratchFiles(ExecutableFolder());
+    // An error that escapes start-up is fatal: shown, and the exit code says so.
+    return RunGuardedProgram([] {
         TDataMod dataModule;
         DataMod = &dataModule;
         TfrmMaim mainWindow;
@@ -18,13 +18,9 @@ int main(int argc, char** argv) {
         // A database that cannot be opened is reported; start-up goes on without it.
         Guarded([] { DataMod->DataModuleCreate(); });
         mainWindow.show();
-        QApplication::exec();
+        const int exitCode = QApplication::exec();
         frmMaim = nullptr;
         DataMod = nullptr;
-    } catch (const std::exception& e) {
-        Dialogs::ErrorBox(QString::fromLocal8Bit(e.what()));
-    } catch (...) {
-        Dialogs::ErrorBox(QString());
-    }
-    return 0;
+        return exitCode;
+    });
 }

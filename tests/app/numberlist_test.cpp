@@ -1,6 +1,8 @@
 #include "app/numberlist.h"
 #include "platform/convert.h"
 
+#include "support/conversionrefusal.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -10,14 +12,7 @@ struct ParseCase {
     IntList expected;
 };
 
-std::string refusedText(const std::string& text) {
-    try {
-        ParseNumberList(text);
-    } catch (const ConvertError& e) {
-        return e.what();
-    }
-    return "(accepted)";
-}
+std::string refusedText(const std::string& text) { return ConversionRefusal(ParseNumberList, text); }
 
 }  // namespace
 
@@ -81,4 +76,19 @@ TEST(ParseTrimmedNumberList, DropsBlanksAndControlCharactersAtBothEndsOnly) {
     EXPECT_EQ(ParseTrimmedNumberList("  3-5 12\t"), (IntList{3, 4, 5, 12}));
     EXPECT_TRUE(ParseTrimmedNumberList(" \t ").empty());
     EXPECT_THROW(ParseTrimmedNumberList(" 1  2 "), ConvertError);  // inner double blank stays an error
+}
+
+// One range is bounded, but a short line of ranges could still ask for hundreds
+// of millions of numbers: the whole text is bounded too.
+TEST(ParseNumberList, ATextOfMoreThanAMillionNumbersIsRefusedNamingItsStart) {
+    std::string ranges = "0-999999";
+    for (int i = 0; i < 99; ++i) ranges += " 0-999999";  // 900 bytes asking for 100 million numbers
+    const std::pair<std::string, std::string> refused[] = {
+        {ranges, "'0-999999 0-999999 0-999999 0-9...' is not a valid integer value"},
+        {"1-1000000 5", "'1-1000000 5' is not a valid integer value"},
+        {"7 1-1000000", "'7 1-1000000' is not a valid integer value"},
+    };
+    for (const auto& [text, message] : refused) EXPECT_EQ(refusedText(text), message) << text.substr(0, 40);
+    EXPECT_EQ(ParseNumberList("1-999999 5").size(), kMaxNumberListNumbers);
+    EXPECT_EQ(ParseNumberList("1-500000 1-500000").size(), kMaxNumberListNumbers);
 }

@@ -45,7 +45,8 @@ std::string FilterWindow::field(int kind, const std::string& name) {
 
 void FilterWindow::setField(int kind, const std::string& name, const std::string& value) {
     Dataset row(DataMod->daConnect);
-    row.setSql("select * from filters where Condition_Tag = ?", {FieldValue(std::to_string(kind))});
+    row.setSql("select * from filters where Condition_Tag = ?", {FieldValue(std::to_string(kind))},
+               EditableTable{"filters"});
     row.open();
     row.edit();
     row.setField(name, FieldValue(value));

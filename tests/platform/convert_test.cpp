@@ -1,7 +1,13 @@
 #include "platform/convert.h"
+#include "platform/database.h"
 #include "platform/gbk.h"
 
+#include "support/commalocale.h"
+#include "support/conversionrefusal.h"
+
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 TEST(StrToInt, AcceptsSignedDecimalAndHexForms) {
     const std::pair<const char*, int> cases[] = {
@@ -12,13 +18,8 @@ TEST(StrToInt, AcceptsSignedDecimalAndHexForms) {
 }
 
 TEST(StrToInt, RefusesOtherTextsNamingThem) {
-    for (const char* text : {"", " 1", "1 ", "1,2", "NULL", "2147483648", "-", "1-2", "12a"}) {
-        try {
-            StrToInt(text);
-            FAIL() << "accepted '" << text << "'";
-        } catch (const ConvertError& e) {
-            EXPECT_EQ(std::string(e.what()), "'" + std::string(text) + "' is not a valid integer value");
-        }
+    for (const std::string text : {"", " 1", "1 ", "1,2", "NULL", "2147483648", "-", "1-2", "12a"}) {
+        EXPECT_EQ(ConversionRefusal(StrToInt, text), "'" + text + "' is not a valid integer value");
     }
 }
 
@@ -38,4 +39,43 @@ TEST(FullWidthToGbk, WritesTheGbkBytesOfTheFullWidthMarks) {
     EXPECT_EQ(FullWidthToGbk(text), "Abort filtering\xA3\xBF");
     EXPECT_EQ(FullWidthToGbk(std::string("File") + FullWidth::Colon + "x" + FullWidth::Exclamation),
               "File\xA3\xBAx\xA3\xA1");
+}
+
+TEST(FormatFixed, RoundsToTheGivenDecimals) {
+    const std::tuple<double, int, const char*> cases[] = {
+        {100.0 / 3, 2, "33.33"}, {6.5, 2, "6.50"}, {2.0 / 3, 2, "0.67"}, {0.125, 2, "0.12"},  // 0.125 is exact: to even
+        {-1.005, 2, "-1.00"},  // -1.00499999... in binary
+        {7, 0, "7"}, {1e6, 1, "1000000.0"},
+    };
+    for (const auto& [value, decimals, text] : cases) EXPECT_EQ(FormatFixed(value, decimals), text) << value;
+}
+
+TEST(FloatToStr, WritesShortTextsWithoutTrailingZeros) {
+    const std::pair<double, const char*> cases[] = {
+        {1.5, "1.5"}, {3.0, "3"}, {-0.25, "-0.25"}, {0.1 + 0.2, "0.3"}, {1e-7, "1e-07"}, {123456789012345.0, "123456789012345"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(FloatToStr(value), text) << value;
+}
+
+TEST(StrToFloat, ReadsNumbersAndRefusesEverythingElse) {
+    const std::pair<const char*, double> accepted[] = {
+        {"1.5", 1.5}, {" 2 ", 2}, {"-0.25", -0.25}, {"+3", 3}, {"1e3", 1000}, {".5", 0.5},
+    };
+    for (const auto& [text, value] : accepted) EXPECT_EQ(StrToFloat(text), value) << text;
+    for (const std::string text : {"", "1,5", "1.5x", "abc", "+-1", "inf", "nan", "1..2"}) {
+        EXPECT_EQ(ConversionRefusal(StrToFloat, text), "'" + text + "' is not a valid floating point value");
+    }
+}
+
+// Qt sets the C library's locale from the environment at start; a user with a
+// decimal comma must still get "1.5" in files, tables and messages.
+TEST(NumberTexts, StayTheSameUnderACommaLocale) {
+    CommaLocale german;
+    ASSERT_TRUE(german.active()) << CommaLocale::missingText();
+    EXPECT_EQ(FormatFixed(100.0 / 3, 2), "33.33");
+    EXPECT_EQ(FloatToStr(1.5), "1.5");
+    EXPECT_EQ(StrToFloat("1.5"), 1.5);
+    EXPECT_THROW(StrToFloat("1,5"), ConvertError);
+    EXPECT_EQ(FieldValue(1.5).asString(), "1.5");
+    EXPECT_EQ(FieldValue("2.25").asFloat(), 2.25);
 }

@@ -78,8 +78,97 @@ TEST_F(DatabaseTest, ARolledBackTransactionLeavesTheTableAsItWas) {
     EXPECT_TRUE(db.query("select * from Tickets").empty());
 }
 
+// A command that keeps its own changes in one transaction can run inside
+// another command's transaction.
+TEST_F(DatabaseTest, TransactionsNestAndAnInnerRollbackUndoesOnlyItsOwnChanges) {
+    auto ids = [&] {
+        std::vector<int> out;
+        for (const auto& row : db.query("select ID from Tickets order by rowid")) out.push_back(row[0].asInteger());
+        return out;
+    };
+    auto insert = [&](int id) { db.execute("insert into Tickets (ID) values (?)", {id}); };
+    {
+        Connection::Transaction outer(db);
+        insert(1);
+        {
+            Connection::Transaction inner(db);
+            insert(2);
+        }  // rolled back
+        {
+            Connection::Transaction inner(db);
+            insert(3);
+            {
+                Connection::Transaction innermost(db);
+                insert(4);
+                innermost.commit();
+            }
+            inner.commit();
+        }
+        EXPECT_TRUE(db.inTransaction());
+        outer.commit();
+    }
+    EXPECT_FALSE(db.inTransaction());
+    EXPECT_EQ(ids(), (std::vector<int>{1, 3, 4}));
+    {
+        Connection::Transaction outer(db);
+        insert(5);
+        Connection::Transaction inner(db);
+        insert(6);
+        inner.commit();
+    }  // the outer one rolls back what its committed inner one kept
+    EXPECT_EQ(ids(), (std::vector<int>{1, 3, 4}));
+    EXPECT_FALSE(db.inTransaction());
+}
+
+// Whether rows can be changed is what the dataset says, not what its text looks like.
+TEST_F(DatabaseTest, ADatasetEditsTheTableItNamesWhateverTheLayoutOfItsSelect) {
+    db.execute("insert into Tickets (ID, Tickets, Tag) values (1, '1 2 3', 'x'), (2, '4 5 6', 'x'), (3, '7 8 9', ' ')");
+    const std::pair<const char*, std::vector<int>> texts[] = {  // select, IDs in the order read
+        {"select * from Tickets\nwhere Tag = ?", {1, 2}},
+        {"  SELECT *\n\tFROM Tickets WHERE Tag = ? ORDER BY ID DESC", {2, 1}},
+        {"select ID, Tag from Tickets where Tag = ? limit 5", {1, 2}},
+    };
+    for (const auto& [sql, order] : texts) {
+        db.execute("update Tickets set Tag = 'x' where ID < 3");
+        Dataset q(db);
+        q.setSql(sql, {"x"}, EditableTable{"Tickets"});
+        q.open();
+        std::vector<int> read;
+        for (q.first(); !q.eof(); q.next()) read.push_back(q.asInteger("ID"));
+        EXPECT_EQ(read, order) << sql;
+        q.first();
+        q.edit();
+        q.setField("Tag", "y");
+        q.post();
+        EXPECT_EQ(q.asString("Tag"), "y") << sql;
+        EXPECT_EQ(db.query("select count(*) from Tickets where Tag = 'y'")[0][0].asInteger(), 1) << sql;
+        db.execute("update Tickets set Tag = 'x' where Tag = 'y'");
+    }
+}
+
+TEST_F(DatabaseTest, ADatasetWithoutATableIsReadOnlyAndItsOwnTableOutlivesNewTexts) {
+    db.execute("insert into Tickets (ID, Tickets, Tag) values (1, '1 2 3', ' ')");
+    Dataset scratch(db, "select * from Tickets");
+    scratch.open();
+    EXPECT_FALSE(scratch.editable());
+    EXPECT_THROW(scratch.append(), DbError);
+    EXPECT_THROW(scratch.edit(), DbError);
+    EXPECT_THROW(scratch.deleteRow(), DbError);
+    scratch.setSql("select * from Tickets", {}, EditableTable{"Tickets"});
+    EXPECT_EQ(scratch.editableTable(), "Tickets");
+    scratch.setSql("select * from tmp");  // the next text names no table: read-only again
+    EXPECT_FALSE(scratch.editable());
+
+    Dataset tickets(db, "select * from Tickets", EditableTable{"Tickets"});
+    tickets.setSql("Select * from Tickets where ID = ?", {1});
+    EXPECT_EQ(tickets.editableTable(), "Tickets");
+    tickets.open();
+    tickets.deleteRow();
+    EXPECT_TRUE(db.query("select * from Tickets").empty());
+}
+
 TEST_F(DatabaseTest, DatasetAppendsEditsPostsAndDeletesInInsertionOrder) {
-    Dataset tickets(db, "select * from Tickets");
+    Dataset tickets(db, "select * from Tickets", EditableTable{"Tickets"});
     tickets.open();
     EXPECT_TRUE(tickets.isEmpty());
     for (int id : {3, 1, 2}) {
@@ -120,7 +209,7 @@ TEST_F(DatabaseTest, DatasetWithAWhereClauseAndExecSql) {
 }
 
 TEST_F(DatabaseTest, ObserversFollowTheDatasetUnlessControlsAreDisabled) {
-    Dataset q(db, "select * from Tickets");
+    Dataset q(db, "select * from Tickets", EditableTable{"Tickets"});
     int events = 0;
     const int id = q.addObserver([&](DatasetEvent) { ++events; });
     q.open();

@@ -72,34 +72,79 @@ TEST_F(IniFileTest, EraseSectionRemovesOnlyThatSection) {
     EXPECT_EQ(ini.ReadString("B", "y", ""), "2");
 }
 
-TEST_F(IniFileTest, SeveralKeysGoInOneRewriteInTheOrderGiven) {
-    write("[AddBouns]\r\nCount=1\r\n[Other]\r\nKeep=yes\r\n");
+// A file that exists but cannot be read (a permission, a disk error) must not
+// be taken for an empty one: the next write would replace it with one key.
+TEST_F(IniFileTest, AFileThatCannotBeReadIsAnErrorAndIsNeverRewritten) {
+    const std::string original = "[LotteryParam]\r\nSelectedNumbers_1=1 2 3\r\nRun=1\r\n";
+    write(original);
+    SetUnreadableFileForTesting(path);
     IniFile ini(path);
-    ini.WriteValues({{"AddBouns", "Bumbers", "01 02 "}, {"New", "K", "v"}, {"addbouns", "Count", "3"}});
-    EXPECT_EQ(ReadWholeFile(path), "[AddBouns]\r\nCount=3\r\nBumbers=01 02 \r\n[Other]\r\nKeep=yes\r\n[New]\r\nK=v\r\n");
+    EXPECT_THROW(ini.ReadString("LotteryParam", "Run", "0"), IniError);
+    EXPECT_THROW(ini.ReadInteger("LotteryParam", "Run", 0), IniError);
+    EXPECT_THROW(ini.SectionExists("LotteryParam"), IniError);
+    EXPECT_THROW(ini.WriteInteger("LotteryParam", "Width", 800), IniError);
+    EXPECT_THROW(ini.EraseSection("LotteryParam"), IniError);
+    EXPECT_THROW(IniFile::Batch{ini}, IniError);
+    SetUnreadableFileForTesting("");
+    EXPECT_EQ(ReadWholeFile(path), original);
 }
 
-TEST_F(IniFileTest, WhatTheFormatCannotHoldIsRefusedAndNothingIsWritten) {
-    write("[S]\r\nK=1\r\n");
+TEST_F(IniFileTest, RefusesKeysAndValuesTheFileCannotHold) {
+    const std::string original = "[S]\r\nkept=1\r\n";
+    write(original);
     IniFile ini(path);
-    const std::vector<IniFile::Entry> refused[] = {
-        {{"S", "K", "2"}, {"S", "Bumbers", "1\r\n[S]\r\nK=9"}},  // a value with line breaks
-        {{"S", "[K", "2"}},                                       // a key that reads as a section
-        {{"S", "K=", "2"}},                                       // a key holding "="
-        {{"S", "", "2"}},                                         // no key
-        {{"S]x", "K", "2"}},                                      // a section name that ends early
+    const std::pair<std::string, std::string> refused[] = {
+        {"[Other]", "x"},     // would read as a section header and hide the keys after it
+        {" [x", "y]"},        // the line "[x=y]" would too
+        {"a=b", "c"},         // would read as key "a" with value "b=c"
+        {";note", "1"},       // would read as a comment
+        {"two\r\nlines", "1"},
+        {"line\nbreak", "1"},
+        {"Key", "first\r\nsecond=1"},
+        {"Key", "cr\ronly"},
     };
-    for (const auto& entries : refused) {
-        EXPECT_THROW(ini.WriteValues(entries), std::invalid_argument);
-        EXPECT_EQ(ReadWholeFile(path), "[S]\r\nK=1\r\n");
+    for (const auto& [key, value] : refused) {
+        try {
+            ini.WriteString("S", key, value);
+            ADD_FAILURE() << "wrote key '" << key << "' value '" << value << "'";
+        } catch (const IniError& e) {
+            EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+        }
     }
+    EXPECT_THROW(ini.WriteString("Two\nLines", "k", "v"), IniError);
+    EXPECT_EQ(ReadWholeFile(path), original);
+    // Blanks, quotes and other punctuation are fine.
+    ini.WriteString("S", "Key [1]", "a=b; \"c\" ");
+    EXPECT_EQ(ini.ReadString("S", "Key [1]", ""), "a=b; \"c\"");
 }
 
-TEST_F(IniFileTest, AFileThatCannotBeReadIsNotRewritten) {
-    write("[S]\r\nK=1\r\n");
-    ASSERT_EQ(::chmod(path.c_str(), 0), 0);
-    if (::access(path.c_str(), R_OK) == 0) GTEST_SKIP() << "running with rights that read any file";
-    EXPECT_THROW(IniFile(path).WriteString("S", "K", "2"), FileError);
-    ::chmod(path.c_str(), 0644);
-    EXPECT_EQ(ReadWholeFile(path), "[S]\r\nK=1\r\n");
+TEST_F(IniFileTest, ABatchWritesTheFileOnceAtCommit) {
+    write("; settings\r\n[S]\r\nold=1\r\n");
+    IniFile ini(path);
+    {
+        IniFile::Batch batch(ini);
+        ini.WriteString("S", "old", "2");
+        ini.WriteInteger("S", "Width", 800);
+        ini.WriteBool("T", "On", true);
+        EXPECT_EQ(ini.ReadInteger("S", "Width", 0), 800);  // reads see the batch
+        EXPECT_EQ(ReadWholeFile(path), "; settings\r\n[S]\r\nold=1\r\n");  // the file is not yet touched
+        batch.commit();
+    }
+    EXPECT_EQ(ReadWholeFile(path), "; settings\r\n[S]\r\nold=2\r\nWidth=800\r\n[T]\r\nOn=1\r\n");
+}
+
+TEST_F(IniFileTest, ABatchLeftWithoutCommitKeepsTheFileAsItWas) {
+    write("[S]\r\nold=1\r\n");
+    IniFile ini(path);
+    try {
+        IniFile::Batch batch(ini);
+        ini.WriteString("S", "old", "2");
+        ini.WriteString("S", "bad=key", "3");  // refused half way through the command
+        batch.commit();
+    } catch (const IniError&) {
+    }
+    EXPECT_EQ(ReadWholeFile(path), "[S]\r\nold=1\r\n");
+    EXPECT_EQ(ini.ReadString("S", "old", ""), "1");  // the batch's lines are gone
+    ini.WriteString("S", "old", "4");                // and writes go to the file again
+    EXPECT_EQ(ReadWholeFile(path), "[S]\r\nold=4\r\n");
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 TEST(ProgramRandom, StartsFromTheSameStateAndStaysInRange) {
     ProgramRandom::Seed(0);
     std::vector<int> first;
@@ -17,4 +20,45 @@ TEST(ProgramRandom, CoversTheWholeRange) {
     std::vector<int> seen(10);
     for (int i = 0; i < 1000; ++i) ++seen[static_cast<size_t>(ProgramRandom::Next(10))];
     for (int count : seen) EXPECT_GT(count, 50);
+}
+
+namespace {
+
+std::vector<int> draws(int count, int range) {
+    std::vector<int> values;
+    for (int i = 0; i < count; ++i) values.push_back(ProgramRandom::Next(range));
+    return values;
+}
+
+// The state after `count` draws from `seed`, drawn on this thread alone.
+std::uint32_t stateAfter(std::uint32_t seed, int count) {
+    ProgramRandom::Seed(seed);
+    draws(count, 1);
+    return ProgramRandom::State();
+}
+
+}  // namespace
+
+// The filtering worker draws from the generator that the GUI thread seeded,
+// and the GUI thread goes on where the worker left it.
+TEST(ProgramRandom, AWorkerThreadContinuesTheSequenceTheProgramSeeded) {
+    ProgramRandom::Seed(777);
+    const std::vector<int> expected = draws(20, 1000);
+    ProgramRandom::Seed(777);
+    std::vector<int> onWorker;
+    std::thread worker([&] { onWorker = draws(10, 1000); });
+    worker.join();
+    EXPECT_EQ(onWorker, std::vector<int>(expected.begin(), expected.begin() + 10));
+    EXPECT_EQ(draws(10, 1000), std::vector<int>(expected.begin() + 10, expected.end()));
+}
+
+TEST(ProgramRandom, ThreadsDrawingAtOnceLoseNoDraw) {
+    constexpr int kThreads = 4;
+    constexpr int kEach = 20000;
+    const std::uint32_t expected = stateAfter(99, kThreads * kEach);
+    ProgramRandom::Seed(99);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) threads.emplace_back([] { draws(kEach, 10); });
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(ProgramRandom::State(), expected);
 }

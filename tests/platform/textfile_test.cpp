@@ -1,8 +1,13 @@
+#include "platform/programfolder.h"
 #include "platform/textfile.h"
 
 #include "support/testprogramfolder.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -57,6 +62,61 @@ TEST_F(TextFileTest, AReplacementThatCannotTakeThePlaceFailsAndCleansUp) {
     for (const auto& e : std::filesystem::directory_iterator(folder.path())) {
         EXPECT_EQ(e.path().filename().string().find(".new-"), std::string::npos) << e.path();
     }
+}
+
+TEST_F(TextFileTest, AReplacedFileKeepsItsPermissionBits) {
+    for (const mode_t mode : {0600, 0640, 0664, 0755, 0444}) {
+        const std::string path = file("mode.txt");
+        ReplaceFileAtomically(path, "old");
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+        ReplaceFileAtomically(path, "new");
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, mode) << std::oct << mode;
+        EXPECT_EQ(ReadWholeFile(path), "new");
+        std::filesystem::remove(path);
+    }
+}
+
+namespace {
+
+// The id of a process that has ended: a child that exits at once, reaped.
+pid_t endedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+}  // namespace
+
+// A rewrite killed half way leaves "<file>.new-<pid>-<n>" beside the file.
+TEST_F(TextFileTest, StaleScratchFilesAreRemovedAtStartThoseOfRunningProcessesSpared) {
+    const std::string dead = std::to_string(endedProcess());
+    const std::string alive = std::to_string(::getppid());
+    const std::string own = std::to_string(::getpid());
+    const std::pair<std::string, bool> files[] = {  // path, removed
+        {"Data/Tickets.Txt.new-" + dead + "-0", true},
+        {"Drawings/New_York_Pick-3.dat.new-" + dead + "-12", true},
+        {"Ohio Pick-3/Current_Set.ini.new-" + dead + "-1", true},  // a lottery folder
+        {"Current_Set.ini.new-" + dead + "-0", true},
+        {"Data/Tickets.Txt.new-" + alive + "-0", false},
+        {"Data/Tickets.Txt.new-" + own + "-3", false},
+        {"Data/Tickets.Txt", false},
+        {"Data/notes.new-abc-0", false},
+        {"Data/notes.new-" + dead, false},
+        {"Data/notes.new-" + dead + "-", false},
+        {"Data/.new-" + dead + "-0", false},
+        {"Data/notes.new-" + dead + "-0.bak", false},
+        {"Ohio Pick-3/project/Tickets.Txt.new-" + dead + "-0", false},  // deeper than a lottery folder
+    };
+    for (const auto& [path, removed] : files) folder.writeFile(path, "x");
+    std::filesystem::create_directories(file("Data/folder.new-" + dead + "-0"));
+
+    RemoveStaleScratchFiles(folder.path());
+
+    for (const auto& [path, removed] : files) EXPECT_EQ(std::filesystem::exists(file(path)), !removed) << path;
+    EXPECT_TRUE(std::filesystem::is_directory(file("Data/folder.new-" + dead + "-0")));
 }
 
 TEST_F(TextFileTest, MappedFileSeesTheBytesAndAnEmptyFileIsEmpty) {

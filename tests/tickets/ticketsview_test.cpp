@@ -148,6 +148,33 @@ TEST(TicketsView, PageLoadWritesItsRowsInOneTransaction) {
     EXPECT_EQ(query.recordCount(), 0);
 }
 
+// A page load inside a command's own transaction keeps its rows in one inner
+// transaction: a failure removes the page's rows and nothing the command did before.
+TEST(TicketsView, APageLoadInsideAnotherTransactionRollsBackOnlyItsOwnRows) {
+    TestDatabase db;
+    TempFolder dir;
+    TicketLinesToTicketsFile(std::vector<std::string>(100, "1 2 3"), dir / "t");
+    db.connection.execute(
+        "create trigger fail50 before insert on Tickets when new.ID = 50 and new.Tag <> 'kept' "
+        "begin select raise(abort, 'row 50 refused'); end");
+    Dataset query(db.connection);
+    {
+        Connection::Transaction command(db.connection);
+        db.connection.execute("insert into Tickets (ID, Tickets, Tag) values (50, 'before', 'kept')");
+        EXPECT_THROW(LoadTicketsPage(1, query, dir / "t"), DbError);
+        EXPECT_EQ(db.ticketRows(), (std::vector<std::vector<std::string>>{{"50", "before", "kept"}}));
+        command.commit();
+    }
+    EXPECT_EQ(db.ticketRowCount(), 1);
+    {
+        Connection::Transaction command(db.connection);
+        db.connection.execute("drop trigger fail50");
+        LoadTicketsPage(1, query, dir / "t");
+        EXPECT_EQ(db.ticketRowCount(), 101);
+    }  // the command rolls back, and the page with it
+    EXPECT_EQ(db.ticketRowCount(), 1);
+}
+
 TEST(TicketsView, ReloadTicketsPageLoadsTheCurrentPageAndLetsErrorsThrough) {
     TestDatabase db;
     TempFolder dir;

@@ -325,8 +325,14 @@ private slots:
     void bonusCombinationsRewriteTheTicketsAndReloadThePage() {
         Setup s;
         s.folder.writeFile("Data/Tickets.Txt", "1k2k3ktw4k5k6kywp");
-        IniFile(s.ini()).WriteValues({{"AddBouns", "Count", "1"}, {"AddBouns", "Bumbers", "01 02 10-12 "},
-                                      {"AddBouns", "RandomChecked", "0"}});
+        {
+            IniFile ini(s.ini());
+            IniFile::Batch batch(ini);
+            ini.WriteString("AddBouns", "Count", "1");
+            ini.WriteString("AddBouns", "Bumbers", "01 02 10-12 ");
+            ini.WriteString("AddBouns", "RandomChecked", "0");
+            batch.commit();
+        }
         std::optional<TicketsView> shown;
         WhenShown<TbounsForm>(bounsForm, [](TbounsForm& form) {
             QCOMPARE(form.windowTitle(), QString("Add Bouns Numbers"));

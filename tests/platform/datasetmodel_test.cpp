@@ -1,0 +1,140 @@
+// The grid model over a dataset keeps Qt's model contract: QAbstractItemModelTester
+// watches every change, and the views hear of each appended or deleted row.
+#include "platform/datasetmodel.h"
+#include "platform/guard.h"
+
+#include "support/testprogramfolder.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+// The Tickets table of a throw-away database, open in an editable dataset
+// with a row for each of `ids`.
+struct TicketsTable {
+    TestProgramFolder folder;
+    Connection db;
+    Dataset tickets{db, "select * from Tickets", EditableTable{"Tickets"}};
+
+    explicit TicketsTable(std::initializer_list<int> ids = {}) {
+        db.setDatabasePath(folder.path() + "Data/Ombrel_data.mdb");
+        db.open();
+        tickets.open();
+        for (int id : ids) append(id);
+    }
+    void append(int id, const std::string& tag = " ") {
+        tickets.append();
+        tickets.setField("ID", id);
+        tickets.setField("Tickets", std::to_string(id) + " 0 0");
+        tickets.setField("Tag", tag);
+        tickets.post();
+    }
+};
+
+std::vector<GridColumn> ticketColumns() {
+    GridColumn tag{"Tag", "Tag"};
+    tag.checkBox = true;
+    return {{"ID", "ID"}, {"Tickets", "Tickets"}, tag};
+}
+
+QVariant idAt(const DatasetModel& model, int row) { return model.data(model.index(row, 0), Qt::DisplayRole); }
+
+}  // namespace
+
+class DatasetModelTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void keepsTheModelContractThroughEveryChange() {
+        TicketsTable t;
+        DatasetModel model(t.tickets, ticketColumns());
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        for (int id : {1, 2, 3, 4}) t.append(id);
+        t.tickets.moveTo(1);
+        t.tickets.edit();
+        t.tickets.setField("Tag", "1");
+        t.tickets.post();
+        t.tickets.moveTo(1);
+        t.tickets.deleteRow();  // from the middle
+        t.tickets.last();
+        t.tickets.deleteRow();  // the last one
+        {
+            ControlsDetached quiet(t.tickets);
+            t.append(5);
+            t.tickets.first();
+            t.tickets.deleteRow();
+        }
+        t.tickets.close();
+        t.tickets.open();
+        QCOMPARE(model.rowCount(), 2);
+        QCOMPARE(idAt(model, 0), QVariant(3LL));
+        QCOMPARE(idAt(model, 1), QVariant(5LL));
+    }
+
+    void anAppendedOrDeletedRowIsAnnouncedAloneWithoutAReset() {
+        TicketsTable t{1, 2, 3};
+        DatasetModel model(t.tickets, ticketColumns());
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+
+        t.append(4);
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(inserted.at(0).at(1).toInt(), 3);
+        QCOMPARE(inserted.at(0).at(2).toInt(), 3);
+        t.tickets.moveTo(1);
+        t.tickets.deleteRow();
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(removed.at(0).at(1).toInt(), 1);
+        QCOMPARE(removed.at(0).at(2).toInt(), 1);
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(model.rowCount(), 3);
+        QCOMPARE(idAt(model, 1), QVariant(3LL));
+    }
+
+    // Views see the rows they were told of until the controls come back, then one reset.
+    void whileDetachedTheViewsKeepTheRowsTheyWereToldOf() {
+        TicketsTable t{1, 2, 3};
+        DatasetModel model(t.tickets, ticketColumns());
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        {
+            ControlsDetached quiet(t.tickets);
+            QCOMPARE(model.rowCount(), 3);
+            t.tickets.first();
+            t.tickets.deleteRow();
+            t.tickets.deleteRow();
+            QCOMPARE(model.rowCount(), 3);
+            QCOMPARE(idAt(model, 2), QVariant());  // a row the dataset no longer has
+            QCOMPARE(resets.count(), 0);
+        }
+        QCOMPARE(resets.count(), 1);
+        QCOMPARE(model.rowCount(), 1);
+        QCOMPARE(idAt(model, 0), QVariant(3LL));
+    }
+
+    void aReadOnlyDatasetOffersNoEditing() {
+        TicketsTable t;
+        t.append(1, "1");
+        Dataset readOnly(t.db, "select * from Tickets");
+        readOnly.open();
+        std::vector<GridColumn> columns = ticketColumns();
+        columns[1].readOnly = false;
+        DatasetModel editable(t.tickets, columns);
+        DatasetModel shown(readOnly, columns);
+        QVERIFY(editable.flags(editable.index(0, 1)).testFlag(Qt::ItemIsEditable));
+        QVERIFY(editable.flags(editable.index(0, 2)).testFlag(Qt::ItemIsUserCheckable));
+        QVERIFY(!shown.flags(shown.index(0, 1)).testFlag(Qt::ItemIsEditable));
+        QVERIFY(!shown.flags(shown.index(0, 2)).testFlag(Qt::ItemIsUserCheckable));
+        QCOMPARE(shown.data(shown.index(0, 2), Qt::CheckStateRole), QVariant(Qt::Checked));
+    }
+};
+
+int main(int argc, char** argv) {
+    GuardedApplication app(argc, argv);
+    DatasetModelTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "datasetmodel_test.moc"
