@@ -80,8 +80,28 @@ std::string unquoted(std::string value) {
 
 }  // namespace
 
+std::vector<std::string> IniFile::currentLines() const { return updating_ ? pending_ : loadLines(path_); }
+
+void IniFile::store(std::vector<std::string> lines) {
+    if (updating_) pending_ = std::move(lines);
+    else WriteLinesAtomically(path_, lines);
+}
+
+void IniFile::BeginUpdate() {
+    if (updating_) return;
+    pending_ = loadLines(path_);
+    updating_ = true;
+}
+
+void IniFile::EndUpdate() {
+    if (!updating_) return;
+    updating_ = false;
+    WriteLinesAtomically(path_, pending_);
+    pending_.clear();
+}
+
 std::string IniFile::ReadString(const std::string& section, const std::string& key, const std::string& fallback) const {
-    const auto lines = loadLines(path_);
+    const auto lines = currentLines();
     const auto span = findSection(lines, section);
     if (!span) return fallback;
     const auto at = findKey(lines, *span, key);
@@ -100,17 +120,17 @@ bool IniFile::ReadBool(const std::string& section, const std::string& key, bool 
 }
 
 bool IniFile::SectionExists(const std::string& section) const {
-    return findSection(loadLines(path_), section).has_value();
+    return findSection(currentLines(), section).has_value();
 }
 
 bool IniFile::ValueExists(const std::string& section, const std::string& key) const {
-    const auto lines = loadLines(path_);
+    const auto lines = currentLines();
     const auto span = findSection(lines, section);
     return span && findKey(lines, *span, key).has_value();
 }
 
 std::vector<std::string> IniFile::ReadSectionKeys(const std::string& section) const {
-    const auto lines = loadLines(path_);
+    const auto lines = currentLines();
     std::vector<std::string> keys;
     if (const auto span = findSection(lines, section)) {
         for (size_t i = span->begin; i < span->end; ++i) {
@@ -121,7 +141,7 @@ std::vector<std::string> IniFile::ReadSectionKeys(const std::string& section) co
 }
 
 void IniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
-    auto lines = loadLines(path_);
+    auto lines = currentLines();
     const std::string entry = key + "=" + value;
     if (const auto span = findSection(lines, section)) {
         if (const auto at = findKey(lines, *span, key)) {
@@ -136,7 +156,7 @@ void IniFile::WriteString(const std::string& section, const std::string& key, co
         lines.push_back("[" + section + "]");
         lines.push_back(entry);
     }
-    WriteLinesAtomically(path_, lines);
+    store(std::move(lines));
 }
 
 void IniFile::WriteInteger(const std::string& section, const std::string& key, int value) {
@@ -148,9 +168,9 @@ void IniFile::WriteBool(const std::string& section, const std::string& key, bool
 }
 
 void IniFile::EraseSection(const std::string& section) {
-    auto lines = loadLines(path_);
+    auto lines = currentLines();
     const auto span = findSection(lines, section);
     if (!span) return;
     lines.erase(lines.begin() + static_cast<long>(span->header), lines.begin() + static_cast<long>(span->end));
-    WriteLinesAtomically(path_, lines);
+    store(std::move(lines));
 }

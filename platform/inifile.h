@@ -20,12 +20,21 @@ public:
     bool ValueExists(const std::string& section, const std::string& key) const;
     std::vector<std::string> ReadSectionKeys(const std::string& section) const;
 
-    // Each write updates the file on disk at once (the file is replaced whole).
+    // Each write updates the file on disk at once (the file is replaced whole),
+    // unless an update is open: then the writes collect in memory and
+    // EndUpdate() writes the file once.
+    void BeginUpdate();
+    void EndUpdate();
     void WriteString(const std::string& section, const std::string& key, const std::string& value);
     void WriteInteger(const std::string& section, const std::string& key, int value);
     void WriteBool(const std::string& section, const std::string& key, bool value);
     void EraseSection(const std::string& section);
 
 private:
+    std::vector<std::string> currentLines() const;
+    void store(std::vector<std::string> lines);
+
     std::string path_;
+    bool updating_ = false;
+    std::vector<std::string> pending_;
 };

@@ -67,3 +67,15 @@ TEST_F(IniFileTest, EraseSectionRemovesOnlyThatSection) {
     EXPECT_FALSE(ini.SectionExists("A"));
     EXPECT_EQ(ini.ReadString("B", "y", ""), "2");
 }
+
+TEST_F(IniFileTest, WritesOfOneUpdateReachTheFileOnceAtItsEnd) {
+    write("[A]\r\nK=old\r\n");
+    IniFile ini(path);
+    ini.BeginUpdate();
+    ini.WriteString("A", "K", "new");
+    ini.WriteInteger("B", "N", 5);
+    EXPECT_EQ(ini.ReadString("A", "K", ""), "new");  // reads see the pending writes
+    EXPECT_EQ(ReadWholeFile(path), "[A]\r\nK=old\r\n");
+    ini.EndUpdate();
+    EXPECT_EQ(ReadWholeFile(path), "[A]\r\nK=new\r\n[B]\r\nN=5\r\n");
+}
