@@ -2,6 +2,7 @@
 // The number-list text every subsystem reads and writes: numbers and ranges
 // ("3-6") separated by single blanks; "" and "null" are the empty list.
 #include <string>
+#include <string_view>
 #include <vector>
 
 using IntList = std::vector<int>;
@@ -16,3 +17,7 @@ IntList ParseNumberList(const std::string& text);
 
 // Joins numbers with single blanks ("1 2 3").
 std::string JoinNumbers(const IntList& numbers, const std::string& separator = " ");
+
+// The text without the blanks and control characters (code 32 or less) at
+// both ends: how texts typed or stored are trimmed before they are parsed.
+std::string_view TrimBlanksAndControls(std::string_view text);
