@@ -6,55 +6,18 @@
 #include "app/lottery.h"
 #include "platform/textfile.h"
 
+#include "support/localhttpserver.h"
 #include "support/testprogramfolder.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QHostAddress>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTimer>
 
 #include <memory>
 
 namespace {
-
-// A server of one canned answer: it reads the request, then sends `answer`
-// and closes, or, with `silent`, sends nothing and keeps the connection.
-class LocalServer {
-public:
-    LocalServer() {
-        server_.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
-            while (QTcpSocket* socket = server_.nextPendingConnection()) {
-                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                    request_ += socket->readAll();
-                    if (!request_.contains("\r\n\r\n") || silent) return;
-                    socket->write(answer);
-                    socket->flush();
-                    socket->disconnectFromHost();
-                });
-            }
-        });
-    }
-    QString address() const { return QString("http://127.0.0.1:%1").arg(server_.serverPort()); }
-    const QByteArray& request() const { return request_; }
-
-    QByteArray answer;
-    bool silent = false;
-
-private:
-    QTcpServer server_;
-    QByteArray request_;
-};
-
-QByteArray Answer(const QByteArray& status, const QByteArray& body, qint64 declaredLength = -1) {
-    const qint64 length = declaredLength < 0 ? body.size() : declaredLength;
-    return "HTTP/1.1 " + status + "\r\nContent-Type: text/plain\r\nContent-Length: " + QByteArray::number(length) +
-           "\r\nConnection: close\r\n\r\n" + body;
-}
 
 struct Fetched {
     bool ok = false;
@@ -107,7 +70,7 @@ protected:
     static std::unique_ptr<QCoreApplication> app;
     TestProgramFolder folder;
     Lottery lottery;
-    LocalServer server;
+    LocalHttpServer server;
     const std::string oldHistory = "1/2/2003 1 2 3 4\r\n";
 };
 
@@ -161,7 +124,7 @@ TEST(DownloadedBody, OnlyAWellFormedHistoryPasses) {
 TEST_F(DownloadTest, AHistoryReplacesTheDrawingsFile) {
     if (RealDrawingsFolder().empty()) GTEST_SKIP() << "the real drawing histories are not on this machine";
     const std::string history = ReadWholeFile(RealDrawingsFolder() + "VA_Pick_4_Day.dat");
-    server.answer = Answer("200 OK", QByteArray::fromStdString(history));
+    server.answer = HttpAnswer("200 OK", QByteArray::fromStdString(history));
     const DownloadApplied applied = download();
     EXPECT_EQ(applied.problem, "");
     EXPECT_EQ(applied.lines, SplitLines(history).size());
@@ -177,12 +140,12 @@ TEST_F(DownloadTest, FailedOrMalformedAnswersKeepTheOldHistory) {
         QByteArray answer;
         std::string reason;  // part of the reason given ("" where the network layer words it)
     } cases[] = {
-        {"truncated body", Answer("200 OK", history.left(25), history.size()), ""},
-        {"HTML error page", Answer("200 OK", "<html><body><h1>Server Error</h1></body></html>"), "not a drawing"},
-        {"error status", Answer("404 Not Found", "<html><body>Not Found</body></html>"), ""},
+        {"truncated body", HttpAnswer("200 OK", history.left(25), history.size()), ""},
+        {"HTML error page", HttpAnswer("200 OK", "<html><body><h1>Server Error</h1></body></html>"), "not a drawing"},
+        {"error status", HttpAnswer("404 Not Found", "<html><body>Not Found</body></html>"), ""},
         {"redirect", "HTTP/1.1 302 Found\r\nLocation: http://127.0.0.1:1/x\r\nContent-Length: 0\r\n\r\n", "302"},
-        {"empty body", Answer("200 OK", ""), "no drawings"},
-        {"oversized body", Answer("200 OK", QByteArray(5000, '1')), "too large"},
+        {"empty body", HttpAnswer("200 OK", ""), "no drawings"},
+        {"oversized body", HttpAnswer("200 OK", QByteArray(5000, '1')), "too large"},
         {"oversized body of no declared length",
          "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + history.repeated(100), "too large"},
     };

@@ -1,0 +1,77 @@
+#include "addinsertform.h"
+
+#include "platform/guard.h"
+#include "platform/tcolor.h"
+
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+TAddInsertForm::TAddInsertForm(QWidget* owner) : ShellDialog(owner, "Add Drawings") {
+    setObjectName("AddInsertForm");
+    Pages = new QTabWidget(this);
+    auto* page = new QWidget;
+    Pages->addTab(page, "Add Drawings");
+    auto* v = new QVBoxLayout(page);
+    RzDateTimePicker1 = new QDateEdit(page);
+    RzDateTimePicker1->setObjectName("RzDateTimePicker1");
+    RzDateTimePicker1->setCalendarPopup(true);
+    RzDateTimePicker1->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    v->addWidget(RzDateTimePicker1);
+    auto* numbersLabel = new QLabel("Drawn Numbers:", page);
+    v->addWidget(numbersLabel);
+    RzEdit1 = new QLineEdit(page);
+    RzEdit1->setObjectName("RzEdit1");
+    RzEdit1->setStyleSheet(QString("color: %1; font-weight: bold;").arg(TColorToQColor(TColors::OrangeRed).name()));
+    numbersLabel->setBuddy(RzEdit1);
+    v->addWidget(RzEdit1);
+    auto* format = new QLabel("Formate: 1 0 7", page);
+    format->setStyleSheet("text-decoration: underline;");
+    v->addWidget(format);
+
+    RzBitBtn1 = new QPushButton("Ok(&S)", this);
+    RzBitBtn1->setObjectName("RzBitBtn1");
+    RzBitBtn2 = new QPushButton("Close(&C)", this);
+    RzBitBtn2->setObjectName("RzBitBtn2");
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(RzBitBtn1);
+    buttons->addWidget(RzBitBtn2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Pages);
+    layout->addLayout(buttons);
+
+    connect(RzBitBtn1, &QPushButton::clicked, this, [this] { Guarded([this] { RzBitBtn1Click(); }); });
+    connect(RzBitBtn2, &QPushButton::clicked, this, [this] { Guarded([this] { RzBitBtn2Click(); }); });
+    setTabOrder(RzDateTimePicker1, RzEdit1);
+    setTabOrder(RzEdit1, RzBitBtn1);
+    setTabOrder(RzBitBtn1, RzBitBtn2);
+    noDefaultButtons();
+}
+
+void TAddInsertForm::SetCaptions(const QString& caption) {
+    setWindowTitle(caption);
+    Pages->setTabText(0, caption);
+}
+
+void TAddInsertForm::showEvent(QShowEvent* event) {
+    ShellDialog::showEvent(event);
+    Guarded([this] { FormShow(); });
+}
+
+void TAddInsertForm::FormShow() { RzDateTimePicker1->setDate(QDate::currentDate()); }
+
+void TAddInsertForm::RzBitBtn1Click() {
+    if (RzEdit1->text().isEmpty()) return;
+    OkFlag = true;
+    close();
+}
+
+void TAddInsertForm::RzBitBtn2Click() {
+    OkFlag = false;
+    close();
+}
