@@ -4,7 +4,6 @@
 #include "platform/tcolor.h"
 
 #include <QDateEdit>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,9 +12,8 @@
 
 TAddInsertForm::TAddInsertForm(QWidget* owner) : ShellDialog(owner, "Add Drawings") {
     setObjectName("AddInsertForm");
-    Pages = new QTabWidget(this);
-    auto* page = new QWidget;
-    Pages->addTab(page, "Add Drawings");
+    QWidget* page = singlePage("Add Drawings");
+    Pages = pageControl();
     auto* v = new QVBoxLayout(page);
     RzDateTimePicker1 = new QDateEdit(page);
     RzDateTimePicker1->setObjectName("RzDateTimePicker1");
@@ -33,17 +31,9 @@ TAddInsertForm::TAddInsertForm(QWidget* owner) : ShellDialog(owner, "Add Drawing
     format->setStyleSheet("text-decoration: underline;");
     v->addWidget(format);
 
-    RzBitBtn1 = new QPushButton("Ok(&S)", this);
-    RzBitBtn1->setObjectName("RzBitBtn1");
-    RzBitBtn2 = new QPushButton("Close(&C)", this);
-    RzBitBtn2->setObjectName("RzBitBtn2");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(RzBitBtn1);
-    buttons->addWidget(RzBitBtn2);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Pages);
-    layout->addLayout(buttons);
+    RzBitBtn1 = MakeButton("Ok(&S)", "RzBitBtn1", this);
+    RzBitBtn2 = MakeButton("Close(&C)", "RzBitBtn2", this);
+    buttonRow({}, {RzBitBtn1, RzBitBtn2});
 
     connect(RzBitBtn1, &QPushButton::clicked, this, [this] { Guarded([this] { RzBitBtn1Click(); }); });
     connect(RzBitBtn2, &QPushButton::clicked, this, [this] { Guarded([this] { RzBitBtn2Click(); }); });

@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -26,20 +25,12 @@ namespace {
 // The pale yellow of the list and the edit box.
 const QString kPaleYellow = TColorToQColor(14286847).name();
 
-QPushButton* Button(const QString& caption, const QString& name, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    return button;
-}
-
 }  // namespace
 
 TDrawingsForm::TDrawingsForm(QWidget* owner, const Lottery& lottery, ShellHooks hooks)
     : ShellDialog(owner, "Edit Drawings"), lottery_(lottery), hooks_(std::move(hooks)) {
     setObjectName("DrawingsForm");
-    auto* pages = new QTabWidget(this);
-    auto* page = new QWidget;
-    pages->addTab(page, "Edit Drawings");
+    QWidget* page = singlePage("Edit Drawings");
     auto* grid = new QGridLayout(page);
 
     auto* listLabel = new QLabel("Drawings:", page);
@@ -52,20 +43,20 @@ TDrawingsForm::TDrawingsForm(QWidget* owner, const Lottery& lottery, ShellHooks 
     RzEdit1 = new QLineEdit(page);
     RzEdit1->setObjectName("RzEdit1");
     RzEdit1->setStyleSheet(QString("background: %1; color: black; font-weight: bold;").arg(kPaleYellow));
-    RzBitBtn1 = Button("Modify(&M)", "RzBitBtn1", page);
+    RzBitBtn1 = MakeButton("Modify(&M)", "RzBitBtn1", page);
 
-    splitRzBitBtn1 = Button("Split(&S)", "splitRzBitBtn1", page);
+    splitRzBitBtn1 = MakeButton("Split(&S)", "splitRzBitBtn1", page);
     QFont bold = splitRzBitBtn1->font();
     bold.setBold(true);
     splitRzBitBtn1->setFont(bold);
-    RzBitBtn2 = Button("Add(&A)", "RzBitBtn2", page);
-    RzBitBtn7 = Button("Insert(&T)", "RzBitBtn7", page);
-    RzBitBtn4 = Button("Delete(&D)", "RzBitBtn4", page);
-    RzBitBtn5 = Button("Export(&E)", "RzBitBtn5", page);
-    RzBitBtn6 = Button("Import(&I)", "RzBitBtn6", page);
-    RzBitBtn10 = Button("Update", "RzBitBtn10", page);
-    RzBitBtn9 = Button("Next(&E)", "RzBitBtn9", page);
-    RzBitBtn8 = Button("Previous(&P)", "RzBitBtn8", page);
+    RzBitBtn2 = MakeButton("Add(&A)", "RzBitBtn2", page);
+    RzBitBtn7 = MakeButton("Insert(&T)", "RzBitBtn7", page);
+    RzBitBtn4 = MakeButton("Delete(&D)", "RzBitBtn4", page);
+    RzBitBtn5 = MakeButton("Export(&E)", "RzBitBtn5", page);
+    RzBitBtn6 = MakeButton("Import(&I)", "RzBitBtn6", page);
+    RzBitBtn10 = MakeButton("Update", "RzBitBtn10", page);
+    RzBitBtn9 = MakeButton("Next(&E)", "RzBitBtn9", page);
+    RzBitBtn8 = MakeButton("Previous(&P)", "RzBitBtn8", page);
     auto* commands = new QVBoxLayout;
     for (QPushButton* b : {splitRzBitBtn1, RzBitBtn2, RzBitBtn7, RzBitBtn4, RzBitBtn5, RzBitBtn6, RzBitBtn10}) {
         commands->addWidget(b);
@@ -85,13 +76,8 @@ TDrawingsForm::TDrawingsForm(QWidget* owner, const Lottery& lottery, ShellHooks 
     totalLabel = new QLabel(this);
     totalLabel->setObjectName("totalLabel");
     totalLabel->setStyleSheet(QString("color: %1;").arg(TColorToQColor(TColors::Navy).name()));
-    RzBitBtn3 = Button("Close(&C)", "RzBitBtn3", this);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(totalLabel, 1);
-    bottom->addWidget(RzBitBtn3);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(pages);
-    layout->addLayout(bottom);
+    RzBitBtn3 = MakeButton("Close(&C)", "RzBitBtn3", this);
+    buttonRow({totalLabel}, {RzBitBtn3});
 
     const std::pair<QPushButton*, void (TDrawingsForm::*)()> handlers[] = {
         {RzBitBtn1, &TDrawingsForm::RzBitBtn1Click},   {RzBitBtn4, &TDrawingsForm::RzBitBtn4Click},

@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyledItemDelegate>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -43,22 +42,6 @@ QComboBox* GroupBox(QWidget* parent) {
     return box;
 }
 
-QPushButton* Button(const QString& caption, const QString& name, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    return button;
-}
-
-// One page with the given caption, holding the window's controls.
-QWidget* Page(QDialog* dialog, const QString& caption) {
-    auto* pages = new QTabWidget(dialog);
-    auto* page = new QWidget;
-    pages->addTab(page, caption);
-    auto* layout = new QVBoxLayout(dialog);
-    layout->addWidget(pages);
-    return page;
-}
-
 class CentredDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -77,7 +60,7 @@ protected:
 TNewLotteryForm::TNewLotteryForm(QWidget* owner, TDataMod& data)
     : ShellDialog(owner, "Create a New Lottery"), data_(data) {
     setObjectName("NewLotteryForm");
-    QWidget* page = Page(this, "Create a New Lottery");
+    QWidget* page = singlePage("Create a New Lottery");
     auto* grid = new QGridLayout(page);
 
     ComboGroups = GroupBox(page);
@@ -108,13 +91,9 @@ TNewLotteryForm::TNewLotteryForm(QWidget* owner, TDataMod& data)
     addRow(new QLabel("Name:", page), Edit1);
     Edit1->setMinimumWidth(220);
 
-    RzBitBtn2 = Button("Ok(&S)", "RzBitBtn2", this);
-    RzBitBtn3 = Button("Close(&C)", "RzBitBtn3", this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(RzBitBtn2);
-    buttons->addWidget(RzBitBtn3);
-    static_cast<QVBoxLayout*>(layout())->addLayout(buttons);
+    RzBitBtn2 = MakeButton("Ok(&S)", "RzBitBtn2", this);
+    RzBitBtn3 = MakeButton("Close(&C)", "RzBitBtn3", this);
+    buttonRow({}, {RzBitBtn2, RzBitBtn3});
 
     connect(ComboGroups, &QComboBox::activated, this, [this] { Guarded([this] { ComboGroupsChange(); }); });
     connect(RzBitBtn2, &QPushButton::clicked, this, [this] { Guarded([this] { RzBitBtn2Click(); }); });
@@ -157,7 +136,7 @@ void TNewLotteryForm::RzBitBtn3Click() { close(); }
 TLotteryForm::TLotteryForm(QWidget* owner, const std::string& appPath, TDataMod& data, ShellHooks hooks)
     : ShellDialog(owner, "Select Lottery"), appPath_(appPath), data_(data), hooks_(std::move(hooks)) {
     setObjectName("LotteryForm");
-    QWidget* page = Page(this, "Select Lottery");
+    QWidget* page = singlePage("Select Lottery");
     auto* v = new QVBoxLayout(page);
     auto* boxes = new QGridLayout;
     auto* groupLabel = new QLabel("Group:", page);
@@ -188,15 +167,10 @@ TLotteryForm::TLotteryForm(QWidget* owner, const std::string& appPath, TDataMod&
     DBGridEhFBase->setMinimumSize(350, 300);
     v->addWidget(DBGridEhFBase);
 
-    RzBitBtn1 = Button("New(&N)", "RzBitBtn1", this);
-    RzBitBtn2 = Button("Ok(&S)", "RzBitBtn2", this);
-    RzBitBtn3 = Button("Close(&C)", "RzBitBtn3", this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(RzBitBtn1);
-    buttons->addStretch();
-    buttons->addWidget(RzBitBtn2);
-    buttons->addWidget(RzBitBtn3);
-    static_cast<QVBoxLayout*>(layout())->addLayout(buttons);
+    RzBitBtn1 = MakeButton("New(&N)", "RzBitBtn1", this);
+    RzBitBtn2 = MakeButton("Ok(&S)", "RzBitBtn2", this);
+    RzBitBtn3 = MakeButton("Close(&C)", "RzBitBtn3", this);
+    buttonRow({RzBitBtn1}, {RzBitBtn2, RzBitBtn3});
 
     connect(ComboGroups, &QComboBox::activated, this, [this] { Guarded([this] { ComboGroupsChange(); }); });
     connect(ComboBoxState, &QComboBox::activated, this, [this] { Guarded([this] { ComboBoxStateChange(); }); });

@@ -1,9 +1,11 @@
 #include "shelldialog.h"
 
+#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLayout>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
 
 ShellDialog::ShellDialog(QWidget* owner, const QString& caption, bool fixedBorder) : QDialog(owner) {
     setWindowTitle(caption);
@@ -21,6 +23,29 @@ void ShellDialog::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+QPushButton* ShellDialog::MakeButton(const QString& caption, const QString& name, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    return button;
+}
+
+QWidget* ShellDialog::singlePage(const QString& caption) {
+    pages_ = new QTabWidget(this);
+    auto* page = new QWidget;
+    pages_->addTab(page, caption);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(pages_);
+    return page;
+}
+
+void ShellDialog::buttonRow(std::initializer_list<QWidget*> leading, std::initializer_list<QWidget*> trailing) {
+    auto* row = new QHBoxLayout;
+    for (QWidget* w : leading) row->addWidget(w);
+    row->addStretch();
+    for (QWidget* w : trailing) row->addWidget(w);
+    static_cast<QVBoxLayout*>(layout())->addLayout(row);
 }
 
 void ShellDialog::noDefaultButtons() {

@@ -4,6 +4,10 @@
 // no default button; and a link label that opens on a click or a key.
 #include <QDialog>
 #include <QLabel>
+#include <initializer_list>
+
+class QPushButton;
+class QTabWidget;
 
 class ShellDialog : public QDialog {
     Q_OBJECT
@@ -11,10 +15,22 @@ public:
     // A fixed border fits the dialog to its layout; the title bar shows the close box only.
     ShellDialog(QWidget* owner, const QString& caption, bool fixedBorder = true);
 
+    // A push button with its caption and object name.
+    static QPushButton* MakeButton(const QString& caption, const QString& name, QWidget* parent);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Lays the dialog out as a page control of one page with this caption,
+    // above whatever buttonRow adds; returns the page for the caller's controls.
+    QWidget* singlePage(const QString& caption);
+    QTabWidget* pageControl() const { return pages_; }
+    // A row under the page: `leading` at the left, `trailing` at the right.
+    void buttonRow(std::initializer_list<QWidget*> leading, std::initializer_list<QWidget*> trailing);
     // No push button of the dialog becomes the default for Enter.
     void noDefaultButtons();
+
+private:
+    QTabWidget* pages_ = nullptr;
 };
 
 // A label that acts as a link: a click, Enter or Space emits `activated`.

@@ -7,14 +7,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QTabWidget>
-#include <QVBoxLayout>
 
 TSplitForm::TSplitForm(QWidget* owner) : ShellDialog(owner, "Split Drawings") {
     setObjectName("SplitForm");
-    auto* pages = new QTabWidget(this);
-    auto* page = new QWidget;
-    pages->addTab(page, "Split - Day of the week");
+    QWidget* page = singlePage("Split - Day of the week");
     auto* row = new QHBoxLayout(page);
     auto* label = new QLabel("Split:", page);
     SplitRzComboBox = new QComboBox(page);
@@ -24,17 +20,9 @@ TSplitForm::TSplitForm(QWidget* owner) : ShellDialog(owner, "Split Drawings") {
     row->addWidget(label);
     row->addWidget(SplitRzComboBox, 1);
 
-    RzBitBtn1 = new QPushButton("Ok(&S)", this);
-    RzBitBtn1->setObjectName("RzBitBtn1");
-    RzBitBtn2 = new QPushButton("Close(&C)", this);
-    RzBitBtn2->setObjectName("RzBitBtn2");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(RzBitBtn1);
-    buttons->addWidget(RzBitBtn2);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(pages);
-    layout->addLayout(buttons);
+    RzBitBtn1 = MakeButton("Ok(&S)", "RzBitBtn1", this);
+    RzBitBtn2 = MakeButton("Close(&C)", "RzBitBtn2", this);
+    buttonRow({}, {RzBitBtn1, RzBitBtn2});
 
     connect(RzBitBtn1, &QPushButton::clicked, this, [this] { Guarded([this] { RzBitBtn1Click(); }); });
     connect(RzBitBtn2, &QPushButton::clicked, this, [this] { Guarded([this] { RzBitBtn2Click(); }); });

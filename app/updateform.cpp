@@ -6,10 +6,8 @@
 
 #include <QComboBox>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -23,9 +21,7 @@ TupdateForm::TupdateForm(QWidget* owner, const Lottery& lottery, std::function<v
       loadDrawnIndexList_(std::move(loadDrawnIndexList)),
       fetch_(new DrawingsFetch(this)) {
     setObjectName("updateForm");
-    auto* pages = new QTabWidget(this);
-    auto* page = new QWidget;
-    pages->addTab(page, "Drawings Update");
+    QWidget* page = singlePage("Drawings Update");
     auto* pageLayout = new QVBoxLayout(page);
     auto* group = new QGroupBox(" Drawings Update  ", page);
     auto* groupLayout = new QVBoxLayout(group);
@@ -42,20 +38,13 @@ TupdateForm::TupdateForm(QWidget* owner, const Lottery& lottery, std::function<v
     RzComboBox->hide();
     groupLayout->addWidget(hostLabel);
     groupLayout->addWidget(RzComboBox);
-    RzBitBtn1 = new QPushButton("Update", group);
-    RzBitBtn1->setObjectName("RzBitBtn1");
+    RzBitBtn1 = MakeButton("Update", "RzBitBtn1", group);
     groupLayout->addWidget(RzBitBtn1, 0, Qt::AlignCenter);
     pageLayout->addWidget(group);
     page->setMinimumWidth(320);
 
-    BitBtnOk = new QPushButton("Close", this);
-    BitBtnOk->setObjectName("BitBtnOk");
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(pages);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtnOk);
-    layout->addLayout(buttons);
+    BitBtnOk = MakeButton("Close", "BitBtnOk", this);
+    buttonRow({}, {BitBtnOk});
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");

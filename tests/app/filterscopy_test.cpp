@@ -19,9 +19,6 @@ protected:
     void SetUp() override {
         mainDb.setDatabasePath(MainDatabasePath(folder.path()));
         mainDb.open();
-        lottery.appPath = folder.path();
-        lottery.name = "Ohio Midday Pick-3";
-        lottery.folder = folder.path() + lottery.name + "/";
         MakeDirectory(lottery.folder);
     }
     Rows mainRows() { return mainDb.query("select * from filters order by rowid"); }
@@ -41,7 +38,7 @@ protected:
     TestProgramFolder folder;
     Connection mainDb;
     Connection filtersDb;
-    Lottery lottery;
+    Lottery lottery = OhioPick3Lottery(folder);
 };
 
 }  // namespace

@@ -23,10 +23,6 @@ protected:
     void SetUp() override {
         mainDb.setDatabasePath(MainDatabasePath(folder.path()));
         mainDb.open();
-        lottery.appPath = folder.path();
-        lottery.name = "Ohio Midday Pick-3";
-        lottery.folder = folder.path() + lottery.name + "/";
-        lottery.ticketsFile = folder.path() + "Data/Tickets.Txt";
         MakeDirectory(lottery.folder);
         MakeDirectory(projects);
         folder.writeFile(lottery.name + "/Current_Set.ini", kState);
@@ -50,7 +46,7 @@ protected:
     std::string projects = folder.path() + "projects/";
     Connection mainDb;
     Connection filtersDb;
-    Lottery lottery;
+    Lottery lottery = OhioPick3Lottery(folder);
 };
 
 }  // namespace

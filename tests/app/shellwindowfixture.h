@@ -22,13 +22,6 @@ struct ShellWindowFixture {
         Dialogs::StartScripting();
         data.daConnect.setDatabasePath(MainDatabasePath(folder.path()));
         data.daConnect.open();
-        lottery.appPath = folder.path();
-        lottery.name = "Ohio Midday Pick-3";
-        lottery.folder = folder.path() + lottery.name + "/";
-        lottery.drawingsFile = folder.path() + "Drawings/Ohio_Midday_Pick-3.dat";
-        lottery.ticketsFile = folder.path() + "Data/Tickets.Txt";
-        lottery.matchCount = 3;
-        lottery.bonusCount = 0;
     }
     ~ShellWindowFixture() { Dialogs::StopScripting(); }
 
@@ -54,7 +47,7 @@ struct ShellWindowFixture {
 
     TestProgramFolder folder;
     TDataMod data;
-    Lottery lottery;
+    Lottery lottery = OhioPick3Lottery(folder);
     std::vector<std::string> calls;
 };
 
