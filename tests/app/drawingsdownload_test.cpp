@@ -33,6 +33,8 @@ protected:
         static char* argv[] = {name, nullptr};
         if (!QCoreApplication::instance()) app = std::make_unique<QCoreApplication>(argc, argv);
     }
+    // The application ends before the program's static objects do.
+    static void TearDownTestSuite() { app.reset(); }
 
     void SetUp() override {
         lottery.appPath = folder.path();
