@@ -100,15 +100,15 @@ void TupdateForm::reportCount(size_t lines) {
     const long long added = static_cast<long long>(lines) - OldDrawingsCount;
     if (added > 0) {
         Dialogs::Message(this, QString("Total added: %1 drawings.").arg(added), "Tip!");
-        if (loadDrawnIndexList_) loadDrawnIndexList_();
-        if (ClearDrawingsChanged) ClearDrawingsChanged();
     } else if (added == 0) {
         Dialogs::Message(this,
                          "You will need either enter past drawings manually or import \npast drawings to bring the "
                          "lottery database up-to-date.",
                          "Tip!");
-        if (ClearDrawingsChanged) ClearDrawingsChanged();
     }
+    // The file was replaced: the main window shows the new history, whatever its length.
+    if (loadDrawnIndexList_) loadDrawnIndexList_();
+    if (ClearDrawingsChanged) ClearDrawingsChanged();
 }
 
 void TupdateForm::BitBtnOkClick() { close(); }

@@ -16,8 +16,8 @@ class QTimer;
 class TupdateForm : public ShellDialog {
     Q_OBJECT
 public:
-    // `loadDrawnIndexList` refreshes the main window's drawn-index list when
-    // the download added drawings.
+    // `loadDrawnIndexList` brings the main window's drawn-index list (and the
+    // history it shows) up to date once the download has replaced the file.
     TupdateForm(QWidget* owner, const Lottery& lottery, std::function<void()> loadDrawnIndexList);
 
     void RzBitBtn1Click();  // Update
@@ -27,7 +27,7 @@ public:
     // The number of drawings before the download (the editor's count; 0 from the main window).
     int OldDrawingsCount = 0;
     // Set by the editor that opened the window: clears its DrawingsChanged once
-    // the main window has been refreshed here, or the count stayed the same.
+    // the main window has been refreshed here.
     std::function<void()> ClearDrawingsChanged;
     // Bounds of the request.
     DrawingsFetchLimits Limits;

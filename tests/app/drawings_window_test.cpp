@@ -299,8 +299,8 @@ private slots:
             {"as many as before", 2, HttpAnswer("200 OK", "1/2/2003 1 2 3\r\n1/3/2003 4 5 6\r\n"),
              "You will need either enter past drawings manually or import \npast drawings to bring the lottery "
              "database up-to-date.",
-             true, false},
-            {"fewer than before", 9, HttpAnswer("200 OK", "1/2/2003 1 2 3\r\n"), "", true, false},
+             true, true},
+            {"fewer than before", 9, HttpAnswer("200 OK", "1/2/2003 1 2 3\r\n"), "", true, true},
             {"not found", 0, HttpAnswer("404 Not Found", "<html>gone</html>"),
              "Can't find the drawing file, please contact the developer.", false, false},
             {"an HTML page", 0, HttpAnswer("200 OK", "<html><body>Oops</body></html>"),
