@@ -160,32 +160,23 @@ void TDrawingsForm::RzBitBtn8Click() {
 // ------------------------------------------------------------------ line commands
 
 template <typename Change>
-bool TDrawingsForm::change(Change&& run, std::vector<std::string>& lines) {
+std::optional<DrawingsEdit> TDrawingsForm::change(Change&& run) {
     try {
-        DrawingsEdit edit = run();
-        lines = std::move(edit.lines);
-        return true;
+        return run();
     } catch (const FileError& e) {
         Dialogs::ErrorBox(QString::fromLocal8Bit(e.what()));
         relistFromDisk();
-        return false;
+        return std::nullopt;
     }
 }
 
 void TDrawingsForm::RzBitBtn1Click() {
     const int index = drawsListBox->currentRow();
     const std::string text = RzEdit1->text().toStdString();
-    std::vector<std::string> lines;
-    bool written = false;
-    if (!change([&] {
-            DrawingsEdit edit = ModifyDrawing(lottery_.drawingsFile, index, text);
-            written = edit.written;
-            return edit;
-        }, lines)) {
-        return;
-    }
-    modified_ = modified_ || written;
-    listing(lines, true);
+    const auto edit = change([&] { return ModifyDrawing(lottery_.drawingsFile, index, text); });
+    if (!edit) return;
+    modified_ = modified_ || edit->written;
+    listing(edit->lines, true);
     selectAndShow(index);
 }
 
@@ -193,9 +184,9 @@ void TDrawingsForm::RzBitBtn4Click() {
     if (!Dialogs::Ask(this, "Delete this line?", "Tip", Dialogs::Icon::Information)) return;
     const int index = drawsListBox->currentRow();
     DrawingsChanged = true;
-    std::vector<std::string> lines;
-    if (!change([&] { return DeleteDrawing(lottery_.drawingsFile, index); }, lines)) return;
-    listing(lines, false);
+    const auto edit = change([&] { return DeleteDrawing(lottery_.drawingsFile, index); });
+    if (!edit) return;
+    listing(edit->lines, false);
     selectAndShow(index);
 }
 
@@ -211,14 +202,11 @@ void TDrawingsForm::addOrInsert(bool insert) {
         NewDrawingLine(date.year(), date.month(), date.day(), dialog.RzEdit1->text().toStdString());
     const int index = drawsListBox->currentRow();
     DrawingsChanged = true;
-    std::vector<std::string> lines;
-    const bool done = change(
-        [&] {
-            return insert ? InsertDrawing(lottery_.drawingsFile, index, line) : AddDrawing(lottery_.drawingsFile, line);
-        },
-        lines);
-    if (!done) return;
-    listing(lines, false);
+    const auto edit = change([&] {
+        return insert ? InsertDrawing(lottery_.drawingsFile, index, line) : AddDrawing(lottery_.drawingsFile, line);
+    });
+    if (!edit) return;
+    listing(edit->lines, false);
     selectAndShow(index);
 }
 

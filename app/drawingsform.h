@@ -2,10 +2,12 @@
 // The drawings editor "Edit Drawings": lists the drawings with their weekdays
 // and changes the drawings file line by line, by import, by a download or by
 // a split to one weekday. Every command works on the file itself.
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "app/drawingsedit.h"
 #include "app/lottery.h"
 #include "app/shellcommands.h"
 #include "app/shelldialog.h"
@@ -71,9 +73,9 @@ private:
     void selectAndShow(int index);
     void addOrInsert(bool insert);
     // Runs a change of the file; a failed read or write is shown and the list
-    // shows the file as it is. Returns the file's lines, or nothing after a failure.
+    // shows the file as it is on disk. Nothing is returned after a failure.
     template <typename Change>
-    bool change(Change&& run, std::vector<std::string>& lines);
+    std::optional<DrawingsEdit> change(Change&& run);
 
     Lottery lottery_;
     ShellHooks hooks_;
