@@ -6,14 +6,6 @@
 
 namespace {
 constexpr uint32_t kNoBlank = UINT32_MAX;
-
-// The numbers text trimmed of every character of code 32 or less at both ends.
-std::string_view Trimmed(std::string_view text) {
-    size_t begin = 0, end = text.size();
-    while (begin < end && static_cast<unsigned char>(text[begin]) <= 32) ++begin;
-    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= 32) --end;
-    return text.substr(begin, end - begin);
-}
 }  // namespace
 
 DrawingHistory::DrawingHistory(std::vector<std::string> lines) : lines_(std::move(lines)) {
@@ -27,7 +19,7 @@ DrawingHistory::DrawingHistory(std::vector<std::string> lines) : lines_(std::mov
         labelEnds_.push_back(blank == std::string::npos ? kNoBlank : static_cast<uint32_t>(blank));
         uint32_t error = 0;
         const std::string_view text = numbersText(i);
-        const std::string_view trimmed = Trimmed(text);
+        const std::string_view trimmed = TrimBlanksAndControls(text);
         padded_.push_back(trimmed.size() != text.size());
         try {
             const IntList parsed = ParseNumberList(std::string(trimmed));

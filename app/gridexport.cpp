@@ -1,9 +1,11 @@
 #include "gridexport.h"
 
+#include "app/pathnames.h"
 #include "platform/textfile.h"
 
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 const GridExportFormat& FormatOf(GridExportKind kind) {
     static const GridExportFormat formats[] = {
@@ -15,14 +17,8 @@ const GridExportFormat& FormatOf(GridExportKind kind) {
 }
 
 std::string GridExportFinalPath(const std::string& chosenPath, GridExportKind kind) {
-    const std::string name = FileNamePart(chosenPath);
-    const auto dot = name.find('.');
-    const std::string extension = dot == std::string::npos ? std::string() : name.substr(dot, 5);
     const auto& format = FormatOf(kind);
-    for (const char* form : format.forms) {
-        if (extension == form) return chosenPath;
-    }
-    return chosenPath + format.extension;
+    return PathWithExtension(chosenPath, 5, {std::begin(format.forms), std::end(format.forms)}, format.extension);
 }
 
 std::string GridAsText(const GridTable& table) {

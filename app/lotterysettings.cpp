@@ -22,12 +22,16 @@ LotterySettings ReadLotterySettings(const std::string& iniPath) {
 void WriteLotterySettings(const std::string& iniPath, const LotterySettings& s) {
     IniFile ini(iniPath);
     IniFile::Batch batch(ini);
+    WriteLotterySettings(ini, s);
+    batch.commit();
+}
+
+void WriteLotterySettings(IniFile& ini, const LotterySettings& s) {
     ini.WriteString(kSection, "LotteryName", s.name);
     ini.WriteInteger(kSection, "From", s.from);
     ini.WriteInteger(kSection, "Match", s.match);
     ini.WriteInteger(kSection, "Bouns", s.bonus);
     ini.WriteString(kSection, "LotteryFile", s.file);
-    batch.commit();
 }
 
 void ApplyLotteryGlobals(const std::string& appPath, const LotterySettings& s) {
@@ -50,7 +54,7 @@ std::string LotteryNameProblem(const std::string& name) {
     for (unsigned char c : name) {
         if (c < 32 || c == 127) return "The lottery name may not hold control characters.";
     }
-    if (name == "Data" || name == "Drawings") {
+    if (name == "." || name == "Data" || name == "Drawings") {
         return "The lottery name \"" + name + "\" is the name of a folder of the program.";
     }
     return {};

@@ -13,6 +13,8 @@ struct LotterySettings {
 // Reads section PlayLottery; a missing file, section or key gives the default.
 LotterySettings ReadLotterySettings(const std::string& iniPath);
 void WriteLotterySettings(const std::string& iniPath, const LotterySettings& settings);
+// The same keys through an INI file the caller holds (inside its update, say).
+void WriteLotterySettings(class IniFile& ini, const LotterySettings& settings);
 
 // Sets AppPath, TicketsFile, LotteryName, LotteryPath, FromNumber, MatchCount,
 // BonusCount and DrawingsFile from the settings.

@@ -63,3 +63,10 @@ std::string JoinNumbers(const IntList& numbers, const std::string& separator) {
     }
     return text;
 }
+
+std::string_view TrimBlanksAndControls(std::string_view text) {
+    size_t begin = 0, end = text.size();
+    while (begin < end && static_cast<unsigned char>(text[begin]) <= 32) ++begin;
+    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= 32) --end;
+    return text.substr(begin, end - begin);
+}

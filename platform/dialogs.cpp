@@ -110,11 +110,11 @@ static QString scriptedPath() {
     return path;
 }
 
-QString SaveFileName(QWidget* owner, const QString& title, const QString& filter) {
+QString SaveFileName(QWidget* owner, const QString& title, const QString& filter, const QString& initialPath) {
     requireGuiThread("A file dialog");
     record("save", title, filter, Icon::None);
     if (script.active) return scriptedPath();
-    return QFileDialog::getSaveFileName(owner, title, QString(), qtFilter(filter), nullptr,
+    return QFileDialog::getSaveFileName(owner, title, initialPath, qtFilter(filter), nullptr,
                                         QFileDialog::DontConfirmOverwrite);
 }
 

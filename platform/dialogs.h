@@ -32,7 +32,9 @@ void ErrorBox(const QString& text);
 bool Ask(QWidget* owner, const QString& text, const QString& caption, Icon icon, bool noIsDefault = false);
 // File dialogs; `filter` is written "Description|*.ext|Description|*.ext".
 // An empty result means the dialog was cancelled.
-QString SaveFileName(QWidget* owner, const QString& title, const QString& filter);
+// A save dialog may start on a given file name.
+QString SaveFileName(QWidget* owner, const QString& title, const QString& filter,
+                     const QString& initialPath = QString());
 QString OpenFileName(QWidget* owner, const QString& title, const QString& filter);
 
 // Test scripting: while scripting, nothing is shown; questions take the next

@@ -39,7 +39,7 @@ TEST(LotterySettings, GlobalsFollowTheSettings) {
 }
 
 TEST(LotteryNameProblem, RefusesNamesThatCannotBeAFolderOfTheirOwn) {
-    for (const char* bad : {"", "a/b", "a\\b", "..", "x..y", "Data", "Drawings", "tab\there"}) {
+    for (const char* bad : {"", ".", "a/b", "a\\b", "..", "x..y", "Data", "Drawings", "tab\there", "bell\x07"}) {
         EXPECT_FALSE(LotteryNameProblem(bad).empty()) << bad;
     }
     for (const char* good : {"Delaware Midday Pick-4", "Québec Pick-3", "data"}) {

@@ -41,3 +41,15 @@ std::string RealDrawingsFolder() {
     const std::string folder = HALVICOR_DRAWINGS_DIR;
     return fs::is_directory(folder) ? folder + "/" : std::string();
 }
+
+Lottery OhioPick3Lottery(const TestProgramFolder& folder) {
+    Lottery lottery;
+    lottery.appPath = folder.path();
+    lottery.name = "Ohio Midday Pick-3";
+    lottery.folder = folder.path() + lottery.name + "/";
+    lottery.drawingsFile = folder.path() + "Drawings/Ohio_Midday_Pick-3.dat";
+    lottery.ticketsFile = folder.path() + "Data/Tickets.Txt";
+    lottery.matchCount = 3;
+    lottery.bonusCount = 0;
+    return lottery;
+}

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/lottery.h"
+
 class TestProgramFolder {
 public:
     TestProgramFolder();
@@ -25,3 +27,7 @@ private:
 
 // Folder of the real drawing histories; empty when they are not on this machine.
 std::string RealDrawingsFolder();
+
+// The Pick 3 lottery "Ohio Midday Pick-3" as the program would make it current
+// in this folder (its lottery folder is not made).
+Lottery OhioPick3Lottery(const TestProgramFolder& folder);

@@ -1,0 +1,120 @@
+#include "drawingsedit.h"
+
+#include "app/drawingsfile.h"
+#include "app/numberlist.h"
+#include "app/weekday.h"
+#include "platform/convert.h"
+#include "platform/textfile.h"
+
+namespace {
+
+bool holds(const std::vector<std::string>& lines, int index) {
+    return index >= 0 && static_cast<size_t>(index) < lines.size();
+}
+
+std::vector<std::string> readForChange(const std::string& path) {
+    return FileExists(path) ? ReadLines(path) : std::vector<std::string>();
+}
+
+DrawingsEdit written(const std::string& path, std::vector<std::string> lines) {
+    WriteDrawings(path, lines);
+    return {std::move(lines), true};
+}
+
+std::string weekdayOf(const std::string& line) { return GetDayOfWeekName(DrawingLabel(line), false); }
+
+std::string listLine(const std::string& weekday, const std::string& line) {
+    return weekday + " " + DrawingLabel(line) + " - " + DrawingNumbersText(line);
+}
+
+}  // namespace
+
+std::string EditorListLine(const std::string& line) {
+    return listLine(weekdayOf(line), line);
+}
+
+EditorListing ListDrawings(const std::vector<std::string>& lines) {
+    EditorListing listing;
+    listing.items.reserve(lines.size());
+    listing.weekdays.reserve(lines.size());
+    for (const auto& line : lines) {
+        try {
+            std::string weekday = weekdayOf(line);
+            listing.items.push_back(listLine(weekday, line));
+            listing.weekdays.push_back(std::move(weekday));
+        } catch (const ConvertError& e) {
+            listing.error = e.what();
+            break;
+        }
+    }
+    return listing;
+}
+
+std::string TotalDrawingsText(size_t count) { return "Total Drawings: " + std::to_string(count) + "."; }
+
+std::string DrawingDateLabel(int year, int month, int day) {
+    return std::to_string(month) + "/" + std::to_string(day) + "/" + std::to_string(year);
+}
+
+std::string NewDrawingLine(int year, int month, int day, const std::string& numbersText) {
+    return DrawingDateLabel(year, month, day) + " " + std::string(TrimBlanksAndControls(numbersText));
+}
+
+std::vector<std::string> ReadDrawingsOrNone(const std::string& path) {
+    try {
+        return readForChange(path);
+    } catch (const FileError&) {
+        return {};
+    }
+}
+
+DrawingsEdit ModifyDrawing(const std::string& path, int index, const std::string& text) {
+    auto lines = readForChange(path);
+    if (!holds(lines, index)) return {std::move(lines), false};
+    lines[static_cast<size_t>(index)] = std::string(TrimBlanksAndControls(text));
+    return written(path, std::move(lines));
+}
+
+DrawingsEdit DeleteDrawing(const std::string& path, int index) {
+    auto lines = readForChange(path);
+    if (!holds(lines, index)) return {std::move(lines), false};
+    lines.erase(lines.begin() + index);
+    return written(path, std::move(lines));
+}
+
+DrawingsEdit AddDrawing(const std::string& path, const std::string& line) {
+    auto lines = readForChange(path);
+    lines.push_back(line);
+    return written(path, std::move(lines));
+}
+
+DrawingsEdit InsertDrawing(const std::string& path, int index, const std::string& line) {
+    auto lines = readForChange(path);
+    if (!holds(lines, index)) return {std::move(lines), false};
+    lines.insert(lines.begin() + index, line);
+    return written(path, std::move(lines));
+}
+
+SplitDrawings DrawingsOfWeekday(const std::vector<std::string>& lines, const std::string& day) {
+    SplitDrawings split;
+    for (const auto& line : lines) {
+        const std::string weekday = weekdayOf(line);
+        if (weekday != day) continue;
+        split.kept.push_back(line);
+        split.items.push_back(listLine(weekday, line));
+    }
+    return split;
+}
+
+void WriteDrawings(const std::string& path, const std::vector<std::string>& lines) { WriteLinesAtomically(path, lines); }
+
+std::string DrawingsExportName(const std::string& chosenPath) {
+    std::string name = chosenPath;
+    if (name.size() >= 4) {
+        const std::string last = name.substr(name.size() - 4);
+        if (last == ".txt" || last == ".Txt" || last == ".TXT") name.resize(name.size() - 4);
+    }
+    return name + ".Txt";
+}
+
+void RewriteDrawingsFile(const std::string& drawingsFile) { WriteDrawings(drawingsFile, ReadLines(drawingsFile)); }

@@ -1,0 +1,120 @@
+#include "filterscopy.h"
+
+#include "app/lottery.h"
+#include "app/lotterysettings.h"
+#include "app/pathnames.h"
+#include "platform/database.h"
+#include "platform/textfile.h"
+
+namespace {
+
+using Rows = std::vector<std::vector<FieldValue>>;
+
+// Closes a connection when the scope ends.
+class ClosedAtEnd {
+public:
+    explicit ClosedAtEnd(Connection& c) : c_(c) {}
+    ~ClosedAtEnd() { c_.close(); }
+    ClosedAtEnd(const ClosedAtEnd&) = delete;
+    ClosedAtEnd& operator=(const ClosedAtEnd&) = delete;
+
+private:
+    Connection& c_;
+};
+
+int fieldCountOf(Connection& db, const std::string& table) {
+    return static_cast<int>(db.query("PRAGMA table_info(\"" + table + "\")").size());
+}
+
+Rows rowsOf(Connection& db, const std::string& table) {
+    return db.query("select * from \"" + table + "\" order by rowid");
+}
+
+// Empties the target table and appends every row, field by position, in one transaction.
+void replaceRows(Connection& db, const std::string& table, const Rows& rows) {
+    std::string marks;
+    for (int i = 0; i < kFilterFieldCount; ++i) marks += i ? ",?" : "?";
+    const std::string insert = "insert into \"" + table + "\" values (" + marks + ")";
+    Connection::Transaction transaction(db);
+    db.execute("delete from \"" + table + "\"");
+    for (const auto& row : rows) db.execute(insert, Params(row.begin(), row.begin() + kFilterFieldCount));
+    transaction.commit();
+}
+
+void requireFilterFields(Connection& db, const std::string& table, const std::string& path) {
+    if (fieldCountOf(db, table) != kFilterFieldCount) {
+        throw DbError("\"" + path + "\" holds no table " + table + " of the filter conditions.");
+    }
+}
+
+}  // namespace
+
+std::string FiltersWorkCopyPath(const std::string& appPath) { return appPath + "Data/" + kFiltersDatabaseName; }
+
+void OpenFiltersDatabase(Connection& filtersDb, const std::string& path) {
+    if (!FileExists(path)) throw FileError("Cannot find file:  " + path);
+    filtersDb.close();
+    filtersDb.setDatabasePath(path);
+    filtersDb.open();
+    try {
+        requireFilterFields(filtersDb, "Filters", path);
+    } catch (...) {
+        filtersDb.close();
+        throw;
+    }
+}
+
+void CheckFiltersDatabase(Connection& filtersDb, const std::string& path) {
+    OpenFiltersDatabase(filtersDb, path);
+    filtersDb.close();
+}
+
+void FillFiltersWorkCopy(Connection& mainDb, Connection& filtersDb, const std::string& appPath) {
+    const std::string workCopy = FiltersWorkCopyPath(appPath);
+    requireFilterFields(mainDb, "filters", mainDb.databasePath());
+    const Rows rows = rowsOf(mainDb, "filters");
+    OpenFiltersDatabase(filtersDb, workCopy);
+    ClosedAtEnd closed(filtersDb);
+    replaceRows(filtersDb, "Filters", rows);
+}
+
+void ReplaceFiltersFromFile(Connection& mainDb, Connection& filtersDb, const std::string& path) {
+    Rows rows;
+    {
+        OpenFiltersDatabase(filtersDb, path);
+        ClosedAtEnd closed(filtersDb);
+        rows = rowsOf(filtersDb, "Filters");
+    }
+    requireFilterFields(mainDb, "filters", mainDb.databasePath());
+    replaceRows(mainDb, "filters", rows);
+}
+
+void SaveFiltersToLotteryFolder(Connection& mainDb, Connection& filtersDb, const Lottery& lottery) {
+    FillFiltersWorkCopy(mainDb, filtersDb, lottery.appPath);
+    if (!LotteryNameProblem(lottery.name).empty()) return;
+    CopyFileReplacing(FiltersWorkCopyPath(lottery.appPath), lottery.folder + kFiltersDatabaseName);
+}
+
+FilterSetPaths FilterSetPathsForSave(const std::string& chosenPath) {
+    FilterSetPaths paths;
+    paths.setFile = PathWithExtension(chosenPath, 4, {".Flt", ".flt", ".FLT"}, ".FLT");
+    paths.setFolder = paths.setFile.substr(0, paths.setFile.size() - 4) + "/";
+    return paths;
+}
+
+std::string FilterSetDatabasePath(const std::string& chosenSetFile) {
+    const std::string name = FileNamePart(chosenSetFile);
+    const std::string stem = name.size() > 4 ? name.substr(0, name.size() - 4) : std::string();
+    return FolderPart(chosenSetFile) + stem + "/" + kFiltersDatabaseName;
+}
+
+FilterSetPaths SaveFilterSet(Connection& mainDb, Connection& filtersDb, const std::string& appPath,
+                             const std::string& chosenPath) {
+    FillFiltersWorkCopy(mainDb, filtersDb, appPath);
+    const FilterSetPaths paths = FilterSetPathsForSave(chosenPath);
+    ReplaceFileAtomically(paths.setFile, "");
+    if (!MakeDirectory(paths.setFolder)) throw FileError("Cannot create " + paths.setFolder);
+    const std::string target = paths.setFolder + kFiltersDatabaseName;
+    if (!CopyFileReplacing(FiltersWorkCopyPath(appPath), target)) throw FileError("Cannot write " + target);
+    return paths;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// Whole copies of the filter conditions between the main database's `filters`
+// table and the `Filters` table of a Filters_Data.mdb: the work copy under
+// Data/, a lottery folder's copy, a filter set's and a project's. Rows are
+// copied whole, field by position, and the target is replaced in one
+// transaction: a failure leaves it as it was.
+#include <string>
+
+class Connection;
+struct Lottery;
+
+inline const std::string kFiltersDatabaseName = "Filters_Data.mdb";
+constexpr int kFilterFieldCount = 11;
+
+// The work copy through which every copy out of the main table passes.
+std::string FiltersWorkCopyPath(const std::string& appPath);
+
+// Opens `filtersDb` on a filters database, checking that it is one: throws
+// FileError("Cannot find file:  " + path) when no file is there, DbError when
+// the file is not a database of this program or has no `Filters` table of the
+// eleven fields. The caller closes the connection.
+void OpenFiltersDatabase(Connection& filtersDb, const std::string& path);
+// The same check, leaving the connection closed.
+void CheckFiltersDatabase(Connection& filtersDb, const std::string& path);
+
+// Fills the work copy from the main table.
+void FillFiltersWorkCopy(Connection& mainDb, Connection& filtersDb, const std::string& appPath);
+// Replaces every row of the main table by the rows of the file's table. The
+// errors of OpenFiltersDatabase come before anything has changed.
+void ReplaceFiltersFromFile(Connection& mainDb, Connection& filtersDb, const std::string& path);
+
+// Fills the work copy and copies it into the lottery's folder (a lottery whose
+// name cannot be a folder has none; a failed copy is not reported).
+void SaveFiltersToLotteryFolder(Connection& mainDb, Connection& filtersDb, const Lottery& lottery);
+
+// Filter sets: an empty ".FLT" file beside a folder of the same name holding
+// a Filters_Data.mdb.
+inline const char* const kFilterSetFilter = "Filters (*.FLT)|*.FLT";
+struct FilterSetPaths {
+    std::string setFile;    // the chosen path, or it + ".FLT"
+    std::string setFolder;  // the set file's path less its last four characters, + '/'
+};
+FilterSetPaths FilterSetPathsForSave(const std::string& chosenPath);
+// The database a chosen set file names: its folder + its name less the last
+// four characters + "/Filters_Data.mdb".
+std::string FilterSetDatabasePath(const std::string& chosenSetFile);
+// "Save All Filters ...": fills the work copy, writes the empty set file, makes
+// the set folder (FileError "Cannot create " + folder when it cannot) and
+// copies the work copy into it (FileError when that copy fails).
+FilterSetPaths SaveFilterSet(Connection& mainDb, Connection& filtersDb, const std::string& appPath,
+                             const std::string& chosenPath);

@@ -1,0 +1,31 @@
+#include "pathnames.h"
+
+#include <algorithm>
+
+namespace {
+// Index of the first "." of the file-name part, or npos.
+size_t firstDotOfName(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    return path.find('.', nameStart);
+}
+}  // namespace
+
+std::string ExtensionAtFirstDot(const std::string& path, size_t length) {
+    const size_t dot = firstDotOfName(path);
+    return dot == std::string::npos ? std::string() : path.substr(dot, length);
+}
+
+std::string PathWithExtension(const std::string& chosenPath, size_t length, const std::vector<std::string>& forms,
+                              const std::string& extension) {
+    const std::string current = ExtensionAtFirstDot(chosenPath, length);
+    const bool hasIt = !current.empty() && std::find(forms.begin(), forms.end(), current) != forms.end();
+    return hasIt ? chosenPath : chosenPath + extension;
+}
+
+std::string PathBeforeFirstDot(const std::string& path) { return path.substr(0, firstDotOfName(path)); }
+
+std::string FolderPart(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}

@@ -1,0 +1,49 @@
+#pragma once
+// Projects: a ".pr2" file holding a copy of the lottery folder's
+// Current_Set.ini, beside a project folder with copies of the tickets file
+// (Tickets.Txt), the random lines (randomlines.txt) and the filter conditions
+// (Filters_Data.mdb). The state file is copied line by line, never read as
+// settings. A project carries no lottery: it is opened into the current one.
+#include <string>
+#include <vector>
+
+class Connection;
+struct Lottery;
+
+inline const char* const kProjectFilter = "Project file(*.pr2)|*.pr2";
+
+// The chosen path when the extension at the first "." of its file-name part
+// is ".pr2" or ".PR2", otherwise the chosen path + ".pr2".
+std::string ProjectFilePath(const std::string& chosenPath);
+// The project folder: the path up to the first "." of its file-name part (a
+// "." in a folder name does not count), with a trailing '/'.
+std::string ProjectFolder(const std::string& projectPath);
+
+// The project state file of the lottery: its folder's Current_Set.ini.
+std::string ProjectStateFile(const Lottery& lottery);
+
+// Saves the project: the lines of the lottery's Current_Set.ini (written just
+// before by the caller) into the project file, and the copies into the
+// project folder (a file the program folder lacks leaves no copy behind);
+// the filters go through the work copy. Throws
+// FileError("Cannot create:" + folder + " directory.") when the folder cannot
+// be made (nothing is written then), and FileError when a copy fails.
+void SaveProject(const Lottery& lottery, Connection& mainDb, Connection& filtersDb, const std::string& projectFile);
+
+// What a project to open holds, checked before anything changes.
+struct ProjectToOpen {
+    std::string path;                     // as chosen
+    std::string folder;                   // with a trailing '/'
+    std::vector<std::string> stateLines;  // the project file's lines
+    bool hasTickets = false;              // the folder holds Tickets.Txt
+    bool hasRandomLines = false;          // the folder holds randomlines.txt
+};
+// Reads the project file (FileError when it cannot be read) and checks that
+// its folder holds a filters database of this program (FileError "Cannot find
+// file:  " + path when it is missing, DbError when it is foreign).
+ProjectToOpen CheckProject(Connection& filtersDb, const std::string& chosenPath);
+// Puts a checked project in place for the lottery: the filter conditions
+// (one transaction), the state file, the tickets file when the project has
+// one (otherwise the current tickets stay), and its random lines in place of
+// the program folder's randomlines.txt when it has them.
+void ApplyProject(const Lottery& lottery, Connection& mainDb, Connection& filtersDb, const ProjectToOpen& project);

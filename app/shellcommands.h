@@ -1,0 +1,63 @@
+#pragma once
+// The main window's commands of the shell, one function a command: lottery
+// selection, the drawings editor and update, projects and filter sets, About,
+// the video list and the links. The main window calls them from its menus,
+// tool bar and shortcuts, and hands in what goes back to it as hooks.
+#include <functional>
+#include <string>
+
+class QWidget;
+class TDataMod;
+struct Lottery;
+
+// What the commands ask of the main window. An empty hook is skipped.
+struct ShellHooks {
+    std::function<void()> closeStatisticsWindow;  // the single statistics window, when it is open
+    std::function<void()> loadLotterySettings;    // TfrmMaim::LoadLotterySettings (with the parsed history and its views)
+    std::function<void()> loadProjectSettings;    // TfrmMaim::LoadProjectSettings
+    std::function<void()> saveProjectSettings;    // TfrmMaim::SaveProjectSettings
+    std::function<void()> loadDrawnIndexList;     // TfrmMaim::LoadDrawnIndexList (with the parsed history and its views)
+    std::function<void()> refreshFilterGrids;     // TfrmMaim::RzPageControl2Change
+    std::function<void()> reloadTicketsView;      // the tickets view reload: counts, labels, page 1
+    std::function<void()> formShow;               // TfrmMaim::FormShow
+};
+
+// Runs a hook when it is set.
+inline void RunHook(const std::function<void()>& hook) {
+    if (hook) hook();
+}
+
+// "Select Lottery": closes the statistics window, keeps the current filter
+// conditions in the lottery's folder, shows the selection window, then
+// reloads the project state of the lottery then current.
+void OpenSelectLottery(QWidget* owner, const Lottery& lottery, TDataMod& data, const ShellHooks& hooks);
+// "Edit Drawings": closes the statistics window and shows the drawings editor.
+void OpenEditDrawings(QWidget* owner, const Lottery& lottery, const ShellHooks& hooks);
+// "Drawings Update": closes the statistics window and shows the update window.
+void OpenDrawingsUpdate(QWidget* owner, const Lottery& lottery, const ShellHooks& hooks);
+
+// "Save Project" and "Load Project".
+void SaveProjectCommand(QWidget* owner, const Lottery& lottery, TDataMod& data, const ShellHooks& hooks);
+void OpenProjectCommand(QWidget* owner, const Lottery& lottery, TDataMod& data, const ShellHooks& hooks);
+
+// "Save All Filters ..." and "Load All Filters..." of the filter grids' menu.
+void SaveFilterSetCommand(QWidget* owner, const Lottery& lottery, TDataMod& data);
+void LoadFilterSetCommand(QWidget* owner, TDataMod& data, const ShellHooks& hooks);
+// Replaces the `filters` rows by those of a Filters_Data.mdb and refreshes the
+// filter grids (TfrmMaim::LoadFiltersFromFile).
+void LoadFiltersFromFile(TDataMod& data, const std::string& path, const ShellHooks& hooks);
+
+// "About...".
+void OpenAbout(QWidget* owner);
+// "Video": the video list, only when the program folder holds read2.ini.
+void OpenVideoList(QWidget* owner, const std::string& appPath, const std::string& watchVideoTutorialUrl);
+
+// Links: a fixed or stored address opens only as http, https or mailto.
+void OpenLinkCommand(const std::string& address);
+// "Contact Us" and "Submit Bug...": "mailto:" + the address.
+void OpenMailCommand(const std::string& address);
+// "Check Update": the updater, when the program folder holds it.
+void CheckUpdateCommand(const std::string& appPath);
+// "Notepad..." and "Counter...": the desktop's text editor and calculator, when one is installed.
+void OpenTextEditorCommand();
+void OpenCalculatorCommand();

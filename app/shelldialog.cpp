@@ -1,0 +1,80 @@
+#include "shelldialog.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+ShellDialog::ShellDialog(QWidget* owner, const QString& caption, bool fixedBorder) : QDialog(owner) {
+    setWindowTitle(caption);
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    if (fixedBorder) flags |= Qt::MSWindowsFixedSizeDialogHint;
+    else flags |= Qt::WindowSystemMenuHint;
+    setWindowFlags(flags);
+    setSizeGripEnabled(false);
+}
+
+void ShellDialog::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+QPushButton* ShellDialog::MakeButton(const QString& caption, const QString& name, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    return button;
+}
+
+QWidget* ShellDialog::singlePage(const QString& caption) {
+    pages_ = new QTabWidget(this);
+    auto* page = new QWidget;
+    pages_->addTab(page, caption);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(pages_);
+    return page;
+}
+
+void ShellDialog::buttonRow(std::initializer_list<QWidget*> leading, std::initializer_list<QWidget*> trailing) {
+    auto* row = new QHBoxLayout;
+    for (QWidget* w : leading) row->addWidget(w);
+    row->addStretch();
+    for (QWidget* w : trailing) row->addWidget(w);
+    static_cast<QVBoxLayout*>(layout())->addLayout(row);
+}
+
+void ShellDialog::noDefaultButtons() {
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+    if (layout() && windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint)) {
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+    }
+}
+
+LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setStyleSheet("color: blue; text-decoration: underline;");
+}
+
+void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit activated();
+    QLabel::mouseReleaseEvent(event);
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+        emit activated();
+        event->accept();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}

@@ -1,0 +1,134 @@
+// The About and video list windows and the link commands (Qt Test, offscreen).
+#include "app/aboutform.h"
+#include "app/endpoints.h"
+#include "platform/launcher.h"
+#include "platform/widgets.h"
+
+#include "shellwindowfixture.h"
+
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+
+namespace {
+
+struct Fixture : ShellWindowFixture {
+    Fixture() {
+        Launcher::SetHookForTesting([this](const QString& what, const QStringList&) {
+            opened << what;
+            return true;
+        });
+    }
+    ~Fixture() { Launcher::SetHookForTesting({}); }
+    // The captions of the labels with Tags 1 to 10, in Tag order.
+    static QStringList Captions(const TFormVideo& form) {
+        QStringList captions;
+        for (int tag = 1; tag <= 10; ++tag) {
+            for (const QLabel* label : form.VideoLabels)
+                if (TagOf(label) == tag) captions << label->text();
+        }
+        return captions;
+    }
+    QStringList opened;
+};
+
+}  // namespace
+
+class AboutWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void aboutShowsTheProgramAndOpensItsLinks() {
+        Fixture f;
+        TaboutForm about(nullptr);
+        about.show();
+        QCOMPARE(about.windowTitle(), QString("About"));
+        QCOMPARE(about.size(), QSize(297, 234));
+        QCOMPARE(about.RzPageControl1->tabText(0), QString(" About    "));
+        QCOMPARE(about.Label4->text(), QString("Halvicor"));
+        QCOMPARE(about.Label2->text(), QString("Version: 2022.2"));
+        QCOMPARE(about.Label6->text(), QString("Last Update: 5/27/2022"));
+        QTest::mouseClick(about.Label5, Qt::LeftButton);
+        about.Label7->setFocus();
+        QTest::keyClick(about.Label7, Qt::Key_Return);  // reachable by keyboard too
+        QCOMPARE(f.opened, (QStringList{QString::fromStdString(Endpoints::HomePage),
+                                        QString::fromStdString("mailto:" + Endpoints::SupportMail)}));
+        QTest::keyClick(&about, Qt::Key_Escape);  // binds nothing
+        QVERIFY(about.isVisible());
+        about.BitBtnOk->click();
+        QVERIFY(!about.isVisible());
+    }
+
+    void theVideoListFillsItsLabelsFromTheFile() {
+        Fixture f;
+        f.folder.writeFile("read2.ini", "Intro|https://v.example/a\r\nTitle only\r\nA|b|c\r\n\r\nFive|http://v.example/5\r\n"
+                                        "Six|http://v.example/6\r\n");
+        TFormVideo video(nullptr, f.folder.path(), "https://v.example/more");
+        video.show();
+        QCOMPARE(video.windowTitle(), QString("Watch Video Tutorial"));
+        QCOMPARE(Fixture::Captions(video), (QStringList{"Intro", "https://v.example/a", "", "Title only", "A", "b|c", "",
+                                                         "", "Five", "http://v.example/5"}));
+        QCOMPARE(video.Label10->text(), QString("https://v.example/more"));
+        QCOMPARE(f.Shown("error").size(), size_t(0));
+
+        QTest::mouseClick(video.VideoLabels[1], Qt::LeftButton);
+        QTest::mouseClick(video.Label10, Qt::LeftButton);
+        QCOMPARE(f.opened, (QStringList{"https://v.example/a", "https://v.example/more"}));
+        video.BitBtnOk->click();
+        QVERIFY(!video.isVisible());
+    }
+
+    void aShortVideoListReportsTheMissingEntryOnce() {
+        Fixture f;
+        f.folder.writeFile("read2.ini", "One|http://v.example/1\r\nTwo|http://v.example/2\r\n");
+        TFormVideo video(nullptr, f.folder.path(), "");
+        const QStringList placeholders = Fixture::Captions(video);
+        video.show();
+        const QStringList captions = Fixture::Captions(video);
+        QCOMPARE(captions.mid(0, 4), (QStringList{"One", "http://v.example/1", "Two", "http://v.example/2"}));
+        QCOMPARE(captions.mid(4), placeholders.mid(4));
+        QCOMPARE(f.Shown("error").size(), size_t(1));
+        QVERIFY(video.isVisible());  // the window opens all the same
+    }
+
+    void theVideoCommandNeedsTheList() {
+        Fixture f;
+        bool shown = false;
+        WhenModal<TFormVideo>([&](TFormVideo& video) {
+            shown = true;
+            video.close();
+        });
+        OpenVideoList(nullptr, f.folder.path(), "");
+        QTest::qWait(50);
+        QVERIFY(!shown);  // no read2.ini: nothing happens
+
+        f.folder.writeFile("read2.ini", "a|b\r\nc|d\r\ne|f\r\ng|h\r\ni|j\r\n");
+        WhenModal<TFormVideo>([&](TFormVideo& video) {
+            shown = true;
+            video.BitBtnOk->click();
+        });
+        OpenVideoList(nullptr, f.folder.path(), "");
+        QVERIFY(shown);
+        QVERIFY(FormVideo == nullptr);
+    }
+
+    void linksOpenOnlyAsWebOrMailLinks() {
+        Fixture f;
+        OpenLinkCommand("https://example.org/help");
+        OpenLinkCommand("javascript:alert(1)");
+        OpenLinkCommand("file:///etc/passwd");
+        OpenLinkCommand("");
+        OpenMailCommand("");
+        OpenMailCommand("bugs@example.org");
+        QCOMPARE(f.opened, (QStringList{"https://example.org/help", "mailto:", "mailto:bugs@example.org"}));
+
+        f.opened.clear();
+        CheckUpdateCommand(f.folder.path());  // no updater in the program folder
+        QVERIFY(f.opened.isEmpty());
+        f.folder.writeFile("update.exe", "");
+        CheckUpdateCommand(f.folder.path());
+        QCOMPARE(f.opened, (QStringList{QString::fromStdString(f.folder.path() + "update.exe")}));
+    }
+};
+
+QTEST_MAIN(AboutWindowTest)
+#include "about_window_test.moc"

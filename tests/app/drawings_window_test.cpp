@@ -1,0 +1,377 @@
+// The drawings editor with its add, insert and split dialogs, and the drawings
+// update window against a small HTTP server on 127.0.0.1 (Qt Test, offscreen).
+#include "app/addinsertform.h"
+#include "app/drawingsfetch.h"
+#include "app/drawingsform.h"
+#include "app/splitform.h"
+#include "app/updateform.h"
+#include "platform/textfile.h"
+
+#include "shellwindowfixture.h"
+#include "support/localhttpserver.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+
+namespace {
+
+const std::vector<std::string> kLines = {"3/7/2011 1 0 7", "3/8/2011 2 2 2", "3/9/2011 3 3 3", "3/14/2011 4 4 4",
+                                         "3/15/2011 5 5 5"};
+
+struct Fixture : ShellWindowFixture {
+    Fixture() {
+        folder.writeDrawings("Ohio_Midday_Pick-3.dat", kLines);
+        folder.writeFile("Lottery_Set.ini", "[DrawingsUpdate]\r\nServer=" + server.address().toStdString() + "\r\n");
+    }
+    std::vector<std::string> onDisk() const { return ReadLines(lottery.drawingsFile); }
+    // An editor on show, as its command shows it.
+    std::unique_ptr<TDrawingsForm> editor() {
+        auto form = std::make_unique<TDrawingsForm>(nullptr, lottery, hooks());
+        form->show();
+        return form;
+    }
+    LocalHttpServer server;
+};
+
+QStringList Items(const QListWidget* list) {
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
+    return items;
+}
+
+void ClickRow(TDrawingsForm& form, int row) {
+    form.drawsListBox->setCurrentRow(row);
+    form.drawsListBoxClick();
+}
+
+// Presses "Update" with no wait and lets the download run to its end.
+void DownloadNow(TupdateForm& update) {
+    update.Timer1->setInterval(0);
+    update.RzBitBtn1->click();
+}
+
+}  // namespace
+
+class DrawingsWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { SetOfflineCheckForTesting([] { return false; }); }
+    void cleanup() { SetOfflineCheckForTesting({}); }
+
+    void theShowListsEveryDrawingWithItsWeekday() {
+        Fixture f;
+        auto form = f.editor();
+        QCOMPARE(form->windowTitle(), QString("Edit Drawings"));
+        QCOMPARE(Items(form->drawsListBox).first(), QString("Monday 3/7/2011 - 1 0 7"));
+        QCOMPARE(Items(form->drawsListBox).last(), QString("Tuesday 3/15/2011 - 5 5 5"));
+        QCOMPARE(form->drawsListBox->currentRow(), 4);
+        QCOMPARE(form->totalLabel->text(), QString("Total Drawings: 5."));
+        QCOMPARE(form->RzEdit1->text(), QString("3/15/2011 5 5 5"));
+        QCOMPARE(form->InitialDrawingsCount, 5);
+        QCOMPARE(form->WeekdayNames, (std::set<std::string>{"Monday", "Tuesday", "Wednesday"}));
+        QVERIFY(!form->DrawingsChanged);
+
+        ClickRow(*form, 1);
+        QCOMPARE(form->RzEdit1->text(), QString("3/8/2011 2 2 2"));
+        form->RzBitBtn8->click();  // Previous
+        QCOMPARE(form->RzEdit1->text(), QString("3/7/2011 1 0 7"));
+        form->RzBitBtn8->click();  // before the first: no line selected, the edit box keeps its text
+        QCOMPARE(form->drawsListBox->currentRow(), -1);
+        QCOMPARE(form->RzEdit1->text(), QString("3/7/2011 1 0 7"));
+        form->RzBitBtn9->click();  // Next selects the first again
+        QCOMPARE(form->drawsListBox->currentRow(), 0);
+        ClickRow(*form, 4);
+        form->RzBitBtn9->click();  // Next on the last line stays there
+        QCOMPARE(form->drawsListBox->currentRow(), 4);
+        form->close();
+        QVERIFY(f.calls.empty());  // nothing changed, nothing reloaded
+    }
+
+    void aLineThatIsNoDrawingStopsTheListingAtTheShow() {
+        Fixture f;
+        f.folder.writeDrawings("Ohio_Midday_Pick-3.dat", {"3/7/2011 1 0 7", "3/8/2011 2 2 2", "garbage", "3/9/2011 3 3 3"});
+        auto form = f.editor();
+        QCOMPARE(form->drawsListBox->count(), 2);
+        QCOMPARE(form->InitialDrawingsCount, 2);
+        QCOMPARE(form->drawsListBox->currentRow(), -1);
+        QCOMPARE(form->totalLabel->text(), QString());
+        QCOMPARE(f.Shown("error").size(), size_t(1));
+        QCOMPARE(f.Shown("error")[0], QString("'' is not a valid integer value"));
+    }
+
+    void modifyAndDeleteChangeTheFile() {
+        Fixture f;
+        auto form = f.editor();
+        ClickRow(*form, 1);
+        form->RzEdit1->setText("  3/8/2011 2 2 9 \t");
+        form->RzBitBtn1->click();
+        QCOMPARE(f.onDisk()[1], std::string("3/8/2011 2 2 9"));
+        QCOMPARE(form->drawsListBox->item(1)->text(), QString("Tuesday 3/8/2011 - 2 2 9"));
+        QCOMPARE(form->drawsListBox->currentRow(), 1);
+        QVERIFY(!form->DrawingsChanged);
+
+        form->RzBitBtn4->click();  // the question is answered No
+        QCOMPARE(f.LastShown()->text, QString("Delete this line?"));
+        QCOMPARE(f.LastShown()->caption, QString("Tip"));
+        QCOMPARE(f.onDisk().size(), size_t(5));
+        Dialogs::ScriptAnswer(true);
+        form->RzBitBtn4->click();
+        QCOMPARE(f.onDisk(), (std::vector<std::string>{kLines[0], kLines[2], kLines[3], kLines[4]}));
+        QCOMPARE(form->drawsListBox->currentRow(), 1);  // the line that followed
+        QCOMPARE(form->RzEdit1->text(), QString("3/9/2011 3 3 3"));
+        QCOMPARE(form->totalLabel->text(), QString("Total Drawings: 4."));
+        QVERIFY(form->DrawingsChanged);
+
+        ClickRow(*form, 3);
+        Dialogs::ScriptAnswer(true);
+        form->RzBitBtn4->click();  // the last line: the edit box shows the new last line
+        QCOMPARE(form->RzEdit1->text(), QString("3/14/2011 4 4 4"));
+        form->close();
+        QCOMPARE(f.calls, (std::vector<std::string>{"loadDrawnIndexList"}));
+    }
+
+    void aModifyAloneStillRefreshesTheMainWindowOnClose() {
+        Fixture f;
+        auto form = f.editor();
+        ClickRow(*form, 0);
+        form->RzEdit1->setText("3/7/2011 1 0 8");
+        form->RzBitBtn1->click();
+        form->close();
+        QCOMPARE(f.calls, (std::vector<std::string>{"loadDrawnIndexList"}));
+    }
+
+    void addAndInsertTakeTheirLineFromTheDialog() {
+        Fixture f;
+        auto form = f.editor();
+        ClickRow(*form, 2);
+        QString caption, page;
+        WhenModal<TAddInsertForm>([&](TAddInsertForm& dialog) {
+            caption = dialog.windowTitle();
+            page = dialog.Pages->tabText(0);
+            dialog.RzBitBtn1->click();  // no numbers yet: nothing happens
+            QVERIFY(dialog.isVisible());
+            dialog.RzDateTimePicker1->setDate(QDate(2012, 3, 5));
+            dialog.RzEdit1->setText(" 4 0 7 ");
+            dialog.RzBitBtn1->click();
+        });
+        form->RzBitBtn2->click();  // Add
+        QCOMPARE(caption, QString("Insert Drawings"));
+        QCOMPARE(page, QString("Insert Drawings"));
+        QCOMPARE(f.onDisk().back(), std::string("3/5/2012 4 0 7"));
+        QCOMPARE(form->drawsListBox->currentRow(), 2);  // the line selected before stays selected
+        QVERIFY(form->DrawingsChanged);
+
+        WhenModal<TAddInsertForm>([](TAddInsertForm& dialog) {
+            dialog.RzDateTimePicker1->setDate(QDate(2011, 12, 25));
+            dialog.RzEdit1->setText("9 9 9");
+            dialog.RzBitBtn1->click();
+        });
+        form->RzBitBtn7->click();  // Insert before the selected line
+        QCOMPARE(f.onDisk()[2], std::string("12/25/2011 9 9 9"));
+        QCOMPARE(f.onDisk().size(), size_t(7));
+        QCOMPARE(form->drawsListBox->currentRow(), 2);
+        QCOMPARE(form->RzEdit1->text(), QString("12/25/2011 9 9 9"));
+
+        WhenModal<TAddInsertForm>([](TAddInsertForm& dialog) {
+            dialog.RzEdit1->setText("1 1 1");
+            dialog.RzBitBtn2->click();  // Close: nothing is added
+        });
+        form->RzBitBtn2->click();
+        QCOMPARE(f.onDisk().size(), size_t(7));
+
+        form->close();  // the file grew: the whole lottery is reloaded
+        QCOMPARE(f.calls, (std::vector<std::string>{"loadLotterySettings"}));
+    }
+
+    void aFailedWriteIsShownAndTheListShowsTheFileAsItIs() {
+        Fixture f;
+        // A name so long that no new file fits beside it.
+        f.lottery.drawingsFile = f.folder.path() + "Drawings/" + std::string(250, 'd') + ".dat";
+        f.folder.writeDrawings(std::string(250, 'd') + ".dat", kLines);
+        auto form = f.editor();
+        ClickRow(*form, 1);
+        form->RzEdit1->setText("1/1/2000 0 0 0");
+        form->RzBitBtn1->click();
+        QCOMPARE(f.Shown("error").size(), size_t(1));
+        QCOMPARE(f.onDisk(), kLines);
+        QCOMPARE(form->drawsListBox->item(1)->text(), QString("Tuesday 3/8/2011 - 2 2 2"));
+        QCOMPARE(form->drawsListBox->count(), 5);
+    }
+
+    void exportAndImportThroughTheirDialogs() {
+        Fixture f;
+        // Left by another program with LF line ends; the export writes CR LF.
+        f.folder.writeFile("Drawings/Ohio_Midday_Pick-3.dat", "3/7/2011 1 0 7\n3/8/2011 2 2 2\n");
+        auto form = f.editor();
+        const std::string target = f.folder.path() + "out.Txt";
+        Dialogs::ScriptPath(QString::fromStdString(f.folder.path() + "out.TXT"));
+        form->RzBitBtn5->click();
+        QCOMPARE(ReadWholeFile(target), std::string("3/7/2011 1 0 7\r\n3/8/2011 2 2 2\r\n"));
+        QCOMPARE(ReadWholeFile(f.lottery.drawingsFile), ReadWholeFile(target));
+
+        f.folder.writeFile("out.Txt", "keep me");
+        Dialogs::ScriptPath(QString::fromStdString(f.folder.path() + "out"));
+        form->RzBitBtn5->click();  // answered No
+        QCOMPARE(f.LastShown()->text, QString("The file already exist, replace? "));
+        QCOMPARE(f.LastShown()->caption, QString("Replace?"));
+        QCOMPARE(f.LastShown()->icon, Dialogs::Icon::Warning);
+        QCOMPARE(ReadWholeFile(target), std::string("keep me"));
+
+        f.folder.writeFile("history.Txt", "1/2/2003 1 2 3\r\n1/3/2003 4 5 6\r\n1/4/2003 7 8 9\r\n");
+        Dialogs::ScriptPath(QString::fromStdString(f.folder.path() + "history.Txt"));
+        form->RzBitBtn6->click();
+        QCOMPARE(ReadWholeFile(f.lottery.drawingsFile), ReadWholeFile(f.folder.path() + "history.Txt"));
+        QCOMPARE(form->drawsListBox->count(), 3);
+        QCOMPARE(form->drawsListBox->currentRow(), 2);
+        QVERIFY(form->DrawingsChanged);
+    }
+
+    void splitKeepsOneWeekdayAfterTheQuestion() {
+        Fixture f;
+        auto form = f.editor();
+        QStringList offered;
+        QString question;
+        WhenModal<TSplitForm>([&](TSplitForm& dialog) {
+            for (int i = 0; i < dialog.SplitRzComboBox->count(); ++i) offered << dialog.SplitRzComboBox->itemText(i);
+            dialog.SplitRzComboBox->setCurrentIndex(1);  // Tuesday
+            dialog.RzBitBtn1->click();                   // answered No: the dialog stays
+            QVERIFY(dialog.isVisible());
+            Dialogs::ScriptAnswer(true);
+            dialog.RzBitBtn1->click();
+            question = f.LastShown()->text;
+        });
+        form->splitRzBitBtn1->click();
+        QCOMPARE(offered, (QStringList{"Monday", "Tuesday", "Wednesday"}));
+        QCOMPARE(question, QString("This operation will overwrite the original drawings data, only save the Tuesday "
+                                   "drawings\nplease export and backup first, Continue?"));
+        QCOMPARE(f.onDisk(), (std::vector<std::string>{"3/8/2011 2 2 2", "3/15/2011 5 5 5"}));
+        QCOMPARE(Items(form->drawsListBox), (QStringList{"Tuesday 3/8/2011 - 2 2 2", "Tuesday 3/15/2011 - 5 5 5"}));
+        QCOMPARE(form->totalLabel->text(), QString("Total Drawings: 2."));
+        QCOMPARE(form->RzEdit1->text(), QString("3/15/2011 5 5 5"));
+        QVERIFY(form->DrawingsChanged);
+        QCOMPARE(form->WeekdayNames.size(), size_t(3));  // still every weekday seen
+
+        WhenModal<TSplitForm>([](TSplitForm& dialog) { dialog.RzBitBtn2->click(); });
+        form->splitRzBitBtn1->click();  // Close: nothing happens
+        QCOMPARE(f.onDisk().size(), size_t(2));
+    }
+
+    void updateFromTheEditorListsTheNewFileWithoutWritingTheOldEditText() {
+        Fixture f;
+        std::string served;
+        for (const auto& line : kLines) served += line + "\r\n";
+        served += "3/16/2011 6 6 6\r\n3/17/2011 7 7 7\r\n";
+        f.server.answer = HttpAnswer("200 OK", QByteArray::fromStdString(served));
+        auto form = f.editor();
+        Dialogs::ScriptAnswer(true);
+        form->RzBitBtn4->click();  // a change the download will make up for
+        ClickRow(*form, 1);
+        form->RzEdit1->setText("typed but never saved");
+        WhenModal<TupdateForm>([](TupdateForm& update) { DownloadNow(update); });
+        form->RzBitBtn10->click();
+        QCOMPARE(ReadWholeFile(f.lottery.drawingsFile), served);
+        QCOMPARE(f.Shown("message").back(), QString("Total added: 3 drawings."));
+        QCOMPARE(form->drawsListBox->count(), 7);
+        QCOMPARE(form->drawsListBox->currentRow(), 6);
+        QVERIFY(!form->DrawingsChanged);
+        QCOMPARE(f.calls, (std::vector<std::string>{"loadDrawnIndexList"}));
+        form->close();
+        QCOMPARE(f.calls, (std::vector<std::string>{"loadDrawnIndexList", "loadLotterySettings"}));
+    }
+
+    void theUpdateWindowReportsWhatTheDownloadBrought() {
+        const struct {
+            const char* what;
+            int oldCount;
+            QByteArray answer;
+            QString message;  // "" for none
+            bool replaced;
+            bool refreshed;
+        } cases[] = {
+            {"from the main window", 0, HttpAnswer("200 OK", "1/2/2003 1 2 3\r\n1/3/2003 4 5 6\r\n"),
+             "Total added: 2 drawings.", true, true},
+            {"as many as before", 2, HttpAnswer("200 OK", "1/2/2003 1 2 3\r\n1/3/2003 4 5 6\r\n"),
+             "You will need either enter past drawings manually or import \npast drawings to bring the lottery "
+             "database up-to-date.",
+             true, true},
+            {"fewer than before", 9, HttpAnswer("200 OK", "1/2/2003 1 2 3\r\n"), "", true, true},
+            {"not found", 0, HttpAnswer("404 Not Found", "<html>gone</html>"),
+             "Can't find the drawing file, please contact the developer.", false, false},
+            {"an HTML page", 0, HttpAnswer("200 OK", "<html><body>Oops</body></html>"),
+             "Can't find the drawing file, please contact the developer.", false, false},
+            {"an empty body", 0, HttpAnswer("200 OK", ""),
+             "Can't find the drawing file, please contact the developer.", false, false},
+        };
+        for (const auto& c : cases) {
+            Fixture f;
+            const std::string before = ReadWholeFile(f.lottery.drawingsFile);
+            f.server.answer = c.answer;
+            TupdateForm update(nullptr, f.lottery, [&f] { f.calls.push_back("loadDrawnIndexList"); });
+            update.OldDrawingsCount = c.oldCount;
+            update.show();
+            QCOMPARE(update.windowTitle(), QString("Drawings Update"));
+            QVERIFY(update.DownloadLabel->isHidden());
+            DownloadNow(update);
+            QVERIFY(!update.DownloadLabel->isHidden());
+            QTRY_VERIFY_WITH_TIMEOUT(!update.isVisible(), 5000);
+            const auto messages = f.Shown("message");
+            QCOMPARE(messages.empty() ? QString() : messages.back(), c.message);
+            if (!messages.empty()) {
+                QCOMPARE(f.LastShown()->caption, QString(c.replaced ? "Tip!" : "File Error"));
+            }
+            QCOMPARE(ReadWholeFile(f.lottery.drawingsFile) != before, c.replaced);
+            QCOMPARE(!f.calls.empty(), c.refreshed);
+            QVERIFY2(f.server.request().startsWith("GET /download2/drawingsdownload/Ohio_Midday_Pick-3.Txt "), c.what);
+        }
+    }
+
+    void offlineOrClosedEarlyNothingIsRequested() {
+        Fixture f;
+        f.server.answer = HttpAnswer("200 OK", "1/2/2003 1 2 3\r\n");
+        {
+            SetOfflineCheckForTesting([] { return true; });
+            TupdateForm update(nullptr, f.lottery, {});
+            update.show();
+            DownloadNow(update);
+            QTRY_VERIFY_WITH_TIMEOUT(!update.isVisible(), 5000);
+            QCOMPARE(f.LastShown()->caption, QString("Connect Error"));
+            QCOMPARE(f.LastShown()->text, QString("Unable to connect to remote server!\n\n Please try again later or "
+                                                  "check your Internet, ISP, Firewall or Proxy Server settings."));
+        }
+        {
+            SetOfflineCheckForTesting([] { return false; });
+            TupdateForm update(nullptr, f.lottery, {});
+            update.show();
+            update.RzBitBtn1->click();  // the download would start 3 seconds later
+            QVERIFY(update.Timer1->isActive());
+            update.BitBtnOk->click();
+            QVERIFY(!update.Timer1->isActive());
+        }
+        QTest::qWait(20);
+        QVERIFY(f.server.request().isEmpty());
+        QCOMPARE(ReadLines(f.lottery.drawingsFile), kLines);
+    }
+
+    void closingDuringTheDownloadKeepsTheOldHistory() {
+        Fixture f;
+        f.server.silent = true;
+        TupdateForm update(nullptr, f.lottery, {});
+        update.show();
+        DownloadNow(update);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.server.request().isEmpty(), 5000);
+        update.BitBtnOk->click();  // the window did not freeze: it can be closed
+        QVERIFY(!update.isVisible());
+        QTest::qWait(20);
+        QCOMPARE(ReadLines(f.lottery.drawingsFile), kLines);
+        QVERIFY(f.Shown("message").empty());
+    }
+};
+
+QTEST_MAIN(DrawingsWindowTest)
+#include "drawings_window_test.moc"

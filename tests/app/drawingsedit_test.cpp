@@ -1,0 +1,152 @@
+// The drawings editor's work on a real drawing history: list texts with their
+// weekdays, add, insert, modify, delete, split, and export and import.
+#include "app/drawingsedit.h"
+#include "app/drawingsfile.h"
+#include "platform/convert.h"
+#include "platform/textfile.h"
+
+#include "support/testprogramfolder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <sstream>
+
+namespace {
+
+const char* const kNames[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+
+// The weekday of a "m/d/yyyy" label by the standard calendar.
+std::string CalendarWeekday(const std::string& label) {
+    int m = 0, d = 0, y = 0;
+    char slash1 = 0, slash2 = 0;
+    std::istringstream in(label);
+    in >> m >> slash1 >> d >> slash2 >> y;
+    const std::chrono::weekday wd{std::chrono::sys_days{std::chrono::year{y} / m / d}};
+    return kNames[wd.iso_encoding() - 1];
+}
+
+class RealHistoryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (RealDrawingsFolder().empty()) GTEST_SKIP() << "the real drawing histories are not on this machine";
+        original = ReadWholeFile(RealDrawingsFolder() + "VA_Pick_3_Day.dat");
+        path = folder.path() + "Drawings/VA_Pick_3_Day.dat";
+        folder.writeFile("Drawings/VA_Pick_3_Day.dat", original);
+        lines = SplitLines(original);
+    }
+    std::vector<std::string> onDisk() const { return ReadLines(path); }
+
+    TestProgramFolder folder;
+    std::string original;
+    std::string path;
+    std::vector<std::string> lines;
+};
+
+}  // namespace
+
+TEST_F(RealHistoryTest, EveryLineIsListedWithItsCalendarWeekday) {
+    const EditorListing listing = ListDrawings(lines);
+    ASSERT_TRUE(listing.complete()) << listing.error;
+    ASSERT_EQ(listing.items.size(), lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string label = DrawingLabel(lines[i]);
+        ASSERT_EQ(listing.weekdays[i], CalendarWeekday(label)) << lines[i];
+        ASSERT_EQ(listing.items[i], listing.weekdays[i] + " " + label + " - " + DrawingNumbersText(lines[i]));
+    }
+    EXPECT_EQ(EditorListLine("3/7/2011 1 0 7"), "Monday 3/7/2011 - 1 0 7");
+    EXPECT_EQ(TotalDrawingsText(lines.size()), "Total Drawings: " + std::to_string(lines.size()) + ".");
+}
+
+TEST_F(RealHistoryTest, AddInsertModifyAndDeleteRewriteTheWholeFile) {
+    const std::string added = NewDrawingLine(2015, 8, 31, "  4 0 7 \t");
+    EXPECT_EQ(added, "8/31/2015 4 0 7");
+    DrawingsEdit edit = AddDrawing(path, added);
+    EXPECT_TRUE(edit.written);
+    auto expected = lines;
+    expected.push_back(added);
+    EXPECT_EQ(onDisk(), expected);
+    EXPECT_EQ(edit.lines, expected);
+
+    edit = InsertDrawing(path, 1, "1/31/1995 9 9 9");
+    expected.insert(expected.begin() + 1, "1/31/1995 9 9 9");
+    EXPECT_EQ(onDisk(), expected);
+
+    edit = ModifyDrawing(path, 1, " 1/31/1995 3 8 0\r");
+    expected[1] = "1/31/1995 3 8 0";
+    EXPECT_EQ(onDisk(), expected);
+
+    edit = DeleteDrawing(path, 1);
+    expected.erase(expected.begin() + 1);
+    EXPECT_EQ(onDisk(), expected);
+    edit = DeleteDrawing(path, static_cast<int>(expected.size()) - 1);
+    EXPECT_EQ(ReadWholeFile(path), original);  // back to the history, byte for byte, CR LF line ends
+}
+
+TEST_F(RealHistoryTest, NoLineSelectedChangesNothingOnDisk) {
+    for (int index : {-1, static_cast<int>(lines.size())}) {
+        EXPECT_FALSE(ModifyDrawing(path, index, "1/1/2000 1 2 3").written);
+        EXPECT_FALSE(DeleteDrawing(path, index).written);
+        EXPECT_FALSE(InsertDrawing(path, index, "1/1/2000 1 2 3").written);
+    }
+    EXPECT_EQ(ReadWholeFile(path), original);
+}
+
+TEST_F(RealHistoryTest, SplitKeepsTheDrawingsOfOneWeekdayInFileOrder) {
+    const SplitDrawings split = DrawingsOfWeekday(lines, "Wednesday");
+    ASSERT_FALSE(split.kept.empty());
+    size_t wednesdays = 0;
+    for (const auto& line : lines) wednesdays += CalendarWeekday(DrawingLabel(line)) == "Wednesday";
+    EXPECT_EQ(split.kept.size(), wednesdays);
+    for (size_t i = 0; i < split.kept.size(); ++i) {
+        EXPECT_EQ(CalendarWeekday(DrawingLabel(split.kept[i])), "Wednesday");
+        EXPECT_EQ(split.items[i], EditorListLine(split.kept[i]));
+    }
+    WriteDrawings(path, split.kept);
+    EXPECT_EQ(onDisk(), split.kept);
+    EXPECT_TRUE(DrawingsOfWeekday(lines, "Someday").kept.empty());
+}
+
+TEST_F(RealHistoryTest, ExportAndImportAreByteExactWithCrLf) {
+    // The drawings file as another program may have left it: LF line ends.
+    std::string lf;
+    for (const auto& line : lines) lf += line + "\n";
+    ReplaceFileAtomically(path, lf);
+    const std::string target = folder.path() + "history.Txt";
+    RewriteDrawingsFile(path);
+    ASSERT_TRUE(CopyFileReplacing(path, target));
+    EXPECT_EQ(ReadWholeFile(target), original);
+    EXPECT_EQ(ReadWholeFile(path), original);
+
+    ReplaceFileAtomically(path, "1/2/2003 1 2 3\r\n");
+    ASSERT_TRUE(CopyFileReplacing(target, path));
+    EXPECT_EQ(ReadWholeFile(path), original);
+}
+
+TEST(DrawingsEditor, AddDialogLabelsAndNewLines) {
+    EXPECT_EQ(DrawingDateLabel(2012, 3, 5), "3/5/2012");
+    EXPECT_EQ(DrawingDateLabel(2011, 12, 25), "12/25/2011");
+    EXPECT_EQ(NewDrawingLine(2012, 3, 5, "   "), "3/5/2012 ");  // only blanks still pass the dialog
+}
+
+TEST(DrawingsEditor, ExportNames) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"/x/history", "/x/history.Txt"},   {"/x/history.txt", "/x/history.Txt"},
+        {"/x/history.TXT", "/x/history.Txt"}, {"/x/history.Txt", "/x/history.Txt"},
+        {"/x/history.tXt", "/x/history.tXt.Txt"}, {"/x/h.dat", "/x/h.dat.Txt"},
+    };
+    for (const auto& [chosen, written] : cases) EXPECT_EQ(DrawingsExportName(chosen), written) << chosen;
+}
+
+TEST(DrawingsEditor, AddToAMissingFileCreatesItAndAListingStopsAtABadLabel) {
+    TestProgramFolder folder;
+    const std::string path = folder.path() + "Drawings/new.dat";
+    EXPECT_TRUE(AddDrawing(path, "1/2/2003 1 2 3").written);
+    EXPECT_EQ(ReadWholeFile(path), "1/2/2003 1 2 3\r\n");
+
+    const EditorListing listing = ListDrawings({"1/2/2003 1 2 3", "not a date", "1/4/2003 7 8 9"});
+    EXPECT_EQ(listing.items, (std::vector<std::string>{"Thursday 1/2/2003 - 1 2 3"}));
+    EXPECT_FALSE(listing.complete());
+    EXPECT_THROW(DrawingsOfWeekday({"1/2/2003 1 2 3", "garbage"}, "Thursday"), ConvertError);
+    EXPECT_TRUE(ReadDrawingsOrNone(folder.path() + "none.dat").empty());
+}

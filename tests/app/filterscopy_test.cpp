@@ -1,0 +1,188 @@
+// Filter conditions copied between the main table and Filters_Data.mdb files,
+// and filter sets, on a copy of the shipped databases.
+#include "app/datamod.h"
+#include "app/filterscopy.h"
+#include "app/lottery.h"
+#include "platform/database.h"
+#include "platform/textfile.h"
+
+#include "support/testprogramfolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Rows = std::vector<std::vector<FieldValue>>;
+
+class FiltersCopyTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mainDb.setDatabasePath(MainDatabasePath(folder.path()));
+        mainDb.open();
+        MakeDirectory(lottery.folder);
+    }
+    Rows mainRows() { return mainDb.query("select * from filters order by rowid"); }
+    Rows fileRows(const std::string& path) {
+        Connection c;
+        c.setDatabasePath(path);
+        c.open();
+        return c.query("select * from Filters order by rowid");
+    }
+    // Marks of the user's own: a few rows checked, with values and memos of their own.
+    void editMainRows() {
+        mainDb.execute("update filters set Checked='1', Condition='3-5', IncludePos='1 2' where ID in (1, 6)");
+        mainDb.execute("update filters set Condition_Memo='Odd[1 2 ][1]|$0' where ID = 22");
+    }
+    std::string workCopy() const { return FiltersWorkCopyPath(folder.path()); }
+
+    TestProgramFolder folder;
+    Connection mainDb;
+    Connection filtersDb;
+    Lottery lottery = OhioPick3Lottery(folder);
+};
+
+}  // namespace
+
+TEST_F(FiltersCopyTest, RowsGoToALotteryFolderAndComeBackWhole) {
+    editMainRows();
+    const Rows saved = mainRows();
+    ASSERT_GT(saved.size(), 20u);
+    SaveFiltersToLotteryFolder(mainDb, filtersDb, lottery);
+    EXPECT_EQ(fileRows(workCopy()), saved);
+    EXPECT_EQ(fileRows(lottery.folder + kFiltersDatabaseName), saved);
+    EXPECT_FALSE(filtersDb.connected());
+
+    mainDb.execute("update filters set Checked='0', Condition='', IncludePos=''");
+    ReplaceFiltersFromFile(mainDb, filtersDb, lottery.folder + kFiltersDatabaseName);
+    EXPECT_EQ(mainRows(), saved);  // IDs, marks, values, positions and memos alike
+    EXPECT_FALSE(filtersDb.connected());
+}
+
+TEST_F(FiltersCopyTest, CopiesGoByFieldPositionNotByName) {
+    // A filters database whose table names its fields otherwise, in the same order.
+    const std::string other = folder.path() + "renamed.mdb";
+    ASSERT_TRUE(CopyFileReplacing(workCopy(), other));
+    {
+        Connection c;
+        c.setDatabasePath(other);
+        c.open();
+        c.executeScript(
+            "drop table Filters; create table Filters (f0 INTEGER, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10);"
+            "insert into Filters values (7, '1', 'Odd', '1-2', '1', '1', '', '1 2 3', '1', 'Odd', 'r1');"
+            "insert into Filters values (8, '0', 'Even', '0', '1', '2', '', '1 2 3', '0', 'Even', NULL);");
+    }
+    ReplaceFiltersFromFile(mainDb, filtersDb, other);
+    const Rows rows = mainRows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0][0], FieldValue(7LL));
+    EXPECT_EQ(rows[0][2], FieldValue("Odd"));
+    EXPECT_EQ(rows[0][3], FieldValue("1-2"));
+    EXPECT_EQ(rows[0][10], FieldValue("r1"));
+    EXPECT_TRUE(rows[1][10].isNull());
+
+    // And out again into the renamed layout.
+    mainDb.execute("update filters set Condition='4' where ID = 8");
+    ASSERT_TRUE(CopyFileReplacing(other, workCopy()));
+    FillFiltersWorkCopy(mainDb, filtersDb, folder.path());
+    EXPECT_EQ(fileRows(workCopy()), mainRows());
+}
+
+TEST_F(FiltersCopyTest, AFailureInTheMiddleLeavesTheMainTableAsItWas) {
+    editMainRows();
+    SaveFiltersToLotteryFolder(mainDb, filtersDb, lottery);
+    mainDb.execute("update filters set Condition='changed'");
+    const Rows before = mainRows();
+    mainDb.executeScript(
+        "create trigger refuse before insert on filters when NEW.ID = 20 begin select raise(abort, 'refused'); end;");
+    EXPECT_THROW(ReplaceFiltersFromFile(mainDb, filtersDb, lottery.folder + kFiltersDatabaseName), DbError);
+    EXPECT_EQ(mainRows(), before);
+    EXPECT_FALSE(filtersDb.connected());
+}
+
+TEST_F(FiltersCopyTest, AMissingOrForeignFileIsRefusedAndChangesNothing) {
+    const Rows before = mainRows();
+    const std::string missing = folder.path() + "none/Filters_Data.mdb";
+    try {
+        ReplaceFiltersFromFile(mainDb, filtersDb, missing);
+        FAIL() << "a missing file was loaded";
+    } catch (const FileError& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot find file:  " + missing);
+    }
+    const std::string text = folder.path() + "text.mdb";
+    ReplaceFileAtomically(text, "not a database at all\r\n");
+    EXPECT_THROW(ReplaceFiltersFromFile(mainDb, filtersDb, text), DbError);
+    // A database of ours without the filters table of eleven fields.
+    const std::string tickets = folder.path() + "other.mdb";
+    ASSERT_TRUE(CopyFileReplacing(workCopy(), tickets));
+    {
+        Connection c;
+        c.setDatabasePath(tickets);
+        c.open();
+        c.executeScript("drop table Filters; create table Filters (ID, Checked);");
+    }
+    EXPECT_THROW(ReplaceFiltersFromFile(mainDb, filtersDb, tickets), DbError);
+    EXPECT_EQ(mainRows(), before);
+    EXPECT_FALSE(filtersDb.connected());
+}
+
+TEST_F(FiltersCopyTest, ALotteryWhoseNameCannotBeAFolderGetsNoCopy) {
+    lottery.name = "../escape";
+    lottery.folder = folder.path() + lottery.name + "/";
+    SaveFiltersToLotteryFolder(mainDb, filtersDb, lottery);
+    EXPECT_FALSE(FileExists(lottery.folder + kFiltersDatabaseName));
+    EXPECT_TRUE(FileExists(workCopy()));
+}
+
+TEST(FilterSetNames, TheFltRuleOnTheFileNamePart) {
+    const struct {
+        std::string chosen, setFile, setFolder;
+    } cases[] = {
+        {"/s/Week1", "/s/Week1.FLT", "/s/Week1/"},
+        {"/s/Week1.FLT", "/s/Week1.FLT", "/s/Week1/"},
+        {"/s/Week1.flt", "/s/Week1.flt", "/s/Week1/"},
+        {"/s/Week1.Flt", "/s/Week1.Flt", "/s/Week1/"},
+        {"/s/Week1.fLt", "/s/Week1.fLt.FLT", "/s/Week1.fLt/"},
+        {"/s/Week1.txt", "/s/Week1.txt.FLT", "/s/Week1.txt/"},
+        {"/my.sets/Week1", "/my.sets/Week1.FLT", "/my.sets/Week1/"},  // a dotted folder does not count
+    };
+    for (const auto& c : cases) {
+        const FilterSetPaths paths = FilterSetPathsForSave(c.chosen);
+        EXPECT_EQ(paths.setFile, c.setFile) << c.chosen;
+        EXPECT_EQ(paths.setFolder, c.setFolder) << c.chosen;
+    }
+    EXPECT_EQ(FilterSetDatabasePath("/s/Week1.FLT"), "/s/Week1/Filters_Data.mdb");
+    EXPECT_EQ(FilterSetDatabasePath("/my.sets/Week1.flt"), "/my.sets/Week1/Filters_Data.mdb");
+}
+
+TEST_F(FiltersCopyTest, AFilterSetIsSavedOverAnOldOneAndLoadedBack) {
+    const std::string sets = folder.path() + "sets.d/";
+    MakeDirectory(sets);
+    editMainRows();
+    const Rows first = mainRows();
+    const FilterSetPaths paths = SaveFilterSet(mainDb, filtersDb, folder.path(), sets + "Week1");
+    EXPECT_EQ(paths.setFile, sets + "Week1.FLT");
+    EXPECT_EQ(FileSize(sets + "Week1.FLT"), 0);
+    EXPECT_EQ(fileRows(sets + "Week1/Filters_Data.mdb"), first);
+
+    ReplaceFileAtomically(sets + "Week1.FLT", "old marker");
+    mainDb.execute("update filters set Condition='9' where ID = 1");
+    const Rows second = mainRows();
+    SaveFilterSet(mainDb, filtersDb, folder.path(), sets + "Week1.FLT");  // replaced without a question
+    EXPECT_EQ(FileSize(sets + "Week1.FLT"), 0);
+
+    mainDb.execute("delete from filters");
+    ReplaceFiltersFromFile(mainDb, filtersDb, FilterSetDatabasePath(sets + "Week1.FLT"));
+    EXPECT_EQ(mainRows(), second);
+}
+
+TEST_F(FiltersCopyTest, ASetFolderThatCannotBeMadeIsAnError) {
+    // A plain file stands where the set folder would go.
+    ReplaceFileAtomically(folder.path() + "Week2", "in the way");
+    try {
+        SaveFilterSet(mainDb, filtersDb, folder.path(), folder.path() + "Week2");
+        FAIL() << "no error";
+    } catch (const FileError& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot create " + folder.path() + "Week2/");
+    }
+    EXPECT_TRUE(FileExists(folder.path() + "Week2.FLT"));
+}

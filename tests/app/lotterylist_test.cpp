@@ -1,0 +1,139 @@
+// The lottery list of the selection and creation windows, on a copy of the
+// shipped main database.
+#include "app/datamod.h"
+#include "app/lotterylist.h"
+#include "platform/database.h"
+#include "platform/textfile.h"
+
+#include "support/testprogramfolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LotteryListTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        db.setDatabasePath(MainDatabasePath(folder.path()));
+        db.open();
+    }
+    int rowsNamed(const std::string& name) {
+        return static_cast<int>(db.query("select * from lottery where Lottery_Name=?", {FieldValue(name)}).size());
+    }
+
+    TestProgramFolder folder;
+    Connection db;
+    Dataset query{db};
+};
+
+}  // namespace
+
+TEST_F(LotteryListTest, StatesAndLotteriesOfAGroupComeFromTheTable) {
+    OpenStateList(query, "United States");
+    const auto states = StatesOf(query);
+    ASSERT_FALSE(states.empty());
+    EXPECT_TRUE(std::is_sorted(states.begin(), states.end()));
+    EXPECT_EQ(std::adjacent_find(states.begin(), states.end()), states.end());  // one row per state
+
+    OpenLotteryList(query, "United States", states.front());
+    ASSERT_GT(query.recordCount(), 0);
+    EXPECT_EQ(query.recNo(), 0);
+    for (int row = 0; row < query.recordCount(); ++row) {
+        query.moveTo(row);
+        EXPECT_EQ(query.asString("Groups"), "United States");
+        EXPECT_EQ(query.asString("Country_State"), states.front());
+    }
+}
+
+TEST_F(LotteryListTest, ValuesWithQuotesAreBoundNotJoinedIntoTheSql) {
+    NewLottery quoted{"Other", "Cote d'Ivoire", "O'Brien's Pick-3", "9", "3"};
+    db.execute("insert into lottery values (?,?,?,?,?,?,?)",
+               {"Other", "Cote d'Ivoire", "O'Brien's Pick-3", "9", "3", "0", "x.dat"});
+    OpenStateList(query, "Other");
+    const auto states = StatesOf(query);
+    EXPECT_NE(std::find(states.begin(), states.end(), "Cote d'Ivoire"), states.end());
+    OpenLotteryList(query, "Other", "Cote d'Ivoire");
+    ASSERT_EQ(query.recordCount(), 1);
+    EXPECT_EQ(query.asString("Lottery_Name"), "O'Brien's Pick-3");
+    EXPECT_EQ(NewLotteryNameRefusal(query, quoted.typedName), "Lottery Name already exist!");
+    OpenLotteryList(query, "Other", "' or '1'='1");
+    EXPECT_EQ(query.recordCount(), 0);
+}
+
+TEST_F(LotteryListTest, AGroupWithoutLotteriesHasNoStates) {
+    OpenStateList(query, "Nowhere");
+    EXPECT_TRUE(StatesOf(query).empty());
+}
+
+TEST_F(LotteryListTest, ACreatedLotteryRowAndItsFileName) {
+    const NewLottery mine{"United States", "Ohio", "My Pick 4", "9", "4"};
+    EXPECT_EQ(NewLotteryFileName(mine), "My Pick 449.dat");
+    EXPECT_EQ(NewLotteryRow(mine), (std::vector<std::string>{"United States", "Ohio", "My Pick 4", "9", "4", "0",
+                                                              "My Pick 449.dat"}));
+    ASSERT_EQ(NewLotteryNameRefusal(query, mine.typedName), "");
+    AppendLottery(query, mine);
+
+    OpenLotteryList(query, "United States", "Ohio");
+    query.last();
+    const LotterySettings row = SettingsOfRow(query);
+    EXPECT_EQ(row.name, "My Pick 4");
+    EXPECT_EQ(row.from, 9);
+    EXPECT_EQ(row.match, 4);
+    EXPECT_EQ(row.bonus, 0);
+    EXPECT_EQ(row.file, "My Pick 449.dat");
+}
+
+TEST_F(LotteryListTest, ANameIsLookedUpTrimmedButStoredAsTyped) {
+    AppendLottery(query, {"Other", "Here", "  Padded Pick-3 ", "9", "3"});
+    EXPECT_EQ(rowsNamed("  Padded Pick-3 "), 1);
+    OpenLotteryList(query, "Other", "Here");
+    EXPECT_EQ(SettingsOfRow(query).file, "  Padded Pick-3 39.dat");
+}
+
+TEST_F(LotteryListTest, RefusedNames) {
+    OpenLotteryList(query, "United States", "Ohio");
+    const std::string shipped = query.asString("Lottery_Name");
+    const struct {
+        std::string typed;
+        std::string refusal;  // "" for a refusal of its own wording
+    } cases[] = {
+        {"", "Lottery Name is empty!"},
+        {" \t ", "Lottery Name is empty!"},
+        {shipped, "Lottery Name already exist!"},
+        {"  " + shipped + " ", "Lottery Name already exist!"},
+        {"a/b", ""},
+        {"a\\b", ""},
+        {"..", ""},
+        {".", ""},
+        {"Data", ""},
+        {"Drawings", ""},
+        {"tab\tinside", ""},
+        {"Pick-3\t", ""},  // the name as typed would carry the tab into the folder name
+    };
+    for (const auto& c : cases) {
+        const std::string refusal = NewLotteryNameRefusal(query, c.typed);
+        if (c.refusal.empty()) EXPECT_FALSE(refusal.empty()) << c.typed;
+        else EXPECT_EQ(refusal, c.refusal) << c.typed;
+    }
+    EXPECT_EQ(NewLotteryNameRefusal(query, "Brand New Pick-4"), "");
+}
+
+TEST_F(LotteryListTest, TheChoiceIsWrittenToBothSectionsAndReadBack) {
+    const std::string ini = folder.path() + "Lottery_Set.ini";
+    EXPECT_EQ(ReadSelectFormState(folder.path() + "none.ini"), (SelectFormState{0, 0, 0}));
+    WriteLotteryChoice(ini, {"Ohio Midday Pick-3", 9, 3, 0, "Ohio_Midday_Pick-3.dat"}, {1, 2, 3});
+    EXPECT_EQ(ReadSelectFormState(ini), (SelectFormState{1, 2, 3}));
+    EXPECT_EQ(ReadLotterySettings(ini).file, "Ohio_Midday_Pick-3.dat");
+    const std::string text = ReadWholeFile(ini);
+    EXPECT_LT(text.find("[PlayLottery]"), text.find("[SelectForm]"));
+    EXPECT_NE(text.find("Group=1\r\nState=2\r\nRecNo=3\r\n"), std::string::npos);
+}
+
+TEST(LotteryLabels, StateLabelsOfBothWindows) {
+    EXPECT_EQ(SelectionStateLabel("United States"), "State:");
+    EXPECT_EQ(SelectionStateLabel("Canada"), "State:");
+    EXPECT_EQ(SelectionStateLabel("Other"), "Country:");
+    EXPECT_EQ(CreationStateLabel("United States"), "Satete:");
+    EXPECT_EQ(CreationStateLabel("Canada"), "Country:");
+    EXPECT_EQ(CreationStateLabel("Other"), "Country:");
+}

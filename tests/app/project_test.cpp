@@ -1,0 +1,152 @@
+// Projects: saving the state file, tickets, random lines and filter
+// conditions beside a ".pr2" file and putting them back.
+#include "app/datamod.h"
+#include "app/filterscopy.h"
+#include "app/lottery.h"
+#include "app/project.h"
+#include "platform/database.h"
+#include "platform/textfile.h"
+
+#include "support/testprogramfolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Rows = std::vector<std::vector<FieldValue>>;
+
+const std::string kState = "[LotteryParam]\r\nSelectedNumbers_1=0 4 7 \r\ni_TotalPage=2\r\n[Select]\r\nKey=1\r\n";
+const std::string kTickets = "1k2k3ktw4k5k6kyw";
+
+class ProjectTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mainDb.setDatabasePath(MainDatabasePath(folder.path()));
+        mainDb.open();
+        MakeDirectory(lottery.folder);
+        MakeDirectory(projects);
+        folder.writeFile(lottery.name + "/Current_Set.ini", kState);
+        folder.writeFile("Data/Tickets.Txt", kTickets);
+        folder.writeFile("randomlines.txt", "1 2 3\r\n4 5 6\r\n");
+        mainDb.execute("update filters set Checked='1', Condition='10-20' where ID = 6");
+    }
+    Rows mainRows() { return mainDb.query("select * from filters order by rowid"); }
+    // Everything a project replaces, changed to something else.
+    void changeEverything() {
+        folder.writeFile(lottery.name + "/Current_Set.ini", "[LotteryParam]\r\ni_TotalPage=9\r\n");
+        folder.writeFile("Data/Tickets.Txt", "9k9k9ktw");
+        folder.writeFile("randomlines.txt", "7 7 7\r\n");
+        mainDb.execute("update filters set Checked='0', Condition=''");
+    }
+    std::string state() const { return ReadWholeFile(lottery.folder + "Current_Set.ini"); }
+    std::string tickets() const { return ReadWholeFile(lottery.ticketsFile); }
+    std::string randomLines() const { return ReadWholeFile(folder.path() + "randomlines.txt"); }
+
+    TestProgramFolder folder;
+    std::string projects = folder.path() + "projects/";
+    Connection mainDb;
+    Connection filtersDb;
+    Lottery lottery = OhioPick3Lottery(folder);
+};
+
+}  // namespace
+
+TEST(ProjectNames, TheFirstDotOfTheFileNamePartDecides) {
+    const struct {
+        std::string chosen, file, folder;
+    } cases[] = {
+        {"/p/Week1", "/p/Week1.pr2", "/p/Week1/"},
+        {"/p/Week1.pr2", "/p/Week1.pr2", "/p/Week1/"},
+        {"/p/Week1.PR2", "/p/Week1.PR2", "/p/Week1/"},
+        {"/p/Week1.Pr2", "/p/Week1.Pr2.pr2", "/p/Week1/"},
+        {"/p/My.Work/p1.pr2", "/p/My.Work/p1.pr2", "/p/My.Work/p1/"},  // two projects there keep two folders
+        {"/p/My.Work/p2", "/p/My.Work/p2.pr2", "/p/My.Work/p2/"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ProjectFilePath(c.chosen), c.file) << c.chosen;
+        EXPECT_EQ(ProjectFolder(ProjectFilePath(c.chosen)), c.folder) << c.chosen;
+    }
+}
+
+TEST_F(ProjectTest, SaveAndOpenRoundTrip) {
+    const Rows filters = mainRows();
+    const std::string file = ProjectFilePath(projects + "Week1");
+    SaveProject(lottery, mainDb, filtersDb, file);
+    EXPECT_EQ(ReadWholeFile(file), kState);
+    EXPECT_EQ(ReadWholeFile(projects + "Week1/Tickets.Txt"), kTickets);
+    EXPECT_EQ(ReadWholeFile(projects + "Week1/randomlines.txt"), "1 2 3\r\n4 5 6\r\n");
+    EXPECT_TRUE(FileExists(projects + "Week1/Filters_Data.mdb"));
+
+    changeEverything();
+    const ProjectToOpen project = CheckProject(filtersDb, file);
+    EXPECT_EQ(project.folder, projects + "Week1/");
+    EXPECT_TRUE(project.hasTickets);
+    EXPECT_TRUE(project.hasRandomLines);
+    ApplyProject(lottery, mainDb, filtersDb, project);
+    EXPECT_EQ(state(), kState);
+    EXPECT_EQ(tickets(), kTickets);
+    EXPECT_EQ(randomLines(), "1 2 3\r\n4 5 6\r\n");
+    EXPECT_EQ(mainRows(), filters);
+    EXPECT_FALSE(filtersDb.connected());
+}
+
+TEST_F(ProjectTest, AProjectWithoutItsFiltersDatabaseChangesNothing) {
+    const std::string file = ProjectFilePath(projects + "Week1");
+    SaveProject(lottery, mainDb, filtersDb, file);
+    changeEverything();
+    const Rows filters = mainRows();
+    const std::string stateBefore = state();
+
+    DeleteFileIfExists(projects + "Week1/Filters_Data.mdb");
+    try {
+        CheckProject(filtersDb, file);
+        FAIL() << "no error";
+    } catch (const FileError& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot find file:  " + projects + "Week1/Filters_Data.mdb");
+    }
+    ReplaceFileAtomically(projects + "Week1/Filters_Data.mdb", "<html>not ours</html>");
+    EXPECT_THROW(CheckProject(filtersDb, file), DbError);
+    EXPECT_THROW(CheckProject(filtersDb, projects + "none.pr2"), FileError);
+    EXPECT_EQ(state(), stateBefore);
+    EXPECT_EQ(tickets(), "9k9k9ktw");
+    EXPECT_EQ(randomLines(), "7 7 7\r\n");
+    EXPECT_EQ(mainRows(), filters);
+}
+
+TEST_F(ProjectTest, OptionalCompanionsThatAreMissingKeepWhatIsThere) {
+    DeleteFileIfExists(lottery.ticketsFile);
+    DeleteFileIfExists(folder.path() + "randomlines.txt");
+    const std::string file = ProjectFilePath(projects + "Bare");
+    SaveProject(lottery, mainDb, filtersDb, file);
+    EXPECT_FALSE(FileExists(projects + "Bare/Tickets.Txt"));
+    EXPECT_FALSE(FileExists(projects + "Bare/randomlines.txt"));
+
+    changeEverything();
+    const ProjectToOpen project = CheckProject(filtersDb, file);
+    EXPECT_FALSE(project.hasTickets);
+    EXPECT_FALSE(project.hasRandomLines);
+    ApplyProject(lottery, mainDb, filtersDb, project);
+    EXPECT_EQ(state(), kState);
+    EXPECT_EQ(tickets(), "9k9k9ktw");
+    EXPECT_EQ(randomLines(), "7 7 7\r\n");
+}
+
+TEST_F(ProjectTest, SavingAgainLeavesNoStaleCopyBehind) {
+    const std::string file = ProjectFilePath(projects + "Week1");
+    SaveProject(lottery, mainDb, filtersDb, file);
+    DeleteFileIfExists(folder.path() + "randomlines.txt");
+    SaveProject(lottery, mainDb, filtersDb, file);
+    EXPECT_FALSE(FileExists(projects + "Week1/randomlines.txt"));
+}
+
+TEST_F(ProjectTest, AFolderThatCannotBeMadeIsAnErrorBeforeTheProjectFileIsWritten) {
+    folder.writeFile("projects/Blocked", "a file where the folder would go");
+    const std::string file = ProjectFilePath(projects + "Blocked");
+    try {
+        SaveProject(lottery, mainDb, filtersDb, file);
+        FAIL() << "no error";
+    } catch (const FileError& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot create:" + projects + "Blocked directory.");
+    }
+    EXPECT_FALSE(FileExists(file));
+}
