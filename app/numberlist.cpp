@@ -36,6 +36,12 @@ IntList ParseNumberList(const std::string& text) {
     return out;
 }
 
+std::string TrimText(std::string_view text) {
+    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
+    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
+    return std::string(text);
+}
+
 std::string JoinNumbers(const IntList& numbers, const std::string& separator) {
     std::string text;
     for (size_t i = 0; i < numbers.size(); ++i) {

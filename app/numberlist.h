@@ -2,6 +2,7 @@
 // The number-list text every subsystem reads and writes: numbers and ranges
 // ("3-6") separated by single blanks; "" and "null" are the empty list.
 #include <string>
+#include <string_view>
 #include <vector>
 
 using IntList = std::vector<int>;
@@ -13,6 +14,10 @@ constexpr long long kMaxNumberListRange = 1000000;
 
 // Throws ConvertError for an empty token or a part that is no integer.
 IntList ParseNumberList(const std::string& text);
+
+// The text without the characters of code 32 or less (blanks, control
+// characters) at both ends: what callers do to typed text before they parse it.
+std::string TrimText(std::string_view text);
 
 // Joins numbers with single blanks ("1 2 3").
 std::string JoinNumbers(const IntList& numbers, const std::string& separator = " ");
