@@ -1,0 +1,170 @@
+#include "ticketjudge.h"
+
+#include <optional>
+
+#include "filtering/itemtests.h"
+#include "filtering/positionpick.h"
+
+namespace {
+
+constexpr size_t kFirstTableSize = 1 << 14;
+constexpr size_t kMaxKeptTickets = 1 << 20;  // beyond this many different tickets, judge every time
+constexpr int kMaxKeyNumbers = 8;
+constexpr int kKeyNumberBits = 7;  // numbers 0 to 127
+
+size_t Slot(std::uint64_t key, size_t mask) { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ULL) >> 20) & mask; }
+
+}  // namespace
+
+TicketJudge::TicketJudge(const TFiltersList& filters, IntList logicRule, JudgeLottery lottery)
+    : filters_(filters), logicRule_(std::move(logicRule)), lottery_(std::move(lottery)) {}
+
+bool TicketJudge::judge(Numbers ticket, std::uint8_t* satisfied) {
+    long long count = 0;
+    for (size_t i = 0; i < filters_.size(); ++i) {
+        satisfied[i] = satisfies(filters_[i], ticket) ? 1 : 0;
+        count += satisfied[i];
+    }
+    return LogicRuleSatisfied(count, static_cast<long long>(filters_.size()), logicRule_);
+}
+
+bool TicketJudge::satisfies(const TFilters_Structure& f, Numbers ticket) {
+    const auto picked = [&]() -> Numbers {
+        PickByPositionsInto(ticket, f.Positions, picked_);
+        return picked_;
+    };
+    const Numbers allowed = f.AllowedValues;
+    std::optional<bool> passed;
+    switch (f.Kind) {
+        case 1: passed = TestOddCount(picked(), allowed); break;
+        case 2: passed = TestEvenCount(picked(), allowed); break;
+        case 3: passed = TestHighCount(picked(), allowed, lottery_.fromNumber); break;
+        case 4: passed = TestLowCount(picked(), allowed); break;
+        case 5: passed = TestPrimeCount(picked(), allowed); break;
+        case 6: passed = TestNumberSum(picked(), allowed); break;
+        case 7: passed = TestAverageValue(picked(), allowed); break;
+        case 8: passed = TestUnitNumberSum(picked(), allowed); break;
+        case 9: passed = TestUnitNumberDifferent(picked(), allowed); break;
+        case 10: passed = TestSuccessive(picked(), allowed); break;
+        case 11: passed = TestSuccessiveGroups(picked(), allowed); break;
+        case 12: passed = TestOddSuccessive(picked(), allowed); break;
+        case 13: passed = TestEvenSuccessive(picked(), allowed); break;
+        case 14: passed = TestMinimumNumber(picked(), allowed); break;
+        case 15: passed = TestMaximumNumber(picked(), allowed); break;
+        case 16: passed = TestFirstLastDistance(picked(), allowed); break;
+        case 17: passed = TestMaxDistance(picked(), allowed); break;
+        case 18: passed = TestSmallestDistance(picked(), allowed); break;
+        case 19: passed = TestDifferentDistance(picked(), allowed); break;
+        case 20: passed = TestAC(picked(), allowed); break;
+        case 21: passed = TestSameLastDrawn(picked(), allowed, lottery_.lastDrawnNumbers); break;
+        case 22:
+            passed = TestAdvNumberCount(ticket, f.ItemKinds, f.ItemPositions, f.ItemValues, f.ItemLogic,
+                                        lottery_.fromNumber);
+            break;
+        case 23:
+            passed = TestAdvNumberSum(ticket, f.ItemKinds, f.ItemPositions, f.ItemValues, f.ItemLogic,
+                                      lottery_.fromNumber);
+            break;
+        case 24: passed = TestSuccessiveNumberFilter(ticket, f.ItemKinds, f.ItemPositions, f.ItemValues, f.ItemLogic); break;
+        case 25: case 26: case 29: case 30: case 31: case 32: case 33: case 34: case 35: case 36: case 37: case 39:
+            passed = TestNumberGroups(ticket, f.ItemNumbers, f.ItemPositions, f.ItemValues, f.ItemLogic);
+            break;
+        case 27: passed = TestMustContain(ticket, f.ItemNumbers, f.ItemPositions, f.ItemLogic); break;
+        case 28:
+            passed = TestLockedNumbers(ticket, f.ItemKinds, f.ItemPositions, f.ItemNumbers, f.ItemValues, f.ItemLogic);
+            break;
+        case 38: passed = TestNotInHistory(ticket, f.ItemNumbers, f.Positions); break;
+        case 41: passed = TestPosition1Digit(ticket, allowed); break;
+        case 42: passed = TestHundredDigit(ticket, allowed, lottery_.matchCount); break;
+        case 43: passed = TestTenDigit(ticket, allowed, lottery_.matchCount); break;
+        case 44: passed = TestUnitDigit(ticket, allowed, lottery_.matchCount); break;
+        case 45: passed = TestDifferentNumberCount(picked(), allowed); break;
+        case 46: case 47: case 48: case 49: case 50: case 51: case 52: case 53: case 54: case 55:
+            passed = TestUnitsCount(picked(), allowed, f.Kind - 46);
+            break;
+        case 56: passed = TestRootSum(picked(), allowed); break;
+        default: return false;  // no test for this kind: never satisfied
+    }
+    return f.HoldRemove == 1 ? *passed : !*passed;
+}
+
+// ---------------------------------------------------------------- verdicts
+
+TicketVerdicts::TicketVerdicts(TicketJudge& judge)
+    : judge_(judge), words_((judge.filterCount() + 63) / 64), table_(kFirstTableSize),
+      satisfied_(judge.filterCount()), unkeptHits_(judge.filterCount()) {}
+
+bool TicketVerdicts::KeyOf(Numbers ticket, std::uint64_t& key) {
+    if (ticket.size() > kMaxKeyNumbers) return false;
+    key = ticket.size() + 1;  // never 0
+    int shift = 4;
+    for (const int n : ticket) {
+        if (n < 0 || n >= (1 << kKeyNumberBits)) return false;
+        key |= static_cast<std::uint64_t>(n) << shift;
+        shift += kKeyNumberBits;
+    }
+    return true;
+}
+
+TicketVerdicts::Entry* TicketVerdicts::find(std::uint64_t key) {
+    const size_t mask = table_.size() - 1;
+    for (size_t slot = Slot(key, mask);; slot = (slot + 1) & mask) {
+        Entry& e = table_[slot];
+        if (e.key == key || e.key == 0) return &e;
+    }
+}
+
+void TicketVerdicts::grow() {
+    std::vector<Entry> old(table_.size() * 2);
+    old.swap(table_);
+    for (const Entry& e : old) {
+        if (e.key != 0) *find(e.key) = e;
+    }
+}
+
+TicketVerdicts::Entry* TicketVerdicts::insert(std::uint64_t key, Numbers ticket) {
+    const bool passes = judge_.judge(ticket, satisfied_.data());
+    if ((used_ + 1) * 2 > table_.size()) grow();
+    Entry* e = find(key);
+    e->key = key;
+    e->passes = passes;
+    e->bits = static_cast<std::uint32_t>(bits_.size());
+    bits_.resize(bits_.size() + words_, 0);
+    for (size_t f = 0; f < satisfied_.size(); ++f) {
+        if (satisfied_[f]) bits_[e->bits + f / 64] |= std::uint64_t{1} << (f % 64);
+    }
+    ++used_;
+    return e;
+}
+
+bool TicketVerdicts::passUnkept(Numbers ticket) {
+    const bool passes = judge_.judge(ticket, satisfied_.data());
+    for (size_t f = 0; f < satisfied_.size(); ++f) unkeptHits_[f] += satisfied_[f];
+    return passes;
+}
+
+bool TicketVerdicts::pass(Numbers ticket) {
+    std::uint64_t key = 0;
+    if (!KeyOf(ticket, key)) return passUnkept(ticket);
+    Entry* e = find(key);
+    if (e->key == 0) {
+        if (used_ >= kMaxKeptTickets) return passUnkept(ticket);
+        e = insert(key, ticket);
+    }
+    ++e->seen;
+    return e->passes;
+}
+
+void TicketVerdicts::takeHits(std::vector<long long>& hits) {
+    for (Entry& e : table_) {
+        if (e.key == 0 || e.seen == 0) continue;
+        for (size_t f = 0; f < satisfied_.size(); ++f) {
+            if ((bits_[e.bits + f / 64] >> (f % 64)) & 1) hits[f] += static_cast<long long>(e.seen);
+        }
+        e.seen = 0;
+    }
+    for (size_t f = 0; f < unkeptHits_.size(); ++f) {
+        hits[f] += unkeptHits_[f];
+        unkeptHits_[f] = 0;
+    }
+}
