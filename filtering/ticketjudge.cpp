@@ -1,6 +1,6 @@
 #include "ticketjudge.h"
 
-#include <optional>
+#include <algorithm>
 
 #include "filtering/itemtests.h"
 #include "filtering/positionpick.h"
@@ -17,24 +17,40 @@ size_t Slot(std::uint64_t key, size_t mask) { return static_cast<size_t>((key * 
 }  // namespace
 
 TicketJudge::TicketJudge(const TFiltersList& filters, IntList logicRule, JudgeLottery lottery)
-    : filters_(filters), logicRule_(std::move(logicRule)), lottery_(std::move(lottery)) {}
+    : filters_(filters), logicRule_(std::move(logicRule)), lottery_(std::move(lottery)) {
+    for (const TFilters_Structure& f : filters_) {
+        const auto same = std::find_if(picks_.begin(), picks_.end(), [&](const IntList* p) { return *p == f.Positions; });
+        pickOf_.push_back(static_cast<size_t>(same - picks_.begin()));
+        if (same == picks_.end()) picks_.push_back(&f.Positions);
+    }
+    picked_.resize(picks_.size());
+    pickedValid_.resize(picks_.size());
+}
+
+Numbers TicketJudge::picked(size_t f, Numbers ticket) {
+    const size_t pick = pickOf_[f];
+    if (!pickedValid_[pick]) {
+        PickByPositionsInto(ticket, *picks_[pick], picked_[pick]);
+        pickedValid_[pick] = 1;
+    }
+    return picked_[pick];
+}
 
 bool TicketJudge::judge(Numbers ticket, std::uint8_t* satisfied) {
+    std::fill(pickedValid_.begin(), pickedValid_.end(), 0);
     long long count = 0;
     for (size_t i = 0; i < filters_.size(); ++i) {
-        satisfied[i] = satisfies(filters_[i], ticket) ? 1 : 0;
+        satisfied[i] = satisfies(i, ticket) ? 1 : 0;
         count += satisfied[i];
     }
     return LogicRuleSatisfied(count, static_cast<long long>(filters_.size()), logicRule_);
 }
 
-bool TicketJudge::satisfies(const TFilters_Structure& f, Numbers ticket) {
-    const auto picked = [&]() -> Numbers {
-        PickByPositionsInto(ticket, f.Positions, picked_);
-        return picked_;
-    };
+bool TicketJudge::satisfies(size_t index, Numbers ticket) {
+    const TFilters_Structure& f = filters_[index];
+    const auto picked = [&] { return this->picked(index, ticket); };
     const Numbers allowed = f.AllowedValues;
-    std::optional<bool> passed;
+    bool passed = false;
     switch (f.Kind) {
         case 1: passed = TestOddCount(picked(), allowed); break;
         case 2: passed = TestEvenCount(picked(), allowed); break;
@@ -85,7 +101,7 @@ bool TicketJudge::satisfies(const TFilters_Structure& f, Numbers ticket) {
         case 56: passed = TestRootSum(picked(), allowed); break;
         default: return false;  // no test for this kind: never satisfied
     }
-    return f.HoldRemove == 1 ? *passed : !*passed;
+    return passed == (f.HoldRemove == 1);
 }
 
 // ---------------------------------------------------------------- verdicts

@@ -26,15 +26,23 @@ public:
     // Sets satisfied[i] to 1 or 0 for every filter i and returns whether the
     // ticket passes the logic rule. Exceptions of a test go through.
     bool judge(Numbers ticket, std::uint8_t* satisfied);
-    // Whether the ticket satisfies filter `f`: its test's answer read through
-    // HoldRemove; a kind without a test is never satisfied.
-    bool satisfies(const TFilters_Structure& f, Numbers ticket);
 
 private:
+    // Whether the ticket satisfies filter `f` (an index into the filters): its
+    // test's answer read through HoldRemove; a kind without a test is never
+    // satisfied.
+    bool satisfies(size_t f, Numbers ticket);
+    // The numbers of the current ticket at a filter's positions. Filters that
+    // look at the same positions share one pick per ticket.
+    Numbers picked(size_t f, Numbers ticket);
+
     const TFiltersList& filters_;
     IntList logicRule_;
     JudgeLottery lottery_;
-    IntList picked_;
+    std::vector<size_t> pickOf_;        // per filter: its entry in picks_
+    std::vector<const IntList*> picks_; // the different position lists
+    std::vector<IntList> picked_;       // per entry of picks_: the current ticket's pick
+    std::vector<std::uint8_t> pickedValid_;
 };
 
 // The verdicts of a run's different tickets, each judged once, and the hits

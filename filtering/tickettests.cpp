@@ -1,7 +1,6 @@
 #include "tickettests.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -53,7 +52,11 @@ public:
             others_.push_back(v);
         }
     }
-    long long count() const { return std::popcount(mask_) + static_cast<long long>(others_.size()); }
+    long long count() const {
+        long long n = static_cast<long long>(others_.size());
+        for (std::uint64_t m = mask_; m != 0; m &= m - 1) ++n;  // few bits: cheaper than a popcount call
+        return n;
+    }
 
 private:
     std::uint64_t mask_ = 0;
@@ -141,10 +144,11 @@ bool DigitAllowed(Numbers ticket, Numbers allowed, int digit, int matchCount) {
 }  // namespace
 
 bool AllowedHas(Numbers allowed, long long measure) {
-    for (const int a : allowed) {
-        if (a == measure) return true;
-    }
-    return false;
+    // No early way out: a whole pass over the few allowed values costs less
+    // than a branch that guesses wrong for every other ticket.
+    bool found = false;
+    for (const int a : allowed) found |= a == measure;
+    return found;
 }
 
 bool TestOddCount(Numbers n, Numbers allowed) { return AllowedHas(allowed, CountIf(n, IsOdd)); }
