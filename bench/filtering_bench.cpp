@@ -9,61 +9,31 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
-#include <cstdlib>
-#include <filesystem>
-#include <map>
 #include <random>
-#include <stdexcept>
 #include <string>
 
+#include "benchfolder.h"
 #include "filtering/filteringrun.h"
 #include "filtering/recordbuild.h"
 #include "filtering/ticketjudge.h"
 #include "platform/textfile.h"
 #include "tickets/ticketsformat.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
-class BenchFolder {
-public:
-    BenchFolder() {
-        std::string pattern = (fs::temp_directory_path() / "halvicor-filtering-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-        path_ = pattern + "/";
-    }
-    ~BenchFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    std::string operator/(const std::string& name) const { return path_ + name; }
-
-private:
-    std::string path_;
-};
-
-BenchFolder& Folder() {
-    static BenchFolder folder;
-    return folder;
-}
-
 // A tickets file of n Pick 4 tickets: every combination in order for 10,000,
-// random ones otherwise. Made once per size.
+// random ones otherwise.
 const std::string& TicketsOf(long n) {
-    static std::map<long, std::string> made;
-    auto it = made.find(n);
-    if (it != made.end()) return it->second;
-    const std::string path = Folder() / ("tickets-" + std::to_string(n) + ".Txt");
-    std::mt19937 rng(static_cast<unsigned>(n));
-    TicketsFileWriter writer(path);
-    for (long i = 0; i < n; ++i) {
-        const int v = n == 10000 ? static_cast<int>(i) : static_cast<int>(rng() % 10000);
-        const int numbers[4] = {v / 1000, v / 100 % 10, v / 10 % 10, v % 10};
-        writer.addTicket(numbers, 4, false);
-    }
-    writer.commit();
-    return made.emplace(n, path).first->second;
+    return MadeOnce("tickets-" + std::to_string(n) + ".Txt", [n](const std::string& path) {
+        std::mt19937 rng(static_cast<unsigned>(n));
+        TicketsFileWriter writer(path);
+        for (long i = 0; i < n; ++i) {
+            const int v = n == 10000 ? static_cast<int>(i) : static_cast<int>(rng() % 10000);
+            const int numbers[4] = {v / 1000, v / 100 % 10, v / 10 % 10, v % 10};
+            writer.addTicket(numbers, 4, false);
+        }
+        writer.commit();
+    });
 }
 
 // Every plain kind with a condition a Pick 4 player might set.

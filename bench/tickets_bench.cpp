@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "benchfolder.h"
 #include "platform/database.h"
 #include "platform/textfile.h"
 #include "tickets/ticketlistfiles.h"
@@ -27,53 +28,24 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class BenchFolder {
-public:
-    BenchFolder() {
-        std::string pattern = (fs::temp_directory_path() / "halvicor-tickets-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-        path_ = pattern + "/";
-    }
-    ~BenchFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    std::string operator/(const std::string& name) const { return path_ + name; }
-
-private:
-    std::string path_;
-};
-
-BenchFolder& Folder() {
-    static BenchFolder folder;
-    return folder;
-}
-
 // The pristine tickets file of n random Pick 4 tickets, one in three tagged.
 const std::string& TicketsOf(long n) {
-    static std::map<long, std::string> made;
-    auto it = made.find(n);
-    if (it != made.end()) return it->second;
-    const std::string path = Folder() / ("tickets-" + std::to_string(n) + ".Txt");
-    std::mt19937 rng(static_cast<unsigned>(n));
-    TicketsFileWriter writer(path);
-    int numbers[4];
-    for (long i = 0; i < n; ++i) {
-        for (int& d : numbers) d = static_cast<int>(rng() % 10);
-        writer.addTicket(numbers, 4, rng() % 3 == 0);
-    }
-    writer.commit();
-    return made.emplace(n, path).first->second;
+    return MadeOnce("tickets-" + std::to_string(n) + ".Txt", [n](const std::string& path) {
+        std::mt19937 rng(static_cast<unsigned>(n));
+        TicketsFileWriter writer(path);
+        int numbers[4];
+        for (long i = 0; i < n; ++i) {
+            for (int& d : numbers) d = static_cast<int>(rng() % 10);
+            writer.addTicket(numbers, 4, rng() % 3 == 0);
+        }
+        writer.commit();
+    });
 }
 
 // Its ticket text, for the import.
 const std::string& TextOf(long n) {
-    static std::map<long, std::string> made;
-    auto it = made.find(n);
-    if (it != made.end()) return it->second;
-    const std::string path = Folder() / ("text-" + std::to_string(n) + ".txt");
-    TicketsFileToText(TicketsOf(n), path);
-    return made.emplace(n, path).first->second;
+    return MadeOnce("text-" + std::to_string(n) + ".txt",
+                    [n](const std::string& path) { TicketsFileToText(TicketsOf(n), path); });
 }
 
 long long SizeOf(const std::string& path) { return FileSize(path); }

@@ -35,12 +35,6 @@ long long Sum(Numbers numbers) {
 
 long long Distance(long long a, long long b) { return a < b ? b - a : a - b; }
 
-int UnitDigit(int n) {
-    if (n < 10) return n;
-    while (n >= 100) n /= 10;
-    return n % 10;
-}
-
 // Counts different values; the small non-negative ones (digits, distances of
 // digits) go into a bit mask, any other into a list.
 class DistinctValues {
@@ -106,16 +100,6 @@ long long FloorAverage(long long sum, long long count) {
     long long q = sum / count;
     if ((sum % count != 0) && ((sum < 0) != (count < 0))) --q;
     return q;
-}
-
-long long DigitalRoot(long long sum) {
-    if (sum < 0) sum = -sum;  // no ticket gives one; keeps the loop finite
-    while (sum >= 10) {
-        long long digits = 0;
-        for (; sum > 0; sum /= 10) digits += sum % 10;
-        sum = digits;
-    }
-    return sum;
 }
 
 // The digit at a 1-based place, read once per allowed entry, as the test

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "filtering/filterreport.h"
+#include "filtering/ui/dialoglook.h"
 #include "platform/dialogs.h"
 #include "platform/gbk.h"
 #include "platform/guard.h"
@@ -28,11 +29,7 @@ void SetLabelColour(QLabel* label, int tcolor) {
 TfilteringForm::TfilteringForm(QWidget* owner, FilteringSnapshot snapshot, Connection& database,
                                TBeginFiltering::RunFunction run)
     : QDialog(owner), snapshot_(std::move(snapshot)), database_(database), run_(std::move(run)) {
-    setObjectName("filteringForm");
-    setWindowTitle("Filtering...");
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(230, 84);
+    MakeFixedDialogOnTop(this, "filteringForm", "Filtering...", 230, 84);
 
     LabelCaption = new QLabel("Please wait...", this);
     LabelCaption->setObjectName("LabelCaption");
@@ -41,12 +38,7 @@ TfilteringForm::TfilteringForm(QWidget* owner, FilteringSnapshot snapshot, Conne
     font.setBold(true);
     LabelCaption->setFont(font);
     SetLabelColour(LabelCaption, TColors::OrangeRed);
-    BitBtnBuild = new QPushButton("Abort", this);
-    BitBtnBuild->setObjectName("BitBtnBuild");
-    BitBtnBuild->setAutoDefault(false);
-    QPalette navy = BitBtnBuild->palette();
-    navy.setColor(QPalette::ButtonText, TColorToQColor(TColors::Navy));
-    BitBtnBuild->setPalette(navy);
+    BitBtnBuild = NavyButton("Abort", "BitBtnBuild", this);
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(1000);
@@ -159,9 +151,5 @@ void TfilteringForm::closeEvent(QCloseEvent* event) {
 
 void TfilteringForm::keyPressEvent(QKeyEvent* event) {
     // Neither Escape nor Enter closes this dialog: only "Abort", the close box and the end of the run.
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (!TakeEnterAndEscape(event)) QDialog::keyPressEvent(event);
 }

@@ -10,17 +10,14 @@
 #include "app/datamod.h"
 #include "app/savegrid.h"
 #include "filtering/filterreport.h"
+#include "filtering/ui/dialoglook.h"
 #include "platform/datasetmodel.h"
 #include "platform/guard.h"
 #include "platform/tcolor.h"
 #include "platform/widgets.h"
 
 TfilterrepForm::TfilterrepForm(QWidget* owner, TDataMod& dataMod) : QDialog(owner), dataMod_(dataMod) {
-    setObjectName("filterrepForm");
-    setWindowTitle("Filters Report");
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(369, 382);
+    MakeFixedDialogOnTop(this, "filterrepForm", "Filters Report", 369, 382);
 
     RzPageControl1 = new QTabWidget(this);
     RzPageControl1->setObjectName("RzPageControl1");
@@ -55,12 +52,7 @@ TfilterrepForm::TfilterrepForm(QWidget* owner, TDataMod& dataMod) : QDialog(owne
     connect(DBGridEhFBase, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { editPopupMenu->popup(DBGridEhFBase->viewport()->mapToGlobal(at)); });
 
-    BitBtnCnacel = new QPushButton("Close", this);
-    BitBtnCnacel->setObjectName("BitBtnCnacel");
-    BitBtnCnacel->setAutoDefault(false);
-    QPalette navy = BitBtnCnacel->palette();
-    navy.setColor(QPalette::ButtonText, TColorToQColor(TColors::Navy));
-    BitBtnCnacel->setPalette(navy);
+    BitBtnCnacel = NavyButton("Close", "BitBtnCnacel", this);
     connect(BitBtnCnacel, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtnCnacelClick(); }); });
 
     auto* layout = new QVBoxLayout(this);
@@ -92,11 +84,7 @@ void TfilterrepForm::SaveToExcel1Click() { SaveGridToFile(DBGridEhFBase, true, 2
 
 void TfilterrepForm::keyPressEvent(QKeyEvent* event) {
     // The window has no default or cancel button: Enter and Escape press nothing.
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (!TakeEnterAndEscape(event)) QDialog::keyPressEvent(event);
 }
 
 void ShowLastFilteringReport(TfilterrepForm& form) {

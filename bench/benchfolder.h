@@ -1,0 +1,45 @@
+#pragma once
+// A temporary folder for a benchmark's files, made at its first use and
+// removed with everything in it when the benchmark ends; and the input files
+// made once in it.
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+class BenchFolder {
+public:
+    explicit BenchFolder(const std::string& prefix) {
+        std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+        path_ = pattern + "/";
+    }
+    ~BenchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    BenchFolder(const BenchFolder&) = delete;
+    BenchFolder& operator=(const BenchFolder&) = delete;
+    std::string operator/(const std::string& name) const { return path_ + name; }
+
+private:
+    std::string path_;
+};
+
+// The folder of this benchmark executable's files.
+inline BenchFolder& Folder() {
+    static BenchFolder folder("halvicor-bench");
+    return folder;
+}
+
+// The path of `name` in the folder; `make(path)` writes the file at the first request.
+inline const std::string& MadeOnce(const std::string& name, const std::function<void(const std::string&)>& make) {
+    static std::map<std::string, std::string> made;
+    const auto it = made.find(name);
+    if (it != made.end()) return it->second;
+    const std::string path = Folder() / name;
+    make(path);
+    return made.emplace(name, path).first->second;
+}
