@@ -1,7 +1,9 @@
 #pragma once
 // A temporary folder for a benchmark's files, made at its first use and
 // removed with everything in it when the benchmark ends; and the input files
-// made once in it.
+// made once in it. The folder is made in $HALVICOR_BENCH_DIR when that is set
+// (a tmpfs such as /dev/shm takes the disk out of the figures), else in the
+// system's temporary folder.
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -12,7 +14,9 @@
 class BenchFolder {
 public:
     explicit BenchFolder(const std::string& prefix) {
-        std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+        const char* base = std::getenv("HALVICOR_BENCH_DIR");
+        const std::filesystem::path parent = base && *base ? std::filesystem::path(base) : std::filesystem::temp_directory_path();
+        std::string pattern = (parent / (prefix + "-XXXXXX")).string();
         if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
         path_ = pattern + "/";
     }

@@ -2,10 +2,12 @@
 // conditions, with the values a user would set for Pick 4), over every Pick 4
 // combination (10,000 tickets) and over 1,000,000 and 10,000,000 random Pick 4
 // tickets, on 1, 2 and 4 threads and on every core, side by side with a plain
-// scan of the same file (mapped and read through the tickets reader). The run
-// rewrites the tickets file each time, fsync and rename included; the rate is
-// tickets per second. JudgeEveryTicket measures the tests of one ticket without
-// the run's kept verdicts.
+// scan of the same file (mapped and read through the tickets reader) and a
+// plain rewrite of it (the same bytes written beside it and renamed over it,
+// fsync included: the floor of any run). The run rewrites the tickets file
+// each time; the rate is tickets per second. JudgeEveryTicket measures the
+// tests of one ticket without the run's kept verdicts. Set HALVICOR_BENCH_DIR
+// to a tmpfs (/dev/shm) to take the disk out of the figures.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -92,6 +94,19 @@ void Scan(benchmark::State& state) {
     state.counters["tickets/s"] = benchmark::Counter(static_cast<double>(tickets), benchmark::Counter::kIsIterationInvariantRate);
 }
 
+// The floor of every run: the same bytes written beside the file and renamed over it.
+void Rewrite(benchmark::State& state) {
+    const long tickets = state.range(0);
+    const std::string& path = TicketsOf(tickets);
+    for (auto _ : state) {
+        MappedFile map(path);
+        StreamingFileWriter writer(path);
+        writer.write(map.bytes());
+        writer.commit();
+    }
+    state.counters["tickets/s"] = benchmark::Counter(static_cast<double>(tickets), benchmark::Counter::kIsIterationInvariantRate);
+}
+
 void JudgeEveryTicket(benchmark::State& state) {
     const FilteringSnapshot snapshot = EveryPlainKind("");
     TicketJudge judge(snapshot.filters, snapshot.logicRule, {9, 4, {1, 2, 3, 4}});
@@ -119,6 +134,7 @@ void Sizes(benchmark::internal::Benchmark* b, bool withThreads) {
 }  // namespace
 
 BENCHMARK(Scan)->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, false); });
+BENCHMARK(Rewrite)->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, false); });
 BENCHMARK(Run)->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, true); });
 BENCHMARK(JudgeEveryTicket);
 

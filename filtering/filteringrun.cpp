@@ -25,31 +25,79 @@ constexpr size_t kPieceBytes = 1 << 20;
 struct Piece {
     size_t begin = 0;
     size_t end = 0;
-    long long tickets = 0;      // ticket ends ("w") inside it
     long long firstTicket = 0;  // tickets before it in the file
 };
 
 std::vector<Piece> SplitIntoPieces(std::string_view bytes) {
     std::vector<Piece> pieces;
-    long long before = 0;
     for (size_t begin = 0; begin < bytes.size();) {
         size_t end = bytes.size();
         if (bytes.size() - begin > kPieceBytes) {
             const size_t w = bytes.find('w', begin + kPieceBytes);
             if (w != std::string_view::npos) end = w + 1;
         }
-        const long long tickets = static_cast<long long>(CountBytesEqual(bytes.substr(begin, end - begin), 'w'));
-        pieces.push_back({begin, end, tickets, before});
-        before += tickets;
+        pieces.push_back({begin, end, 0});
         begin = end;
     }
     return pieces;
 }
 
+// Sets the tickets before every piece, counting the ticket ends of the pieces on `threads` threads.
+void NumberPieces(std::string_view bytes, std::vector<Piece>& pieces, unsigned threads) {
+    std::vector<long long> tickets(pieces.size());
+    std::atomic<size_t> next{0};
+    const auto count = [&] {
+        for (size_t i; (i = next++) < pieces.size();) {
+            tickets[i] = static_cast<long long>(CountBytesEqual(bytes.substr(pieces[i].begin, pieces[i].end - pieces[i].begin), 'w'));
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (unsigned t = 1; t < threads; ++t) helpers.emplace_back(count);
+    count();
+    for (std::thread& t : helpers) t.join();
+    long long before = 0;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        pieces[i].firstTicket = before;
+        before += tickets[i];
+    }
+}
+
+// Output buffers handed from the testing threads to the writer and back, so
+// that the pieces reuse memory instead of faulting fresh pages in each time.
+class BufferPool {
+public:
+    struct Buffer {
+        std::unique_ptr<char[]> bytes;
+        size_t capacity = 0;
+    };
+    // A buffer of at least `size` bytes.
+    Buffer take(size_t size) {
+        {
+            std::lock_guard lock(mutex_);
+            for (auto it = free_.begin(); it != free_.end(); ++it) {
+                if (it->capacity < size) continue;
+                Buffer buffer = std::move(*it);
+                free_.erase(it);
+                return buffer;
+            }
+        }
+        return {std::unique_ptr<char[]>(new char[size]), size};
+    }
+    void give(Buffer buffer) {
+        std::lock_guard lock(mutex_);
+        free_.push_back(std::move(buffer));
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<Buffer> free_;
+};
+
 // The tested output of one piece.
 struct PieceOutput {
-    std::unique_ptr<char[]> bytes;
+    BufferPool::Buffer buffer;
     size_t size = 0;
+    long long tickets = 0;  // ticket ends in the piece, tested or not
     long long tested = 0;
     long long filteredOut = 0;
     bool aborted = false;
@@ -61,11 +109,11 @@ struct PieceOutput {
 class PieceTester {
 public:
     PieceTester(const FilteringSnapshot& snapshot, std::string_view file, const std::atomic<bool>& abortRequested,
-                const FilteringOptions& options)
+                const FilteringOptions& options, BufferPool& buffers)
         : snapshot_(snapshot),
           judge_(snapshot.filters, snapshot.logicRule,
                  {snapshot.lottery.fromNumber, snapshot.lottery.matchCount, snapshot.lottery.lastDrawnNumbers}),
-          verdicts_(judge_), file_(file), abort_(abortRequested), options_(options) {}
+          verdicts_(judge_), file_(file), abort_(abortRequested), options_(options), buffers_(buffers) {}
 
     void test(const Piece& piece, PieceOutput& out);
     void takeHits(std::vector<long long>& hits) { verdicts_.takeHits(hits); }
@@ -81,6 +129,7 @@ private:
     std::string_view file_;
     const std::atomic<bool>& abort_;
     const FilteringOptions& options_;
+    BufferPool& buffers_;
 };
 
 // Copies tested bytes without their tag letters and page marks. The number
@@ -141,12 +190,14 @@ bool PieceTester::passes(const ScannedTicket& ticket, long long ordinal) {
 void PieceTester::test(const Piece& piece, PieceOutput& out) {
     const char* p = file_.data() + piece.begin;  // start of the ticket being read
     const char* const end = file_.data() + piece.end;
-    out.bytes.reset(new char[(piece.end - piece.begin) + 2 * static_cast<size_t>(piece.tickets) + 1]);
-    char* o = out.bytes.get();
+    // Each ticket end may grow by a tag letter and a page mark: at most three bytes out for one in.
+    const std::string_view bytes(p, static_cast<size_t>(end - p));
+    out.buffer = buffers_.take(bytes.size() + 2 * CountBytesEqual(bytes, 'w') + 1);
+    char* o = out.buffer.bytes.get();
     long long ordinal = piece.firstTicket;  // tickets before the one being read
     long long sinceBlock = 0;
     TicketScanner scanner;
-    scanner.scan(std::string_view(p, static_cast<size_t>(end - p)), [&](const ScannedTicket& ticket) {
+    scanner.scan(bytes, [&](const ScannedTicket& ticket) {
         if (abort_.load(std::memory_order_relaxed)) {
             out.aborted = true;
             return false;
@@ -169,7 +220,8 @@ void PieceTester::test(const Piece& piece, PieceOutput& out) {
     // After an abort the rest keeps its bytes; otherwise what is left is what
     // follows the last ticket end of the file.
     o = out.aborted ? copyUntested(p, end, o, ordinal) : copyTested(p, end, o);
-    out.size = static_cast<size_t>(o - out.bytes.get());
+    out.size = static_cast<size_t>(o - out.buffer.bytes.get());
+    out.tickets = ordinal - piece.firstTicket;
 }
 
 // Tests the pieces on `threads` threads, handing each piece's output to
@@ -178,7 +230,7 @@ void PieceTester::test(const Piece& piece, PieceOutput& out) {
 template <class Write>
 void TestInParallel(const std::vector<Piece>& pieces, unsigned threads, const FilteringSnapshot& snapshot,
                     std::string_view file, const std::atomic<bool>& abortRequested, const FilteringOptions& options,
-                    std::vector<long long>& hits, Write write) {
+                    BufferPool& buffers, std::vector<long long>& hits, Write write) {
     std::mutex mutex;
     std::condition_variable changed;
     std::vector<PieceOutput> outputs(pieces.size());
@@ -190,7 +242,7 @@ void TestInParallel(const std::vector<Piece>& pieces, unsigned threads, const Fi
 
     const auto work = [&](unsigned index) {
         try {
-            PieceTester tester(snapshot, file, abortRequested, options);
+            PieceTester tester(snapshot, file, abortRequested, options, buffers);
             for (;;) {
                 size_t i;
                 {
@@ -289,29 +341,34 @@ FilteringResult RunFiltering(const FilteringSnapshot& snapshot, const std::atomi
     const std::string_view file = map->bytes();
     if (file.empty()) return result;  // nothing to test: the file stays as it is
 
-    const std::vector<Piece> pieces = SplitIntoPieces(file);
+    std::vector<Piece> pieces = SplitIntoPieces(file);
     StreamingFileWriter writer(path);
     std::vector<long long> hits(snapshot.filters.size());
+    long long tickets = 0;
     bool aborted = false;
-    const auto write = [&](const PieceOutput& out) {
-        writer.write(std::string_view(out.bytes.get(), out.size));
+    BufferPool buffers;
+    const auto write = [&](PieceOutput& out) {
+        writer.write(std::string_view(out.buffer.bytes.get(), out.size));
+        buffers.give(std::move(out.buffer));
+        tickets += out.tickets;
         result.ticketsRead += out.tested;
         result.ticketsFilteredOut += out.filteredOut;
         aborted = aborted || out.aborted;
     };
     const unsigned threads = ThreadsFor(options, pieces.size());
     if (threads <= 1) {
-        PieceTester tester(snapshot, file, abortRequested, options);
-        for (const Piece& piece : pieces) {
+        PieceTester tester(snapshot, file, abortRequested, options, buffers);
+        for (Piece& piece : pieces) {
+            piece.firstTicket = tickets;
             PieceOutput out;
             tester.test(piece, out);
             write(out);
         }
         tester.takeHits(hits);
     } else {
-        TestInParallel(pieces, threads, snapshot, file, abortRequested, options, hits, write);
+        NumberPieces(file, pieces, threads);
+        TestInParallel(pieces, threads, snapshot, file, abortRequested, options, buffers, hits, write);
     }
-    const long long tickets = pieces.back().firstTicket + pieces.back().tickets;
     if (tickets % kTicketsPerPage != 0) writer.write("p");
     map.reset();  // unmapped before the file is replaced
     writer.commit();

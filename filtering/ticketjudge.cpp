@@ -1,18 +1,24 @@
 #include "ticketjudge.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "filtering/itemtests.h"
 #include "filtering/positionpick.h"
 
 namespace {
 
-constexpr size_t kFirstTableSize = 1 << 14;
+constexpr size_t kFirstTableSize = 1 << 12;
 constexpr size_t kMaxKeptTickets = 1 << 20;  // beyond this many different tickets, judge every time
 constexpr int kMaxKeyNumbers = 8;
 constexpr int kKeyNumberBits = 7;  // numbers 0 to 127
+// Where the tickets of 0 to 5 digits start in the digit table: 10^0 + ... + 10^(n-1).
+constexpr size_t kDigitKeyOffsets[] = {0, 1, 11, 111, 1111, 11111};
+constexpr size_t kDigitKeys = 111111;
 
-size_t Slot(std::uint64_t key, size_t mask) { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ULL) >> 20) & mask; }
+size_t SlotOf(std::uint64_t key, size_t mask) {
+    return static_cast<size_t>((key * 0x9E3779B97F4A7C15ULL) >> 20) & mask;
+}
 
 }  // namespace
 
@@ -107,8 +113,19 @@ bool TicketJudge::satisfies(size_t index, Numbers ticket) {
 // ---------------------------------------------------------------- verdicts
 
 TicketVerdicts::TicketVerdicts(TicketJudge& judge)
-    : judge_(judge), words_((judge.filterCount() + 63) / 64), table_(kFirstTableSize),
-      satisfied_(judge.filterCount()), unkeptHits_(judge.filterCount()) {}
+    : judge_(judge), words_((judge.filterCount() + 63) / 64), satisfied_(judge.filterCount()),
+      unkeptHits_(judge.filterCount()) {}
+
+bool TicketVerdicts::DigitIndex(Numbers ticket, size_t& index) {
+    if (ticket.size() >= std::size(kDigitKeyOffsets)) return false;
+    size_t value = 0;
+    for (const int n : ticket) {
+        if (static_cast<unsigned>(n) > 9u) return false;
+        value = value * 10 + static_cast<size_t>(n);
+    }
+    index = kDigitKeyOffsets[ticket.size()] + value;
+    return true;
+}
 
 bool TicketVerdicts::KeyOf(Numbers ticket, std::uint64_t& key) {
     if (ticket.size() > kMaxKeyNumbers) return false;
@@ -122,35 +139,33 @@ bool TicketVerdicts::KeyOf(Numbers ticket, std::uint64_t& key) {
     return true;
 }
 
-TicketVerdicts::Entry* TicketVerdicts::find(std::uint64_t key) {
-    const size_t mask = table_.size() - 1;
-    for (size_t slot = Slot(key, mask);; slot = (slot + 1) & mask) {
-        Entry& e = table_[slot];
-        if (e.key == key || e.key == 0) return &e;
+TicketVerdicts::Slot* TicketVerdicts::findSlot(std::uint64_t key) {
+    if (slots_.empty()) slots_.resize(kFirstTableSize);
+    const size_t mask = slots_.size() - 1;
+    for (size_t slot = SlotOf(key, mask);; slot = (slot + 1) & mask) {
+        Slot& s = slots_[slot];
+        if (s.key == key || s.key == 0) return &s;
     }
 }
 
 void TicketVerdicts::grow() {
-    std::vector<Entry> old(table_.size() * 2);
-    old.swap(table_);
-    for (const Entry& e : old) {
-        if (e.key != 0) *find(e.key) = e;
+    std::vector<Slot> old(slots_.size() * 2);
+    old.swap(slots_);
+    for (const Slot& s : old) {
+        if (s.key != 0) *findSlot(s.key) = s;
     }
 }
 
-TicketVerdicts::Entry* TicketVerdicts::insert(std::uint64_t key, Numbers ticket) {
-    const bool passes = judge_.judge(ticket, satisfied_.data());
-    if ((used_ + 1) * 2 > table_.size()) grow();
-    Entry* e = find(key);
-    e->key = key;
-    e->passes = passes;
-    e->bits = static_cast<std::uint32_t>(bits_.size());
+std::uint32_t TicketVerdicts::add(Numbers ticket) {
+    Verdict v;
+    v.passes = judge_.judge(ticket, satisfied_.data());
+    v.bits = static_cast<std::uint32_t>(bits_.size());
     bits_.resize(bits_.size() + words_, 0);
     for (size_t f = 0; f < satisfied_.size(); ++f) {
-        if (satisfied_[f]) bits_[e->bits + f / 64] |= std::uint64_t{1} << (f % 64);
+        if (satisfied_[f]) bits_[v.bits + f / 64] |= std::uint64_t{1} << (f % 64);
     }
-    ++used_;
-    return e;
+    verdicts_.push_back(v);
+    return static_cast<std::uint32_t>(verdicts_.size() - 1) << 1 | (v.passes ? 1 : 0);
 }
 
 bool TicketVerdicts::passUnkept(Numbers ticket) {
@@ -160,24 +175,44 @@ bool TicketVerdicts::passUnkept(Numbers ticket) {
 }
 
 bool TicketVerdicts::pass(Numbers ticket) {
+    // A kept verdict is found as its id times 2, plus 1 when it passes.
+    std::uint32_t found = 0;
+    size_t index = 0;
     std::uint64_t key = 0;
-    if (!KeyOf(ticket, key)) return passUnkept(ticket);
-    Entry* e = find(key);
-    if (e->key == 0) {
-        if (used_ >= kMaxKeptTickets) return passUnkept(ticket);
-        e = insert(key, ticket);
+    if (DigitIndex(ticket, index)) {
+        if (digitIds_.empty()) digitIds_.assign(kDigitKeys, 0);
+        if (digitIds_[index] == 0) {
+            if (verdicts_.size() >= kMaxKeptTickets) return passUnkept(ticket);
+            digitIds_[index] = add(ticket) + 1;  // + 1: 0 marks a ticket not judged yet
+        }
+        found = digitIds_[index] - 1;
+    } else if (KeyOf(ticket, key)) {
+        Slot* s = findSlot(key);
+        if (s->key == 0) {
+            if (verdicts_.size() >= kMaxKeptTickets) return passUnkept(ticket);
+            const std::uint32_t added = add(ticket);
+            if ((usedSlots_ + 1) * 2 > slots_.size()) {
+                grow();
+                s = findSlot(key);
+            }
+            *s = {key, added};
+            ++usedSlots_;
+        }
+        found = s->id;
+    } else {
+        return passUnkept(ticket);
     }
-    ++e->seen;
-    return e->passes;
+    ++verdicts_[found >> 1].seen;
+    return (found & 1) != 0;
 }
 
 void TicketVerdicts::takeHits(std::vector<long long>& hits) {
-    for (Entry& e : table_) {
-        if (e.key == 0 || e.seen == 0) continue;
+    for (Verdict& v : verdicts_) {
+        if (v.seen == 0) continue;
         for (size_t f = 0; f < satisfied_.size(); ++f) {
-            if ((bits_[e.bits + f / 64] >> (f % 64)) & 1) hits[f] += static_cast<long long>(e.seen);
+            if ((bits_[v.bits + f / 64] >> (f % 64)) & 1) hits[f] += static_cast<long long>(v.seen);
         }
-        e.seen = 0;
+        v.seen = 0;
     }
     for (size_t f = 0; f < unkeptHits_.size(); ++f) {
         hits[f] += unkeptHits_[f];

@@ -46,7 +46,10 @@ private:
 };
 
 // The verdicts of a run's different tickets, each judged once, and the hits
-// of every filter counted over the tickets passed through pass().
+// of every filter counted over the tickets passed through pass(). Tickets of up
+// to five digits are found by their digits in a table; other tickets of up to
+// eight numbers below 128 by a hash of their numbers; any other ticket (or any
+// beyond a million different ones) is judged each time.
 class TicketVerdicts {
 public:
     explicit TicketVerdicts(TicketJudge& judge);
@@ -57,23 +60,30 @@ public:
     void takeHits(std::vector<long long>& hits);
 
 private:
-    struct Entry {
-        std::uint64_t key = 0;  // 0: free
-        std::uint64_t seen = 0;
-        std::uint32_t bits = 0;  // first word of the satisfied filters in bits_
+    struct Verdict {
+        std::uint64_t seen = 0;  // tickets with these numbers since the last takeHits()
+        std::uint32_t bits = 0;  // first word of its satisfied filters in bits_
         bool passes = false;
     };
+    struct Slot {
+        std::uint64_t key = 0;  // 0: free
+        std::uint32_t id = 0;  // as add() returns it
+    };
+    static bool DigitIndex(Numbers ticket, size_t& index);
     static bool KeyOf(Numbers ticket, std::uint64_t& key);
-    Entry* find(std::uint64_t key);
-    Entry* insert(std::uint64_t key, Numbers ticket);
+    Slot* findSlot(std::uint64_t key);
     void grow();
+    // Judges the ticket and keeps its verdict; returns its index times 2, plus 1 when it passes.
+    std::uint32_t add(Numbers ticket);
     bool passUnkept(Numbers ticket);
 
     TicketJudge& judge_;
-    size_t words_;  // 64-bit words of satisfied flags per entry
-    std::vector<Entry> table_;
-    size_t used_ = 0;
+    size_t words_;                        // 64-bit words of satisfied flags per verdict
+    std::vector<std::uint32_t> digitIds_; // by DigitIndex: add()'s answer + 1, 0 when not judged yet
+    std::vector<Slot> slots_;             // open addressing, by KeyOf
+    size_t usedSlots_ = 0;
+    std::vector<Verdict> verdicts_;
     std::vector<std::uint64_t> bits_;
     std::vector<std::uint8_t> satisfied_;
-    std::vector<long long> unkeptHits_;  // hits of tickets that have no entry
+    std::vector<long long> unkeptHits_;  // hits of tickets judged each time
 };
