@@ -26,6 +26,7 @@ struct Piece {
     size_t begin = 0;
     size_t end = 0;
     long long firstTicket = 0;  // tickets before it in the file
+    long long tickets = -1;     // its ticket ends, once counted
 };
 
 std::vector<Piece> SplitIntoPieces(std::string_view bytes) {
@@ -36,7 +37,7 @@ std::vector<Piece> SplitIntoPieces(std::string_view bytes) {
             const size_t w = bytes.find('w', begin + kPieceBytes);
             if (w != std::string_view::npos) end = w + 1;
         }
-        pieces.push_back({begin, end, 0});
+        pieces.push_back({begin, end});
         begin = end;
     }
     return pieces;
@@ -44,11 +45,11 @@ std::vector<Piece> SplitIntoPieces(std::string_view bytes) {
 
 // Sets the tickets before every piece, counting the ticket ends of the pieces on `threads` threads.
 void NumberPieces(std::string_view bytes, std::vector<Piece>& pieces, unsigned threads) {
-    std::vector<long long> tickets(pieces.size());
     std::atomic<size_t> next{0};
     const auto count = [&] {
         for (size_t i; (i = next++) < pieces.size();) {
-            tickets[i] = static_cast<long long>(CountBytesEqual(bytes.substr(pieces[i].begin, pieces[i].end - pieces[i].begin), 'w'));
+            Piece& piece = pieces[i];
+            piece.tickets = static_cast<long long>(CountBytesEqual(bytes.substr(piece.begin, piece.end - piece.begin), 'w'));
         }
     };
     std::vector<std::thread> helpers;
@@ -58,7 +59,7 @@ void NumberPieces(std::string_view bytes, std::vector<Piece>& pieces, unsigned t
     long long before = 0;
     for (size_t i = 0; i < pieces.size(); ++i) {
         pieces[i].firstTicket = before;
-        before += tickets[i];
+        before += pieces[i].tickets;
     }
 }
 
@@ -190,9 +191,10 @@ bool PieceTester::passes(const ScannedTicket& ticket, long long ordinal) {
 void PieceTester::test(const Piece& piece, PieceOutput& out) {
     const char* p = file_.data() + piece.begin;  // start of the ticket being read
     const char* const end = file_.data() + piece.end;
-    // Each ticket end may grow by a tag letter and a page mark: at most three bytes out for one in.
     const std::string_view bytes(p, static_cast<size_t>(end - p));
-    out.buffer = buffers_.take(bytes.size() + 2 * CountBytesEqual(bytes, 'w') + 1);
+    // A ticket end may gain a tag letter and a page mark.
+    const long long tickets = piece.tickets >= 0 ? piece.tickets : static_cast<long long>(CountBytesEqual(bytes, 'w'));
+    out.buffer = buffers_.take(bytes.size() + 2 * static_cast<size_t>(tickets) + 1);
     char* o = out.buffer.bytes.get();
     long long ordinal = piece.firstTicket;  // tickets before the one being read
     long long sinceBlock = 0;
