@@ -344,7 +344,7 @@ FilteringResult RunFiltering(const FilteringSnapshot& snapshot, const std::atomi
     if (file.empty()) return result;  // nothing to test: the file stays as it is
 
     std::vector<Piece> pieces = SplitIntoPieces(file);
-    StreamingFileWriter writer(path);
+    AtomicFileWriter writer(path);  // pieces of a megabyte and more go straight through
     std::vector<long long> hits(snapshot.filters.size());
     long long tickets = 0;
     bool aborted = false;
