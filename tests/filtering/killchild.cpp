@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
     if (argc != 2) return 2;
     try {
         const std::atomic<bool> noAbort{false};
-        RunFiltering(KillTestSnapshot(argv[1]), noAbort, KillTestOptions());
+        RunFiltering(KillTestSnapshot(argv[1]), noAbort);
     } catch (const std::exception& e) {
         std::cerr << e.what() << "\n";
         return 1;

@@ -17,9 +17,3 @@ inline FilteringSnapshot KillTestSnapshot(const std::string& ticketsFile) {
     snapshot.lottery.matchCount = 4;
     return snapshot;
 }
-
-inline FilteringOptions KillTestOptions() {
-    FilteringOptions options;
-    options.threads = 2;
-    return options;
-}

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <random>
 #include <signal.h>
@@ -37,6 +38,11 @@ int WaitFor(pid_t pid) {
     return status;
 }
 
+// Puts the old file back between two kills (no child runs then; no need to sync it to the disk).
+void Restore(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
 std::string Pick4Tickets(int count) {
     std::string bytes;
     for (int i = 0; i < count; ++i) {
@@ -52,17 +58,17 @@ TEST(KilledRun, LeavesTheOldOrTheCompleteNewFile) {
     const fs::path dir = fs::temp_directory_path() / ("halvicor-kill-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const std::string ticketsFile = (dir / "Tickets.Txt").string();
-    const std::string before = Pick4Tickets(60000);
+    const std::string before = Pick4Tickets(20000);
 
     // The complete new file, from the same run in this process.
-    ReplaceFileAtomically(ticketsFile, before);
+    Restore(ticketsFile, before);
     const std::atomic<bool> noAbort{false};
-    RunFiltering(KillTestSnapshot(ticketsFile), noAbort, KillTestOptions());
+    RunFiltering(KillTestSnapshot(ticketsFile), noAbort);
     const std::string after = ReadWholeFile(ticketsFile);
     ASSERT_NE(after, before);
 
     // How long a whole child run takes, to spread the kills over it.
-    ReplaceFileAtomically(ticketsFile, before);
+    Restore(ticketsFile, before);
     const auto started = std::chrono::steady_clock::now();
     const pid_t whole = StartChild(ticketsFile);
     ASSERT_GT(whole, 0);
@@ -74,8 +80,9 @@ TEST(KilledRun, LeavesTheOldOrTheCompleteNewFile) {
 
     std::mt19937 random(20240611);
     int oldFiles = 0, newFiles = 0;
+    std::vector<std::string> scratch;  // left by killed runs for the start-up cleanup
     for (int i = 0; i < 100; ++i) {
-        ReplaceFileAtomically(ticketsFile, before);
+        Restore(ticketsFile, before);
         const pid_t pid = StartChild(ticketsFile);
         ASSERT_GT(pid, 0);
         std::this_thread::sleep_for(std::chrono::microseconds(random() % span));
@@ -84,16 +91,18 @@ TEST(KilledRun, LeavesTheOldOrTheCompleteNewFile) {
         const std::string now = ReadWholeFile(ticketsFile);
         ASSERT_TRUE(now == before || now == after) << "kill " << i << ": a file of " << now.size() << " bytes";
         (now == before ? oldFiles : newFiles) += 1;
-    }
-    std::vector<std::string> scratch;
-    for (const auto& e : fs::directory_iterator(dir)) {
-        if (e.path().filename() != "Tickets.Txt") scratch.push_back(e.path().filename().string());
+        // Taken away as the cleanup would, so that their unsynced bytes do not slow the next runs.
+        for (const auto& e : fs::directory_iterator(dir)) {
+            if (e.path().filename() == "Tickets.Txt") continue;
+            scratch.push_back(e.path().filename().string());
+            fs::remove(e.path());
+        }
     }
     std::cout << "kills leaving the old file: " << oldFiles << ", the new file: " << newFiles
               << "; scratch files left for the start-up cleanup: " << scratch.size() << "\n";
     for (const std::string& name : scratch) {
         std::cout << "  " << name << "\n";
-        EXPECT_NE(name.find("Tickets.Txt.new-"), std::string::npos) << "only the run's own scratch files";
+        EXPECT_EQ(name.rfind("Tickets.Txt.new-", 0), 0u) << "only the run's own scratch files";
     }
     fs::remove_all(dir);
 }
