@@ -1,14 +1,22 @@
 #pragma once
-// A temporary folder for one benchmark run, removed at the end.
+// A temporary folder for a benchmark's files, made at its first use and
+// removed with everything in it when the benchmark ends; and the input files
+// made once in it. The folder is made in $HALVICOR_BENCH_DIR when that is set
+// (a tmpfs such as /dev/shm takes the disk out of the figures), else in the
+// system's temporary folder.
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <stdexcept>
 #include <string>
 
 class BenchFolder {
 public:
     explicit BenchFolder(const std::string& prefix) {
-        std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+        const char* base = std::getenv("HALVICOR_BENCH_DIR");
+        const std::filesystem::path parent = base && *base ? std::filesystem::path(base) : std::filesystem::temp_directory_path();
+        std::string pattern = (parent / (prefix + "-XXXXXX")).string();
         if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
         path_ = pattern + "/";
     }
@@ -23,3 +31,19 @@ public:
 private:
     std::string path_;
 };
+
+// The folder of this benchmark executable's files.
+inline BenchFolder& Folder() {
+    static BenchFolder folder("halvicor-bench");
+    return folder;
+}
+
+// The path of `name` in the folder; `make(path)` writes the file at the first request.
+inline const std::string& MadeOnce(const std::string& name, const std::function<void(const std::string&)>& make) {
+    static std::map<std::string, std::string> made;
+    const auto it = made.find(name);
+    if (it != made.end()) return it->second;
+    const std::string path = Folder() / name;
+    make(path);
+    return made.emplace(name, path).first->second;
+}

@@ -22,11 +22,6 @@ namespace {
 
 constexpr long kTicketsRead = 10000;
 
-BenchFolder& Folder() {
-    static BenchFolder folder("halvicor-bonus-bench");
-    return folder;
-}
-
 // 10,000 random Pick 4 tickets, one in three tagged.
 const std::string& Pristine() {
     static const std::string path = [] {

@@ -24,11 +24,6 @@ namespace {
 
 constexpr long kTickets = 10000000;
 
-BenchFolder& Folder() {
-    static BenchFolder folder("halvicor-output-bench");
-    return folder;
-}
-
 const std::string& TicketsFile() {
     static const std::string path = [] {
         const std::string file = Folder() / "Tickets.Txt";

@@ -12,8 +12,8 @@
 #include <random>
 #include <string>
 
-#include "platform/database.h"
 #include "benchfolder.h"
+#include "platform/database.h"
 #include "platform/textfile.h"
 #include "tickets/ticketlistfiles.h"
 #include "tickets/ticketsfile.h"
@@ -23,36 +23,24 @@
 
 namespace {
 
-BenchFolder& Folder() {
-    static BenchFolder folder("halvicor-tickets-bench");
-    return folder;
-}
-
 // The pristine tickets file of n random Pick 4 tickets, one in three tagged.
 const std::string& TicketsOf(long n) {
-    static std::map<long, std::string> made;
-    auto it = made.find(n);
-    if (it != made.end()) return it->second;
-    const std::string path = Folder() / ("tickets-" + std::to_string(n) + ".Txt");
-    std::mt19937 rng(static_cast<unsigned>(n));
-    TicketsFileWriter writer(path);
-    int numbers[4];
-    for (long i = 0; i < n; ++i) {
-        for (int& d : numbers) d = static_cast<int>(rng() % 10);
-        writer.addTicket(numbers, 4, rng() % 3 == 0);
-    }
-    writer.commit();
-    return made.emplace(n, path).first->second;
+    return MadeOnce("tickets-" + std::to_string(n) + ".Txt", [n](const std::string& path) {
+        std::mt19937 rng(static_cast<unsigned>(n));
+        TicketsFileWriter writer(path);
+        int numbers[4];
+        for (long i = 0; i < n; ++i) {
+            for (int& d : numbers) d = static_cast<int>(rng() % 10);
+            writer.addTicket(numbers, 4, rng() % 3 == 0);
+        }
+        writer.commit();
+    });
 }
 
 // Its ticket text, for the import.
 const std::string& TextOf(long n) {
-    static std::map<long, std::string> made;
-    auto it = made.find(n);
-    if (it != made.end()) return it->second;
-    const std::string path = Folder() / ("text-" + std::to_string(n) + ".txt");
-    TicketsFileToText(TicketsOf(n), path);
-    return made.emplace(n, path).first->second;
+    return MadeOnce("text-" + std::to_string(n) + ".txt",
+                    [n](const std::string& path) { TicketsFileToText(TicketsOf(n), path); });
 }
 
 long long SizeOf(const std::string& path) { return FileSize(path); }

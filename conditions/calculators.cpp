@@ -87,15 +87,6 @@ ValueList DigitValues(const DrawingHistory& h, DrawingRange r, int digit, int nu
 bool IsOdd(long long n) { return n % 2 != 0; }
 bool IsEven(long long n) { return n % 2 == 0; }
 
-// The unit digit by the rule: 0 to 9 count as themselves, a number of
-// 10 or more as the second character of its decimal text (a negative number,
-// which no drawing holds, counts as itself).
-int UnitDigit(int n) {
-    if (n < 10) return n;
-    while (n >= 100) n /= 10;
-    return n % 10;
-}
-
 template <class Pred>
 long long CountIf(const IntList& picked, Pred pred) {
     long long count = 0;
@@ -114,17 +105,6 @@ long long SumIf(const IntList& picked, Pred pred) {
 
 long long Sum(const IntList& picked) {
     return SumIf(picked, [](int) { return true; });
-}
-
-// Digital root: the decimal digits summed until one digit is left (0 stays 0).
-long long RootSum(long long sum) {
-    if (sum < 0) sum = -sum;  // no drawing gives one; keeps the loop finite
-    while (sum >= 10) {
-        long long digits = 0;
-        for (; sum > 0; sum /= 10) digits += sum % 10;
-        sum = digits;
-    }
-    return sum;
 }
 
 // Number of different entries of a small list, through a reused scratch list.
@@ -225,7 +205,7 @@ ValueList CalcUnitsCountSeries(const DrawingHistory& h, DrawingRange r, const In
     return PickedValues(h, r, p, [k](const IntList& a) { return CountIf(a, [k](int n) { return n == k; }); });
 }
 ValueList CalcRootSumSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
-    return PickedValues(h, r, p, [](const IntList& a) { return RootSum(Sum(a)); });
+    return PickedValues(h, r, p, [](const IntList& a) { return DigitalRoot(Sum(a)); });
 }
 
 ValueList CalcSuccessiveSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {

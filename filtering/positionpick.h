@@ -1,5 +1,5 @@
 #pragma once
-// The position pick and the prime test: two small stateless
+// The position pick, the prime test and the digit rules: small stateless
 // helpers that the filtering run, the condition value calculators and the
 // statistics share. Plain C++, re-entrant.
 #include <span>
@@ -12,8 +12,18 @@
 IntList PickByPositions(const IntList& numbers, const IntList& positions);
 
 // The same pick into a list the caller keeps (cleared first), so that a loop
-// over many drawings reuses one buffer.
+// over many drawings or tickets reuses one buffer.
 void PickByPositionsInto(std::span<const int> numbers, const IntList& positions, IntList& picked);
+
+// The units digit as the condition kinds read it: a number below 10 counts as
+// itself, a larger one as the second character of its decimal text (its units
+// digit from 10 to 99).
+int UnitDigit(int n);
+
+// The digital root: the decimal digits of the sum added up until one digit is
+// left (0 stays 0; 38 gives 11, then 2). A negative sum, which no drawing or
+// ticket gives, is taken without its sign.
+long long DigitalRoot(long long sum);
 
 // True when n is prime: false for 1 and for every even n (0 included), true
 // for 2, else true when no d with 2 <= d < n divides n. No caller passes a

@@ -121,6 +121,18 @@ CREATE TABLE nsStat (
 );
 -- END tables of the winnings check and the tickets numbers statistics
 
+-- BEGIN tables of the filtering run
+-- The report of the last finished filtering run: one row per filter (its
+-- number, caption and the tickets that did not satisfy it), a separator row,
+-- then "Total Selected", "Total Tickets", "Total Passed" and "Total Filtered
+-- Out" (no number). Written and read by position, as text, in insertion order.
+CREATE TABLE FilterReport (
+  Filter_No   TEXT,
+  Filter_Name TEXT,
+  Tickets     TEXT
+);
+-- END tables of the filtering run
+
 -- BEGIN shipped filters rows
 -- One row per condition kind: ID, Checked, Condition_Caption, Condition, Condition_Type,
 -- Condition_Tag, Condition_Memo, IncludePos, HoldRemove, Condition_Name, Remark.

@@ -1,0 +1,91 @@
+#include "recordbuild.h"
+
+#include "filtering/memoparsers.h"
+#include "platform/convert.h"
+#include "platform/database.h"
+
+namespace {
+
+// The memo parser a storage type "3" row gets by its caption, run on the
+// record; a caption that none serves leaves the record without items.
+void ParseGroupKindMemo(const FilterRowTexts& row, TFilters_Structure& r) {
+    const std::string& caption = row.caption;
+    if (caption == "Range Filter" || caption == "Number Groups Filter" || caption == "Multiple Filter" ||
+        caption == "Hot-Cold Filter" || caption.starts_with("Div")) {
+        ParseGroupsMemo(row.memo, r.ItemNumbers, r.ItemPositions, r.ItemValues, r.ItemLogic);
+    } else if (caption == "Must Contain the Numbers") {
+        ParseMustContainMemo(row.memo, r.ItemNumbers, r.ItemPositions, r.ItemLogic);
+    } else if (caption == "Locked Numbers") {
+        ParseLockedNumbersMemo(row.memo, r.ItemKinds, r.ItemNumbers, r.ItemPositions, r.ItemValues, r.ItemLogic);
+    } else if (caption == "Delete History Drawings") {
+        ParseDeleteHistoryMemo(row.memo, r.ItemNumbers, r.Positions);
+    }
+}
+
+// Runs a guarded step: any failure in it stops the build with the row's
+// format error message.
+template <class Step>
+void Guarded(const FilterRowTexts& row, Step step) {
+    try {
+        step();
+    } catch (const std::exception&) {
+        throw FilterBuildStop(ConditionFormatErrorMessage(row.caption));
+    }
+}
+
+// The members every storage type sets the same way.
+void SetCommonMembers(const FilterRowTexts& row, TFilters_Structure& r) {
+    r.Caption = row.caption;
+    r.ConditionType = StrToInt(row.conditionType);
+    r.Kind = StrToInt(row.tag);
+    r.Hits = 0;
+    r.HoldRemove = row.holdRemove == "1" ? 1 : 0;
+}
+
+}  // namespace
+
+std::string EmptyConditionMessage(const std::string& caption) {
+    return "Filter Name: [" + caption + "] condition is empty!";
+}
+
+std::string ConditionFormatErrorMessage(const std::string& caption) {
+    return "Filter Name: [" + caption + "] condition formate error!";
+}
+
+void BuildFiltersList(const std::vector<FilterRowTexts>& rows, TFiltersList& list) {
+    list.clear();
+    for (const FilterRowTexts& row : rows) {
+        const std::string& type = row.conditionType;
+        if (type != "1" && type != "2" && type != "3") continue;
+        if (row.condition.empty()) throw FilterBuildStop(EmptyConditionMessage(row.caption));
+        TFilters_Structure r;
+        if (type == "1") {
+            Guarded(row, [&] { r.AllowedValues = ParseNumberList(row.condition); });
+            SetCommonMembers(row, r);
+            r.Positions = ParseNumberList(row.includePos);
+        } else if (type == "2") {
+            Guarded(row, [&] {
+                const int kind = StrToInt(row.tag);
+                ParseAdvCondition(kind, row.memo, r.ItemKinds, r.ItemPositions, r.ItemValues, r.ItemLogic);
+            });
+            SetCommonMembers(row, r);
+        } else {
+            Guarded(row, [&] { ParseGroupKindMemo(row, r); });
+            SetCommonMembers(row, r);
+        }
+        list.push_back(std::move(r));
+    }
+}
+
+std::vector<FilterRowTexts> ReadCheckedFilterRows(Dataset& query) {
+    query.close();
+    query.setSql("select * from Filters where Checked='1' order by ID, rowid");
+    query.open();
+    std::vector<FilterRowTexts> rows;
+    for (query.first(); !query.eof(); query.next()) {
+        rows.push_back({query.asString("Condition_Type"), query.asString("Condition"),
+                        query.asString("Condition_Caption"), query.asString("Condition_Tag"),
+                        query.asString("IncludePos"), query.asString("HoldRemove"), query.asString("Condition_Memo")});
+    }
+    return rows;
+}

@@ -1,0 +1,221 @@
+#include "ticketjudge.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "filtering/itemtests.h"
+#include "filtering/positionpick.h"
+
+namespace {
+
+constexpr size_t kFirstTableSize = 1 << 12;
+constexpr size_t kMaxKeptTickets = 1 << 20;  // beyond this many different tickets, judge every time
+constexpr int kMaxKeyNumbers = 8;
+constexpr int kKeyNumberBits = 7;  // numbers 0 to 127
+// Where the tickets of 0 to 5 digits start in the digit table: 10^0 + ... + 10^(n-1).
+constexpr size_t kDigitKeyOffsets[] = {0, 1, 11, 111, 1111, 11111};
+constexpr size_t kDigitKeys = 111111;
+
+size_t SlotOf(std::uint64_t key, size_t mask) {
+    return static_cast<size_t>((key * 0x9E3779B97F4A7C15ULL) >> 20) & mask;
+}
+
+}  // namespace
+
+TicketJudge::TicketJudge(const TFiltersList& filters, IntList logicRule, JudgeLottery lottery)
+    : filters_(filters), logicRule_(std::move(logicRule)), lottery_(std::move(lottery)) {
+    for (const TFilters_Structure& f : filters_) {
+        const auto same = std::find_if(picks_.begin(), picks_.end(), [&](const IntList* p) { return *p == f.Positions; });
+        pickOf_.push_back(static_cast<size_t>(same - picks_.begin()));
+        if (same == picks_.end()) picks_.push_back(&f.Positions);
+    }
+    picked_.resize(picks_.size());
+    pickedValid_.resize(picks_.size());
+}
+
+Numbers TicketJudge::picked(size_t f, Numbers ticket) {
+    const size_t pick = pickOf_[f];
+    if (!pickedValid_[pick]) {
+        PickByPositionsInto(ticket, *picks_[pick], picked_[pick]);
+        pickedValid_[pick] = 1;
+    }
+    return picked_[pick];
+}
+
+bool TicketJudge::judge(Numbers ticket, std::uint8_t* satisfied) {
+    std::fill(pickedValid_.begin(), pickedValid_.end(), 0);
+    long long count = 0;
+    for (size_t i = 0; i < filters_.size(); ++i) {
+        satisfied[i] = satisfies(i, ticket) ? 1 : 0;
+        count += satisfied[i];
+    }
+    return LogicRuleSatisfied(count, static_cast<long long>(filters_.size()), logicRule_);
+}
+
+bool TicketJudge::satisfies(size_t index, Numbers ticket) {
+    const TFilters_Structure& f = filters_[index];
+    const auto picked = [&] { return this->picked(index, ticket); };
+    const Numbers allowed = f.AllowedValues;
+    bool passed = false;
+    switch (f.Kind) {
+        case 1: passed = TestOddCount(picked(), allowed); break;
+        case 2: passed = TestEvenCount(picked(), allowed); break;
+        case 3: passed = TestHighCount(picked(), allowed, lottery_.fromNumber); break;
+        case 4: passed = TestLowCount(picked(), allowed); break;
+        case 5: passed = TestPrimeCount(picked(), allowed); break;
+        case 6: passed = TestNumberSum(picked(), allowed); break;
+        case 7: passed = TestAverageValue(picked(), allowed); break;
+        case 8: passed = TestUnitNumberSum(picked(), allowed); break;
+        case 9: passed = TestUnitNumberDifferent(picked(), allowed); break;
+        case 10: passed = TestSuccessive(picked(), allowed); break;
+        case 11: passed = TestSuccessiveGroups(picked(), allowed); break;
+        case 12: passed = TestOddSuccessive(picked(), allowed); break;
+        case 13: passed = TestEvenSuccessive(picked(), allowed); break;
+        case 14: passed = TestMinimumNumber(picked(), allowed); break;
+        case 15: passed = TestMaximumNumber(picked(), allowed); break;
+        case 16: passed = TestFirstLastDistance(picked(), allowed); break;
+        case 17: passed = TestMaxDistance(picked(), allowed); break;
+        case 18: passed = TestSmallestDistance(picked(), allowed); break;
+        case 19: passed = TestDifferentDistance(picked(), allowed); break;
+        case 20: passed = TestAC(picked(), allowed); break;
+        case 21: passed = TestSameLastDrawn(picked(), allowed, lottery_.lastDrawnNumbers); break;
+        case 22:
+            passed = TestAdvNumberCount(ticket, f.ItemKinds, f.ItemPositions, f.ItemValues, f.ItemLogic,
+                                        lottery_.fromNumber);
+            break;
+        case 23:
+            passed = TestAdvNumberSum(ticket, f.ItemKinds, f.ItemPositions, f.ItemValues, f.ItemLogic,
+                                      lottery_.fromNumber);
+            break;
+        case 24: passed = TestSuccessiveNumberFilter(ticket, f.ItemKinds, f.ItemPositions, f.ItemValues, f.ItemLogic); break;
+        case 25: case 26: case 29: case 30: case 31: case 32: case 33: case 34: case 35: case 36: case 37: case 39:
+            passed = TestNumberGroups(ticket, f.ItemNumbers, f.ItemPositions, f.ItemValues, f.ItemLogic);
+            break;
+        case 27: passed = TestMustContain(ticket, f.ItemNumbers, f.ItemPositions, f.ItemLogic); break;
+        case 28:
+            passed = TestLockedNumbers(ticket, f.ItemKinds, f.ItemPositions, f.ItemNumbers, f.ItemValues, f.ItemLogic);
+            break;
+        case 38: passed = TestNotInHistory(ticket, f.ItemNumbers, f.Positions); break;
+        case 41: passed = TestPosition1Digit(ticket, allowed); break;
+        case 42: passed = TestHundredDigit(ticket, allowed, lottery_.matchCount); break;
+        case 43: passed = TestTenDigit(ticket, allowed, lottery_.matchCount); break;
+        case 44: passed = TestUnitDigit(ticket, allowed, lottery_.matchCount); break;
+        case 45: passed = TestDifferentNumberCount(picked(), allowed); break;
+        case 46: case 47: case 48: case 49: case 50: case 51: case 52: case 53: case 54: case 55:
+            passed = TestUnitsCount(picked(), allowed, f.Kind - 46);
+            break;
+        case 56: passed = TestRootSum(picked(), allowed); break;
+        default: return false;  // no test for this kind: never satisfied
+    }
+    return passed == (f.HoldRemove == 1);
+}
+
+// ---------------------------------------------------------------- verdicts
+
+TicketVerdicts::TicketVerdicts(TicketJudge& judge)
+    : judge_(judge), words_((judge.filterCount() + 63) / 64), satisfied_(judge.filterCount()),
+      unkeptHits_(judge.filterCount()) {}
+
+bool TicketVerdicts::DigitIndex(Numbers ticket, size_t& index) {
+    if (ticket.size() >= std::size(kDigitKeyOffsets)) return false;
+    size_t value = 0;
+    for (const int n : ticket) {
+        if (static_cast<unsigned>(n) > 9u) return false;
+        value = value * 10 + static_cast<size_t>(n);
+    }
+    index = kDigitKeyOffsets[ticket.size()] + value;
+    return true;
+}
+
+bool TicketVerdicts::KeyOf(Numbers ticket, std::uint64_t& key) {
+    if (ticket.size() > kMaxKeyNumbers) return false;
+    key = ticket.size() + 1;  // never 0
+    int shift = 4;
+    for (const int n : ticket) {
+        if (n < 0 || n >= (1 << kKeyNumberBits)) return false;
+        key |= static_cast<std::uint64_t>(n) << shift;
+        shift += kKeyNumberBits;
+    }
+    return true;
+}
+
+TicketVerdicts::Slot* TicketVerdicts::findSlot(std::uint64_t key) {
+    if (slots_.empty()) slots_.resize(kFirstTableSize);
+    const size_t mask = slots_.size() - 1;
+    for (size_t slot = SlotOf(key, mask);; slot = (slot + 1) & mask) {
+        Slot& s = slots_[slot];
+        if (s.key == key || s.key == 0) return &s;
+    }
+}
+
+void TicketVerdicts::grow() {
+    std::vector<Slot> old(slots_.size() * 2);
+    old.swap(slots_);
+    for (const Slot& s : old) {
+        if (s.key != 0) *findSlot(s.key) = s;
+    }
+}
+
+std::uint32_t TicketVerdicts::add(Numbers ticket) {
+    Verdict v;
+    v.passes = judge_.judge(ticket, satisfied_.data());
+    v.bits = static_cast<std::uint32_t>(bits_.size());
+    bits_.resize(bits_.size() + words_, 0);
+    for (size_t f = 0; f < satisfied_.size(); ++f) {
+        if (satisfied_[f]) bits_[v.bits + f / 64] |= std::uint64_t{1} << (f % 64);
+    }
+    verdicts_.push_back(v);
+    return static_cast<std::uint32_t>(verdicts_.size() - 1) << 1 | (v.passes ? 1 : 0);
+}
+
+bool TicketVerdicts::passUnkept(Numbers ticket) {
+    const bool passes = judge_.judge(ticket, satisfied_.data());
+    for (size_t f = 0; f < satisfied_.size(); ++f) unkeptHits_[f] += satisfied_[f];
+    return passes;
+}
+
+bool TicketVerdicts::pass(Numbers ticket) {
+    // A kept verdict is found as its id times 2, plus 1 when it passes.
+    std::uint32_t found = 0;
+    size_t index = 0;
+    std::uint64_t key = 0;
+    if (DigitIndex(ticket, index)) {
+        if (digitIds_.empty()) digitIds_.assign(kDigitKeys, 0);
+        if (digitIds_[index] == 0) {
+            if (verdicts_.size() >= kMaxKeptTickets) return passUnkept(ticket);
+            digitIds_[index] = add(ticket) + 1;  // + 1: 0 marks a ticket not judged yet
+        }
+        found = digitIds_[index] - 1;
+    } else if (KeyOf(ticket, key)) {
+        Slot* s = findSlot(key);
+        if (s->key == 0) {
+            if (verdicts_.size() >= kMaxKeptTickets) return passUnkept(ticket);
+            const std::uint32_t added = add(ticket);
+            if ((usedSlots_ + 1) * 2 > slots_.size()) {
+                grow();
+                s = findSlot(key);
+            }
+            *s = {key, added};
+            ++usedSlots_;
+        }
+        found = s->id;
+    } else {
+        return passUnkept(ticket);
+    }
+    ++verdicts_[found >> 1].seen;
+    return (found & 1) != 0;
+}
+
+void TicketVerdicts::takeHits(std::vector<long long>& hits) {
+    for (Verdict& v : verdicts_) {
+        if (v.seen == 0) continue;
+        for (size_t f = 0; f < satisfied_.size(); ++f) {
+            if ((bits_[v.bits + f / 64] >> (f % 64)) & 1) hits[f] += static_cast<long long>(v.seen);
+        }
+        v.seen = 0;
+    }
+    for (size_t f = 0; f < unkeptHits_.size(); ++f) {
+        hits[f] += unkeptHits_[f];
+        unkeptHits_[f] = 0;
+    }
+}

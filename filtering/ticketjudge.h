@@ -1,0 +1,89 @@
+#pragma once
+// Judging one ticket in a filtering run: each filter's test chosen by its kind,
+// its HoldRemove flag applied, and the satisfied filters combined by the run's
+// logic rule. A ticket's verdict depends on its numbers only, so a run keeps
+// the verdict of every different ticket it has seen (TicketVerdicts) and tests
+// each one once. Plain C++; one object per thread.
+#include <cstdint>
+#include <vector>
+
+#include "app/numberlist.h"
+#include "filtering/filterrecord.h"
+#include "filtering/tickettests.h"
+
+// What the tests need of the lottery, besides the ticket.
+struct JudgeLottery {
+    int fromNumber = 9;
+    int matchCount = 4;
+    IntList lastDrawnNumbers;
+};
+
+class TicketJudge {
+public:
+    TicketJudge(const TFiltersList& filters, IntList logicRule, JudgeLottery lottery);
+
+    size_t filterCount() const { return filters_.size(); }
+    // Sets satisfied[i] to 1 or 0 for every filter i and returns whether the
+    // ticket passes the logic rule. Exceptions of a test go through.
+    bool judge(Numbers ticket, std::uint8_t* satisfied);
+
+private:
+    // Whether the ticket satisfies filter `f` (an index into the filters): its
+    // test's answer read through HoldRemove; a kind without a test is never
+    // satisfied.
+    bool satisfies(size_t f, Numbers ticket);
+    // The numbers of the current ticket at a filter's positions. Filters that
+    // look at the same positions share one pick per ticket.
+    Numbers picked(size_t f, Numbers ticket);
+
+    const TFiltersList& filters_;
+    IntList logicRule_;
+    JudgeLottery lottery_;
+    std::vector<size_t> pickOf_;        // per filter: its entry in picks_
+    std::vector<const IntList*> picks_; // the different position lists
+    std::vector<IntList> picked_;       // per entry of picks_: the current ticket's pick
+    std::vector<std::uint8_t> pickedValid_;
+};
+
+// The verdicts of a run's different tickets, each judged once, and the hits
+// of every filter counted over the tickets passed through pass(). Tickets of up
+// to five digits are found by their digits in a table; other tickets of up to
+// eight numbers below 128 by a hash of their numbers; any other ticket (or any
+// beyond a million different ones) is judged each time.
+class TicketVerdicts {
+public:
+    explicit TicketVerdicts(TicketJudge& judge);
+
+    // Whether the ticket passes; counts the filters it satisfies.
+    bool pass(Numbers ticket);
+    // Adds the hits counted so far to `hits` (one entry per filter) and starts again from 0.
+    void takeHits(std::vector<long long>& hits);
+
+private:
+    struct Verdict {
+        std::uint64_t seen = 0;  // tickets with these numbers since the last takeHits()
+        std::uint32_t bits = 0;  // first word of its satisfied filters in bits_
+        bool passes = false;
+    };
+    struct Slot {
+        std::uint64_t key = 0;  // 0: free
+        std::uint32_t id = 0;  // as add() returns it
+    };
+    static bool DigitIndex(Numbers ticket, size_t& index);
+    static bool KeyOf(Numbers ticket, std::uint64_t& key);
+    Slot* findSlot(std::uint64_t key);
+    void grow();
+    // Judges the ticket and keeps its verdict; returns its index times 2, plus 1 when it passes.
+    std::uint32_t add(Numbers ticket);
+    bool passUnkept(Numbers ticket);
+
+    TicketJudge& judge_;
+    size_t words_;                        // 64-bit words of satisfied flags per verdict
+    std::vector<std::uint32_t> digitIds_; // by DigitIndex: add()'s answer + 1, 0 when not judged yet
+    std::vector<Slot> slots_;             // open addressing, by KeyOf
+    size_t usedSlots_ = 0;
+    std::vector<Verdict> verdicts_;
+    std::vector<std::uint64_t> bits_;
+    std::vector<std::uint8_t> satisfied_;
+    std::vector<long long> unkeptHits_;  // hits of tickets judged each time
+};

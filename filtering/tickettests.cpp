@@ -1,0 +1,243 @@
+#include "tickettests.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "filtering/positionpick.h"
+
+namespace {
+
+bool IsOdd(long long n) { return n % 2 != 0; }
+bool IsEven(long long n) { return n % 2 == 0; }
+
+template <class Pred>
+long long CountIf(Numbers numbers, Pred pred) {
+    long long count = 0;
+    for (const int n : numbers) count += pred(n) ? 1 : 0;
+    return count;
+}
+
+template <class Pred>
+long long SumIf(Numbers numbers, Pred pred) {
+    long long sum = 0;
+    for (const int n : numbers) {
+        if (pred(n)) sum += n;
+    }
+    return sum;
+}
+
+long long Sum(Numbers numbers) {
+    return SumIf(numbers, [](int) { return true; });
+}
+
+long long Distance(long long a, long long b) { return a < b ? b - a : a - b; }
+
+// Counts different values; the small non-negative ones (digits, distances of
+// digits) go into a bit mask, any other into a list.
+class DistinctValues {
+public:
+    void add(long long v) {
+        if (v >= 0 && v < 64) {
+            mask_ |= std::uint64_t{1} << v;
+        } else if (std::find(others_.begin(), others_.end(), v) == others_.end()) {
+            others_.push_back(v);
+        }
+    }
+    long long count() const {
+        long long n = static_cast<long long>(others_.size());
+        for (std::uint64_t m = mask_; m != 0; m &= m - 1) ++n;  // few bits: cheaper than a popcount call
+        return n;
+    }
+
+private:
+    std::uint64_t mask_ = 0;
+    std::vector<long long> others_;
+};
+
+// The run scan: starting at the first entry, a run grows while `linked`
+// holds for each entry and the one before it; a run of two or more is
+// recorded and the scan goes on after it, otherwise at the next entry.
+template <class Linked, class Record>
+void ScanRuns(Numbers a, Linked linked, Record record) {
+    const size_t n = a.size();
+    size_t s = 0;
+    while (s + 1 < n) {
+        size_t j = 1;
+        while (s + j < n && linked(a[s + j - 1], a[s + j])) ++j;
+        if (j >= 2) {
+            record(j);
+            s += j;
+        } else {
+            ++s;
+        }
+    }
+}
+
+template <class Linked>
+long long LongestRun(Numbers a, Linked linked) {
+    size_t longest = 0;
+    ScanRuns(a, linked, [&](size_t length) { longest = std::max(longest, length); });
+    return static_cast<long long>(longest);
+}
+
+bool Ascending(long long x, long long y) { return y == x + 1; }
+
+// How many runs of +1 steps there are (length 0) or how many have exactly `length` numbers.
+long long RunCount(Numbers a, size_t length) {
+    long long count = 0;
+    ScanRuns(a, Ascending, [&](size_t runLength) { count += (length == 0 || runLength == length) ? 1 : 0; });
+    return count;
+}
+
+bool BothOdd(long long x, long long y) { return IsOdd(x) && IsOdd(y); }
+bool BothEven(long long x, long long y) { return IsEven(x) && IsEven(y); }
+
+// Floor of sum / count (rounded down also below 0).
+long long FloorAverage(long long sum, long long count) {
+    long long q = sum / count;
+    if ((sum % count != 0) && ((sum < 0) != (count < 0))) --q;
+    return q;
+}
+
+// The digit at a 1-based place, read once per allowed entry, as the test
+// compares it; an empty allowed list reads nothing.
+bool PlaceAllowed(Numbers ticket, Numbers allowed, size_t place) {
+    if (allowed.empty()) return false;
+    if (place > ticket.size()) {
+        throw std::out_of_range("The ticket has no number at position " + std::to_string(place) + ".");
+    }
+    return AllowedHas(allowed, ticket[place - 1]);
+}
+
+// The place of the hundreds (0), tens (1) or units (2) digit, 0 when the
+// match count is neither 3 nor 4.
+size_t DigitPlace(int digit, int matchCount) {
+    if (matchCount == 3) return static_cast<size_t>(digit) + 1;
+    if (matchCount == 4) return static_cast<size_t>(digit) + 2;
+    return 0;
+}
+
+bool DigitAllowed(Numbers ticket, Numbers allowed, int digit, int matchCount) {
+    const size_t place = DigitPlace(digit, matchCount);
+    return place != 0 && PlaceAllowed(ticket, allowed, place);
+}
+
+}  // namespace
+
+bool AllowedHas(Numbers allowed, long long measure) {
+    // No early way out: a whole pass over the few allowed values costs less
+    // than a branch that guesses wrong for every other ticket.
+    bool found = false;
+    for (const int a : allowed) found |= a == measure;
+    return found;
+}
+
+bool TestOddCount(Numbers n, Numbers allowed) { return AllowedHas(allowed, CountIf(n, IsOdd)); }
+bool TestEvenCount(Numbers n, Numbers allowed) { return AllowedHas(allowed, CountIf(n, IsEven)); }
+bool TestHighCount(Numbers n, Numbers allowed, int fromNumber) {
+    const long long bound = fromNumber / 2 + 1;
+    return AllowedHas(allowed, CountIf(n, [bound](int x) { return x >= bound; }));
+}
+bool TestLowCount(Numbers n, Numbers allowed) {
+    return AllowedHas(allowed, CountIf(n, [](int x) { return x <= 4; }));
+}
+bool TestPrimeCount(Numbers n, Numbers allowed) { return AllowedHas(allowed, CountIf(n, IsPrime)); }
+bool TestNumberSum(Numbers n, Numbers allowed) { return AllowedHas(allowed, Sum(n)); }
+bool TestHighNumbersSum(Numbers n, Numbers allowed) {
+    return AllowedHas(allowed, SumIf(n, [](int x) { return x >= 5; }));
+}
+bool TestLowNumbersSum(Numbers n, Numbers allowed, int fromNumber) {
+    const long long bound = fromNumber / 2 + 1;
+    return AllowedHas(allowed, SumIf(n, [bound](int x) { return x < bound; }));
+}
+bool TestOddNumbersSum(Numbers n, Numbers allowed) { return AllowedHas(allowed, SumIf(n, IsOdd)); }
+bool TestEvenNumbersSum(Numbers n, Numbers allowed) { return AllowedHas(allowed, SumIf(n, IsEven)); }
+bool TestPrimeSum(Numbers n, Numbers allowed) { return AllowedHas(allowed, SumIf(n, IsPrime)); }
+bool TestAverageValue(Numbers n, Numbers allowed) {
+    if (n.empty()) return false;
+    return AllowedHas(allowed, FloorAverage(Sum(n), static_cast<long long>(n.size())));
+}
+bool TestUnitNumberSum(Numbers n, Numbers allowed) {
+    long long sum = 0;
+    for (const int x : n) sum += UnitDigit(x);
+    return AllowedHas(allowed, sum);
+}
+bool TestUnitNumberDifferent(Numbers n, Numbers allowed) {
+    DistinctValues units;
+    for (const int x : n) units.add(UnitDigit(x));
+    return AllowedHas(allowed, units.count());
+}
+bool TestDifferentNumberCount(Numbers n, Numbers allowed) {
+    DistinctValues values;
+    for (const int x : n) values.add(x);
+    return AllowedHas(allowed, values.count());
+}
+bool TestUnitsCount(Numbers n, Numbers allowed, int digit) {
+    return AllowedHas(allowed, CountIf(n, [digit](int x) { return x == digit; }));
+}
+bool TestRootSum(Numbers n, Numbers allowed) { return AllowedHas(allowed, DigitalRoot(Sum(n))); }
+
+bool TestSuccessive(Numbers n, Numbers allowed) { return AllowedHas(allowed, LongestRun(n, Ascending)); }
+bool TestSuccessiveGroups(Numbers n, Numbers allowed) { return AllowedHas(allowed, RunCount(n, 0)); }
+bool TestOddSuccessive(Numbers n, Numbers allowed) { return AllowedHas(allowed, LongestRun(n, BothOdd)); }
+bool TestEvenSuccessive(Numbers n, Numbers allowed) { return AllowedHas(allowed, LongestRun(n, BothEven)); }
+bool TestSuccessive2(Numbers n, Numbers allowed) { return AllowedHas(allowed, RunCount(n, 2)); }
+bool TestSuccessive3(Numbers n, Numbers allowed) { return AllowedHas(allowed, RunCount(n, 3)); }
+bool TestSuccessive4(Numbers n, Numbers allowed) { return AllowedHas(allowed, RunCount(n, 4)); }
+bool TestSuccessive5(Numbers n, Numbers allowed) { return AllowedHas(allowed, RunCount(n, 5)); }
+
+bool TestMinimumNumber(Numbers n, Numbers allowed) {
+    return !n.empty() && AllowedHas(allowed, *std::min_element(n.begin(), n.end()));
+}
+bool TestMaximumNumber(Numbers n, Numbers allowed) {
+    return !n.empty() && AllowedHas(allowed, *std::max_element(n.begin(), n.end()));
+}
+bool TestFirstLastDistance(Numbers n, Numbers allowed) {
+    if (n.empty()) return false;
+    const auto [lo, hi] = std::minmax_element(n.begin(), n.end());
+    return AllowedHas(allowed, static_cast<long long>(*hi) - *lo);
+}
+bool TestMaxDistance(Numbers n, Numbers allowed) {
+    if (n.size() < 2) return false;
+    long long best = 0;
+    for (size_t i = 0; i + 1 < n.size(); ++i) best = std::max(best, Distance(n[i], n[i + 1]));
+    return AllowedHas(allowed, best);
+}
+bool TestSmallestDistance(Numbers n, Numbers allowed) {
+    if (n.size() < 2) return false;
+    long long best = Distance(n[0], n[1]);
+    for (size_t i = 1; i + 1 < n.size(); ++i) best = std::min(best, Distance(n[i], n[i + 1]));
+    return AllowedHas(allowed, best);
+}
+bool TestDifferentDistance(Numbers n, Numbers allowed) {
+    if (n.empty()) return false;
+    DistinctValues distances;
+    for (size_t i = 0; i + 1 < n.size(); ++i) distances.add(Distance(n[i], n[i + 1]));
+    return AllowedHas(allowed, distances.count());
+}
+bool TestAC(Numbers n, Numbers allowed) {
+    DistinctValues differences;
+    for (size_t i = 0; i < n.size(); ++i) {
+        for (size_t j = i + 1; j < n.size(); ++j) differences.add(Distance(n[i], n[j]));
+    }
+    return AllowedHas(allowed, differences.count());
+}
+bool TestSameLastDrawn(Numbers n, Numbers allowed, Numbers lastDrawn) {
+    long long count = 0;
+    for (const int drawn : lastDrawn) count += std::find(n.begin(), n.end(), drawn) != n.end() ? 1 : 0;
+    return AllowedHas(allowed, count);
+}
+
+bool TestPosition1Digit(Numbers ticket, Numbers allowed) { return PlaceAllowed(ticket, allowed, 1); }
+bool TestHundredDigit(Numbers ticket, Numbers allowed, int matchCount) {
+    return DigitAllowed(ticket, allowed, 0, matchCount);
+}
+bool TestTenDigit(Numbers ticket, Numbers allowed, int matchCount) {
+    return DigitAllowed(ticket, allowed, 1, matchCount);
+}
+bool TestUnitDigit(Numbers ticket, Numbers allowed, int matchCount) {
+    return DigitAllowed(ticket, allowed, 2, matchCount);
+}

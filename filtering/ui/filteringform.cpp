@@ -1,0 +1,155 @@
+#include "filteringform.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "filtering/filterreport.h"
+#include "filtering/ui/dialoglook.h"
+#include "platform/dialogs.h"
+#include "platform/gbk.h"
+#include "platform/guard.h"
+#include "platform/tcolor.h"
+
+namespace {
+constexpr int kGreen = 32768;
+
+void SetLabelColour(QLabel* label, int tcolor) {
+    label->setProperty("tcolor", tcolor);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, TColorToQColor(tcolor));
+    label->setPalette(palette);
+}
+}  // namespace
+
+TfilteringForm::TfilteringForm(QWidget* owner, FilteringSnapshot snapshot, Connection& database,
+                               TBeginFiltering::RunFunction run)
+    : QDialog(owner), snapshot_(std::move(snapshot)), database_(database), run_(std::move(run)) {
+    MakeFixedDialogOnTop(this, "filteringForm", "Filtering...", 230, 84);
+
+    LabelCaption = new QLabel("Please wait...", this);
+    LabelCaption->setObjectName("LabelCaption");
+    QFont font("MS Sans Serif");
+    font.setPixelSize(12);
+    font.setBold(true);
+    LabelCaption->setFont(font);
+    SetLabelColour(LabelCaption, TColors::OrangeRed);
+    BitBtnBuild = NavyButton("Abort", "BitBtnBuild", this);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(1000);
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName("Timer2");
+    Timer2->setInterval(500);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(LabelCaption, 0, Qt::AlignCenter);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BitBtnBuild);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+
+    connect(BitBtnBuild, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtnBuildClick(); }); });
+    connect(Timer1, &QTimer::timeout, this, [this] { Guarded([this] { Timer1Timer(); }); });
+    connect(Timer2, &QTimer::timeout, this, [this] { Guarded([this] { Timer2Timer(); }); });
+}
+
+TfilteringForm::~TfilteringForm() {
+    // The worker reads the abort flag: it must have ended before the flag goes.
+    FilteringAborted = true;
+    FilteringThread.reset();
+}
+
+void TfilteringForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (started_) return;
+    started_ = true;
+    Guarded([this] { FormShow(); });
+}
+
+void TfilteringForm::FormShow() {
+    Timer2->start();
+    Timer1->start();
+    FilteringAborted = false;
+    FilteringThread = std::make_unique<TBeginFiltering>(snapshot_, FilteringAborted, run_);
+    connect(FilteringThread.get(), &QThread::finished, this, [this] { Guarded([this] { runEnded(); }); });
+    FilteringThread->start();
+}
+
+void TfilteringForm::BitBtnBuildClick() { close(); }
+
+void TfilteringForm::Timer1Timer() {
+    if (FilteringThread && FilteringThread->FilteringDone()) runEnded();
+}
+
+void TfilteringForm::Timer2Timer() {
+    const int colour = LabelCaption->property("tcolor").toInt();
+    if (colour == TColors::Navy) SetLabelColour(LabelCaption, kGreen);
+    else if (colour == kGreen) SetLabelColour(LabelCaption, TColors::Navy);
+    LabelCaption->repaint();
+}
+
+void TfilteringForm::takeOutcome() {
+    if (outcome_ != FilteringOutcome::Running) return;
+    const std::optional<FilteringResult>& result = FilteringThread->result();
+    if (!result) {
+        outcome_ = FilteringOutcome::Failed;
+        failure_ = FilteringThread->failure();
+        return;
+    }
+    switch (result->end) {
+        case FilteringEnd::Aborted: outcome_ = FilteringOutcome::Aborted; return;
+        case FilteringEnd::NothingToTest: outcome_ = FilteringOutcome::NothingToTest; return;
+        case FilteringEnd::Finished: break;
+    }
+    try {
+        WriteFilterReport(database_, FilterReportRows(*result));
+        outcome_ = FilteringOutcome::Finished;
+    } catch (const std::exception& e) {
+        outcome_ = FilteringOutcome::Failed;
+        failure_ = e.what();
+    }
+}
+
+void TfilteringForm::runEnded() {
+    if (!FilteringThread || !FilteringThread->FilteringDone()) return;
+    takeOutcome();
+    if (!asking_) close();
+}
+
+bool TfilteringForm::FormClose() {
+    if (FilteringThread && FilteringThread->FilteringDone()) takeOutcome();
+    if (!FilteringThread || outcome_ != FilteringOutcome::Running) {
+        Timer1->stop();
+        Timer2->stop();
+        return true;
+    }
+    if (asking_ || FilteringAborted) return false;  // already asked: the dialog closes when the run ends
+    asking_ = true;
+    const bool abort = Dialogs::Ask(this, QString("Abort filtering") + FullWidth::Question,
+                                    QString("Tip") + FullWidth::Exclamation, Dialogs::Icon::Question, true);
+    asking_ = false;
+    if (FilteringThread->FilteringDone()) return FormClose();  // the run ended meanwhile
+    if (abort) {
+        FilteringAborted = true;
+        BitBtnBuild->setEnabled(false);
+    }
+    return false;
+}
+
+void TfilteringForm::closeEvent(QCloseEvent* event) {
+    bool closes = true;
+    Guarded([&] { closes = FormClose(); });
+    if (closes) event->accept();
+    else event->ignore();
+}
+
+void TfilteringForm::keyPressEvent(QKeyEvent* event) {
+    // Neither Escape nor Enter closes this dialog: only "Abort", the close box and the end of the run.
+    if (!TakeEnterAndEscape(event)) QDialog::keyPressEvent(event);
+}

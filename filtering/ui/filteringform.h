@@ -1,0 +1,65 @@
+#pragma once
+// The modal "Filtering..." dialog: starts the worker when it is shown, asks
+// "Abort filtering？" when the user closes it during the run, and closes once
+// the worker has ended. The report of a finished run is written here, on the
+// GUI thread, before the dialog closes.
+#include <QDialog>
+
+#include <atomic>
+#include <memory>
+#include <string>
+
+#include "filtering/ui/filteringthread.h"
+
+class Connection;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+// How the run of a filtering dialog ended.
+enum class FilteringOutcome { Running, Finished, Aborted, NothingToTest, Failed };
+
+class TfilteringForm : public QDialog {
+    Q_OBJECT
+public:
+    // `database` receives the report of a finished run.
+    TfilteringForm(QWidget* owner, FilteringSnapshot snapshot, Connection& database,
+                   TBeginFiltering::RunFunction run = {});
+    ~TfilteringForm() override;
+
+    void FormShow();
+    bool FormClose();  // false: the dialog stays up
+    void BitBtnBuildClick();
+    void Timer1Timer();
+    void Timer2Timer();
+
+    FilteringOutcome outcome() const { return outcome_; }
+    // The message of a failed run (or of a report that could not be written).
+    const std::string& failure() const { return failure_; }
+
+    QLabel* LabelCaption = nullptr;
+    QPushButton* BitBtnBuild = nullptr;
+    QTimer* Timer1 = nullptr;
+    QTimer* Timer2 = nullptr;
+    std::unique_ptr<TBeginFiltering> FilteringThread;
+    std::atomic<bool> FilteringAborted{false};
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // Once the worker has ended: how the run ended, and the report of a finished run written.
+    void takeOutcome();
+    // The worker has ended: takes the outcome and closes (after a question that is up).
+    void runEnded();
+
+    FilteringSnapshot snapshot_;
+    Connection& database_;
+    TBeginFiltering::RunFunction run_;
+    FilteringOutcome outcome_ = FilteringOutcome::Running;
+    std::string failure_;
+    bool asking_ = false;
+    bool started_ = false;
+};

@@ -1,0 +1,92 @@
+#include "filteringpanel.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+#include "app/datamod.h"
+#include "filtering/recordbuild.h"
+#include "filtering/ui/filteringform.h"
+#include "filtering/ui/filterrepform.h"
+#include "platform/convert.h"
+#include "platform/dialogs.h"
+#include "platform/guard.h"
+#include "platform/widgets.h"
+#include "tickets/ticketsview.h"
+
+FilteringPanel::FilteringPanel(QWidget* parent, TDataMod& dataMod, TfilterrepForm& report, FilteringHost host)
+    : QWidget(parent), dataMod_(dataMod), report_(report), host_(std::move(host)) {
+    setObjectName("FilteringPanel");
+    ComboRight = new QComboBox(this);
+    ComboRight->setObjectName("ComboRight");
+    ComboRight->setEditable(true);
+    ComboRight->addItems({"AND", "OR"});
+    ComboRight->setCurrentText("AND");
+    SetHint(ComboRight, "Formate: N1-N2 N3");
+    BitBtnFiltering = new QPushButton("Start Filtering  >>", this);
+    BitBtnFiltering->setObjectName("BitBtnFiltering");
+    SetHint(BitBtnFiltering, "Click Here Filtering Now");
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(ComboRight);
+    row->addWidget(BitBtnFiltering);
+    setTabOrder(ComboRight, BitBtnFiltering);
+    connect(BitBtnFiltering, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtnFilteringClick(); }); });
+}
+
+std::optional<IntList> FilteringPanel::logicalCondition() {
+    try {
+        return RunLogicRule(ComboRight->currentText().toStdString());
+    } catch (const ConvertError&) {
+        Dialogs::Message(this, "[Logical Condition] formate error!", "Error", Dialogs::Icon::Information);
+        ComboRight->setFocus();
+        return std::nullopt;
+    }
+}
+
+bool FilteringPanel::ticketsTableEmpty() {
+    const auto rows = dataMod_.daConnect.query("select count(*) from " + kTicketsTable);
+    return rows.empty() || rows.front().empty() || rows.front().front().asInteger() < 1;
+}
+
+bool FilteringPanel::buildFiltersList() {
+    try {
+        BuildFiltersList(ReadCheckedFilterRows(dataMod_.tmpQuery), FiltersList);
+        return true;
+    } catch (const FilterBuildStop& stop) {
+        Dialogs::Message(window(), QString::fromStdString(stop.what()), "Tip", Dialogs::Icon::Information);
+        return false;
+    }
+}
+
+void FilteringPanel::reloadTicketsView(const Lottery& lottery) {
+    const TicketsView view = ReloadTicketsView(dataMod_.QueTickets, lottery.ticketsFile);
+    if (host_.showTicketsView) host_.showTicketsView(view);
+}
+
+void FilteringPanel::BitBtnFilteringClick() {
+    if (report_.isVisible()) report_.close();
+    if (host_.postPendingFilterEdit) host_.postPendingFilterEdit();
+    std::optional<IntList> rule = logicalCondition();
+    if (!rule) return;
+    if (ticketsTableEmpty()) return;
+    if (!buildFiltersList()) return;
+
+    const Lottery lottery = host_.currentLottery ? host_.currentLottery() : Lottery{};
+    FilteringSnapshot snapshot{FiltersList, std::move(*rule), lottery};
+    TfilteringForm filteringForm(window(), std::move(snapshot), dataMod_.daConnect, run_);
+    filteringForm.exec();
+    // A run that failed kept the tickets file as it was; the command goes on as after an abort.
+    if (filteringForm.outcome() == FilteringOutcome::Failed) {
+        Dialogs::ErrorBox(QString::fromStdString(filteringForm.failure()));
+    }
+
+    reloadTicketsView(lottery);
+    dataMod_.tmpQuery.close();
+    report_.exec();
+    if (Dialogs::Ask(window(), "Delete all Filtered out lines ?", "Tip!", Dialogs::Icon::Warning) &&
+        host_.deleteFilteredOutTickets) {
+        host_.deleteFilteredOutTickets();
+    }
+    if (host_.enableReduction) host_.enableReduction();
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The filtering command of the main window: the logical-condition box and
+// "Start Filtering  >>". The shell places the panel and hands in what the
+// command needs of the rest of the window (FilteringHost).
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+#include "app/lottery.h"
+#include "filtering/filterrecord.h"
+#include "filtering/ui/filteringthread.h"
+
+class QComboBox;
+class QPushButton;
+class TDataMod;
+class TfilterrepForm;
+struct TicketsView;
+
+struct FilteringHost {
+    std::function<Lottery()> currentLottery;
+    // Commits a condition still being edited in the filter grids.
+    std::function<void()> postPendingFilterEdit;
+    // Shows the reloaded tickets view: the paging counters, the labels, the
+    // grid's hint and its first row.
+    std::function<void(const TicketsView&)> showTicketsView;
+    // "Delete 'x' Tag Tickets".
+    std::function<void()> deleteFilteredOutTickets;
+    // Enables the ticket reduction box and its label.
+    std::function<void()> enableReduction;
+};
+
+class FilteringPanel : public QWidget {
+    Q_OBJECT
+public:
+    FilteringPanel(QWidget* parent, TDataMod& dataMod, TfilterrepForm& report, FilteringHost host);
+
+    // "Start Filtering  >>" (also the menu items "Started Filtering..." and "Start Filtering...").
+    void BitBtnFilteringClick();
+
+    // The run the filtering dialog starts (RunFiltering unless replaced).
+    void setRunFunction(TBeginFiltering::RunFunction run) { run_ = std::move(run); }
+
+    QComboBox* ComboRight = nullptr;
+    QPushButton* BitBtnFiltering = nullptr;
+    // The records of the last start of filtering, one per checked condition.
+    TFiltersList FiltersList;
+
+private:
+    // The logical condition as a rule; nothing after showing its error.
+    std::optional<IntList> logicalCondition();
+    bool ticketsTableEmpty();
+    // Builds FiltersList; false after showing why it stopped.
+    bool buildFiltersList();
+    void reloadTicketsView(const Lottery& lottery);
+
+    TDataMod& dataMod_;
+    TfilterrepForm& report_;
+    FilteringHost host_;
+    TBeginFiltering::RunFunction run_;
+};

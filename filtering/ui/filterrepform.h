@@ -1,0 +1,39 @@
+#pragma once
+// The "Filters Report" window: the FilterReport table of the last finished
+// run in a grid, saved as HTML, text or Excel from the grid's menu. Made once
+// and kept; shown modally after every run and modelessly by its menu command.
+#include <QDialog>
+
+class DataGrid;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+class TDataMod;
+
+class TfilterrepForm : public QDialog {
+    Q_OBJECT
+public:
+    TfilterrepForm(QWidget* owner, TDataMod& dataMod);
+
+    void FormShow();
+    void BitBtnCnacelClick();
+    void SaveGridToHtmlH1Click();
+    void SaveGridToTxtT1Click();
+    void SaveToExcel1Click();
+
+    QTabWidget* RzPageControl1 = nullptr;
+    QWidget* TabSheet1 = nullptr;
+    DataGrid* DBGridEhFBase = nullptr;
+    QPushButton* BitBtnCnacel = nullptr;
+    QMenu* editPopupMenu = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    TDataMod& dataMod_;
+};
+
+// The "Filters Report" command: shows the window without waiting, on top of the others.
+void ShowLastFilteringReport(TfilterrepForm& form);
