@@ -1,0 +1,117 @@
+// The pages of numbers drawn together: "Hot-Cold " and "Same The Time Appear
+// Count Analyze".
+#include <algorithm>
+
+#include "conditions/statistic.h"
+#include "platform/convert.h"
+#include "statistics/pagerows.h"
+
+namespace {
+
+constexpr size_t kHotColdWindow = 20;  // drawings before a row that rank its groups
+
+// The numbers of the rows [first, last) ranked by frequency, most frequent
+// first (the condition values' ranking), counting every kept number.
+IntList RankWindow(const KeptNumbers& kept, size_t first, size_t last, int fromNumber) {
+    std::vector<IntList> window;
+    window.reserve(last - first);
+    for (size_t j = first; j < last; ++j) window.emplace_back(kept.row(j).begin(), kept.row(j).end());
+    IntList everyPlace(kept.width());
+    for (size_t i = 0; i < everyPlace.size(); ++i) everyPlace[i] = static_cast<int>(i) + 1;
+    return RankNumbersByFrequency(window, everyPlace, fromNumber);
+}
+
+// The hot, cold and other numbers of a ranking: the first fromNumber / 3, the
+// last fromNumber / 3 from the least frequent up, and the rest in ranking order.
+struct HotColdGroups {
+    IntList hot, cold, other;
+    int groupOf(int n) const {
+        if (std::find(hot.begin(), hot.end(), n) != hot.end()) return 0;
+        if (std::find(cold.begin(), cold.end(), n) != cold.end()) return 1;
+        if (std::find(other.begin(), other.end(), n) != other.end()) return 2;
+        return -1;
+    }
+};
+
+HotColdGroups GroupsOf(const IntList& ranking, int fromNumber) {
+    const size_t size = ranking.size();
+    const size_t third = std::min(static_cast<size_t>(std::max(fromNumber, 0) / 3), size / 2);
+    HotColdGroups groups;
+    groups.hot.assign(ranking.begin(), ranking.begin() + static_cast<long>(third));
+    groups.cold.assign(ranking.rbegin(), ranking.rbegin() + static_cast<long>(third));
+    groups.other.assign(ranking.begin() + static_cast<long>(third), ranking.end() - static_cast<long>(third));
+    return groups;
+}
+
+// Fields 2 to 4: the group texts; fields 5 to 7: the hits of `current` per group.
+void WriteHotCold(const HotColdGroups& groups, std::span<const int> current, TableRow& row) {
+    row[2] = JoinNumbers(groups.hot);
+    row[3] = JoinNumbers(groups.cold);
+    row[4] = JoinNumbers(groups.other);
+    long long hits[3] = {0, 0, 0};
+    for (const int n : current) {
+        if (const int group = groups.groupOf(n); group >= 0) ++hits[group];
+    }
+    for (size_t g = 0; g < 3; ++g) row[5 + g] = IntToStr(hits[g]);
+}
+
+void WriteZeros(TableRow& row) { std::fill(row.begin() + 2, row.end(), "0"); }
+
+size_t WindowStart(size_t j) { return j > kHotColdWindow ? j - kHotColdWindow : 0; }
+
+}  // namespace
+
+TableRows AnalyzeHotCold(const RangeDrawings& drawings, const IntList& positions, int fromNumber) {
+    const KeptNumbers kept = KeepNumbers(drawings, positions);
+    TableRows rows = RowsOfDrawings(drawings, 8);
+    for (size_t j = 0; j < rows.size(); ++j) {
+        if (j < 2) {
+            WriteZeros(rows[j]);
+            continue;
+        }
+        const HotColdGroups groups = GroupsOf(RankWindow(kept, WindowStart(j), j, fromNumber), fromNumber);
+        WriteHotCold(groups, kept.row(j), rows[j]);
+    }
+    const size_t n = rows.size();
+    if (n >= 2) {
+        TableRow next(8);
+        next[0] = "Next Drawing";
+        next[1] = " ============== ";
+        WriteHotCold(GroupsOf(RankWindow(kept, WindowStart(n), n, fromNumber), fromNumber), {}, next);
+        rows.push_back(std::move(next));
+    }
+    return rows;
+}
+
+std::map<int, int> CountCompanionNumbers(int n, const KeptNumbers& kept, int fromNumber) {
+    std::map<int, int> counts;
+    for (int k = 1; k <= fromNumber; ++k) {
+        if (k != n) counts.emplace_hint(counts.end(), k, 0);
+    }
+    for (size_t j = 0; j < kept.rows(); ++j) {
+        const auto drawing = kept.row(j);
+        if (std::find(drawing.begin(), drawing.end(), n) == drawing.end()) continue;
+        for (const int e : drawing) {
+            if (e == n) continue;
+            if (const auto it = counts.find(e); it != counts.end()) ++it->second;
+        }
+    }
+    return counts;
+}
+
+TableRows AnalyzeAppearCount(const RangeDrawings& drawings, const IntList& positions, int fromNumber) {
+    const KeptNumbers kept = KeepNumbers(drawings, positions);
+    TableRows rows;
+    for (int n = 1; n <= fromNumber; ++n) {
+        // Groups by how often a number came up with n: never, once, twice, three times, four or more.
+        IntList groups[5];
+        for (const auto& [k, count] : CountCompanionNumbers(n, kept, fromNumber)) {
+            groups[std::min(count, 4)].push_back(k);
+        }
+        TableRow row(9);
+        row[0] = IntToStr(n);
+        for (size_t g = 0; g < 5; ++g) row[1 + g] = EachFollowedByBlank(groups[g]);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
