@@ -3,7 +3,6 @@
 #include <initializer_list>
 
 #include "conditions/kindvalues.h"
-#include "platform/convert.h"
 #include "statistics/pagerows.h"
 
 namespace {
@@ -20,13 +19,15 @@ std::vector<ValueList> KindSeries(const RangeDrawings& drawings, const IntList& 
     return series;
 }
 
-// Rows whose fields 2, 3, ... hold the kinds' values of each drawing.
-TableRows KindRows(const RangeDrawings& drawings, const IntList& positions, std::initializer_list<int> kinds) {
+// Rows whose fields 2, 3, ... hold the kinds' values of each drawing, and
+// `extraFields` empty fields after them.
+ResultRows KindRows(const RangeDrawings& drawings, const IntList& positions, std::initializer_list<int> kinds,
+                    size_t extraFields = 0) {
     KeepNumbers(drawings, positions);  // a drawing the ticked positions do not fit fails here, by name
     const std::vector<ValueList> series = KindSeries(drawings, positions, kinds);
-    TableRows rows = RowsOfDrawings(drawings, 2 + kinds.size());
+    ResultRows rows = RowsOfDrawings(drawings, 2 + kinds.size() + extraFields);
     for (size_t j = 0; j < rows.size(); ++j) {
-        for (size_t k = 0; k < series.size(); ++k) rows[j][2 + k] = IntToStr(series[k][j]);
+        for (size_t k = 0; k < series.size(); ++k) rows.setNumber(j, 2 + k, series[k][j]);
     }
     return rows;
 }
@@ -35,23 +36,23 @@ constexpr int kSameLastDrawn = 21;
 
 }  // namespace
 
-TableRows AnalyzeBase(const RangeDrawings& drawings, const IntList& positions) {
+ResultRows AnalyzeBase(const RangeDrawings& drawings, const IntList& positions) {
     // The digit counts (kinds 46 to 55), then kinds 1 to 20; kind 21 last, shifted by one row.
-    TableRows rows = KindRows(drawings, positions, {46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 1, 2, 3, 4, 5,
-                                                    6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
+    ResultRows rows = KindRows(drawings, positions, {46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 1, 2, 3, 4, 5,
+                                                     6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}, 1);
     const ValueList sameLastDrawn = KindSeries(drawings, positions, {kSameLastDrawn}).front();
-    for (size_t j = 0; j < rows.size(); ++j) rows[j].push_back(j == 0 ? "0" : IntToStr(sameLastDrawn[j - 1]));
+    for (size_t j = 0; j < rows.size(); ++j) rows.setNumber(j, 32, j == 0 ? 0 : sameLastDrawn[j - 1]);
     return rows;
 }
 
-TableRows AnalyzeAC(const RangeDrawings& drawings, const IntList& positions) {
+ResultRows AnalyzeAC(const RangeDrawings& drawings, const IntList& positions) {
     return KindRows(drawings, positions, {20});
 }
 
-TableRows AnalyzeDistance(const RangeDrawings& drawings, const IntList& positions) {
+ResultRows AnalyzeDistance(const RangeDrawings& drawings, const IntList& positions) {
     return KindRows(drawings, positions, {16, 17, 18, 19});
 }
 
-TableRows AnalyzeSuccessive(const RangeDrawings& drawings, const IntList& positions) {
+ResultRows AnalyzeSuccessive(const RangeDrawings& drawings, const IntList& positions) {
     return KindRows(drawings, positions, {10, 11, 12, 13});
 }

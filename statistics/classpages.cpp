@@ -30,7 +30,7 @@ struct ClassTally {
 // `firstMark` / `secondMark` per kept number.
 template <class IsFirst>
 void WriteSplit(std::span<const int> kept, IsFirst isFirst, char firstMark, char secondMark,
-                const std::string& emptyText, TableRow& row) {
+                const std::string& emptyText, ResultRows& rows, size_t j) {
     ClassTally first, second;
     std::string pattern;
     for (const int n : kept) {
@@ -38,13 +38,13 @@ void WriteSplit(std::span<const int> kept, IsFirst isFirst, char firstMark, char
         (inFirst ? first : second).add(n);
         pattern += inFirst ? firstMark : secondMark;
     }
-    row[2] = first.numbers.empty() ? emptyText : first.numbers;
-    row[3] = second.numbers.empty() ? emptyText : second.numbers;
-    row[4] = IntToStr(first.count);
-    row[5] = IntToStr(second.count);
-    row[6] = IntToStr(first.sum);
-    row[7] = IntToStr(second.sum);
-    row[8] = pattern;
+    rows.set(j, 2, first.numbers.empty() ? emptyText : first.numbers);
+    rows.set(j, 3, second.numbers.empty() ? emptyText : second.numbers);
+    rows.setNumber(j, 4, first.count);
+    rows.setNumber(j, 5, second.count);
+    rows.setNumber(j, 6, first.sum);
+    rows.setNumber(j, 7, second.sum);
+    rows.set(j, 8, pattern);
 }
 
 // Digit root: the decimal digits summed until one digit is left (0 to 9 stay as they are).
@@ -58,33 +58,33 @@ long long DigitRoot(long long sum) {
 }
 
 // The counts as one text without separators in field `patternAt`, then each count in a field of its own.
-void WriteCounts(const std::vector<long long>& counts, TableRow& row, size_t patternAt) {
+void WriteCounts(const std::vector<long long>& counts, ResultRows& rows, size_t j, size_t patternAt) {
     std::string pattern;
     for (size_t i = 0; i < counts.size(); ++i) {
         pattern += IntToStr(counts[i]);
-        row[patternAt + 1 + i] = IntToStr(counts[i]);
+        rows.setNumber(j, patternAt + 1 + i, counts[i]);
     }
-    row[patternAt] = pattern;
+    rows.set(j, patternAt, pattern);
 }
 
 }  // namespace
 
-TableRows AnalyzeOddEven(const RangeDrawings& drawings, const IntList& positions) {
-    return FillKeptRows(drawings, positions, 9, [](const KeptNumbers& kept, size_t j, TableRow& row) {
-        WriteSplit(kept.row(j), IsOdd, '1', '0', "0", row);
+ResultRows AnalyzeOddEven(const RangeDrawings& drawings, const IntList& positions) {
+    return FillKeptRows(drawings, positions, 9, [](const KeptNumbers& kept, size_t j, ResultRows& rows) {
+        WriteSplit(kept.row(j), IsOdd, '1', '0', "0", rows, j);
     });
 }
 
-TableRows AnalyzeHighLow(const RangeDrawings& drawings, const IntList& positions, int fromNumber) {
+ResultRows AnalyzeHighLow(const RangeDrawings& drawings, const IntList& positions, int fromNumber) {
     const int high = HighFrom(fromNumber);
-    return FillKeptRows(drawings, positions, 9, [high](const KeptNumbers& kept, size_t j, TableRow& row) {
-        WriteSplit(kept.row(j), [high](int n) { return n < high; }, '0', '1', "-1", row);
+    return FillKeptRows(drawings, positions, 9, [high](const KeptNumbers& kept, size_t j, ResultRows& rows) {
+        WriteSplit(kept.row(j), [high](int n) { return n < high; }, '0', '1', "-1", rows, j);
     });
 }
 
-TableRows AnalyzeSum(const RangeDrawings& drawings, const IntList& positions, int fromNumber) {
+ResultRows AnalyzeSum(const RangeDrawings& drawings, const IntList& positions, int fromNumber) {
     const int high = HighFrom(fromNumber);
-    return FillKeptRows(drawings, positions, 9, [high](const KeptNumbers& kept, size_t j, TableRow& row) {
+    return FillKeptRows(drawings, positions, 9, [high](const KeptNumbers& kept, size_t j, ResultRows& rows) {
         long long sum = 0, highSum = 0, lowSum = 0, oddSum = 0, evenSum = 0, primeSum = 0;
         for (const int n : kept.row(j)) {
             sum += n;
@@ -93,7 +93,7 @@ TableRows AnalyzeSum(const RangeDrawings& drawings, const IntList& positions, in
             if (IsPrime(n)) primeSum += n;
         }
         const long long values[] = {sum, highSum, lowSum, oddSum, evenSum, primeSum, DigitRoot(sum)};
-        for (size_t k = 0; k < std::size(values); ++k) row[2 + k] = IntToStr(values[k]);
+        for (size_t k = 0; k < std::size(values); ++k) rows.setNumber(j, 2 + k, values[k]);
     });
 }
 
@@ -118,24 +118,24 @@ std::vector<std::string> RangeCaptions(int rangeCount) {
     return captions;
 }
 
-TableRows AnalyzeRange(const RangeDrawings& drawings, const IntList& positions, int rangeCount) {
+ResultRows AnalyzeRange(const RangeDrawings& drawings, const IntList& positions, int rangeCount) {
     const auto bounds = RangeBounds(rangeCount);
     return FillKeptRows(drawings, positions, 2 + std::max<size_t>(4, bounds.size()),
-                        [&bounds](const KeptNumbers& kept, size_t j, TableRow& row) {
+                        [&bounds](const KeptNumbers& kept, size_t j, ResultRows& rows) {
                             for (size_t m = 0; m < bounds.size(); ++m) {
                                 long long count = 0;
                                 for (const int n : kept.row(j)) count += n >= bounds[m].first && n <= bounds[m].second;
-                                row[2 + m] = IntToStr(count);
+                                rows.setNumber(j, 2 + m, count);
                             }
                         });
 }
 
-TableRows AnalyzeDivided(const RangeDrawings& drawings, const IntList& positions, int divisor) {
+ResultRows AnalyzeDivided(const RangeDrawings& drawings, const IntList& positions, int divisor) {
     if (divisor < 1 || divisor > 10) throw std::invalid_argument("The divisor must be from 1 to 10.");
-    return FillKeptRows(drawings, positions, 13, [divisor](const KeptNumbers& kept, size_t j, TableRow& row) {
+    return FillKeptRows(drawings, positions, 13, [divisor](const KeptNumbers& kept, size_t j, ResultRows& rows) {
         std::vector<long long> counts(static_cast<size_t>(divisor));
         for (const int n : kept.row(j)) ++counts[static_cast<size_t>((n % divisor + divisor) % divisor)];
-        WriteCounts(counts, row, 2);
+        WriteCounts(counts, rows, j, 2);
     });
 }
 
@@ -147,15 +147,15 @@ std::vector<int> MultipleClasses(int fromNumber) {
     return classes;
 }
 
-TableRows AnalyzeMultiple(const RangeDrawings& drawings, const IntList& positions, int fromNumber) {
+ResultRows AnalyzeMultiple(const RangeDrawings& drawings, const IntList& positions, int fromNumber) {
     const std::vector<int> classes = MultipleClasses(fromNumber);
-    return FillKeptRows(drawings, positions, 8, [&classes](const KeptNumbers& kept, size_t j, TableRow& row) {
+    return FillKeptRows(drawings, positions, 8, [&classes](const KeptNumbers& kept, size_t j, ResultRows& rows) {
         std::vector<long long> counts(5);
         for (const int n : kept.row(j)) {
             if (n >= 0 && static_cast<size_t>(n) < classes.size() && classes[static_cast<size_t>(n)] >= 0) {
                 ++counts[static_cast<size_t>(classes[static_cast<size_t>(n)])];
             }
         }
-        WriteCounts(counts, row, 2);
+        WriteCounts(counts, rows, j, 2);
     });
 }

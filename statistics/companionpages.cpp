@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "conditions/statistic.h"
-#include "platform/convert.h"
 #include "statistics/pagerows.h"
 
 namespace {
@@ -43,42 +42,43 @@ HotColdGroups GroupsOf(const IntList& ranking, int fromNumber) {
     return groups;
 }
 
-// Fields 2 to 4: the group texts; fields 5 to 7: the hits of `current` per group.
-void WriteHotCold(const HotColdGroups& groups, std::span<const int> current, TableRow& row) {
-    row[2] = JoinNumbers(groups.hot);
-    row[3] = JoinNumbers(groups.cold);
-    row[4] = JoinNumbers(groups.other);
+// Fields 2 to 4 of row j: the group texts; fields 5 to 7: the hits of `current` per group.
+void WriteHotCold(const HotColdGroups& groups, std::span<const int> current, ResultRows& rows, size_t j) {
+    rows.set(j, 2, JoinNumbers(groups.hot));
+    rows.set(j, 3, JoinNumbers(groups.cold));
+    rows.set(j, 4, JoinNumbers(groups.other));
     long long hits[3] = {0, 0, 0};
     for (const int n : current) {
         if (const int group = groups.groupOf(n); group >= 0) ++hits[group];
     }
-    for (size_t g = 0; g < 3; ++g) row[5 + g] = IntToStr(hits[g]);
+    for (size_t g = 0; g < 3; ++g) rows.setNumber(j, 5 + g, hits[g]);
 }
 
-void WriteZeros(TableRow& row) { std::fill(row.begin() + 2, row.end(), "0"); }
+void WriteZeros(ResultRows& rows, size_t j) {
+    for (size_t f = 2; f < rows.fieldCount(); ++f) rows.set(j, f, "0");
+}
 
 size_t WindowStart(size_t j) { return j > kHotColdWindow ? j - kHotColdWindow : 0; }
 
 }  // namespace
 
-TableRows AnalyzeHotCold(const RangeDrawings& drawings, const IntList& positions, int fromNumber) {
+ResultRows AnalyzeHotCold(const RangeDrawings& drawings, const IntList& positions, int fromNumber) {
     const KeptNumbers kept = KeepNumbers(drawings, positions);
-    TableRows rows = RowsOfDrawings(drawings, 8);
-    for (size_t j = 0; j < rows.size(); ++j) {
+    ResultRows rows = RowsOfDrawings(drawings, 8);
+    const size_t n = rows.size();
+    for (size_t j = 0; j < n; ++j) {
         if (j < 2) {
-            WriteZeros(rows[j]);
+            WriteZeros(rows, j);
             continue;
         }
         const HotColdGroups groups = GroupsOf(RankWindow(kept, WindowStart(j), j, fromNumber), fromNumber);
-        WriteHotCold(groups, kept.row(j), rows[j]);
+        WriteHotCold(groups, kept.row(j), rows, j);
     }
-    const size_t n = rows.size();
     if (n >= 2) {
-        TableRow next(8);
-        next[0] = "Next Drawing";
-        next[1] = " ============== ";
-        WriteHotCold(GroupsOf(RankWindow(kept, WindowStart(n), n, fromNumber), fromNumber), {}, next);
-        rows.push_back(std::move(next));
+        const size_t next = rows.appendRow();
+        rows.set(next, 0, "Next Drawing");
+        rows.set(next, 1, " ============== ");
+        WriteHotCold(GroupsOf(RankWindow(kept, WindowStart(n), n, fromNumber), fromNumber), {}, rows, next);
     }
     return rows;
 }
@@ -99,19 +99,18 @@ std::map<int, int> CountCompanionNumbers(int n, const KeptNumbers& kept, int fro
     return counts;
 }
 
-TableRows AnalyzeAppearCount(const RangeDrawings& drawings, const IntList& positions, int fromNumber) {
+ResultRows AnalyzeAppearCount(const RangeDrawings& drawings, const IntList& positions, int fromNumber) {
     const KeptNumbers kept = KeepNumbers(drawings, positions);
-    TableRows rows;
+    ResultRows rows(9);
     for (int n = 1; n <= fromNumber; ++n) {
         // Groups by how often a number came up with n: never, once, twice, three times, four or more.
         IntList groups[5];
         for (const auto& [k, count] : CountCompanionNumbers(n, kept, fromNumber)) {
             groups[std::min(count, 4)].push_back(k);
         }
-        TableRow row(9);
-        row[0] = IntToStr(n);
-        for (size_t g = 0; g < 5; ++g) row[1 + g] = EachFollowedByBlank(groups[g]);
-        rows.push_back(std::move(row));
+        const size_t row = rows.appendRow();
+        rows.setNumber(row, 0, n);
+        for (size_t g = 0; g < 5; ++g) rows.set(row, 1 + g, EachFollowedByBlank(groups[g]));
     }
     return rows;
 }

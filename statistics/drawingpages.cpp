@@ -2,7 +2,6 @@
 // Distributing" and "Prior Drawings".
 #include <algorithm>
 
-#include "platform/convert.h"
 #include "statistics/pagerows.h"
 
 namespace {
@@ -32,28 +31,30 @@ long long FoundIn(const KeptNumbers& kept, size_t j, size_t back) {
 
 }  // namespace
 
-TableRows AnalyzeDrawings(const RangeDrawings& drawings, const IntList& positions) {
-    return FillKeptRows(drawings, positions, 2 + kDrawingsColumns, [](const KeptNumbers& kept, size_t j, TableRow& row) {
+ResultRows AnalyzeDrawings(const RangeDrawings& drawings, const IntList& positions) {
+    return FillKeptRows(drawings, positions, 2 + kDrawingsColumns, [](const KeptNumbers& kept, size_t j, ResultRows& rows) {
         const auto numbers = kept.row(j);
-        for (size_t i = 0; i < numbers.size() && i < kDrawingsColumns; ++i) row[2 + i] = IntToStr(numbers[i]);
+        for (size_t i = 0; i < numbers.size() && i < kDrawingsColumns; ++i) rows.setNumber(j, 2 + i, numbers[i]);
     });
 }
 
-TableRows AnalyzeDrawingsDistributing(const RangeDrawings& drawings, const IntList& positions) {
-    return FillKeptRows(drawings, positions, kDistributingFields, [](const KeptNumbers& kept, size_t j, TableRow& row) {
+ResultRows AnalyzeDrawingsDistributing(const RangeDrawings& drawings, const IntList& positions) {
+    return FillKeptRows(drawings, positions, kDistributingFields, [](const KeptNumbers& kept, size_t j, ResultRows& rows) {
         const auto numbers = kept.row(j);
         for (size_t i = 0; i < numbers.size() && i < kDistributedEntries; ++i) {
             const int digit = numbers[i];
-            if (digit >= 0 && digit <= 9) row[2 + 10 * i + static_cast<size_t>(digit)] = IntToStr(digit);
+            if (digit >= 0 && digit <= 9) rows.setNumber(j, 2 + 10 * i + static_cast<size_t>(digit), digit);
         }
     });
 }
 
-TableRows AnalyzePriorDrawings(const RangeDrawings& drawings, const IntList& positions) {
-    return FillKeptRows(drawings, positions, 10, [](const KeptNumbers& kept, size_t j, TableRow& row) {
+ResultRows AnalyzePriorDrawings(const RangeDrawings& drawings, const IntList& positions) {
+    return FillKeptRows(drawings, positions, 10, [](const KeptNumbers& kept, size_t j, ResultRows& rows) {
         // Each of the four drawings before taken singly (from the K-th row on).
-        for (size_t back = 1; back <= 4; ++back) row[1 + back] = IntToStr(j >= back ? FoundIn(kept, j, back) : 0);
+        for (size_t back = 1; back <= 4; ++back) rows.setNumber(j, 1 + back, j >= back ? FoundIn(kept, j, back) : 0);
         // The two to five drawings before taken together (only once the row has one more before it).
-        for (size_t depth = 2; depth <= 5; ++depth) row[4 + depth] = IntToStr(j > depth ? FoundBefore(kept, j, depth) : 0);
+        for (size_t depth = 2; depth <= 5; ++depth) {
+            rows.setNumber(j, 4 + depth, j > depth ? FoundBefore(kept, j, depth) : 0);
+        }
     });
 }

@@ -53,7 +53,7 @@ std::map<std::string, ValueSkips> WalkBackwards(const std::vector<std::string>& 
 
 std::string Share(long long count, size_t total) {
     const float share = static_cast<float>(count) / static_cast<float>(total);
-    return TwoDecimals(static_cast<double>(share * 100)) + "%";
+    return TwoDecimals(static_cast<double>(share) * 100) + "%";
 }
 
 std::string GapList(const std::vector<long long>& gaps) {
@@ -69,26 +69,34 @@ std::string MeanGap(const std::vector<long long>& gaps) {
     return TwoDecimals(static_cast<double>(mean));
 }
 
+// The row appended with the texts in its first fields.
+void AppendRow(ResultRows& rows, std::initializer_list<std::string> texts) {
+    const size_t row = rows.appendRow();
+    size_t field = 0;
+    for (const std::string& text : texts) rows.set(row, field++, text);
+}
+
 }  // namespace
 
-TableRows FrequencyTableRows(const std::vector<std::string>& values) {
+ResultRows FrequencyTableRows(const std::vector<std::string>& values) {
+    constexpr size_t kFrequencyFields = 6;
     const auto skips = WalkBackwards(values);
-    TableRows rows;
+    ResultRows rows(kFrequencyFields);
     long long maxCount = 0, minCount = 0, distinctSum = 0;
     for (const auto& [value, s] : skips) {
         const bool once = s.count == 1;
-        rows.push_back({value, IntToStr(s.count), Share(s.count, values.size()), once ? "-" : GapList(s.gaps),
-                        once ? "-" : MeanGap(s.gaps), IntToStr(s.current)});
+        AppendRow(rows, {value, IntToStr(s.count), Share(s.count, values.size()), once ? "-" : GapList(s.gaps),
+                         once ? "-" : MeanGap(s.gaps), IntToStr(s.current)});
         maxCount = rows.size() == 1 ? s.count : std::max(maxCount, s.count);
         minCount = rows.size() == 1 ? s.count : std::min(minCount, s.count);
         distinctSum += StrToIntDef(value, 0);
     }
-    rows.push_back({"Total", IntToStr(static_cast<long long>(values.size())), "100%"});
+    AppendRow(rows, {"Total", IntToStr(static_cast<long long>(values.size())), "100%"});
     if (skips.empty()) return rows;
-    rows.push_back({"Max Frequency", IntToStr(maxCount)});
-    rows.push_back({"Min Frequency", IntToStr(minCount)});
-    rows.push_back({"Max", skips.rbegin()->first});
-    rows.push_back({"Min", skips.begin()->first});
-    rows.push_back({"Average", TwoDecimals(static_cast<double>(distinctSum) / static_cast<double>(skips.size()))});
+    AppendRow(rows, {"Max Frequency", IntToStr(maxCount)});
+    AppendRow(rows, {"Min Frequency", IntToStr(minCount)});
+    AppendRow(rows, {"Max", skips.rbegin()->first});
+    AppendRow(rows, {"Min", skips.begin()->first});
+    AppendRow(rows, {"Average", TwoDecimals(static_cast<double>(distinctSum) / static_cast<double>(skips.size()))});
     return rows;
 }

@@ -22,7 +22,8 @@ std::vector<ColumnPoint> ColumnPoints(const std::vector<std::string>& labels, co
 // The non-empty cells of a column, in row order.
 std::vector<std::string> NonEmptyCells(const std::vector<std::string>& cells);
 
-// The rows of `tmp` for the values (oldest first), six fields each:
+// The rows of `tmp` for the values (oldest first), six fields each (the
+// seventh is never written):
 // - per distinct value v in text order (byte by byte, so "10" before "2"): v,
 //   its count c, its share c / n as "75.00%", the gaps between its occurrences
 //   newest first joined by "-" ("-" when c is 1), their mean ("0.50", "-" when
@@ -30,7 +31,7 @@ std::vector<std::string> NonEmptyCells(const std::vector<std::string>& cells);
 // - "Total" with n and "100%"; then, when n > 0, "Max Frequency", "Min
 //   Frequency", "Max" and "Min" (in text order) and "Average" (the mean of the
 //   distinct values read as integers, a text that is no integer as 0).
-TableRows FrequencyTableRows(const std::vector<std::string>& values);
+ResultRows FrequencyTableRows(const std::vector<std::string>& values);
 
 // A number with two decimals whatever the user's locale ("0.50").
 std::string TwoDecimals(double value);

@@ -2,12 +2,13 @@
 
 #include "platform/convert.h"
 
-TableRows RowsOfDrawings(const RangeDrawings& drawings, size_t fieldCount) {
-    TableRows rows(drawings.size());
-    for (size_t j = 0; j < rows.size(); ++j) {
-        rows[j].resize(fieldCount);
-        rows[j][0] = drawings.label(j);
-        rows[j][1] = drawings.numbersText(j);
+ResultRows RowsOfDrawings(const RangeDrawings& drawings, size_t fieldCount) {
+    ResultRows rows(fieldCount);
+    rows.reserve(drawings.size());
+    for (size_t j = 0; j < drawings.size(); ++j) {
+        rows.appendRow();
+        rows.set(j, 0, drawings.label(j));
+        rows.set(j, 1, drawings.numbersText(j));
     }
     return rows;
 }

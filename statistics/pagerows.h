@@ -8,15 +8,15 @@
 
 // One row per drawing of the range with `fieldCount` fields: the label, the
 // numbers text, then empty fields.
-TableRows RowsOfDrawings(const RangeDrawings& drawings, size_t fieldCount);
+ResultRows RowsOfDrawings(const RangeDrawings& drawings, size_t fieldCount);
 
 // The rows of the drawings with the kept lists made first (so that a bad
-// drawing fails before any row), then `fill(kept, j, row)` for every row j.
+// drawing fails before any row), then `fill(kept, j, rows)` for every row j.
 template <class Fill>
-TableRows FillKeptRows(const RangeDrawings& drawings, const IntList& positions, size_t fieldCount, Fill fill) {
+ResultRows FillKeptRows(const RangeDrawings& drawings, const IntList& positions, size_t fieldCount, Fill fill) {
     const KeptNumbers kept = KeepNumbers(drawings, positions);
-    TableRows rows = RowsOfDrawings(drawings, fieldCount);
-    for (size_t j = 0; j < rows.size(); ++j) fill(kept, j, rows[j]);
+    ResultRows rows = RowsOfDrawings(drawings, fieldCount);
+    for (size_t j = 0; j < rows.size(); ++j) fill(kept, j, rows);
     return rows;
 }
 

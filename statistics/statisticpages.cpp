@@ -30,7 +30,7 @@ const StatisticPageInfo& PageInfo(int page) { return kPages.at(static_cast<size_
 
 bool IsChartedPage(int page) { return *PageInfo(page).chartTitle != '\0'; }
 
-TableRows AnalyzePage(int page, const RangeDrawings& drawings, const IntList& positions, const PageOptions& options) {
+ResultRows AnalyzePage(int page, const RangeDrawings& drawings, const IntList& positions, const PageOptions& options) {
     switch (page) {
         case kBasePage: return AnalyzeBase(drawings, positions);
         case kDrawingsDistributingPage: return AnalyzeDrawingsDistributing(drawings, positions);
@@ -51,4 +51,4 @@ TableRows AnalyzePage(int page, const RangeDrawings& drawings, const IntList& po
     }
 }
 
-TableRows DrawingRows(const RangeDrawings& drawings) { return RowsOfDrawings(drawings, 2); }
+ResultRows DrawingRows(const RangeDrawings& drawings) { return RowsOfDrawings(drawings, 2); }

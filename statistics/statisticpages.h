@@ -41,9 +41,9 @@ struct PageOptions {
 };
 
 // The rows of page 0 to 14's table (failures as the analyses').
-TableRows AnalyzePage(int page, const RangeDrawings& drawings, const IntList& positions, const PageOptions& options);
+ResultRows AnalyzePage(int page, const RangeDrawings& drawings, const IntList& positions, const PageOptions& options);
 
 // The rows the refresh writes before a page's own analysis: label and numbers
 // text of every drawing. They stay in the table when that analysis fails, and
 // are all the hits-and-skips page leaves in the table of the page before it.
-TableRows DrawingRows(const RangeDrawings& drawings);
+ResultRows DrawingRows(const RangeDrawings& drawings);

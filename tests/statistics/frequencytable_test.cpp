@@ -18,38 +18,55 @@ namespace {
 // ---- frequency table --------------------------------------------------------
 
 TEST(FrequencyTable, CountsSharesAndSkips) {
-    EXPECT_EQ(FrequencyTableRows({"3", "5", "3", "3"}),
-              (TableRows{{"3", "3", "75.00%", "0-1", "0.50", "0"},
+    EXPECT_EQ(AllRows(FrequencyTableRows({"3", "5", "3", "3"})),
+              Padded({{"3", "3", "75.00%", "0-1", "0.50", "0"},
                          {"5", "1", "25.00%", "-", "-", "2"},
                          {"Total", "4", "100%"},
                          {"Max Frequency", "3"},
                          {"Min Frequency", "1"},
                          {"Max", "5"},
                          {"Min", "3"},
-                         {"Average", "4.00"}}));
+                         {"Average", "4.00"}},
+                     6));
 }
 
 TEST(FrequencyTable, TextOrderAndSkipLists) {
     // Values in text order: "27" before "9"; Max and Min by text.
-    const TableRows rows = FrequencyTableRows({"9", "27", "9"});
+    const TableRows rows = AllRows(FrequencyTableRows({"9", "27", "9"}));
     EXPECT_EQ(rows[0], (TableRow{"27", "1", "33.33%", "-", "-", "1"}));
     EXPECT_EQ(rows[1], (TableRow{"9", "2", "66.67%", "1", "1.00", "0"}));
-    EXPECT_EQ(rows[5], (TableRow{"Max", "9"}));
-    EXPECT_EQ(rows[6], (TableRow{"Min", "27"}));
-    EXPECT_EQ(rows[7], (TableRow{"Average", "18.00"}));
+    EXPECT_EQ(rows[5], (TableRow{"Max", "9", "", "", "", ""}));
+    EXPECT_EQ(rows[6], (TableRow{"Min", "27", "", "", "", ""}));
+    EXPECT_EQ(rows[7], (TableRow{"Average", "18.00", "", "", "", ""}));
 
     // Gaps newest first: 1 at 0, 3, 4, 8 of 10 values -> gaps 3, 0, 2; current skip 1.
-    const TableRows gaps = FrequencyTableRows({"1", "2", "2", "1", "1", "2", "2", "2", "1", "2"});
+    const TableRows gaps = AllRows(FrequencyTableRows({"1", "2", "2", "1", "1", "2", "2", "2", "1", "2"}));
     EXPECT_EQ(gaps[0], (TableRow{"1", "4", "40.00%", "3-0-2", "1.67", "1"}));
     // A text that is no integer is a value of its own and counts 0 in the average.
-    const TableRows text = FrequencyTableRows({"x", "4"});
+    const TableRows text = AllRows(FrequencyTableRows({"x", "4"}));
     EXPECT_EQ(text[0][0], "4");
     EXPECT_EQ(text[1][0], "x");
-    EXPECT_EQ(text.back(), (TableRow{"Average", "2.00"}));
+    EXPECT_EQ(text.back(), (TableRow{"Average", "2.00", "", "", "", ""}));
 }
 
 TEST(FrequencyTable, NoValuesGiveTheTotalRowAlone) {
-    EXPECT_EQ(FrequencyTableRows({}), (TableRows{{"Total", "0", "100%"}}));
+    EXPECT_EQ(AllRows(FrequencyTableRows({})), (TableRows{{"Total", "0", "100%", "", "", ""}}));
+}
+
+TEST(ResultRows, CellsByRowAndField) {
+    ResultRows rows(3);
+    EXPECT_TRUE(rows.empty());
+    rows.appendRow();
+    rows.appendRow();
+    rows.set(1, 2, "x");
+    rows.setNumber(0, 1, -42);
+    rows.set(1, 2, "yz");  // a cell set again takes the new text
+    EXPECT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows.row(0), (TableRow{"", "-42", ""}));
+    EXPECT_EQ(rows.row(1), (TableRow{"", "", "yz"}));
+    EXPECT_EQ(rows.column(2), (std::vector<std::string>{"", "yz"}));
+    EXPECT_THROW(rows.set(2, 0, "no row"), std::out_of_range);
+    EXPECT_THROW(rows.get(0, 3), std::out_of_range);
 }
 
 TEST(ColumnChart, PointsOfTheNonEmptyCells) {
@@ -140,10 +157,22 @@ TEST_F(ResultTables, EveryPageHasItsTableWithItsFields) {
     EXPECT_EQ(db.query("pragma table_info(tmp)").size(), 7u);
 }
 
+// Rows of three fields, one per text of the first field.
+ResultRows Rows(const std::vector<std::string>& firsts) {
+    ResultRows rows(3);
+    for (const std::string& first : firsts) rows.set(rows.appendRow(), 0, first);
+    return rows;
+}
+
 TEST_F(ResultTables, RefillReplacesTheRowsInOrder) {
-    RefillResultTable(db, "ACA", {{"old", "1 2 3", "2"}});
-    TableRows rows;
-    for (int i = 0; i < 2000; ++i) rows.push_back({"d" + std::to_string(i), "1 2 3", i % 2 ? "" : "2"});
+    RefillResultTable(db, "ACA", Rows({"old"}));
+    ResultRows rows(3);
+    for (int i = 0; i < 2000; ++i) {
+        const size_t r = rows.appendRow();
+        rows.set(r, 0, "d" + std::to_string(i));
+        rows.set(r, 1, "1 2 3");
+        if (i % 2 == 0) rows.setNumber(r, 2, 2);
+    }
     RefillResultTable(db, "ACA", rows);
     const auto stored = db.query("select * from ACA order by rowid");
     ASSERT_EQ(stored.size(), 2000u);
@@ -151,21 +180,20 @@ TEST_F(ResultTables, RefillReplacesTheRowsInOrder) {
     EXPECT_EQ(stored[0][2].asString(), "2");
     EXPECT_TRUE(stored[1][2].isNull());  // an empty text is left unwritten
     EXPECT_EQ(stored[1999][0].asString(), "d1999");
-    // A short row leaves the later fields empty.
-    RefillResultTable(db, "tmp", {{"Total", "0", "100%"}});
+    // Rows of fewer fields than the table leave the later fields empty.
+    RefillResultTable(db, "tmp", FrequencyTableRows({}));
     const auto tmp = db.query("select * from tmp");
     ASSERT_EQ(tmp.size(), 1u);
     EXPECT_TRUE(tmp[0][3].isNull());
 }
 
 TEST_F(ResultTables, FailedRefillKeepsTheOldRows) {
-    RefillResultTable(db, "ACA", {{"kept", "1 2 3", "2"}});
-    EXPECT_THROW(RefillResultTable(db, "NoSuchTable", {{"x"}}), DbError);
-    // A value SQLite refuses mid-way (a text too long for one statement is not
-    // practical here): a trigger that aborts the third insert.
+    RefillResultTable(db, "ACA", Rows({"kept"}));
+    EXPECT_THROW(RefillResultTable(db, "NoSuchTable", Rows({"x"})), DbError);
+    // An insert that fails mid-way (a trigger refuses the third row).
     db.execute("create temp trigger refuse before insert on ACA when new.Drawing = 'bad' "
                "begin select raise(abort, 'refused'); end");
-    EXPECT_THROW(RefillResultTable(db, "ACA", {{"a"}, {"b"}, {"bad"}}), DbError);
+    EXPECT_THROW(RefillResultTable(db, "ACA", Rows({"a", "b", "bad"})), DbError);
     const auto stored = db.query("select Drawing from ACA");
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0][0].asString(), "kept");

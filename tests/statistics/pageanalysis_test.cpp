@@ -13,7 +13,7 @@ namespace {
 TableRows Page(int page, const std::vector<std::string>& numbers, const IntList& positions,
                const PageOptions& options = {}) {
     const WholeRange range(Dated(numbers));
-    return AnalyzePage(page, range.drawings, positions, options);
+    return AllRows(AnalyzePage(page, range.drawings, positions, options));
 }
 
 // A row of a drawing: its label, numbers text, then the values split at blanks
