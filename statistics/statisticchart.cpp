@@ -16,6 +16,8 @@ StatisticChart::StatisticChart(const QString& name, QWidget* parent) : QWidget(p
     view_->setRubberBand(QChartView::HorizontalRubberBand);  // drag to zoom in, right click to zoom out
     view_->setRenderHint(QPainter::Antialiasing);
     view_->chart()->legend()->hide();
+    view_->chart()->setMargins(QMargins(4, 4, 4, 4));
+    setMinimumHeight(160);
     view_->chart()->setAnimationOptions(QChart::SeriesAnimations);
     pan_ = new QScrollBar(Qt::Horizontal, this);
     pan_->setObjectName(name + "Pan");
@@ -67,5 +69,13 @@ void StatisticChart::draw(int first) {
         series->setPointLabelsColor(series->color());
         series->setPointLabelsClipping(false);
     }
-    for (QAbstractAxis* axis : chart()->axes(Qt::Horizontal)) axis->setLabelsAngle(-90);
+    QFont small = font();
+    small.setPointSize(7);
+    for (QAbstractAxis* axis : chart()->axes(Qt::Horizontal)) {
+        axis->setLabelsAngle(-90);
+        axis->setLabelsFont(small);
+    }
+    for (QAbstractAxis* axis : chart()->axes(Qt::Vertical)) {
+        if (auto* values = qobject_cast<QValueAxis*>(axis)) values->setLabelFormat("%d");
+    }
 }

@@ -296,8 +296,7 @@ QWidget* TstatisticForm::buildPage(int page) {
     auto* split = new QSplitter(Qt::Vertical, sheet);
     split->addWidget(chart);
     split->addWidget(tables);
-    split->setStretchFactor(0, 1);
-    split->setStretchFactor(1, 1);
+    split->setSizes({260, 200});
     layout->addWidget(split, 1);
     connect(grid, &StatisticGrid::cellClicked, this, [this, page] {
         Guarded([this, page] {
@@ -687,6 +686,7 @@ void TstatisticForm::ChartGridColumn(StatisticGrid* grid, StatisticChart* chart,
     for (int page = 0; page < kStatisticPageCount; ++page) {
         if (sideGrid(page)) sideGrid(page)->setColumnHidden(6, true);
     }
+    if (StatisticGrid* side = sideGrid(RzPageControl->currentIndex())) side->resizeColumnToContents(0);  // "Max Frequency"
 }
 
 void TstatisticForm::BtnInsertImageClick() {

@@ -1,6 +1,7 @@
 #include "statistics/statisticgrid.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -46,6 +47,7 @@ StatisticGrid::StatisticGrid(Dataset& dataset, const QString& name, int frozenCo
     applyTitleFont();
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &StatisticGrid::keepFocusOffFrozen);
     connect(this, &QTableView::clicked, this, [this](const QModelIndex& index) { emit cellClicked(index.column()); });
+    if (frozen_ > 0) buildFrozenView();
     // Columns built anew from the dataset's fields take the form's title font and show again.
     connect(model(), &QAbstractItemModel::modelReset, this, [this] {
         titleFontSize_ = kFormFontSize;
@@ -53,6 +55,74 @@ StatisticGrid::StatisticGrid(Dataset& dataset, const QString& name, int frozenCo
         applyTitleFont();
         resetColumns();
     });
+}
+
+void StatisticGrid::buildFrozenView() {
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    frozenView_ = new QTableView(this);
+    frozenView_->setObjectName(objectName() + "Frozen");
+    frozenView_->setModel(model());
+    frozenView_->setSelectionModel(selectionModel());
+    frozenView_->setItemDelegate(itemDelegate());
+    frozenView_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    frozenView_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    frozenView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    frozenView_->setFocusPolicy(Qt::ClickFocus);
+    frozenView_->setFocusProxy(this);
+    frozenView_->verticalHeader()->hide();
+    frozenView_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    frozenView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    frozenView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    frozenView_->setFrameShape(QFrame::NoFrame);
+    frozenView_->setContextMenuPolicy(Qt::NoContextMenu);  // the grid's menu
+    viewport()->stackUnder(frozenView_);
+    connect(frozenView_->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(), &QScrollBar::setValue);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, frozenView_->verticalScrollBar(), &QScrollBar::setValue);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { updateFrozenView(); });
+    connect(frozenView_, &QTableView::clicked, this, [this](const QModelIndex& index) { emit cellClicked(index.column()); });
+    connect(model(), &QAbstractItemModel::modelReset, this, [this] { updateFrozenView(); });
+}
+
+int StatisticGrid::frozenWidth() const {
+    int width = 0;
+    for (int c = 0; c < frozen_ && c < model()->columnCount(); ++c) {
+        if (!isColumnHidden(c)) width += columnWidth(c);
+    }
+    return width;
+}
+
+void StatisticGrid::updateFrozenView() {
+    if (!frozenView_) return;
+    for (int c = 0; c < model()->columnCount(); ++c) {
+        frozenView_->setColumnHidden(c, c >= frozen_ || isColumnHidden(c));
+        if (c < frozen_) frozenView_->setColumnWidth(c, columnWidth(c));
+    }
+    frozenView_->setFont(font());
+    frozenView_->setPalette(palette());
+    frozenView_->horizontalHeader()->setFont(horizontalHeader()->font());
+    frozenView_->horizontalHeader()->setFixedHeight(horizontalHeader()->sizeHint().height());
+    frozenView_->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+    frozenView_->setGeometry(verticalHeader()->width() + frameWidth(), frameWidth(), frozenWidth(),
+                             viewport()->height() + horizontalHeader()->sizeHint().height());
+    frozenView_->verticalScrollBar()->setValue(verticalScrollBar()->value());
+}
+
+void StatisticGrid::resizeEvent(QResizeEvent* event) {
+    DataGrid::resizeEvent(event);
+    updateFrozenView();
+}
+
+void StatisticGrid::updateGeometries() {
+    DataGrid::updateGeometries();
+    updateFrozenView();
+}
+
+void StatisticGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    DataGrid::scrollTo(index, hint);
+    if (!frozenView_ || !index.isValid() || index.column() < frozen_) return;
+    // A cell under the frozen columns scrolls out from under them.
+    const int hiddenBy = frozenWidth() - visualRect(index).left();
+    if (hiddenBy > 0) horizontalScrollBar()->setValue(horizontalScrollBar()->value() - hiddenBy);
 }
 
 int StatisticGrid::focusedColumn() const { return currentIndex().isValid() ? currentIndex().column() : focusColumn_; }
@@ -104,15 +174,20 @@ void StatisticGrid::setBackground(const QColor& colour) {
     QPalette look = palette();
     look.setColor(QPalette::Base, colour);
     setPalette(look);
+    updateFrozenView();
 }
 
 void StatisticGrid::applyFont() {
     const QFont font = FontOf(fontName_, fontSize_);
     setFont(font);
     verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 6);
+    updateFrozenView();
 }
 
-void StatisticGrid::applyTitleFont() { horizontalHeader()->setFont(FontOf(titleFontName_, titleFontSize_)); }
+void StatisticGrid::applyTitleFont() {
+    horizontalHeader()->setFont(FontOf(titleFontName_, titleFontSize_));
+    updateFrozenView();
+}
 
 void StatisticGrid::resetColumns() {
     const QFontMetrics metrics(horizontalHeader()->font());

@@ -1,7 +1,8 @@
 #pragma once
 // A grid of the statistics window: a dataset grid whose first columns may be
-// frozen (they never take the focus), whose cells can be coloured by their
-// value, and whose font and title font follow the window's zoom and font tools.
+// frozen (they stay in view when the grid scrolls sideways and never take the
+// focus), whose cells can be coloured by their value, and whose font and title
+// font follow the window's zoom and font tools.
 #include <QColor>
 #include <QString>
 #include <functional>
@@ -48,11 +49,20 @@ public:
     // Shows every column, each wide enough for its title.
     void resetColumns();
 
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
 signals:
     // A left click on a data cell, after the focus has moved.
     void cellClicked(int column);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void updateGeometries() override;
+
 private:
+    void buildFrozenView();
+    void updateFrozenView();
+    int frozenWidth() const;
     void applyFont();
     void applyTitleFont();
     void keepFocusOffFrozen(const QModelIndex& current, const QModelIndex& previous);
@@ -66,4 +76,5 @@ private:
     QString titleFontName_ = kFormFontName;
     bool movingFocus_ = false;
     int focusColumn_ = -1;
+    QTableView* frozenView_ = nullptr;  // the frozen columns, over the grid's left side
 };

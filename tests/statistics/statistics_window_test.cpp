@@ -251,8 +251,14 @@ private slots:
         QCOMPARE(run.tmpCell(tmpRows - 6, 1), std::string("30"));
         QCOMPARE(run.tmpCell(tmpRows - 1, 0), std::string("Average"));
         QCOMPARE(form.sideGrid(kBasePage)->columnWidth(3), 70);
-        // A click on the frozen label column charts the column focused before.
-        ClickCell(grid, 5, 0);
+        // A click on the frozen label column (shown over the grid's left side)
+        // leaves the focus and charts the column focused before.
+        auto* frozen = grid->findChild<QTableView*>("comDBGridEhFrozen");
+        QVERIFY(frozen && frozen->isVisible());
+        QVERIFY(frozen->isColumnHidden(2) && !frozen->isColumnHidden(1));
+        chart->setTitle("none");
+        QTest::mouseClick(frozen->viewport(), Qt::LeftButton, {}, frozen->visualRect(frozen->model()->index(5, 0)).center());
+        QCOMPARE(grid->currentIndex().row(), 5);
         QCOMPARE(grid->focusedColumn(), sum);
         QCOMPARE(chart->title(), QString("Base (Sum)"));
         // "Chart" charts the focused column too.
