@@ -1,12 +1,16 @@
 // Speed of the statistics window's pages over the 16,357-drawing
 // NY_Numbers_Evening.dat history (the whole history as the range, positions
 // 1 2 3), side by side with a plain digit-sum pass over the same history:
-// each page's analysis, the writing of its table, and its frequency table.
+// each page's analysis, the writing of its table, its frequency table, and a
+// page's whole refresh in the window (analysis, table, grids, chart; offscreen).
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+#include <QComboBox>
 #include <filesystem>
 
 #include "app/datamod.h"
+#include "statistics/statisticform.h"
 #include "app/drawinghistory.h"
 #include "conditions/calculators.h"
 #include "platform/database.h"
@@ -113,6 +117,38 @@ void BM_FrequencyTable(benchmark::State& state) {
 }
 BENCHMARK(BM_FrequencyTable)->Unit(benchmark::kMillisecond);
 
+// The window's refresh of a page over the whole history: the analysis, the
+// table refilled and reopened under the grids, the page's grid settings, and
+// on the charted pages the chart of the third column with its frequency table.
+void BM_PageRefresh(benchmark::State& state) {
+    if (SkipWithoutHistory(state)) return;
+    const int page = static_cast<int>(state.range(0));
+    state.SetLabel(PageInfo(page).caption);
+    static TDataMod data;
+    static TstatisticForm* form = [] {
+        data.daConnect.setDatabasePath(ScratchDatabase().databasePath());
+        Lottery lottery;
+        lottery.name = "NY Numbers Evening";
+        lottery.matchCount = 3;
+        lottery.bonusCount = 0;
+        auto* window = new TstatisticForm(nullptr, lottery, std::make_shared<const DrawingHistory>(Evening()), data);
+        window->show();
+        window->fromComboBox->setCurrentIndex(0);  // the whole history
+        return window;
+    }();
+    form->SetActivePage(page);
+    for (auto _ : state) form->RefreshStatistics();
+    state.counters["rows"] = data.tmpStatistic.recordCount();
+}
+BENCHMARK(BM_PageRefresh)->DenseRange(0, 15)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

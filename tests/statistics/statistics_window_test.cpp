@@ -482,6 +482,27 @@ private slots:
         QVERIFY(opened->isVisible());
     }
 
+    void hotColdChartOfAHitsColumn() {
+        StatisticsRun run(Drawings(40));
+        TstatisticForm& form = run.open(kHotColdPage);
+        StatisticGrid* grid = form.pageGrid(kHotColdPage);
+        QCOMPARE(run.rows(), 31);
+        QCOMPARE(run.cell(30, 0), std::string("Next Drawing"));
+        QCOMPARE(grid->columnWidth(2), 270);
+        QCOMPARE(grid->frozenColumns(), 0);
+        QCOMPARE(grid->toolTip(), QString("Double Click Show Chart"));
+        ClickCell(grid, 4, 2);  // a group column: nothing to chart
+        form.BtnInsertImageClick();
+        QVERIFY(!form.findChild<QDialog*>("hotcoldChartWindow"));
+        ClickCell(grid, 4, 5);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(4, 5)).center());
+        auto* window = form.findChild<QDialog*>("hotcoldChartWindow");
+        QVERIFY(window);
+        auto* chart = window->findChild<StatisticChart*>();
+        QCOMPARE(chart->title(), QString("Hot-Cold (Hot_Hits)"));
+        QCOMPARE(chart->points().size(), size_t{30});  // the drawings, not the "Next Drawing" row
+    }
+
     void chartGraphCommand() {
         StatisticsRun run(Drawings(40));
         OpenStatisticsChart(nullptr, run.lottery, run.history, run.data);
