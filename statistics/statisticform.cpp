@@ -167,6 +167,15 @@ public:
     }
 };
 
+// An empty strip of controls, laid out in a row (QHBoxLayout) or a column (QVBoxLayout).
+template <class Layout>
+std::pair<QWidget*, Layout*> Strip(QWidget* parent) {
+    auto* strip = new QWidget(parent);
+    auto* layout = new Layout(strip);
+    layout->setContentsMargins(0, 0, 0, 0);
+    return {strip, layout};
+}
+
 QPushButton* ToolButton(const QString& caption, const QString& name, QWidget* parent) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
@@ -309,9 +318,7 @@ QWidget* TstatisticForm::buildPage(int page) {
 }
 
 QWidget* TstatisticForm::buildToolBar() {
-    auto* bar = new QWidget(this);
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
+    const auto [bar, row] = Strip<QHBoxLayout>(this);
     BtnInsertImage = ToolButton("Chart", "BtnInsertImage", bar);
     connect(BtnInsertImage, &QPushButton::clicked, this, [this] { Guarded([this] { BtnInsertImageClick(); }); });
     auto* fontLabel = new QLabel("Font:", bar);
@@ -338,9 +345,7 @@ QWidget* TstatisticForm::buildToolBar() {
 }
 
 QWidget* TstatisticForm::buildToolColumn() {
-    auto* column = new QWidget(this);
-    auto* tools = new QVBoxLayout(column);
-    tools->setContentsMargins(0, 0, 0, 0);
+    const auto [column, tools] = Strip<QVBoxLayout>(this);
     BtnPrint = ToolButton("Print", "BtnPrint", column);
     BtnInsertRecord = ToolButton("Zoom In", "BtnInsertRecord", column);
     BtnDeleteRecord = ToolButton("Zoom Out", "BtnDeleteRecord", column);
@@ -379,9 +384,7 @@ QWidget* TstatisticForm::buildToolColumn() {
 }
 
 QWidget* TstatisticForm::buildRangeBar() {
-    auto* bar = new QWidget(this);
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
+    const auto [bar, row] = Strip<QHBoxLayout>(this);
     fromComboBox = new QComboBox(bar);
     fromComboBox->setObjectName("fromComboBox");
     toComboBox = new QComboBox(bar);
