@@ -180,7 +180,8 @@ QPushButton* ToolButton(const QString& caption, const QString& name, QWidget* pa
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setAutoDefault(false);
-    button->setFocusPolicy(Qt::NoFocus);  // the grids keep the keyboard focus (the saves take the focused grid)
+    // Reached by Tab, but a click leaves the keyboard focus on the grid (the saves take the focused grid).
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 
@@ -354,7 +355,7 @@ QWidget* TstatisticForm::buildToolColumn() {
     BtnSave->setText("Save");
     BtnSave->setMenu(editPopupMenu);
     BtnSave->setPopupMode(QToolButton::InstantPopup);
-    BtnSave->setFocusPolicy(Qt::NoFocus);
+    BtnSave->setFocusPolicy(Qt::TabFocus);
     BtnSave->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     BtnUndo = ToolButton("Undo", "BtnUndo", column);
     BtnHelp = ToolButton("Help", "BtnHelp", column);

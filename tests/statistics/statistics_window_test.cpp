@@ -323,6 +323,7 @@ private slots:
         QCOMPARE(form.GridToSave(), form.grids().back());
         // "Save To Excel" with the focus on a side grid saves the frequency table.
         form.sideGrid(kBasePage)->setFocus();
+        QTest::mouseClick(form.BtnInsertRecord, Qt::LeftButton);  // a tool leaves the focus on the grid
         QCOMPARE(form.GridToSave(), form.sideGrid(kBasePage));
         Dialogs::ScriptPath(out.filePath("frequencies"));
         form.SaveToExcel1Click();
