@@ -9,15 +9,17 @@ namespace {
 
 constexpr size_t kHotColdWindow = 20;  // drawings before a row that rank its groups
 
-// The numbers of the rows [first, last) ranked by frequency, most frequent
-// first (the condition values' ranking), counting every kept number.
-IntList RankWindow(const KeptNumbers& kept, size_t first, size_t last, int fromNumber) {
-    std::vector<IntList> window;
-    window.reserve(last - first);
-    for (size_t j = first; j < last; ++j) window.emplace_back(kept.row(j).begin(), kept.row(j).end());
-    IntList everyPlace(kept.width());
-    for (size_t i = 0; i < everyPlace.size(); ++i) everyPlace[i] = static_cast<int>(i) + 1;
-    return RankNumbersByFrequency(window, everyPlace, fromNumber);
+// The numbers at the ticked positions of the rows [first, last) ranked by
+// frequency, most frequent first: the condition values' ranking, reached only
+// through here.
+IntList RankWindow(const RangeDrawings& drawings, const IntList& positions, size_t first, size_t last, int fromNumber) {
+    thread_local std::vector<IntList> window;  // reused: no allocation per row once warm
+    window.resize(last - first);
+    for (size_t j = first; j < last; ++j) {
+        const auto numbers = drawings.history().numbers(drawings.line(j));
+        window[j - first].assign(numbers.begin(), numbers.end());
+    }
+    return RankNumbersByFrequency(window, positions, fromNumber);
 }
 
 // The hot, cold and other numbers of a ranking: the first fromNumber / 3, the
@@ -71,14 +73,14 @@ ResultRows AnalyzeHotCold(const RangeDrawings& drawings, const IntList& position
             WriteZeros(rows, j);
             continue;
         }
-        const HotColdGroups groups = GroupsOf(RankWindow(kept, WindowStart(j), j, fromNumber), fromNumber);
+        const HotColdGroups groups = GroupsOf(RankWindow(drawings, positions, WindowStart(j), j, fromNumber), fromNumber);
         WriteHotCold(groups, kept.row(j), rows, j);
     }
     if (n >= 2) {
         const size_t next = rows.appendRow();
         rows.set(next, 0, "Next Drawing");
         rows.set(next, 1, " ============== ");
-        WriteHotCold(GroupsOf(RankWindow(kept, WindowStart(n), n, fromNumber), fromNumber), {}, rows, next);
+        WriteHotCold(GroupsOf(RankWindow(drawings, positions, WindowStart(n), n, fromNumber), fromNumber), {}, rows, next);
     }
     return rows;
 }
