@@ -89,6 +89,7 @@ public:
     };
 
 private:
+    friend class PreparedStatement;  // prepares on this connection's handle
     std::string path_;
     sqlite3* db_ = nullptr;
 };
