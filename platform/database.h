@@ -98,6 +98,7 @@ private:
     friend class Dataset;
     sqlite3* handle() { return db_; }
 
+    friend class PreparedStatement;  // prepares on this connection's handle
     std::string path_;
     sqlite3* db_ = nullptr;
     unsigned savepoints_ = 0;  // names each savepoint apart

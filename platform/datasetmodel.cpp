@@ -85,6 +85,12 @@ int DatasetModel::fieldIndexOfColumn(int column) const {
     return dataset_.fieldIndex(columns_[static_cast<size_t>(column)].field.toStdString());
 }
 
+void DatasetModel::setColumnTitle(int column, const QString& title) {
+    if (column < 0 || column >= static_cast<int>(columns_.size())) return;
+    columns_[static_cast<size_t>(column)].title = title;
+    emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
 int DatasetModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rowCount_; }
 
 int DatasetModel::columnCount(const QModelIndex& parent) const {

@@ -29,6 +29,9 @@ public:
     Dataset& dataset() { return dataset_; }
     const std::vector<GridColumn>& columns() const { return columns_; }
     int fieldIndexOfColumn(int column) const;
+    // Gives a column another title; a grid that builds its columns from the
+    // dataset's fields gets the field names back when the dataset reopens.
+    void setColumnTitle(int column, const QString& title);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -80,23 +80,6 @@ CREATE TABLE perdiction (
   Prediction_Numbers TEXT
 );
 
--- Shared with the statistics window's "Drawings Distributing" page (one
--- definition is kept): [0] the drawing's label ("Next Drawing" in the marks row
--- the prediction window adds), [1] its numbers text, then 80 cells, the cell of
--- digit d of the g-th shown position (g from 1) being G<g>_<d>, field
--- 2 + 10 (g - 1) + d. Every field is written as text.
-CREATE TABLE DrawingsDistributing (
-  Drawing TEXT,
-  Numbers TEXT,
-  G1_0 TEXT, G1_1 TEXT, G1_2 TEXT, G1_3 TEXT, G1_4 TEXT, G1_5 TEXT, G1_6 TEXT, G1_7 TEXT, G1_8 TEXT, G1_9 TEXT,
-  G2_0 TEXT, G2_1 TEXT, G2_2 TEXT, G2_3 TEXT, G2_4 TEXT, G2_5 TEXT, G2_6 TEXT, G2_7 TEXT, G2_8 TEXT, G2_9 TEXT,
-  G3_0 TEXT, G3_1 TEXT, G3_2 TEXT, G3_3 TEXT, G3_4 TEXT, G3_5 TEXT, G3_6 TEXT, G3_7 TEXT, G3_8 TEXT, G3_9 TEXT,
-  G4_0 TEXT, G4_1 TEXT, G4_2 TEXT, G4_3 TEXT, G4_4 TEXT, G4_5 TEXT, G4_6 TEXT, G4_7 TEXT, G4_8 TEXT, G4_9 TEXT,
-  G5_0 TEXT, G5_1 TEXT, G5_2 TEXT, G5_3 TEXT, G5_4 TEXT, G5_5 TEXT, G5_6 TEXT, G5_7 TEXT, G5_8 TEXT, G5_9 TEXT,
-  G6_0 TEXT, G6_1 TEXT, G6_2 TEXT, G6_3 TEXT, G6_4 TEXT, G6_5 TEXT, G6_6 TEXT, G6_7 TEXT, G6_8 TEXT, G6_9 TEXT,
-  G7_0 TEXT, G7_1 TEXT, G7_2 TEXT, G7_3 TEXT, G7_4 TEXT, G7_5 TEXT, G7_6 TEXT, G7_7 TEXT, G7_8 TEXT, G7_9 TEXT,
-  G8_0 TEXT, G8_1 TEXT, G8_2 TEXT, G8_3 TEXT, G8_4 TEXT, G8_5 TEXT, G8_6 TEXT, G8_7 TEXT, G8_8 TEXT, G8_9 TEXT
-);
 -- END tables of the prediction window
 
 -- BEGIN tables of the winnings check and the tickets numbers statistics
@@ -132,6 +115,291 @@ CREATE TABLE FilterReport (
   Tickets     TEXT
 );
 -- END tables of the filtering run
+
+-- BEGIN tables of the statistics window
+-- One table per analysis page of the statistics window, refilled by every
+-- refresh of its page: a row per drawing of the range (label, numbers text),
+-- then the page's values; every field is written as text. The frequency table
+-- `tmp` of the charted columns is above, with the condition values' tables.
+-- "Base": per drawing the counts of the digits 0 to 9, then the values of
+-- the condition kinds 1 to 21.
+CREATE TABLE ComprehensiveAnalyze (
+  Drawing              TEXT,
+  Numbers              TEXT,
+  Digit0               TEXT,
+  Digit1               TEXT,
+  Digit2               TEXT,
+  Digit3               TEXT,
+  Digit4               TEXT,
+  Digit5               TEXT,
+  Digit6               TEXT,
+  Digit7               TEXT,
+  Digit8               TEXT,
+  Digit9               TEXT,
+  Odd                  TEXT,
+  Even                 TEXT,
+  High                 TEXT,
+  Low                  TEXT,
+  Prime                TEXT,
+  Sum                  TEXT,
+  Average              TEXT,
+  Unit_Sum             TEXT,
+  Unit_Different       TEXT,
+  Successive           TEXT,
+  Successive_Groups    TEXT,
+  Odd_Successive       TEXT,
+  Even_Successive      TEXT,
+  Minimum              TEXT,
+  Maximum              TEXT,
+  First_Last_Distance  TEXT,
+  Max_Distance         TEXT,
+  Smallest_Distance    TEXT,
+  Different_Distance   TEXT,
+  AC                   TEXT,
+  Same_Last_Drawn      TEXT
+);
+-- "Drawings Distributing" (also the prediction window's trend): ten cells
+-- per shown position, field 2 + 10 i + d for digit d of the i-th position.
+CREATE TABLE DrawingsDistributing (
+  Drawing              TEXT,
+  Numbers              TEXT,
+  P1_0                 TEXT,
+  P1_1                 TEXT,
+  P1_2                 TEXT,
+  P1_3                 TEXT,
+  P1_4                 TEXT,
+  P1_5                 TEXT,
+  P1_6                 TEXT,
+  P1_7                 TEXT,
+  P1_8                 TEXT,
+  P1_9                 TEXT,
+  P2_0                 TEXT,
+  P2_1                 TEXT,
+  P2_2                 TEXT,
+  P2_3                 TEXT,
+  P2_4                 TEXT,
+  P2_5                 TEXT,
+  P2_6                 TEXT,
+  P2_7                 TEXT,
+  P2_8                 TEXT,
+  P2_9                 TEXT,
+  P3_0                 TEXT,
+  P3_1                 TEXT,
+  P3_2                 TEXT,
+  P3_3                 TEXT,
+  P3_4                 TEXT,
+  P3_5                 TEXT,
+  P3_6                 TEXT,
+  P3_7                 TEXT,
+  P3_8                 TEXT,
+  P3_9                 TEXT,
+  P4_0                 TEXT,
+  P4_1                 TEXT,
+  P4_2                 TEXT,
+  P4_3                 TEXT,
+  P4_4                 TEXT,
+  P4_5                 TEXT,
+  P4_6                 TEXT,
+  P4_7                 TEXT,
+  P4_8                 TEXT,
+  P4_9                 TEXT,
+  P5_0                 TEXT,
+  P5_1                 TEXT,
+  P5_2                 TEXT,
+  P5_3                 TEXT,
+  P5_4                 TEXT,
+  P5_5                 TEXT,
+  P5_6                 TEXT,
+  P5_7                 TEXT,
+  P5_8                 TEXT,
+  P5_9                 TEXT,
+  P6_0                 TEXT,
+  P6_1                 TEXT,
+  P6_2                 TEXT,
+  P6_3                 TEXT,
+  P6_4                 TEXT,
+  P6_5                 TEXT,
+  P6_6                 TEXT,
+  P6_7                 TEXT,
+  P6_8                 TEXT,
+  P6_9                 TEXT,
+  P7_0                 TEXT,
+  P7_1                 TEXT,
+  P7_2                 TEXT,
+  P7_3                 TEXT,
+  P7_4                 TEXT,
+  P7_5                 TEXT,
+  P7_6                 TEXT,
+  P7_7                 TEXT,
+  P7_8                 TEXT,
+  P7_9                 TEXT,
+  P8_0                 TEXT,
+  P8_1                 TEXT,
+  P8_2                 TEXT,
+  P8_3                 TEXT,
+  P8_4                 TEXT,
+  P8_5                 TEXT,
+  P8_6                 TEXT,
+  P8_7                 TEXT,
+  P8_8                 TEXT,
+  P8_9                 TEXT
+);
+-- "Drawings": the numbers at the ticked positions, one per field.
+CREATE TABLE DrawingsNumber (
+  Drawing              TEXT,
+  Numbers              TEXT,
+  Number_1             TEXT,
+  Number_2             TEXT,
+  Number_3             TEXT,
+  Number_4             TEXT,
+  Number_5             TEXT,
+  Number_6             TEXT,
+  Number_7             TEXT,
+  Number_8             TEXT,
+  Number_9             TEXT,
+  Number_10            TEXT,
+  Number_11            TEXT,
+  Number_12            TEXT,
+  Number_13            TEXT,
+  Number_14            TEXT,
+  Number_15            TEXT
+);
+-- "Hot-Cold ": the groups ranked over the drawings before each drawing, and its hits.
+CREATE TABLE hotcold (
+  Drawing              TEXT,
+  Numbers              TEXT,
+  Hot                  TEXT,
+  Cold                 TEXT,
+  Other                TEXT,
+  Hot_Hits             TEXT,
+  Cold_Hits            TEXT,
+  Other_Hits           TEXT
+);
+-- "Odd-Even".
+CREATE TABLE OddEven (
+  Drawing              TEXT,
+  Numbers              TEXT,
+  Odd_Numbers          TEXT,
+  Even_Numbers         TEXT,
+  Odd_Count            TEXT,
+  Even_Count           TEXT,
+  Odd_Sum              TEXT,
+  Even_Sum             TEXT,
+  Pattern              TEXT
+);
+-- "High-Low".
+CREATE TABLE BigSmall (
+  Drawing              TEXT,
+  Numbers              TEXT,
+  Low_Numbers          TEXT,
+  High_Numbers         TEXT,
+  Low_Count            TEXT,
+  High_Count           TEXT,
+  Low_Sum              TEXT,
+  High_Sum             TEXT,
+  Pattern              TEXT
+);
+-- "Successive".
+CREATE TABLE BeJoined (
+  Drawing              TEXT,
+  Numbers              TEXT,
+  Successive           TEXT,
+  Successive_Groups    TEXT,
+  Odd_Successive       TEXT,
+  Even_Successive      TEXT
+);
+-- "Sum".
+CREATE TABLE SumA (
+  Drawing              TEXT,
+  Numbers              TEXT,
+  Sum                  TEXT,
+  High_Sum             TEXT,
+  Low_Sum              TEXT,
+  Odd_Sum              TEXT,
+  Even_Sum             TEXT,
+  Prime_Sum            TEXT,
+  Root_Sum             TEXT
+);
+-- "Distance".
+CREATE TABLE Apart (
+  Drawing              TEXT,
+  Numbers              TEXT,
+  First_Last_Distance  TEXT,
+  Max_Distance         TEXT,
+  Smallest_Distance    TEXT,
+  Different_Distance   TEXT
+);
+-- "Range": the range columns the chosen number of ranges leaves empty keep
+-- their "Tmp" titles and are hidden; the others are titled by their bounds.
+CREATE TABLE IntervalA (
+  Drawing              TEXT,
+  Numbers              TEXT,
+  Tmp_Range_1          TEXT,
+  Tmp_Range_2          TEXT,
+  Tmp_Range_3          TEXT,
+  Tmp_Range_4          TEXT
+);
+-- "AC".
+CREATE TABLE ACA (
+  Drawing              TEXT,
+  Numbers              TEXT,
+  AC                   TEXT
+);
+-- "Divided": the pattern, then the count of each remainder 0 to 9.
+CREATE TABLE Residue (
+  Drawing              TEXT,
+  Numbers              TEXT,
+  Pattern              TEXT,
+  Remainder_0          TEXT,
+  Remainder_1          TEXT,
+  Remainder_2          TEXT,
+  Remainder_3          TEXT,
+  Remainder_4          TEXT,
+  Remainder_5          TEXT,
+  Remainder_6          TEXT,
+  Remainder_7          TEXT,
+  Remainder_8          TEXT,
+  Remainder_9          TEXT
+);
+-- "Multiple": the pattern, then the counts of the five classes.
+CREATE TABLE Multiple (
+  Drawing              TEXT,
+  Numbers              TEXT,
+  Pattern              TEXT,
+  Multiple_7           TEXT,
+  Multiple_5           TEXT,
+  Multiple_3           TEXT,
+  Even                 TEXT,
+  Other                TEXT
+);
+-- "Same The Time Appear Count Analyze": one row per number, the numbers drawn
+-- with it never, once, twice, three times, four or more times; three hidden fields.
+CREATE TABLE AppearCount (
+  Number               TEXT,
+  Never                TEXT,
+  Once                 TEXT,
+  Twice                TEXT,
+  Three_Times          TEXT,
+  Four_Or_More         TEXT,
+  Tmp_1                TEXT,
+  Tmp_2                TEXT,
+  Tmp_3                TEXT
+);
+-- "Prior Drawings": how many numbers occur in each of the four drawings before,
+-- and in the two to five drawings before taken together.
+CREATE TABLE BeforeDrawings (
+  Drawing              TEXT,
+  Numbers              TEXT,
+  Prior_1              TEXT,
+  Prior_2              TEXT,
+  Prior_3              TEXT,
+  Prior_4              TEXT,
+  Prior_1_2            TEXT,
+  Prior_1_3            TEXT,
+  Prior_1_4            TEXT,
+  Prior_1_5            TEXT
+);
+-- END tables of the statistics window
 
 -- BEGIN shipped filters rows
 -- One row per condition kind: ID, Checked, Condition_Caption, Condition, Condition_Type,

@@ -1,0 +1,20 @@
+#include "statistics/pagerows.h"
+
+#include "platform/convert.h"
+
+ResultRows RowsOfDrawings(const RangeDrawings& drawings, size_t fieldCount) {
+    ResultRows rows(fieldCount);
+    rows.reserve(drawings.size());
+    for (size_t j = 0; j < drawings.size(); ++j) {
+        rows.appendRow();
+        rows.set(j, 0, drawings.label(j));
+        rows.set(j, 1, drawings.numbersText(j));
+    }
+    return rows;
+}
+
+std::string EachFollowedByBlank(std::span<const int> numbers) {
+    std::string text;
+    for (const int n : numbers) text += IntToStr(n) + " ";
+    return text;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Pieces the page analyses share: rows that start with the drawings, and the
+// walk over the kept lists that fills them.
+#include <span>
+#include <string>
+
+#include "statistics/pageanalysis.h"
+
+// One row per drawing of the range with `fieldCount` fields: the label, the
+// numbers text, then empty fields.
+ResultRows RowsOfDrawings(const RangeDrawings& drawings, size_t fieldCount);
+
+// The rows of the drawings with the kept lists made first (so that a bad
+// drawing fails before any row), then `fill(kept, j, rows)` for every row j.
+template <class Fill>
+ResultRows FillKeptRows(const RangeDrawings& drawings, const IntList& positions, size_t fieldCount, Fill fill) {
+    const KeptNumbers kept = KeepNumbers(drawings, positions);
+    ResultRows rows = RowsOfDrawings(drawings, fieldCount);
+    for (size_t j = 0; j < rows.size(); ++j) fill(kept, j, rows);
+    return rows;
+}
+
+// The decimal text of every number, each followed by one blank ("1 2 ").
+std::string EachFollowedByBlank(std::span<const int> numbers);

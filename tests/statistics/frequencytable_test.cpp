@@ -1,0 +1,202 @@
+// The column chart's frequency table, the hits-and-skips report, the grids'
+// zoom and value colours, and the writing of the result tables.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/datamod.h"
+#include "platform/database.h"
+#include "statistics/frequencytable.h"
+#include "statistics/gridlook.h"
+#include "statistics/hitsskipreport.h"
+#include "statistics/statisticpages.h"
+#include "statistics/statistictestutil.h"
+#include "support/testprogramfolder.h"
+
+namespace {
+
+// ---- frequency table --------------------------------------------------------
+
+TEST(FrequencyTable, CountsSharesAndSkips) {
+    EXPECT_EQ(AllRows(FrequencyTableRows({"3", "5", "3", "3"})),
+              Padded({{"3", "3", "75.00%", "0-1", "0.50", "0"},
+                         {"5", "1", "25.00%", "-", "-", "2"},
+                         {"Total", "4", "100%"},
+                         {"Max Frequency", "3"},
+                         {"Min Frequency", "1"},
+                         {"Max", "5"},
+                         {"Min", "3"},
+                         {"Average", "4.00"}},
+                     6));
+}
+
+TEST(FrequencyTable, TextOrderAndSkipLists) {
+    // Values in text order: "27" before "9"; Max and Min by text.
+    const TableRows rows = AllRows(FrequencyTableRows({"9", "27", "9"}));
+    EXPECT_EQ(rows[0], (TableRow{"27", "1", "33.33%", "-", "-", "1"}));
+    EXPECT_EQ(rows[1], (TableRow{"9", "2", "66.67%", "1", "1.00", "0"}));
+    EXPECT_EQ(rows[5], (TableRow{"Max", "9", "", "", "", ""}));
+    EXPECT_EQ(rows[6], (TableRow{"Min", "27", "", "", "", ""}));
+    EXPECT_EQ(rows[7], (TableRow{"Average", "18.00", "", "", "", ""}));
+
+    // Gaps newest first: 1 at 0, 3, 4, 8 of 10 values -> gaps 3, 0, 2; current skip 1.
+    const TableRows gaps = AllRows(FrequencyTableRows({"1", "2", "2", "1", "1", "2", "2", "2", "1", "2"}));
+    EXPECT_EQ(gaps[0], (TableRow{"1", "4", "40.00%", "3-0-2", "1.67", "1"}));
+    // A text that is no integer is a value of its own and counts 0 in the average.
+    const TableRows text = AllRows(FrequencyTableRows({"x", "4"}));
+    EXPECT_EQ(text[0][0], "4");
+    EXPECT_EQ(text[1][0], "x");
+    EXPECT_EQ(text.back(), (TableRow{"Average", "2.00", "", "", "", ""}));
+}
+
+TEST(FrequencyTable, NoValuesGiveTheTotalRowAlone) {
+    EXPECT_EQ(AllRows(FrequencyTableRows({})), (TableRows{{"Total", "0", "100%", "", "", ""}}));
+}
+
+TEST(ResultRows, CellsByRowAndField) {
+    ResultRows rows(3);
+    EXPECT_TRUE(rows.empty());
+    rows.appendRow();
+    rows.appendRow();
+    rows.set(1, 2, "x");
+    rows.setNumber(0, 1, -42);
+    rows.set(1, 2, "yz");  // a cell set again takes the new text
+    EXPECT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows.row(0), (TableRow{"", "-42", ""}));
+    EXPECT_EQ(rows.row(1), (TableRow{"", "", "yz"}));
+    EXPECT_EQ(rows.column(2), (std::vector<std::string>{"", "yz"}));
+    EXPECT_THROW(rows.set(2, 0, "no row"), std::out_of_range);
+    EXPECT_THROW(rows.get(0, 3), std::out_of_range);
+}
+
+TEST(ColumnChart, PointsOfTheNonEmptyCells) {
+    EXPECT_EQ(ColumnPoints({"a", "b", "c", "d"}, {"3", "", "x", "12"}),
+              (std::vector<ColumnPoint>{{3, "a"}, {0, "c"}, {12, "d"}}));
+    EXPECT_EQ(NonEmptyCells({"3", "", "x"}), (std::vector<std::string>{"3", "x"}));
+    EXPECT_EQ(TwoDecimals(2.0 / 3), "0.67");
+}
+
+// ---- hits and skips -----------------------------------------------------------
+
+std::vector<std::string> Report(const std::vector<std::string>& numbers, const IntList& positions) {
+    const WholeRange range(Dated(numbers));
+    return HitsSkipReportLines(KeepNumbers(range.drawings, positions, NumbersReading::AsStored));
+}
+
+TEST(HitsSkipReport, Layout) {
+    const auto lines = Report({"3 3 5", "0 2 7", "0 2 5"}, {1, 2, 3});
+    const std::string rule(130, '-');
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "", "", "Numbers Appear Times(Hits): ", "",
+                         "0(2 times), 2(2 times), 3(2 times), 5(2 times), 7(1 times), 1(0 times), 4(0 times), "
+                         "6(0 times), 8(0 times), 9(0 times).",
+                         "", "Numbers From Hot to Cold Sort:", "0, 2, 3, 5, 7, 1, 4, 6, 8, 9.", "", rule, "", "",
+                         "Numbers Skips:", "",
+                         "0(Current), 1(3), 2(Current), 3(2), 4(3), 5(Current), 6(3), 7(1), 8(3), 9(3).", "",
+                         "Numbers Skips Sort:", "1(3), 4(3), 6(3), 8(3), 9(3), 3(2), 7(1), 0(0), 2(0), 5(0).", "",
+                         rule}));
+}
+
+TEST(HitsSkipReport, OnlyTickedPositionsAndDigitsCount) {
+    const auto lines = Report({"7 12 7"}, {2, 3});
+    EXPECT_EQ(lines[4], "7(1 times), 0(0 times), 1(0 times), 2(0 times), 3(0 times), 4(0 times), 5(0 times), "
+                        "6(0 times), 8(0 times), 9(0 times).");
+    EXPECT_EQ(lines[14], "0(1), 1(1), 2(1), 3(1), 4(1), 5(1), 6(1), 7(Current), 8(1), 9(1).");
+}
+
+TEST(HitsSkipReport, EmptyRange) {
+    const auto lines = Report({}, {1, 2, 3});
+    EXPECT_EQ(lines[4], "0(0 times), 1(0 times), 2(0 times), 3(0 times), 4(0 times), 5(0 times), 6(0 times), "
+                        "7(0 times), 8(0 times), 9(0 times).");
+    EXPECT_EQ(lines[14], "0(Current), 1(Current), 2(Current), 3(Current), 4(Current), 5(Current), 6(Current), "
+                         "7(Current), 8(Current), 9(Current).");
+    EXPECT_EQ(lines[17], "0(0), 1(0), 2(0), 3(0), 4(0), 5(0), 6(0), 7(0), 8(0), 9(0).");
+}
+
+// ---- grid look ----------------------------------------------------------------
+
+TEST(GridZoom, StepsFromNine) {
+    std::vector<int> in{9};
+    for (int i = 0; i < 17; ++i) in.push_back(ZoomedIn(in.back()));
+    EXPECT_EQ(in, (std::vector<int>{9, 10, 12, 14, 16, 19, 22, 26, 31, 37, 44, 52, 62, 74, 88, 105, 126, 126}));
+    EXPECT_EQ(ZoomedOut(126), 126);
+    std::vector<int> out{9};
+    for (int i = 0; i < 6; ++i) out.push_back(ZoomedOut(out.back()));
+    EXPECT_EQ(out, (std::vector<int>{9, 7, 5, 3, 2, 1, 0}));
+    EXPECT_EQ(ZoomedOut(10), 7);
+    EXPECT_EQ(ZoomedOut(5), 3);
+    EXPECT_EQ(ZoomedIn(0), 0);
+}
+
+TEST(GridColours, ValueColourOfACell) {
+    EXPECT_EQ(CellValueColour("0"), 0x800000u);
+    EXPECT_EQ(CellValueColour("1"), 0x008000u);
+    EXPECT_EQ(CellValueColour("6"), 0x808000u);
+    EXPECT_EQ(CellValueColour("33.33%"), 0x800000u);  // no integer: as 0
+    EXPECT_EQ(CellValueColour("7"), std::nullopt);
+    EXPECT_EQ(CellValueColour("-1"), std::nullopt);
+}
+
+// ---- result tables --------------------------------------------------------------
+
+class ResultTables : public ::testing::Test {
+protected:
+    void SetUp() override {
+        db.setDatabasePath(MainDatabasePath(folder.path()));
+        db.open();
+    }
+    TestProgramFolder folder;
+    Connection db;
+};
+
+TEST_F(ResultTables, EveryPageHasItsTableWithItsFields) {
+    for (int page = 0; page < kHitsSkipPage; ++page) {
+        const std::string table = PageInfo(page).table;
+        EXPECT_EQ(db.query("pragma table_info(\"" + table + "\")").size(), PageInfo(page).fieldCount) << table;
+    }
+    EXPECT_EQ(db.query("pragma table_info(tmp)").size(), 7u);
+}
+
+// Rows of three fields, one per text of the first field.
+ResultRows Rows(const std::vector<std::string>& firsts) {
+    ResultRows rows(3);
+    for (const std::string& first : firsts) rows.set(rows.appendRow(), 0, first);
+    return rows;
+}
+
+TEST_F(ResultTables, RefillReplacesTheRowsInOrder) {
+    RefillResultTable(db, "ACA", Rows({"old"}));
+    ResultRows rows(3);
+    for (int i = 0; i < 2000; ++i) {
+        const size_t r = rows.appendRow();
+        rows.set(r, 0, "d" + std::to_string(i));
+        rows.set(r, 1, "1 2 3");
+        if (i % 2 == 0) rows.setNumber(r, 2, 2);
+    }
+    RefillResultTable(db, "ACA", rows);
+    const auto stored = db.query("select * from ACA order by rowid");
+    ASSERT_EQ(stored.size(), 2000u);
+    EXPECT_EQ(stored[0][0].asString(), "d0");
+    EXPECT_EQ(stored[0][2].asString(), "2");
+    EXPECT_TRUE(stored[1][2].isNull());  // an empty text is left unwritten
+    EXPECT_EQ(stored[1999][0].asString(), "d1999");
+    // Rows of fewer fields than the table leave the later fields empty.
+    RefillResultTable(db, "tmp", FrequencyTableRows({}));
+    const auto tmp = db.query("select * from tmp");
+    ASSERT_EQ(tmp.size(), 1u);
+    EXPECT_TRUE(tmp[0][3].isNull());
+}
+
+TEST_F(ResultTables, FailedRefillKeepsTheOldRows) {
+    RefillResultTable(db, "ACA", Rows({"kept"}));
+    EXPECT_THROW(RefillResultTable(db, "NoSuchTable", Rows({"x"})), DbError);
+    // An insert that fails mid-way (a trigger refuses the third row).
+    db.execute("create temp trigger refuse before insert on ACA when new.Drawing = 'bad' "
+               "begin select raise(abort, 'refused'); end");
+    EXPECT_THROW(RefillResultTable(db, "ACA", Rows({"a", "b", "bad"})), DbError);
+    const auto stored = db.query("select Drawing from ACA");
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0][0].asString(), "kept");
+}
+
+}  // namespace

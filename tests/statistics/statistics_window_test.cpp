@@ -1,0 +1,519 @@
+// The statistics window, offscreen: opening and the single-window rule, page
+// switching, the chart of a clicked column, positions, saves, print preview,
+// the grid tools and the errors of a refresh.
+#include <QAction>
+#include <QChart>
+#include <QFontComboBox>
+#include <QPushButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+#include "app/datamod.h"
+#include "app/globals.h"
+#include "app/progressform.h"
+#include "platform/dialogs.h"
+#include "platform/launcher.h"
+#include "platform/textfile.h"
+#include "statistics/statisticchart.h"
+#include "statistics/statisticcommands.h"
+#include "statistics/statisticform.h"
+#include "statistics/statisticgrid.h"
+#include "statistics/statisticpages.h"
+#include "support/testprogramfolder.h"
+
+namespace {
+
+// Drawings dated d1, d2, ... with the numbers "a b c" cycling through the digits.
+std::vector<std::string> Drawings(int count, int numbersPerDrawing = 3) {
+    std::vector<std::string> lines;
+    for (int i = 1; i <= count; ++i) {
+        std::string line = "d" + std::to_string(i);
+        for (int p = 0; p < numbersPerDrawing; ++p) line += " " + std::to_string((i * (p + 3) + p) % 10);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// A program folder, its data module and the current lottery, with scripted dialogs.
+struct StatisticsRun {
+    TestProgramFolder folder;
+    TDataMod data;
+    Lottery lottery;
+    SharedHistory history;
+
+    explicit StatisticsRun(std::vector<std::string> lines, int matchCount = 3) {
+        data.DataModuleCreate();
+        lottery.appPath = folder.path();
+        lottery.name = "Test Pick";
+        lottery.folder = folder.path() + "Test Pick/";
+        lottery.matchCount = matchCount;
+        lottery.bonusCount = 1;
+        lottery.fromNumber = 9;
+        folder.writeFile("Test Pick/Current_Set.ini", "[LotteryParam]\r\nProgramName=Halvicor\r\nWebsiteurl=https://example.org\r\n");
+        history = std::make_shared<const DrawingHistory>(std::move(lines));
+        Dialogs::StartScripting();
+        Dialogs::ClearShown();
+    }
+    ~StatisticsRun() {
+        CloseStatistics();
+        Dialogs::StopScripting();
+    }
+    TstatisticForm& open(int page) {
+        OpenStatistics(nullptr, lottery, history, data, page);
+        return *statisticForm;
+    }
+    int rows() { return data.tmpStatistic.recordCount(); }
+    std::string cell(int row, int field) { return data.tmpStatistic.valueAt(row, field).asString(); }
+    std::string tmpCell(int row, int field) { return data.tmpQuery.valueAt(row, field).asString(); }
+};
+
+int CountShown(const QString& kind) {
+    int n = 0;
+    for (const auto& shown : Dialogs::ShownSoFar()) n += shown.kind == kind;
+    return n;
+}
+
+QLineSeries* SeriesOf(StatisticChart* chart) { return qobject_cast<QLineSeries*>(chart->chart()->series().value(0)); }
+
+void ClickCell(StatisticGrid* grid, int row, int column) {
+    grid->scrollTo(grid->model()->index(row, column));
+    const QRect cell = grid->visualRect(grid->model()->index(row, column));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+class StatisticsWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensOnTheLastThirtyDrawingsAndStaysSingle() {
+        StatisticsRun run(Drawings(100));
+        TstatisticForm& form = run.open(kBasePage);
+        QVERIFY(StatisticFormShown);
+        QCOMPARE(form.windowTitle(), QString("Statistics"));
+        QCOMPARE(form.fromComboBox->currentText(), QString("d71"));
+        QCOMPARE(form.toComboBox->currentText(), QString("d100"));
+        QCOMPARE(form.fromComboBox->count(), 100);
+        QCOMPARE(form.totalLabel->text(), QString("Total: 30 Drawings"));
+        QCOMPARE(StatisticTableName, std::string("ComprehensiveAnalyze"));
+        QCOMPARE(run.rows(), 30);
+        QCOMPARE(run.cell(0, 0), std::string("d71"));
+        QCOMPARE(StatisticPositions, (IntList{1, 2, 3}));
+        QCOMPARE(form.seposCheckList->count(), 4);  // three numbers and one bonus number
+        QCOMPARE(form.seposCheckList->item(3)->checkState(), Qt::Unchecked);
+        QVERIFY(form.staysOnTop());
+        QCOMPARE(progresForm, nullptr);
+        // The third column is charted: 30 points, the frequency table in `tmp`.
+        QCOMPARE(form.pageChart(kBasePage)->title(), QString("Base (Digit0)"));
+        QCOMPARE(form.pageChart(kBasePage)->points().size(), size_t{30});
+        QCOMPARE(run.data.tmpQuery.sql(), std::string("select * from tmp"));
+        QVERIFY(form.sideGrid(kBasePage)->isColumnHidden(6));
+        QCOMPARE(form.pageGrid(kBasePage)->columnWidth(1), 60);
+
+        // A second command uses the same window and only switches the page.
+        TstatisticForm* first = statisticForm;
+        run.open(kSumPage);
+        QCOMPARE(statisticForm, first);
+        QCOMPARE(form.RzPageControl->currentIndex(), int(kSumPage));
+        QCOMPARE(StatisticTableName, std::string("SumA"));
+        QCOMPARE(form.pageChart(kSumPage)->title(), QString("Sum Analyze (Sum)"));
+        OpenStatistics(nullptr, run.lottery, run.history, run.data, -1);  // the tool button keeps the page
+        QCOMPARE(form.RzPageControl->currentIndex(), int(kSumPage));
+
+        CloseStatistics();
+        QVERIFY(!StatisticFormShown);
+        QCOMPARE(statisticForm, nullptr);
+    }
+
+    void fewerThanThirtyDrawingsStartEmpty() {
+        StatisticsRun run(Drawings(10));
+        TstatisticForm& form = run.open(kBasePage);
+        QCOMPARE(form.fromComboBox->currentText(), QString());
+        QCOMPARE(form.totalLabel->text(), QString("Total: 0 Drawings"));
+        QCOMPARE(run.rows(), 0);
+        // The chart of an empty column: no point, the "Total" row alone.
+        QCOMPARE(form.pageChart(kBasePage)->points().size(), size_t{0});
+        QCOMPARE(run.data.tmpQuery.recordCount(), 1);
+        QCOMPARE(run.tmpCell(0, 0), std::string("Total"));
+        // Choosing a From drawing by hand loads the range.
+        form.fromComboBox->setCurrentIndex(7);
+        emit form.fromComboBox->activated(7);
+        QCOMPARE(form.totalLabel->text(), QString("Total: 3 Drawings"));
+        QCOMPARE(run.rows(), 3);
+    }
+
+    void everyPageFillsItsTable() {
+        StatisticsRun run(Drawings(40));
+        TstatisticForm& form = run.open(kBasePage);
+        for (int page = 0; page < kStatisticPageCount; ++page) {
+            form.PopupMenu->actions().at(page)->trigger();
+            QCOMPARE(form.RzPageControl->currentIndex(), page);
+            if (page == kHitsSkipPage) break;
+            QCOMPARE(StatisticTableName, std::string(PageInfo(page).table));
+            QCOMPARE(run.data.tmpStatistic.fieldCount(), int(PageInfo(page).fieldCount));
+            const int expectedRows = page == kAppearCountPage ? 9 : page == kHotColdPage ? 31 : 30;
+            QCOMPARE(run.rows(), expectedRows);
+            QCOMPARE(form.pageGrid(page)->model()->rowCount(), expectedRows);
+            if (IsChartedPage(page)) QCOMPARE(form.pageChart(page)->points().size(), size_t{30});
+        }
+        // "Hits && Skip" after "Prior Drawings": the report, and the table of the page before holds the bare drawings.
+        QCOMPARE(StatisticTableName, std::string("BeforeDrawings"));
+        QCOMPARE(run.rows(), 30);
+        QVERIFY(run.data.tmpStatistic.valueAt(0, 2).isNull());
+        const QStringList report = form.HitsMemo->toPlainText().split('\n');
+        QCOMPARE(report.size(), 20);
+        QCOMPARE(report[2], QString("Numbers Appear Times(Hits): "));
+        QCOMPARE(report[9], QString(130, '-'));
+        QCOMPARE(form.HitsMemo->textCursor().position(), 0);
+        QCOMPARE(form.totalLabel->text(), QString("Total: 30 Drawings"));
+        QCOMPARE(CountShown("error"), 0);
+    }
+
+    void pageSettingsOfTheGrids() {
+        StatisticsRun run(Drawings(40));
+        TstatisticForm& form = run.open(kRangePage);
+        StatisticGrid* range = form.pageGrid(kRangePage);
+        QCOMPARE(range->model()->headerData(2, Qt::Horizontal).toString(), QString("0-4"));
+        QCOMPARE(range->model()->headerData(3, Qt::Horizontal).toString(), QString("5-9"));
+        QVERIFY(range->isColumnHidden(4) && range->isColumnHidden(5));
+        QCOMPARE(form.pageChart(kRangePage)->title(), QString("Interval Analyze (0-4)"));
+        form.IntervalRzComboBox->setCurrentIndex(2);
+        emit form.IntervalRzComboBox->activated(2);
+        QVERIFY(!range->isColumnHidden(5));
+        QCOMPARE(range->model()->headerData(5, Qt::Horizontal).toString(), QString("6-9"));
+
+        run.open(kDividedPage);
+        form.divRzComboBox->setCurrentIndex(1);  // 4
+        emit form.divRzComboBox->activated(1);
+        StatisticGrid* divided = form.pageGrid(kDividedPage);
+        QVERIFY(!divided->isColumnHidden(6));
+        for (int c = 7; c <= 12; ++c) QVERIFY(divided->isColumnHidden(c));
+
+        run.open(kDrawingsDistributingPage);
+        StatisticGrid* distributing = form.pageGrid(kDrawingsDistributingPage);
+        QCOMPARE(distributing->model()->headerData(2, Qt::Horizontal).toString(), QString("0"));
+        QCOMPARE(distributing->model()->headerData(31, Qt::Horizontal).toString(), QString("9"));
+        QVERIFY(!distributing->isColumnHidden(31));
+        QVERIFY(distributing->isColumnHidden(32));
+        QCOMPARE(*distributing->textColourOf(2, "1"), QColor(128, 0, 0));
+        QCOMPARE(*distributing->textColourOf(12, "1"), QColor(0, 128, 0));
+
+        run.open(kAppearCountPage);
+        StatisticGrid* appear = form.pageGrid(kAppearCountPage);
+        QCOMPARE(appear->columnWidth(1), 300);
+        QVERIFY(appear->isColumnHidden(6) && appear->isColumnHidden(8));
+
+        run.open(kDrawingsPage);
+        StatisticGrid* drawings = form.pageGrid(kDrawingsPage);
+        QVERIFY(!drawings->isColumnHidden(4));
+        QVERIFY(drawings->isColumnHidden(5));
+
+        // Cells coloured by value on the Odd-Even grid only from column 4 to 7.
+        StatisticGrid* oddEven = form.pageGrid(kOddEvenPage);
+        QCOMPARE(*oddEven->textColourOf(4, "1"), QColor(0, 128, 0));
+        QCOMPARE(*oddEven->textColourOf(7, "x"), QColor(128, 0, 0));
+        QVERIFY(!oddEven->textColourOf(8, "1"));
+        QVERIFY(!oddEven->textColourOf(4, "7"));
+    }
+
+    void chartOfAClickedColumn() {
+        StatisticsRun run(Drawings(40));
+        TstatisticForm& form = run.open(kBasePage);
+        StatisticGrid* grid = form.pageGrid(kBasePage);
+        const int sum = 17;
+        ClickCell(grid, 3, sum);
+        QCOMPARE(grid->focusedColumn(), sum);
+        StatisticChart* chart = form.pageChart(kBasePage);
+        QCOMPARE(chart->title(), QString("Base (Sum)"));
+        QCOMPARE(chart->points().size(), size_t{30});
+        QCOMPARE(chart->points().front().label, std::string("d11"));
+        QCOMPARE(chart->points().front().value, std::stoll(run.cell(0, sum)));
+        QLineSeries* series = SeriesOf(chart);
+        QVERIFY(series);
+        QCOMPARE(series->count(), 30);
+        QCOMPARE(series->color(), QColor(255, 0, 0));
+        // The frequency table of the column ends with the summary rows.
+        const int tmpRows = run.data.tmpQuery.recordCount();
+        QCOMPARE(run.tmpCell(tmpRows - 6, 0), std::string("Total"));
+        QCOMPARE(run.tmpCell(tmpRows - 6, 1), std::string("30"));
+        QCOMPARE(run.tmpCell(tmpRows - 1, 0), std::string("Average"));
+        QCOMPARE(form.sideGrid(kBasePage)->columnWidth(3), 70);
+        // A click on the frozen label column (shown over the grid's left side)
+        // leaves the focus and charts the column focused before.
+        auto* frozen = grid->findChild<QTableView*>("comDBGridEhFrozen");
+        QVERIFY(frozen && frozen->isVisible());
+        QVERIFY(frozen->isColumnHidden(2) && !frozen->isColumnHidden(1));
+        chart->setTitle("none");
+        QTest::mouseClick(frozen->viewport(), Qt::LeftButton, {}, frozen->visualRect(frozen->model()->index(5, 0)).center());
+        QCOMPARE(grid->currentIndex().row(), 5);
+        QCOMPARE(grid->focusedColumn(), sum);
+        QCOMPARE(chart->title(), QString("Base (Sum)"));
+        // "Chart" charts the focused column too.
+        ClickCell(grid, 1, 13);
+        form.BtnInsertImageClick();
+        QCOMPARE(chart->title(), QString("Base (Even)"));
+    }
+
+    void chartShowsFiftyPointsAtATime() {
+        StatisticsRun run(Drawings(200));
+        TstatisticForm& form = run.open(kSumPage);
+        form.fromComboBox->setCurrentIndex(0);
+        emit form.fromComboBox->activated(0);
+        StatisticChart* chart = form.pageChart(kSumPage);
+        QCOMPARE(chart->points().size(), size_t{200});
+        QCOMPARE(SeriesOf(chart)->count(), StatisticChart::kPointsPerPage);
+        QCOMPARE(chart->firstShown(), 150);  // the newest drawings
+        chart->showFrom(0);
+        QCOMPARE(SeriesOf(chart)->at(0).x(), 0.0);
+        QCOMPARE(SeriesOf(chart)->count(), StatisticChart::kPointsPerPage);
+    }
+
+    void positionsNeverFewerThanTwo() {
+        StatisticsRun run(Drawings(40));
+        TstatisticForm& form = run.open(kDrawingsPage);
+        form.seposCheckList->item(2)->setCheckState(Qt::Unchecked);  // through the list's change signal
+        QCOMPARE(StatisticPositions, (IntList{1, 2}));
+        QVERIFY(run.data.tmpStatistic.valueAt(0, 4).isNull());
+        QVERIFY(form.pageGrid(kDrawingsPage)->isColumnHidden(4));
+        const int before = run.rows();
+        form.seposCheckList->item(1)->setCheckState(Qt::Unchecked);
+        QCOMPARE(form.seposCheckList->item(1)->checkState(), Qt::Checked);
+        QCOMPARE(Dialogs::ShownSoFar().back().text, QString("Contain Positions must >=2. "));
+        QCOMPARE(Dialogs::ShownSoFar().back().caption, QString("Tip"));
+        QCOMPARE(StatisticPositions, (IntList{1, 2}));
+        QCOMPARE(run.rows(), before);
+    }
+
+    void bonusPositionPastTheDrawingsIsAClearError() {
+        StatisticsRun run(Drawings(40));
+        TstatisticForm& form = run.open(kOddEvenPage);
+        Dialogs::ClearShown();
+        form.seposCheckList->item(3)->setCheckState(Qt::Checked);
+        QCOMPARE(CountShown("error"), 1);
+        QVERIFY(Dialogs::ShownSoFar().back().text.contains("Position 4 is ticked"));
+        QCOMPARE(progresForm, nullptr);
+        QVERIFY(!run.data.tmpStatistic.controlsDisabled());
+        // The table keeps the drawings of the range, without values.
+        QCOMPARE(run.rows(), 30);
+        QVERIFY(run.data.tmpStatistic.valueAt(0, 2).isNull());
+        QCOMPARE(form.pageGrid(kOddEvenPage)->model()->rowCount(), 30);
+    }
+
+    void savesTheFocusedGrid() {
+        StatisticsRun run(Drawings(40));
+        TstatisticForm& form = run.open(kBasePage);
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTemporaryDir out;
+        // No grid focused: the last grid of the window (the side grid of "Prior Drawings").
+        form.RzPageControl->setFocus();
+        QCOMPARE(form.GridToSave(), form.grids().back());
+        // "Save To Excel" with the focus on a side grid saves the frequency table.
+        form.sideGrid(kBasePage)->setFocus();
+        QTest::mouseClick(form.BtnInsertRecord, Qt::LeftButton);  // a tool leaves the focus on the grid
+        QCOMPARE(form.GridToSave(), form.sideGrid(kBasePage));
+        Dialogs::ScriptPath(out.filePath("frequencies"));
+        form.SaveToExcel1Click();
+        const std::string xls = ReadWholeFile(out.filePath("frequencies.xls").toStdString());
+        QCOMPARE(xls.substr(0, 2), std::string("\x09\x00", 2));  // a BIFF record: BOF
+        QVERIFY(xls.find("Total") != std::string::npos);
+
+        form.pageGrid(kBasePage)->setFocus();
+        Dialogs::ScriptPath(out.filePath("base"));
+        form.SaveGridToTxtT1Click();
+        const std::string text = ReadWholeFile(out.filePath("base.txt").toStdString());
+        QVERIFY(text.find("Digit0") != std::string::npos);
+        QVERIFY(text.find("\r\nd11\t") != std::string::npos);
+        Dialogs::ScriptPath(out.filePath("base.html"));
+        form.SaveGridToHtmlH1Click();
+        QVERIFY(ReadWholeFile(out.filePath("base.html").toStdString()).find("d40") != std::string::npos);
+        // A cancelled dialog writes nothing; a refused replacement neither.
+        form.SaveGridToTxtT1Click();
+        Dialogs::ScriptPath(out.filePath("base.txt"));
+        Dialogs::ScriptAnswer(false);
+        form.pageGrid(kBasePage)->setFocus();
+        run.open(kSumPage);
+        form.pageGrid(kSumPage)->setFocus();
+        form.SaveGridToTxtT1Click();
+        QCOMPARE(ReadWholeFile(out.filePath("base.txt").toStdString()), text);
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 3);
+    }
+
+    void printsThePageOnShow() {
+        StatisticsRun run(Drawings(120));
+        TstatisticForm& form = run.open(kSumPage);
+        form.fromComboBox->setCurrentIndex(0);
+        emit form.fromComboBox->activated(0);
+        QTemporaryDir out;
+        QPrinter pdf(QPrinter::HighResolution);
+        pdf.setOutputFormat(QPrinter::PdfFormat);
+        pdf.setOutputFileName(out.filePath("sum.pdf"));
+        QVERIFY(form.PrintActivePage(pdf) >= 2);  // 120 rows do not fit one page
+        QCOMPARE(ReadWholeFile(out.filePath("sum.pdf").toStdString()).substr(0, 4), std::string("%PDF"));
+
+        run.open(kHitsSkipPage);
+        QPrinter memo(QPrinter::HighResolution);
+        memo.setOutputFormat(QPrinter::PdfFormat);
+        memo.setOutputFileName(out.filePath("hits.pdf"));
+        QCOMPARE(form.PrintActivePage(memo), 1);
+        QVERIFY(FileSize(out.filePath("hits.pdf").toStdString()) > 0);
+
+        // "Print": the window stops staying on top, and the preview comes up.
+        QVERIFY(form.staysOnTop());
+        bool previewShown = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
+                previewShown = true;
+                preview->reject();
+            }
+        });
+        form.BtnPrintClick();
+        QVERIFY(previewShown);
+        QVERIFY(!form.staysOnTop());
+    }
+
+    void gridToolsZoomFontColourUndo() {
+        StatisticsRun run(Drawings(40));
+        TstatisticForm& form = run.open(kBasePage);
+        StatisticGrid* grid = form.pageGrid(kBasePage);
+        QCOMPARE(grid->fontSize(), 9);
+        QCOMPARE(grid->background(), QColor(255, 255, 217));
+        QCOMPARE(form.pageGrid(kHotColdPage)->background(), QColor(Qt::white));
+        for (int i = 0; i < 16; ++i) form.BtnInsertRecordClick();
+        QCOMPARE(grid->fontSize(), 126);
+        QCOMPARE(grid->titleFontSize(), 126);
+        form.BtnInsertRecordClick();
+        form.BtnDeleteRecordClick();
+        QCOMPARE(grid->fontSize(), 126);  // above 105: the zoom leaves it
+        form.BtnUndoClick();
+        QCOMPARE(grid->fontSize(), 9);
+        QCOMPARE(grid->background(), QColor(Qt::white));
+        form.BtnDeleteRecordClick();
+        QCOMPARE(form.sideGrid(kSumPage)->fontSize(), 7);
+
+        form.RzColorComboBox1->setCurrentIndex(form.RzColorComboBox1->findText("Yellow"));
+        emit form.RzColorComboBox1->activated(form.RzColorComboBox1->currentIndex());
+        for (StatisticGrid* g : form.grids()) QCOMPARE(g->background(), QColor(255, 255, 0));
+        form.RzFontComboBox1Change();
+        QCOMPARE(grid->fontName(), form.RzFontComboBox1->currentFont().family());
+        // A refresh builds the columns anew with the form's title font; the grid's font stays.
+        form.BtnDeleteRecordClick();
+        const int zoomed = grid->fontSize();
+        form.RefreshStatistics();
+        QCOMPARE(grid->titleFontSize(), 9);
+        QCOMPARE(grid->fontSize(), zoomed);
+    }
+
+    void stayOnTopAndExit() {
+        StatisticsRun run(Drawings(40));
+        TstatisticForm& form = run.open(kBasePage);
+        QVERIFY(form.staysOnTop());
+        form.stayRzCheckBox->click();
+        QVERIFY(form.staysOnTop());
+        form.stayRzCheckBox->click();
+        QVERIFY(!form.staysOnTop());
+        QPointer<TstatisticForm> alive(&form);
+        form.BtnExit->click();
+        QVERIFY(!StatisticFormShown);
+        QTRY_VERIFY(alive.isNull());
+    }
+
+    void helpOpensTheManualOnlyWhenPresent() {
+        StatisticsRun run(Drawings(40));
+        TstatisticForm& form = run.open(kBasePage);
+        QStringList started;
+        Launcher::SetHookForTesting([&](const QString& what, const QStringList& arguments) {
+            started << what + " " + arguments.join(' ');
+            return true;
+        });
+        form.BtnHelpClick();
+        QVERIFY(started.isEmpty());
+        run.folder.writeFile("Manual.Chm", "help");
+        form.BtnHelpClick();
+        QCOMPARE(started, QStringList{"xdg-open " + QString::fromStdString(run.folder.path()) + "Manual.Chm"});
+        Launcher::SetHookForTesting({});
+    }
+
+    void editorOpensThePageOfItsCondition() {
+        StatisticsRun run(Drawings(40));
+        OpenStatisticsForCondition(nullptr, "Divided by 7", run.lottery, run.history, run.data);
+        QVERIFY(statisticForm);
+        QCOMPARE(statisticForm->RzPageControl->currentIndex(), int(kDividedPage));
+        QCOMPARE(statisticForm->divRzComboBox->currentText(), QString("7"));
+        QCOMPARE(run.data.tmpStatistic.valueAt(0, 2).asString().size(), size_t{7});  // seven remainder counts
+        // Already on the page: the new divisor refreshes it all the same.
+        OpenStatisticsForCondition(nullptr, "Divided by 4", run.lottery, run.history, run.data);
+        QCOMPARE(run.data.tmpStatistic.valueAt(0, 2).asString().size(), size_t{4});
+        OpenStatisticsForCondition(nullptr, "Locked Numbers", run.lottery, run.history, run.data);
+        QCOMPARE(statisticForm->RzPageControl->currentIndex(), int(kAppearCountPage));
+        OpenStatisticsForCondition(nullptr, "Multiple Filter", run.lottery, run.history, run.data);
+        QCOMPARE(statisticForm->RzPageControl->currentIndex(), int(kMultiplePage));
+    }
+
+    void openedFromAModalEditorOutlivesIt() {
+        StatisticsRun run(Drawings(40));
+        QWidget owner;
+        owner.show();
+        auto* editor = new QDialog(&owner);
+        TstatisticForm* opened = nullptr;
+        QTimer::singleShot(0, [&] {
+            OpenStatisticsForCondition(editor, "Multiple Filter", run.lottery, run.history, run.data);
+            opened = statisticForm;
+            editor->accept();
+        });
+        editor->exec();
+        delete editor;
+        QVERIFY(opened);
+        QCOMPARE(statisticForm, opened);
+        QVERIFY(StatisticFormShown);
+        QCOMPARE(opened->parentWidget(), &owner);
+        QVERIFY(opened->isVisible());
+    }
+
+    void hotColdChartOfAHitsColumn() {
+        StatisticsRun run(Drawings(40));
+        TstatisticForm& form = run.open(kHotColdPage);
+        StatisticGrid* grid = form.pageGrid(kHotColdPage);
+        QCOMPARE(run.rows(), 31);
+        QCOMPARE(run.cell(30, 0), std::string("Next Drawing"));
+        QCOMPARE(grid->columnWidth(2), 270);
+        QCOMPARE(grid->frozenColumns(), 0);
+        QCOMPARE(grid->toolTip(), QString("Double Click Show Chart"));
+        ClickCell(grid, 4, 2);  // a group column: nothing to chart
+        form.BtnInsertImageClick();
+        QVERIFY(!form.findChild<QDialog*>("hotcoldChartWindow"));
+        ClickCell(grid, 4, 5);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(4, 5)).center());
+        auto* window = form.findChild<QDialog*>("hotcoldChartWindow");
+        QVERIFY(window);
+        auto* chart = window->findChild<StatisticChart*>();
+        QCOMPARE(chart->title(), QString("Hot-Cold (Hot_Hits)"));
+        QCOMPARE(chart->points().size(), size_t{30});  // the drawings, not the "Next Drawing" row
+    }
+
+    void chartGraphCommand() {
+        StatisticsRun run(Drawings(40));
+        OpenStatisticsChart(nullptr, run.lottery, run.history, run.data);
+        QVERIFY(statisticForm);
+        QCOMPARE(statisticForm->pageGrid(kBasePage)->focusedColumn(), 2);
+        QCOMPARE(statisticForm->pageChart(kBasePage)->title(), QString("Base (Digit0)"));
+    }
+};
+
+}  // namespace
+
+QTEST_MAIN(StatisticsWindowTest)
+#include "statistics_window_test.moc"
