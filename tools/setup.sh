@@ -20,7 +20,8 @@ install_missing_packages() {
     fi
 }
 
+# Extra arguments go to the configure step (./test adds -DBUILD_TESTING=ON).
 build_project() {
-    cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
     cmake --build "$BUILD" -j"$(nproc)"
 }
