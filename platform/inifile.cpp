@@ -120,8 +120,10 @@ std::vector<std::string> IniFile::ReadSectionKeys(const std::string& section) co
     return keys;
 }
 
-void IniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
-    auto lines = loadLines(path_);
+namespace {
+
+void setValue(std::vector<std::string>& lines, const std::string& section, const std::string& key,
+              const std::string& value) {
     const std::string entry = key + "=" + value;
     if (const auto span = findSection(lines, section)) {
         if (const auto at = findKey(lines, *span, key)) {
@@ -136,6 +138,13 @@ void IniFile::WriteString(const std::string& section, const std::string& key, co
         lines.push_back("[" + section + "]");
         lines.push_back(entry);
     }
+}
+
+}  // namespace
+
+void IniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
+    auto lines = loadLines(path_);
+    setValue(lines, section, key, value);
     WriteLinesAtomically(path_, lines);
 }
 
@@ -154,3 +163,15 @@ void IniFile::EraseSection(const std::string& section) {
     lines.erase(lines.begin() + static_cast<long>(span->header), lines.begin() + static_cast<long>(span->end));
     WriteLinesAtomically(path_, lines);
 }
+
+IniBatch::IniBatch(std::string path) : path_(std::move(path)), lines_(loadLines(path_)) {}
+
+void IniBatch::WriteString(const std::string& section, const std::string& key, const std::string& value) {
+    setValue(lines_, section, key, value);
+}
+
+void IniBatch::WriteInteger(const std::string& section, const std::string& key, int value) {
+    WriteString(section, key, IntToStr(value));
+}
+
+void IniBatch::save() { WriteLinesAtomically(path_, lines_); }

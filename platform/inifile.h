@@ -29,3 +29,19 @@ public:
 private:
     std::string path_;
 };
+
+// Several writes to one INI file that reach the disk once: the file is read
+// when the batch is made, the writes change it in memory, save() replaces it.
+class IniBatch {
+public:
+    explicit IniBatch(std::string path);
+
+    void WriteString(const std::string& section, const std::string& key, const std::string& value);
+    void WriteInteger(const std::string& section, const std::string& key, int value);
+    // Replaces the file with the edited lines (nothing is written before).
+    void save();
+
+private:
+    std::string path_;
+    std::vector<std::string> lines_;
+};

@@ -67,3 +67,14 @@ TEST_F(IniFileTest, EraseSectionRemovesOnlyThatSection) {
     EXPECT_FALSE(ini.SectionExists("A"));
     EXPECT_EQ(ini.ReadString("B", "y", ""), "2");
 }
+
+TEST_F(IniFileTest, ABatchReachesTheDiskOnlyWhenSavedAndKeepsTheOtherLines) {
+    write("; note\r\n[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n");
+    IniBatch batch(path);
+    batch.WriteString("A", "x", "one");
+    batch.WriteInteger("A", "z", 3);
+    batch.WriteString("C", "k", "v");
+    EXPECT_EQ(ReadWholeFile(path), "; note\r\n[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n");
+    batch.save();
+    EXPECT_EQ(ReadWholeFile(path), "; note\r\n[A]\r\nx=one\r\nz=3\r\n\r\n[B]\r\ny=2\r\n[C]\r\nk=v\r\n");
+}
