@@ -65,9 +65,9 @@ private slots:
         QCOMPARE(QApplication::applicationDisplayName(), QString("Tavrin"));
         QCOMPARE(w.windowTitle(), QString("Halvicor"));
         QCOMPARE(w.RzFieldStatus->text(), QString("Tavrin"));
-        QCOMPARE(w.PositionLabels[0]->text(), QString("Positon 1:"));
-        QCOMPARE(w.PositionLabels[2]->text(), QString("Positon 3:"));
-        QVERIFY(w.PositionRows[3]->isHidden());  // "Pick 3 Games" at every start
+        QCOMPARE(w.Position->PositionLabels[0]->text(), QString("Positon 1:"));
+        QCOMPARE(w.Position->PositionLabels[2]->text(), QString("Positon 3:"));
+        QVERIFY(w.Position->PositionRows[3]->isHidden());  // "Pick 3 Games" at every start
         QCOMPARE(w.LabelLotteryName->text(), QString("Lottery  Name: Ohio Midday Pick-3"));
         QCOMPARE(w.ComboDrawndata->count(), 3);
         QCOMPARE(w.ComboDrawndata->currentText(), QString("1/4/2003"));
@@ -83,7 +83,7 @@ private slots:
     void pick3LayoutShowsOnlyTheSumsUpTo27() {
         TestProgramFolder folder;
         ProgramRun run;
-        for (QCheckBox* box : run.window->SumCheckBoxes) QCOMPARE(box->isHidden(), TagOf(box) > 28);
+        for (QCheckBox* box : run.window->Sum->SumCheckBoxes) QCOMPARE(box->isHidden(), TagOf(box) > 28);
     }
 
     void withoutLotterySetIniTheDefaultLotteryIsCurrent() {
@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(MatchCount, 4);
         QCOMPARE(BonusCount, 1);
         QCOMPARE(DrawingsFile, folder.path() + "Drawings/Delaware_Midday_Pick-4.dat");
-        QCOMPARE(run.window->PositionLabels[0]->text(), QString("Positon 1:"));
+        QCOMPARE(run.window->Position->PositionLabels[0]->text(), QString("Positon 1:"));
     }
 
     void withoutAProjectFileTheProjectStateIsNotLoaded() {
@@ -114,7 +114,7 @@ private slots:
         ProgramRun run;
         QCOMPARE(run.errorBoxes(), 2);  // once when connecting, once when the window is shown
         QVERIFY(run.window->isVisible());
-        QCOMPARE(run.window->PositionLabels[0]->text(), QString("Position 1:"));
+        QCOMPARE(run.window->Position->PositionLabels[0]->text(), QString("Position 1:"));
         QCOMPARE(QApplication::applicationDisplayName(), QString("Halvicor"));
     }
 
@@ -194,16 +194,16 @@ private slots:
         TfrmMaim& w = *run.window;
         QCOMPARE(SelectedNumbers1, (TextList{"0", "4", "7"}));
         QVERIFY(SelectedNumbers2.empty());
-        QVERIFY(w.DigitButtons[4]->isSelectedDigit());
-        QVERIFY(!w.DigitButtons[1]->isSelectedDigit());
+        QVERIFY(w.Position->DigitButtons[4]->isSelectedDigit());
+        QVERIFY(!w.Position->DigitButtons[1]->isSelectedDigit());
         QCOMPARE(w.ComboDrawndata->currentIndex(), 1);
         QCOMPARE(LastDrawnNumbers, (IntList{4, 5, 6}));
         QCOMPARE(w.ComboRight->currentText(), QString("1-2 3"));
-        QCOMPARE(w.LabelPage->text(), QString("Total: 3 Pages."));
-        QCOMPARE(w.LabelTotal->text(), QString("Total: 250 Tickets."));
+        QCOMPARE(w.Tickets->LabelPage->text(), QString("Total: 3 Pages."));
+        QCOMPARE(w.Tickets->LabelTotal->text(), QString("Total: 250 Tickets."));
         QCOMPARE(CurrentPage, 2);
         QCOMPARE(w.GenRzPageControl->currentIndex(), 2);
-        QCOMPARE(w.Websiteurl, std::string("http://example.org"));
+        QCOMPARE(w.Links.Websiteurl, std::string("http://example.org"));
     }
 
     void aLotteryFolderThatCannotBeMadeIsReportedOnce() {

@@ -1,0 +1,46 @@
+#pragma once
+// What the main window shares with the panels and windows of the subsystems:
+// the data module, the current lottery, the drawing history parsed once, and
+// the current drawing of the drawn-index list, each with a signal when it
+// changes, and the notice that the tickets view was reloaded. The main window
+// is the one writer; the others read and listen.
+#include <QObject>
+#include <QString>
+
+#include "app/drawinghistory.h"
+#include "app/lottery.h"
+
+class TDataMod;
+
+class ShellContext : public QObject {
+    Q_OBJECT
+public:
+    explicit ShellContext(TDataMod& dataModule, QObject* parent = nullptr);
+
+    TDataMod& dataModule() const { return dataModule_; }
+    const Lottery& lottery() const { return lottery_; }
+    // Never null: an empty history until a drawings file has been read.
+    const SharedHistory& history() const { return history_; }
+    // The drawn-index list's item (-1 when none is chosen) and its label.
+    int currentDrawing() const { return currentDrawing_; }
+    QString currentDrawingLabel() const;
+
+    void setLottery(const Lottery& lottery);
+    void setHistory(SharedHistory history);
+    // The chosen drawing and the numbers it sets (the lottery's lastDrawnNumbers).
+    void setCurrentDrawing(int index);
+    void setLastDrawnNumbers(const std::vector<int>& numbers);
+    void announceTicketsViewReloaded() { emit ticketsViewReloaded(); }
+
+signals:
+    void lotteryChanged();
+    void historyChanged();
+    void currentDrawingChanged(int index);
+    void ticketsViewReloaded();
+
+private:
+    TDataMod& dataModule_;
+    Lottery lottery_;
+    SharedHistory history_;
+    int currentDrawing_ = -1;
+};
