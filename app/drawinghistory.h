@@ -20,6 +20,14 @@
 #include <string_view>
 #include <vector>
 
+// A run of consecutive drawings of a history: the indices first .. last - 1.
+struct DrawingRange {
+    size_t first = 0;
+    size_t last = 0;
+    size_t size() const { return last > first ? last - first : 0; }
+    bool operator==(const DrawingRange&) const = default;
+};
+
 class DrawingHistory {
 public:
     DrawingHistory() = default;
@@ -29,6 +37,7 @@ public:
     static DrawingHistory Read(const std::string& path);
 
     size_t size() const { return lines_.size(); }
+    DrawingRange all() const { return {0, lines_.size()}; }
     bool empty() const { return lines_.empty(); }
 
     // The whole line as stored in the file.

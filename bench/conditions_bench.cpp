@@ -1,12 +1,15 @@
 // Speed of the condition value calculators, the chart
 // table rows and ranking and the default-condition values
-// over the ~16,000-drawing NY_Numbers_Evening.dat history.
+// over the ~16,000-drawing NY_Numbers_Evening.dat history, side by side with
+// a plain digit-sum pass over the same parsed history (the floor every
+// calculator is measured against).
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <algorithm>
 #include <numeric>
 
-#include "app/drawingsfile.h"
+#include "app/drawinghistory.h"
 #include "conditions/calculators.h"
 #include "conditions/defaultvalues.h"
 #include "conditions/kindvalues.h"
@@ -14,8 +17,11 @@
 
 namespace {
 
+const std::string kEveningFile = std::string(HALVICOR_DRAWINGS_DIR) + "/NY_Numbers_Evening.dat";
+
 struct History {
-    TextList labels, texts;
+    DrawingHistory parsed;
+    TextList labels;
     std::vector<IntList> numbers;
     bool loaded = false;
 };
@@ -23,14 +29,13 @@ struct History {
 const History& Evening() {
     static const History h = [] {
         History out;
-        for (const std::string& line :
-             ReadDrawingLines(std::string(HALVICOR_DRAWINGS_DIR) + "/NY_Numbers_Evening.dat")) {
-            if (line.empty()) continue;
-            out.labels.push_back(DrawingLabel(line));
-            out.texts.push_back(DrawingNumbersText(line));
-            out.numbers.push_back(DrawingNumbers(line));
+        out.parsed = DrawingHistory::Read(kEveningFile);
+        for (size_t i = 0; i < out.parsed.size(); ++i) {
+            out.labels.emplace_back(out.parsed.label(i));
+            const auto numbers = out.parsed.numbers(i);
+            out.numbers.emplace_back(numbers.begin(), numbers.end());
         }
-        out.loaded = !out.texts.empty();
+        out.loaded = !out.parsed.empty();
         return out;
     }();
     return h;
@@ -39,52 +44,52 @@ const History& Evening() {
 const IntList kPositions{1, 2, 3};
 constexpr int kMatch = 3;
 
-using Calc = std::function<TextList(const TextList&)>;
+using Calc = std::function<ValueList(const DrawingHistory&, DrawingRange)>;
 struct Member {
     const char* name;
     Calc calc;
 };
 
-// Every calculator, as the assistant and the statistics call it (texts out).
+// Every calculator over the whole history (values out).
 const std::vector<Member>& Members() {
     static const std::vector<Member> members = [] {
         const IntList& p = kPositions;
         std::vector<Member> m{
-            {"01_Odd", [p](auto& d) { return CalcOddSeries(d, p); }},
-            {"02_Even", [p](auto& d) { return CalcEvenSeries(d, p); }},
-            {"03_High", [p](auto& d) { return CalcHighSeries(d, p); }},
-            {"04_Low", [p](auto& d) { return CalcLowSeries(d, p); }},
-            {"05_Prime", [p](auto& d) { return CalcPrimeSeries(d, p); }},
-            {"06_NumberSum", [p](auto& d) { return CalcNumberSumSeries(d, p); }},
-            {"07_AverageValue", [p](auto& d) { return CalcAverageValueSeries(d, p); }},
-            {"08_UnitNumberSum", [p](auto& d) { return CalcUnitNumberSumSeries(d, p); }},
-            {"09_UnitNumberDifferent", [p](auto& d) { return CalcUnitNumberDifferentSeries(d, p); }},
-            {"10_Successive", [p](auto& d) { return CalcSuccessiveSeries(d, p); }},
-            {"11_SuccessiveGroups", [p](auto& d) { return CalcSuccessiveGroupsSeries(d, p); }},
-            {"12_OddSuccessive", [p](auto& d) { return CalcOddSuccessiveSeries(d, p); }},
-            {"13_EvenSuccessive", [p](auto& d) { return CalcEvenSuccessiveSeries(d, p); }},
-            {"14_MinimumNumber", [p](auto& d) { return CalcMinimumNumberSeries(d, p); }},
-            {"15_MaximumNumber", [p](auto& d) { return CalcMaximumNumberSeries(d, p); }},
-            {"16_FirstLastDistance", [p](auto& d) { return CalcFirstLastDistanceSeries(d, p); }},
-            {"17_MaxDistance", [p](auto& d) { return CalcMaxDistanceSeries(d, p); }},
-            {"18_SmallestDistance", [p](auto& d) { return CalcSmallestDistanceSeries(d, p); }},
-            {"19_DifferentDistance", [p](auto& d) { return CalcDifferentDistanceSeries(d, p); }},
-            {"20_AC", [p](auto& d) { return CalcACSeries(d, p); }},
-            {"21_SameLastDrawn", [p](auto& d) { return CalcSameLastDrawnSeries(d, p); }},
-            {"25_GroupCount", [p](auto& d) { return CalcGroupCountSeries(d, {0, 1, 2, 3, 4}, p); }},
-            {"24_Successive2", [p](auto& d) { return CalcSuccessiveKSeries(d, p, 2); }},
-            {"23_PrimeSum", [p](auto& d) { return CalcPrimeSumSeries(d, p); }},
-            {"23_OddNumbersSum", [p](auto& d) { return CalcOddNumbersSumSeries(d, p); }},
-            {"23_EvenNumbersSum", [p](auto& d) { return CalcEvenNumbersSumSeries(d, p); }},
-            {"23_HighNumbersSum", [p](auto& d) { return CalcHighNumbersSumSeries(d, p, 9); }},
-            {"23_LowNumbersSum", [p](auto& d) { return CalcLowNumbersSumSeries(d, p, 9); }},
-            {"41_Position1", [](auto& d) { return CalcPosition1Series(d); }},
-            {"42_Hundred", [](auto& d) { return CalcHundredSeries(d, kMatch); }},
-            {"43_Ten", [](auto& d) { return CalcTenSeries(d, kMatch); }},
-            {"44_Unit", [](auto& d) { return CalcUnitSeries(d, kMatch); }},
-            {"45_DifferentNumberCount", [](auto& d) { return CalcDifferentNumberCountSeries(d); }},
-            {"46_UnitsCount0", [p](auto& d) { return CalcUnitsCountSeries(d, p, 0); }},
-            {"56_RootSum", [p](auto& d) { return CalcRootSumSeries(d, p); }},
+            {"01_Odd", [p](auto& h, auto r) { return CalcOddSeries(h, r, p); }},
+            {"02_Even", [p](auto& h, auto r) { return CalcEvenSeries(h, r, p); }},
+            {"03_High", [p](auto& h, auto r) { return CalcHighSeries(h, r, p); }},
+            {"04_Low", [p](auto& h, auto r) { return CalcLowSeries(h, r, p); }},
+            {"05_Prime", [p](auto& h, auto r) { return CalcPrimeSeries(h, r, p); }},
+            {"06_NumberSum", [p](auto& h, auto r) { return CalcNumberSumSeries(h, r, p); }},
+            {"07_AverageValue", [p](auto& h, auto r) { return CalcAverageValueSeries(h, r, p); }},
+            {"08_UnitNumberSum", [p](auto& h, auto r) { return CalcUnitNumberSumSeries(h, r, p); }},
+            {"09_UnitNumberDifferent", [p](auto& h, auto r) { return CalcUnitNumberDifferentSeries(h, r, p); }},
+            {"10_Successive", [p](auto& h, auto r) { return CalcSuccessiveSeries(h, r, p); }},
+            {"11_SuccessiveGroups", [p](auto& h, auto r) { return CalcSuccessiveGroupsSeries(h, r, p); }},
+            {"12_OddSuccessive", [p](auto& h, auto r) { return CalcOddSuccessiveSeries(h, r, p); }},
+            {"13_EvenSuccessive", [p](auto& h, auto r) { return CalcEvenSuccessiveSeries(h, r, p); }},
+            {"14_MinimumNumber", [p](auto& h, auto r) { return CalcMinimumNumberSeries(h, r, p); }},
+            {"15_MaximumNumber", [p](auto& h, auto r) { return CalcMaximumNumberSeries(h, r, p); }},
+            {"16_FirstLastDistance", [p](auto& h, auto r) { return CalcFirstLastDistanceSeries(h, r, p); }},
+            {"17_MaxDistance", [p](auto& h, auto r) { return CalcMaxDistanceSeries(h, r, p); }},
+            {"18_SmallestDistance", [p](auto& h, auto r) { return CalcSmallestDistanceSeries(h, r, p); }},
+            {"19_DifferentDistance", [p](auto& h, auto r) { return CalcDifferentDistanceSeries(h, r, p); }},
+            {"20_AC", [p](auto& h, auto r) { return CalcACSeries(h, r, p); }},
+            {"21_SameLastDrawn", [p](auto& h, auto r) { return CalcSameLastDrawnSeries(h, r, p); }},
+            {"25_GroupCount", [p](auto& h, auto r) { return CalcGroupCountSeries(h, r, {0, 1, 2, 3, 4}, p); }},
+            {"24_Successive2", [p](auto& h, auto r) { return CalcSuccessiveKSeries(h, r, p, 2); }},
+            {"23_PrimeSum", [p](auto& h, auto r) { return CalcPrimeSumSeries(h, r, p); }},
+            {"23_OddNumbersSum", [p](auto& h, auto r) { return CalcOddNumbersSumSeries(h, r, p); }},
+            {"23_EvenNumbersSum", [p](auto& h, auto r) { return CalcEvenNumbersSumSeries(h, r, p); }},
+            {"23_HighNumbersSum", [p](auto& h, auto r) { return CalcHighNumbersSumSeries(h, r, p, 9); }},
+            {"23_LowNumbersSum", [p](auto& h, auto r) { return CalcLowNumbersSumSeries(h, r, p, 9); }},
+            {"41_Position1", [](auto& h, auto r) { return CalcPosition1Series(h, r); }},
+            {"42_Hundred", [](auto& h, auto r) { return CalcHundredSeries(h, r, kMatch); }},
+            {"43_Ten", [](auto& h, auto r) { return CalcTenSeries(h, r, kMatch); }},
+            {"44_Unit", [](auto& h, auto r) { return CalcUnitSeries(h, r, kMatch); }},
+            {"45_DifferentNumberCount", [](auto& h, auto r) { return CalcDifferentNumberCountSeries(h, r); }},
+            {"46_UnitsCount0", [p](auto& h, auto r) { return CalcUnitsCountSeries(h, r, p, 0); }},
+            {"56_RootSum", [p](auto& h, auto r) { return CalcRootSumSeries(h, r, p); }},
         };
         return m;
     }();
@@ -99,69 +104,86 @@ bool Ready(benchmark::State& state) {
 
 void BM_Calculator(benchmark::State& state, const Calc& calc) {
     if (!Ready(state)) return;
-    const TextList& texts = Evening().texts;
-    for (auto _ : state) benchmark::DoNotOptimize(calc(texts));
-    state.SetItemsProcessed(state.iterations() * static_cast<long long>(texts.size()));
+    const DrawingHistory& h = Evening().parsed;
+    for (auto _ : state) benchmark::DoNotOptimize(calc(h, h.all()));
+    state.SetItemsProcessed(state.iterations() * static_cast<long long>(h.size()));
 }
 
-// The floor under every calculator: ParseNumberList of every drawing text alone.
-void BM_ParseNumberListOnly(benchmark::State& state) {
+// The floor under every calculator: the digit sum of every drawing, one pass
+// over the parsed history, values out.
+void BM_DigitSumPass(benchmark::State& state) {
     if (!Ready(state)) return;
-    const TextList& texts = Evening().texts;
+    const DrawingHistory& h = Evening().parsed;
     for (auto _ : state) {
-        for (const std::string& text : texts) benchmark::DoNotOptimize(ParseNumberList(text));
+        ValueList sums;
+        sums.reserve(h.size());
+        for (size_t i = 0; i < h.size(); ++i) {
+            long long sum = 0;
+            for (const int n : h.numbers(i)) sum += n;
+            sums.push_back(sum);
+        }
+        benchmark::DoNotOptimize(sums);
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<long long>(texts.size()));
+    state.SetItemsProcessed(state.iterations() * static_cast<long long>(h.size()));
 }
-BENCHMARK(BM_ParseNumberListOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DigitSumPass)->Unit(benchmark::kMillisecond);
+
+// Reading and parsing the drawings file once.
+void BM_ParseHistory(benchmark::State& state) {
+    if (!Ready(state)) return;
+    for (auto _ : state) benchmark::DoNotOptimize(DrawingHistory::Read(kEveningFile));
+}
+BENCHMARK(BM_ParseHistory)->Unit(benchmark::kMillisecond);
 
 // Every kind of the kind table, 1 to 21 and 41 to 56 (46 to 55 each), texts out.
 void BM_EveryKindTexts(benchmark::State& state) {
     if (!Ready(state)) return;
-    const TextList& texts = Evening().texts;
+    const DrawingHistory& h = Evening().parsed;
     for (auto _ : state) {
         for (int kind = 1; kind <= 56; ++kind) {
-            if (auto values = KindValues(kind, texts, kPositions, kMatch)) benchmark::DoNotOptimize(ValuesToTexts(*values));
+            if (auto values = KindValues(kind, h, h.all(), kPositions, kMatch))
+                benchmark::DoNotOptimize(ValuesToTexts(*values));
         }
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<long long>(texts.size()) * 37);
+    state.SetItemsProcessed(state.iterations() * static_cast<long long>(h.size()) * 37);
 }
 BENCHMARK(BM_EveryKindTexts)->Unit(benchmark::kMillisecond);
 
 // The same, integer values only (what the default-conditions builder uses).
 void BM_EveryKindValues(benchmark::State& state) {
     if (!Ready(state)) return;
-    const TextList& texts = Evening().texts;
+    const DrawingHistory& h = Evening().parsed;
     for (auto _ : state) {
-        for (int kind = 1; kind <= 56; ++kind) benchmark::DoNotOptimize(KindValues(kind, texts, kPositions, kMatch));
+        for (int kind = 1; kind <= 56; ++kind)
+            benchmark::DoNotOptimize(KindValues(kind, h, h.all(), kPositions, kMatch));
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<long long>(texts.size()) * 37);
+    state.SetItemsProcessed(state.iterations() * static_cast<long long>(h.size()) * 37);
 }
 BENCHMARK(BM_EveryKindValues)->Unit(benchmark::kMillisecond);
 
 // A whole default-conditions run's values over the last N drawings.
 void BM_DefaultConditions(benchmark::State& state) {
     if (!Ready(state)) return;
-    const TextList& all = Evening().texts;
-    const size_t n = static_cast<size_t>(state.range(0));
-    const TextList chosen(all.end() - static_cast<long long>(n), all.end());
+    const DrawingHistory& h = Evening().parsed;
+    const size_t n = std::min(static_cast<size_t>(state.range(0)), h.size());
+    const DrawingRange chosen{h.size() - n, h.size()};
     for (auto _ : state) {
         for (int kind = 1; kind <= 56; ++kind)
-            benchmark::DoNotOptimize(DefaultConditionValue(kind, chosen, kPositions, kMatch, std::nullopt));
+            benchmark::DoNotOptimize(DefaultConditionValue(kind, h, chosen, kPositions, kMatch, std::nullopt));
     }
 }
 BENCHMARK(BM_DefaultConditions)->Arg(20)->Arg(50)->Arg(16357)->Unit(benchmark::kMicrosecond);
 
 void BM_StatDistribution(benchmark::State& state) {
     if (!Ready(state)) return;
-    const TextList sums = CalcNumberSumSeries(Evening().texts, kPositions);
+    const TextList sums = ValuesToTexts(CalcNumberSumSeries(Evening().parsed, Evening().parsed.all(), kPositions));
     for (auto _ : state) benchmark::DoNotOptimize(BuildStatDistribution(sums, "Number Sum", "Position: 1,2,3"));
 }
 BENCHMARK(BM_StatDistribution)->Unit(benchmark::kMillisecond);
 
 void BM_StatHistory(benchmark::State& state) {
     if (!Ready(state)) return;
-    const TextList sums = CalcNumberSumSeries(Evening().texts, kPositions);
+    const TextList sums = ValuesToTexts(CalcNumberSumSeries(Evening().parsed, Evening().parsed.all(), kPositions));
     for (auto _ : state)
         benchmark::DoNotOptimize(BuildStatHistory(sums, Evening().labels, "Number Sum", "Position: 1,2,3"));
 }

@@ -1,9 +1,9 @@
 #include "conditions/calculators.h"
 
 #include <algorithm>
+#include <span>
 #include <stdexcept>
 
-#include "app/globals.h"
 #include "conditions/kindvalues.h"
 #include "filtering/positionpick.h"
 
@@ -11,40 +11,24 @@ namespace {
 
 // ---- The frame ---------------------------------------------------------
 
-// Parses drawing texts one after the other into one reused list: trims every
-// character of code 32 or less at both ends, then ParseNumberList. A text that
-// needs no trimming is parsed in place (no copy).
-class DrawingParser {
-public:
-    const IntList& parse(const std::string& text) {
-        size_t begin = 0, end = text.size();
-        while (begin < end && static_cast<unsigned char>(text[begin]) <= 32) ++begin;
-        while (end > begin && static_cast<unsigned char>(text[end - 1]) <= 32) --end;
-        if (begin == 0 && end == text.size()) {
-            numbers_ = ParseNumberList(text);
-        } else {
-            trimmed_.assign(text, begin, end - begin);
-            numbers_ = ParseNumberList(trimmed_);
-        }
-        return numbers_;
-    }
-
-private:
-    std::string trimmed_;
-    IntList numbers_;
-};
+// The range cut to the history's lines.
+DrawingRange Clamped(const DrawingHistory& h, DrawingRange r) {
+    r.last = std::min(r.last, h.size());
+    r.first = std::min(r.first, r.last);
+    return r;
+}
 
 // One value per drawing from its picked numbers. `value` gets the picked list
 // (valid only during the call).
 template <class ValueFn>
-ValueList PickedValues(const TextList& drawings, const IntList& positions, ValueFn value) {
+ValueList PickedValues(const DrawingHistory& h, DrawingRange r, const IntList& positions, ValueFn value) {
+    r = Clamped(h, r);
     ValueList out;
-    out.reserve(drawings.size());
-    DrawingParser parser;
+    out.reserve(r.size());
     IntList picked;
     picked.reserve(positions.size());
-    for (const std::string& text : drawings) {
-        PickByPositionsInto(parser.parse(text), positions, picked);
+    for (size_t i = r.first; i < r.last; ++i) {
+        PickByPositionsInto(h.numbersOrThrow(i), positions, picked);
         out.push_back(value(picked));
     }
     return out;
@@ -52,30 +36,30 @@ ValueList PickedValues(const TextList& drawings, const IntList& positions, Value
 
 // One value per drawing from all its numbers (no positions).
 template <class ValueFn>
-ValueList NumbersValues(const TextList& drawings, ValueFn value) {
+ValueList NumbersValues(const DrawingHistory& h, DrawingRange r, ValueFn value) {
+    r = Clamped(h, r);
     ValueList out;
-    out.reserve(drawings.size());
-    DrawingParser parser;
-    for (const std::string& text : drawings) out.push_back(value(parser.parse(text)));
+    out.reserve(r.size());
+    for (size_t i = r.first; i < r.last; ++i) out.push_back(value(h.numbersOrThrow(i)));
     return out;
 }
 
-// The number at a fixed 0-based place of every drawing. Every text is parsed
-// first, so a text that does not parse wins over
-// a short drawing: the short drawing's error is raised after the loop.
-ValueList PlaceValues(const TextList& drawings, size_t place) {
+// The number at a fixed 0-based place of every drawing. A line that does not
+// parse wins over a short drawing: the short drawing's error is raised once
+// every line of the range is known to parse.
+ValueList PlaceValues(const DrawingHistory& h, DrawingRange r, size_t place) {
+    r = Clamped(h, r);
     ValueList out;
-    out.reserve(drawings.size());
-    DrawingParser parser;
-    const std::string* shortDrawing = nullptr;
-    for (const std::string& text : drawings) {
-        const IntList& numbers = parser.parse(text);
+    out.reserve(r.size());
+    size_t shortDrawing = r.last;
+    for (size_t i = r.first; i < r.last; ++i) {
+        const std::span<const int> numbers = h.numbersOrThrow(i);
         if (numbers.size() > place) out.push_back(numbers[place]);
-        else if (!shortDrawing) shortDrawing = &text;
+        else if (shortDrawing == r.last) shortDrawing = i;
     }
-    if (shortDrawing) {
-        throw std::out_of_range("The drawing \"" + *shortDrawing + "\" has no number at position " +
-                                std::to_string(place + 1) + ".");
+    if (shortDrawing != r.last) {
+        throw std::out_of_range("The drawing \"" + std::string(h.numbersText(shortDrawing)) +
+                                "\" has no number at position " + std::to_string(place + 1) + ".");
     }
     return out;
 }
@@ -88,14 +72,14 @@ long long DigitPlace(int digit, int numbersPerDrawing) {
     return -1;
 }
 
-ValueList DigitValues(const TextList& drawings, int digit, int numbersPerDrawing) {
+ValueList DigitValues(const DrawingHistory& h, DrawingRange r, int digit, int numbersPerDrawing) {
     const long long place = DigitPlace(digit, numbersPerDrawing);
     if (place < 0) {
-        DrawingParser parser;
-        for (const std::string& text : drawings) parser.parse(text);  // still fails on a bad text
+        r = Clamped(h, r);
+        if (const size_t bad = h.firstBad(r.first, r.last); bad != r.last) h.numbersOrThrow(bad);
         return {};
     }
-    return PlaceValues(drawings, static_cast<size_t>(place));
+    return PlaceValues(h, r, static_cast<size_t>(place));
 }
 
 // ---- Value rules ------------------------------------------------------------------
@@ -194,111 +178,113 @@ long long Distance(int x, int y) {
     return d < 0 ? -d : d;
 }
 
+}  // namespace
+
 // ---- Values of every member ----------------------------------------------------------
 
-ValueList OddValues(const TextList& d, const IntList& p) {
-    return PickedValues(d, p, [](const IntList& a) { return CountIf(a, [](int n) { return IsOdd(n); }); });
+ValueList CalcOddSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
+    return PickedValues(h, r, p, [](const IntList& a) { return CountIf(a, [](int n) { return IsOdd(n); }); });
 }
-ValueList EvenValues(const TextList& d, const IntList& p) {
-    return PickedValues(d, p, [](const IntList& a) { return CountIf(a, [](int n) { return IsEven(n); }); });
+ValueList CalcEvenSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
+    return PickedValues(h, r, p, [](const IntList& a) { return CountIf(a, [](int n) { return IsEven(n); }); });
 }
-ValueList HighValues(const TextList& d, const IntList& p) {
-    return PickedValues(d, p, [](const IntList& a) { return CountIf(a, [](int n) { return n >= 5; }); });
+ValueList CalcHighSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
+    return PickedValues(h, r, p, [](const IntList& a) { return CountIf(a, [](int n) { return n >= 5; }); });
 }
-ValueList LowValues(const TextList& d, const IntList& p) {
-    return PickedValues(d, p, [](const IntList& a) { return CountIf(a, [](int n) { return n <= 4; }); });
+ValueList CalcLowSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
+    return PickedValues(h, r, p, [](const IntList& a) { return CountIf(a, [](int n) { return n <= 4; }); });
 }
-ValueList PrimeValues(const TextList& d, const IntList& p) {
-    return PickedValues(d, p, [](const IntList& a) { return CountIf(a, [](int n) { return IsPrime(n); }); });
+ValueList CalcPrimeSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
+    return PickedValues(h, r, p, [](const IntList& a) { return CountIf(a, [](int n) { return IsPrime(n); }); });
 }
-ValueList NumberSumValues(const TextList& d, const IntList& p) {
-    return PickedValues(d, p, [](const IntList& a) { return Sum(a); });
+ValueList CalcNumberSumSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
+    return PickedValues(h, r, p, [](const IntList& a) { return Sum(a); });
 }
-ValueList AverageValueValues(const TextList& d, const IntList& p) {
+ValueList CalcAverageValueSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
     // Mended: a drawing without picked numbers has the average 0 (no division by zero).
-    return PickedValues(d, p, [](const IntList& a) {
+    return PickedValues(h, r, p, [](const IntList& a) {
         return a.empty() ? 0LL : Sum(a) / static_cast<long long>(a.size());
     });
 }
-ValueList UnitNumberSumValues(const TextList& d, const IntList& p) {
-    return PickedValues(d, p, [](const IntList& a) {
+ValueList CalcUnitNumberSumSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
+    return PickedValues(h, r, p, [](const IntList& a) {
         long long sum = 0;
         for (const int n : a) sum += UnitDigit(n);
         return sum;
     });
 }
-ValueList UnitNumberDifferentValues(const TextList& d, const IntList& p) {
+ValueList CalcUnitNumberDifferentSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
     IntList units;
-    return PickedValues(d, p, [&units](const IntList& a) {
+    return PickedValues(h, r, p, [&units](const IntList& a) {
         units.clear();
         for (const int n : a) units.push_back(UnitDigit(n));
         return DistinctCount(units);
     });
 }
-ValueList UnitsCountValues(const TextList& d, const IntList& p, int k) {
-    return PickedValues(d, p, [k](const IntList& a) { return CountIf(a, [k](int n) { return n == k; }); });
+ValueList CalcUnitsCountSeries(const DrawingHistory& h, DrawingRange r, const IntList& p, int k) {
+    return PickedValues(h, r, p, [k](const IntList& a) { return CountIf(a, [k](int n) { return n == k; }); });
 }
-ValueList RootSumValues(const TextList& d, const IntList& p) {
-    return PickedValues(d, p, [](const IntList& a) { return RootSum(Sum(a)); });
+ValueList CalcRootSumSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
+    return PickedValues(h, r, p, [](const IntList& a) { return RootSum(Sum(a)); });
 }
 
-ValueList SuccessiveValues(const TextList& d, const IntList& p) {
-    return PickedValues(d, p, [](const IntList& a) { return LongestStretch(a, Ascending); });
+ValueList CalcSuccessiveSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
+    return PickedValues(h, r, p, [](const IntList& a) { return LongestStretch(a, Ascending); });
 }
-ValueList SuccessiveGroupsValues(const TextList& d, const IntList& p) {
-    return PickedValues(d, p, [](const IntList& a) { return StretchCount(a, Ascending); });
+ValueList CalcSuccessiveGroupsSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
+    return PickedValues(h, r, p, [](const IntList& a) { return StretchCount(a, Ascending); });
 }
-ValueList OddSuccessiveValues(const TextList& d, const IntList& p) {
-    return PickedValues(d, p, [](const IntList& a) { return LongestStretch(a, BothOdd); });
+ValueList CalcOddSuccessiveSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
+    return PickedValues(h, r, p, [](const IntList& a) { return LongestStretch(a, BothOdd); });
 }
-ValueList EvenSuccessiveValues(const TextList& d, const IntList& p) {
-    return PickedValues(d, p, [](const IntList& a) { return LongestStretch(a, BothEven); });
+ValueList CalcEvenSuccessiveSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
+    return PickedValues(h, r, p, [](const IntList& a) { return LongestStretch(a, BothEven); });
 }
 // Mended: kinds 14 to 16 give 0 for a drawing without picked numbers.
-ValueList MinimumNumberValues(const TextList& d, const IntList& p) {
-    return PickedValues(d, p, [](const IntList& a) {
+ValueList CalcMinimumNumberSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
+    return PickedValues(h, r, p, [](const IntList& a) {
         return a.empty() ? 0LL : static_cast<long long>(*std::min_element(a.begin(), a.end()));
     });
 }
-ValueList MaximumNumberValues(const TextList& d, const IntList& p) {
-    return PickedValues(d, p, [](const IntList& a) {
+ValueList CalcMaximumNumberSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
+    return PickedValues(h, r, p, [](const IntList& a) {
         return a.empty() ? 0LL : static_cast<long long>(*std::max_element(a.begin(), a.end()));
     });
 }
-ValueList FirstLastDistanceValues(const TextList& d, const IntList& p) {
-    return PickedValues(d, p, [](const IntList& a) {
+ValueList CalcFirstLastDistanceSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
+    return PickedValues(h, r, p, [](const IntList& a) {
         if (a.empty()) return 0LL;
         const auto [lo, hi] = std::minmax_element(a.begin(), a.end());
         return static_cast<long long>(*hi) - *lo;
     });
 }
 // Mended: kinds 17 and 18 give 0 with fewer than two picked numbers.
-ValueList MaxDistanceValues(const TextList& d, const IntList& p) {
-    return PickedValues(d, p, [](const IntList& a) {
+ValueList CalcMaxDistanceSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
+    return PickedValues(h, r, p, [](const IntList& a) {
         long long best = 0;
         for (size_t i = 0; i + 1 < a.size(); ++i) best = std::max(best, Distance(a[i], a[i + 1]));
         return best;
     });
 }
-ValueList SmallestDistanceValues(const TextList& d, const IntList& p) {
-    return PickedValues(d, p, [](const IntList& a) {
+ValueList CalcSmallestDistanceSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
+    return PickedValues(h, r, p, [](const IntList& a) {
         if (a.size() < 2) return 0LL;
         long long best = Distance(a[0], a[1]);
         for (size_t i = 1; i + 1 < a.size(); ++i) best = std::min(best, Distance(a[i], a[i + 1]));
         return best;
     });
 }
-ValueList DifferentDistanceValues(const TextList& d, const IntList& p) {
+ValueList CalcDifferentDistanceSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
     std::vector<long long> distances;
-    return PickedValues(d, p, [&distances](const IntList& a) {
+    return PickedValues(h, r, p, [&distances](const IntList& a) {
         distances.clear();
         for (size_t i = 0; i + 1 < a.size(); ++i) distances.push_back(Distance(a[i], a[i + 1]));
         return DistinctCount(distances);
     });
 }
-ValueList ACValues(const TextList& d, const IntList& p) {
+ValueList CalcACSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
     std::vector<long long> distances;
-    return PickedValues(d, p, [&distances](const IntList& a) {
+    return PickedValues(h, r, p, [&distances](const IntList& a) {
         distances.clear();
         for (size_t i = 0; i < a.size(); ++i) {
             for (size_t j = i + 1; j < a.size(); ++j) distances.push_back(Distance(a[i], a[j]));
@@ -306,14 +292,14 @@ ValueList ACValues(const TextList& d, const IntList& p) {
         return DistinctCount(distances);
     });
 }
-ValueList SameLastDrawnValues(const TextList& drawings, const IntList& positions) {
+ValueList CalcSameLastDrawnSeries(const DrawingHistory& h, DrawingRange r, const IntList& positions) {
+    r = Clamped(h, r);
     ValueList out;
-    if (drawings.size() > 1) out.reserve(drawings.size() - 1);
-    DrawingParser parser;
+    if (r.size() > 1) out.reserve(r.size() - 1);
     IntList before, current;
     bool first = true;
-    for (const std::string& text : drawings) {
-        PickByPositionsInto(parser.parse(text), positions, current);
+    for (size_t i = r.first; i < r.last; ++i) {
+        PickByPositionsInto(h.numbersOrThrow(i), positions, current);
         if (!first) {
             long long count = 0;
             for (const int n : current) {
@@ -327,8 +313,8 @@ ValueList SameLastDrawnValues(const TextList& drawings, const IntList& positions
     return out;
 }
 
-ValueList GroupCountValues(const TextList& d, const IntList& group, const IntList& p) {
-    return PickedValues(d, p, [&group](const IntList& a) {
+ValueList CalcGroupCountSeries(const DrawingHistory& h, DrawingRange r, const IntList& group, const IntList& p) {
+    return PickedValues(h, r, p, [&group](const IntList& a) {
         long long count = 0;
         for (const int g : group) {
             if (std::find(a.begin(), a.end(), g) != a.end()) ++count;
@@ -336,38 +322,34 @@ ValueList GroupCountValues(const TextList& d, const IntList& group, const IntLis
         return count;
     });
 }
-ValueList DifferentNumberCountValues(const TextList& d) {
+ValueList CalcDifferentNumberCountSeries(const DrawingHistory& h, DrawingRange r) {
     IntList scratch;
-    return NumbersValues(d, [&scratch](const IntList& numbers) {
+    return NumbersValues(h, r, [&scratch](std::span<const int> numbers) {
         scratch.assign(numbers.begin(), numbers.end());
         return DistinctCount(scratch);
     });
 }
-ValueList SuccessiveKValues(const TextList& d, const IntList& p, int k) {
-    if (k < 2) return PickedValues(d, p, [](const IntList&) { return 0LL; });
-    return PickedValues(d, p, [k](const IntList& a) { return StretchCount(a, Ascending, static_cast<size_t>(k)); });
+ValueList CalcSuccessiveKSeries(const DrawingHistory& h, DrawingRange r, const IntList& p, int k) {
+    if (k < 2) return PickedValues(h, r, p, [](const IntList&) { return 0LL; });
+    return PickedValues(h, r, p, [k](const IntList& a) { return StretchCount(a, Ascending, static_cast<size_t>(k)); });
 }
-ValueList PrimeSumValues(const TextList& d, const IntList& p) {
-    return PickedValues(d, p, [](const IntList& a) { return SumIf(a, [](int n) { return IsPrime(n); }); });
+ValueList CalcPrimeSumSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
+    return PickedValues(h, r, p, [](const IntList& a) { return SumIf(a, [](int n) { return IsPrime(n); }); });
 }
-ValueList OddNumbersSumValues(const TextList& d, const IntList& p) {
-    return PickedValues(d, p, [](const IntList& a) { return SumIf(a, [](int n) { return IsOdd(n); }); });
+ValueList CalcOddNumbersSumSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
+    return PickedValues(h, r, p, [](const IntList& a) { return SumIf(a, [](int n) { return IsOdd(n); }); });
 }
-ValueList EvenNumbersSumValues(const TextList& d, const IntList& p) {
-    return PickedValues(d, p, [](const IntList& a) { return SumIf(a, [](int n) { return IsEven(n); }); });
+ValueList CalcEvenNumbersSumSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
+    return PickedValues(h, r, p, [](const IntList& a) { return SumIf(a, [](int n) { return IsEven(n); }); });
 }
-ValueList HighNumbersSumValues(const TextList& d, const IntList& p, int fromNumber) {
+ValueList CalcHighNumbersSumSeries(const DrawingHistory& h, DrawingRange r, const IntList& p, int fromNumber) {
     const long long bound = fromNumber / 2 + 1;
-    return PickedValues(d, p, [bound](const IntList& a) { return SumIf(a, [bound](int n) { return n >= bound; }); });
+    return PickedValues(h, r, p, [bound](const IntList& a) { return SumIf(a, [bound](int n) { return n >= bound; }); });
 }
-ValueList LowNumbersSumValues(const TextList& d, const IntList& p, int fromNumber) {
+ValueList CalcLowNumbersSumSeries(const DrawingHistory& h, DrawingRange r, const IntList& p, int fromNumber) {
     const long long bound = fromNumber / 2;
-    return PickedValues(d, p, [bound](const IntList& a) { return SumIf(a, [bound](int n) { return n <= bound; }); });
+    return PickedValues(h, r, p, [bound](const IntList& a) { return SumIf(a, [bound](int n) { return n <= bound; }); });
 }
-
-}  // namespace
-
-std::string IntToText(int value) { return std::to_string(value); }
 
 TextList ValuesToTexts(const ValueList& values) {
     TextList texts;
@@ -376,85 +358,48 @@ TextList ValuesToTexts(const ValueList& values) {
     return texts;
 }
 
-TextList CalcOddSeries(const TextList& d, const IntList& p) { return ValuesToTexts(OddValues(d, p)); }
-TextList CalcEvenSeries(const TextList& d, const IntList& p) { return ValuesToTexts(EvenValues(d, p)); }
-TextList CalcHighSeries(const TextList& d, const IntList& p) { return ValuesToTexts(HighValues(d, p)); }
-TextList CalcLowSeries(const TextList& d, const IntList& p) { return ValuesToTexts(LowValues(d, p)); }
-TextList CalcPrimeSeries(const TextList& d, const IntList& p) { return ValuesToTexts(PrimeValues(d, p)); }
-TextList CalcNumberSumSeries(const TextList& d, const IntList& p) { return ValuesToTexts(NumberSumValues(d, p)); }
-TextList CalcAverageValueSeries(const TextList& d, const IntList& p) { return ValuesToTexts(AverageValueValues(d, p)); }
-TextList CalcUnitNumberSumSeries(const TextList& d, const IntList& p) { return ValuesToTexts(UnitNumberSumValues(d, p)); }
-TextList CalcUnitNumberDifferentSeries(const TextList& d, const IntList& p) {
-    return ValuesToTexts(UnitNumberDifferentValues(d, p));
+ValueList CalcPosition1Series(const DrawingHistory& h, DrawingRange r) { return PlaceValues(h, r, 0); }
+ValueList CalcHundredSeries(const DrawingHistory& h, DrawingRange r, int numbersPerDrawing) {
+    return DigitValues(h, r, 0, numbersPerDrawing);
 }
-TextList CalcUnitsCountSeries(const TextList& d, const IntList& p, int k) { return ValuesToTexts(UnitsCountValues(d, p, k)); }
-TextList CalcRootSumSeries(const TextList& d, const IntList& p) { return ValuesToTexts(RootSumValues(d, p)); }
+ValueList CalcTenSeries(const DrawingHistory& h, DrawingRange r, int numbersPerDrawing) {
+    return DigitValues(h, r, 1, numbersPerDrawing);
+}
+ValueList CalcUnitSeries(const DrawingHistory& h, DrawingRange r, int numbersPerDrawing) {
+    return DigitValues(h, r, 2, numbersPerDrawing);
+}
 
-TextList CalcSuccessiveSeries(const TextList& d, const IntList& p) { return ValuesToTexts(SuccessiveValues(d, p)); }
-TextList CalcSuccessiveGroupsSeries(const TextList& d, const IntList& p) { return ValuesToTexts(SuccessiveGroupsValues(d, p)); }
-TextList CalcOddSuccessiveSeries(const TextList& d, const IntList& p) { return ValuesToTexts(OddSuccessiveValues(d, p)); }
-TextList CalcEvenSuccessiveSeries(const TextList& d, const IntList& p) { return ValuesToTexts(EvenSuccessiveValues(d, p)); }
-TextList CalcMinimumNumberSeries(const TextList& d, const IntList& p) { return ValuesToTexts(MinimumNumberValues(d, p)); }
-TextList CalcMaximumNumberSeries(const TextList& d, const IntList& p) { return ValuesToTexts(MaximumNumberValues(d, p)); }
-TextList CalcFirstLastDistanceSeries(const TextList& d, const IntList& p) { return ValuesToTexts(FirstLastDistanceValues(d, p)); }
-TextList CalcMaxDistanceSeries(const TextList& d, const IntList& p) { return ValuesToTexts(MaxDistanceValues(d, p)); }
-TextList CalcSmallestDistanceSeries(const TextList& d, const IntList& p) { return ValuesToTexts(SmallestDistanceValues(d, p)); }
-TextList CalcDifferentDistanceSeries(const TextList& d, const IntList& p) { return ValuesToTexts(DifferentDistanceValues(d, p)); }
-TextList CalcACSeries(const TextList& d, const IntList& p) { return ValuesToTexts(ACValues(d, p)); }
-TextList CalcSameLastDrawnSeries(const TextList& d, const IntList& p) { return ValuesToTexts(SameLastDrawnValues(d, p)); }
-
-TextList CalcGroupCountSeries(const TextList& d, const IntList& group, const IntList& p) {
-    return ValuesToTexts(GroupCountValues(d, group, p));
-}
-TextList CalcDifferentNumberCountSeries(const TextList& d) { return ValuesToTexts(DifferentNumberCountValues(d)); }
-TextList CalcPosition1Series(const TextList& d) { return ValuesToTexts(PlaceValues(d, 0)); }
-TextList CalcHundredSeries(const TextList& d, int numbersPerDrawing) { return ValuesToTexts(DigitValues(d, 0, numbersPerDrawing)); }
-TextList CalcTenSeries(const TextList& d, int numbersPerDrawing) { return ValuesToTexts(DigitValues(d, 1, numbersPerDrawing)); }
-TextList CalcUnitSeries(const TextList& d, int numbersPerDrawing) { return ValuesToTexts(DigitValues(d, 2, numbersPerDrawing)); }
-TextList CalcSuccessiveKSeries(const TextList& d, const IntList& p, int k) { return ValuesToTexts(SuccessiveKValues(d, p, k)); }
-TextList CalcPrimeSumSeries(const TextList& d, const IntList& p) { return ValuesToTexts(PrimeSumValues(d, p)); }
-TextList CalcOddNumbersSumSeries(const TextList& d, const IntList& p) { return ValuesToTexts(OddNumbersSumValues(d, p)); }
-TextList CalcEvenNumbersSumSeries(const TextList& d, const IntList& p) { return ValuesToTexts(EvenNumbersSumValues(d, p)); }
-TextList CalcHighNumbersSumSeries(const TextList& d, const IntList& p, int fromNumber) {
-    return ValuesToTexts(HighNumbersSumValues(d, p, fromNumber));
-}
-TextList CalcLowNumbersSumSeries(const TextList& d, const IntList& p, int fromNumber) {
-    return ValuesToTexts(LowNumbersSumValues(d, p, fromNumber));
-}
-TextList CalcHighNumbersSumSeries(const TextList& d, const IntList& p) { return CalcHighNumbersSumSeries(d, p, FromNumber); }
-TextList CalcLowNumbersSumSeries(const TextList& d, const IntList& p) { return CalcLowNumbersSumSeries(d, p, FromNumber); }
-
-std::optional<ValueList> KindValues(int kind, const TextList& d, const IntList& p, int matchCount) {
+std::optional<ValueList> KindValues(int kind, const DrawingHistory& h, DrawingRange r, const IntList& p, int matchCount) {
     switch (kind) {
-        case 1: return OddValues(d, p);
-        case 2: return EvenValues(d, p);
-        case 3: return HighValues(d, p);
-        case 4: return LowValues(d, p);
-        case 5: return PrimeValues(d, p);
-        case 6: return NumberSumValues(d, p);
-        case 7: return AverageValueValues(d, p);
-        case 8: return UnitNumberSumValues(d, p);
-        case 9: return UnitNumberDifferentValues(d, p);
-        case 10: return SuccessiveValues(d, p);
-        case 11: return SuccessiveGroupsValues(d, p);
-        case 12: return OddSuccessiveValues(d, p);
-        case 13: return EvenSuccessiveValues(d, p);
-        case 14: return MinimumNumberValues(d, p);
-        case 15: return MaximumNumberValues(d, p);
-        case 16: return FirstLastDistanceValues(d, p);
-        case 17: return MaxDistanceValues(d, p);
-        case 18: return SmallestDistanceValues(d, p);
-        case 19: return DifferentDistanceValues(d, p);
-        case 20: return ACValues(d, p);
-        case 21: return SameLastDrawnValues(d, p);
-        case 41: case 100: return PlaceValues(d, 0);
-        case 42: case 101: return DigitValues(d, 0, matchCount);
-        case 43: case 102: return DigitValues(d, 1, matchCount);
-        case 44: case 103: return DigitValues(d, 2, matchCount);
-        case 45: return DifferentNumberCountValues(d);
-        case 56: return RootSumValues(d, p);
+        case 1: return CalcOddSeries(h, r, p);
+        case 2: return CalcEvenSeries(h, r, p);
+        case 3: return CalcHighSeries(h, r, p);
+        case 4: return CalcLowSeries(h, r, p);
+        case 5: return CalcPrimeSeries(h, r, p);
+        case 6: return CalcNumberSumSeries(h, r, p);
+        case 7: return CalcAverageValueSeries(h, r, p);
+        case 8: return CalcUnitNumberSumSeries(h, r, p);
+        case 9: return CalcUnitNumberDifferentSeries(h, r, p);
+        case 10: return CalcSuccessiveSeries(h, r, p);
+        case 11: return CalcSuccessiveGroupsSeries(h, r, p);
+        case 12: return CalcOddSuccessiveSeries(h, r, p);
+        case 13: return CalcEvenSuccessiveSeries(h, r, p);
+        case 14: return CalcMinimumNumberSeries(h, r, p);
+        case 15: return CalcMaximumNumberSeries(h, r, p);
+        case 16: return CalcFirstLastDistanceSeries(h, r, p);
+        case 17: return CalcMaxDistanceSeries(h, r, p);
+        case 18: return CalcSmallestDistanceSeries(h, r, p);
+        case 19: return CalcDifferentDistanceSeries(h, r, p);
+        case 20: return CalcACSeries(h, r, p);
+        case 21: return CalcSameLastDrawnSeries(h, r, p);
+        case 41: case 100: return PlaceValues(h, r, 0);
+        case 42: case 101: return DigitValues(h, r, 0, matchCount);
+        case 43: case 102: return DigitValues(h, r, 1, matchCount);
+        case 44: case 103: return DigitValues(h, r, 2, matchCount);
+        case 45: return CalcDifferentNumberCountSeries(h, r);
+        case 56: return CalcRootSumSeries(h, r, p);
         default:
-            if (kind >= 46 && kind <= 55) return UnitsCountValues(d, p, kind - 46);
+            if (kind >= 46 && kind <= 55) return CalcUnitsCountSeries(h, r, p, kind - 46);
             return std::nullopt;
     }
 }

@@ -1,15 +1,15 @@
 #pragma once
 // The per-drawing value calculators of the condition kinds. Plain C++, no Qt, no state between calls.
 //
-// The frame every member shares: each drawing text is trimmed of
-// every character of code 32 or less at both ends, parsed with ParseNumberList
-// (a text that is no number list throws ConvertError, "'%s' is not a valid
-// integer value", and no value list comes back), and its picked numbers are the
-// numbers at the 1-based positions, in the order of the positions list
-// (PickByPositions: out-of-range positions give nothing). The result holds one
-// plain decimal text per drawing, in drawing order (kind 21: one per drawing
-// from the second on). The caller's lists are never changed (they are taken by
-// const reference; no copies are made).
+// The frame every member shares: the drawings are a range of the parsed
+// history (numbers read from each line's numbers text trimmed of every
+// character of code 32 or less at both ends); a line of the range that did
+// not parse raises its ConvertError ("'%s' is not a valid integer value") and
+// no value list comes back. A drawing's picked numbers are the numbers at the
+// 1-based positions, in the order of the positions list (PickByPositions:
+// out-of-range positions give nothing). The result holds one value per drawing,
+// in drawing order (kind 21: one per drawing from the second on); callers make
+// texts (ValuesToTexts) only where they show or store them.
 //
 // Values for a drawing without picked numbers (a date-only line, no position
 // ticked), which would otherwise divide by zero or read an empty list:
@@ -24,69 +24,91 @@
 #include <string>
 #include <vector>
 
+#include "app/drawinghistory.h"
 #include "app/numberlist.h"
 
 using TextList = std::vector<std::string>;
+using ValueList = std::vector<long long>;
 
-// The int in plain decimal, "-" before a negative value: 0, 36, -5.
-std::string IntToText(int value);
+// The decimal texts of the values, in order.
+//
+// Every calculator reads the drawings h[r.first] .. h[r.last - 1].
+TextList ValuesToTexts(const ValueList& values);
 
 // ---- counts and sums ------------------------------------------------
-TextList CalcOddSeries(const TextList& drawings, const IntList& positions);             // kind 1
-TextList CalcEvenSeries(const TextList& drawings, const IntList& positions);            // kind 2
-TextList CalcHighSeries(const TextList& drawings, const IntList& positions);            // kind 3 (n >= 5)
-TextList CalcLowSeries(const TextList& drawings, const IntList& positions);             // kind 4 (n <= 4)
-TextList CalcPrimeSeries(const TextList& drawings, const IntList& positions);           // kind 5
-TextList CalcNumberSumSeries(const TextList& drawings, const IntList& positions);       // kind 6
-TextList CalcAverageValueSeries(const TextList& drawings, const IntList& positions);    // kind 7
-TextList CalcUnitNumberSumSeries(const TextList& drawings, const IntList& positions);   // kind 8
-TextList CalcUnitNumberDifferentSeries(const TextList& drawings, const IntList& positions);  // kind 9
+// Kind 1.
+ValueList CalcOddSeries(const DrawingHistory& h, DrawingRange r, const IntList& positions);
+// Kind 2.
+ValueList CalcEvenSeries(const DrawingHistory& h, DrawingRange r, const IntList& positions);
+// Kind 3 (n >= 5).
+ValueList CalcHighSeries(const DrawingHistory& h, DrawingRange r, const IntList& positions);
+// Kind 4 (n <= 4).
+ValueList CalcLowSeries(const DrawingHistory& h, DrawingRange r, const IntList& positions);
+// Kind 5.
+ValueList CalcPrimeSeries(const DrawingHistory& h, DrawingRange r, const IntList& positions);
+// Kind 6.
+ValueList CalcNumberSumSeries(const DrawingHistory& h, DrawingRange r, const IntList& positions);
+// Kind 7.
+ValueList CalcAverageValueSeries(const DrawingHistory& h, DrawingRange r, const IntList& positions);
+// Kind 8.
+ValueList CalcUnitNumberSumSeries(const DrawingHistory& h, DrawingRange r, const IntList& positions);
+// Kind 9.
+ValueList CalcUnitNumberDifferentSeries(const DrawingHistory& h, DrawingRange r, const IntList& positions);
 // Kinds 46 to 55: k = kind - 46; counts the picked numbers equal to k.
-TextList CalcUnitsCountSeries(const TextList& drawings, const IntList& positions, int k);
-TextList CalcRootSumSeries(const TextList& drawings, const IntList& positions);         // kind 56
+ValueList CalcUnitsCountSeries(const DrawingHistory& h, DrawingRange r, const IntList& positions, int k);
+// Kind 56.
+ValueList CalcRootSumSeries(const DrawingHistory& h, DrawingRange r, const IntList& positions);
 
 // ---- runs, distances, AC and repeats ---------------------------------
-TextList CalcSuccessiveSeries(const TextList& drawings, const IntList& positions);        // kind 10
-TextList CalcSuccessiveGroupsSeries(const TextList& drawings, const IntList& positions);  // kind 11
-TextList CalcOddSuccessiveSeries(const TextList& drawings, const IntList& positions);     // kind 12
-TextList CalcEvenSuccessiveSeries(const TextList& drawings, const IntList& positions);    // kind 13
-TextList CalcMinimumNumberSeries(const TextList& drawings, const IntList& positions);      // kind 14
-TextList CalcMaximumNumberSeries(const TextList& drawings, const IntList& positions);     // kind 15
-TextList CalcFirstLastDistanceSeries(const TextList& drawings, const IntList& positions);  // kind 16
-TextList CalcMaxDistanceSeries(const TextList& drawings, const IntList& positions);        // kind 17
-TextList CalcSmallestDistanceSeries(const TextList& drawings, const IntList& positions);   // kind 18
-TextList CalcDifferentDistanceSeries(const TextList& drawings, const IntList& positions);  // kind 19
-TextList CalcACSeries(const TextList& drawings, const IntList& positions);                 // kind 20
+// Kind 10.
+ValueList CalcSuccessiveSeries(const DrawingHistory& h, DrawingRange r, const IntList& positions);
+// Kind 11.
+ValueList CalcSuccessiveGroupsSeries(const DrawingHistory& h, DrawingRange r, const IntList& positions);
+// Kind 12.
+ValueList CalcOddSuccessiveSeries(const DrawingHistory& h, DrawingRange r, const IntList& positions);
+// Kind 13.
+ValueList CalcEvenSuccessiveSeries(const DrawingHistory& h, DrawingRange r, const IntList& positions);
+// Kind 14.
+ValueList CalcMinimumNumberSeries(const DrawingHistory& h, DrawingRange r, const IntList& positions);
+// Kind 15.
+ValueList CalcMaximumNumberSeries(const DrawingHistory& h, DrawingRange r, const IntList& positions);
+// Kind 16.
+ValueList CalcFirstLastDistanceSeries(const DrawingHistory& h, DrawingRange r, const IntList& positions);
+// Kind 17.
+ValueList CalcMaxDistanceSeries(const DrawingHistory& h, DrawingRange r, const IntList& positions);
+// Kind 18.
+ValueList CalcSmallestDistanceSeries(const DrawingHistory& h, DrawingRange r, const IntList& positions);
+// Kind 19.
+ValueList CalcDifferentDistanceSeries(const DrawingHistory& h, DrawingRange r, const IntList& positions);
+// Kind 20.
+ValueList CalcACSeries(const DrawingHistory& h, DrawingRange r, const IntList& positions);
 // Kind 21: one value per drawing from the second on (the value at place k-1
 // belongs to drawing k): how many picked numbers of drawing k occur among the
 // picked numbers of drawing k-1. Fewer than two drawings give an empty list.
-TextList CalcSameLastDrawnSeries(const TextList& drawings, const IntList& positions);
+ValueList CalcSameLastDrawnSeries(const DrawingHistory& h, DrawingRange r, const IntList& positions);
 
 // ---- position digits, distinct numbers, groups and sub-kinds ---------
 // Kinds 25, 26, 29 to 37: how many entries of the group occur among the picked numbers.
-TextList CalcGroupCountSeries(const TextList& drawings, const IntList& group, const IntList& positions);
+ValueList CalcGroupCountSeries(const DrawingHistory& h, DrawingRange r, const IntList& group, const IntList& positions);
 // Kind 45: how many different numbers the drawing holds (all of them, no positions).
-TextList CalcDifferentNumberCountSeries(const TextList& drawings);
+ValueList CalcDifferentNumberCountSeries(const DrawingHistory& h, DrawingRange r);
 // Kind 41 / code 100: the first number of each drawing. A drawing without
-// numbers throws std::out_of_range naming the first short drawing once every text has been parsed
-// (a text that does not parse throws ConvertError first), and nothing comes back.
-TextList CalcPosition1Series(const TextList& drawings);
+// numbers throws std::out_of_range naming the first short drawing once every line of the range has been
+// checked (a line that does not parse throws ConvertError first), and nothing comes back.
+ValueList CalcPosition1Series(const DrawingHistory& h, DrawingRange r);
 // Kinds 42 to 44 / codes 101 to 103: the hundreds, tens and units digit, whose
 // place follows numbersPerDrawing (3: 1st, 2nd, 3rd number; 4: 2nd, 3rd, 4th).
-// Any other count gives an empty list (every text is still parsed). A drawing
+// Any other count gives an empty list (a bad line still raises). A drawing
 // too short for the place throws std::out_of_range as above.
-TextList CalcHundredSeries(const TextList& drawings, int numbersPerDrawing);
-TextList CalcTenSeries(const TextList& drawings, int numbersPerDrawing);
-TextList CalcUnitSeries(const TextList& drawings, int numbersPerDrawing);
+ValueList CalcHundredSeries(const DrawingHistory& h, DrawingRange r, int numbersPerDrawing);
+ValueList CalcTenSeries(const DrawingHistory& h, DrawingRange r, int numbersPerDrawing);
+ValueList CalcUnitSeries(const DrawingHistory& h, DrawingRange r, int numbersPerDrawing);
 // Kind 24 "Successive k": how many ascending-by-one stretches of exactly k picked numbers.
-TextList CalcSuccessiveKSeries(const TextList& drawings, const IntList& positions, int k);
+ValueList CalcSuccessiveKSeries(const DrawingHistory& h, DrawingRange r, const IntList& positions, int k);
 // Kind 23 sub-kinds: sums of the prime, odd, even, high and low picked numbers.
-TextList CalcPrimeSumSeries(const TextList& drawings, const IntList& positions);
-TextList CalcOddNumbersSumSeries(const TextList& drawings, const IntList& positions);
-TextList CalcEvenNumbersSumSeries(const TextList& drawings, const IntList& positions);
+ValueList CalcPrimeSumSeries(const DrawingHistory& h, DrawingRange r, const IntList& positions);
+ValueList CalcOddNumbersSumSeries(const DrawingHistory& h, DrawingRange r, const IntList& positions);
+ValueList CalcEvenNumbersSumSeries(const DrawingHistory& h, DrawingRange r, const IntList& positions);
 // High: n >= fromNumber/2 + 1; low: n <= fromNumber/2 (whole-number division).
-// The two-argument forms read the global FromNumber once per call.
-TextList CalcHighNumbersSumSeries(const TextList& drawings, const IntList& positions);
-TextList CalcLowNumbersSumSeries(const TextList& drawings, const IntList& positions);
-TextList CalcHighNumbersSumSeries(const TextList& drawings, const IntList& positions, int fromNumber);
-TextList CalcLowNumbersSumSeries(const TextList& drawings, const IntList& positions, int fromNumber);
+ValueList CalcHighNumbersSumSeries(const DrawingHistory& h, DrawingRange r, const IntList& positions, int fromNumber);
+ValueList CalcLowNumbersSumSeries(const DrawingHistory& h, DrawingRange r, const IntList& positions, int fromNumber);

@@ -51,15 +51,15 @@ bool DefaultConditionTakesStep(int kind, int matchCount) {
     return false;
 }
 
-std::optional<std::string> DefaultConditionValue(int kind, const std::vector<std::string>& drawingTexts,
+std::optional<std::string> DefaultConditionValue(int kind, const DrawingHistory& h, DrawingRange r,
                                                  const IntList& positions, int matchCount,
                                                  const std::optional<std::pair<IntList, IntList>>& currentPair) {
     if (kind == 21 && currentPair) return PairCount(currentPair->first, currentPair->second, matchCount);
-    if (IsRangeRuleKind(kind)) return RangeRule(*KindValues(kind, drawingTexts, positions, matchCount));
+    if (IsRangeRuleKind(kind)) return RangeRule(*KindValues(kind, h, r, positions, matchCount));
     if (kind == 41) {
         if (matchCount == 3) return std::string();  // the empty text, with no progress step
         if (matchCount != 4) return std::nullopt;
     }
-    if (kind >= 41 && kind <= 44) return DigitListRule(*KindValues(kind, drawingTexts, positions, matchCount));
+    if (kind >= 41 && kind <= 44) return DigitListRule(*KindValues(kind, h, r, positions, matchCount));
     return std::nullopt;
 }

@@ -9,9 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "app/drawinghistory.h"
 #include "app/numberlist.h"
 
-// Condition text for one kind over the chosen drawings (numbers texts, trimmed, oldest first), as the
+// Condition text for one kind over the chosen drawings (a range of the parsed history), as the
 // default-conditions builder writes it: the range rule, the digit-list rule, or kind 21's rules.
 // `currentPair` holds the numbers of the current drawing and the one before it (only used when N = 1).
 // Returns std::nullopt when the kind takes no step (Condition unchanged, no progress step).
@@ -35,11 +36,13 @@
 //     skipped, so an incomplete pair (no line before the current one, a line that did not parse,
 //     a short drawing) counts only what exists ("0" when either list is empty).
 //     When `currentPair` is std::nullopt (N >= 2): the range rule over CalcSameLastDrawnSeries.
-//   - A range rule over no values (no drawing texts; kind 21 over a single drawing, as with a
+//   - A range rule over no values (an empty range; kind 21 over a single drawing, as with a
 //     one-line drawings file and N >= 2) gives "".
-//   - Failures pass to the caller: ConvertError for a drawing text whose numbers do not parse,
+//   - Failures pass to the caller: ConvertError for a line of the range whose numbers do not parse,
 //     std::out_of_range for kinds 41 to 44 when a drawing is too short for its place.
-std::optional<std::string> DefaultConditionValue(int kind, const std::vector<std::string>& drawingTexts, const IntList& positions, int matchCount, const std::optional<std::pair<IntList, IntList>>& currentPair);
+std::optional<std::string> DefaultConditionValue(int kind, const DrawingHistory& h, DrawingRange r, const IntList& positions,
+                                                 int matchCount,
+                                                 const std::optional<std::pair<IntList, IntList>>& currentPair);
 // True when computing `kind` waits 200 ms before its step (kinds 8 and 19).
 bool DefaultConditionWaits(int kind);
 // True when the builder advances the progress bar for a row of `kind`: kinds 1 to 21, 42 to 44,

@@ -8,14 +8,10 @@
 
 #include "conditions/calculators.h"
 
-using ValueList = std::vector<long long>;
-
 // Values of the kind codes with a calculator of their own and no extra input
 // but the numbers per drawing: 1 to 21, 41 to 44 (and their assistant codes
 // 100 to 103), 45, 46 to 56. `positions` is ignored by 41 to 45 and 100 to 103;
 // `matchCount` is read only by 42 to 44 and 101 to 103. Any other code gives
 // std::nullopt. Failures as the calculators' (ConvertError, std::out_of_range).
-std::optional<ValueList> KindValues(int kind, const TextList& drawings, const IntList& positions, int matchCount);
-
-// The decimal texts of the values, in order.
-TextList ValuesToTexts(const ValueList& values);
+std::optional<ValueList> KindValues(int kind, const DrawingHistory& h, DrawingRange r, const IntList& positions,
+                                    int matchCount);

@@ -1,6 +1,5 @@
 #include "defaultconditions.h"
 
-#include "app/drawingsfile.h"
 #include "conditions/defaultvalues.h"
 
 #include <algorithm>
@@ -17,12 +16,12 @@ long long FirstChosenLine(int currentIndex, int n) {
 
 // The numbers of the current line and of the one before it; nothing when one
 // of them is missing or malformed.
-std::optional<std::pair<IntList, IntList>> ReadCurrentPair(const TextList& lines, long long current) {
-    if (current < 1 || current >= static_cast<long long>(lines.size())) return std::nullopt;
+std::optional<std::pair<IntList, IntList>> ReadCurrentPair(const DrawingHistory& history, long long current) {
+    if (current < 1 || current >= static_cast<long long>(history.size())) return std::nullopt;
     try {
-        IntList now = DrawingNumbers(lines[static_cast<size_t>(current)]);
-        IntList before = DrawingNumbers(lines[static_cast<size_t>(current - 1)]);
-        return std::make_pair(std::move(now), std::move(before));
+        const auto now = history.numbersStrict(static_cast<size_t>(current));
+        const auto before = history.numbersStrict(static_cast<size_t>(current - 1));
+        return std::make_pair(IntList(now.begin(), now.end()), IntList(before.begin(), before.end()));
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -36,21 +35,19 @@ std::string DefaultPositionsText(int matchCount) {
     return JoinNumbers(positions);
 }
 
-DefaultDrawings ChooseDefaultDrawings(const TextList& lines, int currentIndex, int n) {
+DefaultDrawings ChooseDefaultDrawings(const DrawingHistory& history, int currentIndex, int n) {
     DefaultDrawings chosen;
     if (n < 1) return chosen;
     const long long start = FirstChosenLine(currentIndex, n);
-    const long long end = std::min<long long>(start + n, static_cast<long long>(lines.size()));
-    for (long long line = start; line < end; ++line) {
-        chosen.texts.push_back(DrawingNumbersText(lines[static_cast<size_t>(line)]));
-    }
+    const long long end = std::min<long long>(start + n, static_cast<long long>(history.size()));
+    if (start < end) chosen.range = {static_cast<size_t>(start), static_cast<size_t>(end)};
     chosen.currentDrawingOnly = n == 1;
-    if (chosen.currentDrawingOnly) chosen.currentPair = ReadCurrentPair(lines, start);
+    if (chosen.currentDrawingOnly) chosen.currentPair = ReadCurrentPair(history, start);
     return chosen;
 }
 
-std::optional<std::string> DefaultConditionFor(int kind, const DefaultDrawings& chosen, const IntList& positions,
-                                               int matchCount) {
+std::optional<std::string> DefaultConditionFor(int kind, const DrawingHistory& history, const DefaultDrawings& chosen,
+                                               const IntList& positions, int matchCount) {
     if (kind == kSameLastDrawnKind && chosen.currentDrawingOnly && !chosen.currentPair) return std::nullopt;
-    return DefaultConditionValue(kind, chosen.texts, positions, matchCount, chosen.currentPair);
+    return DefaultConditionValue(kind, history, chosen.range, positions, matchCount, chosen.currentPair);
 }

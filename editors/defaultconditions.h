@@ -8,17 +8,15 @@
 #include <utility>
 #include <vector>
 
+#include "app/drawinghistory.h"
 #include "app/numberlist.h"
-
-using TextList = std::vector<std::string>;
 
 // The positions 1 to matchCount joined by single blanks ("1 2 3").
 std::string DefaultPositionsText(int matchCount);
 
 struct DefaultDrawings {
-    // Numbers texts of the chosen lines (the part after the first blank), in
-    // line order; the value calculators trim them.
-    TextList texts;
+    // The chosen lines of the history.
+    DrawingRange range;
     // True for a run over the current drawing alone (N = 1).
     bool currentDrawingOnly = false;
     // Only for N = 1: the numbers of the current line and of the line before
@@ -29,12 +27,12 @@ struct DefaultDrawings {
 // The lines `start` .. `start` + n - 1 that exist, where `start` makes the
 // range end at `currentIndex` (the drawn-index list's item, -1 for none) when
 // enough lines lead up to it, and is 0 otherwise. Never throws.
-DefaultDrawings ChooseDefaultDrawings(const TextList& lines, int currentIndex, int n);
+DefaultDrawings ChooseDefaultDrawings(const DrawingHistory& history, int currentIndex, int n);
 
 // The Condition text a row of `kind` gets from the chosen drawings;
 // std::nullopt leaves the row's Condition as it is. For the current drawing
 // alone with no readable drawing before it, "Same Last Drawn" has nothing to
 // compare with and is left as it is. Throws what the value calculators throw
 // for a drawing that does not parse.
-std::optional<std::string> DefaultConditionFor(int kind, const DefaultDrawings& chosen, const IntList& positions,
-                                               int matchCount);
+std::optional<std::string> DefaultConditionFor(int kind, const DrawingHistory& history, const DefaultDrawings& chosen,
+                                               const IntList& positions, int matchCount);

@@ -16,8 +16,9 @@ std::function<void(int)>& ReplacedWait() {
 }
 
 // One row: the positions always, the condition when the kind has one.
-void FillRow(Dataset& filters, const DefaultDrawings& chosen, const std::string& positionsText,
-             const IntList& positions, int matchCount, const std::function<void()>& step) {
+void FillRow(Dataset& filters, const DrawingHistory& history, const DefaultDrawings& chosen,
+             const std::string& positionsText, const IntList& positions, int matchCount,
+             const std::function<void()>& step) {
     const int kind = StrToInt(filters.asString("Condition_Tag"));
     filters.edit();
     filters.setField("IncludePos", positionsText);
@@ -25,7 +26,7 @@ void FillRow(Dataset& filters, const DefaultDrawings& chosen, const std::string&
         if (DefaultConditionWaits(kind)) BuilderWait(200);
         step();
     }
-    if (const auto condition = DefaultConditionFor(kind, chosen, positions, matchCount)) {
+    if (const auto condition = DefaultConditionFor(kind, history, chosen, positions, matchCount)) {
         filters.setField("Condition", *condition);
     }
 }
@@ -42,8 +43,8 @@ void BuilderWait(int milliseconds) {
 
 void SetBuilderWait(std::function<void(int milliseconds)> wait) { ReplacedWait() = std::move(wait); }
 
-void FillDefaultConditions(Dataset& filters, const DefaultDrawings& chosen, int matchCount,
-                           const std::function<void()>& step) {
+void FillDefaultConditions(Dataset& filters, const DrawingHistory& history, const DefaultDrawings& chosen,
+                           int matchCount, const std::function<void()>& step) {
     const std::string positionsText = DefaultPositionsText(matchCount);
     const IntList positions = ParseNumberList(positionsText);
     Connection::Transaction rows(filters.connection());
@@ -51,7 +52,7 @@ void FillDefaultConditions(Dataset& filters, const DefaultDrawings& chosen, int 
     filters.first();
     for (int row = 0; row < count; ++row) {
         try {
-            FillRow(filters, chosen, positionsText, positions, matchCount, step);
+            FillRow(filters, history, chosen, positionsText, positions, matchCount, step);
             filters.next();  // posts the row
         } catch (...) {
             filters.cancel();

@@ -18,9 +18,10 @@ void SetBuilderWait(std::function<void(int milliseconds)> wait);
 
 // Visits the rows of `filters` from the first, as many times as its record
 // count: each row gets IncludePos, and for a computed kind waits where it must,
-// takes a progress step (`step`) and gets its Condition. All rows are written
+// takes a progress step (`step`) and gets its Condition from the chosen
+// drawings of the history. All rows are written
 // in one transaction, which is committed also when a row fails, so that the
 // rows before it keep their new values; the failing row is left as it was and
 // the failure passes to the caller.
-void FillDefaultConditions(Dataset& filters, const DefaultDrawings& chosen, int matchCount,
-                           const std::function<void()>& step);
+void FillDefaultConditions(Dataset& filters, const DrawingHistory& history, const DefaultDrawings& chosen,
+                           int matchCount, const std::function<void()>& step);

@@ -320,12 +320,12 @@ void FilterPanel::UnselectAllFilters1Click() { setCheckedOnPageOnShow("0"); }
 void FilterPanel::BuildDefaultConditions(int n) {
     const Lottery& lottery = shell_.lottery();
     if (!FileExists(lottery.drawingsFile)) return;
-    const TextList lines = ReadDrawingLines(lottery.drawingsFile);
-    if (lines.empty()) return;
+    const DrawingHistory history = DrawingHistory::Read(lottery.drawingsFile);
+    if (history.empty()) return;
     // Switching to the base page reloads the base rows; on that page already,
     // the rows stay as they are (at start-up: every row of the table).
     RzPageControl2->setCurrentWidget(RzPageControl2->findChild<QWidget*>("TabSheet4"));
-    const DefaultDrawings chosen = ChooseDefaultDrawings(lines, shell_.currentDrawing(), n);
+    const DefaultDrawings chosen = ChooseDefaultDrawings(history, shell_.currentDrawing(), n);
 
     Dataset& filters = shell_.dataModule().QueFilters;
     filters.first();
@@ -335,7 +335,7 @@ void FilterPanel::BuildDefaultConditions(int n) {
         BuilderProgress progress(owner_);
         ControlsDetached detached(filters);
         BuilderWait(100);
-        FillDefaultConditions(filters, chosen, lottery.matchCount, [&progress] { progress.step(); });
+        FillDefaultConditions(filters, history, chosen, lottery.matchCount, [&progress] { progress.step(); });
     }
     filters.first();
 }

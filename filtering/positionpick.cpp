@@ -1,6 +1,6 @@
 #include "positionpick.h"
 
-void PickByPositionsInto(const IntList& numbers, const IntList& positions, IntList& picked) {
+void PickByPositionsInto(std::span<const int> numbers, const IntList& positions, IntList& picked) {
     picked.clear();
     const long long size = static_cast<long long>(numbers.size());
     for (const int p : positions) {

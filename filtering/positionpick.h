@@ -2,6 +2,8 @@
 // The position pick and the prime test: two small stateless
 // helpers that the filtering run, the condition value calculators and the
 // statistics share. Plain C++, re-entrant.
+#include <span>
+
 #include "app/numberlist.h"
 
 // The numbers at the 1-based positions, in the order of the positions list: a
@@ -11,7 +13,7 @@ IntList PickByPositions(const IntList& numbers, const IntList& positions);
 
 // The same pick into a list the caller keeps (cleared first), so that a loop
 // over many drawings reuses one buffer.
-void PickByPositionsInto(const IntList& numbers, const IntList& positions, IntList& picked);
+void PickByPositionsInto(std::span<const int> numbers, const IntList& positions, IntList& picked);
 
 // True when n is prime: false for 1 and for every even n (0 included), true
 // for 2, else true when no d with 2 <= d < n divides n. No caller passes a

@@ -4,7 +4,6 @@
 #include <functional>
 #include <stdexcept>
 
-#include "app/globals.h"
 #include "conditions/calculators.h"
 #include "conditions/kindvalues.h"
 #include "platform/convert.h"
@@ -21,6 +20,40 @@ struct CalcCase {
 
 TextList T(std::initializer_list<const char*> texts) { return TextList(texts.begin(), texts.end()); }
 
+// A history of one line per numbers text (each under a dummy date label).
+DrawingHistory H(const TextList& texts) {
+    std::vector<std::string> lines;
+    for (const auto& t : texts) lines.push_back("1/1/2000 " + t);
+    return DrawingHistory(std::move(lines));
+}
+
+// A calculator run over the whole history of the texts, as value texts.
+template <class F, class... Args>
+TextList Texts(F calc, const TextList& drawings, const Args&... args) {
+    const DrawingHistory h = H(drawings);
+    return ValuesToTexts(calc(h, h.all(), args...));
+}
+TextList Texts(ValueList (*calc)(const DrawingHistory&, DrawingRange, const IntList&), const TextList& d,
+               const IntList& p) {
+    const DrawingHistory h = H(d);
+    return ValuesToTexts(calc(h, h.all(), p));
+}
+TextList Texts(ValueList (*calc)(const DrawingHistory&, DrawingRange, const IntList&, int), const TextList& d,
+               const IntList& p, int k) {
+    const DrawingHistory h = H(d);
+    return ValuesToTexts(calc(h, h.all(), p, k));
+}
+TextList Texts(ValueList (*calc)(const DrawingHistory&, DrawingRange, const IntList&, const IntList&),
+               const TextList& d, const IntList& group, const IntList& p) {
+    const DrawingHistory h = H(d);
+    return ValuesToTexts(calc(h, h.all(), group, p));
+}
+
+// A positions calculator as a table entry.
+Calc On(ValueList (*calc)(const DrawingHistory&, DrawingRange, const IntList&)) {
+    return [calc](const TextList& d, const IntList& p) { return Texts(calc, d, p); };
+}
+
 // A small Pick 3 history, positions 1 2 3.
 const TextList kPick3{"3 0 7", "1 2 3", "9 9 9", "5 4 3", "0 0 8"};
 // A small Pick 4 history, positions 1 2 3 4.
@@ -29,88 +62,88 @@ const TextList kPick4{"1 2 3 4", "4 4 0 9", "7 2 9 2", "8 9 0 1"};
 std::vector<CalcCase> Pick3Cases() {
     const IntList g{0, 1, 2, 3, 4};
     return {
-        {"Odd", CalcOddSeries, T({"2", "2", "3", "2", "0"})},
-        {"Even", CalcEvenSeries, T({"1", "1", "0", "1", "3"})},
-        {"High", CalcHighSeries, T({"1", "0", "3", "1", "1"})},
-        {"Low", CalcLowSeries, T({"2", "3", "0", "2", "2"})},
-        {"Prime", CalcPrimeSeries, T({"2", "2", "0", "2", "0"})},
-        {"NumberSum", CalcNumberSumSeries, T({"10", "6", "27", "12", "8"})},
-        {"AverageValue", CalcAverageValueSeries, T({"3", "2", "9", "4", "2"})},
-        {"UnitNumberSum", CalcUnitNumberSumSeries, T({"10", "6", "27", "12", "8"})},
-        {"UnitNumberDifferent", CalcUnitNumberDifferentSeries, T({"3", "3", "1", "3", "2"})},
-        {"UnitsCount0", [](auto& d, auto& p) { return CalcUnitsCountSeries(d, p, 0); }, T({"1", "0", "0", "0", "2"})},
-        {"UnitsCount3", [](auto& d, auto& p) { return CalcUnitsCountSeries(d, p, 3); }, T({"1", "1", "0", "1", "0"})},
-        {"UnitsCount9", [](auto& d, auto& p) { return CalcUnitsCountSeries(d, p, 9); }, T({"0", "0", "3", "0", "0"})},
-        {"RootSum", CalcRootSumSeries, T({"1", "6", "9", "3", "8"})},
-        {"Successive", CalcSuccessiveSeries, T({"0", "3", "0", "0", "0"})},
-        {"SuccessiveGroups", CalcSuccessiveGroupsSeries, T({"0", "1", "0", "0", "0"})},
-        {"OddSuccessive", CalcOddSuccessiveSeries, T({"0", "0", "3", "0", "0"})},
-        {"EvenSuccessive", CalcEvenSuccessiveSeries, T({"0", "0", "0", "0", "3"})},
-        {"MinimumNumber", CalcMinimumNumberSeries, T({"0", "1", "9", "3", "0"})},
-        {"MaximumNumber", CalcMaximumNumberSeries, T({"7", "3", "9", "5", "8"})},
-        {"FirstLastDistance", CalcFirstLastDistanceSeries, T({"7", "2", "0", "2", "8"})},
-        {"MaxDistance", CalcMaxDistanceSeries, T({"7", "1", "0", "1", "8"})},
-        {"SmallestDistance", CalcSmallestDistanceSeries, T({"3", "1", "0", "1", "0"})},
-        {"DifferentDistance", CalcDifferentDistanceSeries, T({"2", "1", "1", "1", "2"})},
-        {"AC", CalcACSeries, T({"3", "2", "1", "2", "2"})},
-        {"SameLastDrawn", CalcSameLastDrawnSeries, T({"1", "0", "0", "0"})},
-        {"GroupCount", [g](auto& d, auto& p) { return CalcGroupCountSeries(d, g, p); }, T({"2", "3", "0", "2", "1"})},
-        {"DifferentNumberCount", [](auto& d, auto&) { return CalcDifferentNumberCountSeries(d); },
+        {"Odd", On(CalcOddSeries), T({"2", "2", "3", "2", "0"})},
+        {"Even", On(CalcEvenSeries), T({"1", "1", "0", "1", "3"})},
+        {"High", On(CalcHighSeries), T({"1", "0", "3", "1", "1"})},
+        {"Low", On(CalcLowSeries), T({"2", "3", "0", "2", "2"})},
+        {"Prime", On(CalcPrimeSeries), T({"2", "2", "0", "2", "0"})},
+        {"NumberSum", On(CalcNumberSumSeries), T({"10", "6", "27", "12", "8"})},
+        {"AverageValue", On(CalcAverageValueSeries), T({"3", "2", "9", "4", "2"})},
+        {"UnitNumberSum", On(CalcUnitNumberSumSeries), T({"10", "6", "27", "12", "8"})},
+        {"UnitNumberDifferent", On(CalcUnitNumberDifferentSeries), T({"3", "3", "1", "3", "2"})},
+        {"UnitsCount0", [](auto& d, auto& p) { return Texts(CalcUnitsCountSeries, d, p, 0); }, T({"1", "0", "0", "0", "2"})},
+        {"UnitsCount3", [](auto& d, auto& p) { return Texts(CalcUnitsCountSeries, d, p, 3); }, T({"1", "1", "0", "1", "0"})},
+        {"UnitsCount9", [](auto& d, auto& p) { return Texts(CalcUnitsCountSeries, d, p, 9); }, T({"0", "0", "3", "0", "0"})},
+        {"RootSum", On(CalcRootSumSeries), T({"1", "6", "9", "3", "8"})},
+        {"Successive", On(CalcSuccessiveSeries), T({"0", "3", "0", "0", "0"})},
+        {"SuccessiveGroups", On(CalcSuccessiveGroupsSeries), T({"0", "1", "0", "0", "0"})},
+        {"OddSuccessive", On(CalcOddSuccessiveSeries), T({"0", "0", "3", "0", "0"})},
+        {"EvenSuccessive", On(CalcEvenSuccessiveSeries), T({"0", "0", "0", "0", "3"})},
+        {"MinimumNumber", On(CalcMinimumNumberSeries), T({"0", "1", "9", "3", "0"})},
+        {"MaximumNumber", On(CalcMaximumNumberSeries), T({"7", "3", "9", "5", "8"})},
+        {"FirstLastDistance", On(CalcFirstLastDistanceSeries), T({"7", "2", "0", "2", "8"})},
+        {"MaxDistance", On(CalcMaxDistanceSeries), T({"7", "1", "0", "1", "8"})},
+        {"SmallestDistance", On(CalcSmallestDistanceSeries), T({"3", "1", "0", "1", "0"})},
+        {"DifferentDistance", On(CalcDifferentDistanceSeries), T({"2", "1", "1", "1", "2"})},
+        {"AC", On(CalcACSeries), T({"3", "2", "1", "2", "2"})},
+        {"SameLastDrawn", On(CalcSameLastDrawnSeries), T({"1", "0", "0", "0"})},
+        {"GroupCount", [g](auto& d, auto& p) { return Texts(CalcGroupCountSeries, d, g, p); }, T({"2", "3", "0", "2", "1"})},
+        {"DifferentNumberCount", [](auto& d, auto&) { return Texts(CalcDifferentNumberCountSeries, d); },
          T({"3", "3", "1", "3", "2"})},
-        {"Position1", [](auto& d, auto&) { return CalcPosition1Series(d); }, T({"3", "1", "9", "5", "0"})},
-        {"Hundred", [](auto& d, auto&) { return CalcHundredSeries(d, 3); }, T({"3", "1", "9", "5", "0"})},
-        {"Ten", [](auto& d, auto&) { return CalcTenSeries(d, 3); }, T({"0", "2", "9", "4", "0"})},
-        {"Unit", [](auto& d, auto&) { return CalcUnitSeries(d, 3); }, T({"7", "3", "9", "3", "8"})},
-        {"Successive2", [](auto& d, auto& p) { return CalcSuccessiveKSeries(d, p, 2); }, T({"0", "0", "0", "0", "0"})},
-        {"Successive3", [](auto& d, auto& p) { return CalcSuccessiveKSeries(d, p, 3); }, T({"0", "1", "0", "0", "0"})},
-        {"PrimeSum", CalcPrimeSumSeries, T({"10", "5", "0", "8", "0"})},
-        {"OddNumbersSum", CalcOddNumbersSumSeries, T({"10", "4", "27", "8", "0"})},
-        {"EvenNumbersSum", CalcEvenNumbersSumSeries, T({"0", "2", "0", "4", "8"})},
-        {"HighNumbersSum", [](auto& d, auto& p) { return CalcHighNumbersSumSeries(d, p, 9); }, T({"7", "0", "27", "5", "8"})},
-        {"LowNumbersSum", [](auto& d, auto& p) { return CalcLowNumbersSumSeries(d, p, 9); }, T({"3", "6", "0", "7", "0"})},
+        {"Position1", [](auto& d, auto&) { return Texts(CalcPosition1Series, d); }, T({"3", "1", "9", "5", "0"})},
+        {"Hundred", [](auto& d, auto&) { return Texts(CalcHundredSeries, d, 3); }, T({"3", "1", "9", "5", "0"})},
+        {"Ten", [](auto& d, auto&) { return Texts(CalcTenSeries, d, 3); }, T({"0", "2", "9", "4", "0"})},
+        {"Unit", [](auto& d, auto&) { return Texts(CalcUnitSeries, d, 3); }, T({"7", "3", "9", "3", "8"})},
+        {"Successive2", [](auto& d, auto& p) { return Texts(CalcSuccessiveKSeries, d, p, 2); }, T({"0", "0", "0", "0", "0"})},
+        {"Successive3", [](auto& d, auto& p) { return Texts(CalcSuccessiveKSeries, d, p, 3); }, T({"0", "1", "0", "0", "0"})},
+        {"PrimeSum", On(CalcPrimeSumSeries), T({"10", "5", "0", "8", "0"})},
+        {"OddNumbersSum", On(CalcOddNumbersSumSeries), T({"10", "4", "27", "8", "0"})},
+        {"EvenNumbersSum", On(CalcEvenNumbersSumSeries), T({"0", "2", "0", "4", "8"})},
+        {"HighNumbersSum", [](auto& d, auto& p) { return Texts(CalcHighNumbersSumSeries, d, p, 9); }, T({"7", "0", "27", "5", "8"})},
+        {"LowNumbersSum", [](auto& d, auto& p) { return Texts(CalcLowNumbersSumSeries, d, p, 9); }, T({"3", "6", "0", "7", "0"})},
     };
 }
 
 std::vector<CalcCase> Pick4Cases() {
     const IntList g{0, 1, 2, 3, 4};
     return {
-        {"Odd", CalcOddSeries, T({"2", "1", "2", "2"})},
-        {"Even", CalcEvenSeries, T({"2", "3", "2", "2"})},
-        {"High", CalcHighSeries, T({"0", "1", "2", "2"})},
-        {"Low", CalcLowSeries, T({"4", "3", "2", "2"})},
-        {"Prime", CalcPrimeSeries, T({"2", "0", "3", "0"})},
-        {"NumberSum", CalcNumberSumSeries, T({"10", "17", "20", "18"})},
-        {"AverageValue", CalcAverageValueSeries, T({"2", "4", "5", "4"})},
-        {"UnitNumberSum", CalcUnitNumberSumSeries, T({"10", "17", "20", "18"})},
-        {"UnitNumberDifferent", CalcUnitNumberDifferentSeries, T({"4", "3", "3", "4"})},
-        {"UnitsCount2", [](auto& d, auto& p) { return CalcUnitsCountSeries(d, p, 2); }, T({"1", "0", "2", "0"})},
-        {"UnitsCount4", [](auto& d, auto& p) { return CalcUnitsCountSeries(d, p, 4); }, T({"1", "2", "0", "0"})},
-        {"RootSum", CalcRootSumSeries, T({"1", "8", "2", "9"})},
-        {"Successive", CalcSuccessiveSeries, T({"4", "0", "0", "2"})},
-        {"SuccessiveGroups", CalcSuccessiveGroupsSeries, T({"1", "0", "0", "2"})},
-        {"OddSuccessive", CalcOddSuccessiveSeries, T({"0", "0", "0", "0"})},
-        {"EvenSuccessive", CalcEvenSuccessiveSeries, T({"0", "3", "0", "0"})},
-        {"MinimumNumber", CalcMinimumNumberSeries, T({"1", "0", "2", "0"})},
-        {"MaximumNumber", CalcMaximumNumberSeries, T({"4", "9", "9", "9"})},
-        {"FirstLastDistance", CalcFirstLastDistanceSeries, T({"3", "9", "7", "9"})},
-        {"MaxDistance", CalcMaxDistanceSeries, T({"1", "9", "7", "9"})},
-        {"SmallestDistance", CalcSmallestDistanceSeries, T({"1", "0", "5", "1"})},
-        {"DifferentDistance", CalcDifferentDistanceSeries, T({"1", "3", "2", "2"})},
-        {"AC", CalcACSeries, T({"3", "4", "4", "4"})},
-        {"SameLastDrawn", CalcSameLastDrawnSeries, T({"2", "1", "1"})},
-        {"GroupCount", [g](auto& d, auto& p) { return CalcGroupCountSeries(d, g, p); }, T({"4", "2", "1", "2"})},
-        {"DifferentNumberCount", [](auto& d, auto&) { return CalcDifferentNumberCountSeries(d); }, T({"4", "3", "3", "4"})},
-        {"Position1", [](auto& d, auto&) { return CalcPosition1Series(d); }, T({"1", "4", "7", "8"})},
-        {"Hundred", [](auto& d, auto&) { return CalcHundredSeries(d, 4); }, T({"2", "4", "2", "9"})},
-        {"Ten", [](auto& d, auto&) { return CalcTenSeries(d, 4); }, T({"3", "0", "9", "0"})},
-        {"Unit", [](auto& d, auto&) { return CalcUnitSeries(d, 4); }, T({"4", "9", "2", "1"})},
-        {"Successive2", [](auto& d, auto& p) { return CalcSuccessiveKSeries(d, p, 2); }, T({"0", "0", "0", "2"})},
-        {"Successive4", [](auto& d, auto& p) { return CalcSuccessiveKSeries(d, p, 4); }, T({"1", "0", "0", "0"})},
-        {"PrimeSum", CalcPrimeSumSeries, T({"5", "0", "11", "0"})},
-        {"OddNumbersSum", CalcOddNumbersSumSeries, T({"4", "9", "16", "10"})},
-        {"EvenNumbersSum", CalcEvenNumbersSumSeries, T({"6", "8", "4", "8"})},
-        {"HighNumbersSum", [](auto& d, auto& p) { return CalcHighNumbersSumSeries(d, p, 9); }, T({"0", "9", "16", "17"})},
-        {"LowNumbersSum", [](auto& d, auto& p) { return CalcLowNumbersSumSeries(d, p, 9); }, T({"10", "8", "4", "1"})},
+        {"Odd", On(CalcOddSeries), T({"2", "1", "2", "2"})},
+        {"Even", On(CalcEvenSeries), T({"2", "3", "2", "2"})},
+        {"High", On(CalcHighSeries), T({"0", "1", "2", "2"})},
+        {"Low", On(CalcLowSeries), T({"4", "3", "2", "2"})},
+        {"Prime", On(CalcPrimeSeries), T({"2", "0", "3", "0"})},
+        {"NumberSum", On(CalcNumberSumSeries), T({"10", "17", "20", "18"})},
+        {"AverageValue", On(CalcAverageValueSeries), T({"2", "4", "5", "4"})},
+        {"UnitNumberSum", On(CalcUnitNumberSumSeries), T({"10", "17", "20", "18"})},
+        {"UnitNumberDifferent", On(CalcUnitNumberDifferentSeries), T({"4", "3", "3", "4"})},
+        {"UnitsCount2", [](auto& d, auto& p) { return Texts(CalcUnitsCountSeries, d, p, 2); }, T({"1", "0", "2", "0"})},
+        {"UnitsCount4", [](auto& d, auto& p) { return Texts(CalcUnitsCountSeries, d, p, 4); }, T({"1", "2", "0", "0"})},
+        {"RootSum", On(CalcRootSumSeries), T({"1", "8", "2", "9"})},
+        {"Successive", On(CalcSuccessiveSeries), T({"4", "0", "0", "2"})},
+        {"SuccessiveGroups", On(CalcSuccessiveGroupsSeries), T({"1", "0", "0", "2"})},
+        {"OddSuccessive", On(CalcOddSuccessiveSeries), T({"0", "0", "0", "0"})},
+        {"EvenSuccessive", On(CalcEvenSuccessiveSeries), T({"0", "3", "0", "0"})},
+        {"MinimumNumber", On(CalcMinimumNumberSeries), T({"1", "0", "2", "0"})},
+        {"MaximumNumber", On(CalcMaximumNumberSeries), T({"4", "9", "9", "9"})},
+        {"FirstLastDistance", On(CalcFirstLastDistanceSeries), T({"3", "9", "7", "9"})},
+        {"MaxDistance", On(CalcMaxDistanceSeries), T({"1", "9", "7", "9"})},
+        {"SmallestDistance", On(CalcSmallestDistanceSeries), T({"1", "0", "5", "1"})},
+        {"DifferentDistance", On(CalcDifferentDistanceSeries), T({"1", "3", "2", "2"})},
+        {"AC", On(CalcACSeries), T({"3", "4", "4", "4"})},
+        {"SameLastDrawn", On(CalcSameLastDrawnSeries), T({"2", "1", "1"})},
+        {"GroupCount", [g](auto& d, auto& p) { return Texts(CalcGroupCountSeries, d, g, p); }, T({"4", "2", "1", "2"})},
+        {"DifferentNumberCount", [](auto& d, auto&) { return Texts(CalcDifferentNumberCountSeries, d); }, T({"4", "3", "3", "4"})},
+        {"Position1", [](auto& d, auto&) { return Texts(CalcPosition1Series, d); }, T({"1", "4", "7", "8"})},
+        {"Hundred", [](auto& d, auto&) { return Texts(CalcHundredSeries, d, 4); }, T({"2", "4", "2", "9"})},
+        {"Ten", [](auto& d, auto&) { return Texts(CalcTenSeries, d, 4); }, T({"3", "0", "9", "0"})},
+        {"Unit", [](auto& d, auto&) { return Texts(CalcUnitSeries, d, 4); }, T({"4", "9", "2", "1"})},
+        {"Successive2", [](auto& d, auto& p) { return Texts(CalcSuccessiveKSeries, d, p, 2); }, T({"0", "0", "0", "2"})},
+        {"Successive4", [](auto& d, auto& p) { return Texts(CalcSuccessiveKSeries, d, p, 4); }, T({"1", "0", "0", "0"})},
+        {"PrimeSum", On(CalcPrimeSumSeries), T({"5", "0", "11", "0"})},
+        {"OddNumbersSum", On(CalcOddNumbersSumSeries), T({"4", "9", "16", "10"})},
+        {"EvenNumbersSum", On(CalcEvenNumbersSumSeries), T({"6", "8", "4", "8"})},
+        {"HighNumbersSum", [](auto& d, auto& p) { return Texts(CalcHighNumbersSumSeries, d, p, 9); }, T({"0", "9", "16", "17"})},
+        {"LowNumbersSum", [](auto& d, auto& p) { return Texts(CalcLowNumbersSumSeries, d, p, 9); }, T({"10", "8", "4", "1"})},
     };
 }
 
@@ -155,45 +188,45 @@ INSTANTIATE_TEST_SUITE_P(Table, Pick4Calculators, testing::ValuesIn(Pick4Cases()
 // ---- ---------------------------------------------------------
 
 TEST(CountAndSumCalculators, PositionsOrderRepeatsAndRange) {
-    EXPECT_EQ(CalcNumberSumSeries({"4 5 6"}, {1, 1}), T({"8"}));
-    EXPECT_EQ(CalcMaxDistanceSeries({"4 5 6"}, {3, 1}), T({"2"}));  // picks 6 4
-    EXPECT_EQ(CalcNumberSumSeries({"4 5 6"}, {5}), T({"0"}));
-    EXPECT_EQ(CalcNumberSumSeries({"4 5 6"}, {0}), T({"0"}));
-    EXPECT_EQ(CalcOddSeries({"1 3 5", "7 9 1"}, {}), T({"0", "0"}));
+    EXPECT_EQ(Texts(CalcNumberSumSeries, {"4 5 6"}, {1, 1}), T({"8"}));
+    EXPECT_EQ(Texts(CalcMaxDistanceSeries, {"4 5 6"}, {3, 1}), T({"2"}));  // picks 6 4
+    EXPECT_EQ(Texts(CalcNumberSumSeries, {"4 5 6"}, {5}), T({"0"}));
+    EXPECT_EQ(Texts(CalcNumberSumSeries, {"4 5 6"}, {0}), T({"0"}));
+    EXPECT_EQ(Texts(CalcOddSeries, {"1 3 5", "7 9 1"}, {}), T({"0", "0"}));
 }
 
 TEST(CountAndSumCalculators, SevenSevenSeven) {
     const TextList d{"7 7 7"};
     const IntList p{1, 2, 3};
-    EXPECT_EQ(CalcOddSeries(d, p), T({"3"}));
-    EXPECT_EQ(CalcEvenSeries(d, p), T({"0"}));
-    EXPECT_EQ(CalcHighSeries(d, p), T({"3"}));
-    EXPECT_EQ(CalcLowSeries(d, p), T({"0"}));
-    EXPECT_EQ(CalcPrimeSeries(d, p), T({"3"}));
-    EXPECT_EQ(CalcNumberSumSeries(d, p), T({"21"}));
-    EXPECT_EQ(CalcAverageValueSeries(d, p), T({"7"}));
-    EXPECT_EQ(CalcUnitNumberSumSeries(d, p), T({"21"}));
-    EXPECT_EQ(CalcUnitNumberDifferentSeries(d, p), T({"1"}));
-    for (int k = 0; k <= 9; ++k) EXPECT_EQ(CalcUnitsCountSeries(d, p, k), T({k == 7 ? "3" : "0"})) << k;
-    EXPECT_EQ(CalcRootSumSeries(d, p), T({"3"}));
+    EXPECT_EQ(Texts(CalcOddSeries, d, p), T({"3"}));
+    EXPECT_EQ(Texts(CalcEvenSeries, d, p), T({"0"}));
+    EXPECT_EQ(Texts(CalcHighSeries, d, p), T({"3"}));
+    EXPECT_EQ(Texts(CalcLowSeries, d, p), T({"0"}));
+    EXPECT_EQ(Texts(CalcPrimeSeries, d, p), T({"3"}));
+    EXPECT_EQ(Texts(CalcNumberSumSeries, d, p), T({"21"}));
+    EXPECT_EQ(Texts(CalcAverageValueSeries, d, p), T({"7"}));
+    EXPECT_EQ(Texts(CalcUnitNumberSumSeries, d, p), T({"21"}));
+    EXPECT_EQ(Texts(CalcUnitNumberDifferentSeries, d, p), T({"1"}));
+    for (int k = 0; k <= 9; ++k) EXPECT_EQ(Texts(CalcUnitsCountSeries, d, p, k), T({k == 7 ? "3" : "0"})) << k;
+    EXPECT_EQ(Texts(CalcRootSumSeries, d, p), T({"3"}));
 }
 
 TEST(CountAndSumCalculators, SingleNumbersAndRoots) {
-    EXPECT_EQ(CalcEvenSeries({"8", "0"}, {1}), T({"1", "1"}));
-    EXPECT_EQ(CalcHighSeries({"8", "5", "4"}, {1}), T({"1", "1", "0"}));
-    EXPECT_EQ(CalcLowSeries({"0", "4", "5"}, {1}), T({"1", "1", "0"}));
-    EXPECT_EQ(CalcPrimeSeries({"8", "0", "1", "2"}, {1}), T({"0", "0", "0", "1"}));
-    EXPECT_EQ(CalcAverageValueSeries({"8", "1 2", "9 9 8"}, {1, 2, 3}), T({"8", "1", "8"}));
-    EXPECT_EQ(CalcRootSumSeries({"8", "0", "9 9 9 9", "1 0 0", "9 9 1"}, {1, 2, 3, 4}),
+    EXPECT_EQ(Texts(CalcEvenSeries, {"8", "0"}, {1}), T({"1", "1"}));
+    EXPECT_EQ(Texts(CalcHighSeries, {"8", "5", "4"}, {1}), T({"1", "1", "0"}));
+    EXPECT_EQ(Texts(CalcLowSeries, {"0", "4", "5"}, {1}), T({"1", "1", "0"}));
+    EXPECT_EQ(Texts(CalcPrimeSeries, {"8", "0", "1", "2"}, {1}), T({"0", "0", "0", "1"}));
+    EXPECT_EQ(Texts(CalcAverageValueSeries, {"8", "1 2", "9 9 8"}, {1, 2, 3}), T({"8", "1", "8"}));
+    EXPECT_EQ(Texts(CalcRootSumSeries, {"8", "0", "9 9 9 9", "1 0 0", "9 9 1"}, {1, 2, 3, 4}),
               T({"8", "0", "9", "1", "1"}));
-    EXPECT_EQ(CalcNumberSumSeries({"9 9 9 9"}, {1, 2, 3, 4}), T({"36"}));
-    EXPECT_EQ(CalcAverageValueSeries({"9 9 9 9"}, {1, 2, 3, 4}), T({"9"}));
+    EXPECT_EQ(Texts(CalcNumberSumSeries, {"9 9 9 9"}, {1, 2, 3, 4}), T({"36"}));
+    EXPECT_EQ(Texts(CalcAverageValueSeries, {"9 9 9 9"}, {1, 2, 3, 4}), T({"9"}));
 }
 
 TEST(CountAndSumCalculators, TwoDigitNumbers) {
-    EXPECT_EQ(CalcUnitNumberSumSeries({"12 7", "123 47"}, {1, 2}), T({"9", "9"}));
-    EXPECT_EQ(CalcUnitNumberDifferentSeries({"12 2 7"}, {1, 2, 3}), T({"2"}));
-    EXPECT_EQ(CalcUnitsCountSeries({"12 2 7"}, {1, 2, 3}, 2), T({"1"}));
+    EXPECT_EQ(Texts(CalcUnitNumberSumSeries, {"12 7", "123 47"}, {1, 2}), T({"9", "9"}));
+    EXPECT_EQ(Texts(CalcUnitNumberDifferentSeries, {"12 2 7"}, {1, 2, 3}), T({"2"}));
+    EXPECT_EQ(Texts(CalcUnitsCountSeries, {"12 2 7"}, {1, 2, 3}, 2), T({"1"}));
 }
 
 TEST(CountAndSumCalculators, EmptyPickGivesZero) {
@@ -203,21 +236,16 @@ TEST(CountAndSumCalculators, EmptyPickGivesZero) {
     for (const auto& calc : {CalcOddSeries, CalcEvenSeries, CalcHighSeries, CalcLowSeries, CalcPrimeSeries,
                              CalcNumberSumSeries, CalcAverageValueSeries, CalcUnitNumberSumSeries,
                              CalcUnitNumberDifferentSeries, CalcRootSumSeries}) {
-        EXPECT_EQ(calc(d, p), T({"0", "0", "0", "0"}));
+        EXPECT_EQ(Texts(calc, d, p), T({"0", "0", "0", "0"}));
     }
-    EXPECT_EQ(CalcUnitsCountSeries(d, p, 0), T({"0", "0", "0", "0"}));
-}
-
-TEST(CountAndSumCalculators, IntToText) {
-    EXPECT_EQ(IntToText(0), "0");
-    EXPECT_EQ(IntToText(36), "36");
-    EXPECT_EQ(IntToText(-5), "-5");
+    EXPECT_EQ(Texts(CalcUnitsCountSeries, d, p, 0), T({"0", "0", "0", "0"}));
 }
 
 // ---- ---------------------------------------------------------
 
-std::string One(TextList (*calc)(const TextList&, const IntList&), const char* drawing, IntList positions = {1, 2, 3, 4}) {
-    const TextList values = calc({drawing}, positions);
+std::string One(ValueList (*calc)(const DrawingHistory&, DrawingRange, const IntList&), const char* drawing,
+                IntList positions = {1, 2, 3, 4}) {
+    const TextList values = Texts(calc, {drawing}, positions);
     return values.size() == 1 ? values[0] : "?";
 }
 
@@ -268,14 +296,14 @@ TEST(RunAndDistanceCalculators, AC) {
 }
 
 TEST(RunAndDistanceCalculators, SameLastDrawn) {
-    EXPECT_EQ(CalcSameLastDrawnSeries({"1 3 5", "1 1 2"}, {1, 2, 3}), T({"2"}));
-    EXPECT_EQ(CalcSameLastDrawnSeries({"1 1 2", "1 3 5"}, {1, 2, 3}), T({"1"}));
-    EXPECT_TRUE(CalcSameLastDrawnSeries({"1 2 3"}, {1, 2, 3}).empty());
-    EXPECT_TRUE(CalcSameLastDrawnSeries({}, {1, 2, 3}).empty());
-    EXPECT_EQ(CalcSameLastDrawnSeries({"1 2 3", "3 2 1", "4 5 6"}, {1, 2, 3}).size(), 2u);
-    EXPECT_EQ(CalcSameLastDrawnSeries({"1 2 3", "", "1 2 3"}, {1, 2, 3}), T({"0", "0"}));
+    EXPECT_EQ(Texts(CalcSameLastDrawnSeries, {"1 3 5", "1 1 2"}, {1, 2, 3}), T({"2"}));
+    EXPECT_EQ(Texts(CalcSameLastDrawnSeries, {"1 1 2", "1 3 5"}, {1, 2, 3}), T({"1"}));
+    EXPECT_TRUE(Texts(CalcSameLastDrawnSeries, {"1 2 3"}, {1, 2, 3}).empty());
+    EXPECT_TRUE(Texts(CalcSameLastDrawnSeries, {}, {1, 2, 3}).empty());
+    EXPECT_EQ(Texts(CalcSameLastDrawnSeries, {"1 2 3", "3 2 1", "4 5 6"}, {1, 2, 3}).size(), 2u);
+    EXPECT_EQ(Texts(CalcSameLastDrawnSeries, {"1 2 3", "", "1 2 3"}, {1, 2, 3}), T({"0", "0"}));
     // A single bad text still fails, even when it gives no value.
-    EXPECT_THROW(CalcSameLastDrawnSeries({"1 x"}, {1}), ConvertError);
+    EXPECT_THROW(Texts(CalcSameLastDrawnSeries, {"1 x"}, {1}), ConvertError);
 }
 
 TEST(RunAndDistanceCalculators, PositionOrder) {
@@ -290,69 +318,69 @@ TEST(RunAndDistanceCalculators, PositionOrder) {
 // Values that would divide by zero are 0: nothing divides by zero or reads an empty list.
 TEST(RunAndDistanceCalculators, MendedEmptyAndShortPicks) {
     const TextList d{"", "null", "5", "1 2 3"};
-    EXPECT_EQ(CalcMinimumNumberSeries(d, {}), T({"0", "0", "0", "0"}));
-    EXPECT_EQ(CalcMaximumNumberSeries(d, {}), T({"0", "0", "0", "0"}));
-    EXPECT_EQ(CalcFirstLastDistanceSeries(d, {}), T({"0", "0", "0", "0"}));
-    EXPECT_EQ(CalcMinimumNumberSeries(d, {1}), T({"0", "0", "5", "1"}));
-    EXPECT_EQ(CalcMaxDistanceSeries(d, {1, 2, 3}), T({"0", "0", "0", "1"}));
-    EXPECT_EQ(CalcSmallestDistanceSeries(d, {1, 2, 3}), T({"0", "0", "0", "1"}));
-    EXPECT_EQ(CalcAverageValueSeries(d, {1, 2, 3}), T({"0", "0", "5", "2"}));
-    EXPECT_EQ(CalcDifferentDistanceSeries(d, {1, 2, 3}), T({"0", "0", "0", "1"}));
-    EXPECT_EQ(CalcACSeries(d, {1, 2, 3}), T({"0", "0", "0", "2"}));
+    EXPECT_EQ(Texts(CalcMinimumNumberSeries, d, {}), T({"0", "0", "0", "0"}));
+    EXPECT_EQ(Texts(CalcMaximumNumberSeries, d, {}), T({"0", "0", "0", "0"}));
+    EXPECT_EQ(Texts(CalcFirstLastDistanceSeries, d, {}), T({"0", "0", "0", "0"}));
+    EXPECT_EQ(Texts(CalcMinimumNumberSeries, d, {1}), T({"0", "0", "5", "1"}));
+    EXPECT_EQ(Texts(CalcMaxDistanceSeries, d, {1, 2, 3}), T({"0", "0", "0", "1"}));
+    EXPECT_EQ(Texts(CalcSmallestDistanceSeries, d, {1, 2, 3}), T({"0", "0", "0", "1"}));
+    EXPECT_EQ(Texts(CalcAverageValueSeries, d, {1, 2, 3}), T({"0", "0", "5", "2"}));
+    EXPECT_EQ(Texts(CalcDifferentDistanceSeries, d, {1, 2, 3}), T({"0", "0", "0", "1"}));
+    EXPECT_EQ(Texts(CalcACSeries, d, {1, 2, 3}), T({"0", "0", "0", "2"}));
 }
 
 // ---- ---------------------------------------------------------
 
 TEST(PositionDigitCalculators, GroupCount) {
-    EXPECT_EQ(CalcGroupCountSeries({"4 0 4"}, {0, 1, 2, 3, 4}, {1, 2, 3}), T({"2"}));
-    EXPECT_EQ(CalcGroupCountSeries({"1 5 7"}, {1, 1, 2}, {1, 2, 3}), T({"2"}));
-    EXPECT_EQ(CalcGroupCountSeries({"1 5 7"}, {}, {1, 2, 3}), T({"0"}));
-    EXPECT_EQ(CalcGroupCountSeries({"1 5 7"}, {8, 9}, {1, 2, 3}), T({"0"}));
-    EXPECT_EQ(CalcGroupCountSeries({"7"}, {7}, {1}), T({"1"}));
-    EXPECT_EQ(CalcGroupCountSeries({"7"}, {6}, {1}), T({"0"}));
+    EXPECT_EQ(Texts(CalcGroupCountSeries, {"4 0 4"}, {0, 1, 2, 3, 4}, {1, 2, 3}), T({"2"}));
+    EXPECT_EQ(Texts(CalcGroupCountSeries, {"1 5 7"}, {1, 1, 2}, {1, 2, 3}), T({"2"}));
+    EXPECT_EQ(Texts(CalcGroupCountSeries, {"1 5 7"}, {}, {1, 2, 3}), T({"0"}));
+    EXPECT_EQ(Texts(CalcGroupCountSeries, {"1 5 7"}, {8, 9}, {1, 2, 3}), T({"0"}));
+    EXPECT_EQ(Texts(CalcGroupCountSeries, {"7"}, {7}, {1}), T({"1"}));
+    EXPECT_EQ(Texts(CalcGroupCountSeries, {"7"}, {6}, {1}), T({"0"}));
 }
 
 TEST(PositionDigitCalculators, DifferentNumberCount) {
-    EXPECT_EQ(CalcDifferentNumberCountSeries({"7 7 7", "1 2 1 2", "1 2 3 4", "", "null"}),
+    EXPECT_EQ(Texts(CalcDifferentNumberCountSeries, {"7 7 7", "1 2 1 2", "1 2 3 4", "", "null"}),
               T({"1", "2", "4", "0", "0"}));
 }
 
 TEST(PositionDigitCalculators, PositionDigits) {
-    EXPECT_EQ(CalcPosition1Series({"3 0 7", "1 2 3 4"}), T({"3", "1"}));
-    EXPECT_EQ(CalcHundredSeries({"3 0 7"}, 3), T({"3"}));
-    EXPECT_EQ(CalcTenSeries({"3 0 7"}, 3), T({"0"}));
-    EXPECT_EQ(CalcUnitSeries({"3 0 7"}, 3), T({"7"}));
-    EXPECT_EQ(CalcHundredSeries({"1 2 3 4"}, 4), T({"2"}));
-    EXPECT_EQ(CalcTenSeries({"1 2 3 4"}, 4), T({"3"}));
-    EXPECT_EQ(CalcUnitSeries({"1 2 3 4"}, 4), T({"4"}));
-    EXPECT_EQ(CalcHundredSeries({"1 2 3 4"}, 3), T({"1"}));
-    EXPECT_EQ(CalcTenSeries({"1 2 3 4"}, 3), T({"2"}));
-    EXPECT_EQ(CalcUnitSeries({"1 2 3 4"}, 3), T({"3"}));
-    EXPECT_EQ(CalcHundredSeries({"5"}, 3), T({"5"}));
+    EXPECT_EQ(Texts(CalcPosition1Series, {"3 0 7", "1 2 3 4"}), T({"3", "1"}));
+    EXPECT_EQ(Texts(CalcHundredSeries, {"3 0 7"}, 3), T({"3"}));
+    EXPECT_EQ(Texts(CalcTenSeries, {"3 0 7"}, 3), T({"0"}));
+    EXPECT_EQ(Texts(CalcUnitSeries, {"3 0 7"}, 3), T({"7"}));
+    EXPECT_EQ(Texts(CalcHundredSeries, {"1 2 3 4"}, 4), T({"2"}));
+    EXPECT_EQ(Texts(CalcTenSeries, {"1 2 3 4"}, 4), T({"3"}));
+    EXPECT_EQ(Texts(CalcUnitSeries, {"1 2 3 4"}, 4), T({"4"}));
+    EXPECT_EQ(Texts(CalcHundredSeries, {"1 2 3 4"}, 3), T({"1"}));
+    EXPECT_EQ(Texts(CalcTenSeries, {"1 2 3 4"}, 3), T({"2"}));
+    EXPECT_EQ(Texts(CalcUnitSeries, {"1 2 3 4"}, 3), T({"3"}));
+    EXPECT_EQ(Texts(CalcHundredSeries, {"5"}, 3), T({"5"}));
     for (int count : {0, 2, 5}) {
-        EXPECT_TRUE(CalcHundredSeries({"1 2 3", "4 5 6"}, count).empty());
-        EXPECT_TRUE(CalcTenSeries({"1 2 3", "4 5 6"}, count).empty());
-        EXPECT_TRUE(CalcUnitSeries({"1 2 3", "4 5 6"}, count).empty());
+        EXPECT_TRUE(Texts(CalcHundredSeries, {"1 2 3", "4 5 6"}, count).empty());
+        EXPECT_TRUE(Texts(CalcTenSeries, {"1 2 3", "4 5 6"}, count).empty());
+        EXPECT_TRUE(Texts(CalcUnitSeries, {"1 2 3", "4 5 6"}, count).empty());
     }
 }
 
 TEST(PositionDigitCalculators, PositionDigitFailures) {
     try {
-        CalcUnitSeries({"1 2 3 4", "3 0 7"}, 4);
+        Texts(CalcUnitSeries, {"1 2 3 4", "3 0 7"}, 4);
         FAIL();
     } catch (const std::out_of_range& e) {
         EXPECT_STREQ(e.what(), "The drawing \"3 0 7\" has no number at position 4.");
     }
-    EXPECT_THROW(CalcPosition1Series({"1 2 3", ""}), std::out_of_range);
-    EXPECT_THROW(CalcPosition1Series({"null"}), std::out_of_range);
+    EXPECT_THROW(Texts(CalcPosition1Series, {"1 2 3", ""}), std::out_of_range);
+    EXPECT_THROW(Texts(CalcPosition1Series, {"null"}), std::out_of_range);
     // Every text is parsed before a value is read: a bad text after a short one wins.
-    EXPECT_THROW(CalcPosition1Series({"", "1 x"}), ConvertError);
-    EXPECT_THROW(CalcUnitSeries({"1 x"}, 5), ConvertError);
+    EXPECT_THROW(Texts(CalcPosition1Series, {"", "1 x"}), ConvertError);
+    EXPECT_THROW(Texts(CalcUnitSeries, {"1 x"}, 5), ConvertError);
 }
 
 TEST(PositionDigitCalculators, SuccessiveK) {
     auto k = [](const char* drawing, int length, IntList positions = {1, 2, 3, 4}) {
-        return CalcSuccessiveKSeries({drawing}, positions, length).at(0);
+        return Texts(CalcSuccessiveKSeries, {drawing}, positions, length).at(0);
     };
     EXPECT_EQ(k("1 2 3", 2), "0");
     EXPECT_EQ(k("1 2 3", 3), "1");
@@ -372,46 +400,53 @@ TEST(PositionDigitCalculators, SuccessiveK) {
 TEST(PositionDigitCalculators, ConditionalSums) {
     const TextList d{"2 3 4 9", "0 1", "", "7"};
     const IntList p{1, 2, 3, 4};
-    EXPECT_EQ(CalcPrimeSumSeries(d, p), T({"5", "0", "0", "7"}));
-    EXPECT_EQ(CalcOddNumbersSumSeries(d, p), T({"12", "1", "0", "7"}));
-    EXPECT_EQ(CalcEvenNumbersSumSeries(d, p), T({"6", "0", "0", "0"}));
-    EXPECT_EQ(CalcHighNumbersSumSeries(d, p, 9), T({"9", "0", "0", "7"}));
-    EXPECT_EQ(CalcLowNumbersSumSeries(d, p, 9), T({"9", "1", "0", "0"}));
+    EXPECT_EQ(Texts(CalcPrimeSumSeries, d, p), T({"5", "0", "0", "7"}));
+    EXPECT_EQ(Texts(CalcOddNumbersSumSeries, d, p), T({"12", "1", "0", "7"}));
+    EXPECT_EQ(Texts(CalcEvenNumbersSumSeries, d, p), T({"6", "0", "0", "0"}));
+    EXPECT_EQ(Texts(CalcHighNumbersSumSeries, d, p, 9), T({"9", "0", "0", "7"}));
+    EXPECT_EQ(Texts(CalcLowNumbersSumSeries, d, p, 9), T({"9", "1", "0", "0"}));
     // FromNumber 10: high 6 to 10, low 0 to 5.
-    EXPECT_EQ(CalcHighNumbersSumSeries({"5 6 10"}, {1, 2, 3}, 10), T({"16"}));
-    EXPECT_EQ(CalcLowNumbersSumSeries({"5 6 10"}, {1, 2, 3}, 10), T({"5"}));
-    // The two-argument forms read the global FromNumber.
-    const int saved = FromNumber;
-    FromNumber = 10;
-    EXPECT_EQ(CalcHighNumbersSumSeries({"5 6 10"}, {1, 2, 3}), T({"16"}));
-    EXPECT_EQ(CalcLowNumbersSumSeries({"5 6 10"}, {1, 2, 3}), T({"5"}));
-    FromNumber = saved;
+    EXPECT_EQ(Texts(CalcHighNumbersSumSeries, {"5 6 10"}, {1, 2, 3}, 10), T({"16"}));
+    EXPECT_EQ(Texts(CalcLowNumbersSumSeries, {"5 6 10"}, {1, 2, 3}, 10), T({"5"}));
     // A position beyond the drawing adds nothing.
-    EXPECT_EQ(CalcOddNumbersSumSeries({"2 3 4"}, {1, 2, 3, 4}), CalcOddNumbersSumSeries({"2 3 4"}, {1, 2, 3}));
-    EXPECT_EQ(CalcOddNumbersSumSeries({"2 3 4"}, {4, 5}), T({"0"}));
-    EXPECT_EQ(CalcGroupCountSeries({"2 3 4"}, {2, 3}, {4, 5}), T({"0"}));
+    EXPECT_EQ(Texts(CalcOddNumbersSumSeries, {"2 3 4"}, {1, 2, 3, 4}), Texts(CalcOddNumbersSumSeries, {"2 3 4"}, {1, 2, 3}));
+    EXPECT_EQ(Texts(CalcOddNumbersSumSeries, {"2 3 4"}, {4, 5}), T({"0"}));
+    EXPECT_EQ(Texts(CalcGroupCountSeries, {"2 3 4"}, {2, 3}, {4, 5}), T({"0"}));
 }
 
 TEST(CountAndSumCalculators, RangesInDrawingTexts) {
     // ParseNumberList expands "3-5": the calculators see 3 4 5.
-    EXPECT_EQ(CalcNumberSumSeries({"3-5"}, {1, 2, 3}), T({"12"}));
+    EXPECT_EQ(Texts(CalcNumberSumSeries, {"3-5"}, {1, 2, 3}), T({"12"}));
 }
 
 // ---- KindValues ---------------------------------------------------------------------
 
-TEST(KindValues, MatchesTheTextCalculators) {
+TEST(KindValues, MatchesTheCalculators) {
     const IntList p{1, 2, 3};
-    EXPECT_EQ(ValuesToTexts(*KindValues(6, kPick3, p, 3)), CalcNumberSumSeries(kPick3, p));
-    EXPECT_EQ(ValuesToTexts(*KindValues(21, kPick3, p, 3)), CalcSameLastDrawnSeries(kPick3, p));
-    EXPECT_EQ(ValuesToTexts(*KindValues(41, kPick3, p, 3)), CalcPosition1Series(kPick3));
-    EXPECT_EQ(ValuesToTexts(*KindValues(100, kPick3, p, 3)), CalcPosition1Series(kPick3));
-    EXPECT_EQ(ValuesToTexts(*KindValues(43, kPick4, p, 4)), CalcTenSeries(kPick4, 4));
-    EXPECT_EQ(ValuesToTexts(*KindValues(103, kPick4, p, 4)), CalcUnitSeries(kPick4, 4));
-    EXPECT_EQ(ValuesToTexts(*KindValues(45, kPick4, p, 4)), CalcDifferentNumberCountSeries(kPick4));
-    EXPECT_EQ(ValuesToTexts(*KindValues(46, kPick3, p, 3)), CalcUnitsCountSeries(kPick3, p, 0));
-    EXPECT_EQ(ValuesToTexts(*KindValues(55, kPick3, p, 3)), CalcUnitsCountSeries(kPick3, p, 9));
-    EXPECT_EQ(ValuesToTexts(*KindValues(56, kPick3, p, 3)), CalcRootSumSeries(kPick3, p));
-    for (int kind : {0, 22, 27, 38, 40, 57, 99, 104}) EXPECT_FALSE(KindValues(kind, kPick3, p, 3)) << kind;
+    const DrawingHistory h3 = H(kPick3), h4 = H(kPick4);
+    const DrawingRange r3 = h3.all(), r4 = h4.all();
+    EXPECT_EQ(*KindValues(6, h3, r3, p, 3), CalcNumberSumSeries(h3, r3, p));
+    EXPECT_EQ(*KindValues(21, h3, r3, p, 3), CalcSameLastDrawnSeries(h3, r3, p));
+    EXPECT_EQ(*KindValues(41, h3, r3, p, 3), CalcPosition1Series(h3, r3));
+    EXPECT_EQ(*KindValues(100, h3, r3, p, 3), CalcPosition1Series(h3, r3));
+    EXPECT_EQ(*KindValues(43, h4, r4, p, 4), CalcTenSeries(h4, r4, 4));
+    EXPECT_EQ(*KindValues(103, h4, r4, p, 4), CalcUnitSeries(h4, r4, 4));
+    EXPECT_EQ(*KindValues(45, h4, r4, p, 4), CalcDifferentNumberCountSeries(h4, r4));
+    EXPECT_EQ(*KindValues(46, h3, r3, p, 3), CalcUnitsCountSeries(h3, r3, p, 0));
+    EXPECT_EQ(*KindValues(55, h3, r3, p, 3), CalcUnitsCountSeries(h3, r3, p, 9));
+    EXPECT_EQ(*KindValues(56, h3, r3, p, 3), CalcRootSumSeries(h3, r3, p));
+    for (int kind : {0, 22, 27, 38, 40, 57, 99, 104}) EXPECT_FALSE(KindValues(kind, h3, r3, p, 3)) << kind;
+}
+
+// A range reads only its own drawings: a bad line outside it does not matter.
+TEST(KindValues, ReadOnlyTheirRange) {
+    const DrawingHistory h = H({"1 2 3", "x", "4 5 6", "7 8 9"});
+    EXPECT_EQ(ValuesToTexts(CalcNumberSumSeries(h, {2, 4}, {1, 2, 3})), T({"15", "24"}));
+    EXPECT_EQ(ValuesToTexts(CalcSameLastDrawnSeries(h, {2, 4}, {1, 2, 3})), T({"0"}));
+    EXPECT_TRUE(CalcNumberSumSeries(h, {3, 3}, {1}).empty());
+    EXPECT_THROW(CalcNumberSumSeries(h, {0, 3}, {1}), ConvertError);
+    // A range past the end is cut to the history.
+    EXPECT_EQ(ValuesToTexts(CalcPosition1Series(h, {3, 99})), T({"7"}));
 }
 
 }  // namespace

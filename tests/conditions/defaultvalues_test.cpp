@@ -17,8 +17,17 @@ const std::vector<std::string> kPick3N1{"0 0 8"};
 const IntList kPos3{1, 2, 3};
 const IntList kPos4{1, 2, 3, 4};
 
+// The value over a history of one line per numbers text.
+std::optional<std::string> DV(int kind, const std::vector<std::string>& texts, const IntList& positions, int matchCount,
+                              const Pair& pair) {
+    std::vector<std::string> lines;
+    for (const auto& t : texts) lines.push_back("1/1/2000 " + t);
+    const DrawingHistory h(std::move(lines));
+    return DefaultConditionValue(kind, h, h.all(), positions, matchCount, pair);
+}
+
 std::optional<std::string> V3(int kind, const std::vector<std::string>& texts, const Pair& pair = std::nullopt) {
-    return DefaultConditionValue(kind, texts, kPos3, 3, pair);
+    return DV(kind, texts, kPos3, 3, pair);
 }
 
 struct KindCase {
@@ -78,8 +87,8 @@ TEST(DefaultConditionValue, KindTwentyOneIncompletePair) {
     EXPECT_EQ(V3(21, {"1 2 3"}, Pair{{IntList{}, IntList{}}}), "0");
     EXPECT_EQ(V3(21, {"1"}, Pair{{IntList{1}, IntList{1, 1, 1}}}), "3");
     // Only the first MatchCount numbers of each drawing take part.
-    EXPECT_EQ(DefaultConditionValue(21, {"1 2 3 4"}, kPos3, 3, Pair{{IntList{1, 2, 3, 4}, IntList{4, 4, 4, 4}}}), "0");
-    EXPECT_EQ(DefaultConditionValue(21, {"1 2 3 4"}, kPos4, 4, Pair{{IntList{1, 2, 3, 4}, IntList{4, 4, 4, 4}}}), "4");
+    EXPECT_EQ(DV(21, {"1 2 3 4"}, kPos3, 3, Pair{{IntList{1, 2, 3, 4}, IntList{4, 4, 4, 4}}}), "0");
+    EXPECT_EQ(DV(21, {"1 2 3 4"}, kPos4, 4, Pair{{IntList{1, 2, 3, 4}, IntList{4, 4, 4, 4}}}), "4");
     // N >= 2 over a one-line file: no value, the empty text.
     EXPECT_EQ(V3(21, {"1 2 3"}), "");
 }
@@ -87,7 +96,7 @@ TEST(DefaultConditionValue, KindTwentyOneIncompletePair) {
 TEST(DefaultConditionValue, Pick4) {
     const std::vector<std::string> n3{"4 4 0 9", "7 2 9 2", "8 9 0 1"};
     auto v4 = [&](int kind, const std::vector<std::string>& texts, const Pair& pair = std::nullopt) {
-        return DefaultConditionValue(kind, texts, kPos4, 4, pair);
+        return DV(kind, texts, kPos4, 4, pair);
     };
     EXPECT_EQ(v4(6, n3), "17-20");
     EXPECT_EQ(v4(10, n3), "0-2");
@@ -103,10 +112,10 @@ TEST(DefaultConditionValue, Pick4) {
 }
 
 TEST(DefaultConditionValue, KindFortyOneByMatchCount) {
-    EXPECT_EQ(DefaultConditionValue(41, {"5 0 5 1", "0 1 2 3", "5 5 5 5", "9 0 0 0"}, kPos4, 4, std::nullopt), "0 5 9");
-    EXPECT_EQ(DefaultConditionValue(41, {"5 0 5"}, kPos3, 3, std::nullopt), "");
-    EXPECT_FALSE(DefaultConditionValue(41, {"5 0 5"}, kPos3, 5, std::nullopt));
-    EXPECT_FALSE(DefaultConditionValue(41, {"5 0 5"}, kPos3, 2, std::nullopt));
+    EXPECT_EQ(DV(41, {"5 0 5 1", "0 1 2 3", "5 5 5 5", "9 0 0 0"}, kPos4, 4, std::nullopt), "0 5 9");
+    EXPECT_EQ(DV(41, {"5 0 5"}, kPos3, 3, std::nullopt), "");
+    EXPECT_FALSE(DV(41, {"5 0 5"}, kPos3, 5, std::nullopt));
+    EXPECT_FALSE(DV(41, {"5 0 5"}, kPos3, 2, std::nullopt));
 }
 
 TEST(DefaultConditionValue, DigitListIsByteOrder) {
@@ -117,11 +126,11 @@ TEST(DefaultConditionValue, DigitListIsByteOrder) {
 TEST(DefaultConditionValue, EdgeValues) {
     EXPECT_EQ(V3(6, {}), "");                     // no drawing: no value
     EXPECT_EQ(V3(42, {}), "");
-    EXPECT_EQ(DefaultConditionValue(42, {"1 2 3"}, kPos3, 5, std::nullopt), "");  // unknown count: no digit
+    EXPECT_EQ(DV(42, {"1 2 3"}, kPos3, 5, std::nullopt), "");  // unknown count: no digit
     EXPECT_EQ(V3(7, {"", "4 5 6"}), "0-5");       // mended: empty drawing averages 0
     EXPECT_EQ(V3(18, {"", "4 5 6"}), "0-1");
     EXPECT_THROW(V3(6, {"1 x 3"}), ConvertError);
-    EXPECT_THROW(DefaultConditionValue(44, {"1 2 3"}, kPos4, 4, std::nullopt), std::out_of_range);
+    EXPECT_THROW(DV(44, {"1 2 3"}, kPos4, 4, std::nullopt), std::out_of_range);
 }
 
 TEST(DefaultConditionValue, WaitsAndSteps) {
@@ -131,7 +140,7 @@ TEST(DefaultConditionValue, WaitsAndSteps) {
         EXPECT_EQ(DefaultConditionTakesStep(kind, 3), computed) << kind;
         EXPECT_EQ(DefaultConditionTakesStep(kind, 4), computed || kind == 41) << kind;
         // A value <=> a step, except kind 41 with MatchCount 3 (the empty text, no step).
-        const bool hasValue = DefaultConditionValue(kind, kPick3N3, kPos3, 3, std::nullopt).has_value();
+        const bool hasValue = DV(kind, kPick3N3, kPos3, 3, std::nullopt).has_value();
         EXPECT_EQ(hasValue, computed || kind == 41) << kind;
     }
     // 36 computed kinds with MatchCount 4, 35 with MatchCount 3.

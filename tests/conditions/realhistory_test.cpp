@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <numeric>
 
+#include "app/drawinghistory.h"
 #include "app/drawingsfile.h"
 #include "conditions/calculators.h"
 #include "conditions/defaultvalues.h"
@@ -16,19 +17,22 @@
 namespace {
 
 struct History {
+    DrawingHistory parsed;
     std::vector<std::string> labels;
-    std::vector<std::string> texts;  // numbers texts, as the assistant and the builder pass them
     std::vector<IntList> numbers;
 };
 
 History Load(const std::string& file) {
     History h;
     const std::string path = std::string(HALVICOR_DRAWINGS_DIR) + "/" + file;
-    for (const std::string& line : ReadDrawingLines(path)) {
-        if (line.empty()) continue;
-        h.labels.push_back(DrawingLabel(line));
-        h.texts.push_back(DrawingNumbersText(line));
-        h.numbers.push_back(DrawingNumbers(line));
+    std::vector<std::string> lines;
+    for (std::string& line : ReadDrawingLines(path)) {
+        if (!line.empty()) lines.push_back(std::move(line));
+    }
+    h.parsed = DrawingHistory(std::move(lines));
+    for (size_t i = 0; i < h.parsed.size(); ++i) {
+        h.labels.emplace_back(h.parsed.label(i));
+        h.numbers.push_back(DrawingNumbers(h.parsed.line(i)));
     }
     return h;
 }
@@ -39,22 +43,24 @@ protected:
         const std::string path = std::string(HALVICOR_DRAWINGS_DIR) + "/" + GetParam().first;
         if (!std::filesystem::exists(path)) GTEST_SKIP() << "drawing history absent: " << path;
         history_ = Load(GetParam().first);
-        ASSERT_GT(history_.texts.size(), 1000u);
+        ASSERT_GT(history_.parsed.size(), 1000u);
     }
     History history_;
 };
 
 long long V(const std::string& text) { return StrToInt(text); }
+long long V(long long value) { return value; }
 
 TEST_P(RealHistory, EveryKindAgreesWithDirectComputation) {
     const int matchCount = GetParam().second;
     IntList positions(matchCount);
     std::iota(positions.begin(), positions.end(), 1);
-    const auto& texts = history_.texts;
-    const size_t n = texts.size();
+    const DrawingHistory& h = history_.parsed;
+    const DrawingRange all = h.all();
+    const size_t n = h.size();
 
     for (int kind = 1; kind <= 56; ++kind) {
-        const auto values = KindValues(kind, texts, positions, matchCount);
+        const auto values = KindValues(kind, h, all, positions, matchCount);
         if ((kind >= 22 && kind <= 40)) {
             EXPECT_FALSE(values) << kind;
             continue;
@@ -64,15 +70,15 @@ TEST_P(RealHistory, EveryKindAgreesWithDirectComputation) {
         for (long long v : *values) ASSERT_GE(v, 0) << kind;
     }
 
-    const TextList odd = CalcOddSeries(texts, positions), even = CalcEvenSeries(texts, positions);
-    const TextList high = CalcHighSeries(texts, positions), low = CalcLowSeries(texts, positions);
-    const TextList sum = CalcNumberSumSeries(texts, positions), root = CalcRootSumSeries(texts, positions);
-    const TextList mn = CalcMinimumNumberSeries(texts, positions), mx = CalcMaximumNumberSeries(texts, positions);
-    const TextList span = CalcFirstLastDistanceSeries(texts, positions);
-    const TextList pos1 = CalcPosition1Series(texts), unit = CalcUnitSeries(texts, matchCount);
-    const TextList ac = CalcACSeries(texts, positions), diff = CalcDifferentNumberCountSeries(texts);
-    std::vector<TextList> units;
-    for (int k = 0; k <= 9; ++k) units.push_back(CalcUnitsCountSeries(texts, positions, k));
+    const ValueList odd = CalcOddSeries(h, all, positions), even = CalcEvenSeries(h, all, positions);
+    const ValueList high = CalcHighSeries(h, all, positions), low = CalcLowSeries(h, all, positions);
+    const ValueList sum = CalcNumberSumSeries(h, all, positions), root = CalcRootSumSeries(h, all, positions);
+    const ValueList mn = CalcMinimumNumberSeries(h, all, positions), mx = CalcMaximumNumberSeries(h, all, positions);
+    const ValueList span = CalcFirstLastDistanceSeries(h, all, positions);
+    const ValueList pos1 = CalcPosition1Series(h, all), unit = CalcUnitSeries(h, all, matchCount);
+    const ValueList ac = CalcACSeries(h, all, positions), diff = CalcDifferentNumberCountSeries(h, all);
+    std::vector<ValueList> units;
+    for (int k = 0; k <= 9; ++k) units.push_back(CalcUnitsCountSeries(h, all, positions, k));
     for (size_t i = 0; i < n; ++i) {
         const IntList& d = history_.numbers[i];
         ASSERT_EQ(static_cast<int>(d.size()), matchCount) << history_.labels[i];
@@ -98,21 +104,21 @@ TEST_P(RealHistory, DefaultConditionsOverTheLastTwentyDrawings) {
     const int matchCount = GetParam().second;
     IntList positions(matchCount);
     std::iota(positions.begin(), positions.end(), 1);
-    const std::vector<std::string> last20(history_.texts.end() - 20, history_.texts.end());
+    const DrawingHistory& h = history_.parsed;
+    const DrawingRange last20{h.size() - 20, h.size()};
     for (int kind = 1; kind <= 56; ++kind) {
-        const auto value = DefaultConditionValue(kind, last20, positions, matchCount, std::nullopt);
+        const auto value = DefaultConditionValue(kind, h, last20, positions, matchCount, std::nullopt);
         EXPECT_EQ(value.has_value(), DefaultConditionTakesStep(kind, matchCount) || kind == 41) << kind;
         if (!value || (kind >= 41 && kind <= 44)) continue;
         // A range: "lo-hi" or one number, lo <= hi, covering the kind's values.
-        const auto values = *KindValues(kind, last20, positions, matchCount);
+        const auto values = *KindValues(kind, h, last20, positions, matchCount);
         const auto [lo, hi] = std::minmax_element(values.begin(), values.end());
         EXPECT_EQ(*value, *lo == *hi ? std::to_string(*lo) : std::to_string(*lo) + "-" + std::to_string(*hi)) << kind;
     }
     // The position digits: distinct digits in order.
-    const std::string units = *DefaultConditionValue(44, last20, positions, matchCount, std::nullopt);
-    for (const std::string& text : last20) {
-        const IntList d = ParseNumberList(text);
-        EXPECT_NE(units.find(std::to_string(d.back())), std::string::npos);
+    const std::string units = *DefaultConditionValue(44, h, last20, positions, matchCount, std::nullopt);
+    for (size_t i = last20.first; i < last20.last; ++i) {
+        EXPECT_NE(units.find(std::to_string(h.numbers(i).back())), std::string::npos);
     }
 }
 
@@ -120,7 +126,7 @@ TEST_P(RealHistory, DistributionRowsAndRanking) {
     const int matchCount = GetParam().second;
     IntList positions(matchCount);
     std::iota(positions.begin(), positions.end(), 1);
-    const TextList sums = CalcNumberSumSeries(history_.texts, positions);
+    const TextList sums = ValuesToTexts(CalcNumberSumSeries(history_.parsed, history_.parsed.all(), positions));
     const StatResult dist = BuildStatDistribution(sums, "Number Sum", "Position: 1,2,3");
     const StatResult hist = BuildStatHistory(sums, history_.labels, "Number Sum", "Position: 1,2,3");
     EXPECT_EQ(dist.conditionText, hist.conditionText);

@@ -5,18 +5,20 @@
 
 namespace {
 
-// Line k reads "1/<k>/2020 <k>", so a chosen text names its line.
-TextList NumberedLines(int count) {
-    TextList lines;
+// Line k reads "1/<k>/2020 <k>".
+DrawingHistory NumberedLines(int count) {
+    std::vector<std::string> lines;
     for (int k = 0; k < count; ++k) lines.push_back("1/" + std::to_string(k) + "/2020 " + std::to_string(k));
-    return lines;
+    return DrawingHistory(std::move(lines));
 }
 
-TextList TextsOfLines(int first, int last) {
-    TextList texts;
-    for (int k = first; k <= last; ++k) texts.push_back(std::to_string(k));
-    return texts;
+// The lines first .. last (none when last < first).
+DrawingRange Lines(int first, int last) {
+    if (last < first) return {};
+    return {static_cast<size_t>(first), static_cast<size_t>(last) + 1};
 }
+
+DrawingHistory History(std::vector<std::string> lines) { return DrawingHistory(std::move(lines)); }
 
 }  // namespace
 
@@ -35,7 +37,7 @@ class ChooseDefaultDrawingsTest : public testing::TestWithParam<ChoiceCase> {};
 TEST_P(ChooseDefaultDrawingsTest, TakesTheLinesEndingAtTheCurrentOneOrTheFirstN) {
     const ChoiceCase c = GetParam();
     const DefaultDrawings chosen = ChooseDefaultDrawings(NumberedLines(c.lines), c.current, c.n);
-    EXPECT_EQ(chosen.texts, TextsOfLines(c.first, c.last));
+    EXPECT_EQ(chosen.range, Lines(c.first, c.last));
     EXPECT_EQ(chosen.currentDrawingOnly, c.n == 1);
 }
 
@@ -54,13 +56,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, ChooseDefaultDrawingsTest,
                                     std::to_string(c.n);
                          });
 
-TEST(ChooseDefaultDrawings, TextsAreThePartAfterTheFirstBlankAsTheyStand) {
-    const DefaultDrawings chosen = ChooseDefaultDrawings({"1/2/2020 1 2 3 ", "nodate"}, 1, 2);
-    EXPECT_EQ(chosen.texts, (TextList{"1 2 3 ", "nodate"}));
+TEST(ChooseDefaultDrawings, AnUnreadableLineIsChosenAndFailsOnlyWhenComputed) {
+    const DrawingHistory h = History({"1/2/2020 1 2 3 ", "nodate"});
+    const DefaultDrawings chosen = ChooseDefaultDrawings(h, 1, 2);
+    EXPECT_EQ(chosen.range, Lines(0, 1));
+    EXPECT_THROW(DefaultConditionFor(6, h, chosen, {1, 2, 3}, 3), std::exception);
 }
 
 TEST(ChooseDefaultDrawings, CurrentPairOnlyForOneDrawingWithAReadableOneBeforeIt) {
-    const TextList lines = {"1/1/2020 1 1 4", "1/2/2020 1 2 3", "1/3/2020 x 2 3", "1/4/2020 7 8 9"};
+    const DrawingHistory lines = History({"1/1/2020 1 1 4", "1/2/2020 1 2 3", "1/3/2020 x 2 3", "1/4/2020 7 8 9"});
     const auto pair = ChooseDefaultDrawings(lines, 1, 1).currentPair;
     ASSERT_TRUE(pair.has_value());
     EXPECT_EQ(pair->first, (IntList{1, 2, 3}));
@@ -73,21 +77,22 @@ TEST(ChooseDefaultDrawings, CurrentPairOnlyForOneDrawingWithAReadableOneBeforeIt
 }
 
 TEST(DefaultConditionFor, SameLastDrawnComparesTheCurrentPairOrStaysUnchanged) {
-    const TextList lines = {"1/1/2020 1 3 4", "1/2/2020 1 1 2"};
+    const DrawingHistory lines = History({"1/1/2020 1 3 4", "1/2/2020 1 1 2"});
     const IntList positions = {1, 2, 3};
-    EXPECT_EQ(DefaultConditionFor(21, ChooseDefaultDrawings(lines, 1, 1), positions, 3), "2");
-    EXPECT_EQ(DefaultConditionFor(21, ChooseDefaultDrawings(lines, 0, 1), positions, 3), std::nullopt);
+    EXPECT_EQ(DefaultConditionFor(21, lines, ChooseDefaultDrawings(lines, 1, 1), positions, 3), "2");
+    EXPECT_EQ(DefaultConditionFor(21, lines, ChooseDefaultDrawings(lines, 0, 1), positions, 3), std::nullopt);
     // The other kinds still get the value of the current drawing.
-    EXPECT_EQ(DefaultConditionFor(6, ChooseDefaultDrawings(lines, 0, 1), positions, 3), "8");
+    EXPECT_EQ(DefaultConditionFor(6, lines, ChooseDefaultDrawings(lines, 0, 1), positions, 3), "8");
 }
 
 TEST(DefaultConditionFor, OverSeveralDrawingsUsesTheKindsRule) {
-    const DefaultDrawings chosen = ChooseDefaultDrawings({"a 1 2 3", "b 4 5 6", "c 4 5 6"}, 2, 3);
+    const DrawingHistory h = History({"a 1 2 3", "b 4 5 6", "c 4 5 6"});
+    const DefaultDrawings chosen = ChooseDefaultDrawings(h, 2, 3);
     const IntList positions = {1, 2, 3};
-    EXPECT_EQ(DefaultConditionFor(6, chosen, positions, 3), "6-15");
-    EXPECT_EQ(DefaultConditionFor(21, chosen, positions, 3), "0-3");
-    EXPECT_EQ(DefaultConditionFor(44, chosen, positions, 3), "3 6");
-    EXPECT_EQ(DefaultConditionFor(41, chosen, positions, 3), "");
-    EXPECT_EQ(DefaultConditionFor(45, chosen, positions, 3), std::nullopt);
-    EXPECT_EQ(DefaultConditionFor(25, chosen, positions, 3), std::nullopt);
+    EXPECT_EQ(DefaultConditionFor(6, h, chosen, positions, 3), "6-15");
+    EXPECT_EQ(DefaultConditionFor(21, h, chosen, positions, 3), "0-3");
+    EXPECT_EQ(DefaultConditionFor(44, h, chosen, positions, 3), "3 6");
+    EXPECT_EQ(DefaultConditionFor(41, h, chosen, positions, 3), "");
+    EXPECT_EQ(DefaultConditionFor(45, h, chosen, positions, 3), std::nullopt);
+    EXPECT_EQ(DefaultConditionFor(25, h, chosen, positions, 3), std::nullopt);
 }
