@@ -34,7 +34,6 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include <filesystem>
 
 const QStringList TfrmMaim::MenuTitles = {"File",          "Statistics", "&Filters(&F)",
                                           "&Tickets(&T)",  "&System(S)", "&Help(H)"};
@@ -61,17 +60,6 @@ void PublishLotteryGlobals(const Lottery& lottery) {
     LastDrawnNumbers = lottery.lastDrawnNumbers;
 }
 
-// What tells one version of the drawings file from another: its size and time
-// of last change ("" when it is missing).
-std::string FileStamp(const std::string& path) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error) return {};
-    const auto changed = std::filesystem::last_write_time(path, error);
-    if (error) return {};
-    return std::to_string(size) + "@" + std::to_string(changed.time_since_epoch().count());
-}
-
 }  // namespace
 
 TfrmMaim::TfrmMaim(QWidget* owner) : QMainWindow(owner) {
@@ -91,6 +79,7 @@ TfrmMaim::TfrmMaim(QWidget* owner) : QMainWindow(owner) {
     connect(Tickets, &TicketsPanel::ticketsColumnEntered, this,
             [this] { Guarded([this] { Filters->DBGridEhTicketsColEnter(); }); });
     connect(Position, &PositionPanel::randomCountChosen, this, [this] { Guarded([this] { ComboDrawndataChange(); }); });
+    connect(context_, &ShellContext::historyChanged, this, &TfrmMaim::fillDrawnIndexList);
 
     RzFieldStatus = new QLabel("Marquessa Pick 3/4", this);
     RzFieldStatus->setObjectName("RzFieldStatus");
@@ -347,27 +336,27 @@ void TfrmMaim::makeLotteryFolder() {
 }
 
 void TfrmMaim::LoadDrawnIndexList() {
-    if (!FileExists(DrawingsFile)) return;
-    readHistory();
+    if (!context_->readDrawingsFile()) return;  // the list follows the history it read
     chooseDrawing(ComboDrawndata->count() - 1);
 }
 
-// Parses the drawings file into the shared history and fills the drawn-index
-// list with its labels, no item chosen.
-void TfrmMaim::readHistory() {
-    historyStamp_ = FileStamp(DrawingsFile);
-    auto history = std::make_shared<const DrawingHistory>(DrawingHistory::Read(DrawingsFile));
+// The drawn-index list: one item per drawing of the history, its label; the
+// chosen item stays while the history still has it.
+void TfrmMaim::fillDrawnIndexList() {
+    const DrawingHistory& history = *context_->history();
     QStringList labels;
-    labels.reserve(static_cast<qsizetype>(history->size()));
-    for (size_t i = 0; i < history->size(); ++i) {
-        const std::string_view label = history->label(i);
+    labels.reserve(static_cast<qsizetype>(history.size()));
+    for (size_t i = 0; i < history.size(); ++i) {
+        const std::string_view label = history.label(i);
         labels << QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
     }
-    context_->setHistory(std::move(history));
-    const QSignalBlocker quiet(ComboDrawndata);
-    ComboDrawndata->clear();
-    ComboDrawndata->addItems(labels);
-    ComboDrawndata->setCurrentIndex(-1);
+    const int chosen = ComboDrawndata->currentIndex();
+    {
+        const QSignalBlocker quiet(ComboDrawndata);
+        ComboDrawndata->clear();
+        ComboDrawndata->addItems(labels);
+    }
+    chooseDrawing(chosen);
 }
 
 // Chooses an item of the drawn-index list (none when out of range) and takes its numbers.
@@ -381,15 +370,8 @@ void TfrmMaim::chooseDrawing(int index) {
 }
 
 void TfrmMaim::ComboDrawndataChange() {
-    if (!FileExists(DrawingsFile)) return;
-    // The history follows the drawings file when it changed since it was read;
-    // the chosen item stays.
-    if (FileStamp(DrawingsFile) != historyStamp_) {
-        const int chosen = ComboDrawndata->currentIndex();
-        readHistory();
-        chooseDrawing(chosen);
-        return;
-    }
+    // The history (and with it the list) follows the drawings file when it changed.
+    if (!context_->followDrawingsFile()) return;
     takeCurrentDrawing();
 }
 

@@ -99,7 +99,7 @@ private:
     int gameIndex() const;
     void setCurrentLottery(Lottery lottery);
     void makeLotteryFolder();
-    void readHistory();
+    void fillDrawnIndexList();
     void chooseDrawing(int index);
     void takeCurrentDrawing();
     ProjectSettings projectStateOnScreen() const;
@@ -107,7 +107,6 @@ private:
 
     ShellContext* context_ = nullptr;
     QWidget* filteringBar_ = nullptr;
-    std::string historyStamp_;  // the drawings file the history was read from, as last seen
     bool shown_ = false;
     bool folderProblemReported_ = false;
 };

@@ -6,6 +6,7 @@
 // is the one writer; the others read and listen.
 #include <QObject>
 #include <QString>
+#include <string>
 
 #include "app/drawinghistory.h"
 #include "app/lottery.h"
@@ -26,7 +27,11 @@ public:
     QString currentDrawingLabel() const;
 
     void setLottery(const Lottery& lottery);
-    void setHistory(SharedHistory history);
+    // Parses the lottery's drawings file into the history (historyChanged).
+    // False, with the history as it was, when the file does not exist.
+    bool readDrawingsFile();
+    // The same, but reads the file only when it changed since it was last read.
+    bool followDrawingsFile();
     // The chosen drawing and the numbers it sets (the lottery's lastDrawnNumbers).
     void setCurrentDrawing(int index);
     void setLastDrawnNumbers(const std::vector<int>& numbers);
@@ -42,5 +47,6 @@ private:
     TDataMod& dataModule_;
     Lottery lottery_;
     SharedHistory history_;
+    std::string historyStamp_;  // the version of the drawings file the history was read from
     int currentDrawing_ = -1;
 };

@@ -1,7 +1,6 @@
 #include "filterpanel.h"
 
 #include "app/datamod.h"
-#include "app/drawingsfile.h"
 #include "app/progressform.h"
 #include "app/shellcontext.h"
 #include "editors/datasetfieldedit.h"
@@ -10,7 +9,6 @@
 #include "editors/filterrows.h"
 #include "platform/convert.h"
 #include "platform/guard.h"
-#include "platform/textfile.h"
 #include "platform/widgets.h"
 
 #include <QApplication>
@@ -318,9 +316,9 @@ void FilterPanel::SelectAllFilters1Click() { setCheckedOnPageOnShow("1"); }
 void FilterPanel::UnselectAllFilters1Click() { setCheckedOnPageOnShow("0"); }
 
 void FilterPanel::BuildDefaultConditions(int n) {
-    const Lottery& lottery = shell_.lottery();
-    if (!FileExists(lottery.drawingsFile)) return;
-    const DrawingHistory history = DrawingHistory::Read(lottery.drawingsFile);
+    if (!shell_.followDrawingsFile()) return;
+    const SharedHistory shared = shell_.history();  // held for the run
+    const DrawingHistory& history = *shared;
     if (history.empty()) return;
     // Switching to the base page reloads the base rows; on that page already,
     // the rows stay as they are (at start-up: every row of the table).
@@ -335,7 +333,7 @@ void FilterPanel::BuildDefaultConditions(int n) {
         BuilderProgress progress(owner_);
         ControlsDetached detached(filters);
         BuilderWait(100);
-        FillDefaultConditions(filters, history, chosen, lottery.matchCount, [&progress] { progress.step(); });
+        FillDefaultConditions(filters, history, chosen, shell_.lottery().matchCount, [&progress] { progress.step(); });
     }
     filters.first();
 }

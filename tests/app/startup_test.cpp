@@ -4,6 +4,7 @@
 #include "app/globals.h"
 #include "app/mainwindow.h"
 #include "app/progressform.h"
+#include "app/shellcontext.h"
 #include "app/savegrid.h"
 #include "platform/datasetmodel.h"
 #include "platform/dialogs.h"
@@ -159,6 +160,27 @@ private slots:
         run.window->ComboDrawndata->setCurrentIndex(0);
         run.window->ComboDrawndataChange();
         QCOMPARE(LastDrawnNumbers, (IntList{1, 2, 3}));
+    }
+
+    void aChangedDrawingsFileIsReadAgainWhenADrawingIsChosen() {
+        TestProgramFolder folder;
+        writeThreeDrawings(folder);
+        ProgramRun run;
+        TfrmMaim& w = *run.window;
+        const SharedHistory before = w.context().history();
+        run.window->ComboDrawndataChange();
+        QVERIFY(w.context().history() == before);  // unchanged file: the history is not read again
+        w.ComboDrawndata->setCurrentIndex(1);
+        folder.writeDrawings("Ohio_Midday_Pick-3.dat",
+                             {"1/2/2003 1 2 3", "1/3/2003 0 0 1", "1/4/2003 7 8 9", "1/5/2003 2 2 2"});
+        w.ComboDrawndataChange();
+        QCOMPARE(w.context().history()->size(), size_t(4));
+        QCOMPARE(w.ComboDrawndata->count(), 4);
+        QCOMPARE(w.ComboDrawndata->itemText(3), QString("1/5/2003"));
+        QCOMPARE(w.ComboDrawndata->currentIndex(), 1);
+        QCOMPARE(w.context().currentDrawing(), 1);
+        QCOMPARE(LastDrawnNumbers, (IntList{0, 0, 1}));
+        QCOMPARE(w.context().lottery().lastDrawnNumbers, (IntList{0, 0, 1}));
     }
 
     void closingWritesTheProjectState() {
