@@ -14,6 +14,29 @@ std::string_view Trimmed(std::string_view text) {
     while (end > begin && static_cast<unsigned char>(text[end - 1]) <= 32) --end;
     return text.substr(begin, end - begin);
 }
+
+// The common drawing text, numbers of at most nine digits separated by single
+// blanks, appended straight to `out` as ParseNumberList would read it; false,
+// with `out` as it was, for any other text.
+bool AppendPlainNumbers(std::string_view text, std::vector<int>& out) {
+    const size_t start = out.size();
+    const auto refuse = [&] {
+        out.resize(start);
+        return false;
+    };
+    size_t i = 0;
+    while (i < text.size()) {
+        int value = 0;
+        size_t digits = 0;
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, ++digits) value = value * 10 + (text[i] - '0');
+        if (digits == 0 || digits > 9) return refuse();
+        out.push_back(value);
+        if (i == text.size()) break;
+        if (text[i] != ' ' || i + 1 == text.size()) return refuse();
+        ++i;
+    }
+    return true;
+}
 }  // namespace
 
 DrawingHistory::DrawingHistory(std::vector<std::string> lines) : lines_(std::move(lines)) {
@@ -30,8 +53,10 @@ DrawingHistory::DrawingHistory(std::vector<std::string> lines) : lines_(std::mov
         const std::string_view trimmed = Trimmed(text);
         padded_.push_back(trimmed.size() != text.size());
         try {
-            const IntList parsed = ParseNumberList(std::string(trimmed));
-            numbers_.insert(numbers_.end(), parsed.begin(), parsed.end());
+            if (!AppendPlainNumbers(trimmed, numbers_)) {
+                const IntList parsed = ParseNumberList(std::string(trimmed));
+                numbers_.insert(numbers_.end(), parsed.begin(), parsed.end());
+            }
         } catch (const ConvertError& e) {
             messages_.push_back(e.what());
             error = static_cast<uint32_t>(messages_.size());

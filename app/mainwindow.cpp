@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "app/datamod.h"
+#include "app/drawinglabelsmodel.h"
 #include "app/globals.h"
 #include "app/lotterysettings.h"
 #include "app/shellcontext.h"
@@ -152,6 +153,11 @@ QWidget* TfrmMaim::buildLotteryBox() {
 
     ComboDrawndata = new QComboBox(box);
     ComboDrawndata->setObjectName("ComboDrawndata");
+    drawingLabels_ = new DrawingLabelsModel(ComboDrawndata);
+    ComboDrawndata->setModel(drawingLabels_);
+    // Sized for a date, not measured over every drawing of a long history.
+    ComboDrawndata->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ComboDrawndata->setMinimumContentsLength(10);
     SetHint(ComboDrawndata, "Last Drawn Index");
     grid->addWidget(ComboDrawndata, 1, 0);
     connect(ComboDrawndata, &QComboBox::currentIndexChanged, context_, &ShellContext::setCurrentDrawing);
@@ -343,18 +349,10 @@ void TfrmMaim::LoadDrawnIndexList() {
 // The drawn-index list: one item per drawing of the history, its label; the
 // chosen item stays while the history still has it.
 void TfrmMaim::fillDrawnIndexList() {
-    const DrawingHistory& history = *context_->history();
-    QStringList labels;
-    labels.reserve(static_cast<qsizetype>(history.size()));
-    for (size_t i = 0; i < history.size(); ++i) {
-        const std::string_view label = history.label(i);
-        labels << QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
-    }
     const int chosen = ComboDrawndata->currentIndex();
     {
         const QSignalBlocker quiet(ComboDrawndata);
-        ComboDrawndata->clear();
-        ComboDrawndata->addItems(labels);
+        drawingLabels_->setHistory(context_->history());
     }
     chooseDrawing(chosen);
 }

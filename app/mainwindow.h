@@ -106,6 +106,7 @@ private:
     void showProjectState(const ProjectSettings& settings);
 
     ShellContext* context_ = nullptr;
+    class DrawingLabelsModel* drawingLabels_ = nullptr;
     QWidget* filteringBar_ = nullptr;
     bool shown_ = false;
     bool folderProblemReported_ = false;
