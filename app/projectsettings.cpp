@@ -35,7 +35,8 @@ std::string ProjectSettingsPath(const std::string& lotteryFolder) { return lotte
 
 std::optional<ProjectSettings> ReadProjectSettings(const std::string& path) {
     if (path.empty() || !FileExists(path)) return std::nullopt;
-    const IniFile ini(path);
+    IniFile ini(path);
+    const IniFile::Batch readOnce(ini);
     ProjectSettings s;
     s.drawingsIndex = ini.ReadInteger(kSection, "DraingsIndex", -1);
     for (size_t p = 0; p < s.selectedNumbers.size(); ++p) {
@@ -52,7 +53,8 @@ std::optional<ProjectSettings> ReadProjectSettings(const std::string& path) {
 }
 
 void WriteProjectSettings(const std::string& path, const ProjectSettings& s) {
-    IniBatch ini(path);
+    IniFile ini(path);
+    IniFile::Batch batch(ini);
     for (size_t p = 0; p < s.selectedNumbers.size(); ++p) {
         ini.WriteString(kSection, SelectedNumbersKey(p), s.selectedNumbers[p]);
     }
@@ -66,7 +68,7 @@ void WriteProjectSettings(const std::string& path, const ProjectSettings& s) {
     ini.WriteInteger(kPageSection, kPageKey, s.generationPage);
     ini.WriteInteger(kRandomSection, kRandomKey, s.randomCountIndex);
     ini.WriteInteger(kSection, "Run", s.run);
-    ini.save();
+    batch.commit();
 }
 
 std::string SelectedNumbersText(const std::vector<std::string>& numbers) {

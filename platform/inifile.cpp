@@ -81,7 +81,7 @@ std::string unquoted(std::string value) {
 }  // namespace
 
 std::string IniFile::ReadString(const std::string& section, const std::string& key, const std::string& fallback) const {
-    const auto lines = loadLines(path_);
+    const auto lines = this->lines();
     const auto span = findSection(lines, section);
     if (!span) return fallback;
     const auto at = findKey(lines, *span, key);
@@ -100,17 +100,17 @@ bool IniFile::ReadBool(const std::string& section, const std::string& key, bool 
 }
 
 bool IniFile::SectionExists(const std::string& section) const {
-    return findSection(loadLines(path_), section).has_value();
+    return findSection(lines(), section).has_value();
 }
 
 bool IniFile::ValueExists(const std::string& section, const std::string& key) const {
-    const auto lines = loadLines(path_);
+    const auto lines = this->lines();
     const auto span = findSection(lines, section);
     return span && findKey(lines, *span, key).has_value();
 }
 
 std::vector<std::string> IniFile::ReadSectionKeys(const std::string& section) const {
-    const auto lines = loadLines(path_);
+    const auto lines = this->lines();
     std::vector<std::string> keys;
     if (const auto span = findSection(lines, section)) {
         for (size_t i = span->begin; i < span->end; ++i) {
@@ -120,10 +120,8 @@ std::vector<std::string> IniFile::ReadSectionKeys(const std::string& section) co
     return keys;
 }
 
-namespace {
-
-void setValue(std::vector<std::string>& lines, const std::string& section, const std::string& key,
-              const std::string& value) {
+void IniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
+    auto lines = this->lines();
     const std::string entry = key + "=" + value;
     if (const auto span = findSection(lines, section)) {
         if (const auto at = findKey(lines, *span, key)) {
@@ -138,14 +136,7 @@ void setValue(std::vector<std::string>& lines, const std::string& section, const
         lines.push_back("[" + section + "]");
         lines.push_back(entry);
     }
-}
-
-}  // namespace
-
-void IniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
-    auto lines = loadLines(path_);
-    setValue(lines, section, key, value);
-    WriteLinesAtomically(path_, lines);
+    store(std::move(lines));
 }
 
 void IniFile::WriteInteger(const std::string& section, const std::string& key, int value) {
@@ -157,21 +148,32 @@ void IniFile::WriteBool(const std::string& section, const std::string& key, bool
 }
 
 void IniFile::EraseSection(const std::string& section) {
-    auto lines = loadLines(path_);
+    auto lines = this->lines();
     const auto span = findSection(lines, section);
     if (!span) return;
     lines.erase(lines.begin() + static_cast<long>(span->header), lines.begin() + static_cast<long>(span->end));
+    store(std::move(lines));
+}
+
+std::vector<std::string> IniFile::lines() const { return batchLines_ ? *batchLines_ : loadLines(path_); }
+
+void IniFile::store(std::vector<std::string> lines) {
+    if (batchLines_) {
+        batchLines_ = std::move(lines);
+        batchChanged_ = true;
+        return;
+    }
     WriteLinesAtomically(path_, lines);
 }
 
-IniBatch::IniBatch(std::string path) : path_(std::move(path)), lines_(loadLines(path_)) {}
-
-void IniBatch::WriteString(const std::string& section, const std::string& key, const std::string& value) {
-    setValue(lines_, section, key, value);
+IniFile::Batch::Batch(IniFile& ini) : ini_(ini) {
+    ini_.batchLines_ = loadLines(ini_.path_);
+    ini_.batchChanged_ = false;
 }
 
-void IniBatch::WriteInteger(const std::string& section, const std::string& key, int value) {
-    WriteString(section, key, IntToStr(value));
-}
+IniFile::Batch::~Batch() { ini_.batchLines_.reset(); }
 
-void IniBatch::save() { WriteLinesAtomically(path_, lines_); }
+void IniFile::Batch::commit() {
+    if (ini_.batchLines_ && ini_.batchChanged_) WriteLinesAtomically(ini_.path_, *ini_.batchLines_);
+    ini_.batchChanged_ = false;
+}

@@ -1,6 +1,7 @@
 #pragma once
 // INI files as Windows reads and writes them: case-insensitive sections and
 // keys, CR LF lines, every other line of the file kept in its place.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,28 +21,34 @@ public:
     bool ValueExists(const std::string& section, const std::string& key) const;
     std::vector<std::string> ReadSectionKeys(const std::string& section) const;
 
-    // Each write updates the file on disk at once (the file is replaced whole).
+    // Each write replaces the file whole at once, or, inside a Batch, once when
+    // the batch is committed.
     void WriteString(const std::string& section, const std::string& key, const std::string& value);
     void WriteInteger(const std::string& section, const std::string& key, int value);
     void WriteBool(const std::string& section, const std::string& key, bool value);
     void EraseSection(const std::string& section);
 
+    // The writes of one command: the file is read once when the batch starts,
+    // reads and writes of this IniFile then see the batch's lines, and commit()
+    // writes the file once. Without commit() the writes are dropped and the
+    // file stays as it was. One batch at a time.
+    class Batch {
+    public:
+        explicit Batch(IniFile& ini);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        void commit();
+
+    private:
+        IniFile& ini_;
+    };
+
 private:
+    std::vector<std::string> lines() const;
+    void store(std::vector<std::string> lines);
+
     std::string path_;
-};
-
-// Several writes to one INI file that reach the disk once: the file is read
-// when the batch is made, the writes change it in memory, save() replaces it.
-class IniBatch {
-public:
-    explicit IniBatch(std::string path);
-
-    void WriteString(const std::string& section, const std::string& key, const std::string& value);
-    void WriteInteger(const std::string& section, const std::string& key, int value);
-    // Replaces the file with the edited lines (nothing is written before).
-    void save();
-
-private:
-    std::string path_;
-    std::vector<std::string> lines_;
+    std::optional<std::vector<std::string>> batchLines_;
+    bool batchChanged_ = false;
 };

@@ -25,6 +25,9 @@
 
 #include <memory>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 namespace {
 
 const std::string kLotteryFolder = "Ohio Midday Pick-3/";
@@ -41,6 +44,31 @@ void usePick3Lottery(const TestProgramFolder& folder) {
     folder.writeFile("Lottery_Set.ini", "[PlayLottery]\r\nLotteryName=Ohio Midday Pick-3\r\nFrom=9\r\nMatch=3\r\n"
                                         "Bouns=0\r\nLotteryFile=Ohio_Midday_Pick-3.dat\r\n");
 }
+
+// Counts the files put in place in a folder (written beside, then renamed over).
+class ReplacementsWatch {
+public:
+    explicit ReplacementsWatch(const std::string& folder) : fd_(inotify_init1(IN_NONBLOCK)) {
+        inotify_add_watch(fd_, folder.c_str(), IN_MOVED_TO | IN_CLOSE_WRITE);
+    }
+    ~ReplacementsWatch() { ::close(fd_); }
+    int replacementsOf(const std::string& name) {
+        int count = 0;
+        alignas(inotify_event) char buffer[4096];
+        ssize_t n;
+        while ((n = ::read(fd_, buffer, sizeof buffer)) > 0) {
+            for (char* at = buffer; at < buffer + n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                if (event->len && name == event->name) ++count;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return count;
+    }
+
+private:
+    int fd_;
+};
 
 void writeThreeDrawings(const TestProgramFolder& folder) {
     usePick3Lottery(folder);
@@ -189,9 +217,10 @@ private slots:
         const std::string project = folder.path() + kLotteryFolder + "Current_Set.ini";
         {
             ProgramRun run;
-            DeleteFileIfExists(project);
             run.window->ApplySelectedNumbers("0 4 7", "3-5", "12", "");
+            ReplacementsWatch watch(folder.path() + kLotteryFolder);
             run.window->close();
+            QCOMPARE(watch.replacementsOf("Current_Set.ini"), 1);  // every key in one write
         }
         QVERIFY(FileExists(project));
         const IniFile ini(project);

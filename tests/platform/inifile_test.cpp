@@ -68,13 +68,22 @@ TEST_F(IniFileTest, EraseSectionRemovesOnlyThatSection) {
     EXPECT_EQ(ini.ReadString("B", "y", ""), "2");
 }
 
-TEST_F(IniFileTest, ABatchReachesTheDiskOnlyWhenSavedAndKeepsTheOtherLines) {
+TEST_F(IniFileTest, ABatchReachesTheDiskOnlyWhenCommittedAndKeepsTheOtherLines) {
     write("; note\r\n[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n");
-    IniBatch batch(path);
-    batch.WriteString("A", "x", "one");
-    batch.WriteInteger("A", "z", 3);
-    batch.WriteString("C", "k", "v");
-    EXPECT_EQ(ReadWholeFile(path), "; note\r\n[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n");
-    batch.save();
+    IniFile ini(path);
+    {
+        IniFile::Batch batch(ini);
+        ini.WriteString("A", "x", "one");
+        ini.WriteInteger("A", "z", 3);
+        ini.WriteString("C", "k", "v");
+        EXPECT_EQ(ini.ReadString("A", "x", ""), "one");  // the batch's own reads see its writes
+        EXPECT_EQ(ReadWholeFile(path), "; note\r\n[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n");
+        batch.commit();
+    }
     EXPECT_EQ(ReadWholeFile(path), "; note\r\n[A]\r\nx=one\r\nz=3\r\n\r\n[B]\r\ny=2\r\n[C]\r\nk=v\r\n");
+    {
+        IniFile::Batch dropped(ini);
+        ini.WriteString("A", "x", "two");
+    }
+    EXPECT_EQ(ini.ReadString("A", "x", ""), "one");
 }
