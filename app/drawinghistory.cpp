@@ -1,19 +1,12 @@
 #include "drawinghistory.h"
 
 #include "app/numberlist.h"
+#include "app/trim.h"
 #include "platform/convert.h"
 #include "platform/textfile.h"
 
 namespace {
 constexpr uint32_t kNoBlank = UINT32_MAX;
-
-// The numbers text trimmed of every character of code 32 or less at both ends.
-std::string_view Trimmed(std::string_view text) {
-    size_t begin = 0, end = text.size();
-    while (begin < end && static_cast<unsigned char>(text[begin]) <= 32) ++begin;
-    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= 32) --end;
-    return text.substr(begin, end - begin);
-}
 
 // The common drawing text, numbers of at most nine digits separated by single
 // blanks, appended straight to `out` as ParseNumberList would read it; false,
@@ -50,7 +43,7 @@ DrawingHistory::DrawingHistory(std::vector<std::string> lines) : lines_(std::mov
         labelEnds_.push_back(blank == std::string::npos ? kNoBlank : static_cast<uint32_t>(blank));
         uint32_t error = 0;
         const std::string_view text = numbersText(i);
-        const std::string_view trimmed = Trimmed(text);
+        const std::string_view trimmed = Trim(text);
         padded_.push_back(trimmed.size() != text.size());
         try {
             if (!AppendPlainNumbers(trimmed, numbers_)) {

@@ -63,19 +63,6 @@ TicketsView ClearAllTicketsCommand(Dataset& query, const std::string& ticketsFil
     return ReloadTicketsView(query, ticketsFile);
 }
 
-std::string TicketRowsClipboardText(const std::vector<TicketRow>& rows) {
-    std::string text;
-    for (const auto& row : rows) {
-        text += std::to_string(row.id);
-        text += '\t';
-        text += row.numbers;
-        text += '\t';
-        text += row.tagText();
-        text += "\r\n";
-    }
-    return text;
-}
-
 std::string SelectedTicketRowsText(const Dataset& query, const std::vector<int>& selectedRows) {
     std::string text;
     if (!query.active()) return text;

@@ -2,6 +2,7 @@
 
 #include "app/globals.h"
 #include "app/numberlist.h"
+#include "app/trim.h"
 #include "platform/convert.h"
 #include "platform/widgets.h"
 
@@ -26,7 +27,7 @@ std::array<IntList, 4> ParsePositions(const std::array<const std::string*, 4>& t
     std::array<IntList, 4> lists;
     for (size_t p = 0; p < texts.size(); ++p) {
         try {
-            lists[p] = ParseNumberList(QString::fromStdString(*texts[p]).trimmed().toStdString());
+            lists[p] = ParseNumberList(std::string(Trim(*texts[p])));
         } catch (const ConvertError&) {
             break;  // this position and the ones after it stay empty
         }
