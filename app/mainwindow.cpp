@@ -4,13 +4,13 @@
 #include "app/drawinglabelsmodel.h"
 #include "app/globals.h"
 #include "app/lotterysettings.h"
+#include "app/programlocation.h"
 #include "app/shellcontext.h"
 #include "app/weekday.h"
 #include "editors/filterpanel.h"
 #include "platform/convert.h"
 #include "platform/dialogs.h"
 #include "platform/guard.h"
-#include "platform/programfolder.h"
 #include "platform/textfile.h"
 #include "platform/widgets.h"
 #include "tickets/ui/positionpanel.h"
@@ -305,7 +305,7 @@ void TfrmMaim::setCurrentLottery(Lottery lottery) {
 }
 
 void TfrmMaim::LoadLotterySettings() {
-    const std::string appPath = ExecutableFolder();
+    const std::string appPath = ProgramFolder();
     setCurrentLottery(LotteryFromSettings(appPath, ReadLotterySettings(appPath + "Lottery_Set.ini")));
     sdtRzComboBox->clear();
     const int game = gameIndex();

@@ -1,8 +1,10 @@
 // Entry point: the application object, the main window and the data module.
 #include "app/datamod.h"
 #include "app/mainwindow.h"
+#include "app/programlocation.h"
 #include "platform/dialogs.h"
 #include "platform/guard.h"
+#include "platform/programfolder.h"
 
 #include <exception>
 
@@ -10,6 +12,7 @@ int main(int argc, char** argv) {
     GuardedApplication app(argc, argv);
     QApplication::setApplicationName("Halvicor");
     QApplication::setApplicationDisplayName("Halvicor");
+    UseProgramFolder(SetUpProgramFolder(ExecutableFolder(), UserDataFolder()));
     try {
         TDataMod dataModule;
         DataMod = &dataModule;
