@@ -1,5 +1,7 @@
 #include "filtergrid.h"
 
+#include "editors/filtergridaccessible.h"
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -43,9 +45,7 @@ public:
         // The press goes on to the grid, which makes the clicked cell current.
         if (event->type() == QEvent::MouseButtonPress) return false;
         if (event->type() == QEvent::MouseButtonDblClick) return true;
-        grid_->setCurrentIndex(index);
-        const bool ticked = state.toInt() == Qt::Checked;
-        emit grid_->checkEdited(ticked ? "0" : "1");
+        grid_->toggleCheck(index);
         return true;
     }
 
@@ -102,6 +102,7 @@ void ApplyFilterGridLook(QTableView& grid) {
 }  // namespace
 
 FilterGrid::FilterGrid(Dataset& filters, QWidget* parent) : DataGrid(filters, FilterColumns(), parent) {
+    FilterGridAccessible::Install();
     setItemDelegate(new CheckReportingDelegate(this));
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -110,6 +111,13 @@ FilterGrid::FilterGrid(Dataset& filters, QWidget* parent) : DataGrid(filters, Fi
     ApplyFilterGridLook(*this);
     hideDetailColumns();
     connect(datasetModel(), &QAbstractItemModel::modelReset, this, &FilterGrid::hideDetailColumns);
+}
+
+void FilterGrid::toggleCheck(const QModelIndex& index) {
+    const QVariant state = index.data(Qt::CheckStateRole);
+    if (!state.isValid()) return;
+    setCurrentIndex(index);
+    emit checkEdited(state.toInt() == Qt::Checked ? "0" : "1");
 }
 
 void FilterGrid::hideDetailColumns() {

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QStatusTipEvent>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QWindow>
 
 namespace {
@@ -146,6 +147,7 @@ FilterPanel::FilterPanel(ShellContext& shell, QWidget* owner) : QWidget(owner), 
     condDBEditEh->setObjectName("condDBEditEh");
     condDBEditEh->setReadOnly(true);
     SetHint(condDBEditEh, "Set Condition");
+    condDBEditEh->button()->setAccessibleName("Set Condition");
     condDBEditEh->hide();
     connect(condDBEditEh, &DatasetFieldEdit::buttonClicked, this,
             [this] { Guarded([this] { condDBEditEhEditButtons0Click(); }); });

@@ -7,6 +7,7 @@
 #include "editors/filtergrid.h"
 #include "platform/dialogs.h"
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -126,6 +127,44 @@ private slots:
         QCOMPARE(FilterWindow::field(39, "Checked"), std::string("1"));
         QCOMPARE(w.Filters->DBGridEhAdv1->toolTip(), QString("Total Selected: 6 Filters"));
         QCOMPARE(w.Filters->DBGridEhFBase->toolTip(), QString("Total Selected: 5 Filters"));
+        QVERIFY(run.errorsShown().empty());
+    }
+
+    void checkBoxesToggleThroughTheirAccessibleAction() {
+        FilterWindow run(Pick3());
+        QVERIFY(run.show());
+        FilterGrid* grid = run.window().Filters->DBGridEhFBase;
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+        QVERIFY(table && table->tableInterface());
+        QCOMPARE(table->role(), QAccessible::Table);
+        const auto cell = [&](int kind, const QString& field) {
+            return table->tableInterface()->cellAt(RowOfKind(grid, kind), ColumnOf(grid, field));
+        };
+        const QString toggle = QAccessibleActionInterface::toggleAction();
+
+        QAccessibleInterface* odd = cell(1, "Checked");
+        QVERIFY(odd->state().checkable);
+        QVERIFY(!odd->state().checked);
+        QCOMPARE(odd->actionInterface()->actionNames(), QStringList{toggle});
+        odd->actionInterface()->doAction(toggle);
+        QCOMPARE(FilterWindow::field(1, "Checked"), std::string("1"));
+        QVERIFY(cell(1, "Checked")->state().checked);
+        QCOMPARE(grid->toolTip(), QString("Total Selected: 1 Filters"));
+        cell(1, "Checked")->actionInterface()->doAction(toggle);
+        QCOMPARE(FilterWindow::field(1, "Checked"), std::string("0"));
+
+        // The panel's rules hold: the thousands digit stays unticked on a Pick 3 lottery.
+        cell(41, "Checked")->actionInterface()->doAction(toggle);
+        QCOMPARE(FilterWindow::field(41, "Checked"), std::string("0"));
+        // Other cells read their text and offer no toggle.
+        QAccessibleInterface* caption = cell(5, "Condition_Caption");
+        QCOMPARE(caption->text(QAccessible::Name), QString("Prime"));
+        QVERIFY(caption->actionInterface()->actionNames().isEmpty());
+        // Qt's numbering of a table's children: the header row and column come first.
+        const int index = table->indexOfChild(caption);
+        QCOMPARE(table->child(index), caption);
+        QCOMPARE(index, (RowOfKind(grid, 5) + 1) * (grid->model()->columnCount() + 1) + ColumnOf(grid, "Condition_Caption") + 1);
+        QCOMPARE(table->child(ColumnOf(grid, "Condition_Caption") + 1)->text(QAccessible::Name), QString("Filter Name"));
         QVERIFY(run.errorsShown().empty());
     }
 

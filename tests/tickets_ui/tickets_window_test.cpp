@@ -19,6 +19,7 @@
 #include "support/mainwindowrun.h"
 #include "support/testprogramfolder.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
@@ -238,6 +239,18 @@ private slots:
         QCOMPARE(run.labels(), QString("Total: 3 Pages. Total: 250 Tickets."));
         QCOMPARE(run.rows().size(), 100);
         TicketsBottomBar& bar = *run.w().TicketsBottom;
+        // Buttons that show only a picture are named for assistive technology.
+        const std::pair<QPushButton*, QString> named[] = {
+            {bar.BitBtnPrior, "Prior Page"},
+            {bar.BitBtnNext, "Next Page"},
+            {bar.BitBtnSaveTxt, "Save Tickets to Txt File"},
+            {bar.BitBtnLoadTxt, "Load Tickets From Txt File"},
+            {bar.RzBitBtn14, "Delete 'x' Tag Tickets"},
+            {bar.BitBtnClearTickets, "Clear All Tickets"}};
+        for (const auto& [button, name] : named) {
+            QVERIFY(button->text().isEmpty());
+            QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), name);
+        }
 
         bar.BitBtnPrior->click();  // already on page 1
         QCOMPARE(CurrentPage, 1);
