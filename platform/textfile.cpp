@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -128,7 +129,6 @@ bool CopyFileReplacing(const std::string& from, const std::string& to) {
 AtomicFileWriter::AtomicFileWriter(const std::string& target) : target_(target), temp_(temporaryNameBeside(target)) {
     fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd_ < 0) throw FileError("Cannot create the file \"" + target + "\": " + std::strerror(errno));
-    buffer_.reserve(1 << 20);
 }
 
 AtomicFileWriter::~AtomicFileWriter() {
@@ -137,19 +137,36 @@ AtomicFileWriter::~AtomicFileWriter() {
 }
 
 void AtomicFileWriter::flush() {
-    writeAll(fd_, buffer_.data(), buffer_.size(), target_);
-    buffer_.clear();
+    if (used_ == 0) return;
+    writeAll(fd_, buffer_.get(), used_, target_);
+    used_ = 0;
+}
+
+// A small buffer for small files; one of a whole chunk once more is written.
+// A full chunk goes to the file.
+char* AtomicFileWriter::makeRoom(size_t n) {
+    constexpr size_t kSmall = 64u << 10;
+    constexpr size_t kChunk = 4u << 20;
+    if (used_ > 0 && used_ + n > kChunk) flush();
+    if (capacity_ - used_ < n) {
+        const size_t grown = std::max(used_ + n, used_ + n <= kSmall ? kSmall : kChunk);
+        std::unique_ptr<char[]> bigger(new char[grown]);
+        if (used_ > 0) std::memcpy(bigger.get(), buffer_.get(), used_);
+        buffer_ = std::move(bigger);
+        capacity_ = grown;
+    }
+    return buffer_.get() + used_;
 }
 
 void AtomicFileWriter::write(std::string_view bytes) {
-    if (buffer_.size() + bytes.size() > (1 << 20)) {
+    if (bytes.size() >= (2u << 20)) {  // large blocks go straight through
         flush();
-        if (bytes.size() > (1 << 20)) {
-            writeAll(fd_, bytes.data(), bytes.size(), target_);
-            return;
-        }
+        writeAll(fd_, bytes.data(), bytes.size(), target_);
+        return;
     }
-    buffer_.append(bytes);
+    char* at = room(bytes.size());
+    std::memcpy(at, bytes.data(), bytes.size());
+    used_ += bytes.size();
 }
 
 void AtomicFileWriter::commit() {

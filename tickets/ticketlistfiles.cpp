@@ -17,7 +17,7 @@ std::string WithSaveExtension(const std::string& chosenName, const std::string& 
 void CopyTicketsFile(const std::string& from, const std::string& to) {
     std::optional<MappedFile> source;
     MapSourceFile(source, from);
-    StreamingFileWriter out(to);
+    AtomicFileWriter out(to);
     out.write(source->bytes());
     source.reset();
     out.commit();

@@ -127,7 +127,7 @@ void TicketLinesToTicketsFile(const std::vector<std::string>& lines, const std::
 
 void TicketsFileToText(const std::string& ticketsFile, const std::string& textFile) {
     MappedTicketsFile map(ticketsFile, "Read File Error!");
-    StreamingFileWriter out(textFile);
+    AtomicFileWriter out(textFile);
     TicketScanner scanner;
     scanner.scan(map.bytes(), [&](const ScannedTicket& t) {
         char* p = out.room(t.count * 12 + 2);
