@@ -86,19 +86,6 @@ void SetGridHint(FilterGrid* grid, const QString& hint) {
     QCoreApplication::sendEvent(grid, &tip);
 }
 
-// Rows of the whole table whose Checked is "1".
-int CountCheckedFilters(Dataset& query) {
-    query.close();
-    query.setSql("select * from Filters");
-    query.open();
-    query.first();
-    int count = 0;
-    for (; !query.eof(); query.next()) {
-        if (query.asString("Checked") == "1") ++count;
-    }
-    return count;
-}
-
 QAction* AddCommand(QMenu* menu, const QString& caption, const QString& name) {
     QAction* action = menu->addAction(caption);
     action->setObjectName(name);
@@ -298,19 +285,9 @@ void FilterPanel::PopupMenu2Popup() {
 // reads each row's kind, so that a kind the lottery cannot use stays unticked.
 void FilterPanel::setCheckedOnPageOnShow(const std::string& wanted) {
     Dataset& filters = shell_.dataModule().QueFilters;
-    const bool readKind = wanted == "1" && baseFiltersOnShow();
-    const int matchCount = shell_.lottery().matchCount;
     ControlsDetached detached(filters);
     RzPageControl2Change();
-    filters.first();
-    while (!filters.eof()) {
-        std::string checked = wanted;
-        if (readKind) checked = CheckedTextFor(wanted, StrToInt(filters.asString("Condition_Tag")), matchCount);
-        filters.edit();
-        filters.setField("Checked", checked);
-        filters.next();
-    }
-    filters.first();
+    SetCheckedOnRows(filters, wanted, wanted == "1" && baseFiltersOnShow(), shell_.lottery().matchCount);
 }
 
 void FilterPanel::SelectAllFilters1Click() { setCheckedOnPageOnShow("1"); }
