@@ -13,6 +13,7 @@
 #include "platform/inifile.h"
 #include "platform/textfile.h"
 #include "platform/widgets.h"
+#include "tickets/ui/ticketspanel.h"
 
 #include "support/mainwindowrun.h"
 #include "support/testprogramfolder.h"
@@ -20,6 +21,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenuBar>
+#include <QPointer>
+#include <QSignalSpy>
 #include <QProgressBar>
 #include <QtTest>
 
@@ -209,6 +213,91 @@ private slots:
         QCOMPARE(w.context().currentDrawing(), 1);
         QCOMPARE(LastDrawnNumbers, (IntList{0, 0, 1}));
         QCOMPARE(w.context().lottery().lastDrawnNumbers, (IntList{0, 0, 1}));
+    }
+
+    void theMenusAreThereByNameAndShowOnceTheyHoldACommand() {
+        TestProgramFolder folder;
+        ProgramRun run(false);
+        TfrmMaim& w = *run.window;
+        QStringList titles;
+        for (QAction* menu : w.menuBar()->actions()) titles << menu->text();
+        QCOMPARE(titles, TfrmMaim::MenuTitles);
+        QCOMPARE(TfrmMaim::MenuTitles, (QStringList{"File", "Statistics", "&Filters(&F)", "&Tickets(&T)", "&System(S)",
+                                                    "&Help(H)"}));
+        QVERIFY(w.menu("File")->menuAction()->isVisible());
+        QVERIFY(w.menu("&Tickets(&T)")->menuAction()->isVisible());
+        QMenu* help = w.menu("&Help(H)");
+        QVERIFY(!help->menuAction()->isVisible());  // nothing to offer yet
+        QAction* about = help->addAction("About...");
+        QVERIFY(help->menuAction()->isVisible());
+        help->removeAction(about);
+        QVERIFY(!help->menuAction()->isVisible());
+        QVERIFY(w.menu("No such menu") == nullptr);
+    }
+
+    void theFilteringPanelTakesThePlaceOfTheLogicalConditionBox() {
+        TestProgramFolder folder;
+        writeThreeDrawings(folder);
+        folder.writeFile(kLotteryFolder + "Current_Set.ini", "[LotteryParam]\r\nRightCountValue=OR\r\n");
+        ProgramRun run(false);
+        TfrmMaim& w = *run.window;
+        QPointer<QComboBox> placeholder = w.ComboRight;
+        auto* panel = new QWidget;
+        auto* logicalCondition = new QComboBox(panel);
+        logicalCondition->setEditable(true);
+        w.installFilteringPanel(panel, logicalCondition);
+        QVERIFY(placeholder.isNull());
+        QVERIFY(w.ComboRight == logicalCondition);
+        QVERIFY(w.isAncestorOf(panel));
+        run.show();
+        QCOMPARE(logicalCondition->currentText(), QString("OR"));  // the project state goes to the new box
+        logicalCondition->setCurrentText("1-2 3");
+        w.close();
+        QCOMPARE(IniFile(folder.path() + kLotteryFolder + "Current_Set.ini").ReadString("LotteryParam", "RightCountValue", ""),
+                 std::string("1-2 3"));
+    }
+
+    void theTicketsViewReloadsInOneCallAndSaysSo() {
+        TestProgramFolder folder;
+        writeThreeDrawings(folder);
+        ProgramRun run;
+        TfrmMaim& w = *run.window;
+        folder.writeFile("Data/Tickets.Txt", "1k2k3ktw4k5k6kywp");
+        QSignalSpy reloaded(&w.context(), &ShellContext::ticketsViewReloaded);
+        w.ReloadTicketsView();
+        QCOMPARE(reloaded.count(), 1);
+        QCOMPARE(TicketCount, 2);
+        QCOMPARE(TotalPages, 1);
+        QCOMPARE(CurrentPage, 1);
+        QCOMPARE(w.Tickets->LabelTotal->text(), QString("Total: 2 Tickets."));
+        QCOMPARE(DataMod->QueTickets.recordCount(), 2);
+    }
+
+    void theContextFollowsTheCurrentLotteryAndItsDrawings() {
+        TestProgramFolder folder;
+        writeThreeDrawings(folder);
+        ProgramRun run(false);
+        TfrmMaim& w = *run.window;
+        QSignalSpy lotteryChanged(&w.context(), &ShellContext::lotteryChanged);
+        QSignalSpy historyChanged(&w.context(), &ShellContext::historyChanged);
+        QSignalSpy drawingChanged(&w.context(), &ShellContext::currentDrawingChanged);
+        run.show();
+        QVERIFY(lotteryChanged.count() >= 1);
+        QCOMPARE(historyChanged.count(), 1);
+        const Lottery& lottery = w.context().lottery();
+        QCOMPARE(lottery.name, std::string("Ohio Midday Pick-3"));
+        QCOMPARE(lottery.folder, folder.path() + kLotteryFolder);
+        QCOMPARE(lottery.drawingsFile, folder.path() + "Drawings/Ohio_Midday_Pick-3.dat");
+        QCOMPARE(lottery.matchCount, 3);
+        QCOMPARE(lottery.lastDrawnNumbers, (IntList{7, 8, 9}));
+        QCOMPARE(w.context().history()->size(), size_t(3));
+        QCOMPARE(w.context().currentDrawing(), 2);
+        QCOMPARE(w.context().currentDrawingLabel(), QString("1/4/2003"));
+        drawingChanged.clear();
+        w.ComboDrawndata->setCurrentIndex(0);
+        QCOMPARE(drawingChanged.count(), 1);
+        QCOMPARE(w.context().currentDrawing(), 0);
+        QCOMPARE(w.context().currentDrawingLabel(), QString("1/2/2003"));
     }
 
     void closingWritesTheProjectState() {
