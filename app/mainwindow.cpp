@@ -35,9 +35,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-
-const QStringList TfrmMaim::MenuTitles = {"File",          "Statistics", "&Filters(&F)",
-                                          "&Tickets(&T)",  "&System(S)", "&Help(H)"};
+const QStringList TfrmMaim::MenuTitles = {"File", "Statistics", "&Filters(&F)", "&Tickets(&T)", "&System(S)",
+                                          "&Help(H)"};
 
 namespace {
 

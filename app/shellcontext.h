@@ -32,7 +32,9 @@ public:
     bool readDrawingsFile();
     // The same, but reads the file only when it changed since it was last read.
     bool followDrawingsFile();
-    // The chosen drawing and the numbers it sets (the lottery's lastDrawnNumbers).
+    // The chosen item of the drawn-index list (currentDrawingChanged). Its
+    // numbers become the lottery's lastDrawnNumbers when the main window takes
+    // the drawing (TfrmMaim::ComboDrawndataChange), which may come later.
     void setCurrentDrawing(int index);
     void setLastDrawnNumbers(const std::vector<int>& numbers);
     void announceTicketsViewReloaded() { emit ticketsViewReloaded(); }
