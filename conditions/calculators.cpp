@@ -1,6 +1,8 @@
 #include "conditions/calculators.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <span>
 #include <stdexcept>
 
@@ -8,6 +10,8 @@
 #include "filtering/positionpick.h"
 
 namespace {
+
+using Numbers = std::span<const int>;
 
 // ---- The frame ---------------------------------------------------------
 
@@ -18,19 +22,34 @@ DrawingRange Clamped(const DrawingHistory& h, DrawingRange r) {
     return r;
 }
 
-// One value per drawing from its picked numbers. `value` gets the picked list
-// (valid only during the call).
+// The picked numbers of one drawing after another, into one buffer kept
+// across drawings: the numbers at the 1-based positions in the positions'
+// order (a position below 1 or past the drawing gives nothing).
+class Picker {
+public:
+    explicit Picker(const IntList& positions) : positions_(positions), buffer_(positions.size()) {}
+    Numbers pick(Numbers numbers) {
+        const long long size = static_cast<long long>(numbers.size());
+        size_t count = 0;
+        for (const int p : positions_) {
+            if (p >= 1 && p <= size) buffer_[count++] = numbers[static_cast<size_t>(p - 1)];
+        }
+        return {buffer_.data(), count};
+    }
+
+private:
+    const IntList& positions_;
+    IntList buffer_;
+};
+
+// One value per drawing from its picked numbers. `value` gets the picked
+// numbers (valid only during the call).
 template <class ValueFn>
 ValueList PickedValues(const DrawingHistory& h, DrawingRange r, const IntList& positions, ValueFn value) {
     r = Clamped(h, r);
-    ValueList out;
-    out.reserve(r.size());
-    IntList picked;
-    picked.reserve(positions.size());
-    for (size_t i = r.first; i < r.last; ++i) {
-        PickByPositionsInto(h.numbersOrThrow(i), positions, picked);
-        out.push_back(value(picked));
-    }
+    ValueList out(r.size());
+    Picker picker(positions);
+    for (size_t i = r.first; i < r.last; ++i) out[i - r.first] = value(picker.pick(h.numbersOrThrow(i)));
     return out;
 }
 
@@ -38,9 +57,8 @@ ValueList PickedValues(const DrawingHistory& h, DrawingRange r, const IntList& p
 template <class ValueFn>
 ValueList NumbersValues(const DrawingHistory& h, DrawingRange r, ValueFn value) {
     r = Clamped(h, r);
-    ValueList out;
-    out.reserve(r.size());
-    for (size_t i = r.first; i < r.last; ++i) out.push_back(value(h.numbersOrThrow(i)));
+    ValueList out(r.size());
+    for (size_t i = r.first; i < r.last; ++i) out[i - r.first] = value(h.numbersOrThrow(i));
     return out;
 }
 
@@ -88,14 +106,14 @@ bool IsOdd(long long n) { return n % 2 != 0; }
 bool IsEven(long long n) { return n % 2 == 0; }
 
 template <class Pred>
-long long CountIf(const IntList& picked, Pred pred) {
+long long CountIf(Numbers picked, Pred pred) {
     long long count = 0;
     for (const int n : picked) count += pred(n) ? 1 : 0;
     return count;
 }
 
 template <class Pred>
-long long SumIf(const IntList& picked, Pred pred) {
+long long SumIf(Numbers picked, Pred pred) {
     long long sum = 0;
     for (const int n : picked) {
         if (pred(n)) sum += n;
@@ -103,45 +121,92 @@ long long SumIf(const IntList& picked, Pred pred) {
     return sum;
 }
 
-long long Sum(const IntList& picked) {
+long long Sum(Numbers picked) {
     return SumIf(picked, [](int) { return true; });
 }
 
-// Number of different entries of a small list, through a reused scratch list.
-template <class T>
-long long DistinctCount(std::vector<T>& scratch) {
-    std::sort(scratch.begin(), scratch.end());
-    return std::unique(scratch.begin(), scratch.end()) - scratch.begin();
+// Counts the different values added since the last reset: values 0 to 63
+// (every digit, distance and unit of a digit game) in a bit mask, any other in
+// a sorted scratch list kept across drawings.
+class DistinctCounter {
+public:
+    void add(long long v) {
+        if (v >= 0 && v < 64) mask_ |= std::uint64_t{1} << v;
+        else others_.push_back(v);
+    }
+    long long countAndReset() {
+        long long count = std::popcount(mask_);
+        if (!others_.empty()) {
+            std::sort(others_.begin(), others_.end());
+            count += std::unique(others_.begin(), others_.end()) - others_.begin();
+            others_.clear();
+        }
+        mask_ = 0;
+        return count;
+    }
+
+private:
+    std::uint64_t mask_ = 0;
+    std::vector<long long> others_;
+};
+
+// Membership in a few numbers: a bit mask when they all lie in 0 to 63 (every
+// digit game's drawing), else a look through them.
+class NumberSet {
+public:
+    explicit NumberSet(Numbers numbers) : numbers_(numbers) {
+        for (const int n : numbers) {
+            if (n < 0 || n >= 64) {
+                masked_ = false;
+                return;
+            }
+            mask_ |= std::uint64_t{1} << n;
+        }
+    }
+    bool contains(int n) const {
+        if (masked_) return n >= 0 && n < 64 && ((mask_ >> n) & 1) != 0;
+        return std::find(numbers_.begin(), numbers_.end(), n) != numbers_.end();
+    }
+
+private:
+    Numbers numbers_;
+    std::uint64_t mask_ = 0;
+    bool masked_ = true;
+};
+
+// Primality with the numbers below 64 read from a mask.
+bool IsPrimeNumber(int n) {
+    constexpr std::uint64_t kPrimesBelow64 = 0x28208a20a08a28acULL;
+    return n >= 0 && n < 64 ? ((kPrimesBelow64 >> n) & 1) != 0 : IsPrime(n);
 }
 
 // Stretches: the scan that starts
 // at the first number, grows while the pair test passes, records a stretch of
 // two or more numbers and goes on after it, else at the next number.
 template <class PairTest, class Record>
-void ScanStretches(const IntList& a, PairTest pass, Record record) {
-    const size_t n = a.size();
-    size_t i = 0;
-    while (i < n) {
-        size_t j = i;
-        while (j + 1 < n && pass(a[j], a[j + 1])) ++j;
-        if (j > i) {
-            record(j - i + 1);
-            i = j + 1;
+void ScanStretches(Numbers a, PairTest pass, Record record) {
+    // The stretches are the maximal runs of neighbours that pass the test.
+    size_t run = 1;
+    for (size_t i = 1; i < a.size(); ++i) {
+        if (pass(a[i - 1], a[i])) {
+            ++run;
         } else {
-            ++i;
+            if (run > 1) record(run);
+            run = 1;
         }
     }
+    if (run > 1) record(run);
 }
 
 template <class PairTest>
-long long LongestStretch(const IntList& a, PairTest pass) {
+long long LongestStretch(Numbers a, PairTest pass) {
     size_t longest = 0;
     ScanStretches(a, pass, [&](size_t length) { longest = std::max(longest, length); });
     return static_cast<long long>(longest);
 }
 
 template <class PairTest>
-long long StretchCount(const IntList& a, PairTest pass, size_t onlyLength = 0) {
+long long StretchCount(Numbers a, PairTest pass, size_t onlyLength = 0) {
     long long count = 0;
     ScanStretches(a, pass, [&](size_t length) {
         if (onlyLength == 0 || length == onlyLength) ++count;
@@ -163,76 +228,75 @@ long long Distance(int x, int y) {
 // ---- Values of every member ----------------------------------------------------------
 
 ValueList CalcOddSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
-    return PickedValues(h, r, p, [](const IntList& a) { return CountIf(a, [](int n) { return IsOdd(n); }); });
+    return PickedValues(h, r, p, [](Numbers a) { return CountIf(a, [](int n) { return IsOdd(n); }); });
 }
 ValueList CalcEvenSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
-    return PickedValues(h, r, p, [](const IntList& a) { return CountIf(a, [](int n) { return IsEven(n); }); });
+    return PickedValues(h, r, p, [](Numbers a) { return CountIf(a, [](int n) { return IsEven(n); }); });
 }
 ValueList CalcHighSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
-    return PickedValues(h, r, p, [](const IntList& a) { return CountIf(a, [](int n) { return n >= 5; }); });
+    return PickedValues(h, r, p, [](Numbers a) { return CountIf(a, [](int n) { return n >= 5; }); });
 }
 ValueList CalcLowSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
-    return PickedValues(h, r, p, [](const IntList& a) { return CountIf(a, [](int n) { return n <= 4; }); });
+    return PickedValues(h, r, p, [](Numbers a) { return CountIf(a, [](int n) { return n <= 4; }); });
 }
 ValueList CalcPrimeSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
-    return PickedValues(h, r, p, [](const IntList& a) { return CountIf(a, [](int n) { return IsPrime(n); }); });
+    return PickedValues(h, r, p, [](Numbers a) { return CountIf(a, [](int n) { return IsPrimeNumber(n); }); });
 }
 ValueList CalcNumberSumSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
-    return PickedValues(h, r, p, [](const IntList& a) { return Sum(a); });
+    return PickedValues(h, r, p, [](Numbers a) { return Sum(a); });
 }
 ValueList CalcAverageValueSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
     // Mended: a drawing without picked numbers has the average 0 (no division by zero).
-    return PickedValues(h, r, p, [](const IntList& a) {
+    return PickedValues(h, r, p, [](Numbers a) {
         return a.empty() ? 0LL : Sum(a) / static_cast<long long>(a.size());
     });
 }
 ValueList CalcUnitNumberSumSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
-    return PickedValues(h, r, p, [](const IntList& a) {
+    return PickedValues(h, r, p, [](Numbers a) {
         long long sum = 0;
         for (const int n : a) sum += UnitDigit(n);
         return sum;
     });
 }
 ValueList CalcUnitNumberDifferentSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
-    IntList units;
-    return PickedValues(h, r, p, [&units](const IntList& a) {
-        units.clear();
-        for (const int n : a) units.push_back(UnitDigit(n));
-        return DistinctCount(units);
+    DistinctCounter units;
+    return PickedValues(h, r, p, [&units](Numbers a) {
+        for (const int n : a) units.add(UnitDigit(n));
+        return units.countAndReset();
     });
 }
 ValueList CalcUnitsCountSeries(const DrawingHistory& h, DrawingRange r, const IntList& p, int k) {
-    return PickedValues(h, r, p, [k](const IntList& a) { return CountIf(a, [k](int n) { return n == k; }); });
+    return PickedValues(h, r, p, [k](Numbers a) { return CountIf(a, [k](int n) { return n == k; }); });
 }
 ValueList CalcRootSumSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
-    return PickedValues(h, r, p, [](const IntList& a) { return DigitalRoot(Sum(a)); });
+    return PickedValues(h, r, p, [](Numbers a) { return DigitalRoot(Sum(a)); });
 }
 
 ValueList CalcSuccessiveSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
-    return PickedValues(h, r, p, [](const IntList& a) { return LongestStretch(a, Ascending); });
+    return PickedValues(h, r, p, [](Numbers a) { return LongestStretch(a, Ascending); });
 }
 ValueList CalcSuccessiveGroupsSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
-    return PickedValues(h, r, p, [](const IntList& a) { return StretchCount(a, Ascending); });
+    return PickedValues(h, r, p, [](Numbers a) { return StretchCount(a, Ascending); });
 }
 ValueList CalcOddSuccessiveSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
-    return PickedValues(h, r, p, [](const IntList& a) { return LongestStretch(a, BothOdd); });
+    return PickedValues(h, r, p, [](Numbers a) { return LongestStretch(a, BothOdd); });
 }
 ValueList CalcEvenSuccessiveSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
-    return PickedValues(h, r, p, [](const IntList& a) { return LongestStretch(a, BothEven); });
+    return PickedValues(h, r, p, [](Numbers a) { return LongestStretch(a, BothEven); });
 }
 // Mended: kinds 14 to 16 give 0 for a drawing without picked numbers.
 ValueList CalcMinimumNumberSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
-    return PickedValues(h, r, p, [](const IntList& a) {
+    return PickedValues(h, r, p, [](Numbers a) {
         return a.empty() ? 0LL : static_cast<long long>(*std::min_element(a.begin(), a.end()));
     });
 }
 ValueList CalcMaximumNumberSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
-    return PickedValues(h, r, p, [](const IntList& a) {
+    return PickedValues(h, r, p, [](Numbers a) {
         return a.empty() ? 0LL : static_cast<long long>(*std::max_element(a.begin(), a.end()));
     });
 }
 ValueList CalcFirstLastDistanceSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
-    return PickedValues(h, r, p, [](const IntList& a) {
+    return PickedValues(h, r, p, [](Numbers a) {
         if (a.empty()) return 0LL;
         const auto [lo, hi] = std::minmax_element(a.begin(), a.end());
         return static_cast<long long>(*hi) - *lo;
@@ -240,14 +304,14 @@ ValueList CalcFirstLastDistanceSeries(const DrawingHistory& h, DrawingRange r, c
 }
 // Mended: kinds 17 and 18 give 0 with fewer than two picked numbers.
 ValueList CalcMaxDistanceSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
-    return PickedValues(h, r, p, [](const IntList& a) {
+    return PickedValues(h, r, p, [](Numbers a) {
         long long best = 0;
         for (size_t i = 0; i + 1 < a.size(); ++i) best = std::max(best, Distance(a[i], a[i + 1]));
         return best;
     });
 }
 ValueList CalcSmallestDistanceSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
-    return PickedValues(h, r, p, [](const IntList& a) {
+    return PickedValues(h, r, p, [](Numbers a) {
         if (a.size() < 2) return 0LL;
         long long best = Distance(a[0], a[1]);
         for (size_t i = 1; i + 1 < a.size(); ++i) best = std::min(best, Distance(a[i], a[i + 1]));
@@ -255,80 +319,74 @@ ValueList CalcSmallestDistanceSeries(const DrawingHistory& h, DrawingRange r, co
     });
 }
 ValueList CalcDifferentDistanceSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
-    std::vector<long long> distances;
-    return PickedValues(h, r, p, [&distances](const IntList& a) {
-        distances.clear();
-        for (size_t i = 0; i + 1 < a.size(); ++i) distances.push_back(Distance(a[i], a[i + 1]));
-        return DistinctCount(distances);
+    DistinctCounter distances;
+    return PickedValues(h, r, p, [&distances](Numbers a) {
+        for (size_t i = 0; i + 1 < a.size(); ++i) distances.add(Distance(a[i], a[i + 1]));
+        return distances.countAndReset();
     });
 }
 ValueList CalcACSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
-    std::vector<long long> distances;
-    return PickedValues(h, r, p, [&distances](const IntList& a) {
-        distances.clear();
+    DistinctCounter distances;
+    return PickedValues(h, r, p, [&distances](Numbers a) {
         for (size_t i = 0; i < a.size(); ++i) {
-            for (size_t j = i + 1; j < a.size(); ++j) distances.push_back(Distance(a[i], a[j]));
+            for (size_t j = i + 1; j < a.size(); ++j) distances.add(Distance(a[i], a[j]));
         }
-        return DistinctCount(distances);
+        return distances.countAndReset();
     });
 }
 ValueList CalcSameLastDrawnSeries(const DrawingHistory& h, DrawingRange r, const IntList& positions) {
     r = Clamped(h, r);
-    ValueList out;
-    if (r.size() > 1) out.reserve(r.size() - 1);
-    IntList before, current;
-    bool first = true;
+    ValueList out(r.size() > 1 ? r.size() - 1 : 0);
+    Picker pickers[2]{Picker(positions), Picker(positions)};
+    Numbers before;
     for (size_t i = r.first; i < r.last; ++i) {
-        PickByPositionsInto(h.numbersOrThrow(i), positions, current);
-        if (!first) {
+        const Numbers current = pickers[i % 2].pick(h.numbersOrThrow(i));
+        if (i > r.first) {
+            const NumberSet earlier(before);
             long long count = 0;
-            for (const int n : current) {
-                if (std::find(before.begin(), before.end(), n) != before.end()) ++count;
-            }
-            out.push_back(count);
+            for (const int n : current) count += earlier.contains(n) ? 1 : 0;
+            out[i - r.first - 1] = count;
         }
-        first = false;
-        std::swap(before, current);
+        before = current;
     }
     return out;
 }
 
 ValueList CalcGroupCountSeries(const DrawingHistory& h, DrawingRange r, const IntList& group, const IntList& p) {
-    return PickedValues(h, r, p, [&group](const IntList& a) {
+    return PickedValues(h, r, p, [&group](Numbers a) {
+        const NumberSet picked(a);
         long long count = 0;
-        for (const int g : group) {
-            if (std::find(a.begin(), a.end(), g) != a.end()) ++count;
-        }
+        for (const int g : group) count += picked.contains(g) ? 1 : 0;
         return count;
     });
 }
 ValueList CalcDifferentNumberCountSeries(const DrawingHistory& h, DrawingRange r) {
-    IntList scratch;
-    return NumbersValues(h, r, [&scratch](std::span<const int> numbers) {
-        scratch.assign(numbers.begin(), numbers.end());
-        return DistinctCount(scratch);
+    DistinctCounter numbers;
+    return NumbersValues(h, r, [&numbers](Numbers drawing) {
+        for (const int n : drawing) numbers.add(n);
+        return numbers.countAndReset();
     });
 }
 ValueList CalcSuccessiveKSeries(const DrawingHistory& h, DrawingRange r, const IntList& p, int k) {
-    if (k < 2) return PickedValues(h, r, p, [](const IntList&) { return 0LL; });
-    return PickedValues(h, r, p, [k](const IntList& a) { return StretchCount(a, Ascending, static_cast<size_t>(k)); });
+    if (k < 2) return PickedValues(h, r, p, [](Numbers) { return 0LL; });
+    return PickedValues(h, r, p, [k](Numbers a) { return StretchCount(a, Ascending, static_cast<size_t>(k)); });
 }
 ValueList CalcPrimeSumSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
-    return PickedValues(h, r, p, [](const IntList& a) { return SumIf(a, [](int n) { return IsPrime(n); }); });
+    return PickedValues(h, r, p, [](Numbers a) { return SumIf(a, [](int n) { return IsPrimeNumber(n); }); });
 }
 ValueList CalcOddNumbersSumSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
-    return PickedValues(h, r, p, [](const IntList& a) { return SumIf(a, [](int n) { return IsOdd(n); }); });
+    return PickedValues(h, r, p, [](Numbers a) { return SumIf(a, [](int n) { return IsOdd(n); }); });
 }
 ValueList CalcEvenNumbersSumSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
-    return PickedValues(h, r, p, [](const IntList& a) { return SumIf(a, [](int n) { return IsEven(n); }); });
+    return PickedValues(h, r, p, [](Numbers a) { return SumIf(a, [](int n) { return IsEven(n); }); });
 }
 ValueList CalcHighNumbersSumSeries(const DrawingHistory& h, DrawingRange r, const IntList& p, int fromNumber) {
     const long long bound = fromNumber / 2 + 1;
-    return PickedValues(h, r, p, [bound](const IntList& a) { return SumIf(a, [bound](int n) { return n >= bound; }); });
+    return PickedValues(h, r, p, [bound](Numbers a) { return SumIf(a, [bound](int n) { return n >= bound; }); });
 }
 ValueList CalcLowNumbersSumSeries(const DrawingHistory& h, DrawingRange r, const IntList& p, int fromNumber) {
     const long long bound = fromNumber / 2;
-    return PickedValues(h, r, p, [bound](const IntList& a) { return SumIf(a, [bound](int n) { return n <= bound; }); });
+    return PickedValues(h, r, p, [bound](Numbers a) { return SumIf(a, [bound](int n) { return n <= bound; }); });
 }
 
 TextList ValuesToTexts(const ValueList& values) {

@@ -16,22 +16,6 @@ IntList PickByPositions(const IntList& numbers, const IntList& positions) {
     return picked;
 }
 
-int UnitDigit(int n) {
-    if (n < 10) return n;
-    while (n >= 100) n /= 10;
-    return n % 10;
-}
-
-long long DigitalRoot(long long sum) {
-    if (sum < 0) sum = -sum;
-    while (sum >= 10) {
-        long long digits = 0;
-        for (; sum > 0; sum /= 10) digits += sum % 10;
-        sum = digits;
-    }
-    return sum;
-}
-
 bool IsPrime(int n) {
     if (n < 2) return false;  // 1, 0 and negatives are not prime
     if (n == 2) return true;
