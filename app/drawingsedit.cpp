@@ -1,5 +1,6 @@
 #include "drawingsedit.h"
 
+#include "app/trim.h"
 #include "app/drawingsfile.h"
 #include "app/numberlist.h"
 #include "app/weekday.h"
@@ -57,7 +58,7 @@ std::string DrawingDateLabel(int year, int month, int day) {
 }
 
 std::string NewDrawingLine(int year, int month, int day, const std::string& numbersText) {
-    return DrawingDateLabel(year, month, day) + " " + std::string(TrimBlanksAndControls(numbersText));
+    return DrawingDateLabel(year, month, day) + " " + std::string(Trim(numbersText));
 }
 
 std::vector<std::string> ReadDrawingsOrNone(const std::string& path) {
@@ -71,7 +72,7 @@ std::vector<std::string> ReadDrawingsOrNone(const std::string& path) {
 DrawingsEdit ModifyDrawing(const std::string& path, int index, const std::string& text) {
     auto lines = readForChange(path);
     if (!holds(lines, index)) return {std::move(lines), false};
-    lines[static_cast<size_t>(index)] = std::string(TrimBlanksAndControls(text));
+    lines[static_cast<size_t>(index)] = std::string(Trim(text));
     return written(path, std::move(lines));
 }
 

@@ -1,5 +1,6 @@
 #include "lotterylist.h"
 
+#include "app/trim.h"
 #include "app/numberlist.h"
 #include "platform/database.h"
 #include "platform/inifile.h"
@@ -67,7 +68,7 @@ std::vector<std::string> NewLotteryRow(const NewLottery& lottery) {
 }
 
 std::string NewLotteryNameRefusal(Dataset& lookup, const std::string& typedName) {
-    const std::string name(TrimBlanksAndControls(typedName));
+    const std::string name(Trim(typedName));
     if (name.empty()) return "Lottery Name is empty!";
     // The name as typed becomes the lottery's folder and drawings file name.
     if (std::string problem = LotteryNameProblem(typedName); !problem.empty()) return problem;

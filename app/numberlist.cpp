@@ -1,5 +1,6 @@
 #include "numberlist.h"
 
+#include "app/trim.h"
 #include "platform/convert.h"
 
 #include <string_view>
@@ -47,11 +48,7 @@ IntList ParseNumberList(const std::string& text) {
     return out;
 }
 
-std::string TrimText(std::string_view text) {
-    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
-    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
-    return std::string(text);
-}
+std::string TrimText(std::string_view text) { return std::string(Trim(text)); }
 
 IntList ParseTrimmedNumberList(std::string_view text) { return ParseNumberList(TrimText(text)); }
 
@@ -62,11 +59,4 @@ std::string JoinNumbers(const IntList& numbers, const std::string& separator) {
         text += std::to_string(numbers[i]);
     }
     return text;
-}
-
-std::string_view TrimBlanksAndControls(std::string_view text) {
-    size_t begin = 0, end = text.size();
-    while (begin < end && static_cast<unsigned char>(text[begin]) <= 32) ++begin;
-    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= 32) --end;
-    return text.substr(begin, end - begin);
 }

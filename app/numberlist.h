@@ -29,6 +29,3 @@ IntList ParseTrimmedNumberList(std::string_view text);
 // Joins numbers with single blanks ("1 2 3").
 std::string JoinNumbers(const IntList& numbers, const std::string& separator = " ");
 
-// The text without the blanks and control characters (code 32 or less) at
-// both ends: how texts typed or stored are trimmed before they are parsed.
-std::string_view TrimBlanksAndControls(std::string_view text);
