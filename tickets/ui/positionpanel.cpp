@@ -5,12 +5,12 @@
 #include "platform/convert.h"
 #include "platform/dialogs.h"
 #include "platform/guard.h"
-#include "platform/tcolor.h"
 #include "platform/widgets.h"
 #include "tickets/numbersfile.h"
 #include "tickets/randomlines.h"
 #include "tickets/randompick.h"
 #include "tickets/ui/generationpages.h"
+#include "tickets/ui/onelinepicker.h"
 #include "tickets/ui/randomform.h"
 
 #include <QClipboard>
@@ -229,14 +229,7 @@ void PositionPanel::buildRow(size_t row) {
 // The selected-numbers memo and its "Menu".
 void PositionPanel::buildMemo() {
     auto* box = new QHBoxLayout;
-    MemInfo = new QPlainTextEdit(this);
-    MemInfo->setObjectName("MemInfo");
-    MemInfo->setReadOnly(true);
-    MemInfo->setMaximumHeight(84);
-    SetHint(MemInfo, "Selected Numbers Information");
-    QPalette palette = MemInfo->palette();
-    palette.setColor(QPalette::Text, TColorToQColor(TColors::OrangeRed));
-    MemInfo->setPalette(palette);
+    MemInfo = SelectedNumbersMemo("MemInfo", 84, this);
     box->addWidget(MemInfo, 1);
 
     MenuButtonOne = NamedButton("Menu", "MenuButtonOne", this);
@@ -289,9 +282,7 @@ void PositionPanel::buildRandomLines() {
     column->addLayout(row);
     randomRzListBox = new QListWidget(randomLinesArea_);
     randomRzListBox->setObjectName("randomRzListBox");
-    QPalette palette = randomRzListBox->palette();
-    palette.setColor(QPalette::Text, TColorToQColor(TColors::OrangeRed));
-    randomRzListBox->setPalette(palette);
+    ShowTextAsSelected(randomRzListBox);
     column->addWidget(randomRzListBox, 1);
 }
 
