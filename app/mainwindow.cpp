@@ -13,6 +13,7 @@
 #include "platform/guard.h"
 #include "platform/textfile.h"
 #include "platform/widgets.h"
+#include "tickets/ui/generationpages.h"
 #include "tickets/ui/positionpanel.h"
 #include "tickets/ui/sumpage.h"
 #include "tickets/ui/ticketspanel.h"
@@ -71,14 +72,14 @@ TfrmMaim::TfrmMaim(QWidget* owner) : QMainWindow(owner) {
     buildMenus();
     buildToolBar();
     Tickets = new TicketsPanel(*context_, this);
-    Position = new PositionPanel(this);
-    Sum = new SumPage(this);
+    Position = new PositionPanel(*context_, this);
+    Sum = new SumPage(*context_, this);
     Filters = new FilterPanel(*context_, this);
     layOutCentralWidget();
+    ConnectGenerationPages(*Tickets, *Position, *Sum, *GenRzPageControl, sdtRzComboBox);
     Tickets->fillTicketsMenu(menu("&Tickets(&T)"));
     connect(Tickets, &TicketsPanel::ticketsColumnEntered, this,
             [this] { Guarded([this] { Filters->DBGridEhTicketsColEnter(); }); });
-    connect(Position, &PositionPanel::randomCountChosen, this, [this] { Guarded([this] { ComboDrawndataChange(); }); });
     connect(context_, &ShellContext::historyChanged, this, &TfrmMaim::fillDrawnIndexList);
 
     RzFieldStatus = new QLabel("Marquessa Pick 3/4", this);
@@ -222,6 +223,7 @@ void TfrmMaim::layOutCentralWidget() {
     auto* wheel = new QVBoxLayout(wheelPage);
     wheel->setAlignment(Qt::AlignTop);
     wheel->addWidget(Tickets->wheelRow());
+    wheel->addWidget(Position->randomLinesArea(), 1);
     GenRzPageControl->addTab(wheelPage, "Wheel");
     GenRzPageControl->addTab(Sum, "SUM");
     left->addWidget(GenRzPageControl, 1);
@@ -401,7 +403,9 @@ void TfrmMaim::LoadProjectSettings() {
 }
 
 void TfrmMaim::showProjectState(const ProjectSettings& s) {
-    if (s.drawingsIndex > 0 && s.drawingsIndex < ComboDrawndata->count()) ComboDrawndata->setCurrentIndex(s.drawingsIndex);
+    if (const auto chosen = DrawingsIndexToChoose(s.drawingsIndex, ComboDrawndata->count())) {
+        ComboDrawndata->setCurrentIndex(*chosen);
+    }
     Links = s.links;
     ApplySelectedNumbers(s.selectedNumbers[0], s.selectedNumbers[1], s.selectedNumbers[2], s.selectedNumbers[3]);
     ComboRight->setCurrentText(QString::fromStdString(s.rightCountValue));

@@ -71,6 +71,11 @@ void WriteProjectSettings(const std::string& path, const ProjectSettings& s) {
     batch.commit();
 }
 
+std::optional<int> DrawingsIndexToChoose(int savedIndex, int itemCount) {
+    if (savedIndex <= 0 || savedIndex >= itemCount) return std::nullopt;
+    return savedIndex;
+}
+
 std::string SelectedNumbersText(const std::vector<std::string>& numbers) {
     std::string text;
     for (const auto& n : numbers) text += n + " ";

@@ -45,6 +45,11 @@ std::optional<ProjectSettings> ReadProjectSettings(const std::string& path);
 // file's other sections and keys stay as they are.
 void WriteProjectSettings(const std::string& path, const ProjectSettings& settings);
 
+// The drawn-index item that a saved DraingsIndex chooses, among `itemCount`
+// items: only an index above 0 is applied (0, the oldest drawing, is not), and
+// only one the list holds; otherwise the list keeps the item it has.
+std::optional<int> DrawingsIndexToChoose(int savedIndex, int itemCount);
+
 // A position's text as the file keeps it: every entry followed by one blank
 // ("0 4 7 "), "" for an empty list.
 std::string SelectedNumbersText(const std::vector<std::string>& numbers);

@@ -80,6 +80,46 @@ TEST_F(ProjectSettingsTest, KeepsTheLinksAndTheSectionsOfOtherWindows) {
     EXPECT_EQ(back->links.Mailtourl, "");
 }
 
+TEST_F(ProjectSettingsTest, AStateNeverChangedWritesTheDefaultsOfEveryKey) {
+    write("");
+    WriteProjectSettings(path, ProjectSettings());
+    EXPECT_EQ(ReadWholeFile(path),
+              "[LotteryParam]\r\nSelectedNumbers_1=\r\nSelectedNumbers_2=\r\nSelectedNumbers_3=\r\n"
+              "SelectedNumbers_4=\r\nDraingsIndex=-1\r\nRightCountValue=AND\r\ni_TotalPage=0\r\n"
+              "g_iCurrentPage=0\r\niz_Count=0\r\nWidth=0\r\nHeight=0\r\nRun=0\r\n"
+              "[GenActivePageIndex]\r\nPageIndex=0\r\n[randomComboBox]\r\nranComboBox=0\r\n");
+}
+
+TEST_F(ProjectSettingsTest, PositionTextsKeepTheirTrailingBlankInTheFileAndOverKeysAlreadyThere) {
+    write("[LotteryParam]\r\nSelectedNumbers_2=9\r\nSelectedNumbers_1=1\r\n");
+    ProjectSettings s;
+    s.selectedNumbers = {SelectedNumbersText({"0", "4", "7"}), SelectedNumbersText({"12"}), "", "5 "};
+    WriteProjectSettings(path, s);
+    const std::string text = ReadWholeFile(path);
+    // The keys keep their places; the values are written as given, blank included.
+    EXPECT_EQ(text.substr(0, text.find("SelectedNumbers_3")),
+              "[LotteryParam]\r\nSelectedNumbers_2=12 \r\nSelectedNumbers_1=0 4 7 \r\n");
+    EXPECT_NE(text.find("SelectedNumbers_4=5 \r\n"), std::string::npos);
+}
+
+TEST(DrawingsIndexToChoose, OnlyAnIndexAboveZeroThatTheListHoldsIsApplied) {
+    struct Case {
+        int saved, items;
+        std::optional<int> chosen;
+    };
+    const Case cases[] = {
+        {0, 3, std::nullopt},   // the oldest drawing is never restored
+        {-1, 3, std::nullopt},  // nothing was chosen
+        {1, 3, 1},
+        {2, 3, 2},
+        {3, 3, std::nullopt},  // the drawings file has become shorter
+        {1, 0, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DrawingsIndexToChoose(c.saved, c.items), c.chosen) << c.saved << " of " << c.items;
+    }
+}
+
 TEST(SelectedNumbersText, EveryEntryIsFollowedByOneBlank) {
     EXPECT_EQ(SelectedNumbersText({"0", "4", "7"}), "0 4 7 ");
     EXPECT_EQ(SelectedNumbersText({"12"}), "12 ");

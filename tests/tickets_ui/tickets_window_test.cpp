@@ -213,16 +213,20 @@ private slots:
         QCOMPARE(run.w().Reduction->wrgRzComboBox->currentText(), QString("100%"));
     }
 
-    void theMenuItemRunsTheChosenKindAndTheSumPageBuildsTheRundownToo() {
+    void theMenuItemRunsTheChosenKindAndTheSumPageReplacesTheRundown() {
         ProgramRun run;
         run.pick({1, 2, 3});
         run.w().Picker->RzComboBox6->setCurrentIndex(3);  // "317 Rundown"
-        run.shell().GenRzPageControl->setCurrentIndex(2);     // "SUM"
         QCOMPARE(run.w().menuItem("TicketsGenerate1")->shortcut(), QKeySequence(Qt::Key_F9));
         run.w().menuItem("TicketsGenerate1")->trigger();
         QCOMPARE(run.rows().first(), QString("1:4 3 0: "));
         QCOMPARE(run.rows().last(), QString("9:8 1 6: "));
         QCOMPARE(run.lastMessage(), QString("Tip: Total generated: 9 lines!"));
+        // On "SUM" the ticked sums' tickets replace the rundown: none ticked, none left.
+        run.shell().GenRzPageControl->setCurrentIndex(2);
+        run.w().menuItem("TicketsGenerate1")->trigger();
+        QCOMPARE(run.lastMessage(), QString("Tip: Total generated: 0 lines!"));
+        QVERIFY(run.rows().isEmpty());
     }
 
     void theTicketsMenuIsOnTheMenuBar() {

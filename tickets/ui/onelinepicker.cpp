@@ -62,14 +62,7 @@ OneLinePicker::OneLinePicker(std::vector<std::string>& picked, QWidget* parent) 
     digits->addStretch();
     rows->addLayout(digits);
 
-    MemInfoBOX = new QPlainTextEdit(this);
-    MemInfoBOX->setObjectName("MemInfoBOX");
-    MemInfoBOX->setReadOnly(true);
-    MemInfoBOX->setMaximumHeight(40);
-    SetHint(MemInfoBOX, "Selected Numbers Information");
-    QPalette palette = MemInfoBOX->palette();
-    palette.setColor(QPalette::Text, TColorToQColor(TColors::OrangeRed));
-    MemInfoBOX->setPalette(palette);
+    MemInfoBOX = SelectedNumbersMemo("MemInfoBOX", 40, this);
     rows->addWidget(MemInfoBOX);
 }
 
@@ -102,6 +95,22 @@ void OneLinePicker::showPickedNumbers() {
 }
 
 void OneLinePicker::setGame(int gameBoxIndex) { setItems(RzComboBox6, RundownKindItems(gameBoxIndex)); }
+
+void ShowTextAsSelected(QWidget* widget) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Text, TColorToQColor(TColors::OrangeRed));
+    widget->setPalette(palette);
+}
+
+QPlainTextEdit* SelectedNumbersMemo(const QString& objectName, int maximumHeight, QWidget* parent) {
+    auto* memo = new QPlainTextEdit(parent);
+    memo->setObjectName(objectName);
+    memo->setReadOnly(true);
+    memo->setMaximumHeight(maximumHeight);
+    SetHint(memo, "Selected Numbers Information");
+    ShowTextAsSelected(memo);
+    return memo;
+}
 
 OneLineWheelRow::OneLineWheelRow(QWidget* parent) : QWidget(parent) {
     auto* layout = new QHBoxLayout(this);

@@ -51,6 +51,12 @@ private:
     QHBoxLayout* head_ = nullptr;
 };
 
+// Text of a widget in the colour of selected numbers (17919, orange red).
+void ShowTextAsSelected(QWidget* widget);
+// A read-only memo of selected numbers: hint "Selected Numbers Information",
+// orange-red text.
+QPlainTextEdit* SelectedNumbersMemo(const QString& objectName, int maximumHeight, QWidget* parent);
+
 // "Generate by One Line:" on the "Wheel" page, with its own "Clear" and "All"
 // for the one-line picker.
 class OneLineWheelRow : public QWidget {

@@ -1,107 +1,289 @@
 #include "positionpanel.h"
 
 #include "app/globals.h"
-#include "app/numberlist.h"
-#include "app/trim.h"
+#include "app/shellcontext.h"
 #include "platform/convert.h"
+#include "platform/dialogs.h"
+#include "platform/guard.h"
 #include "platform/widgets.h"
+#include "tickets/numbersfile.h"
+#include "tickets/randomlines.h"
+#include "tickets/randompick.h"
+#include "tickets/ui/generationpages.h"
+#include "tickets/ui/onelinepicker.h"
+#include "tickets/ui/randomform.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int kPick4Game = 1;
+constexpr size_t kRows = 4;
+constexpr size_t kDigits = 10;
 
-std::array<TextList*, 4> SelectedLists() {
+std::array<TextList*, kRows> SelectedLists() {
     return {&SelectedNumbers1, &SelectedNumbers2, &SelectedNumbers3, &SelectedNumbers4};
 }
 
-// The positions' numbers up to the first text that does not parse.
-std::array<IntList, 4> ParsePositions(const std::array<const std::string*, 4>& texts) {
-    std::array<IntList, 4> lists;
-    for (size_t p = 0; p < texts.size(); ++p) {
-        try {
-            lists[p] = ParseNumberList(std::string(Trim(*texts[p])));
-        } catch (const ConvertError&) {
-            break;  // this position and the ones after it stay empty
-        }
-    }
-    return lists;
+PositionLists CurrentLists() { return {SelectedNumbers1, SelectedNumbers2, SelectedNumbers3, SelectedNumbers4}; }
+
+// The object names of each row's controls, rows 1 to 4.
+struct RowNames {
+    const char* pickBox;
+    const char* input;
+    const char* clear;
+    const char* all;
+};
+constexpr RowNames kRowNames[kRows] = {{"RzComboBox1", "RzButton82", "RzButton83", "charRzBitBtn"},
+                                       {"RzComboBox2", "RzButton42", "RzButton43", "RzBitBtn2"},
+                                       {"RzComboBox3", "RzButton45", "RzButton46", "RzBitBtn3"},
+                                       {"RzComboBox4", "RzButton48", "RzButton49", "RzBitBtn4"}};
+
+using Handler = void (PositionPanel::*)();
+using DigitHandler = void (PositionPanel::*)(DigitButton*);
+
+// Each row's handlers, rows 1 to 4.
+struct RowHandlers {
+    DigitHandler digit;
+    Handler pickBox, input, clear, all;
+};
+constexpr RowHandlers kRowHandlers[kRows] = {
+    {&PositionPanel::RzButton1Click, &PositionPanel::RzComboBox1Change, &PositionPanel::RzButton82Click,
+     &PositionPanel::RzButton83Click, &PositionPanel::charRzBitBtnClick},
+    {&PositionPanel::RzButton11Click, &PositionPanel::RzComboBox2Change, &PositionPanel::RzButton42Click,
+     &PositionPanel::RzButton43Click, &PositionPanel::RzBitBtn2Click},
+    {&PositionPanel::RzButton21Click, &PositionPanel::RzComboBox3Change, &PositionPanel::RzButton45Click,
+     &PositionPanel::RzButton46Click, &PositionPanel::RzBitBtn3Click},
+    {&PositionPanel::RzButton31Click, &PositionPanel::RzComboBox4Change, &PositionPanel::RzButton48Click,
+     &PositionPanel::RzButton49Click, &PositionPanel::RzBitBtn4Click}};
+
+// The hot and cold items of the "Pick" menu, in menu order; a null name is a separator.
+struct HotColdItem {
+    const char* name;
+    const char* caption;
+    Handler handler;
+};
+constexpr HotColdItem kHotColdItems[] = {
+    {"PickHotNumbersLast10Drawings1", "Pick Hot Numbers (Previous 10 Drawings)",
+     &PositionPanel::PickHotNumbersLast10Drawings1Click},
+    {"PickHotNumbersLast20Drawings1", "Pick Hot Numbers (Previous 20 Drawings)",
+     &PositionPanel::PickHotNumbersLast20Drawings1Click},
+    {"PickHotNumbersLast30Drawings1", "Pick Hot Numbers (Previous 30 Drawings)",
+     &PositionPanel::PickHotNumbersLast30Drawings1Click},
+    {"PickHotNumbersLast50Drawings1", "Pick Hot Numbers (Previous 50 Drawings)",
+     &PositionPanel::PickHotNumbersLast50Drawings1Click},
+    {nullptr, nullptr, nullptr},
+    {"PickColdNumbersLast10Drawings1", "Pick Cold Numbers (Previous 10 Drawings)",
+     &PositionPanel::PickColdNumbersLast10Drawings1Click},
+    {"PickColdNumbersLast20Drawings1", "Pick Cold Numbers (Previous 20 Drawings)",
+     &PositionPanel::PickColdNumbersLast20Drawings1Click},
+    {"PickColdNumbersLast30Drawings1", "Pick Cold Numbers (Previous 30 Drawings)",
+     &PositionPanel::PickColdNumbersLast30Drawings1Click},
+    {"PickColdNumbersLast50Drawings1", "Pick Cold Numbers (Previous 50 Drawings)",
+     &PositionPanel::PickColdNumbersLast50Drawings1Click},
+};
+
+// The previous-drawings items of the "Pick" menu; the Tag of each is its N.
+struct PreviousDrawingsItem {
+    const char* name;
+    const char* caption;
+};
+constexpr PreviousDrawingsItem kPreviousDrawingsItems[] = {
+    {"Before1Numbers1", "Previous 1 Drawing Numbers"},   {"Before3Numbers1", "Previous 2 Drawings Numbers"},
+    {"Before5Numbers1", "Previous 3 Drawings Numbers"},  {"Before10Numbers1", "Previous 4 Drawings Numbers"},
+    {"Before20Numbers1", "Previous 5 Drawings Numbers"}, {"Before30Numbers1", "Previous 6 Drawings Numbers"},
+    {"Before6Numbers1", "Previous 7 Drawings Numbers"},  {"Before6Numbers2", "Previous 8 Drawings Numbers"},
+    {"Before6Numbers3", "Previous 9 Drawings Numbers"},  {"Before10Numbers2", "Previous 10 Drawings Numbers"},
+};
+
+const QString kClearHint = "Clear Selected All Numbers";
+
+// Runs a handler of the panel inside the error guard.
+auto guarded(PositionPanel* panel, Handler handler) {
+    return [panel, handler] { Guarded([panel, handler] { (panel->*handler)(); }); };
 }
+
+QString q(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-PositionPanel::PositionPanel(QWidget* parent) : QWidget(parent) {
+PositionPanel::PositionPanel(ShellContext& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
     setObjectName("PositionPage");
     auto* rows = new QVBoxLayout(this);
     rows->setContentsMargins(2, 2, 2, 2);
     rows->setSpacing(2);
-    for (int p = 0; p < 4; ++p) {
-        auto* row = new QWidget(this);
-        auto* line = new QHBoxLayout(row);
-        line->setContentsMargins(0, 0, 0, 0);
-        line->setSpacing(1);
-        PositionLabels[p] = new QLabel(QString("Position %1:").arg(p + 1), row);
-        PositionLabels[p]->setObjectName(QString("Label%1").arg(p + 1));
-        line->addWidget(PositionLabels[p]);
-        auto* separator = new QFrame(row);
-        separator->setObjectName(QString("Panel1%1").arg(p));
-        separator->setFrameShape(QFrame::VLine);
-        line->addWidget(separator);
-        for (int d = 0; d < 10; ++d) {
-            const int tag = 10 * p + d + 1;
-            auto* button = new DigitButton(QString::number(d), tag, row);
-            button->setObjectName(QString("RzButton%1").arg(tag));
-            button->setFixedSize(22, 22);
-            DigitButtons[tag - 1] = button;
-            line->addWidget(button);
-        }
-        auto* pickBox = new QComboBox(row);
-        pickBox->setObjectName(QString("RzComboBox%1").arg(p + 1));
-        pickBox->setFixedWidth(44);
-        line->addWidget(pickBox);
-        const bool fourth = p == 3;
-        auto* input = new QPushButton("Input", row);
-        auto* clear = new QPushButton("Clear", row);
-        auto* all = new QPushButton("All", row);
-        input->setObjectName(fourth ? "RzButton48" : QString("RzButtonInput%1").arg(p + 1));
-        clear->setObjectName(fourth ? "RzButton49" : QString("RzButtonClear%1").arg(p + 1));
-        all->setObjectName(QString("RzBitBtn%1").arg(p + 1));
-        for (auto* b : {input, clear, all}) {
-            b->setFixedWidth(36);
-            line->addWidget(b);
-        }
-        if (fourth) {
-            auto* assistant = new QPushButton("?", row);
-            assistant->setObjectName("RzBitBtn17");
-            assistant->hide();
-            RzBitBtn17 = assistant;
-            line->addWidget(assistant);
-        }
-        line->addStretch();
-        PositionRows[p] = row;
-        rows->addWidget(row);
-    }
-    auto* clearAll = new QPushButton("Clear All", this);
-    clearAll->setObjectName("RzButton41");
-    rows->addWidget(clearAll, 0, Qt::AlignLeft);
-
-    randomRzComboBox = new QComboBox(this);
-    randomRzComboBox->setObjectName("randomRzComboBox");
-    randomRzComboBox->addItems({"1", "5", "10", "20", "50", "100", "200"});
-    connect(randomRzComboBox, &QComboBox::activated, this, &PositionPanel::randomCountChosen);
-    randomRzListBox = new QListWidget(this);
-    randomRzListBox->setObjectName("randomRzListBox");
-    randomRzListBox->setMaximumHeight(60);
-    rows->addWidget(randomRzComboBox, 0, Qt::AlignLeft);
-    rows->addWidget(randomRzListBox);
+    buildTopBar();
+    for (size_t row = 0; row < kRows; ++row) buildRow(row);
+    buildMemo();
     rows->addStretch();
+    buildRandomLines();
+}
+
+void PositionPanel::setNeighbours(Neighbours neighbours) { neighbours_ = std::move(neighbours); }
+
+// "Clear All", "Select All" and the "Pick" menu across the top of the page.
+void PositionPanel::buildTopBar() {
+    auto* bar = new QHBoxLayout;
+    RzButton41 = NamedButton("Clear All", "RzButton41", this);
+    RzButton51 = NamedButton("Select All", "RzButton51", this);
+    pickRzMenuButton = NamedButton("Pick", "pickRzMenuButton", this);
+    for (QPushButton* button : {RzButton41, RzButton51, pickRzMenuButton}) bar->addWidget(button);
+    bar->addStretch();
+    static_cast<QVBoxLayout*>(layout())->addLayout(bar);
+    connect(RzButton41, &QPushButton::clicked, this, guarded(this, &PositionPanel::RzButton41Click));
+    connect(RzButton51, &QPushButton::clicked, this, guarded(this, &PositionPanel::SelectAllNumbers1Click));
+    buildPickMenu();
+}
+
+void PositionPanel::buildPickMenu() {
+    PopupMenu4 = new QMenu(this);
+    PopupMenu4->setObjectName("PopupMenu4");
+    for (const HotColdItem& item : kHotColdItems) {
+        if (!item.name) {
+            PopupMenu4->addSeparator();
+            continue;
+        }
+        AddGuardedAction(PopupMenu4, item.caption, item.name, [this, handler = item.handler] { (this->*handler)(); });
+    }
+    PopupMenu4->addSeparator();
+    int tag = 1;
+    for (const PreviousDrawingsItem& item : kPreviousDrawingsItems) {
+        QAction* action = PopupMenu4->addAction(item.caption);
+        action->setObjectName(item.name);
+        SetTag(action, tag++);
+        connect(action, &QAction::triggered, this,
+                [this, action] { Guarded([this, action] { Before1Numbers1Click(action); }); });
+    }
+    pickRzMenuButton->setMenu(PopupMenu4);
+}
+
+void PositionPanel::buildRow(size_t row) {
+    auto* rowWidget = new QWidget(this);
+    auto* line = new QHBoxLayout(rowWidget);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(1);
+    PositionLabels[row] = new QLabel(QString("Position %1:").arg(row + 1), rowWidget);
+    PositionLabels[row]->setObjectName(QString("Label%1").arg(row + 1));
+    line->addWidget(PositionLabels[row]);
+    auto* separator = new QFrame(rowWidget);
+    separator->setObjectName(QString("Panel1%1").arg(row));
+    separator->setFrameShape(QFrame::VLine);
+    line->addWidget(separator);
+    const RowHandlers& handlers = kRowHandlers[row];
+    for (size_t d = 0; d < kDigits; ++d) {
+        const int tag = static_cast<int>(kDigits * row + d + 1);
+        auto* button = new DigitButton(QString::number(d), tag, rowWidget);
+        button->setObjectName(QString("RzButton%1").arg(tag));
+        button->setFixedSize(22, 22);
+        DigitButtons[static_cast<size_t>(tag - 1)] = button;
+        line->addWidget(button);
+        connect(button, &QPushButton::clicked, this, [this, button, handler = handlers.digit] {
+            Guarded([this, button, handler] { (this->*handler)(button); });
+        });
+    }
+    const RowNames& names = kRowNames[row];
+    auto* pickBox = new QComboBox(rowWidget);
+    pickBox->setObjectName(names.pickBox);
+    for (const auto& item : PickBoxItems()) pickBox->addItem(q(item));
+    pickBox->setCurrentIndex(0);
+    pickBox->setFixedWidth(60);
+    PickBoxes[row] = pickBox;
+    line->addWidget(pickBox);
+    connect(pickBox, &QComboBox::activated, this, guarded(this, handlers.pickBox));
+
+    InputButtons[row] = NamedButton("Input", names.input, rowWidget);
+    ClearButtons[row] = NamedButton("Clear", names.clear, rowWidget);
+    AllButtons[row] = NamedButton("All", names.all, rowWidget);
+    if (row == 0) SetHint(ClearButtons[row], kClearHint);
+    const std::pair<QPushButton*, Handler> commands[] = {
+        {InputButtons[row], handlers.input}, {ClearButtons[row], handlers.clear}, {AllButtons[row], handlers.all}};
+    for (const auto& [button, handler] : commands) {
+        button->setFixedWidth(36);
+        line->addWidget(button);
+        connect(button, &QPushButton::clicked, this, guarded(this, handler));
+    }
+    if (row == kRows - 1) {
+        auto* assistant = new QPushButton("?", rowWidget);
+        assistant->setObjectName("RzBitBtn17");
+        assistant->hide();
+        RzBitBtn17 = assistant;
+        line->addWidget(assistant);
+    }
+    line->addStretch();
+    PositionRows[row] = rowWidget;
+    static_cast<QVBoxLayout*>(layout())->addWidget(rowWidget);
+}
+
+// The selected-numbers memo and its "Menu".
+void PositionPanel::buildMemo() {
+    auto* box = new QHBoxLayout;
+    MemInfo = SelectedNumbersMemo("MemInfo", 84, this);
+    box->addWidget(MemInfo, 1);
+
+    MenuButtonOne = NamedButton("Menu", "MenuButtonOne", this);
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName("PopupMenu1");
+    const std::tuple<const char*, const char*, Handler> items[] = {
+        {"Input1", "Input ...", &PositionPanel::RzButton82Click},
+        {"ClearNumbers1", "Clear All...", &PositionPanel::RzButton83Click},
+        {"SelectAllNumbers1", "Select All", &PositionPanel::SelectAllNumbers1Click},
+        {nullptr, nullptr, nullptr},
+        {"CopySelected2", "Copy Selected", &PositionPanel::CopySelected2Click},
+        {"SaveSelectedNumbers1", "Save Selected", &PositionPanel::SaveSelectedNumbers1Click},
+        {"LoadSelectedNumbers1", "Load Selected", &PositionPanel::LoadSelectedNumbers1Click},
+        {nullptr, nullptr, nullptr},
+    };
+    for (const auto& [name, caption, handler] : items) {
+        if (!name) {
+            PopupMenu1->addSeparator();
+            continue;
+        }
+        AddGuardedAction(PopupMenu1, caption, name, [this, handler = handler] { (this->*handler)(); });
+    }
+    AddGuardedAction(PopupMenu1, "Tickets Generate ", "TicketsGenerate3", [this] {
+        if (neighbours_.generateTickets) neighbours_.generateTickets();
+    });
+    MenuButtonOne->setMenu(PopupMenu1);
+    box->addWidget(MenuButtonOne, 0, Qt::AlignTop);
+    static_cast<QVBoxLayout*>(layout())->addLayout(box);
+}
+
+// "Random Count:", its box, "Generate" and the list, for the "Wheel" page.
+void PositionPanel::buildRandomLines() {
+    randomLinesArea_ = new QWidget(this);
+    randomLinesArea_->setObjectName("RandomLinesArea");
+    auto* column = new QVBoxLayout(randomLinesArea_);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* row = new QHBoxLayout;
+    auto* label = new QLabel("Random Count:", randomLinesArea_);
+    randomRzComboBox = new QComboBox(randomLinesArea_);
+    randomRzComboBox->setObjectName("randomRzComboBox");
+    for (const auto& item : RandomLinesCountItems()) randomRzComboBox->addItem(q(item));
+    randomRzComboBox->setCurrentIndex(kRandomLinesDefaultItem);
+    label->setBuddy(randomRzComboBox);
+    RzButton85 = NamedButton("Generate", "RzButton85", randomLinesArea_);
+    connect(RzButton85, &QPushButton::clicked, this, guarded(this, &PositionPanel::RzButton85Click));
+    row->addWidget(label);
+    row->addWidget(randomRzComboBox);
+    row->addWidget(RzButton85);
+    row->addStretch();
+    column->addLayout(row);
+    randomRzListBox = new QListWidget(randomLinesArea_);
+    randomRzListBox->setObjectName("randomRzListBox");
+    ShowTextAsSelected(randomRzListBox);
+    column->addWidget(randomRzListBox, 1);
 }
 
 void PositionPanel::layOutForGame(int gameIndex) {
@@ -113,30 +295,230 @@ void PositionPanel::layOutForGame(int gameIndex) {
 
 void PositionPanel::captionPositionLabels(const QString& word, int gameIndex) {
     if (gameIndex < 0) return;
-    const int shown = gameIndex == kPick4Game ? 4 : 3;
-    for (int p = 0; p < shown; ++p) PositionLabels[p]->setText(QString("%1 %2:").arg(word).arg(p + 1));
+    const int shownRows = gameIndex == kPick4Game ? 4 : 3;
+    for (int p = 0; p < shownRows; ++p) PositionLabels[p]->setText(QString("%1 %2:").arg(word).arg(p + 1));
 }
 
-void PositionPanel::ApplySelectedNumbers(const std::string& p1, const std::string& p2, const std::string& p3,
-                                         const std::string& p4) {
-    const std::array<IntList, 4> lists = ParsePositions({&p1, &p2, &p3, &p4});
-    const auto selected = SelectedLists();
-    for (TextList* list : selected) list->clear();
-    for (DigitButton* button : DigitButtons) button->setSelectedDigit(false);
-    for (size_t p = 0; p < lists.size(); ++p) {
-        for (int n : lists[p]) {
-            if (n >= 0 && n <= 9) DigitButtons[10 * p + static_cast<size_t>(n)]->setSelectedDigit(true);
-            selected[p]->push_back(std::to_string(n));
-        }
+int PositionPanel::gameIndex() const { return neighbours_.gameIndex ? neighbours_.gameIndex() : 0; }
+
+// ------------------------------------------------------------------ rows
+
+std::array<DigitButton*, 10> PositionPanel::rowButtons(size_t row) const {
+    std::array<DigitButton*, kDigits> buttons{};
+    std::copy_n(DigitButtons.begin() + static_cast<std::ptrdiff_t>(kDigits * row), kDigits, buttons.begin());
+    return buttons;
+}
+
+// Shown whenever the panel is: a button of a hidden row is not.
+bool PositionPanel::shown(const QWidget* widget) const { return widget->isVisibleTo(this); }
+
+IntList PositionPanel::shownDigits(size_t row) const {
+    IntList digits;
+    for (const DigitButton* button : rowButtons(row)) {
+        if (shown(button)) digits.push_back(button->text().toInt());
+    }
+    return digits;
+}
+
+// A press of a digit button: it toggles, and the row's list becomes the
+// digits of its selected, shown buttons.
+void PositionPanel::rowClick(size_t row, DigitButton* button) {
+    button->setSelectedDigit(!button->isSelectedDigit());
+    std::array<bool, kDigits> selected{};
+    for (size_t d = 0; d < kDigits; ++d) {
+        const DigitButton* b = rowButtons(row)[d];
+        selected[d] = b->isSelectedDigit() && shown(b);
+    }
+    *SelectedLists()[row] = RowListOfButtons(selected);
+    ShowSelectedNumbersInfo();
+}
+
+void PositionPanel::RzButton1Click(DigitButton* sender) { rowClick(0, sender); }
+void PositionPanel::RzButton11Click(DigitButton* sender) { rowClick(1, sender); }
+void PositionPanel::RzButton21Click(DigitButton* sender) { rowClick(2, sender); }
+void PositionPanel::RzButton31Click(DigitButton* sender) { rowClick(3, sender); }
+
+// Presses every button of the row whose digit is `digit`, whatever its colour or visibility.
+void PositionPanel::pressDigit(size_t row, int digit) {
+    for (DigitButton* button : rowButtons(row)) {
+        if (button->text().toInt() == digit) rowClick(row, button);
+    }
+}
+
+void PositionPanel::pickBoxChange(size_t row) {
+    const std::string item = PickBoxes[row]->currentText().toStdString();
+    const std::optional<IntList> fixed = FixedPickNumbers(item);
+    if (!fixed) {
+        if (item == PickBoxItems().front()) randomPick(row);
+        return;
+    }
+    clearRow(row);
+    for (const int n : *fixed) pressDigit(row, n);
+    *SelectedLists()[row] = NumbersAsTexts(*fixed);
+}
+
+// "Random": a count of different digits among the row's shown buttons.
+void PositionPanel::randomPick(size_t row) {
+    const Lottery& lottery = shell_.lottery();
+    const IntList digits = shownDigits(row);
+    const std::optional<int> count = AskRandomCount(window(), lottery, ReachableCount(digits, lottery.fromNumber));
+    if (!count) return;
+    clearRow(row);
+    for (const int d : DrawDistinctNumbers(*count, lottery.fromNumber, digits)) pressDigit(row, d);
+}
+
+void PositionPanel::RzComboBox1Change() { pickBoxChange(0); }
+void PositionPanel::RzComboBox2Change() { pickBoxChange(1); }
+void PositionPanel::RzComboBox3Change() { pickBoxChange(2); }
+void PositionPanel::RzComboBox4Change() { pickBoxChange(3); }
+
+// Empties the row's list and releases its selected buttons, hidden ones too;
+// the memo keeps its text until the next refresh.
+void PositionPanel::clearRow(size_t row) {
+    SelectedLists()[row]->clear();
+    for (DigitButton* button : rowButtons(row)) {
+        if (button->isSelectedDigit()) button->setSelectedDigit(false);
+    }
+}
+
+// A press of the row's "Clear": row 1's clears the one-line picker as well.
+void PositionPanel::pressRowClear(size_t row) {
+    if (row == 0 && neighbours_.clearPicker) neighbours_.clearPicker();
+    clearRow(row);
+}
+
+void PositionPanel::RzButton83Click() { pressRowClear(0); }
+void PositionPanel::RzButton43Click() { pressRowClear(1); }
+void PositionPanel::RzButton46Click() { pressRowClear(2); }
+void PositionPanel::RzButton49Click() { pressRowClear(3); }
+
+void PositionPanel::pressAll(size_t row) {
+    for (DigitButton* button : rowButtons(row)) {
+        if (shown(button) && !button->isSelectedDigit()) rowClick(row, button);
+    }
+}
+
+void PositionPanel::charRzBitBtnClick() { pressAll(0); }
+void PositionPanel::RzBitBtn2Click() { pressAll(1); }
+void PositionPanel::RzBitBtn3Click() { pressAll(2); }
+void PositionPanel::RzBitBtn4Click() { pressAll(3); }
+
+void PositionPanel::SelectAllNumbers1Click() {
+    for (size_t row = 0; row < kRows; ++row) pressAll(row);
+}
+
+// "Input": typed numbers for the row, in the typed order, repeats kept. A
+// text that is no number list raises before anything changes.
+void PositionPanel::inputNumbers(size_t row) {
+    if (const auto text = AskInputNumbers(window(), shell_.lottery(), kPositionInputExample)) {
+        const IntList numbers = ParseTrimmedNumberList(*text);
+        pressRowClear(row);
+        for (const int n : numbers) pressDigit(row, n);
+        *SelectedLists()[row] = NumbersAsTexts(numbers);
     }
     ShowSelectedNumbersInfo();
 }
 
+void PositionPanel::RzButton82Click() { inputNumbers(0); }
+void PositionPanel::RzButton42Click() { inputNumbers(1); }
+void PositionPanel::RzButton45Click() { inputNumbers(2); }
+void PositionPanel::RzButton48Click() { inputNumbers(3); }
+
+// ------------------------------------------------------------------ all positions
+
+void PositionPanel::RzButton41Click() {
+    for (TextList* list : SelectedLists()) list->clear();
+    for (DigitButton* button : DigitButtons) {
+        if (button->isSelectedDigit() && shown(button)) button->setSelectedDigit(false);
+    }
+    if (neighbours_.clearSums) neighbours_.clearSums();
+    ShowSelectedNumbersInfo();
+}
+
+// Marks the buttons of the numbers (hidden ones too, no press) and makes the
+// numbers the position lists, then refreshes the memo.
+void PositionPanel::markAndSet(const PositionNumbers& numbers) {
+    const auto lists = SelectedLists();
+    for (size_t row = 0; row < kRows; ++row) {
+        for (const int n : numbers[row]) {
+            for (DigitButton* button : rowButtons(row)) {
+                if (button->text().toInt() == n) button->setSelectedDigit(true);
+            }
+        }
+        *lists[row] = NumbersAsTexts(numbers[row]);
+    }
+    ShowSelectedNumbersInfo();
+}
+
+// The numbers of all positions put on the panel after "Clear All".
+void PositionPanel::showPositionNumbers(const PositionNumbers& numbers) {
+    RzButton41Click();
+    markAndSet(numbers);
+}
+
+void PositionPanel::ApplySelectedNumbers(const std::string& p1, const std::string& p2, const std::string& p3,
+                                         const std::string& p4) {
+    showPositionNumbers(ParsePositionTexts({p1, p2, p3, p4}));
+}
+
 void PositionPanel::ShowSelectedNumbersInfo() {
-    // The selected-numbers summary comes with the panel's commands.
+    MemInfo->clear();
+    for (const auto& line : SelectedNumbersInfoLines(gameIndex(), CurrentLists())) MemInfo->appendPlainText(q(line));
+}
+
+void PositionPanel::CopySelected2Click() {
+    QGuiApplication::clipboard()->setText(q(SelectedNumbersClipboardText(CurrentLists(), shell_.lottery().matchCount)));
+}
+
+void PositionPanel::SaveSelectedNumbers1Click() {
+    const QString chosen = Dialogs::SaveFileName(window(), QString(), q(kNumFilter));
+    if (chosen.isEmpty()) return;
+    SaveNumbersFile(chosen.toStdString(), CurrentLists());
+}
+
+void PositionPanel::LoadSelectedNumbers1Click() {
+    const QString chosen = Dialogs::OpenFileName(window(), QString(), q(kNumFilter));
+    if (chosen.isEmpty()) return;
+    const PositionNumbers numbers = LoadNumbersFile(chosen.toStdString());
+    for (size_t row = 0; row < kRows; ++row) pressRowClear(row);
+    markAndSet(numbers);
+}
+
+// ------------------------------------------------------------------ picks from the drawings
+
+void PositionPanel::Before1Numbers1Click(const QAction* sender) {
+    const SharedHistory history = DrawingsFileHistory(shell_);
+    const int n = TagOf(sender);
+    showPositionNumbers(PickForPanel(GetPreviousDrawingsNumbers(*history, n, shell_.lottery().matchCount)));
+}
+
+void PositionPanel::PickHotColdNumbers(HotCold kind, int n) {
+    const SharedHistory history = DrawingsFileHistory(shell_);
+    const Lottery& lottery = shell_.lottery();
+    showPositionNumbers(PickForPanel(
+        GetHotColdNumbers(*history, kind, n, shell_.currentDrawing(), lottery.matchCount, lottery.fromNumber)));
+}
+
+void PositionPanel::PickHotNumbersLast10Drawings1Click() { PickHotColdNumbers(HotCold::Hot, 10); }
+void PositionPanel::PickHotNumbersLast20Drawings1Click() { PickHotColdNumbers(HotCold::Hot, 20); }
+void PositionPanel::PickHotNumbersLast30Drawings1Click() { PickHotColdNumbers(HotCold::Hot, 30); }
+void PositionPanel::PickHotNumbersLast50Drawings1Click() { PickHotColdNumbers(HotCold::Hot, 50); }
+void PositionPanel::PickColdNumbersLast10Drawings1Click() { PickHotColdNumbers(HotCold::Cold, 10); }
+void PositionPanel::PickColdNumbersLast20Drawings1Click() { PickHotColdNumbers(HotCold::Cold, 20); }
+void PositionPanel::PickColdNumbersLast30Drawings1Click() { PickHotColdNumbers(HotCold::Cold, 30); }
+void PositionPanel::PickColdNumbersLast50Drawings1Click() { PickHotColdNumbers(HotCold::Cold, 50); }
+
+// ------------------------------------------------------------------ random lines
+
+void PositionPanel::RzButton85Click() {
+    randomRzListBox->clear();
+    const int count = StrToInt(randomRzComboBox->currentText().toStdString());
+    const std::vector<std::string> lines = MakeRandomLines(count, shell_.lottery().matchCount);
+    showRandomLines(lines);
+    WriteRandomLines(shell_.lottery().appPath, lines);
 }
 
 void PositionPanel::showRandomLines(const std::vector<std::string>& lines) {
     randomRzListBox->clear();
-    for (const auto& line : lines) randomRzListBox->addItem(QString::fromStdString(line));
+    for (const auto& line : lines) randomRzListBox->addItem(q(line));
 }

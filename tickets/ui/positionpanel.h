@@ -1,23 +1,44 @@
 #pragma once
 // The position panel: the "Position" page of the generation pages. One row
 // per position with its label, digit buttons (Tags 10 x (position - 1) + digit
-// + 1), pick box, "Input", "Clear" and "All"; "Clear All"; and the random-lines
-// count box and list. The chosen digits live in SelectedNumbers1 to
-// SelectedNumbers4 (app/globals.h).
+// + 1), pick box, "Input", "Clear" and "All"; "Clear All", "Select All", the
+// "Pick" menu of picks from the drawings; the selected-numbers memo with its
+// "Menu" (copy, ".Num" files, typed numbers, generation). The chosen digits
+// live in SelectedNumbers1 to SelectedNumbers4 (app/globals.h).
+//
+// The panel also holds the random lines of the "Wheel" page (randomLinesArea()).
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "tickets/drawingpicks.h"
+#include "tickets/selectednumbers.h"
+
 class DigitButton;
+class QAction;
 class QComboBox;
 class QLabel;
 class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class ShellContext;
 
 class PositionPanel : public QWidget {
     Q_OBJECT
 public:
-    explicit PositionPanel(QWidget* parent = nullptr);
+    // What the panel's commands need of the rest of the main window.
+    struct Neighbours {
+        std::function<int()> gameIndex;         // the game box's item (0 "Pick 3 Games", 1 "Pick 4 Games")
+        std::function<void()> clearPicker;      // the one-line picker's "Clear"
+        std::function<void()> clearSums;        // the "SUM" page's "Clear All"
+        std::function<void()> generateTickets;  // the generation command ("Tickets Generate ")
+    };
+
+    explicit PositionPanel(ShellContext& shell, QWidget* parent = nullptr);
+    void setNeighbours(Neighbours neighbours);
 
     // The layout of a game box item (0 "Pick 3 Games", 1 "Pick 4 Games"): the
     // fourth row is shown for Pick 4 only; its assistant button is hidden for
@@ -26,26 +47,106 @@ public:
     // Captions the labels of the game's rows "<word> 1:" and on.
     void captionPositionLabels(const QString& word, int gameIndex);
 
-    // Puts four number-list texts (positions 1 to 4) on the panel: a text that
-    // does not parse empties its position and the ones after it; digits 0 to 9
-    // mark their buttons, hidden ones too; every number goes into the position's
-    // list as text.
+    // Puts four number-list texts (positions 1 to 4) on the panel after a
+    // "Clear All": a text that does not parse empties its position and the
+    // ones after it; digits 0 to 9 mark their buttons, hidden ones too; every
+    // number goes into the position's list as text.
     void ApplySelectedNumbers(const std::string& p1, const std::string& p2, const std::string& p3,
                               const std::string& p4);
-    // Rewrites the selected-numbers summary.
+    // Rewrites the selected-numbers memo from the four lists.
     void ShowSelectedNumbersInfo();
 
+    // Digit buttons of a row (one handler per row; the sender is the button).
+    void RzButton1Click(DigitButton* sender);
+    void RzButton11Click(DigitButton* sender);
+    void RzButton21Click(DigitButton* sender);
+    void RzButton31Click(DigitButton* sender);
+    // Pick boxes: "Random" asks for a count, "Odd", "Even", "High", "Low" are fixed picks.
+    void RzComboBox1Change();
+    void RzComboBox2Change();
+    void RzComboBox3Change();
+    void RzComboBox4Change();
+    // "Clear" of the rows; row 1's also clears the one-line picker.
+    void RzButton83Click();
+    void RzButton43Click();
+    void RzButton46Click();
+    void RzButton49Click();
+    // "All" of the rows.
+    void charRzBitBtnClick();
+    void RzBitBtn2Click();
+    void RzBitBtn3Click();
+    void RzBitBtn4Click();
+    // "Input" of the rows (row 1's also from the menu item "Input ...").
+    void RzButton82Click();
+    void RzButton42Click();
+    void RzButton45Click();
+    void RzButton48Click();
+    void SelectAllNumbers1Click();
+    void RzButton41Click();  // "Clear All"
+    void CopySelected2Click();
+    void SaveSelectedNumbers1Click();
+    void LoadSelectedNumbers1Click();
+    // "Pick": the digits of the previous N drawings (N = the item's Tag), and
+    // the hot or cold digits of each position over N drawings.
+    void Before1Numbers1Click(const QAction* sender);
+    void PickHotNumbersLast10Drawings1Click();
+    void PickHotNumbersLast20Drawings1Click();
+    void PickHotNumbersLast30Drawings1Click();
+    void PickHotNumbersLast50Drawings1Click();
+    void PickColdNumbersLast10Drawings1Click();
+    void PickColdNumbersLast20Drawings1Click();
+    void PickColdNumbersLast30Drawings1Click();
+    void PickColdNumbersLast50Drawings1Click();
+    void PickHotColdNumbers(HotCold kind, int n);
+
+    // Random lines of the "Wheel" page.
+    QWidget* randomLinesArea() const { return randomLinesArea_; }
+    void RzButton85Click();  // "Generate"
     // Replaces the random-lines list with these lines.
     void showRandomLines(const std::vector<std::string>& lines);
 
     std::array<QLabel*, 4> PositionLabels{};      // Label1 .. Label4
     std::array<QWidget*, 4> PositionRows{};       // the rows
     std::array<DigitButton*, 40> DigitButtons{};  // Tags 1 .. 40
+    std::array<QComboBox*, 4> PickBoxes{};        // RzComboBox1 .. RzComboBox4
+    std::array<QPushButton*, 4> InputButtons{};   // RzButton82, RzButton42, RzButton45, RzButton48
+    std::array<QPushButton*, 4> ClearButtons{};   // RzButton83, RzButton43, RzButton46, RzButton49
+    std::array<QPushButton*, 4> AllButtons{};     // charRzBitBtn, RzBitBtn2, RzBitBtn3, RzBitBtn4
     QWidget* RzBitBtn17 = nullptr;                // the fourth row's assistant button
+    QPushButton* RzButton41 = nullptr;            // "Clear All"
+    QPushButton* RzButton51 = nullptr;            // "Select All"
+    QPushButton* pickRzMenuButton = nullptr;      // "Pick"
+    QMenu* PopupMenu4 = nullptr;                  // the picks from the drawings
+    QPlainTextEdit* MemInfo = nullptr;            // the selected-numbers memo
+    QPushButton* MenuButtonOne = nullptr;         // "Menu"
+    QMenu* PopupMenu1 = nullptr;                  // the numbers menu
     QComboBox* randomRzComboBox = nullptr;        // random-lines count
+    QPushButton* RzButton85 = nullptr;            // "Generate"
     QListWidget* randomRzListBox = nullptr;       // random lines
 
-signals:
-    // The random-lines count box changed by the user.
-    void randomCountChosen();
+private:
+    void buildRow(size_t row);
+    void buildTopBar();
+    void buildPickMenu();
+    void buildMemo();
+    void buildRandomLines();
+    int gameIndex() const;
+
+    std::array<DigitButton*, 10> rowButtons(size_t row) const;
+    bool shown(const QWidget* widget) const;
+    IntList shownDigits(size_t row) const;
+    void rowClick(size_t row, DigitButton* button);
+    void pressDigit(size_t row, int digit);
+    void pickBoxChange(size_t row);
+    void randomPick(size_t row);
+    void clearRow(size_t row);
+    void pressRowClear(size_t row);
+    void pressAll(size_t row);
+    void inputNumbers(size_t row);
+    void markAndSet(const PositionNumbers& numbers);
+    void showPositionNumbers(const PositionNumbers& numbers);
+
+    ShellContext& shell_;
+    Neighbours neighbours_;
+    QWidget* randomLinesArea_ = nullptr;
 };

@@ -1,29 +1,151 @@
 #include "sumpage.h"
 
+#include "app/shellcontext.h"
+#include "platform/guard.h"
 #include "platform/widgets.h"
+#include "tickets/ui/generationpages.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
+
 constexpr int kPick3HighestTag = 28;  // sum 27
+constexpr int kBoxesPerRow = 4;
+
+using Handler = void (SumPage::*)();
+
+// The "Default" menu's handlers, in the order of PreviousSumsMenuItems().
+constexpr Handler kDefaultMenuHandlers[] = {
+    &SumPage::Least1DrawingsSUMValue1Click,  &SumPage::Least2DrawingsSUMValue1Click,
+    &SumPage::Least3DrawingsSUMValue1Click,  &SumPage::Least5DrawingsSUMValue1Click,
+    &SumPage::Least10DrawingsSUMValue1Click, &SumPage::Least15DrawingsSUMValue1Click,
+    &SumPage::Least20DrawingsSUMValue1Click, &SumPage::Least30DrawingsSUMValue1Click};
+
+auto guarded(SumPage* page, Handler handler) {
+    return [page, handler] { Guarded([page, handler] { (page->*handler)(); }); };
 }
 
-SumPage::SumPage(QWidget* parent) : QWidget(parent) {
+}  // namespace
+
+SumPage::SumPage(ShellContext& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
     setObjectName("SumPage");
-    auto* grid = new QGridLayout(this);
+    // The boxes on the left, the commands and the memo beside them.
+    auto* columns = new QHBoxLayout(this);
+    columns->setContentsMargins(2, 2, 2, 2);
+    auto* left = new QVBoxLayout;
+    SumLabel = new QLabel("[ Numbers SUM]", this);
+    left->addWidget(SumLabel);
+    auto* grid = new QGridLayout;
     grid->setSpacing(2);
     for (int sum = 0; sum <= 36; ++sum) {
         auto* box = new QCheckBox(QString::number(sum), this);
-        box->setObjectName(QString("SumCheckBox%1").arg(sum));
+        box->setObjectName(QString("sumChecked%1").arg(sum));
         SetTag(box, sum + 1);
-        SumCheckBoxes[sum] = box;
-        grid->addWidget(box, sum / 6, sum % 6);
+        SumCheckBoxes[static_cast<size_t>(sum)] = box;
+        grid->addWidget(box, sum / kBoxesPerRow, sum % kBoxesPerRow);
+        connect(box, &QCheckBox::clicked, this, guarded(this, &SumPage::sumChecked0Click));
     }
+    left->addLayout(grid);
+    left->addStretch();
+    columns->addLayout(left);
+
+    auto* right = new QVBoxLayout;
+    sumchekedRzBitBtn = NamedButton("Cheked All", "sumchekedRzBitBtn", this);
+    sumclearRzBitBtn = NamedButton("Clear All", "sumclearRzBitBtn", this);
+    RzMenuButton1 = NamedButton("Default", "RzMenuButton1", this);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* button : {sumchekedRzBitBtn, sumclearRzBitBtn, RzMenuButton1}) buttons->addWidget(button);
+    right->addLayout(buttons);
+    connect(sumchekedRzBitBtn, &QPushButton::clicked, this, guarded(this, &SumPage::sumchekedRzBitBtnClick));
+    connect(sumclearRzBitBtn, &QPushButton::clicked, this, guarded(this, &SumPage::sumclearRzBitBtnClick));
+    buildDefaultMenu();
+    sumRzMemo = new QPlainTextEdit(this);
+    sumRzMemo->setObjectName("sumRzMemo");
+    sumRzMemo->setReadOnly(true);
+    right->addWidget(sumRzMemo, 1);
+    columns->addLayout(right, 1);
 }
+
+void SumPage::buildDefaultMenu() {
+    PopupMenu5 = new QMenu(this);
+    PopupMenu5->setObjectName("PopupMenu5");
+    size_t i = 0;
+    for (const PreviousSumsItem& item : PreviousSumsMenuItems()) {
+        const Handler handler = kDefaultMenuHandlers[i++];
+        AddGuardedAction(PopupMenu5, QString::fromStdString(item.caption), item.name.c_str(),
+                         [this, handler] { (this->*handler)(); });
+    }
+    RzMenuButton1->setMenu(PopupMenu5);
+}
+
+void SumPage::setGameIndex(std::function<int()> gameIndex) { gameIndex_ = std::move(gameIndex); }
+
+int SumPage::gameIndex() const { return gameIndex_ ? gameIndex_() : 0; }
 
 void SumPage::layOutForGame(int gameIndex) {
     if (gameIndex != 0 && gameIndex != 1) return;
     const bool pick4 = gameIndex == 1;
     for (QCheckBox* box : SumCheckBoxes) box->setVisible(pick4 || TagOf(box) <= kPick3HighestTag);
 }
+
+std::vector<SumBox> SumPage::boxes() const {
+    std::vector<SumBox> all;
+    for (const QCheckBox* box : SumCheckBoxes) all.push_back({TagOf(box) - 1, box->isChecked(), !box->isHidden()});
+    return all;
+}
+
+IntList SumPage::countedSums() const { return SelectedSums(boxes(), gameIndex()).countedSums; }
+
+void SumPage::sumChecked0Click() {
+    sumRzMemo->clear();
+    const int game = gameIndex();
+    const SumSelection selection = SelectedSums(boxes(), game);
+    const long long count =
+        CountCombinationsWithSums(ReadCombinationList(CombinationListPath(shell_.lottery().appPath, game)),
+                                  selection.countedSums);
+    for (const auto& line : SumMemoLines(selection.tickedCaptions, count)) {
+        sumRzMemo->appendPlainText(QString::fromStdString(line));
+    }
+}
+
+void SumPage::setTicks(const std::vector<bool>& ticks) {
+    bool changed = false;
+    for (size_t sum = 0; sum < ticks.size() && sum < SumCheckBoxes.size(); ++sum) {
+        QCheckBox* box = SumCheckBoxes[sum];
+        if (box->isChecked() == ticks[sum]) continue;
+        box->setChecked(ticks[sum]);
+        changed = true;
+    }
+    if (changed) sumChecked0Click();
+}
+
+void SumPage::sumchekedRzBitBtnClick() {
+    setTicks(std::vector<bool>(static_cast<size_t>(SumGameHighestTag(gameIndex())), true));
+}
+
+void SumPage::sumclearRzBitBtnClick() {
+    setTicks(std::vector<bool>(static_cast<size_t>(SumGameHighestTag(gameIndex())), false));
+}
+
+void SumPage::CheckPreviousDrawingsSums(int n) {
+    const SharedHistory history = DrawingsFileHistory(shell_);
+    if (const std::optional<IntList> sums = PreviousDrawingsSums(*history, n, shell_.lottery().matchCount)) {
+        setTicks(TicksOfSums(*sums, gameIndex()));
+    }
+}
+
+void SumPage::Least1DrawingsSUMValue1Click() { CheckPreviousDrawingsSums(1); }
+void SumPage::Least2DrawingsSUMValue1Click() { CheckPreviousDrawingsSums(2); }
+void SumPage::Least3DrawingsSUMValue1Click() { CheckPreviousDrawingsSums(3); }
+void SumPage::Least5DrawingsSUMValue1Click() { CheckPreviousDrawingsSums(5); }
+void SumPage::Least10DrawingsSUMValue1Click() { CheckPreviousDrawingsSums(10); }
+void SumPage::Least15DrawingsSUMValue1Click() { CheckPreviousDrawingsSums(15); }
+void SumPage::Least20DrawingsSUMValue1Click() { CheckPreviousDrawingsSums(20); }
+void SumPage::Least30DrawingsSUMValue1Click() { CheckPreviousDrawingsSums(30); }

@@ -1,19 +1,71 @@
 #pragma once
 // The "SUM" page of the generation pages: a check box for every digit sum 0
-// to 36, Tag = sum + 1.
+// to 36 (sumChecked0 .. sumChecked36, Tag = sum + 1), "Cheked All", "Clear
+// All", the "Default" menu of the sums of past drawings, and the memo with the
+// count of combinations of the ticked sums. Every operation works on the boxes
+// of the game range (the game box's item, read when it runs); the count and the
+// generation take the ticked boxes that are shown.
 #include <QWidget>
 #include <array>
+#include <functional>
+#include <vector>
+
+#include "app/numberlist.h"
+#include "tickets/sumpage.h"
 
 class QCheckBox;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class ShellContext;
 
 class SumPage : public QWidget {
     Q_OBJECT
 public:
-    explicit SumPage(QWidget* parent = nullptr);
+    explicit SumPage(ShellContext& shell, QWidget* parent = nullptr);
+    // Where the game box's item comes from (0 "Pick 3 Games", 1 "Pick 4 Games").
+    void setGameIndex(std::function<int()> gameIndex);
 
     // Shows the sums of a game box item: 0 to 27 for "Pick 3 Games" (item 0),
-    // every sum otherwise.
+    // every sum for "Pick 4 Games"; any other item changes nothing.
     void layOutForGame(int gameIndex);
 
+    // The count: a click on any sum box.
+    void sumChecked0Click();
+    void sumchekedRzBitBtnClick();  // "Cheked All"
+    void sumclearRzBitBtnClick();   // "Clear All"
+    // Ticks exactly the boxes of the sums of the last N drawings of the drawings file.
+    void CheckPreviousDrawingsSums(int n);
+    void Least1DrawingsSUMValue1Click();
+    void Least2DrawingsSUMValue1Click();
+    void Least3DrawingsSUMValue1Click();
+    void Least5DrawingsSUMValue1Click();
+    void Least10DrawingsSUMValue1Click();
+    void Least15DrawingsSUMValue1Click();
+    void Least20DrawingsSUMValue1Click();
+    void Least30DrawingsSUMValue1Click();
+
+    // The ticked sums of the game range whose boxes are shown: what the count
+    // and the generation take.
+    IntList countedSums() const;
+
     std::array<QCheckBox*, 37> SumCheckBoxes{};  // Tags 1 .. 37: sums 0 .. 36
+    QLabel* SumLabel = nullptr;                  // "[ Numbers SUM]"
+    QPushButton* sumchekedRzBitBtn = nullptr;    // "Cheked All"
+    QPushButton* sumclearRzBitBtn = nullptr;     // "Clear All"
+    QPushButton* RzMenuButton1 = nullptr;        // "Default"
+    QMenu* PopupMenu5 = nullptr;                 // the sums of past drawings
+    QPlainTextEdit* sumRzMemo = nullptr;
+
+private:
+    void buildDefaultMenu();
+    int gameIndex() const;
+    std::vector<SumBox> boxes() const;
+    // Ticks the game range's boxes as given (entry k for the sum k); counts
+    // once when any tick changed.
+    void setTicks(const std::vector<bool>& ticks);
+
+    ShellContext& shell_;
+    std::function<int()> gameIndex_;
 };

@@ -9,6 +9,7 @@
 #include "platform/widgets.h"
 #include "tickets/pastdrawings.h"
 #include "tickets/rundown.h"
+#include "tickets/sumpage.h"
 #include "tickets/ticketlistfiles.h"
 #include "tickets/ticketsview.h"
 #include "tickets/tickettransforms.h"
@@ -296,6 +297,10 @@ void TicketsPanel::ballsRzComboBoxChange() { Picker->setGame(ballsRzComboBox->cu
 
 // ------------------------------------------------------------------ rundown
 
+void TicketsPanel::setSumGeneration(std::function<std::optional<IntList>()> sumsToGenerate) {
+    sumsToGenerate_ = std::move(sumsToGenerate);
+}
+
 void TicketsPanel::BitBtnBuildClick() {
     const int gameDigits = GameDigitsOfGameIndex(ballsRzComboBox->currentIndex());
     const std::string refusal = RundownRefusal(gameDigits, PickedNumbers);
@@ -309,6 +314,9 @@ void TicketsPanel::BitBtnBuildClick() {
     keepPageOnFailure(query, ticketsFile, [&] {
         EmptyTicketsTable(query);
         BuildRundownTickets(gameDigits, PickedNumbers, ticketsFile, Picker->RzComboBox6->currentIndex());
+        if (const auto sums = sumsToGenerate_ ? sumsToGenerate_() : std::nullopt) {
+            SumTicketsToTicketsFile(shell_.lottery().appPath, ballsRzComboBox->currentIndex(), *sums, ticketsFile);
+        }
         view = ReloadTicketsView(query, ticketsFile);
     });
     takeTicketsView(view, false);

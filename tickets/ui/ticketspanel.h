@@ -6,7 +6,11 @@
 // the tickets core and show what it returns.
 #include <QObject>
 #include <QString>
+#include <functional>
+#include <optional>
 #include <vector>
+
+#include "app/numberlist.h"
 
 class Dataset;
 class DataGrid;
@@ -42,6 +46,10 @@ public:
     void reloadTicketsView();
     // The labels of TotalPages and TicketCount and the grid's "Current Page: " hint.
     void showPageCounters(bool withHint = true);
+    // The digit sums whose tickets the generation builds in place of the
+    // rundown, asked for each time it runs: none (the rundown stays) unless
+    // the "SUM" page is shown.
+    void setSumGeneration(std::function<std::optional<IntList>()> sumsToGenerate);
 
     // One-line picker and game box.
     void RzButtonOL_0Click();
@@ -117,4 +125,5 @@ private:
     QWidget* pickerArea_ = nullptr;
     QWidget* ticketsArea_ = nullptr;
     QMenu* mainMenu_ = nullptr;
+    std::function<std::optional<IntList>()> sumsToGenerate_;
 };

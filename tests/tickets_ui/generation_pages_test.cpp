@@ -1,0 +1,488 @@
+// The generation pages of the main window: the position panel (digit rows,
+// pick boxes, the random and input dialog, ".Num" files, the picks from the
+// drawings), the "SUM" page with its generation, the random lines of the
+// "Wheel" page, and the project state of these pages across a close and a
+// restart; run on a throw-away program folder with scripted dialogs.
+#include "app/datamod.h"
+#include "app/globals.h"
+#include "app/mainwindow.h"
+#include "app/shellcontext.h"
+#include "platform/datasetmodel.h"
+#include "platform/dialogs.h"
+#include "platform/inifile.h"
+#include "platform/random.h"
+#include "platform/textfile.h"
+#include "platform/widgets.h"
+#include "tickets/ui/onelinepicker.h"
+#include "tickets/ui/positionpanel.h"
+#include "tickets/ui/randomform.h"
+#include "tickets/ui/sumpage.h"
+#include "tickets/ui/ticketspanel.h"
+
+#include "support/mainwindowrun.h"
+#include "support/testprogramfolder.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <optional>
+
+namespace {
+
+const std::vector<std::string> kThreeDrawings = {"1/2/2003 1 2 3 4", "1/3/2003 4 5 6 7", "1/4/2003 7 8 9 0"};
+
+void ForgetTheLastRun() {
+    for (TextList* list : {&PickedNumbers, &SelectedNumbers1, &SelectedNumbers2, &SelectedNumbers3, &SelectedNumbers4})
+        list->clear();
+    LastDrawnNumbers.clear();
+}
+
+// The program on a program folder whose current lottery is the shipped
+// "Delaware Midday Pick-4" (four numbers per drawing); the game box starts on
+// "Pick 3 Games".
+struct ProgramRun {
+    TestProgramFolder folder;
+    std::optional<MainWindowRun> run;
+    TfrmMaim* window = nullptr;
+
+    explicit ProgramRun(const std::vector<std::string>& drawings = kThreeDrawings) {
+        folder.writeDrawings("Delaware_Midday_Pick-4.dat", drawings);
+        start();
+    }
+    // A new run of the program on the same folder (after close()).
+    void start() {
+        ForgetTheLastRun();
+        run.reset();
+        run.emplace();
+        window = &run->window();
+        run->show();
+        Dialogs::ClearShown();
+    }
+    void close() { window->close(); }
+
+    PositionPanel& position() const { return *window->Position; }
+    SumPage& sum() const { return *window->Sum; }
+    TicketsPanel& tickets() const { return *window->Tickets; }
+    QTabWidget& pages() const { return *window->GenRzPageControl; }
+    std::string path(const std::string& relative) const { return folder.path() + relative; }
+
+    DigitButton* digit(size_t row, size_t d) const { return position().DigitButtons[10 * (row - 1) + d]; }
+    void click(size_t position, std::initializer_list<size_t> digits) const {
+        for (size_t d : digits) digit(position, d)->click();
+    }
+    // The digits marked on a row, as "0,4,7".
+    QString marked(size_t row) const {
+        QStringList out;
+        for (size_t d = 0; d < 10; ++d) {
+            if (digit(row, d)->isSelectedDigit()) out << QString::number(d);
+        }
+        return out.join(',');
+    }
+    // A pick box item chosen as a user would.
+    void choosePick(size_t row, const QString& item) const {
+        QComboBox* box = position().PickBoxes[row - 1];
+        box->setCurrentIndex(box->findText(item));
+        emit box->activated(box->currentIndex());
+    }
+    void usePick4Game() const {
+        tickets().ballsRzComboBox->setCurrentIndex(1);
+        window->LoadLotterySettings();
+    }
+    QString memo() const { return position().MemInfo->toPlainText(); }
+    QString sumMemo() const { return sum().sumRzMemo->toPlainText(); }
+    void trigger(QMenu* menu, const char* name) const {
+        QAction* item = menu->findChild<QAction*>(name);
+        QVERIFY2(item, name);
+        item->trigger();
+    }
+    QStringList shown(const QString& kind) const {
+        QStringList out;
+        for (const auto& s : Dialogs::ShownSoFar()) {
+            if (s.kind == kind) out << s.text;
+        }
+        return out;
+    }
+};
+
+// Answers the random and input dialog once the command has shown it: each
+// text in turn is typed and OK pressed while the dialog stays open; the last
+// answer is OK, or Cancel when `ok` is false.
+void Answer(QStringList texts, bool ok = true, std::function<void(TrandomForm&)> check = {}) {
+    QTimer::singleShot(0, [texts, ok, check] {
+        QVERIFY(randomForm);
+        QVERIFY(randomForm->isModal());
+        if (check) check(*randomForm);
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            randomForm->Edit1->setText(texts[i]);
+            const bool last = i + 1 == texts.size();
+            (last && !ok ? randomForm->BitBtnCnacel : randomForm->BitBtnOk)->click();
+        }
+    });
+}
+
+TextList Texts(std::initializer_list<const char*> items) { return TextList(items.begin(), items.end()); }
+
+}  // namespace
+
+class GenerationPagesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { ForgetTheLastRun(); }
+
+    // ------------------------------------------------------------ position panel
+
+    void digitRowsKeepTheirListsInDigitOrderAndTheMemoCountsTheCombinations() {
+        ProgramRun run;
+        QCOMPARE(run.memo(), QString("Position 1: \nPosition 2: \nPosition 3: \nTotal: 0 Combinations."));
+        run.click(2, {5, 0});
+        run.click(3, {7, 3, 4});
+        QCOMPARE(SelectedNumbers2, Texts({"0", "5"}));
+        QCOMPARE(SelectedNumbers3, Texts({"3", "4", "7"}));
+        QCOMPARE(run.memo(), QString("Position 1: \nPosition 2:  0 5\nPosition 3:  3 4 7\nTotal: 0 Combinations."));
+        run.click(1, {2, 1});
+        QCOMPARE(SelectedNumbers1, Texts({"1", "2"}));
+        QVERIFY(run.memo().endsWith("Total: 12 Combinations."));
+        run.click(2, {5});  // a second press releases the digit
+        QCOMPARE(SelectedNumbers2, Texts({"0"}));
+        QCOMPARE(run.marked(2), QString("0"));
+        QCOMPARE(TagOf(run.digit(3, 7)), 28);
+
+        run.position().AllButtons[2]->click();
+        QCOMPARE(SelectedNumbers3.size(), size_t{10});
+        run.position().ClearButtons[2]->click();  // row clear: the memo waits for the next refresh
+        QVERIFY(SelectedNumbers3.empty());
+        QCOMPARE(run.marked(3), QString());
+        QVERIFY(run.memo().endsWith("Total: 20 Combinations."));
+
+        // "Select All" presses the shown buttons only: the fourth row is hidden under "Pick 3 Games".
+        run.position().RzButton51->click();
+        for (size_t p = 1; p <= 3; ++p) QCOMPARE(run.marked(p), QString("0,1,2,3,4,5,6,7,8,9"));
+        QCOMPARE(run.marked(4), QString());
+        QVERIFY(SelectedNumbers4.empty());
+        QVERIFY(run.memo().endsWith("Total: 1000 Combinations."));
+    }
+
+    void thePick4GameShowsAndCountsTheFourthRow() {
+        ProgramRun run;
+        run.usePick4Game();
+        QVERIFY(!run.position().PositionRows[3]->isHidden());
+        run.position().RzButton51->click();
+        QCOMPARE(SelectedNumbers4.size(), size_t{10});
+        QVERIFY(run.memo().contains("Position 4:  0 1 2 3 4 5 6 7 8 9"));
+        QVERIFY(run.memo().endsWith("Total: 10000 Combinations."));
+    }
+
+    void fixedPicksReplaceTheRowAndClearAllLeavesHiddenMarks() {
+        ProgramRun run;
+        run.click(3, {0, 2});
+        run.tickets().Picker->RzButtonOL[6]->click();
+        run.choosePick(3, "Odd");
+        QCOMPARE(run.marked(3), QString("1,3,5,7,9"));
+        QCOMPARE(SelectedNumbers3, Texts({"1", "3", "5", "7", "9"}));
+        QCOMPARE(run.position().PickBoxes[2]->currentText(), QString("Odd"));
+        run.choosePick(1, "High");  // the first row has digit buttons too
+        QCOMPARE(run.marked(1), QString("5,6,7,8,9"));
+        QCOMPARE(SelectedNumbers1, Texts({"5", "6", "7", "8", "9"}));
+        QCOMPARE(PickedNumbers, Texts({"6"}));  // the one-line picker is not touched
+
+        run.window->ApplySelectedNumbers("", "", "2", "3");  // marks the hidden fourth row
+        QCOMPARE(run.marked(4), QString("3"));
+        run.sum().SumCheckBoxes[13]->click();
+        run.position().RzButton41->click();
+        for (TextList* list : {&SelectedNumbers1, &SelectedNumbers2, &SelectedNumbers3, &SelectedNumbers4})
+            QVERIFY(list->empty());
+        QCOMPARE(run.marked(3), QString());
+        QCOMPARE(run.marked(4), QString("3"));  // hidden: keeps its mark
+        QVERIFY(!run.sum().SumCheckBoxes[13]->isChecked());
+        QCOMPARE(run.sumMemo(), QString("Checked SUM Value: \nTotal: 0 Combinations."));
+        QCOMPARE(run.memo(), QString("Position 1: \nPosition 2: \nPosition 3: \nTotal: 0 Combinations."));
+    }
+
+    void theRandomPickAsksForACountAndSelectsThatManyDigits() {
+        ProgramRun run;
+        run.window->ApplySelectedNumbers("", "0-4", "", "");
+        ProgramRandom::Seed(7);
+        Answer({"11", "3"}, true, [](TrandomForm& form) {
+            QCOMPARE(form.windowTitle(), QString("Random"));
+            QCOMPARE(form.Label1->text(), QString("Please input random numbers count:"));
+        });
+        run.choosePick(2, "Random");
+        QCOMPARE(run.shown("message"),
+                 QStringList{"Only 10 numbers can be picked here, so 11 different numbers cannot be picked."});
+        QCOMPARE(SelectedNumbers2.size(), size_t{3});
+        QCOMPARE(run.marked(2), QString::fromStdString(SelectedNumbers2[0] + "," + SelectedNumbers2[1] + "," +
+                                                       SelectedNumbers2[2]));
+        QCOMPARE(IniFile(LotteryPath + "Current_Set.ini").ReadString("Ramdom", "RamdomNumbers", ""), std::string("3"));
+
+        Answer({"0"});
+        run.choosePick(2, "Random");
+        QVERIFY(SelectedNumbers2.empty());
+        QCOMPARE(run.marked(2), QString());
+    }
+
+    void typedNumbersGoIntoTheRowInTheTypedOrder() {
+        ProgramRun run;
+        struct Case {
+            size_t row;
+            QString typed;
+            QString marked;
+            TextList list;
+        };
+        const Case cases[] = {
+            {3, "9 2 7", "2,7,9", Texts({"9", "2", "7"})},
+            {2, "3 3", "", Texts({"3", "3"})},  // the second press releases the button
+            {2, "12", "", Texts({"12"})},
+            {4, " 1-3 ", "1,2,3", Texts({"1", "2", "3"})},
+            {3, "   ", "", Texts({})},
+        };
+        const std::array<TextList*, 4> lists = {&SelectedNumbers1, &SelectedNumbers2, &SelectedNumbers3,
+                                                &SelectedNumbers4};
+        for (const Case& c : cases) {
+            run.click(c.row, {5});
+            Answer({c.typed}, true, [](TrandomForm& form) {
+                QCOMPARE(form.windowTitle(), QString("Input Numbers"));
+                QCOMPARE(form.Label1->text(), QString("Please inpute your numbers:"));
+                QCOMPARE(form.Label2->text(), QString("Formate: 0 4 7 9"));
+            });
+            run.position().InputButtons[c.row - 1]->click();
+            QCOMPARE(run.marked(c.row), c.marked);
+            QCOMPARE(*lists[c.row - 1], c.list);
+        }
+        QCOMPARE(run.shown("error"), QStringList());
+
+        // Row 1's "Input" (and the menu item) clears the one-line picker as well.
+        run.tickets().Picker->RzButtonOL[4]->click();
+        run.click(1, {8});
+        Answer({"4 12"});
+        run.trigger(run.position().PopupMenu1, "Input1");
+        QVERIFY(PickedNumbers.empty());
+        QCOMPARE(run.marked(1), QString("4"));
+        QCOMPARE(SelectedNumbers1, Texts({"4", "12"}));
+        QVERIFY(run.memo().startsWith("Position 1:  4 12\n"));
+    }
+
+    void aTypedTextThatIsNoListChangesNothingYetIsOfferedAgain() {
+        ProgramRun run;
+        run.click(2, {1, 6});
+        Answer({"1,3"});
+        run.position().InputButtons[1]->click();
+        QCOMPARE(run.shown("error").size(), 1);
+        QCOMPARE(run.marked(2), QString("1,6"));
+        QCOMPARE(SelectedNumbers2, Texts({"1", "6"}));
+
+        Answer({"7"}, false, [](TrandomForm& form) { QCOMPARE(form.Edit1->text(), QString("1,3")); });
+        run.position().InputButtons[1]->click();  // cancelled: nothing changes
+        QCOMPARE(SelectedNumbers2, Texts({"1", "6"}));
+        Answer({"8"}, false, [](TrandomForm& form) { QCOMPARE(form.Edit1->text(), QString("7")); });
+        run.position().InputButtons[1]->click();
+    }
+
+    void numbersFilesAndTheClipboardKeepEveryPosition() {
+        ProgramRun run;
+        run.window->ApplySelectedNumbers("1 3 5", "2", "", "12");
+        Dialogs::ScriptPath(QString::fromStdString(run.path("picks")));
+        run.trigger(run.position().PopupMenu1, "SaveSelectedNumbers1");
+        QCOMPARE(ReadWholeFile(run.path("picks.Num")), std::string("1 3 5 \r\n2 \r\n\r\n12 \r\n"));
+        QCOMPARE(Dialogs::ShownSoFar().back().kind, QString("save"));
+        run.trigger(run.position().PopupMenu1, "CopySelected2");  // a lottery of four numbers: four lines
+        QCOMPARE(QApplication::clipboard()->text(), QString("1 3 5 \r\n2 \r\n\r\n12 \r\n"));
+
+        run.tickets().Picker->RzButtonOL[3]->click();
+        run.folder.writeFile("two.Num", "4 6\r\n7\r\n");
+        Dialogs::ScriptPath(QString::fromStdString(run.path("two.Num")));
+        run.trigger(run.position().PopupMenu1, "LoadSelectedNumbers1");
+        QCOMPARE(SelectedNumbers1, Texts({"4", "6"}));
+        QCOMPARE(SelectedNumbers2, Texts({"7"}));
+        QVERIFY(SelectedNumbers3.empty());
+        QVERIFY(SelectedNumbers4.empty());
+        QCOMPARE(run.marked(1), QString("4,6"));
+        QCOMPARE(run.marked(2), QString("7"));
+        QVERIFY(PickedNumbers.empty());  // row 1's "Clear" is the one-line picker's too
+        QVERIFY(run.memo().endsWith("Total: 0 Combinations."));
+
+        run.folder.writeFile("bad.Num", "1\r\n2  3\r\n4\r\n");
+        Dialogs::ScriptPath(QString::fromStdString(run.path("bad.Num")));
+        run.trigger(run.position().PopupMenu1, "LoadSelectedNumbers1");
+        QCOMPARE(SelectedNumbers1, Texts({"1"}));
+        QVERIFY(SelectedNumbers2.empty());
+        QVERIFY(SelectedNumbers3.empty());
+        QCOMPARE(run.shown("error"), QStringList());
+    }
+
+    void thePickMenuFillsThePanelFromTheDrawings() {
+        // Twenty drawings with 7 first, then ten with 3 first.
+        std::vector<std::string> drawings;
+        for (int i = 0; i < 30; ++i) drawings.push_back("1/" + std::to_string(i + 1) + "/2003 " + (i < 20 ? "7" : "3") + " 1 2 3");
+        ProgramRun run(drawings);
+        run.click(2, {9});
+        run.trigger(run.position().PopupMenu4, "Before3Numbers1");  // "Previous 2 Drawings Numbers"
+        QCOMPARE(SelectedNumbers1, Texts({"3"}));
+        QCOMPARE(SelectedNumbers4, Texts({"3"}));
+        QCOMPARE(run.marked(2), QString("1"));
+        QCOMPARE(run.marked(4), QString("3"));  // hidden, marked all the same
+
+        run.trigger(run.position().PopupMenu4, "PickHotNumbersLast10Drawings1");
+        QCOMPARE(SelectedNumbers1, Texts({"3", "0", "1", "2"}));
+        run.window->ComboDrawndata->setCurrentIndex(19);  // the hot window ends at the chosen drawing
+        run.trigger(run.position().PopupMenu4, "PickHotNumbersLast10Drawings1");
+        QCOMPARE(SelectedNumbers1, Texts({"7", "0", "1", "2"}));
+        run.trigger(run.position().PopupMenu4, "PickColdNumbersLast10Drawings1");
+        QCOMPARE(SelectedNumbers2, Texts({"9", "8", "7", "6"}));
+        QCOMPARE(run.marked(2), QString("6,7,8,9"));
+
+        run.trigger(run.position().PopupMenu4, "Before10Numbers2");  // "Previous 10 Drawings Numbers"
+        QCOMPARE(SelectedNumbers1, Texts({"3"}));
+        run.folder.writeDrawings("Delaware_Midday_Pick-4.dat", {"1/1/2003 5 6 7 8"});
+        run.trigger(run.position().PopupMenu4, "Before3Numbers1");  // the file holds one drawing now
+        QCOMPARE(run.shown("error"), QStringList{"The drawings file holds 1 drawings, fewer than 2."});
+        QCOMPARE(SelectedNumbers1, Texts({"3"}));
+    }
+
+    // ------------------------------------------------------------ "SUM" page
+
+    void theSumPageCountsTheTickedSumsOfTheGame() {
+        ProgramRun run;
+        run.sum().SumCheckBoxes[13]->click();
+        QCOMPARE(run.sumMemo(), QString("Checked SUM Value: 13 \nTotal: 75 Combinations."));
+        run.sum().sumchekedRzBitBtn->click();
+        QVERIFY(run.sumMemo().endsWith("Total: 1000 Combinations."));
+        QVERIFY(!run.sum().SumCheckBoxes[28]->isChecked());  // outside the Pick 3 range
+        run.sum().sumclearRzBitBtn->click();
+        QCOMPARE(run.sumMemo(), QString("Checked SUM Value: \nTotal: 0 Combinations."));
+
+        // The last drawing, 7 8 9 0, sums to 24 over the lottery's four numbers; the game box counts.
+        run.trigger(run.sum().PopupMenu5, "Least1DrawingsSUMValue1");
+        QCOMPARE(run.sumMemo(), QString("Checked SUM Value: 24 \nTotal: 10 Combinations."));
+        run.usePick4Game();
+        run.sum().SumCheckBoxes[24]->click();
+        run.trigger(run.sum().PopupMenu5, "Least1DrawingsSUMValue1");
+        QCOMPARE(run.sumMemo(), QString("Checked SUM Value: 24 \nTotal: 415 Combinations."));
+        run.trigger(run.sum().PopupMenu5, "Least3DrawingsSUMValue1");  // sums 10, 22 and 24
+        QCOMPARE(run.sumMemo(), QString("Checked SUM Value: 10 22 24 \nTotal: 1237 Combinations."));
+        run.sum().sumclearRzBitBtn->click();
+        run.sum().SumCheckBoxes[18]->click();
+        QVERIFY(run.sumMemo().endsWith("Total: 670 Combinations."));
+    }
+
+    void generatingOnTheSumPageGivesTheTicketsOfTheTickedSums() {
+        ProgramRun run;
+        run.sum().SumCheckBoxes[0]->click();
+        for (int d : {1, 2, 3}) run.tickets().Picker->RzButtonOL[d]->click();
+        run.pages().setCurrentIndex(2);
+        run.tickets().Picker->BitBtnBuild->click();
+        QCOMPARE(ReadWholeFile(TicketsFile), std::string("0k0k0ktwp"));
+        QCOMPARE(run.shown("message"), QStringList{"Total generated: 1 lines!"});
+        QCOMPARE(run.tickets().LabelTotal->text(), QString("Total: 1 Tickets."));
+
+        run.sum().SumCheckBoxes[0]->click();
+        run.sum().SumCheckBoxes[13]->click();
+        run.trigger(run.position().PopupMenu1, "TicketsGenerate3");
+        QCOMPARE(run.shown("message").last(), QString("Total generated: 75 lines!"));
+        QCOMPARE(DataMod->QueTickets.recordCount(), 75);
+
+        run.pages().setCurrentIndex(0);  // the rundown again
+        run.tickets().Picker->BitBtnBuild->click();
+        QCOMPARE(run.shown("message").last(), QString("Total generated: 9 lines!"));
+
+        // A missing combination list stops the generation with its error.
+        run.folder.removeFile("Data/1000.Txt");
+        run.pages().setCurrentIndex(2);
+        run.tickets().Picker->BitBtnBuild->click();
+        QCOMPARE(run.shown("error").size(), 1);
+        QCOMPARE(run.shown("message").last(), QString("Total generated: 9 lines!"));
+    }
+
+    // ------------------------------------------------------------ "Wheel" page and the page change
+
+    void randomLinesHaveOneDigitPerNumberOfTheLottery() {
+        ProgramRun run;
+        QComboBox* counts = run.position().randomRzComboBox;
+        QCOMPARE(counts->count(), 7);
+        QCOMPARE(counts->itemText(6), QString("200"));
+        QCOMPARE(counts->currentText(), QString("1"));  // the project state's default item, 0
+        QVERIFY(run.pages().widget(1)->isAncestorOf(run.position().randomRzListBox));
+        run.position().randomRzComboBox->setCurrentIndex(2);  // "10"
+        run.position().RzButton85->click();
+        QCOMPARE(run.position().randomRzListBox->count(), 10);
+        const QRegularExpression fourDigits("^\\d \\d \\d \\d$");
+        std::vector<std::string> listed;
+        for (int i = 0; i < 10; ++i) {
+            const QString line = run.position().randomRzListBox->item(i)->text();
+            QVERIFY2(fourDigits.match(line).hasMatch(), qPrintable(line));  // the lottery decides, not the game box
+            listed.push_back(line.toStdString());
+        }
+        QCOMPARE(ReadWholeFile(run.path("randomlines.txt")), JoinLinesCrLf(listed));
+
+        run.position().randomRzComboBox->setCurrentIndex(0);
+        run.position().RzButton85->click();
+        QCOMPARE(run.position().randomRzListBox->count(), 1);
+        QCOMPARE(ReadLines(run.path("randomlines.txt")).size(), size_t{1});
+    }
+
+    void thePageChangeShowsTheTicketTypeBoxOnPositionOnly() {
+        ProgramRun run;
+        QWidget* typeBox = run.window->sdtRzComboBox;
+        for (int page : {1, 2, 0}) {
+            run.pages().setCurrentIndex(page);
+            QCOMPARE(typeBox->isHidden(), page != 0);
+            QCOMPARE(run.tickets().Picker->BitBtnBuild->text(), QString("Generate Tickets >>"));
+        }
+    }
+
+    // ------------------------------------------------------------ project state
+
+    void closeAndRestartRestoreThePagesState() {
+        ProgramRun run;
+        run.click(1, {0, 4, 7});
+        run.click(2, {3});
+        run.choosePick(3, "Even");
+        run.pages().setCurrentIndex(2);
+        run.position().randomRzComboBox->setCurrentIndex(4);
+        run.position().RzButton85->click();
+        QStringList lines;
+        for (int i = 0; i < run.position().randomRzListBox->count(); ++i) lines << run.position().randomRzListBox->item(i)->text();
+        run.window->ComboDrawndata->setCurrentIndex(1);
+        run.close();
+        const std::string saved = ReadWholeFile(LotteryPath + "Current_Set.ini");
+        QVERIFY(saved.find("SelectedNumbers_1=0 4 7 \r\n") != std::string::npos);
+        QVERIFY(saved.find("SelectedNumbers_3=0 2 4 6 8 \r\n") != std::string::npos);
+
+        run.start();
+        QCOMPARE(SelectedNumbers1, Texts({"0", "4", "7"}));
+        QCOMPARE(SelectedNumbers2, Texts({"3"}));
+        QCOMPARE(SelectedNumbers3, Texts({"0", "2", "4", "6", "8"}));
+        QCOMPARE(run.marked(1), QString("0,4,7"));
+        QCOMPARE(run.marked(3), QString("0,2,4,6,8"));
+        QVERIFY(run.memo().endsWith("Total: 15 Combinations."));
+        QCOMPARE(run.pages().currentIndex(), 2);
+        QVERIFY(run.window->sdtRzComboBox->isHidden());
+        QCOMPARE(run.position().randomRzComboBox->currentIndex(), 4);
+        QStringList restored;
+        for (int i = 0; i < run.position().randomRzListBox->count(); ++i) restored << run.position().randomRzListBox->item(i)->text();
+        QCOMPARE(restored, lines);
+        QCOMPARE(run.window->ComboDrawndata->currentIndex(), 1);
+        QCOMPARE(QApplication::applicationDisplayName(), QString("Tavrin"));
+
+        // The oldest drawing chosen is not restored: the list keeps the last one.
+        run.window->ComboDrawndata->setCurrentIndex(0);
+        run.close();
+        run.start();
+        QCOMPARE(run.window->ComboDrawndata->currentIndex(), 2);
+    }
+};
+
+QTEST_MAIN(GenerationPagesTest)
+#include "generation_pages_test.moc"

@@ -1,0 +1,38 @@
+#include "generationpages.h"
+
+#include "app/shellcontext.h"
+#include "platform/textfile.h"
+#include "tickets/ui/onelinepicker.h"
+#include "tickets/ui/positionpanel.h"
+#include "tickets/ui/sumpage.h"
+#include "tickets/ui/ticketspanel.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTabWidget>
+
+void ConnectGenerationPages(TicketsPanel& tickets, PositionPanel& position, SumPage& sum, QTabWidget& pages,
+                            QWidget* ticketTypeBox) {
+    const auto gameIndex = [&tickets] { return tickets.ballsRzComboBox->currentIndex(); };
+    position.setNeighbours({gameIndex, [&tickets] { tickets.RzButton83Click(); },
+                            [&sum] { sum.sumclearRzBitBtnClick(); }, [&tickets] { tickets.BitBtnBuildClick(); }});
+    sum.setGameIndex(gameIndex);
+    tickets.setSumGeneration([&pages, &sum]() -> std::optional<IntList> {
+        if (pages.currentIndex() != kSumGenerationPage) return std::nullopt;
+        return sum.countedSums();
+    });
+    QObject::connect(&pages, &QTabWidget::currentChanged, &tickets,
+                     [&tickets, &pages, ticketTypeBox] { GenRzPageControlChange(tickets, pages, ticketTypeBox); });
+}
+
+void GenRzPageControlChange(TicketsPanel& tickets, const QTabWidget& pages, QWidget* ticketTypeBox) {
+    tickets.Picker->BitBtnBuild->setText("Generate Tickets >>");
+    if (ticketTypeBox) ticketTypeBox->setVisible(pages.currentIndex() == 0);
+}
+
+SharedHistory DrawingsFileHistory(ShellContext& shell) {
+    if (!FileExists(shell.lottery().drawingsFile) || !shell.followDrawingsFile()) {
+        return std::make_shared<const DrawingHistory>();
+    }
+    return shell.history();
+}
