@@ -6,16 +6,27 @@
 
 namespace {
 
-void appendToken(std::string_view token, IntList& out) {
+// The start of a text, for an error that is about the whole text.
+std::string TextStart(const std::string& text) {
+    constexpr size_t kShown = 30;
+    return text.size() <= kShown ? text : text.substr(0, kShown) + "...";
+}
+
+void appendToken(std::string_view token, const std::string& text, IntList& out) {
     const auto dash = token.find('-');
+    long long count = 1;
+    int from = 0;
+    int to = 0;
     if (dash == std::string_view::npos) {
-        out.push_back(StrToInt(std::string(token)));
-        return;
+        from = to = StrToInt(std::string(token));
+    } else {
+        from = StrToInt(std::string(token.substr(0, dash)));
+        to = StrToInt(std::string(token.substr(dash + 1)));
+        if (to < from) return;
+        count = static_cast<long long>(to) - from + 1;
+        if (count > kMaxNumberListRange) throw ConvertError(std::string(token));
     }
-    const int from = StrToInt(std::string(token.substr(0, dash)));
-    const int to = StrToInt(std::string(token.substr(dash + 1)));
-    if (to < from) return;
-    if (static_cast<long long>(to) - from + 1 > kMaxNumberListRange) throw ConvertError(std::string(token));
+    if (out.size() + static_cast<size_t>(count) > kMaxNumberListNumbers) throw ConvertError(TextStart(text));
     for (long long v = from; v <= to; ++v) out.push_back(static_cast<int>(v));
 }
 
@@ -29,7 +40,7 @@ IntList ParseNumberList(const std::string& text) {
     for (int taken = 0; taken < kMaxNumberListTokens; ++taken) {
         const size_t blank = view.find(' ', start);
         const size_t end = blank == std::string_view::npos ? view.size() : blank;
-        appendToken(view.substr(start, end - start), out);
+        appendToken(view.substr(start, end - start), text, out);
         if (blank == std::string_view::npos) break;
         start = blank + 1;
     }

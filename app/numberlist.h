@@ -11,6 +11,9 @@ using IntList = std::vector<int>;
 constexpr int kMaxNumberListTokens = 1000000;
 // A range that would add more numbers than this fails like a bad number.
 constexpr long long kMaxNumberListRange = 1000000;
+// A text whose tokens and ranges add more numbers than this in all fails like a
+// bad number too; the error names the text's start.
+constexpr size_t kMaxNumberListNumbers = 1000000;
 
 // Throws ConvertError for an empty token or a part that is no integer.
 IntList ParseNumberList(const std::string& text);
