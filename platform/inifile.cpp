@@ -64,10 +64,12 @@ std::optional<SectionSpan> findSection(const std::vector<std::string>& lines, co
     return std::nullopt;
 }
 
+// Keys are compared without the blanks around them, as keyOf reads them.
 std::optional<size_t> findKey(const std::vector<std::string>& lines, const SectionSpan& span, const std::string& key) {
+    const std::string bare = trimmed(key);
     for (size_t i = span.begin; i < span.end; ++i) {
         const auto k = keyOf(lines[i]);
-        if (k && sameName(*k, key)) return i;
+        if (k && sameName(*k, bare)) return i;
     }
     return std::nullopt;
 }
@@ -93,7 +95,10 @@ void checkHoldable(const IniFile::Entry& e) {
     if (holdsLineBreak(e.section) || e.section.find(']') != std::string::npos) {
         throw std::invalid_argument("The INI section name \"" + e.section + "\" cannot be stored.");
     }
-    if (trimmed(e.key).empty() || e.key.front() == '[' || e.key.find('=') != std::string::npos || holdsLineBreak(e.key)) {
+    // A key read back as a section header or a comment line would be lost.
+    const std::string key = trimmed(e.key);
+    if (key.empty() || key.front() == '[' || key.front() == ';' || e.key.find('=') != std::string::npos ||
+        holdsLineBreak(e.key)) {
         throw std::invalid_argument("The INI key \"" + e.key + "\" cannot be stored.");
     }
     if (holdsLineBreak(e.value)) {

@@ -22,9 +22,11 @@ public:
 
     // Each write updates the file on disk at once (the file is replaced whole).
     // A file that exists but cannot be read is an error (FileError) and is not
-    // rewritten. A key that starts with "[" or holds "=", or a key or value
-    // holding a line break, cannot be held by the format: std::invalid_argument,
-    // and nothing is written.
+    // rewritten. A key that is blank, starts with "[" or ";" (after its
+    // blanks) or holds "=", a key or value holding a line break, or a section
+    // name holding "]" or a line break, cannot be held by the format:
+    // std::invalid_argument, and nothing is written. Keys are looked up
+    // without the blanks around them.
     void WriteString(const std::string& section, const std::string& key, const std::string& value);
     void WriteInteger(const std::string& section, const std::string& key, int value);
     void WriteBool(const std::string& section, const std::string& key, bool value);

@@ -85,6 +85,8 @@ TEST_F(IniFileTest, WhatTheFormatCannotHoldIsRefusedAndNothingIsWritten) {
     const std::vector<IniFile::Entry> refused[] = {
         {{"S", "K", "2"}, {"S", "Bumbers", "1\r\n[S]\r\nK=9"}},  // a value with line breaks
         {{"S", "[K", "2"}},                                       // a key that reads as a section
+        {{"S", " [K", "]"}},                                      // the same after a blank
+        {{"S", ";K", "2"}},                                       // a key that reads as a comment
         {{"S", "K=", "2"}},                                       // a key holding "="
         {{"S", "", "2"}},                                         // no key
         {{"S]x", "K", "2"}},                                      // a section name that ends early
@@ -93,6 +95,17 @@ TEST_F(IniFileTest, WhatTheFormatCannotHoldIsRefusedAndNothingIsWritten) {
         EXPECT_THROW(ini.WriteValues(entries), std::invalid_argument);
         EXPECT_EQ(ReadWholeFile(path), "[S]\r\nK=1\r\n");
     }
+}
+
+TEST_F(IniFileTest, KeysWithBlanksAroundThemAreFoundAgainAndNotRepeated) {
+    write("[S]\r\nK=1\r\n");
+    IniFile ini(path);
+    ini.WriteString("S", " K", "2");
+    ini.WriteString("S", "New ", "3");
+    ini.WriteString("S", " New", "4");
+    EXPECT_EQ(ini.ReadString("S", "K ", ""), "2");
+    EXPECT_EQ(ini.ReadString("S", " new ", ""), "4");
+    EXPECT_EQ(ReadWholeFile(path), "[S]\r\n K=2\r\n New=4\r\n");
 }
 
 TEST_F(IniFileTest, AFileThatCannotBeReadIsNotRewritten) {
