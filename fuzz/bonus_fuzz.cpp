@@ -19,8 +19,10 @@ namespace {
 
 using ticketsreference::RefWritten;
 
-// Harness bound: a request that would write more tickets than this is not run
-// (the program would write it; the check would take too long).
+// Harness bounds: a request with more combinations, or that would write more
+// tickets, than these is not run (the program would do it; the check would
+// take too long).
+constexpr long long kMaxCombinationsChecked = 20000;
 constexpr long long kMaxTicketsChecked = 200000;
 
 std::string numberText(long long n) { return (n >= 0 && n <= 9 ? "0" : "") + std::to_string(n); }
@@ -73,10 +75,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string rest = input.rest();
     const std::string old = source == 1 ? fuzz::GeneratedTicketsBytes(rest, 3000) : rest;
     const auto tickets = ticketsreference::ReferenceRead(old, false);
-    if (!random && !refused(list, k, random) &&
-        static_cast<long long>(tickets.size()) * choose(static_cast<long long>(list.size()), k, kMaxTicketsChecked) >
-            kMaxTicketsChecked)
-        return 0;
+    if (!random && !refused(list, k, random)) {
+        const long long perTicket = choose(static_cast<long long>(list.size()), k, kMaxCombinationsChecked);
+        if (perTicket > kMaxCombinationsChecked ||
+            static_cast<long long>(tickets.size()) * perTicket > kMaxTicketsChecked)
+            return 0;
+    }
 
     fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::Get().clear();
     const std::string path = scratch.path("Tickets.Txt");

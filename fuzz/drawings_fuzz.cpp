@@ -15,19 +15,8 @@
 
 namespace {
 
-struct Parse {
-    bool refused = false;
-    std::string message;
-    IntList numbers;
-};
-
-Parse parse(const std::string& text) {
-    try {
-        return {false, "", ParseNumberList(text)};
-    } catch (const ConvertError& e) {
-        return {true, e.what(), {}};
-    }
-}
+using Parse = fuzz::NumberListReading;
+Parse parse(const std::string& text) { return fuzz::ReadNumberListText(text); }
 
 bool isPadding(char c) { return static_cast<unsigned char>(c) <= 32; }
 

@@ -10,11 +10,7 @@
 
 namespace {
 
-struct Reading {
-    bool refused = false;
-    std::string message;
-    IntList numbers;
-};
+using Reading = fuzz::NumberListReading;
 
 std::string refusal(const std::string& text) { return ConvertError(text).what(); }
 
@@ -50,21 +46,13 @@ Reading referenceRead(const std::string& text) {
     return r;
 }
 
-Reading programRead(const std::string& text) {
-    try {
-        return {false, "", ParseNumberList(text)};
-    } catch (const ConvertError& e) {
-        return {true, e.what(), {}};
-    }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::FuzzInput input(data, size);
     const std::string text = input.rest();
 
-    const Reading got = programRead(text);
+    const Reading got = fuzz::ReadNumberListText(text);
     const Reading expected = referenceRead(text);
     FUZZ_CHECK(got.refused == expected.refused,
                fuzz::Printable(text) + (got.refused ? " refused: " + got.message : " read") +
@@ -87,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                fuzz::Printable(text) + " gave a negative number: " + JoinNumbers(got.numbers));
     if (got.numbers.size() > 20000) return 0;
     const std::string written = JoinNumbers(got.numbers);
-    const Reading again = programRead(written);
+    const Reading again = fuzz::ReadNumberListText(written);
     FUZZ_CHECK(!again.refused && again.numbers == got.numbers,
                fuzz::Printable(text) + " written back as " + fuzz::Printable(written) + " reads " +
                    (again.refused ? again.message : fuzz::Printable(JoinNumbers(again.numbers))));

@@ -59,7 +59,8 @@ summary() {
     local target="$1" log="$BUILD/logs/$1.log"
     local runs crashes
     runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)"
-    crashes="$(find "$BUILD/crashes/$target" -type f | wc -l)"
+    # slow-unit-* files are inputs that took long, not failures.
+    crashes="$(find "$BUILD/crashes/$target" -type f ! -name 'slow-unit-*' | wc -l)"
     printf '%-16s %12s executions  %3s failing inputs  (%s)\n' "$target" "${runs:-?}" "$crashes" "$log"
 }
 

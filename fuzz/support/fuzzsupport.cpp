@@ -1,5 +1,8 @@
 #include "fuzzsupport.h"
 
+#include "app/numberlist.h"
+#include "platform/convert.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -146,6 +149,14 @@ std::vector<std::string> ReferenceLines(std::string_view text) {
     }
     if (open) lines.push_back(line);
     return lines;
+}
+
+NumberListReading ReadNumberListText(const std::string& text) {
+    try {
+        return {false, "", ParseNumberList(text)};
+    } catch (const ConvertError& e) {
+        return {true, e.what(), {}};
+    }
 }
 
 }  // namespace fuzz

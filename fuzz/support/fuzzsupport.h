@@ -73,6 +73,15 @@ bool FileIsThere(const std::string& path);
 // empty line.
 std::vector<std::string> ReferenceLines(std::string_view text);
 
+// A number-list text as the program's parser reads it: its numbers, or the
+// message of its refusal.
+struct NumberListReading {
+    bool refused = false;
+    std::string message;
+    std::vector<int> numbers;
+};
+NumberListReading ReadNumberListText(const std::string& text);
+
 }  // namespace fuzz
 
 #define FUZZ_CHECK(condition, detail)                                          \
