@@ -15,6 +15,8 @@
 
 #include <algorithm>
 
+#include <unistd.h>
+
 namespace {
 
 using ticketsreference::RefWritten;
@@ -134,7 +136,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         checkImport(bytes);
     }
+    // A rewrite's new file is named "<target>.new-<pid>-<n>" until it is renamed.
+    const std::string scratchMark = ".new-" + std::to_string(::getpid()) + "-";
     for (const std::string& name : scratch.files())
-        FUZZ_CHECK(name.find(".new-") == std::string::npos, "a scratch file was left: " + name);
+        FUZZ_CHECK(name.find(scratchMark) == std::string::npos, "a scratch file was left: " + name);
     return 0;
 }
