@@ -14,8 +14,7 @@
 #include "tickets/ticketsfile.h"
 
 #include <algorithm>
-
-#include <unistd.h>
+#include <set>
 
 namespace {
 
@@ -130,15 +129,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string bytes = input.rest();
 
     fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::Get().clear();
+    std::set<std::string> expectedFiles{"Tickets.Txt", "export.Txt"};
     if (asTickets) {
         checkExport(bytes);
         checkCopies(bytes, chosenName);
+        expectedFiles.insert(FileNamePart(WithSaveExtension(chosenName, kTckExtension)));
     } else {
         checkImport(bytes);
+        expectedFiles.insert("import.Txt");
+        if (referenceImport(bytes).empty()) expectedFiles.erase("export.Txt");
     }
-    // A rewrite's new file is named "<target>.new-<pid>-<n>" until it is renamed.
-    const std::string scratchMark = ".new-" + std::to_string(::getpid()) + "-";
-    for (const std::string& name : scratch.files())
-        FUZZ_CHECK(name.find(scratchMark) == std::string::npos, "a scratch file was left: " + name);
+    // Nothing else, such as a rewrite's new file that was never renamed.
+    const std::vector<std::string> files = scratch.files();
+    FUZZ_CHECK(std::set<std::string>(files.begin(), files.end()) == expectedFiles,
+               "the folder holds " + std::to_string(files.size()) + " files, the first " +
+                   fuzz::Printable(files.empty() ? "" : files.front()));
     return 0;
 }
