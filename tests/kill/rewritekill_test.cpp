@@ -49,6 +49,9 @@ const KillGroup kGroups[] = {
     {"RandomLines", {"random-lines"}},
 };
 
+// Test names and failures name the group, not its bytes.
+void PrintTo(const KillGroup& group, std::ostream* out) { *out << group.name; }
+
 std::string readBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream s;
