@@ -44,8 +44,9 @@ bool parseInteger(const std::string& text, int& out) {
         if (value > static_cast<long long>(INT_MAX) + 1) return false;
     }
     if (negative) value = -value;
-    if (base == 10 && (value > INT_MAX || value < INT_MIN)) return false;
-    if (base == 16 && value > 0xFFFFFFFFLL) return false;
+    // Hexadecimal forms are held to the same range as decimal ones: "$80000000"
+    // is no more a valid integer than "2147483648".
+    if (value > INT_MAX || value < INT_MIN) return false;
     out = static_cast<int>(value);
     return true;
 }

@@ -53,14 +53,14 @@ bool holdsLineBreak(const std::string& text) { return text.find_first_of("\r\n")
 // two lines, a key that reads as a section header or a comment, or that ends early.
 void requireWritable(const std::string& path, const std::string& section, const std::string& key,
                      const std::string& value) {
-    if (holdsLineBreak(section)) {
-        throw IniError("Cannot write to \"" + path + "\": a section name may not hold a line break.");
+    if (holdsLineBreak(section) || section.find(']') != std::string::npos) {
+        throw IniError("Cannot write to \"" + path + "\": a section name may not hold \"]\" or a line break.");
     }
     const std::string bare = trimmed(key);
-    if (holdsLineBreak(key) || key.find('=') != std::string::npos ||
-        (!bare.empty() && (bare.front() == '[' || bare.front() == ';'))) {
+    if (bare.empty() || holdsLineBreak(key) || key.find('=') != std::string::npos || bare.front() == '[' ||
+        bare.front() == ';') {
         throw IniError("Cannot write the key \"" + key + "\" to \"" + path +
-                       "\": a key may not begin with \"[\" or \";\", nor hold \"=\" or a line break.");
+                       "\": a key may not be blank, begin with \"[\" or \";\", nor hold \"=\" or a line break.");
     }
     if (holdsLineBreak(value)) {
         throw IniError("Cannot write the value of \"" + key + "\" to \"" + path +
@@ -86,10 +86,12 @@ std::optional<SectionSpan> findSection(const std::vector<std::string>& lines, co
     return std::nullopt;
 }
 
+// Keys are found without the blanks around them, as they are read.
 std::optional<size_t> findKey(const std::vector<std::string>& lines, const SectionSpan& span, const std::string& key) {
+    const std::string bare = trimmed(key);
     for (size_t i = span.begin; i < span.end; ++i) {
         const auto k = keyOf(lines[i]);
-        if (k && sameName(*k, key)) return i;
+        if (k && sameName(*k, bare)) return i;
     }
     return std::nullopt;
 }
@@ -206,4 +208,10 @@ void IniFile::Batch::commit() {
     if (ini_.batchChanged_) WriteLinesAtomically(ini_.path_, *ini_.batchLines_);
     ini_.batchLines_.reset();
     ini_.batchChanged_ = false;
+}
+
+void IniFile::WriteValues(const std::vector<Entry>& entries) {
+    Batch batch(*this);
+    for (const Entry& e : entries) WriteString(e.section, e.key, e.value);
+    batch.commit();
 }

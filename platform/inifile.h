@@ -40,6 +40,15 @@ public:
     void WriteBool(const std::string& section, const std::string& key, bool value);
     void EraseSection(const std::string& section);
 
+    // Several keys in one rewrite of the file, in the order given (a Batch of
+    // their writes); a key or value the format cannot hold writes nothing.
+    struct Entry {
+        std::string section;
+        std::string key;
+        std::string value;
+    };
+    void WriteValues(const std::vector<Entry>& entries);
+
     // The writes of one command: the file is read once when the batch starts,
     // reads and writes of this IniFile then see the batch's lines, and commit()
     // writes the file once. Without commit() (an exception on the way) the

@@ -70,6 +70,12 @@ long long BonusCombinationCount(long long n, int k) {
 BonusRequestCheck CheckBonusRequest(const IntList& numbers, int count, bool random) {
     const auto n = static_cast<long long>(numbers.size());
     if (count > n) return {};
+    // A count the dialog never offers: combination mode would write no ticket at all.
+    if (count < 1) return {false, "The bonus count must be at least 1, not " + std::to_string(count) + "."};
+    if (!random && count > kMaxCombinationCount) {
+        return {false, "A combination holds at most " + std::to_string(kMaxCombinationCount) + " bonus numbers, not " +
+                           std::to_string(count) + "."};
+    }
     if (random) {
         const auto distinct = static_cast<long long>(std::unordered_set<int>(numbers.begin(), numbers.end()).size());
         if (count > distinct) {

@@ -20,8 +20,10 @@ long long BonusCombinationCount(long long n, int k);
 // OK of the bonus dialog with the list L and the count k. Refused silently
 // (`accepted` false, no reason) when k is greater than the length of L;
 // refused with a reason when random mode asks for more distinct numbers than
-// L holds (the draw could never end) or combination mode for more than
-// kMaxBonusCombinations selections.
+// L holds (the draw could never end), combination mode for more than
+// kMaxBonusCombinations selections or more than 14 numbers a selection, or
+// either mode for fewer than 1 (which would write tickets without bonus
+// numbers, or in combination mode no ticket at all).
 struct BonusRequestCheck {
     bool accepted = false;
     std::string reason;

@@ -18,19 +18,7 @@ ModeKey keyOf(RandomDialogMode mode) {
 
 const char* const kBonusSection = "AddBouns";
 
-struct Entry {
-    std::string section;
-    std::string key;
-    std::string value;
-};
-
-// The keys of one command, written to the file in one rewrite.
-void WriteEntries(const std::string& iniPath, const std::vector<Entry>& entries) {
-    IniFile ini(iniPath);
-    IniFile::Batch batch(ini);
-    for (const Entry& e : entries) ini.WriteString(e.section, e.key, e.value);
-    batch.commit();
-}
+using Entry = IniFile::Entry;
 
 std::vector<Entry> bonusEntries(const BonusSettings& s) {
     return {{kBonusSection, "Count", IntToStr(s.countIndex)},
@@ -51,7 +39,7 @@ std::string ReadRandomDialogText(const std::string& iniPath, RandomDialogMode mo
 }
 
 void WriteRandomDialogText(const std::string& iniPath, RandomDialogMode mode, const std::string& text) {
-    WriteEntries(iniPath, {modeEntry(mode, text)});
+    IniFile(iniPath).WriteValues({modeEntry(mode, text)});
 }
 
 BonusSettings ReadBonusSettings(const std::string& iniPath) {
@@ -64,7 +52,7 @@ BonusSettings ReadBonusSettings(const std::string& iniPath) {
 }
 
 void WriteBonusSettings(const std::string& iniPath, const BonusSettings& settings) {
-    WriteEntries(iniPath, bonusEntries(settings));
+    IniFile(iniPath).WriteValues(bonusEntries(settings));
 }
 
 NumberSelectionSettings ReadNumberSelectionSettings(const std::string& iniPath) {
@@ -76,5 +64,5 @@ void WriteNumberSelectionSettings(const std::string& iniPath, const NumberSelect
     std::vector<Entry> entries{modeEntry(RandomDialogMode::InputNumbers, settings.selectNumbers),
                                         modeEntry(RandomDialogMode::Random, settings.ramdomNumbers)};
     for (auto& e : bonusEntries(settings.bonus)) entries.push_back(std::move(e));
-    WriteEntries(iniPath, entries);
+    IniFile(iniPath).WriteValues(entries);
 }

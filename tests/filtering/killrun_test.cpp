@@ -80,7 +80,7 @@ TEST(KilledRun, LeavesTheOldOrTheCompleteNewFile) {
 
     std::mt19937 random(20240611);
     int oldFiles = 0, newFiles = 0;
-    std::vector<std::string> scratch;  // left by killed runs for the start-up cleanup
+    std::vector<std::string> scratch;  // left by killed runs
     for (int i = 0; i < 100; ++i) {
         Restore(ticketsFile, before);
         const pid_t pid = StartChild(ticketsFile);
@@ -91,15 +91,17 @@ TEST(KilledRun, LeavesTheOldOrTheCompleteNewFile) {
         const std::string now = ReadWholeFile(ticketsFile);
         ASSERT_TRUE(now == before || now == after) << "kill " << i << ": a file of " << now.size() << " bytes";
         (now == before ? oldFiles : newFiles) += 1;
-        // Taken away as the cleanup would, so that their unsynced bytes do not slow the next runs.
         for (const auto& e : fs::directory_iterator(dir)) {
-            if (e.path().filename() == "Tickets.Txt") continue;
-            scratch.push_back(e.path().filename().string());
-            fs::remove(e.path());
+            if (e.path().filename() != "Tickets.Txt") scratch.push_back(e.path().filename().string());
+        }
+        // The start-up clean-up takes away what the killed run left.
+        RemoveStaleScratchFilesIn(dir.string());
+        for (const auto& e : fs::directory_iterator(dir)) {
+            EXPECT_EQ(e.path().filename(), "Tickets.Txt") << "kill " << i << ": the clean-up left " << e.path();
         }
     }
     std::cout << "kills leaving the old file: " << oldFiles << ", the new file: " << newFiles
-              << "; scratch files left for the start-up cleanup: " << scratch.size() << "\n";
+              << "; scratch files the start-up clean-up removed: " << scratch.size() << "\n";
     for (const std::string& name : scratch) {
         std::cout << "  " << name << "\n";
         EXPECT_EQ(name.rfind("Tickets.Txt.new-", 0), 0u) << "only the run's own scratch files";

@@ -12,13 +12,15 @@
 TEST(StrToInt, AcceptsSignedDecimalAndHexForms) {
     const std::pair<const char*, int> cases[] = {
         {"0", 0}, {"7", 7}, {"-12", -12}, {"+5", 5}, {"007", 7}, {"$1F", 31}, {"0x10", 16},
-        {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1},
+        {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1}, {"$7FFFFFFF", 2147483647},
+        {"-0x80000000", -2147483647 - 1},
     };
     for (const auto& [text, value] : cases) EXPECT_EQ(StrToInt(text), value) << text;
 }
 
 TEST(StrToInt, RefusesOtherTextsNamingThem) {
-    for (const std::string text : {"", " 1", "1 ", "1,2", "NULL", "2147483648", "-", "1-2", "12a"}) {
+    for (const std::string text : {"", " 1", "1 ", "1,2", "NULL", "2147483648", "-", "1-2", "12a", "$80000000",
+                                   "0x80000000", "$FFFFFFFF", "-$80000001"}) {
         EXPECT_EQ(ConversionRefusal(StrToInt, text), "'" + text + "' is not a valid integer value");
     }
 }

@@ -102,6 +102,8 @@ TEST_F(IniFileTest, RefusesKeysAndValuesTheFileCannotHold) {
         {"line\nbreak", "1"},
         {"Key", "first\r\nsecond=1"},
         {"Key", "cr\ronly"},
+        {"", "2"},            // no key
+        {"  ", "2"},
     };
     for (const auto& [key, value] : refused) {
         try {
@@ -147,4 +149,15 @@ TEST_F(IniFileTest, ABatchLeftWithoutCommitKeepsTheFileAsItWas) {
     EXPECT_EQ(ini.ReadString("S", "old", ""), "1");  // the batch's lines are gone
     ini.WriteString("S", "old", "4");                // and writes go to the file again
     EXPECT_EQ(ReadWholeFile(path), "[S]\r\nold=4\r\n");
+}
+
+TEST_F(IniFileTest, KeysWithBlanksAroundThemAreFoundAgainAndNotRepeated) {
+    write("[S]\r\nK=1\r\n");
+    IniFile ini(path);
+    ini.WriteString("S", " K", "2");
+    ini.WriteString("S", "New ", "3");
+    ini.WriteString("S", " New", "4");
+    EXPECT_EQ(ini.ReadString("S", "K ", ""), "2");
+    EXPECT_EQ(ini.ReadString("S", " new ", ""), "4");
+    EXPECT_EQ(ReadWholeFile(path), "[S]\r\n K=2\r\n New=4\r\n");
 }

@@ -81,6 +81,10 @@ TEST(BonusCombinations, OkRefusesWhatCannotBeDone) {
         {"random with too few different values", {5, 5, 6}, 3, true, false,
          "Only 2 numbers of the list are different, so a ticket cannot get 3 different bonus numbers."},
         {"combinations of repeats are fine", {5, 5, 6}, 3, false, true, ""},
+        {"no bonus number", kExampleList, 0, false, false, "The bonus count must be at least 1, not 0."},
+        {"no bonus number at random", kExampleList, -1, true, false, "The bonus count must be at least 1, not -1."},
+        {"more than a combination holds", IntList(15, 1), 15, false, false,
+         "A combination holds at most 14 bonus numbers, not 15."},
         {"too many combinations", IntList(100, 1), 10, false, false,
          "Taking 10 of 100 numbers gives more than 1000000 combinations per ticket."},
         {"random mode has no such limit", [] {
@@ -191,6 +195,13 @@ TEST_F(BonusFile, FailuresKeepTheOldFileAndSayWhy) {
     EXPECT_EQ(read(), "");
     EXPECT_THROW(AddBonusNumbers(dir / "none.Txt", kExampleList, 2, false), FileError);
     EXPECT_EQ(dir.files(), (std::vector<std::string>{"Tickets.Txt"}));
+
+    // A count the dialog never offers would have dropped every ticket.
+    write("1k2k3ktwp");
+    for (const int count : {0, 15}) {
+        EXPECT_THROW(AddBonusNumbers(tickets, IntList(15, 1), count, false), std::invalid_argument) << count;
+        EXPECT_EQ(read(), "1k2k3ktwp") << count;
+    }
 
     // The disk cannot hold the new file: here a file-size limit stands in for a full disk.
     const std::string old = MakeTicketsBytes(2000, 4);

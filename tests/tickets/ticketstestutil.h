@@ -1,7 +1,7 @@
 #pragma once
 // Shared helpers of the tickets tests: a throw-away folder, byte-exact file
-// reads and writes, a database made from resources/schema.sql, and a plain
-// reference reader of the tickets file (one full pass, the rules).
+// reads and writes, a database made from resources/schema.sql, and the plain
+// reference reader of the tickets file (support/ticketsreference.h).
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -15,6 +15,7 @@
 
 #include "platform/database.h"
 #include "platform/textfile.h"
+#include "support/ticketsreference.h"
 
 namespace ticketstest {
 
@@ -100,62 +101,10 @@ private:
     std::string path_;
 };
 
-// Reference reader: one plain pass over the whole file by the rules of Part
-// 2.101 (and the choices of ticketsformat.h), for comparing with the fast paths.
-struct RefTicket {
-    std::vector<long long> numbers;
-    bool tagged;
-    bool hasT, hasY;
-    int page;
-};
-
-inline std::vector<RefTicket> ReferenceRead(const std::string& bytes, bool initiallyTagged) {
-    std::vector<RefTicket> out;
-    std::vector<long long> numbers;
-    std::string text;
-    bool tagged = initiallyTagged, hasT = false, hasY = false;
-    int page = 1;
-    auto value = [](const std::string& t) {
-        long long v = 0;
-        for (char c : t) {
-            if (c < '0' || c > '9') break;
-            v = std::min<long long>(v * 10 + (c - '0'), 2147483647LL);
-        }
-        return v;
-    };
-    for (const char c : bytes) {
-        if (c == 'k' || c == ' ' || c == '\r') {
-            if (!text.empty()) numbers.push_back(value(text));
-            text.clear();
-        } else if (c == 't') {
-            tagged = false;
-            hasT = true;
-        } else if (c == 'y') {
-            tagged = true;
-            hasY = true;
-        } else if (c == 'w') {
-            out.push_back({numbers, tagged, hasT, hasY, page});
-            numbers.clear();
-            text.clear();
-            hasT = hasY = false;
-        } else if (c == 'p') {
-            ++page;
-        } else if (c == 0 || c == '\n') {
-        } else {
-            text += c;
-        }
-    }
-    return out;
-}
-
-inline std::string JoinRef(const std::vector<long long>& numbers) {
-    std::string s;
-    for (size_t i = 0; i < numbers.size(); ++i) {
-        if (i) s += ' ';
-        s += std::to_string(numbers[i]);
-    }
-    return s;
-}
+// The plain reference reader shared with the fuzz targets.
+using ticketsreference::JoinRef;
+using ticketsreference::ReferenceRead;
+using ticketsreference::RefTicket;
 
 // n tickets of `digits` single digits each, by a simple formula, as tickets-file bytes.
 inline std::string MakeTicketsBytes(int n, int digits = 3, bool tagEveryThird = false) {

@@ -1,0 +1,93 @@
+#pragma once
+// A plain reference reader and writer of the tickets file: one byte at a time,
+// by the reader rules and writer rules of tickets/ticketsformat.h, with no fast
+// path. Tests and fuzz targets compare the program's readers and rewrites with
+// it. Plain C++ (no test framework), so that both can include it.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace ticketsreference {
+
+struct RefTicket {
+    std::vector<long long> numbers;
+    bool tagged;
+    bool hasT, hasY;
+    int page;
+};
+
+// The value of a number text: its leading decimal digits, at most 2147483647.
+inline long long NumberTextValue(const std::string& text) {
+    long long v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') break;
+        v = std::min<long long>(v * 10 + (c - '0'), 2147483647LL);
+    }
+    return v;
+}
+
+// Every ticket of the bytes, read in one pass from the start.
+inline std::vector<RefTicket> ReferenceRead(const std::string& bytes, bool initiallyTagged) {
+    std::vector<RefTicket> out;
+    std::vector<long long> numbers;
+    std::string text;
+    bool tagged = initiallyTagged, hasT = false, hasY = false;
+    int page = 1;
+    for (const char c : bytes) {
+        if (c == 'k' || c == ' ' || c == '\r') {
+            if (!text.empty()) numbers.push_back(NumberTextValue(text));
+            text.clear();
+        } else if (c == 't') {
+            tagged = false;
+            hasT = true;
+        } else if (c == 'y') {
+            tagged = true;
+            hasY = true;
+        } else if (c == 'w') {
+            out.push_back({numbers, tagged, hasT, hasY, page});
+            numbers.clear();
+            text.clear();
+            hasT = hasY = false;
+        } else if (c == 'p') {
+            ++page;
+        } else if (c == 0 || c == '\n') {
+        } else {
+            text += c;
+        }
+    }
+    return out;
+}
+
+inline std::string JoinRef(const std::vector<long long>& numbers) {
+    std::string s;
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        if (i) s += ' ';
+        s += std::to_string(numbers[i]);
+    }
+    return s;
+}
+
+// A ticket as a writer is given it.
+struct RefWritten {
+    std::vector<long long> numbers;
+    bool tagged = false;
+};
+
+// The tickets file bytes that the writer rules give for the tickets: each
+// number's text (with a leading "0" below 10 when `leadingZero`) and "k", the
+// tag letter, "w", a "p" after every 100th ticket and after a partial last page.
+inline std::string ReferenceWrite(const std::vector<RefWritten>& tickets, bool leadingZero = false) {
+    std::string out;
+    for (size_t i = 0; i < tickets.size(); ++i) {
+        for (const long long n : tickets[i].numbers) {
+            if (leadingZero && n >= 0 && n <= 9) out += '0';
+            out += std::to_string(n) + "k";
+        }
+        out += tickets[i].tagged ? "yw" : "tw";
+        if ((i + 1) % 100 == 0) out += 'p';
+    }
+    if (tickets.size() % 100 != 0) out += 'p';
+    return out;
+}
+
+}  // namespace ticketsreference

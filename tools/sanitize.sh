@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer: builds
+# the program and every test in build-asan/ and runs them all through ctest.
+# Any sanitizer report fails its test; leaks count too, except those that
+# tools/lsan.supp names (inside Qt and the system libraries only).
+#
+#   tools/sanitize.sh [ctest options]      (also: ./test --sanitize [ctest options])
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+ASAN_BUILD="$ROOT/build-asan"
+
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1:strict_string_checks=1"
+export LSAN_OPTIONS="suppressions=$ROOT/tools/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export QT_QPA_PLATFORM=offscreen
+
+install_missing_packages
+cmake -S "$ROOT" -B "$ASAN_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=ON -DBUILD_TESTING=ON >/dev/null
+cmake --build "$ASAN_BUILD" -j"${BUILD_JOBS:-3}"
+cd "$ASAN_BUILD"
+ctest --output-on-failure -j"${TEST_JOBS:-4}" "$@"
