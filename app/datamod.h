@@ -9,7 +9,8 @@
 class TDataMod {
 public:
     TDataMod();
-    // Connects daConnect to Data/Ombrel_data.mdb of the program folder; throws
+    // Connects daConnect to Data/Ombrel_data.mdb of the program folder
+    // (ProgramFolder()); throws
     // DbError when that fails (the data module stays usable without it).
     void DataModuleCreate();
 

@@ -1,11 +1,35 @@
 #include "drawinghistory.h"
 
 #include "app/numberlist.h"
+#include "app/trim.h"
 #include "platform/convert.h"
 #include "platform/textfile.h"
 
 namespace {
 constexpr uint32_t kNoBlank = UINT32_MAX;
+
+// The common drawing text, numbers of at most nine digits separated by single
+// blanks, appended straight to `out` as ParseNumberList would read it; false,
+// with `out` as it was, for any other text.
+bool AppendPlainNumbers(std::string_view text, std::vector<int>& out) {
+    const size_t start = out.size();
+    const auto refuse = [&] {
+        out.resize(start);
+        return false;
+    };
+    size_t i = 0;
+    while (i < text.size()) {
+        int value = 0;
+        size_t digits = 0;
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, ++digits) value = value * 10 + (text[i] - '0');
+        if (digits == 0 || digits > 9) return refuse();
+        out.push_back(value);
+        if (i == text.size()) break;
+        if (text[i] != ' ' || i + 1 == text.size()) return refuse();
+        ++i;
+    }
+    return true;
+}
 }  // namespace
 
 DrawingHistory::DrawingHistory(std::vector<std::string> lines) : lines_(std::move(lines)) {
@@ -19,11 +43,13 @@ DrawingHistory::DrawingHistory(std::vector<std::string> lines) : lines_(std::mov
         labelEnds_.push_back(blank == std::string::npos ? kNoBlank : static_cast<uint32_t>(blank));
         uint32_t error = 0;
         const std::string_view text = numbersText(i);
-        const std::string_view trimmed = TrimBlanksAndControls(text);
+        const std::string_view trimmed = Trim(text);
         padded_.push_back(trimmed.size() != text.size());
         try {
-            const IntList parsed = ParseNumberList(std::string(trimmed));
-            numbers_.insert(numbers_.end(), parsed.begin(), parsed.end());
+            if (!AppendPlainNumbers(trimmed, numbers_)) {
+                const IntList parsed = ParseNumberList(std::string(trimmed));
+                numbers_.insert(numbers_.end(), parsed.begin(), parsed.end());
+            }
         } catch (const ConvertError& e) {
             messages_.push_back(e.what());
             error = static_cast<uint32_t>(messages_.size());

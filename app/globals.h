@@ -2,10 +2,8 @@
 // The current lottery and the program-wide state that every subsystem reads.
 // Set by the main window's loaders; plain data, no display.
 #include <string>
-#include <vector>
 
-using IntList = std::vector<int>;
-using TextList = std::vector<std::string>;
+#include "app/numberlist.h"
 
 // Current lottery (set together by LoadLotterySettings).
 inline std::string AppPath;        // program folder, trailing '/'

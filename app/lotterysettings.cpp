@@ -1,6 +1,5 @@
 #include "lotterysettings.h"
 
-#include "globals.h"
 #include "platform/inifile.h"
 
 namespace {
@@ -34,15 +33,17 @@ void WriteLotterySettings(IniFile& ini, const LotterySettings& s) {
     ini.WriteString(kSection, "LotteryFile", s.file);
 }
 
-void ApplyLotteryGlobals(const std::string& appPath, const LotterySettings& s) {
-    AppPath = appPath;
-    TicketsFile = AppPath + "Data/Tickets.Txt";
-    LotteryName = s.name;
-    LotteryPath = AppPath + LotteryName + "/";
-    FromNumber = s.from;
-    MatchCount = s.match;
-    BonusCount = s.bonus;
-    DrawingsFile = AppPath + "Drawings/" + s.file;
+Lottery LotteryFromSettings(const std::string& appPath, const LotterySettings& s) {
+    Lottery lottery;
+    lottery.appPath = appPath;
+    lottery.ticketsFile = appPath + "Data/Tickets.Txt";
+    lottery.name = s.name;
+    lottery.folder = appPath + s.name + "/";
+    lottery.fromNumber = s.from;
+    lottery.matchCount = s.match;
+    lottery.bonusCount = s.bonus;
+    lottery.drawingsFile = appPath + "Drawings/" + s.file;
+    return lottery;
 }
 
 std::string LotteryNameProblem(const std::string& name) {

@@ -2,6 +2,8 @@
 // Section PlayLottery of Lottery_Set.ini: which lottery is current.
 #include <string>
 
+#include "app/lottery.h"
+
 struct LotterySettings {
     std::string name = "Delaware Midday Pick-4";
     int from = 9;
@@ -16,9 +18,10 @@ void WriteLotterySettings(const std::string& iniPath, const LotterySettings& set
 // The same keys through an INI file the caller holds (inside its update, say).
 void WriteLotterySettings(class IniFile& ini, const LotterySettings& settings);
 
-// Sets AppPath, TicketsFile, LotteryName, LotteryPath, FromNumber, MatchCount,
-// BonusCount and DrawingsFile from the settings.
-void ApplyLotteryGlobals(const std::string& appPath, const LotterySettings& settings);
+// The lottery that the settings name, in the program folder `appPath` (with
+// its trailing '/'): its folder, drawings file and the tickets file. No
+// drawing is current yet.
+Lottery LotteryFromSettings(const std::string& appPath, const LotterySettings& settings);
 
 // Empty when the name can serve as a lottery folder and file name; otherwise
 // the reason it cannot.

@@ -1,34 +1,33 @@
 #include "mainwindow.h"
 
 #include "app/datamod.h"
-#include "app/drawingsfile.h"
+#include "app/drawinglabelsmodel.h"
 #include "app/globals.h"
 #include "app/lotterysettings.h"
-#include "app/numberlist.h"
+#include "app/programlocation.h"
+#include "app/shellcontext.h"
 #include "app/weekday.h"
+#include "editors/filterpanel.h"
 #include "platform/convert.h"
-#include "platform/datasetmodel.h"
 #include "platform/dialogs.h"
 #include "platform/guard.h"
-#include "platform/inifile.h"
-#include "platform/programfolder.h"
 #include "platform/textfile.h"
 #include "platform/widgets.h"
-#include "tickets/ticketsview.h"
+#include "tickets/ui/positionpanel.h"
+#include "tickets/ui/sumpage.h"
+#include "tickets/ui/ticketspanel.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFrame>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -36,18 +35,29 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+const QStringList TfrmMaim::MenuTitles = {"File", "Statistics", "&Filters(&F)", "&Tickets(&T)", "&System(S)",
+                                          "&Help(H)"};
+
 namespace {
 
-const char* const kProjectSection = "LotteryParam";
-const QString kBaseFiltersSql = "Select * from Filters where Condition_Type = '1'";
-const QString kAdvancedFiltersSql = "Select * from Filters where Condition_Type = '2' or Condition_Type = '3'";
+constexpr int kPick4Game = 1;
 
-bool pick4Layout(const QComboBox* game) { return game->currentIndex() == 1; }
+TDataMod& RequiredDataModule() {
+    if (!DataMod) throw DbError("The data module is missing.");
+    return *DataMod;
+}
 
-QString selectedNumbersText(const TextList& numbers) {
-    QString text;
-    for (const auto& n : numbers) text += QString::fromStdString(n) + " ";
-    return text;
+// The globals of app/globals.h: the windows' view of the current lottery.
+void PublishLotteryGlobals(const Lottery& lottery) {
+    AppPath = lottery.appPath;
+    LotteryName = lottery.name;
+    LotteryPath = lottery.folder;
+    TicketsFile = lottery.ticketsFile;
+    DrawingsFile = lottery.drawingsFile;
+    FromNumber = lottery.fromNumber;
+    MatchCount = lottery.matchCount;
+    BonusCount = lottery.bonusCount;
+    LastDrawnNumbers = lottery.lastDrawnNumbers;
 }
 
 }  // namespace
@@ -56,48 +66,27 @@ TfrmMaim::TfrmMaim(QWidget* owner) : QMainWindow(owner) {
     setObjectName("frmMaim");
     setWindowTitle("Halvicor");
     resize(798, 568);
+    context_ = new ShellContext(RequiredDataModule(), this);
 
     buildMenus();
     buildToolBar();
-
-    auto* central = new QWidget(this);
-    auto* layout = new QHBoxLayout(central);
-    layout->setContentsMargins(4, 4, 4, 4);
-    auto* left = new QVBoxLayout;
-    left->addWidget(buildLotteryBox());
-    auto* pickerArea = new QWidget(central);
-    pickerArea->setObjectName("PickerArea");
-    left->addWidget(pickerArea);
-    GenRzPageControl = new QTabWidget(central);
-    GenRzPageControl->setObjectName("GenRzPageControl");
-    GenRzPageControl->addTab(buildPositionPage(), "Position");
-    GenRzPageControl->addTab(new QWidget, "Wheel");
-    GenRzPageControl->addTab(buildSumPage(), "SUM");
-    left->addWidget(GenRzPageControl, 1);
-    auto* splitter = new QSplitter(Qt::Horizontal, central);
-    auto* leftPane = new QWidget;
-    leftPane->setLayout(left);
-    splitter->addWidget(leftPane);
-    splitter->addWidget(buildFilterArea());
-    ticketsArea_ = buildTicketsArea();
-    splitter->addWidget(ticketsArea_);
-    splitter->setChildrenCollapsible(false);
-    splitter->setSizes({420, 200, 180});
-    splitter->setStretchFactor(0, 0);
-    splitter->setStretchFactor(1, 2);
-    splitter->setStretchFactor(2, 1);
-    layout->addWidget(splitter);
-    setCentralWidget(central);
-    installTicketsUi(pickerArea, ticketsArea_);
-    installFilterUi(RzPageControl2->widget(0), RzPageControl2->widget(1));
+    Tickets = new TicketsPanel(*context_, this);
+    Position = new PositionPanel(this);
+    Sum = new SumPage(this);
+    Filters = new FilterPanel(*context_, this);
+    layOutCentralWidget();
+    Tickets->fillTicketsMenu(menu("&Tickets(&T)"));
+    connect(Tickets, &TicketsPanel::ticketsColumnEntered, this,
+            [this] { Guarded([this] { Filters->DBGridEhTicketsColEnter(); }); });
+    connect(Position, &PositionPanel::randomCountChosen, this, [this] { Guarded([this] { ComboDrawndataChange(); }); });
+    connect(context_, &ShellContext::historyChanged, this, &TfrmMaim::fillDrawnIndexList);
 
     RzFieldStatus = new QLabel("Marquessa Pick 3/4", this);
     RzFieldStatus->setObjectName("RzFieldStatus");
     statusBar()->addWidget(RzFieldStatus, 1);
 
     // Constructor state: no data is touched yet.
-    ProgramName = Websiteurl = Websitehelpurl = WatchVideoTutorialurl = Mailtourl = Facebook = Twritter = Blog =
-        Websitemylotto = Websiteshare = "";
+    Links = ProjectLinks();
     Run = 0;
     CurrentPage = 1;
     StatisticFormShown = false;
@@ -114,10 +103,31 @@ TfrmMaim::~TfrmMaim() {
 // ------------------------------------------------------------------ layout
 
 void TfrmMaim::buildMenus() {
-    QMenu* file = menuBar()->addMenu("File");
-    QAction* exit = file->addAction("E&xit");
+    for (const QString& title : MenuTitles) {
+        QMenu* added = menuBar()->addMenu(title);
+        added->setObjectName(QString(title).remove('&').section('(', 0, 0) + "1");
+        added->menuAction()->setVisible(false);
+        added->installEventFilter(this);
+    }
+    QAction* exit = menu("File")->addAction("E&xit");
+    exit->setObjectName("Exit1");
     exit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
     connect(exit, &QAction::triggered, this, [this] { Guarded([this] { BtnExitClick(); }); });
+}
+
+QMenu* TfrmMaim::menu(const QString& title) const {
+    for (QAction* action : menuBar()->actions()) {
+        if (action->text() == title) return action->menu();
+    }
+    return nullptr;
+}
+
+bool TfrmMaim::eventFilter(QObject* watched, QEvent* event) {
+    // A menu of the menu bar shows while it holds a command.
+    if (event->type() == QEvent::ActionAdded || event->type() == QEvent::ActionRemoved) {
+        if (auto* shownMenu = qobject_cast<QMenu*>(watched)) shownMenu->menuAction()->setVisible(!shownMenu->isEmpty());
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TfrmMaim::buildToolBar() {
@@ -142,19 +152,19 @@ QWidget* TfrmMaim::buildLotteryBox() {
 
     ComboDrawndata = new QComboBox(box);
     ComboDrawndata->setObjectName("ComboDrawndata");
+    drawingLabels_ = new DrawingLabelsModel(ComboDrawndata);
+    ComboDrawndata->setModel(drawingLabels_);
+    // Sized for a date, not measured over every drawing of a long history.
+    ComboDrawndata->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ComboDrawndata->setMinimumContentsLength(10);
     SetHint(ComboDrawndata, "Last Drawn Index");
     grid->addWidget(ComboDrawndata, 1, 0);
+    connect(ComboDrawndata, &QComboBox::currentIndexChanged, context_, &ShellContext::setCurrentDrawing);
 
     RzComboBox5 = new QComboBox(box);
     RzComboBox5->setObjectName("RzComboBox5");
     SetHint(RzComboBox5, "Select Last Drawn");
     grid->addWidget(RzComboBox5, 1, 1);
-
-    ballsRzComboBox = new QComboBox(box);
-    ballsRzComboBox->setObjectName("ballsRzComboBox");
-    ballsRzComboBox->addItems({"Pick 3 Games", "Pick 4 Games"});
-    ballsRzComboBox->setCurrentIndex(0);
-    grid->addWidget(ballsRzComboBox, 2, 0);
 
     sdtRzComboBox = new QComboBox(box);
     sdtRzComboBox->setObjectName("sdtRzComboBox");
@@ -167,138 +177,76 @@ QWidget* TfrmMaim::buildLotteryBox() {
     return box;
 }
 
-QWidget* TfrmMaim::buildPositionPage() {
-    auto* page = new QWidget;
-    auto* rows = new QVBoxLayout(page);
-    rows->setContentsMargins(2, 2, 2, 2);
-    rows->setSpacing(2);
-    for (int p = 0; p < 4; ++p) {
-        auto* row = new QWidget(page);
-        auto* line = new QHBoxLayout(row);
-        line->setContentsMargins(0, 0, 0, 0);
-        line->setSpacing(1);
-        PositionLabels[p] = new QLabel(QString("Position %1:").arg(p + 1), row);
-        PositionLabels[p]->setObjectName(QString("Label%1").arg(p + 1));
-        line->addWidget(PositionLabels[p]);
-        auto* separator = new QFrame(row);
-        separator->setObjectName(QString("Panel1%1").arg(p));
-        separator->setFrameShape(QFrame::VLine);
-        line->addWidget(separator);
-        for (int d = 0; d < 10; ++d) {
-            const int tag = 10 * p + d + 1;
-            auto* button = new DigitButton(QString::number(d), tag, row);
-            button->setObjectName(QString("RzButton%1").arg(tag));
-            button->setFixedSize(22, 22);
-            DigitButtons[tag - 1] = button;
-            line->addWidget(button);
-        }
-        auto* pickBox = new QComboBox(row);
-        pickBox->setObjectName(QString("RzComboBox%1").arg(p + 1));
-        pickBox->setFixedWidth(44);
-        line->addWidget(pickBox);
-        const bool fourth = p == 3;
-        auto* input = new QPushButton("Input", row);
-        auto* clear = new QPushButton("Clear", row);
-        auto* all = new QPushButton("All", row);
-        input->setObjectName(fourth ? "RzButton48" : QString("RzButtonInput%1").arg(p + 1));
-        clear->setObjectName(fourth ? "RzButton49" : QString("RzButtonClear%1").arg(p + 1));
-        all->setObjectName(QString("RzBitBtn%1").arg(p + 1));
-        for (auto* b : {input, clear, all}) {
-            b->setFixedWidth(36);
-            line->addWidget(b);
-        }
-        if (fourth) {
-            auto* assistant = new QPushButton("?", row);
-            assistant->setObjectName("RzBitBtn17");
-            assistant->hide();
-            RzBitBtn17 = assistant;
-            line->addWidget(assistant);
-        }
-        line->addStretch();
-        PositionRows[p] = row;
-        rows->addWidget(row);
-    }
-    auto* clearAll = new QPushButton("Clear All", page);
-    clearAll->setObjectName("RzButton41");
-    rows->addWidget(clearAll, 0, Qt::AlignLeft);
-
-    randomRzComboBox = new QComboBox(page);
-    randomRzComboBox->setObjectName("randomRzComboBox");
-    randomRzComboBox->addItems({"1", "5", "10", "20", "50", "100", "200"});
-    connect(randomRzComboBox, &QComboBox::activated, this, [this] { Guarded([this] { ComboDrawndataChange(); }); });
-    randomRzListBox = new QListWidget(page);
-    randomRzListBox->setObjectName("randomRzListBox");
-    randomRzListBox->setMaximumHeight(60);
-    rows->addWidget(randomRzComboBox, 0, Qt::AlignLeft);
-    rows->addWidget(randomRzListBox);
-    rows->addStretch();
-    return page;
-}
-
-QWidget* TfrmMaim::buildSumPage() {
-    auto* page = new QWidget;
-    auto* grid = new QGridLayout(page);
-    grid->setSpacing(2);
-    for (int sum = 0; sum <= 36; ++sum) {
-        auto* box = new QCheckBox(QString::number(sum), page);
-        box->setObjectName(QString("SumCheckBox%1").arg(sum));
-        SetTag(box, sum + 1);
-        SumCheckBoxes[sum] = box;
-        grid->addWidget(box, sum / 6, sum % 6);
-    }
-    return page;
-}
-
-QWidget* TfrmMaim::buildFilterArea() {
-    auto* area = new QWidget;
-    auto* v = new QVBoxLayout(area);
-    v->setContentsMargins(0, 0, 0, 0);
-    RzPageControl2 = new QTabWidget(area);
-    RzPageControl2->setObjectName("RzPageControl2");
-    auto* base = new QWidget;
-    base->setObjectName("TabSheet4");
-    base->setLayout(new QVBoxLayout);
-    auto* advanced = new QWidget;
-    advanced->setObjectName("TabSheet5");
-    advanced->setLayout(new QVBoxLayout);
-    RzPageControl2->addTab(base, "Base Filters");
-    RzPageControl2->addTab(advanced, "Advanced Filters");
-    connect(RzPageControl2, &QTabWidget::currentChanged, this, [this] { Guarded([this] { RzPageControl2Change(); }); });
-    v->addWidget(RzPageControl2, 1);
-    auto* bottom = new QHBoxLayout;
-    ComboRight = new QComboBox(area);
+// The logical-condition box and "Start Filtering  >>", until the filtering
+// command's own panel takes their place.
+QWidget* TfrmMaim::buildFilteringBar() {
+    auto* bar = new QWidget;
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    ComboRight = new QComboBox(bar);
     ComboRight->setObjectName("ComboRight");
     ComboRight->setEditable(true);
     ComboRight->addItems({"AND", "OR"});
     SetHint(ComboRight, "Formate: N1-N2 N3");
-    bottom->addWidget(ComboRight);
-    auto* start = new QPushButton("Start Filtering  >>", area);
+    row->addWidget(ComboRight);
+    auto* start = new QPushButton("Start Filtering  >>", bar);
     start->setObjectName("BitBtnFilter");
-    bottom->addWidget(start);
-    v->addLayout(bottom);
-    return area;
+    row->addWidget(start);
+    return bar;
 }
 
-QWidget* TfrmMaim::buildTicketsArea() {
-    auto* area = new QWidget;
-    auto* v = new QVBoxLayout(area);
-    v->setContentsMargins(0, 0, 0, 0);
-    LabelPage = new QLabel(QString::fromStdString(kInitialPagesLabel), area);
-    LabelPage->setObjectName("LabelPage");
-    LabelTotal = new QLabel(QString::fromStdString(kInitialTicketsLabel), area);
-    LabelTotal->setObjectName("LabelTotal");
-    v->addWidget(LabelPage);
-    v->addWidget(LabelTotal);
-    if (DataMod) {
-        auto* grid = new DataGrid(DataMod->QueTickets,
-                                  {{"ID", "ID", 45}, {"Tickets", "Tickets", 96}, {"Tag", "Tag", 26}}, area);
-        grid->setObjectName("DBGridEhTickets");
-        grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
-        TicketsGrid = grid;
-        v->addWidget(grid, 1);
-    }
-    return area;
+void TfrmMaim::installFilteringPanel(QWidget* panel, QComboBox* logicalCondition) {
+    auto* column = qobject_cast<QBoxLayout*>(filteringBar_->parentWidget()->layout());
+    column->replaceWidget(filteringBar_, panel);
+    delete filteringBar_;
+    filteringBar_ = panel;
+    ComboRight = logicalCondition;
 }
+
+// Picker and generation pages on the left, the filter panel in the middle,
+// the tickets on the right.
+void TfrmMaim::layOutCentralWidget() {
+    auto* central = new QWidget(this);
+    auto* layout = new QHBoxLayout(central);
+    layout->setContentsMargins(4, 4, 4, 4);
+
+    auto* leftPane = new QWidget;
+    auto* left = new QVBoxLayout(leftPane);
+    left->setContentsMargins(0, 0, 0, 0);
+    left->addWidget(buildLotteryBox());
+    left->addWidget(Tickets->pickerArea());
+    GenRzPageControl = new QTabWidget(central);
+    GenRzPageControl->setObjectName("GenRzPageControl");
+    GenRzPageControl->addTab(Position, "Position");
+    auto* wheelPage = new QWidget;
+    auto* wheel = new QVBoxLayout(wheelPage);
+    wheel->setAlignment(Qt::AlignTop);
+    wheel->addWidget(Tickets->wheelRow());
+    GenRzPageControl->addTab(wheelPage, "Wheel");
+    GenRzPageControl->addTab(Sum, "SUM");
+    left->addWidget(GenRzPageControl, 1);
+
+    auto* middlePane = new QWidget;
+    auto* middle = new QVBoxLayout(middlePane);
+    middle->setContentsMargins(0, 0, 0, 0);
+    middle->addWidget(Filters, 1);
+    filteringBar_ = buildFilteringBar();
+    middle->addWidget(filteringBar_);
+
+    auto* splitter = new QSplitter(Qt::Horizontal, central);
+    splitter->addWidget(leftPane);
+    splitter->addWidget(middlePane);
+    splitter->addWidget(Tickets->ticketsArea());
+    splitter->setChildrenCollapsible(false);
+    splitter->setSizes({420, 200, 180});
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 2);
+    splitter->setStretchFactor(2, 1);
+    layout->addWidget(splitter);
+    setCentralWidget(central);
+}
+
+int TfrmMaim::gameIndex() const { return Tickets->ballsRzComboBox->currentIndex(); }
 
 // ------------------------------------------------------------------ lifecycle
 
@@ -327,15 +275,15 @@ void TfrmMaim::DisplayHint(const QString& hint) { RzFieldStatus->setText(hint); 
 void TfrmMaim::BtnExitClick() { close(); }
 
 void TfrmMaim::FormShow() {
-    if (!DataMod) throw DbError("The data module is missing.");
-    DataMod->QueTickets.open();
-    DataMod->QueTickets.first();
-    DataMod->QueFilters.open();
-    DataMod->QueFilters.first();
+    TDataMod& data = context_->dataModule();
+    data.QueTickets.open();
+    data.QueTickets.first();
+    data.QueFilters.open();
+    data.QueFilters.first();
     LoadLotterySettings();
     LoadProjectSettings();
     RzPageControl2Change();
-    captionPositionLabels("Positon");
+    Position->captionPositionLabels("Positon", gameIndex());
     ShowSelectedNumbersInfo();
     AssistantConditionText = "";
 }
@@ -347,35 +295,34 @@ void TfrmMaim::FormClose() {
 
 // ------------------------------------------------------------------ current lottery
 
+// The lottery becomes current for the windows and the panels; the numbers of
+// the current drawing stay until the drawn index sets them.
+void TfrmMaim::setCurrentLottery(Lottery lottery) {
+    lottery.lastDrawnNumbers = LastDrawnNumbers;
+    PublishLotteryGlobals(lottery);
+    context_->setLottery(lottery);
+}
+
 void TfrmMaim::LoadLotterySettings() {
-    const std::string appPath = ExecutableFolder();
-    ApplyLotteryGlobals(appPath, ReadLotterySettings(appPath + "Lottery_Set.ini"));
+    const std::string appPath = ProgramFolder();
+    setCurrentLottery(LotteryFromSettings(appPath, ReadLotterySettings(appPath + "Lottery_Set.ini")));
     sdtRzComboBox->clear();
-    layOutForGame();
+    const int game = gameIndex();
+    if (game == 0 || game == kPick4Game) {
+        Position->layOutForGame(game);
+        sdtRzComboBox->addItems({"All", "Single", "Double", "Triple"});
+        if (game == kPick4Game) sdtRzComboBox->addItem("Quadruple");
+        sdtRzComboBox->setCurrentIndex(0);
+        Sum->layOutForGame(game);
+    }
     LabelLotteryName->setText("Lottery  Name: " + QString::fromStdString(LotteryName));
     LoadDrawnIndexList();
-    captionPositionLabels("Position");
+    Position->captionPositionLabels("Position", game);
     makeLotteryFolder();
-    const std::string projectFile = LotteryPath + "Current_Set.ini";
-    if (LotteryNameProblem(LotteryName).empty() && DirectoryExists(LotteryPath) && !FileExists(projectFile)) CopyFileReplacing(AppPath + "Current_Set.ini", projectFile);
-}
-
-void TfrmMaim::layOutForGame() {
-    const int game = ballsRzComboBox->currentIndex();
-    if (game != 0 && game != 1) return;
-    const bool pick4 = game == 1;
-    PositionRows[3]->setVisible(pick4);
-    if (!pick4) RzBitBtn17->hide();
-    sdtRzComboBox->addItems({"All", "Single", "Double", "Triple"});
-    if (pick4) sdtRzComboBox->addItem("Quadruple");
-    sdtRzComboBox->setCurrentIndex(0);
-    for (QCheckBox* box : SumCheckBoxes) box->setVisible(pick4 || TagOf(box) <= 28);
-}
-
-void TfrmMaim::captionPositionLabels(const QString& word) {
-    const int shown = pick4Layout(ballsRzComboBox) ? 4 : 3;
-    if (ballsRzComboBox->currentIndex() < 0) return;
-    for (int p = 0; p < shown; ++p) PositionLabels[p]->setText(QString("%1 %2:").arg(word).arg(p + 1));
+    const std::string projectFile = ProjectSettingsPath(LotteryPath);
+    if (LotteryNameProblem(LotteryName).empty() && DirectoryExists(LotteryPath) && !FileExists(projectFile)) {
+        CopyFileReplacing(AppPath + "Current_Set.ini", projectFile);
+    }
 }
 
 void TfrmMaim::makeLotteryFolder() {
@@ -394,28 +341,46 @@ void TfrmMaim::makeLotteryFolder() {
 }
 
 void TfrmMaim::LoadDrawnIndexList() {
-    if (!FileExists(DrawingsFile)) return;
-    const auto lines = ReadDrawingLines(DrawingsFile);
-    QStringList labels;
-    labels.reserve(static_cast<int>(lines.size()));
-    for (const auto& line : lines) labels << QString::fromStdString(DrawingLabel(line));
-    ComboDrawndata->clear();
-    ComboDrawndata->addItems(labels);
-    ComboDrawndata->setCurrentIndex(labels.isEmpty() ? -1 : static_cast<int>(labels.size()) - 1);
-    takeCurrentDrawing(lines);  // what the change handler does, without reading the file again
+    if (!context_->readDrawingsFile()) return;  // the list follows the history it read
+    chooseDrawing(ComboDrawndata->count() - 1);
+}
+
+// The drawn-index list: one item per drawing of the history, its label; the
+// chosen item stays while the history still has it.
+void TfrmMaim::fillDrawnIndexList() {
+    const int chosen = ComboDrawndata->currentIndex();
+    {
+        const QSignalBlocker quiet(ComboDrawndata);
+        drawingLabels_->setHistory(context_->history());
+    }
+    chooseDrawing(chosen);
+}
+
+// Chooses an item of the drawn-index list (none when out of range) and takes its numbers.
+void TfrmMaim::chooseDrawing(int index) {
+    {
+        const QSignalBlocker quiet(ComboDrawndata);
+        ComboDrawndata->setCurrentIndex(index < ComboDrawndata->count() ? index : -1);
+    }
+    context_->setCurrentDrawing(ComboDrawndata->currentIndex());
+    takeCurrentDrawing();
 }
 
 void TfrmMaim::ComboDrawndataChange() {
-    if (!FileExists(DrawingsFile)) return;
-    takeCurrentDrawing(ReadDrawingLines(DrawingsFile));
+    // The history (and with it the list) follows the drawings file when it changed.
+    if (!context_->followDrawingsFile()) return;
+    takeCurrentDrawing();
 }
 
-void TfrmMaim::takeCurrentDrawing(const std::vector<std::string>& lines) {
+void TfrmMaim::takeCurrentDrawing() {
+    const DrawingHistory& history = *context_->history();
     const int index = ComboDrawndata->currentIndex();
     // An empty drawings file has no current drawing: the numbers stay as they were.
-    if (index < 0 || index >= static_cast<int>(lines.size())) return;
+    if (index < 0 || static_cast<size_t>(index) >= history.size()) return;
     try {
-        LastDrawnNumbers = DrawingNumbers(lines[static_cast<size_t>(index)]);
+        const std::span<const int> numbers = history.numbersStrict(static_cast<size_t>(index));
+        LastDrawnNumbers.assign(numbers.begin(), numbers.end());
+        context_->setLastDrawnNumbers(LastDrawnNumbers);
     } catch (const ConvertError&) {
         // A malformed line leaves the current numbers as they were.
     }
@@ -428,104 +393,61 @@ std::string TfrmMaim::GetDayOfWeekName(const std::string& date, bool cutAtFirstB
 // ------------------------------------------------------------------ project state
 
 void TfrmMaim::LoadProjectSettings() {
-    const std::string path = LotteryPath + "Current_Set.ini";
-    if (!LotteryPath.empty() && FileExists(path)) {
-        const IniFile ini(path);
-        const int drawnIndex = ini.ReadInteger(kProjectSection, "DraingsIndex", -1);
-        if (drawnIndex > 0 && drawnIndex < ComboDrawndata->count()) ComboDrawndata->setCurrentIndex(drawnIndex);
-        std::array<std::string, 4> positions;
-        for (int p = 0; p < 4; ++p) {
-            positions[p] = ini.ReadString(kProjectSection, "SelectedNumbers_" + std::to_string(p + 1), "");
-        }
-        const std::pair<const char*, std::string*> links[] = {
-            {"ProgramName", &ProgramName}, {"Websiteurl", &Websiteurl}, {"Websitehelpurl", &Websitehelpurl},
-            {"WatchVideoTutorialurl", &WatchVideoTutorialurl}, {"Mailtourl", &Mailtourl}, {"Facebook", &Facebook},
-            {"Twritter", &Twritter}, {"Blog", &Blog}, {"Websitemylotto", &Websitemylotto},
-            {"Websiteshare", &Websiteshare}};
-        for (const auto& [key, member] : links) *member = ini.ReadString(kProjectSection, key, "");
-        ApplySelectedNumbers(positions[0], positions[1], positions[2], positions[3]);
-        ComboRight->setCurrentText(QString::fromStdString(ini.ReadString(kProjectSection, "RightCountValue", "AND")));
-        TotalPages = ini.ReadInteger(kProjectSection, "i_TotalPage", 0);
-        CurrentPage = ini.ReadInteger(kProjectSection, "g_iCurrentPage", 0);
-        TicketCount = ini.ReadInteger(kProjectSection, "iz_Count", 0);
-        ComboDrawndataChange();
-        showCounters();
-        GenRzPageControl->setCurrentIndex(ini.ReadInteger("GenActivePageIndex", "PageIndex", 0));
-        randomRzComboBox->setCurrentIndex(ini.ReadInteger("randomComboBox", "ranComboBox", 0));
-        RzPageControl2Change();
-        // The application's title changes; the window keeps its own caption.
-        RzFieldStatus->setText("Tavrin");
-        QApplication::setApplicationDisplayName("Tavrin");
+    if (!LotteryPath.empty()) {
+        if (const auto settings = ReadProjectSettings(ProjectSettingsPath(LotteryPath))) showProjectState(*settings);
     }
     const std::string randomLines = AppPath + "randomlines.txt";
-    if (!AppPath.empty() && FileExists(randomLines)) {
-        randomRzListBox->clear();
-        for (const auto& line : ReadLines(randomLines)) randomRzListBox->addItem(QString::fromStdString(line));
-    }
+    if (!AppPath.empty() && FileExists(randomLines)) Position->showRandomLines(ReadLines(randomLines));
 }
 
-void TfrmMaim::showCounters() {
-    LabelPage->setText(QString::fromStdString(PagesLabelText(TotalPages)));
-    LabelTotal->setText(QString::fromStdString(TicketsLabelText(TicketCount)));
-    if (TicketsGrid) SetHint(TicketsGrid, QString::fromStdString(PageHintText(CurrentPage)));
+void TfrmMaim::showProjectState(const ProjectSettings& s) {
+    if (s.drawingsIndex > 0 && s.drawingsIndex < ComboDrawndata->count()) ComboDrawndata->setCurrentIndex(s.drawingsIndex);
+    Links = s.links;
+    ApplySelectedNumbers(s.selectedNumbers[0], s.selectedNumbers[1], s.selectedNumbers[2], s.selectedNumbers[3]);
+    ComboRight->setCurrentText(QString::fromStdString(s.rightCountValue));
+    TotalPages = s.totalPages;
+    CurrentPage = s.currentPage;
+    TicketCount = s.ticketCount;
+    ComboDrawndataChange();
+    Tickets->showPageCounters();
+    GenRzPageControl->setCurrentIndex(s.generationPage);
+    Position->randomRzComboBox->setCurrentIndex(s.randomCountIndex);
+    RzPageControl2Change();
+    // The application's title changes; the window keeps its own caption.
+    RzFieldStatus->setText("Tavrin");
+    QApplication::setApplicationDisplayName("Tavrin");
 }
 
-void TfrmMaim::SaveProjectSettings() {
-    IniFile ini(LotteryPath + "Current_Set.ini");
+ProjectSettings TfrmMaim::projectStateOnScreen() const {
+    ProjectSettings s;
     const TextList* lists[] = {&SelectedNumbers1, &SelectedNumbers2, &SelectedNumbers3, &SelectedNumbers4};
-    for (int p = 0; p < 4; ++p) {
-        ini.WriteString(kProjectSection, "SelectedNumbers_" + std::to_string(p + 1),
-                        selectedNumbersText(*lists[p]).toStdString());
-    }
-    ini.WriteInteger(kProjectSection, "DraingsIndex", ComboDrawndata->currentIndex());
-    ini.WriteString(kProjectSection, "RightCountValue", ComboRight->currentText().toStdString());
-    ini.WriteInteger(kProjectSection, "i_TotalPage", TotalPages);
-    ini.WriteInteger(kProjectSection, "g_iCurrentPage", CurrentPage);
-    ini.WriteInteger(kProjectSection, "iz_Count", TicketCount);
-    ini.WriteInteger(kProjectSection, "Width", width());
-    ini.WriteInteger(kProjectSection, "Height", height());
-    ini.WriteInteger("GenActivePageIndex", "PageIndex", GenRzPageControl->currentIndex());
-    ini.WriteInteger("randomComboBox", "ranComboBox", randomRzComboBox->currentIndex());
-    ini.WriteInteger(kProjectSection, "Run", Run);
+    for (size_t p = 0; p < s.selectedNumbers.size(); ++p) s.selectedNumbers[p] = SelectedNumbersText(*lists[p]);
+    s.drawingsIndex = ComboDrawndata->currentIndex();
+    s.rightCountValue = ComboRight->currentText().toStdString();
+    s.totalPages = TotalPages;
+    s.currentPage = CurrentPage;
+    s.ticketCount = TicketCount;
+    s.width = width();
+    s.height = height();
+    s.generationPage = GenRzPageControl->currentIndex();
+    s.randomCountIndex = Position->randomRzComboBox->currentIndex();
+    s.run = Run;
+    return s;
 }
+
+void TfrmMaim::SaveProjectSettings() { WriteProjectSettings(ProjectSettingsPath(LotteryPath), projectStateOnScreen()); }
+
+// ------------------------------------------------------------------ forwarders
 
 void TfrmMaim::ApplySelectedNumbers(const std::string& p1, const std::string& p2, const std::string& p3,
                                     const std::string& p4) {
-    std::array<IntList, 4> lists;
-    const std::array<const std::string*, 4> texts{&p1, &p2, &p3, &p4};
-    for (int p = 0; p < 4; ++p) {
-        QString trimmed = QString::fromStdString(*texts[p]).trimmed();
-        try {
-            lists[p] = ParseNumberList(trimmed.toStdString());
-        } catch (const ConvertError&) {
-            break;  // this position and the ones after it stay empty
-        }
-    }
-    TextList* selected[] = {&SelectedNumbers1, &SelectedNumbers2, &SelectedNumbers3, &SelectedNumbers4};
-    for (TextList* list : selected) list->clear();
-    for (DigitButton* button : DigitButtons) button->setSelectedDigit(false);
-    for (int p = 0; p < 4; ++p) {
-        for (int n : lists[p]) {
-            if (n >= 0 && n <= 9) DigitButtons[10 * p + n]->setSelectedDigit(true);
-            selected[p]->push_back(std::to_string(n));
-        }
-    }
-    ShowSelectedNumbersInfo();
+    Position->ApplySelectedNumbers(p1, p2, p3, p4);
 }
 
-void TfrmMaim::ShowSelectedNumbersInfo() {
-    // The selected-numbers summary belongs to the position panel, which is not here yet.
-}
+void TfrmMaim::ShowSelectedNumbersInfo() { Position->ShowSelectedNumbersInfo(); }
 
-// ------------------------------------------------------------------ filter conditions
+void TfrmMaim::BuildDefaultConditions(int n) { Filters->BuildDefaultConditions(n); }
 
-void TfrmMaim::RzPageControl2Change() {
-    if (!DataMod) return;
-    Dataset& filters = DataMod->QueFilters;
-    const QWidget* page = RzPageControl2->currentWidget();
-    if (!page) return;
-    if (page->objectName() == "TabSheet4") filters.setSql(kBaseFiltersSql.toStdString());
-    else if (page->objectName() == "TabSheet5") filters.setSql(kAdvancedFiltersSql.toStdString());
-    else return;
-    filters.open();
-}
+void TfrmMaim::RzPageControl2Change() { Filters->RzPageControl2Change(); }
+
+void TfrmMaim::ReloadTicketsView() { Tickets->reloadTicketsView(); }

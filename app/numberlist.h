@@ -5,7 +5,9 @@
 #include <string_view>
 #include <vector>
 
+// The two kinds of list the program passes around: numbers and texts.
 using IntList = std::vector<int>;
+using TextList = std::vector<std::string>;
 
 // At most this many tokens are taken from one text.
 constexpr int kMaxNumberListTokens = 1000000;

@@ -100,7 +100,7 @@ void Rewrite(benchmark::State& state) {
     const std::string& path = TicketsOf(tickets);
     for (auto _ : state) {
         MappedFile map(path);
-        StreamingFileWriter writer(path);
+        AtomicFileWriter writer(path);
         writer.write(map.bytes());
         writer.commit();
     }

@@ -27,7 +27,6 @@
 #include "app/drawinghistory.h"
 #include "app/numberlist.h"
 
-using TextList = std::vector<std::string>;
 using ValueList = std::vector<long long>;
 
 // The decimal texts of the values, in order.

@@ -4,7 +4,6 @@
 #include <map>
 #include <stdexcept>
 
-#include "app/globals.h"
 #include "platform/convert.h"
 #include "platform/database.h"
 
@@ -34,10 +33,6 @@ IntList RankNumbersByFrequency(const std::vector<IntList>& drawings, const IntLi
     ranking.reserve(take);
     for (int i = 0; i < take; ++i) ranking.push_back(tally[i].number);
     return ranking;
-}
-
-IntList RankNumbersByFrequency(const std::vector<IntList>& drawings, const IntList& positions) {
-    return RankNumbersByFrequency(drawings, positions, FromNumber);
 }
 
 // ---- ShowStatDistribution / ShowStatHistory -------------------------------------------
@@ -150,22 +145,4 @@ void WriteTmpRows(Connection& db, const std::vector<TmpRow>& rows) {
                     row.share.empty() ? FieldValue() : FieldValue(row.share)});
     }
     transaction.commit();
-}
-
-namespace {
-StatResult Fill(Connection& db, StatResult result) {
-    WriteTmpRows(db, result.rows);
-    if (result.conditionText) AssistantConditionText = *result.conditionText;
-    return result;
-}
-}  // namespace
-
-StatResult FillStatDistribution(Connection& db, const TextList& values, const std::string& name,
-                                const std::string& detail) {
-    return Fill(db, BuildStatDistribution(values, name, detail));
-}
-
-StatResult FillStatHistory(Connection& db, const TextList& values, const TextList& labels, const std::string& name,
-                           const std::string& detail) {
-    return Fill(db, BuildStatHistory(values, labels, name, detail));
 }

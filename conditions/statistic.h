@@ -22,8 +22,6 @@ class Connection;
 // Implementer's choices: a `fromNumber` above 80 gives all 80, one of 0 or less
 // gives an empty list; a position below 1 or beyond a drawing is skipped.
 IntList RankNumbersByFrequency(const std::vector<IntList>& drawings, const IntList& positions, int fromNumber);
-// The same with the global FromNumber.
-IntList RankNumbersByFrequency(const std::vector<IntList>& drawings, const IntList& positions);
 
 // ---- ShowStatDistribution / ShowStatHistory, display-free part ------------------------
 
@@ -87,10 +85,3 @@ StatResult BuildStatHistory(const TextList& values, const TextList& labels, cons
 // then one insert per row in order (fields [0] to [2]; [2] NULL when the share
 // is empty). On a failure nothing changes (DbError passes to the caller).
 void WriteTmpRows(Connection& db, const std::vector<TmpRow>& rows);
-
-// Build + WriteTmpRows + AssistantConditionText (set only when conditionText
-// holds a value): the whole of the two routines but the drawing.
-StatResult FillStatDistribution(Connection& db, const TextList& values, const std::string& name,
-                                const std::string& detail);
-StatResult FillStatHistory(Connection& db, const TextList& values, const TextList& labels, const std::string& name,
-                           const std::string& detail);

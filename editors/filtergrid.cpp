@@ -1,6 +1,9 @@
 #include "filtergrid.h"
 
+#include "editors/filtergridaccessible.h"
+
 #include <QApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
@@ -42,9 +45,7 @@ public:
         // The press goes on to the grid, which makes the clicked cell current.
         if (event->type() == QEvent::MouseButtonPress) return false;
         if (event->type() == QEvent::MouseButtonDblClick) return true;
-        grid_->setCurrentIndex(index);
-        const bool ticked = state.toInt() == Qt::Checked;
-        emit grid_->checkEdited(ticked ? "0" : "1");
+        grid_->toggleCheck(index);
         return true;
     }
 
@@ -75,21 +76,48 @@ private:
     FilterGrid* grid_;
 };
 
+// Light yellow cells in bold black, the focused cell sky blue, navy titles.
+// Set through palettes and fonts: a style sheet per grid costs more to set up.
+void ApplyFilterGridLook(QTableView& grid) {
+    QPalette cells = grid.palette();
+    cells.setColor(QPalette::Base, QColor(255, 255, 217));
+    cells.setColor(QPalette::Text, Qt::black);
+    cells.setColor(QPalette::Highlight, QColor(166, 202, 240));
+    cells.setColor(QPalette::HighlightedText, Qt::black);
+    grid.setPalette(cells);
+    QFont cellFont("MS Sans Serif");
+    cellFont.setPixelSize(12);
+    cellFont.setBold(true);
+    grid.setFont(cellFont);
+    QHeaderView* titles = grid.horizontalHeader();
+    QPalette titleColours = titles->palette();
+    titleColours.setColor(QPalette::ButtonText, QColor(Qt::darkBlue));
+    titles->setPalette(titleColours);
+    QFont titleFont = titles->font();
+    titleFont.setPixelSize(11);
+    titleFont.setBold(false);
+    titles->setFont(titleFont);
+}
+
 }  // namespace
 
 FilterGrid::FilterGrid(Dataset& filters, QWidget* parent) : DataGrid(filters, FilterColumns(), parent) {
+    FilterGridAccessible::Install();
     setItemDelegate(new CheckReportingDelegate(this));
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(true);
-    setStyleSheet(
-        "QTableView { background-color: rgb(255, 255, 217); color: black; font-family: 'MS Sans Serif';"
-        " font-size: 12px; font-weight: bold; selection-background-color: rgb(166, 202, 240);"
-        " selection-color: black; }"
-        " QHeaderView::section { color: navy; font-size: 11px; }");
+    ApplyFilterGridLook(*this);
     hideDetailColumns();
     connect(datasetModel(), &QAbstractItemModel::modelReset, this, &FilterGrid::hideDetailColumns);
+}
+
+void FilterGrid::toggleCheck(const QModelIndex& index) {
+    const QVariant state = index.data(Qt::CheckStateRole);
+    if (!state.isValid()) return;
+    setCurrentIndex(index);
+    emit checkEdited(state.toInt() == Qt::Checked ? "0" : "1");
 }
 
 void FilterGrid::hideDetailColumns() {

@@ -17,6 +17,10 @@ public:
     // The current cell in the coordinates of the grid's parent, when it lies
     // in the column of `field` and in view; a null rectangle otherwise.
     QRect currentCellRect(const QString& field) const;
+    // A tick or untick of the check box at `index` as the user asks it (a
+    // click, Space, or the cell's accessible toggle): the cell becomes current
+    // and checkEdited reports the new key; the row itself is not written.
+    void toggleCheck(const QModelIndex& index);
 
 signals:
     // The user ticked ("1") or unticked ("0") the current row's check box.

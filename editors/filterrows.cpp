@@ -1,11 +1,36 @@
 #include "filterrows.h"
 
 #include "platform/convert.h"
+#include "platform/database.h"
 
 bool KindUsableOnLottery(int kind, int matchCount) { return !(kind == kThousandsDigitKind && matchCount == 3); }
 
 std::string CheckedTextFor(const std::string& wanted, int kind, int matchCount) {
     return KindUsableOnLottery(kind, matchCount) ? wanted : "0";
+}
+
+int CountCheckedFilters(Dataset& scratch) {
+    scratch.close();
+    scratch.setSql("select * from Filters");
+    scratch.open();
+    scratch.first();
+    int count = 0;
+    for (; !scratch.eof(); scratch.next()) {
+        if (scratch.asString("Checked") == "1") ++count;
+    }
+    return count;
+}
+
+void SetCheckedOnRows(Dataset& filters, const std::string& wanted, bool readKind, int matchCount) {
+    filters.first();
+    while (!filters.eof()) {
+        std::string checked = wanted;
+        if (readKind) checked = CheckedTextFor(wanted, StrToInt(filters.asString("Condition_Tag")), matchCount);
+        filters.edit();
+        filters.setField("Checked", checked);
+        filters.next();
+    }
+    filters.first();
 }
 
 ConditionEditor ConditionEditorForRow(const std::string& conditionType, const std::string& conditionTag,

@@ -13,6 +13,19 @@ bool KindUsableOnLottery(int kind, int matchCount);
 // for `wanted` ("1" or "0").
 std::string CheckedTextFor(const std::string& wanted, int kind, int matchCount);
 
+class Dataset;
+
+// The rows of the whole filters table whose Checked is "1", counted through a
+// scratch query (its SQL text is replaced).
+int CountCheckedFilters(Dataset& scratch);
+
+// Sets Checked to `wanted` on every row the query holds, from the first, each
+// move posting the row before it; the query ends on its first row. With
+// `readKind` each row's kind is converted strictly (ConvertError ends the run,
+// the rows before keep their new value), so that a kind the lottery cannot use
+// stays unticked.
+void SetCheckedOnRows(Dataset& filters, const std::string& wanted, bool readKind, int matchCount);
+
 // The editor window that fits a filter row.
 enum class ConditionEditor {
     None,            // nothing opens

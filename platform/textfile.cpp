@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <cstdint>
@@ -180,7 +181,6 @@ AtomicFileWriter::AtomicFileWriter(const std::string& target) : target_(target),
     if (fd_ < 0) throw FileError("Cannot create the file \"" + target + "\": " + std::strerror(errno));
     struct stat replaced {};
     if (::stat(target.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode)) ::fchmod(fd_, replaced.st_mode & 07777);
-    buffer_.reserve(1 << 20);
 }
 
 AtomicFileWriter::~AtomicFileWriter() {
@@ -189,19 +189,36 @@ AtomicFileWriter::~AtomicFileWriter() {
 }
 
 void AtomicFileWriter::flush() {
-    writeAll(fd_, buffer_.data(), buffer_.size(), target_);
-    buffer_.clear();
+    if (used_ == 0) return;
+    writeAll(fd_, buffer_.get(), used_, target_);
+    used_ = 0;
+}
+
+// A small buffer for small files; one of a whole chunk once more is written.
+// A full chunk goes to the file.
+char* AtomicFileWriter::makeRoom(size_t n) {
+    constexpr size_t kSmall = 64u << 10;
+    constexpr size_t kChunk = 4u << 20;
+    if (used_ > 0 && used_ + n > kChunk) flush();
+    if (capacity_ - used_ < n) {
+        const size_t grown = std::max(used_ + n, used_ + n <= kSmall ? kSmall : kChunk);
+        std::unique_ptr<char[]> bigger(new char[grown]);
+        if (used_ > 0) std::memcpy(bigger.get(), buffer_.get(), used_);
+        buffer_ = std::move(bigger);
+        capacity_ = grown;
+    }
+    return buffer_.get() + used_;
 }
 
 void AtomicFileWriter::write(std::string_view bytes) {
-    if (buffer_.size() + bytes.size() > (1 << 20)) {
+    if (bytes.size() >= (2u << 20)) {  // large blocks go straight through
         flush();
-        if (bytes.size() > (1 << 20)) {
-            writeAll(fd_, bytes.data(), bytes.size(), target_);
-            return;
-        }
+        writeAll(fd_, bytes.data(), bytes.size(), target_);
+        return;
     }
-    buffer_.append(bytes);
+    char* at = room(bytes.size());
+    std::memcpy(at, bytes.data(), bytes.size());
+    used_ += bytes.size();
 }
 
 void AtomicFileWriter::commit() {

@@ -1,6 +1,7 @@
 #pragma once
 // Byte-exact file helpers: whole-file reads, line splitting, and writes that
 // replace a file only once its new content is complete.
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -46,6 +47,8 @@ bool CopyFileReplacing(const std::string& from, const std::string& to);
 // The new file keeps the permission bits of the file it replaces. The scratch
 // file is named "<target>.new-<process id>-<n>"; a process killed before its
 // commit leaves it behind (see RemoveStaleScratchFilesIn).
+// It holds up to a few megabytes before they go to the file, and lets writers
+// that format bytes in place do so in its buffer (room, then advance).
 class AtomicFileWriter {
 public:
     explicit AtomicFileWriter(const std::string& target);
@@ -54,15 +57,22 @@ public:
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
     void write(std::string_view bytes);
+    // Room for n more bytes at the returned pointer; advance() to the end of
+    // the bytes put there.
+    char* room(size_t n) { return capacity_ - used_ >= n ? buffer_.get() + used_ : makeRoom(n); }
+    void advance(char* newEnd) { used_ = static_cast<size_t>(newEnd - buffer_.get()); }
     void commit();
     const std::string& temporaryPath() const { return temp_; }
 
 private:
+    char* makeRoom(size_t n);
     void flush();
     std::string target_;
     std::string temp_;
     int fd_ = -1;
-    std::string buffer_;
+    std::unique_ptr<char[]> buffer_;
+    size_t capacity_ = 0;
+    size_t used_ = 0;
     bool committed_ = false;
 };
 

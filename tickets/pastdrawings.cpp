@@ -1,17 +1,8 @@
 #include "pastdrawings.h"
 
+#include "app/trim.h"
 #include "platform/textfile.h"
 #include "ticketsfile.h"
-
-namespace {
-
-std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ') s.remove_prefix(1);
-    while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ') s.remove_suffix(1);
-    return s;
-}
-
-}  // namespace
 
 const std::vector<PastDrawingsItem>& PastDrawingsItems() {
     static const std::vector<PastDrawingsItem> items{
@@ -29,7 +20,7 @@ std::vector<std::string> DrawingsAsTicketLines(const std::vector<std::string>& d
     std::vector<std::string> lines;
     lines.reserve(drawingLines.size() - first);
     for (std::size_t i = first; i < drawingLines.size(); ++i) {
-        const std::string_view line = trimmed(drawingLines[i]);
+        const std::string_view line = Trim(drawingLines[i]);
         const auto blank = line.find(' ');
         lines.emplace_back(blank == std::string_view::npos ? line : line.substr(blank + 1));
     }

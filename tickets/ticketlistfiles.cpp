@@ -17,7 +17,7 @@ std::string WithSaveExtension(const std::string& chosenName, const std::string& 
 void CopyTicketsFile(const std::string& from, const std::string& to) {
     std::optional<MappedFile> source;
     MapSourceFile(source, from);
-    StreamingFileWriter out(to);
+    AtomicFileWriter out(to);
     out.write(source->bytes());
     source.reset();
     out.commit();
@@ -61,19 +61,6 @@ TicketsView ClearAllTicketsCommand(Dataset& query, const std::string& ticketsFil
     DeleteFileIfExists(ticketsFile);
     EmptyTicketsTable(query);
     return ReloadTicketsView(query, ticketsFile);
-}
-
-std::string TicketRowsClipboardText(const std::vector<TicketRow>& rows) {
-    std::string text;
-    for (const auto& row : rows) {
-        text += std::to_string(row.id);
-        text += '\t';
-        text += row.numbers;
-        text += '\t';
-        text += row.tagText();
-        text += "\r\n";
-    }
-    return text;
 }
 
 std::string SelectedTicketRowsText(const Dataset& query, const std::vector<int>& selectedRows) {

@@ -63,10 +63,8 @@ inline const std::string kClearAllCaption = "Information";
 TicketsView ClearAllTicketsCommand(Dataset& query, const std::string& ticketsFile);
 
 // "Copy Selected": the text the grid puts on the clipboard for the selected
-// rows: per row the columns ID, Tickets and Tag separated by tabs, rows ended
-// by CR LF, in the order given.
-std::string TicketRowsClipboardText(const std::vector<TicketRow>& rows);
-// The same for rows of the dataset on show (0-based row numbers).
+// rows of the dataset on show (0-based row numbers): per row the columns ID,
+// Tickets and Tag separated by tabs, rows ended by CR LF, in the order given.
 std::string SelectedTicketRowsText(const Dataset& query, const std::vector<int>& selectedRows);
 
 // The tickets list menu's enabled states (`TfrmMaim::PopupMenu3Popup`): the ten

@@ -1,5 +1,6 @@
 #include "ticketsfile.h"
 
+#include "app/trim.h"
 #include "platform/textfile.h"
 #include "ticketsformat.h"
 
@@ -22,9 +23,7 @@ bool tagInForceBefore(std::string_view bytes, std::size_t end, bool initial) {
 
 // Appends one ticket text line to the writer.
 inline void addTextLine(TicketsFileWriter& writer, const char* begin, const char* end) {
-    while (begin < end && static_cast<unsigned char>(*begin) <= ' ') ++begin;
-    while (end > begin && static_cast<unsigned char>(end[-1]) <= ' ') --end;
-    writer.addTicketOfCharacters(std::string_view(begin, static_cast<std::size_t>(end - begin)), false);
+    writer.addTicketOfCharacters(Trim(std::string_view(begin, static_cast<std::size_t>(end - begin))), false);
 }
 
 }  // namespace
@@ -128,7 +127,7 @@ void TicketLinesToTicketsFile(const std::vector<std::string>& lines, const std::
 
 void TicketsFileToText(const std::string& ticketsFile, const std::string& textFile) {
     MappedTicketsFile map(ticketsFile, "Read File Error!");
-    StreamingFileWriter out(textFile);
+    AtomicFileWriter out(textFile);
     TicketScanner scanner;
     scanner.scan(map.bytes(), [&](const ScannedTicket& t) {
         char* p = out.room(t.count * 12 + 2);

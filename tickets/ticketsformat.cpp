@@ -135,47 +135,6 @@ char* AppendLeadingZeroDecimal(char* out, int value) {
     return AppendDecimal(out, value);
 }
 
-namespace {
-constexpr std::size_t kStreamBuffer = 4u << 20;  // handed on whole: AtomicFileWriter writes it straight through
-}
-
-StreamingFileWriter::StreamingFileWriter(const std::string& target)
-    : target_(target), out_(std::make_unique<AtomicFileWriter>(target)), buffer_(new char[kStreamBuffer]),
-      capacity_(kStreamBuffer) {}
-
-StreamingFileWriter::~StreamingFileWriter() = default;
-
-void StreamingFileWriter::flush() {
-    if (used_ == 0) return;
-    out_->write(std::string_view(buffer_.get(), used_));
-    used_ = 0;
-}
-
-void StreamingFileWriter::makeRoom(std::size_t n) {
-    flush();
-    if (n > capacity_) {
-        buffer_.reset(new char[n]);
-        capacity_ = n;
-    }
-}
-
-void StreamingFileWriter::write(std::string_view bytes) {
-    if (bytes.empty()) return;
-    if (bytes.size() >= capacity_ / 2) {
-        flush();
-        out_->write(bytes);
-        return;
-    }
-    char* p = room(bytes.size());
-    std::memcpy(p, bytes.data(), bytes.size());
-    used_ += bytes.size();
-}
-
-void StreamingFileWriter::commit() {
-    flush();
-    out_->commit();
-}
-
 void TicketsFileWriter::endTicket(char* p, bool tagged) {
     *p++ = tagged ? 'y' : 't';
     *p++ = 'w';

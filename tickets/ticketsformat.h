@@ -29,7 +29,6 @@
 #include <string_view>
 #include <vector>
 
-class AtomicFileWriter;
 
 constexpr int kTicketsPerPage = 100;
 
@@ -218,36 +217,6 @@ char* AppendDecimal(char* out, int value);
 // rewrite and the number select panel write numbers. At most 12 bytes.
 char* AppendLeadingZeroDecimal(char* out, int value);
 
-// A buffered byte stream into a new file beside `target` that replaces the
-// target only on commit(); without commit() (an exception, an abort) the target
-// stays exactly as it was. Large buffers, no allocation per write.
-class StreamingFileWriter {
-public:
-    explicit StreamingFileWriter(const std::string& target);
-    ~StreamingFileWriter();
-    StreamingFileWriter(const StreamingFileWriter&) = delete;
-    StreamingFileWriter& operator=(const StreamingFileWriter&) = delete;
-
-    // Room for n more bytes at the returned pointer; finish with advance().
-    char* room(std::size_t n) {
-        if (capacity_ - used_ < n) makeRoom(n);
-        return buffer_.get() + used_;
-    }
-    void advance(char* newEnd) { used_ = static_cast<std::size_t>(newEnd - buffer_.get()); }
-    void write(std::string_view bytes);
-    void commit();
-    const std::string& target() const { return target_; }
-
-private:
-    void makeRoom(std::size_t n);
-    void flush();
-    std::string target_;
-    std::unique_ptr<AtomicFileWriter> out_;
-    std::unique_ptr<char[]> buffer_;
-    std::size_t capacity_ = 0;
-    std::size_t used_ = 0;
-};
-
 // Writes a tickets file by the writer rules (numbers in plain
 // decimal, one tag letter, "w", page marks), replacing the target on commit().
 class TicketsFileWriter {
@@ -274,7 +243,7 @@ public:
 
 private:
     void endTicket(char* p, bool tagged);
-    StreamingFileWriter out_;
+    AtomicFileWriter out_;
     long long count_ = 0;
     int onPage_ = 0;
 };

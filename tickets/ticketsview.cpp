@@ -1,6 +1,5 @@
 #include "ticketsview.h"
 
-#include "app/globals.h"
 #include "platform/convert.h"
 #include "platform/database.h"
 #include "ticketsfile.h"
@@ -59,12 +58,6 @@ void LoadTicketsPage(int page, Dataset& query, const std::string& ticketsFile, c
         throw;
     }
     query.first();
-}
-
-void StoreTicketsView(const TicketsView& view) {
-    TotalPages = view.totalPages;
-    TicketCount = view.ticketCount;
-    CurrentPage = view.currentPage;
 }
 
 TicketsView ReloadTicketsView(Dataset& query, const std::string& ticketsFile, const std::string& table) {

@@ -34,10 +34,6 @@ struct TicketsView {
     bool operator==(const TicketsView&) const = default;
 };
 
-// Copies a reload's counts into the paging globals of app/globals.h
-// (TotalPages, TicketCount, CurrentPage).
-void StoreTicketsView(const TicketsView& view);
-
 // The tickets view reload: empties the table, counts pages and
 // tickets, loads page 1 with its errors swallowed, moves the query to its first
 // row. Errors of the counts propagate (FileError with the counts' messages).

@@ -41,7 +41,8 @@ generate_test_locale() {
     $sudo locale-gen >/dev/null
 }
 
+# Extra arguments go to the configure step (./test adds -DBUILD_TESTING=ON).
 build_project() {
-    cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
     cmake --build "$BUILD" -j"$(nproc)"
 }

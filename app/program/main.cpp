@@ -1,6 +1,7 @@
 // Entry point: the application object, the main window and the data module.
 #include "app/datamod.h"
 #include "app/mainwindow.h"
+#include "app/programlocation.h"
 #include "platform/guard.h"
 #include "platform/programfolder.h"
 
@@ -8,7 +9,8 @@ int main(int argc, char** argv) {
     GuardedApplication app(argc, argv);
     QApplication::setApplicationName("Halvicor");
     QApplication::setApplicationDisplayName("Halvicor");
-    RemoveStaleScratchFiles(ExecutableFolder());
+    UseProgramFolder(SetUpProgramFolder(ExecutableFolder(), UserDataFolder()));
+    RemoveStaleScratchFiles(ProgramFolder());
     // An error that escapes start-up is fatal: shown, and the exit code says so.
     return RunGuardedProgram([] {
         TDataMod dataModule;

@@ -1,4 +1,5 @@
 #include "app/drawinghistory.h"
+#include "app/numberlist.h"
 #include "platform/convert.h"
 
 #include "support/testprogramfolder.h"
@@ -56,4 +57,25 @@ TEST(DrawingHistory, ReadsAFileAndAMissingFileIsEmpty) {
     const auto h = DrawingHistory::Read(folder.path() + "Drawings/mixed.dat");
     ASSERT_EQ(h.size(), 2u);
     EXPECT_EQ(Vec(h.numbers(1)), (std::vector<int>{4, 5, 6}));
+}
+
+// Every numbers text reads as ParseNumberList reads it, the common plain
+// digits as well as ranges, "null", long numbers and malformed texts.
+TEST(DrawingHistory, NumbersAgreeWithTheNumberListParser) {
+    const std::vector<std::string> texts = {
+        "1 0 7", "0", "", "12 345 6789", "007 08", "123456789 1", "1234567890 1", "99999999999", "1-3 5",
+        "null", "3 -1", "+4 2", "1  2", "1 2a", "a", "$F 1", "0x10", "1 2 3 4 5 6 7"};
+    std::vector<std::string> lines;
+    for (const std::string& text : texts) lines.push_back("1/1/2020 " + text);
+    const DrawingHistory h(lines);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        try {
+            const IntList expected = ParseNumberList(texts[i]);
+            ASSERT_TRUE(h.ok(i)) << texts[i];
+            EXPECT_EQ(Vec(h.numbers(i)), expected) << texts[i];
+        } catch (const ConvertError& e) {
+            EXPECT_FALSE(h.ok(i)) << texts[i];
+            EXPECT_EQ(h.error(i), e.what()) << texts[i];
+        }
+    }
 }

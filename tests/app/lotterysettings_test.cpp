@@ -1,4 +1,3 @@
-#include "app/globals.h"
 #include "app/lotterysettings.h"
 
 #include "support/testprogramfolder.h"
@@ -29,13 +28,17 @@ TEST(LotterySettings, ReadsWhatWasWrittenAndDefaultsABadInteger) {
     EXPECT_EQ(s.name, "Delaware Midday Pick-4");
 }
 
-TEST(LotterySettings, GlobalsFollowTheSettings) {
-    ApplyLotteryGlobals("/prog/", {"Ohio Evening Pick-3", 9, 3, 0, "Ohio_Evening_Pick-3.dat"});
-    EXPECT_EQ(LotteryPath, "/prog/Ohio Evening Pick-3/");
-    EXPECT_EQ(TicketsFile, "/prog/Data/Tickets.Txt");
-    EXPECT_EQ(DrawingsFile, "/prog/Drawings/Ohio_Evening_Pick-3.dat");
-    EXPECT_EQ(MatchCount, 3);
-    EXPECT_EQ(FromNumber, 9);
+TEST(LotterySettings, TheLotteryFollowsTheSettings) {
+    const Lottery lottery = LotteryFromSettings("/prog/", {"Ohio Evening Pick-3", 8, 3, 2, "Ohio_Evening_Pick-3.dat"});
+    EXPECT_EQ(lottery.appPath, "/prog/");
+    EXPECT_EQ(lottery.name, "Ohio Evening Pick-3");
+    EXPECT_EQ(lottery.folder, "/prog/Ohio Evening Pick-3/");
+    EXPECT_EQ(lottery.ticketsFile, "/prog/Data/Tickets.Txt");
+    EXPECT_EQ(lottery.drawingsFile, "/prog/Drawings/Ohio_Evening_Pick-3.dat");
+    EXPECT_EQ(lottery.matchCount, 3);
+    EXPECT_EQ(lottery.fromNumber, 8);
+    EXPECT_EQ(lottery.bonusCount, 2);
+    EXPECT_TRUE(lottery.lastDrawnNumbers.empty());
 }
 
 TEST(LotteryNameProblem, RefusesNamesThatCannotBeAFolderOfTheirOwn) {

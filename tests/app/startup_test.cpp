@@ -4,6 +4,7 @@
 #include "app/globals.h"
 #include "app/mainwindow.h"
 #include "app/progressform.h"
+#include "app/shellcontext.h"
 #include "app/savegrid.h"
 #include "platform/datasetmodel.h"
 #include "platform/dialogs.h"
@@ -12,6 +13,7 @@
 #include "platform/inifile.h"
 #include "platform/textfile.h"
 #include "platform/widgets.h"
+#include "tickets/ui/ticketspanel.h"
 
 #include "support/mainwindowrun.h"
 #include "support/testprogramfolder.h"
@@ -19,10 +21,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenuBar>
+#include <QPointer>
+#include <QSignalSpy>
 #include <QProgressBar>
 #include <QtTest>
 
 #include <memory>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 
@@ -40,6 +48,31 @@ void usePick3Lottery(const TestProgramFolder& folder) {
     folder.writeFile("Lottery_Set.ini", "[PlayLottery]\r\nLotteryName=Ohio Midday Pick-3\r\nFrom=9\r\nMatch=3\r\n"
                                         "Bouns=0\r\nLotteryFile=Ohio_Midday_Pick-3.dat\r\n");
 }
+
+// Counts the files put in place in a folder (written beside, then renamed over).
+class ReplacementsWatch {
+public:
+    explicit ReplacementsWatch(const std::string& folder) : fd_(inotify_init1(IN_NONBLOCK)) {
+        inotify_add_watch(fd_, folder.c_str(), IN_MOVED_TO | IN_CLOSE_WRITE);
+    }
+    ~ReplacementsWatch() { ::close(fd_); }
+    int replacementsOf(const std::string& name) {
+        int count = 0;
+        alignas(inotify_event) char buffer[4096];
+        ssize_t n;
+        while ((n = ::read(fd_, buffer, sizeof buffer)) > 0) {
+            for (char* at = buffer; at < buffer + n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                if (event->len && name == event->name) ++count;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return count;
+    }
+
+private:
+    int fd_;
+};
 
 void writeThreeDrawings(const TestProgramFolder& folder) {
     usePick3Lottery(folder);
@@ -65,9 +98,9 @@ private slots:
         QCOMPARE(QApplication::applicationDisplayName(), QString("Tavrin"));
         QCOMPARE(w.windowTitle(), QString("Halvicor"));
         QCOMPARE(w.RzFieldStatus->text(), QString("Tavrin"));
-        QCOMPARE(w.PositionLabels[0]->text(), QString("Positon 1:"));
-        QCOMPARE(w.PositionLabels[2]->text(), QString("Positon 3:"));
-        QVERIFY(w.PositionRows[3]->isHidden());  // "Pick 3 Games" at every start
+        QCOMPARE(w.Position->PositionLabels[0]->text(), QString("Positon 1:"));
+        QCOMPARE(w.Position->PositionLabels[2]->text(), QString("Positon 3:"));
+        QVERIFY(w.Position->PositionRows[3]->isHidden());  // "Pick 3 Games" at every start
         QCOMPARE(w.LabelLotteryName->text(), QString("Lottery  Name: Ohio Midday Pick-3"));
         QCOMPARE(w.ComboDrawndata->count(), 3);
         QCOMPARE(w.ComboDrawndata->currentText(), QString("1/4/2003"));
@@ -83,7 +116,7 @@ private slots:
     void pick3LayoutShowsOnlyTheSumsUpTo27() {
         TestProgramFolder folder;
         ProgramRun run;
-        for (QCheckBox* box : run.window->SumCheckBoxes) QCOMPARE(box->isHidden(), TagOf(box) > 28);
+        for (QCheckBox* box : run.window->Sum->SumCheckBoxes) QCOMPARE(box->isHidden(), TagOf(box) > 28);
     }
 
     void withoutLotterySetIniTheDefaultLotteryIsCurrent() {
@@ -95,7 +128,7 @@ private slots:
         QCOMPARE(MatchCount, 4);
         QCOMPARE(BonusCount, 1);
         QCOMPARE(DrawingsFile, folder.path() + "Drawings/Delaware_Midday_Pick-4.dat");
-        QCOMPARE(run.window->PositionLabels[0]->text(), QString("Positon 1:"));
+        QCOMPARE(run.window->Position->PositionLabels[0]->text(), QString("Positon 1:"));
     }
 
     void withoutAProjectFileTheProjectStateIsNotLoaded() {
@@ -114,7 +147,7 @@ private slots:
         ProgramRun run;
         QCOMPARE(run.errorBoxes(), 2);  // once when connecting, once when the window is shown
         QVERIFY(run.window->isVisible());
-        QCOMPARE(run.window->PositionLabels[0]->text(), QString("Position 1:"));
+        QCOMPARE(run.window->Position->PositionLabels[0]->text(), QString("Position 1:"));
         QCOMPARE(QApplication::applicationDisplayName(), QString("Halvicor"));
     }
 
@@ -161,15 +194,122 @@ private slots:
         QCOMPARE(LastDrawnNumbers, (IntList{1, 2, 3}));
     }
 
+    void aChangedDrawingsFileIsReadAgainWhenADrawingIsChosen() {
+        TestProgramFolder folder;
+        writeThreeDrawings(folder);
+        ProgramRun run;
+        TfrmMaim& w = *run.window;
+        const SharedHistory before = w.context().history();
+        run.window->ComboDrawndataChange();
+        QVERIFY(w.context().history() == before);  // unchanged file: the history is not read again
+        w.ComboDrawndata->setCurrentIndex(1);
+        folder.writeDrawings("Ohio_Midday_Pick-3.dat",
+                             {"1/2/2003 1 2 3", "1/3/2003 0 0 1", "1/4/2003 7 8 9", "1/5/2003 2 2 2"});
+        w.ComboDrawndataChange();
+        QCOMPARE(w.context().history()->size(), size_t(4));
+        QCOMPARE(w.ComboDrawndata->count(), 4);
+        QCOMPARE(w.ComboDrawndata->itemText(3), QString("1/5/2003"));
+        QCOMPARE(w.ComboDrawndata->currentIndex(), 1);
+        QCOMPARE(w.context().currentDrawing(), 1);
+        QCOMPARE(LastDrawnNumbers, (IntList{0, 0, 1}));
+        QCOMPARE(w.context().lottery().lastDrawnNumbers, (IntList{0, 0, 1}));
+    }
+
+    void theMenusAreThereByNameAndShowOnceTheyHoldACommand() {
+        TestProgramFolder folder;
+        ProgramRun run(false);
+        TfrmMaim& w = *run.window;
+        QStringList titles;
+        for (QAction* menu : w.menuBar()->actions()) titles << menu->text();
+        QCOMPARE(titles, TfrmMaim::MenuTitles);
+        QCOMPARE(TfrmMaim::MenuTitles, (QStringList{"File", "Statistics", "&Filters(&F)", "&Tickets(&T)", "&System(S)",
+                                                    "&Help(H)"}));
+        QVERIFY(w.menu("File")->menuAction()->isVisible());
+        QVERIFY(w.menu("&Tickets(&T)")->menuAction()->isVisible());
+        QMenu* help = w.menu("&Help(H)");
+        QVERIFY(!help->menuAction()->isVisible());  // nothing to offer yet
+        QAction* about = help->addAction("About...");
+        QVERIFY(help->menuAction()->isVisible());
+        help->removeAction(about);
+        QVERIFY(!help->menuAction()->isVisible());
+        QVERIFY(w.menu("No such menu") == nullptr);
+    }
+
+    void theFilteringPanelTakesThePlaceOfTheLogicalConditionBox() {
+        TestProgramFolder folder;
+        writeThreeDrawings(folder);
+        folder.writeFile(kLotteryFolder + "Current_Set.ini", "[LotteryParam]\r\nRightCountValue=OR\r\n");
+        ProgramRun run(false);
+        TfrmMaim& w = *run.window;
+        QPointer<QComboBox> placeholder = w.ComboRight;
+        auto* panel = new QWidget;
+        auto* logicalCondition = new QComboBox(panel);
+        logicalCondition->setEditable(true);
+        w.installFilteringPanel(panel, logicalCondition);
+        QVERIFY(placeholder.isNull());
+        QVERIFY(w.ComboRight == logicalCondition);
+        QVERIFY(w.isAncestorOf(panel));
+        run.show();
+        QCOMPARE(logicalCondition->currentText(), QString("OR"));  // the project state goes to the new box
+        logicalCondition->setCurrentText("1-2 3");
+        w.close();
+        QCOMPARE(IniFile(folder.path() + kLotteryFolder + "Current_Set.ini").ReadString("LotteryParam", "RightCountValue", ""),
+                 std::string("1-2 3"));
+    }
+
+    void theTicketsViewReloadsInOneCallAndSaysSo() {
+        TestProgramFolder folder;
+        writeThreeDrawings(folder);
+        ProgramRun run;
+        TfrmMaim& w = *run.window;
+        folder.writeFile("Data/Tickets.Txt", "1k2k3ktw4k5k6kywp");
+        QSignalSpy reloaded(&w.context(), &ShellContext::ticketsViewReloaded);
+        w.ReloadTicketsView();
+        QCOMPARE(reloaded.count(), 1);
+        QCOMPARE(TicketCount, 2);
+        QCOMPARE(TotalPages, 1);
+        QCOMPARE(CurrentPage, 1);
+        QCOMPARE(w.Tickets->LabelTotal->text(), QString("Total: 2 Tickets."));
+        QCOMPARE(DataMod->QueTickets.recordCount(), 2);
+    }
+
+    void theContextFollowsTheCurrentLotteryAndItsDrawings() {
+        TestProgramFolder folder;
+        writeThreeDrawings(folder);
+        ProgramRun run(false);
+        TfrmMaim& w = *run.window;
+        QSignalSpy lotteryChanged(&w.context(), &ShellContext::lotteryChanged);
+        QSignalSpy historyChanged(&w.context(), &ShellContext::historyChanged);
+        QSignalSpy drawingChanged(&w.context(), &ShellContext::currentDrawingChanged);
+        run.show();
+        QVERIFY(lotteryChanged.count() >= 1);
+        QCOMPARE(historyChanged.count(), 1);
+        const Lottery& lottery = w.context().lottery();
+        QCOMPARE(lottery.name, std::string("Ohio Midday Pick-3"));
+        QCOMPARE(lottery.folder, folder.path() + kLotteryFolder);
+        QCOMPARE(lottery.drawingsFile, folder.path() + "Drawings/Ohio_Midday_Pick-3.dat");
+        QCOMPARE(lottery.matchCount, 3);
+        QCOMPARE(lottery.lastDrawnNumbers, (IntList{7, 8, 9}));
+        QCOMPARE(w.context().history()->size(), size_t(3));
+        QCOMPARE(w.context().currentDrawing(), 2);
+        QCOMPARE(w.context().currentDrawingLabel(), QString("1/4/2003"));
+        drawingChanged.clear();
+        w.ComboDrawndata->setCurrentIndex(0);
+        QCOMPARE(drawingChanged.count(), 1);
+        QCOMPARE(w.context().currentDrawing(), 0);
+        QCOMPARE(w.context().currentDrawingLabel(), QString("1/2/2003"));
+    }
+
     void closingWritesTheProjectState() {
         TestProgramFolder folder;
         writeThreeDrawings(folder);
         const std::string project = folder.path() + kLotteryFolder + "Current_Set.ini";
         {
             ProgramRun run;
-            DeleteFileIfExists(project);
             run.window->ApplySelectedNumbers("0 4 7", "3-5", "12", "");
+            ReplacementsWatch watch(folder.path() + kLotteryFolder);
             run.window->close();
+            QCOMPARE(watch.replacementsOf("Current_Set.ini"), 1);  // every key in one write
         }
         QVERIFY(FileExists(project));
         const IniFile ini(project);
@@ -194,16 +334,16 @@ private slots:
         TfrmMaim& w = *run.window;
         QCOMPARE(SelectedNumbers1, (TextList{"0", "4", "7"}));
         QVERIFY(SelectedNumbers2.empty());
-        QVERIFY(w.DigitButtons[4]->isSelectedDigit());
-        QVERIFY(!w.DigitButtons[1]->isSelectedDigit());
+        QVERIFY(w.Position->DigitButtons[4]->isSelectedDigit());
+        QVERIFY(!w.Position->DigitButtons[1]->isSelectedDigit());
         QCOMPARE(w.ComboDrawndata->currentIndex(), 1);
         QCOMPARE(LastDrawnNumbers, (IntList{4, 5, 6}));
         QCOMPARE(w.ComboRight->currentText(), QString("1-2 3"));
-        QCOMPARE(w.LabelPage->text(), QString("Total: 3 Pages."));
-        QCOMPARE(w.LabelTotal->text(), QString("Total: 250 Tickets."));
+        QCOMPARE(w.Tickets->LabelPage->text(), QString("Total: 3 Pages."));
+        QCOMPARE(w.Tickets->LabelTotal->text(), QString("Total: 250 Tickets."));
         QCOMPARE(CurrentPage, 2);
         QCOMPARE(w.GenRzPageControl->currentIndex(), 2);
-        QCOMPARE(w.Websiteurl, std::string("http://example.org"));
+        QCOMPARE(w.Links.Websiteurl, std::string("http://example.org"));
     }
 
     void aLotteryFolderThatCannotBeMadeIsReportedOnce() {

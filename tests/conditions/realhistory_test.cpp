@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <numeric>
 
 #include "app/drawinghistory.h"
@@ -146,10 +147,14 @@ TEST_P(RealHistory, DistributionRowsAndRanking) {
     EXPECT_EQ(dist.rows[distinct].count, std::to_string(sums.size()));
     EXPECT_EQ(hist.rows.size(), dist.rows.size() + 2);
 
-    const IntList ranking = RankNumbersByFrequency(history_.numbers, positions, 9);
-    IntList sorted = ranking;
-    std::sort(sorted.begin(), sorted.end());
-    EXPECT_EQ(sorted, (IntList{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    // The digits 1 to 9 by how often each stands at the drawn positions of the
+    // history, counted apart from the program (0 is not ranked).
+    const std::map<std::string, IntList> rankings = {
+        {"NY_Numbers_Evening.dat", {4, 8, 3, 5, 9, 7, 1, 2, 6}},
+        {"VA_Pick_3_Day.dat", {9, 8, 7, 4, 1, 5, 3, 6, 2}},
+        {"NY_Win_4_Evening.dat", {2, 7, 4, 9, 8, 6, 5, 1, 3}},
+        {"VA_Pick_4_Night.dat", {5, 2, 4, 3, 6, 8, 9, 7, 1}}};
+    EXPECT_EQ(RankNumbersByFrequency(history_.numbers, positions, 9), rankings.at(GetParam().first));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, RealHistory,

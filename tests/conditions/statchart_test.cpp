@@ -17,6 +17,23 @@ class StatChartTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Windows colour values are blue-green-red: the charts' red and the digit
+    // buttons' orange red come out as these colours on screen.
+    void windowsColourValuesBecomeTheirColours_data() {
+        QTest::addColumn<int>("tcolor");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("red 255") << 255 << QColor(255, 0, 0);
+        QTest::newRow("orange red 17919") << 17919 << QColor(255, 69, 0);
+        QTest::newRow("navy") << 0x800000 << QColor(0, 0, 128);
+        QTest::newRow("black") << 0 << QColor(0, 0, 0);
+    }
+    void windowsColourValuesBecomeTheirColours() {
+        QFETCH(int, tcolor);
+        QFETCH(QColor, colour);
+        QCOMPARE(TColorToQColor(tcolor), colour);
+        QCOMPARE(QColorToTColor(colour), tcolor);
+    }
+
     void distributionBars() {
         QChart chart;
         DrawStatChart(&chart, BuildStatDistribution({"3", "10", "3", "2"}, "Odd", "Position: 1,2,3").chart);
@@ -30,7 +47,7 @@ private slots:
         QCOMPARE(set->at(0), 1.0);
         QCOMPARE(set->at(1), 1.0);
         QCOMPARE(set->at(2), 2.0);
-        QCOMPARE(set->color(), TColorToQColor(255));
+        QCOMPARE(set->color(), QColor(255, 0, 0));
         auto bottom = chart.axes(Qt::Horizontal);
         QCOMPARE(bottom.size(), 1);
         auto* categories = qobject_cast<QBarCategoryAxis*>(bottom.first());
@@ -58,7 +75,7 @@ private slots:
         QCOMPARE(series->at(0), QPointF(0, 4));
         QCOMPARE(series->at(1), QPointF(1, 6));
         QCOMPARE(series->at(2), QPointF(2, 4));
-        QCOMPARE(series->color(), TColorToQColor(255));
+        QCOMPARE(series->color(), QColor(255, 0, 0));
         auto* axis = qobject_cast<QCategoryAxis*>(chart.axes(Qt::Horizontal).first());
         QVERIFY(axis);
         QCOMPARE(axis->count(), 3);  // a repeated label is kept apart

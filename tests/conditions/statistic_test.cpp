@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "app/globals.h"
 #include "conditions/statistic.h"
 #include "platform/convert.h"
 #include "platform/database.h"
@@ -40,10 +39,6 @@ TEST(RankNumbersByFrequency, DigitNeverSeenRanksAfterSeenDigits) {
     const std::vector<IntList> drawings{{1, 2, 3}, {5, 6, 7}, {8, 9, 0}};
     const IntList ranking = RankNumbersByFrequency(drawings, {1, 2, 3}, 9);
     EXPECT_EQ(ranking.back(), 4);
-    const int saved = FromNumber;
-    FromNumber = 9;
-    EXPECT_EQ(RankNumbersByFrequency(drawings, {1, 2, 3}), ranking);
-    FromNumber = saved;
 }
 
 // ---- ShowStatDistribution -----------------------------------------------------------
@@ -168,10 +163,10 @@ TEST_F(TmpTable, LayoutHasSevenFieldsAndTmpDrawingsTwo) {
     EXPECT_EQ(drawings.fieldCount(), 2);
 }
 
-TEST_F(TmpTable, FillReplacesRowsAndSetsProposal) {
+TEST_F(TmpTable, WritingTheRowsReplacesThemAndTheResultProposesACondition) {
     db_.execute("insert into tmp values ('old', '1', '2', '3', '4', '5', '6')");
-    AssistantConditionText = "before";
-    FillStatDistribution(db_, {"3", "10", "3", "2"}, "Odd", "Position: 1,2,3");
+    const StatResult distribution = BuildStatDistribution({"3", "10", "3", "2"}, "Odd", "Position: 1,2,3");
+    WriteTmpRows(db_, distribution.rows);
     using R = std::vector<std::string>;
     const std::string n = "<null>";
     EXPECT_EQ(Contents(), (std::vector<R>{{"10", "1", "25.00%", n, n, n, n},
@@ -181,7 +176,7 @@ TEST_F(TmpTable, FillReplacesRowsAndSetsProposal) {
                                           {"Max", "10", n, n, n, n, n},
                                           {"Min", "2", n, n, n, n, n},
                                           {"Average", "5.00", n, n, n, n, n}}));
-    EXPECT_EQ(AssistantConditionText, "2-10");
+    EXPECT_EQ(distribution.conditionText, "2-10");
     // Rows read back through a dataset, in insertion order, fields as text.
     Dataset tmp(db_, "select * from tmp");
     tmp.open();
@@ -190,15 +185,15 @@ TEST_F(TmpTable, FillReplacesRowsAndSetsProposal) {
     EXPECT_EQ(tmp.field(2).asString(), "25.00%");
     EXPECT_EQ(tmp.field(3).asString(), "");
 
-    FillStatHistory(db_, {}, {}, "n", "d");
+    const StatResult empty = BuildStatHistory({}, {}, "n", "d");
+    WriteTmpRows(db_, empty.rows);
     EXPECT_EQ(Contents(), (std::vector<R>{{"Total", "0", "100%", n, n, n, n}}));
-    EXPECT_EQ(AssistantConditionText, "2-10");  // unchanged by an empty list
-    AssistantConditionText.clear();
+    EXPECT_FALSE(empty.conditionText.has_value());  // an empty list proposes nothing
 }
 
 TEST_F(TmpTable, FailureLeavesTableAsItWas) {
     WriteTmpRows(db_, {{"1", "1", "100.00%"}});
-    EXPECT_THROW(FillStatDistribution(db_, {"1", "bad"}, "n", "d"), ConvertError);
+    EXPECT_THROW(WriteTmpRows(db_, BuildStatDistribution({"1", "bad"}, "n", "d").rows), ConvertError);
     EXPECT_EQ(Contents().size(), 1u);
     db_.execute("alter table tmp rename column Percent to Share");
     EXPECT_THROW(WriteTmpRows(db_, {{"2", "1", "100.00%"}}), DbError);

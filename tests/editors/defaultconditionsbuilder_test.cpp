@@ -12,7 +12,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QProgressBar>
-#include <QElapsedTimer>
 #include <QMenu>
 #include <QTabWidget>
 #include <QtTest>
@@ -30,10 +29,10 @@ LotteryFixture SmallHistory() {
 }
 
 void ShowPage(TfrmMaim& w, const char* page) {
-    w.RzPageControl2->setCurrentWidget(w.RzPageControl2->findChild<QWidget*>(page));
+    w.Filters->RzPageControl2->setCurrentWidget(w.Filters->RzPageControl2->findChild<QWidget*>(page));
 }
 
-QString PageOnShow(TfrmMaim& w) { return w.RzPageControl2->currentWidget()->objectName(); }
+QString PageOnShow(TfrmMaim& w) { return w.Filters->RzPageControl2->currentWidget()->objectName(); }
 
 QString Condition(int kind) { return QString::fromStdString(FilterWindow::field(kind, "Condition")); }
 
@@ -106,10 +105,10 @@ private slots:
         w.ComboDrawndata->setCurrentIndex(3);
         ShowPage(w, "TabSheet5");
 
-        QElapsedTimer clock;
-        clock.start();
+        MainWindowRun::builderWaits().clear();
         w.BuildDefaultConditions(n);
-        QVERIFY2(clock.elapsed() >= 500, "waits of 100 ms, and 200 ms before kinds 8 and 19");
+        // 100 ms once the progress window is up, 200 ms before kinds 8 and 19.
+        QCOMPARE(MainWindowRun::builderWaits(), (std::vector<int>{100, 200, 200}));
 
         const int kinds[] = {1, 6, 21, 42, 43, 44, 41};
         QStringList got;
@@ -123,7 +122,7 @@ private slots:
         QCOMPARE(DataMod->QueFilters.recNo(), 0);
         QVERIFY(!DataMod->QueFilters.controlsDisabled());
         QVERIFY(progresForm == nullptr);
-        QCOMPARE(w.DBGridEhFBase->model()->index(5, 6).data().toString(), Condition(6));
+        QCOMPARE(w.Filters->DBGridEhFBase->model()->index(5, 6).data().toString(), Condition(6));
         QVERIFY(run.errorsShown().empty());
     }
 
@@ -144,9 +143,9 @@ private slots:
         QVERIFY(run.show());
         TfrmMaim& w = run.window();
         w.ComboDrawndata->setCurrentIndex(3);
-        w.PopupMenu2->findChild<QAction*>("GenerateDefaultConditionLeast2Drawings1")->trigger();
+        w.Filters->PopupMenu2->findChild<QAction*>("GenerateDefaultConditionLeast2Drawings1")->trigger();
         QCOMPARE(Condition(6), QString("16-21"));
-        w.PopupMenu2->findChild<QAction*>("Default1")->trigger();  // 20: every line of the short file
+        w.Filters->PopupMenu2->findChild<QAction*>("Default1")->trigger();  // 20: every line of the short file
         QCOMPARE(Condition(6), QString("6-21"));
         QVERIFY(run.errorsShown().empty());
     }
@@ -193,7 +192,7 @@ private slots:
         QCOMPARE(FilterWindow::field(11, "IncludePos"), std::string(""));
 
         // From the menu the error is shown once everything is given back.
-        w.PopupMenu2->findChild<QAction*>("Default1")->trigger();
+        w.Filters->PopupMenu2->findChild<QAction*>("Default1")->trigger();
         QCOMPARE(run.errorsShown(), std::vector<std::string>{"'x' is not a valid integer value"});
         QVERIFY(progresForm == nullptr);
         QVERIFY(!DataMod->QueFilters.controlsDisabled());

@@ -7,6 +7,7 @@
 #include "editors/filtergrid.h"
 #include "platform/dialogs.h"
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -67,13 +68,13 @@ void PressSpaceOnCheckBox(FilterGrid* grid, int kind) {
 }
 
 void Trigger(TfrmMaim& w, const char* command) {
-    QAction* action = w.PopupMenu2->findChild<QAction*>(command);
+    QAction* action = w.Filters->PopupMenu2->findChild<QAction*>(command);
     QVERIFY(action);
     action->trigger();
 }
 
 void ShowPage(TfrmMaim& w, const char* page) {
-    w.RzPageControl2->setCurrentWidget(w.RzPageControl2->findChild<QWidget*>(page));
+    w.Filters->RzPageControl2->setCurrentWidget(w.Filters->RzPageControl2->findChild<QWidget*>(page));
 }
 
 std::vector<std::string> CheckedOf(const std::vector<int>& kinds) {
@@ -94,11 +95,11 @@ private slots:
         QCOMPARE(DataMod->QueFilters.recordCount(), static_cast<int>(PlainKinds().size()));
         ShowPage(w, "TabSheet5");
         QCOMPARE(DataMod->QueFilters.recordCount(), static_cast<int>(AdvancedKinds().size()));
-        QCOMPARE(w.DBGridEhAdv1->model()->rowCount(), static_cast<int>(AdvancedKinds().size()));
-        const auto* header = w.DBGridEhFBase->horizontalHeader();
+        QCOMPARE(w.Filters->DBGridEhAdv1->model()->rowCount(), static_cast<int>(AdvancedKinds().size()));
+        const auto* header = w.Filters->DBGridEhFBase->horizontalHeader();
         QStringList shown;
-        for (int c = 0; c < w.DBGridEhFBase->model()->columnCount(); ++c) {
-            if (!header->isSectionHidden(c)) shown << w.DBGridEhFBase->columnTitle(c);
+        for (int c = 0; c < w.Filters->DBGridEhFBase->model()->columnCount(); ++c) {
+            if (!header->isSectionHidden(c)) shown << w.Filters->DBGridEhFBase->columnTitle(c);
         }
         QCOMPARE(shown, (QStringList{"ID", "Checked", "Filter Name", "Condition"}));
         QVERIFY(run.errorsShown().empty());
@@ -111,21 +112,59 @@ private slots:
         for (int kind : {1, 2, 3, 22, 25}) FilterWindow::setField(kind, "Checked", "1");
         w.RzPageControl2Change();
 
-        ClickCheckBox(w.DBGridEhFBase, 4);
+        ClickCheckBox(w.Filters->DBGridEhFBase, 4);
         QCOMPARE(FilterWindow::field(4, "Checked"), std::string("1"));
-        QCOMPARE(w.DBGridEhFBase->toolTip(), QString("Total Selected: 6 Filters"));
+        QCOMPARE(w.Filters->DBGridEhFBase->toolTip(), QString("Total Selected: 6 Filters"));
         QCOMPARE(w.RzFieldStatus->text(), QString("Total Selected: 6 Filters"));  // the mouse is over the grid
         QCOMPARE(DataMod->QueFilters.asString("Condition_Tag"), std::string("4"));
 
-        PressSpaceOnCheckBox(w.DBGridEhFBase, 1);
+        PressSpaceOnCheckBox(w.Filters->DBGridEhFBase, 1);
         QCOMPARE(FilterWindow::field(1, "Checked"), std::string("0"));
-        QCOMPARE(w.DBGridEhFBase->toolTip(), QString("Total Selected: 5 Filters"));
+        QCOMPARE(w.Filters->DBGridEhFBase->toolTip(), QString("Total Selected: 5 Filters"));
 
         ShowPage(w, "TabSheet5");
-        PressSpaceOnCheckBox(w.DBGridEhAdv1, 39);
+        PressSpaceOnCheckBox(w.Filters->DBGridEhAdv1, 39);
         QCOMPARE(FilterWindow::field(39, "Checked"), std::string("1"));
-        QCOMPARE(w.DBGridEhAdv1->toolTip(), QString("Total Selected: 6 Filters"));
-        QCOMPARE(w.DBGridEhFBase->toolTip(), QString("Total Selected: 5 Filters"));
+        QCOMPARE(w.Filters->DBGridEhAdv1->toolTip(), QString("Total Selected: 6 Filters"));
+        QCOMPARE(w.Filters->DBGridEhFBase->toolTip(), QString("Total Selected: 5 Filters"));
+        QVERIFY(run.errorsShown().empty());
+    }
+
+    void checkBoxesToggleThroughTheirAccessibleAction() {
+        FilterWindow run(Pick3());
+        QVERIFY(run.show());
+        FilterGrid* grid = run.window().Filters->DBGridEhFBase;
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+        QVERIFY(table && table->tableInterface());
+        QCOMPARE(table->role(), QAccessible::Table);
+        const auto cell = [&](int kind, const QString& field) {
+            return table->tableInterface()->cellAt(RowOfKind(grid, kind), ColumnOf(grid, field));
+        };
+        const QString toggle = QAccessibleActionInterface::toggleAction();
+
+        QAccessibleInterface* odd = cell(1, "Checked");
+        QVERIFY(odd->state().checkable);
+        QVERIFY(!odd->state().checked);
+        QCOMPARE(odd->actionInterface()->actionNames(), QStringList{toggle});
+        odd->actionInterface()->doAction(toggle);
+        QCOMPARE(FilterWindow::field(1, "Checked"), std::string("1"));
+        QVERIFY(cell(1, "Checked")->state().checked);
+        QCOMPARE(grid->toolTip(), QString("Total Selected: 1 Filters"));
+        cell(1, "Checked")->actionInterface()->doAction(toggle);
+        QCOMPARE(FilterWindow::field(1, "Checked"), std::string("0"));
+
+        // The panel's rules hold: the thousands digit stays unticked on a Pick 3 lottery.
+        cell(41, "Checked")->actionInterface()->doAction(toggle);
+        QCOMPARE(FilterWindow::field(41, "Checked"), std::string("0"));
+        // Other cells read their text and offer no toggle.
+        QAccessibleInterface* caption = cell(5, "Condition_Caption");
+        QCOMPARE(caption->text(QAccessible::Name), QString("Prime"));
+        QVERIFY(caption->actionInterface()->actionNames().isEmpty());
+        // Qt's numbering of a table's children: the header row and column come first.
+        const int index = table->indexOfChild(caption);
+        QCOMPARE(table->child(index), caption);
+        QCOMPARE(index, (RowOfKind(grid, 5) + 1) * (grid->model()->columnCount() + 1) + ColumnOf(grid, "Condition_Caption") + 1);
+        QCOMPARE(table->child(ColumnOf(grid, "Condition_Caption") + 1)->text(QAccessible::Name), QString("Filter Name"));
         QVERIFY(run.errorsShown().empty());
     }
 
@@ -142,7 +181,7 @@ private slots:
         lottery.match = match;
         FilterWindow run(lottery);
         QVERIFY(run.show());
-        PressSpaceOnCheckBox(run.window().DBGridEhFBase, 41);
+        PressSpaceOnCheckBox(run.window().Filters->DBGridEhFBase, 41);
         QCOMPARE(QString::fromStdString(FilterWindow::field(41, "Checked")), checked);
         Trigger(run.window(), "SelectAllFilters1");
         QCOMPARE(QString::fromStdString(FilterWindow::field(41, "Checked")), checked);
@@ -152,17 +191,17 @@ private slots:
         FilterWindow run(Pick3());
         QVERIFY(run.show());
         TfrmMaim& w = run.window();
-        const QString hint = w.DBGridEhFBase->toolTip();
+        const QString hint = w.Filters->DBGridEhFBase->toolTip();
 
         Trigger(w, "SelectAllFilters1");
         for (int kind : PlainKinds()) {
             QCOMPARE(FilterWindow::field(kind, "Checked"), std::string(kind == 41 ? "0" : "1"));
         }
         QCOMPARE(CheckedOf(AdvancedKinds()), std::vector<std::string>(AdvancedKinds().size(), "0"));
-        QCOMPARE(w.DBGridEhFBase->toolTip(), hint);
+        QCOMPARE(w.Filters->DBGridEhFBase->toolTip(), hint);
         QCOMPARE(DataMod->QueFilters.recNo(), 0);
         QVERIFY(!DataMod->QueFilters.controlsDisabled());
-        QCOMPARE(w.DBGridEhFBase->model()->rowCount(), static_cast<int>(PlainKinds().size()));
+        QCOMPARE(w.Filters->DBGridEhFBase->model()->rowCount(), static_cast<int>(PlainKinds().size()));
 
         ShowPage(w, "TabSheet5");
         Trigger(w, "SelectAllFilters1");
@@ -195,10 +234,10 @@ private slots:
         FilterWindow run(Pick3());
         QVERIFY(run.show());
         TfrmMaim& w = run.window();
-        FilterGrid* grid = w.DBGridEhFBase;
+        FilterGrid* grid = w.Filters->DBGridEhFBase;
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(CellOf(grid, 5, "Condition_Caption")).center());
         QCOMPARE(grid->toolTip(), QString("Filter Name: Prime"));
-        QCOMPARE(w.DBGridEhAdv1->toolTip(), QString("Filter Name: Prime"));
+        QCOMPARE(w.Filters->DBGridEhAdv1->toolTip(), QString("Filter Name: Prime"));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(CellOf(grid, 6, "ID")).center());
         QCOMPARE(DataMod->QueFilters.asString("Condition_Caption"), std::string("Number Sum"));
         QCOMPARE(grid->toolTip(), QString("Filter Name: Prime"));
@@ -209,47 +248,47 @@ private slots:
         FilterWindow::setField(6, "Condition", "10-20");
         QVERIFY(run.show());
         TfrmMaim& w = run.window();
-        FilterGrid* grid = w.DBGridEhFBase;
-        QVERIFY(w.condDBEditEh->isHidden());
+        FilterGrid* grid = w.Filters->DBGridEhFBase;
+        QVERIFY(w.Filters->condDBEditEh->isHidden());
         grid->setFocus();
         grid->setCurrentIndex(CellOf(grid, 6, "Condition"));
-        QTRY_VERIFY(w.condDBEditEh->isVisible());
-        QCOMPARE(w.condDBEditEh->geometry(), grid->currentCellRect("Condition"));
-        QCOMPARE(w.condDBEditEh->text(), QString("10-20"));
-        QVERIFY(w.condDBEditEh->isReadOnly());
+        QTRY_VERIFY(w.Filters->condDBEditEh->isVisible());
+        QCOMPARE(w.Filters->condDBEditEh->geometry(), grid->currentCellRect("Condition"));
+        QCOMPARE(w.Filters->condDBEditEh->text(), QString("10-20"));
+        QVERIFY(w.Filters->condDBEditEh->isReadOnly());
 
         // Another column of the tickets grid becoming current moves the
         // filter grid off its Condition column, which hides the edit.
         DataMod->daConnect.execute("insert into Tickets values (1, '1 2 3', ' ')");
         DataMod->QueTickets.open();
-        auto* tickets = qobject_cast<QAbstractItemView*>(w.TicketsGrid);
+        auto* tickets = qobject_cast<QAbstractItemView*>(w.Tickets->DBGridEhTickets);
         QVERIFY(tickets);
         tickets->setCurrentIndex(tickets->model()->index(0, 0));
         tickets->setCurrentIndex(tickets->model()->index(0, 1));
         QCOMPARE(grid->currentField(), QString("Condition_Caption"));
-        QTRY_VERIFY(w.condDBEditEh->isHidden());
+        QTRY_VERIFY(w.Filters->condDBEditEh->isHidden());
 
         // The edit moves to the page that the focus enters.
         ShowPage(w, "TabSheet5");
-        w.DBGridEhAdv1->setFocus();
-        QTRY_COMPARE(w.condDBEditEh->parentWidget(), w.DBGridEhAdv1->parentWidget());
-        w.DBGridEhAdv1->setCurrentIndex(CellOf(w.DBGridEhAdv1, 25, "Condition"));
-        QTRY_VERIFY(w.condDBEditEh->isVisible());
+        w.Filters->DBGridEhAdv1->setFocus();
+        QTRY_COMPARE(w.Filters->condDBEditEh->parentWidget(), w.Filters->DBGridEhAdv1->parentWidget());
+        w.Filters->DBGridEhAdv1->setCurrentIndex(CellOf(w.Filters->DBGridEhAdv1, 25, "Condition"));
+        QTRY_VERIFY(w.Filters->condDBEditEh->isVisible());
     }
 
     void conditionButtonChecksTheRow() {
         FilterWindow run(Pick3());
         QVERIFY(run.show());
         TfrmMaim& w = run.window();
-        w.condDBEditEh->button()->click();
+        w.Filters->condDBEditEh->button()->click();
         QVERIFY(run.errorsShown().empty());
         FilterWindow::setField(1, "Condition_Tag", "x");
         w.RzPageControl2Change();
-        w.condDBEditEh->button()->click();
+        w.Filters->condDBEditEh->button()->click();
         QCOMPARE(run.errorsShown(), std::vector<std::string>{"'x' is not a valid integer value"});
         DataMod->QueFilters.setSql("select * from filters where ID < 0");
         DataMod->QueFilters.open();
-        w.condDBEditEh->button()->click();
+        w.Filters->condDBEditEh->button()->click();
         QCOMPARE(run.errorsShown().size(), size_t{1});
     }
 
@@ -257,10 +296,10 @@ private slots:
         FilterWindow run(Pick3());
         QVERIFY(run.show());
         TfrmMaim& w = run.window();
-        w.PopupMenu2Popup();
-        QCOMPARE(w.PopupMenu2->findChild<QAction*>("GenerateCurrentDrawingsCondition1")->text(),
+        w.Filters->PopupMenu2Popup();
+        QCOMPARE(w.Filters->PopupMenu2->findChild<QAction*>("GenerateCurrentDrawingsCondition1")->text(),
                  QString("Generate Current Drawings Conditions(1/2/2020)"));
-        QCOMPARE(w.MenuButtonTwo->text(), QString("Menu"));
+        QCOMPARE(w.Filters->MenuButtonTwo->text(), QString("Menu"));
     }
 };
 

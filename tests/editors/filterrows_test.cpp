@@ -1,7 +1,11 @@
 // Rules of the filter rows: which rows can be ticked and which editor a row opens.
 #include "editors/filterrows.h"
 
+#include "app/datamod.h"
 #include "platform/convert.h"
+#include "platform/database.h"
+
+#include "support/testprogramfolder.h"
 
 #include <gtest/gtest.h>
 
@@ -46,4 +50,51 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ConditionEditorForRow, PlainRowWithATagThatIsNoNumberFails) {
     EXPECT_THROW(ConditionEditorForRow("1", "x", 3), ConvertError);
     EXPECT_EQ(ConditionEditorForRow("3", "x", 3), ConditionEditor::None);
+}
+
+// Ticking rows and counting the ticked ones, on a copy of the shipped table.
+class FilterRowsTable : public testing::Test {
+protected:
+    void SetUp() override {
+        data.DataModuleCreate();
+        data.QueFilters.setSql("Select * from Filters where Condition_Type = '1'");
+        data.QueFilters.open();
+    }
+    std::string checked(int kind) {
+        return data.daConnect
+            .query("select Checked from filters where Condition_Tag = ?", {FieldValue(std::to_string(kind))})
+            .at(0)
+            .at(0)
+            .asString();
+    }
+
+    TestProgramFolder folder;
+    TDataMod data;
+};
+
+TEST_F(FilterRowsTable, TickingEveryRowLeavesAKindTheLotteryCannotUseAndCountsTheWholeTable) {
+    data.daConnect.execute("update filters set Checked = '1' where Condition_Tag = '25'");  // an advanced row
+    SetCheckedOnRows(data.QueFilters, "1", true, 3);
+    EXPECT_EQ(checked(1), "1");
+    EXPECT_EQ(checked(56), "1");
+    EXPECT_EQ(checked(41), "0");
+    EXPECT_EQ(CountCheckedFilters(data.tmpQuery), 37 - 1 + 1);
+    EXPECT_EQ(data.QueFilters.recNo(), 0);
+
+    SetCheckedOnRows(data.QueFilters, "1", true, 4);
+    EXPECT_EQ(checked(41), "1");
+    SetCheckedOnRows(data.QueFilters, "0", false, 4);
+    EXPECT_EQ(CountCheckedFilters(data.tmpQuery), 1);
+}
+
+TEST_F(FilterRowsTable, AKindThatIsNoNumberEndsTheRunAfterTheRowsBeforeIt) {
+    data.daConnect.execute("update filters set Condition_Tag = 'x' where ID = 10");
+    data.QueFilters.close();
+    data.QueFilters.open();
+    EXPECT_THROW(SetCheckedOnRows(data.QueFilters, "1", true, 3), ConvertError);
+    EXPECT_EQ(checked(9), "1");
+    EXPECT_EQ(checked(11), "0");
+    // Without reading the kind nothing stops the run.
+    SetCheckedOnRows(data.QueFilters, "1", false, 3);
+    EXPECT_EQ(checked(11), "1");
 }

@@ -1,5 +1,6 @@
 #include "mainwindowrun.h"
 
+#include "editors/defaultconditionsbuilder.h"
 #include "platform/dialogs.h"
 #include "platform/guard.h"
 
@@ -7,6 +8,8 @@
 
 MainWindowRun::MainWindowRun() {
     Dialogs::StartScripting();
+    builderWaits().clear();
+    SetBuilderWait([](int milliseconds) { builderWaits().push_back(milliseconds); });
     DataMod = &dataModule_;
     window_ = std::make_unique<TfrmMaim>();
     frmMaim = window_.get();
@@ -17,6 +20,7 @@ MainWindowRun::~MainWindowRun() {
     window_.reset();
     frmMaim = nullptr;
     DataMod = nullptr;
+    SetBuilderWait({});
     Dialogs::StopScripting();
 }
 
@@ -29,4 +33,9 @@ int MainWindowRun::errorBoxes() {
     int n = 0;
     for (const auto& shown : Dialogs::ShownSoFar()) n += shown.kind == "error";
     return n;
+}
+
+std::vector<int>& MainWindowRun::builderWaits() {
+    static std::vector<int> waits;
+    return waits;
 }

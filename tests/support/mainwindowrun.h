@@ -1,10 +1,16 @@
 #pragma once
 // One run of the program for a window test: the data module, the main window
-// and scripted dialogs, on whatever program folder the test has laid out.
+// with its panels and scripted dialogs, on whatever program folder the test
+// has laid out. The default-conditions builder's waits are recorded, not slept.
 #include <memory>
+#include <vector>
 
 #include "app/datamod.h"
 #include "app/mainwindow.h"
+#include "editors/filterpanel.h"
+#include "tickets/ui/positionpanel.h"
+#include "tickets/ui/sumpage.h"
+#include "tickets/ui/ticketspanel.h"
 
 class MainWindowRun {
 public:
@@ -20,6 +26,8 @@ public:
     void show();
     // How many error boxes have been shown so far.
     static int errorBoxes();
+    // The builder's waits asked for so far, in milliseconds, in order.
+    static std::vector<int>& builderWaits();
 
 private:
     TDataMod dataModule_;

@@ -104,13 +104,12 @@ TEST(TicketListFiles, ClearAllTickets) {
 }
 
 TEST(TicketListFiles, ClipboardTextOfSelectedRows) {
-    EXPECT_EQ(TicketRowsClipboardText({{1, "1 2 3", false}, {7, "4 5 6", true}}), "1\t1 2 3\t \r\n7\t4 5 6\tx\r\n");
     TestDatabase db;
     TempFolder dir;
     Dataset query(db.connection);
     WriteBytes(dir / "Tickets.Txt", "1k2k3ktw4k5k6kyw7k8k9ktwp");
     ReloadTicketsView(query, dir / "Tickets.Txt");
-    EXPECT_EQ(SelectedTicketRowsText(query, {2, 0, 9}), "3\t7 8 9\t \r\n1\t1 2 3\t \r\n");
+    EXPECT_EQ(SelectedTicketRowsText(query, {2, 0, 1, 9}), "3\t7 8 9\t \r\n1\t1 2 3\t \r\n2\t4 5 6\tx\r\n");
     EXPECT_EQ(ReadBytes(dir / "Tickets.Txt"), "1k2k3ktw4k5k6kyw7k8k9ktwp");
 }
 

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/globals.h"
 #include "platform/convert.h"
 #include "tickets/ticketsfile.h"
 #include "ticketstestutil.h"
@@ -86,14 +85,6 @@ TEST(TicketsView, ReloadTicketsViewCountsAndLoadsPage1) {
     EXPECT_EQ(db.ticketRowCount(), 100);
     EXPECT_EQ(db.ticketRows().front(), (std::vector<std::string>{"1", "4 5 6", " "}));
     EXPECT_EQ(query.recNo(), 0);
-}
-
-TEST(TicketsView, StoreTicketsViewSetsThePagingGlobals) {
-    StoreTicketsView(TicketsView{3, 250, 1, true, ""});
-    EXPECT_EQ(TotalPages, 3);
-    EXPECT_EQ(TicketCount, 250);
-    EXPECT_EQ(CurrentPage, 1);
-    StoreTicketsView(TicketsView{});
 }
 
 TEST(TicketsView, ReloadTicketsViewOfAFileWithoutPageMarks) {

@@ -4,6 +4,8 @@
 #include "app/datamod.h"
 #include "app/globals.h"
 #include "app/mainwindow.h"
+#include "app/shellcontext.h"
+#include "platform/datasetmodel.h"
 #include "platform/dialogs.h"
 #include "platform/guard.h"
 #include "platform/textfile.h"
@@ -12,10 +14,12 @@
 #include "tickets/ui/onelinepicker.h"
 #include "tickets/ui/ticketsmenus.h"
 #include "tickets/ui/ticketspagebars.h"
+#include "tickets/ui/ticketspanel.h"
 
 #include "support/mainwindowrun.h"
 #include "support/testprogramfolder.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
@@ -48,7 +52,8 @@ struct ProgramRun {
         Dialogs::ClearShown();
     }
 
-    TfrmMaim& w() { return *window; }
+    TicketsPanel& w() const { return *window->Tickets; }
+    TfrmMaim& shell() { return *window; }
     Dataset& tickets() { return DataMod->QueTickets; }
     std::string path(const std::string& relative) const { return folder.path() + relative; }
     std::string ticketsBytes() const { return FileExists(TicketsFile) ? ReadWholeFile(TicketsFile) : "<none>"; }
@@ -64,28 +69,28 @@ struct ProgramRun {
         }
         return out;
     }
-    QString labels() const { return window->LabelPage->text() + " " + window->LabelTotal->text(); }
-    QString hint() const { return window->TicketsGrid->toolTip(); }
+    QString labels() const { return w().LabelPage->text() + " " + w().LabelTotal->text(); }
+    QString hint() const { return w().DBGridEhTickets->toolTip(); }
 
     void pick(std::initializer_list<int> digits) {
-        for (int d : digits) window->Picker->RzButtonOL[static_cast<size_t>(d)]->click();
+        for (int d : digits) w().Picker->RzButtonOL[static_cast<size_t>(d)]->click();
     }
     // The rundown of 1 2 3 in the first kind: kRundown123.
     void rundown123() {
         pick({1, 2, 3});
-        window->BitBtnBuildClick();
+        w().BitBtnBuildClick();
     }
     // Imports a ticket text through "Load From Txt File" and its scripted dialog.
     void importText(const std::string& text) {
         folder.writeFile("import.Txt", text);
         Dialogs::ScriptPath(QString::fromStdString(path("import.Txt")));
-        window->LoadFromTxtFile1Click();
+        w().LoadFromTxtFile1Click();
     }
     // Loads a tickets file's bytes through "Load Tickets File".
     void loadTickets(const std::string& bytes) {
         folder.writeFile("load.Tck", bytes);
         Dialogs::ScriptPath(QString::fromStdString(path("load.Tck")));
-        window->LoadTicketsFile1Click();
+        w().LoadTicketsFile1Click();
     }
 
     std::vector<Dialogs::Shown> shown(const QString& kind) const {
@@ -201,7 +206,7 @@ private slots:
         QCOMPARE(rows.last(), QString("9:0 1 2: "));
         QCOMPARE(run.labels(), QString("Total: 1 Pages. Total: 9 Tickets."));
         QCOMPARE(run.hint(), QString("Current Page: 1"));
-        QCOMPARE(static_cast<QTableView*>(run.w().TicketsGrid)->model()->rowCount(), 9);
+        QCOMPARE(static_cast<QTableView*>(run.w().DBGridEhTickets)->model()->rowCount(), 9);
         QCOMPARE(CurrentPage, 1);
         QCOMPARE(TicketCount, 9);
         QVERIFY(run.w().Reduction->wrgRzComboBox->isEnabled());
@@ -212,9 +217,9 @@ private slots:
         ProgramRun run;
         run.pick({1, 2, 3});
         run.w().Picker->RzComboBox6->setCurrentIndex(3);  // "317 Rundown"
-        run.w().GenRzPageControl->setCurrentIndex(2);     // "SUM"
-        QCOMPARE(run.w().TicketsMenu->TicketsGenerate1->shortcut(), QKeySequence(Qt::Key_F9));
-        run.w().TicketsMenu->TicketsGenerate1->trigger();
+        run.shell().GenRzPageControl->setCurrentIndex(2);     // "SUM"
+        QCOMPARE(run.w().menuItem("TicketsGenerate1")->shortcut(), QKeySequence(Qt::Key_F9));
+        run.w().menuItem("TicketsGenerate1")->trigger();
         QCOMPARE(run.rows().first(), QString("1:4 3 0: "));
         QCOMPARE(run.rows().last(), QString("9:8 1 6: "));
         QCOMPARE(run.lastMessage(), QString("Tip: Total generated: 9 lines!"));
@@ -223,7 +228,7 @@ private slots:
     void theTicketsMenuIsOnTheMenuBar() {
         ProgramRun run;
         QStringList titles;
-        for (QAction* a : run.w().menuBar()->actions()) titles << a->text();
+        for (QAction* a : run.shell().menuBar()->actions()) titles << a->text();
         QVERIFY(titles.contains("&Tickets(&T)"));
         QVERIFY(run.w().TicketsTop->MenuButtonThree->menu() == run.w().PopupMenu3);
     }
@@ -234,6 +239,18 @@ private slots:
         QCOMPARE(run.labels(), QString("Total: 3 Pages. Total: 250 Tickets."));
         QCOMPARE(run.rows().size(), 100);
         TicketsBottomBar& bar = *run.w().TicketsBottom;
+        // Buttons that show only a picture are named for assistive technology.
+        const std::pair<QPushButton*, QString> named[] = {
+            {bar.BitBtnPrior, "Prior Page"},
+            {bar.BitBtnNext, "Next Page"},
+            {bar.BitBtnSaveTxt, "Save Tickets to Txt File"},
+            {bar.BitBtnLoadTxt, "Load Tickets From Txt File"},
+            {bar.RzBitBtn14, "Delete 'x' Tag Tickets"},
+            {bar.BitBtnClearTickets, "Clear All Tickets"}};
+        for (const auto& [button, name] : named) {
+            QVERIFY(button->text().isEmpty());
+            QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), name);
+        }
 
         bar.BitBtnPrior->click();  // already on page 1
         QCOMPARE(CurrentPage, 1);
@@ -400,7 +417,7 @@ private slots:
         QCOMPARE(run.rows().size(), 9);
 
         Dialogs::ScriptAnswer(true);
-        run.w().PopupMenu3->ClearTickets1->trigger();
+        run.w().menuItem("ClearTickets1")->trigger();
         QVERIFY(!FileExists(TicketsFile));
         QCOMPARE(run.rows().size(), 0);
         QCOMPARE(run.labels(), QString("Total: 0 Pages. Total: 0 Tickets."));
@@ -417,21 +434,31 @@ private slots:
         QCOMPARE(run.labels(), QString("Total: 1 Pages. Total: 1 Tickets."));
 
         run.loadTickets("1k2k3ktw4k5k6kyw7k8k9kywp");
-        run.w().PopupMenu3->DeleteTag1->trigger();
+        run.w().menuItem("DeleteTag1")->trigger();
         QCOMPARE(run.rows(), (QStringList{"1:4 5 6: ", "2:7 8 9: "}));
         QVERIFY(run.shown("message").empty());
     }
 
     void theListMenuEnablesItsItemsFromThePageOnShow() {
         ProgramRun run;
-        TicketsListMenu& menu = *run.w().PopupMenu3;
-        QAction* needRows[] = {menu.Goto1,       menu.SavetoTicketsFile1, menu.SaveToTxtFile1,
-                               menu.ArraySmallBig1, menu.CopySelected1,   menu.AddBonusNumber1,
-                               menu.StatNumbersCont1, menu.DeleteTagX1,   menu.DeleteTag1,
-                               menu.ClearTickets1};
-        QAction* always[] = {menu.LoadFromTxtFile1, menu.LoadTicketsFile1, menu.LoadDrawings1->menuAction(),
-                             menu.FormateExport1,   menu.RemoveDuplicates1, menu.PrintTickets2,
-                             menu.ShowLastFilteringReport2};
+        QMenu& menu = *run.w().PopupMenu3;
+        const auto items = [&run](std::initializer_list<const char*> names) {
+            std::vector<QAction*> actions;
+            for (const char* name : names) actions.push_back(run.w().menuItem(name));
+            return actions;
+        };
+        const auto needRows = items({"Goto1", "SavetoTicketsFile1", "SaveToTxtFile1", "ArraySmallBig1", "CopySelected1",
+                                     "AddBonusNumber1", "StatNumbersCont1", "DeleteTagX1", "DeleteTag1",
+                                     "ClearTickets1"});
+        const auto always = items({"LoadFromTxtFile1", "LoadTicketsFile1", "LoadDrawings1", "FormateExport1",
+                                   "RemoveDuplicates1", "PrintTickets2", "ShowLastFilteringReport2"});
+        for (QAction* a : needRows) QVERIFY(a);
+        for (QAction* a : always) QVERIFY(a);
+        const auto bonusCount = [&run](int count) {
+            Lottery lottery = run.shell().context().lottery();
+            lottery.bonusCount = count;
+            run.shell().context().setLottery(lottery);
+        };
         Dialogs::ScriptAnswer(true);
         run.w().ClearTickets1Click();
         emit menu.aboutToShow();
@@ -439,27 +466,27 @@ private slots:
         for (QAction* a : always) QVERIFY2(a->isEnabled(), qPrintable(a->text()));
 
         run.importText("1 2 3\r\n");
-        BonusCount = 1;
-        emit run.w().TicketsGrid->customContextMenuRequested(QPoint(4, 4));  // a right click in the grid
+        bonusCount(1);
+        emit run.w().DBGridEhTickets->customContextMenuRequested(QPoint(4, 4));  // a right click in the grid
         QVERIFY(menu.isVisible());
         menu.hide();
         for (QAction* a : needRows) QVERIFY2(a->isEnabled(), qPrintable(a->text()));
-        BonusCount = 0;
+        bonusCount(0);
         run.w().PopupMenu3Popup();
-        QVERIFY(!menu.AddBonusNumber1->isEnabled());
-        QVERIFY(menu.Goto1->isEnabled());
+        QVERIFY(!run.w().menuItem("AddBonusNumber1")->isEnabled());
+        QVERIFY(run.w().menuItem("Goto1")->isEnabled());
     }
 
     void copySelectedPutsTheSelectedRowsOnTheClipboard() {
         ProgramRun run;
         run.importText("1 2 3\r\n4 5 6\r\n7 8 9\r\n");
-        auto* grid = static_cast<QTableView*>(run.w().TicketsGrid);
+        auto* grid = static_cast<QTableView*>(run.w().DBGridEhTickets);
         grid->clearSelection();
         grid->selectionModel()->select(grid->model()->index(0, 0),
                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
         grid->selectionModel()->select(grid->model()->index(2, 0),
                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        run.w().PopupMenu3->CopySelected1->trigger();
+        run.w().menuItem("CopySelected1")->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("1\t1 2 3\t \r\n3\t7 8 9\t \r\n"));
     }
 
@@ -491,12 +518,12 @@ private slots:
     void sortAndDuplicateRemovalRewriteTheList() {
         ProgramRun run;
         run.importText("3 2 1\r\n1 2 3\r\n1 2 3\r\n");
-        run.w().PopupMenu3->RemoveDuplicates1->trigger();
+        run.w().menuItem("RemoveDuplicates1")->trigger();
         QCOMPARE(run.lastMessage(), QString("Tip: Total Remove Duplicates: 1 lines!"));
         QCOMPARE(run.rows(), (QStringList{"1:1 2 3: ", "2:3 2 1: "}));
         QCOMPARE(run.labels(), QString("Total: 1 Pages. Total: 2 Tickets."));
 
-        run.w().TicketsMenu->ArraySmallBig2->trigger();
+        run.w().menuItem("ArraySmallBig2")->trigger();
         QCOMPARE(run.rows(), (QStringList{"1:1 2 3: ", "2:1 2 3: "}));
         QCOMPARE(run.hint(), QString("Current Page: 1"));
     }
@@ -506,13 +533,13 @@ private slots:
         std::vector<std::string> drawings;
         for (int i = 1; i <= 15; ++i) drawings.push_back("1/" + std::to_string(i) + "/2009 " + std::to_string(i % 10) + " 5 7");
         run.folder.writeDrawings("Delaware_Midday_Pick-4.dat", drawings);
-        QCOMPARE(run.w().PopupMenu3->PastDrawings.size(), size_t(8));
-        run.w().PopupMenu3->PastDrawings[0]->trigger();  // "Last 10 Drawings"
+        QCOMPARE(run.w().PastDrawings.size(), size_t(8));
+        run.w().PastDrawings[0]->trigger();  // "Last 10 Drawings"
         QCOMPARE(run.rows().size(), 10);
         QCOMPARE(run.rows().first(), QString("1:6 5 7: "));
         QCOMPARE(run.labels(), QString("Total: 1 Pages. Total: 10 Tickets."));
         QVERIFY(!FileExists(run.path("tmp.tmp")));
-        run.w().PopupMenu3->PastDrawings.back()->trigger();  // "All Drawings"
+        run.w().PastDrawings.back()->trigger();  // "All Drawings"
         QCOMPARE(run.rows().size(), 15);
 
         const std::string before = run.ticketsBytes();

@@ -21,14 +21,16 @@ Layout* tightLayout(QWidget* owner) {
     return layout;
 }
 
-// A small button that shows a picture and, as its hint, what it does.
+// A small button that shows a picture; what it does is its hint, where it has
+// one, and its accessible name in any case.
 QPushButton* imageButton(QWidget* owner, QBoxLayout* row, const char* objectName, QStyle::StandardPixmap picture,
-                         const char* hint) {
+                         const char* hint, const char* name = nullptr) {
     auto* button = new QPushButton(owner);
     button->setObjectName(objectName);
     button->setIcon(owner->style()->standardIcon(picture));
     button->setFixedSize(26, 24);
     if (*hint) SetHint(button, hint);
+    button->setAccessibleName(name ? name : hint);
     row->addWidget(button);
     return button;
 }
@@ -47,8 +49,8 @@ TicketsBottomBar::TicketsBottomBar(QWidget* parent) : QWidget(parent) {
     auto* rows = tightLayout<QVBoxLayout>(this);
     auto* paging = new QHBoxLayout;
     paging->setSpacing(2);
-    BitBtnPrior = imageButton(this, paging, "BitBtnPrior", QStyle::SP_ArrowLeft, "");
-    BitBtnNext = imageButton(this, paging, "BitBtnNext", QStyle::SP_ArrowRight, "");
+    BitBtnPrior = imageButton(this, paging, "BitBtnPrior", QStyle::SP_ArrowLeft, "", "Prior Page");
+    BitBtnNext = imageButton(this, paging, "BitBtnNext", QStyle::SP_ArrowRight, "", "Next Page");
     paging->addStretch();
     rows->addLayout(paging);
     auto* list = new QHBoxLayout;

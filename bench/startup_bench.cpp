@@ -1,0 +1,90 @@
+// Start-up of the program over the ~16,000-drawing New York Pick 3 history:
+// the data module connects, the main window is made and shown (which loads the
+// lottery, its drawn index and the project state), then everything is torn
+// down. The lottery folder exists, as at every start but the first.
+#include <benchmark/benchmark.h>
+
+#include "app/datamod.h"
+#include "app/mainwindow.h"
+#include "platform/dialogs.h"
+#include "platform/programfolder.h"
+#include "platform/textfile.h"
+
+#include <QApplication>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kHistory = "NY_Numbers_Evening.dat";
+
+// A program folder made from the shipped files, with the history as the
+// current Pick 3 lottery's drawings and its lottery folder in place.
+class BenchProgramFolder {
+public:
+    BenchProgramFolder() {
+        std::string pattern = (fs::temp_directory_path() / "halvicor-bench-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) return;
+        path_ = pattern + "/";
+        fs::copy(HALVICOR_SHIPPED_DIR, path_, fs::copy_options::recursive);
+        fs::create_directories(path_ + "Drawings");
+        fs::create_directories(path_ + "NY Numbers Evening");
+        const std::string history = std::string(HALVICOR_DRAWINGS_DIR) + "/" + kHistory;
+        if (!FileExists(history)) return;
+        fs::copy_file(history, path_ + "Drawings/" + kHistory);
+        ReplaceFileAtomically(path_ + "Lottery_Set.ini",
+                              "[PlayLottery]\r\nLotteryName=NY Numbers Evening\r\nFrom=9\r\nMatch=3\r\nBouns=0\r\n"
+                              "LotteryFile=NY_Numbers_Evening.dat\r\n");
+        fs::copy_file(path_ + "Current_Set.ini", path_ + "NY Numbers Evening/Current_Set.ini");
+        ready_ = true;
+        SetExecutableFolderForTesting(path_);
+    }
+    ~BenchProgramFolder() {
+        SetExecutableFolderForTesting("");
+        std::error_code ignored;
+        if (!path_.empty()) fs::remove_all(path_, ignored);
+    }
+    bool ready() const { return ready_; }
+
+private:
+    std::string path_;
+    bool ready_ = false;
+};
+
+void BM_StartUp(benchmark::State& state) {
+    BenchProgramFolder folder;
+    if (!folder.ready()) {
+        state.SkipWithError("the New York history is not on this machine");
+        return;
+    }
+    Dialogs::StartScripting();
+    for (auto _ : state) {
+        TDataMod dataModule;
+        DataMod = &dataModule;
+        {
+            TfrmMaim window;
+            frmMaim = &window;
+            dataModule.DataModuleCreate();
+            window.show();
+            QCoreApplication::processEvents();
+            frmMaim = nullptr;
+        }
+        DataMod = nullptr;
+    }
+    Dialogs::StopScripting();
+}
+BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
