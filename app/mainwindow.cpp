@@ -76,6 +76,7 @@ TfrmMaim::TfrmMaim(QWidget* owner) : QMainWindow(owner) {
     Filters = new FilterPanel(*context_, this);
     layOutCentralWidget();
     Tickets->fillTicketsMenu(menu("&Tickets(&T)"));
+    Filters->fillFiltersMenu(menu("&Filters(&F)"));
     connect(Tickets, &TicketsPanel::ticketsColumnEntered, this,
             [this] { Guarded([this] { Filters->DBGridEhTicketsColEnter(); }); });
     connect(Position, &PositionPanel::randomCountChosen, this, [this] { Guarded([this] { ComboDrawndataChange(); }); });
