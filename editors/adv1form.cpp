@@ -58,16 +58,6 @@ Tadv1Form::Tadv1Form(QWidget* owner, const EditorContext& context)
     }
     connect(fnameRzComboBox, &QComboBox::activated, this, [this] { Guarded([this] { fnameRzComboBoxChange(); }); });
 
-    auto* page = new QVBoxLayout;
-    auto* positions = new QHBoxLayout;
-    positions->addWidget(positionsLabel);
-    positions->addWidget(seposCheckList);
-    positions->addWidget(selallBitBtn);
-    positions->addWidget(clearBitBtn);
-    positions->addStretch();
-    positions->addWidget(RzBitBtn2);
-    page->addLayout(positions);
-    auto* body = new QHBoxLayout;
     auto* item = new QGridLayout;
     item->addWidget(seLabel, 0, 0);
     item->addWidget(fnameRzComboBox, 0, 1, 1, 3);
@@ -83,19 +73,7 @@ Tadv1Form::Tadv1Form(QWidget* owner, const EditorContext& context)
     item->addWidget(assitBtn, 3, 3);
     item->addWidget(Label4, 4, 1, 1, 3);
     item->setRowStretch(5, 1);
-    body->addLayout(item);
-    auto* moves = new QVBoxLayout;
-    moves->addStretch();
-    for (QPushButton* button : {addBitBtn, repBitBtn, delBitBtn, delallBitBtn, editBitBtn}) moves->addWidget(button);
-    moves->addStretch();
-    body->addLayout(moves);
-    auto* list = new QVBoxLayout;
-    list->addWidget(Label2);
-    list->addWidget(conListBox, 1);
-    list->addWidget(totalLabel);
-    body->addLayout(list, 1);
-    page->addLayout(body);
-    layOut(page, logicRow());
+    layOutItemPage(item);
     SetTabOrderChain({fconditionEdit, seposCheckList, selallBitBtn, clearBitBtn, fnameRzComboBox, Intervalt1ComboBox,
                       Intervalt2ComboBox, RzEdit1, senumberRzBitBtn, assitBtn, addBitBtn, repBitBtn, delBitBtn,
                       delallBitBtn, editBitBtn, conListBox, CheckRight, ComboRight, saveBitBtn, loadBitBtn, BitBtnOk,

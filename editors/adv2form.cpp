@@ -39,19 +39,9 @@ Tadv2Form::Tadv2Form(QWidget* owner, const EditorContext& context)
     residueCheckGroup->setLayout(new QGridLayout);
     residueCheckGroup->hide();
     StatisticBitBtn = NamedButton("Statistic", "StatisticBitBtn", TabSheet1);
-    connect(StatisticBitBtn, &QPushButton::clicked, this, [this] { Guarded([this] { StatisticBitBtnClick(); }); });
+    OnClick(StatisticBitBtn, this, &Tadv2Form::StatisticBitBtnClick);
     RzEdit1->installEventFilter(this);
 
-    auto* page = new QVBoxLayout;
-    auto* positions = new QHBoxLayout;
-    positions->addWidget(positionsLabel);
-    positions->addWidget(seposCheckList);
-    positions->addWidget(selallBitBtn);
-    positions->addWidget(clearBitBtn);
-    positions->addStretch();
-    positions->addWidget(RzBitBtn2);
-    page->addLayout(positions);
-    auto* body = new QHBoxLayout;
     auto* item = new QGridLayout;
     // The residue group lies over the locked-number box.
     auto* locked = new QHBoxLayout;
@@ -74,19 +64,7 @@ Tadv2Form::Tadv2Form(QWidget* owner, const EditorContext& context)
     item->addWidget(Label4, 3, 1, 1, 2);
     item->addWidget(StatisticBitBtn, 3, 3);
     item->setRowStretch(4, 1);
-    body->addLayout(item);
-    auto* moves = new QVBoxLayout;
-    moves->addStretch();
-    for (QPushButton* button : {addBitBtn, repBitBtn, delBitBtn, delallBitBtn, editBitBtn}) moves->addWidget(button);
-    moves->addStretch();
-    body->addLayout(moves);
-    auto* list = new QVBoxLayout;
-    list->addWidget(Label2);
-    list->addWidget(conListBox, 1);
-    list->addWidget(totalLabel);
-    body->addLayout(list, 1);
-    page->addLayout(body);
-    layOut(page, logicRow());
+    layOutItemPage(item);
     SetTabOrderChain({RzEdit1, senumberRzBitBtn, fconditionEdit, assitBtn, seposCheckList, selallBitBtn, clearBitBtn,
                       lockedComboBox, residueCheckGroup, addBitBtn, repBitBtn, delBitBtn, delallBitBtn, editBitBtn,
                       StatisticBitBtn, conListBox, CheckRight, ComboRight, saveBitBtn, loadBitBtn, BitBtnOk,

@@ -81,18 +81,11 @@ Tadv3Form::Tadv3Form(QWidget* owner, const EditorContext& context)
     }
     connect(fromComboBox, &QComboBox::activated, this, [this] { Guarded([this] { fromComboBoxChange(); }); });
     connect(RzEdit2, &QLineEdit::textChanged, this, [this] { Guarded([this] { RzEdit2Change(); }); });
-    connect(StatisticBitBtn, &QPushButton::clicked, this, [this] { Guarded([this] { StatisticBitBtnClick(); }); });
+    OnClick(StatisticBitBtn, this, &Tadv3Form::StatisticBitBtnClick);
     RzEdit1->installEventFilter(this);
 
     auto* page = new QVBoxLayout;
-    auto* positions = new QHBoxLayout;
-    positions->addWidget(positionsLabel);
-    positions->addWidget(seposCheckList);
-    positions->addWidget(selallBitBtn);
-    positions->addWidget(clearBitBtn);
-    positions->addStretch();
-    positions->addWidget(RzBitBtn2);
-    page->addLayout(positions);
+    page->addLayout(positionsRow());
     auto* range = new QHBoxLayout;
     range->addWidget(Label1);
     range->addWidget(fromComboBox);
@@ -101,11 +94,7 @@ Tadv3Form::Tadv3Form(QWidget* owner, const EditorContext& context)
     range->addStretch();
     page->addLayout(range);
     auto* body = new QHBoxLayout;
-    auto* list = new QVBoxLayout;
-    list->addWidget(Label2);
-    list->addWidget(conListBox, 1);
-    list->addWidget(totalLabel);
-    body->addLayout(list, 1);
+    body->addLayout(listColumn(), 1);
     auto* side = new QGridLayout;
     side->addWidget(delBitBtn, 0, 0);
     side->addWidget(delallBitBtn, 1, 0);

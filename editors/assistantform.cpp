@@ -109,7 +109,7 @@ public:
 }  // namespace
 
 TassistantfilterForm::TassistantfilterForm(QWidget* owner, const EditorContext& context)
-    : FormDialog(owner), context_(context), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    : FormDialog(owner), context_(context) {
     setObjectName("assistantfilterForm");
     setWindowTitle("Filters Assistant");
     setSizeGripEnabled(true);
@@ -151,17 +151,14 @@ QWidget* TassistantfilterForm::buildToolBar() {
     mode->setExclusive(true);
     RzToolButtonBar->setChecked(true);
 
-    const auto on = [this](QToolButton* button, void (TassistantfilterForm::*handler)()) {
-        connect(button, &QToolButton::clicked, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
-    };
-    on(BtnSave, &TassistantfilterForm::BtnSaveClick);
-    on(BtnPrint, &TassistantfilterForm::BtnPrintClick);
-    on(BtnLeft, &TassistantfilterForm::BtnLeftClick);
-    on(BtnRight, &TassistantfilterForm::BtnRightClick);
-    on(RzToolButtonBar, &TassistantfilterForm::RzToolButtonBarClick);
-    on(RzToolButtonLine, &TassistantfilterForm::RzToolButtonLineClick);
-    on(BtnHelp, &TassistantfilterForm::BtnHelpClick);
-    on(BtnCancel, &TassistantfilterForm::BtnCancelClick);
+    OnClick(BtnSave, this, &TassistantfilterForm::BtnSaveClick);
+    OnClick(BtnPrint, this, &TassistantfilterForm::BtnPrintClick);
+    OnClick(BtnLeft, this, &TassistantfilterForm::BtnLeftClick);
+    OnClick(BtnRight, this, &TassistantfilterForm::BtnRightClick);
+    OnClick(RzToolButtonBar, this, &TassistantfilterForm::RzToolButtonBarClick);
+    OnClick(RzToolButtonLine, this, &TassistantfilterForm::RzToolButtonLineClick);
+    OnClick(BtnHelp, this, &TassistantfilterForm::BtnHelpClick);
+    OnClick(BtnCancel, this, &TassistantfilterForm::BtnCancelClick);
     return RzToolbar1;
 }
 
@@ -268,8 +265,8 @@ QWidget* TassistantfilterForm::buildValueBar() {
     SetHint(BitBtnCnacel, "Close");
     SetNavyText(BitBtnOkDefault);
     SetNavyText(BitBtnCnacel);
-    connect(BitBtnOkDefault, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtnOkDefaultClick(); }); });
-    connect(BitBtnCnacel, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtnCnacelClick(); }); });
+    OnClick(BitBtnOkDefault, this, &TassistantfilterForm::BitBtnOkDefaultClick);
+    OnClick(BitBtnCnacel, this, &TassistantfilterForm::BitBtnCnacelClick);
     layout->addWidget(LabelDefault);
     layout->addWidget(EditDefaultValue);
     layout->addStretch();
@@ -436,13 +433,18 @@ void TassistantfilterForm::PrintChart(QPrinter& printer) {
     painter.end();
 }
 
+QPrinter& TassistantfilterForm::printer() {
+    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
+
 void TassistantfilterForm::BtnPrintClick() {
     const WaitCursor wait;
-    if (!PrinterAvailable(*printer_)) {
+    if (!PrinterAvailable(printer())) {
         Dialogs::Message(this, "Please install the printer!", "Error!", Dialogs::Icon::Error);
         return;
     }
-    PrintChart(*printer_);
+    PrintChart(printer());
 }
 
 void TassistantfilterForm::BtnHelpClick() {

@@ -57,8 +57,8 @@ public:
 
     // Draws the chart on show into the page's middle (left W/5, top H/3, right W - W/5, bottom H - H/5).
     void PrintChart(QPrinter& printer);
-    // The printer "Print" uses.
-    QPrinter& printer() { return *printer_; }
+    // The printer "Print" uses (made at its first use).
+    QPrinter& printer();
     // The page on show of a chart (0-based) and its number of pages.
     int chartPage(const QChartView* chart) const;
     int chartPageCount(const QChartView* chart) const;

@@ -55,10 +55,10 @@ TbasefiltersForm::TbasefiltersForm(QWidget* owner, const EditorContext& context)
     SetHint(BitBtnCnacel, "Close");
     RzBitBtn2 = NamedButton("Watch Video Tutorial", "RzBitBtn2", this);
     RzBitBtn2->setCursor(Qt::PointingHandCursor);
-    connect(RzBitBtn1, &QPushButton::clicked, this, [this] { Guarded([this] { RzBitBtn1Click(); }); });
-    connect(BitBtnOk, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtnOkClick(); }); });
-    connect(BitBtnCnacel, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtnCnacelClick(); }); });
-    connect(RzBitBtn2, &QPushButton::clicked, this, [this] { Guarded([this] { RzBitBtn2Click(); }); });
+    OnClick(RzBitBtn1, this, &TbasefiltersForm::RzBitBtn1Click);
+    OnClick(BitBtnOk, this, &TbasefiltersForm::BitBtnOkClick);
+    OnClick(BitBtnCnacel, this, &TbasefiltersForm::BitBtnCnacelClick);
+    OnClick(RzBitBtn2, this, &TbasefiltersForm::RzBitBtn2Click);
 
     auto* layout = new QVBoxLayout(this);
     auto* condition = new QHBoxLayout;

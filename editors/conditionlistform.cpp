@@ -48,19 +48,35 @@ ConditionListForm::ConditionListForm(QWidget* owner, const EditorContext& contex
     BitBtnOk = NamedButton("Ok(&O)", "BitBtnOk", this);
     BitBtnCnacel = NamedButton("Closel(&C)", "BitBtnCnacel", this);
 
-    const auto on = [this](QPushButton* button, auto handler) {
-        connect(button, &QPushButton::clicked, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
-    };
-    on(RzBitBtn2, &ConditionListForm::RzBitBtn2Click);
-    on(selallBitBtn, &ConditionListForm::selallBitBtnClick);
-    on(clearBitBtn, &ConditionListForm::clearBitBtnClick);
-    on(delBitBtn, &ConditionListForm::delBitBtnClick);
-    on(delallBitBtn, &ConditionListForm::delallBitBtnClick);
-    on(editBitBtn, &ConditionListForm::editBitBtnClick);
-    on(saveBitBtn, &ConditionListForm::saveBitBtnClick);
-    on(loadBitBtn, &ConditionListForm::loadBitBtnClick);
-    on(BitBtnOk, &ConditionListForm::BitBtnOkClick);
-    on(BitBtnCnacel, &ConditionListForm::BitBtnCnacelClick);
+    OnClick(RzBitBtn2, this, &ConditionListForm::RzBitBtn2Click);
+    OnClick(selallBitBtn, this, &ConditionListForm::selallBitBtnClick);
+    OnClick(clearBitBtn, this, &ConditionListForm::clearBitBtnClick);
+    OnClick(delBitBtn, this, &ConditionListForm::delBitBtnClick);
+    OnClick(delallBitBtn, this, &ConditionListForm::delallBitBtnClick);
+    OnClick(editBitBtn, this, &ConditionListForm::editBitBtnClick);
+    OnClick(saveBitBtn, this, &ConditionListForm::saveBitBtnClick);
+    OnClick(loadBitBtn, this, &ConditionListForm::loadBitBtnClick);
+    OnClick(BitBtnOk, this, &ConditionListForm::BitBtnOkClick);
+    OnClick(BitBtnCnacel, this, &ConditionListForm::BitBtnCnacelClick);
+}
+
+QLayout* ConditionListForm::positionsRow() {
+    auto* row = new QHBoxLayout;
+    row->addWidget(positionsLabel);
+    row->addWidget(seposCheckList);
+    row->addWidget(selallBitBtn);
+    row->addWidget(clearBitBtn);
+    row->addStretch();
+    row->addWidget(RzBitBtn2);
+    return row;
+}
+
+QLayout* ConditionListForm::listColumn() {
+    auto* column = new QVBoxLayout;
+    column->addWidget(Label2);
+    column->addWidget(conListBox, 1);
+    column->addWidget(totalLabel);
+    return column;
 }
 
 void ConditionListForm::layOut(QLayout* pageLayout, QLayout* logicRow) {

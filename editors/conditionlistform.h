@@ -56,6 +56,10 @@ protected:
     void fillPositions(const std::vector<bool>& ticks);
     // "Total: " + the number of items.
     void refreshTotal();
+    // The positions row (the list, "Sel All", "Clear", and "Watch Video Tutorial"
+    // at its end) and the item list column (its label, the list and its total).
+    QLayout* positionsRow();
+    QLayout* listColumn();
     // The page's layout under the page control, with the buttons below it.
     void layOut(QLayout* pageLayout, QLayout* logicRow);
 

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QVBoxLayout>
 
 #include "app/datamod.h"
 #include "app/globals.h"
@@ -58,20 +59,28 @@ ItemEditorForm::ItemEditorForm(QWidget* owner, const EditorContext& context, con
     connect(conditionsPopupMenu, &QMenu::aboutToShow, this, [this] { Guarded([this] { conditionsPopupMenuPopup(); }); });
     connect(CheckRight, &QCheckBox::toggled, this, [this] { Guarded([this] { CheckRightClick(); }); });
     connect(conListBox, &QListWidget::itemDoubleClicked, this, [this] { Guarded([this] { conListBoxDblClick(); }); });
-    const auto on = [this](QPushButton* button, void (ItemEditorForm::*handler)()) {
-        connect(button, &QPushButton::clicked, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
-    };
-    on(senumberRzBitBtn, &ItemEditorForm::senumberRzBitBtnClick);
-    on(assitBtn, &ItemEditorForm::assitBtnClick);
-    on(addBitBtn, &ItemEditorForm::addBitBtnClick);
-    on(repBitBtn, &ItemEditorForm::repBitBtnClick);
+    OnClick(senumberRzBitBtn, this, &ItemEditorForm::senumberRzBitBtnClick);
+    OnClick(assitBtn, this, &ItemEditorForm::assitBtnClick);
+    OnClick(addBitBtn, this, &ItemEditorForm::addBitBtnClick);
+    OnClick(repBitBtn, this, &ItemEditorForm::repBitBtnClick);
 }
 
-QLayout* ItemEditorForm::logicRow() {
-    auto* row = new QHBoxLayout;
-    row->addWidget(CheckRight);
-    row->addWidget(ComboRight);
-    return row;
+void ItemEditorForm::layOutItemPage(QLayout* itemControls) {
+    auto* page = new QVBoxLayout;
+    page->addLayout(positionsRow());
+    auto* body = new QHBoxLayout;
+    body->addLayout(itemControls);
+    auto* moves = new QVBoxLayout;
+    moves->addStretch();
+    for (QPushButton* button : {addBitBtn, repBitBtn, delBitBtn, delallBitBtn, editBitBtn}) moves->addWidget(button);
+    moves->addStretch();
+    body->addLayout(moves);
+    body->addLayout(listColumn(), 1);
+    page->addLayout(body);
+    auto* logic = new QHBoxLayout;
+    logic->addWidget(CheckRight);
+    logic->addWidget(ComboRight);
+    layOut(page, logic);
 }
 
 void ItemEditorForm::setKind(int kind) {

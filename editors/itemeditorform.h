@@ -53,8 +53,9 @@ protected:
                    const QString& positionsLabelText);
 
     void setKind(int kind);
-    // The logic row under the page: "Logical Condition:" and its box.
-    QLayout* logicRow();
+    // Lays the window out: the positions row, then the editor's own item
+    // controls, the list's buttons and the list; the logic row under the page.
+    void layOutItemPage(QLayout* itemControls);
     void showEvent(QShowEvent* event) override;
 
     // The controls of the item being composed; each editor adds its own boxes.

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "filtering/conditionmemo.h"
-#include "platform/guard.h"
+#include "editors/editorwidgets.h"
 #include "platform/textfile.h"
 
 TftexteditForm::TftexteditForm(QWidget* owner) : FormDialog(owner) {
@@ -30,8 +30,8 @@ TftexteditForm::TftexteditForm(QWidget* owner) : FormDialog(owner) {
 
     BitBtnOk = NamedButton("Ok(&O)", "BitBtnOk", this);
     BitBtnCnacel = NamedButton("Closel(&C)", "BitBtnCnacel", this);
-    connect(BitBtnOk, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtnOkClick(); }); });
-    connect(BitBtnCnacel, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtnCnacelClick(); }); });
+    OnClick(BitBtnOk, this, &TftexteditForm::BitBtnOkClick);
+    OnClick(BitBtnCnacel, this, &TftexteditForm::BitBtnCnacelClick);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
