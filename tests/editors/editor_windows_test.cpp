@@ -676,6 +676,15 @@ private slots:
         run.openEditor(33);
         QVERIFY(StatisticFormShown);  // the window stays after the editor
         CloseStatistics();
+
+        // The hot and cold numbers' "Statistic" shows the "Hot-Cold" page.
+        WhenShown<Tadv3Form>(adv3Form, [](Tadv3Form& form) {
+            form.StatisticBitBtn->click();
+            QCOMPARE(statisticForm->RzPageControl->currentIndex(), 3);
+            form.BitBtnCnacel->click();
+        });
+        run.openEditor(39);
+        CloseStatistics();
     }
 
     // ------------------------------------------------------------------ drawings filters editor
