@@ -78,6 +78,8 @@ struct DigitCodeCase {
     int kindOfValues;  // the plain kind whose values the code charts
 };
 
+void PrintTo(const DigitCodeCase& c, std::ostream* os) { *os << "code " << c.code; }
+
 class AssistantDigitCodes : public testing::TestWithParam<DigitCodeCase> {};
 
 TEST_P(AssistantDigitCodes, ChartWithoutPositionsUnderFixedNames) {
@@ -109,6 +111,8 @@ struct SubKindCase {
     std::string name;
     std::function<ValueList(const DrawingHistory&, DrawingRange, const IntList&)> plain;
 };
+
+void PrintTo(const SubKindCase& c, std::ostream* os) { *os << c.kind << " " << c.name; }
 
 class AssistantSubKinds : public testing::TestWithParam<SubKindCase> {};
 

@@ -25,6 +25,10 @@ struct RangeCase {
     DrawingRange range;
 };
 
+void PrintTo(const RangeCase& c, std::ostream* os) {
+    *os << "from " << c.from.value_or("none") << " to " << c.to.value_or("none");
+}
+
 class LabelRangeTest : public testing::TestWithParam<RangeCase> {};
 
 TEST_P(LabelRangeTest, RunsFromTheFromLabelThroughTheNextToLabel) {

@@ -113,6 +113,8 @@ struct ReadCase {
     LoadedItem loaded;
 };
 
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << '"' << c.item << '"'; }
+
 class ReadEditorItemTest : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadEditorItemTest, GivesTheControlsTheirTexts) {
@@ -138,6 +140,11 @@ struct ClassCase {
     int fromNumber;
     std::string numbers;
 };
+
+void PrintTo(const ClassCase& c, std::ostream* os) {
+    *os << "kind " << c.kind << " up to " << c.fromNumber << " ticked";
+    for (const std::string& item : c.ticked) *os << " " << item;
+}
 
 class ClassNumbersTest : public testing::TestWithParam<ClassCase> {};
 
