@@ -78,6 +78,7 @@ TfrmMaim::TfrmMaim(QWidget* owner) : QMainWindow(owner) {
     layOutCentralWidget();
     ConnectGenerationPages(*Tickets, *Position, *Sum, *GenRzPageControl, sdtRzComboBox);
     Tickets->fillTicketsMenu(menu("&Tickets(&T)"));
+    Filters->fillFiltersMenu(menu("&Filters(&F)"));
     connect(Tickets, &TicketsPanel::ticketsColumnEntered, this,
             [this] { Guarded([this] { Filters->DBGridEhTicketsColEnter(); }); });
     connect(context_, &ShellContext::historyChanged, this, &TfrmMaim::fillDrawnIndexList);

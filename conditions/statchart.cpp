@@ -115,16 +115,20 @@ void DrawStatChart(QChart* chart, const StatChartData& data) {
 namespace {
 
 StatResult Show(QChart* chart, Dataset& tmpQuery, StatResult result) {
-    WriteTmpRows(tmpQuery.connection(), result.rows);
+    ShowStatTable(tmpQuery, result);
     DrawStatChart(chart, result.chart);
-    tmpQuery.setSql("select * from tmp");
-    tmpQuery.open();
-    tmpQuery.first();
-    if (result.conditionText) AssistantConditionText = *result.conditionText;
     return result;
 }
 
 }  // namespace
+
+void ShowStatTable(Dataset& tmpQuery, const StatResult& result) {
+    WriteTmpRows(tmpQuery.connection(), result.rows);
+    tmpQuery.setSql("select * from tmp");
+    tmpQuery.open();
+    tmpQuery.first();
+    if (result.conditionText) AssistantConditionText = *result.conditionText;
+}
 
 StatResult ShowStatDistribution(QChart* chart, Dataset& tmpQuery, const TextList& values, const std::string& name,
                                 const std::string& detail) {

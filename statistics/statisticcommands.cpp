@@ -59,6 +59,7 @@ void OpenStatisticsForCondition(QWidget* editor, const std::string& conditionCap
     const std::string divided = "Divided by ";
     if (conditionCaption == "Locked Numbers") page = kAppearCountPage;
     else if (conditionCaption == "Multiple Filter") page = kMultiplePage;
+    else if (conditionCaption == "Hot-Cold Filter") page = kHotColdPage;
     else if (conditionCaption.rfind(divided, 0) == 0) {
         divisor = std::atoi(conditionCaption.c_str() + divided.size());
         if (divisor >= 3 && divisor <= 10) page = kDividedPage;

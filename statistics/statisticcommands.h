@@ -24,11 +24,11 @@ void OpenStatistics(QWidget* owner, const Lottery& lottery, SharedHistory histor
 // the third column of the "Base" grid), then its "Chart" command.
 void OpenStatisticsChart(QWidget* owner, const Lottery& lottery, SharedHistory history, TDataMod& dataMod);
 
-// The "Statistic" button of the locked-numbers-and-divisions editor, by the
-// condition's caption: "Locked Numbers" opens page 13, "Divided by 3" to
-// "Divided by 10" page 11 with that divisor (refreshed with it even when page
-// 11 was already active), "Multiple Filter" page 12; any other caption does
-// nothing. `editor` is the editor's window: while it is modal the statistics
+// The "Statistic" button of the locked-numbers-and-divisions editor and of the
+// drawings filters editor, by the condition's caption: "Locked Numbers" opens
+// page 13, "Divided by 3" to "Divided by 10" page 11 with that divisor
+// (refreshed with it even when page 11 was already active), "Multiple Filter"
+// page 12, "Hot-Cold Filter" page 3; any other caption does nothing. `editor` is the editor's window: while it is modal the statistics
 // window belongs to it (so that it can be used), and stays open after it
 // closes, then belonging to the editor's own owner.
 void OpenStatisticsForCondition(QWidget* editor, const std::string& conditionCaption, const Lottery& lottery,
