@@ -42,6 +42,11 @@ public:
     void reloadTicketsView();
     // The labels of TotalPages and TicketCount and the grid's "Current Page: " hint.
     void showPageCounters(bool withHint = true);
+    // The end of a tickets view reload done elsewhere: the paging state, the
+    // counters and the hint (only when the page loaded, unless asked).
+    void takeTicketsView(const TicketsView& view, bool hintWhenNotLoaded = true);
+    // Enables the ticket reduction box and its label.
+    void enableReduction();
 
     // One-line picker and game box.
     void RzButtonOL_0Click();
@@ -110,7 +115,6 @@ private:
     void buildTicketsArea();
     void buildListMenu();
     void showPageHint();
-    void takeTicketsView(const TicketsView& view, bool hintWhenNotLoaded = true);
 
     ShellContext& shell_;
     QWidget* owner_;
