@@ -188,9 +188,9 @@ void FilterPanel::buildMenu() {
         command(generate.caption, generate.objectName, [this, drawings] { BuildDefaultConditions(drawings); });
     }
     PopupMenu2->addSeparator();
-    laterCommand("Start Filtering...", "StartFiltering1");
+    laterCommand("Start Filtering...", "FilteringNow1");
     PopupMenu2->addSeparator();
-    laterCommand("Filters Report", "ShowLastFilteringReport1");
+    laterCommand("Filters Report", "FiltersReport1");
     connect(PopupMenu2, &QMenu::aboutToShow, this, [this] { Guarded([this] { PopupMenu2Popup(); }); });
 }
 
