@@ -4,6 +4,7 @@
 #include "app/drawinglabelsmodel.h"
 #include "app/globals.h"
 #include "app/lotterysettings.h"
+#include "app/maincommands.h"
 #include "app/programlocation.h"
 #include "app/shellcontext.h"
 #include "app/weekday.h"
@@ -74,8 +75,10 @@ TfrmMaim::TfrmMaim(QWidget* owner) : QMainWindow(owner) {
     Position = new PositionPanel(this);
     Sum = new SumPage(this);
     Filters = new FilterPanel(*context_, this);
+    Commands = new MainCommands(*this);
     layOutCentralWidget();
     Tickets->fillTicketsMenu(menu("&Tickets(&T)"));
+    Commands->install();
     connect(Tickets, &TicketsPanel::ticketsColumnEntered, this,
             [this] { Guarded([this] { Filters->DBGridEhTicketsColEnter(); }); });
     connect(Position, &PositionPanel::randomCountChosen, this, [this] { Guarded([this] { ComboDrawndataChange(); }); });
@@ -214,6 +217,7 @@ void TfrmMaim::layOutCentralWidget() {
     auto* left = new QVBoxLayout(leftPane);
     left->setContentsMargins(0, 0, 0, 0);
     left->addWidget(buildLotteryBox());
+    left->addWidget(Commands->drawingsButtons());
     left->addWidget(Tickets->pickerArea());
     GenRzPageControl = new QTabWidget(central);
     GenRzPageControl->setObjectName("GenRzPageControl");
@@ -232,6 +236,7 @@ void TfrmMaim::layOutCentralWidget() {
     middle->addWidget(Filters, 1);
     filteringBar_ = buildFilteringBar();
     middle->addWidget(filteringBar_);
+    middle->addWidget(Commands->printButtons());
 
     auto* splitter = new QSplitter(Qt::Horizontal, central);
     splitter->addWidget(leftPane);
