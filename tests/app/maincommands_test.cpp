@@ -367,6 +367,28 @@ private slots:
         QVERIFY(!StatisticFormShown);
     }
 
+    void openingAProjectBringsBackItsStateAndTicketsOnScreen() {
+        CommandsRun r;
+        TfrmMaim& w = r.w();
+        w.ComboRight->setCurrentText("OR");
+        r.showTickets({"1 2 3", "4 5 6"});
+        Dialogs::ScriptPath(QString::fromStdString(r.folder.path() + "Week1"));
+        Trigger(w, "tool:BtnSave");
+        QVERIFY(FileExists(r.folder.path() + "Week1.pr2"));
+
+        w.ComboRight->setCurrentText("AND");
+        r.showTickets({"7 7 7"});
+        QSignalSpy historyChanges(&w.context(), &ShellContext::historyChanged);
+        Dialogs::ScriptPath(QString::fromStdString(r.folder.path() + "Week1.pr2"));
+        Trigger(w, "tool:BtnOpen");
+        QCOMPARE(w.ComboRight->currentText(), QString("OR"));
+        QCOMPARE(w.Tickets->LabelTotal->text(), QString("Total: 2 Tickets."));
+        QCOMPARE(r.data().QueTickets.recordCount(), 2);
+        QCOMPARE(r.comboItems(w.ComboDrawndata), (QStringList{"1/2/2003", "1/3/2003", "1/4/2003"}));
+        QCOMPARE(historyChanges.count(), 1);
+        QCOMPARE(MainWindowRun::errorBoxes(), 0);
+    }
+
     void aFilteringRunShowsItsTicketsInTheMainWindow() {
         CommandsRun r;
         TfrmMaim& w = r.w();
