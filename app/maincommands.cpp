@@ -115,23 +115,20 @@ const Command kHelpMenu[] = {
 
 // Before "Exit", which ends the tool bar.
 const Command kToolBar[] = {
-    {"BtnSave", "Save", &MainCommands::BtnSaveClick, {}, "Save Project"},
-    {"BtnOpen", "Open", &MainCommands::BtnOpenClick, {}, "Open Project"},
+    {"BtnSave", "Save Project", &MainCommands::BtnSaveClick},
+    {"BtnOpen", "Load Project", &MainCommands::BtnOpenClick},
     {"BtnDrawings", "Drawings", &MainCommands::EditDraingsClick, {}, "Edit Drawings"},
     {"BtnInsertImage", "Statistics", &MainCommands::BtnInsertImageClick, {}, "Statistic Drawings"},
     {"BtnPrint", "Print", &MainCommands::BitBtnPrintClick, {}, "Print Tickets"},
     {"BtnOK", "Check Win", &MainCommands::BtnOKClick, {}, "Check Winnings"},
-    {"BttPrediction", "Prediction", &MainCommands::BttPredictionClick, {}, "Prediction"},
-    {"BtnVideo", "Video", &MainCommands::BtnVideoClick, {}, "Video"},
+    {"BttPrediction", "Prediction", &MainCommands::BttPredictionClick},
+    {"BtnVideo", "Video", &MainCommands::BtnVideoClick},
     {"onlineToolButton", "Online", &MainCommands::onlineToolButtonClick, {}, "Onlline Help"},
     {"BtnNew", "Visit Vestara Home Page", &MainCommands::BtnNewClick, {}, "Visit Vestara Home Page"},
     {"BtnInternet", "Home", &MainCommands::BtnInternetClick, {}, "Home Page"},
     {"RzToolButton2", "Quorlin", &MainCommands::RzToolButton2Click, {}, "Quorlin"},
     {"RzToolButton1", "Subscribe Youtube Channel", &MainCommands::RzToolButton1Click, {}, "Subscribe Youtube Channel"},
 };
-
-// Names of items that other panels' menus hold for these commands.
-const char* const kFilteringNowInFiltersMenu = "FilteringNow2";
 
 // The item of a menu by its object name; added at the menu's end when the
 // menu has none of that name.
@@ -140,6 +137,24 @@ QAction* ItemOf(QMenu* menu, const char* name, const char* caption) {
     QAction* added = menu->addAction(caption);
     added->setObjectName(name);
     return added;
+}
+
+// Adds the commands to a menu, before `before` (at the end when null).
+template <class Bind>
+void AddCommands(QMenu* menu, const Command* begin, const Command* end, QAction* before, Bind&& bind) {
+    for (const Command* command = begin; command != end; ++command) {
+        QAction* action = nullptr;
+        if (!command->name) {
+            action = new QAction(menu);
+            action->setSeparator(true);
+        } else {
+            action = new QAction(command->caption, menu);
+            action->setObjectName(command->name);
+            action->setShortcut(command->shortcut);
+            bind(action, command->handler);
+        }
+        menu->insertAction(before, action);
+    }
 }
 
 // A row of buttons, or a column where the pane is narrow.
@@ -201,28 +216,6 @@ void MainCommands::bind(QAction* action, Handler handler) {
     connect(action, &QAction::triggered, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
 }
 
-namespace {
-
-// Adds the commands to a menu, before `before` (at the end when null).
-template <class Bind>
-void AddCommands(QMenu* menu, const Command* begin, const Command* end, QAction* before, Bind&& bind) {
-    for (const Command* command = begin; command != end; ++command) {
-        QAction* action = nullptr;
-        if (!command->name) {
-            action = new QAction(menu);
-            action->setSeparator(true);
-        } else {
-            action = new QAction(command->caption, menu);
-            action->setObjectName(command->name);
-            action->setShortcut(command->shortcut);
-            bind(action, command->handler);
-        }
-        menu->insertAction(before, action);
-    }
-}
-
-}  // namespace
-
 void MainCommands::bindMenus() {
     const auto bindTo = [this](QAction* action, Handler handler) { bind(action, handler); };
     QMenu* file = window_.menu("File");
@@ -240,7 +233,7 @@ void MainCommands::bindMenus() {
     AddCommands(window_.menu("&Tickets(&T)"), std::begin(kTicketsMenu), std::end(kTicketsMenu), nullptr, bindTo);
     AddCommands(window_.menu("&System(S)"), std::begin(kSystemMenu), std::end(kSystemMenu), nullptr, bindTo);
     AddCommands(window_.menu("&Help(H)"), std::begin(kHelpMenu), std::end(kHelpMenu), nullptr, bindTo);
-    bind(ItemOf(window_.menu("&Filters(&F)"), kFilteringNowInFiltersMenu, "Started Filtering..."),
+    bind(ItemOf(window_.menu("&Filters(&F)"), "FilteringNow2", "Started Filtering..."),
          &MainCommands::BitBtnFilteringClick);
 
     // The items the panels' menus hold for these commands.
@@ -265,8 +258,10 @@ void MainCommands::bindToolBar() {
     for (const Command& command : kToolBar) {
         auto* action = new QAction(command.caption, bar);
         action->setObjectName(command.name);
-        action->setToolTip(command.hint);
-        action->setStatusTip(command.hint);
+        if (command.hint) {
+            action->setToolTip(command.hint);
+            action->setStatusTip(command.hint);
+        }
         bar->insertAction(exit, action);
         bind(action, command.handler);
     }
