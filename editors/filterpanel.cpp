@@ -192,9 +192,9 @@ void FilterPanel::buildMenu() {
         AddMenuCommand(PopupMenu2, generate.caption, generate.objectName, [this, drawings] { BuildDefaultConditions(drawings); });
     }
     PopupMenu2->addSeparator();
-    AddMenuCommand(PopupMenu2, "Start Filtering...", "StartFiltering1");
+    AddMenuCommand(PopupMenu2, "Start Filtering...", "FilteringNow1");
     PopupMenu2->addSeparator();
-    AddMenuCommand(PopupMenu2, "Filters Report", "ShowLastFilteringReport1");
+    AddMenuCommand(PopupMenu2, "Filters Report", "FiltersReport1");
     connect(PopupMenu2, &QMenu::aboutToShow, this, [this] { Guarded([this] { PopupMenu2Popup(); }); });
 }
 

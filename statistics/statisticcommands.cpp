@@ -45,9 +45,13 @@ void OpenStatistics(QWidget* owner, const Lottery& lottery, SharedHistory histor
 }
 
 void OpenStatisticsChart(QWidget* owner, const Lottery& lottery, SharedHistory history, TDataMod& dataMod) {
-    const bool made = !StatisticFormShown;
+    // An open window charts its page on show where it stands, not brought to the front.
+    if (StatisticFormShown && statisticForm) {
+        statisticForm->BtnInsertImageClick();
+        return;
+    }
     TstatisticForm* form = ShownWindow(owner, lottery, std::move(history), dataMod);
-    if (made) form->pageGrid(kBasePage)->focusFirstFreeColumn();
+    form->pageGrid(kBasePage)->focusFirstFreeColumn();
     StatisticFormShown = true;
     form->BtnInsertImageClick();
 }

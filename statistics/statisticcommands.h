@@ -20,8 +20,9 @@ class TDataMod;
 // "Multiple" 12, "Locked Number" 13, "Prior Drawing" 14, "Hits && Skip" 15.
 void OpenStatistics(QWidget* owner, const Lottery& lottery, SharedHistory history, TDataMod& dataMod, int page);
 
-// The main window's "Chart/Graph": the window as above (a new one focused on
-// the third column of the "Base" grid), then its "Chart" command.
+// The main window's "Chart/Graph": with no window, makes it as above, focused
+// on the third column of the "Base" grid; then runs its "Chart" command. An
+// open window charts its page on show and is not brought to the front.
 void OpenStatisticsChart(QWidget* owner, const Lottery& lottery, SharedHistory history, TDataMod& dataMod);
 
 // The "Statistic" button of the locked-numbers-and-divisions editor and of the
