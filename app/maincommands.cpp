@@ -5,6 +5,7 @@
 #include "app/globals.h"
 #include "app/mainwindow.h"
 #include "app/shellcontext.h"
+#include "editors/editorcommands.h"
 #include "editors/filterpanel.h"
 #include "filtering/ui/filteringpanel.h"
 #include "filtering/ui/filterrepform.h"
@@ -15,6 +16,8 @@
 #include "statistics/numstatform.h"
 #include "statistics/statisticcommands.h"
 #include "tickets/ui/numberselectioncommands.h"
+#include "tickets/ui/positionpanel.h"
+#include "tickets/ui/sumpage.h"
 #include "tickets/ui/ticketspagebars.h"
 #include "tickets/ui/ticketspanel.h"
 
@@ -241,6 +244,10 @@ void MainCommands::bindMenus() {
         {window_.Filters->PopupMenu2->findChild<QAction*>("FilteringNow1"), &MainCommands::BitBtnFilteringClick},
         {window_.Filters->PopupMenu2->findChild<QAction*>("FiltersReport1"),
          &MainCommands::ShowLastFilteringReport1Click},
+        {window_.Filters->PopupMenu2->findChild<QAction*>("SaveFilters1"), &MainCommands::SaveFilters1Click},
+        {window_.Filters->PopupMenu2->findChild<QAction*>("LoadFilters1"), &MainCommands::LoadFilters1Click},
+        {window_.menu("&Filters(&F)")->findChild<QAction*>("SaveFilters2"), &MainCommands::SaveFilters1Click},
+        {window_.menu("&Filters(&F)")->findChild<QAction*>("LoadFilters2"), &MainCommands::LoadFilters1Click},
         {window_.Tickets->menuItem("ShowLastFilteringReport2"), &MainCommands::ShowLastFilteringReport1Click},
         {window_.Tickets->menuItem("FormateExport1"), &MainCommands::BitBtnPrintClick},
         {window_.Tickets->menuItem("PrintTickets2"), &MainCommands::BitBtnPrintClick},
@@ -278,6 +285,11 @@ void MainCommands::bindButtons() {
         {ticketsPage->BitBtnCheckWin, &MainCommands::BtnOKClick},
         {ticketsPage->RzBitBtn13, &MainCommands::RzBitBtn13Click},
         {ticketsPage->RzBitBtn11, &MainCommands::RzBitBtn11Click},
+        {window_.Position->AssistantButtons[0], &MainCommands::gensteRzBitBtnClick},
+        {window_.Position->AssistantButtons[1], &MainCommands::RzBitBtn15Click},
+        {window_.Position->AssistantButtons[2], &MainCommands::RzBitBtn16Click},
+        {window_.Position->AssistantButtons[3], &MainCommands::RzBitBtn17Click},
+        {window_.Sum->assistantRzBitBtn2, &MainCommands::assistantRzBitBtn2Click},
     };
     for (const auto& [button, handler] : buttons) {
         connect(button, &QPushButton::clicked, this,
@@ -354,6 +366,30 @@ void MainCommands::AddBonusNumber1Click() {
 }
 
 void MainCommands::StatNumbersCont1Click() { OpenNumbersHits(&window_, window_.context().lottery()); }
+
+// ------------------------------------------------------------------ filter sets and the assistant
+
+void MainCommands::SaveFilters1Click() {
+    SaveFilterSetCommand(&window_, window_.context().lottery(), window_.context().dataModule());
+}
+
+void MainCommands::LoadFilters1Click() { LoadFilterSetCommand(&window_, window_.context().dataModule(), hooks()); }
+
+// The game box, not MatchCount, says which digit a row stands for.
+void MainCommands::openPositionAssistant(int position) {
+    const bool pick4Game = window_.Tickets->ballsRzComboBox->currentIndex() == 1;
+    OpenAssistantForPosition(&window_, position, pick4Game, window_.context().dataModule(), window_.context().lottery(),
+                             currentHistory());
+}
+
+void MainCommands::gensteRzBitBtnClick() { openPositionAssistant(1); }
+void MainCommands::RzBitBtn15Click() { openPositionAssistant(2); }
+void MainCommands::RzBitBtn16Click() { openPositionAssistant(3); }
+void MainCommands::RzBitBtn17Click() { openPositionAssistant(4); }
+
+void MainCommands::assistantRzBitBtn2Click() {
+    OpenNumberSumAssistant(&window_, window_.context().dataModule(), window_.context().lottery(), currentHistory());
+}
 
 // ------------------------------------------------------------------ filtering
 

@@ -53,6 +53,14 @@ public:
     void BttPredictionClick();
     void AddBonusNumber1Click();
     void StatNumbersCont1Click();
+    // Filter sets and the filter assistant's openers on the generation pages.
+    void SaveFilters1Click();
+    void LoadFilters1Click();
+    void gensteRzBitBtnClick();
+    void RzBitBtn15Click();
+    void RzBitBtn16Click();
+    void RzBitBtn17Click();
+    void assistantRzBitBtn2Click();
     // Filtering and its report.
     void BitBtnFilteringClick();
     void ShowLastFilteringReport1Click();
@@ -97,6 +105,7 @@ private:
     void bindToolBar();
     void bindButtons();
     void bind(QAction* action, Handler handler);
+    void openPositionAssistant(int position);
 
     TfrmMaim& window_;
     QWidget* drawingsButtons_ = nullptr;

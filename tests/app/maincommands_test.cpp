@@ -152,6 +152,17 @@ QAction* ActionNamed(QWidget* owner, const QString& name) {
     return nullptr;
 }
 
+// Shows the pages of the tab widgets that hold `widget`, as a user would
+// before clicking it.
+void BringPageToFront(QWidget* widget) {
+    for (QWidget* page = widget; page && page->parentWidget(); page = page->parentWidget()) {
+        QWidget* stack = page->parentWidget();
+        if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()); tabs && tabs->indexOf(page) >= 0) {
+            tabs->setCurrentWidget(page);
+        }
+    }
+}
+
 // Drives a command the way a user reaches it: "menu:<title>|<item>",
 // "popup:<menu>|<item>", "tool:<button>", "button:<button>" or "key:<shortcut>".
 void Trigger(TfrmMaim& w, const QString& how) {
@@ -163,7 +174,9 @@ void Trigger(TfrmMaim& w, const QString& how) {
     }
     if (kind == "button") {
         auto* button = w.findChild<QPushButton*>(what);
-        QVERIFY2(button && button->isVisible(), qPrintable(how));
+        QVERIFY2(button, qPrintable(how));
+        BringPageToFront(button);
+        QVERIFY2(button->isVisible(), qPrintable(how));
         button->click();
         return;
     }
@@ -286,6 +299,15 @@ private slots:
             row(how, "message:[Logical Condition] formate error!");
         for (const char* how : {"popup:PopupMenu2|FiltersReport1", "popup:PopupMenu3|ShowLastFilteringReport2"})
             row(how, "report");
+        // Filter sets, from the filter grids' menu and the main menu.
+        for (const char* how : {"popup:PopupMenu2|SaveFilters1", "menu:&Filters(&F)|SaveFilters2"})
+            row(how, "save:Filters (*.FLT)|*.FLT");
+        for (const char* how : {"popup:PopupMenu2|LoadFilters1", "menu:&Filters(&F)|LoadFilters2"})
+            row(how, "open:Filters (*.FLT)|*.FLT");
+        // The filter assistant beside the position rows and on the "SUM" page.
+        for (const char* how : {"button:gensteRzBitBtn", "button:RzBitBtn15", "button:RzBitBtn16",
+                                "button:assistantRzBitBtn2"})
+            row(how, "modal:TassistantfilterForm");
         // About, videos, programs and links.
         row("menu:&Help(H)|About1", "modal:TaboutForm");
         row("tool:BtnVideo", "modal:TFormVideo");

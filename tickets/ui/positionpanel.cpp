@@ -45,11 +45,12 @@ struct RowNames {
     const char* input;
     const char* clear;
     const char* all;
+    const char* assistant;
 };
-constexpr RowNames kRowNames[kRows] = {{"RzComboBox1", "RzButton82", "RzButton83", "charRzBitBtn"},
-                                       {"RzComboBox2", "RzButton42", "RzButton43", "RzBitBtn2"},
-                                       {"RzComboBox3", "RzButton45", "RzButton46", "RzBitBtn3"},
-                                       {"RzComboBox4", "RzButton48", "RzButton49", "RzBitBtn4"}};
+constexpr RowNames kRowNames[kRows] = {{"RzComboBox1", "RzButton82", "RzButton83", "charRzBitBtn", "gensteRzBitBtn"},
+                                       {"RzComboBox2", "RzButton42", "RzButton43", "RzBitBtn2", "RzBitBtn15"},
+                                       {"RzComboBox3", "RzButton45", "RzButton46", "RzBitBtn3", "RzBitBtn16"},
+                                       {"RzComboBox4", "RzButton48", "RzButton49", "RzBitBtn4", "RzBitBtn17"}};
 
 using Handler = void (PositionPanel::*)();
 using DigitHandler = void (PositionPanel::*)(DigitButton*);
@@ -186,7 +187,7 @@ void PositionPanel::buildRow(size_t row) {
         const int tag = static_cast<int>(kDigits * row + d + 1);
         auto* button = new DigitButton(QString::number(d), tag, rowWidget);
         button->setObjectName(QString("RzButton%1").arg(tag));
-        button->setFixedSize(22, 22);
+        button->setFixedSize(21, 22);
         DigitButtons[static_cast<size_t>(tag - 1)] = button;
         line->addWidget(button);
         connect(button, &QPushButton::clicked, this, [this, button, handler = handlers.digit] {
@@ -214,13 +215,12 @@ void PositionPanel::buildRow(size_t row) {
         line->addWidget(button);
         connect(button, &QPushButton::clicked, this, guarded(this, handler));
     }
-    if (row == kRows - 1) {
-        auto* assistant = new QPushButton("?", rowWidget);
-        assistant->setObjectName("RzBitBtn17");
-        assistant->hide();
-        RzBitBtn17 = assistant;
-        line->addWidget(assistant);
-    }
+    auto* assistant = NamedButton("?", names.assistant, rowWidget);
+    assistant->setAccessibleName("Assistant");
+    assistant->setFixedWidth(18);
+    AssistantButtons[row] = assistant;
+    line->addWidget(assistant);
+    if (row == kRows - 1) assistant->hide();
     line->addStretch();
     PositionRows[row] = rowWidget;
     static_cast<QVBoxLayout*>(layout())->addWidget(rowWidget);
@@ -290,7 +290,7 @@ void PositionPanel::layOutForGame(int gameIndex) {
     if (gameIndex != 0 && gameIndex != kPick4Game) return;
     const bool pick4 = gameIndex == kPick4Game;
     PositionRows[3]->setVisible(pick4);
-    if (!pick4) RzBitBtn17->hide();
+    if (!pick4) AssistantButtons[3]->hide();
 }
 
 void PositionPanel::captionPositionLabels(const QString& word, int gameIndex) {

@@ -112,7 +112,9 @@ public:
     std::array<QPushButton*, 4> InputButtons{};   // RzButton82, RzButton42, RzButton45, RzButton48
     std::array<QPushButton*, 4> ClearButtons{};   // RzButton83, RzButton43, RzButton46, RzButton49
     std::array<QPushButton*, 4> AllButtons{};     // charRzBitBtn, RzBitBtn2, RzBitBtn3, RzBitBtn4
-    QWidget* RzBitBtn17 = nullptr;                // the fourth row's assistant button
+    // The rows' filter assistant buttons; the main window opens the assistant
+    // for the row's digit. The fourth row's stays hidden.
+    std::array<QPushButton*, 4> AssistantButtons{};  // gensteRzBitBtn, RzBitBtn15, RzBitBtn16, RzBitBtn17
     QPushButton* RzButton41 = nullptr;            // "Clear All"
     QPushButton* RzButton51 = nullptr;            // "Select All"
     QPushButton* pickRzMenuButton = nullptr;      // "Pick"

@@ -60,9 +60,14 @@ SumPage::SumPage(ShellContext& shell, QWidget* parent) : QWidget(parent), shell_
     sumchekedRzBitBtn = NamedButton("Cheked All", "sumchekedRzBitBtn", this);
     sumclearRzBitBtn = NamedButton("Clear All", "sumclearRzBitBtn", this);
     RzMenuButton1 = NamedButton("Default", "RzMenuButton1", this);
+    assistantRzBitBtn2 = NamedButton("Assistant", "assistantRzBitBtn2", this);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {sumchekedRzBitBtn, sumclearRzBitBtn, RzMenuButton1}) buttons->addWidget(button);
     right->addLayout(buttons);
+    auto* assistantRow = new QHBoxLayout;
+    assistantRow->addWidget(assistantRzBitBtn2);
+    assistantRow->addStretch();
+    right->addLayout(assistantRow);
     connect(sumchekedRzBitBtn, &QPushButton::clicked, this, guarded(this, &SumPage::sumchekedRzBitBtnClick));
     connect(sumclearRzBitBtn, &QPushButton::clicked, this, guarded(this, &SumPage::sumclearRzBitBtnClick));
     buildDefaultMenu();

@@ -55,6 +55,7 @@ public:
     QPushButton* sumchekedRzBitBtn = nullptr;    // "Cheked All"
     QPushButton* sumclearRzBitBtn = nullptr;     // "Clear All"
     QPushButton* RzMenuButton1 = nullptr;        // "Default"
+    QPushButton* assistantRzBitBtn2 = nullptr;   // "Assistant": the main window opens the assistant on the sums
     QMenu* PopupMenu5 = nullptr;                 // the sums of past drawings
     QPlainTextEdit* sumRzMemo = nullptr;
 
