@@ -65,16 +65,11 @@ std::string CombinationShareText(long long count, long long total) {
     return std::string(buffer, end) + "%";
 }
 
-std::string NumberStatCopyPath(const std::string& lotteryFolder, int randomNumber) {
-    return lotteryFolder + std::to_string(randomNumber) + "_tmp.Txt";
-}
-
-DigitCombinationCounts CountCombinationsInTicketsFile(const std::string& ticketsFile, const std::string& copyPath,
-                                                      int size) {
+DigitCombinationCounts CountCombinationsInTicketsFile(const std::string& ticketsFile, int size) {
     if (!FileExists(ticketsFile)) return CountDigitCombinations({}, size);
-    if (!CopyFileReplacing(ticketsFile, copyPath)) throw FileError("Can't copy the tickets file!");
-    const MappedFile copy(copyPath);
-    return CountDigitCombinations(copy.bytes(), size);
+    std::optional<MappedFile> tickets;
+    MapSourceFile(tickets, ticketsFile);
+    return CountDigitCombinations(tickets->bytes(), size);
 }
 
 std::string NumberStatSelect(bool onlyAppeared) {
