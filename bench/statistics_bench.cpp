@@ -14,7 +14,8 @@
 #include "app/drawinghistory.h"
 #include "conditions/calculators.h"
 #include "platform/database.h"
-#include "statistics/frequencytable.h"
+#include "conditions/frequencytable.h"
+#include "statistics/columnchart.h"
 #include "statistics/hitsskipreport.h"
 #include "statistics/statisticpages.h"
 
@@ -113,7 +114,7 @@ void BM_FrequencyTable(benchmark::State& state) {
     if (SkipWithoutHistory(state)) return;
     const RangeDrawings drawings(Evening(), EveryLine(Evening()));
     const std::vector<std::string> cells = AnalyzePage(kBasePage, drawings, kPositions, PageOptions{}).column(17);
-    for (auto _ : state) benchmark::DoNotOptimize(FrequencyTableRows(NonEmptyCells(cells)));
+    for (auto _ : state) benchmark::DoNotOptimize(FrequencyRows(NonEmptyCells(cells)));
 }
 BENCHMARK(BM_FrequencyTable)->Unit(benchmark::kMillisecond);
 

@@ -123,10 +123,7 @@ StatResult Show(QChart* chart, Dataset& tmpQuery, StatResult result) {
 }  // namespace
 
 void ShowStatTable(Dataset& tmpQuery, const StatResult& result) {
-    WriteTmpRows(tmpQuery.connection(), result.rows);
-    tmpQuery.setSql("select * from tmp");
-    tmpQuery.open();
-    tmpQuery.first();
+    ShowTmpRows(tmpQuery, result.rows);
     if (result.conditionText) AssistantConditionText = *result.conditionText;
 }
 

@@ -720,12 +720,7 @@ void TPredictionForm::FillFrequencyStatistics(DataGrid* grid, PagedLineChart* ch
     chart->setPoints(std::move(points), TColorToQColor(kChartPointTColor));
     chart->setTitle(title);
 
-    Dataset& tmp = dataMod_.tmpQuery;
-    tmp.close();
-    WriteFrequencyRows(tmp.connection(), statistics.rows);
-    tmp.setSql("select * from tmp");
-    tmp.open();
-    tmp.first();
+    ShowTmpRows(dataMod_.tmpQuery, statistics.rows);
     if (current >= 0 && rowsSet.active()) rowsSet.moveTo(current);
 }
 

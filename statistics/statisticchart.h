@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "statistics/frequencytable.h"
+#include "statistics/columnchart.h"
 
 class QChart;
 class QChartView;

@@ -25,6 +25,7 @@
 #include "app/globals.h"
 #include "app/progressform.h"
 #include "app/savegrid.h"
+#include "conditions/frequencytable.h"
 #include "platform/convert.h"
 #include "platform/dialogs.h"
 #include "platform/guard.h"
@@ -664,12 +665,7 @@ void TstatisticForm::ChartGridColumn(StatisticGrid* grid, StatisticChart* chart,
     const QString columnTitle = grid->model()->headerData(column, Qt::Horizontal).toString();
     chart->setTitle(title + " (" + columnTitle + ")");
     chart->setPoints(ColumnPoints(labels, cells));
-    Dataset& frequencies = dataMod_.tmpQuery;
-    frequencies.close();
-    RefillResultTable(frequencies.connection(), "tmp", FrequencyTableRows(NonEmptyCells(cells)));
-    frequencies.setSql("select * from tmp");
-    frequencies.open();
-    frequencies.first();
+    ShowTmpRows(dataMod_.tmpQuery, FrequencyRows(NonEmptyCells(cells)));
     for (int page = 0; page < kStatisticPageCount; ++page) {
         if (sideGrid(page)) sideGrid(page)->setColumnHidden(6, true);
     }
