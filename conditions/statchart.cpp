@@ -39,32 +39,42 @@ void RemoveAxes(QChart* chart) {
     }
 }
 
-// Category labels must be unique: a repeated label gets zero-width spaces.
-QStringList UniqueLabels(const std::vector<StatPoint>& points) {
+QStringList LabelsOf(const std::vector<StatPoint>& points) {
     QStringList labels;
-    QSet<QString> seen;
-    for (const StatPoint& point : points) {
-        QString label = ToQString(point.label);
-        while (seen.contains(label)) label += QChar(0x200B);
-        seen.insert(label);
-        labels << label;
-    }
-    return labels;
+    labels.reserve(static_cast<qsizetype>(points.size()));
+    for (const StatPoint& point : points) labels << ToQString(point.label);
+    return UniqueLabels(labels);
 }
 
 QValueAxis* ValueAxis(const std::vector<StatPoint>& points) {
+    auto* axis = new QValueAxis;
+    FitValueAxis(axis, points);
+    return axis;
+}
+
+}  // namespace
+
+QStringList UniqueLabels(const QStringList& labels) {
+    QStringList unique;
+    unique.reserve(labels.size());
+    QSet<QString> seen;
+    for (QString label : labels) {
+        while (seen.contains(label)) label += QChar(0x200B);
+        seen.insert(label);
+        unique << label;
+    }
+    return unique;
+}
+
+void FitValueAxis(QValueAxis* axis, const std::vector<StatPoint>& points) {
     double lo = 0, hi = 1;
     for (const StatPoint& point : points) {
         lo = std::min(lo, point.y);
         hi = std::max(hi, point.y);
     }
-    auto* axis = new QValueAxis;
     axis->setRange(lo, hi);
     axis->applyNiceNumbers();
-    return axis;
 }
-
-}  // namespace
 
 void DrawStatChart(QChart* chart, const StatChartData& data) {
     const QColor red = TColorToQColor(TColors::Red);
@@ -79,7 +89,7 @@ void DrawStatChart(QChart* chart, const StatChartData& data) {
             for (const StatPoint& point : data.points) set->append(point.y);
             series->append(set);
             auto* xAxis = new QBarCategoryAxis;
-            xAxis->append(UniqueLabels(data.points));
+            xAxis->append(LabelsOf(data.points));
             chart->addAxis(xAxis, Qt::AlignBottom);
             series->attachAxis(xAxis);
             QValueAxis* yAxis = ValueAxis(data.points);
@@ -99,7 +109,7 @@ void DrawStatChart(QChart* chart, const StatChartData& data) {
             auto* xAxis = new QCategoryAxis;
             xAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
             xAxis->setStartValue(data.points.front().x - 0.5);
-            const QStringList labels = UniqueLabels(data.points);
+            const QStringList labels = LabelsOf(data.points);
             for (qsizetype i = 0; i < labels.size(); ++i) xAxis->append(labels[i], data.points[static_cast<size_t>(i)].x);
             xAxis->setRange(data.points.front().x - 0.5, data.points.back().x + 0.5);
             chart->addAxis(xAxis, Qt::AlignBottom);

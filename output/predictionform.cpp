@@ -714,9 +714,9 @@ void TPredictionForm::FillFrequencyStatistics(DataGrid* grid, PagedLineChart* ch
         }
     }
     const FrequencyStatistics statistics = BuildFrequencyStatistics(rows, column);
-    std::vector<ChartPoint> points;
+    std::vector<StatPoint> points;
     points.reserve(statistics.points.size());
-    for (const FrequencyPoint& p : statistics.points) points.push_back({double(p.x), double(p.y), Q(p.label)});
+    for (const FrequencyPoint& p : statistics.points) points.push_back({double(p.x), double(p.y), p.label});
     chart->setPoints(std::move(points), TColorToQColor(kChartPointTColor));
     chart->setTitle(title);
 
