@@ -215,3 +215,21 @@ void IniFile::WriteValues(const std::vector<Entry>& entries) {
     for (const Entry& e : entries) WriteString(e.section, e.key, e.value);
     batch.commit();
 }
+
+void ReadSettings(const IniFile& ini, const std::vector<IniSetting>& settings) {
+    for (const IniSetting& s : settings) {
+        if (s.use == IniSetting::Use::WriteOnly) continue;
+        if (auto* number = std::get_if<int*>(&s.value)) **number = ini.ReadInteger(s.section, s.key, **number);
+        else if (auto* flag = std::get_if<bool*>(&s.value)) **flag = ini.ReadBool(s.section, s.key, **flag);
+        else if (auto* text = std::get_if<std::string*>(&s.value)) **text = ini.ReadString(s.section, s.key, **text);
+    }
+}
+
+void WriteSettings(IniFile& ini, const std::vector<IniSetting>& settings) {
+    for (const IniSetting& s : settings) {
+        if (s.use == IniSetting::Use::ReadOnly) continue;
+        if (auto* number = std::get_if<int*>(&s.value)) ini.WriteInteger(s.section, s.key, **number);
+        else if (auto* flag = std::get_if<bool*>(&s.value)) ini.WriteBool(s.section, s.key, **flag);
+        else if (auto* text = std::get_if<std::string*>(&s.value)) ini.WriteString(s.section, s.key, **text);
+    }
+}

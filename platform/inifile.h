@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <variant>
 #include <vector>
 
 // A settings file that exists but cannot be read, or a key or value that the
@@ -73,3 +74,21 @@ private:
     std::optional<std::vector<std::string>> batchLines_;
     bool batchChanged_ = false;
 };
+
+// One key of a settings record: its section, its name and the member of the
+// record that holds its value. A record's keys form one table, in the order
+// they are written.
+struct IniSetting {
+    enum class Use { ReadWrite, ReadOnly, WriteOnly };
+    std::string section;
+    std::string key;
+    std::variant<int*, bool*, std::string*> value;
+    Use use = Use::ReadWrite;
+};
+
+// Reads every key of the table that is not write-only into its member; a
+// missing file, section or key leaves the member's value (its default).
+void ReadSettings(const IniFile& ini, const std::vector<IniSetting>& settings);
+// Writes every key of the table that is not read-only, in the table's order
+// (inside the caller's batch, if any).
+void WriteSettings(IniFile& ini, const std::vector<IniSetting>& settings);
