@@ -18,7 +18,6 @@ class IniFile {
 public:
     explicit IniFile(std::string path = {}) : path_(std::move(path)) {}
 
-    void setPath(const std::string& path) { path_ = path; }
     const std::string& path() const { return path_; }
 
     // A missing file, section or key gives `fallback`. Values come back
@@ -29,7 +28,6 @@ public:
     bool ReadBool(const std::string& section, const std::string& key, bool fallback) const;
     bool SectionExists(const std::string& section) const;
     bool ValueExists(const std::string& section, const std::string& key) const;
-    std::vector<std::string> ReadSectionKeys(const std::string& section) const;
 
     // Each write replaces the file whole at once, or, inside a Batch, once when
     // the batch is committed. A file that exists but cannot be read is never

@@ -16,7 +16,6 @@ public:
     // Replaces the points and shows the newest of them.
     void setPoints(const std::vector<ColumnPoint>& points);
     std::vector<ColumnPoint> points() const;
-    QScrollBar* panBar() const { return pager(); }
 
 protected:
     void dressPage() override;
