@@ -18,15 +18,13 @@ std::vector<IniSetting> Keys(LotterySettings& s) {
 
 LotterySettings ReadLotterySettings(const std::string& iniPath) {
     LotterySettings s;
-    ReadSettings(IniFile(iniPath), Keys(s));
+    ReadSettings(iniPath, Keys(s));
     return s;
 }
 
-void WriteLotterySettings(const std::string& iniPath, const LotterySettings& s) {
-    IniFile ini(iniPath);
-    IniFile::Batch batch(ini);
-    WriteLotterySettings(ini, s);
-    batch.commit();
+void WriteLotterySettings(const std::string& iniPath, const LotterySettings& settings) {
+    LotterySettings s = settings;
+    WriteSettings(iniPath, Keys(s));
 }
 
 void WriteLotterySettings(IniFile& ini, const LotterySettings& settings) {

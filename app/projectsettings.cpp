@@ -45,19 +45,14 @@ std::string ProjectSettingsPath(const std::string& lotteryFolder) { return lotte
 
 std::optional<ProjectSettings> ReadProjectSettings(const std::string& path) {
     if (path.empty() || !FileExists(path)) return std::nullopt;
-    IniFile ini(path);
-    const IniFile::Batch readOnce(ini);
     ProjectSettings s;
-    ReadSettings(ini, Keys(s));
+    ReadSettings(path, Keys(s));
     return s;
 }
 
 void WriteProjectSettings(const std::string& path, const ProjectSettings& settings) {
     ProjectSettings s = settings;
-    IniFile ini(path);
-    IniFile::Batch batch(ini);
-    WriteSettings(ini, Keys(s));
-    batch.commit();
+    WriteSettings(path, Keys(s));
 }
 
 std::optional<int> DrawingsIndexToChoose(int savedIndex, int itemCount) {

@@ -32,17 +32,12 @@ std::vector<IniSetting> Keys(PredictionSettings& s) {
 }  // namespace
 
 PredictionSettings ReadPredictionSettings(const std::string& iniPath) {
-    IniFile ini(iniPath);
-    const IniFile::Batch readOnce(ini);
     PredictionSettings s;
-    ReadSettings(ini, Keys(s));
+    ReadSettings(iniPath, Keys(s));
     return s;
 }
 
 void WritePredictionSettings(const std::string& iniPath, const PredictionSettings& settings) {
     PredictionSettings s = settings;
-    IniFile ini(iniPath);
-    IniFile::Batch batch(ini);
-    WriteSettings(ini, Keys(s));
-    batch.commit();
+    WriteSettings(iniPath, Keys(s));
 }

@@ -198,7 +198,9 @@ void IniFile::WriteValues(const std::vector<Entry>& entries) {
     batch.commit();
 }
 
-void ReadSettings(const IniFile& ini, const std::vector<IniSetting>& settings) {
+void ReadSettings(const std::string& path, const std::vector<IniSetting>& settings) {
+    IniFile ini(path);
+    const IniFile::Batch readOnce(ini);
     for (const IniSetting& s : settings) {
         if (s.use == IniSetting::Use::WriteOnly) continue;
         if (auto* number = std::get_if<int*>(&s.value)) **number = ini.ReadInteger(s.section, s.key, **number);
@@ -214,4 +216,11 @@ void WriteSettings(IniFile& ini, const std::vector<IniSetting>& settings) {
         else if (auto* flag = std::get_if<bool*>(&s.value)) ini.WriteBool(s.section, s.key, **flag);
         else if (auto* text = std::get_if<std::string*>(&s.value)) ini.WriteString(s.section, s.key, **text);
     }
+}
+
+void WriteSettings(const std::string& path, const std::vector<IniSetting>& settings) {
+    IniFile ini(path);
+    IniFile::Batch batch(ini);
+    WriteSettings(ini, settings);
+    batch.commit();
 }

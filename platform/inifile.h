@@ -84,9 +84,12 @@ struct IniSetting {
     Use use = Use::ReadWrite;
 };
 
-// Reads every key of the table that is not write-only into its member; a
-// missing file, section or key leaves the member's value (its default).
-void ReadSettings(const IniFile& ini, const std::vector<IniSetting>& settings);
-// Writes every key of the table that is not read-only, in the table's order
-// (inside the caller's batch, if any).
+// Reads every key of the table that is not write-only into its member, in one
+// read of the file; a missing file, section or key leaves the member's value
+// (its default).
+void ReadSettings(const std::string& path, const std::vector<IniSetting>& settings);
+// Writes every key of the table that is not read-only, in the table's order:
+// into the file in one replacement of it, or through an INI file the caller
+// holds (inside its batch, if any).
+void WriteSettings(const std::string& path, const std::vector<IniSetting>& settings);
 void WriteSettings(IniFile& ini, const std::vector<IniSetting>& settings);
