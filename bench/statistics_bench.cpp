@@ -5,11 +5,11 @@
 // page's whole refresh in the window (analysis, table, grids, chart; offscreen).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QComboBox>
 #include <filesystem>
 
 #include "app/datamod.h"
+#include "bench/windowbenchmain.h"
 #include "statistics/statisticform.h"
 #include "app/drawinghistory.h"
 #include "conditions/calculators.h"
@@ -145,11 +145,4 @@ BENCHMARK(BM_PageRefresh)->DenseRange(0, 15)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunWindowBenchmarks(argc, argv); }
