@@ -63,7 +63,7 @@ TaboutForm::TaboutForm(QWidget* owner) : ShellDialog(owner, "About") {
     connect(BitBtnOk, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtnOkClick(); }); });
     setTabOrder(Label5, Label7);
     setTabOrder(Label7, BitBtnOk);
-    noDefaultButtons();
+    finishLayout();
 }
 
 void TaboutForm::Label5Click() { Launcher::OpenLink(Label5->text()); }
@@ -126,7 +126,7 @@ TFormVideo::TFormVideo(QWidget* owner, const std::string& appPath, const std::st
     buttons->addWidget(BitBtnOk);
     v->addLayout(buttons);
     connect(BitBtnOk, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtnOkClick(); }); });
-    noDefaultButtons();
+    finishLayout();
 }
 
 void TFormVideo::showEvent(QShowEvent* event) {

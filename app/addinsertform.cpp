@@ -31,8 +31,8 @@ TAddInsertForm::TAddInsertForm(QWidget* owner) : ShellDialog(owner, "Add Drawing
     format->setStyleSheet("text-decoration: underline;");
     v->addWidget(format);
 
-    RzBitBtn1 = MakeButton("Ok(&S)", "RzBitBtn1", this);
-    RzBitBtn2 = MakeButton("Close(&C)", "RzBitBtn2", this);
+    RzBitBtn1 = NamedButton("Ok(&S)", "RzBitBtn1", this);
+    RzBitBtn2 = NamedButton("Close(&C)", "RzBitBtn2", this);
     buttonRow({}, {RzBitBtn1, RzBitBtn2});
 
     connect(RzBitBtn1, &QPushButton::clicked, this, [this] { Guarded([this] { RzBitBtn1Click(); }); });
@@ -40,7 +40,7 @@ TAddInsertForm::TAddInsertForm(QWidget* owner) : ShellDialog(owner, "Add Drawing
     setTabOrder(RzDateTimePicker1, RzEdit1);
     setTabOrder(RzEdit1, RzBitBtn1);
     setTabOrder(RzBitBtn1, RzBitBtn2);
-    noDefaultButtons();
+    finishLayout();
 }
 
 void TAddInsertForm::SetCaptions(const QString& caption) {

@@ -43,20 +43,20 @@ TDrawingsForm::TDrawingsForm(QWidget* owner, const Lottery& lottery, ShellHooks 
     RzEdit1 = new QLineEdit(page);
     RzEdit1->setObjectName("RzEdit1");
     RzEdit1->setStyleSheet(QString("background: %1; color: black; font-weight: bold;").arg(kPaleYellow));
-    RzBitBtn1 = MakeButton("Modify(&M)", "RzBitBtn1", page);
+    RzBitBtn1 = NamedButton("Modify(&M)", "RzBitBtn1", page);
 
-    splitRzBitBtn1 = MakeButton("Split(&S)", "splitRzBitBtn1", page);
+    splitRzBitBtn1 = NamedButton("Split(&S)", "splitRzBitBtn1", page);
     QFont bold = splitRzBitBtn1->font();
     bold.setBold(true);
     splitRzBitBtn1->setFont(bold);
-    RzBitBtn2 = MakeButton("Add(&A)", "RzBitBtn2", page);
-    RzBitBtn7 = MakeButton("Insert(&T)", "RzBitBtn7", page);
-    RzBitBtn4 = MakeButton("Delete(&D)", "RzBitBtn4", page);
-    RzBitBtn5 = MakeButton("Export(&E)", "RzBitBtn5", page);
-    RzBitBtn6 = MakeButton("Import(&I)", "RzBitBtn6", page);
-    RzBitBtn10 = MakeButton("Update", "RzBitBtn10", page);
-    RzBitBtn9 = MakeButton("Next(&E)", "RzBitBtn9", page);
-    RzBitBtn8 = MakeButton("Previous(&P)", "RzBitBtn8", page);
+    RzBitBtn2 = NamedButton("Add(&A)", "RzBitBtn2", page);
+    RzBitBtn7 = NamedButton("Insert(&T)", "RzBitBtn7", page);
+    RzBitBtn4 = NamedButton("Delete(&D)", "RzBitBtn4", page);
+    RzBitBtn5 = NamedButton("Export(&E)", "RzBitBtn5", page);
+    RzBitBtn6 = NamedButton("Import(&I)", "RzBitBtn6", page);
+    RzBitBtn10 = NamedButton("Update", "RzBitBtn10", page);
+    RzBitBtn9 = NamedButton("Next(&E)", "RzBitBtn9", page);
+    RzBitBtn8 = NamedButton("Previous(&P)", "RzBitBtn8", page);
     auto* commands = new QVBoxLayout;
     for (QPushButton* b : {splitRzBitBtn1, RzBitBtn2, RzBitBtn7, RzBitBtn4, RzBitBtn5, RzBitBtn6, RzBitBtn10}) {
         commands->addWidget(b);
@@ -76,7 +76,7 @@ TDrawingsForm::TDrawingsForm(QWidget* owner, const Lottery& lottery, ShellHooks 
     totalLabel = new QLabel(this);
     totalLabel->setObjectName("totalLabel");
     totalLabel->setStyleSheet(QString("color: %1;").arg(TColorToQColor(TColors::Navy).name()));
-    RzBitBtn3 = MakeButton("Close(&C)", "RzBitBtn3", this);
+    RzBitBtn3 = NamedButton("Close(&C)", "RzBitBtn3", this);
     buttonRow({totalLabel}, {RzBitBtn3});
 
     const std::pair<QPushButton*, void (TDrawingsForm::*)()> handlers[] = {
@@ -103,7 +103,7 @@ TDrawingsForm::TDrawingsForm(QWidget* owner, const Lottery& lottery, ShellHooks 
         setTabOrder(previous, next);
         previous = next;
     }
-    noDefaultButtons();
+    finishLayout();
 }
 
 void TDrawingsForm::showEvent(QShowEvent* event) {
@@ -275,12 +275,4 @@ void TDrawingsForm::FormClose() {
     // when the file grew, otherwise its drawn-index list.
     if (drawsListBox->count() > InitialDrawingsCount) RunHook(hooks_.loadLotterySettings);
     else if (DrawingsChanged || modified_) RunHook(hooks_.loadDrawnIndexList);
-}
-
-void TDrawingsForm::done(int result) {
-    if (!closed_) {
-        closed_ = true;
-        Guarded([this] { FormClose(); });
-    }
-    ShellDialog::done(result);
 }

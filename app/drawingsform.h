@@ -37,7 +37,7 @@ public:
     void RzBitBtn9Click();       // Next(&E)
     void RzBitBtn8Click();       // Previous(&P)
     void RzBitBtn3Click();       // Close(&C)
-    void FormClose();
+    void FormClose() override;
 
     int InitialDrawingsCount = 0;
     std::set<std::string> WeekdayNames;
@@ -57,8 +57,6 @@ public:
     QPushButton* RzBitBtn9;
     QPushButton* RzBitBtn8;
     QPushButton* RzBitBtn3;
-
-    void done(int result) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -80,7 +78,6 @@ private:
     Lottery lottery_;
     ShellHooks hooks_;
     bool shown_ = false;
-    bool closed_ = false;
     bool modified_ = false;  // a Modify wrote the file
 };
 

@@ -91,8 +91,8 @@ TNewLotteryForm::TNewLotteryForm(QWidget* owner, TDataMod& data)
     addRow(new QLabel("Name:", page), Edit1);
     Edit1->setMinimumWidth(220);
 
-    RzBitBtn2 = MakeButton("Ok(&S)", "RzBitBtn2", this);
-    RzBitBtn3 = MakeButton("Close(&C)", "RzBitBtn3", this);
+    RzBitBtn2 = NamedButton("Ok(&S)", "RzBitBtn2", this);
+    RzBitBtn3 = NamedButton("Close(&C)", "RzBitBtn3", this);
     buttonRow({}, {RzBitBtn2, RzBitBtn3});
 
     connect(ComboGroups, &QComboBox::activated, this, [this] { Guarded([this] { ComboGroupsChange(); }); });
@@ -104,7 +104,7 @@ TNewLotteryForm::TNewLotteryForm(QWidget* owner, TDataMod& data)
     setTabOrder(RzComboBox3, Edit1);
     setTabOrder(Edit1, RzBitBtn2);
     setTabOrder(RzBitBtn2, RzBitBtn3);
-    noDefaultButtons();
+    finishLayout();
     ComboBoxState->setFocus();
 }
 
@@ -167,9 +167,9 @@ TLotteryForm::TLotteryForm(QWidget* owner, const std::string& appPath, TDataMod&
     DBGridEhFBase->setMinimumSize(350, 300);
     v->addWidget(DBGridEhFBase);
 
-    RzBitBtn1 = MakeButton("New(&N)", "RzBitBtn1", this);
-    RzBitBtn2 = MakeButton("Ok(&S)", "RzBitBtn2", this);
-    RzBitBtn3 = MakeButton("Close(&C)", "RzBitBtn3", this);
+    RzBitBtn1 = NamedButton("New(&N)", "RzBitBtn1", this);
+    RzBitBtn2 = NamedButton("Ok(&S)", "RzBitBtn2", this);
+    RzBitBtn3 = NamedButton("Close(&C)", "RzBitBtn3", this);
     buttonRow({RzBitBtn1}, {RzBitBtn2, RzBitBtn3});
 
     connect(ComboGroups, &QComboBox::activated, this, [this] { Guarded([this] { ComboGroupsChange(); }); });
@@ -182,7 +182,7 @@ TLotteryForm::TLotteryForm(QWidget* owner, const std::string& appPath, TDataMod&
     setTabOrder(DBGridEhFBase, RzBitBtn1);
     setTabOrder(RzBitBtn1, RzBitBtn2);
     setTabOrder(RzBitBtn2, RzBitBtn3);
-    noDefaultButtons();
+    finishLayout();
 }
 
 std::string TLotteryForm::iniPath() const { return appPath_ + "Lottery_Set.ini"; }
@@ -261,9 +261,4 @@ void TLotteryForm::RzBitBtn3Click() { close(); }
 void TLotteryForm::FormClose() {
     data_.QueLottery.close();
     data_.QueLotteryEdit.close();
-}
-
-void TLotteryForm::done(int result) {
-    Guarded([this] { FormClose(); });
-    ShellDialog::done(result);
 }

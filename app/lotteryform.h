@@ -48,7 +48,7 @@ public:
     void RzBitBtn1Click();  // New(&N)
     void RzBitBtn2Click();  // Ok(&S)
     void RzBitBtn3Click();  // Close(&C)
-    void FormClose();
+    void FormClose() override;
 
     QComboBox* ComboGroups;
     QLabel* Label1;
@@ -57,8 +57,6 @@ public:
     QPushButton* RzBitBtn1;
     QPushButton* RzBitBtn2;
     QPushButton* RzBitBtn3;
-
-    void done(int result) override;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -3,34 +3,33 @@
 #include "platform/inifile.h"
 
 namespace {
+
 const char* const kSection = "PlayLottery";
+
+std::vector<IniSetting> Keys(LotterySettings& s) {
+    return {{kSection, "LotteryName", &s.name},
+            {kSection, "From", &s.from},
+            {kSection, "Match", &s.match},
+            {kSection, "Bouns", &s.bonus},
+            {kSection, "LotteryFile", &s.file}};
 }
 
+}  // namespace
+
 LotterySettings ReadLotterySettings(const std::string& iniPath) {
-    const IniFile ini(iniPath);
-    const LotterySettings defaults;
     LotterySettings s;
-    s.name = ini.ReadString(kSection, "LotteryName", defaults.name);
-    s.from = ini.ReadInteger(kSection, "From", defaults.from);
-    s.match = ini.ReadInteger(kSection, "Match", defaults.match);
-    s.bonus = ini.ReadInteger(kSection, "Bouns", defaults.bonus);
-    s.file = ini.ReadString(kSection, "LotteryFile", defaults.file);
+    ReadSettings(iniPath, Keys(s));
     return s;
 }
 
-void WriteLotterySettings(const std::string& iniPath, const LotterySettings& s) {
-    IniFile ini(iniPath);
-    IniFile::Batch batch(ini);
-    WriteLotterySettings(ini, s);
-    batch.commit();
+void WriteLotterySettings(const std::string& iniPath, const LotterySettings& settings) {
+    LotterySettings s = settings;
+    WriteSettings(iniPath, Keys(s));
 }
 
-void WriteLotterySettings(IniFile& ini, const LotterySettings& s) {
-    ini.WriteString(kSection, "LotteryName", s.name);
-    ini.WriteInteger(kSection, "From", s.from);
-    ini.WriteInteger(kSection, "Match", s.match);
-    ini.WriteInteger(kSection, "Bouns", s.bonus);
-    ini.WriteString(kSection, "LotteryFile", s.file);
+void WriteLotterySettings(IniFile& ini, const LotterySettings& settings) {
+    LotterySettings s = settings;
+    WriteSettings(ini, Keys(s));
 }
 
 Lottery LotteryFromSettings(const std::string& appPath, const LotterySettings& s) {

@@ -6,7 +6,7 @@
 #include <QProgressBar>
 #include <QScreen>
 
-TprogresForm::TprogresForm(QWidget* owner) : QDialog(owner, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool) {
+TprogresForm::TprogresForm(QWidget* owner) : KeylessDialog(owner, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool) {
     setObjectName("progresForm");
     setFixedSize(401, 68);
     auto* frame = new QFrame(this);

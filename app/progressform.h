@@ -2,12 +2,12 @@
 // The progress window of long computations on the GUI thread. Its users
 // create it, show it, set the bar's range to their number of steps, advance
 // and repaint it after each step, and free it at the end.
-#include <QDialog>
+#include "platform/widgets.h"
 
 class QLabel;
 class QProgressBar;
 
-class TprogresForm : public QDialog {
+class TprogresForm : public KeylessDialog {
     Q_OBJECT
 public:
     explicit TprogresForm(QWidget* owner);

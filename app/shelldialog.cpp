@@ -7,28 +7,13 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-ShellDialog::ShellDialog(QWidget* owner, const QString& caption, bool fixedBorder) : QDialog(owner) {
+ShellDialog::ShellDialog(QWidget* owner, const QString& caption, bool fixedBorder) : FormDialog(owner) {
     setWindowTitle(caption);
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     if (fixedBorder) flags |= Qt::MSWindowsFixedSizeDialogHint;
     else flags |= Qt::WindowSystemMenuHint;
     setWindowFlags(flags);
     setSizeGripEnabled(false);
-}
-
-void ShellDialog::keyPressEvent(QKeyEvent* event) {
-    const int key = event->key();
-    if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-QPushButton* ShellDialog::MakeButton(const QString& caption, const QString& name, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    return button;
 }
 
 QWidget* ShellDialog::singlePage(const QString& caption) {
@@ -48,11 +33,7 @@ void ShellDialog::buttonRow(std::initializer_list<QWidget*> leading, std::initia
     static_cast<QVBoxLayout*>(layout())->addLayout(row);
 }
 
-void ShellDialog::noDefaultButtons() {
-    for (QPushButton* button : findChildren<QPushButton*>()) {
-        button->setAutoDefault(false);
-        button->setDefault(false);
-    }
+void ShellDialog::finishLayout() {
     if (layout() && windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint)) {
         layout()->setSizeConstraint(QLayout::SetFixedSize);
     }

@@ -20,15 +20,15 @@ TSplitForm::TSplitForm(QWidget* owner) : ShellDialog(owner, "Split Drawings") {
     row->addWidget(label);
     row->addWidget(SplitRzComboBox, 1);
 
-    RzBitBtn1 = MakeButton("Ok(&S)", "RzBitBtn1", this);
-    RzBitBtn2 = MakeButton("Close(&C)", "RzBitBtn2", this);
+    RzBitBtn1 = NamedButton("Ok(&S)", "RzBitBtn1", this);
+    RzBitBtn2 = NamedButton("Close(&C)", "RzBitBtn2", this);
     buttonRow({}, {RzBitBtn1, RzBitBtn2});
 
     connect(RzBitBtn1, &QPushButton::clicked, this, [this] { Guarded([this] { RzBitBtn1Click(); }); });
     connect(RzBitBtn2, &QPushButton::clicked, this, [this] { Guarded([this] { RzBitBtn2Click(); }); });
     setTabOrder(SplitRzComboBox, RzBitBtn1);
     setTabOrder(RzBitBtn1, RzBitBtn2);
-    noDefaultButtons();
+    finishLayout();
 }
 
 void TSplitForm::OfferWeekdays(const std::set<std::string>& names) {

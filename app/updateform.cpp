@@ -38,12 +38,12 @@ TupdateForm::TupdateForm(QWidget* owner, const Lottery& lottery, std::function<v
     RzComboBox->hide();
     groupLayout->addWidget(hostLabel);
     groupLayout->addWidget(RzComboBox);
-    RzBitBtn1 = MakeButton("Update", "RzBitBtn1", group);
+    RzBitBtn1 = NamedButton("Update", "RzBitBtn1", group);
     groupLayout->addWidget(RzBitBtn1, 0, Qt::AlignCenter);
     pageLayout->addWidget(group);
     page->setMinimumWidth(320);
 
-    BitBtnOk = MakeButton("Close", "BitBtnOk", this);
+    BitBtnOk = NamedButton("Close", "BitBtnOk", this);
     buttonRow({}, {BitBtnOk});
 
     Timer1 = new QTimer(this);
@@ -58,7 +58,7 @@ TupdateForm::TupdateForm(QWidget* owner, const Lottery& lottery, std::function<v
         Guarded([&] { downloaded(ok, body, error); });
     });
     setTabOrder(RzBitBtn1, BitBtnOk);
-    noDefaultButtons();
+    finishLayout();
 }
 
 void TupdateForm::RzBitBtn1Click() {

@@ -5,12 +5,12 @@
 // (offscreen: results table, chart page, grids).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QComboBox>
 #include <QToolButton>
 #include <filesystem>
 
 #include "app/datamod.h"
+#include "bench/windowbenchmain.h"
 #include "editors/assistantchart.h"
 #include "editors/assistantform.h"
 #include "editors/editorwidgets.h"
@@ -117,11 +117,4 @@ BENCHMARK(BM_WindowRefresh)->ArgsProduct({{0, 1}, {1, 0}})->Unit(benchmark::kMil
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunWindowBenchmarks(argc, argv); }

@@ -5,16 +5,17 @@
 // page's whole refresh in the window (analysis, table, grids, chart; offscreen).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QComboBox>
 #include <filesystem>
 
 #include "app/datamod.h"
+#include "bench/windowbenchmain.h"
 #include "statistics/statisticform.h"
 #include "app/drawinghistory.h"
 #include "conditions/calculators.h"
 #include "platform/database.h"
-#include "statistics/frequencytable.h"
+#include "conditions/frequencytable.h"
+#include "statistics/columnchart.h"
 #include "statistics/hitsskipreport.h"
 #include "statistics/statisticpages.h"
 
@@ -113,7 +114,7 @@ void BM_FrequencyTable(benchmark::State& state) {
     if (SkipWithoutHistory(state)) return;
     const RangeDrawings drawings(Evening(), EveryLine(Evening()));
     const std::vector<std::string> cells = AnalyzePage(kBasePage, drawings, kPositions, PageOptions{}).column(17);
-    for (auto _ : state) benchmark::DoNotOptimize(FrequencyTableRows(NonEmptyCells(cells)));
+    for (auto _ : state) benchmark::DoNotOptimize(FrequencyRows(NonEmptyCells(cells)));
 }
 BENCHMARK(BM_FrequencyTable)->Unit(benchmark::kMillisecond);
 
@@ -144,11 +145,4 @@ BENCHMARK(BM_PageRefresh)->DenseRange(0, 15)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunWindowBenchmarks(argc, argv); }

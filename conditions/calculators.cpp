@@ -1,17 +1,17 @@
 #include "conditions/calculators.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <span>
 #include <stdexcept>
 
 #include "conditions/kindvalues.h"
 #include "filtering/positionpick.h"
+#include "filtering/valuerules.h"
+
+using namespace valuerules;
 
 namespace {
-
-using Numbers = std::span<const int>;
 
 // ---- The frame ---------------------------------------------------------
 
@@ -100,55 +100,7 @@ ValueList DigitValues(const DrawingHistory& h, DrawingRange r, int digit, int nu
     return PlaceValues(h, r, static_cast<size_t>(place));
 }
 
-// ---- Value rules ------------------------------------------------------------------
-
-bool IsOdd(long long n) { return n % 2 != 0; }
-bool IsEven(long long n) { return n % 2 == 0; }
-
-template <class Pred>
-long long CountIf(Numbers picked, Pred pred) {
-    long long count = 0;
-    for (const int n : picked) count += pred(n) ? 1 : 0;
-    return count;
-}
-
-template <class Pred>
-long long SumIf(Numbers picked, Pred pred) {
-    long long sum = 0;
-    for (const int n : picked) {
-        if (pred(n)) sum += n;
-    }
-    return sum;
-}
-
-long long Sum(Numbers picked) {
-    return SumIf(picked, [](int) { return true; });
-}
-
-// Counts the different values added since the last reset: values 0 to 63
-// (every digit, distance and unit of a digit game) in a bit mask, any other in
-// a sorted scratch list kept across drawings.
-class DistinctCounter {
-public:
-    void add(long long v) {
-        if (v >= 0 && v < 64) mask_ |= std::uint64_t{1} << v;
-        else others_.push_back(v);
-    }
-    long long countAndReset() {
-        long long count = std::popcount(mask_);
-        if (!others_.empty()) {
-            std::sort(others_.begin(), others_.end());
-            count += std::unique(others_.begin(), others_.end()) - others_.begin();
-            others_.clear();
-        }
-        mask_ = 0;
-        return count;
-    }
-
-private:
-    std::uint64_t mask_ = 0;
-    std::vector<long long> others_;
-};
+// ---- Membership ------------------------------------------------------------------
 
 // Membership in a few numbers: a bit mask when they all lie in 0 to 63 (every
 // digit game's drawing), else a look through them.
@@ -173,55 +125,6 @@ private:
     std::uint64_t mask_ = 0;
     bool masked_ = true;
 };
-
-// Primality with the numbers below 64 read from a mask.
-bool IsPrimeNumber(int n) {
-    constexpr std::uint64_t kPrimesBelow64 = 0x28208a20a08a28acULL;
-    return n >= 0 && n < 64 ? ((kPrimesBelow64 >> n) & 1) != 0 : IsPrime(n);
-}
-
-// Stretches: the scan that starts
-// at the first number, grows while the pair test passes, records a stretch of
-// two or more numbers and goes on after it, else at the next number.
-template <class PairTest, class Record>
-void ScanStretches(Numbers a, PairTest pass, Record record) {
-    // The stretches are the maximal runs of neighbours that pass the test.
-    size_t run = 1;
-    for (size_t i = 1; i < a.size(); ++i) {
-        if (pass(a[i - 1], a[i])) {
-            ++run;
-        } else {
-            if (run > 1) record(run);
-            run = 1;
-        }
-    }
-    if (run > 1) record(run);
-}
-
-template <class PairTest>
-long long LongestStretch(Numbers a, PairTest pass) {
-    size_t longest = 0;
-    ScanStretches(a, pass, [&](size_t length) { longest = std::max(longest, length); });
-    return static_cast<long long>(longest);
-}
-
-template <class PairTest>
-long long StretchCount(Numbers a, PairTest pass, size_t onlyLength = 0) {
-    long long count = 0;
-    ScanStretches(a, pass, [&](size_t length) {
-        if (onlyLength == 0 || length == onlyLength) ++count;
-    });
-    return count;
-}
-
-bool Ascending(int x, int y) { return static_cast<long long>(y) == static_cast<long long>(x) + 1; }
-bool BothOdd(int x, int y) { return IsOdd(x) && IsOdd(y); }
-bool BothEven(int x, int y) { return IsEven(x) && IsEven(y); }
-
-long long Distance(int x, int y) {
-    const long long d = static_cast<long long>(x) - y;
-    return d < 0 ? -d : d;
-}
 
 }  // namespace
 
@@ -259,7 +162,7 @@ ValueList CalcUnitNumberSumSeries(const DrawingHistory& h, DrawingRange r, const
     });
 }
 ValueList CalcUnitNumberDifferentSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
-    DistinctCounter units;
+    DistinctValues units;
     return PickedValues(h, r, p, [&units](Numbers a) {
         for (const int n : a) units.add(UnitDigit(n));
         return units.countAndReset();
@@ -319,14 +222,14 @@ ValueList CalcSmallestDistanceSeries(const DrawingHistory& h, DrawingRange r, co
     });
 }
 ValueList CalcDifferentDistanceSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
-    DistinctCounter distances;
+    DistinctValues distances;
     return PickedValues(h, r, p, [&distances](Numbers a) {
         for (size_t i = 0; i + 1 < a.size(); ++i) distances.add(Distance(a[i], a[i + 1]));
         return distances.countAndReset();
     });
 }
 ValueList CalcACSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
-    DistinctCounter distances;
+    DistinctValues distances;
     return PickedValues(h, r, p, [&distances](Numbers a) {
         for (size_t i = 0; i < a.size(); ++i) {
             for (size_t j = i + 1; j < a.size(); ++j) distances.add(Distance(a[i], a[j]));
@@ -361,7 +264,7 @@ ValueList CalcGroupCountSeries(const DrawingHistory& h, DrawingRange r, const In
     });
 }
 ValueList CalcDifferentNumberCountSeries(const DrawingHistory& h, DrawingRange r) {
-    DistinctCounter numbers;
+    DistinctValues numbers;
     return NumbersValues(h, r, [&numbers](Numbers drawing) {
         for (const int n : drawing) numbers.add(n);
         return numbers.countAndReset();

@@ -41,23 +41,37 @@ void RemoveAxes(QChart* chart) {
     }
 }
 
-// Category labels must be unique: a repeated label gets zero-width spaces.
-QStringList UniqueLabels(const std::vector<StatPoint>& points) {
+QStringList LabelsOf(const std::vector<StatPoint>& points) {
     QStringList labels;
+    labels.reserve(static_cast<qsizetype>(points.size()));
+    for (const StatPoint& point : points) labels << ToQString(point.label);
+    return UniqueLabels(labels);
+}
+
+QValueAxis* ValueAxis(const std::vector<StatPoint>& points) {
+    auto* axis = new QValueAxis;
+    FitValueAxis(axis, points);
+    return axis;
+}
+
+}  // namespace
+
+QStringList UniqueLabels(const QStringList& labels) {
+    QStringList unique;
+    unique.reserve(labels.size());
     QSet<QString> seen;
-    for (const StatPoint& point : points) {
-        QString label = ToQString(point.label);
+    for (QString label : labels) {
         while (seen.contains(label)) label += QChar(0x200B);
         seen.insert(label);
-        labels << label;
+        unique << label;
     }
-    return labels;
+    return unique;
 }
 
 // The charted values are whole numbers: the axis runs between whole numbers
 // and puts its ticks on whole numbers only (1, 2 or 5 times a power of ten
 // apart, at most about ten of them), so that no two ticks read alike.
-QValueAxis* ValueAxis(const std::vector<StatPoint>& points) {
+void FitValueAxis(QValueAxis* axis, const std::vector<StatPoint>& points) {
     double lo = 0, hi = 1;
     for (const StatPoint& point : points) {
         lo = std::min(lo, point.y);
@@ -74,16 +88,12 @@ QValueAxis* ValueAxis(const std::vector<StatPoint>& points) {
     }
     lo = std::floor(lo / step) * step;
     hi = std::ceil(hi / step) * step;
-    auto* axis = new QValueAxis;
     axis->setRange(lo, hi);
     axis->setTickType(QValueAxis::TicksDynamic);
     axis->setTickAnchor(lo);
     axis->setTickInterval(step);
     axis->setLabelFormat("%.0f");
-    return axis;
 }
-
-}  // namespace
 
 void DrawStatChart(QChart* chart, const StatChartData& data) {
     const QColor red = TColorToQColor(TColors::Red);
@@ -98,7 +108,7 @@ void DrawStatChart(QChart* chart, const StatChartData& data) {
             for (const StatPoint& point : data.points) set->append(point.y);
             series->append(set);
             auto* xAxis = new QBarCategoryAxis;
-            xAxis->append(UniqueLabels(data.points));
+            xAxis->append(LabelsOf(data.points));
             chart->addAxis(xAxis, Qt::AlignBottom);
             series->attachAxis(xAxis);
             QValueAxis* yAxis = ValueAxis(data.points);
@@ -118,7 +128,7 @@ void DrawStatChart(QChart* chart, const StatChartData& data) {
             auto* xAxis = new QCategoryAxis;
             xAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
             xAxis->setStartValue(data.points.front().x - 0.5);
-            const QStringList labels = UniqueLabels(data.points);
+            const QStringList labels = LabelsOf(data.points);
             for (qsizetype i = 0; i < labels.size(); ++i) xAxis->append(labels[i], data.points[static_cast<size_t>(i)].x);
             xAxis->setRange(data.points.front().x - 0.5, data.points.back().x + 0.5);
             chart->addAxis(xAxis, Qt::AlignBottom);
@@ -142,10 +152,7 @@ StatResult Show(QChart* chart, Dataset& tmpQuery, StatResult result) {
 }  // namespace
 
 void ShowStatTable(Dataset& tmpQuery, const StatResult& result) {
-    WriteTmpRows(tmpQuery.connection(), result.rows);
-    tmpQuery.setSql("select * from tmp");
-    tmpQuery.open();
-    tmpQuery.first();
+    ShowTmpRows(tmpQuery, result.rows);
     if (result.conditionText) AssistantConditionText = *result.conditionText;
 }
 

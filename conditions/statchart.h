@@ -6,7 +6,10 @@
 
 #include "conditions/statistic.h"
 
+#include <QStringList>
+
 class QChart;
+class QValueAxis;
 class Dataset;
 
 // Fills the chart: its first series (a QBarSeries for a
@@ -17,6 +20,14 @@ class Dataset;
 // x); the left axis is a plain value axis; no axis title. The title is replaced
 // by the one line data.title. Nothing else of the chart is set.
 void DrawStatChart(QChart* chart, const StatChartData& data);
+
+// The labels, each made unique with zero-width spaces where it repeats an
+// earlier one (an axis's categories must differ).
+QStringList UniqueLabels(const QStringList& labels);
+
+// The value axis spans the points' values, 0 and 1 at least, with its ticks on
+// whole numbers.
+void FitValueAxis(QValueAxis* axis, const std::vector<StatPoint>& points);
 
 // The table side of the routines: refills table `tmp` with the result's rows in
 // one transaction on tmpQuery's connection, reopens tmpQuery on "select * from

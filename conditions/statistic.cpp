@@ -136,13 +136,28 @@ size_t StatChartPageCount(const StatChartData& data, size_t pointsPerPage) {
     return (data.points.size() + pointsPerPage - 1) / pointsPerPage;
 }
 
+namespace {
+
+FieldValue TextOrNull(const std::string& text) { return text.empty() ? FieldValue() : FieldValue(text); }
+
+}  // namespace
+
 void WriteTmpRows(Connection& db, const std::vector<TmpRow>& rows) {
     Connection::Transaction transaction(db);
     db.execute("delete from tmp");
     for (const TmpRow& row : rows) {
-        db.execute("insert into tmp (\"Value\", Frequency, Percent) values (?, ?, ?)",
-                   {FieldValue(row.value), FieldValue(row.count),
-                    row.share.empty() ? FieldValue() : FieldValue(row.share)});
+        db.execute(
+            "insert into tmp (\"Value\", Frequency, Percent, Skips, Average_Skip, Current_Skip) "
+            "values (?, ?, ?, ?, ?, ?)",
+            {TextOrNull(row.value), TextOrNull(row.count), TextOrNull(row.share), TextOrNull(row.skips),
+             TextOrNull(row.averageSkip), TextOrNull(row.currentSkip)});
     }
     transaction.commit();
+}
+
+void ShowTmpRows(Dataset& tmpQuery, const std::vector<TmpRow>& rows) {
+    WriteTmpRows(tmpQuery.connection(), rows);
+    tmpQuery.setSql("select * from tmp");
+    tmpQuery.open();
+    tmpQuery.first();
 }

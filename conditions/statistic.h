@@ -11,6 +11,7 @@
 #include "conditions/calculators.h"
 
 class Connection;
+class Dataset;
 
 // ---- RankNumbersByFrequency ---------------------------------------------------------
 
@@ -25,13 +26,17 @@ IntList RankNumbersByFrequency(const std::vector<IntList>& drawings, const IntLi
 
 // ---- ShowStatDistribution / ShowStatHistory, display-free part ------------------------
 
-// One row of table `tmp` as these routines write it: the first three fields by
-// position, as text. An empty `share` leaves field [2] empty (NULL); fields
-// [3] to [6] are never written here.
+// One row of table `tmp`: its first six fields by position, as text; an empty
+// text leaves its field empty (NULL). The seventh field is never written.
+// ShowStatDistribution and ShowStatHistory write the first three fields only;
+// the frequency tables (conditions/frequencytable.h) write all six.
 struct TmpRow {
-    std::string value;  // [0] the value, or "Total", "Max Frequency", ...
-    std::string count;  // [1]
-    std::string share;  // [2] "25.00%", "100%" or empty
+    std::string value;             // [0] the value, or "Total", "Max Frequency", ...
+    std::string count;             // [1]
+    std::string share;             // [2] "25.00%", "100%" or empty
+    std::string skips{};           // [3] the gaps between the value's occurrences, "3-0-2"
+    std::string averageSkip{};     // [4] their mean, "1.67"
+    std::string currentSkip{};     // [5] the values after its last occurrence
     bool operator==(const TmpRow&) const = default;
 };
 
@@ -82,6 +87,10 @@ StatResult BuildStatHistory(const TextList& values, const TextList& labels, cons
                             const std::string& detail);
 
 // Refills table `tmp` with the rows, inside one transaction: "delete from tmp",
-// then one insert per row in order (fields [0] to [2]; [2] NULL when the share
-// is empty). On a failure nothing changes (DbError passes to the caller).
+// then one insert per row in order (fields [0] to [5], NULL where a text is
+// empty). On a failure nothing changes (DbError passes to the caller).
 void WriteTmpRows(Connection& db, const std::vector<TmpRow>& rows);
+
+// Refills `tmp` with the rows on the query's connection (WriteTmpRows) and
+// reopens the query on "select * from tmp" at its first row.
+void ShowTmpRows(Dataset& tmpQuery, const std::vector<TmpRow>& rows);

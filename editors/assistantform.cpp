@@ -69,29 +69,30 @@ QToolButton* ToolButton(QToolBar* bar, const QString& caption, const char* name,
     return button;
 }
 
-QChartView* ChartView(const char* name, QAbstractSeries* series, QWidget* parent) {
-    auto* chart = new QChart;
-    chart->addSeries(series);
-    chart->legend()->hide();
-    chart->setBackgroundBrush(Qt::white);
-    chart->setAnimationOptions(QChart::SeriesAnimations);
-    chart->setTitle(QString());
-    auto* view = new QChartView(chart, parent);
-    view->setObjectName(name);
-    view->setRenderHint(QPainter::Antialiasing);
-    view->setRubberBand(QChartView::HorizontalRubberBand);
-    return view;
-}
-
-// Line charts show their points with their values; bar charts show bars only.
-void MarkLinePoints(QChart* chart) {
-    if (auto* line = qobject_cast<QLineSeries*>(chart->series().value(0))) {
-        line->setPointsVisible(true);
-        line->setPointLabelsVisible(true);
-        line->setPointLabelsFormat("@yPoint");
-        line->setPointLabelsColor(line->color());
+// A chart of the assistant, paged by its arrow buttons: line charts show
+// their points with their values; bar charts show bars only.
+class PagedAssistantChart : public PagedStatChart {
+public:
+    PagedAssistantChart(const char* name, QAbstractSeries* series, QWidget* parent)
+        : PagedStatChart(new QChart, Pager::Never, parent) {
+        chart()->addSeries(series);
+        chart()->setBackgroundBrush(Qt::white);
+        chart()->setAnimationOptions(QChart::SeriesAnimations);
+        chart()->setTitle(QString());
+        setObjectName(name);
+        view()->setRubberBand(QChartView::HorizontalRubberBand);
     }
-}
+
+protected:
+    void dressPage() override {
+        if (auto* line = qobject_cast<QLineSeries*>(chart()->series().value(0))) {
+            line->setPointsVisible(true);
+            line->setPointLabelsVisible(true);
+            line->setPointLabelsFormat("@yPoint");
+            line->setPointLabelsColor(line->color());
+        }
+    }
+};
 
 bool PrinterAvailable(const QPrinter& printer) {
     return !printer.outputFileName().isEmpty() || !QPrinterInfo::availablePrinters().isEmpty();
@@ -239,8 +240,8 @@ QWidget* TassistantfilterForm::buildCharts() {
     bars->setObjectName("Series31");
     auto* line = new QLineSeries;
     line->setObjectName("BarSeries1");
-    Chart = ChartView("Chart", bars, holder);
-    Chart2 = ChartView("Chart2", line, holder);
+    Chart = new PagedAssistantChart("Chart", bars, holder);
+    Chart2 = new PagedAssistantChart("Chart2", line, holder);
     layout->addWidget(Chart);
     layout->addWidget(Chart2);
     Chart2->hide();
@@ -345,7 +346,7 @@ void TassistantfilterForm::RefreshChart() {
     if (auto chart = AssistantChartData(context_.drawings(), range_, request, bars)) {
         if (chart->series.caption) setWindowTitle(QString::fromStdString(*chart->series.caption));
         ShowStatTable(results, chart->result);
-        showChartData(bars ? Chart : Chart2, std::move(chart->result.chart));
+        (bars ? Chart : Chart2)->setData(std::move(chart->result.chart));
         DBGridEhFBase->datasetModel()->setColumnTitle(0, QString::fromStdString(chart->result.firstColumnCaption));
     }
     DBGridEhFBase->setColumnWidth(2, 90);
@@ -353,43 +354,10 @@ void TassistantfilterForm::RefreshChart() {
     EditDefaultValue->setText(QString::fromStdString(AssistantConditionText));
 }
 
-TassistantfilterForm::PagedChart& TassistantfilterForm::pagedChart(const QChartView* chart) {
-    return chart == Chart ? barChart_ : lineChart_;
-}
-
-const TassistantfilterForm::PagedChart& TassistantfilterForm::pagedChart(const QChartView* chart) const {
-    return chart == Chart ? barChart_ : lineChart_;
-}
-
-QChartView* TassistantfilterForm::shownChart() const { return Chart->isVisibleTo(this) ? Chart : Chart2; }
-
-int TassistantfilterForm::chartPage(const QChartView* chart) const { return pagedChart(chart).page; }
-
-int TassistantfilterForm::chartPageCount(const QChartView* chart) const {
-    return static_cast<int>(StatChartPageCount(pagedChart(chart).data, kPointsPerPage));
-}
-
-void TassistantfilterForm::showChartData(QChartView* chart, StatChartData data) {
-    PagedChart& paged = pagedChart(chart);
-    paged.data = std::move(data);
-    paged.page = 0;
-    drawPage(chart);
-}
-
-void TassistantfilterForm::drawPage(QChartView* chart) {
-    const PagedChart& paged = pagedChart(chart);
-    DrawStatChart(chart->chart(), StatChartPage(paged.data, static_cast<size_t>(paged.page) * kPointsPerPage, kPointsPerPage));
-    MarkLinePoints(chart->chart());
-}
+PagedStatChart* TassistantfilterForm::shownChart() const { return Chart->isVisibleTo(this) ? Chart : Chart2; }
 
 void TassistantfilterForm::turnPages(int by) {
-    for (QChartView* chart : {Chart, Chart2}) {
-        PagedChart& paged = pagedChart(chart);
-        const int page = std::clamp(paged.page + by, 0, chartPageCount(chart) - 1);
-        if (page == paged.page) continue;
-        paged.page = page;
-        drawPage(chart);
-    }
+    for (PagedStatChart* chart : {Chart, Chart2}) chart->turnPages(by);
 }
 
 void TassistantfilterForm::BtnLeftClick() { turnPages(-1); }
@@ -407,7 +375,7 @@ void TassistantfilterForm::BtnSaveClick() {
     if (chosen.isEmpty()) return;
     const std::string path = chosen.endsWith(".Bmp") ? chosen.toStdString() : chosen.toStdString() + ".Bmp";
     if (FileExists(path) && !Dialogs::Ask(this, "File exists replace it? ", "Replace?", Dialogs::Icon::Warning)) return;
-    QChartView* chart = shownChart();
+    PagedStatChart* chart = shownChart();
     QImage picture(chart->size(), QImage::Format_RGB32);
     picture.fill(Qt::white);
     {
@@ -428,7 +396,7 @@ void TassistantfilterForm::PrintChart(QPrinter& printer) {
     const int w = page.width();
     const int h = page.height();
     const QRect target(QPoint(w / 5, h / 3), QPoint(w - w / 5, h - h / 5));
-    QChartView* chart = shownChart();
+    QChartView* chart = shownChart()->view();
     chart->render(&painter, QRectF(target), chart->viewport()->rect());
     painter.end();
 }

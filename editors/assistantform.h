@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "conditions/pagedchart.h"
 #include "conditions/statistic.h"
 #include "editors/assistantchart.h"
 #include "editors/editorcontext.h"
@@ -17,7 +18,6 @@
 
 class CheckList;
 class DataGrid;
-class QChartView;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -28,8 +28,6 @@ class QToolButton;
 class TassistantfilterForm : public FormDialog {
     Q_OBJECT
 public:
-    static constexpr int kPointsPerPage = 50;
-
     TassistantfilterForm(QWidget* owner, const EditorContext& context);
     ~TassistantfilterForm() override;
 
@@ -60,10 +58,10 @@ public:
     // The printer "Print" uses (made at its first use).
     QPrinter& printer();
     // The page on show of a chart (0-based) and its number of pages.
-    int chartPage(const QChartView* chart) const;
-    int chartPageCount(const QChartView* chart) const;
+    int chartPage(const PagedStatChart* chart) const { return chart->page(); }
+    int chartPageCount(const PagedStatChart* chart) const { return chart->pageCount(); }
     // The chart on show: Chart in bar mode, Chart2 in line mode.
-    QChartView* shownChart() const;
+    PagedStatChart* shownChart() const;
     // The drawings of the range on show.
     DrawingRange range() const { return range_; }
 
@@ -83,8 +81,8 @@ public:
     CheckList* seposCheckList;
     DataGrid* DBGridEhdrawings;
     DataGrid* DBGridEhFBase;
-    QChartView* Chart;
-    QChartView* Chart2;
+    PagedStatChart* Chart;   // the bar chart
+    PagedStatChart* Chart2;  // the line chart
     QLabel* LabelDefault;
     QLineEdit* EditDefaultValue;
     QPushButton* BitBtnOkDefault;
@@ -94,28 +92,18 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    struct PagedChart {
-        StatChartData data;
-        int page = 0;
-    };
     QWidget* buildToolBar();
     QWidget* buildRangeBar();
     QWidget* buildLeftColumn();
     QWidget* buildCharts();
     QWidget* buildValueBar();
     void rebuildSelectedPositions();
-    void showChartData(QChartView* chart, StatChartData data);
-    void drawPage(QChartView* chart);
     void turnPages(int by);
-    PagedChart& pagedChart(const QChartView* chart);
-    const PagedChart& pagedChart(const QChartView* chart) const;
     std::optional<std::string> chosenLabel(const QComboBox* box) const;
 
     EditorContext context_;
     std::unique_ptr<QPrinter> printer_;
     DrawingRange range_;
-    PagedChart barChart_;
-    PagedChart lineChart_;
     bool shown_ = false;
 };
 

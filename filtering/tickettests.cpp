@@ -7,93 +7,11 @@
 #include <vector>
 
 #include "filtering/positionpick.h"
+#include "filtering/valuerules.h"
+
+using namespace valuerules;
 
 namespace {
-
-bool IsOdd(long long n) { return n % 2 != 0; }
-bool IsEven(long long n) { return n % 2 == 0; }
-
-template <class Pred>
-long long CountIf(Numbers numbers, Pred pred) {
-    long long count = 0;
-    for (const int n : numbers) count += pred(n) ? 1 : 0;
-    return count;
-}
-
-template <class Pred>
-long long SumIf(Numbers numbers, Pred pred) {
-    long long sum = 0;
-    for (const int n : numbers) {
-        if (pred(n)) sum += n;
-    }
-    return sum;
-}
-
-long long Sum(Numbers numbers) {
-    return SumIf(numbers, [](int) { return true; });
-}
-
-long long Distance(long long a, long long b) { return a < b ? b - a : a - b; }
-
-// Counts different values; the small non-negative ones (digits, distances of
-// digits) go into a bit mask, any other into a list.
-class DistinctValues {
-public:
-    void add(long long v) {
-        if (v >= 0 && v < 64) {
-            mask_ |= std::uint64_t{1} << v;
-        } else if (std::find(others_.begin(), others_.end(), v) == others_.end()) {
-            others_.push_back(v);
-        }
-    }
-    long long count() const {
-        long long n = static_cast<long long>(others_.size());
-        for (std::uint64_t m = mask_; m != 0; m &= m - 1) ++n;  // few bits: cheaper than a popcount call
-        return n;
-    }
-
-private:
-    std::uint64_t mask_ = 0;
-    std::vector<long long> others_;
-};
-
-// The run scan: starting at the first entry, a run grows while `linked`
-// holds for each entry and the one before it; a run of two or more is
-// recorded and the scan goes on after it, otherwise at the next entry.
-template <class Linked, class Record>
-void ScanRuns(Numbers a, Linked linked, Record record) {
-    const size_t n = a.size();
-    size_t s = 0;
-    while (s + 1 < n) {
-        size_t j = 1;
-        while (s + j < n && linked(a[s + j - 1], a[s + j])) ++j;
-        if (j >= 2) {
-            record(j);
-            s += j;
-        } else {
-            ++s;
-        }
-    }
-}
-
-template <class Linked>
-long long LongestRun(Numbers a, Linked linked) {
-    size_t longest = 0;
-    ScanRuns(a, linked, [&](size_t length) { longest = std::max(longest, length); });
-    return static_cast<long long>(longest);
-}
-
-bool Ascending(long long x, long long y) { return y == x + 1; }
-
-// How many runs of +1 steps there are (length 0) or how many have exactly `length` numbers.
-long long RunCount(Numbers a, size_t length) {
-    long long count = 0;
-    ScanRuns(a, Ascending, [&](size_t runLength) { count += (length == 0 || runLength == length) ? 1 : 0; });
-    return count;
-}
-
-bool BothOdd(long long x, long long y) { return IsOdd(x) && IsOdd(y); }
-bool BothEven(long long x, long long y) { return IsEven(x) && IsEven(y); }
 
 // Floor of sum / count (rounded down also below 0).
 long long FloorAverage(long long sum, long long count) {
@@ -144,7 +62,7 @@ bool TestHighCount(Numbers n, Numbers allowed, int fromNumber) {
 bool TestLowCount(Numbers n, Numbers allowed) {
     return AllowedHas(allowed, CountIf(n, [](int x) { return x <= 4; }));
 }
-bool TestPrimeCount(Numbers n, Numbers allowed) { return AllowedHas(allowed, CountIf(n, IsPrime)); }
+bool TestPrimeCount(Numbers n, Numbers allowed) { return AllowedHas(allowed, CountIf(n, IsPrimeNumber)); }
 bool TestNumberSum(Numbers n, Numbers allowed) { return AllowedHas(allowed, Sum(n)); }
 bool TestHighNumbersSum(Numbers n, Numbers allowed) {
     return AllowedHas(allowed, SumIf(n, [](int x) { return x >= 5; }));
@@ -155,7 +73,7 @@ bool TestLowNumbersSum(Numbers n, Numbers allowed, int fromNumber) {
 }
 bool TestOddNumbersSum(Numbers n, Numbers allowed) { return AllowedHas(allowed, SumIf(n, IsOdd)); }
 bool TestEvenNumbersSum(Numbers n, Numbers allowed) { return AllowedHas(allowed, SumIf(n, IsEven)); }
-bool TestPrimeSum(Numbers n, Numbers allowed) { return AllowedHas(allowed, SumIf(n, IsPrime)); }
+bool TestPrimeSum(Numbers n, Numbers allowed) { return AllowedHas(allowed, SumIf(n, IsPrimeNumber)); }
 bool TestAverageValue(Numbers n, Numbers allowed) {
     if (n.empty()) return false;
     return AllowedHas(allowed, FloorAverage(Sum(n), static_cast<long long>(n.size())));
@@ -168,26 +86,26 @@ bool TestUnitNumberSum(Numbers n, Numbers allowed) {
 bool TestUnitNumberDifferent(Numbers n, Numbers allowed) {
     DistinctValues units;
     for (const int x : n) units.add(UnitDigit(x));
-    return AllowedHas(allowed, units.count());
+    return AllowedHas(allowed, units.countAndReset());
 }
 bool TestDifferentNumberCount(Numbers n, Numbers allowed) {
     DistinctValues values;
     for (const int x : n) values.add(x);
-    return AllowedHas(allowed, values.count());
+    return AllowedHas(allowed, values.countAndReset());
 }
 bool TestUnitsCount(Numbers n, Numbers allowed, int digit) {
     return AllowedHas(allowed, CountIf(n, [digit](int x) { return x == digit; }));
 }
 bool TestRootSum(Numbers n, Numbers allowed) { return AllowedHas(allowed, DigitalRoot(Sum(n))); }
 
-bool TestSuccessive(Numbers n, Numbers allowed) { return AllowedHas(allowed, LongestRun(n, Ascending)); }
-bool TestSuccessiveGroups(Numbers n, Numbers allowed) { return AllowedHas(allowed, RunCount(n, 0)); }
-bool TestOddSuccessive(Numbers n, Numbers allowed) { return AllowedHas(allowed, LongestRun(n, BothOdd)); }
-bool TestEvenSuccessive(Numbers n, Numbers allowed) { return AllowedHas(allowed, LongestRun(n, BothEven)); }
-bool TestSuccessive2(Numbers n, Numbers allowed) { return AllowedHas(allowed, RunCount(n, 2)); }
-bool TestSuccessive3(Numbers n, Numbers allowed) { return AllowedHas(allowed, RunCount(n, 3)); }
-bool TestSuccessive4(Numbers n, Numbers allowed) { return AllowedHas(allowed, RunCount(n, 4)); }
-bool TestSuccessive5(Numbers n, Numbers allowed) { return AllowedHas(allowed, RunCount(n, 5)); }
+bool TestSuccessive(Numbers n, Numbers allowed) { return AllowedHas(allowed, LongestStretch(n, Ascending)); }
+bool TestSuccessiveGroups(Numbers n, Numbers allowed) { return AllowedHas(allowed, StretchCount(n, Ascending)); }
+bool TestOddSuccessive(Numbers n, Numbers allowed) { return AllowedHas(allowed, LongestStretch(n, BothOdd)); }
+bool TestEvenSuccessive(Numbers n, Numbers allowed) { return AllowedHas(allowed, LongestStretch(n, BothEven)); }
+bool TestSuccessive2(Numbers n, Numbers allowed) { return AllowedHas(allowed, StretchCount(n, Ascending, 2)); }
+bool TestSuccessive3(Numbers n, Numbers allowed) { return AllowedHas(allowed, StretchCount(n, Ascending, 3)); }
+bool TestSuccessive4(Numbers n, Numbers allowed) { return AllowedHas(allowed, StretchCount(n, Ascending, 4)); }
+bool TestSuccessive5(Numbers n, Numbers allowed) { return AllowedHas(allowed, StretchCount(n, Ascending, 5)); }
 
 bool TestMinimumNumber(Numbers n, Numbers allowed) {
     return !n.empty() && AllowedHas(allowed, *std::min_element(n.begin(), n.end()));
@@ -216,14 +134,14 @@ bool TestDifferentDistance(Numbers n, Numbers allowed) {
     if (n.empty()) return false;
     DistinctValues distances;
     for (size_t i = 0; i + 1 < n.size(); ++i) distances.add(Distance(n[i], n[i + 1]));
-    return AllowedHas(allowed, distances.count());
+    return AllowedHas(allowed, distances.countAndReset());
 }
 bool TestAC(Numbers n, Numbers allowed) {
     DistinctValues differences;
     for (size_t i = 0; i < n.size(); ++i) {
         for (size_t j = i + 1; j < n.size(); ++j) differences.add(Distance(n[i], n[j]));
     }
-    return AllowedHas(allowed, differences.count());
+    return AllowedHas(allowed, differences.countAndReset());
 }
 bool TestSameLastDrawn(Numbers n, Numbers allowed, Numbers lastDrawn) {
     long long count = 0;

@@ -14,6 +14,7 @@
 
 #include "output/predictionform.h"
 #include "output/predictiongrids.h"
+#include "platform/guard.h"
 #include "platform/tcolor.h"
 
 namespace {
@@ -126,7 +127,7 @@ void SamplePanel::keyPressEvent(QKeyEvent* event) {
 // ------------------------------------------------------------------ the dialog
 
 TdrdisForm::TdrdisForm(TPredictionForm* prediction)
-    : PlainKeysDialog(prediction), prediction_(prediction), fontDialogFont_{DialogFont(), QColor(Qt::black)} {
+    : KeylessDialog(prediction), prediction_(prediction), fontDialogFont_{DialogFont(), QColor(Qt::black)} {
     setUpFixed("drdisForm", "Drawings Display", {287, 188});
 
     auto* page = new QGroupBox("Drawings Display Set ", this);
@@ -162,9 +163,9 @@ TdrdisForm::TdrdisForm(TPredictionForm* prediction)
     Panel1->setBackground(TColorToQColor(kPredictionBoxTColor));
     for (SamplePanel* hidden : {Panel3, Panel2, Panel1}) hidden->hide();
 
-    RzBitBtn1 = PlainButton(this, "RzBitBtn1", "Default(&D)");
-    RzBitBtn2 = PlainButton(this, "RzBitBtn2", "Ok(&S)");
-    RzBitBtn3 = PlainButton(this, "RzBitBtn3", "Close(&C)");
+    RzBitBtn1 = NamedButton("Default(&D)", "RzBitBtn1", this);
+    RzBitBtn2 = NamedButton("Ok(&S)", "RzBitBtn2", this);
+    RzBitBtn3 = NamedButton("Close(&C)", "RzBitBtn3", this);
     const auto on = [this](auto* sender, auto signal, void (TdrdisForm::*handler)()) {
         ConnectGuarded(sender, signal, this, handler);
     };
@@ -186,7 +187,7 @@ TdrdisForm::TdrdisForm(TPredictionForm* prediction)
 }
 
 void TdrdisForm::showEvent(QShowEvent* event) {
-    PlainKeysDialog::showEvent(event);
+    KeylessDialog::showEvent(event);
     if (shown_) return;
     shown_ = true;
     FormShow();

@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "output/predictiondialog.h"
+#include "platform/widgets.h"
 
 class QPushButton;
 class TPredictionForm;
@@ -46,7 +46,7 @@ private:
     QColor background_;
 };
 
-class TdrdisForm : public PlainKeysDialog {
+class TdrdisForm : public KeylessDialog {
     Q_OBJECT
 public:
     explicit TdrdisForm(TPredictionForm* prediction);

@@ -7,8 +7,9 @@
 #include <QVBoxLayout>
 
 #include "app/savegrid.h"
+#include "platform/guard.h"
 
-TexportForm::TexportForm(QWidget* owner, DataGrid* trendGrid) : PlainKeysDialog(owner), trendGrid_(trendGrid) {
+TexportForm::TexportForm(QWidget* owner, DataGrid* trendGrid) : KeylessDialog(owner), trendGrid_(trendGrid) {
     setUpFixed("exportForm", "Export", {280, 175});
 
     auto* page = new QGroupBox("Export  ", this);
@@ -24,8 +25,8 @@ TexportForm::TexportForm(QWidget* owner, DataGrid* trendGrid) : PlainKeysDialog(
     choices->addWidget(txtRadioButton);
     choices->addWidget(excelRadioButton);
 
-    RzBitBtn2 = PlainButton(this, "RzBitBtn2", "Ok(&S)");
-    RzBitBtn3 = PlainButton(this, "RzBitBtn3", "Close(&C)");
+    RzBitBtn2 = NamedButton("Ok(&S)", "RzBitBtn2", this);
+    RzBitBtn3 = NamedButton("Close(&C)", "RzBitBtn3", this);
     ConnectGuarded(RzBitBtn2, &QPushButton::clicked, this, &TexportForm::RzBitBtn2Click);
     ConnectGuarded(RzBitBtn3, &QPushButton::clicked, this, &TexportForm::RzBitBtn3Click);
 

@@ -1,12 +1,12 @@
 #pragma once
 // "Export": saves the trend grid as an HTML, text or Excel file.
-#include "output/predictiondialog.h"
+#include "platform/widgets.h"
 
 class DataGrid;
 class QPushButton;
 class QRadioButton;
 
-class TexportForm : public PlainKeysDialog {
+class TexportForm : public KeylessDialog {
     Q_OBJECT
 public:
     TexportForm(QWidget* owner, DataGrid* trendGrid);

@@ -5,9 +5,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/guard.h"
 #include "platform/tcolor.h"
 
-TgetmnuForm::TgetmnuForm(QWidget* owner) : PlainKeysDialog(owner) {
+TgetmnuForm::TgetmnuForm(QWidget* owner) : KeylessDialog(owner) {
     setUpFixed("getmnuForm", "Pick Next Drawing Numbers", {324, 209});
 
     Memo = new QPlainTextEdit(this);
@@ -19,7 +20,7 @@ TgetmnuForm::TgetmnuForm(QWidget* owner) : PlainKeysDialog(owner) {
     QPalette palette = Memo->palette();
     palette.setColor(QPalette::Text, TColorToQColor(TColors::OrangeRed));
     Memo->setPalette(palette);
-    RzBitBtn2 = PlainButton(this, "RzBitBtn2", "Ok(&S)");
+    RzBitBtn2 = NamedButton("Ok(&S)", "RzBitBtn2", this);
     ConnectGuarded(RzBitBtn2, &QPushButton::clicked, this, &TgetmnuForm::RzBitBtn2Click);
 
     auto* layout = new QVBoxLayout(this);

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "output/predictiondialog.h"
+#include "platform/widgets.h"
 
 class QPlainTextEdit;
 class QPushButton;
 
-class TgetmnuForm : public PlainKeysDialog {
+class TgetmnuForm : public KeylessDialog {
     Q_OBJECT
 public:
     explicit TgetmnuForm(QWidget* owner);

@@ -1,52 +1,41 @@
 #pragma once
-// A line chart that shows its points a page at a time (at most 50), with a
-// scroll bar below it to page through a long series; the horizontal axis
-// carries the labels of the points on show.
+// The verification's line chart: the whole series in one line, its horizontal
+// axis showing a page of at most fifty points, paged with the scroll bar under
+// the chart (shown when there is more than one page); the axis carries the
+// labels of the points on show, and hovering a point tells its label and value.
 #include <QString>
-#include <QWidget>
 #include <vector>
 
-class QChart;
-class QChartView;
-class QLineSeries;
-class QScrollBar;
-class QValueAxis;
+#include "conditions/pagedchart.h"
+
 class QCategoryAxis;
+class QLineSeries;
+class QValueAxis;
 
-struct ChartPoint {
-    double x = 0;
-    double y = 0;
-    QString label;
-};
-
-class PagedLineChart : public QWidget {
+class PagedLineChart : public PagedStatChart {
     Q_OBJECT
 public:
-    static constexpr int kPointsPerPage = 50;
     static constexpr int kLabelsPerPage = 10;
 
     explicit PagedLineChart(QWidget* parent = nullptr);
 
-    // Replaces every point; the chart shows the first page.
-    void setPoints(std::vector<ChartPoint> points, const QColor& color);
-    void setTitle(const QString& title);
+    // Replaces every point (in ascending x); the chart shows the first page.
+    void setPoints(std::vector<StatPoint> points, const QColor& color);
 
-    QChart* chart() const;
     QLineSeries* series() const { return series_; }
-    QScrollBar* pager() const { return pager_; }
     // Labels on the horizontal axis: those of every fifth point on show (every
     // point's when ten or fewer are on show), ending with the newest.
     QStringList shownLabels() const;
 
-private:
-    void showPage(int first);
-    // The point whose x lies nearest (the points are in ascending x).
-    const ChartPoint* nearestPoint(double x) const;
+protected:
+    // The axis shows the points first .. first + kPointsPerPage - 1 of the series.
+    void drawPage(int first) override;
 
-    QChartView* view_;
+private:
+    // The point whose x lies nearest (the points are in ascending x).
+    const StatPoint* nearestPoint(double x) const;
+
     QLineSeries* series_;
     QCategoryAxis* xAxis_;
     QValueAxis* yAxis_;
-    QScrollBar* pager_;
-    std::vector<ChartPoint> points_;
 };

@@ -26,7 +26,6 @@
 #include "output/exportform.h"
 #include "output/getnumform.h"
 #include "output/predictionchart.h"
-#include "output/predictiondialog.h"
 #include "output/predictionfiles.h"
 #include "output/predictionfrequency.h"
 #include "output/predictiongrids.h"
@@ -149,7 +148,7 @@ std::vector<int> ValidationWidths(int matchCount) {
 
 TPredictionForm::TPredictionForm(QWidget* owner, const Lottery& lottery, SharedHistory history, TDataMod& dataMod,
                                  ApplySelectedNumbersFn applySelectedNumbers)
-    : PlainKeysDialog(owner),
+    : FormDialog(owner),
       lottery_(lottery),
       history_(std::move(history)),
       dataMod_(dataMod),
@@ -190,7 +189,7 @@ void TPredictionForm::buildTopBand() {
     precountComboBox = ListBox(this, "precountComboBox", {"3", "4", "5", "6", "7", "8"});
     precountComboBox->setCurrentIndex(3);
     Label5 = Label(this, "Label5", "Prediction Count:", precountComboBox);
-    BitBtnBuild = PlainButton(this, "BitBtnBuild", kPredictNow);
+    BitBtnBuild = NamedButton(kPredictNow, "BitBtnBuild", this);
     SetHint(BitBtnBuild, "Click Here Build Tickets Now");
     BitBtnBuild->hide();
     for (QComboBox* box : {fromComboBox, toComboBox}) box->setMinimumContentsLength(10);
@@ -301,7 +300,7 @@ void TPredictionForm::buildBottomBand() {
     seposCheckList->setAccessibleName("Contain Positions");
     PaintBoxBackground(seposCheckList);
     posLabel = Label(this, "posLabel", "Contain Positions:", seposCheckList);
-    addRzBitBtn = PlainButton(this, "addRzBitBtn", "Add to Panel");
+    addRzBitBtn = NamedButton("Add to Panel", "addRzBitBtn", this);
     addRzBitBtn->hide();
     auto* band = new QHBoxLayout;
     band->addWidget(posLabel);
@@ -361,18 +360,10 @@ void TPredictionForm::clickTrendCell(const QModelIndex& cell) {
 // ------------------------------------------------------------------ opening and closing
 
 void TPredictionForm::showEvent(QShowEvent* event) {
-    PlainKeysDialog::showEvent(event);
+    FormDialog::showEvent(event);
     if (shown_) return;
     shown_ = true;
     Guarded([this] { FormShow(); });
-}
-
-void TPredictionForm::closeEvent(QCloseEvent* event) {
-    if (!closed_) {
-        closed_ = true;
-        Guarded([this] { FormClose(); });
-    }
-    PlainKeysDialog::closeEvent(event);
 }
 
 bool TPredictionForm::eventFilter(QObject* watched, QEvent* event) {
@@ -382,7 +373,7 @@ bool TPredictionForm::eventFilter(QObject* watched, QEvent* event) {
         clickTrendCell(distributingDBGridEh->currentIndex());
         return true;
     }
-    return PlainKeysDialog::eventFilter(watched, event);
+    return FormDialog::eventFilter(watched, event);
 }
 
 void TPredictionForm::FormShow() {
@@ -723,18 +714,13 @@ void TPredictionForm::FillFrequencyStatistics(DataGrid* grid, PagedLineChart* ch
         }
     }
     const FrequencyStatistics statistics = BuildFrequencyStatistics(rows, column);
-    std::vector<ChartPoint> points;
+    std::vector<StatPoint> points;
     points.reserve(statistics.points.size());
-    for (const FrequencyPoint& p : statistics.points) points.push_back({double(p.x), double(p.y), Q(p.label)});
+    for (const FrequencyPoint& p : statistics.points) points.push_back({double(p.x), double(p.y), p.label});
     chart->setPoints(std::move(points), TColorToQColor(kChartPointTColor));
     chart->setTitle(title);
 
-    Dataset& tmp = dataMod_.tmpQuery;
-    tmp.close();
-    WriteFrequencyRows(tmp.connection(), statistics.rows);
-    tmp.setSql("select * from tmp");
-    tmp.open();
-    tmp.first();
+    ShowTmpRows(dataMod_.tmpQuery, statistics.rows);
     if (current >= 0 && rowsSet.active()) rowsSet.moveTo(current);
 }
 

@@ -12,7 +12,7 @@
 #include "app/drawinghistory.h"
 #include "app/lottery.h"
 #include "app/numberlist.h"
-#include "output/predictiondialog.h"
+#include "platform/widgets.h"
 
 class DataGrid;
 class PagedLineChart;
@@ -43,7 +43,7 @@ struct TrendGridLook {
     QColor background;
 };
 
-class TPredictionForm : public PlainKeysDialog {
+class TPredictionForm : public FormDialog {
     Q_OBJECT
 public:
     TPredictionForm(QWidget* owner, const Lottery& lottery, SharedHistory history, TDataMod& dataMod,
@@ -52,7 +52,7 @@ public:
 
     // Opening and closing.
     void FormShow();
-    void FormClose();
+    void FormClose() override;
     void InitPredictionRange();
     // Range, positions, mode and pages.
     void fromComboBoxChange();
@@ -126,7 +126,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -161,7 +160,6 @@ private:
     ApplySelectedNumbersFn applySelectedNumbers_;
     TrendGridLook look_;
     bool shown_ = false;
-    bool closed_ = false;
 };
 
 // The prediction window while its command runs.

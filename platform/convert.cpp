@@ -1,5 +1,6 @@
 #include "convert.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <climits>
@@ -106,4 +107,10 @@ double StrToFloat(const std::string& text) {
         throw ConvertError::NotAFloat(text);
     }
     return value;
+}
+
+bool SameText(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Strict text-to-number conversions shared by every parser of the program, and
 // the number texts it writes. Every one of them reads and writes "1.5" whatever
-// the user's locale.
+// the user's locale. Also the one comparison of names without case.
 #include <stdexcept>
 #include <string>
 
@@ -42,3 +42,7 @@ std::string FloatToStr(double value);
 // Floating point number from text: blanks around it, an optional sign, decimal
 // digits with an optional "." part and exponent. Anything else throws ConvertError.
 double StrToFloat(const std::string& text);
+
+// Equal texts but for the case of ASCII letters ("Width" and "WIDTH"): INI
+// sections and keys, database field names.
+bool SameText(const std::string& a, const std::string& b);

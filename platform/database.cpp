@@ -6,16 +6,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <cctype>
 #include <regex>
 
 namespace {
-
-bool sameName(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 [[noreturn]] void fail(sqlite3* db, const std::string& what) {
     throw DbError(what + ": " + (db ? sqlite3_errmsg(db) : "no connection"));
@@ -216,11 +209,6 @@ void Connection::Transaction::commit() {
 Dataset::Dataset(Connection& connection, std::string sql, EditableTable ownTable)
     : conn_(&connection), sql_(std::move(sql)), ownTable_(std::move(ownTable.name)), table_(ownTable_) {}
 
-void Dataset::setConnection(Connection& connection) {
-    close();
-    conn_ = &connection;
-}
-
 void Dataset::setSql(const std::string& sql, const Params& params) { setSql(sql, params, EditableTable{ownTable_}); }
 
 void Dataset::setSql(const std::string& sql, const Params& params, EditableTable table) {
@@ -285,12 +273,6 @@ int Dataset::execSql() {
     return conn_->execute(sql_, params_);
 }
 
-void Dataset::refresh() {
-    const int keep = cur_;
-    open();
-    if (!rows_.empty()) moveTo(std::clamp(keep, 0, recordCount() - 1));
-}
-
 void Dataset::requireActive() const {
     if (state_ == DatasetState::Inactive) throw DbError("Cannot perform this operation on a closed dataset");
 }
@@ -336,21 +318,9 @@ void Dataset::next() {
     notify(DatasetEvent::Scrolled);
 }
 
-void Dataset::prior() {
-    requireActive();
-    if (state_ != DatasetState::Browse) post();
-    if (rows_.empty() || cur_ <= 0) {
-        bof_ = true;
-        return;
-    }
-    --cur_;
-    eof_ = false;
-    notify(DatasetEvent::Scrolled);
-}
-
 int Dataset::fieldIndex(const std::string& name) const {
     for (size_t i = 0; i < fields_.size(); ++i) {
-        if (sameName(fields_[i], name)) return static_cast<int>(i);
+        if (SameText(fields_[i], name)) return static_cast<int>(i);
     }
     return -1;
 }

@@ -29,7 +29,6 @@ public:
     bool isNull() const { return std::holds_alternative<std::monostate>(v_); }
     bool isInteger() const { return std::holds_alternative<long long>(v_); }
     bool isReal() const { return std::holds_alternative<double>(v_); }
-    bool isText() const { return std::holds_alternative<std::string>(v_); }
     std::string asString() const;  // NULL gives ""
     int asInteger() const;          // text is converted strictly (ConvertError); NULL gives 0
     double asFloat() const;
@@ -126,7 +125,6 @@ public:
     Dataset& operator=(const Dataset&) = delete;
 
     Connection& connection() { return *conn_; }
-    void setConnection(Connection& connection);
 
     // The SQL text; replacing it closes the dataset. Its rows are editable in
     // the dataset's own table (read-only when it has none), or in `table` for
@@ -146,8 +144,6 @@ public:
     DatasetState state() const { return state_; }
     // Runs a statement that returns no rows (delete, update, insert).
     int execSql();
-    // Re-runs the select and keeps the position as close as possible.
-    void refresh();
 
     int recordCount() const { return static_cast<int>(rows_.size()); }
     bool isEmpty() const { return rows_.empty(); }
@@ -157,7 +153,6 @@ public:
     void first();
     void last();
     void next();
-    void prior();
     void moveTo(int row);
 
     int fieldCount() const { return static_cast<int>(fields_.size()); }

@@ -131,7 +131,6 @@ void StartScripting() {
 }
 
 void StopScripting() { script = Script{}; }
-bool Scripting() { return script.active; }
 void ScriptAnswer(bool yes) { script.answers.push_back(yes); }
 void ScriptPath(const QString& path) { script.paths.push_back(path); }
 const std::vector<Shown>& ShownSoFar() { return script.shown; }

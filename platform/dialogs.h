@@ -42,7 +42,6 @@ QString OpenFileName(QWidget* owner, const QString& title, const QString& filter
 // (cancel when none is left), and everything is recorded.
 void StartScripting();
 void StopScripting();
-bool Scripting();
 void ScriptAnswer(bool yes);
 void ScriptPath(const QString& path);
 const std::vector<Shown>& ShownSoFar();

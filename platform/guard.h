@@ -10,6 +10,12 @@
 // false when one was thrown.
 bool Guarded(const std::function<void()>& handler);
 
+// Runs the receiver's handler, inside the error guard, on every emission of the signal.
+template <class Sender, class Signal, class Receiver>
+void ConnectGuarded(Sender* sender, Signal signal, Receiver* receiver, void (Receiver::*handler)()) {
+    QObject::connect(sender, signal, receiver, [receiver, handler] { Guarded([&] { (receiver->*handler)(); }); });
+}
+
 // The entry point's backstop around start-up and the event loop: returns what
 // `program` returns. An exception that escapes it is fatal: it is shown in the
 // error box and the result is EXIT_FAILURE.

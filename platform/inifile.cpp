@@ -4,7 +4,6 @@
 #include "textfile.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 
 namespace {
@@ -14,12 +13,6 @@ std::string trimmed(const std::string& s) {
     while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
     while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
     return s.substr(b, e - b);
-}
-
-bool sameName(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
 }
 
 std::optional<std::string> sectionName(const std::string& line) {
@@ -78,7 +71,7 @@ struct SectionSpan {
 std::optional<SectionSpan> findSection(const std::vector<std::string>& lines, const std::string& section) {
     for (size_t i = 0; i < lines.size(); ++i) {
         const auto name = sectionName(lines[i]);
-        if (!name || !sameName(*name, section)) continue;
+        if (!name || !SameText(*name, section)) continue;
         size_t j = i + 1;
         while (j < lines.size() && !sectionName(lines[j])) ++j;
         return SectionSpan{i, i + 1, j};
@@ -91,7 +84,7 @@ std::optional<size_t> findKey(const std::vector<std::string>& lines, const Secti
     const std::string bare = trimmed(key);
     for (size_t i = span.begin; i < span.end; ++i) {
         const auto k = keyOf(lines[i]);
-        if (k && sameName(*k, bare)) return i;
+        if (k && SameText(*k, bare)) return i;
     }
     return std::nullopt;
 }
@@ -143,17 +136,6 @@ bool IniFile::ValueExists(const std::string& section, const std::string& key) co
     const auto lines = this->lines();
     const auto span = findSection(lines, section);
     return span && findKey(lines, *span, key).has_value();
-}
-
-std::vector<std::string> IniFile::ReadSectionKeys(const std::string& section) const {
-    const auto lines = this->lines();
-    std::vector<std::string> keys;
-    if (const auto span = findSection(lines, section)) {
-        for (size_t i = span->begin; i < span->end; ++i) {
-            if (const auto k = keyOf(lines[i])) keys.push_back(*k);
-        }
-    }
-    return keys;
 }
 
 void IniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
@@ -213,5 +195,32 @@ void IniFile::Batch::commit() {
 void IniFile::WriteValues(const std::vector<Entry>& entries) {
     Batch batch(*this);
     for (const Entry& e : entries) WriteString(e.section, e.key, e.value);
+    batch.commit();
+}
+
+void ReadSettings(const std::string& path, const std::vector<IniSetting>& settings) {
+    IniFile ini(path);
+    const IniFile::Batch readOnce(ini);
+    for (const IniSetting& s : settings) {
+        if (s.use == IniSetting::Use::WriteOnly) continue;
+        if (auto* number = std::get_if<int*>(&s.value)) **number = ini.ReadInteger(s.section, s.key, **number);
+        else if (auto* flag = std::get_if<bool*>(&s.value)) **flag = ini.ReadBool(s.section, s.key, **flag);
+        else if (auto* text = std::get_if<std::string*>(&s.value)) **text = ini.ReadString(s.section, s.key, **text);
+    }
+}
+
+void WriteSettings(IniFile& ini, const std::vector<IniSetting>& settings) {
+    for (const IniSetting& s : settings) {
+        if (s.use == IniSetting::Use::ReadOnly) continue;
+        if (auto* number = std::get_if<int*>(&s.value)) ini.WriteInteger(s.section, s.key, **number);
+        else if (auto* flag = std::get_if<bool*>(&s.value)) ini.WriteBool(s.section, s.key, **flag);
+        else if (auto* text = std::get_if<std::string*>(&s.value)) ini.WriteString(s.section, s.key, **text);
+    }
+}
+
+void WriteSettings(const std::string& path, const std::vector<IniSetting>& settings) {
+    IniFile ini(path);
+    IniFile::Batch batch(ini);
+    WriteSettings(ini, settings);
     batch.commit();
 }

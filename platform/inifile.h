@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <variant>
 #include <vector>
 
 // A settings file that exists but cannot be read, or a key or value that the
@@ -17,7 +18,6 @@ class IniFile {
 public:
     explicit IniFile(std::string path = {}) : path_(std::move(path)) {}
 
-    void setPath(const std::string& path) { path_ = path; }
     const std::string& path() const { return path_; }
 
     // A missing file, section or key gives `fallback`. Values come back
@@ -28,7 +28,6 @@ public:
     bool ReadBool(const std::string& section, const std::string& key, bool fallback) const;
     bool SectionExists(const std::string& section) const;
     bool ValueExists(const std::string& section, const std::string& key) const;
-    std::vector<std::string> ReadSectionKeys(const std::string& section) const;
 
     // Each write replaces the file whole at once, or, inside a Batch, once when
     // the batch is committed. A file that exists but cannot be read is never
@@ -73,3 +72,24 @@ private:
     std::optional<std::vector<std::string>> batchLines_;
     bool batchChanged_ = false;
 };
+
+// One key of a settings record: its section, its name and the member of the
+// record that holds its value. A record's keys form one table, in the order
+// they are written.
+struct IniSetting {
+    enum class Use { ReadWrite, ReadOnly, WriteOnly };
+    std::string section;
+    std::string key;
+    std::variant<int*, bool*, std::string*> value;
+    Use use = Use::ReadWrite;
+};
+
+// Reads every key of the table that is not write-only into its member, in one
+// read of the file; a missing file, section or key leaves the member's value
+// (its default).
+void ReadSettings(const std::string& path, const std::vector<IniSetting>& settings);
+// Writes every key of the table that is not read-only, in the table's order:
+// into the file in one replacement of it, or through an INI file the caller
+// holds (inside its batch, if any).
+void WriteSettings(const std::string& path, const std::vector<IniSetting>& settings);
+void WriteSettings(IniFile& ini, const std::vector<IniSetting>& settings);

@@ -24,10 +24,6 @@ void PreparedStatement::bindText(int index, std::string_view text) {
     }
 }
 
-void PreparedStatement::bindNull(int index) {
-    if (sqlite3_bind_null(stmt_, index) != SQLITE_OK) Fail(connection_.handle(), "Cannot bind a parameter");
-}
-
 void PreparedStatement::run() {
     int rc;
     while ((rc = sqlite3_step(stmt_)) == SQLITE_ROW) {

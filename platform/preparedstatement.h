@@ -19,7 +19,6 @@ public:
     // Parameters are numbered from 1. A bound text is not copied: it must stay
     // unchanged until run() returns.
     void bindText(int index, std::string_view text);
-    void bindNull(int index);
     // Runs the statement to its end, then makes it ready for the next
     // parameters (every parameter NULL again). Throws DbError on failure.
     void run();

@@ -62,7 +62,6 @@ public:
     char* room(size_t n) { return capacity_ - used_ >= n ? buffer_.get() + used_ : makeRoom(n); }
     void advance(char* newEnd) { used_ = static_cast<size_t>(newEnd - buffer_.get()); }
     void commit();
-    const std::string& temporaryPath() const { return temp_; }
 
 private:
     char* makeRoom(size_t n);

@@ -12,7 +12,7 @@ void SetHint(QWidget* widget, const QString& hint) {
     widget->setStatusTip(hint);
 }
 
-QPushButton* NamedButton(const QString& caption, const char* objectName, QWidget* parent) {
+QPushButton* NamedButton(const QString& caption, const QString& objectName, QWidget* parent) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(objectName);
     return button;
@@ -48,10 +48,17 @@ void DigitButton::setSelectedDigit(bool selected, int selectedTColor) {
                            : QString());
 }
 
-FormDialog::FormDialog(QWidget* owner, Qt::WindowFlags flags) : QDialog(owner, flags) {}
+KeylessDialog::KeylessDialog(QWidget* owner, Qt::WindowFlags flags) : QDialog(owner, flags) {}
 
-void FormDialog::showEvent(QShowEvent* event) {
-    open_ = true;
+void KeylessDialog::setUpFixed(const QString& objectName, const QString& caption, const QSize& clientSize,
+                               Qt::WindowFlags flags) {
+    setObjectName(objectName);
+    setWindowTitle(caption);
+    setWindowFlags(flags ? flags : windowFlags() | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(clientSize);
+}
+
+void KeylessDialog::showEvent(QShowEvent* event) {
     for (QPushButton* button : findChildren<QPushButton*>()) {
         button->setAutoDefault(false);
         button->setDefault(false);
@@ -59,18 +66,24 @@ void FormDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
+void KeylessDialog::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void FormDialog::showEvent(QShowEvent* event) {
+    open_ = true;
+    KeylessDialog::showEvent(event);
+}
+
 void FormDialog::done(int result) {
     if (open_) {
         open_ = false;
         Guarded([this] { FormClose(); });
     }
-    QDialog::done(result);
-}
-
-void FormDialog::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    KeylessDialog::done(result);
 }

@@ -15,7 +15,7 @@ class QWidget;
 void SetHint(QWidget* widget, const QString& hint);
 
 // A push button with its caption and object name.
-QPushButton* NamedButton(const QString& caption, const char* objectName, QWidget* parent);
+QPushButton* NamedButton(const QString& caption, const QString& objectName, QWidget* parent);
 
 // Adds a menu item with its object name whose handler runs inside the error guard.
 QAction* AddGuardedAction(QMenu* menu, const QString& caption, const char* objectName, std::function<void()> handler);
@@ -41,18 +41,34 @@ private:
 };
 
 // A dialog window on which Enter and Escape bind nothing (a plain QDialog
-// would accept or reject on them); its buttons do not become default buttons.
-// Each closing, however it comes, runs FormClose() once before the window hides.
-class FormDialog : public QDialog {
+// would accept or reject on them); none of its push buttons is a default or
+// auto-default button, so Enter presses none of them either. Only the
+// window's own controls and the title bar's close box close it.
+class KeylessDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit FormDialog(QWidget* owner = nullptr, Qt::WindowFlags flags = {});
+    explicit KeylessDialog(QWidget* owner = nullptr, Qt::WindowFlags flags = {});
+
+protected:
+    // Names the window, gives its caption and fixes its client size; `flags`
+    // replace the window flags when given, otherwise the fixed-size hint is added.
+    void setUpFixed(const QString& objectName, const QString& caption, const QSize& clientSize,
+                    Qt::WindowFlags flags = {});
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+};
+
+// A keyless dialog whose every closing, however it comes (its buttons, the
+// close box, accept or reject), runs FormClose() once before the window hides.
+class FormDialog : public KeylessDialog {
+    Q_OBJECT
+public:
+    using KeylessDialog::KeylessDialog;
     void done(int result) override;
 
 protected:
     // The window's own closing work (writing settings, deleting scratch files).
     virtual void FormClose() {}
-    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -1,10 +1,10 @@
 #include "numberstat.h"
 
+#include "platform/convert.h"
 #include "platform/database.h"
 #include "platform/textfile.h"
 #include "tickets/ticketsformat.h"
 
-#include <charconv>
 #include <cstdint>
 #include <optional>
 
@@ -58,23 +58,14 @@ std::string CombinationText(std::size_t index, int size) {
 
 std::string CombinationShareText(long long count, long long total) {
     const float share = total > 0 ? static_cast<float>(static_cast<double>(count) / static_cast<double>(total)) : 0.0f;
-    char buffer[64];
-    const auto end =
-        std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(share) * 100.0, std::chars_format::fixed, 2)
-            .ptr;
-    return std::string(buffer, end) + "%";
+    return FormatFixed(static_cast<double>(share) * 100.0, 2) + "%";
 }
 
-std::string NumberStatCopyPath(const std::string& lotteryFolder, int randomNumber) {
-    return lotteryFolder + std::to_string(randomNumber) + "_tmp.Txt";
-}
-
-DigitCombinationCounts CountCombinationsInTicketsFile(const std::string& ticketsFile, const std::string& copyPath,
-                                                      int size) {
+DigitCombinationCounts CountCombinationsInTicketsFile(const std::string& ticketsFile, int size) {
     if (!FileExists(ticketsFile)) return CountDigitCombinations({}, size);
-    if (!CopyFileReplacing(ticketsFile, copyPath)) throw FileError("Can't copy the tickets file!");
-    const MappedFile copy(copyPath);
-    return CountDigitCombinations(copy.bytes(), size);
+    std::optional<MappedFile> tickets;
+    MapSourceFile(tickets, ticketsFile);
+    return CountDigitCombinations(tickets->bytes(), size);
 }
 
 std::string NumberStatSelect(bool onlyAppeared) {

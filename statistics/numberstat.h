@@ -6,8 +6,8 @@
 // Combinations are ordered lexicographically (0 0, 0 1, ..., 9 9), which is
 // the order of their index d1 d2 d3 read as a decimal number.
 //
-// The tickets are read from a copy of the tickets file, up to its first NUL
-// or LF byte, tagged and untagged alike.
+// The tickets file is read through a read-only mapping, up to its first NUL
+// or LF byte, tagged and untagged alike; no copy of it is made.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -32,14 +32,9 @@ std::string CombinationText(std::size_t index, int size);
 // with two decimals and "%" ("12.50%"); "0.00%" when the total is 0.
 std::string CombinationShareText(long long count, long long total);
 
-// The run's copy of the tickets file in the lottery folder.
-std::string NumberStatCopyPath(const std::string& lotteryFolder, int randomNumber);
-
-// Copies the tickets file to `copyPath` and counts over the copy. A missing
-// tickets file holds no ticket (no copy is made); a copy that cannot be made
-// raises FileError("Can't copy the tickets file!").
-DigitCombinationCounts CountCombinationsInTicketsFile(const std::string& ticketsFile, const std::string& copyPath,
-                                                      int size);
+// Counts over the tickets file. A missing tickets file holds no ticket; one
+// that cannot be read raises FileError naming it.
+DigitCombinationCounts CountCombinationsInTicketsFile(const std::string& ticketsFile, int size);
 
 inline const std::string kNumberStatTable = "nsStat";
 

@@ -205,9 +205,9 @@ void TnumstatForm::FormShow() {
 }
 
 void TnumstatForm::statBitBtnClick() {
+    // Each run seeds the program's random numbers from the clock, as it always has.
     ProgramRandom::SeedFromClock();
-    const std::string copy = NumberStatCopyPath(lottery_.folder, ProgramRandom::Next(1000000));
-    const DigitCombinationCounts counts = CountCombinationsInTicketsFile(lottery_.ticketsFile, copy, ChosenSize());
+    const DigitCombinationCounts counts = CountCombinationsInTicketsFile(lottery_.ticketsFile, ChosenSize());
 
     const std::unique_ptr<TprogresForm> progress = std::make_unique<TprogresForm>(this);
     progresForm = progress.get();

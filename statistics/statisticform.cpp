@@ -6,7 +6,6 @@
 #include <QDate>
 #include <QFontComboBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
@@ -26,6 +25,7 @@
 #include "app/globals.h"
 #include "app/progressform.h"
 #include "app/savegrid.h"
+#include "conditions/frequencytable.h"
 #include "platform/convert.h"
 #include "platform/dialogs.h"
 #include "platform/guard.h"
@@ -177,9 +177,7 @@ std::pair<QWidget*, Layout*> Strip(QWidget* parent) {
 }
 
 QPushButton* ToolButton(const QString& caption, const QString& name, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
+    QPushButton* button = NamedButton(caption, name, parent);
     // Reached by Tab, but a click leaves the keyboard focus on the grid (the saves take the focused grid).
     button->setFocusPolicy(Qt::TabFocus);
     return button;
@@ -190,7 +188,7 @@ QPushButton* ToolButton(const QString& caption, const QString& name, QWidget* pa
 // ---- building the window ---------------------------------------------------------
 
 TstatisticForm::TstatisticForm(QWidget* owner, const Lottery& lottery, SharedHistory history, TDataMod& dataMod)
-    : QDialog(owner, Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+    : FormDialog(owner, Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       lottery_(lottery),
       history_(history ? std::move(history) : std::make_shared<const DrawingHistory>()),
       dataMod_(dataMod) {
@@ -437,27 +435,13 @@ QWidget* TstatisticForm::buildRangeBar() {
     return bar;
 }
 
-// ---- showing, closing, keys ---------------------------------------------------------
+// ---- showing and closing -------------------------------------------------------------
 
 void TstatisticForm::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
+    FormDialog::showEvent(event);
     if (shown_) return;
     shown_ = true;
     Guarded([this] { FormShow(); });
-}
-
-void TstatisticForm::closeEvent(QCloseEvent* event) {
-    FormClose();
-    QDialog::closeEvent(event);
-}
-
-void TstatisticForm::keyPressEvent(QKeyEvent* event) {
-    // The window binds neither Escape nor Enter.
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->ignore();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void TstatisticForm::FormShow() {
@@ -681,12 +665,7 @@ void TstatisticForm::ChartGridColumn(StatisticGrid* grid, StatisticChart* chart,
     const QString columnTitle = grid->model()->headerData(column, Qt::Horizontal).toString();
     chart->setTitle(title + " (" + columnTitle + ")");
     chart->setPoints(ColumnPoints(labels, cells));
-    Dataset& frequencies = dataMod_.tmpQuery;
-    frequencies.close();
-    RefillResultTable(frequencies.connection(), "tmp", FrequencyTableRows(NonEmptyCells(cells)));
-    frequencies.setSql("select * from tmp");
-    frequencies.open();
-    frequencies.first();
+    ShowTmpRows(dataMod_.tmpQuery, FrequencyRows(NonEmptyCells(cells)));
     for (int page = 0; page < kStatisticPageCount; ++page) {
         if (sideGrid(page)) sideGrid(page)->setColumnHidden(6, true);
     }
@@ -711,7 +690,7 @@ void TstatisticForm::hotcoldDBGridEhDblClick() {
         labels.push_back(rows.valueAt(r, 0).asString());
         cells.push_back(rows.valueAt(r, column).asString());
     }
-    auto* window = new QDialog(this, Qt::Window);
+    auto* window = new KeylessDialog(this, Qt::Window);
     window->setObjectName("hotcoldChartWindow");
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle("Hot-Cold Chart");

@@ -3,13 +3,13 @@
 // and the ticked positions; fifteen analyses, each shown in a grid from its
 // result table (twelve of them with a column chart and its frequency table),
 // and the hits-and-skips report. Modeless and single: see statisticcommands.h.
-#include <QDialog>
 #include <array>
 #include <vector>
 
 #include "app/drawinghistory.h"
 #include "app/lottery.h"
 #include "app/numberlist.h"
+#include "platform/widgets.h"
 
 class QCheckBox;
 class QComboBox;
@@ -19,7 +19,6 @@ class QListWidget;
 class QMenu;
 class QPlainTextEdit;
 class QPrinter;
-class QPushButton;
 class QTabWidget;
 class QToolButton;
 class StatisticChart;
@@ -31,7 +30,7 @@ class TDataMod;
 inline std::string StatisticTableName;
 inline IntList StatisticPositions;
 
-class TstatisticForm : public QDialog {
+class TstatisticForm : public FormDialog {
     Q_OBJECT
 public:
     TstatisticForm(QWidget* owner, const Lottery& lottery, SharedHistory history, TDataMod& dataMod);
@@ -39,7 +38,7 @@ public:
 
     // ---- the window and its page refresh
     void FormShow();
-    void FormClose();
+    void FormClose() override;
     void RefreshStatistics();
     void fromComboBoxChange();
     void seposCheckListChange(int index);
@@ -106,8 +105,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildPages();

@@ -1,16 +1,14 @@
 #pragma once
 // What the filtering dialog and the report window share: a fixed dialog kept
-// on top, navy button captions, and no key that presses a button for them.
+// on top with its close box, and navy button captions.
 #include <QString>
+#include <Qt>
 
-class QDialog;
-class QKeyEvent;
 class QPushButton;
 class QWidget;
 
-// Caption, object name, a fixed client size, a close box, kept on top of other windows.
-void MakeFixedDialogOnTop(QDialog* dialog, const QString& name, const QString& title, int width, int height);
-// A button with a navy caption that Enter never presses.
+// The window flags of both: a fixed dialog with a close box, kept on top of other windows.
+inline const Qt::WindowFlags kFixedOnTopDialog = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                                                 Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint;
+// A button with its caption, its object name and a navy caption.
 QPushButton* NavyButton(const QString& caption, const QString& name, QWidget* parent);
-// True (and the key taken) for Enter and Escape, which these dialogs bind to nothing.
-bool TakeEnterAndEscape(QKeyEvent* event);

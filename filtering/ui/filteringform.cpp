@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -28,8 +27,8 @@ void SetLabelColour(QLabel* label, int tcolor) {
 
 TfilteringForm::TfilteringForm(QWidget* owner, FilteringSnapshot snapshot, Connection& database,
                                TBeginFiltering::RunFunction run)
-    : QDialog(owner), snapshot_(std::move(snapshot)), database_(database), run_(std::move(run)) {
-    MakeFixedDialogOnTop(this, "filteringForm", "Filtering...", 230, 84);
+    : KeylessDialog(owner), snapshot_(std::move(snapshot)), database_(database), run_(std::move(run)) {
+    setUpFixed("filteringForm", "Filtering...", {230, 84}, kFixedOnTopDialog);
 
     LabelCaption = new QLabel("Please wait...", this);
     LabelCaption->setObjectName("LabelCaption");
@@ -66,7 +65,7 @@ TfilteringForm::~TfilteringForm() {
 }
 
 void TfilteringForm::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
+    KeylessDialog::showEvent(event);
     if (started_) return;
     started_ = true;
     Guarded([this] { FormShow(); });
@@ -147,9 +146,4 @@ void TfilteringForm::closeEvent(QCloseEvent* event) {
     Guarded([&] { closes = FormClose(); });
     if (closes) event->accept();
     else event->ignore();
-}
-
-void TfilteringForm::keyPressEvent(QKeyEvent* event) {
-    // Neither Escape nor Enter closes this dialog: only "Abort", the close box and the end of the run.
-    if (!TakeEnterAndEscape(event)) QDialog::keyPressEvent(event);
 }

@@ -3,23 +3,21 @@
 // "Abort filtering？" when the user closes it during the run, and closes once
 // the worker has ended. The report of a finished run is written here, on the
 // GUI thread, before the dialog closes.
-#include <QDialog>
-
 #include <atomic>
 #include <memory>
 #include <string>
 
 #include "filtering/ui/filteringthread.h"
+#include "platform/widgets.h"
 
 class Connection;
 class QLabel;
-class QPushButton;
 class QTimer;
 
 // How the run of a filtering dialog ended.
 enum class FilteringOutcome { Running, Finished, Aborted, NothingToTest, Failed };
 
-class TfilteringForm : public QDialog {
+class TfilteringForm : public KeylessDialog {
     Q_OBJECT
 public:
     // `database` receives the report of a finished run.
@@ -47,7 +45,6 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Once the worker has ended: how the run ended, and the report of a finished run written.

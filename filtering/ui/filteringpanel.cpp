@@ -74,7 +74,7 @@ void FilteringPanel::BitBtnFilteringClick() {
 
     const Lottery lottery = host_.currentLottery ? host_.currentLottery() : Lottery{};
     FilteringSnapshot snapshot{FiltersList, std::move(*rule), lottery};
-    TfilteringForm filteringForm(window(), std::move(snapshot), dataMod_.daConnect, run_);
+    TfilteringForm filteringForm(window(), std::move(snapshot), dataMod_.daConnect);
     filteringForm.exec();
     // A run that failed kept the tickets file as it was; the command goes on as after an abort.
     if (filteringForm.outcome() == FilteringOutcome::Failed) {

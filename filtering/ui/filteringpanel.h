@@ -38,9 +38,6 @@ public:
     // "Start Filtering  >>" (also the menu items "Started Filtering..." and "Start Filtering...").
     void BitBtnFilteringClick();
 
-    // The run the filtering dialog starts (RunFiltering unless replaced).
-    void setRunFunction(TBeginFiltering::RunFunction run) { run_ = std::move(run); }
-
     QComboBox* ComboRight = nullptr;
     QPushButton* BitBtnFiltering = nullptr;
     // The records of the last start of filtering, one per checked condition.
@@ -57,5 +54,4 @@ private:
     TDataMod& dataMod_;
     TfilterrepForm& report_;
     FilteringHost host_;
-    TBeginFiltering::RunFunction run_;
 };

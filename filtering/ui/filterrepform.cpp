@@ -1,7 +1,6 @@
 #include "filterrepform.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
@@ -16,8 +15,8 @@
 #include "platform/tcolor.h"
 #include "platform/widgets.h"
 
-TfilterrepForm::TfilterrepForm(QWidget* owner, TDataMod& dataMod) : QDialog(owner), dataMod_(dataMod) {
-    MakeFixedDialogOnTop(this, "filterrepForm", "Filters Report", 369, 382);
+TfilterrepForm::TfilterrepForm(QWidget* owner, TDataMod& dataMod) : KeylessDialog(owner), dataMod_(dataMod) {
+    setUpFixed("filterrepForm", "Filters Report", {369, 382}, kFixedOnTopDialog);
 
     RzPageControl1 = new QTabWidget(this);
     RzPageControl1->setObjectName("RzPageControl1");
@@ -64,7 +63,7 @@ TfilterrepForm::TfilterrepForm(QWidget* owner, TDataMod& dataMod) : QDialog(owne
 }
 
 void TfilterrepForm::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
+    KeylessDialog::showEvent(event);
     Guarded([this] { FormShow(); });
 }
 
@@ -81,11 +80,6 @@ void TfilterrepForm::BitBtnCnacelClick() { close(); }
 void TfilterrepForm::SaveGridToHtmlH1Click() { SaveGridToFile(DBGridEhFBase, true, 3); }
 void TfilterrepForm::SaveGridToTxtT1Click() { SaveGridToFile(DBGridEhFBase, true, 1); }
 void TfilterrepForm::SaveToExcel1Click() { SaveGridToFile(DBGridEhFBase, true, 2); }
-
-void TfilterrepForm::keyPressEvent(QKeyEvent* event) {
-    // The window has no default or cancel button: Enter and Escape press nothing.
-    if (!TakeEnterAndEscape(event)) QDialog::keyPressEvent(event);
-}
 
 void ShowLastFilteringReport(TfilterrepForm& form) {
     form.show();

@@ -2,15 +2,14 @@
 // The "Filters Report" window: the FilterReport table of the last finished
 // run in a grid, saved as HTML, text or Excel from the grid's menu. Made once
 // and kept; shown modally after every run and modelessly by its menu command.
-#include <QDialog>
+#include "platform/widgets.h"
 
 class DataGrid;
 class QMenu;
-class QPushButton;
 class QTabWidget;
 class TDataMod;
 
-class TfilterrepForm : public QDialog {
+class TfilterrepForm : public KeylessDialog {
     Q_OBJECT
 public:
     TfilterrepForm(QWidget* owner, TDataMod& dataMod);
@@ -29,7 +28,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     TDataMod& dataMod_;

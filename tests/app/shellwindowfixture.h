@@ -7,6 +7,7 @@
 #include "app/shellcommands.h"
 #include "platform/dialogs.h"
 
+#include "support/shownsofar.h"
 #include "support/testprogramfolder.h"
 
 #include <QApplication>
@@ -35,10 +36,8 @@ struct ShellWindowFixture {
 
     // The texts of the message boxes and questions shown so far.
     static std::vector<QString> Shown(const QString& kind) {
-        std::vector<QString> texts;
-        for (const auto& s : Dialogs::ShownSoFar())
-            if (s.kind == kind) texts.push_back(s.text);
-        return texts;
+        const QStringList texts = ShownTexts(kind);
+        return {texts.begin(), texts.end()};
     }
     static const Dialogs::Shown* LastShown() {
         const auto& shown = Dialogs::ShownSoFar();

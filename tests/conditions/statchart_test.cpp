@@ -5,11 +5,13 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QLineSeries>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QValueAxis>
 #include <QtTest>
 
 #include "app/globals.h"
+#include "conditions/pagedchart.h"
 #include "conditions/statchart.h"
 #include "platform/database.h"
 #include "platform/tcolor.h"
@@ -154,6 +156,49 @@ private slots:
         QCOMPARE(tmpQuery.field(0).asString(), std::string("Total"));
         QCOMPARE(AssistantConditionText, std::string("2-10"));
         AssistantConditionText.clear();
+    }
+
+    // A long series shows fifty points at a time, from the page it opens on;
+    // the scroll bar shows as its owner asks.
+    void pagedChartsShowFiftyPointsAPage() {
+        StatChartData data;
+        data.bars = false;
+        for (int i = 0; i < 120; ++i) data.points.push_back({double(i), double(i % 7), "d" + std::to_string(i)});
+        const auto shownCount = [](const PagedStatChart& c) {
+            return qobject_cast<QLineSeries*>(c.chart()->series().value(0))->count();
+        };
+
+        PagedStatChart byButtons(new QChart, PagedStatChart::Pager::Never);
+        byButtons.setData(data);
+        QCOMPARE(byButtons.pageCount(), 3);
+        QCOMPARE(byButtons.page(), 0);
+        QCOMPARE(shownCount(byButtons), 50);
+        byButtons.turnPages(5);  // no further than the last page
+        QCOMPARE(byButtons.page(), 2);
+        QCOMPARE(byButtons.firstShown(), 100);
+        QCOMPARE(shownCount(byButtons), 20);
+        byButtons.turnPages(-1);
+        QCOMPARE(byButtons.firstShown(), 50);
+        QVERIFY(byButtons.pager()->isHidden());
+
+        PagedStatChart newest(new QChart, PagedStatChart::Pager::WhenPaged);
+        newest.setData(data, PagedStatChart::Opening::NewestPoints);
+        QCOMPARE(newest.firstShown(), 70);
+        QVERIFY(!newest.pager()->isHidden());
+        newest.pager()->setValue(3);  // the scroll bar moves the points on show
+        QCOMPARE(newest.firstShown(), 3);
+        QCOMPARE(qobject_cast<QLineSeries*>(newest.chart()->series().value(0))->at(0).x(), 3.0);
+        data.points.resize(50);
+        newest.setData(data);
+        QVERIFY(newest.pager()->isHidden());  // one page: nothing to page through
+        QCOMPARE(newest.pageCount(), 1);
+    }
+
+    void repeatedLabelsAreMadeUnique() {
+        const QStringList labels = UniqueLabels({"a", "b", "a", "a"});
+        QCOMPARE(labels.size(), 4);
+        QCOMPARE(QSet<QString>(labels.begin(), labels.end()).size(), 4);
+        QCOMPARE(labels[1], QString("b"));
     }
 };
 

@@ -33,7 +33,7 @@ void OpenSumAssistant(EditorRun& run, std::function<void(TassistantfilterForm&)>
 std::string Cell(Dataset& dataset, int row, int field) { return dataset.valueAt(row, field).asString(); }
 
 // The values of the chart's first series: bar heights or line points' y.
-QList<qreal> ChartValues(QChartView* view) {
+QList<qreal> ChartValues(PagedStatChart* view) {
     QList<qreal> values;
     QAbstractSeries* series = view->chart()->series().value(0);
     if (auto* bars = qobject_cast<QBarSeries*>(series)) {

@@ -18,6 +18,7 @@
 #include "platform/database.h"
 #include "platform/dialogs.h"
 #include "platform/textfile.h"
+#include "support/shownsofar.h"
 #include "support/testprogramfolder.h"
 
 // Drawings "d1" .. "d<count>" with digits that vary from line to line.
@@ -73,15 +74,6 @@ struct EditorRun {
         OpenConditionEditorForCurrentRow(nullptr, data, lottery, history);
     }
 };
-
-// The texts shown so far of one kind ("message", "question", "error", ...).
-inline QStringList ShownTexts(const QString& kind) {
-    QStringList texts;
-    for (const auto& shown : Dialogs::ShownSoFar()) {
-        if (shown.kind == kind) texts << shown.text;
-    }
-    return texts;
-}
 
 // Runs `drive` on a window once it is shown modally; a window that `drive`
 // leaves open (a failed check) is closed, so that the test goes on.

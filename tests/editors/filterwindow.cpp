@@ -2,6 +2,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/guard.h"
+#include "support/shownsofar.h"
 
 #include <QTest>
 
@@ -55,9 +56,7 @@ void FilterWindow::setField(int kind, const std::string& name, const std::string
 
 std::vector<std::string> FilterWindow::errorsShown() {
     std::vector<std::string> errors;
-    for (const auto& shown : Dialogs::ShownSoFar()) {
-        if (shown.kind == "error") errors.push_back(shown.text.toStdString());
-    }
+    for (const QString& text : ShownTexts("error")) errors.push_back(text.toStdString());
     return errors;
 }
 

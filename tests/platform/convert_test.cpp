@@ -81,3 +81,16 @@ TEST(NumberTexts, StayTheSameUnderACommaLocale) {
     EXPECT_EQ(FieldValue(1.5).asString(), "1.5");
     EXPECT_EQ(FieldValue("2.25").asFloat(), 2.25);
 }
+
+TEST(SameText, IgnoresTheCaseOfAsciiLettersOnly) {
+    const struct {
+        const char* a;
+        const char* b;
+        bool same;
+    } cases[] = {
+        {"Width", "WIDTH", true},       {"LotteryParam", "lotteryparam", true}, {"", "", true},
+        {"Width", "Widt", false},       {"Width", "Width ", false},             {"a1", "A2", false},
+        {"\xC3\xA9", "\xC3\x89", false},  // é and É: bytes beyond ASCII compare as they are
+    };
+    for (const auto& c : cases) EXPECT_EQ(SameText(c.a, c.b), c.same) << c.a << " / " << c.b;
+}

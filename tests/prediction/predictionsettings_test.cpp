@@ -58,6 +58,13 @@ TEST(PredictionSettings, WrittenKeysReadBackAndOtherKeysStay) {
     DeleteFileIfExists(path);
     WritePredictionSettings(path, PredictionSettings{});
     EXPECT_EQ(ReadPredictionSettings(path), PredictionSettings{});
+    // The keys come in the window's order, the two drawings indexes first.
+    EXPECT_EQ(ReadWholeFile(path),
+              "[LotteryParam]\r\nDraingsIndex1=-1\r\nDraingsIndex2=-1\r\nFormulaindex=0\r\nPrecount=0\r\n"
+              "Pre=\r\nPre_1=\r\nPre_2=\r\nPre_3=\r\ndigitRadioButton=1\r\nsignRadioButton=0\r\n"
+              "signComboBox=0\r\nDBGridEh-Title-Font-Size=9\r\nDBGridEh-Title-Font-Name=MS Sans Serif\r\n"
+              "DBGridEh-Title-Font-Color=0\r\nDBGridEh-Font-Size=9\r\nDBGridEh-Font-Name=MS Sans Serif\r\n"
+              "DBGridEh-Font-Color=17919\r\nDBGridEh-Color=14286847\r\n");
 }
 
 Lottery LotteryNamed(const std::string& appPath, const std::string& name) {

@@ -116,20 +116,20 @@ struct NumberStatFiles : ::testing::Test {
     }
 };
 
-TEST_F(NumberStatFiles, CountsOverACopyOfTheTicketsFile) {
+TEST_F(NumberStatFiles, CountsOverTheTicketsFileAndLeavesNoFileBehind) {
     folder.writeFile("Data/Tickets.Txt", Bytes({{1, 2, 3}, {2, 3, 4}}));
-    const std::string copy = NumberStatCopyPath(folder.path(), 4711);
-    EXPECT_EQ(copy, folder.path() + "4711_tmp.Txt");
-    const auto counts = CountCombinationsInTicketsFile(tickets, copy, 2);
+    const auto before = folder.files();
+    const auto counts = CountCombinationsInTicketsFile(tickets, 2);
     EXPECT_EQ(Appearing(counts), (std::map<std::string, long long>{{"1 2", 1}, {"2 3", 2}, {"3 4", 1}}));
-    EXPECT_EQ(ReadWholeFile(copy), ReadWholeFile(tickets));
+    EXPECT_EQ(folder.files(), before);
 }
 
 TEST_F(NumberStatFiles, AMissingTicketsFileHoldsNoTicket) {
-    const auto counts = CountCombinationsInTicketsFile(tickets, NumberStatCopyPath(folder.path(), 1), 1);
+    const auto before = folder.files();
+    const auto counts = CountCombinationsInTicketsFile(tickets, 1);
     EXPECT_EQ(counts.counts, std::vector<long long>(10, 0));
     EXPECT_EQ(counts.total, 0);
-    EXPECT_FALSE(FileExists(NumberStatCopyPath(folder.path(), 1)));
+    EXPECT_EQ(folder.files(), before);
 }
 
 TEST_F(NumberStatFiles, TheTableHoldsEveryCombinationAndTheFilterKeepsRowNumbers) {

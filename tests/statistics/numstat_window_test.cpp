@@ -9,7 +9,6 @@
 #include "support/lotterywindowrun.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QPixmap>
@@ -106,6 +105,7 @@ private slots:
         TnumstatForm form(nullptr, run.lottery, run.dataModule);
         form.show();
         form.nsRadioButton1->click();
+        const std::vector<std::string> filesBefore = run.folder.files();
         form.statBitBtn->click();
         QVERIFY(run.shown("error").empty());
         QCOMPARE(GridRows(*form.nsDBGridEh->model()),
@@ -124,10 +124,8 @@ private slots:
         form.onlyCheckBox->click();
         QCOMPARE(model.rowCount(), 4);
 
-        // The run leaves its copy of the tickets file in the lottery folder.
-        const QStringList copies =
-            QDir(QString::fromStdString(run.lottery.folder)).entryList({"*_tmp.Txt"}, QDir::Files);
-        QCOMPARE(copies.size(), 1);
+        // The run reads the tickets file where it is: it leaves no copy behind.
+        QCOMPARE(run.folder.files(), filesBefore);
 
         Dialogs::ScriptPath(QString::fromStdString(run.path("stat")));
         form.editPopupMenu->actions()[1]->trigger();  // "Save To Txt"

@@ -14,6 +14,7 @@
 #include "app/lottery.h"
 #include "platform/dialogs.h"
 #include "platform/textfile.h"
+#include "support/shownsofar.h"
 #include "support/testprogramfolder.h"
 
 // The rows a grid's model shows, each as its cells joined by "|".
@@ -68,20 +69,8 @@ struct LotteryWindowRun {
     }
     std::string path(const std::string& relative) const { return folder.path() + relative; }
 
-    std::vector<Dialogs::Shown> shown(const QString& kind) const {
-        std::vector<Dialogs::Shown> out;
-        for (const auto& s : Dialogs::ShownSoFar()) {
-            if (s.kind == kind) out.push_back(s);
-        }
-        return out;
-    }
+    std::vector<Dialogs::Shown> shown(const QString& kind) const { return ShownOfKind(kind); }
     // "caption: text" of the last message box, or "" when none was shown.
-    QString lastMessage() const {
-        const auto messages = shown("message");
-        return messages.empty() ? QString() : messages.back().caption + ": " + messages.back().text;
-    }
-    QString lastError() const {
-        const auto errors = shown("error");
-        return errors.empty() ? QString() : errors.back().text;
-    }
+    QString lastMessage() const { return LastMessage(); }
+    QString lastError() const { return LastError(); }
 };

@@ -3,6 +3,7 @@
 #include "editors/defaultconditionsbuilder.h"
 #include "platform/dialogs.h"
 #include "platform/guard.h"
+#include "support/shownsofar.h"
 
 #include <QCoreApplication>
 
@@ -30,9 +31,7 @@ void MainWindowRun::show() {
 }
 
 int MainWindowRun::errorBoxes() {
-    int n = 0;
-    for (const auto& shown : Dialogs::ShownSoFar()) n += shown.kind == "error";
-    return n;
+    return static_cast<int>(ShownOfKind("error").size());
 }
 
 std::vector<int>& MainWindowRun::builderWaits() {

@@ -3,6 +3,7 @@
 #include "platform/programfolder.h"
 #include "platform/textfile.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -36,6 +37,15 @@ void TestProgramFolder::writeDrawings(const std::string& fileName, const std::ve
 }
 
 void TestProgramFolder::removeFile(const std::string& relative) const { fs::remove(fs::path(path_) / relative); }
+
+std::vector<std::string> TestProgramFolder::files() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::recursive_directory_iterator(path_)) {
+        if (!e.is_directory()) names.push_back(fs::relative(e.path(), path_).string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 std::string RealDrawingsFolder() {
     const std::string folder = HALVICOR_DRAWINGS_DIR;

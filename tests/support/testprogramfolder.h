@@ -20,6 +20,8 @@ public:
     // Writes a drawings file under Drawings/ from lines (CR LF line ends).
     void writeDrawings(const std::string& fileName, const std::vector<std::string>& lines) const;
     void removeFile(const std::string& relative) const;
+    // Every file below the folder, as sorted relative paths (to see what a command left behind).
+    std::vector<std::string> files() const;
 
 private:
     std::string path_;

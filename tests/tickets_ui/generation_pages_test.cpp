@@ -20,6 +20,7 @@
 #include "tickets/ui/ticketspanel.h"
 
 #include "support/mainwindowrun.h"
+#include "support/shownsofar.h"
 #include "support/testprogramfolder.h"
 
 #include <QApplication>
@@ -108,13 +109,7 @@ struct ProgramRun {
         QVERIFY2(item, name);
         item->trigger();
     }
-    QStringList shown(const QString& kind) const {
-        QStringList out;
-        for (const auto& s : Dialogs::ShownSoFar()) {
-            if (s.kind == kind) out << s.text;
-        }
-        return out;
-    }
+    QStringList shown(const QString& kind) const { return ShownTexts(kind); }
 };
 
 // Answers the random and input dialog once the command has shown it: each

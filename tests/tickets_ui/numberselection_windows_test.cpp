@@ -14,6 +14,7 @@
 #include "tickets/ui/numberselectioncommands.h"
 #include "tickets/ui/randomform.h"
 
+#include "support/shownsofar.h"
 #include "support/testprogramfolder.h"
 
 #include <QCheckBox>
@@ -67,13 +68,7 @@ struct Setup {
     }
 };
 
-QStringList Shown(const QString& kind) {
-    QStringList out;
-    for (const auto& s : Dialogs::ShownSoFar()) {
-        if (s.kind == kind) out << s.text;
-    }
-    return out;
-}
+QStringList Shown(const QString& kind) { return ShownTexts(kind); }
 
 // Runs `inDialog` on a dialog once the command has shown it modally.
 template <class Form>

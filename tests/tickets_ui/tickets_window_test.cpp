@@ -17,6 +17,7 @@
 #include "tickets/ui/ticketspanel.h"
 
 #include "support/mainwindowrun.h"
+#include "support/shownsofar.h"
 #include "support/testprogramfolder.h"
 
 #include <QAccessible>
@@ -93,21 +94,9 @@ struct ProgramRun {
         w().LoadTicketsFile1Click();
     }
 
-    std::vector<Dialogs::Shown> shown(const QString& kind) const {
-        std::vector<Dialogs::Shown> out;
-        for (const auto& s : Dialogs::ShownSoFar()) {
-            if (s.kind == kind) out.push_back(s);
-        }
-        return out;
-    }
-    QString lastMessage() const {
-        const auto messages = shown("message");
-        return messages.empty() ? QString() : messages.back().caption + ": " + messages.back().text;
-    }
-    QString lastError() const {
-        const auto errors = shown("error");
-        return errors.empty() ? QString() : errors.back().text;
-    }
+    std::vector<Dialogs::Shown> shown(const QString& kind) const { return ShownOfKind(kind); }
+    QString lastMessage() const { return LastMessage(); }
+    QString lastError() const { return LastError(); }
 };
 
 std::string ticketLines(int count) {

@@ -1,6 +1,5 @@
 #include "bonusform.h"
 
-#include "dialogkeys.h"
 #include "platform/convert.h"
 #include "platform/dialogs.h"
 #include "platform/guard.h"
@@ -8,11 +7,9 @@
 #include "tickets/bonusnumbers.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,7 +33,7 @@ void paint(QWidget* widget, bool background) {
 }  // namespace
 
 TbounsForm::TbounsForm(QWidget* owner, std::string settingsFile)
-    : QDialog(owner), settingsFile_(std::move(settingsFile)) {
+    : FormDialog(owner), settingsFile_(std::move(settingsFile)) {
     setObjectName("bounsForm");
     setWindowTitle("Add Bouns Numbers");
     setToolTip("Add Bouns Numbers");
@@ -79,11 +76,8 @@ TbounsForm::TbounsForm(QWidget* owner, std::string settingsFile)
     grid->addWidget(Label2, 2, 1, 1, 2);
     grid->setRowStretch(3, 1);
 
-    RzBitBtn1 = new QPushButton("Ok(&O)", this);
-    RzBitBtn1->setObjectName("RzBitBtn1");
-    RzBitBtn3 = new QPushButton("Close(&C)", this);
-    RzBitBtn3->setObjectName("RzBitBtn3");
-    NeverDefault({RzBitBtn1, RzBitBtn3});
+    RzBitBtn1 = NamedButton("Ok(&O)", "RzBitBtn1", this);
+    RzBitBtn3 = NamedButton("Close(&C)", "RzBitBtn3", this);
     for (QPushButton* b : {RzBitBtn1, RzBitBtn3}) paint(b, false);
     connect(RzBitBtn1, &QPushButton::clicked, this, [this] { Guarded([this] { RzBitBtn1Click(); }); });
     connect(RzBitBtn3, &QPushButton::clicked, this, [this] { Guarded([this] { RzBitBtn3Click(); }); });
@@ -136,12 +130,3 @@ void TbounsForm::RzBitBtn1Click() {
 void TbounsForm::RzBitBtn3Click() { close(); }
 
 void TbounsForm::FormClose() { WriteBonusSettings(settingsFile_, Settings()); }
-
-void TbounsForm::closeEvent(QCloseEvent* event) {
-    Guarded([this] { FormClose(); });
-    QDialog::closeEvent(event);
-}
-
-void TbounsForm::keyPressEvent(QKeyEvent* event) {
-    if (!SwallowDialogCloseKey(event)) QDialog::keyPressEvent(event);
-}

@@ -2,20 +2,19 @@
 // "Add Bouns Numbers": the bonus list, the count 1 to 10 and the mode (random
 // or every combination). OK checks the request and sets OkFlag; the settings
 // are written to the lottery folder's Current_Set.ini whenever it closes.
-#include <QDialog>
 #include <string>
 
 #include "app/numberlist.h"
+#include "platform/widgets.h"
 #include "tickets/ticketssettings.h"
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QTabWidget;
 
-class TbounsForm : public QDialog {
+class TbounsForm : public FormDialog {
     Q_OBJECT
 public:
     // `settingsFile`: the lottery folder's Current_Set.ini, written on close.
@@ -35,7 +34,7 @@ public:
 
     void RzBitBtn1Click();  // "Ok(&O)"
     void RzBitBtn3Click();  // "Close(&C)"
-    void FormClose();
+    void FormClose() override;
 
     // Set by OK; nothing clears it.
     bool OkFlag = false;
@@ -50,10 +49,6 @@ public:
     QLineEdit* RzEdit1 = nullptr;
     QComboBox* RzComboBox1 = nullptr;
     QCheckBox* RzCheckBox1 = nullptr;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     std::string settingsFile_;

@@ -1,11 +1,9 @@
 #include "frequencyform.h"
 
-#include "dialogkeys.h"
 #include "platform/guard.h"
 #include "platform/tcolor.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -15,7 +13,7 @@ namespace {
 constexpr int kMemoBackground = 14286847;  // pale yellow
 }
 
-TfrequencyForm::TfrequencyForm(QWidget* owner) : QDialog(owner) {
+TfrequencyForm::TfrequencyForm(QWidget* owner) : FormDialog(owner) {
     setObjectName("frequencyForm");
     setWindowTitle("Numbers Hits");
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -38,9 +36,7 @@ TfrequencyForm::TfrequencyForm(QWidget* owner) : QDialog(owner) {
     pageLayout->addWidget(Memo);
     RzPageControl1->addTab(page, "Numbers Hits");
 
-    RzBitBtn3 = new QPushButton("Close(&C)", this);
-    RzBitBtn3->setObjectName("RzBitBtn3");
-    RzBitBtn3->setAutoDefault(false);
+    RzBitBtn3 = NamedButton("Close(&C)", "RzBitBtn3", this);
     connect(RzBitBtn3, &QPushButton::clicked, this, [this] { Guarded([this] { RzBitBtn3Click(); }); });
 
     auto* layout = new QVBoxLayout(this);
@@ -53,7 +49,3 @@ TfrequencyForm::TfrequencyForm(QWidget* owner) : QDialog(owner) {
 }
 
 void TfrequencyForm::RzBitBtn3Click() { close(); }
-
-void TfrequencyForm::keyPressEvent(QKeyEvent* event) {
-    if (!SwallowDialogCloseKey(event)) QDialog::keyPressEvent(event);
-}

@@ -1,13 +1,12 @@
 #pragma once
 // "Numbers Hits": the digits of all tickets from the most to the least
 // frequent, with their counts, in a memo.
-#include <QDialog>
+#include "platform/widgets.h"
 
 class QPlainTextEdit;
-class QPushButton;
 class QTabWidget;
 
-class TfrequencyForm : public QDialog {
+class TfrequencyForm : public FormDialog {
     Q_OBJECT
 public:
     explicit TfrequencyForm(QWidget* owner = nullptr);
@@ -17,9 +16,6 @@ public:
     QTabWidget* RzPageControl1 = nullptr;
     QPlainTextEdit* Memo = nullptr;
     QPushButton* RzBitBtn3 = nullptr;  // "Close(&C)"
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // The window while the command shows it.

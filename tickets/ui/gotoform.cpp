@@ -1,6 +1,5 @@
 #include "gotoform.h"
 
-#include "dialogkeys.h"
 #include "platform/tcolor.h"
 #include "tickets/ticketsview.h"
 
@@ -11,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TgotoForm::TgotoForm(QWidget* owner) : QDialog(owner) {
+TgotoForm::TgotoForm(QWidget* owner) : FormDialog(owner) {
     setObjectName("gotoForm");
     setWindowTitle("Goto Specify Page");
     setWindowFlags(windowFlags() | Qt::MSWindowsFixedSizeDialogHint);
@@ -27,12 +26,9 @@ TgotoForm::TgotoForm(QWidget* owner) : QDialog(owner) {
     palette.setColor(QPalette::Text, TColorToQColor(TColors::Navy));
     ComboPage->setPalette(palette);
     ComboPage->installEventFilter(this);
-    BitBtnCnacel = new QPushButton("Cancel(&C)", this);
-    BitBtnCnacel->setObjectName("BitBtnCnacel");
-    BitBtnOk = new QPushButton("Ok(&O)", this);
-    BitBtnOk->setObjectName("BitBtnOk");
-    // Enter presses OK only from the page list; no button is the default.
-    NeverDefault({BitBtnCnacel, BitBtnOk});
+    // Enter presses OK only from the page list.
+    BitBtnCnacel = NamedButton("Cancel(&C)", "BitBtnCnacel", this);
+    BitBtnOk = NamedButton("Ok(&O)", "BitBtnOk", this);
     connect(BitBtnOk, &QPushButton::clicked, this, &TgotoForm::BitBtnOkClick);
     connect(BitBtnCnacel, &QPushButton::clicked, this, &TgotoForm::BitBtnCnacelClick);
 
@@ -78,9 +74,5 @@ bool TgotoForm::eventFilter(QObject* watched, QEvent* event) {
         ComboPageKeyDown(static_cast<QKeyEvent*>(event))) {
         return true;
     }
-    return QDialog::eventFilter(watched, event);
-}
-
-void TgotoForm::keyPressEvent(QKeyEvent* event) {
-    if (!SwallowDialogCloseKey(event)) QDialog::keyPressEvent(event);
+    return FormDialog::eventFilter(watched, event);
 }

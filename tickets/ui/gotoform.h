@@ -1,13 +1,12 @@
 #pragma once
 // The page chooser "Goto Specify Page": lists the pages of the tickets file
 // and hands the chosen one back through the OK flag.
-#include <QDialog>
+#include "platform/widgets.h"
 
 class QComboBox;
 class QLabel;
-class QPushButton;
 
-class TgotoForm : public QDialog {
+class TgotoForm : public FormDialog {
     Q_OBJECT
 public:
     explicit TgotoForm(QWidget* owner = nullptr);
@@ -29,7 +28,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Enter in the page list presses "Ok(&O)".

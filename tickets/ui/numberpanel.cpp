@@ -1,6 +1,5 @@
 #include "numberpanel.h"
 
-#include "dialogkeys.h"
 #include "platform/guard.h"
 #include "platform/tcolor.h"
 #include "platform/widgets.h"
@@ -10,13 +9,12 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-TnumPanelForm::TnumPanelForm(QWidget* owner, const Lottery& lottery) : QDialog(owner), lottery_(lottery) {
+TnumPanelForm::TnumPanelForm(QWidget* owner, const Lottery& lottery) : FormDialog(owner), lottery_(lottery) {
     setObjectName("numPanelForm");
     setWindowTitle("Number Select Panel");
     setWindowFlags(windowFlags() | Qt::MSWindowsFixedSizeDialogHint);
@@ -29,14 +27,11 @@ TnumPanelForm::TnumPanelForm(QWidget* owner, const Lottery& lottery) : QDialog(o
     auto* pageLayout = new QVBoxLayout(page);
 
     auto* commands = new QHBoxLayout;
-    RzButton81 = new QPushButton("Random", page);
-    RzButton81->setObjectName("RzButton81");
+    RzButton81 = NamedButton("Random", "RzButton81", page);
     SetHint(RzButton81, "Random");
-    RzButton82 = new QPushButton("Input", page);
-    RzButton82->setObjectName("RzButton82");
+    RzButton82 = NamedButton("Input", "RzButton82", page);
     SetHint(RzButton82, "Input Numbers");
-    RzButton83 = new QPushButton("Clear", page);
-    RzButton83->setObjectName("RzButton83");
+    RzButton83 = NamedButton("Clear", "RzButton83", page);
     SetHint(RzButton83, "Clear Selected All Numbers");
     for (QPushButton* b : {RzButton81, RzButton82, RzButton83}) commands->addWidget(b);
     commands->addStretch();
@@ -57,11 +52,8 @@ TnumPanelForm::TnumPanelForm(QWidget* owner, const Lottery& lottery) : QDialog(o
     RzEditSel->setObjectName("RzEditSel");
     pageLayout->addWidget(RzEditSel);
 
-    BitBtnOk = new QPushButton("Ok(&O)", this);
-    BitBtnOk->setObjectName("BitBtnOk");
-    BitBtnCnacel = new QPushButton("Closel(&C)", this);
-    BitBtnCnacel->setObjectName("BitBtnCnacel");
-    NeverDefault({RzButton81, RzButton82, RzButton83, BitBtnOk, BitBtnCnacel});
+    BitBtnOk = NamedButton("Ok(&O)", "BitBtnOk", this);
+    BitBtnCnacel = NamedButton("Closel(&C)", "BitBtnCnacel", this);
     connect(RzButton81, &QPushButton::clicked, this, [this] { Guarded([this] { RzButton81Click(); }); });
     connect(RzButton82, &QPushButton::clicked, this, [this] { Guarded([this] { RzButton82Click(); }); });
     connect(RzButton83, &QPushButton::clicked, this, [this] { Guarded([this] { RzButton83Click(); }); });
@@ -92,7 +84,7 @@ bool TnumPanelForm::usable(const DigitButton* button) const {
 }
 
 void TnumPanelForm::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
+    FormDialog::showEvent(event);
     if (shown_) return;
     shown_ = true;
     Guarded([this] { FormShow(); });
@@ -157,7 +149,3 @@ void TnumPanelForm::BitBtnOkClick() {
 }
 
 void TnumPanelForm::BitBtnCnacelClick() { close(); }
-
-void TnumPanelForm::keyPressEvent(QKeyEvent* event) {
-    if (!SwallowDialogCloseKey(event)) QDialog::keyPressEvent(event);
-}

@@ -4,19 +4,17 @@
 // numbers. The opener hands over its number box's text as the preset and,
 // instead of naming its editor, a function that takes the chosen numbers,
 // which OK calls with the result box's text.
-#include <QDialog>
 #include <array>
 #include <functional>
 #include <string>
 
 #include "app/lottery.h"
+#include "platform/widgets.h"
 
-class DigitButton;
 class QLineEdit;
-class QPushButton;
 class QTabWidget;
 
-class TnumPanelForm : public QDialog {
+class TnumPanelForm : public FormDialog {
     Q_OBJECT
 public:
     static constexpr int kNumberButtons = 80;
@@ -52,7 +50,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Shown and enabled: the buttons that presets, "Input" and "Random" may press.

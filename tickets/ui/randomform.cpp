@@ -1,6 +1,5 @@
 #include "randomform.h"
 
-#include "dialogkeys.h"
 #include "app/lottery.h"
 #include "platform/convert.h"
 #include "platform/dialogs.h"
@@ -8,7 +7,6 @@
 #include "tickets/randompick.h"
 #include "tickets/ticketssettings.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -38,7 +36,7 @@ std::optional<std::string> runDialog(TrandomForm& form, const std::string& setti
 }  // namespace
 
 TrandomForm::TrandomForm(QWidget* owner, std::string settingsFile)
-    : QDialog(owner), settingsFile_(std::move(settingsFile)) {
+    : FormDialog(owner), settingsFile_(std::move(settingsFile)) {
     setObjectName("randomForm");
     setWindowTitle(kRandomCaption);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -51,11 +49,8 @@ TrandomForm::TrandomForm(QWidget* owner, std::string settingsFile)
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName("Edit1");
     Edit1->installEventFilter(this);
-    BitBtnOk = new QPushButton("Ok(&O)", this);
-    BitBtnOk->setObjectName("BitBtnOk");
-    BitBtnCnacel = new QPushButton("Cancel(&C)", this);
-    BitBtnCnacel->setObjectName("BitBtnCnacel");
-    NeverDefault({BitBtnOk, BitBtnCnacel});
+    BitBtnOk = NamedButton("Ok(&O)", "BitBtnOk", this);
+    BitBtnCnacel = NamedButton("Cancel(&C)", "BitBtnCnacel", this);
     connect(BitBtnOk, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtnOkClick(); }); });
     connect(BitBtnCnacel, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtnCnacelClick(); }); });
 
@@ -117,15 +112,6 @@ void TrandomForm::FormClose() {
                           Edit1->text().toStdString());
 }
 
-void TrandomForm::closeEvent(QCloseEvent* event) {
-    Guarded([this] { FormClose(); });
-    QDialog::closeEvent(event);
-}
-
-void TrandomForm::keyPressEvent(QKeyEvent* event) {
-    if (!SwallowDialogCloseKey(event)) QDialog::keyPressEvent(event);
-}
-
 bool TrandomForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Edit1 && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -134,7 +120,7 @@ bool TrandomForm::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    return QDialog::eventFilter(watched, event);
+    return FormDialog::eventFilter(watched, event);
 }
 
 std::optional<int> AskRandomCount(QWidget* owner, const Lottery& lottery, int reachable) {

@@ -3,16 +3,16 @@
 // ("Random" mode) or a list of numbers ("Input Numbers" mode). It remembers
 // the last text of each mode in the lottery folder's Current_Set.ini whenever
 // it closes, and hands its answer back through OkFlag.
-#include <QDialog>
 #include <optional>
 #include <string>
 
+#include "platform/widgets.h"
+
 class QLabel;
 class QLineEdit;
-class QPushButton;
 struct Lottery;
 
-class TrandomForm : public QDialog {
+class TrandomForm : public FormDialog {
     Q_OBJECT
 public:
     // `settingsFile`: the lottery folder's Current_Set.ini, written on close.
@@ -27,7 +27,7 @@ public:
     void BitBtnOkClick();
     void BitBtnCnacelClick();
     // Stores the text in the remembered key of the mode (every way of closing).
-    void FormClose();
+    void FormClose() override;
 
     // Set by OK, cleared by Cancel; false when the dialog is closed otherwise.
     bool OkFlag = false;
@@ -39,8 +39,6 @@ public:
     QPushButton* BitBtnCnacel = nullptr;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

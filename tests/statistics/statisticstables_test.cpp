@@ -1,12 +1,13 @@
-// The column chart's frequency table, the hits-and-skips report, the grids'
-// zoom and value colours, and the writing of the result tables.
+// The column chart's points, the hits-and-skips report, the grids' zoom and
+// value colours, and the writing of the result tables.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "app/datamod.h"
 #include "platform/database.h"
-#include "statistics/frequencytable.h"
+#include "platform/convert.h"
+#include "statistics/columnchart.h"
 #include "statistics/gridlook.h"
 #include "statistics/hitsskipreport.h"
 #include "statistics/statisticpages.h"
@@ -15,43 +16,7 @@
 
 namespace {
 
-// ---- frequency table --------------------------------------------------------
-
-TEST(FrequencyTable, CountsSharesAndSkips) {
-    EXPECT_EQ(AllRows(FrequencyTableRows({"3", "5", "3", "3"})),
-              Padded({{"3", "3", "75.00%", "0-1", "0.50", "0"},
-                         {"5", "1", "25.00%", "-", "-", "2"},
-                         {"Total", "4", "100%"},
-                         {"Max Frequency", "3"},
-                         {"Min Frequency", "1"},
-                         {"Max", "5"},
-                         {"Min", "3"},
-                         {"Average", "4.00"}},
-                     6));
-}
-
-TEST(FrequencyTable, TextOrderAndSkipLists) {
-    // Values in text order: "27" before "9"; Max and Min by text.
-    const TableRows rows = AllRows(FrequencyTableRows({"9", "27", "9"}));
-    EXPECT_EQ(rows[0], (TableRow{"27", "1", "33.33%", "-", "-", "1"}));
-    EXPECT_EQ(rows[1], (TableRow{"9", "2", "66.67%", "1", "1.00", "0"}));
-    EXPECT_EQ(rows[5], (TableRow{"Max", "9", "", "", "", ""}));
-    EXPECT_EQ(rows[6], (TableRow{"Min", "27", "", "", "", ""}));
-    EXPECT_EQ(rows[7], (TableRow{"Average", "18.00", "", "", "", ""}));
-
-    // Gaps newest first: 1 at 0, 3, 4, 8 of 10 values -> gaps 3, 0, 2; current skip 1.
-    const TableRows gaps = AllRows(FrequencyTableRows({"1", "2", "2", "1", "1", "2", "2", "2", "1", "2"}));
-    EXPECT_EQ(gaps[0], (TableRow{"1", "4", "40.00%", "3-0-2", "1.67", "1"}));
-    // A text that is no integer is a value of its own and counts 0 in the average.
-    const TableRows text = AllRows(FrequencyTableRows({"x", "4"}));
-    EXPECT_EQ(text[0][0], "4");
-    EXPECT_EQ(text[1][0], "x");
-    EXPECT_EQ(text.back(), (TableRow{"Average", "2.00", "", "", "", ""}));
-}
-
-TEST(FrequencyTable, NoValuesGiveTheTotalRowAlone) {
-    EXPECT_EQ(AllRows(FrequencyTableRows({})), (TableRows{{"Total", "0", "100%", "", "", ""}}));
-}
+// ---- result rows ----------------------------------------------------------------
 
 TEST(ResultRows, CellsByRowAndField) {
     ResultRows rows(3);
@@ -73,7 +38,7 @@ TEST(ColumnChart, PointsOfTheNonEmptyCells) {
     EXPECT_EQ(ColumnPoints({"a", "b", "c", "d"}, {"3", "", "x", "12"}),
               (std::vector<ColumnPoint>{{3, "a"}, {0, "c"}, {12, "d"}}));
     EXPECT_EQ(NonEmptyCells({"3", "", "x"}), (std::vector<std::string>{"3", "x"}));
-    EXPECT_EQ(TwoDecimals(2.0 / 3), "0.67");
+    EXPECT_EQ(FormatFixed(2.0 / 3, 2), "0.67");
 }
 
 // ---- hits and skips -----------------------------------------------------------
@@ -181,7 +146,7 @@ TEST_F(ResultTables, RefillReplacesTheRowsInOrder) {
     EXPECT_TRUE(stored[1][2].isNull());  // an empty text is left unwritten
     EXPECT_EQ(stored[1999][0].asString(), "d1999");
     // Rows of fewer fields than the table leave the later fields empty.
-    RefillResultTable(db, "tmp", FrequencyTableRows({}));
+    RefillResultTable(db, "tmp", Rows({"Total"}));
     const auto tmp = db.query("select * from tmp");
     ASSERT_EQ(tmp.size(), 1u);
     EXPECT_TRUE(tmp[0][3].isNull());
