@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <limits>
 #include <span>
 #include <stdexcept>
+#include <vector>
 
 #include "conditions/kindvalues.h"
 #include "filtering/positionpick.h"
@@ -42,6 +45,36 @@ private:
     IntList buffer_;
 };
 
+// A digit game draws the same few picks of digits over thousands of
+// drawings: the value of each different pick of up to four digits is
+// computed once and then looked up. Values are never the "unknown" mark.
+class DigitPickMemo {
+public:
+    explicit DigitPickMemo(size_t mostPicked) {
+        if (mostPicked < std::size(kOffsets)) table_.assign(kOffsets[mostPicked] + Power10(mostPicked), kUnknown);
+    }
+    // The value of `picked`, computed by `value` the first time.
+    template <class ValueFn>
+    long long valueOf(Numbers picked, ValueFn& value) {
+        if (picked.size() >= std::size(kOffsets) || table_.empty()) return value(picked);
+        size_t key = 0;
+        for (const int n : picked) {
+            if (n < 0 || n > 9) return value(picked);
+            key = key * 10 + static_cast<size_t>(n);
+        }
+        long long& slot = table_[kOffsets[picked.size()] + key];
+        if (slot == kUnknown) slot = value(picked);
+        return slot;
+    }
+
+private:
+    static constexpr long long kUnknown = std::numeric_limits<long long>::min();
+    // Where the picks of 0, 1, 2, 3 and 4 digits begin in the table.
+    static constexpr size_t kOffsets[] = {0, 1, 11, 111, 1111};
+    static constexpr size_t Power10(size_t n) { return n == 0 ? 1 : 10 * Power10(n - 1); }
+    std::vector<long long> table_;
+};
+
 // One value per drawing from its picked numbers. `value` gets the picked
 // numbers (valid only during the call).
 template <class ValueFn>
@@ -51,6 +84,15 @@ ValueList PickedValues(const DrawingHistory& h, DrawingRange r, const IntList& p
     Picker picker(positions);
     for (size_t i = r.first; i < r.last; ++i) out[i - r.first] = value(picker.pick(h.numbersOrThrow(i)));
     return out;
+}
+
+// The same for a value that costs more than a look-up (pairs, stretches,
+// different values): `value` gives the same value for the same numbers, and
+// is asked once per different pick of digits.
+template <class ValueFn>
+ValueList RememberedPickedValues(const DrawingHistory& h, DrawingRange r, const IntList& positions, ValueFn value) {
+    DigitPickMemo memo(positions.size());
+    return PickedValues(h, r, positions, [&memo, &value](Numbers picked) { return memo.valueOf(picked, value); });
 }
 
 // One value per drawing from all its numbers (no positions).
@@ -163,7 +205,7 @@ ValueList CalcUnitNumberSumSeries(const DrawingHistory& h, DrawingRange r, const
 }
 ValueList CalcUnitNumberDifferentSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
     DistinctValues units;
-    return PickedValues(h, r, p, [&units](Numbers a) {
+    return RememberedPickedValues(h, r, p, [&units](Numbers a) {
         for (const int n : a) units.add(UnitDigit(n));
         return units.countAndReset();
     });
@@ -176,16 +218,16 @@ ValueList CalcRootSumSeries(const DrawingHistory& h, DrawingRange r, const IntLi
 }
 
 ValueList CalcSuccessiveSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
-    return PickedValues(h, r, p, [](Numbers a) { return LongestStretch(a, Ascending); });
+    return RememberedPickedValues(h, r, p, [](Numbers a) { return LongestStretch(a, Ascending); });
 }
 ValueList CalcSuccessiveGroupsSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
-    return PickedValues(h, r, p, [](Numbers a) { return StretchCount(a, Ascending); });
+    return RememberedPickedValues(h, r, p, [](Numbers a) { return StretchCount(a, Ascending); });
 }
 ValueList CalcOddSuccessiveSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
-    return PickedValues(h, r, p, [](Numbers a) { return LongestStretch(a, BothOdd); });
+    return RememberedPickedValues(h, r, p, [](Numbers a) { return LongestStretch(a, BothOdd); });
 }
 ValueList CalcEvenSuccessiveSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
-    return PickedValues(h, r, p, [](Numbers a) { return LongestStretch(a, BothEven); });
+    return RememberedPickedValues(h, r, p, [](Numbers a) { return LongestStretch(a, BothEven); });
 }
 // Mended: kinds 14 to 16 give 0 for a drawing without picked numbers.
 ValueList CalcMinimumNumberSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
@@ -223,14 +265,14 @@ ValueList CalcSmallestDistanceSeries(const DrawingHistory& h, DrawingRange r, co
 }
 ValueList CalcDifferentDistanceSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
     DistinctValues distances;
-    return PickedValues(h, r, p, [&distances](Numbers a) {
+    return RememberedPickedValues(h, r, p, [&distances](Numbers a) {
         for (size_t i = 0; i + 1 < a.size(); ++i) distances.add(Distance(a[i], a[i + 1]));
         return distances.countAndReset();
     });
 }
 ValueList CalcACSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
     DistinctValues distances;
-    return PickedValues(h, r, p, [&distances](Numbers a) {
+    return RememberedPickedValues(h, r, p, [&distances](Numbers a) {
         for (size_t i = 0; i < a.size(); ++i) {
             for (size_t j = i + 1; j < a.size(); ++j) distances.add(Distance(a[i], a[j]));
         }
@@ -256,7 +298,7 @@ ValueList CalcSameLastDrawnSeries(const DrawingHistory& h, DrawingRange r, const
 }
 
 ValueList CalcGroupCountSeries(const DrawingHistory& h, DrawingRange r, const IntList& group, const IntList& p) {
-    return PickedValues(h, r, p, [&group](Numbers a) {
+    return RememberedPickedValues(h, r, p, [&group](Numbers a) {
         const NumberSet picked(a);
         long long count = 0;
         for (const int g : group) count += picked.contains(g) ? 1 : 0;
@@ -272,7 +314,7 @@ ValueList CalcDifferentNumberCountSeries(const DrawingHistory& h, DrawingRange r
 }
 ValueList CalcSuccessiveKSeries(const DrawingHistory& h, DrawingRange r, const IntList& p, int k) {
     if (k < 2) return PickedValues(h, r, p, [](Numbers) { return 0LL; });
-    return PickedValues(h, r, p, [k](Numbers a) { return StretchCount(a, Ascending, static_cast<size_t>(k)); });
+    return RememberedPickedValues(h, r, p, [k](Numbers a) { return StretchCount(a, Ascending, static_cast<size_t>(k)); });
 }
 ValueList CalcPrimeSumSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
     return PickedValues(h, r, p, [](Numbers a) { return SumIf(a, [](int n) { return IsPrimeNumber(n); }); });

@@ -295,6 +295,16 @@ TEST(RunAndDistanceCalculators, AC) {
     EXPECT_EQ(One(CalcACSeries, "0 1 3 7"), "6");
 }
 
+// Values are remembered per pick of digits: the same digits picked from a
+// shorter drawing, or numbers above 9, keep values of their own.
+TEST(RunAndDistanceCalculators, RepeatedPicksOfOtherLengthsKeepTheirOwnValues) {
+    const TextList drawings{"1 2", "1 2 3", "0 1 2", "1 2", "12 13 14", "1 2 3 4"};
+    const IntList positions{1, 2, 3, 4};
+    EXPECT_EQ(Texts(CalcSuccessiveSeries, drawings, positions), T({"2", "3", "3", "2", "3", "4"}));
+    EXPECT_EQ(Texts(CalcACSeries, drawings, positions), T({"1", "2", "2", "1", "2", "3"}));
+    EXPECT_EQ(Texts(CalcGroupCountSeries, drawings, IntList{0, 12}, positions), T({"0", "0", "1", "0", "1", "0"}));
+}
+
 TEST(RunAndDistanceCalculators, SameLastDrawn) {
     EXPECT_EQ(Texts(CalcSameLastDrawnSeries, {"1 3 5", "1 1 2"}, {1, 2, 3}), T({"2"}));
     EXPECT_EQ(Texts(CalcSameLastDrawnSeries, {"1 1 2", "1 3 5"}, {1, 2, 3}), T({"1"}));
