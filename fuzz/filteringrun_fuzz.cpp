@@ -186,7 +186,8 @@ ReferenceRun referenceRun(const std::string& file, const TFiltersList& filters, 
                 } catch (const TicketFailure&) {
                     return failed(Failure::TicketError, ordinal);
                 }
-                if (passes == (filters[f].HoldRemove == 1)) {
+                // A kind without a test is never satisfied, whatever its HoldRemove.
+                if (filters[f].Kind != 40 && passes == (filters[f].HoldRemove == 1)) {
                     ++satisfied;
                     ++r.hits[f];
                 }
