@@ -232,8 +232,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    "the filter set's files");
     } else {
         SaveProject(lottery, mainDb, filtersDb, projectFile);
-        std::string lines;
-        for (const auto& line : fuzz::ReferenceLines(state)) lines += line + "\r\n";
+        const std::string lines = fuzz::CrLfText(fuzz::ReferenceLines(state));
         FUZZ_CHECK(fuzz::ReadFileBytes(projectFile) == lines, "the saved project file " + fuzz::Printable(lines));
         FUZZ_CHECK(fuzz::ReadFileBytes(root + "p/Tickets.Txt") == tickets, "the saved tickets");
         FUZZ_CHECK(fuzz::ReadFileBytes(root + "p/randomlines.txt") == randomLines, "the saved random lines");
@@ -301,9 +300,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Files expected = before;
     if (!filterSet) {
-        std::string lines;
-        for (const auto& line : fuzz::ReferenceLines(before.at("p.pr2"))) lines += line + "\r\n";
-        expected["L/Current_Set.ini"] = lines;
+        expected["L/Current_Set.ini"] = fuzz::CrLfText(fuzz::ReferenceLines(before.at("p.pr2")));
         if (fuzz::FileIsThere(root + "p/Tickets.Txt")) expected["Data/Tickets.Txt"] = before.at("p/Tickets.Txt");
         if (fuzz::FileIsThere(root + "p/randomlines.txt")) expected["randomlines.txt"] = before.at("p/randomlines.txt");
     }

@@ -33,18 +33,6 @@ bool anyHolds(const TextList& texts, const char* marks) {
     return false;
 }
 
-std::string leftTrimmed(const std::string& text) {
-    size_t first = 0;
-    while (first < text.size() && static_cast<unsigned char>(text[first]) <= ' ') ++first;
-    return text.substr(first);
-}
-
-std::string trimmed(const std::string& text) {
-    std::string t = leftTrimmed(text);
-    while (!t.empty() && static_cast<unsigned char>(t.back()) <= ' ') t.pop_back();
-    return t;
-}
-
 // The texts before each "|", and what follows the last one.
 TextList piecesBeforeBars(const std::string& memo, std::string& rest) {
     TextList pieces;
@@ -198,13 +186,13 @@ void checkBuiltMemos(const TextList& items, const IntList& ticked, bool logicTic
     std::string joined;
     for (const auto& item : items) joined += item + "|";
     joined += JoinNumbers(ticked);
-    FUZZ_CHECK(drawingsMemoText == trimmed(joined), "drawings memo " + fuzz::Printable(drawingsMemoText));
+    FUZZ_CHECK(drawingsMemoText == fuzz::ReferenceTrim(joined), "drawings memo " + fuzz::Printable(drawingsMemoText));
     const auto drawings = drawingsMemo(drawingsMemoText);
     FUZZ_CHECK(drawings == referenceDrawingsMemo(drawingsMemoText),
                "drawings memo " + fuzz::Printable(drawingsMemoText));
     if (!anyHolds(items, "|")) {
         TextList expectedItems = items;
-        if (!expectedItems.empty()) expectedItems[0] = leftTrimmed(expectedItems[0]);
+        if (!expectedItems.empty()) expectedItems[0] = fuzz::ReferenceTrim(expectedItems[0], true);
         FUZZ_CHECK(!drawings.refused && drawings.value.items == expectedItems && drawings.value.positions == ticked,
                    "drawings memo of " + describe(items) + " reads back as " +
                        (drawings.refused ? drawings.message : describe(drawings.value.items)));
@@ -236,8 +224,7 @@ void checkListFile(const TextList& items, const IntList& ticked, bool withLogicL
     TextList lines{JoinNumbers(ticked)};
     if (withLogicLine) lines.push_back((logicTicked ? "1" : "0") + logic);
     lines.insert(lines.end(), items.begin(), items.end());
-    std::string expected;
-    for (const auto& line : lines) expected += line + "\r\n";
+    const std::string expected = fuzz::CrLfText(lines);
     const std::string written = fuzz::ReadFileBytes(path);
     FUZZ_CHECK(written == expected, "list file " + fuzz::Printable(written) + ", expected " + fuzz::Printable(expected));
     if (anyHolds(items, "\r\n") || holds(logic, "\r\n")) return;
@@ -263,7 +250,7 @@ void checkRawListFile(const std::string& bytes) {
     if (lines.empty()) {
         FUZZ_CHECK(positions.refused && positions.message.starts_with("out of range"), "positions of an empty file");
     } else {
-        const fuzz::NumberListReading reference = fuzz::ReadNumberListText(trimmed(lines[0]));
+        const fuzz::NumberListReading reference = fuzz::ReadNumberListText(fuzz::ReferenceTrim(lines[0]));
         FUZZ_CHECK(positions.refused == reference.refused &&
                        (reference.refused ? positions.message == reference.message : positions.value == reference.numbers),
                    "positions line " + fuzz::Printable(lines[0]));

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 
 namespace {
 
@@ -24,7 +25,8 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 // 1 to `digits` decimal digits of a value in [low, high].
 bool numberIn(const std::string& text, size_t digits, int low, int high) {
     if (text.empty() || text.size() > digits || !std::all_of(text.begin(), text.end(), isDigit)) return false;
-    const int value = std::stoi(text);
+    int value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
     return value >= low && value <= high;
 }
 
@@ -91,7 +93,10 @@ std::string percentDecoded(const std::string& text) {
             continue;
         }
         FUZZ_CHECK(i + 2 < text.size(), "a cut %XX in " + fuzz::Printable(text));
-        out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+        int byte = 0;
+        const auto read = std::from_chars(text.data() + i + 1, text.data() + i + 3, byte, 16);
+        FUZZ_CHECK(read.ptr == text.data() + i + 3, "a bad %XX in " + fuzz::Printable(text));
+        out += static_cast<char>(byte);
         i += 2;
     }
     return out;

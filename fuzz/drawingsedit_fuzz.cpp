@@ -20,19 +20,6 @@ const char* const kNames[] = {"modify", "delete", "add", "insert", "split", "rew
 
 using Lines = std::vector<std::string>;
 
-std::string crLf(const Lines& lines) {
-    std::string out;
-    for (const auto& line : lines) out += line + "\r\n";
-    return out;
-}
-
-std::string trimmed(const std::string& text) {
-    size_t first = 0, last = text.size();
-    while (first < last && static_cast<unsigned char>(text[first]) <= ' ') ++first;
-    while (last > first && static_cast<unsigned char>(text[last - 1]) <= ' ') --last;
-    return text.substr(first, last - first);
-}
-
 std::string describe(const Lines& lines) {
     std::string s = std::to_string(lines.size()) + " lines {";
     for (size_t i = 0; i < lines.size() && i < 8; ++i) s += fuzz::Printable(lines[i], 40) + " ";
@@ -81,7 +68,7 @@ Expected expectedEdit(Operation op, const Lines& lines, int index, const std::st
     switch (op) {
         case kModify:
             if (!held) return {false, false, lines};
-            after[static_cast<size_t>(index)] = trimmed(text);
+            after[static_cast<size_t>(index)] = fuzz::ReferenceTrim(text);
             return {false, true, after};
         case kDelete:
             if (!held) return {false, false, lines};
@@ -139,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         SetUnreadableFileForTesting("");
         FUZZ_CHECK(failed == (noFile || unreadable), "the rewrite failed or not: " + context);
         if (noFile) FUZZ_CHECK(scratch.files().empty(), "a rewrite without a file made one");
-        else FUZZ_CHECK(fuzz::ReadFileBytes(path) == (failed ? bytes : crLf(lines)), "the rewritten file: " + context);
+        else FUZZ_CHECK(fuzz::ReadFileBytes(path) == (failed ? bytes : fuzz::CrLfText(lines)), "the rewritten file: " + context);
         FUZZ_CHECK(noFile || scratch.files() == std::vector<std::string>{"Drawings.dat"}, "a scratch file was left");
         return 0;
     }
@@ -174,7 +161,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                        describe(expected.lines) + ": " + context);
     }
     if (changed) {
-        FUZZ_CHECK(fuzz::ReadFileBytes(path) == crLf(expected.lines), "the file written: " + context);
+        FUZZ_CHECK(fuzz::ReadFileBytes(path) == fuzz::CrLfText(expected.lines), "the file written: " + context);
     } else if (noFile) {
         FUZZ_CHECK(!fuzz::FileIsThere(path), "a file was made: " + context);
     } else {

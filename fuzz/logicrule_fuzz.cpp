@@ -41,10 +41,7 @@ Rule referenceMemoRule(const std::string& text) {
 // (every character up to the blank) are cut off; otherwise the untrimmed text
 // must read as a number list, the empty text giving AND.
 Rule referenceRunRule(const std::string& text) {
-    size_t first = 0, last = text.size();
-    while (first < last && static_cast<unsigned char>(text[first]) <= ' ') ++first;
-    while (last > first && static_cast<unsigned char>(text[last - 1]) <= ' ') --last;
-    const std::string trimmed = text.substr(first, last - first);
+    const std::string trimmed = fuzz::ReferenceTrim(text);
     if (trimmed == "AND") return {false, "", {LogicAnd}};
     if (trimmed == "OR") return {false, "", {LogicOr}};
     Rule read = fromReading(fuzz::ReadNumberListText(text));

@@ -102,12 +102,6 @@ int referenceCode(int kind, const std::string& head) {
     return 0;
 }
 
-std::string trimmed(std::string_view text) {
-    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
-    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
-    return std::string(text);
-}
-
 IntList numberList(const std::string& text) {
     const fuzz::NumberListReading r = fuzz::ReadNumberListText(text);
     if (r.refused) throw ConvertError::FromMessage(r.message);
@@ -134,7 +128,7 @@ struct Text {
     }
     IntList group() {
         removeThrough('[');
-        return numberList(trimmed(before(']')));
+        return numberList(fuzz::ReferenceTrim(before(']')));
     }
 };
 
@@ -185,10 +179,10 @@ void referenceItemMemo(Parser parser, int kind, const std::string& memo, Lists& 
 void referenceDeleteHistory(const std::string& memo, Lists& l) {
     Text text{memo};
     while (text.has('|')) {
-        l.numbers.push_back(numberList(trimmed(text.before('|'))));
+        l.numbers.push_back(numberList(fuzz::ReferenceTrim(text.before('|'))));
         text.removeThrough('|');
     }
-    l.drawingPositions = numberList(trimmed(text.t));
+    l.drawingPositions = numberList(fuzz::ReferenceTrim(text.t));
 }
 
 Parsed parseWithReference(Parser parser, int kind, const std::string& memo) {
@@ -218,7 +212,7 @@ Parsed parseAsEditorsRead(Parser parser, int kind, const std::string& memo) {
         if (read.items.empty()) throw ConvertError("no item");  // "$0AND": the run refuses it
         for (const std::string& item : read.items) {
             const std::string head = ItemHead(item);
-            const auto group = [&](int n) { return numberList(trimmed(ItemBracketText(item, n))); };
+            const auto group = [&](int n) { return numberList(fuzz::ReferenceTrim(ItemBracketText(item, n))); };
             switch (parser) {
                 case kAdv:
                     if (const int code = SubKindCode(kind, head)) l.kinds.push_back(code);
