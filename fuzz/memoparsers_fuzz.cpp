@@ -114,9 +114,19 @@ IntList memoLogicRule(const std::string& text) {
     return numberList(text);
 }
 
-// The text still to read, with the three operations the format's reading is made of.
+// The text still to read, with the three operations the format's reading is
+// made of, and the numbers its lists hold so far: a memo's lists hold no more
+// than one number-list text may.
 struct Text {
     std::string t;
+    std::string memo;
+    size_t used = 0;
+    IntList counted(IntList numbers) {
+        used += numbers.size();
+        if (used > kMaxNumberListNumbers) throw ConvertError(NumberTextStart(memo));
+        return numbers;
+    }
+    IntList list(const std::string& text) { return counted(numberList(text)); }
     bool has(char mark) const { return t.find(mark) != std::string::npos; }
     std::string before(char mark) const {
         const size_t at = t.find(mark);
@@ -128,13 +138,13 @@ struct Text {
     }
     IntList group() {
         removeThrough('[');
-        return numberList(fuzz::ReferenceTrim(before(']')));
+        return list(fuzz::ReferenceTrim(before(']')));
     }
 };
 
 void referenceItemMemo(Parser parser, int kind, const std::string& memo, Lists& l) {
     if (memo.empty()) return;
-    Text text{memo};
+    Text text{memo, memo};
     while (text.has('|')) {
         const size_t before = text.t.size();
         if (text.t[0] == '|') {
@@ -149,12 +159,12 @@ void referenceItemMemo(Parser parser, int kind, const std::string& memo, Lists& 
                 l.values.push_back(text.group());
                 break;
             case kGroups:
-                l.numbers.push_back(numberList(head));
+                l.numbers.push_back(text.list(head));
                 l.positions.push_back(text.group());
                 l.values.push_back(text.group());
                 break;
             case kMustContain:
-                l.numbers.push_back(numberList(head));
+                l.numbers.push_back(text.list(head));
                 l.positions.push_back(text.group());
                 text.removeThrough(']');
                 break;
@@ -173,16 +183,16 @@ void referenceItemMemo(Parser parser, int kind, const std::string& memo, Lists& 
     const std::string digit = text.t.substr(0, 1);
     if (digit.empty() || digit[0] < '0' || digit[0] > '9') throw ConvertError(digit);
     text.t.erase(0, 1);
-    l.logic = digit == "1" ? memoLogicRule(text.t) : IntList{LogicAnd};
+    l.logic = digit == "1" ? text.counted(memoLogicRule(text.t)) : IntList{LogicAnd};
 }
 
 void referenceDeleteHistory(const std::string& memo, Lists& l) {
-    Text text{memo};
+    Text text{memo, memo};
     while (text.has('|')) {
-        l.numbers.push_back(numberList(fuzz::ReferenceTrim(text.before('|'))));
+        l.numbers.push_back(text.list(fuzz::ReferenceTrim(text.before('|'))));
         text.removeThrough('|');
     }
-    l.drawingPositions = numberList(fuzz::ReferenceTrim(text.t));
+    l.drawingPositions = text.list(fuzz::ReferenceTrim(text.t));
 }
 
 Parsed parseWithReference(Parser parser, int kind, const std::string& memo) {
@@ -210,9 +220,10 @@ Parsed parseAsEditorsRead(Parser parser, int kind, const std::string& memo) {
     return parsedBy([&](Lists& l) {
         const EditorItems read = ReadItemMemo(memo);
         if (read.items.empty()) throw ConvertError("no item");  // "$0AND": the run refuses it
+        Text counter{"", memo};
         for (const std::string& item : read.items) {
             const std::string head = ItemHead(item);
-            const auto group = [&](int n) { return numberList(fuzz::ReferenceTrim(ItemBracketText(item, n))); };
+            const auto group = [&](int n) { return counter.list(fuzz::ReferenceTrim(ItemBracketText(item, n))); };
             switch (parser) {
                 case kAdv:
                     if (const int code = SubKindCode(kind, head)) l.kinds.push_back(code);
@@ -220,12 +231,12 @@ Parsed parseAsEditorsRead(Parser parser, int kind, const std::string& memo) {
                     l.values.push_back(group(2));
                     break;
                 case kGroups:
-                    l.numbers.push_back(numberList(head));
+                    l.numbers.push_back(counter.list(head));
                     l.positions.push_back(group(1));
                     l.values.push_back(group(2));
                     break;
                 case kMustContain:
-                    l.numbers.push_back(numberList(head));
+                    l.numbers.push_back(counter.list(head));
                     l.positions.push_back(group(1));
                     break;
                 default:
@@ -236,7 +247,7 @@ Parsed parseAsEditorsRead(Parser parser, int kind, const std::string& memo) {
                     break;
             }
         }
-        l.logic = read.logicTicked ? memoLogicRule(read.logicText) : IntList{LogicAnd};
+        l.logic = read.logicTicked ? counter.counted(memoLogicRule(read.logicText)) : IntList{LogicAnd};
     });
 }
 
