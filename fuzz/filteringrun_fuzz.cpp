@@ -6,8 +6,8 @@
 // was. The counts and hits agree; a file that cannot be tested (a number text
 // too long, a ticket too short for its test, no file) is refused as
 // documented and stays as it was; no scratch file is left.
-//   input: an options byte (bit 0-1: threads - 1; bit 2: a large generated
-//   file; bit 3: abort after the first block; bit 4: no file), a logic byte,
+//   input: an options byte (bit 0-1: threads - 1; bits 2 and 5 both: a large
+//   generated file; bit 3: abort after the first block; bit 4: no file), a logic byte,
 //   a filters count byte and each filter's bytes, then the file's bytes.
 #include "filtering/filteringrun.h"
 #include "platform/textfile.h"
@@ -227,7 +227,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::FuzzInput input(data, size);
     const std::uint8_t options = input.byte();
     const unsigned threads = 1 + (options & 3);
-    const bool large = options & 4;
+    const bool large = (options & 0x24) == 0x24;  // one input in four: they take long
     const bool abortEarly = (options & 8) && threads == 1;
     const bool noFile = options & 16;
 
