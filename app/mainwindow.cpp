@@ -4,6 +4,7 @@
 #include "app/drawinglabelsmodel.h"
 #include "app/globals.h"
 #include "app/lotterysettings.h"
+#include "app/maincommands.h"
 #include "app/programlocation.h"
 #include "app/shellcontext.h"
 #include "app/weekday.h"
@@ -75,9 +76,12 @@ TfrmMaim::TfrmMaim(QWidget* owner) : QMainWindow(owner) {
     Position = new PositionPanel(*context_, this);
     Sum = new SumPage(*context_, this);
     Filters = new FilterPanel(*context_, this);
+    Commands = new MainCommands(*this);
     layOutCentralWidget();
     ConnectGenerationPages(*Tickets, *Position, *Sum, *GenRzPageControl, sdtRzComboBox);
     Tickets->fillTicketsMenu(menu("&Tickets(&T)"));
+    Filters->fillFiltersMenu(menu("&Filters(&F)"));
+    Commands->install();
     connect(Tickets, &TicketsPanel::ticketsColumnEntered, this,
             [this] { Guarded([this] { Filters->DBGridEhTicketsColEnter(); }); });
     connect(context_, &ShellContext::historyChanged, this, &TfrmMaim::fillDrawnIndexList);
@@ -215,6 +219,7 @@ void TfrmMaim::layOutCentralWidget() {
     auto* left = new QVBoxLayout(leftPane);
     left->setContentsMargins(0, 0, 0, 0);
     left->addWidget(buildLotteryBox());
+    left->addWidget(Commands->drawingsButtons());
     left->addWidget(Tickets->pickerArea());
     GenRzPageControl = new QTabWidget(central);
     GenRzPageControl->setObjectName("GenRzPageControl");
@@ -234,6 +239,7 @@ void TfrmMaim::layOutCentralWidget() {
     middle->addWidget(Filters, 1);
     filteringBar_ = buildFilteringBar();
     middle->addWidget(filteringBar_);
+    middle->addWidget(Commands->printButtons());
 
     auto* splitter = new QSplitter(Qt::Horizontal, central);
     splitter->addWidget(leftPane);

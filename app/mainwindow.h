@@ -11,6 +11,7 @@
 #include "app/projectsettings.h"
 
 class FilterPanel;
+class MainCommands;
 class PositionPanel;
 class QComboBox;
 class QLabel;
@@ -83,6 +84,8 @@ public:
     PositionPanel* Position = nullptr;
     SumPage* Sum = nullptr;
     FilterPanel* Filters = nullptr;
+    // The commands that open the other windows and the links.
+    MainCommands* Commands = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -8,6 +8,8 @@
 #include <QLineSeries>
 #include <QSet>
 #include <QValueAxis>
+
+#include <cmath>
 #include <algorithm>
 
 #include "app/globals.h"
@@ -52,15 +54,32 @@ QStringList UniqueLabels(const std::vector<StatPoint>& points) {
     return labels;
 }
 
+// The charted values are whole numbers: the axis runs between whole numbers
+// and puts its ticks on whole numbers only (1, 2 or 5 times a power of ten
+// apart, at most about ten of them), so that no two ticks read alike.
 QValueAxis* ValueAxis(const std::vector<StatPoint>& points) {
     double lo = 0, hi = 1;
     for (const StatPoint& point : points) {
         lo = std::min(lo, point.y);
         hi = std::max(hi, point.y);
     }
+    lo = std::floor(lo);
+    hi = std::ceil(hi);
+    double step = 1;
+    for (double scale = 1; (hi - lo) / step > 10; scale *= 10) {
+        for (const double factor : {1.0, 2.0, 5.0}) {
+            step = factor * scale;
+            if ((hi - lo) / step <= 10) break;
+        }
+    }
+    lo = std::floor(lo / step) * step;
+    hi = std::ceil(hi / step) * step;
     auto* axis = new QValueAxis;
     axis->setRange(lo, hi);
-    axis->applyNiceNumbers();
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(lo);
+    axis->setTickInterval(step);
+    axis->setLabelFormat("%.0f");
     return axis;
 }
 
@@ -115,16 +134,20 @@ void DrawStatChart(QChart* chart, const StatChartData& data) {
 namespace {
 
 StatResult Show(QChart* chart, Dataset& tmpQuery, StatResult result) {
-    WriteTmpRows(tmpQuery.connection(), result.rows);
+    ShowStatTable(tmpQuery, result);
     DrawStatChart(chart, result.chart);
-    tmpQuery.setSql("select * from tmp");
-    tmpQuery.open();
-    tmpQuery.first();
-    if (result.conditionText) AssistantConditionText = *result.conditionText;
     return result;
 }
 
 }  // namespace
+
+void ShowStatTable(Dataset& tmpQuery, const StatResult& result) {
+    WriteTmpRows(tmpQuery.connection(), result.rows);
+    tmpQuery.setSql("select * from tmp");
+    tmpQuery.open();
+    tmpQuery.first();
+    if (result.conditionText) AssistantConditionText = *result.conditionText;
+}
 
 StatResult ShowStatDistribution(QChart* chart, Dataset& tmpQuery, const TextList& values, const std::string& name,
                                 const std::string& detail) {

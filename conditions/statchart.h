@@ -18,6 +18,12 @@ class Dataset;
 // by the one line data.title. Nothing else of the chart is set.
 void DrawStatChart(QChart* chart, const StatChartData& data);
 
+// The table side of the routines: refills table `tmp` with the result's rows in
+// one transaction on tmpQuery's connection, reopens tmpQuery on "select * from
+// tmp" at its first row, and sets AssistantConditionText when the result
+// proposes a value. A DbError while writing leaves `tmp` as it was.
+void ShowStatTable(Dataset& tmpQuery, const StatResult& result);
+
 // The whole routines: build the data, draw the chart, refill table `tmp` in one
 // transaction on tmpQuery's connection, reopen tmpQuery on "select * from tmp"
 // at its first row, and set AssistantConditionText when the list was not empty.

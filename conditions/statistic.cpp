@@ -121,6 +121,21 @@ StatResult BuildStatHistory(const TextList& values, const TextList& labels, cons
     return result;
 }
 
+StatChartData StatChartPage(const StatChartData& data, size_t first, size_t count) {
+    StatChartData page;
+    page.bars = data.bars;
+    page.title = data.title;
+    const size_t begin = std::min(first, data.points.size());
+    const size_t end = begin + std::min(count, data.points.size() - begin);
+    page.points.assign(data.points.begin() + static_cast<long>(begin), data.points.begin() + static_cast<long>(end));
+    return page;
+}
+
+size_t StatChartPageCount(const StatChartData& data, size_t pointsPerPage) {
+    if (pointsPerPage == 0 || data.points.empty()) return 1;
+    return (data.points.size() + pointsPerPage - 1) / pointsPerPage;
+}
+
 void WriteTmpRows(Connection& db, const std::vector<TmpRow>& rows) {
     Connection::Transaction transaction(db);
     db.execute("delete from tmp");

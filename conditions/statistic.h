@@ -50,6 +50,12 @@ struct StatChartData {
     std::vector<StatPoint> points;
 };
 
+// The points `first` .. `first` + count - 1 of a chart (those that exist),
+// with its kind and title: one page of a chart shown page by page.
+StatChartData StatChartPage(const StatChartData& data, size_t first, size_t count);
+// The number of pages of `pointsPerPage` points a chart needs (1 for none).
+size_t StatChartPageCount(const StatChartData& data, size_t pointsPerPage);
+
 struct StatResult {
     StatChartData chart;
     std::vector<TmpRow> rows;  // in the order they are appended to `tmp`

@@ -5,6 +5,7 @@
 #include "app/shellcontext.h"
 #include "editors/datasetfieldedit.h"
 #include "editors/defaultconditionsbuilder.h"
+#include "editors/editorcommands.h"
 #include "editors/filtergrid.h"
 #include "editors/filterrows.h"
 #include "platform/convert.h"
@@ -86,10 +87,16 @@ void SetGridHint(FilterGrid* grid, const QString& hint) {
     QCoreApplication::sendEvent(grid, &tip);
 }
 
-QAction* AddCommand(QMenu* menu, const QString& caption, const QString& name) {
+// A menu item that runs `handler` inside the error guard; without a handler, a
+// disabled item standing in the place of a command another part of the program connects.
+void AddMenuCommand(QMenu* menu, const QString& caption, const QString& name, std::function<void()> handler = {}) {
     QAction* action = menu->addAction(caption);
     action->setObjectName(name);
-    return action;
+    if (!handler) {
+        action->setEnabled(false);
+        return;
+    }
+    QObject::connect(action, &QAction::triggered, menu, [handler = std::move(handler)] { Guarded(handler); });
 }
 
 QWidget* MakePage(const char* name) {
@@ -162,6 +169,9 @@ FilterGrid* FilterPanel::makeGrid(QWidget* page, const QString& name) {
     connect(grid, &FilterGrid::painted, this, [this, grid] { Guarded([&] { DBGridEhFBaseDrawColumnCell(grid); }); });
     connect(grid, &QWidget::customContextMenuRequested, this,
             [this, grid](const QPoint& at) { PopupMenu2->popup(grid->viewport()->mapToGlobal(at)); });
+    if (name == "DBGridEhFBase") {
+        connect(grid, &QAbstractItemView::doubleClicked, this, [this] { Guarded([this] { DBGridEhFBaseDblClick(); }); });
+    }
     return grid;
 }
 
@@ -170,27 +180,21 @@ FilterGrid* FilterPanel::makeGrid(QWidget* page, const QString& name) {
 void FilterPanel::buildMenu() {
     PopupMenu2 = new QMenu(owner_);
     PopupMenu2->setObjectName("PopupMenu2");
-    const auto command = [this](const QString& caption, const QString& name, auto handler) {
-        connect(AddCommand(PopupMenu2, caption, name), &QAction::triggered, this, [handler] { Guarded(handler); });
-    };
-    const auto laterCommand = [this](const QString& caption, const QString& name) {
-        AddCommand(PopupMenu2, caption, name)->setEnabled(false);
-    };
-    command("Select All Filters", "SelectAllFilters1", [this] { SelectAllFilters1Click(); });
-    command("Unselect All Filters", "UnselectAllFilters1", [this] { UnselectAllFilters1Click(); });
+    AddMenuCommand(PopupMenu2, "Select All Filters", "SelectAllFilters1", [this] { SelectAllFilters1Click(); });
+    AddMenuCommand(PopupMenu2, "Unselect All Filters", "UnselectAllFilters1", [this] { UnselectAllFilters1Click(); });
     PopupMenu2->addSeparator();
-    laterCommand("Save All Filters ...", "SaveFilters1");
-    laterCommand("Load All Filters...", "LoadFilters1");
+    AddMenuCommand(PopupMenu2, "Save All Filters ...", "SaveFilters1");
+    AddMenuCommand(PopupMenu2, "Load All Filters...", "LoadFilters1");
     PopupMenu2->addSeparator();
-    laterCommand("Clear All Filter Conditions", "ClearFiltersValue1");
+    AddMenuCommand(PopupMenu2, "Clear All Filter Conditions", "ClearFiltersValue1", [this] { ClearFiltersValue1Click(); });
     for (const GenerateCommand& generate : kGenerateCommands) {
         const int drawings = generate.drawings;
-        command(generate.caption, generate.objectName, [this, drawings] { BuildDefaultConditions(drawings); });
+        AddMenuCommand(PopupMenu2, generate.caption, generate.objectName, [this, drawings] { BuildDefaultConditions(drawings); });
     }
     PopupMenu2->addSeparator();
-    laterCommand("Start Filtering...", "StartFiltering1");
+    AddMenuCommand(PopupMenu2, "Start Filtering...", "FilteringNow1");
     PopupMenu2->addSeparator();
-    laterCommand("Filters Report", "ShowLastFilteringReport1");
+    AddMenuCommand(PopupMenu2, "Filters Report", "FiltersReport1");
     connect(PopupMenu2, &QMenu::aboutToShow, this, [this] { Guarded([this] { PopupMenu2Popup(); }); });
 }
 
@@ -265,12 +269,34 @@ void FilterPanel::DBGridEhTicketsColEnter() {
     }
 }
 
+SharedHistory FilterPanel::currentHistory() {
+    shell_.followDrawingsFile();
+    return shell_.history();
+}
+
 void FilterPanel::condDBEditEhEditButtons0Click() {
-    const Dataset& filters = shell_.dataModule().QueFilters;
-    if (!filters.active() || filters.isEmpty()) return;
-    // The row is checked as its editor will need it; no editor window opens yet.
-    ConditionEditorForRow(filters.asString("Condition_Type"), filters.asString("Condition_Tag"),
-                          shell_.lottery().matchCount);
+    OpenConditionEditorForCurrentRow(owner_, shell_.dataModule(), shell_.lottery(), currentHistory());
+    // The edit shows what the editor stored.
+    condDBEditEh->refresh();
+}
+
+void FilterPanel::DBGridEhFBaseDblClick() {
+    OpenAssistantForFilterRow(owner_, shell_.dataModule(), shell_.lottery(), currentHistory());
+}
+
+void FilterPanel::ClearFiltersValue1Click() { ClearFiltersValue(owner_, shell_.dataModule(), !baseFiltersOnShow()); }
+
+void FilterPanel::fillFiltersMenu(QMenu* menu) {
+    AddMenuCommand(menu, "Select All Filters", "SelectAllFilters2", [this] { SelectAllFilters1Click(); });
+    AddMenuCommand(menu, "Unselect All Filters", "UnselectAllFilters2", [this] { UnselectAllFilters1Click(); });
+    menu->addSeparator();
+    AddMenuCommand(menu, "Save Filters ...", "SaveFilters2");
+    AddMenuCommand(menu, "Load Filters...", "LoadFilters2");
+    menu->addSeparator();
+    AddMenuCommand(menu, "Clear All Filter Condition", "ClearFiltersValue2", [this] { ClearFiltersValue1Click(); });
+    AddMenuCommand(menu, "Generate Default Condition", "BuildDefaultValue1", [this] { BuildDefaultConditions(20); });
+    menu->addSeparator();
+    AddMenuCommand(menu, "Started Filtering...", "FilteringNow2");
 }
 
 void FilterPanel::PopupMenu2Popup() {

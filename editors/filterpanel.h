@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <string>
 
+#include "app/drawinghistory.h"
+
 class DatasetFieldEdit;
 class FilterGrid;
 class QMenu;
@@ -33,7 +35,12 @@ public:
     void TabSheet5Enter();
     void DBGridEhTicketsColEnter();
     void condDBEditEhEditButtons0Click();
+    void DBGridEhFBaseDblClick();
+    void ClearFiltersValue1Click();
     void PopupMenu2Popup();
+
+    // Fills the main menu "&Filters(&F)" with the panel's commands.
+    void fillFiltersMenu(QMenu* menu);
 
     QTabWidget* RzPageControl2 = nullptr;
     FilterGrid* DBGridEhFBase = nullptr;
@@ -48,6 +55,8 @@ private:
     void buildMenu();
     void setCheckedOnPageOnShow(const std::string& wanted);
     void moveConditionEditTo(FilterGrid* grid);
+    // The drawing history, read again first when the drawings file changed.
+    SharedHistory currentHistory();
 
     ShellContext& shell_;
     QWidget* owner_;

@@ -86,7 +86,10 @@ DrawingsItems ReadDrawingsMemo(const std::string& memo) {
     return read;
 }
 
-std::string ItemHead(const std::string& item) { return item.substr(0, item.find('[')); }
+std::string ItemHead(const std::string& item) {
+    const size_t open = item.find('[');
+    return open == std::string::npos ? std::string() : item.substr(0, open);
+}
 
 std::string ItemBracketText(const std::string& item, int n) {
     size_t open = std::string::npos;

@@ -70,12 +70,13 @@ struct HotColdTexts {
     bool operator==(const HotColdTexts&) const = default;
 };
 // A "Hot-Cold Filter" memo: the heads and the second bracket texts of its first
-// two items (empty texts when the memo holds no "|").
+// two items (empty texts when the memo holds no "|"; an item without "[" has
+// an empty head).
 HotColdTexts ReadHotColdMemo(const std::string& memo);
 
 // The text between the n-th (1-based) "[" of an item and the "]" after it ("" when missing).
 std::string ItemBracketText(const std::string& item, int n);
-// The text of an item before its first "[" (the whole item when it has none).
+// The text of an item before its first "[" ("" when it has none).
 std::string ItemHead(const std::string& item);
 
 // ---------------------------------------------------------------- condition list files (".Ffl")

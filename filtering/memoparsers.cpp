@@ -120,6 +120,14 @@ int SubKindCode(int kind, const std::string& head) {
     return 0;
 }
 
+std::vector<std::string> SubKindNames(int kind) {
+    std::vector<std::string> names;
+    for (const SubKind& s : kSubKinds) {
+        if (s.kind == kind) names.emplace_back(s.caption);
+    }
+    return names;
+}
+
 void ParseAdvCondition(int kind, const std::string& memo, IntList& itemKinds, std::vector<IntList>& itemPositions,
                        std::vector<IntList>& itemValues, IntList& itemLogic) {
     ParseItemMemo(memo, itemLogic, [&](MemoRest& rest) {

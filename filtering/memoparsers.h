@@ -40,3 +40,7 @@ void ParseDeleteHistoryMemo(const std::string& memo, std::vector<IntList>& itemN
 // The sub-kind code of an item head for kinds 22 to 24 (exact comparison), or
 // 0 when the head names no sub-kind of that kind.
 int SubKindCode(int kind, const std::string& head);
+
+// Every sub-kind name the run reads for kinds 22 to 24, in code order (code 1
+// first); none for other kinds.
+std::vector<std::string> SubKindNames(int kind);

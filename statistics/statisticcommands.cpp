@@ -45,9 +45,13 @@ void OpenStatistics(QWidget* owner, const Lottery& lottery, SharedHistory histor
 }
 
 void OpenStatisticsChart(QWidget* owner, const Lottery& lottery, SharedHistory history, TDataMod& dataMod) {
-    const bool made = !StatisticFormShown;
+    // An open window charts its page on show where it stands, not brought to the front.
+    if (StatisticFormShown && statisticForm) {
+        statisticForm->BtnInsertImageClick();
+        return;
+    }
     TstatisticForm* form = ShownWindow(owner, lottery, std::move(history), dataMod);
-    if (made) form->pageGrid(kBasePage)->focusFirstFreeColumn();
+    form->pageGrid(kBasePage)->focusFirstFreeColumn();
     StatisticFormShown = true;
     form->BtnInsertImageClick();
 }
@@ -59,6 +63,7 @@ void OpenStatisticsForCondition(QWidget* editor, const std::string& conditionCap
     const std::string divided = "Divided by ";
     if (conditionCaption == "Locked Numbers") page = kAppearCountPage;
     else if (conditionCaption == "Multiple Filter") page = kMultiplePage;
+    else if (conditionCaption == "Hot-Cold Filter") page = kHotColdPage;
     else if (conditionCaption.rfind(divided, 0) == 0) {
         divisor = std::atoi(conditionCaption.c_str() + divided.size());
         if (divisor >= 3 && divisor <= 10) page = kDividedPage;

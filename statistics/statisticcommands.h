@@ -20,15 +20,16 @@ class TDataMod;
 // "Multiple" 12, "Locked Number" 13, "Prior Drawing" 14, "Hits && Skip" 15.
 void OpenStatistics(QWidget* owner, const Lottery& lottery, SharedHistory history, TDataMod& dataMod, int page);
 
-// The main window's "Chart/Graph": the window as above (a new one focused on
-// the third column of the "Base" grid), then its "Chart" command.
+// The main window's "Chart/Graph": with no window, makes it as above, focused
+// on the third column of the "Base" grid; then runs its "Chart" command. An
+// open window charts its page on show and is not brought to the front.
 void OpenStatisticsChart(QWidget* owner, const Lottery& lottery, SharedHistory history, TDataMod& dataMod);
 
-// The "Statistic" button of the locked-numbers-and-divisions editor, by the
-// condition's caption: "Locked Numbers" opens page 13, "Divided by 3" to
-// "Divided by 10" page 11 with that divisor (refreshed with it even when page
-// 11 was already active), "Multiple Filter" page 12; any other caption does
-// nothing. `editor` is the editor's window: while it is modal the statistics
+// The "Statistic" button of the locked-numbers-and-divisions editor and of the
+// drawings filters editor, by the condition's caption: "Locked Numbers" opens
+// page 13, "Divided by 3" to "Divided by 10" page 11 with that divisor
+// (refreshed with it even when page 11 was already active), "Multiple Filter"
+// page 12, "Hot-Cold Filter" page 3; any other caption does nothing. `editor` is the editor's window: while it is modal the statistics
 // window belongs to it (so that it can be used), and stays open after it
 // closes, then belonging to the editor's own owner.
 void OpenStatisticsForCondition(QWidget* editor, const std::string& conditionCaption, const Lottery& lottery,

@@ -2,10 +2,12 @@
 // project state, on a throw-away copy of the program folder.
 #include "app/datamod.h"
 #include "app/globals.h"
+#include "app/maincommands.h"
 #include "app/mainwindow.h"
 #include "app/progressform.h"
 #include "app/shellcontext.h"
 #include "app/savegrid.h"
+#include "filtering/ui/filteringpanel.h"
 #include "platform/datasetmodel.h"
 #include "platform/dialogs.h"
 #include "platform/gbk.h"
@@ -22,9 +24,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPointer>
 #include <QSignalSpy>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QtTest>
 
 #include <memory>
@@ -224,14 +226,14 @@ private slots:
         QCOMPARE(titles, TfrmMaim::MenuTitles);
         QCOMPARE(TfrmMaim::MenuTitles, (QStringList{"File", "Statistics", "&Filters(&F)", "&Tickets(&T)", "&System(S)",
                                                     "&Help(H)"}));
-        QVERIFY(w.menu("File")->menuAction()->isVisible());
-        QVERIFY(w.menu("&Tickets(&T)")->menuAction()->isVisible());
+        for (const QString& title : TfrmMaim::MenuTitles) QVERIFY(w.menu(title)->menuAction()->isVisible());
+        // A menu left with nothing to offer hides, and shows again with a command.
         QMenu* help = w.menu("&Help(H)");
-        QVERIFY(!help->menuAction()->isVisible());  // nothing to offer yet
-        QAction* about = help->addAction("About...");
-        QVERIFY(help->menuAction()->isVisible());
-        help->removeAction(about);
+        const QList<QAction*> items = help->actions();
+        for (QAction* item : items) help->removeAction(item);
         QVERIFY(!help->menuAction()->isVisible());
+        help->addAction(items.front());
+        QVERIFY(help->menuAction()->isVisible());
         QVERIFY(w.menu("No such menu") == nullptr);
     }
 
@@ -241,14 +243,13 @@ private slots:
         folder.writeFile(kLotteryFolder + "Current_Set.ini", "[LotteryParam]\r\nRightCountValue=OR\r\n");
         ProgramRun run(false);
         TfrmMaim& w = *run.window;
-        QPointer<QComboBox> placeholder = w.ComboRight;
-        auto* panel = new QWidget;
-        auto* logicalCondition = new QComboBox(panel);
-        logicalCondition->setEditable(true);
-        w.installFilteringPanel(panel, logicalCondition);
-        QVERIFY(placeholder.isNull());
+        // The filtering command's panel is in place from the start.
+        QWidget* panel = w.Commands->Filtering;
+        QComboBox* logicalCondition = w.Commands->Filtering->ComboRight;
         QVERIFY(w.ComboRight == logicalCondition);
         QVERIFY(w.isAncestorOf(panel));
+        QVERIFY(w.findChild<QPushButton*>("BitBtnFilter") == nullptr);  // the stand-in is gone
+        QCOMPARE(w.findChildren<QComboBox*>("ComboRight").size(), qsizetype(1));
         run.show();
         QCOMPARE(logicalCondition->currentText(), QString("OR"));  // the project state goes to the new box
         logicalCondition->setCurrentText("1-2 3");

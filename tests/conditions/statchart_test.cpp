@@ -6,6 +6,7 @@
 #include <QChart>
 #include <QLineSeries>
 #include <QTemporaryDir>
+#include <QValueAxis>
 #include <QtTest>
 
 #include "app/globals.h"
@@ -81,6 +82,38 @@ private slots:
         QCOMPARE(axis->count(), 3);  // a repeated label is kept apart
         QVERIFY(axis->categoriesLabels().at(0).startsWith("9/1"));
         QVERIFY(axis->categoriesLabels().at(2).startsWith("9/1"));
+    }
+
+    // Whole values get whole ticks that never read alike: small counts tick at
+    // every number, larger ones at 2, 5 or 10 times a power of ten.
+    void valueAxisTicksOnWholeNumbers_data() {
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<double>("min");
+        QTest::addColumn<double>("max");
+        QTest::addColumn<double>("interval");
+        QTest::newRow("counts 0 to 2") << QStringList{"0", "2", "1"} << 0.0 << 2.0 << 1.0;
+        QTest::newRow("sums up to 27") << QStringList{"3", "27"} << 0.0 << 30.0 << 5.0;
+        QTest::newRow("up to 36") << QStringList{"36", "0"} << 0.0 << 40.0 << 5.0;
+        QTest::newRow("hundreds") << QStringList{"0", "141"} << 0.0 << 160.0 << 20.0;
+    }
+    void valueAxisTicksOnWholeNumbers() {
+        QFETCH(QStringList, values);
+        QFETCH(double, min);
+        QFETCH(double, max);
+        QFETCH(double, interval);
+        TextList texts, labels;
+        for (const QString& v : values) {
+            texts.push_back(v.toStdString());
+            labels.push_back("d");
+        }
+        QChart chart;
+        DrawStatChart(&chart, BuildStatHistory(texts, labels, "Sum", "Position: 1").chart);
+        auto* axis = qobject_cast<QValueAxis*>(chart.axes(Qt::Vertical).first());
+        QVERIFY(axis);
+        QCOMPARE(axis->min(), min);
+        QCOMPARE(axis->max(), max);
+        QCOMPARE(axis->tickType(), QValueAxis::TicksDynamic);
+        QCOMPARE(axis->tickInterval(), interval);
     }
 
     void emptyListClearsAndTitles() {

@@ -3,6 +3,8 @@
 #include "filterwindow.h"
 
 #include "app/globals.h"
+#include "editors/assistantform.h"
+#include "editors/baseeditorform.h"
 #include "editors/datasetfieldedit.h"
 #include "editors/filtergrid.h"
 #include "platform/dialogs.h"
@@ -10,10 +12,12 @@
 #include <QAccessible>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -276,11 +280,22 @@ private slots:
         QTRY_VERIFY(w.Filters->condDBEditEh->isVisible());
     }
 
-    void conditionButtonChecksTheRow() {
+    void conditionButtonOpensTheRowsEditor() {
         FilterWindow run(Pick3());
         QVERIFY(run.show());
         TfrmMaim& w = run.window();
+        // The first base row is "Odd": the base editor opens for it, and what it stores shows in the edit.
+        QString caption;
+        QTimer::singleShot(0, [&caption] {
+            QVERIFY(basefiltersForm);
+            caption = basefiltersForm->windowTitle();
+            basefiltersForm->filterEdit->setText("1-2");
+            basefiltersForm->BitBtnOk->click();
+        });
         w.Filters->condDBEditEh->button()->click();
+        QCOMPARE(caption, QString("Base Filters: Odd"));
+        QCOMPARE(FilterWindow::field(1, "Condition"), std::string("1-2"));
+        QCOMPARE(w.Filters->condDBEditEh->text(), QString("1-2"));
         QVERIFY(run.errorsShown().empty());
         FilterWindow::setField(1, "Condition_Tag", "x");
         w.RzPageControl2Change();
@@ -290,6 +305,36 @@ private slots:
         DataMod->QueFilters.open();
         w.Filters->condDBEditEh->button()->click();
         QCOMPARE(run.errorsShown().size(), size_t{1});
+    }
+
+    void filterMenusRunTheirCommands() {
+        FilterWindow run(Pick3());
+        QVERIFY(run.show());
+        TfrmMaim& w = run.window();
+        QMenu* main = w.menu("&Filters(&F)");
+        QVERIFY(main);
+        QStringList items;
+        for (const QAction* action : main->actions()) items << (action->isSeparator() ? "-" : action->text());
+        QCOMPARE(items, (QStringList{"Select All Filters", "Unselect All Filters", "-", "Save Filters ...", "Load Filters...",
+                                     "-", "Clear All Filter Condition", "Generate Default Condition", "-",
+                                     "Started Filtering..."}));
+        FilterWindow::setField(2, "Condition", "0-2");
+        Dialogs::ScriptAnswer(true);
+        main->findChild<QAction*>("ClearFiltersValue2")->trigger();
+        QCOMPARE(FilterWindow::field(2, "Condition"), std::string());
+        QVERIFY(w.Filters->PopupMenu2->findChild<QAction*>("ClearFiltersValue1")->isEnabled());
+        main->findChild<QAction*>("SelectAllFilters2")->trigger();
+        QCOMPARE(FilterWindow::field(2, "Checked"), std::string("1"));
+
+        // A double click on the base grid opens the assistant for the row's kind.
+        int tag = 0;
+        QTimer::singleShot(0, [&tag] {
+            QVERIFY(assistantfilterForm);
+            tag = assistantfilterForm->FilterTag;
+            assistantfilterForm->BtnCancel->click();
+        });
+        emit w.Filters->DBGridEhFBase->doubleClicked(w.Filters->DBGridEhFBase->currentIndex());
+        QCOMPARE(tag, 1);
     }
 
     void menuNamesTheCurrentDrawing() {

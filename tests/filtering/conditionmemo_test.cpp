@@ -57,6 +57,9 @@ TEST(ConditionMemo, ReadIntoAnEditor) {
     EXPECT_EQ(ItemBracketText("03[1 5 7][1 2 3 ][1-2]", 3), "1-2");
     EXPECT_EQ(ItemBracketText("Odd[1 ]", 2), "");
     EXPECT_EQ(ItemHead("03[1 5 7][1 ][1]"), "03");
+    // An item without "[" gives the numbers box nothing, not the whole item.
+    EXPECT_EQ(ItemHead("abc"), "");
+    EXPECT_EQ(ReadHotColdMemo("01 02|07 08[1 ][0]|$0AND"), (HotColdTexts{"", "", "07 08", "0"}));
 }
 
 class ConditionListFile : public ::testing::Test {

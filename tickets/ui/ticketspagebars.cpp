@@ -63,6 +63,19 @@ TicketsBottomBar::TicketsBottomBar(QWidget* parent) : QWidget(parent) {
         imageButton(this, list, "BitBtnClearTickets", QStyle::SP_DialogResetButton, "Clear All Tickets");
     list->addStretch();
     rows->addLayout(list);
+    auto* output = new QHBoxLayout;
+    output->setSpacing(2);
+    BitBtnPrintPaper = imageButton(this, output, "BitBtnPrintPaper", QStyle::SP_FileDialogContentsView, "Print to paper");
+    BitBtnCheckWin = imageButton(this, output, "BitBtnCheckWin", QStyle::SP_DialogApplyButton, "Check Win");
+    RzBitBtn13 = imageButton(this, output, "RzBitBtn13", QStyle::SP_FileDialogDetailedView, "Formate Export");
+    output->addStretch();
+    rows->addLayout(output);
+    RzBitBtn11 = new QPushButton("Numbers Statistics", this);
+    RzBitBtn11->setObjectName("RzBitBtn11");
+    SetHint(RzBitBtn11, "Tickets Numbers Statistics");
+    // Its caption may be clipped rather than widen the tickets column.
+    RzBitBtn11->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    rows->addWidget(RzBitBtn11);
 }
 
 TicketsReductionBox::TicketsReductionBox(QWidget* parent) : QWidget(parent) {

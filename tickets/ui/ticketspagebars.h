@@ -1,7 +1,8 @@
 #pragma once
 // The controls around the tickets grid: above it the "Menu" button; below it
-// the paging buttons and the buttons that save, load, delete the tagged
-// tickets and clear the list; and the ticket reduction box.
+// the paging buttons, the buttons that save, load, delete the tagged tickets
+// and clear the list, and the buttons of the print, winnings check, formatted
+// export and numbers statistics windows; and the ticket reduction box.
 #include <QWidget>
 
 class QComboBox;
@@ -27,6 +28,10 @@ public:
     QPushButton* BitBtnLoadTxt = nullptr;       // "Load Tickets From Txt File"
     QPushButton* RzBitBtn14 = nullptr;          // "Delete 'x' Tag Tickets"
     QPushButton* BitBtnClearTickets = nullptr;  // "Clear All Tickets"
+    QPushButton* BitBtnPrintPaper = nullptr;    // "Print to paper"
+    QPushButton* BitBtnCheckWin = nullptr;      // "Check Win"
+    QPushButton* RzBitBtn13 = nullptr;          // "Formate Export"
+    QPushButton* RzBitBtn11 = nullptr;          // "Numbers Statistics"
 };
 
 // "WRG (ver. 1.0) :" over the reduction box "100%" .. "5%".

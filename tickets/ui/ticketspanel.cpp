@@ -321,9 +321,13 @@ void TicketsPanel::BitBtnBuildClick() {
     });
     takeTicketsView(view, false);
     Dialogs::Message(owner_, q(RundownDoneMessage(TicketCount)), kTipCaption, Dialogs::Icon::Information);
+    enableReduction();
+    Reduction->wrgRzComboBox->setCurrentIndex(0);
+}
+
+void TicketsPanel::enableReduction() {
     Reduction->wrgRzComboBox->setEnabled(true);
     Reduction->wrgLabel->setEnabled(true);
-    Reduction->wrgRzComboBox->setCurrentIndex(0);
 }
 
 // ------------------------------------------------------------------ paging

@@ -50,6 +50,11 @@ public:
     // rundown, asked for each time it runs: none (the rundown stays) unless
     // the "SUM" page is shown.
     void setSumGeneration(std::function<std::optional<IntList>()> sumsToGenerate);
+    // The end of a tickets view reload done elsewhere: the paging state, the
+    // counters and the hint (only when the page loaded, unless asked).
+    void takeTicketsView(const TicketsView& view, bool hintWhenNotLoaded = true);
+    // Enables the ticket reduction box and its label.
+    void enableReduction();
 
     // One-line picker and game box.
     void RzButtonOL_0Click();
@@ -118,7 +123,6 @@ private:
     void buildTicketsArea();
     void buildListMenu();
     void showPageHint();
-    void takeTicketsView(const TicketsView& view, bool hintWhenNotLoaded = true);
 
     ShellContext& shell_;
     QWidget* owner_;

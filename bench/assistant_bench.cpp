@@ -1,0 +1,127 @@
+// Speed of the filter assistant over the whole 16,357-drawing
+// NY_Numbers_Evening.dat history (positions 1 2 3): the chart data of each
+// code (values, the bar or line chart's points, the results table's rows and
+// the proposal), the range table refilled, and the window's whole refresh
+// (offscreen: results table, chart page, grids).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QToolButton>
+#include <filesystem>
+
+#include "app/datamod.h"
+#include "editors/assistantchart.h"
+#include "editors/assistantform.h"
+#include "editors/editorwidgets.h"
+#include "platform/database.h"
+#include "platform/programfolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kEveningFile = std::string(HALVICOR_DRAWINGS_DIR) + "/NY_Numbers_Evening.dat";
+
+const DrawingHistory& Evening() {
+    static const DrawingHistory history = DrawingHistory::Read(kEveningFile);
+    return history;
+}
+
+bool SkipWithoutHistory(benchmark::State& state) {
+    if (!Evening().empty()) return false;
+    state.SkipWithError("the drawing histories are not on this machine");
+    return true;
+}
+
+// A scratch program folder with a copy of the shipped main database.
+const std::string& ScratchFolder() {
+    static const std::string folder = [] {
+        const fs::path path = fs::temp_directory_path() / "halvicor-assistant-bench";
+        fs::create_directories(path / "Data");
+        fs::copy_file(MainDatabasePath(std::string(HALVICOR_SHIPPED_DIR) + "/"), MainDatabasePath(path.string() + "/"),
+                      fs::copy_options::overwrite_existing);
+        return path.string() + "/";
+    }();
+    return folder;
+}
+
+AssistantRequest Request(int code) {
+    AssistantRequest request;
+    request.filterTag = code;
+    request.positions = {1, 2, 3};
+    request.matchCount = 3;
+    AssistantItem item;
+    item.subKindIndex = 1;
+    item.rangeLow = "0";
+    item.rangeHigh = "4";
+    item.numbers = "0 3 6 9";
+    item.checkedResidues = {"0"};
+    request.item = item;
+    return request;
+}
+
+// The chart data of one code over the whole history; range(1): 1 bar chart, 0 line chart.
+void BM_ChartData(benchmark::State& state) {
+    if (SkipWithoutHistory(state)) return;
+    const int code = static_cast<int>(state.range(0));
+    const bool bars = state.range(1) != 0;
+    const AssistantRequest request = Request(code);
+    state.SetLabel(std::string(bars ? "bar " : "line ") + std::to_string(code));
+    for (auto _ : state) benchmark::DoNotOptimize(AssistantChartData(Evening(), Evening().all(), request, bars));
+}
+BENCHMARK(BM_ChartData)
+    ->ArgsProduct({{1, 6, 7, 10, 19, 20, 21, 22, 24, 25, 29, 45, 56, 100, 101, 103}, {1, 0}})
+    ->Unit(benchmark::kMillisecond);
+
+// The range table (tmpDrawings) refilled with the whole history in one transaction.
+void BM_RangeTable(benchmark::State& state) {
+    if (SkipWithoutHistory(state)) return;
+    Connection db;
+    db.setDatabasePath(MainDatabasePath(ScratchFolder()));
+    db.open();
+    for (auto _ : state) WriteAssistantRange(db, Evening(), Evening().all());
+}
+BENCHMARK(BM_RangeTable)->Unit(benchmark::kMillisecond);
+
+// The window over the whole history: a chart refresh (range(1): 1 bar, 0 line),
+// and a range change, which also refills the range table and its grid.
+void BM_WindowRefresh(benchmark::State& state) {
+    if (SkipWithoutHistory(state)) return;
+    static TDataMod data;
+    static TassistantfilterForm* form = [] {
+        data.daConnect.setDatabasePath(MainDatabasePath(ScratchFolder()));
+        data.daConnect.open();
+        Lottery lottery;
+        lottery.matchCount = 3;
+        lottery.bonusCount = 0;
+        auto* window = new TassistantfilterForm(nullptr, {data, lottery, std::make_shared<const DrawingHistory>(Evening())});
+        window->seposCheckList->setItemTexts({"1", "2", "3"}, 4);
+        window->seposCheckList->setAllTicked(true);
+        window->FilterTag = 6;
+        window->show();
+        window->fromComboBox->setCurrentIndex(0);  // the whole history
+        window->fromComboBoxChange();
+        return window;
+    }();
+    const bool rangeChange = state.range(0) != 0;
+    const bool bars = state.range(1) != 0;
+    (bars ? form->RzToolButtonBar : form->RzToolButtonLine)->setChecked(true);
+    state.SetLabel(std::string(rangeChange ? "range change, " : "chart refresh, ") + (bars ? "bar" : "line"));
+    for (auto _ : state) {
+        if (rangeChange) form->fromComboBoxChange();
+        else form->RefreshChart();
+    }
+}
+BENCHMARK(BM_WindowRefresh)->ArgsProduct({{0, 1}, {1, 0}})->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,595 @@
+// The main window's commands driven through its real menus, tool bar, buttons
+// and shortcuts: each reaches its window or link; "Select Lottery", the
+// drawings editor and the drawings update change what the main window shows,
+// once (Qt Test, offscreen, scripted dialogs).
+#include "app/datamod.h"
+#include "app/drawingsfetch.h"
+#include "app/drawingsform.h"
+#include "app/endpoints.h"
+#include "app/filterscopy.h"
+#include "app/globals.h"
+#include "app/lotteryform.h"
+#include "app/maincommands.h"
+#include "app/mainwindow.h"
+#include "app/shellcontext.h"
+#include "app/updateform.h"
+#include "filtering/ui/filterrepform.h"
+#include "output/checkform.h"
+#include "output/predictionform.h"
+#include "platform/database.h"
+#include "platform/datasetmodel.h"
+#include "platform/dialogs.h"
+#include "platform/launcher.h"
+#include "platform/textfile.h"
+#include "statistics/statisticcommands.h"
+#include "statistics/statisticform.h"
+#include "tickets/ticketsfile.h"
+#include "tickets/ui/ticketspagebars.h"
+
+#include "shellwindowfixture.h"
+#include "support/localhttpserver.h"
+#include "support/mainwindowrun.h"
+#include "support/testprogramfolder.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const std::string kOhio = "Ohio Midday Pick-3";
+const std::string kAtlantic = "Atlantic Midday Pick-4";
+
+const std::vector<std::string> kOhioDrawings = {"1/2/2003 1 2 3", "1/3/2003 4 5 6", "1/4/2003 7 8 9"};
+const std::vector<std::string> kAtlanticDrawings = {"2/1/2010 1 1 1 1", "2/2/2010 2 2 2 2", "2/3/2010 3 3 3 3",
+                                                    "2/4/2010 4 5 6 7"};
+
+std::string Lines(const std::vector<std::string>& lines) { return JoinLinesCrLf(lines); }
+
+// The lottery's own Current_Set.ini: its link texts, some of them not web
+// links at all, and a logical condition that the filtering command refuses.
+std::string ProjectState(const std::string& mailto = "bugs@example.org") {
+    return "[LotteryParam]\r\nProgramName=Halvicor\r\nWebsitehelpurl=https://help.example/\r\n"
+           "WatchVideoTutorialurl=https://video.example/tutorial\r\nMailtourl=" +
+           mailto +
+           "\r\nFacebook=https://facebook.example/halvicor\r\nTwritter=https://twitter.example/halvicor\r\n"
+           "Blog=javascript:alert(1)\r\nWebsitemylotto=https://play.example/\r\nWebsiteshare=file:///etc/passwd\r\n"
+           "RightCountValue=x\r\n";
+}
+
+// Fake desktop programs first on the PATH, so that "Notepad..." and
+// "Counter..." find one to start.
+class FakeDesktopPrograms {
+public:
+    FakeDesktopPrograms() : oldPath_(qgetenv("PATH")) {
+        for (const char* name : {"gnome-text-editor", "gnome-calculator"}) {
+            QFile program(dir_.filePath(name));
+            program.open(QIODevice::WriteOnly);
+            program.write("#!/bin/sh\n");
+            program.setPermissions(program.permissions() | QFile::ExeOwner);
+        }
+        qputenv("PATH", dir_.path().toLocal8Bit() + ":" + oldPath_);
+    }
+    ~FakeDesktopPrograms() { qputenv("PATH", oldPath_); }
+
+private:
+    QTemporaryDir dir_;
+    QByteArray oldPath_;
+};
+
+// One run of the program on the Ohio Pick 3 lottery with three drawings, a
+// lottery folder of its own, the video list and the updater; what the
+// launcher is asked to open is recorded instead of opened.
+struct CommandsRun {
+    explicit CommandsRun(const std::function<void(const TestProgramFolder&)>& adjust = {}) {
+        folder.writeFile("Lottery_Set.ini", "[PlayLottery]\r\nLotteryName=" + kOhio +
+                                                "\r\nFrom=9\r\nMatch=3\r\nBouns=0\r\nLotteryFile=Ohio_Midday_Pick-3.dat\r\n"
+                                                "[DrawingsUpdate]\r\nServer=" +
+                                                server.address().toStdString() + "\r\n");
+        folder.writeDrawings("Ohio_Midday_Pick-3.dat", kOhioDrawings);
+        folder.writeFile(kOhio + "/Current_Set.ini", ProjectState());
+        std::string videos;
+        for (int i = 1; i <= 10; ++i) videos += "Video " + std::to_string(i) + "|https://video.example/" + std::to_string(i) + "\r\n";
+        folder.writeFile("read2.ini", videos);
+        folder.writeFile("update.exe", "");
+        if (adjust) adjust(folder);
+        Launcher::SetHookForTesting([this](const QString& what, const QStringList&) {
+            launched << what;
+            return true;
+        });
+        run = std::make_unique<MainWindowRun>();
+        run->show();
+        w().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w()));
+    }
+    ~CommandsRun() {
+        CloseStatistics();
+        run.reset();
+        Launcher::SetHookForTesting({});
+    }
+
+    TfrmMaim& w() { return run->window(); }
+    TDataMod& data() { return *DataMod; }
+    void showTickets(const std::vector<std::string>& tickets) {
+        TicketLinesToTicketsFile(tickets, TicketsFile);
+        w().ReloadTicketsView();
+    }
+    QStringList comboItems(const QComboBox* box) {
+        QStringList items;
+        for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
+        return items;
+    }
+    std::string filterCondition(int id) {
+        return data().daConnect.query("select Condition from filters where ID = ?", {FieldValue(id)})[0][0].asString();
+    }
+
+    TestProgramFolder folder;
+    LocalHttpServer server;
+    FakeDesktopPrograms programs;
+    QStringList launched;
+    std::unique_ptr<MainWindowRun> run;
+};
+
+QAction* ActionNamed(QWidget* owner, const QString& name) {
+    for (QAction* action : owner->actions()) {
+        if (action->objectName() == name) return action;
+    }
+    return nullptr;
+}
+
+// Drives a command the way a user reaches it: "menu:<title>|<item>",
+// "popup:<menu>|<item>", "tool:<button>", "button:<button>" or "key:<shortcut>".
+void Trigger(TfrmMaim& w, const QString& how) {
+    const QString kind = how.section(':', 0, 0);
+    const QString what = how.section(':', 1);
+    if (kind == "key") {
+        QTest::keySequence(&w, QKeySequence(what));
+        return;
+    }
+    if (kind == "button") {
+        auto* button = w.findChild<QPushButton*>(what);
+        QVERIFY2(button && button->isVisible(), qPrintable(how));
+        button->click();
+        return;
+    }
+    QWidget* holder = nullptr;
+    QString item = what;
+    if (kind == "menu") {
+        holder = w.menu(what.section('|', 0, 0));
+        item = what.section('|', 1);
+    } else if (kind == "popup") {
+        holder = w.findChild<QMenu*>(what.section('|', 0, 0));
+        item = what.section('|', 1);
+    } else if (kind == "tool") {
+        holder = w.findChild<QToolBar*>("ToolBar");
+    }
+    QVERIFY2(holder, qPrintable(how));
+    QAction* action = ActionNamed(holder, item);
+    QVERIFY2(action && action->isEnabled(), qPrintable(how));
+    action->trigger();
+}
+
+// Closes every modal window as soon as it is up and records its class.
+class ModalWatch {
+public:
+    explicit ModalWatch(QStringList& seen) {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [&seen] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                seen << QString("modal:") + modal->metaObject()->className();
+                modal->close();
+            }
+        });
+        timer_.start();
+    }
+
+private:
+    QTimer timer_;
+};
+
+// Everything a command did that a user would see: windows, message boxes,
+// file dialogs, links and programs started.
+QStringList Effects(CommandsRun& r, const QString& how) {
+    QStringList seen;
+    const size_t shownBefore = Dialogs::ShownSoFar().size();
+    {
+        const ModalWatch watch(seen);
+        Trigger(r.w(), how);
+    }
+    const auto& shown = Dialogs::ShownSoFar();
+    for (size_t i = shownBefore; i < shown.size(); ++i) seen << shown[i].kind + ":" + shown[i].text;
+    for (const QString& what : r.launched) {
+        const bool program = !what.contains("://") && !what.startsWith("mailto:");
+        seen << (program ? "program:" + QFileInfo(what).fileName() : "link:" + what);
+    }
+    r.launched.clear();
+    if (statisticForm) seen << "statistics:" + QString::number(statisticForm->RzPageControl->currentIndex());
+    CloseStatistics();
+    if (r.w().Commands->filterrepForm->isVisible()) seen << "report";
+    if (!r.w().isVisible()) seen << "closed";
+    return seen;
+}
+
+QString Link(const std::string& address) { return "link:" + QString::fromStdString(address); }
+
+}  // namespace
+
+class MainCommandsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        LastDrawnNumbers.clear();
+        SetOfflineCheckForTesting([] { return false; });
+    }
+    void cleanup() { SetOfflineCheckForTesting({}); }
+
+    void eachCommandReachesItsWindowOrLink_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("ticketsShown");
+        QTest::addColumn<QString>("expected");  // the effects, one a line; "" for none
+        const auto row = [](const QString& how, const QString& expected, bool ticketsShown = false) {
+            QTest::newRow(qPrintable(how + (ticketsShown ? " (tickets shown)" : ""))) << how << ticketsShown << expected;
+        };
+        // Lottery, drawings and projects.
+        for (const char* how : {"menu:File|MnuWelcome", "key:Ctrl+Alt+S"}) row(how, "modal:TLotteryForm");
+        for (const char* how : {"menu:File|EditDraings", "key:Ctrl+Alt+E", "tool:BtnDrawings", "button:BitBtnEditDrawings"})
+            row(how, "modal:TDrawingsForm");
+        for (const char* how : {"menu:File|DrawingsUpdate2", "key:Ctrl+U"}) row(how, "modal:TupdateForm");
+        for (const char* how : {"menu:File|MnuWidgets", "tool:BtnSave"}) row(how, "save:Project file(*.pr2)|*.pr2");
+        row("tool:BtnOpen", "open:Project file(*.pr2)|*.pr2");
+        for (const char* how : {"menu:File|Exit1", "tool:BtnExit", "key:Alt+F4"}) row(how, "closed");
+        // Statistics: one window, on the command's page.
+        const char* pages[] = {"ComprehensiveAnalyze1", "DrawingsDistributing1", "DrawingsNumber1", "HotColdAnalyze1",
+                               "OddEvenAnalyze1",       "BigSmallAnalyze1",      "BeJoinedAnalyze1", "SumAnalyze1",
+                               "ApartAnalyze1",         "IntervalAnalyze1",      "ACAnalyze1",       "ResidueAnalyze1",
+                               "MultipleAnalyze1",      "SameTheTimeAppearCountAnalyze1", "DraingsAnalyze1",
+                               "HitsSkip1"};
+        for (int page = 0; page < 16; ++page)
+            row(QString("menu:Statistics|") + pages[page], "statistics:" + QString::number(page));
+        for (const char* how : {"key:Ctrl+A", "tool:BtnInsertImage", "menu:Statistics|ChartGraph1"}) row(how, "statistics:0");
+        // Printing: every print control, also "Check Winning" and "Formate Export..." of the list menu.
+        for (const char* how : {"menu:&Tickets(&T)|PrintTickets1", "tool:BtnPrint", "button:BitBtnPrint",
+                                "button:BitBtnCheckWinning", "button:BitBtnPrintPaper", "popup:PopupMenu3|PrintTickets2",
+                                "popup:PopupMenu3|FormateExport1"})
+            row(how, "modal:TprintForm", true);
+        for (const char* how : {"menu:&Tickets(&T)|PrintTickets1", "popup:PopupMenu3|FormateExport1"})
+            row(how, "message:Tickets is emptry!");
+        // The other windows of the tickets.
+        for (const char* how : {"menu:&Tickets(&T)|CheckWinning1", "key:F12", "tool:BtnOK", "button:BitBtnCheckWin"})
+            row(how, "modal:TcheckForm");
+        row("button:RzBitBtn13", "modal:TforexpForm");
+        row("button:RzBitBtn11", "modal:TnumstatForm");
+        for (const char* how : {"menu:&Tickets(&T)|Prediction1", "tool:BttPrediction"}) row(how, "modal:TPredictionForm");
+        for (const char* how : {"menu:&Tickets(&T)|AddBounsNumber1", "popup:PopupMenu3|AddBonusNumber1"})
+            row(how, "modal:TbounsForm", true);
+        for (const char* how : {"menu:&Tickets(&T)|NumbersFrequency1", "popup:PopupMenu3|StatNumbersCont1"})
+            row(how, "modal:TfrequencyForm", true);
+        row("key:F9", "message:Please select 3 numbers.");
+        // Filtering: the logical condition "x" stops every start of filtering at its check.
+        for (const char* how : {"menu:&Filters(&F)|FilteringNow2", "popup:PopupMenu2|FilteringNow1",
+                                "button:BitBtnFiltering"})
+            row(how, "message:[Logical Condition] formate error!");
+        for (const char* how : {"popup:PopupMenu2|FiltersReport1", "popup:PopupMenu3|ShowLastFilteringReport2"})
+            row(how, "report");
+        // About, videos, programs and links.
+        row("menu:&Help(H)|About1", "modal:TaboutForm");
+        row("tool:BtnVideo", "modal:TFormVideo");
+        row("menu:&System(S)|Notepad1", "program:gnome-text-editor");
+        row("menu:&System(S)|calculatorcounter1", "program:gnome-calculator");
+        row("menu:&Help(H)|CheckUpdate1", "program:update.exe");
+        for (const char* how : {"menu:&Help(H)|Manual1", "key:F1"}) row(how, Link(Endpoints::VideoChannel));
+        for (const char* how : {"menu:&Help(H)|DrawingsUpdate1", "key:F4", "tool:RzToolButton1"})
+            row(how, Link(Endpoints::VideoChannelSubscription));
+        for (const char* how : {"menu:&Help(H)|VisitHomepage1", "tool:BtnNew"}) row(how, Link(Endpoints::HomePage));
+        row("tool:BtnInternet", Link(Endpoints::OtherSite));
+        row("tool:RzToolButton2", Link(Endpoints::ProductPage));
+        row("menu:&Help(H)|ContactUs1", Link("mailto:" + Endpoints::SupportMail));
+        row("menu:&Help(H)|SubmitBug1", "link:mailto:bugs@example.org");
+        row("tool:onlineToolButton", "link:https://help.example/");
+        row("button:playRzBitBtn", "link:https://play.example/");
+        row("menu:&Help(H)|VisitUsOnFacebook1", "link:https://facebook.example/halvicor");
+        row("menu:&Help(H)|VisitUsOnTwitter1", "link:https://twitter.example/halvicor");
+        // Stored texts that are no web or mail link open nothing.
+        row("menu:&Help(H)|Share1", "");
+        row("menu:&Help(H)|VisitUsBlog1", "");
+    }
+
+    void eachCommandReachesItsWindowOrLink() {
+        QFETCH(QString, how);
+        QFETCH(bool, ticketsShown);
+        QFETCH(QString, expected);
+        CommandsRun r;
+        if (ticketsShown) r.showTickets({"1 2 3", "4 5 6"});
+        r.w().Commands->BitBtnPrint->setFocus();  // no text box takes the shortcuts' keys
+        QCOMPARE(Effects(r, how).join('\n'), expected);
+        QCOMPARE(MainWindowRun::errorBoxes(), 0);
+    }
+
+    void commandsWithNothingToOpenStaySilent() {
+        const struct {
+            const char* what;
+            std::function<void(const TestProgramFolder&)> adjust;
+            QString how;
+            QString expected;
+        } cases[] = {
+            {"no video list", [](const TestProgramFolder& f) { f.removeFile("read2.ini"); }, "tool:BtnVideo", ""},
+            {"no updater", [](const TestProgramFolder& f) { f.removeFile("update.exe"); }, "menu:&Help(H)|CheckUpdate1",
+             ""},
+            {"no mail address",
+             [](const TestProgramFolder& f) { f.writeFile(kOhio + "/Current_Set.ini", ProjectState("")); },
+             "menu:&Help(H)|SubmitBug1", "link:mailto:"},
+        };
+        for (const auto& c : cases) {
+            CommandsRun r(c.adjust);
+            QVERIFY2(Effects(r, c.how).join('\n') == c.expected, c.what);
+        }
+    }
+
+    void theStatisticsCommandsKeepOneWindow() {
+        CommandsRun r;
+        Trigger(r.w(), "menu:Statistics|SumAnalyze1");
+        TstatisticForm* window = statisticForm;
+        QVERIFY(window && StatisticFormShown);
+        QCOMPARE(window->RzPageControl->currentIndex(), 7);
+        Trigger(r.w(), "menu:Statistics|DrawingsNumber1");
+        QCOMPARE(statisticForm, window);
+        QCOMPARE(window->RzPageControl->currentIndex(), 2);
+        r.w().Commands->BitBtnPrint->setFocus();
+        QTest::keySequence(&r.w(), QKeySequence("Ctrl+A"));
+        QCOMPARE(statisticForm, window);
+        QCOMPARE(window->RzPageControl->currentIndex(), 0);
+        Trigger(r.w(), "menu:Statistics|ChartGraph1");  // charts the page on show in the same window
+        QCOMPARE(statisticForm, window);
+        QCOMPARE(window->RzPageControl->currentIndex(), 0);
+        // The commands that change the lottery or its drawings close it first.
+        QString windowWhenUp = "open";
+        WhenModal<TDrawingsForm>([&](TDrawingsForm& editor) {
+            windowWhenUp = statisticForm ? "open" : "closed";
+            editor.close();
+        });
+        Trigger(r.w(), "key:Ctrl+Alt+E");
+        QCOMPARE(windowWhenUp, QString("closed"));
+        QVERIFY(!StatisticFormShown);
+    }
+
+    void openingAProjectBringsBackItsStateAndTicketsOnScreen() {
+        CommandsRun r;
+        TfrmMaim& w = r.w();
+        w.ComboRight->setCurrentText("OR");
+        r.showTickets({"1 2 3", "4 5 6"});
+        Dialogs::ScriptPath(QString::fromStdString(r.folder.path() + "Week1"));
+        Trigger(w, "tool:BtnSave");
+        QVERIFY(FileExists(r.folder.path() + "Week1.pr2"));
+
+        w.ComboRight->setCurrentText("AND");
+        r.showTickets({"7 7 7"});
+        QSignalSpy historyChanges(&w.context(), &ShellContext::historyChanged);
+        Dialogs::ScriptPath(QString::fromStdString(r.folder.path() + "Week1.pr2"));
+        Trigger(w, "tool:BtnOpen");
+        QCOMPARE(w.ComboRight->currentText(), QString("OR"));
+        QCOMPARE(w.Tickets->LabelTotal->text(), QString("Total: 2 Tickets."));
+        QCOMPARE(r.data().QueTickets.recordCount(), 2);
+        QCOMPARE(r.comboItems(w.ComboDrawndata), (QStringList{"1/2/2003", "1/3/2003", "1/4/2003"}));
+        QCOMPARE(historyChanges.count(), 1);
+        QCOMPARE(MainWindowRun::errorBoxes(), 0);
+    }
+
+    void aFilteringRunShowsItsTicketsInTheMainWindow() {
+        CommandsRun r;
+        TfrmMaim& w = r.w();
+        // Tickets 1 2 3, 4 5 6, 7 8 9 and 1 3 5; only 1 2 3 has two odd digits and a sum of 6 to 15.
+        ReplaceFileAtomically(TicketsFile, "1k2k3kyw4k5k6ktw7k8k9ktw1k3k5kywp");
+        w.ReloadTicketsView();
+        for (const auto& [id, condition] : {std::pair{1, "2"}, std::pair{6, "6-15"}}) {  // odd count, sum
+            r.data().daConnect.execute("update filters set Checked = '1', Condition = ?, IncludePos = '1 2 3' where ID = ?",
+                                       {FieldValue(condition), FieldValue(id)});
+        }
+        w.ComboRight->setCurrentText("AND");
+        w.Tickets->Reduction->wrgRzComboBox->setEnabled(false);
+        WhenModal<TfilterrepForm>([](TfilterrepForm& report) { report.BitBtnCnacel->click(); });
+        Dialogs::ScriptAnswer(true);  // delete the filtered-out tickets
+        Trigger(w, "menu:&Filters(&F)|FilteringNow2");
+        QCOMPARE(ReadWholeFile(TicketsFile), std::string("1k2k3ktwp"));
+        QCOMPARE(w.Tickets->LabelTotal->text(), QString("Total: 1 Tickets."));
+        QCOMPARE(w.Tickets->LabelPage->text(), QString("Total: 1 Pages."));
+        QCOMPARE(r.data().QueTickets.recordCount(), 1);
+        QVERIFY(w.Tickets->Reduction->wrgRzComboBox->isEnabled());
+        QCOMPARE(MainWindowRun::errorBoxes(), 0);
+    }
+
+    void thePredictionHandsItsPicksToThePositionPanel() {
+        CommandsRun r;
+        WhenModal<TPredictionForm>([](TPredictionForm& prediction) {
+            prediction.RzMemo->setPlainText("Position 1 Prediction Numbers: 7 0 1 \nPosition 2 Prediction Numbers: 5 \n"
+                                            "Position 3 Prediction Numbers: 4 9 ");
+            Dialogs::ScriptAnswer(true);  // back to the main window
+            prediction.addRzBitBtn->click();
+        });
+        Trigger(r.w(), "tool:BttPrediction");
+        QCOMPARE(SelectedNumbers1, (TextList{"7", "0", "1"}));
+        QCOMPARE(SelectedNumbers2, (TextList{"5"}));
+        QCOMPARE(SelectedNumbers3, (TextList{"4", "9"}));
+        QVERIFY(r.w().Position->DigitButtons[7]->isSelectedDigit());   // position 1, digit 7
+        QVERIFY(r.w().Position->DigitButtons[15]->isSelectedDigit());  // position 2, digit 5
+        QVERIFY(PredictionForm == nullptr);
+    }
+
+    void selectingALotteryMakesItCurrentWithItsDrawingsAndFilters() {
+        CommandsRun r([](const TestProgramFolder& f) {
+            f.writeDrawings("Atlantic_Midday_Pick-4.dat", kAtlanticDrawings);
+            f.writeFile(kAtlantic + "/Current_Set.ini", "[LotteryParam]\r\nRightCountValue=OR\r\nSelectedNumbers_1=5 \r\n");
+        });
+        TfrmMaim& w = r.w();
+        // The chosen lottery's folder keeps its own conditions; the current one has others.
+        Lottery atlantic = w.context().lottery();
+        atlantic.name = kAtlantic;
+        atlantic.folder = r.folder.path() + kAtlantic + "/";
+        r.data().daConnect.execute("update filters set Condition='7-9' where ID = 6");
+        SaveFiltersToLotteryFolder(r.data().daConnect, r.data().daConnectFilters, atlantic);
+        r.data().daConnect.execute("update filters set Condition='1-2' where ID = 6");
+        Trigger(w, "key:Ctrl+A");
+        QVERIFY(StatisticFormShown);
+        QSignalSpy historyChanges(&w.context(), &ShellContext::historyChanged);
+
+        QString filtersKeptFirst;
+        WhenModal<TLotteryForm>([&](TLotteryForm& form) {
+            filtersKeptFirst = QString::fromStdString(
+                FileExists(r.folder.path() + kOhio + "/" + kFiltersDatabaseName) ? "kept" : "not kept");
+            form.ComboGroups->setCurrentIndex(1);  // "Canada", "Atlantic"
+            emit form.ComboGroups->activated(1);
+            form.DBGridEhFBase->selectRow(1);
+            form.RzBitBtn2->click();  // OK
+        });
+        Trigger(w, "menu:File|MnuWelcome");
+
+        QCOMPARE(filtersKeptFirst, QString("kept"));
+        QVERIFY(!StatisticFormShown);
+        QCOMPARE(LotteryName, kAtlantic);
+        QCOMPARE(w.context().lottery().name, kAtlantic);
+        QCOMPARE(w.context().lottery().matchCount, 4);
+        QCOMPARE(w.LabelLotteryName->text(), QString("Lottery  Name: Atlantic Midday Pick-4"));
+        QCOMPARE(r.comboItems(w.ComboDrawndata), (QStringList{"2/1/2010", "2/2/2010", "2/3/2010", "2/4/2010"}));
+        QCOMPARE(w.ComboDrawndata->currentIndex(), 3);
+        QCOMPARE(w.context().history()->size(), size_t(4));
+        QCOMPARE(w.context().lottery().lastDrawnNumbers, (std::vector<int>{4, 5, 6, 7}));
+        QCOMPARE(historyChanges.count(), 1);  // parsed once for every view
+        QCOMPARE(r.filterCondition(6), std::string("7-9"));
+        Connection left;
+        left.setDatabasePath(r.folder.path() + kOhio + "/" + kFiltersDatabaseName);
+        left.open();
+        QCOMPARE(left.query("select Condition from Filters where ID = 6")[0][0].asString(), std::string("1-2"));
+        // The chosen lottery's project state, with the labels of a lottery load.
+        QCOMPARE(w.ComboRight->currentText(), QString("OR"));
+        QCOMPARE(SelectedNumbers1, (TextList{"5"}));
+        QCOMPARE(w.Position->PositionLabels[0]->text(), QString("Position 1:"));
+        QCOMPARE(w.Position->PositionLabels[2]->text(), QString("Position 3:"));
+        QCOMPARE(MainWindowRun::errorBoxes(), 0);
+    }
+
+    void aLotteryWithoutDrawingsLendsTheWindowsNoneOfTheLotteryLeft() {
+        CommandsRun r;
+        TfrmMaim& w = r.w();
+        WhenModal<TLotteryForm>([](TLotteryForm& form) {
+            form.ComboGroups->setCurrentIndex(1);
+            emit form.ComboGroups->activated(1);
+            form.DBGridEhFBase->selectRow(1);
+            form.RzBitBtn2->click();
+        });
+        Trigger(w, "menu:File|MnuWelcome");
+        QCOMPARE(LotteryName, kAtlantic);
+        // The drawn-index list keeps the dates it showed ...
+        QCOMPARE(r.comboItems(w.ComboDrawndata), (QStringList{"1/2/2003", "1/3/2003", "1/4/2003"}));
+        // ... but a window of the new lottery gets no drawings of the old one.
+        int drawingsOffered = -1;
+        WhenModal<TcheckForm>([&](TcheckForm& check) {
+            drawingsOffered = check.fromComboBox->count();
+            check.close();
+        });
+        Trigger(w, "menu:&Tickets(&T)|CheckWinning1");
+        QCOMPARE(drawingsOffered, 0);
+    }
+
+    void closingSelectLotteryWithoutOkKeepsTheLotteryAndReloadsItsProjectState() {
+        CommandsRun r;
+        TfrmMaim& w = r.w();
+        r.data().daConnect.execute("update filters set Condition='1-2' where ID = 6");
+        w.ComboRight->setCurrentText("OR");  // changed on screen, never saved
+        r.folder.writeFile(kOhio + "/Current_Set.ini", ProjectState() + "SelectedNumbers_1=4 \r\n");
+        Trigger(w, "key:Ctrl+A");
+        QSignalSpy historyChanges(&w.context(), &ShellContext::historyChanged);
+
+        bool filtersKeptFirst = false;
+        WhenModal<TLotteryForm>([&](TLotteryForm& form) {
+            filtersKeptFirst = FileExists(r.folder.path() + kOhio + "/" + kFiltersDatabaseName);
+            form.RzBitBtn3->click();  // Close
+        });
+        Trigger(w, "key:Ctrl+Alt+S");
+
+        QVERIFY(filtersKeptFirst);
+        QVERIFY(!StatisticFormShown);
+        QCOMPARE(LotteryName, kOhio);
+        QCOMPARE(w.context().lottery().name, kOhio);
+        QCOMPARE(r.comboItems(w.ComboDrawndata), (QStringList{"1/2/2003", "1/3/2003", "1/4/2003"}));
+        QCOMPARE(historyChanges.count(), 0);
+        QCOMPARE(r.filterCondition(6), std::string("1-2"));
+        // The project state of the lottery, as its file now holds it.
+        QCOMPARE(w.ComboRight->currentText(), QString("x"));
+        QCOMPARE(SelectedNumbers1, (TextList{"4"}));
+        QCOMPARE(w.Position->PositionLabels[0]->text(), QString("Positon 1:"));
+    }
+
+    // The drawings editor reached by its controls: when it closes, the list of
+    // drawings and the history follow the file once, whether it shrank or grew.
+    void theDrawingsEditorsChangesReachTheMainWindowOnce_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("import");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("a line deleted") << "key:Ctrl+Alt+E" << false << QStringList{"1/2/2003", "1/3/2003"};
+        QTest::newRow("a longer history imported")
+            << "button:BitBtnEditDrawings" << true << QStringList{"1/2/2003", "1/3/2003", "1/4/2003", "1/5/2003"};
+    }
+
+    void theDrawingsEditorsChangesReachTheMainWindowOnce() {
+        QFETCH(QString, how);
+        QFETCH(bool, import);
+        QFETCH(QStringList, labels);
+        CommandsRun r;
+        TfrmMaim& w = r.w();
+        const std::string imported = r.folder.path() + "imported.Txt";
+        r.folder.writeFile("imported.Txt", Lines({"1/2/2003 1 2 3", "1/3/2003 4 5 6", "1/4/2003 7 8 9", "1/5/2003 0 0 1"}));
+        QSignalSpy historyChanges(&w.context(), &ShellContext::historyChanged);
+        WhenModal<TDrawingsForm>([&](TDrawingsForm& editor) {
+            if (import) {
+                Dialogs::ScriptPath(QString::fromStdString(imported));
+                editor.RzBitBtn6->click();
+            } else {
+                Dialogs::ScriptAnswer(true);
+                editor.RzBitBtn4->click();  // delete the selected (last) line
+            }
+            editor.RzBitBtn3->click();  // Close
+        });
+        Trigger(w, how);
+        QCOMPARE(r.comboItems(w.ComboDrawndata), labels);
+        QCOMPARE(w.ComboDrawndata->currentIndex(), labels.size() - 1);
+        QCOMPARE(w.context().history()->size(), size_t(labels.size()));
+        QCOMPARE(LastDrawnNumbers, import ? (IntList{0, 0, 1}) : (IntList{4, 5, 6}));
+        QCOMPARE(historyChanges.count(), 1);
+        QCOMPARE(MainWindowRun::errorBoxes(), 0);
+    }
+
+    void theDrawingsUpdateReplacesTheHistoryTheMainWindowShows() {
+        CommandsRun r;
+        TfrmMaim& w = r.w();
+        const std::string served = Lines({"1/2/2003 1 2 3", "1/3/2003 4 5 6", "1/4/2003 7 8 9", "1/5/2003 2 4 6"});
+        r.server.answer = HttpAnswer("200 OK", QByteArray::fromStdString(served));
+        QSignalSpy historyChanges(&w.context(), &ShellContext::historyChanged);
+        WhenModal<TupdateForm>([](TupdateForm& update) {
+            update.Timer1->setInterval(0);
+            update.RzBitBtn1->click();  // the window closes once the download has ended
+        });
+        Trigger(w, "key:Ctrl+U");
+        QCOMPARE(ReadWholeFile(r.folder.path() + "Drawings/Ohio_Midday_Pick-3.dat"), served);
+        QVERIFY(r.server.request().startsWith("GET /download2/drawingsdownload/Ohio_Midday_Pick-3.Txt "));
+        QCOMPARE(r.comboItems(w.ComboDrawndata), (QStringList{"1/2/2003", "1/3/2003", "1/4/2003", "1/5/2003"}));
+        QCOMPARE(LastDrawnNumbers, (IntList{2, 4, 6}));
+        QCOMPARE(historyChanges.count(), 1);
+    }
+};
+
+QTEST_MAIN(MainCommandsTest)
+#include "maincommands_test.moc"

@@ -1,0 +1,284 @@
+// The filter assistant, offscreen, opened by the main window's commands: its
+// range of drawings, positions, bar and line charts with their pages, the
+// results table, the proposal it hands back, and the chart saved and printed.
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include "editorrun.h"
+#include "editors/assistantform.h"
+#include "editors/editorwidgets.h"
+#include "platform/datasetmodel.h"
+#include "platform/launcher.h"
+
+namespace {
+
+// The assistant of the "SUM" page ("Number Sum" at the drawn positions), driven by `drive`.
+void OpenSumAssistant(EditorRun& run, std::function<void(TassistantfilterForm&)> drive) {
+    WhenShown<TassistantfilterForm>(assistantfilterForm, std::move(drive));
+    OpenNumberSumAssistant(nullptr, run.data, run.lottery, run.history);
+}
+
+std::string Cell(Dataset& dataset, int row, int field) { return dataset.valueAt(row, field).asString(); }
+
+// The values of the chart's first series: bar heights or line points' y.
+QList<qreal> ChartValues(QChartView* view) {
+    QList<qreal> values;
+    QAbstractSeries* series = view->chart()->series().value(0);
+    if (auto* bars = qobject_cast<QBarSeries*>(series)) {
+        if (!bars->barSets().isEmpty()) {
+            for (int i = 0; i < bars->barSets().first()->count(); ++i) values << bars->barSets().first()->at(i);
+        }
+    } else if (auto* line = qobject_cast<QLineSeries*>(series)) {
+        for (const QPointF& p : line->points()) values << p.y();
+    }
+    return values;
+}
+
+// The number sums of the three digits of drawings first .. last (1-based).
+std::pair<int, int> SumSpan(const std::vector<std::string>& lines, size_t first, size_t last) {
+    int lo = 1000, hi = -1;
+    for (size_t i = first - 1; i < last; ++i) {
+        const IntList numbers = ParseNumberList(lines[i].substr(lines[i].find(' ') + 1));
+        const int sum = numbers[0] + numbers[1] + numbers[2];
+        lo = std::min(lo, sum);
+        hi = std::max(hi, sum);
+    }
+    return {lo, hi};
+}
+
+}  // namespace
+
+class AssistantWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensOnTheLastTwentyDrawingsAndProposesTheirSpan() {
+        const auto lines = DigitDrawings(100);
+        EditorRun run(lines);
+        const auto [lo, hi] = SumSpan(lines, 81, 100);
+        const QString proposal = QString("%1-%2").arg(lo).arg(hi);
+        OpenSumAssistant(run, [&run, proposal](TassistantfilterForm& form) {
+            QCOMPARE(form.windowTitle(), QString("Filters Assistant - Number Sum"));
+            QCOMPARE(form.FilterTag, 6);
+            QCOMPARE(form.fromComboBox->currentText(), QString("d81"));
+            QCOMPARE(form.toComboBox->currentText(), QString("d100"));
+            QCOMPARE(form.Label->text(), QString("Total: 20 Drawings"));
+            QCOMPARE(run.data.tmpDrawings.recordCount(), 20);
+            QCOMPARE(Cell(run.data.tmpDrawings, 0, 0), std::string("d81"));
+            QCOMPARE(form.seposCheckList->itemTexts(), (QStringList{"1", "2", "3"}));  // no bonus position
+            QCOMPARE(form.SelectedPositions, (IntList{1, 2, 3}));
+            QVERIFY(form.Chart->isVisible());
+            QVERIFY(!form.Chart2->isVisible());
+            QCOMPARE(form.Chart->chart()->title(), QString("Number Sum (Position: 1,2,3)"));
+            QCOMPARE(form.DBGridEhFBase->model()->headerData(0, Qt::Horizontal).toString(), QString("Number Sum"));
+            Dataset& results = run.data.tmpQuery;
+            QCOMPARE(Cell(results, results.recordCount() - 4, 0), std::string("Total"));
+            QCOMPARE(Cell(results, results.recordCount() - 4, 1), std::string("20"));
+            QCOMPARE(form.EditDefaultValue->text(), proposal);
+            QCOMPARE(QString::fromStdString(AssistantConditionText), proposal);
+            form.BtnCancel->click();
+        });
+        // "Close" hands the opener the last chart's proposal.
+        QCOMPARE(QString::fromStdString(AssistantConditionText), proposal);
+        QCOMPARE(assistantfilterForm, nullptr);
+    }
+
+    void rangeFollowsTheFromAndToLabels() {
+        EditorRun run(DigitDrawings(40));
+        OpenSumAssistant(run, [&run](TassistantfilterForm& form) {
+            form.fromComboBox->setCurrentIndex(4);
+            form.toComboBox->setCurrentIndex(9);
+            form.fromComboBoxChange();
+            QCOMPARE(form.Label->text(), QString("Total: 6 Drawings"));
+            QCOMPARE(Cell(run.data.tmpDrawings, 5, 0), std::string("d10"));
+            // To before From: to the end of the file.
+            form.toComboBox->setCurrentIndex(1);
+            form.fromComboBoxChange();
+            QCOMPARE(form.Label->text(), QString("Total: 36 Drawings"));
+            // The same drawing in both boxes: to the end as well.
+            form.toComboBox->setCurrentIndex(4);
+            form.fromComboBoxChange();
+            QCOMPARE(form.Label->text(), QString("Total: 36 Drawings"));
+            form.BtnCancel->click();
+        });
+    }
+
+    void fewerThanTwentyDrawingsLeaveTheRangeEmptyAndTheOldProposal() {
+        EditorRun run(DigitDrawings(12));
+        AssistantConditionText = "3-9";
+        OpenSumAssistant(run, [&run](TassistantfilterForm& form) {
+            QCOMPARE(form.fromComboBox->currentIndex(), -1);
+            QCOMPARE(form.fromComboBox->currentText(), QString());
+            QCOMPARE(form.toComboBox->currentText(), QString("d12"));
+            QCOMPARE(form.Label->text(), QString("Total: 0 Drawings"));
+            QCOMPARE(run.data.tmpQuery.recordCount(), 1);  // "Total" alone
+            QCOMPARE(Cell(run.data.tmpQuery, 0, 0), std::string("Total"));
+            QCOMPARE(form.EditDefaultValue->text(), QString("3-9"));
+            form.BitBtnCnacel->click();
+        });
+        // "Closel(&C)" hands back nothing.
+        QCOMPARE(AssistantConditionText, std::string());
+    }
+
+    void positionsAndChartModeRefreshTheChart() {
+        EditorRun run(DigitDrawings(30));
+        OpenSumAssistant(run, [&run](TassistantfilterForm& form) {
+            form.seposCheckList->setAllTicked(false);
+            form.seposCheckListChange();
+            QCOMPARE(form.SelectedPositions, IntList{});
+            QCOMPARE(form.Chart->chart()->title(), QString("Number Sum (Position: )"));
+            QCOMPARE(ChartValues(form.Chart), (QList<qreal>{20}));  // every sum over no position is 0
+
+            form.seposCheckList->setTicked(1, true);
+            form.seposCheckListChange();
+            QCOMPARE(form.Chart->chart()->title(), QString("Number Sum (Position: 2)"));
+
+            form.RzToolButtonLine->click();
+            QVERIFY(form.RzToolButtonLine->isChecked());
+            QVERIFY(!form.RzToolButtonBar->isChecked());
+            QVERIFY(form.Chart2->isVisible());
+            QVERIFY(!form.Chart->isVisible());
+            QCOMPARE(ChartValues(form.Chart2).size(), 20);
+            QCOMPARE(form.Chart2->chart()->title(), QString("Number Sum (Position: 2)"));
+            // The line chart's table adds the frequencies.
+            QCOMPARE(Cell(run.data.tmpQuery, run.data.tmpQuery.recordCount() - 5, 0), std::string("Max Frequency"));
+            form.RzToolButtonBar->click();
+            QVERIFY(form.Chart->isVisible());
+            form.BtnCancel->click();
+        });
+    }
+
+    void chartsTurnFiftyPointsAPage() {
+        EditorRun run(DigitDrawings(120));
+        OpenSumAssistant(run, [](TassistantfilterForm& form) {
+            form.RzToolButtonLine->click();
+            form.fromComboBox->setCurrentIndex(0);
+            form.fromComboBoxChange();
+            QCOMPARE(form.Label->text(), QString("Total: 120 Drawings"));
+            QCOMPARE(form.chartPageCount(form.Chart2), 3);
+            QCOMPARE(form.chartPage(form.Chart2), 0);
+            QCOMPARE(ChartValues(form.Chart2).size(), 50);
+            form.BtnLeft->click();  // already on the first page
+            QCOMPARE(form.chartPage(form.Chart2), 0);
+            form.BtnRight->click();
+            form.BtnRight->click();
+            QCOMPARE(form.chartPage(form.Chart2), 2);
+            QCOMPARE(ChartValues(form.Chart2).size(), 20);
+            form.BtnRight->click();  // already on the last page
+            QCOMPARE(form.chartPage(form.Chart2), 2);
+            form.BtnLeft->click();
+            QCOMPARE(form.chartPage(form.Chart2), 1);
+            form.BtnCancel->click();
+        });
+    }
+
+    void theChartIsSavedAsABitmap() {
+        EditorRun run;
+        QTemporaryDir dir;
+        const QString typed = dir.filePath("chart.bmp");
+        const QString kept = dir.filePath("kept.Bmp");
+        WriteLinesAtomically(kept.toStdString(), {"old"});
+        OpenSumAssistant(run, [typed, kept](TassistantfilterForm& form) {
+            Dialogs::ScriptPath(typed);
+            form.BtnSave->click();
+            // A name without ".Bmp" gets it appended.
+            const std::string saved = ReadWholeFile((typed + ".Bmp").toStdString());
+            QVERIFY(saved.size() > 1000);
+            QCOMPARE(saved.substr(0, 2), std::string("BM"));
+            QVERIFY(QImage(typed + ".Bmp").width() > 100);
+
+            // An existing file is replaced only after a Yes.
+            Dialogs::ScriptPath(kept);
+            Dialogs::ScriptAnswer(false);
+            form.BtnSave->click();
+            QCOMPARE(ReadWholeFile(kept.toStdString()), std::string("old\r\n"));
+            QCOMPARE(ShownTexts("question"), QStringList{"File exists replace it? "});
+            Dialogs::ScriptPath(kept);
+            Dialogs::ScriptAnswer(true);
+            form.BtnSave->click();
+            QCOMPARE(ReadWholeFile(kept.toStdString()).substr(0, 2), std::string("BM"));
+            form.BtnCancel->click();
+        });
+    }
+
+    void theChartIsPrinted() {
+        EditorRun run;
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("chart.pdf");
+        OpenSumAssistant(run, [pdf](TassistantfilterForm& form) {
+            form.printer().setOutputFormat(QPrinter::PdfFormat);
+            form.printer().setOutputFileName(pdf);
+            form.BtnPrint->click();
+            QVERIFY(QFileInfo(pdf).size() > 0);
+            QVERIFY(ShownTexts("error").isEmpty());
+            form.BtnCancel->click();
+        });
+    }
+
+    void positionButtonsChartOneDigitWithoutPositions() {
+        EditorRun run(DigitDrawings(30), 3, 1);
+        WhenShown<TassistantfilterForm>(assistantfilterForm, [](TassistantfilterForm& form) {
+            QCOMPARE(form.FilterTag, 101);  // a three-digit game: position 1 is the hundreds digit
+            QVERIFY(!form.seposCheckList->isVisible());
+            QVERIFY(!form.Label3->isVisible());
+            QCOMPARE(form.seposCheckList->count(), 0);
+            QCOMPARE(form.windowTitle(), QString("Hundred"));  // retitled by its chart
+            QCOMPARE(form.Chart->chart()->title(), QString("Position 2 Number (Position 2)"));
+            form.BtnCancel->click();
+        });
+        OpenAssistantForPosition(nullptr, 1, false, run.data, run.lottery, run.history);
+
+        WhenShown<TassistantfilterForm>(assistantfilterForm, [](TassistantfilterForm& form) {
+            QCOMPARE(form.FilterTag, 100);
+            QCOMPARE(form.windowTitle(), QString("Filters Assistant - Position 1"));
+            form.BtnCancel->click();
+        });
+        OpenAssistantForPosition(nullptr, 1, true, run.data, run.lottery, run.history);
+    }
+
+    void baseGridDoubleClickListsEveryPositionAndTicksTheDrawnOnes() {
+        EditorRun run(DigitDrawings(30), 3, 1);
+        run.onRow(43);
+        WhenShown<TassistantfilterForm>(assistantfilterForm, [](TassistantfilterForm& form) {
+            QCOMPARE(form.FilterTag, 43);  // a digit kind goes as it is, with its positions shown
+            QCOMPARE(form.windowTitle(), QString("Filters Assistant - Tens Digit"));
+            QCOMPARE(form.seposCheckList->ticks(), (std::vector<bool>{true, true, true, false}));
+            // Kind 43 has no chart of its own: the results stay empty.
+            QCOMPARE(form.DBGridEhFBase->model()->rowCount(), 0);
+            form.BtnCancel->click();
+        });
+        OpenAssistantForFilterRow(nullptr, run.data, run.lottery, run.history);
+    }
+
+    void helpOpensTheManualOnlyWhenItIsThere() {
+        EditorRun run;
+        QStringList started;
+        Launcher::SetHookForTesting([&started](const QString& what, const QStringList& arguments) {
+            started << what + " " + arguments.join(" ");
+            return true;
+        });
+        OpenSumAssistant(run, [&run](TassistantfilterForm& form) {
+            form.BtnHelp->click();
+            run.folder.writeFile("Manual.Chm", "help");
+            form.BtnHelp->click();
+            form.BtnCancel->click();
+        });
+        Launcher::SetHookForTesting(nullptr);
+        QCOMPARE(started, QStringList{"xdg-open " + QString::fromStdString(run.folder.path()) + "Manual.Chm"});
+    }
+};
+
+QTEST_MAIN(AssistantWindowTest)
+#include "assistant_window_test.moc"

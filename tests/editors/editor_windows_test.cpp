@@ -1,0 +1,858 @@
+// The condition editors, offscreen, opened by the Condition cell's "..." for
+// the filters row of a kind: what each shows, what its "Ok(&O)" writes into
+// the row, the condition list files, the proposal the assistant hands back,
+// the number select panel, and the filter page commands.
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "editorrun.h"
+#include "editors/adv1form.h"
+#include "editors/adv2form.h"
+#include "editors/adv3form.h"
+#include "editors/assistantform.h"
+#include "editors/baseeditorform.h"
+#include "editors/editorwidgets.h"
+#include "editors/texteditform.h"
+#include "platform/inifile.h"
+#include "platform/launcher.h"
+#include "statistics/statisticcommands.h"
+#include "statistics/statisticform.h"
+#include "tickets/ui/numberpanel.h"
+
+#include <QTabWidget>
+#include <QToolButton>
+#include <QChart>
+#include <QChartView>
+
+namespace {
+
+using Ticks = std::vector<bool>;
+
+QStringList Items(const QListWidget* list) {
+    QStringList items;
+    for (int r = 0; r < list->count(); ++r) items << list->item(r)->text();
+    return items;
+}
+
+QStringList ComboItems(const QComboBox* box) {
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
+    return items;
+}
+
+QStringList MenuEntries(QMenu* menu) {
+    QStringList entries;
+    for (const QAction* action : menu->actions()) entries << (action->isSeparator() ? "-" : action->text());
+    return entries;
+}
+
+void Choose(QMenu* menu, const QString& entry) {
+    for (QAction* action : menu->actions()) {
+        if (action->text() == entry) return action->trigger();
+    }
+    QFAIL(qPrintable("no menu entry " + entry));
+}
+
+// A double click on a list item, as the user's goes through the error guard.
+void DoubleClick(QListWidget* list, int row, ItemEditorForm&) {
+    list->setCurrentRow(row);
+    emit list->itemDoubleClicked(list->item(row));
+}
+
+// True when a command opened a modal window (which is then closed).
+bool OpensAWindow(const std::function<void()>& command) {
+    bool opened = false;
+    QTimer::singleShot(0, [&opened] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            opened = true;
+            modal->close();
+        }
+    });
+    command();
+    QApplication::processEvents();
+    return opened;
+}
+
+}  // namespace
+
+class EditorWindowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // ------------------------------------------------------------------ base editor
+
+    void baseEditorStoresTheConditionAsTypedWithTheTickedPositions() {
+        EditorRun run;  // three numbers and one bonus number
+        run.store(6, "Condition", "10-15");
+        run.store(6, "IncludePos", "");
+        WhenShown<TbasefiltersForm>(basefiltersForm, [](TbasefiltersForm& form) {
+            QCOMPARE(form.windowTitle(), QString("Base Filters: Number Sum"));
+            QCOMPARE(form.filterEdit->text(), QString("10-15"));
+            QCOMPARE(form.seposCheckList->itemTexts(), (QStringList{"1", "2", "3", "4"}));
+            QCOMPARE(form.seposCheckList->ticks(), (Ticks{true, true, true, false}));
+            QVERIFY(form.seposCheckList->isEnabled());
+            form.filterEdit->setText(" 1-3 ");
+            form.seposCheckList->setTicks({true, false, true, true});
+            form.BitBtnOk->click();
+        });
+        run.openEditor(6);
+        QCOMPARE(run.stored(6, "Condition"), std::string(" 1-3 "));
+        QCOMPARE(run.stored(6, "IncludePos"), std::string("1 3 4"));
+    }
+
+    void baseEditorTicksTheStoredPositions_data() {
+        QTest::addColumn<QString>("includePos");
+        QTest::addColumn<Ticks>("ticks");
+        QTest::addColumn<bool>("error");
+        QTest::newRow("blank") << "  " << Ticks{true, true, true, false} << false;
+        QTest::newRow("listed") << "2 4" << Ticks{false, true, false, true} << false;
+        QTest::newRow("range") << "1-3" << Ticks{true, true, true, false} << false;
+        QTest::newRow("beyond the list") << "1 7" << Ticks{true, false, false, false} << false;
+        QTest::newRow("no number list") << "1,2" << Ticks{false, false, false, false} << true;
+    }
+    void baseEditorTicksTheStoredPositions() {
+        QFETCH(QString, includePos);
+        QFETCH(Ticks, ticks);
+        QFETCH(bool, error);
+        EditorRun run;
+        run.store(1, "IncludePos", includePos.toStdString());
+        WhenShown<TbasefiltersForm>(basefiltersForm, [ticks](TbasefiltersForm& form) {
+            QCOMPARE(form.seposCheckList->ticks(), ticks);
+            form.BitBtnCnacel->click();
+        });
+        run.openEditor(1);
+        QCOMPARE(ShownTexts("error").size(), error ? 1 : 0);
+        QCOMPARE(run.stored(1, "IncludePos"), includePos.toStdString());  // "Closel(&C)" stores nothing
+    }
+
+    void enterStoresAndEscapeDoesNothing() {
+        EditorRun run;
+        WhenShown<TbasefiltersForm>(basefiltersForm, [](TbasefiltersForm& form) {
+            form.filterEdit->setText("2-3");
+            QTest::keyClick(&form, Qt::Key_Escape);
+            QVERIFY(form.isVisible());
+            QTest::keyClick(form.filterEdit, Qt::Key_Return);
+            QVERIFY(!form.isVisible());
+        });
+        run.openEditor(1);
+        QCOMPARE(run.stored(1, "Condition"), std::string("2-3"));
+    }
+
+    void digitKindsKeepTheirPositionsAndTheThousandsNeedFourNumbers() {
+        EditorRun run;
+        for (const int kind : {42, 43, 44}) {
+            WhenShown<TbasefiltersForm>(basefiltersForm, [](TbasefiltersForm& form) {
+                QVERIFY(!form.seposCheckList->isEnabled());
+                form.BitBtnOk->click();
+            });
+            run.openEditor(kind);
+            QCOMPARE(run.stored(kind, "IncludePos"), std::string("1 2 3"));
+        }
+        QVERIFY(!OpensAWindow([&run] { run.openEditor(41); }));
+        EditorRun pick4(DigitDrawings(30, 4), 4, 0);
+        QVERIFY(OpensAWindow([&pick4] { pick4.openEditor(41); }));
+    }
+
+    void rangeMenuOffersTheCountsOfTheLottery() {
+        EditorRun run;
+        WhenShown<TbasefiltersForm>(basefiltersForm, [](TbasefiltersForm& form) {
+            form.conditionsPopupMenuPopup();
+            QCOMPARE(MenuEntries(form.conditionsPopupMenu),
+                     (QStringList{"Copy", "Past", "-", "0-3", "1-3", "2-3", "-", "0-2", "1-2", "-", "0-1", "-"}));
+            Choose(form.conditionsPopupMenu, "1-3");
+            QCOMPARE(form.filterEdit->text(), QString("1-3"));
+            QApplication::clipboard()->setText("5 6");
+            form.filterEdit->setSelection(0, 1);
+            Choose(form.conditionsPopupMenu, "Past");
+            QCOMPARE(form.filterEdit->text(), QString("5 6"));
+            form.filterEdit->setText("0-1");
+            Choose(form.conditionsPopupMenu, "Copy");
+            QCOMPARE(QApplication::clipboard()->text(), QString("0-1"));
+            form.BitBtnCnacel->click();
+        });
+        run.openEditor(2);
+    }
+
+    void baseEditorTakesTheAssistantsProposal() {
+        EditorRun run;
+        // Kind 43 charts the tens digit (code 102) without positions.
+        WhenShown<TbasefiltersForm>(basefiltersForm, [](TbasefiltersForm& form) {
+            form.filterEdit->setText("typed");
+            WhenShown<TassistantfilterForm>(assistantfilterForm, [](TassistantfilterForm& assistant) {
+                QCOMPARE(assistant.FilterTag, 102);
+                QVERIFY(!assistant.seposCheckList->isVisible());
+                QCOMPARE(assistant.windowTitle(), QString("Ten"));
+                QVERIFY(!assistant.EditDefaultValue->text().isEmpty());
+                assistant.BitBtnOkDefault->click();
+            });
+            form.RzBitBtn1->click();
+            QCOMPARE(form.filterEdit->text(), QString::fromStdString(AssistantConditionText));
+            QVERIFY(form.filterEdit->text() != "typed");
+
+            // "Closel(&C)" hands back nothing: the box keeps its text.
+            form.filterEdit->setText("kept");
+            WhenShown<TassistantfilterForm>(assistantfilterForm,
+                                            [](TassistantfilterForm& assistant) { assistant.BitBtnCnacel->click(); });
+            form.RzBitBtn1->click();
+            QCOMPARE(form.filterEdit->text(), QString("kept"));
+            form.BitBtnCnacel->click();
+        });
+        run.openEditor(43);
+        QCOMPARE(run.stored(43, "Condition"), std::string(""));  // nothing stored before "Ok(&O)"
+
+        // Other kinds pass their kind and the positions as ticked now.
+        WhenShown<TbasefiltersForm>(basefiltersForm, [](TbasefiltersForm& form) {
+            form.seposCheckList->setTicks({false, true, true, true});
+            WhenShown<TassistantfilterForm>(assistantfilterForm, [](TassistantfilterForm& assistant) {
+                QCOMPARE(assistant.FilterTag, 5);
+                QCOMPARE(assistant.windowTitle(), QString("Filters Assistant - Prime"));
+                QCOMPARE(assistant.seposCheckList->ticks(), (Ticks{false, true, true, true}));
+                QCOMPARE(assistant.SelectedPositions, (IntList{2, 3, 4}));
+                assistant.BtnCancel->click();
+            });
+            form.RzBitBtn1->click();
+            form.BitBtnCnacel->click();
+        });
+        run.openEditor(5);
+    }
+
+    // ------------------------------------------------------------------ first item editor
+
+    void itemEditorLoadsTheMemoAndWritesTheRowExactly() {
+        EditorRun run;
+        run.store(22, "Condition_Memo", "Odd[1 2 3 4 ][1-2]|$1OR");
+        run.store(22, "IncludePos", "");
+        WhenShown<Tadv1Form>(adv1Form, [](Tadv1Form& form) {
+            QCOMPARE(form.windowTitle(), QString("Adv Number Count"));
+            QCOMPARE(Items(form.conListBox), QStringList{"Odd[1 2 3 4 ][1-2]"});
+            QCOMPARE(form.totalLabel->text(), QString("Total: 1"));
+            QVERIFY(form.CheckRight->isChecked());
+            QCOMPARE(form.ComboRight->currentText(), QString("OR"));
+            QVERIFY(form.ComboRight->isEnabled());
+            QCOMPARE(form.seposCheckList->ticks(), (Ticks{true, true, true, false}));
+            QCOMPARE(ComboItems(form.fnameRzComboBox), (QStringList{"Odd", "Even", "High", "Low", "Prime"}));
+            QCOMPARE(form.fnameRzComboBox->currentIndex(), 0);
+            QVERIFY(!form.RzEdit1->isVisible());
+            QVERIFY(!form.Intervalt1ComboBox->isVisible());
+
+            form.fnameRzComboBox->setCurrentIndex(4);
+            form.seposCheckList->setAllTicked(true);
+            form.fconditionEdit->setText("0-1");
+            form.addBitBtn->click();
+            QCOMPARE(form.totalLabel->text(), QString("Total: 2"));
+            form.CheckRight->setChecked(false);
+            QVERIFY(!form.ComboRight->isEnabled());
+            form.ComboRight->setCurrentText("AND");
+            form.BitBtnOk->click();
+        });
+        run.openEditor(22);
+        QCOMPARE(run.stored(22, "Condition_Memo"), std::string("Odd[1 2 3 4 ][1-2]|Prime[1 2 3 4 ][0-1]|$0AND"));
+        QCOMPARE(run.stored(22, "Condition"), std::string("......"));
+        QCOMPARE(run.stored(22, "IncludePos"), std::string("1 2 3 4"));
+    }
+
+    void storedLogicTextsAndAnEmptyList_data() {
+        QTest::addColumn<QString>("memo");
+        QTest::addColumn<QString>("logic");
+        QTest::addColumn<bool>("ticked");
+        QTest::newRow("&&") << "$1&&" << "AND" << true;
+        QTest::newRow("##") << "$0##" << "OR" << false;
+        QTest::newRow("numbers") << "$11-2" << "1-2" << true;
+        QTest::newRow("empty memo") << "" << "AND" << false;
+    }
+    void storedLogicTextsAndAnEmptyList() {
+        QFETCH(QString, memo);
+        QFETCH(QString, logic);
+        QFETCH(bool, ticked);
+        EditorRun run;
+        run.store(23, "Condition_Memo", memo.toStdString());
+        WhenShown<Tadv1Form>(adv1Form, [logic, ticked](Tadv1Form& form) {
+            QCOMPARE(form.ComboRight->currentText(), logic);
+            QCOMPARE(form.CheckRight->isChecked(), ticked);
+            QVERIFY(form.ComboRight->isEnabled());  // enabled at opening whatever the digit
+            QCOMPARE(form.conListBox->count(), 0);
+            form.BitBtnOk->click();
+        });
+        run.openEditor(23);
+        QCOMPARE(QString::fromStdString(run.stored(23, "Condition_Memo")), QString(ticked ? "$1" : "$0") + logic);
+    }
+
+    void subKindsRangeBoxesAndNumberBoxesByKind() {
+        EditorRun pick3;
+        WhenShown<Tadv1Form>(adv1Form, [](Tadv1Form& form) {
+            QCOMPARE(form.fnameRzComboBox->count(), 6);
+            QCOMPARE(form.fnameRzComboBox->currentText(), QString("Successive"));
+            form.BitBtnCnacel->click();
+        });
+        pick3.openEditor(24);
+        EditorRun pick4(DigitDrawings(30, 4), 4, 0);
+        WhenShown<Tadv1Form>(adv1Form, [](Tadv1Form& form) {
+            QCOMPARE(form.fnameRzComboBox->itemText(6), QString("Successive 4"));
+            form.BitBtnCnacel->click();
+        });
+        pick4.openEditor(24);
+
+        WhenShown<Tadv1Form>(adv1Form, [](Tadv1Form& form) {
+            QCOMPARE(ComboItems(form.Intervalt1ComboBox), (QStringList{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+            QCOMPARE(form.Intervalt1ComboBox->currentText(), QString("0"));
+            QCOMPARE(form.Intervalt2ComboBox->currentText(), QString("4"));
+            QVERIFY(!form.fnameRzComboBox->isVisible());
+            form.seposCheckList->setTicks({true, true, true, false});
+            form.fconditionEdit->setText("1-2");
+            form.addBitBtn->click();
+            QCOMPARE(Items(form.conListBox), QStringList{"0-4[1 2 3 ][1-2]"});
+            form.BitBtnOk->click();
+        });
+        pick3.openEditor(25);
+        QCOMPARE(pick3.stored(25, "Condition_Memo"), std::string("0-4[1 2 3 ][1-2]|$0AND"));
+
+        // "Must Contain the Numbers" has no condition box: its items end "[]".
+        WhenShown<Tadv1Form>(adv1Form, [](Tadv1Form& form) {
+            QVERIFY(!form.fconditionEdit->isVisible());
+            QVERIFY(!form.assitBtn->isVisible());
+            QVERIFY(form.RzEdit1->isVisible());
+            form.RzEdit1->setText(" 1 3 5 ");
+            form.seposCheckList->setAllTicked(true);
+            form.addBitBtn->click();
+            form.conListBox->setCurrentRow(0);
+            form.repBitBtn->click();
+            QCOMPARE(Items(form.conListBox), QStringList{"1 3 5[1 2 3 4 ][]"});
+            form.BitBtnCnacel->click();
+        });
+        pick3.openEditor(27);
+        QCOMPARE(pick3.stored(27, "Condition_Memo"), std::string(""));  // "Closel(&C)" stores nothing
+    }
+
+    void addAndReplaceRefuseAnEmptyCondition() {
+        EditorRun run;
+        WhenShown<Tadv1Form>(adv1Form, [](Tadv1Form& form) {
+            form.addBitBtn->click();
+            QCOMPARE(ShownTexts("message"), QStringList{"[Condition] can't empty!"});
+            QCOMPARE(form.conListBox->count(), 0);
+            // Nothing selected: "Replace >=" does nothing, not even the message.
+            form.repBitBtn->click();
+            QCOMPARE(ShownTexts("message").size(), 1);
+            form.fconditionEdit->setText("5-9");
+            form.addBitBtn->click();
+            form.addBitBtn->click();
+            form.conListBox->setCurrentRow(1);
+            form.fconditionEdit->clear();
+            form.repBitBtn->click();
+            QCOMPARE(ShownTexts("message").size(), 2);
+            // Deleting the last item leaves nothing selected.
+            form.delBitBtn->click();
+            QCOMPARE(form.conListBox->count(), 1);
+            QCOMPARE(form.conListBox->selectedItems().size(), 0);
+            QCOMPARE(form.totalLabel->text(), QString("Total: 1"));
+            form.delallBitBtn->click();
+            QCOMPARE(form.totalLabel->text(), QString("Total: 0"));
+            form.BitBtnCnacel->click();
+        });
+        run.openEditor(23);
+    }
+
+    void doubleClickLoadsAnItemBack() {
+        EditorRun run;
+        run.lottery.fromNumber = 20;
+        run.store(25, "Condition_Memo", "10-15[1 ][2]|0-4[1 2 ][1-2]|abc|$0AND");
+        WhenShown<Tadv1Form>(adv1Form, [](Tadv1Form& form) {
+            DoubleClick(form.conListBox, 0, form);
+            QCOMPARE(form.Intervalt1ComboBox->currentText(), QString("10"));
+            QCOMPARE(form.Intervalt2ComboBox->currentText(), QString("15"));
+            QCOMPARE(form.seposCheckList->ticks(), (Ticks{true, false, false, false}));
+            QCOMPARE(form.fconditionEdit->text(), QString("2"));
+            DoubleClick(form.conListBox, 2, form);  // no bracket: the boxes empty, no position ticked
+            QCOMPARE(form.Intervalt1ComboBox->currentIndex(), -1);
+            QCOMPARE(form.fconditionEdit->text(), QString());
+            QCOMPARE(form.seposCheckList->tickedTexts(), QStringList{});
+            form.BitBtnCnacel->click();
+        });
+        run.openEditor(25);
+
+        run.store(22, "Condition_Memo", "Odd[1 3 ][0-1]|The Unit Number Sum[1 2 ][5]|Even[x][1]|$0AND");
+        WhenShown<Tadv1Form>(adv1Form, [](Tadv1Form& form) {
+            DoubleClick(form.conListBox, 1, form);
+            QCOMPARE(form.fnameRzComboBox->currentIndex(), -1);
+            DoubleClick(form.conListBox, 0, form);
+            QCOMPARE(form.fnameRzComboBox->currentText(), QString("Odd"));
+            QCOMPARE(form.seposCheckList->ticks(), (Ticks{true, false, true, false}));
+            QCOMPARE(form.fconditionEdit->text(), QString("0-1"));
+            // Positions that are no number list: the head is taken, the rest stays.
+            DoubleClick(form.conListBox, 2, form);
+            QCOMPARE(form.fnameRzComboBox->currentText(), QString("Even"));
+            QCOMPARE(form.fconditionEdit->text(), QString("0-1"));
+            form.BitBtnCnacel->click();
+        });
+        run.openEditor(22);
+        QCOMPARE(ShownTexts("error").size(), 1);
+    }
+
+    void numberSelectPanelWritesIntoTheNumberBox() {
+        EditorRun run;
+        WhenShown<Tadv1Form>(adv1Form, [](Tadv1Form& form) {
+            form.RzEdit1->setText("3 7");
+            WhenShown<TnumPanelForm>(numPanelForm, [](TnumPanelForm& panel) {
+                QCOMPARE(panel.RzEditSel->text(), QString("3 7 "));
+                panel.ButtonOf(5)->click();
+                panel.BitBtnOk->click();
+            });
+            form.senumberRzBitBtn->click();
+            QCOMPARE(form.RzEdit1->text(), QString("3 5 7 "));
+            WhenShown<TnumPanelForm>(numPanelForm, [](TnumPanelForm& panel) {
+                panel.ButtonOf(1)->click();
+                panel.BitBtnCnacel->click();
+            });
+            form.senumberRzBitBtn->click();
+            QCOMPARE(form.RzEdit1->text(), QString("3 5 7 "));
+            form.fconditionEdit->setText("1");
+            form.addBitBtn->click();
+            QCOMPARE(Items(form.conListBox), QStringList{"3 5 7[1 2 3 ][1]"});
+            form.BitBtnCnacel->click();
+        });
+        run.openEditor(26);
+    }
+
+    void assistantChartsTheItemBeingComposed() {
+        EditorRun run;
+        WhenShown<Tadv1Form>(adv1Form, [](Tadv1Form& form) {
+            WhenShown<TassistantfilterForm>(assistantfilterForm, [](TassistantfilterForm& assistant) {
+                QCOMPARE(assistant.FilterTag, 25);
+                QCOMPARE(assistant.windowTitle(), QString("Filters Assistant - Range Filter"));
+                QCOMPARE(assistant.seposCheckList->itemTexts(), (QStringList{"1", "2", "3", "4"}));
+                QCOMPARE(assistant.Chart->chart()->title(), QString("Range Filter (0-4) (Position: 1,2,3)"));
+                assistant.BitBtnOkDefault->click();
+            });
+            form.assitBtn->click();
+            QCOMPARE(form.fconditionEdit->text(), QString::fromStdString(AssistantConditionText));
+            QVERIFY(!form.fconditionEdit->text().isEmpty());
+
+            // A range with an empty end is no number list: the error box, and the old proposal stays.
+            form.Intervalt2ComboBox->setCurrentText("");
+            AssistantConditionText = "kept";
+            WhenShown<TassistantfilterForm>(assistantfilterForm, [](TassistantfilterForm& assistant) {
+                QCOMPARE(assistant.EditDefaultValue->text(), QString());
+                assistant.BtnCancel->click();
+            });
+            form.assitBtn->click();
+            QCOMPARE(form.fconditionEdit->text(), QString("kept"));
+            form.BitBtnCnacel->click();
+        });
+        run.openEditor(25);
+        QCOMPARE(ShownTexts("error").size(), 1);
+    }
+
+    void conditionListFilesRoundTrip() {
+        EditorRun run;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("rules");
+        run.store(22, "Condition_Memo", "Odd[1 2 3 ][1-2]|Prime[1 2 3 ][0-1]|$1AND");
+        run.store(22, "IncludePos", "1 3");
+        WhenShown<Tadv1Form>(adv1Form, [path](Tadv1Form& form) {
+            Dialogs::ScriptPath(path);
+            form.saveBitBtn->click();
+            QCOMPARE(ReadWholeFile((path + ".Ffl").toStdString()),
+                     std::string("1 3\r\n1AND\r\nOdd[1 2 3 ][1-2]\r\nPrime[1 2 3 ][0-1]\r\n"));
+            form.delallBitBtn->click();
+            form.seposCheckList->setAllTicked(true);
+            form.CheckRight->setChecked(false);
+            form.ComboRight->setCurrentText("OR");
+            Dialogs::ScriptPath(path + ".Ffl");
+            form.loadBitBtn->click();
+            QCOMPARE(Items(form.conListBox), (QStringList{"Odd[1 2 3 ][1-2]", "Prime[1 2 3 ][0-1]"}));
+            QCOMPARE(form.totalLabel->text(), QString("Total: 2"));
+            QCOMPARE(form.seposCheckList->ticks(), (Ticks{true, false, true, false}));
+            QVERIFY(form.CheckRight->isChecked());
+            QVERIFY(form.ComboRight->isEnabled());
+            QCOMPARE(form.ComboRight->currentText(), QString("AND"));
+            // A name with another letter case gets ".Ffl" as well.
+            Dialogs::ScriptPath(path + ".ffl");
+            form.saveBitBtn->click();
+            QVERIFY(FileExists((path + ".ffl.Ffl").toStdString()));
+            form.BitBtnOk->click();
+        });
+        run.openEditor(22);
+        QCOMPARE(run.stored(22, "Condition_Memo"), std::string("Odd[1 2 3 ][1-2]|Prime[1 2 3 ][0-1]|$1AND"));
+    }
+
+    void loadingABadConditionListStopsWithAnError_data() {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<Ticks>("ticks");
+        QTest::newRow("one line") << "2\r\n" << Ticks{false, true, false, false};
+        QTest::newRow("no logic digit") << "3\r\nAND\r\nOdd[1 ][1]\r\n" << Ticks{false, false, true, false};
+        QTest::newRow("position beyond the list") << "1 9 2\r\n1AND\r\n" << Ticks{true, false, false, false};
+        QTest::newRow("empty file") << "" << Ticks{true, true, true, false};
+    }
+    void loadingABadConditionListStopsWithAnError() {
+        QFETCH(QString, content);
+        QFETCH(Ticks, ticks);
+        EditorRun run;
+        run.folder.writeFile("bad.Ffl", content.toStdString());
+        run.store(23, "Condition_Memo", "Number Sum[1 ][9]|$0AND");
+        WhenShown<Tadv1Form>(adv1Form, [&run, ticks](Tadv1Form& form) {
+            Dialogs::ScriptPath(QString::fromStdString(run.folder.path() + "bad.Ffl"));
+            form.loadBitBtn->click();
+            QCOMPARE(form.seposCheckList->ticks(), ticks);
+            QCOMPARE(Items(form.conListBox), QStringList{"Number Sum[1 ][9]"});  // the list stays
+            form.BitBtnCnacel->click();
+        });
+        run.openEditor(23);
+        QCOMPARE(ShownTexts("error").size(), 1);
+    }
+
+    void listEditedAsText() {
+        EditorRun run;
+        run.store(26, "Condition_Memo", "1 2[1 ][1]|3[2 ][0]|$0AND");
+        WhenShown<Tadv1Form>(adv1Form, [](Tadv1Form& form) {
+            WhenShown<TftexteditForm>(ftexteditForm, [](TftexteditForm& editor) {
+                QCOMPARE(editor.windowTitle(), QString("Text Editer"));
+                QCOMPARE(editor.textMemo->toPlainText(), QString("1 2[1 ][1]\n3[2 ][0]"));
+                editor.textMemo->setPlainText("1 2[1 ][1]\n\nanything\n");
+                editor.BitBtnOk->click();
+            });
+            form.editBitBtn->click();
+            QCOMPARE(Items(form.conListBox), (QStringList{"1 2[1 ][1]", "", "anything"}));
+            QCOMPARE(form.totalLabel->text(), QString("Total: 3"));
+            // Closed without Ok: the list stays.
+            WhenShown<TftexteditForm>(ftexteditForm, [](TftexteditForm& editor) {
+                editor.textMemo->clear();
+                editor.close();
+            });
+            form.editBitBtn->click();
+            QCOMPARE(form.conListBox->count(), 3);
+            form.BitBtnOk->click();
+        });
+        run.openEditor(26);
+        QCOMPARE(run.stored(26, "Condition_Memo"), std::string("1 2[1 ][1]||anything|$0AND"));
+    }
+
+    void memoWithoutItsLogicDigitOpensNoEditor() {
+        EditorRun run;
+        run.store(22, "Condition_Memo", "Odd[1 ][1]|$x");
+        QVERIFY(!OpensAWindow([&run] { run.openEditor(22); }));
+        QCOMPARE(ShownTexts("error").size(), 1);
+        run.store(38, "Condition_Memo", "1 2 3|x y");
+        QVERIFY(!OpensAWindow([&run] { run.openEditor(38); }));
+        QCOMPARE(ShownTexts("error").size(), 2);
+    }
+
+    void videoTutorialOpensOnlyWebLinks() {
+        EditorRun run;
+        QStringList opened;
+        Launcher::SetHookForTesting([&opened](const QString& what, const QStringList&) {
+            opened << what;
+            return true;
+        });
+        for (const std::string link : {"https://example.org/video", "file:///etc/passwd", "", "mailto:a@b.c"}) {
+            IniFile(run.lottery.folder + "Current_Set.ini").WriteString("LotteryParam", "WatchVideoTutorialurl", link);
+            WhenShown<Tadv1Form>(adv1Form, [](Tadv1Form& form) {
+                form.RzBitBtn2->click();
+                form.BitBtnCnacel->click();
+            });
+            run.openEditor(26);
+        }
+        Launcher::SetHookForTesting(nullptr);
+        QCOMPARE(opened, QStringList{"https://example.org/video"});
+    }
+
+    // ------------------------------------------------------------------ second item editor
+
+    void dividedKindsBuildTheirNumbersFromTheTickedRemainders() {
+        EditorRun run;
+        WhenShown<Tadv2Form>(adv2Form, [](Tadv2Form& form) {
+            QCOMPARE(form.windowTitle(), QString("Divided by 3"));
+            QVERIFY(form.residueCheckGroup->isVisible());
+            QCOMPARE(form.residueCheckGroup->title(), QString("Select Divided by 3: "));
+            QCOMPARE(form.residueItems().size(), size_t{3});
+            QVERIFY(!form.senumberRzBitBtn->isVisible());
+            QVERIFY(form.assitBtn->isVisible());
+            form.residueItems()[0]->click();
+            form.residueItems()[2]->click();
+            QCOMPARE(form.RzEdit1->text(), QString("0 2 3 5 6 8 9"));
+            form.residueItems()[0]->click();
+            form.residueItems()[2]->click();
+            QCOMPARE(form.RzEdit1->text(), QString());
+            form.fconditionEdit->setText("1-2");
+            form.addBitBtn->click();
+            QCOMPARE(ShownTexts("message"), QStringList{"[Number] can't empty!"});
+            form.residueItems()[0]->click();
+            form.seposCheckList->setTicks({true, true, true, false});
+            form.addBitBtn->click();
+            QCOMPARE(Items(form.conListBox), QStringList{"0 3 6 9[1 2 3 ][1-2]"});
+            // "Replace >=" takes an empty number box.
+            form.RzEdit1->clear();
+            form.conListBox->setCurrentRow(0);
+            form.repBitBtn->click();
+            QCOMPARE(Items(form.conListBox), QStringList{"[1 2 3 ][1-2]"});
+            form.RzEdit1->setText("0 3 6 9");
+            form.repBitBtn->click();
+            // A double click fills the boxes, the remainder ticks stay.
+            form.RzEdit1->clear();
+            form.fconditionEdit->clear();
+            DoubleClick(form.conListBox, 0, form);
+            QCOMPARE(form.RzEdit1->text(), QString("0 3 6 9"));
+            QCOMPARE(form.fconditionEdit->text(), QString("1-2"));
+            QVERIFY(form.residueItems()[0]->isChecked());
+            form.BitBtnOk->click();
+        });
+        run.openEditor(29);
+        QCOMPARE(run.stored(29, "Condition_Memo"), std::string("0 3 6 9[1 2 3 ][1-2]|$0AND"));
+        QCOMPARE(run.stored(29, "IncludePos"), std::string("1 2 3"));
+    }
+
+    void multipleFilterTicksItsClasses() {
+        EditorRun run;
+        WhenShown<Tadv2Form>(adv2Form, [](Tadv2Form& form) {
+            QCOMPARE(form.residueCheckGroup->title(), QString("Select multiple: "));
+            QStringList items;
+            for (const QCheckBox* box : form.residueItems()) items << box->text();
+            QCOMPARE(items, (QStringList{"7", "5", "3", "2", "1"}));
+            form.residueItems()[0]->click();
+            form.residueItems()[4]->click();
+            QCOMPARE(form.RzEdit1->text(), QString("0 1 7"));
+            WhenShown<TassistantfilterForm>(assistantfilterForm, [](TassistantfilterForm& assistant) {
+                QCOMPARE(assistant.Chart->chart()->title(), QString("Multiple Filter (7,1) (Position: 1,2,3)"));
+                assistant.BtnCancel->click();
+            });
+            form.assitBtn->click();
+            form.BitBtnCnacel->click();
+        });
+        run.openEditor(37);
+    }
+
+    void lockedNumbersItemsAndTheirPanel() {
+        EditorRun run;
+        WhenShown<Tadv2Form>(adv2Form, [](Tadv2Form& form) {
+            QCOMPARE(form.windowTitle(), QString("Locked Numbers"));
+            QVERIFY(!form.residueCheckGroup->isVisible());
+            QVERIFY(!form.assitBtn->isVisible());
+            QVERIFY(form.lockedComboBox->isVisible());
+            QCOMPARE(ComboItems(form.lockedComboBox), (QStringList{"01", "02", "03", "04", "05", "06", "07", "08", "09"}));
+            QCOMPARE(form.lockedComboBox->currentText(), QString("01"));
+            form.lockedComboBox->setCurrentIndex(2);
+            // The panel does not offer the locked number itself.
+            WhenShown<TnumPanelForm>(numPanelForm, [](TnumPanelForm& panel) {
+                QVERIFY(!panel.ButtonOf(3)->isEnabled());
+                QVERIFY(panel.ButtonOf(2)->isEnabled());
+                for (const int n : {1, 5, 7}) panel.ButtonOf(n)->click();
+                panel.BitBtnOk->click();
+            });
+            form.senumberRzBitBtn->click();
+            form.seposCheckList->setTicks({true, true, true, false});
+            form.fconditionEdit->setText("1-2");
+            form.addBitBtn->click();
+            QCOMPARE(Items(form.conListBox), QStringList{"03[1 5 7 ][1 2 3 ][1-2]"});
+            form.conListBox->item(0)->setText("15[1 5 7][1 2 3 ][1-2]");
+            DoubleClick(form.conListBox, 0, form);
+            QCOMPARE(form.lockedComboBox->currentIndex(), -1);
+            QCOMPARE(form.RzEdit1->text(), QString("1 5 7"));
+            form.seposCheckList->setAllTicked(false);
+            form.lockedComboBox->setCurrentIndex(2);
+            form.addBitBtn->click();
+            QCOMPARE(form.conListBox->item(1)->text(), QString("03[1 5 7][][1-2]"));
+            form.BitBtnOk->click();
+        });
+        run.openEditor(28);
+        QCOMPARE(run.stored(28, "Condition_Memo"), std::string("15[1 5 7][1 2 3 ][1-2]|03[1 5 7][][1-2]|$0AND"));
+    }
+
+    void statisticOpensTheKindsPage() {
+        EditorRun run(DigitDrawings(60));
+        WhenShown<Tadv2Form>(adv2Form, [](Tadv2Form& form) {
+            form.StatisticBitBtn->click();
+            QVERIFY(StatisticFormShown);
+            QCOMPARE(statisticForm->RzPageControl->currentIndex(), 11);
+            QCOMPARE(statisticForm->divRzComboBox->currentText(), QString("7"));
+            form.BitBtnCnacel->click();
+        });
+        run.openEditor(33);
+        QVERIFY(StatisticFormShown);  // the window stays after the editor
+        CloseStatistics();
+
+        // The hot and cold numbers' "Statistic" shows the "Hot-Cold" page.
+        WhenShown<Tadv3Form>(adv3Form, [](Tadv3Form& form) {
+            form.StatisticBitBtn->click();
+            QCOMPARE(statisticForm->RzPageControl->currentIndex(), 3);
+            form.BitBtnCnacel->click();
+        });
+        run.openEditor(39);
+        CloseStatistics();
+    }
+
+    // ------------------------------------------------------------------ drawings filters editor
+
+    void deleteHistoryDrawingsListsTheStoredRangeAndWritesItsMemo() {
+        EditorRun run(DigitDrawings(100));
+        const std::string settings = run.lottery.folder + "Delete History Drawings.ini";
+        run.store(38, "Condition_Memo", "9 9 9|1 2 3");
+        WhenShown<Tadv3Form>(adv3Form, [](Tadv3Form& form) {
+            QCOMPARE(form.windowTitle(), QString("Delete History Drawings"));
+            QVERIFY(form.Label5->isVisible());
+            QVERIFY(!form.RzEdit1->isVisible());
+            QCOMPARE(form.fromComboBox->currentText(), QString("d81"));
+            QCOMPARE(form.toComboBox->currentText(), QString("d100"));
+            QCOMPARE(form.conListBox->count(), 20);  // the stored drawings give way to the range
+            QCOMPARE(form.totalLabel->text(), QString("Total: 20"));
+            QCOMPARE(form.seposCheckList->ticks(), (Ticks{true, true, true, false}));
+            form.fromComboBox->setCurrentIndex(97);
+            form.fromComboBoxChange();
+            QCOMPARE(form.conListBox->count(), 3);
+            form.conListBox->setCurrentRow(2);
+            form.delBitBtn->click();
+            form.seposCheckList->setTicks({true, false, true, false});
+            form.BitBtnOk->click();
+        });
+        run.openEditor(38);
+        const auto lines = DigitDrawings(100);
+        const auto numbers = [&lines](int i) { return lines[static_cast<size_t>(i - 1)].substr(lines[static_cast<size_t>(i - 1)].find(' ') + 1); };
+        QCOMPARE(run.stored(38, "Condition_Memo"), numbers(98) + "|" + numbers(99) + "|1 3");
+        QCOMPARE(run.stored(38, "Condition"), std::string("......"));
+        QCOMPARE(run.stored(38, "IncludePos"), std::string(""));  // not written by this editor
+        const IniFile ini(settings);
+        QCOMPARE(ini.ReadInteger("DHD", "fromdate", 0), 97);
+        QCOMPARE(ini.ReadInteger("DHD", "todate", 0), 99);
+        QCOMPARE(ini.ReadBool("DHD", "pos1", true), false);
+        QCOMPARE(ini.ReadBool("DHD", "pos2", false), true);
+
+        // The next opening starts from the stored range and positions.
+        WhenShown<Tadv3Form>(adv3Form, [](Tadv3Form& form) {
+            QCOMPARE(form.fromComboBox->currentText(), QString("d98"));
+            QCOMPARE(form.conListBox->count(), 3);
+            QCOMPARE(form.seposCheckList->ticks(), (Ticks{true, false, true, false}));
+            form.BitBtnCnacel->click();
+        });
+        run.openEditor(38);
+    }
+
+    void aShortHistoryLeavesFromEmpty() {
+        EditorRun run(DigitDrawings(12));
+        WhenShown<Tadv3Form>(adv3Form, [](Tadv3Form& form) {
+            QCOMPARE(form.fromComboBox->currentIndex(), -1);
+            QCOMPARE(form.toComboBox->currentText(), QString("d12"));
+            QCOMPARE(form.totalLabel->text(), QString("Total: 0"));
+            form.BitBtnOk->click();
+        });
+        run.openEditor(38);
+        QCOMPARE(run.stored(38, "Condition_Memo"), std::string("1 2 3"));
+    }
+
+    void hotColdFilterRanksTheRangeAndStoresTwoItems() {
+        EditorRun run(DigitDrawings(40));
+        WhenShown<Tadv3Form>(adv3Form, [](Tadv3Form& form) {
+            QCOMPARE(form.windowTitle(), QString("Hot-Cold Filter"));
+            QVERIFY(!form.Label5->isVisible());
+            QVERIFY(form.RzEdit1->isVisible() && form.RzEdit2->isVisible() && form.StatisticBitBtn->isVisible());
+            // An empty memo: the boxes stay empty until something changes.
+            QCOMPARE(form.conListBox->count(), 20);
+            QCOMPARE(form.RzEdit1->text(), QString());
+            QCOMPARE(form.RzEdit2->text(), QString());
+            form.BitBtnOk->click();
+            QCOMPARE(ShownTexts("message"), QStringList{"[Number] can't empty!"});
+            QVERIFY(form.isVisible());
+
+            form.seposCheckList->item(0)->setCheckState(Qt::Unchecked);  // the user unticks position 1
+            QCOMPARE(form.RzEdit1->text().split(' ').size(), 3);
+            QCOMPARE(form.RzEdit2->text().split(' ').size(), 3);
+            QCOMPARE(form.RzEdit2->toolTip(), form.RzEdit2->text());
+            form.fconditionEdit->setText("1-2");
+            form.BitBtnOk->click();
+            QCOMPARE(ShownTexts("message").last(), QString("[Condition] can't empty!"));
+            form.fconditionEdit2->setText("0");
+            form.BitBtnOk->click();
+        });
+        run.openEditor(39);
+        const std::string memo = run.stored(39, "Condition_Memo");
+        const HotColdTexts stored = ReadHotColdMemo(memo);
+        QCOMPARE(stored.hotCondition, std::string("1-2"));
+        QCOMPARE(stored.coldCondition, std::string("0"));
+        QVERIFY(memo.ends_with("|$0AND"));
+        QVERIFY(memo.find("[2 3 ][1-2]|") != std::string::npos);
+        QCOMPARE(IniFile(run.lottery.folder + "Hot-Cold Filter.ini").ReadBool("HCF", "pos0", true), false);
+
+        // Reopened: the boxes show what is stored, not a new ranking.
+        WhenShown<Tadv3Form>(adv3Form, [stored](Tadv3Form& form) {
+            QCOMPARE(form.RzEdit1->text().toStdString(), stored.hotNumbers);
+            QCOMPARE(form.fconditionEdit2->text(), QString("0"));
+            form.BitBtnCnacel->click();
+        });
+        run.openEditor(39);
+    }
+
+    void hotColdFilterWithoutDrawingsOrPastTheirEnd() {
+        EditorRun noFile(std::vector<std::string>{});
+        WhenShown<Tadv3Form>(adv3Form, [](Tadv3Form& form) {
+            QCOMPARE(form.fromComboBox->count(), 0);
+            QCOMPARE(form.conListBox->count(), 0);
+            form.selallBitBtn->click();
+            QCOMPARE(form.RzEdit1->text(), QString("01 02 03"));
+            QCOMPARE(form.RzEdit2->text(), QString("09 08 07"));
+            form.BitBtnCnacel->click();
+        });
+        noFile.openEditor(39);
+
+        // The bonus position ticked over drawings without a bonus number.
+        EditorRun run(DigitDrawings(30));
+        WhenShown<Tadv3Form>(adv3Form, [](Tadv3Form& form) {
+            form.seposCheckList->setTicks({false, false, false, false});
+            form.seposCheckList->item(3)->setCheckState(Qt::Checked);
+            QCOMPARE(form.RzEdit1->text(), QString("01 02 03"));
+            form.BitBtnCnacel->click();
+        });
+        run.openEditor(39);
+        QVERIFY(ShownTexts("error").isEmpty());
+    }
+
+    void drawingsListFilesHaveNoLogicLine() {
+        EditorRun run(DigitDrawings(25));
+        QTemporaryDir dir;
+        const QString path = dir.filePath("drawings.Ffl");
+        WhenShown<Tadv3Form>(adv3Form, [path](Tadv3Form& form) {
+            Dialogs::ScriptPath(path);
+            form.saveBitBtn->click();
+            const std::vector<std::string> lines = ReadLines(path.toStdString());
+            QCOMPARE(lines.size(), size_t{21});
+            QCOMPARE(lines[0], std::string("1 2 3"));
+            QCOMPARE(QString::fromStdString(lines[1]), form.conListBox->item(0)->text());
+            WriteLinesAtomically(path.toStdString(), {"2 4", "1 1 1", "2 2 2"});
+            Dialogs::ScriptPath(path);
+            form.loadBitBtn->click();
+            QCOMPARE(form.seposCheckList->ticks(), (Ticks{false, true, false, true}));
+            QCOMPARE(Items(form.conListBox), (QStringList{"1 1 1", "2 2 2"}));
+            QCOMPARE(form.totalLabel->text(), QString("Total: 2"));
+            form.BitBtnCnacel->click();
+        });
+        run.openEditor(38);
+    }
+
+    // ------------------------------------------------------------------ page commands
+
+    void clearingAPageAsksFirst() {
+        EditorRun run;
+        run.store(6, "Condition", "1-3");
+        run.store(25, "Condition_Memo", "0-4[1 ][1]|$0AND");
+        Dialogs::ScriptAnswer(false);
+        QVERIFY(!ClearFiltersValue(nullptr, run.data, false));
+        QCOMPARE(run.stored(6, "Condition"), std::string("1-3"));
+        QCOMPARE(Dialogs::ShownSoFar().back().caption, QString("Clear ?"));
+        QCOMPARE(Dialogs::ShownSoFar().back().text, QString("Really clear filters value ?"));
+        Dialogs::ScriptAnswer(true);
+        QVERIFY(ClearFiltersValue(nullptr, run.data, false));
+        QCOMPARE(run.stored(6, "Condition"), std::string());
+        QCOMPARE(run.stored(6, "IncludePos"), std::string(" "));
+        QCOMPARE(run.stored(25, "Condition_Memo"), std::string("0-4[1 ][1]|$0AND"));
+        Dialogs::ScriptAnswer(true);
+        QVERIFY(ClearFiltersValue(nullptr, run.data, true));
+        QCOMPARE(run.stored(25, "Condition_Memo"), std::string());
+    }
+};
+
+QTEST_MAIN(EditorWindowsTest)
+#include "editor_windows_test.moc"
