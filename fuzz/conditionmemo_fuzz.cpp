@@ -95,9 +95,10 @@ Reading<EditorItems> referenceItemMemo(const std::string& memo) {
     return {false, "", read};
 }
 
+// The text before the first "[", none when there is no "[".
 std::string referenceHead(const std::string& item) {
     const size_t open = item.find('[');
-    return open == std::string::npos ? item : item.substr(0, open);
+    return open == std::string::npos ? std::string() : item.substr(0, open);
 }
 
 std::string referenceBracket(const std::string& item, int n) {
