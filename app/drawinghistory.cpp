@@ -21,8 +21,11 @@ bool AppendPlainNumbers(std::string_view text, std::vector<int>& out) {
     while (i < text.size()) {
         int value = 0;
         size_t digits = 0;
-        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, ++digits) value = value * 10 + (text[i] - '0');
-        if (digits == 0 || digits > 9) return refuse();
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, ++digits) {
+            if (digits == 9) return refuse();  // a tenth digit could overflow: the full parser decides
+            value = value * 10 + (text[i] - '0');
+        }
+        if (digits == 0) return refuse();
         out.push_back(value);
         if (i == text.size()) break;
         if (text[i] != ' ' || i + 1 == text.size()) return refuse();

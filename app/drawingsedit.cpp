@@ -109,6 +109,12 @@ SplitDrawings DrawingsOfWeekday(const std::vector<std::string>& lines, const std
 
 void WriteDrawings(const std::string& path, const std::vector<std::string>& lines) { WriteLinesAtomically(path, lines); }
 
+SplitDrawings SplitDrawingsFile(const std::string& path, const std::string& day) {
+    SplitDrawings split = DrawingsOfWeekday(readForChange(path), day);
+    WriteDrawings(path, split.kept);
+    return split;
+}
+
 std::string DrawingsExportName(const std::string& chosenPath) {
     std::string name = chosenPath;
     if (name.size() >= 4) {

@@ -57,6 +57,10 @@ struct SplitDrawings {
 SplitDrawings DrawingsOfWeekday(const std::vector<std::string>& lines, const std::string& day);
 // Writes the lines as the drawings file, whole (also when there is none).
 void WriteDrawings(const std::string& path, const std::vector<std::string>& lines);
+// The split command: reads the file as the other commands do (a missing file
+// has no lines; one that cannot be read throws FileError and is kept, not
+// replaced by an empty file), keeps the lines of `day` and writes them whole.
+SplitDrawings SplitDrawingsFile(const std::string& path, const std::string& day);
 
 // Export: the name written is the chosen one less a final ".txt", ".Txt" or
 // ".TXT", + ".Txt".

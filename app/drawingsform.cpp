@@ -256,8 +256,7 @@ void TDrawingsForm::splitRzBitBtn1Click() {
     SplitForm = nullptr;
     if (!dialog.OkFlag) return;
     const std::string day = dialog.SplitRzComboBox->currentText().toStdString();
-    const SplitDrawings split = DrawingsOfWeekday(ReadDrawingsOrNone(lottery_.drawingsFile), day);
-    WriteDrawings(lottery_.drawingsFile, split.kept);
+    const SplitDrawings split = SplitDrawingsFile(lottery_.drawingsFile, day);
     DrawingsChanged = true;
     drawsListBox->clear();
     for (const auto& item : split.items) drawsListBox->addItem(QString::fromStdString(item));

@@ -202,7 +202,7 @@ QWidget* TfrmMaim::buildFilteringBar() {
 
 void TfrmMaim::installFilteringPanel(QWidget* panel, QComboBox* logicalCondition) {
     auto* column = qobject_cast<QBoxLayout*>(filteringBar_->parentWidget()->layout());
-    column->replaceWidget(filteringBar_, panel);
+    delete column->replaceWidget(filteringBar_, panel);  // the bar's layout item, now ours
     delete filteringBar_;
     filteringBar_ = panel;
     ComboRight = logicalCondition;

@@ -7,12 +7,6 @@
 
 namespace {
 
-// The start of a text, for an error that is about the whole text.
-std::string TextStart(const std::string& text) {
-    constexpr size_t kShown = 30;
-    return text.size() <= kShown ? text : text.substr(0, kShown) + "...";
-}
-
 void appendToken(std::string_view token, const std::string& text, IntList& out) {
     const auto dash = token.find('-');
     long long count = 1;
@@ -27,11 +21,16 @@ void appendToken(std::string_view token, const std::string& text, IntList& out) 
         count = static_cast<long long>(to) - from + 1;
         if (count > kMaxNumberListRange) throw ConvertError(std::string(token));
     }
-    if (out.size() + static_cast<size_t>(count) > kMaxNumberListNumbers) throw ConvertError(TextStart(text));
+    if (out.size() + static_cast<size_t>(count) > kMaxNumberListNumbers) throw ConvertError(NumberTextStart(text));
     for (long long v = from; v <= to; ++v) out.push_back(static_cast<int>(v));
 }
 
 }  // namespace
+
+std::string NumberTextStart(const std::string& text) {
+    constexpr size_t kShown = 30;
+    return text.size() <= kShown ? text : text.substr(0, kShown) + "...";
+}
 
 IntList ParseNumberList(const std::string& text) {
     IntList out;

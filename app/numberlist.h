@@ -20,6 +20,10 @@ constexpr size_t kMaxNumberListNumbers = 1000000;
 // Throws ConvertError for an empty token or a part that is no integer.
 IntList ParseNumberList(const std::string& text);
 
+// The start of a text (its first 30 characters and "..."), as an error about
+// the whole text names it.
+std::string NumberTextStart(const std::string& text);
+
 // The text without the blanks and control characters (code 32 or less) at
 // either end, as callers trim a number-list text before they parse it.
 std::string TrimText(std::string_view text);

@@ -9,11 +9,26 @@
 
 namespace {
 
+// The numbers a memo's lists hold in all, held to the bound of one number-list text.
+class NumberBudget {
+public:
+    explicit NumberBudget(const std::string& memo) : memo_(memo) {}
+    IntList counted(IntList numbers) {
+        used_ += numbers.size();
+        if (used_ > kMaxNumberListNumbers) throw ConvertError(NumberTextStart(memo_));
+        return numbers;
+    }
+
+private:
+    const std::string& memo_;
+    size_t used_ = 0;
+};
+
 // The rest of a memo still to read, with the three text operations the
-// parsers are written in.
+// parsers are written in, and the conversion of what they find.
 class MemoRest {
 public:
-    explicit MemoRest(std::string text) : text_(std::move(text)) {}
+    explicit MemoRest(const std::string& memo) : text_(memo), budget_(memo) {}
 
     const std::string& text() const { return text_; }
     bool contains(char mark) const { return text_.find(mark) != std::string::npos; }
@@ -29,14 +44,19 @@ public:
     }
     void removeFirst(size_t count) { text_.erase(0, std::min(count, text_.size())); }
 
+    // A text as a number list, counted against the memo's bound.
+    IntList numbers(const std::string& text) { return budget_.counted(ParseNumberList(text)); }
     // The text of the next bracket group, trimmed, as a number list.
     IntList readGroup() {
         removeThrough('[');
-        return ParseNumberList(TrimText(before(']')));
+        return numbers(TrimText(before(']')));
     }
+    // The logic text that remains as a rule.
+    IntList logicRule() { return budget_.counted(LogicTextToRule(text_)); }
 
 private:
     std::string text_;
+    NumberBudget budget_;
 };
 
 // Walks the items of an item memo, handing each to `readItem`, then reads the
@@ -59,7 +79,7 @@ void ParseItemMemo(const std::string& memo, IntList& itemLogic, ReadItem readIte
     rest.removeFirst(2);  // the "|$" that ended the items
     const int digit = StrToInt(rest.text().substr(0, 1));
     rest.removeFirst(1);
-    itemLogic = digit == 1 ? LogicTextToRule(rest.text()) : IntList{LogicAnd};
+    itemLogic = digit == 1 ? rest.logicRule() : IntList{LogicAnd};
 }
 
 struct SubKind {
@@ -121,7 +141,7 @@ void ParseAdvCondition(int kind, const std::string& memo, IntList& itemKinds, st
 void ParseGroupsMemo(const std::string& memo, std::vector<IntList>& itemNumbers, std::vector<IntList>& itemPositions,
                      std::vector<IntList>& itemValues, IntList& itemLogic) {
     ParseItemMemo(memo, itemLogic, [&](MemoRest& rest) {
-        itemNumbers.push_back(ParseNumberList(rest.before('[')));
+        itemNumbers.push_back(rest.numbers(rest.before('[')));
         itemPositions.push_back(rest.readGroup());
         itemValues.push_back(rest.readGroup());
         rest.removeThrough(']');
@@ -131,7 +151,7 @@ void ParseGroupsMemo(const std::string& memo, std::vector<IntList>& itemNumbers,
 void ParseMustContainMemo(const std::string& memo, std::vector<IntList>& itemNumbers,
                           std::vector<IntList>& itemPositions, IntList& itemLogic) {
     ParseItemMemo(memo, itemLogic, [&](MemoRest& rest) {
-        itemNumbers.push_back(ParseNumberList(rest.before('[')));
+        itemNumbers.push_back(rest.numbers(rest.before('[')));
         itemPositions.push_back(rest.readGroup());
         rest.removeThrough(']');
         rest.removeThrough(']');  // the values group, unread
@@ -153,8 +173,8 @@ void ParseLockedNumbersMemo(const std::string& memo, IntList& itemKinds, std::ve
 void ParseDeleteHistoryMemo(const std::string& memo, std::vector<IntList>& itemNumbers, IntList& positions) {
     MemoRest rest(memo);
     while (rest.contains('|')) {
-        itemNumbers.push_back(ParseNumberList(TrimText(rest.before('|'))));
+        itemNumbers.push_back(rest.numbers(TrimText(rest.before('|'))));
         rest.removeThrough('|');
     }
-    positions = ParseNumberList(TrimText(rest.text()));
+    positions = rest.numbers(TrimText(rest.text()));
 }

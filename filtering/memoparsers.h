@@ -5,6 +5,9 @@
 // and convert what they find; a piece that does not convert raises
 // ConvertError, which the record build reports as a format error of the filter.
 // Every list given is filled from where it stands (the caller passes empty ones).
+// All the lists of one memo hold at most kMaxNumberListNumbers numbers, as one
+// number-list text does: a memo that would fill more raises ConvertError
+// naming its start (a short memo of many wide ranges would fill gigabytes).
 #include <string>
 #include <vector>
 

@@ -211,6 +211,7 @@ char* AtomicFileWriter::makeRoom(size_t n) {
 }
 
 void AtomicFileWriter::write(std::string_view bytes) {
+    if (bytes.empty()) return;  // nothing to copy, and perhaps no buffer yet
     if (bytes.size() >= (2u << 20)) {  // large blocks go straight through
         flush();
         writeAll(fd_, bytes.data(), bytes.size(), target_);

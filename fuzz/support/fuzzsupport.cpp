@@ -151,6 +151,18 @@ std::vector<std::string> ReferenceLines(std::string_view text) {
     return lines;
 }
 
+std::string CrLfText(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& line : lines) text += line + "\r\n";
+    return text;
+}
+
+std::string ReferenceTrim(std::string_view text, bool startOnly) {
+    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
+    while (!startOnly && !text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
+    return std::string(text);
+}
+
 NumberListReading ReadNumberListText(const std::string& text) {
     try {
         return {false, "", ParseNumberList(text)};

@@ -72,6 +72,11 @@ bool FileIsThere(const std::string& path);
 // The lines of a text: CR LF, LF and CR each end one; a final line end adds no
 // empty line.
 std::vector<std::string> ReferenceLines(std::string_view text);
+// The lines, each followed by CR LF, as the program writes text files.
+std::string CrLfText(const std::vector<std::string>& lines);
+// The text less the characters of code 32 or less at its start, and at its
+// end too unless `startOnly`.
+std::string ReferenceTrim(std::string_view text, bool startOnly = false);
 
 // A number-list text as the program's parser reads it: its numbers, or the
 // message of its refusal.

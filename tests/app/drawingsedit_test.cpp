@@ -150,3 +150,19 @@ TEST(DrawingsEditor, AddToAMissingFileCreatesItAndAListingStopsAtABadLabel) {
     EXPECT_THROW(DrawingsOfWeekday({"1/2/2003 1 2 3", "garbage"}, "Thursday"), ConvertError);
     EXPECT_TRUE(ReadDrawingsOrNone(folder.path() + "none.dat").empty());
 }
+
+TEST(DrawingsEditor, ASplitKeepsAFileItCannotRead) {
+    TestProgramFolder folder;
+    const std::string path = folder.path() + "Drawings/split.dat";
+    folder.writeFile("Drawings/split.dat", "1/2/2003 1 2 3\r\n1/9/2003 4 5 6\r\n1/3/2003 7 8 9\r\n");
+    SetUnreadableFileForTesting(path);
+    EXPECT_THROW(SplitDrawingsFile(path, "Thursday"), FileError);
+    SetUnreadableFileForTesting("");
+    EXPECT_EQ(ReadWholeFile(path), "1/2/2003 1 2 3\r\n1/9/2003 4 5 6\r\n1/3/2003 7 8 9\r\n");
+
+    const SplitDrawings split = SplitDrawingsFile(path, "Thursday");
+    EXPECT_EQ(split.kept, (std::vector<std::string>{"1/2/2003 1 2 3", "1/9/2003 4 5 6"}));
+    EXPECT_EQ(ReadWholeFile(path), "1/2/2003 1 2 3\r\n1/9/2003 4 5 6\r\n");
+    EXPECT_TRUE(SplitDrawingsFile(folder.path() + "Drawings/none.dat", "Friday").kept.empty());
+    EXPECT_EQ(ReadWholeFile(folder.path() + "Drawings/none.dat"), "");
+}

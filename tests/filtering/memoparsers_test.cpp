@@ -156,4 +156,24 @@ TEST(MemoParsers, TextsThatDoNotConvert) {
     EXPECT_THROW(Locked("03[1][1 ][1]||$0AND"), ConvertError);  // the empty item has no locked number
 }
 
+TEST(MemoParsers, AMemoFillsNoMoreNumbersThanOneNumberListHolds) {
+    const std::string wide = "0-999999[][]|";
+    EXPECT_EQ(Groups(wide + "$0AND").numbers.at(0).size(), 1000000u);
+    std::string many;
+    for (int i = 0; i < 300; ++i) many += wide;  // 4 KB that would fill 1.2 GB
+    try {
+        Groups(many + "$0AND");
+        FAIL() << "no error";
+    } catch (const ConvertError& e) {
+        EXPECT_EQ(std::string(e.what()), "'" + many.substr(0, 30) + "...' is not a valid integer value");
+    }
+    EXPECT_THROW(Groups(wide + "$10-1"), ConvertError);  // the logic rule counts too
+    EXPECT_THROW(Adv(22, "Odd[0-999999][1]|$0AND"), ConvertError);
+    EXPECT_THROW(MustContain("0-500000[0-500000][]|$0AND"), ConvertError);
+    EXPECT_THROW(Locked("1[0-999999][1][1]|$0AND"), ConvertError);
+    std::vector<IntList> drawings;
+    IntList positions;
+    EXPECT_THROW(ParseDeleteHistoryMemo("0-999999|1", drawings, positions), ConvertError);
+}
+
 }  // namespace

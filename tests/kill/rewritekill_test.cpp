@@ -1,14 +1,21 @@
 // Kill tests: every rewrite of a user's file runs in a child process that is
 // killed (SIGKILL) at a random moment of its run, 100 times per kind of
-// rewrite. Afterwards the rewritten file holds either its old bytes or the
-// complete new ones, every other file of the folder is as it was, and all that
-// may be left besides is the killed rewrite's own new file beside the target.
+// rewrite. Afterwards each rewritten file holds either its old bytes or the
+// complete new ones, each rewritten table its old or its new rows, every
+// other file of the folder is as it was, all that may be left besides is the
+// killed rewrite's own scratch files (its new files beside their targets, the
+// journal of a database it was writing), and the next start (the start-up
+// clean-up, and SQLite's roll-back of a killed transaction when the database
+// is opened) leaves none of them.
 #include "rewritekinds.h"
 
+#include "platform/database.h"
+#include "platform/programfolder.h"
 #include "platform/textfile.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -30,6 +37,7 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using Files = std::map<std::string, std::string>;  // relative path -> bytes
+using Rows = std::vector<std::vector<FieldValue>>;
 
 constexpr int kKillsPerGroup = 100;
 
@@ -49,6 +57,13 @@ const KillGroup kGroups[] = {
     {"IniWrites", {"ini-write", "ini-erase"}},
     {"NumbersFileSave", {"num-save"}},
     {"RandomLines", {"random-lines"}},
+    {"SettingsWrites", {"project-state", "lottery-settings"}},
+    {"DrawingsEditor",
+     {"drawings-add", "drawings-insert", "drawings-modify", "drawings-delete", "drawings-split", "drawings-import",
+      "drawings-export"}},
+    {"DrawingsDownload", {"download-apply"}},
+    {"FilterCopies", {"filters-work-copy", "filters-lottery-folder", "filters-from-file", "filter-set-save"}},
+    {"ProjectSave", {"project-save"}},
 };
 
 // Test names and failures name the group, not its bytes.
@@ -117,25 +132,49 @@ int waitFor(pid_t pid) {
     return status;
 }
 
-// Stale scratch files. A killed rewrite may leave its new file beside the
-// target, named "<target>.new-<pid>-<n>" after the killed process. Nothing
-// else may be left. The program does not yet remove such files at start, so
-// the test checks their names and removes them itself; once the start-up
-// removal of stale scratch files is in, run it here instead and expect the
-// folder to hold only its own files afterwards.
-// What a kill may leave is the killed rewrite's own scratch file, which the
-// start-up clean-up removes; after it the folder holds only what it held.
-void checkAndRemoveLeftovers(const std::string& folder, const Files& before, const std::string& target, pid_t killed,
-                             const std::string& context) {
-    const std::string scratchStart = target + ".new-" + std::to_string(killed) + "-";
-    for (const auto& [name, bytes] : filesIn(folder)) {
-        if (!before.count(name)) EXPECT_EQ(name.rfind(scratchStart, 0), 0u) << context << ": left " << name;
-    }
-    RemoveStaleScratchFilesIn(folder);
-    for (const auto& [name, bytes] : filesIn(folder)) {
-        EXPECT_TRUE(before.count(name) > 0) << context << ": the start-up clean-up left " << name;
-    }
+// The rows of a rewritten table. Opening the database rolls back a killed
+// transaction, as the next start does.
+Rows rowsOf(const std::string& folder, const DatabaseTarget& database) {
+    Connection db;
+    db.setDatabasePath(folder + database.path);
+    db.open();
+    return db.query("select * from \"" + database.table + "\" order by rowid");
 }
+
+std::vector<Rows> tablesOf(const std::string& folder, const RewriteKind& kind) {
+    std::vector<Rows> tables;
+    for (const auto& database : kind.databases) tables.push_back(rowsOf(folder, database));
+    return tables;
+}
+
+bool isDatabase(const RewriteKind& kind, const std::string& name) {
+    for (const auto& database : kind.databases)
+        if (database.path == name) return true;
+    return false;
+}
+
+bool isDatabaseJournal(const RewriteKind& kind, const std::string& name) {
+    for (const auto& database : kind.databases)
+        if (name == database.path + "-journal") return true;
+    return false;
+}
+
+// What a kill may leave: the killed rewrite's new files beside their targets
+// ("<target>.new-<pid>-<n>") and the journal of a database it was writing.
+bool isScratchOfKilled(const RewriteKind& kind, const std::string& name, pid_t killed) {
+    for (const std::string& file : kind.files())
+        if (name.rfind(file + ".new-" + std::to_string(killed) + "-", 0) == 0) return true;
+    return isDatabaseJournal(kind, name);
+}
+
+// A rollback journal that SQLite rolls back on the next open starts with its magic number.
+bool isValidJournal(const std::string& bytes) {
+    static const std::string magic("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+    return bytes.compare(0, magic.size(), magic) == 0;
+}
+
+// Whether the target files hold their old or their new bytes, counted for the summary.
+enum class Outcome { Old, New, Mixed };
 
 class RewriteKill : public ::testing::TestWithParam<KillGroup> {};
 
@@ -144,15 +183,18 @@ TEST_P(RewriteKill, LeavesTheOldOrTheCompleteNewFileAndNoOtherChange) {
     const unsigned seed = std::random_device{}();
     std::mt19937 random(seed);
     SCOPED_TRACE("random seed " + std::to_string(seed));
-    int killedRunning = 0, keptOld = 0, gotNew = 0;
+    int killedRunning = 0, unusedJournals = 0;
+    std::map<Outcome, int> outcomes;
 
     for (std::size_t k = 0; k < group.kinds.size(); ++k) {
         const RewriteKind* kind = FindRewriteKind(group.kinds[k]);
         ASSERT_NE(kind, nullptr) << group.kinds[k];
+        const std::vector<std::string> rewrittenFiles = kind->files();
         Folder folder;
         kind->layOut(folder.path());
         const Files old = filesIn(folder.path());
-        ASSERT_TRUE(old.count(kind->target)) << kind->name << " lays out no " << kind->target;
+        const std::vector<Rows> oldTables = tablesOf(folder.path(), *kind);
+        for (const std::string& file : kind->files()) ASSERT_TRUE(old.count(file)) << kind->name << " lays out no " << file;
 
         // One whole run: the new content, and how long a run takes.
         const auto start = Clock::now();
@@ -160,8 +202,14 @@ TEST_P(RewriteKill, LeavesTheOldOrTheCompleteNewFileAndNoOtherChange) {
         const auto duration = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << kind->name << " failed on its own";
         const Files completed = filesIn(folder.path());
-        const std::string fresh = completed.at(kind->target);
-        ASSERT_NE(fresh, old.at(kind->target)) << kind->name << " does not change its file";
+        const std::vector<Rows> newTables = tablesOf(folder.path(), *kind);
+        for (const std::string& file : kind->files())
+            ASSERT_NE(completed.at(file), old.at(file)) << kind->name << " does not change " << file;
+        for (std::size_t t = 0; t < newTables.size(); ++t)
+            ASSERT_NE(newTables[t], oldTables[t]) << kind->name << " does not change " << kind->databases[t].path;
+        if (kind->stillWorks) {
+            ASSERT_EQ(kind->stillWorks(folder.path()), "") << kind->name << " after a whole run";
+        }
 
         const int kills = kKillsPerGroup / static_cast<int>(group.kinds.size()) +
                           (static_cast<int>(k) < kKillsPerGroup % static_cast<int>(group.kinds.size()) ? 1 : 0);
@@ -178,21 +226,71 @@ TEST_P(RewriteKill, LeavesTheOldOrTheCompleteNewFileAndNoOtherChange) {
             if (WIFSIGNALED(killedStatus)) ++killedRunning;
             else ASSERT_TRUE(WIFEXITED(killedStatus) && WEXITSTATUS(killedStatus) == 0) << context << ": it failed";
 
-            const std::string now = readBytes(fs::path(folder.path()) / kind->target);
-            const bool isOld = now == old.at(kind->target), isNew = now == fresh;
-            EXPECT_TRUE(isOld || isNew) << context << ": the file holds " << now.size() << " bytes, neither the "
-                                        << old.at(kind->target).size() << " old nor the " << fresh.size() << " new";
-            keptOld += isOld;
-            gotNew += isNew;
-            for (const auto& [name, bytes] : old) {
-                if (name == kind->target) continue;
-                EXPECT_EQ(readBytes(fs::path(folder.path()) / name) == bytes, true) << context << ": " << name << " changed";
+            bool allOld = true, allNew = true;
+            for (const std::string& file : kind->files()) {
+                const std::string now = readBytes(fs::path(folder.path()) / file);
+                const bool isOld = now == old.at(file), isNew = now == completed.at(file);
+                EXPECT_TRUE(isOld || isNew) << context << ": " << file << " holds " << now.size()
+                                            << " bytes, neither the " << old.at(file).size() << " old nor the "
+                                            << completed.at(file).size() << " new";
+                allOld = allOld && isOld;
+                allNew = allNew && isNew;
             }
-            checkAndRemoveLeftovers(folder.path(), old, kind->target, pid, context);
+            const Files left = filesIn(folder.path());
+            for (const auto& [name, bytes] : old) {
+                const bool rewritten =
+                    std::find(rewrittenFiles.begin(), rewrittenFiles.end(), name) != rewrittenFiles.end();
+                if (rewritten || isDatabase(*kind, name)) continue;
+                EXPECT_TRUE(left.count(name) && left.at(name) == bytes) << context << ": " << name << " changed";
+            }
+            for (const auto& [name, bytes] : left) {
+                if (!old.count(name)) {
+                    EXPECT_TRUE(isScratchOfKilled(*kind, name, pid)) << context << ": left " << name;
+                }
+            }
+
+            // The next start: its clean-up, then each database opened.
+            RemoveStaleScratchFiles(folder.path());
+            const std::vector<Rows> tables = tablesOf(folder.path(), *kind);
+            for (std::size_t t = 0; t < tables.size(); ++t) {
+                const bool isOld = tables[t] == oldTables[t], isNew = tables[t] == newTables[t];
+                EXPECT_TRUE(isOld || isNew) << context << ": " << kind->databases[t].path << " holds "
+                                            << tables[t].size() << " rows, neither the old nor the new ones";
+                allOld = allOld && isOld;
+                allNew = allNew && isNew;
+            }
+            bool journalLeft = false;
+            for (const auto& [name, bytes] : filesIn(folder.path())) {
+                if (old.count(name)) continue;
+                if (isDatabaseJournal(*kind, name)) {
+                    // Killed before SQLite made its journal valid: the database
+                    // was not written yet, SQLite ignores the journal, and its
+                    // next write to the database replaces it.
+                    EXPECT_FALSE(isValidJournal(bytes)) << context << ": the open did not roll back " << name;
+                    journalLeft = true;
+                    continue;
+                }
+                ADD_FAILURE() << context << ": the next start left " << name;
+            }
+            if (journalLeft) {
+                ++unusedJournals;
+                kind->rewrite(folder.path());
+                for (const auto& [name, bytes] : filesIn(folder.path())) {
+                    EXPECT_TRUE(old.count(name) > 0) << context << ": the next write to the database left " << name;
+                }
+                EXPECT_EQ(tablesOf(folder.path(), *kind), newTables) << context << ": the next write";
+            }
+            ++outcomes[allOld ? Outcome::Old : allNew ? Outcome::New : Outcome::Mixed];
+            if (kind->stillWorks) {
+                EXPECT_EQ(kind->stillWorks(folder.path()), "") << context;
+            }
         }
     }
     std::cout << group.name << ": " << kKillsPerGroup << " kills, " << killedRunning << " cut a running rewrite; "
-              << keptOld << " left the old file, " << gotNew << " the new one\n";
+              << outcomes[Outcome::Old] << " left the old files, " << outcomes[Outcome::New] << " the new ones, "
+              << outcomes[Outcome::Mixed] << " some of each";
+    if (unusedJournals > 0) std::cout << "; " << unusedJournals << " left a journal SQLite did not use";
+    std::cout << "\n";
     EXPECT_GT(killedRunning, 0) << "no kill landed inside a rewrite";
 }
 

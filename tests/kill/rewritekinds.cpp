@@ -1,6 +1,15 @@
 #include "rewritekinds.h"
 
+#include "app/drawingsdownload.h"
+#include "app/drawingsedit.h"
+#include "app/filterscopy.h"
+#include "app/lottery.h"
+#include "app/lotterysettings.h"
+#include "app/project.h"
+#include "app/projectsettings.h"
+#include "platform/database.h"
 #include "platform/inifile.h"
+#include "platform/textfile.h"
 #include "platform/random.h"
 #include "tickets/bonusnumbers.h"
 #include "tickets/numbersfile.h"
@@ -12,8 +21,10 @@
 #include "tickets/ticketsfile.h"
 #include "tickets/tickettransforms.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -88,13 +99,166 @@ void oldSavedCopies(const std::string& folder) {
 
 void oldSmallTickets(const std::string& folder) { writeBytes(folder + kTickets, ticketsBytes(3000, 2)); }
 
-void oldSettings(const std::string& folder) {
+std::string settingsText() {
     std::string ini;
     for (int s = 0; s < 400; ++s) {
         ini += "[Section" + std::to_string(s) + "]\r\n";
         for (int k = 0; k < 10; ++k) ini += "Key" + std::to_string(k) + "=value " + std::to_string(s * k) + "\r\n";
     }
-    writeBytes(folder + "Current_Set.ini", ini);
+    return ini;
+}
+
+void oldSettings(const std::string& folder) { writeBytes(folder + "Current_Set.ini", settingsText()); }
+
+// ---------------------------------------------------------------- settings written in one batch
+
+const std::string kProjectState = "L/Current_Set.ini";
+const std::string kLotterySettings = "Lottery_Set.ini";
+
+void oldProjectState(const std::string& folder) {
+    writeBytes(folder + kProjectState, "[LotteryParam]\r\nSelectedNumbers_1=1 2 \r\nDraingsIndex=7\r\n" + settingsText());
+}
+
+void oldLotterySettings(const std::string& folder) {
+    writeBytes(folder + kLotterySettings, settingsText() + "[PlayLottery]\r\nLotteryName=Delaware Midday Pick-4\r\n");
+}
+
+ProjectSettings newProjectState() {
+    ProjectSettings s;
+    s.selectedNumbers = {"0 4 7 ", "1 ", "", "2 3 9 "};
+    s.drawingsIndex = 120;
+    s.rightCountValue = "2 3";
+    s.totalPages = 300;
+    s.currentPage = 2;
+    s.ticketCount = 29999;
+    s.generationPage = 1;
+    s.randomCountIndex = 3;
+    return s;
+}
+
+// ---------------------------------------------------------------- drawings files
+
+const std::string kDrawings = "Drawings/D.dat";
+
+// Consecutive days from 1 January 1990, each with three digits.
+std::vector<std::string> drawingLines(int count, int salt) {
+    using namespace std::chrono;
+    std::vector<std::string> lines;
+    for (int i = 0; i < count; ++i) {
+        const year_month_day date{sys_days{year{1990} / 1 / 1} + days{i}};
+        const unsigned v = static_cast<unsigned>(i) * 7919u + static_cast<unsigned>(salt);
+        lines.push_back(std::to_string(static_cast<unsigned>(date.month())) + "/" +
+                        std::to_string(static_cast<unsigned>(date.day())) + "/" +
+                        std::to_string(static_cast<int>(date.year())) + " " + std::to_string(v % 10) + " " +
+                        std::to_string(v / 10 % 10) + " " + std::to_string(v / 100 % 10));
+    }
+    return lines;
+}
+
+void oldDrawings(const std::string& folder) { writeBytes(folder + kDrawings, JoinLinesCrLf(drawingLines(20000, 1))); }
+
+void oldDrawingsAndImport(const std::string& folder) {
+    oldDrawings(folder);
+    writeBytes(folder + "import.Txt", JoinLinesCrLf(drawingLines(25000, 2)));
+}
+
+void oldDrawingsWithLf(const std::string& folder) {
+    std::string text;
+    for (const auto& line : drawingLines(20000, 3)) text += line + "\n";
+    writeBytes(folder + kDrawings, text);
+}
+
+void oldDrawingsAndDownload(const std::string& folder) {
+    oldDrawings(folder);
+    writeBytes(folder + "download.Txt", JoinLinesCrLf(drawingLines(22000, 4)));
+}
+
+Lottery lotteryIn(const std::string& folder) {
+    Lottery lottery;
+    lottery.appPath = folder;
+    lottery.name = "L";
+    lottery.folder = folder + "L/";
+    lottery.drawingsFile = folder + kDrawings;
+    lottery.ticketsFile = folder + kTickets;
+    lottery.matchCount = 3;
+    lottery.bonusCount = 0;
+    return lottery;
+}
+
+// ---------------------------------------------------------------- filter conditions
+
+const std::string kMainDb = "Data/Ombrel_data.mdb";
+const std::string kWorkCopy = "Data/Filters_Data.mdb";
+
+std::string shippedDatabase(const std::string& name) {
+    std::ifstream in(std::string(HALVICOR_SHIPPED_DIR) + "/Data/" + name, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// Thousands of rows, so that a copy takes long enough for kills to land in it.
+void fillRows(const std::string& path, const std::string& table, const std::string& mark) {
+    Connection db;
+    db.setDatabasePath(path);
+    db.open();
+    Connection::Transaction transaction(db);
+    db.execute("delete from \"" + table + "\"");
+    for (int i = 0; i < 4000; ++i) {
+        db.execute("insert into \"" + table + "\" values (?,?,?,?,?,?,?,?,?,?,?)",
+                   {i, "1", "Caption " + std::to_string(i), mark + " " + std::to_string(i), "1",
+                    std::to_string(i % 56 + 1), "Odd[1 2 ][1]|$1AND", "1 2 3", "1", "Name", ""});
+    }
+    transaction.commit();
+}
+
+void oldFilterCopies(const std::string& folder) {
+    writeBytes(folder + kMainDb, shippedDatabase("Ombrel_data.mdb"));
+    writeBytes(folder + kWorkCopy, shippedDatabase(kFiltersDatabaseName));
+    writeBytes(folder + "L/" + kFiltersDatabaseName, shippedDatabase(kFiltersDatabaseName));
+    writeBytes(folder + "s/" + kFiltersDatabaseName, shippedDatabase(kFiltersDatabaseName));
+    writeBytes(folder + "s.FLT", "a set file of an older program\r\n");
+    fillRows(folder + kMainDb, "filters", "main");
+    fillRows(folder + "L/" + kFiltersDatabaseName, "Filters", "lottery");
+}
+
+// The two connections of the data module, for one command.
+struct Connections {
+    explicit Connections(const std::string& folder) {
+        main.setDatabasePath(folder + kMainDb);
+        main.open();
+    }
+    Connection main;
+    Connection filters;
+};
+
+// ---------------------------------------------------------------- projects
+
+// A project saved from one state, and another state to save over it.
+void oldProject(const std::string& folder) {
+    oldFilterCopies(folder);
+    writeBytes(folder + kProjectState, "[LotteryParam]\r\ni_TotalPage=300\r\n");
+    writeBytes(folder + kTickets, ticketsBytes(30000, 1));
+    writeBytes(folder + kRandomLinesFile, textLines(300, 4));
+    {
+        Connections db(folder);
+        SaveProject(lotteryIn(folder), db.main, db.filters, folder + "p.pr2");
+    }
+    fillRows(folder + kMainDb, "filters", "changed since");
+    writeBytes(folder + kProjectState, "[LotteryParam]\r\ni_TotalPage=2\r\nRightCountValue=OR\r\n");
+    writeBytes(folder + kTickets, ticketsBytes(25000, 2));
+    writeBytes(folder + kRandomLinesFile, textLines(200, 5));
+}
+
+std::string projectOpens(const std::string& folder) {
+    try {
+        Connections db(folder);
+        const ProjectToOpen project = CheckProject(db.filters, folder + "p.pr2");
+        ApplyProject(lotteryIn(folder), db.main, db.filters, project);
+        return {};
+    } catch (const std::exception& e) {
+        return e.what();
+    }
 }
 
 void oldNumbersFile(const std::string& folder) { writeBytes(folder + "chosen.Num", "1 2 \r\n3 \r\n\r\n4 5 6 \r\n"); }
@@ -153,8 +317,67 @@ const std::vector<RewriteKind>& RewriteKinds() {
              ProgramRandom::Seed(7);
              WriteRandomLines(f, MakeRandomLines(200, 4));
          }},
+        {"project-state", kProjectState, oldProjectState,
+         [](const std::string& f) { WriteProjectSettings(f + kProjectState, newProjectState()); }},
+        {"lottery-settings", kLotterySettings, oldLotterySettings,
+         [](const std::string& f) {
+             WriteLotterySettings(f + kLotterySettings, {"Ohio Midday Pick-3", 9, 3, 0, "Ohio_Midday_Pick-3.dat"});
+         }},
+        {"drawings-add", kDrawings, oldDrawings,
+         [](const std::string& f) { AddDrawing(f + kDrawings, NewDrawingLine(2030, 1, 2, "1 2 3")); }},
+        {"drawings-insert", kDrawings, oldDrawings,
+         [](const std::string& f) { InsertDrawing(f + kDrawings, 10000, "6/6/2006 6 6 6"); }},
+        {"drawings-modify", kDrawings, oldDrawings,
+         [](const std::string& f) { ModifyDrawing(f + kDrawings, 19999, " 10/4/2044 9 0 9 "); }},
+        {"drawings-delete", kDrawings, oldDrawings, [](const std::string& f) { DeleteDrawing(f + kDrawings, 0); }},
+        {"drawings-split", kDrawings, oldDrawings,
+         [](const std::string& f) { SplitDrawingsFile(f + kDrawings, "Wednesday"); }},
+        {"drawings-import", kDrawings, oldDrawingsAndImport,
+         [](const std::string& f) { CopyFileReplacing(f + "import.Txt", f + kDrawings); }},
+        {"drawings-export", kDrawings, oldDrawingsWithLf,
+         [](const std::string& f) { RewriteDrawingsFile(f + kDrawings); }},
+        {"download-apply", kDrawings, oldDrawingsAndDownload,
+         [](const std::string& f) { ApplyDownloadedDrawings(lotteryIn(f), ReadWholeFile(f + "download.Txt")); }},
+        {"filters-work-copy", "", oldFilterCopies,
+         [](const std::string& f) {
+             Connections db(f);
+             FillFiltersWorkCopy(db.main, db.filters, f);
+         },
+         {}, {{kWorkCopy, "Filters"}}},
+        {"filters-lottery-folder", "L/" + kFiltersDatabaseName, oldFilterCopies,
+         [](const std::string& f) {
+             Connections db(f);
+             SaveFiltersToLotteryFolder(db.main, db.filters, lotteryIn(f));
+         },
+         {}, {{kWorkCopy, "Filters"}}},
+        {"filters-from-file", "", oldFilterCopies,
+         [](const std::string& f) {
+             Connections db(f);
+             ReplaceFiltersFromFile(db.main, db.filters, f + "L/" + kFiltersDatabaseName);
+         },
+         {}, {{kMainDb, "filters"}}},
+        {"filter-set-save", "s.FLT", oldFilterCopies,
+         [](const std::string& f) {
+             Connections db(f);
+             SaveFilterSet(db.main, db.filters, f, f + "s");
+         },
+         {"s/" + kFiltersDatabaseName}, {{kWorkCopy, "Filters"}}},
+        {"project-save", "p.pr2", oldProject,
+         [](const std::string& f) {
+             Connections db(f);
+             SaveProject(lotteryIn(f), db.main, db.filters, f + "p.pr2");
+         },
+         {"p/" + kTickets, "p/" + kRandomLinesFile,
+          "p/" + kFiltersDatabaseName},
+         {{kWorkCopy, "Filters"}}, projectOpens},
     };
     return kinds;
+}
+
+std::vector<std::string> RewriteKind::files() const {
+    std::vector<std::string> all = moreTargets;
+    if (!target.empty()) all.insert(all.begin(), target);
+    return all;
 }
 
 const RewriteKind* FindRewriteKind(const std::string& name) {
