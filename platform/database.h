@@ -28,6 +28,7 @@ public:
 
     bool isNull() const { return std::holds_alternative<std::monostate>(v_); }
     bool isInteger() const { return std::holds_alternative<long long>(v_); }
+    bool isText() const { return std::holds_alternative<std::string>(v_); }
     bool isReal() const { return std::holds_alternative<double>(v_); }
     std::string asString() const;  // NULL gives ""
     int asInteger() const;          // text is converted strictly (ConvertError); NULL gives 0
