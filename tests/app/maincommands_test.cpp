@@ -13,6 +13,7 @@
 #include "app/mainwindow.h"
 #include "app/shellcontext.h"
 #include "app/updateform.h"
+#include "editors/assistantform.h"
 #include "filtering/ui/filterrepform.h"
 #include "output/checkform.h"
 #include "output/predictionform.h"
@@ -387,6 +388,37 @@ private slots:
         Trigger(r.w(), "key:Ctrl+Alt+E");
         QCOMPARE(windowWhenUp, QString("closed"));
         QVERIFY(!StatisticFormShown);
+    }
+
+    // The position buttons chart the decimal place the game box names; the
+    // "SUM" page's charts the number sum.
+    void theAssistantButtonsChartThePlaceTheGameBoxNames_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("game");
+        QTest::addColumn<int>("filterTag");
+        QTest::newRow("position 1, Pick 4") << "gensteRzBitBtn" << 1 << 100;
+        QTest::newRow("position 1, Pick 3") << "gensteRzBitBtn" << 0 << 101;
+        QTest::newRow("position 3, Pick 4") << "RzBitBtn16" << 1 << 102;
+        QTest::newRow("position 3, Pick 3") << "RzBitBtn16" << 0 << 103;
+        QTest::newRow("position 4, Pick 4") << "RzBitBtn17" << 1 << 103;
+        QTest::newRow("position 4, Pick 3") << "RzBitBtn17" << 0 << 103;
+        QTest::newRow("the SUM page") << "assistantRzBitBtn2" << 0 << 6;
+    }
+    void theAssistantButtonsChartThePlaceTheGameBoxNames() {
+        QFETCH(QString, button);
+        QFETCH(int, game);
+        QFETCH(int, filterTag);
+        CommandsRun r;
+        r.w().Tickets->ballsRzComboBox->setCurrentIndex(game);
+        int charted = -1;
+        WhenModal<TassistantfilterForm>([&](TassistantfilterForm& assistant) {
+            charted = assistant.FilterTag;
+            assistant.close();
+        });
+        if (button == "RzBitBtn17") r.w().Commands->RzBitBtn17Click();  // hidden in both games
+        else Trigger(r.w(), "button:" + button);
+        QCOMPARE(charted, filterTag);
+        QCOMPARE(MainWindowRun::errorBoxes(), 0);
     }
 
     void openingAProjectBringsBackItsStateAndTicketsOnScreen() {
