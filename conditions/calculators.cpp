@@ -50,8 +50,12 @@ private:
 // computed once and then looked up. Values are never the "unknown" mark.
 class DigitPickMemo {
 public:
-    explicit DigitPickMemo(size_t mostPicked) {
-        if (mostPicked < std::size(kOffsets)) table_.assign(kOffsets[mostPicked] + Power10(mostPicked), kUnknown);
+    // No table for a range of fewer drawings than the table has picks: it
+    // would cost more to lay out than it saves.
+    DigitPickMemo(size_t mostPicked, size_t drawings) {
+        if (mostPicked >= std::size(kOffsets)) return;
+        const size_t picks = kOffsets[mostPicked] + Power10(mostPicked);
+        if (picks <= drawings) table_.assign(picks, kUnknown);
     }
     // The value of `picked`, computed by `value` the first time.
     template <class ValueFn>
@@ -91,7 +95,7 @@ ValueList PickedValues(const DrawingHistory& h, DrawingRange r, const IntList& p
 // is asked once per different pick of digits.
 template <class ValueFn>
 ValueList RememberedPickedValues(const DrawingHistory& h, DrawingRange r, const IntList& positions, ValueFn value) {
-    DigitPickMemo memo(positions.size());
+    DigitPickMemo memo(positions.size(), Clamped(h, r).size());
     return PickedValues(h, r, positions, [&memo, &value](Numbers picked) { return memo.valueOf(picked, value); });
 }
 

@@ -295,14 +295,22 @@ TEST(RunAndDistanceCalculators, AC) {
     EXPECT_EQ(One(CalcACSeries, "0 1 3 7"), "6");
 }
 
-// Values are remembered per pick of digits: the same digits picked from a
-// shorter drawing, or numbers above 9, keep values of their own.
+// Values are remembered per pick of digits over a long history: the same
+// digits picked from a shorter drawing, or numbers above 9, keep values of
+// their own.
 TEST(RunAndDistanceCalculators, RepeatedPicksOfOtherLengthsKeepTheirOwnValues) {
     const TextList drawings{"1 2", "1 2 3", "0 1 2", "1 2", "12 13 14", "1 2 3 4"};
+    const auto repeated = [](const TextList& texts) {
+        TextList all;
+        for (int i = 0; i < 2000; ++i) all.insert(all.end(), texts.begin(), texts.end());
+        return all;
+    };
+    const TextList history = repeated(drawings);  // more drawings than picks of up to four digits
     const IntList positions{1, 2, 3, 4};
-    EXPECT_EQ(Texts(CalcSuccessiveSeries, drawings, positions), T({"2", "3", "3", "2", "3", "4"}));
-    EXPECT_EQ(Texts(CalcACSeries, drawings, positions), T({"1", "2", "2", "1", "2", "3"}));
-    EXPECT_EQ(Texts(CalcGroupCountSeries, drawings, IntList{0, 12}, positions), T({"0", "0", "1", "0", "1", "0"}));
+    EXPECT_EQ(Texts(CalcSuccessiveSeries, history, positions), repeated(T({"2", "3", "3", "2", "3", "4"})));
+    EXPECT_EQ(Texts(CalcACSeries, history, positions), repeated(T({"1", "2", "2", "1", "2", "3"})));
+    EXPECT_EQ(Texts(CalcGroupCountSeries, history, IntList{0, 12}, positions),
+              repeated(T({"0", "0", "1", "0", "1", "0"})));
 }
 
 TEST(RunAndDistanceCalculators, SameLastDrawn) {
