@@ -15,6 +15,7 @@
 #include "platform/widgets.h"
 #include "statistics/numstatform.h"
 #include "statistics/statisticcommands.h"
+#include "tickets/ui/generationpages.h"
 #include "tickets/ui/numberselectioncommands.h"
 #include "tickets/ui/positionpanel.h"
 #include "tickets/ui/sumpage.h"
@@ -377,7 +378,7 @@ void MainCommands::LoadFilters1Click() { LoadFilterSetCommand(&window_, window_.
 
 // The game box, not MatchCount, says which digit a row stands for.
 void MainCommands::openPositionAssistant(int position) {
-    const bool pick4Game = window_.Tickets->ballsRzComboBox->currentIndex() == 1;
+    const bool pick4Game = window_.Tickets->ballsRzComboBox->currentIndex() == kPick4Game;
     OpenAssistantForPosition(&window_, position, pick4Game, window_.context().dataModule(), window_.context().lottery(),
                              currentHistory());
 }

@@ -42,8 +42,6 @@ const QStringList TfrmMaim::MenuTitles = {"File", "Statistics", "&Filters(&F)", 
 
 namespace {
 
-constexpr int kPick4Game = 1;
-
 TDataMod& RequiredDataModule() {
     if (!DataMod) throw DbError("The data module is missing.");
     return *DataMod;
@@ -316,7 +314,7 @@ void TfrmMaim::LoadLotterySettings() {
     setCurrentLottery(LotteryFromSettings(appPath, ReadLotterySettings(appPath + "Lottery_Set.ini")));
     sdtRzComboBox->clear();
     const int game = gameIndex();
-    if (game == 0 || game == kPick4Game) {
+    if (game == kPick3Game || game == kPick4Game) {
         Position->layOutForGame(game);
         sdtRzComboBox->addItems({"All", "Single", "Double", "Triple"});
         if (game == kPick4Game) sdtRzComboBox->addItem("Quadruple");

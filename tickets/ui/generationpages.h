@@ -16,6 +16,9 @@ class TicketsPanel;
 
 // The page index of "SUM".
 constexpr int kSumGenerationPage = 2;
+// The game box's items: "Pick 3 Games" and "Pick 4 Games".
+constexpr int kPick3Game = 0;
+constexpr int kPick4Game = 1;
 
 // Connects the panels; `ticketTypeBox` is the box that the page change shows
 // on "Position" only. Call once, after the pages hold their panels.

@@ -29,7 +29,6 @@
 
 namespace {
 
-constexpr int kPick4Game = 1;
 constexpr size_t kRows = 4;
 constexpr size_t kDigits = 10;
 
@@ -287,7 +286,7 @@ void PositionPanel::buildRandomLines() {
 }
 
 void PositionPanel::layOutForGame(int gameIndex) {
-    if (gameIndex != 0 && gameIndex != kPick4Game) return;
+    if (gameIndex != kPick3Game && gameIndex != kPick4Game) return;
     const bool pick4 = gameIndex == kPick4Game;
     PositionRows[3]->setVisible(pick4);
     if (!pick4) AssistantButtons[3]->hide();

@@ -95,8 +95,8 @@ void SumPage::setGameIndex(std::function<int()> gameIndex) { gameIndex_ = std::m
 int SumPage::gameIndex() const { return gameIndex_ ? gameIndex_() : 0; }
 
 void SumPage::layOutForGame(int gameIndex) {
-    if (gameIndex != 0 && gameIndex != 1) return;
-    const bool pick4 = gameIndex == 1;
+    if (gameIndex != kPick3Game && gameIndex != kPick4Game) return;
+    const bool pick4 = gameIndex == kPick4Game;
     for (QCheckBox* box : SumCheckBoxes) box->setVisible(pick4 || TagOf(box) <= kPick3HighestTag);
 }
 
