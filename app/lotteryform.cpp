@@ -98,12 +98,7 @@ TNewLotteryForm::TNewLotteryForm(QWidget* owner, TDataMod& data)
     connect(ComboGroups, &QComboBox::activated, this, [this] { Guarded([this] { ComboGroupsChange(); }); });
     connect(RzBitBtn2, &QPushButton::clicked, this, [this] { Guarded([this] { RzBitBtn2Click(); }); });
     connect(RzBitBtn3, &QPushButton::clicked, this, [this] { Guarded([this] { RzBitBtn3Click(); }); });
-    setTabOrder(ComboGroups, ComboBoxState);
-    setTabOrder(ComboBoxState, RzComboBox2);
-    setTabOrder(RzComboBox2, RzComboBox3);
-    setTabOrder(RzComboBox3, Edit1);
-    setTabOrder(Edit1, RzBitBtn2);
-    setTabOrder(RzBitBtn2, RzBitBtn3);
+    SetTabOrderChain({ComboGroups, ComboBoxState, RzComboBox2, RzComboBox3, Edit1, RzBitBtn2, RzBitBtn3});
     finishLayout();
     ComboBoxState->setFocus();
 }
@@ -177,11 +172,7 @@ TLotteryForm::TLotteryForm(QWidget* owner, const std::string& appPath, TDataMod&
     connect(RzBitBtn1, &QPushButton::clicked, this, [this] { Guarded([this] { RzBitBtn1Click(); }); });
     connect(RzBitBtn2, &QPushButton::clicked, this, [this] { Guarded([this] { RzBitBtn2Click(); }); });
     connect(RzBitBtn3, &QPushButton::clicked, this, [this] { Guarded([this] { RzBitBtn3Click(); }); });
-    setTabOrder(ComboGroups, ComboBoxState);
-    setTabOrder(ComboBoxState, DBGridEhFBase);
-    setTabOrder(DBGridEhFBase, RzBitBtn1);
-    setTabOrder(RzBitBtn1, RzBitBtn2);
-    setTabOrder(RzBitBtn2, RzBitBtn3);
+    SetTabOrderChain({ComboGroups, ComboBoxState, DBGridEhFBase, RzBitBtn1, RzBitBtn2, RzBitBtn3});
     finishLayout();
 }
 
