@@ -1,6 +1,8 @@
 #include "lotteryform.h"
 
 #include "app/datamod.h"
+#include "app/filterscopy.h"
+#include "app/lottery.h"
 #include "app/lotterylist.h"
 #include "platform/datasetmodel.h"
 #include "platform/dialogs.h"
@@ -241,7 +243,7 @@ void TLotteryForm::RzBitBtn2Click() {
     }
     const LotterySettings chosen = SettingsOfRow(list);
     WriteLotteryChoice(iniPath(), chosen, {ComboGroups->currentIndex(), ComboBoxState->currentIndex(), list.recNo() + 1});
-    const std::string filters = appPath_ + chosen.name + "/Filters_Data.mdb";
+    const std::string filters = LotteryFromSettings(appPath_, chosen).folder + kFiltersDatabaseName;
     if (LotteryNameProblem(chosen.name).empty() && FileExists(filters)) LoadFiltersFromFile(data_, filters, hooks_);
     RunHook(hooks_.loadLotterySettings);
     close();
