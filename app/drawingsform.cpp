@@ -87,22 +87,11 @@ TDrawingsForm::TDrawingsForm(QWidget* owner, const Lottery& lottery, ShellHooks 
         {RzBitBtn9, &TDrawingsForm::RzBitBtn9Click},   {RzBitBtn8, &TDrawingsForm::RzBitBtn8Click},
         {RzBitBtn3, &TDrawingsForm::RzBitBtn3Click},
     };
-    for (const auto& [button, handler] : handlers) {
-        connect(button, &QPushButton::clicked, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
-    }
-    connect(drawsListBox, &QListWidget::itemClicked, this, [this] { Guarded([this] { drawsListBoxClick(); }); });
+    for (const auto& [button, handler] : handlers) ConnectGuarded(button, &QPushButton::clicked, this, handler);
+    ConnectGuarded(drawsListBox, &QListWidget::itemClicked, this, &TDrawingsForm::drawsListBoxClick);
 
-    setTabOrder(drawsListBox, RzEdit1);
-    setTabOrder(RzEdit1, RzBitBtn1);
-    QWidget* previous = RzBitBtn1;
-    for (QWidget* next : {static_cast<QWidget*>(splitRzBitBtn1), static_cast<QWidget*>(RzBitBtn2),
-                          static_cast<QWidget*>(RzBitBtn7), static_cast<QWidget*>(RzBitBtn4),
-                          static_cast<QWidget*>(RzBitBtn5), static_cast<QWidget*>(RzBitBtn6),
-                          static_cast<QWidget*>(RzBitBtn10), static_cast<QWidget*>(RzBitBtn9),
-                          static_cast<QWidget*>(RzBitBtn8), static_cast<QWidget*>(RzBitBtn3)}) {
-        setTabOrder(previous, next);
-        previous = next;
-    }
+    SetTabOrderChain({drawsListBox, RzEdit1, RzBitBtn1, splitRzBitBtn1, RzBitBtn2, RzBitBtn7, RzBitBtn4, RzBitBtn5,
+                      RzBitBtn6, RzBitBtn10, RzBitBtn9, RzBitBtn8, RzBitBtn3});
     finishLayout();
 }
 

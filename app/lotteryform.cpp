@@ -1,6 +1,8 @@
 #include "lotteryform.h"
 
 #include "app/datamod.h"
+#include "app/filterscopy.h"
+#include "app/lottery.h"
 #include "app/lotterylist.h"
 #include "platform/datasetmodel.h"
 #include "platform/dialogs.h"
@@ -98,12 +100,7 @@ TNewLotteryForm::TNewLotteryForm(QWidget* owner, TDataMod& data)
     connect(ComboGroups, &QComboBox::activated, this, [this] { Guarded([this] { ComboGroupsChange(); }); });
     connect(RzBitBtn2, &QPushButton::clicked, this, [this] { Guarded([this] { RzBitBtn2Click(); }); });
     connect(RzBitBtn3, &QPushButton::clicked, this, [this] { Guarded([this] { RzBitBtn3Click(); }); });
-    setTabOrder(ComboGroups, ComboBoxState);
-    setTabOrder(ComboBoxState, RzComboBox2);
-    setTabOrder(RzComboBox2, RzComboBox3);
-    setTabOrder(RzComboBox3, Edit1);
-    setTabOrder(Edit1, RzBitBtn2);
-    setTabOrder(RzBitBtn2, RzBitBtn3);
+    SetTabOrderChain({ComboGroups, ComboBoxState, RzComboBox2, RzComboBox3, Edit1, RzBitBtn2, RzBitBtn3});
     finishLayout();
     ComboBoxState->setFocus();
 }
@@ -177,11 +174,7 @@ TLotteryForm::TLotteryForm(QWidget* owner, const std::string& appPath, TDataMod&
     connect(RzBitBtn1, &QPushButton::clicked, this, [this] { Guarded([this] { RzBitBtn1Click(); }); });
     connect(RzBitBtn2, &QPushButton::clicked, this, [this] { Guarded([this] { RzBitBtn2Click(); }); });
     connect(RzBitBtn3, &QPushButton::clicked, this, [this] { Guarded([this] { RzBitBtn3Click(); }); });
-    setTabOrder(ComboGroups, ComboBoxState);
-    setTabOrder(ComboBoxState, DBGridEhFBase);
-    setTabOrder(DBGridEhFBase, RzBitBtn1);
-    setTabOrder(RzBitBtn1, RzBitBtn2);
-    setTabOrder(RzBitBtn2, RzBitBtn3);
+    SetTabOrderChain({ComboGroups, ComboBoxState, DBGridEhFBase, RzBitBtn1, RzBitBtn2, RzBitBtn3});
     finishLayout();
 }
 
@@ -250,7 +243,7 @@ void TLotteryForm::RzBitBtn2Click() {
     }
     const LotterySettings chosen = SettingsOfRow(list);
     WriteLotteryChoice(iniPath(), chosen, {ComboGroups->currentIndex(), ComboBoxState->currentIndex(), list.recNo() + 1});
-    const std::string filters = appPath_ + chosen.name + "/Filters_Data.mdb";
+    const std::string filters = LotteryFromSettings(appPath_, chosen).folder + kFiltersDatabaseName;
     if (LotteryNameProblem(chosen.name).empty() && FileExists(filters)) LoadFiltersFromFile(data_, filters, hooks_);
     RunHook(hooks_.loadLotterySettings);
     close();

@@ -6,8 +6,14 @@
 #include "platform/inifile.h"
 
 namespace {
+
 const char* const kSelectSection = "SelectForm";
+
+std::vector<IniSetting> SelectFormKeys(SelectFormState& s) {
+    return {{kSelectSection, "Group", &s.group}, {kSelectSection, "State", &s.state}, {kSelectSection, "RecNo", &s.recNo}};
 }
+
+}  // namespace
 
 std::string SelectionStateLabel(const std::string& group) {
     return group == "United States" || group == "Canada" ? "State:" : "Country:";
@@ -44,18 +50,17 @@ LotterySettings SettingsOfRow(const Dataset& lotteryList) {
 }
 
 SelectFormState ReadSelectFormState(const std::string& iniPath) {
-    const IniFile ini(iniPath);
-    return {ini.ReadInteger(kSelectSection, "Group", 0), ini.ReadInteger(kSelectSection, "State", 0),
-            ini.ReadInteger(kSelectSection, "RecNo", 0)};
+    SelectFormState s;
+    ReadSettings(iniPath, SelectFormKeys(s));
+    return s;
 }
 
 void WriteLotteryChoice(const std::string& iniPath, const LotterySettings& lottery, const SelectFormState& state) {
     IniFile ini(iniPath);
     IniFile::Batch batch(ini);
     WriteLotterySettings(ini, lottery);
-    ini.WriteInteger(kSelectSection, "Group", state.group);
-    ini.WriteInteger(kSelectSection, "State", state.state);
-    ini.WriteInteger(kSelectSection, "RecNo", state.recNo);
+    SelectFormState s = state;
+    WriteSettings(ini, SelectFormKeys(s));
     batch.commit();
 }
 

@@ -217,7 +217,7 @@ void MainCommands::install() {
 
 void MainCommands::bind(QAction* action, Handler handler) {
     action->setEnabled(true);
-    connect(action, &QAction::triggered, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+    ConnectGuarded(action, &QAction::triggered, this, handler);
 }
 
 void MainCommands::bindMenus() {
@@ -292,10 +292,7 @@ void MainCommands::bindButtons() {
         {window_.Position->AssistantButtons[3], &MainCommands::RzBitBtn17Click},
         {window_.Sum->assistantRzBitBtn2, &MainCommands::assistantRzBitBtn2Click},
     };
-    for (const auto& [button, handler] : buttons) {
-        connect(button, &QPushButton::clicked, this,
-                [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
-    }
+    for (const auto& [button, handler] : buttons) ConnectGuarded(button, &QPushButton::clicked, this, handler);
 }
 
 // ------------------------------------------------------------------ what the windows ask of the main window
