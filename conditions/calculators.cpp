@@ -201,18 +201,11 @@ ValueList CalcAverageValueSeries(const DrawingHistory& h, DrawingRange r, const 
     });
 }
 ValueList CalcUnitNumberSumSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
-    return PickedValues(h, r, p, [](Numbers a) {
-        long long sum = 0;
-        for (const int n : a) sum += UnitDigit(n);
-        return sum;
-    });
+    return PickedValues(h, r, p, [](Numbers a) { return UnitDigitSum(a); });
 }
 ValueList CalcUnitNumberDifferentSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
     DistinctValues units;
-    return RememberedPickedValues(h, r, p, [&units](Numbers a) {
-        for (const int n : a) units.add(UnitDigit(n));
-        return units.countAndReset();
-    });
+    return RememberedPickedValues(h, r, p, [&units](Numbers a) { return DifferentUnitDigitCount(a, units); });
 }
 ValueList CalcUnitsCountSeries(const DrawingHistory& h, DrawingRange r, const IntList& p, int k) {
     return PickedValues(h, r, p, [k](Numbers a) { return CountIf(a, [k](int n) { return n == k; }); });
@@ -245,43 +238,24 @@ ValueList CalcMaximumNumberSeries(const DrawingHistory& h, DrawingRange r, const
     });
 }
 ValueList CalcFirstLastDistanceSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
-    return PickedValues(h, r, p, [](Numbers a) {
-        if (a.empty()) return 0LL;
-        const auto [lo, hi] = std::minmax_element(a.begin(), a.end());
-        return static_cast<long long>(*hi) - *lo;
-    });
+    return PickedValues(h, r, p, [](Numbers a) { return FirstLastDistance(a); });
 }
 // Mended: kinds 17 and 18 give 0 with fewer than two picked numbers.
 ValueList CalcMaxDistanceSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
-    return PickedValues(h, r, p, [](Numbers a) {
-        long long best = 0;
-        for (size_t i = 0; i + 1 < a.size(); ++i) best = std::max(best, Distance(a[i], a[i + 1]));
-        return best;
-    });
+    return PickedValues(h, r, p, [](Numbers a) { return LargestNeighbourDistance(a); });
 }
 ValueList CalcSmallestDistanceSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
-    return PickedValues(h, r, p, [](Numbers a) {
-        if (a.size() < 2) return 0LL;
-        long long best = Distance(a[0], a[1]);
-        for (size_t i = 1; i + 1 < a.size(); ++i) best = std::min(best, Distance(a[i], a[i + 1]));
-        return best;
-    });
+    return PickedValues(h, r, p, [](Numbers a) { return SmallestNeighbourDistance(a); });
 }
 ValueList CalcDifferentDistanceSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
     DistinctValues distances;
-    return RememberedPickedValues(h, r, p, [&distances](Numbers a) {
-        for (size_t i = 0; i + 1 < a.size(); ++i) distances.add(Distance(a[i], a[i + 1]));
-        return distances.countAndReset();
-    });
+    return RememberedPickedValues(h, r, p,
+                                  [&distances](Numbers a) { return DifferentNeighbourDistanceCount(a, distances); });
 }
 ValueList CalcACSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
     DistinctValues distances;
-    return RememberedPickedValues(h, r, p, [&distances](Numbers a) {
-        for (size_t i = 0; i < a.size(); ++i) {
-            for (size_t j = i + 1; j < a.size(); ++j) distances.add(Distance(a[i], a[j]));
-        }
-        return distances.countAndReset();
-    });
+    return RememberedPickedValues(h, r, p,
+                                  [&distances](Numbers a) { return DifferentPairDistanceCount(a, distances); });
 }
 ValueList CalcSameLastDrawnSeries(const DrawingHistory& h, DrawingRange r, const IntList& positions) {
     r = Clamped(h, r);
@@ -311,10 +285,7 @@ ValueList CalcGroupCountSeries(const DrawingHistory& h, DrawingRange r, const In
 }
 ValueList CalcDifferentNumberCountSeries(const DrawingHistory& h, DrawingRange r) {
     DistinctValues numbers;
-    return NumbersValues(h, r, [&numbers](Numbers drawing) {
-        for (const int n : drawing) numbers.add(n);
-        return numbers.countAndReset();
-    });
+    return NumbersValues(h, r, [&numbers](Numbers drawing) { return DifferentValueCount(drawing, numbers); });
 }
 ValueList CalcSuccessiveKSeries(const DrawingHistory& h, DrawingRange r, const IntList& p, int k) {
     if (k < 2) return PickedValues(h, r, p, [](Numbers) { return 0LL; });

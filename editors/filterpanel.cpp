@@ -89,14 +89,14 @@ void SetGridHint(FilterGrid* grid, const QString& hint) {
 
 // A menu item that runs `handler` inside the error guard; without a handler, a
 // disabled item standing in the place of a command another part of the program connects.
-void AddMenuCommand(QMenu* menu, const QString& caption, const QString& name, std::function<void()> handler = {}) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(name);
-    if (!handler) {
-        action->setEnabled(false);
+void AddMenuCommand(QMenu* menu, const QString& caption, const char* name, std::function<void()> handler = {}) {
+    if (handler) {
+        AddGuardedAction(menu, caption, name, std::move(handler));
         return;
     }
-    QObject::connect(action, &QAction::triggered, menu, [handler = std::move(handler)] { Guarded(handler); });
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    action->setEnabled(false);
 }
 
 QWidget* MakePage(const char* name) {

@@ -78,20 +78,14 @@ bool TestAverageValue(Numbers n, Numbers allowed) {
     if (n.empty()) return false;
     return AllowedHas(allowed, FloorAverage(Sum(n), static_cast<long long>(n.size())));
 }
-bool TestUnitNumberSum(Numbers n, Numbers allowed) {
-    long long sum = 0;
-    for (const int x : n) sum += UnitDigit(x);
-    return AllowedHas(allowed, sum);
-}
+bool TestUnitNumberSum(Numbers n, Numbers allowed) { return AllowedHas(allowed, UnitDigitSum(n)); }
 bool TestUnitNumberDifferent(Numbers n, Numbers allowed) {
     DistinctValues units;
-    for (const int x : n) units.add(UnitDigit(x));
-    return AllowedHas(allowed, units.countAndReset());
+    return AllowedHas(allowed, DifferentUnitDigitCount(n, units));
 }
 bool TestDifferentNumberCount(Numbers n, Numbers allowed) {
     DistinctValues values;
-    for (const int x : n) values.add(x);
-    return AllowedHas(allowed, values.countAndReset());
+    return AllowedHas(allowed, DifferentValueCount(n, values));
 }
 bool TestUnitsCount(Numbers n, Numbers allowed, int digit) {
     return AllowedHas(allowed, CountIf(n, [digit](int x) { return x == digit; }));
@@ -114,34 +108,22 @@ bool TestMaximumNumber(Numbers n, Numbers allowed) {
     return !n.empty() && AllowedHas(allowed, *std::max_element(n.begin(), n.end()));
 }
 bool TestFirstLastDistance(Numbers n, Numbers allowed) {
-    if (n.empty()) return false;
-    const auto [lo, hi] = std::minmax_element(n.begin(), n.end());
-    return AllowedHas(allowed, static_cast<long long>(*hi) - *lo);
+    return !n.empty() && AllowedHas(allowed, FirstLastDistance(n));
 }
 bool TestMaxDistance(Numbers n, Numbers allowed) {
-    if (n.size() < 2) return false;
-    long long best = 0;
-    for (size_t i = 0; i + 1 < n.size(); ++i) best = std::max(best, Distance(n[i], n[i + 1]));
-    return AllowedHas(allowed, best);
+    return n.size() >= 2 && AllowedHas(allowed, LargestNeighbourDistance(n));
 }
 bool TestSmallestDistance(Numbers n, Numbers allowed) {
-    if (n.size() < 2) return false;
-    long long best = Distance(n[0], n[1]);
-    for (size_t i = 1; i + 1 < n.size(); ++i) best = std::min(best, Distance(n[i], n[i + 1]));
-    return AllowedHas(allowed, best);
+    return n.size() >= 2 && AllowedHas(allowed, SmallestNeighbourDistance(n));
 }
 bool TestDifferentDistance(Numbers n, Numbers allowed) {
     if (n.empty()) return false;
     DistinctValues distances;
-    for (size_t i = 0; i + 1 < n.size(); ++i) distances.add(Distance(n[i], n[i + 1]));
-    return AllowedHas(allowed, distances.countAndReset());
+    return AllowedHas(allowed, DifferentNeighbourDistanceCount(n, distances));
 }
 bool TestAC(Numbers n, Numbers allowed) {
     DistinctValues differences;
-    for (size_t i = 0; i < n.size(); ++i) {
-        for (size_t j = i + 1; j < n.size(); ++j) differences.add(Distance(n[i], n[j]));
-    }
-    return AllowedHas(allowed, differences.countAndReset());
+    return AllowedHas(allowed, DifferentPairDistanceCount(n, differences));
 }
 bool TestSameLastDrawn(Numbers n, Numbers allowed, Numbers lastDrawn) {
     long long count = 0;

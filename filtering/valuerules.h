@@ -51,6 +51,28 @@ inline long long Distance(int x, int y) {
     return d < 0 ? -d : d;
 }
 
+// The largest and the smallest distance between neighbours in list order (0
+// with fewer than two numbers), and the distance of the largest from the
+// smallest number (0 for no number).
+inline long long LargestNeighbourDistance(Numbers a) {
+    long long best = 0;
+    for (size_t i = 0; i + 1 < a.size(); ++i) best = std::max(best, Distance(a[i], a[i + 1]));
+    return best;
+}
+
+inline long long SmallestNeighbourDistance(Numbers a) {
+    if (a.size() < 2) return 0;
+    long long best = Distance(a[0], a[1]);
+    for (size_t i = 1; i + 1 < a.size(); ++i) best = std::min(best, Distance(a[i], a[i + 1]));
+    return best;
+}
+
+inline long long FirstLastDistance(Numbers a) {
+    if (a.empty()) return 0;
+    const auto [lo, hi] = std::minmax_element(a.begin(), a.end());
+    return static_cast<long long>(*hi) - *lo;
+}
+
 // Counts the different values added since the last count: values 0 to 63
 // (every digit, distance and unit of a digit game) in a bit mask, any other in
 // a scratch list whose room is kept for the next numbers.
@@ -75,6 +97,38 @@ private:
     std::uint64_t mask_ = 0;
     std::vector<long long> others_;
 };
+
+// How many different values there are among the numbers, their units digits
+// (UnitDigit), the distances of neighbours in list order and the distances of
+// every pair; `scratch` is reused from call to call.
+inline long long DifferentValueCount(Numbers a, DistinctValues& scratch) {
+    for (const int n : a) scratch.add(n);
+    return scratch.countAndReset();
+}
+
+inline long long DifferentUnitDigitCount(Numbers a, DistinctValues& scratch) {
+    for (const int n : a) scratch.add(UnitDigit(n));
+    return scratch.countAndReset();
+}
+
+inline long long DifferentNeighbourDistanceCount(Numbers a, DistinctValues& scratch) {
+    for (size_t i = 0; i + 1 < a.size(); ++i) scratch.add(Distance(a[i], a[i + 1]));
+    return scratch.countAndReset();
+}
+
+inline long long DifferentPairDistanceCount(Numbers a, DistinctValues& scratch) {
+    for (size_t i = 0; i < a.size(); ++i) {
+        for (size_t j = i + 1; j < a.size(); ++j) scratch.add(Distance(a[i], a[j]));
+    }
+    return scratch.countAndReset();
+}
+
+// The sum of the units digits (UnitDigit) of the numbers.
+inline long long UnitDigitSum(Numbers a) {
+    long long sum = 0;
+    for (const int n : a) sum += UnitDigit(n);
+    return sum;
+}
 
 // Stretches: the scan starts at the first number, grows while the pair test
 // passes for each number and the one before it, records a stretch of two or

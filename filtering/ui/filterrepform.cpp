@@ -39,10 +39,8 @@ TfilterrepForm::TfilterrepForm(QWidget* owner, TDataMod& dataMod) : KeylessDialo
 
     editPopupMenu = new QMenu(this);
     editPopupMenu->setObjectName("editPopupMenu");
-    const auto addItem = [this](const QString& caption, const QString& name, void (TfilterrepForm::*handler)()) {
-        QAction* action = editPopupMenu->addAction(caption);
-        action->setObjectName(name);
-        connect(action, &QAction::triggered, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+    const auto addItem = [this](const QString& caption, const char* name, void (TfilterrepForm::*handler)()) {
+        AddGuardedAction(editPopupMenu, caption, name, [this, handler] { (this->*handler)(); });
     };
     addItem("Save To Html", "SaveGridToHtmlH1", &TfilterrepForm::SaveGridToHtmlH1Click);
     addItem("Save To Txt", "SaveGridToTxtT1", &TfilterrepForm::SaveGridToTxtT1Click);
