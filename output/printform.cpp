@@ -110,11 +110,11 @@ TprintForm::TprintForm(QWidget* owner, const Lottery& lottery)
     layout->addLayout(bottom);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(CheckBox1, &QCheckBox::toggled, this, [this] { Guarded([this] { CheckBox1Click(); }); });
-    connect(RzBitBtn3, &QPushButton::clicked, this, [this] { Guarded([this] { RzBitBtn3Click(); }); });
-    connect(RzBitBtn1, &QPushButton::clicked, this, [this] { Guarded([this] { RzBitBtn1Click(); }); });
-    connect(RzBitBtn2, &QPushButton::clicked, this, [this] { Guarded([this] { RzBitBtn2Click(); }); });
-    connect(BitBtnOk, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtnOkClick(); }); });
+    ConnectGuarded(CheckBox1, &QCheckBox::toggled, this, &TprintForm::CheckBox1Click);
+    ConnectGuarded(RzBitBtn3, &QPushButton::clicked, this, &TprintForm::RzBitBtn3Click);
+    ConnectGuarded(RzBitBtn1, &QPushButton::clicked, this, &TprintForm::RzBitBtn1Click);
+    ConnectGuarded(RzBitBtn2, &QPushButton::clicked, this, &TprintForm::RzBitBtn2Click);
+    ConnectGuarded(BitBtnOk, &QPushButton::clicked, this, &TprintForm::BitBtnOkClick);
 
     SetTabOrderChain(
         {ComboBox1, CheckBox1, ComboBox2, CheckBox4, RzEdit1, CheckBox3, RzBitBtn3, RzBitBtn1, RzBitBtn2, BitBtnOk});

@@ -50,8 +50,8 @@ TrandomForm::TrandomForm(QWidget* owner, std::string settingsFile)
     Edit1->installEventFilter(this);
     BitBtnOk = NamedButton("Ok(&O)", "BitBtnOk", this);
     BitBtnCnacel = NamedButton("Cancel(&C)", "BitBtnCnacel", this);
-    connect(BitBtnOk, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtnOkClick(); }); });
-    connect(BitBtnCnacel, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtnCnacelClick(); }); });
+    ConnectGuarded(BitBtnOk, &QPushButton::clicked, this, &TrandomForm::BitBtnOkClick);
+    ConnectGuarded(BitBtnCnacel, &QPushButton::clicked, this, &TrandomForm::BitBtnCnacelClick);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
