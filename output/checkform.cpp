@@ -92,11 +92,11 @@ TcheckForm::TcheckForm(QWidget* owner, const Lottery& lottery, SharedHistory his
 
     buildPopupMenu();
 
-    connect(fromComboBox, &QComboBox::activated, this, [this] { Guarded([this] { fromComboBoxChange(); }); });
-    connect(winfhRzComboBox, &QComboBox::activated, this, [this] { Guarded([this] { winfhRzComboBoxChange(); }); });
-    connect(BtnPost, &QToolButton::clicked, this, [this] { Guarded([this] { BtnPostClick(); }); });
-    connect(BtnHelp, &QToolButton::clicked, this, [this] { Guarded([this] { Clear1Click(); }); });
-    connect(BtnCancel, &QToolButton::clicked, this, [this] { Guarded([this] { BtnCancelClick(); }); });
+    ConnectGuarded(fromComboBox, &QComboBox::activated, this, &TcheckForm::fromComboBoxChange);
+    ConnectGuarded(winfhRzComboBox, &QComboBox::activated, this, &TcheckForm::winfhRzComboBoxChange);
+    ConnectGuarded(BtnPost, &QToolButton::clicked, this, &TcheckForm::BtnPostClick);
+    ConnectGuarded(BtnHelp, &QToolButton::clicked, this, &TcheckForm::Clear1Click);
+    ConnectGuarded(BtnCancel, &QToolButton::clicked, this, &TcheckForm::BtnCancelClick);
 
     SetTabOrderChain({fromComboBox, winfhRzComboBox, BtnPost, BtnHelp, BtnCancel, checkDBGridEh, MemInfo});
 }

@@ -37,8 +37,8 @@ TforexpForm::TforexpForm(QWidget* owner, const Lottery& lottery)
     layout->addLayout(buttons);
     resize(300, 220);
 
-    connect(RzBitBtn2, &QPushButton::clicked, this, [this] { Guarded([this] { RzBitBtn2Click(); }); });
-    connect(RzBitBtn3, &QPushButton::clicked, this, [this] { Guarded([this] { RzBitBtn3Click(); }); });
+    ConnectGuarded(RzBitBtn2, &QPushButton::clicked, this, &TforexpForm::RzBitBtn2Click);
+    ConnectGuarded(RzBitBtn3, &QPushButton::clicked, this, &TforexpForm::RzBitBtn3Click);
     SetTabOrderChain({RzListBox, RzBitBtn2, RzBitBtn3});
 }
 

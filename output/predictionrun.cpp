@@ -8,13 +8,6 @@
 
 namespace {
 
-std::string Trimmed(std::string_view text) {
-    size_t begin = 0, end = text.size();
-    while (begin < end && static_cast<unsigned char>(text[begin]) <= 32) ++begin;
-    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= 32) --end;
-    return std::string(text.substr(begin, end - begin));
-}
-
 // Counts the digit of `position` over the `windowSize` drawings before `end`,
 // newest first.
 DigitCountTable CountPositionWindow(const DrawingHistory& history, size_t end, int windowSize, int position) {
@@ -40,7 +33,7 @@ std::vector<IntList> PredictAt(const DrawingHistory& history, size_t end, const 
 ValidationRow VerifiedRow(const DrawingHistory& history, size_t index, const IntList& drawn,
                           const std::vector<IntList>& predicted) {
     ValidationRow row;
-    row.verification = Trimmed(history.label(index));
+    row.verification = TrimText(history.label(index));
     row.drawings = JoinNumbers(drawn);
     for (const IntList& digits : predicted) row.predictions.push_back(JoinNumbers(digits));
     std::string correct;
@@ -53,7 +46,7 @@ ValidationRow VerifiedRow(const DrawingHistory& history, size_t index, const Int
             correct += "X ";
         }
     }
-    row.correctNumbers = Trimmed(correct);
+    row.correctNumbers = TrimText(correct);
     return row;
 }
 

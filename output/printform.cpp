@@ -28,6 +28,23 @@ namespace {
 
 const std::string kSection = "Print_Set";
 
+// The dialog's choices as "Print_Set.ini" keeps them: the boxes' item indexes,
+// the title and the check boxes as 1 or 0.
+struct StoredChoices {
+    int columnsIndex = 0;
+    int rowsIndex = 4;
+    std::string title;
+    int lines = 0;
+    int printTitle = 0;
+    int printDate = 0;
+};
+
+std::vector<IniSetting> Keys(StoredChoices& c) {
+    return {{kSection, "ComboBox1", &c.columnsIndex}, {kSection, "ComboBox2", &c.rowsIndex},
+            {kSection, "RzEdit1", &c.title},          {kSection, "CheckBox1", &c.lines},
+            {kSection, "CheckBox4", &c.printTitle},   {kSection, "CheckBox3", &c.printDate}};
+}
+
 QComboBox* NumberList(int last, const char* name, QWidget* parent) {
     auto* box = new QComboBox(parent);
     box->setObjectName(name);
@@ -110,11 +127,11 @@ TprintForm::TprintForm(QWidget* owner, const Lottery& lottery)
     layout->addLayout(bottom);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(CheckBox1, &QCheckBox::toggled, this, [this] { Guarded([this] { CheckBox1Click(); }); });
-    connect(RzBitBtn3, &QPushButton::clicked, this, [this] { Guarded([this] { RzBitBtn3Click(); }); });
-    connect(RzBitBtn1, &QPushButton::clicked, this, [this] { Guarded([this] { RzBitBtn1Click(); }); });
-    connect(RzBitBtn2, &QPushButton::clicked, this, [this] { Guarded([this] { RzBitBtn2Click(); }); });
-    connect(BitBtnOk, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtnOkClick(); }); });
+    ConnectGuarded(CheckBox1, &QCheckBox::toggled, this, &TprintForm::CheckBox1Click);
+    ConnectGuarded(RzBitBtn3, &QPushButton::clicked, this, &TprintForm::RzBitBtn3Click);
+    ConnectGuarded(RzBitBtn1, &QPushButton::clicked, this, &TprintForm::RzBitBtn1Click);
+    ConnectGuarded(RzBitBtn2, &QPushButton::clicked, this, &TprintForm::RzBitBtn2Click);
+    ConnectGuarded(BitBtnOk, &QPushButton::clicked, this, &TprintForm::BitBtnOkClick);
 
     SetTabOrderChain(
         {ComboBox1, CheckBox1, ComboBox2, CheckBox4, RzEdit1, CheckBox3, RzBitBtn3, RzBitBtn1, RzBitBtn2, BitBtnOk});
@@ -131,13 +148,14 @@ void TprintForm::showEvent(QShowEvent* event) {
 
 void TprintForm::FormShow() {
     if (FileExists(settingsPath())) {
-        const IniFile ini(settingsPath());
-        ComboBox1->setCurrentIndex(ini.ReadInteger(kSection, "ComboBox1", 0));
-        ComboBox2->setCurrentIndex(ini.ReadInteger(kSection, "ComboBox2", 4));
-        RzEdit1->setText(QString::fromStdString(ini.ReadString(kSection, "RzEdit1", "")));
-        CheckBox1->setChecked(ini.ReadInteger(kSection, "CheckBox1", 0) != 0);
-        CheckBox4->setChecked(ini.ReadInteger(kSection, "CheckBox4", 0) != 0);
-        CheckBox3->setChecked(ini.ReadInteger(kSection, "CheckBox3", 0) != 0);
+        StoredChoices stored;
+        ReadSettings(settingsPath(), Keys(stored));
+        ComboBox1->setCurrentIndex(stored.columnsIndex);
+        ComboBox2->setCurrentIndex(stored.rowsIndex);
+        RzEdit1->setText(QString::fromStdString(stored.title));
+        CheckBox1->setChecked(stored.lines != 0);
+        CheckBox4->setChecked(stored.printTitle != 0);
+        CheckBox3->setChecked(stored.printDate != 0);
     }
     ComboBox2->setEnabled(CheckBox1->isChecked());
 }
@@ -198,11 +216,8 @@ void TprintForm::BitBtnOkClick() { close(); }
 
 void TprintForm::FormClose() {
     DeletePrintFiles(lottery_.folder);
-    IniFile ini(settingsPath());
-    ini.WriteInteger(kSection, "ComboBox1", ComboBox1->currentIndex());
-    ini.WriteInteger(kSection, "ComboBox2", ComboBox2->currentIndex());
-    ini.WriteString(kSection, "RzEdit1", RzEdit1->text().toStdString());
-    ini.WriteInteger(kSection, "CheckBox1", CheckBox1->isChecked() ? 1 : 0);
-    ini.WriteInteger(kSection, "CheckBox4", CheckBox4->isChecked() ? 1 : 0);
-    ini.WriteInteger(kSection, "CheckBox3", CheckBox3->isChecked() ? 1 : 0);
+    StoredChoices stored{ComboBox1->currentIndex(), ComboBox2->currentIndex(), RzEdit1->text().toStdString(),
+                         CheckBox1->isChecked() ? 1 : 0,  CheckBox4->isChecked() ? 1 : 0,
+                         CheckBox3->isChecked() ? 1 : 0};
+    WriteSettings(settingsPath(), Keys(stored));
 }

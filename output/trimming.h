@@ -2,7 +2,6 @@
 // Trimming of the texts that the output side writes and reads.
 #include <string_view>
 
-// Without the blanks at both ends.
+// Without the blanks at both ends (other characters of code 32 or less stay;
+// app/trim.h trims those too).
 std::string_view TrimBlanks(std::string_view text);
-// Without the blanks and control characters (code 32 or less) at both ends.
-std::string_view TrimSpaceAndControls(std::string_view text);

@@ -3,9 +3,7 @@
 #include "platform/database.h"
 #include "tickets/ticketsformat.h"
 
-#include "trimming.h"
-
-IntList ParseCheckDrawing(const std::string& text) { return ParseNumberList(std::string(TrimSpaceAndControls(text))); }
+IntList ParseCheckDrawing(const std::string& text) { return ParseTrimmedNumberList(text); }
 
 std::string WinningTicketText(std::span<const int> numbers) {
     std::string text;

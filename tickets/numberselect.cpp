@@ -1,5 +1,6 @@
 #include "numberselect.h"
 
+#include "selectednumbers.h"
 #include "ticketsformat.h"
 
 int NumberPanelTag(int number) { return number + 1; }
@@ -7,9 +8,7 @@ int NumberPanelTag(int number) { return number + 1; }
 std::string NumberPanelCaption(int tag) { return std::to_string(tag - 1); }
 
 std::string MarkedNumbersText(const std::vector<std::string>& markedCaptions) {
-    std::string text;
-    for (const auto& caption : markedCaptions) text += caption + " ";
-    return text;
+    return PositionListText(markedCaptions);
 }
 
 std::string InputNumbersText(const IntList& numbers, int fromNumber) {

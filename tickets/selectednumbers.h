@@ -12,7 +12,6 @@
 
 #include "app/numberlist.h"
 
-using TextList = std::vector<std::string>;
 // The four position lists, positions 1 to 4 in order; entries are plain decimal texts.
 using PositionLists = std::array<TextList, 4>;
 // The four positions as numbers.
@@ -33,7 +32,8 @@ std::string CombinationsTotalText(long long count);
 // "Pick 4 Games" and 0 for any other item. The game box decides, not the lottery.
 std::vector<std::string> SelectedNumbersInfoLines(int gameBoxIndex, const PositionLists& lists);
 
-// A position as stored in files and the project state: every entry followed by one blank.
+// Every entry followed by one blank: a position as stored in files and the
+// project state, and the lists of the number panel's result box and the sum memo.
 std::string PositionListText(const TextList& list);
 
 // "Copy Selected": the lines of positions 1 to 3, and 4 when the current

@@ -81,9 +81,7 @@ std::vector<std::string> LinesWithSums(const CombinationList& list, const IntLis
 }
 
 std::vector<std::string> SumMemoLines(const std::vector<std::string>& tickedCaptions, long long count) {
-    std::string first = "Checked SUM Value: ";
-    for (const auto& caption : tickedCaptions) first += caption + " ";
-    return {first, CombinationsTotalText(count)};
+    return {"Checked SUM Value: " + PositionListText(tickedCaptions), CombinationsTotalText(count)};
 }
 
 long long SumTicketsToTicketsFile(const std::string& appPath, int gameBoxIndex, const IntList& countedSums,

@@ -79,8 +79,8 @@ TbounsForm::TbounsForm(QWidget* owner, std::string settingsFile)
     RzBitBtn1 = NamedButton("Ok(&O)", "RzBitBtn1", this);
     RzBitBtn3 = NamedButton("Close(&C)", "RzBitBtn3", this);
     for (QPushButton* b : {RzBitBtn1, RzBitBtn3}) paint(b, false);
-    connect(RzBitBtn1, &QPushButton::clicked, this, [this] { Guarded([this] { RzBitBtn1Click(); }); });
-    connect(RzBitBtn3, &QPushButton::clicked, this, [this] { Guarded([this] { RzBitBtn3Click(); }); });
+    ConnectGuarded(RzBitBtn1, &QPushButton::clicked, this, &TbounsForm::RzBitBtn1Click);
+    ConnectGuarded(RzBitBtn3, &QPushButton::clicked, this, &TbounsForm::RzBitBtn3Click);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(RzPageControl1, 1);

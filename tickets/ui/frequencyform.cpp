@@ -37,7 +37,7 @@ TfrequencyForm::TfrequencyForm(QWidget* owner) : FormDialog(owner) {
     RzPageControl1->addTab(page, "Numbers Hits");
 
     RzBitBtn3 = NamedButton("Close(&C)", "RzBitBtn3", this);
-    connect(RzBitBtn3, &QPushButton::clicked, this, [this] { Guarded([this] { RzBitBtn3Click(); }); });
+    ConnectGuarded(RzBitBtn3, &QPushButton::clicked, this, &TfrequencyForm::RzBitBtn3Click);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(RzPageControl1, 1);

@@ -54,11 +54,11 @@ TnumPanelForm::TnumPanelForm(QWidget* owner, const Lottery& lottery) : FormDialo
 
     BitBtnOk = NamedButton("Ok(&O)", "BitBtnOk", this);
     BitBtnCnacel = NamedButton("Closel(&C)", "BitBtnCnacel", this);
-    connect(RzButton81, &QPushButton::clicked, this, [this] { Guarded([this] { RzButton81Click(); }); });
-    connect(RzButton82, &QPushButton::clicked, this, [this] { Guarded([this] { RzButton82Click(); }); });
-    connect(RzButton83, &QPushButton::clicked, this, [this] { Guarded([this] { RzButton83Click(); }); });
-    connect(BitBtnOk, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtnOkClick(); }); });
-    connect(BitBtnCnacel, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtnCnacelClick(); }); });
+    ConnectGuarded(RzButton81, &QPushButton::clicked, this, &TnumPanelForm::RzButton81Click);
+    ConnectGuarded(RzButton82, &QPushButton::clicked, this, &TnumPanelForm::RzButton82Click);
+    ConnectGuarded(RzButton83, &QPushButton::clicked, this, &TnumPanelForm::RzButton83Click);
+    ConnectGuarded(BitBtnOk, &QPushButton::clicked, this, &TnumPanelForm::BitBtnOkClick);
+    ConnectGuarded(BitBtnCnacel, &QPushButton::clicked, this, &TnumPanelForm::BitBtnCnacelClick);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(RzPageControl1);

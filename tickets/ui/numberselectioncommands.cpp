@@ -1,6 +1,7 @@
 #include "numberselectioncommands.h"
 
 #include "app/datamod.h"
+#include "app/projectsettings.h"
 #include "bonusform.h"
 #include "frequencyform.h"
 #include "numberpanel.h"
@@ -26,8 +27,6 @@ private:
     Form*& global_;
 };
 
-std::string settingsFileOf(const Lottery& lottery) { return lottery.folder + "Current_Set.ini"; }
-
 }  // namespace
 
 void OpenNumbersHits(QWidget* owner, const Lottery& lottery) {
@@ -49,9 +48,10 @@ void OpenNumbersHits(QWidget* owner, const Lottery& lottery) {
 void OpenAddBonusNumbers(QWidget* owner, const Lottery& lottery, TDataMod& data,
                          const std::function<void(const TicketsView&)>& showTicketsView) {
     Guarded([&] {
-        TbounsForm form(owner, settingsFileOf(lottery));
+        const std::string settingsFile = ProjectSettingsPath(lottery.folder);
+        TbounsForm form(owner, settingsFile);
         const ShownAs shown(bounsForm, form);
-        form.ShowSettings(ReadBonusSettings(settingsFileOf(lottery)));
+        form.ShowSettings(ReadBonusSettings(settingsFile));
         form.exec();
         if (!form.OkFlag) return;
         AddBonusNumbers(lottery.ticketsFile, form.BonusList(), form.BonusCount(), form.RandomMode());

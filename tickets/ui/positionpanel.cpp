@@ -110,11 +110,6 @@ constexpr PreviousDrawingsItem kPreviousDrawingsItems[] = {
 
 const QString kClearHint = "Clear Selected All Numbers";
 
-// Runs a handler of the panel inside the error guard.
-auto guarded(PositionPanel* panel, Handler handler) {
-    return [panel, handler] { Guarded([panel, handler] { (panel->*handler)(); }); };
-}
-
 QString q(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
@@ -142,8 +137,8 @@ void PositionPanel::buildTopBar() {
     for (QPushButton* button : {RzButton41, RzButton51, pickRzMenuButton}) bar->addWidget(button);
     bar->addStretch();
     static_cast<QVBoxLayout*>(layout())->addLayout(bar);
-    connect(RzButton41, &QPushButton::clicked, this, guarded(this, &PositionPanel::RzButton41Click));
-    connect(RzButton51, &QPushButton::clicked, this, guarded(this, &PositionPanel::SelectAllNumbers1Click));
+    ConnectGuarded(RzButton41, &QPushButton::clicked, this, &PositionPanel::RzButton41Click);
+    ConnectGuarded(RzButton51, &QPushButton::clicked, this, &PositionPanel::SelectAllNumbers1Click);
     buildPickMenu();
 }
 
@@ -201,7 +196,7 @@ void PositionPanel::buildRow(size_t row) {
     pickBox->setFixedWidth(60);
     PickBoxes[row] = pickBox;
     line->addWidget(pickBox);
-    connect(pickBox, &QComboBox::activated, this, guarded(this, handlers.pickBox));
+    ConnectGuarded(pickBox, &QComboBox::activated, this, handlers.pickBox);
 
     InputButtons[row] = NamedButton("Input", names.input, rowWidget);
     ClearButtons[row] = NamedButton("Clear", names.clear, rowWidget);
@@ -212,7 +207,7 @@ void PositionPanel::buildRow(size_t row) {
     for (const auto& [button, handler] : commands) {
         button->setFixedWidth(36);
         line->addWidget(button);
-        connect(button, &QPushButton::clicked, this, guarded(this, handler));
+        ConnectGuarded(button, &QPushButton::clicked, this, handler);
     }
     auto* assistant = NamedButton("?", names.assistant, rowWidget);
     assistant->setAccessibleName("Assistant");
@@ -273,7 +268,7 @@ void PositionPanel::buildRandomLines() {
     randomRzComboBox->setCurrentIndex(kRandomLinesDefaultItem);
     label->setBuddy(randomRzComboBox);
     RzButton85 = NamedButton("Generate", "RzButton85", randomLinesArea_);
-    connect(RzButton85, &QPushButton::clicked, this, guarded(this, &PositionPanel::RzButton85Click));
+    ConnectGuarded(RzButton85, &QPushButton::clicked, this, &PositionPanel::RzButton85Click);
     row->addWidget(label);
     row->addWidget(randomRzComboBox);
     row->addWidget(RzButton85);

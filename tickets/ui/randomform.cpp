@@ -1,6 +1,7 @@
 #include "randomform.h"
 
 #include "app/lottery.h"
+#include "app/projectsettings.h"
 #include "platform/convert.h"
 #include "platform/dialogs.h"
 #include "platform/guard.h"
@@ -18,8 +19,6 @@ namespace {
 
 const QString kRandomCaption = "Random";
 const QString kInputCaption = "Input Numbers";
-
-std::string settingsFileOf(const Lottery& lottery) { return lottery.folder + "Current_Set.ini"; }
 
 // Shows the dialog modally with the remembered text of its mode; the text when OK was pressed.
 std::optional<std::string> runDialog(TrandomForm& form, const std::string& settingsFile, RandomDialogMode mode) {
@@ -51,8 +50,8 @@ TrandomForm::TrandomForm(QWidget* owner, std::string settingsFile)
     Edit1->installEventFilter(this);
     BitBtnOk = NamedButton("Ok(&O)", "BitBtnOk", this);
     BitBtnCnacel = NamedButton("Cancel(&C)", "BitBtnCnacel", this);
-    connect(BitBtnOk, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtnOkClick(); }); });
-    connect(BitBtnCnacel, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtnCnacelClick(); }); });
+    ConnectGuarded(BitBtnOk, &QPushButton::clicked, this, &TrandomForm::BitBtnOkClick);
+    ConnectGuarded(BitBtnCnacel, &QPushButton::clicked, this, &TrandomForm::BitBtnCnacelClick);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
@@ -124,15 +123,17 @@ bool TrandomForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 std::optional<int> AskRandomCount(QWidget* owner, const Lottery& lottery, int reachable) {
-    TrandomForm form(owner, settingsFileOf(lottery));
+    const std::string settingsFile = ProjectSettingsPath(lottery.folder);
+    TrandomForm form(owner, settingsFile);
     form.SetReachableCount(reachable);
-    const auto text = runDialog(form, settingsFileOf(lottery), RandomDialogMode::Random);
+    const auto text = runDialog(form, settingsFile, RandomDialogMode::Random);
     if (!text) return std::nullopt;
     return StrToInt(TrimText(*text));
 }
 
 std::optional<std::string> AskInputNumbers(QWidget* owner, const Lottery& lottery, const QString& example) {
-    TrandomForm form(owner, settingsFileOf(lottery));
+    const std::string settingsFile = ProjectSettingsPath(lottery.folder);
+    TrandomForm form(owner, settingsFile);
     form.SetInputMode(example);
-    return runDialog(form, settingsFileOf(lottery), RandomDialogMode::InputNumbers);
+    return runDialog(form, settingsFile, RandomDialogMode::InputNumbers);
 }

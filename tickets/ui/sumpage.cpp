@@ -28,10 +28,6 @@ constexpr Handler kDefaultMenuHandlers[] = {
     &SumPage::Least10DrawingsSUMValue1Click, &SumPage::Least15DrawingsSUMValue1Click,
     &SumPage::Least20DrawingsSUMValue1Click, &SumPage::Least30DrawingsSUMValue1Click};
 
-auto guarded(SumPage* page, Handler handler) {
-    return [page, handler] { Guarded([page, handler] { (page->*handler)(); }); };
-}
-
 }  // namespace
 
 SumPage::SumPage(ShellContext& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
@@ -50,7 +46,7 @@ SumPage::SumPage(ShellContext& shell, QWidget* parent) : QWidget(parent), shell_
         SetTag(box, sum + 1);
         SumCheckBoxes[static_cast<size_t>(sum)] = box;
         grid->addWidget(box, sum / kBoxesPerRow, sum % kBoxesPerRow);
-        connect(box, &QCheckBox::clicked, this, guarded(this, &SumPage::sumChecked0Click));
+        ConnectGuarded(box, &QCheckBox::clicked, this, &SumPage::sumChecked0Click);
     }
     left->addLayout(grid);
     left->addStretch();
@@ -68,8 +64,8 @@ SumPage::SumPage(ShellContext& shell, QWidget* parent) : QWidget(parent), shell_
     assistantRow->addWidget(assistantRzBitBtn2);
     assistantRow->addStretch();
     right->addLayout(assistantRow);
-    connect(sumchekedRzBitBtn, &QPushButton::clicked, this, guarded(this, &SumPage::sumchekedRzBitBtnClick));
-    connect(sumclearRzBitBtn, &QPushButton::clicked, this, guarded(this, &SumPage::sumclearRzBitBtnClick));
+    ConnectGuarded(sumchekedRzBitBtn, &QPushButton::clicked, this, &SumPage::sumchekedRzBitBtnClick);
+    ConnectGuarded(sumclearRzBitBtn, &QPushButton::clicked, this, &SumPage::sumclearRzBitBtnClick);
     buildDefaultMenu();
     sumRzMemo = new QPlainTextEdit(this);
     sumRzMemo->setObjectName("sumRzMemo");
