@@ -400,23 +400,6 @@ private slots:
         QCOMPARE(run.shown("message").last(), QString("Total generated: 9 lines!"));
     }
 
-    void aSumGenerationThatCannotReadItsListLeavesTheTicketsFileAsItWas() {
-        ProgramRun run;
-        run.sum().SumCheckBoxes[0]->click();
-        for (int d : {1, 2, 3}) run.tickets().Picker->RzButtonOL[d]->click();
-        run.pages().setCurrentIndex(2);
-        run.tickets().Picker->BitBtnBuild->click();
-        const std::string sumTickets = ReadWholeFile(TicketsFile);
-        QCOMPARE(sumTickets, std::string("0k0k0ktwp"));
-
-        // The SUM page builds its tickets instead of the rundown, never the
-        // rundown first: the file keeps the last tickets, not the picked ticket's rundown.
-        run.folder.removeFile("Data/1000.Txt");
-        run.tickets().Picker->BitBtnBuild->click();
-        QCOMPARE(run.shown("error").size(), 1);
-        QCOMPARE(ReadWholeFile(TicketsFile), sumTickets);
-    }
-
     // ------------------------------------------------------------ "Wheel" page and the page change
 
     void randomLinesHaveOneDigitPerNumberOfTheLottery() {

@@ -313,10 +313,9 @@ void TicketsPanel::BitBtnBuildClick() {
     TicketsView view;
     keepPageOnFailure(query, ticketsFile, [&] {
         EmptyTicketsTable(query);
+        BuildRundownTickets(gameDigits, PickedNumbers, ticketsFile, Picker->RzComboBox6->currentIndex());
         if (const auto sums = sumsToGenerate_ ? sumsToGenerate_() : std::nullopt) {
             SumTicketsToTicketsFile(shell_.lottery().appPath, ballsRzComboBox->currentIndex(), *sums, ticketsFile);
-        } else {
-            BuildRundownTickets(gameDigits, PickedNumbers, ticketsFile, Picker->RzComboBox6->currentIndex());
         }
         view = ReloadTicketsView(query, ticketsFile);
     });
