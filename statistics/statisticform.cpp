@@ -304,13 +304,7 @@ QWidget* TstatisticForm::buildPage(int page) {
     split->addWidget(tables);
     split->setSizes({260, 200});
     layout->addWidget(split, 1);
-    connect(grid, &StatisticGrid::cellClicked, this, [this, page] {
-        Guarded([this, page] {
-            if (pageGrid(page)->focusedColumn() < 2) return;
-            ChartGridColumn(pageGrid(page), pageChart(page), PageInfo(page).chartTitle);
-            sideGrid(page)->setColumnWidth(3, 70);
-        });
-    });
+    connect(grid, &StatisticGrid::cellClicked, this, [this, page] { Guarded([this, page] { chartThirdColumn(page); }); });
     return sheet;
 }
 
