@@ -615,8 +615,7 @@ void TstatisticForm::seposCheckListChange(int index) {
         Dialogs::Message(this, "Contain Positions must >=2. ", "Tip");
         return;
     }
-    StatisticPositions = tickedPositions();
-    RefreshStatistics();
+    RefreshStatistics();  // which takes the ticked positions
 }
 
 void TstatisticForm::SetActivePage(int page) { RzPageControl->setCurrentIndex(page); }
