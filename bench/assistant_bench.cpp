@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "app/datamod.h"
+#include "bench/benchfolder.h"
 #include "bench/windowbenchmain.h"
 #include "editors/assistantchart.h"
 #include "editors/assistantform.h"
@@ -37,11 +38,11 @@ bool SkipWithoutHistory(benchmark::State& state) {
 // A scratch program folder with a copy of the shipped main database.
 const std::string& ScratchFolder() {
     static const std::string folder = [] {
-        const fs::path path = fs::temp_directory_path() / "halvicor-assistant-bench";
-        fs::create_directories(path / "Data");
-        fs::copy_file(MainDatabasePath(std::string(HALVICOR_SHIPPED_DIR) + "/"), MainDatabasePath(path.string() + "/"),
+        const std::string path = Folder() / "";
+        fs::create_directories(fs::path(MainDatabasePath(path)).parent_path());
+        fs::copy_file(MainDatabasePath(std::string(HALVICOR_SHIPPED_DIR) + "/"), MainDatabasePath(path),
                       fs::copy_options::overwrite_existing);
-        return path.string() + "/";
+        return path;
     }();
     return folder;
 }

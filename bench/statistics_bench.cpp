@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "app/datamod.h"
+#include "bench/benchfolder.h"
 #include "bench/windowbenchmain.h"
 #include "statistics/statisticform.h"
 #include "app/drawinghistory.h"
@@ -45,14 +46,10 @@ bool SkipWithoutHistory(benchmark::State& state) {
 
 // A scratch copy of the shipped main database.
 Connection& ScratchDatabase() {
-    static const std::string path = [] {
-        const fs::path folder = fs::temp_directory_path() / "halvicor-statistics-bench";
-        fs::create_directories(folder);
-        const fs::path copy = folder / "Ombrel_data.mdb";
+    static const std::string path = MadeOnce("Ombrel_data.mdb", [](const std::string& copy) {
         fs::copy_file(MainDatabasePath(std::string(HALVICOR_SHIPPED_DIR) + "/"), copy,
                       fs::copy_options::overwrite_existing);
-        return copy.string();
-    }();
+    });
     static Connection db;
     if (!db.connected()) {
         db.setDatabasePath(path);

@@ -18,15 +18,6 @@ namespace {
 using Parse = fuzz::NumberListReading;
 Parse parse(const std::string& text) { return fuzz::ReadNumberListText(text); }
 
-bool isPadding(char c) { return static_cast<unsigned char>(c) <= 32; }
-
-std::string trimmedOfPadding(const std::string& text) {
-    std::size_t b = 0, e = text.size();
-    while (b < e && isPadding(text[b])) ++b;
-    while (e > b && isPadding(text[e - 1])) --e;
-    return text.substr(b, e - b);
-}
-
 std::string spanText(std::span<const int> numbers) { return JoinNumbers(IntList(numbers.begin(), numbers.end())); }
 
 void checkLine(const DrawingHistory& history, std::size_t i, const std::string& line) {
@@ -38,7 +29,7 @@ void checkLine(const DrawingHistory& history, std::size_t i, const std::string& 
     FUZZ_CHECK(history.label(i) == label && DrawingLabel(line) == label, where + ": label");
     FUZZ_CHECK(history.numbersText(i) == numbersText && DrawingNumbersText(line) == numbersText, where + ": numbers text");
 
-    const std::string trimmed = trimmedOfPadding(numbersText);
+    const std::string trimmed = fuzz::ReferenceTrim(numbersText);
     FUZZ_CHECK(history.padded(i) == (trimmed.size() != numbersText.size()), where + ": padded");
     const Parse loose = parse(trimmed);
     FUZZ_CHECK(history.ok(i) == !loose.refused, where + ": ok() " + std::to_string(history.ok(i)));
@@ -88,10 +79,10 @@ void checkPastDrawings(const std::string& drawingsFile, const std::vector<std::s
         first = lines.size() - static_cast<std::size_t>(count);
     std::vector<ticketsreference::RefWritten> expected;
     for (std::size_t i = first; i < lines.size(); ++i) {
-        const std::string trimmed = trimmedOfPadding(lines[i]);
+        const std::string trimmed = fuzz::ReferenceTrim(lines[i]);
         const std::size_t blank = trimmed.find(' ');
         ticketsreference::RefWritten ticket;
-        for (const char c : trimmedOfPadding(blank == std::string::npos ? trimmed : trimmed.substr(blank + 1)))
+        for (const char c : fuzz::ReferenceTrim(blank == std::string::npos ? trimmed : trimmed.substr(blank + 1)))
             if (c != ' ') ticket.numbers.push_back(c >= '0' && c <= '9' ? c - '0' : 0);
         expected.push_back(ticket);
     }

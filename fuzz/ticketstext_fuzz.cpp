@@ -20,17 +20,12 @@ namespace {
 
 using ticketsreference::RefWritten;
 
-bool isPadding(char c) { return static_cast<unsigned char>(c) <= 32; }
-
 std::string referenceImport(const std::string& text) {
     std::vector<RefWritten> tickets;
     for (const std::string& line : fuzz::ReferenceLines(text)) {
-        std::size_t b = 0, e = line.size();
-        while (b < e && isPadding(line[b])) ++b;
-        while (e > b && isPadding(line[e - 1])) --e;
         RefWritten ticket;
-        for (std::size_t i = b; i < e; ++i)
-            if (line[i] != ' ') ticket.numbers.push_back(line[i] >= '0' && line[i] <= '9' ? line[i] - '0' : 0);
+        for (const char c : fuzz::ReferenceTrim(line))
+            if (c != ' ') ticket.numbers.push_back(c >= '0' && c <= '9' ? c - '0' : 0);
         tickets.push_back(ticket);
     }
     return ticketsreference::ReferenceWrite(tickets);

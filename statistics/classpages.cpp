@@ -47,16 +47,6 @@ void WriteSplit(std::span<const int> kept, IsFirst isFirst, char firstMark, char
     rows.set(j, 8, pattern);
 }
 
-// Digit root: the decimal digits summed until one digit is left (0 to 9 stay as they are).
-long long DigitRoot(long long sum) {
-    while (sum >= 10) {
-        long long digits = 0;
-        for (; sum > 0; sum /= 10) digits += sum % 10;
-        sum = digits;
-    }
-    return sum;
-}
-
 // The counts as one text without separators in field `patternAt`, then each count in a field of its own.
 void WriteCounts(const std::vector<long long>& counts, ResultRows& rows, size_t j, size_t patternAt) {
     std::string pattern;
@@ -92,7 +82,7 @@ ResultRows AnalyzeSum(const RangeDrawings& drawings, const IntList& positions, i
             (IsOdd(n) ? oddSum : evenSum) += n;
             if (IsPrime(n)) primeSum += n;
         }
-        const long long values[] = {sum, highSum, lowSum, oddSum, evenSum, primeSum, DigitRoot(sum)};
+        const long long values[] = {sum, highSum, lowSum, oddSum, evenSum, primeSum, DigitalRoot(sum)};
         for (size_t k = 0; k < std::size(values); ++k) rows.setNumber(j, 2 + k, values[k]);
     });
 }

@@ -201,11 +201,9 @@ TstatisticForm::TstatisticForm(QWidget* owner, const Lottery& lottery, SharedHis
 
     editPopupMenu = new QMenu(this);
     editPopupMenu->setObjectName("editPopupMenu");
-    connect(editPopupMenu->addAction("Save To Html"), &QAction::triggered, this, [this] { Guarded([this] { SaveGridToHtmlH1Click(); }); });
-    connect(editPopupMenu->addAction("Save To Txt"), &QAction::triggered, this, [this] { Guarded([this] { SaveGridToTxtT1Click(); }); });
-    connect(editPopupMenu->addAction("Save To Excel"), &QAction::triggered, this, [this] { Guarded([this] { SaveToExcel1Click(); }); });
-    const char* menuNames[] = {"SaveGridToHtmlH1", "SaveGridToTxtT1", "SaveToExcel1"};
-    for (int i = 0; i < 3; ++i) editPopupMenu->actions()[i]->setObjectName(menuNames[i]);
+    AddGuardedAction(editPopupMenu, "Save To Html", "SaveGridToHtmlH1", [this] { SaveGridToHtmlH1Click(); });
+    AddGuardedAction(editPopupMenu, "Save To Txt", "SaveGridToTxtT1", [this] { SaveGridToTxtT1Click(); });
+    AddGuardedAction(editPopupMenu, "Save To Excel", "SaveToExcel1", [this] { SaveToExcel1Click(); });
 
     for (const GridPlace& place : kGrids) {
         Dataset& dataset = place.side ? dataMod_.tmpQuery : dataMod_.tmpStatistic;
@@ -306,13 +304,7 @@ QWidget* TstatisticForm::buildPage(int page) {
     split->addWidget(tables);
     split->setSizes({260, 200});
     layout->addWidget(split, 1);
-    connect(grid, &StatisticGrid::cellClicked, this, [this, page] {
-        Guarded([this, page] {
-            if (pageGrid(page)->focusedColumn() < 2) return;
-            ChartGridColumn(pageGrid(page), pageChart(page), PageInfo(page).chartTitle);
-            sideGrid(page)->setColumnWidth(3, 70);
-        });
-    });
+    connect(grid, &StatisticGrid::cellClicked, this, [this, page] { Guarded([this, page] { chartThirdColumn(page); }); });
     return sheet;
 }
 
@@ -409,9 +401,7 @@ QWidget* TstatisticForm::buildRangeBar() {
     PopupMenu = new QMenu(this);
     PopupMenu->setObjectName("PopupMenu");
     for (int page = 0; page < kStatisticPageCount; ++page) {
-        QAction* item = PopupMenu->addAction(kSwitchItems[page].caption);
-        item->setObjectName(kSwitchItems[page].name);
-        connect(item, &QAction::triggered, this, [this, page] { Guarded([this, page] { SetActivePage(page); }); });
+        AddGuardedAction(PopupMenu, kSwitchItems[page].caption, kSwitchItems[page].name, [this, page] { SetActivePage(page); });
     }
     switchMenuButton = new QToolButton(bar);
     switchMenuButton->setObjectName("switchMenuButton");
@@ -625,8 +615,7 @@ void TstatisticForm::seposCheckListChange(int index) {
         Dialogs::Message(this, "Contain Positions must >=2. ", "Tip");
         return;
     }
-    StatisticPositions = tickedPositions();
-    RefreshStatistics();
+    RefreshStatistics();  // which takes the ticked positions
 }
 
 void TstatisticForm::SetActivePage(int page) { RzPageControl->setCurrentIndex(page); }

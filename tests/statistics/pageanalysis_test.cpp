@@ -137,6 +137,7 @@ TEST(ClassPages, Sum) {
     for (const Case& c : std::vector<Case>{{"9 9 8", "26 26 0 18 8 0 8"},
                                            {"9 9 1", "19 18 1 19 0 0 1"},
                                            {"0 0 0", "0 0 0 0 0 0 0"},
+                                           {"9 9 0", "18 18 0 18 0 0 9"},  // a multiple of 9 has the root 9, not 0
                                            {"2 3 7", "12 7 5 10 2 12 3"}}) {
         EXPECT_EQ(Page(kSumPage, {c.numbers}, {1, 2, 3}), (TableRows{Row("1/1", c.numbers, c.values)})) << c.numbers;
     }
