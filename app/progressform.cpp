@@ -1,6 +1,9 @@
 #include "progressform.h"
 
+#include <algorithm>
+
 #include <QFrame>
+
 #include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
@@ -37,6 +40,18 @@ TprogresForm::TprogresForm(QWidget* owner) : KeylessDialog(owner, Qt::FramelessW
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
+}
+
+ScopedProgressForm::ScopedProgressForm(QWidget* owner, int steps) : form_(std::make_unique<TprogresForm>(owner)) {
+    progresForm = form_.get();
+    form_->ProgressBar->setRange(0, std::max(steps, 0));
+    form_->show();
+    form_->repaint();
+}
+
+void ScopedProgressForm::release() {
+    form_.reset();
+    progresForm = nullptr;
 }
 
 void TprogresForm::ShowMessage(const QString& message) {

@@ -4,6 +4,8 @@
 // and repaint it after each step, and free it at the end.
 #include "platform/widgets.h"
 
+#include <memory>
+
 class QLabel;
 class QProgressBar;
 
@@ -23,3 +25,20 @@ public:
 };
 
 inline TprogresForm* progresForm = nullptr;
+
+// The progress window of one command: made with `steps` on its bar, shown at
+// once and named by `progresForm` meanwhile; freed when the command ends or
+// fails (before its error is shown), or earlier by release().
+class ScopedProgressForm {
+public:
+    ScopedProgressForm(QWidget* owner, int steps);
+    ~ScopedProgressForm() { release(); }
+    ScopedProgressForm(const ScopedProgressForm&) = delete;
+    ScopedProgressForm& operator=(const ScopedProgressForm&) = delete;
+
+    TprogresForm& form() { return *form_; }
+    void release();
+
+private:
+    std::unique_ptr<TprogresForm> form_;
+};

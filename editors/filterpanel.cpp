@@ -61,22 +61,17 @@ void WaitUntilExposed(QWidget* window) {
 // The builder's progress window: shown for the run, freed at its end or when it fails.
 class BuilderProgress {
 public:
-    explicit BuilderProgress(QWidget* owner) {
-        progresForm = new TprogresForm(owner);
-        progresForm->ShowMessage("Building filters default value now, please wait...");
-        progresForm->show();
-        WaitUntilExposed(progresForm);
-        progresForm->Label->repaint();
-        progresForm->ProgressBar->setRange(0, 23);
+    explicit BuilderProgress(QWidget* owner) : progress_(owner, 23) {
+        TprogresForm& form = progress_.form();
+        form.ShowMessage("Building filters default value now, please wait...");
+        WaitUntilExposed(&form);
+        form.Label->repaint();
     }
-    ~BuilderProgress() {
-        delete progresForm;
-        progresForm = nullptr;
-    }
-    BuilderProgress(const BuilderProgress&) = delete;
-    BuilderProgress& operator=(const BuilderProgress&) = delete;
 
-    void step() { progresForm->Step(); }
+    void step() { progress_.form().Step(); }
+
+private:
+    ScopedProgressForm progress_;
 };
 
 // A grid's hint; the status line follows it at once while the mouse is over the grid.

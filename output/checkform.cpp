@@ -231,13 +231,8 @@ void TcheckForm::CheckTickets() {
     // window is modal and the message loop does not run during the scan.
     const WinTest test(lottery_.matchCount, winfhRzComboBox->currentText().toStdString(), std::move(drawing));
     {
-        const std::unique_ptr<TprogresForm> progress = std::make_unique<TprogresForm>(this);
-        progresForm = progress.get();
-        const struct Forget {
-            ~Forget() { progresForm = nullptr; }
-        } forget;
-        progress->show();
-        progress->Label->repaint();
+        ScopedProgressForm shown(this, 0);
+        TprogresForm* progress = &shown.form();
         const long long total = CountCheckedTickets(tickets.bytes());
         progress->ProgressBar->setRange(0, static_cast<int>(std::min<long long>(total, INT_MAX)));
         CheckTicketsIntoTable(dataModule_.checkQuery, tickets.bytes(), test, [&](long long read) {

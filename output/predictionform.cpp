@@ -115,28 +115,19 @@ int PointSizeOf(const QFont& font) {
 // ends or fails (before its error is shown), or earlier by release().
 class ScopedProgress {
 public:
-    ScopedProgress(QWidget* owner, int steps) : form_(std::make_unique<TprogresForm>(owner)) {
-        progresForm = form_.get();
-        form_->show();
-        form_->ProgressBar->setRange(0, steps);
-    }
-    ~ScopedProgress() { release(); }
-    ScopedProgress(const ScopedProgress&) = delete;
-    ScopedProgress& operator=(const ScopedProgress&) = delete;
+    ScopedProgress(QWidget* owner, int steps) : progress_(owner, steps) {}
 
     // Advances the bar; true when it moved (it stays full once it is).
     bool step() {
-        const bool moving = form_->ProgressBar->value() < form_->ProgressBar->maximum();
-        form_->Step();
+        TprogresForm& form = progress_.form();
+        const bool moving = form.ProgressBar->value() < form.ProgressBar->maximum();
+        form.Step();
         return moving;
     }
-    void release() {
-        form_.reset();
-        progresForm = nullptr;
-    }
+    void release() { progress_.release(); }
 
 private:
-    std::unique_ptr<TprogresForm> form_;
+    ScopedProgressForm progress_;
 };
 
 std::vector<int> ValidationWidths(int matchCount) {

@@ -209,14 +209,8 @@ void TnumstatForm::statBitBtnClick() {
     ProgramRandom::SeedFromClock();
     const DigitCombinationCounts counts = CountCombinationsInTicketsFile(lottery_.ticketsFile, ChosenSize());
 
-    const std::unique_ptr<TprogresForm> progress = std::make_unique<TprogresForm>(this);
-    progresForm = progress.get();
-    const struct Forget {
-        ~Forget() { progresForm = nullptr; }
-    } forget;
-    progress->show();
-    progress->Label->repaint();
-    progress->ProgressBar->setRange(0, static_cast<int>(counts.counts.size()));
+    ScopedProgressForm shown(this, static_cast<int>(counts.counts.size()));
+    TprogresForm* progress = &shown.form();
 
     Dataset& query = dataModule_.nsADOQuery;
     FillNumberStatTable(query, counts, [&] { progress->Step(); });

@@ -147,24 +147,17 @@ QString ShownCaption(int page) { return QString(PageInfo(page).caption).replace(
 // when it fails (before the error is shown).
 class RefreshProgress {
 public:
-    RefreshProgress(QWidget* owner, int steps) {
-        progresForm = new TprogresForm(owner);
-        progresForm->ProgressBar->setRange(0, std::max(steps, 0));
-        progresForm->show();
-        progresForm->repaint();
-    }
-    ~RefreshProgress() {
-        delete progresForm;
-        progresForm = nullptr;
-    }
-    RefreshProgress(const RefreshProgress&) = delete;
-    RefreshProgress& operator=(const RefreshProgress&) = delete;
+    RefreshProgress(QWidget* owner, int steps) : progress_(owner, steps) {}
 
     // Moves the bar to a share of its range and repaints it at once.
     void reach(double share) {
-        progresForm->ProgressBar->setValue(static_cast<int>(progresForm->ProgressBar->maximum() * share));
-        progresForm->ProgressBar->repaint();
+        QProgressBar* bar = progress_.form().ProgressBar;
+        bar->setValue(static_cast<int>(bar->maximum() * share));
+        bar->repaint();
     }
+
+private:
+    ScopedProgressForm progress_;
 };
 
 // An empty strip of controls, laid out in a row (QHBoxLayout) or a column (QVBoxLayout).
