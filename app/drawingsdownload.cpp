@@ -1,6 +1,6 @@
 #include "drawingsdownload.h"
 
-#include "app/lottery.h"
+#include "core/lottery.h"
 #include "platform/inifile.h"
 #include "platform/textfile.h"
 

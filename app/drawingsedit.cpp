@@ -1,9 +1,9 @@
 #include "drawingsedit.h"
 
-#include "app/trim.h"
-#include "app/drawingsfile.h"
-#include "app/numberlist.h"
-#include "app/weekday.h"
+#include "core/trim.h"
+#include "core/drawingsfile.h"
+#include "core/numberlist.h"
+#include "core/weekday.h"
 #include "platform/convert.h"
 #include "platform/textfile.h"
 

@@ -1,8 +1,8 @@
 #include "filterscopy.h"
 
-#include "app/lottery.h"
-#include "app/lotterysettings.h"
-#include "app/pathnames.h"
+#include "core/lottery.h"
+#include "core/lotterysettings.h"
+#include "core/pathnames.h"
 #include "platform/database.h"
 #include "platform/textfile.h"
 

@@ -1,7 +1,7 @@
 #include "lotterylist.h"
 
-#include "app/trim.h"
-#include "app/numberlist.h"
+#include "core/trim.h"
+#include "core/numberlist.h"
 #include "platform/database.h"
 #include "platform/inifile.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/lotterysettings.h"
+#include "core/lotterysettings.h"
 
 class Dataset;
 

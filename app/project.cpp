@@ -1,8 +1,8 @@
 #include "project.h"
 
 #include "app/filterscopy.h"
-#include "app/lottery.h"
-#include "app/pathnames.h"
+#include "core/lottery.h"
+#include "core/pathnames.h"
 #include "platform/textfile.h"
 
 namespace {

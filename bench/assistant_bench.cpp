@@ -9,12 +9,12 @@
 #include <QToolButton>
 #include <filesystem>
 
-#include "app/datamod.h"
+#include "core/datamod.h"
 #include "bench/benchfolder.h"
 #include "bench/windowbenchmain.h"
 #include "editors/assistantchart.h"
-#include "editors/assistantform.h"
-#include "editors/editorwidgets.h"
+#include "editors/ui/assistantform.h"
+#include "editors/ui/editorwidgets.h"
 #include "platform/database.h"
 #include "platform/programfolder.h"
 

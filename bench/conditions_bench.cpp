@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "app/drawinghistory.h"
+#include "core/drawinghistory.h"
 #include "conditions/calculators.h"
 #include "conditions/defaultvalues.h"
 #include "conditions/kindvalues.h"

@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/datamod.h"
+#include "core/datamod.h"
 #include "benchfolder.h"
 #include "output/bettypes.h"
 #include "output/winningscheck.h"

@@ -7,10 +7,10 @@
 #include <map>
 #include <string>
 
-#include "app/drawinghistory.h"
-#include "output/predictionfrequency.h"
-#include "output/predictionrun.h"
-#include "output/predictiontrend.h"
+#include "core/drawinghistory.h"
+#include "prediction/predictionfrequency.h"
+#include "prediction/predictionrun.h"
+#include "prediction/predictiontrend.h"
 
 namespace {
 

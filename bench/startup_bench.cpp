@@ -4,9 +4,9 @@
 // down. The lottery folder exists, as at every start but the first.
 #include <benchmark/benchmark.h>
 
-#include "app/datamod.h"
-#include "app/mainwindow.h"
-#include "platform/dialogs.h"
+#include "core/datamod.h"
+#include "app/ui/mainwindow.h"
+#include "platform/ui/dialogs.h"
 #include "platform/programfolder.h"
 #include "platform/textfile.h"
 

@@ -8,11 +8,11 @@
 #include <QComboBox>
 #include <filesystem>
 
-#include "app/datamod.h"
+#include "core/datamod.h"
 #include "bench/benchfolder.h"
 #include "bench/windowbenchmain.h"
-#include "statistics/statisticform.h"
-#include "app/drawinghistory.h"
+#include "statistics/ui/statisticform.h"
+#include "core/drawinghistory.h"
 #include "conditions/calculators.h"
 #include "platform/database.h"
 #include "conditions/frequencytable.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "conditions/kindvalues.h"
-#include "filtering/positionpick.h"
-#include "filtering/valuerules.h"
+#include "core/positionpick.h"
+#include "core/valuerules.h"
 
 using namespace valuerules;
 

@@ -24,8 +24,8 @@
 #include <string>
 #include <vector>
 
-#include "app/drawinghistory.h"
-#include "app/numberlist.h"
+#include "core/drawinghistory.h"
+#include "core/numberlist.h"
 
 using ValueList = std::vector<long long>;
 

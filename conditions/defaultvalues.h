@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/drawinghistory.h"
-#include "app/numberlist.h"
+#include "core/drawinghistory.h"
+#include "core/numberlist.h"
 
 // Condition text for one kind over the chosen drawings (a range of the parsed history), as the
 // default-conditions builder writes it: the range rule, the digit-list rule, or kind 21's rules.

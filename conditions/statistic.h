@@ -1,13 +1,13 @@
 #pragma once
 // The chart and ranking helpers (unit U_statistic), display-free:
 // RankNumbersByFrequency, and the table-and-proposal part of ShowStatDistribution
-// and ShowStatHistory. The chart drawing itself is conditions/statchart.h
+// and ShowStatHistory. The chart drawing itself is conditions/ui/statchart.h
 // (library conditions_ui), which draws the StatChartData built here.
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "app/numberlist.h"
+#include "core/numberlist.h"
 #include "conditions/calculators.h"
 
 class Connection;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/drawinghistory.h"
-#include "app/numberlist.h"
+#include "core/drawinghistory.h"
+#include "core/numberlist.h"
 #include "conditions/statistic.h"
 
 class Connection;

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "app/numberlist.h"
+#include "core/numberlist.h"
 
 // What an item is made of, by kind.
 enum class ItemKind {

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/drawinghistory.h"
-#include "app/numberlist.h"
+#include "core/drawinghistory.h"
+#include "core/numberlist.h"
 
 // The positions 1 to matchCount joined by single blanks ("1 2 3").
 std::string DefaultPositionsText(int matchCount);

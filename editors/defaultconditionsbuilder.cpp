@@ -1,6 +1,6 @@
 #include "defaultconditionsbuilder.h"
 
-#include "app/numberlist.h"
+#include "core/numberlist.h"
 #include "conditions/defaultvalues.h"
 #include "platform/convert.h"
 #include "platform/database.h"

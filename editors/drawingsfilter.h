@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/numberlist.h"
+#include "core/numberlist.h"
 #include "filtering/conditionmemo.h"
 
 constexpr int kDeleteHistoryKind = 38;

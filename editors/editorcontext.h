@@ -2,8 +2,8 @@
 // What the condition editors and the filter assistant work with: the data
 // module (its filters query holds the row being edited), the current lottery
 // and the parsed drawing history.
-#include "app/drawinghistory.h"
-#include "app/lottery.h"
+#include "core/drawinghistory.h"
+#include "core/lottery.h"
 
 class TDataMod;
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/drawinghistory.h"
+#include "core/drawinghistory.h"
 
 // The drawings from the first line labelled `fromLabel` through the next line
 // labelled `toLabel`, both included. It runs to the end of the history when no

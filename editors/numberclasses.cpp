@@ -1,6 +1,6 @@
 #include "editors/numberclasses.h"
 
-#include "app/numberlist.h"
+#include "core/numberlist.h"
 #include "editors/conditionkinds.h"
 #include "platform/convert.h"
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/numberlist.h"
+#include "core/numberlist.h"
 
 using TextList = std::vector<std::string>;
 

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "app/lottery.h"
+#include "core/lottery.h"
 #include "filtering/filterrecord.h"
 
 // What a run works on, copied when it starts.

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/numberlist.h"
+#include "core/numberlist.h"
 
 // The two single-entry logic rules; any other rule lists the allowed numbers
 // of satisfied members.

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "filtering/filterrecord.h"
-#include "filtering/positionpick.h"
+#include "core/positionpick.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 // entry a list lacks counts as empty. Plain C++, re-entrant, nothing changed.
 #include <vector>
 
-#include "app/numberlist.h"
+#include "core/numberlist.h"
 #include "filtering/tickettests.h"
 
 using ItemLists = std::vector<IntList>;

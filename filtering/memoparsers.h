@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/numberlist.h"
+#include "core/numberlist.h"
 
 // Kinds 22 to 24: the item heads become sub-kind codes (a head that is no
 // caption of the kind adds no code but its groups still count).

@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "filtering/itemtests.h"
-#include "filtering/positionpick.h"
+#include "core/positionpick.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/numberlist.h"
+#include "core/numberlist.h"
 #include "filtering/filterrecord.h"
 #include "filtering/tickettests.h"
 

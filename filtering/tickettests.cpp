@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "filtering/positionpick.h"
-#include "filtering/valuerules.h"
+#include "core/positionpick.h"
+#include "core/valuerules.h"
 
 using namespace valuerules;
 

@@ -6,8 +6,8 @@
 // missing or empty tickets file fails as documented and changes no file.
 #include "platform/random.h"
 #include "platform/textfile.h"
-#include "support/fuzzsupport.h"
-#include "support/ticketsgenerator.h"
+#include "fuzz/support/fuzzsupport.h"
+#include "fuzz/support/ticketsgenerator.h"
 #include "support/ticketsreference.h"
 #include "tickets/bonusnumbers.h"
 

@@ -11,11 +11,11 @@
 //   other bytes), a rows byte, parts: the state file, the tickets file, the
 //   random lines, the texts of the rows' fields, then the damage's bytes.
 #include "app/filterscopy.h"
-#include "app/lottery.h"
+#include "core/lottery.h"
 #include "app/project.h"
 #include "platform/database.h"
 #include "platform/textfile.h"
-#include "support/fuzzsupport.h"
+#include "fuzz/support/fuzzsupport.h"
 
 #include <filesystem>
 #include <map>

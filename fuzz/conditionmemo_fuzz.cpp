@@ -9,7 +9,7 @@
 //   is also read as a memo and as a list file.
 #include "filtering/conditionmemo.h"
 #include "platform/convert.h"
-#include "support/fuzzsupport.h"
+#include "fuzz/support/fuzzsupport.h"
 
 #include <stdexcept>
 

@@ -4,11 +4,11 @@
 // trimmed numbers text, or the line is bad with that parser's message; the
 // strict reading refuses what the parser refuses of the untrimmed text; and
 // the last drawings become tickets as the past-drawings command reads them.
-#include "app/drawinghistory.h"
-#include "app/drawingsfile.h"
-#include "app/numberlist.h"
+#include "core/drawinghistory.h"
+#include "core/drawingsfile.h"
+#include "core/numberlist.h"
 #include "platform/convert.h"
-#include "support/fuzzsupport.h"
+#include "fuzz/support/fuzzsupport.h"
 #include "support/ticketsreference.h"
 #include "tickets/pastdrawings.h"
 #include "tickets/ticketsfile.h"

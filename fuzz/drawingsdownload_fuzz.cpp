@@ -8,11 +8,11 @@
 //   parts: the old file, the lottery name, then the body.
 #include "app/drawingsdownload.h"
 #include "app/drawingsedit.h"
-#include "app/drawingsfile.h"
-#include "app/lottery.h"
-#include "app/weekday.h"
+#include "core/drawingsfile.h"
+#include "core/lottery.h"
+#include "core/weekday.h"
 #include "platform/convert.h"
-#include "support/fuzzsupport.h"
+#include "fuzz/support/fuzzsupport.h"
 
 #include <algorithm>
 #include <cctype>

@@ -7,11 +7,11 @@
 //   input: an operation byte, an index byte, a flags byte (bit 0: no file;
 //   bit 1: the file cannot be read), parts: the command's text, then the file.
 #include "app/drawingsedit.h"
-#include "app/drawingsfile.h"
-#include "app/weekday.h"
+#include "core/drawingsfile.h"
+#include "core/weekday.h"
 #include "platform/convert.h"
 #include "platform/textfile.h"
-#include "support/fuzzsupport.h"
+#include "fuzz/support/fuzzsupport.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 //   a filters count byte and each filter's bytes, then the file's bytes.
 #include "filtering/filteringrun.h"
 #include "platform/textfile.h"
-#include "support/fuzzsupport.h"
-#include "support/ticketsgenerator.h"
+#include "fuzz/support/fuzzsupport.h"
+#include "fuzz/support/ticketsgenerator.h"
 #include "support/ticketsreference.h"
 #include "tickets/ticketsformat.h"
 

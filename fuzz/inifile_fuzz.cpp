@@ -6,7 +6,7 @@
 // value and the file keeps CR LF lines.
 #include "platform/inifile.h"
 #include "platform/textfile.h"
-#include "support/fuzzsupport.h"
+#include "fuzz/support/fuzzsupport.h"
 
 #include <algorithm>
 #include <cctype>

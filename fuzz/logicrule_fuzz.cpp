@@ -4,7 +4,7 @@
 //   input: a count byte, a members byte, then the logic text
 #include "filtering/filterrecord.h"
 #include "platform/convert.h"
-#include "support/fuzzsupport.h"
+#include "fuzz/support/fuzzsupport.h"
 
 #include <algorithm>
 

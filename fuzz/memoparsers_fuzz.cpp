@@ -11,7 +11,7 @@
 #include "filtering/filterrecord.h"
 #include "filtering/memoparsers.h"
 #include "platform/convert.h"
-#include "support/fuzzsupport.h"
+#include "fuzz/support/fuzzsupport.h"
 
 #include <array>
 #include <functional>

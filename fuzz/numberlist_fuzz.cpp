@@ -2,9 +2,9 @@
 // token, refuses what it must with the message it must, stays within its bound
 // however short the text, and what it gives is written back and read again
 // unchanged.
-#include "app/numberlist.h"
+#include "core/numberlist.h"
 #include "platform/convert.h"
-#include "support/fuzzsupport.h"
+#include "fuzz/support/fuzzsupport.h"
 
 #include <algorithm>
 

@@ -2,9 +2,9 @@
 // four lines, each trimmed, the first line that is no number list leaving its
 // own position and every later one empty; what was loaded is saved as four CR
 // LF lines of entries each followed by a blank, and loads again unchanged.
-#include "app/numberlist.h"
+#include "core/numberlist.h"
 #include "platform/convert.h"
-#include "support/fuzzsupport.h"
+#include "fuzz/support/fuzzsupport.h"
 #include "tickets/numbersfile.h"
 
 namespace {

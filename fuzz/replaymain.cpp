@@ -1,7 +1,7 @@
 // Replays inputs through a fuzz target without libFuzzer: every file of the
 // folders (and every file) named on the command line, in name order. Any
 // compiler builds it, so the checked-in corpus runs as an ordinary test.
-#include "support/fuzzsupport.h"
+#include "fuzz/support/fuzzsupport.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -2,7 +2,7 @@
 // and ticket counts, every page the tickets view can load (found by counting
 // page marks, parsed alone), the shared scanner fed in pieces of any size, the
 // numbers hits, and the part that the statistics and output readers read.
-#include "support/fuzzsupport.h"
+#include "fuzz/support/fuzzsupport.h"
 #include "support/ticketsreference.h"
 #include "tickets/numbershits.h"
 #include "tickets/ticketsfile.h"

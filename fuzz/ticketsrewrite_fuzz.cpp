@@ -5,8 +5,8 @@
 // no other file) as it was.
 #include "platform/convert.h"
 #include "platform/textfile.h"
-#include "support/fuzzsupport.h"
-#include "support/ticketsgenerator.h"
+#include "fuzz/support/fuzzsupport.h"
+#include "fuzz/support/ticketsgenerator.h"
 #include "support/ticketsreference.h"
 #include "tickets/rundown.h"
 #include "tickets/tickettransforms.h"

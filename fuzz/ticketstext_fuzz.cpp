@@ -8,7 +8,7 @@
 // the export as documented and leaves the text file as it was; a copy is
 // byte-identical.
 #include "platform/textfile.h"
-#include "support/fuzzsupport.h"
+#include "fuzz/support/fuzzsupport.h"
 #include "support/ticketsreference.h"
 #include "tickets/ticketlistfiles.h"
 #include "tickets/ticketsfile.h"

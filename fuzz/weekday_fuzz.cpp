@@ -3,9 +3,9 @@
 // first part that fails, in the order month, day, year; a cut at the first
 // blank reads what comes before it; any integers give a weekday, a week later
 // the same one.
-#include "app/weekday.h"
+#include "core/weekday.h"
 #include "platform/convert.h"
-#include "support/fuzzsupport.h"
+#include "fuzz/support/fuzzsupport.h"
 
 #include <algorithm>
 #include <array>

@@ -3,5 +3,5 @@
 #include <string_view>
 
 // Without the blanks at both ends (other characters of code 32 or less stay;
-// app/trim.h trims those too).
+// core/trim.h trims those too).
 std::string_view TrimBlanks(std::string_view text);

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/numberlist.h"
+#include "core/numberlist.h"
 #include "bettypes.h"
 
 class Dataset;

@@ -2,7 +2,7 @@
 // "High-Low", "Sum", "Range", "Divided" and "Multiple".
 #include <stdexcept>
 
-#include "filtering/positionpick.h"
+#include "core/positionpick.h"
 #include "platform/convert.h"
 #include "statistics/pagerows.h"
 

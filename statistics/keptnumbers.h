@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/numberlist.h"
+#include "core/numberlist.h"
 #include "statistics/statisticrange.h"
 
 // A ticked position past a drawing's numbers (a bonus position while the

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/numberlist.h"
+#include "core/numberlist.h"
 #include "statistics/keptnumbers.h"
 #include "statistics/resulttables.h"
 #include "statistics/statisticrange.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/drawinghistory.h"
+#include "core/drawinghistory.h"
 
 // The lines of the page refresh's range, in file order. The range starts at the
 // first line labelled `from`; a line whose label equals the label of the line

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/numberlist.h"
+#include "core/numberlist.h"
 
 // Combination mode holds the selections in memory and writes that many
 // tickets per ticket read: more selections than this are refused at OK.

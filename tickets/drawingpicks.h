@@ -5,8 +5,8 @@
 // returns one list per position 1 to MatchCount, in position order.
 #include <vector>
 
-#include "app/drawinghistory.h"
-#include "app/numberlist.h"
+#include "core/drawinghistory.h"
+#include "core/numberlist.h"
 
 // The previous-drawings picks: the last N drawings of the history (the last
 // line first; the chosen drawing plays no part). Each numbers text is read as

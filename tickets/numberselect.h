@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/numberlist.h"
+#include "core/numberlist.h"
 
 int NumberPanelTag(int number);               // n + 1
 std::string NumberPanelCaption(int tag);      // the number of the button: tag - 1

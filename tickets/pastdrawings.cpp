@@ -1,6 +1,6 @@
 #include "pastdrawings.h"
 
-#include "app/trim.h"
+#include "core/trim.h"
 #include "platform/textfile.h"
 #include "ticketsfile.h"
 

@@ -5,7 +5,7 @@
 // draw itself never asks for more numbers than it can find.
 #include <string>
 
-#include "app/numberlist.h"
+#include "core/numberlist.h"
 
 // How many of the free numbers lie in 0 .. fromNumber (each counted once).
 int ReachableCount(const IntList& freeNumbers, int fromNumber);

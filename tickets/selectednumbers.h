@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/numberlist.h"
+#include "core/numberlist.h"
 
 // The four position lists, positions 1 to 4 in order; entries are plain decimal texts.
 using PositionLists = std::array<TextList, 4>;

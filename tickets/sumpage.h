@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/drawinghistory.h"
-#include "app/numberlist.h"
+#include "core/drawinghistory.h"
+#include "core/numberlist.h"
 
 // The highest sum box Tag of the game box's item: 28 for "Pick 3 Games" (item
 // 0, sums 0 to 27), 37 for "Pick 4 Games" (item 1, sums 0 to 36), 0 for any

@@ -1,6 +1,6 @@
 #include "ticketsfile.h"
 
-#include "app/trim.h"
+#include "core/trim.h"
 #include "platform/textfile.h"
 #include "ticketsformat.h"
 

@@ -1,8 +1,8 @@
 // Entry point: the application object, the main window and the data module.
-#include "app/datamod.h"
-#include "app/mainwindow.h"
-#include "app/programlocation.h"
-#include "platform/guard.h"
+#include "core/datamod.h"
+#include "app/ui/mainwindow.h"
+#include "core/programlocation.h"
+#include "platform/ui/guard.h"
 #include "platform/programfolder.h"
 
 int main(int argc, char** argv) {

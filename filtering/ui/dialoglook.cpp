@@ -2,8 +2,8 @@
 
 #include <QPushButton>
 
-#include "platform/tcolor.h"
-#include "platform/widgets.h"
+#include "platform/ui/tcolor.h"
+#include "platform/ui/widgets.h"
 
 QPushButton* NavyButton(const QString& caption, const QString& name, QWidget* parent) {
     QPushButton* button = NamedButton(caption, name, parent);

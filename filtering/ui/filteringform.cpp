@@ -9,10 +9,10 @@
 
 #include "filtering/filterreport.h"
 #include "filtering/ui/dialoglook.h"
-#include "platform/dialogs.h"
+#include "platform/ui/dialogs.h"
 #include "platform/gbk.h"
-#include "platform/guard.h"
-#include "platform/tcolor.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/tcolor.h"
 
 namespace {
 constexpr int kGreen = 32768;

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "filtering/ui/filteringthread.h"
-#include "platform/widgets.h"
+#include "platform/ui/widgets.h"
 
 class Connection;
 class QLabel;

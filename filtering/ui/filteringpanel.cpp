@@ -4,14 +4,14 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-#include "app/datamod.h"
+#include "core/datamod.h"
 #include "filtering/recordbuild.h"
 #include "filtering/ui/filteringform.h"
 #include "filtering/ui/filterrepform.h"
 #include "platform/convert.h"
-#include "platform/dialogs.h"
-#include "platform/guard.h"
-#include "platform/widgets.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/widgets.h"
 #include "tickets/ticketsview.h"
 
 FilteringPanel::FilteringPanel(QWidget* parent, TDataMod& dataMod, TfilterrepForm& report, FilteringHost host)

@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "app/lottery.h"
+#include "core/lottery.h"
 #include "filtering/filterrecord.h"
 #include "filtering/ui/filteringthread.h"
 

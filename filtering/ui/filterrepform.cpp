@@ -6,14 +6,14 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "app/datamod.h"
-#include "app/savegrid.h"
+#include "core/datamod.h"
+#include "core/ui/savegrid.h"
 #include "filtering/filterreport.h"
 #include "filtering/ui/dialoglook.h"
-#include "platform/datasetmodel.h"
-#include "platform/guard.h"
-#include "platform/tcolor.h"
-#include "platform/widgets.h"
+#include "platform/ui/datasetmodel.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/tcolor.h"
+#include "platform/ui/widgets.h"
 
 TfilterrepForm::TfilterrepForm(QWidget* owner, TDataMod& dataMod) : KeylessDialog(owner), dataMod_(dataMod) {
     setUpFixed("filterrepForm", "Filters Report", {369, 382}, kFixedOnTopDialog);

@@ -2,7 +2,7 @@
 // The "Filters Report" window: the FilterReport table of the last finished
 // run in a grid, saved as HTML, text or Excel from the grid's menu. Made once
 // and kept; shown modally after every run and modelessly by its menu command.
-#include "platform/widgets.h"
+#include "platform/ui/widgets.h"
 
 class DataGrid;
 class QMenu;

@@ -1,6 +1,6 @@
 #include "fuzzsupport.h"
 
-#include "app/numberlist.h"
+#include "core/numberlist.h"
 #include "platform/convert.h"
 
 #include <algorithm>

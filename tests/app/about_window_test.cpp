@@ -1,8 +1,8 @@
 // The About and video list windows and the link commands (Qt Test, offscreen).
-#include "app/aboutform.h"
-#include "app/endpoints.h"
-#include "platform/launcher.h"
-#include "platform/widgets.h"
+#include "app/ui/aboutform.h"
+#include "app/ui/endpoints.h"
+#include "platform/ui/launcher.h"
+#include "platform/ui/widgets.h"
 
 #include "shellwindowfixture.h"
 

@@ -1,10 +1,10 @@
 // The drawings editor with its add, insert and split dialogs, and the drawings
 // update window against a small HTTP server on 127.0.0.1 (Qt Test, offscreen).
-#include "app/addinsertform.h"
-#include "app/drawingsfetch.h"
-#include "app/drawingsform.h"
-#include "app/splitform.h"
-#include "app/updateform.h"
+#include "app/ui/addinsertform.h"
+#include "app/ui/drawingsfetch.h"
+#include "app/ui/drawingsform.h"
+#include "app/ui/splitform.h"
+#include "app/ui/updateform.h"
 #include "platform/textfile.h"
 
 #include "shellwindowfixture.h"

@@ -2,8 +2,8 @@
 // HTTP server on 127.0.0.1, and the test of what came back before it replaces
 // the drawings file.
 #include "app/drawingsdownload.h"
-#include "app/drawingsfetch.h"
-#include "app/lottery.h"
+#include "app/ui/drawingsfetch.h"
+#include "core/lottery.h"
 #include "platform/textfile.h"
 
 #include "support/localhttpserver.h"

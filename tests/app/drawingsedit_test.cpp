@@ -1,7 +1,7 @@
 // The drawings editor's work on a real drawing history: list texts with their
 // weekdays, add, insert, modify, delete, split, and export and import.
 #include "app/drawingsedit.h"
-#include "app/drawingsfile.h"
+#include "core/drawingsfile.h"
 #include "platform/convert.h"
 #include "platform/textfile.h"
 

@@ -1,8 +1,8 @@
 // Filter conditions copied between the main table and Filters_Data.mdb files,
 // and filter sets, on a copy of the shipped databases.
-#include "app/datamod.h"
+#include "core/datamod.h"
 #include "app/filterscopy.h"
-#include "app/lottery.h"
+#include "core/lottery.h"
 #include "platform/database.h"
 #include "platform/textfile.h"
 

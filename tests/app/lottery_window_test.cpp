@@ -1,10 +1,10 @@
 // The lottery selection and creation windows, the "Select Lottery" command,
 // and the commands of projects and filter sets (Qt Test, offscreen).
 #include "app/filterscopy.h"
-#include "app/lotteryform.h"
+#include "app/ui/lotteryform.h"
 #include "app/lotterylist.h"
-#include "platform/datasetmodel.h"
-#include "platform/guard.h"
+#include "platform/ui/datasetmodel.h"
+#include "platform/ui/guard.h"
 #include "platform/inifile.h"
 #include "platform/textfile.h"
 

@@ -1,6 +1,6 @@
 // The lottery list of the selection and creation windows, on a copy of the
 // shipped main database.
-#include "app/datamod.h"
+#include "core/datamod.h"
 #include "app/lotterylist.h"
 #include "platform/database.h"
 #include "platform/textfile.h"

@@ -1,8 +1,8 @@
 // Projects: saving the state file, tickets, random lines and filter
 // conditions beside a ".pr2" file and putting them back.
-#include "app/datamod.h"
+#include "core/datamod.h"
 #include "app/filterscopy.h"
-#include "app/lottery.h"
+#include "core/lottery.h"
 #include "app/project.h"
 #include "platform/database.h"
 #include "platform/textfile.h"

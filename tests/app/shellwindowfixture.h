@@ -2,10 +2,10 @@
 // What the tests of the shell's windows share: a throw-away program folder
 // with the data module connected to it, scripted dialogs, hooks that record
 // which of them ran, and a way to act on a modal window once it is up.
-#include "app/datamod.h"
-#include "app/lottery.h"
-#include "app/shellcommands.h"
-#include "platform/dialogs.h"
+#include "core/datamod.h"
+#include "core/lottery.h"
+#include "app/ui/shellcommands.h"
+#include "platform/ui/dialogs.h"
 
 #include "support/shownsofar.h"
 #include "support/testprogramfolder.h"

@@ -7,8 +7,8 @@
 #include <map>
 #include <numeric>
 
-#include "app/drawinghistory.h"
-#include "app/drawingsfile.h"
+#include "core/drawinghistory.h"
+#include "core/drawingsfile.h"
 #include "conditions/calculators.h"
 #include "conditions/defaultvalues.h"
 #include "conditions/kindvalues.h"

@@ -10,11 +10,11 @@
 #include <QValueAxis>
 #include <QtTest>
 
-#include "app/globals.h"
-#include "conditions/pagedchart.h"
-#include "conditions/statchart.h"
+#include "core/globals.h"
+#include "conditions/ui/pagedchart.h"
+#include "conditions/ui/statchart.h"
 #include "platform/database.h"
-#include "platform/tcolor.h"
+#include "platform/ui/tcolor.h"
 
 class StatChartTest : public QObject {
     Q_OBJECT

@@ -17,10 +17,10 @@
 #include <QToolButton>
 
 #include "editorrun.h"
-#include "editors/assistantform.h"
-#include "editors/editorwidgets.h"
-#include "platform/datasetmodel.h"
-#include "platform/launcher.h"
+#include "editors/ui/assistantform.h"
+#include "editors/ui/editorwidgets.h"
+#include "platform/ui/datasetmodel.h"
+#include "platform/ui/launcher.h"
 
 namespace {
 

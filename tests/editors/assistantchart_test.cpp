@@ -3,7 +3,7 @@
 // chosen range, and the range table.
 #include "editors/assistantchart.h"
 
-#include "app/datamod.h"
+#include "core/datamod.h"
 #include "conditions/kindvalues.h"
 #include "editors/labelrange.h"
 #include "platform/convert.h"

@@ -2,10 +2,10 @@
 // start-up run for a new lottery folder, and a run over a real history.
 #include "filterwindow.h"
 
-#include "app/globals.h"
-#include "app/numberlist.h"
-#include "app/progressform.h"
-#include "editors/filtergrid.h"
+#include "core/globals.h"
+#include "core/numberlist.h"
+#include "core/ui/progressform.h"
+#include "editors/ui/filtergrid.h"
 #include "platform/convert.h"
 #include "platform/textfile.h"
 

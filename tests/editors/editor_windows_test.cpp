@@ -15,17 +15,17 @@
 #include <QTemporaryDir>
 
 #include "editorrun.h"
-#include "editors/adv1form.h"
-#include "editors/adv2form.h"
-#include "editors/adv3form.h"
-#include "editors/assistantform.h"
-#include "editors/baseeditorform.h"
-#include "editors/editorwidgets.h"
-#include "editors/texteditform.h"
+#include "editors/ui/adv1form.h"
+#include "editors/ui/adv2form.h"
+#include "editors/ui/adv3form.h"
+#include "editors/ui/assistantform.h"
+#include "editors/ui/baseeditorform.h"
+#include "editors/ui/editorwidgets.h"
+#include "editors/ui/texteditform.h"
 #include "platform/inifile.h"
-#include "platform/launcher.h"
-#include "statistics/statisticcommands.h"
-#include "statistics/statisticform.h"
+#include "platform/ui/launcher.h"
+#include "statistics/ui/statisticcommands.h"
+#include "statistics/ui/statisticform.h"
 #include "tickets/ui/numberpanel.h"
 
 #include <QTabWidget>

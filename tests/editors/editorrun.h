@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "app/datamod.h"
-#include "app/globals.h"
-#include "editors/editorcommands.h"
+#include "core/datamod.h"
+#include "core/globals.h"
+#include "editors/ui/editorcommands.h"
 #include "platform/database.h"
-#include "platform/dialogs.h"
+#include "platform/ui/dialogs.h"
 #include "platform/textfile.h"
 #include "support/shownsofar.h"
 #include "support/testprogramfolder.h"

@@ -2,7 +2,7 @@
 // the shipped database.
 #include "editors/filtercommands.h"
 
-#include "app/datamod.h"
+#include "core/datamod.h"
 #include "platform/database.h"
 #include "support/testprogramfolder.h"
 

@@ -2,12 +2,12 @@
 // commands, the hints and the condition edit over the Condition cell.
 #include "filterwindow.h"
 
-#include "app/globals.h"
-#include "editors/assistantform.h"
-#include "editors/baseeditorform.h"
-#include "editors/datasetfieldedit.h"
-#include "editors/filtergrid.h"
-#include "platform/dialogs.h"
+#include "core/globals.h"
+#include "editors/ui/assistantform.h"
+#include "editors/ui/baseeditorform.h"
+#include "editors/ui/datasetfieldedit.h"
+#include "editors/ui/filtergrid.h"
+#include "platform/ui/dialogs.h"
 
 #include <QAccessible>
 #include <QHeaderView>

@@ -1,7 +1,7 @@
 // Rules of the filter rows: which rows can be ticked and which editor a row opens.
 #include "editors/filterrows.h"
 
-#include "app/datamod.h"
+#include "core/datamod.h"
 #include "platform/convert.h"
 #include "platform/database.h"
 

@@ -1,7 +1,7 @@
 #include "filterwindow.h"
 
-#include "platform/dialogs.h"
-#include "platform/guard.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/guard.h"
 #include "support/shownsofar.h"
 
 #include <QTest>

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <unistd.h>
 
-#include "app/datamod.h"
+#include "core/datamod.h"
 #include "filtering/filteringrun.h"
 #include "filtering/filterreport.h"
 #include "filtering/recordbuild.h"

@@ -15,13 +15,13 @@
 #include <memory>
 #include <thread>
 
-#include "app/datamod.h"
+#include "core/datamod.h"
 #include "filtering/filterreport.h"
 #include "filtering/ui/filteringform.h"
 #include "filtering/ui/filteringpanel.h"
 #include "filtering/ui/filterrepform.h"
-#include "platform/datasetmodel.h"
-#include "platform/dialogs.h"
+#include "platform/ui/datasetmodel.h"
+#include "platform/ui/dialogs.h"
 #include "platform/gbk.h"
 #include "platform/textfile.h"
 #include "support/testprogramfolder.h"

@@ -1,7 +1,7 @@
 // The logic rules and the records built from the checked filters rows.
 #include <gtest/gtest.h>
 
-#include "app/datamod.h"
+#include "core/datamod.h"
 #include "filtering/recordbuild.h"
 #include "platform/convert.h"
 #include "platform/database.h"

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/numberlist.h"
+#include "core/numberlist.h"
 #include "filtering/tickettests.h"
 
 namespace {

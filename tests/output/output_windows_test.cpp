@@ -1,12 +1,12 @@
 // The winnings check, print and formatted export windows, offscreen, on a
 // throw-away program folder with scripted message boxes and file dialogs.
-#include "app/progressform.h"
-#include "output/checkform.h"
-#include "output/formatexportform.h"
-#include "output/outputcommands.h"
-#include "output/printform.h"
-#include "platform/datasetmodel.h"
-#include "platform/guard.h"
+#include "core/ui/progressform.h"
+#include "output/ui/checkform.h"
+#include "output/ui/formatexportform.h"
+#include "output/ui/outputcommands.h"
+#include "output/ui/printform.h"
+#include "platform/ui/datasetmodel.h"
+#include "platform/ui/guard.h"
 #include "platform/inifile.h"
 
 #include "outputtestutil.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/datamod.h"
+#include "core/datamod.h"
 #include "platform/database.h"
 #include "support/testprogramfolder.h"
 

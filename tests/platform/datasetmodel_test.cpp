@@ -1,7 +1,7 @@
 // The grid model over a dataset keeps Qt's model contract: QAbstractItemModelTester
 // watches every change, and the views hear of each appended or deleted row.
-#include "platform/datasetmodel.h"
-#include "platform/guard.h"
+#include "platform/ui/datasetmodel.h"
+#include "platform/ui/guard.h"
 
 #include "support/testprogramfolder.h"
 

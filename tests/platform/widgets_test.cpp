@@ -1,8 +1,8 @@
 // The dialog base every window shares: Enter and Escape close nothing and press
 // no button, even one that has the focus; the closing work runs once per
 // opening, however the window closes.
-#include "platform/guard.h"
-#include "platform/widgets.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/widgets.h"
 
 #include <QtTest>
 

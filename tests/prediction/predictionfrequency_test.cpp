@@ -1,8 +1,8 @@
 // The frequency statistics of the verification's correct counts.
 #include <gtest/gtest.h>
 
-#include "app/datamod.h"
-#include "output/predictionfrequency.h"
+#include "core/datamod.h"
+#include "prediction/predictionfrequency.h"
 #include "platform/database.h"
 #include "support/testprogramfolder.h"
 

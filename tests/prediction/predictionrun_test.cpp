@@ -3,12 +3,12 @@
 
 #include <stdexcept>
 
-#include "output/predictionranking.h"
-#include "output/predictionrun.h"
+#include "prediction/predictionranking.h"
+#include "prediction/predictionrun.h"
 #include "platform/convert.h"
 #include "platform/database.h"
 #include "support/testprogramfolder.h"
-#include "app/datamod.h"
+#include "core/datamod.h"
 
 namespace {
 

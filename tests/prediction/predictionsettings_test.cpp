@@ -1,9 +1,9 @@
 // The prediction window's settings and the places of its files.
 #include <gtest/gtest.h>
 
-#include "app/lottery.h"
-#include "output/predictionfiles.h"
-#include "output/predictionsettings.h"
+#include "core/lottery.h"
+#include "prediction/predictionfiles.h"
+#include "prediction/predictionsettings.h"
 #include "platform/inifile.h"
 #include "platform/textfile.h"
 #include "support/testprogramfolder.h"

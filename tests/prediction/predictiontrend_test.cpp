@@ -4,9 +4,9 @@
 
 #include <stdexcept>
 
-#include "app/datamod.h"
-#include "output/predictionpicks.h"
-#include "output/predictiontrend.h"
+#include "core/datamod.h"
+#include "prediction/predictionpicks.h"
+#include "prediction/predictiontrend.h"
 #include "platform/convert.h"
 #include "platform/database.h"
 #include "platform/textfile.h"

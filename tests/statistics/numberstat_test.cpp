@@ -7,7 +7,7 @@
 #include <charconv>
 #include <map>
 
-#include "app/datamod.h"
+#include "core/datamod.h"
 #include "platform/database.h"
 #include "platform/textfile.h"
 #include "support/testprogramfolder.h"

@@ -1,10 +1,10 @@
 // The tickets numbers statistics window, offscreen, on a throw-away program
 // folder: its settings, its picture, the count into `nsStat` and the filter.
-#include "app/progressform.h"
-#include "platform/datasetmodel.h"
-#include "platform/guard.h"
+#include "core/ui/progressform.h"
+#include "platform/ui/datasetmodel.h"
+#include "platform/ui/guard.h"
 #include "platform/inifile.h"
-#include "statistics/numstatform.h"
+#include "statistics/ui/numstatform.h"
 
 #include "support/lotterywindowrun.h"
 

@@ -22,16 +22,16 @@
 
 #include <memory>
 
-#include "app/datamod.h"
-#include "app/globals.h"
-#include "app/progressform.h"
-#include "platform/dialogs.h"
-#include "platform/launcher.h"
+#include "core/datamod.h"
+#include "core/globals.h"
+#include "core/ui/progressform.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/launcher.h"
 #include "platform/textfile.h"
-#include "statistics/statisticchart.h"
-#include "statistics/statisticcommands.h"
-#include "statistics/statisticform.h"
-#include "statistics/statisticgrid.h"
+#include "statistics/ui/statisticchart.h"
+#include "statistics/ui/statisticcommands.h"
+#include "statistics/ui/statisticform.h"
+#include "statistics/ui/statisticgrid.h"
 #include "statistics/statisticpages.h"
 #include "support/testprogramfolder.h"
 

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "app/datamod.h"
+#include "core/datamod.h"
 #include "platform/database.h"
 #include "platform/convert.h"
 #include "statistics/columnchart.h"

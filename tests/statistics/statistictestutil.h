@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/drawinghistory.h"
+#include "core/drawinghistory.h"
 #include "statistics/resulttables.h"
 #include "statistics/statisticrange.h"
 

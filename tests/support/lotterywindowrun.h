@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/datamod.h"
-#include "app/drawinghistory.h"
-#include "app/lottery.h"
-#include "platform/dialogs.h"
+#include "core/datamod.h"
+#include "core/drawinghistory.h"
+#include "core/lottery.h"
+#include "platform/ui/dialogs.h"
 #include "platform/textfile.h"
 #include "support/shownsofar.h"
 #include "support/testprogramfolder.h"

@@ -1,8 +1,8 @@
 #include "mainwindowrun.h"
 
 #include "editors/defaultconditionsbuilder.h"
-#include "platform/dialogs.h"
-#include "platform/guard.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/guard.h"
 #include "support/shownsofar.h"
 
 #include <QCoreApplication>

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/datamod.h"
-#include "app/mainwindow.h"
-#include "editors/filterpanel.h"
+#include "core/datamod.h"
+#include "app/ui/mainwindow.h"
+#include "editors/ui/filterpanel.h"
 #include "tickets/ui/positionpanel.h"
 #include "tickets/ui/sumpage.h"
 #include "tickets/ui/ticketspanel.h"

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "platform/dialogs.h"
+#include "platform/ui/dialogs.h"
 
 // The dialogs of one kind ("message", "question", "error", ...), oldest first.
 inline std::vector<Dialogs::Shown> ShownOfKind(const QString& kind) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/lottery.h"
+#include "core/lottery.h"
 
 class TestProgramFolder {
 public:

@@ -3,16 +3,16 @@
 // drawings), the "SUM" page with its generation, the random lines of the
 // "Wheel" page, and the project state of these pages across a close and a
 // restart; run on a throw-away program folder with scripted dialogs.
-#include "app/datamod.h"
-#include "app/globals.h"
-#include "app/mainwindow.h"
-#include "app/shellcontext.h"
-#include "platform/datasetmodel.h"
-#include "platform/dialogs.h"
+#include "core/datamod.h"
+#include "core/globals.h"
+#include "app/ui/mainwindow.h"
+#include "core/ui/shellcontext.h"
+#include "platform/ui/datasetmodel.h"
+#include "platform/ui/dialogs.h"
 #include "platform/inifile.h"
 #include "platform/random.h"
 #include "platform/textfile.h"
-#include "platform/widgets.h"
+#include "platform/ui/widgets.h"
 #include "tickets/ui/onelinepicker.h"
 #include "tickets/ui/positionpanel.h"
 #include "tickets/ui/randomform.h"

@@ -2,12 +2,12 @@
 // message boxes: the random and input dialog, the number select panel, the
 // numbers hits window and the bonus numbers dialog, each through the command
 // that opens it.
-#include "app/datamod.h"
-#include "app/lottery.h"
-#include "platform/dialogs.h"
+#include "core/datamod.h"
+#include "core/lottery.h"
+#include "platform/ui/dialogs.h"
 #include "platform/inifile.h"
 #include "platform/textfile.h"
-#include "platform/widgets.h"
+#include "platform/ui/widgets.h"
 #include "tickets/ui/bonusform.h"
 #include "tickets/ui/frequencyform.h"
 #include "tickets/ui/numberpanel.h"

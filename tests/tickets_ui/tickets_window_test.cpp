@@ -1,15 +1,15 @@
 // The tickets side of the main window: the one-line picker, the rundown, the
 // tickets grid with its paging and page chooser, and the ticket list commands,
 // run on a throw-away program folder with scripted message boxes and file dialogs.
-#include "app/datamod.h"
-#include "app/globals.h"
-#include "app/mainwindow.h"
-#include "app/shellcontext.h"
-#include "platform/datasetmodel.h"
-#include "platform/dialogs.h"
-#include "platform/guard.h"
+#include "core/datamod.h"
+#include "core/globals.h"
+#include "app/ui/mainwindow.h"
+#include "core/ui/shellcontext.h"
+#include "platform/ui/datasetmodel.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/guard.h"
 #include "platform/textfile.h"
-#include "platform/widgets.h"
+#include "platform/ui/widgets.h"
 #include "tickets/ui/gotoform.h"
 #include "tickets/ui/onelinepicker.h"
 #include "tickets/ui/ticketsmenus.h"

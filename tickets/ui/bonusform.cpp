@@ -1,9 +1,9 @@
 #include "bonusform.h"
 
 #include "platform/convert.h"
-#include "platform/dialogs.h"
-#include "platform/guard.h"
-#include "platform/tcolor.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/tcolor.h"
 #include "tickets/bonusnumbers.h"
 
 #include <QCheckBox>

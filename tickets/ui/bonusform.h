@@ -4,8 +4,8 @@
 // are written to the lottery folder's Current_Set.ini whenever it closes.
 #include <string>
 
-#include "app/numberlist.h"
-#include "platform/widgets.h"
+#include "core/numberlist.h"
+#include "platform/ui/widgets.h"
 #include "tickets/ticketssettings.h"
 
 class QCheckBox;

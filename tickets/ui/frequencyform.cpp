@@ -1,7 +1,7 @@
 #include "frequencyform.h"
 
-#include "platform/guard.h"
-#include "platform/tcolor.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/tcolor.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>

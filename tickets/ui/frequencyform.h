@@ -1,7 +1,7 @@
 #pragma once
 // "Numbers Hits": the digits of all tickets from the most to the least
 // frequent, with their counts, in a memo.
-#include "platform/widgets.h"
+#include "platform/ui/widgets.h"
 
 class QPlainTextEdit;
 class QTabWidget;

@@ -1,6 +1,6 @@
 #include "generationpages.h"
 
-#include "app/shellcontext.h"
+#include "core/ui/shellcontext.h"
 #include "platform/textfile.h"
 #include "tickets/ui/onelinepicker.h"
 #include "tickets/ui/positionpanel.h"

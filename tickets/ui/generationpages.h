@@ -5,7 +5,7 @@
 // generation command; the game box that the position panel and the "SUM" page
 // read; the generation that builds the "SUM" page's tickets while that page
 // is shown; and the page change.
-#include "app/drawinghistory.h"
+#include "core/drawinghistory.h"
 
 class PositionPanel;
 class QTabWidget;

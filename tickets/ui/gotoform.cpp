@@ -1,6 +1,6 @@
 #include "gotoform.h"
 
-#include "platform/tcolor.h"
+#include "platform/ui/tcolor.h"
 #include "tickets/ticketsview.h"
 
 #include <QComboBox>

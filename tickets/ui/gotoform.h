@@ -1,7 +1,7 @@
 #pragma once
 // The page chooser "Goto Specify Page": lists the pages of the tickets file
 // and hands the chosen one back through the OK flag.
-#include "platform/widgets.h"
+#include "platform/ui/widgets.h"
 
 class QComboBox;
 class QLabel;

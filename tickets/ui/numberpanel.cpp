@@ -1,8 +1,8 @@
 #include "numberpanel.h"
 
-#include "platform/guard.h"
-#include "platform/tcolor.h"
-#include "platform/widgets.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/tcolor.h"
+#include "platform/ui/widgets.h"
 #include "randomform.h"
 #include "tickets/numberselect.h"
 #include "tickets/randompick.h"

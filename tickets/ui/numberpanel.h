@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
-#include "app/lottery.h"
-#include "platform/widgets.h"
+#include "core/lottery.h"
+#include "platform/ui/widgets.h"
 
 class QLineEdit;
 class QTabWidget;

@@ -1,11 +1,11 @@
 #include "numberselectioncommands.h"
 
-#include "app/datamod.h"
-#include "app/projectsettings.h"
+#include "core/datamod.h"
+#include "core/projectsettings.h"
 #include "bonusform.h"
 #include "frequencyform.h"
 #include "numberpanel.h"
-#include "platform/guard.h"
+#include "platform/ui/guard.h"
 #include "tickets/bonusnumbers.h"
 #include "tickets/numbershits.h"
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-#include "app/lottery.h"
+#include "core/lottery.h"
 #include "tickets/ticketsview.h"
 
 class QWidget;

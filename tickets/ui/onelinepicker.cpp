@@ -1,7 +1,7 @@
 #include "onelinepicker.h"
 
-#include "platform/tcolor.h"
-#include "platform/widgets.h"
+#include "platform/ui/tcolor.h"
+#include "platform/ui/widgets.h"
 #include "tickets/rundown.h"
 
 #include <QComboBox>

@@ -4,7 +4,7 @@
 // + 1), pick box, "Input", "Clear" and "All"; "Clear All", "Select All", the
 // "Pick" menu of picks from the drawings; the selected-numbers memo with its
 // "Menu" (copy, ".Num" files, typed numbers, generation). The chosen digits
-// live in SelectedNumbers1 to SelectedNumbers4 (app/globals.h).
+// live in SelectedNumbers1 to SelectedNumbers4 (core/globals.h).
 //
 // The panel also holds the random lines of the "Wheel" page (randomLinesArea()).
 #include <QWidget>

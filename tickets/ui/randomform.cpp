@@ -1,10 +1,10 @@
 #include "randomform.h"
 
-#include "app/lottery.h"
-#include "app/projectsettings.h"
+#include "core/lottery.h"
+#include "core/projectsettings.h"
 #include "platform/convert.h"
-#include "platform/dialogs.h"
-#include "platform/guard.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/guard.h"
 #include "tickets/randompick.h"
 #include "tickets/ticketssettings.h"
 

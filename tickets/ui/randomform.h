@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/widgets.h"
+#include "platform/ui/widgets.h"
 
 class QLabel;
 class QLineEdit;

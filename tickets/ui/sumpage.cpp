@@ -1,8 +1,8 @@
 #include "sumpage.h"
 
-#include "app/shellcontext.h"
-#include "platform/guard.h"
-#include "platform/widgets.h"
+#include "core/ui/shellcontext.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/widgets.h"
 #include "tickets/ui/generationpages.h"
 
 #include <QCheckBox>

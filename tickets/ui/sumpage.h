@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/numberlist.h"
+#include "core/numberlist.h"
 #include "tickets/sumpage.h"
 
 class QCheckBox;

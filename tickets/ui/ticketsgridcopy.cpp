@@ -1,6 +1,6 @@
 #include "ticketsgridcopy.h"
 
-#include "platform/datasetmodel.h"
+#include "platform/ui/datasetmodel.h"
 #include "tickets/ticketlistfiles.h"
 
 #include <QClipboard>

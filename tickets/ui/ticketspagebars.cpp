@@ -1,6 +1,6 @@
 #include "ticketspagebars.h"
 
-#include "platform/widgets.h"
+#include "platform/ui/widgets.h"
 #include "tickets/tickettransforms.h"
 
 #include <QBoxLayout>

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/numberlist.h"
+#include "core/numberlist.h"
 
 class Dataset;
 class DataGrid;

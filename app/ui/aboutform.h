@@ -1,0 +1,57 @@
+#pragma once
+// The About window and the video list window "Watch Video Tutorial".
+#include <string>
+#include <vector>
+
+#include "app/ui/shelldialog.h"
+
+class QPushButton;
+class QTabWidget;
+
+class TaboutForm : public ShellDialog {
+    Q_OBJECT
+public:
+    explicit TaboutForm(QWidget* owner);
+
+    void Label5Click();  // the home page
+    void Label7Click();  // the support mail address
+    void BitBtnOkClick();
+
+    QTabWidget* RzPageControl1;
+    QLabel* Label4;  // title
+    QLabel* Label2;  // version
+    LinkLabel* Label5;
+    LinkLabel* Label7;
+    QLabel* Label6;  // last update
+    QPushButton* BitBtnOk;
+};
+
+class TFormVideo : public ShellDialog {
+    Q_OBJECT
+public:
+    // Shows the videos listed in `appPath` + "read2.ini" and a link to more.
+    TFormVideo(QWidget* owner, const std::string& appPath, const std::string& watchVideoTutorialUrl);
+
+    void FormShow();
+    void Label5Click(LinkLabel* clicked);  // every link label
+    void BitBtnOkClick();
+
+    // Tags 1 to 10: the title (odd) and the link (even) of videos 1 to 5.
+    std::vector<QLabel*> VideoLabels;
+    LinkLabel* Label10;  // more videos
+    QPushButton* BitBtnOk;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    std::string appPath_;
+    std::string watchVideoTutorialUrl_;
+};
+
+// The entries the labels show: title and link of each line of the video list,
+// split at the first "|" (no "|": an empty title and the whole line as link).
+std::vector<std::string> VideoListEntries(const std::vector<std::string>& lines);
+
+inline TaboutForm* aboutForm = nullptr;
+inline TFormVideo* FormVideo = nullptr;

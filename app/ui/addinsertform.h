@@ -1,0 +1,34 @@
+#pragma once
+// The add and insert dialog of the drawings editor: a date and the drawn numbers.
+#include "app/ui/shelldialog.h"
+
+class QDateEdit;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+class TAddInsertForm : public ShellDialog {
+    Q_OBJECT
+public:
+    explicit TAddInsertForm(QWidget* owner);
+
+    // Its users caption the window and its page alike.
+    void SetCaptions(const QString& caption);
+    void FormShow();
+    void RzBitBtn1Click();  // Ok(&S)
+    void RzBitBtn2Click();  // Close(&C)
+
+    // Set by an accepted "Ok(&S)", false otherwise.
+    bool OkFlag = false;
+
+    QTabWidget* Pages;
+    QDateEdit* RzDateTimePicker1;
+    QLineEdit* RzEdit1;  // the drawn numbers
+    QPushButton* RzBitBtn1;
+    QPushButton* RzBitBtn2;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};
+
+inline TAddInsertForm* AddInsertForm = nullptr;

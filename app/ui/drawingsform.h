@@ -1,0 +1,84 @@
+#pragma once
+// The drawings editor "Edit Drawings": lists the drawings with their weekdays
+// and changes the drawings file line by line, by import, by a download or by
+// a split to one weekday. Every command works on the file itself.
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/drawingsedit.h"
+#include "core/lottery.h"
+#include "app/ui/shellcommands.h"
+#include "app/ui/shelldialog.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+class TDrawingsForm : public ShellDialog {
+    Q_OBJECT
+public:
+    // Uses the hooks loadDrawnIndexList and loadLotterySettings to bring the
+    // main window up to date when it closes.
+    TDrawingsForm(QWidget* owner, const Lottery& lottery, ShellHooks hooks);
+
+    void FormShow();
+    void drawsListBoxClick();
+    void RzBitBtn1Click();       // Modify(&M)
+    void RzBitBtn4Click();       // Delete(&D)
+    void RzBitBtn2Click();       // Add(&A)
+    void RzBitBtn7Click();       // Insert(&T)
+    void RzBitBtn5Click();       // Export(&E)
+    void RzBitBtn6Click();       // Import(&I)
+    void RzBitBtn10Click();      // Update
+    void splitRzBitBtn1Click();  // Split(&S)
+    void RzBitBtn9Click();       // Next(&E)
+    void RzBitBtn8Click();       // Previous(&P)
+    void RzBitBtn3Click();       // Close(&C)
+    void FormClose() override;
+
+    int InitialDrawingsCount = 0;
+    std::set<std::string> WeekdayNames;
+    bool DrawingsChanged = false;
+
+    QListWidget* drawsListBox;
+    QLineEdit* RzEdit1;
+    QLabel* totalLabel;
+    QPushButton* RzBitBtn1;
+    QPushButton* RzBitBtn4;
+    QPushButton* RzBitBtn2;
+    QPushButton* RzBitBtn7;
+    QPushButton* RzBitBtn5;
+    QPushButton* RzBitBtn6;
+    QPushButton* RzBitBtn10;
+    QPushButton* splitRzBitBtn1;
+    QPushButton* RzBitBtn9;
+    QPushButton* RzBitBtn8;
+    QPushButton* RzBitBtn3;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Lists the lines, selects the last one, shows the count and puts the last
+    // line into the edit box; a line whose label is no date stops it there
+    // (ConvertError) before the selection, the count and the edit box change.
+    void listing(const std::vector<std::string>& lines, bool collectWeekdays);
+    // Lists the file as it stands on disk (after a failed write, say).
+    void relistFromDisk();
+    void selectAndShow(int index);
+    void addOrInsert(bool insert);
+    // Runs a change of the file; a failed read or write is shown and the list
+    // shows the file as it is on disk. Nothing is returned after a failure.
+    template <typename Change>
+    std::optional<DrawingsEdit> change(Change&& run);
+
+    Lottery lottery_;
+    ShellHooks hooks_;
+    bool shown_ = false;
+    bool modified_ = false;  // a Modify wrote the file
+};
+
+inline TDrawingsForm* DrawingsForm = nullptr;

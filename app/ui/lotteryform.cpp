@@ -1,0 +1,257 @@
+#include "lotteryform.h"
+
+#include "core/datamod.h"
+#include "app/filterscopy.h"
+#include "core/lottery.h"
+#include "app/lotterylist.h"
+#include "platform/ui/datasetmodel.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/tcolor.h"
+#include "platform/textfile.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+
+namespace {
+
+QStringList Items(const std::vector<std::string>& texts) {
+    QStringList items;
+    for (const auto& t : texts) items << QString::fromStdString(t);
+    return items;
+}
+
+std::string TextOf(const QComboBox* box) { return box->currentText().toStdString(); }
+
+// The group box: bold maroon text in a larger font.
+QComboBox* GroupBox(QWidget* parent) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName("ComboGroups");
+    QFont font = box->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.25);
+    box->setFont(font);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::ButtonText, TColorToQColor(128));  // maroon
+    palette.setColor(QPalette::Text, TColorToQColor(128));
+    box->setPalette(palette);
+    return box;
+}
+
+class CentredDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->displayAlignment = Qt::AlignCenter;
+    }
+};
+
+}  // namespace
+
+// ------------------------------------------------------------------ creation window
+
+TNewLotteryForm::TNewLotteryForm(QWidget* owner, TDataMod& data)
+    : ShellDialog(owner, "Create a New Lottery"), data_(data) {
+    setObjectName("NewLotteryForm");
+    QWidget* page = singlePage("Create a New Lottery");
+    auto* grid = new QGridLayout(page);
+
+    ComboGroups = GroupBox(page);
+    Label1 = new QLabel("State:", page);
+    Label1->setObjectName("Label1");
+    ComboBoxState = new QComboBox(page);
+    ComboBoxState->setObjectName("ComboBoxState");
+    ComboBoxState->setMaxVisibleItems(30);
+    RzComboBox2 = new QComboBox(page);
+    RzComboBox2->setObjectName("RzComboBox2");
+    RzComboBox2->addItem("9");
+    RzComboBox3 = new QComboBox(page);
+    RzComboBox3->setObjectName("RzComboBox3");
+    RzComboBox3->addItems({"3", "4"});
+    RzComboBox3->setCurrentIndex(0);
+    Edit1 = new QLineEdit(page);
+    Edit1->setObjectName("Edit1");
+    int row = 0;
+    auto addRow = [&](QLabel* label, QWidget* control) {
+        label->setBuddy(control);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(control, row++, 1);
+    };
+    addRow(new QLabel("Group:", page), ComboGroups);
+    addRow(Label1, ComboBoxState);
+    addRow(new QLabel("From:", page), RzComboBox2);
+    addRow(new QLabel("Match:", page), RzComboBox3);
+    addRow(new QLabel("Name:", page), Edit1);
+    Edit1->setMinimumWidth(220);
+
+    RzBitBtn2 = NamedButton("Ok(&S)", "RzBitBtn2", this);
+    RzBitBtn3 = NamedButton("Close(&C)", "RzBitBtn3", this);
+    buttonRow({}, {RzBitBtn2, RzBitBtn3});
+
+    connect(ComboGroups, &QComboBox::activated, this, [this] { Guarded([this] { ComboGroupsChange(); }); });
+    connect(RzBitBtn2, &QPushButton::clicked, this, [this] { Guarded([this] { RzBitBtn2Click(); }); });
+    connect(RzBitBtn3, &QPushButton::clicked, this, [this] { Guarded([this] { RzBitBtn3Click(); }); });
+    SetTabOrderChain({ComboGroups, ComboBoxState, RzComboBox2, RzComboBox3, Edit1, RzBitBtn2, RzBitBtn3});
+    finishLayout();
+    ComboBoxState->setFocus();
+}
+
+void TNewLotteryForm::ComboGroupsChange() {
+    const std::string group = TextOf(ComboGroups);
+    Label1->setText(QString::fromStdString(CreationStateLabel(group)));
+    OpenStateList(data_.QueLotteryEdit, group);
+    ComboBoxState->clear();
+    ComboBoxState->addItems(Items(StatesOf(data_.QueLotteryEdit)));
+    ComboBoxState->setCurrentIndex(ComboBoxState->count() ? 0 : -1);
+}
+
+void TNewLotteryForm::RzBitBtn2Click() {
+    const std::string typed = Edit1->text().toStdString();
+    if (const std::string refusal = NewLotteryNameRefusal(data_.QueLotteryEdit, typed); !refusal.empty()) {
+        Dialogs::ShowMessage(QString::fromStdString(refusal));
+        Edit1->setFocus();
+        return;
+    }
+    AppendLottery(data_.QueLotteryEdit,
+                  {TextOf(ComboGroups), TextOf(ComboBoxState), typed, TextOf(RzComboBox2), TextOf(RzComboBox3)});
+    close();
+}
+
+void TNewLotteryForm::RzBitBtn3Click() { close(); }
+
+// ------------------------------------------------------------------ selection window
+
+TLotteryForm::TLotteryForm(QWidget* owner, const std::string& appPath, TDataMod& data, ShellHooks hooks)
+    : ShellDialog(owner, "Select Lottery"), appPath_(appPath), data_(data), hooks_(std::move(hooks)) {
+    setObjectName("LotteryForm");
+    QWidget* page = singlePage("Select Lottery");
+    auto* v = new QVBoxLayout(page);
+    auto* boxes = new QGridLayout;
+    auto* groupLabel = new QLabel("Group:", page);
+    ComboGroups = GroupBox(page);
+    ComboGroups->addItems(Items(kLotteryGroups));
+    ComboGroups->setCurrentIndex(0);
+    groupLabel->setBuddy(ComboGroups);
+    Label1 = new QLabel("State:", page);
+    Label1->setObjectName("Label1");
+    ComboBoxState = new QComboBox(page);
+    ComboBoxState->setObjectName("ComboBoxState");
+    ComboBoxState->setMaxVisibleItems(20);
+    Label1->setBuddy(ComboBoxState);
+    boxes->addWidget(groupLabel, 0, 0);
+    boxes->addWidget(ComboGroups, 0, 1);
+    boxes->addWidget(Label1, 1, 0);
+    boxes->addWidget(ComboBoxState, 1, 1);
+    v->addLayout(boxes);
+
+    DBGridEhFBase = new DataGrid(data_.QueLottery, {{"Lottery_Name", "Lottery_Name", 260}, {"Match", "Match", 50}}, page);
+    DBGridEhFBase->setObjectName("DBGridEhFBase");
+    DBGridEhFBase->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGridEhFBase->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGridEhFBase->setItemDelegateForColumn(1, new CentredDelegate(DBGridEhFBase));
+    // The focused row is drawn on green.
+    DBGridEhFBase->setStyleSheet(QString("QTableView { selection-background-color: %1; }")
+                                     .arg(TColorToQColor(32768).name()));
+    DBGridEhFBase->setMinimumSize(350, 300);
+    v->addWidget(DBGridEhFBase);
+
+    RzBitBtn1 = NamedButton("New(&N)", "RzBitBtn1", this);
+    RzBitBtn2 = NamedButton("Ok(&S)", "RzBitBtn2", this);
+    RzBitBtn3 = NamedButton("Close(&C)", "RzBitBtn3", this);
+    buttonRow({RzBitBtn1}, {RzBitBtn2, RzBitBtn3});
+
+    connect(ComboGroups, &QComboBox::activated, this, [this] { Guarded([this] { ComboGroupsChange(); }); });
+    connect(ComboBoxState, &QComboBox::activated, this, [this] { Guarded([this] { ComboBoxStateChange(); }); });
+    connect(RzBitBtn1, &QPushButton::clicked, this, [this] { Guarded([this] { RzBitBtn1Click(); }); });
+    connect(RzBitBtn2, &QPushButton::clicked, this, [this] { Guarded([this] { RzBitBtn2Click(); }); });
+    connect(RzBitBtn3, &QPushButton::clicked, this, [this] { Guarded([this] { RzBitBtn3Click(); }); });
+    SetTabOrderChain({ComboGroups, ComboBoxState, DBGridEhFBase, RzBitBtn1, RzBitBtn2, RzBitBtn3});
+    finishLayout();
+}
+
+std::string TLotteryForm::iniPath() const { return appPath_ + "Lottery_Set.ini"; }
+
+void TLotteryForm::showEvent(QShowEvent* event) {
+    ShellDialog::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    Guarded([this] { FormShow(); });
+}
+
+void TLotteryForm::fillStates() {
+    ComboBoxState->clear();
+    ComboBoxState->addItems(Items(StatesOf(data_.QueLottery)));
+    ComboBoxState->setCurrentIndex(ComboBoxState->count() ? 0 : -1);
+}
+
+void TLotteryForm::FormShow() {
+    OpenStateList(data_.QueLottery, TextOf(ComboGroups));
+    fillStates();
+    OpenLotteryList(data_.QueLottery, TextOf(ComboGroups), TextOf(ComboBoxState));
+    if (!FileExists(iniPath())) return;
+    // A stored choice that no longer fits the lists leaves the first entries chosen.
+    const SelectFormState last = ReadSelectFormState(iniPath());
+    if (last.group >= 0 && last.group < ComboGroups->count()) ComboGroups->setCurrentIndex(last.group);
+    ComboGroupsChange();
+    if (last.state >= 0 && last.state < ComboBoxState->count()) ComboBoxState->setCurrentIndex(last.state);
+    ComboBoxStateChange();
+    if (data_.QueLottery.active() && last.recNo >= 1) data_.QueLottery.moveTo(last.recNo - 1);
+}
+
+void TLotteryForm::ComboGroupsChange() {
+    const std::string group = TextOf(ComboGroups);
+    Label1->setText(QString::fromStdString(SelectionStateLabel(group)));
+    OpenStateList(data_.QueLottery, group);
+    fillStates();
+    if (ComboBoxState->count() == 0) return;  // no lottery in this group: the grid stays empty
+    OpenLotteryList(data_.QueLottery, group, TextOf(ComboBoxState));
+}
+
+void TLotteryForm::ComboBoxStateChange() {
+    OpenLotteryList(data_.QueLottery, TextOf(ComboGroups), TextOf(ComboBoxState));
+}
+
+void TLotteryForm::RzBitBtn1Click() {
+    TNewLotteryForm form(this, data_);
+    NewLotteryForm = &form;
+    form.ComboGroups->addItems(Items(kLotteryGroups));
+    form.ComboGroups->setCurrentIndex(ComboGroups->currentIndex());
+    for (int i = 0; i < ComboBoxState->count(); ++i) form.ComboBoxState->addItem(ComboBoxState->itemText(i));
+    form.ComboBoxState->setCurrentIndex(ComboBoxState->currentIndex());
+    form.Label1->setText(Label1->text());
+    form.exec();
+    NewLotteryForm = nullptr;
+    const int recNo = data_.QueLottery.recNo();
+    ComboBoxStateChange();
+    if (recNo >= 0) data_.QueLottery.moveTo(recNo);
+}
+
+void TLotteryForm::RzBitBtn2Click() {
+    Dataset& list = data_.QueLottery;
+    if (!list.active() || list.isEmpty() || list.fieldIndex("Lottery_Name") < 0) {
+        close();
+        return;
+    }
+    const LotterySettings chosen = SettingsOfRow(list);
+    WriteLotteryChoice(iniPath(), chosen, {ComboGroups->currentIndex(), ComboBoxState->currentIndex(), list.recNo() + 1});
+    const std::string filters = LotteryFromSettings(appPath_, chosen).folder + kFiltersDatabaseName;
+    if (LotteryNameProblem(chosen.name).empty() && FileExists(filters)) LoadFiltersFromFile(data_, filters, hooks_);
+    RunHook(hooks_.loadLotterySettings);
+    close();
+}
+
+void TLotteryForm::RzBitBtn3Click() { close(); }
+
+void TLotteryForm::FormClose() {
+    data_.QueLottery.close();
+    data_.QueLotteryEdit.close();
+}

@@ -1,0 +1,76 @@
+#pragma once
+// The lottery selection window "Select Lottery" and the creation window
+// "Create a New Lottery" that its "New(&N)" opens.
+#include <string>
+
+#include "app/ui/shellcommands.h"
+#include "app/ui/shelldialog.h"
+
+class DataGrid;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TDataMod;
+
+class TNewLotteryForm : public ShellDialog {
+    Q_OBJECT
+public:
+    TNewLotteryForm(QWidget* owner, TDataMod& data);
+
+    void ComboGroupsChange();
+    void RzBitBtn2Click();  // Ok(&S)
+    void RzBitBtn3Click();  // Close(&C)
+
+    QComboBox* ComboGroups;
+    QLabel* Label1;
+    QComboBox* ComboBoxState;
+    QComboBox* RzComboBox2;  // From
+    QComboBox* RzComboBox3;  // Match
+    QLineEdit* Edit1;        // Name
+    QPushButton* RzBitBtn2;
+    QPushButton* RzBitBtn3;
+
+private:
+    TDataMod& data_;
+};
+
+class TLotteryForm : public ShellDialog {
+    Q_OBJECT
+public:
+    // The OK makes the chosen lottery current through the hooks
+    // loadLotterySettings and, when its filters are loaded, refreshFilterGrids.
+    TLotteryForm(QWidget* owner, const std::string& appPath, TDataMod& data, ShellHooks hooks);
+
+    void FormShow();
+    void ComboGroupsChange();
+    void ComboBoxStateChange();
+    void RzBitBtn1Click();  // New(&N)
+    void RzBitBtn2Click();  // Ok(&S)
+    void RzBitBtn3Click();  // Close(&C)
+    void FormClose() override;
+
+    QComboBox* ComboGroups;
+    QLabel* Label1;
+    QComboBox* ComboBoxState;
+    DataGrid* DBGridEhFBase;
+    QPushButton* RzBitBtn1;
+    QPushButton* RzBitBtn2;
+    QPushButton* RzBitBtn3;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void fillStates();
+    std::string iniPath() const;
+
+    std::string appPath_;
+    TDataMod& data_;
+    ShellHooks hooks_;
+    bool shown_ = false;
+};
+
+// The windows while their commands run.
+inline TLotteryForm* LotteryForm = nullptr;
+inline TNewLotteryForm* NewLotteryForm = nullptr;

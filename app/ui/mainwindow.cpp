@@ -1,0 +1,461 @@
+#include "mainwindow.h"
+
+#include "core/datamod.h"
+#include "app/ui/drawinglabelsmodel.h"
+#include "core/globals.h"
+#include "core/lotterysettings.h"
+#include "app/ui/maincommands.h"
+#include "core/programlocation.h"
+#include "core/ui/shellcontext.h"
+#include "core/weekday.h"
+#include "editors/ui/filterpanel.h"
+#include "platform/convert.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/guard.h"
+#include "platform/textfile.h"
+#include "platform/ui/widgets.h"
+#include "tickets/ui/generationpages.h"
+#include "tickets/ui/positionpanel.h"
+#include "tickets/ui/sumpage.h"
+#include "tickets/ui/ticketspanel.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+const QStringList TfrmMaim::MenuTitles = {"File", "Statistics", "&Filters(&F)", "&Tickets(&T)", "&System(S)",
+                                          "&Help(H)"};
+
+namespace {
+
+TDataMod& RequiredDataModule() {
+    if (!DataMod) throw DbError("The data module is missing.");
+    return *DataMod;
+}
+
+// The globals of core/globals.h: the windows' view of the current lottery.
+void PublishLotteryGlobals(const Lottery& lottery) {
+    AppPath = lottery.appPath;
+    LotteryName = lottery.name;
+    LotteryPath = lottery.folder;
+    TicketsFile = lottery.ticketsFile;
+    DrawingsFile = lottery.drawingsFile;
+    FromNumber = lottery.fromNumber;
+    MatchCount = lottery.matchCount;
+    BonusCount = lottery.bonusCount;
+    LastDrawnNumbers = lottery.lastDrawnNumbers;
+}
+
+}  // namespace
+
+TfrmMaim::TfrmMaim(QWidget* owner) : QMainWindow(owner) {
+    setObjectName("frmMaim");
+    setWindowTitle("Halvicor");
+    resize(798, 568);
+    context_ = new ShellContext(RequiredDataModule(), this);
+
+    buildMenus();
+    buildToolBar();
+    Tickets = new TicketsPanel(*context_, this);
+    Position = new PositionPanel(*context_, this);
+    Sum = new SumPage(*context_, this);
+    Filters = new FilterPanel(*context_, this);
+    Commands = new MainCommands(*this);
+    layOutCentralWidget();
+    ConnectGenerationPages(*Tickets, *Position, *Sum, *GenRzPageControl, sdtRzComboBox);
+    Tickets->fillTicketsMenu(menu("&Tickets(&T)"));
+    Filters->fillFiltersMenu(menu("&Filters(&F)"));
+    Commands->install();
+    connect(Tickets, &TicketsPanel::ticketsColumnEntered, this,
+            [this] { Guarded([this] { Filters->DBGridEhTicketsColEnter(); }); });
+    connect(context_, &ShellContext::historyChanged, this, &TfrmMaim::fillDrawnIndexList);
+
+    RzFieldStatus = new QLabel("Marquessa Pick 3/4", this);
+    RzFieldStatus->setObjectName("RzFieldStatus");
+    statusBar()->addWidget(RzFieldStatus, 1);
+
+    // Constructor state: no data is touched yet.
+    Links = ProjectLinks();
+    Run = 0;
+    CurrentPage = 1;
+    StatisticFormShown = false;
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+}
+
+TfrmMaim::~TfrmMaim() {
+    if (frmMaim == this) frmMaim = nullptr;
+}
+
+// ------------------------------------------------------------------ layout
+
+void TfrmMaim::buildMenus() {
+    for (const QString& title : MenuTitles) {
+        QMenu* added = menuBar()->addMenu(title);
+        added->setObjectName(QString(title).remove('&').section('(', 0, 0) + "1");
+        added->menuAction()->setVisible(false);
+        added->installEventFilter(this);
+    }
+    QAction* exit = menu("File")->addAction("E&xit");
+    exit->setObjectName("Exit1");
+    exit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+    connect(exit, &QAction::triggered, this, [this] { Guarded([this] { BtnExitClick(); }); });
+}
+
+QMenu* TfrmMaim::menu(const QString& title) const {
+    for (QAction* action : menuBar()->actions()) {
+        if (action->text() == title) return action->menu();
+    }
+    return nullptr;
+}
+
+bool TfrmMaim::eventFilter(QObject* watched, QEvent* event) {
+    // A menu of the menu bar shows while it holds a command.
+    if (event->type() == QEvent::ActionAdded || event->type() == QEvent::ActionRemoved) {
+        if (auto* shownMenu = qobject_cast<QMenu*>(watched)) shownMenu->menuAction()->setVisible(!shownMenu->isEmpty());
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TfrmMaim::buildToolBar() {
+    QToolBar* bar = addToolBar("Tools");
+    bar->setObjectName("ToolBar");
+    QAction* exit = bar->addAction("Exit");
+    exit->setObjectName("BtnExit");
+    exit->setStatusTip("Exit Program");
+    exit->setToolTip("Exit Program");
+    connect(exit, &QAction::triggered, this, [this] { Guarded([this] { BtnExitClick(); }); });
+}
+
+QWidget* TfrmMaim::buildLotteryBox() {
+    auto* box = new QWidget;
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(0, 0, 0, 0);
+
+    LabelLotteryName = new QLabel("Lottery  Name: ", box);
+    LabelLotteryName->setObjectName("LabelLotteryName");
+    SetHint(LabelLotteryName, "Lottery Name");
+    grid->addWidget(LabelLotteryName, 0, 0, 1, 2);
+
+    ComboDrawndata = new QComboBox(box);
+    ComboDrawndata->setObjectName("ComboDrawndata");
+    drawingLabels_ = new DrawingLabelsModel(ComboDrawndata);
+    ComboDrawndata->setModel(drawingLabels_);
+    // Sized for a date, not measured over every drawing of a long history.
+    ComboDrawndata->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ComboDrawndata->setMinimumContentsLength(10);
+    SetHint(ComboDrawndata, "Last Drawn Index");
+    grid->addWidget(ComboDrawndata, 1, 0);
+    connect(ComboDrawndata, &QComboBox::currentIndexChanged, context_, &ShellContext::setCurrentDrawing);
+
+    RzComboBox5 = new QComboBox(box);
+    RzComboBox5->setObjectName("RzComboBox5");
+    SetHint(RzComboBox5, "Select Last Drawn");
+    grid->addWidget(RzComboBox5, 1, 1);
+
+    sdtRzComboBox = new QComboBox(box);
+    sdtRzComboBox->setObjectName("sdtRzComboBox");
+    SetHint(sdtRzComboBox, "Select Last Drawn");
+    grid->addWidget(sdtRzComboBox, 2, 1);
+
+    for (QComboBox* drawn : {ComboDrawndata, RzComboBox5}) {
+        connect(drawn, &QComboBox::activated, this, [this] { Guarded([this] { ComboDrawndataChange(); }); });
+    }
+    return box;
+}
+
+// The logical-condition box and "Start Filtering  >>", until the filtering
+// command's own panel takes their place.
+QWidget* TfrmMaim::buildFilteringBar() {
+    auto* bar = new QWidget;
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    ComboRight = new QComboBox(bar);
+    ComboRight->setObjectName("ComboRight");
+    ComboRight->setEditable(true);
+    ComboRight->addItems({"AND", "OR"});
+    SetHint(ComboRight, "Formate: N1-N2 N3");
+    row->addWidget(ComboRight);
+    auto* start = new QPushButton("Start Filtering  >>", bar);
+    start->setObjectName("BitBtnFilter");
+    row->addWidget(start);
+    return bar;
+}
+
+void TfrmMaim::installFilteringPanel(QWidget* panel, QComboBox* logicalCondition) {
+    auto* column = qobject_cast<QBoxLayout*>(filteringBar_->parentWidget()->layout());
+    delete column->replaceWidget(filteringBar_, panel);  // the bar's layout item, now ours
+    delete filteringBar_;
+    filteringBar_ = panel;
+    ComboRight = logicalCondition;
+}
+
+// Picker and generation pages on the left, the filter panel in the middle,
+// the tickets on the right.
+void TfrmMaim::layOutCentralWidget() {
+    auto* central = new QWidget(this);
+    auto* layout = new QHBoxLayout(central);
+    layout->setContentsMargins(4, 4, 4, 4);
+
+    auto* leftPane = new QWidget;
+    auto* left = new QVBoxLayout(leftPane);
+    left->setContentsMargins(0, 0, 0, 0);
+    left->addWidget(buildLotteryBox());
+    left->addWidget(Commands->drawingsButtons());
+    left->addWidget(Tickets->pickerArea());
+    GenRzPageControl = new QTabWidget(central);
+    GenRzPageControl->setObjectName("GenRzPageControl");
+    GenRzPageControl->addTab(Position, "Position");
+    auto* wheelPage = new QWidget;
+    auto* wheel = new QVBoxLayout(wheelPage);
+    wheel->setAlignment(Qt::AlignTop);
+    wheel->addWidget(Tickets->wheelRow());
+    wheel->addWidget(Position->randomLinesArea(), 1);
+    GenRzPageControl->addTab(wheelPage, "Wheel");
+    GenRzPageControl->addTab(Sum, "SUM");
+    left->addWidget(GenRzPageControl, 1);
+
+    auto* middlePane = new QWidget;
+    auto* middle = new QVBoxLayout(middlePane);
+    middle->setContentsMargins(0, 0, 0, 0);
+    middle->addWidget(Filters, 1);
+    filteringBar_ = buildFilteringBar();
+    middle->addWidget(filteringBar_);
+    middle->addWidget(Commands->printButtons());
+
+    auto* splitter = new QSplitter(Qt::Horizontal, central);
+    splitter->addWidget(leftPane);
+    splitter->addWidget(middlePane);
+    splitter->addWidget(Tickets->ticketsArea());
+    splitter->setChildrenCollapsible(false);
+    splitter->setSizes({420, 200, 180});
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 2);
+    splitter->setStretchFactor(2, 1);
+    layout->addWidget(splitter);
+    setCentralWidget(central);
+}
+
+int TfrmMaim::gameIndex() const { return Tickets->ballsRzComboBox->currentIndex(); }
+
+// ------------------------------------------------------------------ lifecycle
+
+void TfrmMaim::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    Guarded([this] { FormShow(); });
+}
+
+void TfrmMaim::closeEvent(QCloseEvent* event) {
+    Guarded([this] { FormClose(); });
+    event->accept();
+}
+
+bool TfrmMaim::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip) {
+        DisplayHint(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void TfrmMaim::DisplayHint(const QString& hint) { RzFieldStatus->setText(hint); }
+
+void TfrmMaim::BtnExitClick() { close(); }
+
+void TfrmMaim::FormShow() {
+    TDataMod& data = context_->dataModule();
+    data.QueTickets.open();
+    data.QueTickets.first();
+    data.QueFilters.open();
+    data.QueFilters.first();
+    LoadLotterySettings();
+    LoadProjectSettings();
+    RzPageControl2Change();
+    Position->captionPositionLabels("Positon", gameIndex());
+    ShowSelectedNumbersInfo();
+    AssistantConditionText = "";
+}
+
+void TfrmMaim::FormClose() {
+    // Nothing is known of a lottery whose settings were never loaded.
+    if (!LotteryPath.empty()) SaveProjectSettings();
+}
+
+// ------------------------------------------------------------------ current lottery
+
+// The lottery becomes current for the windows and the panels; the numbers of
+// the current drawing stay until the drawn index sets them.
+void TfrmMaim::setCurrentLottery(Lottery lottery) {
+    lottery.lastDrawnNumbers = LastDrawnNumbers;
+    PublishLotteryGlobals(lottery);
+    context_->setLottery(lottery);
+}
+
+void TfrmMaim::LoadLotterySettings() {
+    const std::string appPath = ProgramFolder();
+    setCurrentLottery(LotteryFromSettings(appPath, ReadLotterySettings(appPath + "Lottery_Set.ini")));
+    sdtRzComboBox->clear();
+    const int game = gameIndex();
+    if (game == kPick3Game || game == kPick4Game) {
+        Position->layOutForGame(game);
+        sdtRzComboBox->addItems({"All", "Single", "Double", "Triple"});
+        if (game == kPick4Game) sdtRzComboBox->addItem("Quadruple");
+        sdtRzComboBox->setCurrentIndex(0);
+        Sum->layOutForGame(game);
+    }
+    LabelLotteryName->setText("Lottery  Name: " + QString::fromStdString(LotteryName));
+    LoadDrawnIndexList();
+    Position->captionPositionLabels("Position", game);
+    makeLotteryFolder();
+    const std::string projectFile = ProjectSettingsPath(LotteryPath);
+    if (LotteryNameProblem(LotteryName).empty() && DirectoryExists(LotteryPath) && !FileExists(projectFile)) {
+        CopyFileReplacing(AppPath + "Current_Set.ini", projectFile);
+    }
+}
+
+void TfrmMaim::makeLotteryFolder() {
+    const std::string problem = LotteryNameProblem(LotteryName);
+    if (problem.empty() && DirectoryExists(LotteryPath)) return;
+    if (problem.empty() && MakeDirectory(LotteryPath)) {
+        BuildDefaultConditions(20);
+        return;
+    }
+    // Reported once per run; the conditions are built only for a folder that exists.
+    if (folderProblemReported_) return;
+    folderProblemReported_ = true;
+    Dialogs::Message(this,
+                     QString::fromStdString("The lottery folder \"" + LotteryPath + "\" cannot be made. " + problem),
+                     "Error", Dialogs::Icon::Information);
+}
+
+void TfrmMaim::LoadDrawnIndexList() {
+    if (!context_->readDrawingsFile()) return;  // the list follows the history it read
+    chooseDrawing(ComboDrawndata->count() - 1);
+}
+
+// The drawn-index list: one item per drawing of the history, its label; the
+// chosen item stays while the history still has it.
+void TfrmMaim::fillDrawnIndexList() {
+    const int chosen = ComboDrawndata->currentIndex();
+    {
+        const QSignalBlocker quiet(ComboDrawndata);
+        drawingLabels_->setHistory(context_->history());
+    }
+    chooseDrawing(chosen);
+}
+
+// Chooses an item of the drawn-index list (none when out of range) and takes its numbers.
+void TfrmMaim::chooseDrawing(int index) {
+    {
+        const QSignalBlocker quiet(ComboDrawndata);
+        ComboDrawndata->setCurrentIndex(index < ComboDrawndata->count() ? index : -1);
+    }
+    context_->setCurrentDrawing(ComboDrawndata->currentIndex());
+    takeCurrentDrawing();
+}
+
+void TfrmMaim::ComboDrawndataChange() {
+    // The history (and with it the list) follows the drawings file when it changed.
+    if (!context_->followDrawingsFile()) return;
+    takeCurrentDrawing();
+}
+
+void TfrmMaim::takeCurrentDrawing() {
+    const DrawingHistory& history = *context_->history();
+    const int index = ComboDrawndata->currentIndex();
+    // An empty drawings file has no current drawing: the numbers stay as they were.
+    if (index < 0 || static_cast<size_t>(index) >= history.size()) return;
+    try {
+        const std::span<const int> numbers = history.numbersStrict(static_cast<size_t>(index));
+        LastDrawnNumbers.assign(numbers.begin(), numbers.end());
+        context_->setLastDrawnNumbers(LastDrawnNumbers);
+    } catch (const ConvertError&) {
+        // A malformed line leaves the current numbers as they were.
+    }
+}
+
+std::string TfrmMaim::GetDayOfWeekName(const std::string& date, bool cutAtFirstBlank) {
+    return ::GetDayOfWeekName(date, cutAtFirstBlank);
+}
+
+// ------------------------------------------------------------------ project state
+
+void TfrmMaim::LoadProjectSettings() {
+    if (!LotteryPath.empty()) {
+        if (const auto settings = ReadProjectSettings(ProjectSettingsPath(LotteryPath))) showProjectState(*settings);
+    }
+    const std::string randomLines = AppPath + "randomlines.txt";
+    if (!AppPath.empty() && FileExists(randomLines)) Position->showRandomLines(ReadLines(randomLines));
+}
+
+void TfrmMaim::showProjectState(const ProjectSettings& s) {
+    if (const auto chosen = DrawingsIndexToChoose(s.drawingsIndex, ComboDrawndata->count())) {
+        ComboDrawndata->setCurrentIndex(*chosen);
+    }
+    Links = s.links;
+    ApplySelectedNumbers(s.selectedNumbers[0], s.selectedNumbers[1], s.selectedNumbers[2], s.selectedNumbers[3]);
+    ComboRight->setCurrentText(QString::fromStdString(s.rightCountValue));
+    TotalPages = s.totalPages;
+    CurrentPage = s.currentPage;
+    TicketCount = s.ticketCount;
+    ComboDrawndataChange();
+    Tickets->showPageCounters();
+    GenRzPageControl->setCurrentIndex(s.generationPage);
+    Position->randomRzComboBox->setCurrentIndex(s.randomCountIndex);
+    RzPageControl2Change();
+    // The application's title changes; the window keeps its own caption.
+    RzFieldStatus->setText("Tavrin");
+    QApplication::setApplicationDisplayName("Tavrin");
+}
+
+ProjectSettings TfrmMaim::projectStateOnScreen() const {
+    ProjectSettings s;
+    const TextList* lists[] = {&SelectedNumbers1, &SelectedNumbers2, &SelectedNumbers3, &SelectedNumbers4};
+    for (size_t p = 0; p < s.selectedNumbers.size(); ++p) s.selectedNumbers[p] = SelectedNumbersText(*lists[p]);
+    s.drawingsIndex = ComboDrawndata->currentIndex();
+    s.rightCountValue = ComboRight->currentText().toStdString();
+    s.totalPages = TotalPages;
+    s.currentPage = CurrentPage;
+    s.ticketCount = TicketCount;
+    s.width = width();
+    s.height = height();
+    s.generationPage = GenRzPageControl->currentIndex();
+    s.randomCountIndex = Position->randomRzComboBox->currentIndex();
+    s.run = Run;
+    return s;
+}
+
+void TfrmMaim::SaveProjectSettings() { WriteProjectSettings(ProjectSettingsPath(LotteryPath), projectStateOnScreen()); }
+
+// ------------------------------------------------------------------ forwarders
+
+void TfrmMaim::ApplySelectedNumbers(const std::string& p1, const std::string& p2, const std::string& p3,
+                                    const std::string& p4) {
+    Position->ApplySelectedNumbers(p1, p2, p3, p4);
+}
+
+void TfrmMaim::ShowSelectedNumbersInfo() { Position->ShowSelectedNumbersInfo(); }
+
+void TfrmMaim::BuildDefaultConditions(int n) { Filters->BuildDefaultConditions(n); }
+
+void TfrmMaim::RzPageControl2Change() { Filters->RzPageControl2Change(); }
+
+void TfrmMaim::ReloadTicketsView() { Tickets->reloadTicketsView(); }

@@ -1,0 +1,118 @@
+#pragma once
+// The main window as a shell: its layout, menus, tool bar and status line, the
+// current lottery with its drawings and drawn index, the project state, and
+// the panels that each subsystem brings (tickets, position, "SUM", filters).
+// Panels and other windows reach the current lottery, the parsed history and
+// the data module through context(); the members named here are the ones
+// other subsystems call by name.
+#include <QMainWindow>
+#include <string>
+
+#include "core/projectsettings.h"
+
+class FilterPanel;
+class MainCommands;
+class PositionPanel;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QTabWidget;
+class ShellContext;
+class SumPage;
+class TicketsPanel;
+struct Lottery;
+
+class TfrmMaim : public QMainWindow {
+    Q_OBJECT
+public:
+    // The menus subsystems add their commands to, in menu bar order.
+    static const QStringList MenuTitles;  // "File", "Statistics", "&Filters(&F)", ...
+
+    // Needs the data module (DataMod) to exist.
+    explicit TfrmMaim(QWidget* owner = nullptr);
+    ~TfrmMaim() override;
+
+    ShellContext& context() const { return *context_; }
+    // A menu of the menu bar by its title (one of MenuTitles); a menu shows
+    // once it holds a command.
+    QMenu* menu(const QString& title) const;
+    // Puts the filtering command panel under the filter grids in place of the
+    // logical-condition box and "Start Filtering  >>" shown there until then;
+    // its logical-condition box becomes ComboRight.
+    void installFilteringPanel(QWidget* panel, QComboBox* logicalCondition);
+
+    // Link texts, loaded from the lottery's Current_Set.ini and never written back.
+    ProjectLinks Links;
+    int Run = 0;
+
+    // Lifecycle.
+    void FormShow();
+    void FormClose();
+    void DisplayHint(const QString& hint);
+    void BtnExitClick();
+
+    // Current lottery, drawings and drawn index.
+    void LoadLotterySettings();
+    void LoadDrawnIndexList();
+    void ComboDrawndataChange();
+    static std::string GetDayOfWeekName(const std::string& date, bool cutAtFirstBlank);
+
+    // Project state of the current lottery.
+    void LoadProjectSettings();
+    void SaveProjectSettings();
+
+    // Forwarders to the panels, for the callers that name them.
+    void ApplySelectedNumbers(const std::string& p1, const std::string& p2, const std::string& p3,
+                              const std::string& p4);
+    void ShowSelectedNumbersInfo();
+    void BuildDefaultConditions(int n);
+    void RzPageControl2Change();
+    // The tickets view reload: page 1 of the tickets file with its counters.
+    void ReloadTicketsView();
+
+    // Controls of the shell.
+    QLabel* RzFieldStatus = nullptr;
+    QLabel* LabelLotteryName = nullptr;
+    QComboBox* ComboDrawndata = nullptr;
+    QComboBox* RzComboBox5 = nullptr;
+    QComboBox* sdtRzComboBox = nullptr;
+    QComboBox* ComboRight = nullptr;  // the logical condition, read by the filtering run
+    QTabWidget* GenRzPageControl = nullptr;
+
+    // The panels.
+    TicketsPanel* Tickets = nullptr;
+    PositionPanel* Position = nullptr;
+    SumPage* Sum = nullptr;
+    FilterPanel* Filters = nullptr;
+    // The commands that open the other windows and the links.
+    MainCommands* Commands = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildToolBar();
+    QWidget* buildLotteryBox();
+    QWidget* buildFilteringBar();
+    void layOutCentralWidget();
+    int gameIndex() const;
+    void setCurrentLottery(Lottery lottery);
+    void makeLotteryFolder();
+    void fillDrawnIndexList();
+    void chooseDrawing(int index);
+    void takeCurrentDrawing();
+    ProjectSettings projectStateOnScreen() const;
+    void showProjectState(const ProjectSettings& settings);
+
+    ShellContext* context_ = nullptr;
+    class DrawingLabelsModel* drawingLabels_ = nullptr;
+    QWidget* filteringBar_ = nullptr;
+    bool shown_ = false;
+    bool folderProblemReported_ = false;
+};
+
+inline TfrmMaim* frmMaim = nullptr;

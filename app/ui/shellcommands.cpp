@@ -1,0 +1,161 @@
+#include "shellcommands.h"
+
+#include "app/ui/aboutform.h"
+#include "core/datamod.h"
+#include "app/ui/drawingsform.h"
+#include "app/filterscopy.h"
+#include "core/lottery.h"
+#include "app/ui/lotteryform.h"
+#include "app/project.h"
+#include "app/ui/updateform.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/launcher.h"
+#include "platform/textfile.h"
+
+#include <QStandardPaths>
+#include <QString>
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// The first of the programs that is installed ("" when none is).
+QString FirstInstalled(std::initializer_list<const char*> programs) {
+    for (const char* program : programs) {
+        const QString path = QStandardPaths::findExecutable(program);
+        if (!path.isEmpty()) return path;
+    }
+    return {};
+}
+
+void StartFirstInstalled(std::initializer_list<const char*> programs) {
+    const QString program = FirstInstalled(programs);
+    if (!program.isEmpty()) Launcher::StartProgram(program);
+}
+
+// Replaces the filter rows while the grids' query is closed; the grids show
+// the rows afterwards, also when the replacement failed and nothing changed.
+template <typename Replace>
+void ReplacingFilters(TDataMod& data, const ShellHooks& hooks, Replace&& replace) {
+    data.QueFilters.close();
+    try {
+        replace();
+    } catch (...) {
+        RunHook(hooks.refreshFilterGrids);
+        throw;
+    }
+    RunHook(hooks.refreshFilterGrids);
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ lottery and drawings
+
+void OpenSelectLottery(QWidget* owner, const Lottery& lottery, TDataMod& data, const ShellHooks& hooks) {
+    RunHook(hooks.closeStatisticsWindow);
+    SaveFiltersToLotteryFolder(data.daConnect, data.daConnectFilters, lottery);
+    {
+        TLotteryForm form(owner, lottery.appPath, data, hooks);
+        LotteryForm = &form;
+        form.exec();
+        LotteryForm = nullptr;
+    }
+    RunHook(hooks.loadProjectSettings);
+}
+
+void OpenEditDrawings(QWidget* owner, const Lottery& lottery, const ShellHooks& hooks) {
+    RunHook(hooks.closeStatisticsWindow);
+    TDrawingsForm form(owner, lottery, hooks);
+    DrawingsForm = &form;
+    form.exec();
+    DrawingsForm = nullptr;
+}
+
+void OpenDrawingsUpdate(QWidget* owner, const Lottery& lottery, const ShellHooks& hooks) {
+    RunHook(hooks.closeStatisticsWindow);
+    TupdateForm form(owner, lottery, hooks.loadDrawnIndexList);
+    updateForm = &form;
+    form.exec();
+    updateForm = nullptr;
+}
+
+// ------------------------------------------------------------------ projects
+
+void SaveProjectCommand(QWidget* owner, const Lottery& lottery, TDataMod& data, const ShellHooks& hooks) {
+    const QString chosen = Dialogs::SaveFileName(owner, "Save As", kProjectFilter);
+    if (chosen.isEmpty()) return;
+    const std::string file = ProjectFilePath(chosen.toStdString());
+    RunHook(hooks.saveProjectSettings);
+    if (FileExists(file) &&
+        !Dialogs::Ask(owner, "File already exists, overwrite\uFF1F", "Tip!", Dialogs::Icon::Warning)) {
+        return;
+    }
+    SaveProject(lottery, data.daConnect, data.daConnectFilters, file);
+    Dialogs::Message(owner, "Project has been saved to: " + chosen, "Tip!");
+}
+
+void OpenProjectCommand(QWidget* owner, const Lottery& lottery, TDataMod& data, const ShellHooks& hooks) {
+    const QString chosen = Dialogs::OpenFileName(owner, "Open", kProjectFilter);
+    if (!chosen.isEmpty()) {
+        // Everything the project needs is checked before anything changes.
+        const ProjectToOpen project = CheckProject(data.daConnectFilters, chosen.toStdString());
+        ReplacingFilters(data, hooks, [&] { ApplyProject(lottery, data.daConnect, data.daConnectFilters, project); });
+        Dialogs::Message(owner, "Project has been open from: " + chosen, "Tip!");
+    }
+    RunHook(hooks.formShow);
+    // The view shows page 1 of the project's tickets, counted from its tickets file.
+    if (!chosen.isEmpty()) RunHook(hooks.reloadTicketsView);
+}
+
+// ------------------------------------------------------------------ filter sets
+
+void LoadFiltersFromFile(TDataMod& data, const std::string& path, const ShellHooks& hooks) {
+    CheckFiltersDatabase(data.daConnectFilters, path);
+    ReplacingFilters(data, hooks, [&] { ReplaceFiltersFromFile(data.daConnect, data.daConnectFilters, path); });
+}
+
+void SaveFilterSetCommand(QWidget* owner, const Lottery& lottery, TDataMod& data) {
+    const QString chosen = Dialogs::SaveFileName(owner, "Save As", kFilterSetFilter);
+    if (chosen.isEmpty()) return;
+    SaveFilterSet(data.daConnect, data.daConnectFilters, lottery.appPath, chosen.toStdString());
+}
+
+void LoadFilterSetCommand(QWidget* owner, TDataMod& data, const ShellHooks& hooks) {
+    const QString chosen = Dialogs::OpenFileName(owner, "Open", kFilterSetFilter);
+    if (chosen.isEmpty()) return;
+    LoadFiltersFromFile(data, FilterSetDatabasePath(chosen.toStdString()), hooks);
+}
+
+// ------------------------------------------------------------------ About, videos and links
+
+void OpenAbout(QWidget* owner) {
+    TaboutForm form(owner);
+    aboutForm = &form;
+    form.exec();
+    aboutForm = nullptr;
+}
+
+void OpenVideoList(QWidget* owner, const std::string& appPath, const std::string& watchVideoTutorialUrl) {
+    if (!FileExists(appPath + "read2.ini")) return;
+    TFormVideo form(owner, appPath, watchVideoTutorialUrl);
+    FormVideo = &form;
+    form.exec();
+    FormVideo = nullptr;
+}
+
+void OpenLinkCommand(const std::string& address) { Launcher::OpenLink(Q(address)); }
+
+void OpenMailCommand(const std::string& address) { Launcher::OpenLink("mailto:" + Q(address)); }
+
+void CheckUpdateCommand(const std::string& appPath) {
+    const std::string updater = appPath + "update.exe";
+    if (FileExists(updater)) Launcher::StartProgram(Q(updater));
+}
+
+void OpenTextEditorCommand() {
+    StartFirstInstalled({"gnome-text-editor", "gedit", "kwrite", "kate", "mousepad", "xed", "pluma", "leafpad"});
+}
+
+void OpenCalculatorCommand() {
+    StartFirstInstalled({"gnome-calculator", "kcalc", "galculator", "mate-calc", "qalculate-gtk", "xcalc"});
+}

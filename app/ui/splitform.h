@@ -1,0 +1,28 @@
+#pragma once
+// The split confirmation of the drawings editor: the weekday to keep.
+#include <set>
+#include <string>
+
+#include "app/ui/shelldialog.h"
+
+class QComboBox;
+class QPushButton;
+
+class TSplitForm : public ShellDialog {
+    Q_OBJECT
+public:
+    explicit TSplitForm(QWidget* owner);
+
+    // Offers the weekday names, in their order, and selects the first.
+    void OfferWeekdays(const std::set<std::string>& names);
+    void RzBitBtn1Click();  // Ok(&S): asks before it accepts
+    void RzBitBtn2Click();  // Close(&C)
+
+    bool OkFlag = false;
+
+    QComboBox* SplitRzComboBox;
+    QPushButton* RzBitBtn1;
+    QPushButton* RzBitBtn2;
+};
+
+inline TSplitForm* SplitForm = nullptr;

@@ -1,0 +1,77 @@
+#include "conditions/ui/pagedchart.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "conditions/ui/statchart.h"
+
+PagedStatChart::PagedStatChart(QChart* chart, Pager pager, QWidget* parent)
+    : QWidget(parent),
+      view_(new QChartView(chart, this)),
+      pager_(new QScrollBar(Qt::Horizontal, this)),
+      pagerShown_(pager) {
+    view_->setRenderHint(QPainter::Antialiasing);
+    setFocusProxy(view_);
+    chart->legend()->hide();
+    pager_->setRange(0, 0);
+    pager_->setPageStep(kPointsPerPage);
+    pager_->setVisible(pagerShown_ == Pager::Always);
+    connect(pager_, &QScrollBar::valueChanged, this, [this](int first) { showFrom(first); });
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(view_, 1);
+    layout->addWidget(pager_);
+}
+
+QChart* PagedStatChart::chart() const { return view_->chart(); }
+
+void PagedStatChart::setTitle(const QString& title) {
+    data_.title = title.toStdString();
+    chart()->setTitle(title);
+}
+
+QString PagedStatChart::title() const { return chart()->title(); }
+
+void PagedStatChart::setData(StatChartData data, Opening opening) {
+    data_ = std::move(data);
+    const int last = std::max(0, static_cast<int>(data_.points.size()) - kPointsPerPage);
+    const int first = opening == Opening::NewestPoints ? last : 0;
+    {
+        const QSignalBlocker quiet(pager_);
+        pager_->setRange(0, last);
+    }
+    if (pagerShown_ == Pager::WhenPaged) pager_->setVisible(last > 0);
+    first_ = -1;
+    showFrom(first);
+}
+
+void PagedStatChart::showFrom(int first) {
+    first = std::max(first, 0);
+    if (first == first_) return;
+    first_ = first;
+    {
+        const QSignalBlocker quiet(pager_);
+        pager_->setValue(first);
+    }
+    drawPage(first);
+}
+
+int PagedStatChart::pageCount() const {
+    return static_cast<int>(StatChartPageCount(data_, static_cast<size_t>(kPointsPerPage)));
+}
+
+int PagedStatChart::page() const { return first_ / kPointsPerPage; }
+
+void PagedStatChart::turnPages(int by) {
+    const int page = std::clamp(this->page() + by, 0, pageCount() - 1);
+    if (page != this->page()) showFrom(page * kPointsPerPage);
+}
+
+void PagedStatChart::drawPage(int first) {
+    DrawStatChart(chart(), StatChartPage(data_, static_cast<size_t>(std::max(first, 0)), kPointsPerPage));
+    dressPage();
+}

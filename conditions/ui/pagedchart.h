@@ -1,0 +1,58 @@
+#pragma once
+// A chart of a long series shown a page at a time: at most kPointsPerPage
+// points from a first index on, drawn by DrawStatChart (conditions/ui/statchart.h).
+// The filter assistant turns its pages with buttons; the statistics window and
+// the prediction page through the series with the scroll bar under the chart.
+#include <QWidget>
+
+#include "conditions/statistic.h"
+
+class QChart;
+class QChartView;
+class QScrollBar;
+
+class PagedStatChart : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kPointsPerPage = 50;
+
+    // When the scroll bar under the chart shows.
+    enum class Pager { Always, WhenPaged, Never };
+    // Which page a new series opens on.
+    enum class Opening { FirstPoints, NewestPoints };
+
+    PagedStatChart(QChart* chart, Pager pager, QWidget* parent = nullptr);
+
+    // Replaces the points (and the title) and shows the page `opening` names.
+    void setData(StatChartData data, Opening opening = Opening::FirstPoints);
+    const StatChartData& data() const { return data_; }
+    void setTitle(const QString& title);
+    QString title() const;
+
+    // Shows the points from index `first` on (within the points).
+    void showFrom(int first);
+    int firstShown() const { return first_; }
+    // Pages of kPointsPerPage points: how many (1 for none), the one whose
+    // first point is on show, and turning `by` pages within them.
+    int pageCount() const;
+    int page() const;
+    void turnPages(int by);
+
+    QChart* chart() const;
+    QChartView* view() const { return view_; }
+    QScrollBar* pager() const { return pager_; }
+
+protected:
+    // Draws the points first .. first + kPointsPerPage - 1: DrawStatChart,
+    // then dressPage.
+    virtual void drawPage(int first);
+    // The chart's own look of a drawn page (series marks, axis fonts).
+    virtual void dressPage() {}
+
+private:
+    QChartView* view_;
+    QScrollBar* pager_;
+    Pager pagerShown_;
+    StatChartData data_;
+    int first_ = 0;
+};

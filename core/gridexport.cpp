@@ -1,0 +1,133 @@
+#include "gridexport.h"
+
+#include "core/pathnames.h"
+#include "platform/textfile.h"
+
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+
+const GridExportFormat& FormatOf(GridExportKind kind) {
+    static const GridExportFormat formats[] = {
+        {"Txt File(*.txt)|*.txt", {".Txt", ".txt", ".TXT"}, ".txt"},
+        {"Excel File(*.xls)|*.xls", {".Xls", ".xls", ".XLS"}, ".xls"},
+        {"Html File(*.html)|*.html", {".Html", ".html", ".HTML"}, ".html"},
+    };
+    return formats[static_cast<int>(kind) - 1];
+}
+
+std::string GridExportFinalPath(const std::string& chosenPath, GridExportKind kind) {
+    const auto& format = FormatOf(kind);
+    return PathWithExtension(chosenPath, 5, {std::begin(format.forms), std::end(format.forms)}, format.extension);
+}
+
+std::string GridAsText(const GridTable& table) {
+    std::vector<std::string> lines;
+    auto joinCells = [](const auto& cells, auto textOf) {
+        std::string line;
+        for (size_t i = 0; i < cells.size(); ++i) {
+            if (i) line += '\t';
+            line += textOf(cells[i]);
+        }
+        return line;
+    };
+    lines.push_back(joinCells(table.titles, [](const std::string& s) { return s; }));
+    for (const auto& row : table.rows) lines.push_back(joinCells(row, [](const GridCell& c) { return c.text; }));
+    return JoinLinesCrLf(lines);
+}
+
+namespace {
+
+void put16(std::string& out, unsigned v) {
+    out += static_cast<char>(v & 0xFF);
+    out += static_cast<char>((v >> 8) & 0xFF);
+}
+
+void record(std::string& out, unsigned type, const std::string& body) {
+    put16(out, type);
+    put16(out, static_cast<unsigned>(body.size()));
+    out += body;
+}
+
+std::string cellHeader(unsigned row, unsigned col) {
+    std::string body;
+    put16(body, row);
+    put16(body, col);
+    body.append(3, '\0');  // cell attributes
+    return body;
+}
+
+void labelCell(std::string& out, unsigned row, unsigned col, const std::string& text) {
+    std::string body = cellHeader(row, col);
+    const std::string t = text.substr(0, 255);
+    body += static_cast<char>(t.size());
+    body += t;
+    record(out, 0x0004, body);
+}
+
+void numberCell(std::string& out, unsigned row, unsigned col, double value) {
+    std::string body = cellHeader(row, col);
+    char bytes[8];
+    std::memcpy(bytes, &value, 8);  // little-endian IEEE 754 on every supported machine
+    body.append(bytes, 8);
+    record(out, 0x0003, body);
+}
+
+std::string htmlEscaped(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string GridAsXls(const GridTable& table) {
+    // A BIFF2 worksheet stream: BOF, one record per cell, EOF.
+    std::string out;
+    std::string bof;
+    put16(bof, 0x0002);  // BIFF version
+    put16(bof, 0x0010);  // worksheet
+    record(out, 0x0009, bof);
+    for (size_t c = 0; c < table.titles.size(); ++c) labelCell(out, 0, static_cast<unsigned>(c), table.titles[c]);
+    for (size_t r = 0; r < table.rows.size(); ++r) {
+        const auto row = static_cast<unsigned>(r + 1);
+        for (size_t c = 0; c < table.rows[r].size(); ++c) {
+            const GridCell& cell = table.rows[r][c];
+            if (cell.numeric) numberCell(out, row, static_cast<unsigned>(c), cell.number);
+            else labelCell(out, row, static_cast<unsigned>(c), cell.text);
+        }
+    }
+    record(out, 0x000A, {});
+    return out;
+}
+
+std::string GridAsHtml(const GridTable& table) {
+    std::vector<std::string> lines{"<HTML>", "<BODY>", "<TABLE BORDER=1 CELLSPACING=0 CELLPADDING=2>", "<TR>"};
+    for (const auto& title : table.titles) lines.push_back("<TH>" + htmlEscaped(title) + "</TH>");
+    lines.push_back("</TR>");
+    for (const auto& row : table.rows) {
+        lines.push_back("<TR>");
+        for (const auto& cell : row) {
+            lines.push_back(std::string(cell.numeric ? "<TD ALIGN=RIGHT>" : "<TD>") + htmlEscaped(cell.text) + "</TD>");
+        }
+        lines.push_back("</TR>");
+    }
+    lines.insert(lines.end(), {"</TABLE>", "</BODY>", "</HTML>"});
+    return JoinLinesCrLf(lines);
+}
+
+void ExportGrid(const GridTable& table, const std::string& path, GridExportKind kind) {
+    switch (kind) {
+        case GridExportKind::Text: ReplaceFileAtomically(path, GridAsText(table)); break;
+        case GridExportKind::Excel: ReplaceFileAtomically(path, GridAsXls(table)); break;
+        case GridExportKind::Html: ReplaceFileAtomically(path, GridAsHtml(table)); break;
+    }
+}

@@ -1,0 +1,49 @@
+#include "savegrid.h"
+
+#include "core/gridexport.h"
+#include "platform/ui/datasetmodel.h"
+#include "platform/ui/dialogs.h"
+#include "platform/gbk.h"
+#include "platform/textfile.h"
+
+GridTable GridTableOf(const QAbstractItemModel& model) {
+    GridTable table;
+    for (int c = 0; c < model.columnCount(); ++c) {
+        table.titles.push_back(model.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().toStdString());
+    }
+    for (int r = 0; r < model.rowCount(); ++r) {
+        std::vector<GridCell> row;
+        for (int c = 0; c < model.columnCount(); ++c) {
+            const QModelIndex index = model.index(r, c);
+            QVariant value = model.data(index, Qt::DisplayRole);
+            if (!value.isValid()) {
+                const QVariant check = model.data(index, Qt::CheckStateRole);
+                if (check.isValid()) value = check.toInt() == Qt::Checked ? "1" : "0";
+            }
+            GridCell cell;
+            cell.text = value.toString().toStdString();
+            const auto type = value.typeId();
+            cell.numeric = type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::Double;
+            cell.number = cell.numeric ? value.toDouble() : 0;
+            row.push_back(std::move(cell));
+        }
+        table.rows.push_back(std::move(row));
+    }
+    return table;
+}
+
+void SaveGridToFile(DataGrid* grid, bool saveAll, int kind) {
+    const auto exportKind = static_cast<GridExportKind>(kind);
+    const QString chosen = Dialogs::SaveFileName(nullptr, "Save As", FormatOf(exportKind).filter);
+    if (chosen.isEmpty()) return;
+    const std::string path = GridExportFinalPath(chosen.toStdString(), exportKind);
+    if (FileExists(path)) {
+        const QString question = QString("File") + FullWidth::Colon + QString::fromStdString(path) + "Exists Replace " +
+                                 FullWidth::Question;
+        if (!Dialogs::Ask(nullptr, question, "Tip!", Dialogs::Icon::Warning)) return;
+    }
+    // Every row of the grid's dataset is exported (all callers ask for every row);
+    // the new file replaces the old one only once it is written whole.
+    (void)saveAll;
+    ExportGrid(GridTableOf(*grid->model()), path, exportKind);
+}

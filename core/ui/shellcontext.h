@@ -1,0 +1,54 @@
+#pragma once
+// What the main window shares with the panels and windows of the subsystems:
+// the data module, the current lottery, the drawing history parsed once, and
+// the current drawing of the drawn-index list, each with a signal when it
+// changes, and the notice that the tickets view was reloaded. The main window
+// is the one writer; the others read and listen.
+#include <QObject>
+#include <QString>
+#include <string>
+
+#include "core/drawinghistory.h"
+#include "core/lottery.h"
+
+class TDataMod;
+
+class ShellContext : public QObject {
+    Q_OBJECT
+public:
+    explicit ShellContext(TDataMod& dataModule, QObject* parent = nullptr);
+
+    TDataMod& dataModule() const { return dataModule_; }
+    const Lottery& lottery() const { return lottery_; }
+    // Never null: an empty history until a drawings file has been read.
+    const SharedHistory& history() const { return history_; }
+    // The drawn-index list's item (-1 when none is chosen) and its label.
+    int currentDrawing() const { return currentDrawing_; }
+    QString currentDrawingLabel() const;
+
+    void setLottery(const Lottery& lottery);
+    // Parses the lottery's drawings file into the history (historyChanged).
+    // False, with the history as it was, when the file does not exist.
+    bool readDrawingsFile();
+    // The same, but reads the file only when it changed since it was last read.
+    bool followDrawingsFile();
+    // The chosen item of the drawn-index list (currentDrawingChanged). Its
+    // numbers become the lottery's lastDrawnNumbers when the main window takes
+    // the drawing (TfrmMaim::ComboDrawndataChange), which may come later.
+    void setCurrentDrawing(int index);
+    void setLastDrawnNumbers(const std::vector<int>& numbers);
+    void announceTicketsViewReloaded() { emit ticketsViewReloaded(); }
+
+signals:
+    void lotteryChanged();
+    void historyChanged();
+    void currentDrawingChanged(int index);
+    void ticketsViewReloaded();
+
+private:
+    TDataMod& dataModule_;
+    Lottery lottery_;
+    SharedHistory history_;
+    std::string historyStamp_;  // the version of the drawings file the history was read from
+    int currentDrawing_ = -1;
+};

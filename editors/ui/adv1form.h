@@ -1,0 +1,35 @@
+#pragma once
+// The advanced editor of the kinds 22 "Adv Number Count", 23 "Adv Number
+// Sum", 24 "Successive Number Filter", 25 "Range Filter", 26 "Number Groups
+// Filter" and 27 "Must Contain the Numbers": items of a sub-kind, a range of
+// numbers or a list of numbers, with positions and allowed values.
+#include "editors/ui/itemeditorform.h"
+
+class QComboBox;
+
+class Tadv1Form : public ItemEditorForm {
+    Q_OBJECT
+public:
+    Tadv1Form(QWidget* owner, const EditorContext& context);
+
+    // The dispatch's set-up for a kind 22 to 27: caption, the control groups
+    // shown, the sub-kinds or the range boxes' numbers.
+    void Configure(int kind);
+
+    void fnameRzComboBoxChange();
+    AssistantItem assistantItem() const override;
+
+    QLabel* seLabel;
+    QComboBox* fnameRzComboBox;
+    QLabel* intervaltcLabel;
+    QComboBox* Intervalt1ComboBox;
+    QLabel* intervaltc2Label;
+    QComboBox* Intervalt2ComboBox;
+
+protected:
+    ItemFields itemFields() const override;
+    void showItemHead(const LoadedItem& item) override;
+};
+
+// The editor while it is open.
+inline Tadv1Form* adv1Form = nullptr;

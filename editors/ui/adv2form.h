@@ -1,0 +1,48 @@
+#pragma once
+// The advanced editor of the kinds 28 "Locked Numbers", 29 to 36 "Divided by
+// 3" to "Divided by 10" and 37 "Multiple Filter": items of a number list (for
+// kind 28 with its locked number), built by hand, on the number select panel
+// or from ticked remainder or multiple classes, with positions and allowed counts.
+#include <vector>
+
+#include "editors/ui/itemeditorform.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+
+class Tadv2Form : public ItemEditorForm {
+    Q_OBJECT
+public:
+    Tadv2Form(QWidget* owner, const EditorContext& context);
+
+    // The dispatch's set-up for a kind 28 to 37: caption, the residue group
+    // with its caption and items, "Select Number" and "Assistant(&A)".
+    void Configure(int kind);
+
+    void residueCheckGroupChange();
+    void RzEdit1Click();
+    void StatisticBitBtnClick();
+    AssistantItem assistantItem() const override;
+
+    // The residue group's items, in order.
+    const std::vector<QCheckBox*>& residueItems() const { return residueItems_; }
+
+    QLabel* Label1;
+    QComboBox* lockedComboBox;
+    QGroupBox* residueCheckGroup;
+    QPushButton* StatisticBitBtn;
+
+protected:
+    ItemFields itemFields() const override;
+    void showItemHead(const LoadedItem& item) override;
+    std::optional<int> panelDisabledNumber() const override;
+    void showOwnChoices() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::vector<QCheckBox*> residueItems_;
+};
+
+// The editor while it is open.
+inline Tadv2Form* adv2Form = nullptr;

@@ -1,0 +1,65 @@
+#pragma once
+// The drawings filters editor of the kinds 38 "Delete History Drawings" and 39
+// "Hot-Cold Filter": a range of past drawings chosen by From and To, the
+// positions that count, and for kind 39 the hot and cold numbers of that
+// range with a condition each. The range and positions are kept per lottery
+// in the kind's settings file.
+#include "editors/ui/conditionlistform.h"
+
+class QComboBox;
+class QLineEdit;
+
+class Tadv3Form : public ConditionListForm {
+    Q_OBJECT
+public:
+    Tadv3Form(QWidget* owner, const EditorContext& context);
+
+    // The dispatch's set-up for kind 38 or 39 with the row's memo: kind 38 lists
+    // the stored drawings (replaced by the stored range when shown; ConvertError
+    // for positions that are no number list), kind 39 shows its hot and cold
+    // controls filled from the memo.
+    void Configure(int kind, const std::string& memo);
+    int Kind() const { return kind_; }
+
+    void FormShow();
+    void fromComboBoxChange();
+    void seposCheckListChange();
+    void RefreshHotColdNumbers();
+    void RzEdit1Click();
+    void RzEdit2Change();
+    void StatisticBitBtnClick();
+    void BitBtnOkClick() override;
+
+    QLabel* Label1;
+    QComboBox* fromComboBox;
+    QLabel* Label4;
+    QComboBox* toComboBox;
+    QLabel* Label5;
+    QLabel* Label6;
+    QLineEdit* RzEdit1;
+    QLabel* tjLabel;
+    QLineEdit* fconditionEdit;
+    QLabel* Label7;
+    QLineEdit* RzEdit2;
+    QLabel* tjLabel2;
+    QLineEdit* fconditionEdit2;
+    QPushButton* StatisticBitBtn;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void listChanged() override;
+    void positionsChanged() override;
+
+private:
+    bool hotCold() const;
+    std::string settingsPath() const;
+    // Lists the drawings of the range the boxes name.
+    void listRange();
+
+    int kind_ = 0;
+    bool shown_ = false;
+};
+
+// The editor while it is open.
+inline Tadv3Form* adv3Form = nullptr;

@@ -1,0 +1,458 @@
+#include "editors/ui/assistantform.h"
+
+#include <QApplication>
+#include <QBarSeries>
+#include <QBuffer>
+#include <QButtonGroup>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/datamod.h"
+#include "core/globals.h"
+#include "conditions/ui/statchart.h"
+#include "editors/ui/editorwidgets.h"
+#include "editors/ui/formglobal.h"
+#include "editors/labelrange.h"
+#include "platform/ui/datasetmodel.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/launcher.h"
+#include "platform/ui/tcolor.h"
+#include "platform/textfile.h"
+
+namespace {
+
+constexpr int kBoxColour = 14286847;  // the assistant's boxes, lists and grids
+constexpr int kLeftColumnWidth = 233;
+constexpr int kResultsGridHeight = 181;
+
+// Background 14286847 and navy text.
+void SetBoxLook(QWidget* widget) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, TColorToQColor(kBoxColour));
+    palette.setColor(QPalette::Text, QColor("navy"));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void SetNavyText(QWidget* widget) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, QColor("navy"));
+    palette.setColor(QPalette::ButtonText, QColor("navy"));
+    widget->setPalette(palette);
+}
+
+QToolButton* ToolButton(QToolBar* bar, const QString& caption, const char* name, QStyle::StandardPixmap icon) {
+    auto* button = new QToolButton(bar);
+    button->setObjectName(name);
+    button->setText(caption);
+    button->setIcon(bar->style()->standardIcon(icon));
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setFixedWidth(60);
+    button->setAccessibleName(caption);
+    SetNavyText(button);
+    bar->addWidget(button);
+    return button;
+}
+
+// A chart of the assistant, paged by its arrow buttons: line charts show
+// their points with their values; bar charts show bars only.
+class PagedAssistantChart : public PagedStatChart {
+public:
+    PagedAssistantChart(const char* name, QAbstractSeries* series, QWidget* parent)
+        : PagedStatChart(new QChart, Pager::Never, parent) {
+        chart()->addSeries(series);
+        chart()->setBackgroundBrush(Qt::white);
+        chart()->setAnimationOptions(QChart::SeriesAnimations);
+        chart()->setTitle(QString());
+        setObjectName(name);
+        view()->setRubberBand(QChartView::HorizontalRubberBand);
+    }
+
+protected:
+    void dressPage() override {
+        if (auto* line = qobject_cast<QLineSeries*>(chart()->series().value(0))) {
+            line->setPointsVisible(true);
+            line->setPointLabelsVisible(true);
+            line->setPointLabelsFormat("@yPoint");
+            line->setPointLabelsColor(line->color());
+        }
+    }
+};
+
+bool PrinterAvailable(const QPrinter& printer) {
+    return !printer.outputFileName().isEmpty() || !QPrinterInfo::availablePrinters().isEmpty();
+}
+
+// The hourglass cursor for a scope.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+}  // namespace
+
+TassistantfilterForm::TassistantfilterForm(QWidget* owner, const EditorContext& context)
+    : FormDialog(owner), context_(context) {
+    setObjectName("assistantfilterForm");
+    setWindowTitle("Filters Assistant");
+    setSizeGripEnabled(true);
+    resize(720, 496);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(buildToolBar());
+    layout->addWidget(buildRangeBar());
+    auto* body = new QHBoxLayout;
+    body->addWidget(buildLeftColumn());
+    body->addWidget(buildCharts(), 1);
+    layout->addLayout(body, 1);
+    layout->addWidget(buildValueBar());
+    SetTabOrderChain({fromComboBox, toComboBox, seposCheckList, DBGridEhdrawings, DBGridEhFBase, Chart, Chart2,
+                      BitBtnOkDefault, BitBtnCnacel});
+}
+
+TassistantfilterForm::~TassistantfilterForm() = default;
+
+QWidget* TassistantfilterForm::buildToolBar() {
+    RzToolbar1 = new QToolBar(this);
+    RzToolbar1->setObjectName("RzToolbar1");
+    BtnSave = ToolButton(RzToolbar1, "Save", "BtnSave", QStyle::SP_DialogSaveButton);
+    BtnPrint = ToolButton(RzToolbar1, "Print", "BtnPrint", QStyle::SP_FileDialogDetailedView);
+    BtnLeft = ToolButton(RzToolbar1, "Pre", "BtnLeft", QStyle::SP_ArrowLeft);
+    BtnRight = ToolButton(RzToolbar1, "Next", "BtnRight", QStyle::SP_ArrowRight);
+    RzToolButtonBar = ToolButton(RzToolbar1, "Bar", "RzToolButtonBar", QStyle::SP_FileDialogListView);
+    RzToolButtonLine = ToolButton(RzToolbar1, "Line", "RzToolButtonLine", QStyle::SP_FileDialogContentsView);
+    BtnHelp = ToolButton(RzToolbar1, "Help", "BtnHelp", QStyle::SP_DialogHelpButton);
+    BtnCancel = ToolButton(RzToolbar1, "Close", "BtnCancel", QStyle::SP_DialogCloseButton);
+    SetHint(RzToolButtonBar, "Bar Chart");
+    SetHint(RzToolButtonLine, "Line Chart");
+    auto* mode = new QButtonGroup(this);
+    for (QToolButton* button : {RzToolButtonBar, RzToolButtonLine}) {
+        button->setCheckable(true);
+        mode->addButton(button);
+    }
+    mode->setExclusive(true);
+    RzToolButtonBar->setChecked(true);
+
+    OnClick(BtnSave, this, &TassistantfilterForm::BtnSaveClick);
+    OnClick(BtnPrint, this, &TassistantfilterForm::BtnPrintClick);
+    OnClick(BtnLeft, this, &TassistantfilterForm::BtnLeftClick);
+    OnClick(BtnRight, this, &TassistantfilterForm::BtnRightClick);
+    OnClick(RzToolButtonBar, this, &TassistantfilterForm::RzToolButtonBarClick);
+    OnClick(RzToolButtonLine, this, &TassistantfilterForm::RzToolButtonLineClick);
+    OnClick(BtnHelp, this, &TassistantfilterForm::BtnHelpClick);
+    OnClick(BtnCancel, this, &TassistantfilterForm::BtnCancelClick);
+    return RzToolbar1;
+}
+
+QWidget* TassistantfilterForm::buildRangeBar() {
+    auto* bar = new QWidget(this);
+    auto* rows = new QVBoxLayout(bar);
+    rows->setContentsMargins(0, 0, 0, 0);
+    auto* range = new QHBoxLayout;
+    const auto box = [this, bar](const char* name) {
+        auto* combo = new QComboBox(bar);
+        combo->setObjectName(name);
+        combo->setMaxVisibleItems(20);
+        combo->setMinimumWidth(110);
+        SetBoxLook(combo);
+        connect(combo, &QComboBox::activated, this, [this] { Guarded([this] { fromComboBoxChange(); }); });
+        return combo;
+    };
+    auto* fromLabel = new QLabel("From:", bar);
+    auto* toLabel = new QLabel("To:", bar);
+    fromComboBox = box("fromComboBox");
+    toComboBox = box("toComboBox");
+    fromLabel->setBuddy(fromComboBox);
+    toLabel->setBuddy(toComboBox);
+    Label = new QLabel(bar);
+    Label->setObjectName("Label");
+    for (QWidget* w : {static_cast<QWidget*>(fromLabel), static_cast<QWidget*>(toLabel), static_cast<QWidget*>(Label)}) SetNavyText(w);
+    range->addWidget(fromLabel);
+    range->addWidget(fromComboBox);
+    range->addWidget(toLabel);
+    range->addWidget(toComboBox);
+    range->addWidget(Label);
+    range->addStretch();
+    rows->addLayout(range);
+
+    auto* positions = new QHBoxLayout;
+    Label3 = new QLabel("Contain Positions:", bar);
+    Label3->setObjectName("Label3");
+    SetNavyText(Label3);
+    seposCheckList = new CheckList(bar);
+    seposCheckList->setObjectName("seposCheckList");
+    SetBoxLook(seposCheckList);
+    Label3->setBuddy(seposCheckList);
+    connect(seposCheckList, &CheckList::userTicked, this, [this] { Guarded([this] { seposCheckListChange(); }); });
+    positions->addWidget(Label3);
+    positions->addWidget(seposCheckList);
+    positions->addStretch();
+    rows->addLayout(positions);
+    return bar;
+}
+
+QWidget* TassistantfilterForm::buildLeftColumn() {
+    auto* column = new QWidget(this);
+    column->setFixedWidth(kLeftColumnWidth);
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    DBGridEhdrawings = new DataGrid(context_.data.tmpDrawings,
+                                    {{"Drawing_Date", "Drawing_Date", 0}, {"Drawing_Numbers", "Drawing_Numbers", 120}}, column);
+    DBGridEhdrawings->setObjectName("DBGridEhdrawings");
+    DBGridEhFBase = new DataGrid(context_.data.tmpQuery,
+                                 {{"Value", "Value", 0}, {"Frequency", "Frequency", 0}, {"Percent", "Percent", 90}}, column);
+    DBGridEhFBase->setObjectName("DBGridEhFBase");
+    DBGridEhFBase->setFixedHeight(kResultsGridHeight);
+    for (DataGrid* grid : {DBGridEhdrawings, DBGridEhFBase}) {
+        SetBoxLook(grid);
+        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        grid->verticalHeader()->setDefaultSectionSize(18);
+        layout->addWidget(grid);
+    }
+    layout->setStretch(0, 1);
+    return column;
+}
+
+QWidget* TassistantfilterForm::buildCharts() {
+    auto* holder = new QWidget(this);
+    auto* layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* bars = new QBarSeries;
+    bars->setObjectName("Series31");
+    auto* line = new QLineSeries;
+    line->setObjectName("BarSeries1");
+    Chart = new PagedAssistantChart("Chart", bars, holder);
+    Chart2 = new PagedAssistantChart("Chart2", line, holder);
+    layout->addWidget(Chart);
+    layout->addWidget(Chart2);
+    Chart2->hide();
+    return holder;
+}
+
+QWidget* TassistantfilterForm::buildValueBar() {
+    auto* bar = new QWidget(this);
+    auto* layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(0, 0, 0, 0);
+    LabelDefault = new QLabel("Default Condition Value:", bar);
+    LabelDefault->setObjectName("LabelDefault");
+    SetNavyText(LabelDefault);
+    EditDefaultValue = new QLineEdit(bar);
+    EditDefaultValue->setObjectName("EditDefaultValue");
+    EditDefaultValue->setReadOnly(true);
+    EditDefaultValue->setFrame(false);
+    SetBoxLook(EditDefaultValue);
+    LabelDefault->setBuddy(EditDefaultValue);
+    BitBtnOkDefault = NamedButton("Default Value (&S)", "BitBtnOkDefault", bar);
+    BitBtnCnacel = NamedButton("Closel(&C)", "BitBtnCnacel", bar);
+    SetHint(BitBtnCnacel, "Close");
+    SetNavyText(BitBtnOkDefault);
+    SetNavyText(BitBtnCnacel);
+    OnClick(BitBtnOkDefault, this, &TassistantfilterForm::BitBtnOkDefaultClick);
+    OnClick(BitBtnCnacel, this, &TassistantfilterForm::BitBtnCnacelClick);
+    layout->addWidget(LabelDefault);
+    layout->addWidget(EditDefaultValue);
+    layout->addStretch();
+    layout->addWidget(BitBtnOkDefault);
+    layout->addWidget(BitBtnCnacel);
+    return bar;
+}
+
+void TassistantfilterForm::showEvent(QShowEvent* event) {
+    FormDialog::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    Guarded([this] { FormShow(); });
+}
+
+// ------------------------------------------------------------------ range and positions
+
+void TassistantfilterForm::FormShow() {
+    const DrawingHistory& history = context_.drawings();
+    range_ = {};
+    WriteAssistantRange(context_.data.daConnect, history, range_);
+    context_.data.tmpDrawings.open();
+    QStringList labels;
+    labels.reserve(static_cast<qsizetype>(history.size()));
+    for (size_t i = 0; i < history.size(); ++i) labels << QString::fromStdString(std::string(history.label(i)));
+    fromComboBox->addItems(labels);
+    toComboBox->addItems(labels);
+    const RangeIndexes start = LastDrawingsIndexes(history.size());
+    fromComboBox->setCurrentIndex(start.from);
+    toComboBox->setCurrentIndex(start.to);
+    fromComboBoxChange();
+    context_.data.tmpQuery.first();
+}
+
+std::optional<std::string> TassistantfilterForm::chosenLabel(const QComboBox* box) const {
+    if (box->currentIndex() < 0) return std::nullopt;
+    return box->currentText().toStdString();
+}
+
+void TassistantfilterForm::fromComboBoxChange() {
+    const DrawingHistory& history = context_.drawings();
+    const auto from = chosenLabel(fromComboBox);
+    const auto to = chosenLabel(toComboBox);
+    range_ = LabelRange(history, from ? std::optional<std::string_view>(*from) : std::nullopt,
+                        to ? std::optional<std::string_view>(*to) : std::nullopt);
+    WriteAssistantRange(context_.data.daConnect, history, range_);
+    context_.data.tmpDrawings.open();
+    Label->setText(QString("Total: %1 Drawings").arg(context_.data.tmpDrawings.recordCount()));
+    rebuildSelectedPositions();
+    RefreshChart();
+}
+
+void TassistantfilterForm::rebuildSelectedPositions() { SelectedPositions = seposCheckList->tickedNumbers(); }
+
+void TassistantfilterForm::seposCheckListChange() {
+    rebuildSelectedPositions();
+    RefreshChart();
+}
+
+// ------------------------------------------------------------------ the chart
+
+void TassistantfilterForm::RefreshChart() {
+    const bool bars = RzToolButtonBar->isChecked();
+    Chart->setVisible(bars);
+    Chart2->setVisible(!bars);
+    Dataset& results = context_.data.tmpQuery;
+    ShowStatTable(results, StatResult{});  // the results table empties first; a failure below leaves it so
+    context_.data.tmpDrawings.first();
+
+    AssistantRequest request;
+    request.filterTag = FilterTag;
+    request.positions = SelectedPositions;
+    request.matchCount = context_.lottery.matchCount;
+    request.fromNumber = context_.lottery.fromNumber;
+    if (ItemSource) request.item = ItemSource->assistantItem();
+    if (auto chart = AssistantChartData(context_.drawings(), range_, request, bars)) {
+        if (chart->series.caption) setWindowTitle(QString::fromStdString(*chart->series.caption));
+        ShowStatTable(results, chart->result);
+        (bars ? Chart : Chart2)->setData(std::move(chart->result.chart));
+        DBGridEhFBase->datasetModel()->setColumnTitle(0, QString::fromStdString(chart->result.firstColumnCaption));
+    }
+    DBGridEhFBase->setColumnWidth(2, 90);
+    DBGridEhdrawings->setColumnWidth(1, 120);
+    EditDefaultValue->setText(QString::fromStdString(AssistantConditionText));
+}
+
+PagedStatChart* TassistantfilterForm::shownChart() const { return Chart->isVisibleTo(this) ? Chart : Chart2; }
+
+void TassistantfilterForm::turnPages(int by) {
+    for (PagedStatChart* chart : {Chart, Chart2}) chart->turnPages(by);
+}
+
+void TassistantfilterForm::BtnLeftClick() { turnPages(-1); }
+
+void TassistantfilterForm::BtnRightClick() { turnPages(1); }
+
+void TassistantfilterForm::RzToolButtonBarClick() { RefreshChart(); }
+
+void TassistantfilterForm::RzToolButtonLineClick() { RefreshChart(); }
+
+// ------------------------------------------------------------------ save, print, help
+
+void TassistantfilterForm::BtnSaveClick() {
+    const QString chosen = Dialogs::SaveFileName(this, "Save", "Bitmap file (*.Bmp)|*.Bmp");
+    if (chosen.isEmpty()) return;
+    const std::string path = chosen.endsWith(".Bmp") ? chosen.toStdString() : chosen.toStdString() + ".Bmp";
+    if (FileExists(path) && !Dialogs::Ask(this, "File exists replace it? ", "Replace?", Dialogs::Icon::Warning)) return;
+    PagedStatChart* chart = shownChart();
+    QImage picture(chart->size(), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        chart->render(&painter);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, "BMP")) throw FileError("Cannot save the chart as a picture.");
+    ReplaceFileAtomically(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+}
+
+void TassistantfilterForm::PrintChart(QPrinter& printer) {
+    QPainter painter;
+    if (!painter.begin(&printer)) throw std::runtime_error("Printing failed.");
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const int w = page.width();
+    const int h = page.height();
+    const QRect target(QPoint(w / 5, h / 3), QPoint(w - w / 5, h - h / 5));
+    QChartView* chart = shownChart()->view();
+    chart->render(&painter, QRectF(target), chart->viewport()->rect());
+    painter.end();
+}
+
+QPrinter& TassistantfilterForm::printer() {
+    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
+
+void TassistantfilterForm::BtnPrintClick() {
+    const WaitCursor wait;
+    if (!PrinterAvailable(printer())) {
+        Dialogs::Message(this, "Please install the printer!", "Error!", Dialogs::Icon::Error);
+        return;
+    }
+    PrintChart(printer());
+}
+
+void TassistantfilterForm::BtnHelpClick() {
+    // Opened only when present in the program folder; no message otherwise.
+    const std::string manual = context_.lottery.appPath + "Manual.Chm";
+    if (FileExists(manual)) Launcher::StartProgram("xdg-open", {QString::fromStdString(manual)});
+}
+
+// ------------------------------------------------------------------ closing
+
+void TassistantfilterForm::BtnCancelClick() { close(); }
+
+void TassistantfilterForm::BitBtnOkDefaultClick() {
+    AssistantConditionText = EditDefaultValue->text().toStdString();
+    close();
+}
+
+void TassistantfilterForm::BitBtnCnacelClick() {
+    AssistantConditionText.clear();
+    close();
+}
+
+// ------------------------------------------------------------------ openers
+
+void RunAssistant(QWidget* owner, const AssistantOpening& opening, const EditorContext& context) {
+    TassistantfilterForm form(owner, context);
+    const FormShownAs shown(assistantfilterForm, form);
+    if (opening.positions) {
+        QStringList texts;
+        for (const auto& [text, ticked] : *opening.positions) texts << text;
+        form.seposCheckList->setItemTexts(texts, 4);
+        for (size_t i = 0; i < opening.positions->size(); ++i) {
+            form.seposCheckList->setTicked(static_cast<int>(i), (*opening.positions)[i].second);
+        }
+    } else {
+        form.Label3->hide();
+        form.seposCheckList->hide();
+    }
+    form.FilterTag = opening.filterTag;
+    form.ItemSource = opening.itemSource;
+    form.setWindowTitle(form.windowTitle() + opening.captionSuffix);
+    form.exec();
+}

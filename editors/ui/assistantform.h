@@ -1,0 +1,125 @@
+#pragma once
+// The filter assistant ("Filters Assistant"): charts the values of one
+// condition kind over a range of past drawings at the ticked positions, as a
+// bar chart of their distribution or a line chart drawing by drawing, fills
+// the results table `tmp`, and proposes a condition value, which it hands to
+// its opener through AssistantConditionText.
+#include <QString>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "conditions/ui/pagedchart.h"
+#include "conditions/statistic.h"
+#include "editors/assistantchart.h"
+#include "editors/editorcontext.h"
+#include "platform/ui/widgets.h"
+
+class CheckList;
+class DataGrid;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPrinter;
+class QToolBar;
+class QToolButton;
+
+class TassistantfilterForm : public FormDialog {
+    Q_OBJECT
+public:
+    TassistantfilterForm(QWidget* owner, const EditorContext& context);
+    ~TassistantfilterForm() override;
+
+    // Set by the opener before the window is shown.
+    int FilterTag = 0;
+    // The advanced editor that opened the window, read at every refresh (kinds 22 to 26, 29 to 37).
+    const AssistantItemSource* ItemSource = nullptr;
+    // The ticked positions, rebuilt before each refresh that follows a change of range or positions.
+    IntList SelectedPositions;
+
+    void FormShow();
+    void fromComboBoxChange();
+    void seposCheckListChange();
+    void RefreshChart();
+    void BtnLeftClick();
+    void BtnRightClick();
+    void BtnSaveClick();
+    void BtnPrintClick();
+    void BtnHelpClick();
+    void BtnCancelClick();
+    void BitBtnOkDefaultClick();
+    void BitBtnCnacelClick();
+    void RzToolButtonBarClick();
+    void RzToolButtonLineClick();
+
+    // Draws the chart on show into the page's middle (left W/5, top H/3, right W - W/5, bottom H - H/5).
+    void PrintChart(QPrinter& printer);
+    // The printer "Print" uses (made at its first use).
+    QPrinter& printer();
+    // The page on show of a chart (0-based) and its number of pages.
+    int chartPage(const PagedStatChart* chart) const { return chart->page(); }
+    int chartPageCount(const PagedStatChart* chart) const { return chart->pageCount(); }
+    // The chart on show: Chart in bar mode, Chart2 in line mode.
+    PagedStatChart* shownChart() const;
+    // The drawings of the range on show.
+    DrawingRange range() const { return range_; }
+
+    QToolBar* RzToolbar1;
+    QToolButton* BtnSave;
+    QToolButton* BtnPrint;
+    QToolButton* BtnLeft;
+    QToolButton* BtnRight;
+    QToolButton* RzToolButtonBar;
+    QToolButton* RzToolButtonLine;
+    QToolButton* BtnHelp;
+    QToolButton* BtnCancel;
+    QComboBox* fromComboBox;
+    QComboBox* toComboBox;
+    QLabel* Label;
+    QLabel* Label3;
+    CheckList* seposCheckList;
+    DataGrid* DBGridEhdrawings;
+    DataGrid* DBGridEhFBase;
+    PagedStatChart* Chart;   // the bar chart
+    PagedStatChart* Chart2;  // the line chart
+    QLabel* LabelDefault;
+    QLineEdit* EditDefaultValue;
+    QPushButton* BitBtnOkDefault;
+    QPushButton* BitBtnCnacel;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget* buildToolBar();
+    QWidget* buildRangeBar();
+    QWidget* buildLeftColumn();
+    QWidget* buildCharts();
+    QWidget* buildValueBar();
+    void rebuildSelectedPositions();
+    void turnPages(int by);
+    std::optional<std::string> chosenLabel(const QComboBox* box) const;
+
+    EditorContext context_;
+    std::unique_ptr<QPrinter> printer_;
+    DrawingRange range_;
+    bool shown_ = false;
+};
+
+// The assistant while it is open.
+inline TassistantfilterForm* assistantfilterForm = nullptr;
+
+// How an opener prepares the assistant: the code to chart, the suffix of its
+// caption, its positions (each item with its tick; none hides the list) and
+// the advanced editor it reads, if any.
+struct AssistantOpening {
+    int filterTag = 0;
+    QString captionSuffix;
+    std::optional<std::vector<std::pair<QString, bool>>> positions;
+    const AssistantItemSource* itemSource = nullptr;
+};
+
+// Shows the assistant modally over `owner` and destroys it when it has
+// closed; the opener then reads AssistantConditionText.
+void RunAssistant(QWidget* owner, const AssistantOpening& opening, const EditorContext& context);

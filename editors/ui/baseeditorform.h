@@ -1,0 +1,47 @@
+#pragma once
+// The base condition editor ("Base Filters"): the allowed values of a plain
+// condition row as a number list, and the positions it looks at, written into
+// the current row of the filters query on "Ok(&O)".
+#include "editors/editorcontext.h"
+#include "platform/ui/widgets.h"
+
+class CheckList;
+class QLabel;
+class QLineEdit;
+class QMenu;
+
+class TbasefiltersForm : public FormDialog {
+    Q_OBJECT
+public:
+    TbasefiltersForm(QWidget* owner, const EditorContext& context);
+
+    void FormShow();
+    void BitBtnOkClick();
+    void BitBtnCnacelClick();
+    void RzBitBtn1Click();  // "Assistant(&A)"
+    void RzBitBtn2Click();  // "Watch Video Tutorial"
+    void conditionsPopupMenuPopup();
+    void conditionsTMenuItem(const QString& caption);
+
+    QLabel* Label1;
+    QLabel* Label2;
+    QLineEdit* filterEdit;
+    QLabel* Label3;
+    CheckList* seposCheckList;
+    QPushButton* RzBitBtn1;
+    QPushButton* BitBtnOk;
+    QPushButton* BitBtnCnacel;
+    QPushButton* RzBitBtn2;
+    QMenu* conditionsPopupMenu;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    EditorContext context_;
+    bool shown_ = false;
+};
+
+// The base editor while it is open.
+inline TbasefiltersForm* basefiltersForm = nullptr;

@@ -1,0 +1,75 @@
+#pragma once
+// What the three advanced editors share: the page "Advanced Filters" with the
+// positions list and its "Sel All" and "Clear", the list of condition items
+// with its total, "Delete <=", "Del All" and "Edit", the condition list files
+// ("Save", "Load"), "Ok(&O)", "Closel(&C)" and "Watch Video Tutorial". Each
+// editor lays the controls out and adds its own.
+#include <optional>
+#include <string>
+
+#include "editors/editorcontext.h"
+#include "filtering/conditionmemo.h"
+#include "platform/ui/widgets.h"
+
+class CheckList;
+class QLabel;
+class QListWidget;
+class QTabWidget;
+
+class ConditionListForm : public FormDialog {
+    Q_OBJECT
+public:
+    void selallBitBtnClick();
+    void clearBitBtnClick();
+    void delBitBtnClick();
+    void delallBitBtnClick();
+    void editBitBtnClick();
+    void saveBitBtnClick();
+    void loadBitBtnClick();
+    virtual void BitBtnOkClick() = 0;
+    void BitBtnCnacelClick();
+    void RzBitBtn2Click();
+
+    QTabWidget* RzPageControl1;
+    QWidget* TabSheet1;
+    QPushButton* RzBitBtn2;
+    QLabel* positionsLabel;  // "Label1" or "Label3", as each editor names it
+    CheckList* seposCheckList;
+    QPushButton* selallBitBtn;
+    QPushButton* clearBitBtn;
+    QLabel* Label2;
+    QListWidget* conListBox;
+    QLabel* totalLabel;
+    QPushButton* delBitBtn;
+    QPushButton* delallBitBtn;
+    QPushButton* editBitBtn;
+    QPushButton* saveBitBtn;
+    QPushButton* loadBitBtn;
+    QPushButton* BitBtnOk;
+    QPushButton* BitBtnCnacel;
+
+protected:
+    ConditionListForm(QWidget* owner, const EditorContext& context, const char* positionsLabelName,
+                      const QString& positionsLabelText, const QString& listLabelText);
+
+    // The positions 1 to matchCount + bonusCount, in one row, ticked as given.
+    void fillPositions(const std::vector<bool>& ticks);
+    // "Total: " + the number of items.
+    void refreshTotal();
+    // The positions row (the list, "Sel All", "Clear", and "Watch Video Tutorial"
+    // at its end) and the item list column (its label, the list and its total).
+    QLayout* positionsRow();
+    QLayout* listColumn();
+    // The page's layout under the page control, with the buttons below it.
+    void layOut(QLayout* pageLayout, QLayout* logicRow);
+
+    // Called after "Delete <=", "Del All" and "Edit" changed (or kept) the list.
+    virtual void listChanged() {}
+    // Called after "Sel All" and "Clear".
+    virtual void positionsChanged() {}
+    // The logic line of a condition list file; none for an editor without a logic choice.
+    virtual std::optional<LogicLine> logicLine() const { return std::nullopt; }
+    virtual void applyLogicLine(const LogicLine&) {}
+
+    EditorContext context_;
+};

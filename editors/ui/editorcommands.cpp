@@ -1,0 +1,118 @@
+#include "editors/ui/editorcommands.h"
+
+#include <QLineEdit>
+
+#include "core/datamod.h"
+#include "editors/ui/adv1form.h"
+#include "editors/ui/adv2form.h"
+#include "editors/ui/adv3form.h"
+#include "editors/ui/assistantform.h"
+#include "editors/ui/baseeditorform.h"
+#include "editors/ui/editorwidgets.h"
+#include "editors/filtercommands.h"
+#include "editors/filterrows.h"
+#include "editors/ui/formglobal.h"
+#include "platform/convert.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/guard.h"
+
+namespace {
+
+void OpenBaseEditor(QWidget* owner, int kind, const EditorContext& context) {
+    const Dataset& row = context.data.QueFilters;
+    TbasefiltersForm form(owner, context);
+    const FormShownAs shown(basefiltersForm, form);
+    form.seposCheckList->setEnabled(!IsDigitKind(kind));
+    form.setWindowTitle(form.windowTitle() + ": " + QString::fromStdString(row.asString("Condition_Name")));
+    form.filterEdit->setText(QString::fromStdString(row.asString("Condition")));
+    form.exec();
+}
+
+template <class Form>
+void OpenItemEditor(QWidget* owner, int kind, Form*& global, const EditorContext& context) {
+    Form form(owner, context);
+    const FormShownAs shown(global, form);
+    form.Configure(kind);
+    const std::string memo = context.data.QueFilters.asString("Condition_Memo");
+    if (!memo.empty()) form.LoadConditionMemo(memo);
+    form.exec();
+}
+
+void OpenDrawingsFilterEditor(QWidget* owner, int kind, const EditorContext& context) {
+    Tadv3Form form(owner, context);
+    const FormShownAs shown(adv3Form, form);
+    form.Configure(kind, context.data.QueFilters.asString("Condition_Memo"));
+    form.exec();
+}
+
+std::vector<std::pair<QString, bool>> PositionItems(int count, int ticked) {
+    std::vector<std::pair<QString, bool>> items;
+    for (int p = 1; p <= count; ++p) items.emplace_back(QString::number(p), p <= ticked);
+    return items;
+}
+
+}  // namespace
+
+void OpenConditionEditor(QWidget* owner, const FilterRowKind& row, TDataMod& data, const Lottery& lottery,
+                         SharedHistory history) {
+    Guarded([&] {
+        const EditorContext context{data, lottery, std::move(history)};
+        switch (ConditionEditorForRow(row.conditionType, row.conditionTag, lottery.matchCount)) {
+            case ConditionEditor::None: return;
+            case ConditionEditor::Base: return OpenBaseEditor(owner, StrToInt(row.conditionTag), context);
+            case ConditionEditor::NumberItems: return OpenItemEditor(owner, StrToInt(row.conditionTag), adv1Form, context);
+            case ConditionEditor::GroupItems: return OpenItemEditor(owner, StrToInt(row.conditionTag), adv2Form, context);
+            case ConditionEditor::DrawingsFilter: return OpenDrawingsFilterEditor(owner, StrToInt(row.conditionTag), context);
+        }
+    });
+}
+
+void OpenConditionEditorForCurrentRow(QWidget* owner, TDataMod& data, const Lottery& lottery, SharedHistory history) {
+    const Dataset& filters = data.QueFilters;
+    if (!filters.active() || filters.isEmpty()) return;
+    const FilterRowKind row{filters.asString("Condition_Type"), filters.asString("Condition_Tag")};
+    OpenConditionEditor(owner, row, data, lottery, std::move(history));
+}
+
+void OpenAssistantForFilterRow(QWidget* owner, TDataMod& data, const Lottery& lottery, SharedHistory history) {
+    Guarded([&] {
+        const Dataset& row = data.QueFilters;
+        AssistantOpening opening;
+        opening.filterTag = StrToInt(row.asString("Condition_Tag"));
+        opening.captionSuffix = " - " + QString::fromStdString(row.asString("Condition_Caption"));
+        opening.positions = PositionItems(lottery.matchCount + lottery.bonusCount, lottery.matchCount);
+        RunAssistant(owner, opening, {data, lottery, std::move(history)});
+    });
+}
+
+void OpenAssistantForPosition(QWidget* owner, int position, bool pick4Game, TDataMod& data, const Lottery& lottery,
+                              SharedHistory history) {
+    Guarded([&] {
+        const PositionAssistant digit = PositionAssistantFor(position, pick4Game);
+        AssistantOpening opening;
+        opening.filterTag = digit.filterTag;
+        opening.captionSuffix = QString::fromStdString(digit.captionSuffix);
+        RunAssistant(owner, opening, {data, lottery, std::move(history)});
+    });
+}
+
+void OpenNumberSumAssistant(QWidget* owner, TDataMod& data, const Lottery& lottery, SharedHistory history) {
+    Guarded([&] {
+        constexpr int kNumberSumKind = 6;
+        AssistantOpening opening;
+        opening.filterTag = kNumberSumKind;
+        opening.captionSuffix = " - Number Sum";
+        opening.positions = PositionItems(lottery.matchCount, lottery.matchCount);
+        RunAssistant(owner, opening, {data, lottery, std::move(history)});
+    });
+}
+
+bool ClearFiltersValue(QWidget* owner, TDataMod& data, bool advancedPageOnShow) {
+    bool cleared = false;
+    Guarded([&] {
+        if (!Dialogs::Ask(owner, "Really clear filters value ?", "Clear ?", Dialogs::Icon::Information)) return;
+        ClearPageConditions(data.QueFilters, advancedPageOnShow ? FilterPage::Advanced : FilterPage::Base);
+        cleared = true;
+    });
+    return cleared;
+}

@@ -1,0 +1,339 @@
+#include "filterpanel.h"
+
+#include "core/datamod.h"
+#include "core/ui/progressform.h"
+#include "core/ui/shellcontext.h"
+#include "editors/ui/datasetfieldedit.h"
+#include "editors/defaultconditionsbuilder.h"
+#include "editors/ui/editorcommands.h"
+#include "editors/ui/filtergrid.h"
+#include "editors/filterrows.h"
+#include "platform/convert.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/widgets.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusTipEvent>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QWindow>
+
+namespace {
+
+const QString kConditionField = "Condition";
+const QString kCaptionField = "Condition_Caption";
+const QString kBaseFiltersSql = "Select * from Filters where Condition_Type = '1'";
+const QString kAdvancedFiltersSql = "Select * from Filters where Condition_Type = '2' or Condition_Type = '3'";
+
+// The filter menu's commands that build default conditions, with their number of drawings.
+struct GenerateCommand {
+    const char* objectName;
+    const char* caption;
+    int drawings;
+};
+constexpr GenerateCommand kGenerateCommands[] = {
+    {"Default1", "Generate Default Conditions - Previous 20 Drawings", 20},
+    {"GenerateCurrentDrawingsCondition1", "Generate Current Drawings Condition", 1},
+    {"GenerateDefaultConditionLeast2Drawings1", "Generate Default Conditions - Previous 2 Drawings", 2},
+    {"GenerateDefaultConditionLeast3Drawings1", "Generate Default Conditions - Previous 3 Drawings", 3},
+    {"GenerateDefaultConditionLeast5Drawings1", "Generate Default Conditions - Previous 5 Drawings", 5},
+    {"GenerateDefaultConditionLeast20Drawings1", "Generate Default Conditions - Previous 10 Drawings", 10},
+    {"GenerateDefaultConditionLeast30Drawings1", "Generate Default Conditions - Previous 30 Drawings", 30},
+    {"GenerateDefaultConditionTheLast50Drawings1", "Generate Default Conditions - Previous 50 Drawings", 50},
+};
+
+// Lets the window system map a window that has just been shown, so that the
+// repaints that follow reach the screen; gives up after a short while.
+void WaitUntilExposed(QWidget* window) {
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    } while (!(window->windowHandle() && window->windowHandle()->isExposed()) && clock.elapsed() < 200);
+}
+
+// The builder's progress window: shown for the run, freed at its end or when it fails.
+class BuilderProgress {
+public:
+    explicit BuilderProgress(QWidget* owner) : progress_(owner, 23) {
+        TprogresForm& form = progress_.form();
+        form.ShowMessage("Building filters default value now, please wait...");
+        WaitUntilExposed(&form);
+        form.Label->repaint();
+    }
+
+    void step() { progress_.form().Step(); }
+
+private:
+    ScopedProgressForm progress_;
+};
+
+// A grid's hint; the status line follows it at once while the mouse is over the grid.
+void SetGridHint(FilterGrid* grid, const QString& hint) {
+    SetHint(grid, hint);
+    if (!grid->underMouse()) return;
+    QStatusTipEvent tip(hint);
+    QCoreApplication::sendEvent(grid, &tip);
+}
+
+// A menu item that runs `handler` inside the error guard; without a handler, a
+// disabled item standing in the place of a command another part of the program connects.
+void AddMenuCommand(QMenu* menu, const QString& caption, const char* name, std::function<void()> handler = {}) {
+    if (handler) {
+        AddGuardedAction(menu, caption, name, std::move(handler));
+        return;
+    }
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    action->setEnabled(false);
+}
+
+QWidget* MakePage(const char* name) {
+    auto* page = new QWidget;
+    page->setObjectName(name);
+    page->setLayout(new QVBoxLayout);
+    return page;
+}
+
+}  // namespace
+
+FilterPanel::FilterPanel(ShellContext& shell, QWidget* owner) : QWidget(owner), shell_(shell), owner_(owner) {
+    setObjectName("FilterPanel");
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    RzPageControl2 = new QTabWidget(this);
+    RzPageControl2->setObjectName("RzPageControl2");
+    RzPageControl2->setStyleSheet("QTabBar::tab { color: navy; }");
+    QWidget* basePage = MakePage("TabSheet4");
+    QWidget* advancedPage = MakePage("TabSheet5");
+    RzPageControl2->addTab(basePage, "Base Filters");
+    RzPageControl2->addTab(advancedPage, "Advanced Filters");
+    connect(RzPageControl2, &QTabWidget::currentChanged, this, [this] { Guarded([this] { RzPageControl2Change(); }); });
+
+    buildMenu();
+    // The title bar with its "Menu" button, above the pages.
+    auto* bar = new QWidget(this);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(2, 2, 2, 2);
+    row->addWidget(new QLabel("  Setup 2: Filter.", bar), 1);
+    MenuButtonTwo = new QPushButton("Menu", bar);
+    MenuButtonTwo->setObjectName("MenuButtonTwo");
+    MenuButtonTwo->setMenu(PopupMenu2);
+    row->addWidget(MenuButtonTwo);
+    column->addWidget(bar);
+    column->addWidget(RzPageControl2, 1);
+
+    DBGridEhFBase = makeGrid(basePage, "DBGridEhFBase");
+    DBGridEhAdv1 = makeGrid(advancedPage, "DBGridEhAdv1");
+
+    condDBEditEh = new DatasetFieldEdit(shell_.dataModule().QueFilters, kConditionField.toStdString(), basePage);
+    condDBEditEh->setObjectName("condDBEditEh");
+    condDBEditEh->setReadOnly(true);
+    SetHint(condDBEditEh, "Set Condition");
+    condDBEditEh->button()->setAccessibleName("Set Condition");
+    condDBEditEh->hide();
+    connect(condDBEditEh, &DatasetFieldEdit::buttonClicked, this,
+            [this] { Guarded([this] { condDBEditEhEditButtons0Click(); }); });
+
+    connect(qApp, &QApplication::focusChanged, this, [this, basePage, advancedPage](QWidget* from, QWidget* to) {
+        const auto entered = [from, to](const QWidget* page) {
+            return to && page->isAncestorOf(to) && !(from && page->isAncestorOf(from));
+        };
+        if (entered(basePage)) Guarded([this] { TabSheet4Enter(); });
+        if (entered(advancedPage)) Guarded([this] { TabSheet5Enter(); });
+    });
+}
+
+FilterGrid* FilterPanel::makeGrid(QWidget* page, const QString& name) {
+    auto* grid = new FilterGrid(shell_.dataModule().QueFilters, page);
+    grid->setObjectName(name);
+    SetHint(grid, "Filters");
+    grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    page->layout()->addWidget(grid);
+    connect(grid, &FilterGrid::checkEdited, this, [this](const QString& key) {
+        Guarded([&] { DBGridEhFBaseColumns1UpdateData(key.toStdString()); });
+    });
+    connect(grid, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex& index) { Guarded([&] { DBGridEhFBaseCellClick(index.column()); }); });
+    connect(grid, &FilterGrid::painted, this, [this, grid] { Guarded([&] { DBGridEhFBaseDrawColumnCell(grid); }); });
+    connect(grid, &QWidget::customContextMenuRequested, this,
+            [this, grid](const QPoint& at) { PopupMenu2->popup(grid->viewport()->mapToGlobal(at)); });
+    if (name == "DBGridEhFBase") {
+        connect(grid, &QAbstractItemView::doubleClicked, this, [this] { Guarded([this] { DBGridEhFBaseDblClick(); }); });
+    }
+    return grid;
+}
+
+// The panel's menu. The commands of other parts of the program stand in their
+// places, disabled until those parts connect them.
+void FilterPanel::buildMenu() {
+    PopupMenu2 = new QMenu(owner_);
+    PopupMenu2->setObjectName("PopupMenu2");
+    AddMenuCommand(PopupMenu2, "Select All Filters", "SelectAllFilters1", [this] { SelectAllFilters1Click(); });
+    AddMenuCommand(PopupMenu2, "Unselect All Filters", "UnselectAllFilters1", [this] { UnselectAllFilters1Click(); });
+    PopupMenu2->addSeparator();
+    AddMenuCommand(PopupMenu2, "Save All Filters ...", "SaveFilters1");
+    AddMenuCommand(PopupMenu2, "Load All Filters...", "LoadFilters1");
+    PopupMenu2->addSeparator();
+    AddMenuCommand(PopupMenu2, "Clear All Filter Conditions", "ClearFiltersValue1", [this] { ClearFiltersValue1Click(); });
+    for (const GenerateCommand& generate : kGenerateCommands) {
+        const int drawings = generate.drawings;
+        AddMenuCommand(PopupMenu2, generate.caption, generate.objectName, [this, drawings] { BuildDefaultConditions(drawings); });
+    }
+    PopupMenu2->addSeparator();
+    AddMenuCommand(PopupMenu2, "Start Filtering...", "FilteringNow1");
+    PopupMenu2->addSeparator();
+    AddMenuCommand(PopupMenu2, "Filters Report", "FiltersReport1");
+    connect(PopupMenu2, &QMenu::aboutToShow, this, [this] { Guarded([this] { PopupMenu2Popup(); }); });
+}
+
+bool FilterPanel::baseFiltersOnShow() const {
+    const QWidget* page = RzPageControl2->currentWidget();
+    return page && page->objectName() == "TabSheet4";
+}
+
+// ------------------------------------------------------------------ page change
+
+void FilterPanel::RzPageControl2Change() {
+    Dataset& filters = shell_.dataModule().QueFilters;
+    const QWidget* page = RzPageControl2->currentWidget();
+    if (!page) return;
+    if (page->objectName() == "TabSheet4") filters.setSql(kBaseFiltersSql.toStdString());
+    else if (page->objectName() == "TabSheet5") filters.setSql(kAdvancedFiltersSql.toStdString());
+    else return;
+    filters.open();
+}
+
+// ------------------------------------------------------------------ grid events
+
+void FilterPanel::DBGridEhFBaseColumns1UpdateData(const std::string& newKey) {
+    TDataMod& data = shell_.dataModule();
+    Dataset& filters = data.QueFilters;
+    filters.edit();
+    const int kind = StrToIntDef(filters.asString("Condition_Tag"), 0);
+    filters.setField("Checked", CheckedTextFor(newKey, kind, shell_.lottery().matchCount));
+    filters.post();
+    const QString hint = QString("Total Selected: %1 Filters").arg(CountCheckedFilters(data.tmpQuery));
+    SetGridHint(baseFiltersOnShow() ? DBGridEhFBase : DBGridEhAdv1, hint);
+}
+
+void FilterPanel::DBGridEhFBaseCellClick(int column) {
+    // Both grids show the same columns.
+    if (DBGridEhFBase->columnTitle(column) != "Filter Name") return;
+    const QString caption = QString::fromStdString(shell_.dataModule().QueFilters.asString(kCaptionField.toStdString()));
+    for (FilterGrid* grid : {DBGridEhFBase, DBGridEhAdv1}) {
+        if (!grid->isHidden()) SetGridHint(grid, "Filter Name: " + caption);
+    }
+}
+
+void FilterPanel::DBGridEhFBaseDrawColumnCell(FilterGrid* grid) {
+    // Both grids fill their pages at the same origin, so a cell's place serves on either page.
+    const QRect cell = grid->currentCellRect(kConditionField);
+    if (cell.isNull()) {
+        condDBEditEh->hide();
+        return;
+    }
+    if (condDBEditEh->geometry() != cell) condDBEditEh->setGeometry(cell);
+    if (!condDBEditEh->isVisible()) {
+        condDBEditEh->show();
+        condDBEditEh->raise();
+    }
+}
+
+// The condition edit floats over the grid of the page that the focus last entered.
+void FilterPanel::moveConditionEditTo(FilterGrid* grid) {
+    QWidget* page = grid->parentWidget();
+    if (condDBEditEh->parentWidget() == page) return;
+    condDBEditEh->setParent(page);
+    grid->viewport()->update();
+}
+
+void FilterPanel::TabSheet4Enter() { moveConditionEditTo(DBGridEhFBase); }
+
+void FilterPanel::TabSheet5Enter() { moveConditionEditTo(DBGridEhAdv1); }
+
+void FilterPanel::DBGridEhTicketsColEnter() {
+    for (FilterGrid* grid : {DBGridEhFBase, DBGridEhAdv1}) {
+        if (!grid->isHidden() && grid->currentField() == kConditionField) grid->selectField(kCaptionField);
+    }
+}
+
+SharedHistory FilterPanel::currentHistory() {
+    shell_.followDrawingsFile();
+    return shell_.history();
+}
+
+void FilterPanel::condDBEditEhEditButtons0Click() {
+    OpenConditionEditorForCurrentRow(owner_, shell_.dataModule(), shell_.lottery(), currentHistory());
+    // The edit shows what the editor stored.
+    condDBEditEh->refresh();
+}
+
+void FilterPanel::DBGridEhFBaseDblClick() {
+    OpenAssistantForFilterRow(owner_, shell_.dataModule(), shell_.lottery(), currentHistory());
+}
+
+void FilterPanel::ClearFiltersValue1Click() { ClearFiltersValue(owner_, shell_.dataModule(), !baseFiltersOnShow()); }
+
+void FilterPanel::fillFiltersMenu(QMenu* menu) {
+    AddMenuCommand(menu, "Select All Filters", "SelectAllFilters2", [this] { SelectAllFilters1Click(); });
+    AddMenuCommand(menu, "Unselect All Filters", "UnselectAllFilters2", [this] { UnselectAllFilters1Click(); });
+    menu->addSeparator();
+    AddMenuCommand(menu, "Save Filters ...", "SaveFilters2");
+    AddMenuCommand(menu, "Load Filters...", "LoadFilters2");
+    menu->addSeparator();
+    AddMenuCommand(menu, "Clear All Filter Condition", "ClearFiltersValue2", [this] { ClearFiltersValue1Click(); });
+    AddMenuCommand(menu, "Generate Default Condition", "BuildDefaultValue1", [this] { BuildDefaultConditions(20); });
+    menu->addSeparator();
+    AddMenuCommand(menu, "Started Filtering...", "FilteringNow2");
+}
+
+void FilterPanel::PopupMenu2Popup() {
+    if (auto* item = PopupMenu2->findChild<QAction*>("GenerateCurrentDrawingsCondition1")) {
+        item->setText("Generate Current Drawings Conditions(" + shell_.currentDrawingLabel() + ")");
+    }
+}
+
+// ------------------------------------------------------------------ commands
+
+// Sets Checked on every row of the page on show. Selecting on the base page
+// reads each row's kind, so that a kind the lottery cannot use stays unticked.
+void FilterPanel::setCheckedOnPageOnShow(const std::string& wanted) {
+    Dataset& filters = shell_.dataModule().QueFilters;
+    ControlsDetached detached(filters);
+    RzPageControl2Change();
+    SetCheckedOnRows(filters, wanted, wanted == "1" && baseFiltersOnShow(), shell_.lottery().matchCount);
+}
+
+void FilterPanel::SelectAllFilters1Click() { setCheckedOnPageOnShow("1"); }
+
+void FilterPanel::UnselectAllFilters1Click() { setCheckedOnPageOnShow("0"); }
+
+void FilterPanel::BuildDefaultConditions(int n) {
+    if (!shell_.followDrawingsFile()) return;
+    const SharedHistory shared = shell_.history();  // held for the run
+    const DrawingHistory& history = *shared;
+    if (history.empty()) return;
+    // Switching to the base page reloads the base rows; on that page already,
+    // the rows stay as they are (at start-up: every row of the table).
+    RzPageControl2->setCurrentWidget(RzPageControl2->findChild<QWidget*>("TabSheet4"));
+    const DefaultDrawings chosen = ChooseDefaultDrawings(history, shell_.currentDrawing(), n);
+
+    Dataset& filters = shell_.dataModule().QueFilters;
+    filters.first();
+    {
+        // The window is up before the grids are detached, so that they stay
+        // painted while the window system shows it.
+        BuilderProgress progress(owner_);
+        ControlsDetached detached(filters);
+        BuilderWait(100);
+        FillDefaultConditions(filters, history, chosen, shell_.lottery().matchCount, [&progress] { progress.step(); });
+    }
+    filters.first();
+}

@@ -1,0 +1,200 @@
+#include "editors/ui/itemeditorform.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QVBoxLayout>
+
+#include "core/datamod.h"
+#include "core/globals.h"
+#include "editors/ui/assistantform.h"
+#include "editors/editorchoices.h"
+#include "editors/ui/editorwidgets.h"
+#include "editors/filtercommands.h"
+#include "platform/convert.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/guard.h"
+#include "tickets/ui/numberselectioncommands.h"
+
+ItemEditorForm::ItemEditorForm(QWidget* owner, const EditorContext& context, const char* positionsLabelName,
+                               const QString& positionsLabelText)
+    : ConditionListForm(owner, context, positionsLabelName, positionsLabelText, "Conditions:") {
+    QFont bold = font();
+    bold.setBold(true);
+    numberLabel = new QLabel("Numbers:", TabSheet1);
+    numberLabel->setObjectName("numberLabel");
+    RzEdit1 = new QLineEdit(TabSheet1);
+    RzEdit1->setObjectName("RzEdit1");
+    RzEdit1->setFont(bold);
+    numberLabel->setBuddy(RzEdit1);
+    senumberRzBitBtn = NamedButton("Select Number", "senumberRzBitBtn", TabSheet1);
+    tjLabel = new QLabel("Condition:", TabSheet1);
+    tjLabel->setObjectName("tjLabel");
+    fconditionEdit = new QLineEdit(TabSheet1);
+    fconditionEdit->setObjectName("fconditionEdit");
+    fconditionEdit->setFont(bold);
+    tjLabel->setBuddy(fconditionEdit);
+    Label4 = new QLabel("Formate: 1-2 5 7", TabSheet1);
+    Label4->setObjectName("Label4");
+    assitBtn = NamedButton("Assistant(&A)", "assitBtn", TabSheet1);
+    addBitBtn = NamedButton("Add =>", "addBitBtn", TabSheet1);
+    repBitBtn = NamedButton("Replace >=", "repBitBtn", TabSheet1);
+    CheckRight = new QCheckBox("Logical Condition:", this);
+    CheckRight->setObjectName("CheckRight");
+    ComboRight = new QComboBox(this);
+    ComboRight->setObjectName("ComboRight");
+    ComboRight->setEditable(true);
+    ComboRight->addItems({"AND", "OR"});
+    ComboRight->setCurrentText("AND");
+    ComboRight->setFont(bold);
+    SetHint(ComboRight, "Formate: N1-N2 N3");
+    conditionsPopupMenu = new QMenu(this);
+    conditionsPopupMenu->setObjectName("conditionsPopupMenu");
+    ShowMenuOnRightClick(fconditionEdit, conditionsPopupMenu);
+
+    connect(conditionsPopupMenu, &QMenu::aboutToShow, this, [this] { Guarded([this] { conditionsPopupMenuPopup(); }); });
+    connect(CheckRight, &QCheckBox::toggled, this, [this] { Guarded([this] { CheckRightClick(); }); });
+    connect(conListBox, &QListWidget::itemDoubleClicked, this, [this] { Guarded([this] { conListBoxDblClick(); }); });
+    OnClick(senumberRzBitBtn, this, &ItemEditorForm::senumberRzBitBtnClick);
+    OnClick(assitBtn, this, &ItemEditorForm::assitBtnClick);
+    OnClick(addBitBtn, this, &ItemEditorForm::addBitBtnClick);
+    OnClick(repBitBtn, this, &ItemEditorForm::repBitBtnClick);
+}
+
+void ItemEditorForm::layOutItemPage(QLayout* itemControls) {
+    auto* page = new QVBoxLayout;
+    page->addLayout(positionsRow());
+    auto* body = new QHBoxLayout;
+    body->addLayout(itemControls);
+    auto* moves = new QVBoxLayout;
+    moves->addStretch();
+    for (QPushButton* button : {addBitBtn, repBitBtn, delBitBtn, delallBitBtn, editBitBtn}) moves->addWidget(button);
+    moves->addStretch();
+    body->addLayout(moves);
+    body->addLayout(listColumn(), 1);
+    page->addLayout(body);
+    auto* logic = new QHBoxLayout;
+    logic->addWidget(CheckRight);
+    logic->addWidget(ComboRight);
+    layOut(page, logic);
+}
+
+void ItemEditorForm::setKind(int kind) {
+    kind_ = kind;
+    itemKind_ = ItemKindOf(kind).value_or(ItemKind::SubKind);
+}
+
+void ItemEditorForm::LoadConditionMemo(const std::string& memo) {
+    const EditorItems loaded = ReadItemMemo(memo);
+    SetListItems(conListBox, loaded.items);
+    CheckRight->setChecked(loaded.logicTicked);
+    ComboRight->setCurrentText(QString::fromStdString(loaded.logicText));
+}
+
+void ItemEditorForm::showEvent(QShowEvent* event) {
+    ConditionListForm::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    Guarded([this] { FormShow(); });
+}
+
+void ItemEditorForm::FormShow() {
+    const Lottery& lottery = context_.lottery;
+    fillPositions({});
+    refreshTotal();
+    ComboRight->setCurrentText(QString::fromStdString(EditorLogicText(ComboRight->currentText().toStdString())));
+    showOwnChoices();
+    // Last: a stored IncludePos that is no number list leaves every position unticked.
+    const std::string includePos = context_.data.QueFilters.asString("IncludePos");
+    seposCheckList->setTicks(PositionTicksFor(includePos, lottery.matchCount, lottery.bonusCount));
+}
+
+ItemFields ItemEditorForm::itemFields() const {
+    ItemFields fields;
+    fields.numbers = RzEdit1->text().toStdString();
+    fields.positions = seposCheckList->tickedNumbers();
+    fields.condition = fconditionEdit->text().toStdString();
+    return fields;
+}
+
+namespace {
+
+// Shows a refusal in the plain message box and puts the focus into the empty box.
+void Refuse(const std::string& refusal, QLineEdit* conditionBox, QLineEdit* numberBox) {
+    Dialogs::ShowMessage(QString::fromStdString(refusal));
+    (RefusedBoxOf(refusal) == RefusedBox::Numbers ? numberBox : conditionBox)->setFocus();
+}
+
+}  // namespace
+
+void ItemEditorForm::addBitBtnClick() {
+    const ItemFields fields = itemFields();
+    if (const auto refusal = AddRefusal(itemKind_, fields)) return Refuse(*refusal, fconditionEdit, RzEdit1);
+    conListBox->addItem(QString::fromStdString(BuildEditorItem(itemKind_, fields)));
+    refreshTotal();
+}
+
+void ItemEditorForm::repBitBtnClick() {
+    QListWidgetItem* selected = conListBox->currentItem();
+    if (!selected || !selected->isSelected()) return;
+    const ItemFields fields = itemFields();
+    if (const auto refusal = ReplaceRefusal(itemKind_, fields)) return Refuse(*refusal, fconditionEdit, RzEdit1);
+    selected->setText(QString::fromStdString(BuildEditorItem(itemKind_, fields)));
+}
+
+void ItemEditorForm::conListBoxDblClick() {
+    const QListWidgetItem* selected = conListBox->currentItem();
+    if (!selected || !selected->isSelected()) return;
+    const LoadedItem item = ReadEditorItem(itemKind_, selected->text().toStdString());
+    showItemHead(item);
+    const IntList positions = ParseTrimmedNumberList(item.positionsText);
+    seposCheckList->setTicks(TicksOf(positions, static_cast<size_t>(seposCheckList->count())));
+    if (item.condition) fconditionEdit->setText(QString::fromStdString(*item.condition));
+}
+
+void ItemEditorForm::assitBtnClick() {
+    const Dataset& row = context_.data.QueFilters;
+    AssistantOpening opening;
+    opening.filterTag = StrToInt(row.asString("Condition_Tag"));
+    opening.captionSuffix = " - " + QString::fromStdString(row.asString("Condition_Caption"));
+    opening.positions = seposCheckList->itemsWithTicks();
+    opening.itemSource = this;
+    RunAssistant(this, opening, context_);
+    if (!AssistantConditionText.empty()) fconditionEdit->setText(QString::fromStdString(AssistantConditionText));
+}
+
+void ItemEditorForm::senumberRzBitBtnClick() {
+    OpenNumberSelectPanel(this, context_.lottery, RzEdit1->text(), [this](const QString& numbers) { RzEdit1->setText(numbers); },
+                          panelDisabledNumber());
+}
+
+void ItemEditorForm::CheckRightClick() { ComboRight->setEnabled(CheckRight->isChecked()); }
+
+void ItemEditorForm::conditionsPopupMenuPopup() {
+    RebuildRangeMenu(conditionsPopupMenu, context_.lottery.matchCount,
+                     [this](const QString& caption) { Guarded([&] { conditionsTMenuItem(caption); }); });
+}
+
+void ItemEditorForm::conditionsTMenuItem(const QString& caption) { ApplyRangeMenuEntry(fconditionEdit, caption); }
+
+void ItemEditorForm::BitBtnOkClick() {
+    const std::string memo =
+        ItemConditionMemo(ListItems(conListBox), CheckRight->isChecked(), ComboRight->currentText().toStdString());
+    WriteCurrentRow(context_.data.QueFilters, {{"Condition_Memo", memo},
+                                               {"Condition", kAdvancedConditionText},
+                                               {"IncludePos", PositionsText(seposCheckList->tickedNumbers())}});
+    close();
+}
+
+std::optional<LogicLine> ItemEditorForm::logicLine() const {
+    return LogicLine{CheckRight->isChecked(), ComboRight->currentText().toStdString()};
+}
+
+void ItemEditorForm::applyLogicLine(const LogicLine& line) {
+    CheckRight->setChecked(line.ticked);
+    ComboRight->setCurrentText(QString::fromStdString(line.text));
+}

@@ -1,0 +1,78 @@
+#pragma once
+// What the two item editors share (kinds 22 to 27 and 28 to 37): the number
+// box with "Select Number", the condition box with its range menu and
+// "Assistant(&A)", "Add =>" and "Replace >=", the double click that loads an
+// item back, and the logical condition ("Logical Condition:" and its box),
+// which "Ok(&O)" writes with the items into the row's Condition_Memo.
+#include <optional>
+
+#include "editors/assistantchart.h"
+#include "editors/conditionitems.h"
+#include "editors/ui/conditionlistform.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QMenu;
+
+class ItemEditorForm : public ConditionListForm, public AssistantItemSource {
+    Q_OBJECT
+public:
+    // The kind the dispatch configured the window for.
+    int Kind() const { return kind_; }
+    // Loads a stored Condition_Memo into the list and the logic controls
+    // (ConvertError for a tail without its digit: the window is then not shown).
+    void LoadConditionMemo(const std::string& memo);
+
+    void FormShow();
+    void addBitBtnClick();
+    void repBitBtnClick();
+    void conListBoxDblClick();
+    void assitBtnClick();
+    void senumberRzBitBtnClick();
+    void CheckRightClick();
+    void conditionsPopupMenuPopup();
+    void conditionsTMenuItem(const QString& caption);
+    void BitBtnOkClick() override;
+
+    QLabel* numberLabel;
+    QLineEdit* RzEdit1;
+    QPushButton* senumberRzBitBtn;
+    QLabel* tjLabel;
+    QLineEdit* fconditionEdit;
+    QLabel* Label4;
+    QPushButton* assitBtn;
+    QPushButton* addBitBtn;
+    QPushButton* repBitBtn;
+    QCheckBox* CheckRight;
+    QComboBox* ComboRight;
+    QMenu* conditionsPopupMenu;
+
+protected:
+    ItemEditorForm(QWidget* owner, const EditorContext& context, const char* positionsLabelName,
+                   const QString& positionsLabelText);
+
+    void setKind(int kind);
+    // Lays the window out: the positions row, then the editor's own item
+    // controls, the list's buttons and the list; the logic row under the page.
+    void layOutItemPage(QLayout* itemControls);
+    void showEvent(QShowEvent* event) override;
+
+    // The controls of the item being composed; each editor adds its own boxes.
+    virtual ItemFields itemFields() const;
+    // Puts a double-clicked item's head into the editor's own boxes.
+    virtual void showItemHead(const LoadedItem& item) = 0;
+    // The number the number select panel must not offer.
+    virtual std::optional<int> panelDisabledNumber() const { return std::nullopt; }
+    // What the editor's own show adds.
+    virtual void showOwnChoices() {}
+
+    std::optional<LogicLine> logicLine() const override;
+    void applyLogicLine(const LogicLine& line) override;
+
+    int kind_ = 0;
+    ItemKind itemKind_ = ItemKind::SubKind;
+
+private:
+    bool shown_ = false;
+};

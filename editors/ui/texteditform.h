@@ -1,0 +1,35 @@
+#pragma once
+// The condition text editor: an editor's item list as lines of text, handed
+// back when the user presses "Ok(&O)".
+#include <string>
+#include <vector>
+
+#include "platform/ui/widgets.h"
+
+class QPlainTextEdit;
+class QTabWidget;
+
+class TftexteditForm : public FormDialog {
+    Q_OBJECT
+public:
+    explicit TftexteditForm(QWidget* owner);
+
+    // True after "Ok(&O)", false after "Closel(&C)" and in a new window.
+    bool OkFlag = false;
+
+    // The memo's lines: one item per line in, the lines as typed out (empty
+    // lines kept, a line end after the last line adds none).
+    void SetLines(const std::vector<std::string>& lines);
+    std::vector<std::string> Lines() const;
+
+    void BitBtnOkClick();
+    void BitBtnCnacelClick();
+
+    QTabWidget* RzPageControl1;
+    QPlainTextEdit* textMemo;
+    QPushButton* BitBtnOk;
+    QPushButton* BitBtnCnacel;
+};
+
+// The text editor while it is open.
+inline TftexteditForm* ftexteditForm = nullptr;

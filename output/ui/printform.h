@@ -1,0 +1,71 @@
+#pragma once
+// The print dialog "Print to Paper": lays the whole tickets file out as the
+// print file Tickets_Print.Txt in the lottery folder (title, date line,
+// numbered rows) and shows it in a print preview or prints it.
+#include <QPrinter>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/lottery.h"
+#include "platform/ui/widgets.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QTabWidget;
+struct PrintSettings;
+
+class TprintForm : public FormDialog {
+    Q_OBJECT
+public:
+    TprintForm(QWidget* owner, const Lottery& lottery);
+    ~TprintForm() override;
+
+    void FormShow();
+    void CheckBox1Click();
+    void RzBitBtn3Click();
+    void RzBitBtn1Click();
+    void RzBitBtn2Click();
+    void BitBtnOkClick();
+    // Writes tmp_print.Txt and Tickets_Print.Txt from the tickets file and the
+    // controls; returns the print file's lines.
+    std::vector<std::string> BuildPrintFile();
+
+    // The printer that "Select Printer" sets up and "Print" prints on.
+    QPrinter& Printer() { return *printer_; }
+
+    QTabWidget* RzPageControl1 = nullptr;
+    QGroupBox* RzGroupBox1 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QComboBox* ComboBox2 = nullptr;
+    QCheckBox* CheckBox4 = nullptr;
+    QLineEdit* RzEdit1 = nullptr;
+    QCheckBox* CheckBox3 = nullptr;
+    QPushButton* RzBitBtn3 = nullptr;
+    QPushButton* RzBitBtn1 = nullptr;
+    QPushButton* RzBitBtn2 = nullptr;
+    QPushButton* BitBtnOk = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void FormClose() override;
+
+private:
+    PrintSettings currentSettings() const;
+    // False, after telling the user, when no column count is chosen.
+    bool columnsChosen();
+    std::string settingsPath() const;
+
+    Lottery lottery_;
+    std::unique_ptr<QPrinter> printer_;
+};
+
+// The print dialog while it is shown.
+inline TprintForm* printForm = nullptr;
+
+// True when printing can go somewhere: an installed printer, or a file the
+// printer has been pointed at.
+bool PrinterAvailable(const QPrinter& printer);

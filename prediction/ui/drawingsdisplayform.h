@@ -1,0 +1,92 @@
+#pragma once
+// "Drawings Display": the title font, the cell font and the background colour
+// of the prediction window's trend grid, chosen on three sample panels.
+#include <QColor>
+#include <QFont>
+#include <QFrame>
+#include <functional>
+#include <optional>
+
+#include "platform/ui/widgets.h"
+
+class QPushButton;
+class TPredictionForm;
+
+// A font with its colour, as the font dialog returns it.
+struct FontChoice {
+    QFont font;
+    QColor color;
+};
+
+// A panel that shows its caption in its font and colour on its background;
+// a click, or Space while it has the focus, runs `clicked`.
+class SamplePanel : public QFrame {
+    Q_OBJECT
+public:
+    SamplePanel(const QString& caption, QWidget* parent);
+
+    FontChoice fontChoice() const { return {font_, color_}; }
+    void setFontChoice(const FontChoice& choice);
+    QColor background() const { return background_; }
+    void setBackground(const QColor& color);
+    QString caption() const { return caption_; }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QString caption_;
+    QFont font_;
+    QColor color_;
+    QColor background_;
+};
+
+class TdrdisForm : public KeylessDialog {
+    Q_OBJECT
+public:
+    explicit TdrdisForm(TPredictionForm* prediction);
+
+    void FormShow();
+    void tfPanelClick();
+    void dfPanelClick();
+    void bcPanelClick();
+    void RzBitBtn1Click();
+    void RzBitBtn2Click();
+    void RzBitBtn3Click();
+
+    SamplePanel* tfPanel = nullptr;
+    SamplePanel* dfPanel = nullptr;
+    SamplePanel* bcPanel = nullptr;
+    // Hidden panels holding the defaults.
+    SamplePanel* Panel3 = nullptr;
+    SamplePanel* Panel2 = nullptr;
+    SamplePanel* Panel1 = nullptr;
+    QPushButton* RzBitBtn1 = nullptr;
+    QPushButton* RzBitBtn2 = nullptr;
+    QPushButton* RzBitBtn3 = nullptr;
+
+    // The font and colour dialogs; tests put scripted answers in their place.
+    // No value means the dialog was cancelled.
+    using FontChooser = std::function<std::optional<FontChoice>(QWidget* owner, const FontChoice& start)>;
+    using ColorChooser = std::function<std::optional<QColor>(QWidget* owner, const QColor& start)>;
+    static FontChooser ChooseFont;
+    static ColorChooser ChooseColor;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void chooseFontFor(SamplePanel* panel);
+
+    TPredictionForm* prediction_;
+    FontChoice fontDialogFont_;  // what the font dialog opens with: its last answer
+    bool shown_ = false;
+};
+
+// The dialog while it is shown.
+inline TdrdisForm* drdisForm = nullptr;

@@ -1,0 +1,50 @@
+#include "exportform.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "core/ui/savegrid.h"
+#include "platform/ui/guard.h"
+
+TexportForm::TexportForm(QWidget* owner, DataGrid* trendGrid) : KeylessDialog(owner), trendGrid_(trendGrid) {
+    setUpFixed("exportForm", "Export", {280, 175});
+
+    auto* page = new QGroupBox("Export  ", this);
+    htmlRadioButton = new QRadioButton("Export to Html", page);
+    htmlRadioButton->setObjectName("htmlRadioButton");
+    htmlRadioButton->setChecked(true);
+    txtRadioButton = new QRadioButton("Export to Txt", page);
+    txtRadioButton->setObjectName("txtRadioButton");
+    excelRadioButton = new QRadioButton("Export to Excel", page);
+    excelRadioButton->setObjectName("excelRadioButton");
+    auto* choices = new QVBoxLayout(page);
+    choices->addWidget(htmlRadioButton);
+    choices->addWidget(txtRadioButton);
+    choices->addWidget(excelRadioButton);
+
+    RzBitBtn2 = NamedButton("Ok(&S)", "RzBitBtn2", this);
+    RzBitBtn3 = NamedButton("Close(&C)", "RzBitBtn3", this);
+    ConnectGuarded(RzBitBtn2, &QPushButton::clicked, this, &TexportForm::RzBitBtn2Click);
+    ConnectGuarded(RzBitBtn3, &QPushButton::clicked, this, &TexportForm::RzBitBtn3Click);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(page, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(RzBitBtn2);
+    buttons->addWidget(RzBitBtn3);
+    layout->addLayout(buttons);
+}
+
+void TexportForm::RzBitBtn2Click() {
+    const std::pair<QRadioButton*, int> kinds[] = {{htmlRadioButton, 3}, {txtRadioButton, 1}, {excelRadioButton, 2}};
+    for (const auto& [button, kind] : kinds) {
+        if (button->isChecked()) SaveGridToFile(trendGrid_, true, kind);
+    }
+    close();
+}
+
+void TexportForm::RzBitBtn3Click() { close(); }

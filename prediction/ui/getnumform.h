@@ -1,0 +1,26 @@
+#pragma once
+// "Pick Next Drawing Numbers": the digits marked in the trend's "Next Drawing"
+// row, one line per shown position, in a memo they can be read or copied from.
+#include <string>
+#include <vector>
+
+#include "platform/ui/widgets.h"
+
+class QPlainTextEdit;
+class QPushButton;
+
+class TgetmnuForm : public KeylessDialog {
+    Q_OBJECT
+public:
+    explicit TgetmnuForm(QWidget* owner);
+
+    // Empties the memo and shows the lines.
+    void ShowLines(const std::vector<std::string>& lines);
+    void RzBitBtn2Click();
+
+    QPlainTextEdit* Memo = nullptr;
+    QPushButton* RzBitBtn2 = nullptr;
+};
+
+// The dialog while it is shown.
+inline TgetmnuForm* getmnuForm = nullptr;

@@ -1,0 +1,789 @@
+#include "predictionform.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QThread>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "core/datamod.h"
+#include "core/ui/progressform.h"
+#include "core/ui/savegrid.h"
+#include "prediction/ui/drawingsdisplayform.h"
+#include "prediction/ui/exportform.h"
+#include "prediction/ui/getnumform.h"
+#include "prediction/ui/predictionchart.h"
+#include "prediction/predictionfiles.h"
+#include "prediction/predictionfrequency.h"
+#include "prediction/ui/predictiongrids.h"
+#include "prediction/predictionpicks.h"
+#include "prediction/predictionranking.h"
+#include "prediction/predictionrun.h"
+#include "prediction/predictionsettings.h"
+#include "prediction/predictiontrend.h"
+#include "platform/convert.h"
+#include "platform/ui/datasetmodel.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/tcolor.h"
+#include "platform/textfile.h"
+#include "platform/ui/widgets.h"
+
+namespace {
+
+constexpr int kTrendPage = 0;
+constexpr int kPredictorPage = 1;
+constexpr int kVerificationPage = 2;
+constexpr int kChartPointTColor = 16711680;  // blue
+const char* const kPredictNow = "Predict Now";
+const char* const kVerification = "Verification";
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+void PaintBoxBackground(QWidget* widget) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, TColorToQColor(kPredictionBoxTColor));
+    widget->setPalette(palette);
+}
+
+QComboBox* ListBox(QWidget* parent, const char* name, const QStringList& items = {}) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->setEditable(false);
+    box->setMaxVisibleItems(20);
+    box->addItems(items);
+    PaintBoxBackground(box);
+    return box;
+}
+
+QLabel* Label(QWidget* parent, const char* name, const QString& caption, QWidget* buddy = nullptr) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    if (buddy) label->setBuddy(buddy);
+    return label;
+}
+
+QToolButton* SideButton(QWidget* parent, const char* name, const QString& caption, const QString& hint) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(caption);
+    button->setAccessibleName(hint);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    SetHint(button, hint);
+    return button;
+}
+
+DataGrid* Grid(QWidget* parent, const char* name, Dataset& dataset, std::vector<GridColumn> columns,
+               QAbstractItemDelegate* delegate) {
+    auto* grid = new DataGrid(dataset, std::move(columns), parent);
+    grid->setObjectName(name);
+    grid->setItemDelegate(delegate);
+    delegate->setParent(grid);
+    grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    PaintBoxBackground(grid);
+    return grid;
+}
+
+QFont GridFont(const std::string& family, int pointSize, bool bold) {
+    QFont font(Q(family));
+    if (pointSize > 0) font.setPointSize(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+int PointSizeOf(const QFont& font) {
+    return font.pointSize() > 0 ? font.pointSize() : std::max(1, font.pixelSize() * 72 / 96);
+}
+
+// The progress window of one command: shown at once, freed when the command
+// ends or fails (before its error is shown), or earlier by release().
+class ScopedProgress {
+public:
+    ScopedProgress(QWidget* owner, int steps) : progress_(owner, steps) {}
+
+    // Advances the bar; true when it moved (it stays full once it is).
+    bool step() {
+        TprogresForm& form = progress_.form();
+        const bool moving = form.ProgressBar->value() < form.ProgressBar->maximum();
+        form.Step();
+        return moving;
+    }
+    void release() { progress_.release(); }
+
+private:
+    ScopedProgressForm progress_;
+};
+
+std::vector<int> ValidationWidths(int matchCount) {
+    if (matchCount == 4) return {70, 60, 85, 85, 85, 85, 80, 80};
+    return {70, 60, 85, 85, 85, 80, 80};
+}
+
+}  // namespace
+
+TPredictionForm::TPredictionForm(QWidget* owner, const Lottery& lottery, SharedHistory history, TDataMod& dataMod,
+                                 ApplySelectedNumbersFn applySelectedNumbers)
+    : FormDialog(owner),
+      lottery_(lottery),
+      history_(std::move(history)),
+      dataMod_(dataMod),
+      applySelectedNumbers_(std::move(applySelectedNumbers)) {
+    setObjectName("PredictionForm");
+    setWindowTitle("Prediction");
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setSizeGripEnabled(true);
+    resize(979, 550);
+
+    auto* layout = new QVBoxLayout(this);
+    buildTopBand();
+    buildPages();
+    buildBottomBand();
+    buildPopupMenu();
+    connectHandlers();
+
+    look_ = {GridFont("MS Sans Serif", 9, true), TColorToQColor(0), GridFont("MS Sans Serif", 9, false),
+             TColorToQColor(17919), TColorToQColor(kPredictionBoxTColor)};
+    setTrendGridLook(look_);
+    layout->setSpacing(4);
+}
+
+TPredictionForm::~TPredictionForm() = default;
+
+void TPredictionForm::buildTopBand() {
+    auto* band = new QHBoxLayout;
+    fromComboBox = ListBox(this, "fromComboBox");
+    Label1 = Label(this, "Label1", "From:", fromComboBox);
+    toComboBox = ListBox(this, "toComboBox");
+    Label4 = Label(this, "Label4", "To:", toComboBox);
+    LabelTotal = Label(this, "LabelTotal", "Total: Drawings");
+    formulaComboBox =
+        ListBox(this, "formulaComboBox", {"Formula-1", "Formula-2", "Formula-3", "Formula-4", "Formula-5"});
+    formulaComboBox->setCurrentIndex(0);
+    Label3 = Label(this, "Label3", "Formula:", formulaComboBox);
+    precountComboBox = ListBox(this, "precountComboBox", {"3", "4", "5", "6", "7", "8"});
+    precountComboBox->setCurrentIndex(3);
+    Label5 = Label(this, "Label5", "Prediction Count:", precountComboBox);
+    BitBtnBuild = NamedButton(kPredictNow, "BitBtnBuild", this);
+    SetHint(BitBtnBuild, "Click Here Build Tickets Now");
+    BitBtnBuild->hide();
+    for (QComboBox* box : {fromComboBox, toComboBox}) box->setMinimumContentsLength(10);
+    band->addWidget(Label1);
+    band->addWidget(fromComboBox);
+    band->addWidget(Label4);
+    band->addWidget(toComboBox);
+    band->addSpacing(12);
+    band->addWidget(LabelTotal);
+    band->addStretch(1);
+    band->addWidget(Label3);
+    band->addWidget(formulaComboBox);
+    band->addWidget(Label5);
+    band->addWidget(precountComboBox);
+    band->addWidget(BitBtnBuild);
+    static_cast<QVBoxLayout*>(layout())->addLayout(band);
+}
+
+void TPredictionForm::buildPages() {
+    RzPageControl = new QTabWidget(this);
+    RzPageControl->setObjectName("RzPageControl");
+    Connection& db = dataMod_.daConnect;
+
+    // Drawings Trend: the trend grid and its side panel.
+    TabSheet1 = new QWidget;
+    TabSheet1->setObjectName("TabSheet1");
+    std::vector<QString> titles(2);
+    for (int c = 0; c < trendCellCount(); ++c) titles.push_back(QString::number(c % 10));
+    std::vector<GridColumn> trendColumns = TableColumns(db, "DrawingsDistributing", trendCellCount() + 2, titles);
+    for (size_t c = 0; c < trendColumns.size(); ++c) trendColumns[c].width = c == 0 ? 80 : c == 1 ? 60 : 22;
+    distributingDBGridEh =
+        Grid(TabSheet1, "distributingDBGridEh", dataMod_.tmpStatistic, std::move(trendColumns), new TrendCellDelegate);
+    // A click marks one cell: the cell is selected, not its row.
+    distributingDBGridEh->setSelectionBehavior(QAbstractItemView::SelectItems);
+    distributingDBGridEh->installEventFilter(this);
+    setSpeedButton = SideButton(TabSheet1, "setSpeedButton", "Display", "Drawings Display");
+    expSpeedButton = SideButton(TabSheet1, "expSpeedButton", "Export", "Export");
+    getnumSpeedButton = SideButton(TabSheet1, "getnumSpeedButton", "Pick", "Pick Nest Drawing Numbers");
+    digitRadioButton = new QRadioButton("Digit", TabSheet1);
+    digitRadioButton->setObjectName("digitRadioButton");
+    digitRadioButton->setChecked(true);
+    signRadioButton = new QRadioButton("Sign", TabSheet1);
+    signRadioButton->setObjectName("signRadioButton");
+    signComboBox = ListBox(TabSheet1, "signComboBox",
+                           {"A", "B", "C", "D", "E", "F", "G", "a", "b", "c", "d", "e", "f", "g"});
+    signComboBox->setCurrentIndex(0);
+    signComboBox->setEnabled(false);
+    signComboBox->setAccessibleName("Sign");
+    auto* side = new QVBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{setSpeedButton, expSpeedButton, getnumSpeedButton,
+                                                      digitRadioButton, signRadioButton, signComboBox}) {
+        side->addWidget(w);
+    }
+    side->addStretch(1);
+    auto* trend = new QHBoxLayout(TabSheet1);
+    trend->addWidget(distributingDBGridEh, 1);
+    trend->addLayout(side);
+    RzPageControl->addTab(TabSheet1, "Drawings Trend");
+
+    // Predictor: the prediction text.
+    TabSheet2 = new QWidget;
+    TabSheet2->setObjectName("TabSheet2");
+    RzMemo = new QPlainTextEdit(TabSheet2);
+    RzMemo->setObjectName("RzMemo");
+    RzMemo->setReadOnly(true);
+    RzMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    RzMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RzMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RzMemo->setAccessibleName("Prediction");
+    PaintBoxBackground(RzMemo);
+    auto* predictor = new QVBoxLayout(TabSheet2);
+    predictor->addWidget(RzMemo);
+    RzPageControl->addTab(TabSheet2, "Predictor");
+
+    // Verification: the chart over the verification grid and its frequency grid.
+    TabSheet3 = new QWidget;
+    TabSheet3->setObjectName("TabSheet3");
+    comChart2 = new PagedLineChart(TabSheet3);
+    comChart2->setObjectName("comChart2");
+    validationDBGridEh =
+        Grid(TabSheet3, "validationDBGridEh", dataMod_.tmpValidation, {}, new ValueColourDelegate);
+    DBGridEh1 = Grid(TabSheet3, "DBGridEh1", dataMod_.tmpQuery, TableColumns(db, "tmp", 6, {}),
+                     new ValueColourDelegate);
+    auto* grids = new QSplitter(Qt::Horizontal);
+    grids->addWidget(validationDBGridEh);
+    grids->addWidget(DBGridEh1);
+    grids->setStretchFactor(0, 3);
+    grids->setStretchFactor(1, 2);
+    auto* split = new QSplitter(Qt::Vertical);
+    split->addWidget(comChart2);
+    split->addWidget(grids);
+    split->setSizes({220, 240});
+    auto* verification = new QVBoxLayout(TabSheet3);
+    verification->addWidget(split);
+    RzPageControl->addTab(TabSheet3, "Verification");
+
+    static_cast<QVBoxLayout*>(layout())->addWidget(RzPageControl, 1);
+}
+
+void TPredictionForm::buildBottomBand() {
+    seposCheckList = new QListWidget(this);
+    seposCheckList->setObjectName("seposCheckList");
+    seposCheckList->setFlow(QListView::LeftToRight);
+    seposCheckList->setWrapping(false);
+    seposCheckList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    seposCheckList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    seposCheckList->setFixedHeight(seposCheckList->fontMetrics().height() + 12);
+    seposCheckList->setAccessibleName("Contain Positions");
+    PaintBoxBackground(seposCheckList);
+    posLabel = Label(this, "posLabel", "Contain Positions:", seposCheckList);
+    addRzBitBtn = NamedButton("Add to Panel", "addRzBitBtn", this);
+    addRzBitBtn->hide();
+    auto* band = new QHBoxLayout;
+    band->addWidget(posLabel);
+    band->addWidget(seposCheckList, 1);
+    band->addWidget(addRzBitBtn);
+    static_cast<QVBoxLayout*>(layout())->addLayout(band);
+}
+
+void TPredictionForm::buildPopupMenu() {
+    editPopupMenu = new QMenu(this);
+    editPopupMenu->setObjectName("editPopupMenu");
+    const auto item = [this](const char* name, const char* caption, void (TPredictionForm::*handler)()) {
+        QAction* action = editPopupMenu->addAction(caption);
+        action->setObjectName(name);
+        ConnectGuarded(action, &QAction::triggered, this, handler);
+    };
+    item("SaveGridToHtmlH1", "Save To Html", &TPredictionForm::SaveGridToHtmlH1Click);
+    item("SaveGridToTxtT1", "Save To Txt", &TPredictionForm::SaveGridToTxtT1Click);
+    item("SaveToExcel1", "Save To Excel", &TPredictionForm::SaveToExcel1Click);
+    editPopupMenu->addSeparator();
+    item("PickNestDrawingNumbers1", "Pick Next Drawing Numbers", &TPredictionForm::PickNestDrawingNumbers1Click);
+    item("ClearNextDrawingsNumbers1", "Clear Next Drawings Numbers", &TPredictionForm::ClearNextDrawingsNumbers1Click);
+    for (DataGrid* grid : {distributingDBGridEh, DBGridEh1, validationDBGridEh}) {
+        connect(grid, &QWidget::customContextMenuRequested, this, [this, grid](const QPoint& at) {
+            editPopupMenu->exec(grid->viewport()->mapToGlobal(at));
+        });
+    }
+}
+
+void TPredictionForm::connectHandlers() {
+    const auto on = [this](auto* sender, auto signal, void (TPredictionForm::*handler)()) {
+        ConnectGuarded(sender, signal, this, handler);
+    };
+    on(fromComboBox, &QComboBox::activated, &TPredictionForm::fromComboBoxChange);
+    on(toComboBox, &QComboBox::activated, &TPredictionForm::fromComboBoxChange);
+    on(RzPageControl, &QTabWidget::currentChanged, &TPredictionForm::RzPageControlChange);
+    on(digitRadioButton, &QRadioButton::clicked, &TPredictionForm::digitRadioButtonClick);
+    on(signRadioButton, &QRadioButton::clicked, &TPredictionForm::signRadioButtonClick);
+    on(signComboBox, &QComboBox::activated, &TPredictionForm::signComboBoxChange);
+    on(seposCheckList, &QListWidget::itemChanged, &TPredictionForm::seposCheckListChange);
+    on(BitBtnBuild, &QPushButton::clicked, &TPredictionForm::BitBtnBuildClick);
+    on(addRzBitBtn, &QPushButton::clicked, &TPredictionForm::addRzBitBtnClick);
+    on(setSpeedButton, &QToolButton::clicked, &TPredictionForm::setSpeedButtonClick);
+    on(expSpeedButton, &QToolButton::clicked, &TPredictionForm::expSpeedButtonClick);
+    on(getnumSpeedButton, &QToolButton::clicked, &TPredictionForm::getnumSpeedButtonClick);
+    connect(distributingDBGridEh, &QAbstractItemView::clicked, this, &TPredictionForm::clickTrendCell);
+}
+
+void TPredictionForm::clickTrendCell(const QModelIndex& cell) {
+    if (!cell.isValid()) return;
+    Guarded([&] {
+        dataMod_.tmpStatistic.moveTo(cell.row());
+        distributingDBGridEhCellClick(cell.column());
+    });
+}
+
+// ------------------------------------------------------------------ opening and closing
+
+void TPredictionForm::showEvent(QShowEvent* event) {
+    FormDialog::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    Guarded([this] { FormShow(); });
+}
+
+bool TPredictionForm::eventFilter(QObject* watched, QEvent* event) {
+    // Space marks the current cell of the trend grid as a click does.
+    if (watched == distributingDBGridEh && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
+        clickTrendCell(distributingDBGridEh->currentIndex());
+        return true;
+    }
+    return FormDialog::eventFilter(watched, event);
+}
+
+void TPredictionForm::FormShow() {
+    InitPredictionRange();
+    const std::string settingsPath = PredictionSettingsPath(lottery_);
+    if (FileExists(settingsPath)) applySettings(ReadPredictionSettings(settingsPath));
+    fromComboBoxChange();
+    buildPositionsList();
+    FillDrawingsTrend();
+    RzPageControlChange();
+}
+
+void TPredictionForm::FormClose() { WritePredictionSettings(PredictionSettingsPath(lottery_), currentSettings()); }
+
+void TPredictionForm::InitPredictionRange() {
+    RzPageControl->setCurrentIndex(kTrendPage);
+    if (FileExists(lottery_.drawingsFile)) {
+        const DrawingHistory& drawings = history();
+        QStringList labels;
+        labels.reserve(static_cast<qsizetype>(drawings.size()));
+        for (size_t i = 0; i < drawings.size(); ++i) labels << Q(drawings.label(i));
+        for (QComboBox* box : {fromComboBox, toComboBox}) {
+            box->clear();
+            box->addItems(labels);
+        }
+        const int count = static_cast<int>(labels.size());
+        fromComboBox->setCurrentIndex(std::max(count - 20, -1));
+        toComboBox->setCurrentIndex(count - 1);
+    }
+    Guarded([this] { EnsureLotteryFolder(lottery_); });
+    buildPositionsList();
+    FillDrawingsTrend();
+}
+
+void TPredictionForm::buildPositionsList() {
+    const QSignalBlocker blocker(seposCheckList);
+    seposCheckList->clear();
+    const int count = lottery_.matchCount + lottery_.bonusCount;
+    for (int p = 1; p <= count; ++p) {
+        auto* item = new QListWidgetItem(QString::number(p), seposCheckList);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+        item->setCheckState(p <= lottery_.matchCount ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+void TPredictionForm::applySettings(const PredictionSettings& s) {
+    std::vector<std::string> lines(static_cast<size_t>(std::max(lottery_.matchCount, 0)), " ");
+    for (size_t i = 0; i < s.memoLines.size(); ++i) {
+        if (i < lines.size()) lines[i] = s.memoLines[i];
+        else if (!s.memoLines[i].empty()) lines.push_back(s.memoLines[i]);
+    }
+    QStringList text;
+    for (const std::string& line : lines) text << Q(line);
+    RzMemo->setPlainText(text.join('\n'));
+    formulaComboBox->setCurrentIndex(s.formulaIndex);
+    precountComboBox->setCurrentIndex(s.precountIndex);
+    // Checking a radio button here runs its click handler, as a click does.
+    if (s.digit) {
+        digitRadioButton->setChecked(true);
+        digitRadioButtonClick();
+    }
+    if (s.sign) {
+        signRadioButton->setChecked(true);
+        signRadioButtonClick();
+    }
+    signComboBox->setCurrentIndex(s.signIndex);
+    setTrendGridLook({GridFont(s.titleFontName, s.titleFontSize, true), TColorToQColor(s.titleFontColor),
+                      GridFont(s.fontName, s.fontSize, false), TColorToQColor(s.fontColor),
+                      TColorToQColor(s.gridColor)});
+}
+
+PredictionSettings TPredictionForm::currentSettings() const {
+    PredictionSettings s;
+    s.drawingsIndex1 = fromComboBox->currentIndex();
+    s.drawingsIndex2 = toComboBox->currentIndex();
+    s.formulaIndex = formulaComboBox->currentIndex();
+    s.precountIndex = precountComboBox->currentIndex();
+    const std::vector<std::string> lines = memoLines();
+    for (size_t i = 0; i < s.memoLines.size(); ++i) s.memoLines[i] = i < lines.size() ? lines[i] : std::string();
+    s.digit = digitRadioButton->isChecked();
+    s.sign = signRadioButton->isChecked();
+    s.signIndex = signComboBox->currentIndex();
+    s.titleFontSize = PointSizeOf(look_.titleFont);
+    s.titleFontName = look_.titleFont.family().toStdString();
+    s.titleFontColor = QColorToTColor(look_.titleColor);
+    s.fontSize = PointSizeOf(look_.cellFont);
+    s.fontName = look_.cellFont.family().toStdString();
+    s.fontColor = QColorToTColor(look_.cellColor);
+    s.gridColor = QColorToTColor(look_.background);
+    return s;
+}
+
+void TPredictionForm::setTrendGridLook(const TrendGridLook& look) {
+    look_ = look;
+    DataGrid* grid = distributingDBGridEh;
+    grid->setFont(look.cellFont);
+    QPalette palette = grid->palette();
+    palette.setColor(QPalette::Text, look.cellColor);
+    palette.setColor(QPalette::Base, look.background);
+    grid->setPalette(palette);
+    QHeaderView* header = grid->horizontalHeader();
+    header->setFont(look.titleFont);
+    QPalette titles = header->palette();
+    titles.setColor(QPalette::ButtonText, look.titleColor);
+    titles.setColor(QPalette::WindowText, look.titleColor);
+    header->setPalette(titles);
+    grid->viewport()->update();
+    header->viewport()->update();
+}
+
+// ------------------------------------------------------------------ range, positions, mode, pages
+
+const DrawingHistory& TPredictionForm::history() {
+    if (!history_) history_ = std::make_shared<const DrawingHistory>(DrawingHistory::Read(lottery_.drawingsFile));
+    return *history_;
+}
+
+int TPredictionForm::trendCellCount() const { return TrendCellCount(lottery_.matchCount); }
+
+void TPredictionForm::fromComboBoxChange() {
+    const DrawingRange range = SelectDrawingRange(history(), fromComboBox->currentText().toStdString(),
+                                                  toComboBox->currentText().toStdString());
+    LabelTotal->setText("Total Drawings: " + QString::number(range.size()));
+    FillDrawingsTrend();
+}
+
+void TPredictionForm::RzPageControlChange() {
+    const int page = RzPageControl->currentIndex();
+    BitBtnBuild->setVisible(page != kTrendPage);
+    if (page == kPredictorPage) BitBtnBuild->setText(kPredictNow);
+    if (page == kVerificationPage) BitBtnBuild->setText(kVerification);
+    addRzBitBtn->setVisible(page == kPredictorPage);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label3, formulaComboBox, Label5, precountComboBox}) {
+        w->setVisible(page != kTrendPage);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{Label1, fromComboBox, Label4, toComboBox}) {
+        w->setEnabled(page != kPredictorPage);
+    }
+    posLabel->setEnabled(page == kTrendPage);
+    seposCheckList->setEnabled(page == kTrendPage);
+    if (page == kTrendPage) return;
+
+    Dataset& perdiction = dataMod_.perdictionQuery;
+    perdiction.close();
+    perdiction.setSql("select * from perdiction");
+    perdiction.open();
+    if (page != kVerificationPage) return;
+
+    Dataset& validation = dataMod_.tmpValidation;
+    validation.close();
+    validation.setSql(ValidationSelectSql(lottery_.matchCount));
+    validation.open();
+    setValidationWidths();
+    FillFrequencyStatistics(validationDBGridEh, comChart2, "Correct Count", CorrectCountColumn(lottery_.matchCount));
+    BitBtnBuildClick();
+    DBGridEh1->setColumnWidth(3, 70);
+}
+
+void TPredictionForm::digitRadioButtonClick() {
+    signComboBox->setEnabled(false);
+    FillDrawingsTrend();
+}
+
+void TPredictionForm::signRadioButtonClick() {
+    signComboBox->setEnabled(true);
+    signComboBoxChange();
+    FillDrawingsTrend();
+}
+
+void TPredictionForm::signComboBoxChange() { FillDrawingsTrend(); }
+
+void TPredictionForm::seposCheckListChange() { FillDrawingsTrend(); }
+
+// ------------------------------------------------------------------ drawings trend and marks
+
+std::string TPredictionForm::marksPathIfSafe() const {
+    try {
+        return NextDrawingMarksPath(lottery_);
+    } catch (const FileError&) {
+        return {};
+    }
+}
+
+void TPredictionForm::reopenTrend() {
+    Dataset& trend = dataMod_.tmpStatistic;
+    trend.close();
+    trend.setSql("select * from DrawingsDistributing", {}, EditableTable{"DrawingsDistributing"});
+    trend.open();
+    trend.last();
+}
+
+void TPredictionForm::FillDrawingsTrend() {
+    ContainPositions.clear();
+    for (int i = 0; i < seposCheckList->count(); ++i) {
+        const QListWidgetItem* item = seposCheckList->item(i);
+        if (item->checkState() == Qt::Checked) ContainPositions.push_back(StrToInt(item->text().toStdString()));
+    }
+    Dataset& trend = dataMod_.tmpStatistic;
+    Connection& db = trend.connection();
+    // The grid shows the table once, when the refill is over or has failed.
+    const ControlsDetached detached(trend);
+    if (!FileExists(lottery_.drawingsFile)) {
+        CreateMissingDrawingsFile(lottery_);
+        WriteTrendRows(db, {});
+        reopenTrend();
+        return;
+    }
+    const DrawingRange range = SelectDrawingRange(history(), fromComboBox->currentText().toStdString(),
+                                                  toComboBox->currentText().toStdString());
+    TrendSign sign;
+    if (signRadioButton->isChecked()) sign = signComboBox->currentText().toStdString();
+    try {
+        RefillDrawingsTrend(db, history(), range, ContainPositions, sign, ReadMarksLine(marksPathIfSafe()),
+                            trendCellCount());
+    } catch (...) {
+        reopenTrend();
+        throw;
+    }
+    reopenTrend();
+}
+
+std::vector<std::string> TPredictionForm::nextDrawingCells() {
+    const Dataset& trend = dataMod_.tmpStatistic;
+    std::vector<std::string> cells;
+    for (int f = 2; f < trendCellCount() + 2 && f < trend.fieldCount(); ++f) cells.push_back(trend.field(f).asString());
+    return cells;
+}
+
+void TPredictionForm::distributingDBGridEhCellClick(int column) {
+    Dataset& trend = dataMod_.tmpStatistic;
+    if (column <= 0 || !trend.active() || trend.recNo() < 0) return;
+    if (trend.field(0).asString() != kNextDrawingLabel) return;
+    const DatasetModel* model = distributingDBGridEh->datasetModel();
+    const int field = model->fieldIndexOfColumn(column);
+    if (field < 0) return;
+    const std::string caption = model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().toStdString();
+    trend.edit();
+    trend.setField(field, ToggledMark(trend.field(field).asString(), caption));
+    trend.post();
+    distributingDBGridEh->viewport()->update();
+    SaveMarksLine(NextDrawingMarksPath(lottery_), MarksLineOf(nextDrawingCells(), trendCellCount()));
+}
+
+void TPredictionForm::ClearNextDrawingsNumbers1Click() {
+    Dataset& trend = dataMod_.tmpStatistic;
+    if (trend.active() && !trend.isEmpty()) {
+        trend.last();
+        if (trend.field(0).asString() == kNextDrawingLabel) {
+            trend.edit();
+            for (int f = 2; f < trendCellCount() + 2 && f < trend.fieldCount(); ++f) trend.setField(f, kUnmarked);
+            trend.post();
+        }
+    }
+    const std::string path = marksPathIfSafe();
+    if (!path.empty()) ClearMarksFile(path);
+}
+
+// ------------------------------------------------------------------ prediction run and verification
+
+void TPredictionForm::pause(int milliseconds) const {
+    if (ProgressPauses) QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
+
+void TPredictionForm::BitBtnBuildClick() {
+    if (BitBtnBuild->text() == kPredictNow) predictNow();
+    else if (BitBtnBuild->text() == kVerification) verify();
+}
+
+PredictionSetup TPredictionForm::predictionSetup() const {
+    return {WindowSizeOfFormula(formulaComboBox->currentIndex()),
+            StrToInt(precountComboBox->currentText().toStdString()), lottery_.matchCount, lottery_.fromNumber};
+}
+
+void TPredictionForm::setValidationWidths() {
+    const std::vector<int> widths = ValidationWidths(lottery_.matchCount);
+    for (size_t c = 0; c < widths.size(); ++c) validationDBGridEh->setColumnWidth(static_cast<int>(c), widths[c]);
+}
+
+void TPredictionForm::predictNow() {
+    const PredictionSetup setup = predictionSetup();
+    ScopedProgress progress(this, 4);
+    progress.step();
+    pause(60);
+    const NextDrawingPrediction prediction = PredictNextDrawing(history(), setup);
+    if (prediction.tooFewDrawings) {
+        progress.release();
+        Dialogs::ShowMessage(Q(TooFewDrawingsMessage(setup.windowSize)));
+        return;
+    }
+    QStringList lines;
+    for (const std::string& line : PredictionMemoLines(prediction.positions)) lines << Q(line);
+    RzMemo->setPlainText(lines.join('\n'));
+    progress.release();
+    Dialogs::Message(this,
+                     "Prediction numbers has been generated! \n"
+                     "You can click   Add to Panel   button add the numbers to the numbers panel.",
+                     "Congratulations!", Dialogs::Icon::Information);
+}
+
+void TPredictionForm::verify() {
+    const PredictionSetup setup = predictionSetup();
+    ScopedProgress progress(this, setup.windowSize);
+    const Verification result =
+        VerifyPrediction(history(), fromComboBox->currentIndex(), toComboBox->currentIndex(), setup, [&] {
+            if (progress.step()) pause(10);
+        });
+
+    Dataset& validation = dataMod_.tmpValidation;
+    {
+        const ControlsDetached detached(validation);
+        validation.close();
+        WriteValidationRows(validation.connection(), result.rows);
+        validation.setSql(ValidationSelectSql(lottery_.matchCount));
+        validation.open();
+    }
+    setValidationWidths();
+    progress.release();
+    if (result.failure) std::rethrow_exception(result.failure);
+    if (result.tooFewDrawings) {
+        Dialogs::ShowMessage(Q(TooFewDrawingsMessage(setup.windowSize)));
+        return;
+    }
+    validationDBGridEh->setFocus();
+    FillFrequencyStatistics(validationDBGridEh, comChart2, "Correct Count", CorrectCountColumn(lottery_.matchCount));
+}
+
+void TPredictionForm::FillFrequencyStatistics(DataGrid* grid, PagedLineChart* chart, const QString& title,
+                                              int column) {
+    Dataset& rowsSet = grid->datasetModel()->dataset();
+    const int current = rowsSet.recNo();
+    std::vector<std::vector<std::string>> rows;
+    if (rowsSet.active()) {
+        rows.reserve(static_cast<size_t>(rowsSet.recordCount()));
+        for (int r = 0; r < rowsSet.recordCount(); ++r) {
+            std::vector<std::string> row;
+            for (int c = 0; c < rowsSet.fieldCount(); ++c) row.push_back(rowsSet.valueAt(r, c).asString());
+            rows.push_back(std::move(row));
+        }
+    }
+    const FrequencyStatistics statistics = BuildFrequencyStatistics(rows, column);
+    std::vector<StatPoint> points;
+    points.reserve(statistics.points.size());
+    for (const FrequencyPoint& p : statistics.points) points.push_back({double(p.x), double(p.y), p.label});
+    chart->setPoints(std::move(points), TColorToQColor(kChartPointTColor));
+    chart->setTitle(title);
+
+    ShowTmpRows(dataMod_.tmpQuery, statistics.rows);
+    if (current >= 0 && rowsSet.active()) rowsSet.moveTo(current);
+}
+
+// ------------------------------------------------------------------ taking numbers out
+
+std::vector<std::string> TPredictionForm::memoLines() const {
+    const QString text = RzMemo->toPlainText();
+    std::vector<std::string> lines;
+    if (text.isEmpty()) return lines;
+    for (const QString& line : text.split('\n')) lines.push_back(line.toStdString());
+    return lines;
+}
+
+void TPredictionForm::showPickedNumbers() {
+    const int cellCount = trendCellCount();
+    TgetmnuForm dialog(this);
+    std::array<std::string, 4> groups;
+    Dataset& trend = dataMod_.tmpStatistic;
+    if (trend.active() && !trend.isEmpty()) {
+        trend.last();
+        if (trend.field(0).asString() == kNextDrawingLabel) groups = MarkedGroupTexts(nextDrawingCells(), cellCount);
+    }
+    dialog.ShowLines(PickedNumbersLines(groups, cellCount));
+    getmnuForm = &dialog;
+    dialog.exec();
+    getmnuForm = nullptr;
+}
+
+void TPredictionForm::getnumSpeedButtonClick() { showPickedNumbers(); }
+
+void TPredictionForm::PickNestDrawingNumbers1Click() { showPickedNumbers(); }
+
+void TPredictionForm::addRzBitBtnClick() {
+    const std::vector<std::string> texts = HandOverTexts(memoLines(), lottery_.matchCount);
+    if (texts.empty()) return;
+    if (applySelectedNumbers_) applySelectedNumbers_(texts[0], texts[1], texts[2], texts[3]);
+    if (Dialogs::Ask(this,
+                     "The prediction numbers has been add to the picking number panel. \n"
+                     "Go to main windows now ?",
+                     "Information!", Dialogs::Icon::Information)) {
+        close();
+    }
+}
+
+// ------------------------------------------------------------------ display and export
+
+void TPredictionForm::setSpeedButtonClick() {
+    TdrdisForm dialog(this);
+    drdisForm = &dialog;
+    dialog.exec();
+    drdisForm = nullptr;
+}
+
+void TPredictionForm::expSpeedButtonClick() {
+    TexportForm dialog(this, distributingDBGridEh);
+    exportForm = &dialog;
+    dialog.exec();
+    exportForm = nullptr;
+}
+
+void TPredictionForm::saveFocusedGrid(int kind) {
+    DataGrid* chosen = nullptr;
+    const QWidget* focused = focusWidget();
+    for (DataGrid* grid : {distributingDBGridEh, DBGridEh1, validationDBGridEh}) {
+        chosen = grid;
+        if (focused && (focused == grid || grid->isAncestorOf(focused))) break;
+    }
+    SaveGridToFile(chosen, true, kind);
+}
+
+void TPredictionForm::SaveGridToHtmlH1Click() { saveFocusedGrid(3); }
+
+void TPredictionForm::SaveGridToTxtT1Click() { saveFocusedGrid(1); }
+
+void TPredictionForm::SaveToExcel1Click() { saveFocusedGrid(2); }

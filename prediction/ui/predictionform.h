@@ -1,0 +1,166 @@
+#pragma once
+// The prediction window "Prediction": the drawings trend of a chosen range with
+// the user's marks for the next drawing, the frequency prediction of the next
+// drawing, and the verification of that prediction over past drawings with
+// its frequency statistics and chart.
+#include <QColor>
+#include <QFont>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/drawinghistory.h"
+#include "core/lottery.h"
+#include "core/numberlist.h"
+#include "platform/ui/widgets.h"
+
+class DataGrid;
+class PagedLineChart;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QModelIndex;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QToolButton;
+class TDataMod;
+struct PredictionSettings;
+struct PredictionSetup;
+
+// Hands the texts of positions 1 to 4 to the main window's position panel.
+using ApplySelectedNumbersFn =
+    std::function<void(const std::string&, const std::string&, const std::string&, const std::string&)>;
+
+// Fonts and colours of the trend grid, as the display dialog sets them.
+struct TrendGridLook {
+    QFont titleFont;
+    QColor titleColor;
+    QFont cellFont;
+    QColor cellColor;
+    QColor background;
+};
+
+class TPredictionForm : public FormDialog {
+    Q_OBJECT
+public:
+    TPredictionForm(QWidget* owner, const Lottery& lottery, SharedHistory history, TDataMod& dataMod,
+                    ApplySelectedNumbersFn applySelectedNumbers);
+    ~TPredictionForm() override;
+
+    // Opening and closing.
+    void FormShow();
+    void FormClose() override;
+    void InitPredictionRange();
+    // Range, positions, mode and pages.
+    void fromComboBoxChange();
+    void RzPageControlChange();
+    void digitRadioButtonClick();
+    void signRadioButtonClick();
+    void signComboBoxChange();
+    void seposCheckListChange();
+    // Drawings trend and the next-drawing marks.
+    void FillDrawingsTrend();
+    void distributingDBGridEhCellClick(int column);
+    void ClearNextDrawingsNumbers1Click();
+    // Prediction run, verification and its statistics.
+    void BitBtnBuildClick();
+    void FillFrequencyStatistics(DataGrid* grid, PagedLineChart* chart, const QString& title, int column);
+    // Taking numbers out.
+    void getnumSpeedButtonClick();
+    void PickNestDrawingNumbers1Click();
+    void addRzBitBtnClick();
+    // Display and export.
+    void setSpeedButtonClick();
+    void expSpeedButtonClick();
+    void SaveGridToHtmlH1Click();
+    void SaveGridToTxtT1Click();
+    void SaveToExcel1Click();
+
+    TrendGridLook trendGridLook() const { return look_; }
+    // Applies the fonts and colours to the trend grid and repaints it.
+    void setTrendGridLook(const TrendGridLook& look);
+
+    const Lottery& lottery() const { return lottery_; }
+
+    // The short waits that let the progress bar be seen move; tests switch them off.
+    static inline bool ProgressPauses = true;
+
+    // Top band.
+    QLabel* Label1 = nullptr;
+    QComboBox* fromComboBox = nullptr;
+    QLabel* Label4 = nullptr;
+    QComboBox* toComboBox = nullptr;
+    QLabel* LabelTotal = nullptr;
+    QLabel* Label3 = nullptr;
+    QComboBox* formulaComboBox = nullptr;
+    QLabel* Label5 = nullptr;
+    QComboBox* precountComboBox = nullptr;
+    QPushButton* BitBtnBuild = nullptr;
+    // Pages.
+    QTabWidget* RzPageControl = nullptr;
+    QWidget* TabSheet1 = nullptr;
+    QWidget* TabSheet2 = nullptr;
+    QWidget* TabSheet3 = nullptr;
+    DataGrid* distributingDBGridEh = nullptr;
+    QToolButton* setSpeedButton = nullptr;
+    QToolButton* expSpeedButton = nullptr;
+    QToolButton* getnumSpeedButton = nullptr;
+    QRadioButton* digitRadioButton = nullptr;
+    QRadioButton* signRadioButton = nullptr;
+    QComboBox* signComboBox = nullptr;
+    QPlainTextEdit* RzMemo = nullptr;
+    PagedLineChart* comChart2 = nullptr;
+    DataGrid* validationDBGridEh = nullptr;
+    DataGrid* DBGridEh1 = nullptr;
+    // Bottom band.
+    QLabel* posLabel = nullptr;
+    QListWidget* seposCheckList = nullptr;
+    QPushButton* addRzBitBtn = nullptr;
+    QMenu* editPopupMenu = nullptr;
+
+    // The checked positions of the trend, in list order.
+    IntList ContainPositions;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildTopBand();
+    void buildPages();
+    void buildBottomBand();
+    void buildPopupMenu();
+    void connectHandlers();
+    void buildPositionsList();
+    void applySettings(const PredictionSettings& settings);
+    PredictionSettings currentSettings() const;
+
+    const DrawingHistory& history();
+    int trendCellCount() const;
+    std::vector<std::string> memoLines() const;
+    std::vector<std::string> nextDrawingCells();
+    std::string marksPathIfSafe() const;
+    void reopenTrend();
+    // A click on a trend cell (or Space on the current one): that row becomes current.
+    void clickTrendCell(const QModelIndex& cell);
+    PredictionSetup predictionSetup() const;
+    void setValidationWidths();
+    void predictNow();
+    void verify();
+    void pause(int milliseconds) const;
+    void saveFocusedGrid(int kind);
+    void showPickedNumbers();
+
+    Lottery lottery_;
+    SharedHistory history_;
+    TDataMod& dataMod_;
+    ApplySelectedNumbersFn applySelectedNumbers_;
+    TrendGridLook look_;
+    bool shown_ = false;
+};
+
+// The prediction window while its command runs.
+inline TPredictionForm* PredictionForm = nullptr;

@@ -1,0 +1,96 @@
+#include "statistics/ui/statisticcommands.h"
+
+#include <QApplication>
+#include <QDialog>
+
+#include "core/globals.h"
+#include "statistics/ui/statisticform.h"
+#include "statistics/ui/statisticgrid.h"
+#include "statistics/statisticpages.h"
+
+namespace {
+
+// Keeps the window open when the modal editor that owns it closes: it then
+// belongs to the editor's owner and shows again.
+void OutliveModalOwner(TstatisticForm* form, QDialog* editor) {
+    QObject::connect(editor, &QDialog::finished, form, [form, editor] {
+        QWidget* next = editor->parentWidget() ? editor->parentWidget()->window() : nullptr;
+        const QPoint at = form->pos();
+        form->setParent(next, form->windowFlags());
+        form->move(at);
+        form->show();
+    });
+}
+
+// The window, made and shown when it does not exist, else brought to the front.
+TstatisticForm* ShownWindow(QWidget* owner, const Lottery& lottery, SharedHistory history, TDataMod& dataMod) {
+    if (StatisticFormShown && statisticForm) {
+        statisticForm->show();
+        statisticForm->raise();
+        statisticForm->activateWindow();
+        return statisticForm;
+    }
+    auto* form = new TstatisticForm(owner, lottery, std::move(history), dataMod);
+    statisticForm = form;
+    form->show();  // shows page 0 refreshed
+    return form;
+}
+
+}  // namespace
+
+void OpenStatistics(QWidget* owner, const Lottery& lottery, SharedHistory history, TDataMod& dataMod, int page) {
+    TstatisticForm* form = ShownWindow(owner, lottery, std::move(history), dataMod);
+    if (page >= 0) form->SetActivePage(page);
+    StatisticFormShown = true;
+}
+
+void OpenStatisticsChart(QWidget* owner, const Lottery& lottery, SharedHistory history, TDataMod& dataMod) {
+    // An open window charts its page on show where it stands, not brought to the front.
+    if (StatisticFormShown && statisticForm) {
+        statisticForm->BtnInsertImageClick();
+        return;
+    }
+    TstatisticForm* form = ShownWindow(owner, lottery, std::move(history), dataMod);
+    form->pageGrid(kBasePage)->focusFirstFreeColumn();
+    StatisticFormShown = true;
+    form->BtnInsertImageClick();
+}
+
+void OpenStatisticsForCondition(QWidget* editor, const std::string& conditionCaption, const Lottery& lottery,
+                                SharedHistory history, TDataMod& dataMod) {
+    int page = -1;
+    int divisor = 0;
+    const std::string divided = "Divided by ";
+    if (conditionCaption == "Locked Numbers") page = kAppearCountPage;
+    else if (conditionCaption == "Multiple Filter") page = kMultiplePage;
+    else if (conditionCaption == "Hot-Cold Filter") page = kHotColdPage;
+    else if (conditionCaption.rfind(divided, 0) == 0) {
+        divisor = std::atoi(conditionCaption.c_str() + divided.size());
+        if (divisor >= 3 && divisor <= 10) page = kDividedPage;
+    }
+    if (page < 0) return;
+    auto* modalEditor = qobject_cast<QDialog*>(editor ? editor->window() : nullptr);
+    const bool editorIsModal = modalEditor && QApplication::activeModalWidget() == modalEditor;
+    const bool made = !StatisticFormShown;
+    TstatisticForm* form = ShownWindow(editorIsModal ? modalEditor : editor, lottery, std::move(history), dataMod);
+    if (made && editorIsModal) OutliveModalOwner(form, modalEditor);
+    StatisticFormShown = true;
+    if (page != kDividedPage) {
+        form->SetActivePage(page);
+        return;
+    }
+    form->SelectDivisor(divisor);
+    // Refreshed with the divisor also when the page was already active.
+    if (form->RzPageControl->currentIndex() == kDividedPage) form->RefreshStatistics();
+    else form->SetActivePage(page);
+}
+
+void CloseStatistics() {
+    if (!StatisticFormShown || !statisticForm) {
+        StatisticFormShown = false;
+        return;
+    }
+    TstatisticForm* form = statisticForm;
+    form->close();
+    delete form;  // gone before the lottery or its drawings change
+}

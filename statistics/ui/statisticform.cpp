@@ -1,0 +1,777 @@
+#include "statistics/ui/statisticform.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QFontComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTime>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/datamod.h"
+#include "core/globals.h"
+#include "core/ui/progressform.h"
+#include "core/ui/savegrid.h"
+#include "conditions/frequencytable.h"
+#include "platform/convert.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/guard.h"
+#include "platform/inifile.h"
+#include "platform/ui/launcher.h"
+#include "platform/textfile.h"
+#include "statistics/gridlook.h"
+#include "statistics/hitsskipreport.h"
+#include "statistics/ui/statisticchart.h"
+#include "statistics/ui/statisticgrid.h"
+#include "statistics/statisticpages.h"
+#include "statistics/ui/statisticprint.h"
+
+namespace {
+
+// ---- the window's description ------------------------------------------------
+
+// The grids in the window's order: page grids with their side grids.
+struct GridPlace {
+    const char* name;
+    int page;
+    bool side;
+};
+constexpr GridPlace kGrids[] = {
+    {"comDBGridEh", kBasePage, false},          {"DBGridEh1", kBasePage, true},
+    {"distributingDBGridEh", kDrawingsDistributingPage, false},
+    {"drawingsDBGridEh", kDrawingsPage, false}, {"DBGridEh5", kDrawingsPage, true},
+    {"hotcoldDBGridEh", kHotColdPage, false},   {"oddevenDBGridEh", kOddEvenPage, false},
+    {"DBGridEh3", kOddEvenPage, true},          {"bigsmallDBGridEh", kHighLowPage, false},
+    {"DBGridEh4", kHighLowPage, true},          {"bejoinedDBGridEh", kSuccessivePage, false},
+    {"DBGridEh2", kSuccessivePage, true},       {"sumDBGridEh", kSumPage, false},
+    {"DBGridEh6", kSumPage, true},              {"apartDBGridEh", kDistancePage, false},
+    {"DBGridEh8", kDistancePage, true},         {"intervalDBGridEh", kRangePage, false},
+    {"DBGridEh10", kRangePage, true},           {"acDBGridEh", kACPage, false},
+    {"DBGridEh9", kACPage, true},               {"divDBGridEh", kDividedPage, false},
+    {"DBGridEh11", kDividedPage, true},         {"multipleDBGridEh", kMultiplePage, false},
+    {"DBGridEh12", kMultiplePage, true},        {"appearDBGridEh", kAppearCountPage, false},
+    {"beforedrawingsDBGridEh", kPriorDrawingsPage, false},
+    {"DBGridEh13", kPriorDrawingsPage, true},
+};
+
+constexpr const char* kChartNames[kStatisticPageCount] = {
+    "comChart2", nullptr, "drawingsChart2", nullptr, "oddevenChart2", "bigsmallChart2", "bejoinedChart2", "sumChart2",
+    "disChart2", "intervalChart2", "acChart2", "divChart2", "muChart2", nullptr, "priChart2", nullptr};
+
+// The "Switch" menu: one item per page, in page order.
+struct SwitchItem {
+    const char* name;
+    const char* caption;
+};
+constexpr SwitchItem kSwitchItems[kStatisticPageCount] = {
+    {"Base1", "Base"},         {"DrawingsDistributing1", "Drawings Distributing"},
+    {"Drawings1", "Drawings"}, {"HotCold1", "Hot-Cold"},
+    {"OddEven1", "Odd-Even"},  {"LowHigh1", "Low-High"},
+    {"Successive1", "Successive"}, {"Sum1", "Sum"},
+    {"Distance1", "Distance"}, {"Range1", "Range"},
+    {"AC1", "AC"},             {"Divided1", "Divided"},
+    {"Multiple1", "Multiple"}, {"LockedNumber1", "Locked Number"},
+    {"PriorDrawing1", "Prior Drawing"}, {"HitsSkip1", "Hits && Skip"}};
+
+const QColor kSkyBlue(166, 202, 240);
+const QColor kGreen(0, 128, 0);
+const QColor kCream(255, 255, 217);
+
+// The columns whose cells are coloured by their value, and the focus background.
+struct Colouring {
+    QColor focus;
+    int firstColumn = -1;  // -1: no colouring
+    int lastColumn = -1;   // -1: to the last column
+};
+
+Colouring ColouringOf(const GridPlace& place) {
+    if (place.side) return {kSkyBlue, 2};
+    switch (place.page) {
+        case kBasePage: return {kSkyBlue, 2};
+        case kDrawingsDistributingPage: return {kSkyBlue};
+        case kHotColdPage: return {kGreen, 5};
+        case kOddEvenPage:
+        case kHighLowPage: return {kGreen, 4, 7};
+        case kDividedPage:
+        case kMultiplePage: return {kGreen, 3};
+        case kDrawingsPage:
+        case kAppearCountPage: return {};
+        default: return {kGreen, 2};
+    }
+}
+
+QColor RgbColour(uint32_t rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+
+StatisticGrid::TextColour ValueColouring(const Colouring& colouring) {
+    if (colouring.firstColumn < 0) return {};
+    return [colouring](int column, const QString& text) -> std::optional<QColor> {
+        if (column < colouring.firstColumn || (colouring.lastColumn >= 0 && column > colouring.lastColumn)) {
+            return std::nullopt;
+        }
+        const auto rgb = CellValueColour(text.toStdString());
+        return rgb ? std::optional<QColor>(RgbColour(*rgb)) : std::nullopt;
+    };
+}
+
+// The standard colours of the background colour box, white first.
+const std::vector<std::pair<QString, QColor>>& BoxColours() {
+    static const std::vector<std::pair<QString, QColor>> colours = {
+        {"White", Qt::white},           {"Black", Qt::black},          {"Maroon", QColor(128, 0, 0)},
+        {"Green", QColor(0, 128, 0)},   {"Olive", QColor(128, 128, 0)}, {"Navy", QColor(0, 0, 128)},
+        {"Purple", QColor(128, 0, 128)}, {"Teal", QColor(0, 128, 128)}, {"Gray", QColor(128, 128, 128)},
+        {"Silver", QColor(192, 192, 192)}, {"Red", QColor(255, 0, 0)},   {"Lime", QColor(0, 255, 0)},
+        {"Yellow", QColor(255, 255, 0)}, {"Blue", QColor(0, 0, 255)},   {"Fuchsia", QColor(255, 0, 255)},
+        {"Aqua", QColor(0, 255, 255)},   {"Cream", kCream},             {"Sky Blue", kSkyBlue}};
+    return colours;
+}
+
+QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The page caption as shown ("&&" is one ampersand).
+QString ShownCaption(int page) { return QString(PageInfo(page).caption).replace("&&", "&"); }
+
+// The progress window of a refresh: shown at its start, freed at its end or
+// when it fails (before the error is shown).
+class RefreshProgress {
+public:
+    RefreshProgress(QWidget* owner, int steps) : progress_(owner, steps) {}
+
+    // Moves the bar to a share of its range and repaints it at once.
+    void reach(double share) {
+        QProgressBar* bar = progress_.form().ProgressBar;
+        bar->setValue(static_cast<int>(bar->maximum() * share));
+        bar->repaint();
+    }
+
+private:
+    ScopedProgressForm progress_;
+};
+
+// An empty strip of controls, laid out in a row (QHBoxLayout) or a column (QVBoxLayout).
+template <class Layout>
+std::pair<QWidget*, Layout*> Strip(QWidget* parent) {
+    auto* strip = new QWidget(parent);
+    auto* layout = new Layout(strip);
+    layout->setContentsMargins(0, 0, 0, 0);
+    return {strip, layout};
+}
+
+QPushButton* ToolButton(const QString& caption, const QString& name, QWidget* parent) {
+    QPushButton* button = NamedButton(caption, name, parent);
+    // Reached by Tab, but a click leaves the keyboard focus on the grid (the saves take the focused grid).
+    button->setFocusPolicy(Qt::TabFocus);
+    return button;
+}
+
+}  // namespace
+
+// ---- building the window ---------------------------------------------------------
+
+TstatisticForm::TstatisticForm(QWidget* owner, const Lottery& lottery, SharedHistory history, TDataMod& dataMod)
+    : FormDialog(owner, Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+      lottery_(lottery),
+      history_(history ? std::move(history) : std::make_shared<const DrawingHistory>()),
+      dataMod_(dataMod) {
+    setObjectName("statisticForm");
+    setWindowTitle("Statistics");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setSizeGripEnabled(true);
+    resize(1040, 570);
+    if (owner) move(owner->window()->geometry().center() - rect().center());
+
+    editPopupMenu = new QMenu(this);
+    editPopupMenu->setObjectName("editPopupMenu");
+    AddGuardedAction(editPopupMenu, "Save To Html", "SaveGridToHtmlH1", [this] { SaveGridToHtmlH1Click(); });
+    AddGuardedAction(editPopupMenu, "Save To Txt", "SaveGridToTxtT1", [this] { SaveGridToTxtT1Click(); });
+    AddGuardedAction(editPopupMenu, "Save To Excel", "SaveToExcel1", [this] { SaveToExcel1Click(); });
+
+    for (const GridPlace& place : kGrids) {
+        Dataset& dataset = place.side ? dataMod_.tmpQuery : dataMod_.tmpStatistic;
+        const bool frozen = place.side || (place.page != kHotColdPage && place.page != kAppearCountPage);
+        auto* grid = new StatisticGrid(dataset, place.name, frozen ? 2 : 0, this);
+        const Colouring colouring = ColouringOf(place);
+        grid->setFocusBackground(colouring.focus);
+        grid->setTextColour(ValueColouring(colouring));
+        const bool white = !place.side && (place.page == kHotColdPage || place.page == kAppearCountPage);
+        grid->setBackground(white ? QColor(Qt::white) : kCream);
+        grid->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(grid, &QWidget::customContextMenuRequested, this,
+                [this, grid](const QPoint& at) { editPopupMenu->popup(grid->viewport()->mapToGlobal(at)); });
+        grids_.push_back(grid);
+        (place.side ? sideGrids_ : pageGrids_)[static_cast<size_t>(place.page)] = grid;
+    }
+    for (int page = 0; page < kStatisticPageCount; ++page) {
+        if (kChartNames[page]) charts_[static_cast<size_t>(page)] = new StatisticChart(kChartNames[page], this);
+    }
+
+    auto* tools = buildToolColumn();
+    buildPages();
+    auto* centre = new QVBoxLayout;
+    centre->addWidget(buildToolBar());
+    centre->addWidget(RzPageControl, 1);
+    centre->addWidget(buildRangeBar());
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addLayout(centre, 1);
+    layout->addWidget(tools);
+}
+
+TstatisticForm::~TstatisticForm() {
+    if (statisticForm == this) statisticForm = nullptr;
+    StatisticFormShown = statisticForm != nullptr;
+}
+
+void TstatisticForm::buildPages() {
+    RzPageControl = new QTabWidget(this);
+    RzPageControl->setObjectName("RzPageControl");
+    RzPageControl->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(RzPageControl, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { editPopupMenu->popup(RzPageControl->mapToGlobal(at)); });
+    IntervalRzComboBox = new QComboBox(this);
+    IntervalRzComboBox->setObjectName("IntervalRzComboBox");
+    IntervalRzComboBox->addItems({"2", "3", "4"});
+    divRzComboBox = new QComboBox(this);
+    divRzComboBox->setObjectName("divRzComboBox");
+    for (int d = 3; d <= 10; ++d) divRzComboBox->addItem(QString::number(d));
+    for (QComboBox* box : {IntervalRzComboBox, divRzComboBox}) {
+        connect(box, &QComboBox::activated, this, [this] { Guarded([this] { IntervalRzComboBoxChange(); }); });
+    }
+    HitsMemo = new QPlainTextEdit(this);
+    HitsMemo->setObjectName("HitsMemo");
+    HitsMemo->setReadOnly(true);
+    HitsMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    for (int page = 0; page < kStatisticPageCount; ++page) RzPageControl->addTab(buildPage(page), PageInfo(page).caption);
+    connect(RzPageControl, &QTabWidget::currentChanged, this, [this] { Guarded([this] { RzPageControlChange(); }); });
+}
+
+QWidget* TstatisticForm::buildPage(int page) {
+    auto* sheet = new QWidget;
+    sheet->setObjectName(QString("TabSheet%1").arg(page + 1));
+    auto* layout = new QVBoxLayout(sheet);
+    layout->setContentsMargins(2, 2, 2, 2);
+    if (page == kHitsSkipPage) {
+        layout->addWidget(HitsMemo);
+        return sheet;
+    }
+    const auto labelled = [&](const QString& caption, QComboBox* box) {
+        auto* row = new QHBoxLayout;
+        auto* label = new QLabel(caption, sheet);
+        label->setBuddy(box);
+        row->addWidget(label);
+        row->addWidget(box);
+        row->addStretch(1);
+        layout->addLayout(row);
+    };
+    if (page == kRangePage) labelled("Range:", IntervalRzComboBox);
+    if (page == kDividedPage) labelled("Divided by:", divRzComboBox);
+    StatisticGrid* grid = pageGrid(page);
+    StatisticChart* chart = pageChart(page);
+    if (!chart) {
+        layout->addWidget(grid, 1);
+        if (page == kHotColdPage || page == kAppearCountPage) grid->setToolTip("Double Click Show Chart");
+        if (page == kHotColdPage) {
+            connect(grid, &QAbstractItemView::doubleClicked, this, [this] { Guarded([this] { hotcoldDBGridEhDblClick(); }); });
+        }
+        return sheet;
+    }
+    auto* tables = new QSplitter(Qt::Horizontal, sheet);
+    tables->addWidget(grid);
+    tables->addWidget(sideGrid(page));
+    tables->setStretchFactor(0, 3);
+    tables->setStretchFactor(1, 2);
+    auto* split = new QSplitter(Qt::Vertical, sheet);
+    split->addWidget(chart);
+    split->addWidget(tables);
+    split->setSizes({260, 200});
+    layout->addWidget(split, 1);
+    connect(grid, &StatisticGrid::cellClicked, this, [this, page] { Guarded([this, page] { chartThirdColumn(page); }); });
+    return sheet;
+}
+
+QWidget* TstatisticForm::buildToolBar() {
+    const auto [bar, row] = Strip<QHBoxLayout>(this);
+    BtnInsertImage = ToolButton("Chart", "BtnInsertImage", bar);
+    connect(BtnInsertImage, &QPushButton::clicked, this, [this] { Guarded([this] { BtnInsertImageClick(); }); });
+    auto* fontLabel = new QLabel("Font:", bar);
+    RzFontComboBox1 = new QFontComboBox(bar);
+    RzFontComboBox1->setObjectName("RzFontComboBox1");
+    RzFontComboBox1->setEditable(false);
+    RzFontComboBox1->setCurrentFont(QFont(StatisticGrid::kFormFontName));
+    fontLabel->setBuddy(RzFontComboBox1);
+    connect(RzFontComboBox1, &QComboBox::activated, this, [this] { Guarded([this] { RzFontComboBox1Change(); }); });
+    auto* colourLabel = new QLabel("Background Color:", bar);
+    stayRzCheckBox = new QCheckBox("Stay On Top", bar);
+    stayRzCheckBox->setObjectName("stayRzCheckBox");
+    connect(stayRzCheckBox, &QCheckBox::clicked, this, [this] { Guarded([this] { stayRzCheckBoxClick(); }); });
+    row->addWidget(BtnInsertImage);
+    row->addSpacing(12);
+    row->addWidget(fontLabel);
+    row->addWidget(RzFontComboBox1);
+    row->addSpacing(12);
+    row->addWidget(colourLabel);
+    colourLabel->setBuddy(RzColorComboBox1);
+    row->addStretch(1);
+    row->addWidget(stayRzCheckBox);
+    return bar;
+}
+
+QWidget* TstatisticForm::buildToolColumn() {
+    const auto [column, tools] = Strip<QVBoxLayout>(this);
+    BtnPrint = ToolButton("Print", "BtnPrint", column);
+    BtnInsertRecord = ToolButton("Zoom In", "BtnInsertRecord", column);
+    BtnDeleteRecord = ToolButton("Zoom Out", "BtnDeleteRecord", column);
+    BtnSave = new QToolButton(column);
+    BtnSave->setObjectName("BtnSave");
+    BtnSave->setText("Save");
+    BtnSave->setMenu(editPopupMenu);
+    BtnSave->setPopupMode(QToolButton::InstantPopup);
+    BtnSave->setFocusPolicy(Qt::TabFocus);
+    BtnSave->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    BtnUndo = ToolButton("Undo", "BtnUndo", column);
+    BtnHelp = ToolButton("Help", "BtnHelp", column);
+    BtnExit = ToolButton("Exit", "BtnExit", column);
+    RzColorComboBox1 = new QComboBox(column);
+    RzColorComboBox1->setObjectName("RzColorComboBox1");
+    RzColorComboBox1->setAccessibleName("Background Color");
+    for (const auto& [name, colour] : BoxColours()) {
+        QPixmap swatch(12, 12);
+        swatch.fill(colour);
+        RzColorComboBox1->addItem(QIcon(swatch), name, colour);
+    }
+    connect(RzColorComboBox1, &QComboBox::activated, this, [this] { Guarded([this] { RzColorComboBox1Change(); }); });
+    const std::pair<QPushButton*, void (TstatisticForm::*)()> handlers[] = {
+        {BtnPrint, &TstatisticForm::BtnPrintClick},         {BtnInsertRecord, &TstatisticForm::BtnInsertRecordClick},
+        {BtnDeleteRecord, &TstatisticForm::BtnDeleteRecordClick}, {BtnUndo, &TstatisticForm::BtnUndoClick},
+        {BtnHelp, &TstatisticForm::BtnHelpClick},           {BtnExit, &TstatisticForm::BtnExitClick}};
+    for (const auto& [button, handler] : handlers) {
+        connect(button, &QPushButton::clicked, this, [this, handler = handler] { Guarded([this, handler] { (this->*handler)(); }); });
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{BtnPrint, BtnInsertRecord, BtnDeleteRecord, BtnSave, BtnUndo,
+                                                      BtnHelp, BtnExit, RzColorComboBox1}) {
+        tools->addWidget(w);
+    }
+    tools->addStretch(1);
+    return column;
+}
+
+QWidget* TstatisticForm::buildRangeBar() {
+    const auto [bar, row] = Strip<QHBoxLayout>(this);
+    fromComboBox = new QComboBox(bar);
+    fromComboBox->setObjectName("fromComboBox");
+    toComboBox = new QComboBox(bar);
+    toComboBox->setObjectName("toComboBox");
+    for (QComboBox* box : {fromComboBox, toComboBox}) {
+        box->setMaxVisibleItems(20);
+        box->setMinimumContentsLength(10);
+        connect(box, &QComboBox::activated, this, [this] { Guarded([this] { fromComboBoxChange(); }); });
+    }
+    totalLabel = new QLabel(bar);
+    totalLabel->setObjectName("totalLabel");
+    seposCheckList = new QListWidget(bar);
+    seposCheckList->setObjectName("seposCheckList");
+    seposCheckList->setAccessibleName("Contain Position");
+    seposCheckList->setFlow(QListView::LeftToRight);
+    seposCheckList->setWrapping(false);
+    seposCheckList->setFixedHeight(fontMetrics().height() + 14);
+    seposCheckList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    seposCheckList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(seposCheckList, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+        Guarded([this, item] { seposCheckListChange(seposCheckList->row(item)); });
+    });
+    PopupMenu = new QMenu(this);
+    PopupMenu->setObjectName("PopupMenu");
+    for (int page = 0; page < kStatisticPageCount; ++page) {
+        AddGuardedAction(PopupMenu, kSwitchItems[page].caption, kSwitchItems[page].name, [this, page] { SetActivePage(page); });
+    }
+    switchMenuButton = new QToolButton(bar);
+    switchMenuButton->setObjectName("switchMenuButton");
+    switchMenuButton->setText("Switch");
+    switchMenuButton->setMenu(PopupMenu);
+    switchMenuButton->setPopupMode(QToolButton::InstantPopup);
+    const auto label = [bar](const QString& caption, QWidget* buddy) {
+        auto* l = new QLabel(caption, bar);
+        l->setBuddy(buddy);
+        return l;
+    };
+    row->addWidget(label("From:", fromComboBox));
+    row->addWidget(fromComboBox);
+    row->addWidget(label("To:", toComboBox));
+    row->addWidget(toComboBox);
+    row->addWidget(totalLabel);
+    row->addSpacing(12);
+    row->addWidget(label("Contain Position:", seposCheckList));
+    row->addWidget(seposCheckList, 1);
+    row->addWidget(switchMenuButton);
+    return bar;
+}
+
+// ---- showing and closing -------------------------------------------------------------
+
+void TstatisticForm::showEvent(QShowEvent* event) {
+    FormDialog::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    Guarded([this] { FormShow(); });
+}
+
+void TstatisticForm::FormShow() {
+    {
+        const QSignalBlocker quiet(seposCheckList);
+        seposCheckList->clear();
+        for (int n = 1; n <= lottery_.matchCount + lottery_.bonusCount; ++n) {
+            auto* item = new QListWidgetItem(QString::number(n), seposCheckList);
+            item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+            item->setCheckState(n <= lottery_.matchCount ? Qt::Checked : Qt::Unchecked);
+        }
+    }
+    QStringList labels;
+    labels.reserve(static_cast<qsizetype>(history_->size()));
+    for (size_t i = 0; i < history_->size(); ++i) labels << ToQString(history_->label(i));
+    for (QComboBox* box : {fromComboBox, toComboBox}) {
+        const QSignalBlocker quiet(box);
+        box->clear();
+        box->addItems(labels);
+    }
+    const DefaultRangeSelection selection = DefaultRange(history_->size());
+    fromComboBox->setCurrentIndex(selection.from ? static_cast<int>(*selection.from) : -1);
+    toComboBox->setCurrentIndex(selection.to ? static_cast<int>(*selection.to) : -1);
+    fromComboBoxChange();
+}
+
+void TstatisticForm::FormClose() {
+    StatisticFormShown = false;
+    if (statisticForm == this) statisticForm = nullptr;
+}
+
+// ---- the page refresh ---------------------------------------------------------------
+
+IntList TstatisticForm::tickedPositions() const {
+    IntList positions;
+    for (int i = 0; i < seposCheckList->count(); ++i) {
+        const QListWidgetItem* item = seposCheckList->item(i);
+        if (item->checkState() == Qt::Checked) positions.push_back(StrToInt(item->text().toStdString()));
+    }
+    return positions;
+}
+
+void TstatisticForm::writePageTable(const ResultRows& rows) {
+    Dataset& query = dataMod_.tmpStatistic;
+    query.close();
+    RefillResultTable(query.connection(), StatisticTableName, rows);
+    query.setSql("select * from " + StatisticTableName);
+    query.open();
+    query.first();
+}
+
+void TstatisticForm::RefreshStatistics() {
+    const int page = RzPageControl->currentIndex();
+    if (page != kHitsSkipPage) StatisticTableName = PageInfo(page).table;
+    const RangeDrawings drawings(*history_, SelectRefreshLines(*history_, fromComboBox->currentText().toStdString(),
+                                                               toComboBox->currentText().toStdString()));
+    totalLabel->setText(QString("Total: %1 Drawings").arg(drawings.size()));
+    StatisticPositions = tickedPositions();
+    Dataset& query = dataMod_.tmpStatistic;
+    {
+        const ControlsDetached detached(query);
+        if (page == kHitsSkipPage) {
+            // The report reads the drawings itself; the table of the page before gets the drawings' rows.
+            if (!StatisticTableName.empty()) writePageTable(DrawingRows(drawings));
+        } else {
+            RefreshProgress progress(this, static_cast<int>(drawings.size()));
+            PageOptions options;
+            options.fromNumber = lottery_.fromNumber;
+            options.rangeCount = RangeCountOf(IntervalRzComboBox->currentText().toStdString());
+            options.divisor = StrToInt(divRzComboBox->currentText().toStdString());
+            ResultRows rows(0);
+            try {
+                rows = AnalyzePage(page, drawings, StatisticPositions, options);
+            } catch (...) {
+                // The table keeps the drawings' rows; the grids and the progress
+                // window are restored before the error is shown.
+                writePageTable(DrawingRows(drawings));
+                throw;
+            }
+            progress.reach(0.5);
+            writePageTable(rows);
+            progress.reach(1);
+        }
+    }
+    if (page == kHitsSkipPage) {
+        ReportHitsSkip();
+        return;
+    }
+    applyPageSettings(page);
+    if (IsChartedPage(page)) chartThirdColumn(page);
+}
+
+void TstatisticForm::applyPageSettings(int page) {
+    StatisticGrid* grid = pageGrid(page);
+    grid->focusFirstFreeColumn();
+    switch (page) {
+        case kDrawingsDistributingPage: setUpDistributingGrid(grid); return;
+        case kHotColdPage:
+            grid->setColumnWidth(1, 60);
+            for (int c = 2; c <= 4; ++c) grid->setColumnWidth(c, 270);
+            return;
+        case kAppearCountPage:
+            grid->setColumnWidth(1, 300);
+            for (int c = 2; c <= 5; ++c) grid->setColumnWidth(c, 200);
+            for (int c = 6; c <= 8; ++c) grid->setColumnHidden(c, true);
+            return;
+        case kDrawingsPage:
+            for (int c = 2 + static_cast<int>(StatisticPositions.size()); c <= 16; ++c) grid->setColumnHidden(c, true);
+            break;
+        case kRangePage: {
+            // The range columns are titled by their bounds; the others keep their "Tmp" titles and hide.
+            const auto captions = RangeCaptions(RangeCountOf(IntervalRzComboBox->currentText().toStdString()));
+            for (size_t m = 0; m < captions.size(); ++m) {
+                grid->datasetModel()->setColumnTitle(2 + static_cast<int>(m), QString::fromStdString(captions[m]));
+            }
+            for (int c = 2; c < grid->model()->columnCount(); ++c) {
+                if (grid->model()->headerData(c, Qt::Horizontal).toString().startsWith("Tmp")) grid->setColumnHidden(c, true);
+            }
+            break;
+        }
+        case kDividedPage: {
+            const int divisor = StrToInt(divRzComboBox->currentText().toStdString());
+            for (int c = divisor + 3; c <= 12; ++c) grid->setColumnHidden(c, true);
+            break;
+        }
+        default: break;
+    }
+    grid->setColumnWidth(1, 60);
+}
+
+void TstatisticForm::setUpDistributingGrid(StatisticGrid* grid) {
+    static const QColor kGroupColours[] = {QColor(128, 0, 0), QColor(0, 128, 0), QColor(0, 0, 128), QColor(0, 128, 128)};
+    const int cells = lottery_.matchCount == 4 ? 40 : 30;
+    for (int k = 0; k < grid->model()->columnCount(); ++k) {
+        if (k >= cells + 2) grid->setColumnHidden(k, true);
+        else if (k >= 2) {
+            grid->datasetModel()->setColumnTitle(k, QString::number((k - 2) % 10));
+            grid->setColumnWidth(k, 24);
+        }
+    }
+    grid->setTextColour([cells](int column, const QString&) -> std::optional<QColor> {
+        if (column < 2 || column >= cells + 2) return std::nullopt;
+        return kGroupColours[(column - 2) / 10];
+    });
+    grid->setColumnWidth(1, 60);
+}
+
+void TstatisticForm::chartThirdColumn(int page) {
+    if (pageGrid(page)->focusedColumn() < 2) return;
+    ChartGridColumn(pageGrid(page), pageChart(page), PageInfo(page).chartTitle);
+    sideGrid(page)->setColumnWidth(3, 70);
+}
+
+void TstatisticForm::ReportHitsSkip() {
+    const RangeDrawings drawings(*history_, SelectReportLines(*history_, fromComboBox->currentText().toStdString(),
+                                                              toComboBox->currentText().toStdString()));
+    const KeptNumbers kept = KeepNumbers(drawings, StatisticPositions, NumbersReading::AsStored);
+    totalLabel->setText(QString("Total: %1 Drawings").arg(drawings.size()));
+    RefreshProgress progress(this, static_cast<int>(drawings.size()));
+    QStringList lines;
+    for (const std::string& line : HitsSkipReportLines(kept)) lines << QString::fromStdString(line);
+    progress.reach(1);
+    HitsMemo->setPlainText(lines.join('\n'));
+    QTextCursor start = HitsMemo->textCursor();
+    start.setPosition(0);
+    HitsMemo->setTextCursor(start);
+}
+
+void TstatisticForm::fromComboBoxChange() { RefreshStatistics(); }
+
+void TstatisticForm::RzPageControlChange() { RefreshStatistics(); }
+
+void TstatisticForm::IntervalRzComboBoxChange() { RefreshStatistics(); }
+
+void TstatisticForm::seposCheckListChange(int index) {
+    if (tickedPositions().size() < 2) {
+        {
+            const QSignalBlocker quiet(seposCheckList);
+            seposCheckList->item(index)->setCheckState(Qt::Checked);
+        }
+        Dialogs::Message(this, "Contain Positions must >=2. ", "Tip");
+        return;
+    }
+    RefreshStatistics();  // which takes the ticked positions
+}
+
+void TstatisticForm::SetActivePage(int page) { RzPageControl->setCurrentIndex(page); }
+
+void TstatisticForm::SelectDivisor(int divisor) {
+    const QSignalBlocker quiet(divRzComboBox);
+    divRzComboBox->setCurrentIndex(divisor - 3);
+}
+
+bool TstatisticForm::staysOnTop() const { return windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
+
+void TstatisticForm::setStayOnTop(bool onTop) {
+    if (staysOnTop() == onTop) return;
+    const bool visible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (visible) show();
+}
+
+void TstatisticForm::stayRzCheckBoxClick() { setStayOnTop(stayRzCheckBox->isChecked()); }
+
+// ---- column chart ------------------------------------------------------------------
+
+void TstatisticForm::ChartGridColumn(StatisticGrid* grid, StatisticChart* chart, const QString& title) {
+    Dataset& rows = dataMod_.tmpStatistic;
+    const int column = grid->focusedColumn();
+    const int field = grid->datasetModel()->fieldIndexOfColumn(column);
+    std::vector<std::string> labels, cells;
+    if (field >= 0) {
+        labels.reserve(static_cast<size_t>(rows.recordCount()));
+        cells.reserve(static_cast<size_t>(rows.recordCount()));
+        for (int r = 0; r < rows.recordCount(); ++r) {
+            labels.push_back(rows.valueAt(r, 0).asString());
+            cells.push_back(rows.valueAt(r, field).asString());
+        }
+    }
+    const QString columnTitle = grid->model()->headerData(column, Qt::Horizontal).toString();
+    chart->setTitle(title + " (" + columnTitle + ")");
+    chart->setPoints(ColumnPoints(labels, cells));
+    ShowTmpRows(dataMod_.tmpQuery, FrequencyRows(NonEmptyCells(cells)));
+    for (int page = 0; page < kStatisticPageCount; ++page) {
+        if (sideGrid(page)) sideGrid(page)->setColumnHidden(6, true);
+    }
+    if (StatisticGrid* side = sideGrid(RzPageControl->currentIndex())) side->resizeColumnToContents(0);  // "Max Frequency"
+}
+
+void TstatisticForm::BtnInsertImageClick() {
+    const int page = RzPageControl->currentIndex();
+    if (page == kHotColdPage) hotcoldDBGridEhDblClick();
+    else if (IsChartedPage(page)) chartThirdColumn(page);
+}
+
+void TstatisticForm::hotcoldDBGridEhDblClick() {
+    // The hits columns (hot, cold, other) over the range, in a chart window of their own.
+    StatisticGrid* grid = pageGrid(kHotColdPage);
+    const int column = grid->focusedColumn();
+    if (column < 5 || column > 7) return;
+    Dataset& rows = dataMod_.tmpStatistic;
+    std::vector<std::string> labels, cells;
+    for (int r = 0; r < rows.recordCount(); ++r) {
+        if (rows.valueAt(r, 0).asString() == "Next Drawing") continue;
+        labels.push_back(rows.valueAt(r, 0).asString());
+        cells.push_back(rows.valueAt(r, column).asString());
+    }
+    auto* window = new KeylessDialog(this, Qt::Window);
+    window->setObjectName("hotcoldChartWindow");
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle("Hot-Cold Chart");
+    auto* chart = new StatisticChart("hotcoldChart", window);
+    chart->setTitle("Hot-Cold (" + grid->model()->headerData(column, Qt::Horizontal).toString() + ")");
+    chart->setPoints(ColumnPoints(labels, cells));
+    auto* layout = new QVBoxLayout(window);
+    layout->addWidget(chart);
+    window->resize(800, 400);
+    window->show();
+}
+
+// ---- grid tools -----------------------------------------------------------------------
+
+void TstatisticForm::forEveryGrid(void (*change)(StatisticGrid&)) {
+    for (StatisticGrid* grid : grids_) change(*grid);
+}
+
+void TstatisticForm::BtnInsertRecordClick() {
+    forEveryGrid([](StatisticGrid& g) {
+        if (g.fontSize() > kLargestZoomedSize) return;
+        g.setFontSize(ZoomedIn(g.fontSize()));
+        g.setTitleFontSize(ZoomedIn(g.titleFontSize()));
+    });
+}
+
+void TstatisticForm::BtnDeleteRecordClick() {
+    forEveryGrid([](StatisticGrid& g) {
+        if (g.fontSize() > kLargestZoomedSize) return;
+        g.setFontSize(ZoomedOut(g.fontSize()));
+        g.setTitleFontSize(ZoomedOut(g.titleFontSize()));
+    });
+}
+
+void TstatisticForm::RzFontComboBox1Change() {
+    const QString name = RzFontComboBox1->currentFont().family();
+    for (StatisticGrid* grid : grids_) {
+        grid->setFontName(name);
+        grid->setTitleFontName(name);
+    }
+}
+
+void TstatisticForm::RzColorComboBox1Change() {
+    const QColor colour = RzColorComboBox1->currentData().value<QColor>();
+    for (StatisticGrid* grid : grids_) grid->setBackground(colour);
+}
+
+void TstatisticForm::BtnUndoClick() {
+    forEveryGrid([](StatisticGrid& g) {
+        g.setFontSize(StatisticGrid::kFormFontSize);
+        g.setFontName(StatisticGrid::kFormFontName);
+        g.setTitleFontSize(StatisticGrid::kFormFontSize);
+        g.setTitleFontName(StatisticGrid::kFormFontName);
+        g.setBackground(Qt::white);
+    });
+    const QSignalBlocker quietFont(RzFontComboBox1);
+    RzFontComboBox1->setCurrentFont(QFont(StatisticGrid::kFormFontName));
+    const QSignalBlocker quietColour(RzColorComboBox1);
+    RzColorComboBox1->setCurrentIndex(0);
+}
+
+int TstatisticForm::PrintActivePage(QPrinter& printer) {
+    const int page = RzPageControl->currentIndex();
+    const IniFile settings(lottery_.folder + "Current_Set.ini");
+    PrintTexts texts;
+    texts.headerCentre = QString::fromStdString(settings.ReadString("LotteryParam", "ProgramName", "")) + " - Lottery Software";
+    texts.title = QString::fromStdString(lottery_.name) + ": " + ShownCaption(page) + " Analysis Report";
+    const QLocale locale;
+    texts.footerRight = locale.toString(QTime::currentTime(), QLocale::LongFormat) + " " +
+                        locale.toString(QDate::currentDate(), QLocale::ShortFormat);
+    texts.footerLeft = QString::fromStdString(settings.ReadString("LotteryParam", "Websiteurl", ""));
+    if (page == kHitsSkipPage) return PrintTextPages(printer, HitsMemo->toPlainText(), texts);
+    return PrintTablePages(printer, PrintTableOf(*pageGrid(page)), texts);
+}
+
+void TstatisticForm::BtnPrintClick() {
+    setStayOnTop(false);
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setObjectName("PrintDBGridEh");
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { Guarded([this, p] { PrintActivePage(*p); }); });
+    preview.exec();
+}
+
+StatisticGrid* TstatisticForm::GridToSave() const {
+    for (StatisticGrid* grid : grids_) {
+        if (grid->hasFocus()) return grid;
+    }
+    return grids_.back();
+}
+
+void TstatisticForm::SaveGridToHtmlH1Click() { SaveGridToFile(GridToSave(), true, 3); }
+void TstatisticForm::SaveGridToTxtT1Click() { SaveGridToFile(GridToSave(), true, 1); }
+void TstatisticForm::SaveToExcel1Click() { SaveGridToFile(GridToSave(), true, 2); }
+
+void TstatisticForm::BtnHelpClick() {
+    // Opened only when present in the program folder; no message otherwise.
+    const std::string manual = lottery_.appPath + "Manual.Chm";
+    if (FileExists(manual)) Launcher::StartProgram("xdg-open", {QString::fromStdString(manual)});
+}
+
+void TstatisticForm::BtnExitClick() { close(); }

@@ -1,0 +1,135 @@
+#pragma once
+// The statistics window: sixteen pages over a range of drawings (From / To)
+// and the ticked positions; fifteen analyses, each shown in a grid from its
+// result table (twelve of them with a column chart and its frequency table),
+// and the hits-and-skips report. Modeless and single: see statisticcommands.h.
+#include <array>
+#include <vector>
+
+#include "core/drawinghistory.h"
+#include "core/lottery.h"
+#include "core/numberlist.h"
+#include "platform/ui/widgets.h"
+
+class QCheckBox;
+class QComboBox;
+class QFontComboBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QPrinter;
+class QTabWidget;
+class QToolButton;
+class StatisticChart;
+class StatisticGrid;
+class TDataMod;
+
+// What the page refreshes share, for as long as the program runs: the table
+// of the page refreshed last and the ticked positions.
+inline std::string StatisticTableName;
+inline IntList StatisticPositions;
+
+class TstatisticForm : public FormDialog {
+    Q_OBJECT
+public:
+    TstatisticForm(QWidget* owner, const Lottery& lottery, SharedHistory history, TDataMod& dataMod);
+    ~TstatisticForm() override;
+
+    // ---- the window and its page refresh
+    void FormShow();
+    void FormClose() override;
+    void RefreshStatistics();
+    void fromComboBoxChange();
+    void seposCheckListChange(int index);
+    void RzPageControlChange();
+    void IntervalRzComboBoxChange();
+    void stayRzCheckBoxClick();
+    // Makes a page the active page (which refreshes it when it was not active).
+    void SetActivePage(int page);
+    // Chooses the divisor of the "Divided" page in its box (3 to 10), without a refresh.
+    void SelectDivisor(int divisor);
+
+    // ---- column chart and frequency table
+    void ChartGridColumn(StatisticGrid* grid, StatisticChart* chart, const QString& title);
+    void BtnInsertImageClick();
+    void hotcoldDBGridEhDblClick();
+
+    // ---- grid tools
+    void BtnInsertRecordClick();  // Zoom In
+    void BtnDeleteRecordClick();  // Zoom Out
+    void RzFontComboBox1Change();
+    void RzColorComboBox1Change();
+    void BtnUndoClick();
+    void BtnPrintClick();
+    void SaveGridToHtmlH1Click();
+    void SaveGridToTxtT1Click();
+    void SaveToExcel1Click();
+    void BtnHelpClick();
+    void BtnExitClick();
+    // Prints the page on show (its grid, or the report on the hits page) into the printer.
+    int PrintActivePage(QPrinter& printer);
+    // The grid the saves take: the first that has the keyboard focus, else the last.
+    StatisticGrid* GridToSave() const;
+
+    // The grids in the window's order, the page grids, charts and side grids by page (null where a page has none).
+    const std::vector<StatisticGrid*>& grids() const { return grids_; }
+    StatisticGrid* pageGrid(int page) const { return pageGrids_[static_cast<size_t>(page)]; }
+    StatisticChart* pageChart(int page) const { return charts_[static_cast<size_t>(page)]; }
+    StatisticGrid* sideGrid(int page) const { return sideGrids_[static_cast<size_t>(page)]; }
+    bool staysOnTop() const;
+
+    // Controls, named as in the window's description.
+    QTabWidget* RzPageControl;
+    QComboBox* fromComboBox;
+    QComboBox* toComboBox;
+    QLabel* totalLabel;
+    QListWidget* seposCheckList;
+    QToolButton* switchMenuButton;
+    QMenu* PopupMenu;
+    QComboBox* IntervalRzComboBox;
+    QComboBox* divRzComboBox;
+    QPlainTextEdit* HitsMemo;
+    QPushButton* BtnInsertImage;  // "Chart"
+    QFontComboBox* RzFontComboBox1;
+    QCheckBox* stayRzCheckBox;
+    QPushButton* BtnPrint;
+    QPushButton* BtnInsertRecord;
+    QPushButton* BtnDeleteRecord;
+    QToolButton* BtnSave;
+    QPushButton* BtnUndo;
+    QPushButton* BtnHelp;
+    QPushButton* BtnExit;
+    QComboBox* RzColorComboBox1;
+    QMenu* editPopupMenu;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildPages();
+    QWidget* buildPage(int page);
+    QWidget* buildToolColumn();
+    QWidget* buildRangeBar();
+    QWidget* buildToolBar();
+    void setStayOnTop(bool onTop);
+    void writePageTable(const class ResultRows& rows);
+    void applyPageSettings(int page);
+    void setUpDistributingGrid(StatisticGrid* grid);
+    void chartThirdColumn(int page);
+    void ReportHitsSkip();
+    IntList tickedPositions() const;
+    void forEveryGrid(void (*change)(StatisticGrid&));
+
+    Lottery lottery_;
+    SharedHistory history_;
+    TDataMod& dataMod_;
+    bool shown_ = false;
+    std::vector<StatisticGrid*> grids_;
+    std::array<StatisticGrid*, 16> pageGrids_{};
+    std::array<StatisticChart*, 16> charts_{};
+    std::array<StatisticGrid*, 16> sideGrids_{};
+};
+
+// The one statistics window while it exists (StatisticFormShown is set then).
+inline TstatisticForm* statisticForm = nullptr;

@@ -1,0 +1,81 @@
+#include "core/drawinghistory.h"
+#include "core/numberlist.h"
+#include "platform/convert.h"
+
+#include "support/testprogramfolder.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+std::vector<int> Vec(std::span<const int> s) { return {s.begin(), s.end()}; }
+}  // namespace
+
+TEST(DrawingHistory, ParsesLabelsAndNumbersOfEveryLine) {
+    const DrawingHistory h({"3/7/2011 1 0 7", "3/8/2011 2 2 9 1", "3/9/2011"});
+    ASSERT_EQ(h.size(), 3u);
+    EXPECT_EQ(h.label(0), "3/7/2011");
+    EXPECT_EQ(Vec(h.numbers(0)), (std::vector<int>{1, 0, 7}));
+    EXPECT_EQ(Vec(h.numbers(1)), (std::vector<int>{2, 2, 9, 1}));
+    // A date-only line has no blank: its whole text is its numbers text, which does not parse.
+    EXPECT_EQ(h.label(2), "");
+    EXPECT_FALSE(h.ok(2));
+    EXPECT_EQ(h.firstBad(0, 3), 2u);
+    EXPECT_EQ(h.firstBad(0, 2), 2u);
+}
+
+TEST(DrawingHistory, ABadLineKeepsItsTextAndRaisesItsConversionErrorAgain) {
+    const DrawingHistory h({"1/4/2003 7,8,9", "1/5/2003 1 2 3"});
+    EXPECT_FALSE(h.ok(0));
+    EXPECT_TRUE(h.numbers(0).empty());
+    EXPECT_EQ(h.line(0), "1/4/2003 7,8,9");
+    EXPECT_EQ(h.error(0), "'7,8,9' is not a valid integer value");
+    try {
+        h.numbersOrThrow(0);
+        FAIL();
+    } catch (const ConvertError& e) {
+        EXPECT_STREQ(e.what(), "'7,8,9' is not a valid integer value");
+    }
+    EXPECT_TRUE(h.ok(1));
+    EXPECT_EQ(h.error(1), "");
+}
+
+TEST(DrawingHistory, APaddedLineParsesTrimmedButNotStrictly) {
+    const DrawingHistory h({"1/4/2003 7 8 9 ", "1/4/2003 7 8 9"});
+    EXPECT_TRUE(h.ok(0));
+    EXPECT_TRUE(h.padded(0));
+    EXPECT_EQ(Vec(h.numbers(0)), (std::vector<int>{7, 8, 9}));
+    EXPECT_THROW(h.numbersStrict(0), ConvertError);
+    EXPECT_EQ(Vec(h.numbersStrict(1)), (std::vector<int>{7, 8, 9}));
+}
+
+TEST(DrawingHistory, ReadsAFileAndAMissingFileIsEmpty) {
+    TestProgramFolder folder;
+    EXPECT_TRUE(DrawingHistory::Read(folder.path() + "Drawings/none.dat").empty());
+    folder.writeFile("Drawings/mixed.dat", "1/2/2003 1 2 3\r\n1/3/2003 4 5 6\n");
+    const auto h = DrawingHistory::Read(folder.path() + "Drawings/mixed.dat");
+    ASSERT_EQ(h.size(), 2u);
+    EXPECT_EQ(Vec(h.numbers(1)), (std::vector<int>{4, 5, 6}));
+}
+
+// Every numbers text reads as ParseNumberList reads it, the common plain
+// digits as well as ranges, "null", long numbers and malformed texts.
+TEST(DrawingHistory, NumbersAgreeWithTheNumberListParser) {
+    const std::vector<std::string> texts = {
+        "1 0 7", "0", "", "12 345 6789", "007 08", "123456789 1", "1234567890 1", "99999999999", "1-3 5",
+        "null", "3 -1", "+4 2", "1  2", "1 2a", "a", "$F 1", "0x10", "1 2 3 4 5 6 7"};
+    std::vector<std::string> lines;
+    for (const std::string& text : texts) lines.push_back("1/1/2020 " + text);
+    const DrawingHistory h(lines);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        try {
+            const IntList expected = ParseNumberList(texts[i]);
+            ASSERT_TRUE(h.ok(i)) << texts[i];
+            EXPECT_EQ(Vec(h.numbers(i)), expected) << texts[i];
+        } catch (const ConvertError& e) {
+            EXPECT_FALSE(h.ok(i)) << texts[i];
+            EXPECT_EQ(h.error(i), e.what()) << texts[i];
+        }
+    }
+}

@@ -1,0 +1,127 @@
+// The project state of a lottery folder's Current_Set.ini.
+#include "core/projectsettings.h"
+#include "platform/inifile.h"
+#include "platform/textfile.h"
+
+#include "support/testprogramfolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ProjectSettingsTest : public ::testing::Test {
+protected:
+    TestProgramFolder folder;
+    std::string path = folder.path() + "Current_Set.ini";
+    void write(const std::string& text) { ReplaceFileAtomically(path, text); }
+};
+
+ProjectSettings SomeState() {
+    ProjectSettings s;
+    s.drawingsIndex = 2;
+    s.selectedNumbers = {"0 4 7 ", "3 4 5 ", "12 ", ""};
+    s.rightCountValue = "1-2 3";
+    s.totalPages = 3;
+    s.currentPage = 2;
+    s.ticketCount = 250;
+    s.width = 798;
+    s.height = 568;
+    s.generationPage = 2;
+    s.randomCountIndex = 4;
+    return s;
+}
+
+}  // namespace
+
+TEST_F(ProjectSettingsTest, AMissingFileIsNoProjectState) {
+    EXPECT_FALSE(ReadProjectSettings(folder.path() + "No Lottery/Current_Set.ini").has_value());
+    EXPECT_FALSE(ReadProjectSettings("").has_value());
+}
+
+TEST_F(ProjectSettingsTest, MissingKeysAndBadIntegersTakeTheirDefaults) {
+    write("[LotteryParam]\r\ni_TotalPage=many\r\n");
+    const auto s = ReadProjectSettings(path);
+    ASSERT_TRUE(s.has_value());
+    EXPECT_EQ(*s, ProjectSettings());
+    EXPECT_EQ(s->drawingsIndex, -1);
+    EXPECT_EQ(s->rightCountValue, "AND");
+}
+
+TEST_F(ProjectSettingsTest, WritesEveryKeyInItsSectionAndReadsTheStateBack) {
+    write("");
+    WriteProjectSettings(path, SomeState());
+    EXPECT_EQ(ReadWholeFile(path),
+              "[LotteryParam]\r\nSelectedNumbers_1=0 4 7 \r\nSelectedNumbers_2=3 4 5 \r\nSelectedNumbers_3=12 \r\n"
+              "SelectedNumbers_4=\r\nDraingsIndex=2\r\nRightCountValue=1-2 3\r\ni_TotalPage=3\r\n"
+              "g_iCurrentPage=2\r\niz_Count=250\r\nWidth=798\r\nHeight=568\r\nRun=0\r\n"
+              "[GenActivePageIndex]\r\nPageIndex=2\r\n[randomComboBox]\r\nranComboBox=4\r\n");
+    ProjectSettings expected = SomeState();
+    // Width, Height and Run are written only; values come back without their blanks.
+    expected.width = expected.height = 0;
+    expected.selectedNumbers = {"0 4 7", "3 4 5", "12", ""};
+    EXPECT_EQ(ReadProjectSettings(path), expected);
+}
+
+TEST_F(ProjectSettingsTest, KeepsTheLinksAndTheSectionsOfOtherWindows) {
+    write("[LotteryParam]\r\nWebsiteurl=http://example.org\r\nTwritter=t\r\nRun=5\r\n"
+          "[Select]\r\nSelectCount=7\r\n[Multi-Number Combination of Stat]\r\nComboBox1=2\r\n");
+    ProjectSettings s = SomeState();
+    s.links.Websiteurl = "changed";  // the links are never written back
+    WriteProjectSettings(path, s);
+    const IniFile ini(path);
+    EXPECT_EQ(ini.ReadString("LotteryParam", "Websiteurl", ""), "http://example.org");
+    EXPECT_EQ(ini.ReadString("Select", "SelectCount", ""), "7");
+    EXPECT_EQ(ini.ReadString("Multi-Number Combination of Stat", "ComboBox1", ""), "2");
+    EXPECT_EQ(ini.ReadInteger("LotteryParam", "Run", -1), 0);
+    const auto back = ReadProjectSettings(path);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->links.Websiteurl, "http://example.org");
+    EXPECT_EQ(back->links.Twritter, "t");
+    EXPECT_EQ(back->links.Mailtourl, "");
+}
+
+TEST_F(ProjectSettingsTest, AStateNeverChangedWritesTheDefaultsOfEveryKey) {
+    write("");
+    WriteProjectSettings(path, ProjectSettings());
+    EXPECT_EQ(ReadWholeFile(path),
+              "[LotteryParam]\r\nSelectedNumbers_1=\r\nSelectedNumbers_2=\r\nSelectedNumbers_3=\r\n"
+              "SelectedNumbers_4=\r\nDraingsIndex=-1\r\nRightCountValue=AND\r\ni_TotalPage=0\r\n"
+              "g_iCurrentPage=0\r\niz_Count=0\r\nWidth=0\r\nHeight=0\r\nRun=0\r\n"
+              "[GenActivePageIndex]\r\nPageIndex=0\r\n[randomComboBox]\r\nranComboBox=0\r\n");
+}
+
+TEST_F(ProjectSettingsTest, PositionTextsKeepTheirTrailingBlankInTheFileAndOverKeysAlreadyThere) {
+    write("[LotteryParam]\r\nSelectedNumbers_2=9\r\nSelectedNumbers_1=1\r\n");
+    ProjectSettings s;
+    s.selectedNumbers = {SelectedNumbersText({"0", "4", "7"}), SelectedNumbersText({"12"}), "", "5 "};
+    WriteProjectSettings(path, s);
+    const std::string text = ReadWholeFile(path);
+    // The keys keep their places; the values are written as given, blank included.
+    EXPECT_EQ(text.substr(0, text.find("SelectedNumbers_3")),
+              "[LotteryParam]\r\nSelectedNumbers_2=12 \r\nSelectedNumbers_1=0 4 7 \r\n");
+    EXPECT_NE(text.find("SelectedNumbers_4=5 \r\n"), std::string::npos);
+}
+
+TEST(DrawingsIndexToChoose, OnlyAnIndexAboveZeroThatTheListHoldsIsApplied) {
+    struct Case {
+        int saved, items;
+        std::optional<int> chosen;
+    };
+    const Case cases[] = {
+        {0, 3, std::nullopt},   // the oldest drawing is never restored
+        {-1, 3, std::nullopt},  // nothing was chosen
+        {1, 3, 1},
+        {2, 3, 2},
+        {3, 3, std::nullopt},  // the drawings file has become shorter
+        {1, 0, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DrawingsIndexToChoose(c.saved, c.items), c.chosen) << c.saved << " of " << c.items;
+    }
+}
+
+TEST(SelectedNumbersText, EveryEntryIsFollowedByOneBlank) {
+    EXPECT_EQ(SelectedNumbersText({"0", "4", "7"}), "0 4 7 ");
+    EXPECT_EQ(SelectedNumbersText({"12"}), "12 ");
+    EXPECT_EQ(SelectedNumbersText({}), "");
+}
