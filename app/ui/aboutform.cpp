@@ -87,6 +87,7 @@ std::vector<std::string> VideoListEntries(const std::vector<std::string>& lines)
 
 TFormVideo::TFormVideo(QWidget* owner, const std::string& appPath, const std::string& watchVideoTutorialUrl)
     : ShellDialog(owner, "Watch Video Tutorial", false), appPath_(appPath), watchVideoTutorialUrl_(watchVideoTutorialUrl) {
+    onEveryShow([this] { FormShow(); });
     setObjectName("FormVideo");
     resize(568, 425);
     auto* v = new QVBoxLayout(this);
@@ -129,16 +130,11 @@ TFormVideo::TFormVideo(QWidget* owner, const std::string& appPath, const std::st
     finishLayout();
 }
 
-void TFormVideo::showEvent(QShowEvent* event) {
-    ShellDialog::showEvent(event);
-    Guarded([this] { FormShow(); });
-}
-
 void TFormVideo::FormShow() {
     Label10->setText(QString::fromStdString(watchVideoTutorialUrl_));
     const std::string list = appPath_ + "read2.ini";
     if (!FileExists(list)) {
-        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+        afterLayout([this] { reject(); });
         return;
     }
     const auto entries = VideoListEntries(ReadLines(list));

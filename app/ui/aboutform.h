@@ -41,9 +41,6 @@ public:
     LinkLabel* Label10;  // more videos
     QPushButton* BitBtnOk;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     std::string appPath_;
     std::string watchVideoTutorialUrl_;

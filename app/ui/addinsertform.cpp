@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 TAddInsertForm::TAddInsertForm(QWidget* owner) : ShellDialog(owner, "Add Drawings") {
+    onEveryShow([this] { FormShow(); });
     setObjectName("AddInsertForm");
     QWidget* page = singlePage("Add Drawings");
     Pages = pageControl();
@@ -46,11 +47,6 @@ TAddInsertForm::TAddInsertForm(QWidget* owner) : ShellDialog(owner, "Add Drawing
 void TAddInsertForm::SetCaptions(const QString& caption) {
     setWindowTitle(caption);
     Pages->setTabText(0, caption);
-}
-
-void TAddInsertForm::showEvent(QShowEvent* event) {
-    ShellDialog::showEvent(event);
-    Guarded([this] { FormShow(); });
 }
 
 void TAddInsertForm::FormShow() { RzDateTimePicker1->setDate(QDate::currentDate()); }

@@ -26,9 +26,6 @@ public:
     QLineEdit* RzEdit1;  // the drawn numbers
     QPushButton* RzBitBtn1;
     QPushButton* RzBitBtn2;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 };
 
 inline TAddInsertForm* AddInsertForm = nullptr;

@@ -29,6 +29,7 @@ const QString kPaleYellow = TColorToQColor(14286847).name();
 
 TDrawingsForm::TDrawingsForm(QWidget* owner, const Lottery& lottery, ShellHooks hooks)
     : ShellDialog(owner, "Edit Drawings"), lottery_(lottery), hooks_(std::move(hooks)) {
+    onFirstShow([this] { FormShow(); });
     setObjectName("DrawingsForm");
     QWidget* page = singlePage("Edit Drawings");
     auto* grid = new QGridLayout(page);
@@ -93,13 +94,6 @@ TDrawingsForm::TDrawingsForm(QWidget* owner, const Lottery& lottery, ShellHooks 
     SetTabOrderChain({drawsListBox, RzEdit1, RzBitBtn1, splitRzBitBtn1, RzBitBtn2, RzBitBtn7, RzBitBtn4, RzBitBtn5,
                       RzBitBtn6, RzBitBtn10, RzBitBtn9, RzBitBtn8, RzBitBtn3});
     finishLayout();
-}
-
-void TDrawingsForm::showEvent(QShowEvent* event) {
-    ShellDialog::showEvent(event);
-    if (shown_) return;
-    shown_ = true;
-    FormShow();
 }
 
 // ------------------------------------------------------------------ listing

@@ -58,9 +58,6 @@ public:
     QPushButton* RzBitBtn8;
     QPushButton* RzBitBtn3;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     // Lists the lines, selects the last one, shows the count and puts the last
     // line into the edit box; a line whose label is no date stops it there
@@ -77,7 +74,6 @@ private:
 
     Lottery lottery_;
     ShellHooks hooks_;
-    bool shown_ = false;
     bool modified_ = false;  // a Modify wrote the file
 };
 

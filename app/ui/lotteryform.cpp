@@ -132,6 +132,7 @@ void TNewLotteryForm::RzBitBtn3Click() { close(); }
 
 TLotteryForm::TLotteryForm(QWidget* owner, const std::string& appPath, TDataMod& data, ShellHooks hooks)
     : ShellDialog(owner, "Select Lottery"), appPath_(appPath), data_(data), hooks_(std::move(hooks)) {
+    onFirstShow([this] { FormShow(); });
     setObjectName("LotteryForm");
     QWidget* page = singlePage("Select Lottery");
     auto* v = new QVBoxLayout(page);
@@ -179,13 +180,6 @@ TLotteryForm::TLotteryForm(QWidget* owner, const std::string& appPath, TDataMod&
 }
 
 std::string TLotteryForm::iniPath() const { return appPath_ + "Lottery_Set.ini"; }
-
-void TLotteryForm::showEvent(QShowEvent* event) {
-    ShellDialog::showEvent(event);
-    if (shown_) return;
-    shown_ = true;
-    Guarded([this] { FormShow(); });
-}
 
 void TLotteryForm::fillStates() {
     ComboBoxState->clear();

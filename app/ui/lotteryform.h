@@ -58,9 +58,6 @@ public:
     QPushButton* RzBitBtn2;
     QPushButton* RzBitBtn3;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void fillStates();
     std::string iniPath() const;
@@ -68,7 +65,6 @@ private:
     std::string appPath_;
     TDataMod& data_;
     ShellHooks hooks_;
-    bool shown_ = false;
 };
 
 // The windows while their commands run.

@@ -63,6 +63,7 @@ void PublishLotteryGlobals(const Lottery& lottery) {
 }  // namespace
 
 TfrmMaim::TfrmMaim(QWidget* owner) : QMainWindow(owner) {
+    showHooks_.onFirstShow([this] { FormShow(); });
     setObjectName("frmMaim");
     setWindowTitle("Halvicor");
     resize(798, 568);
@@ -258,9 +259,7 @@ int TfrmMaim::gameIndex() const { return Tickets->ballsRzComboBox->currentIndex(
 
 void TfrmMaim::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (shown_) return;
-    shown_ = true;
-    Guarded([this] { FormShow(); });
+    showHooks_.shown(*event);
 }
 
 void TfrmMaim::closeEvent(QCloseEvent* event) {

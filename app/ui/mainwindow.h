@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/projectsettings.h"
+#include "platform/ui/widgets.h"
 
 class FilterPanel;
 class MainCommands;
@@ -111,7 +112,7 @@ private:
     ShellContext* context_ = nullptr;
     class DrawingLabelsModel* drawingLabels_ = nullptr;
     QWidget* filteringBar_ = nullptr;
-    bool shown_ = false;
+    ShowHooks showHooks_{*this};
     bool folderProblemReported_ = false;
 };
 

@@ -47,6 +47,7 @@ std::optional<std::string_view> ChosenLabel(const QComboBox* box, std::string& t
 
 Tadv3Form::Tadv3Form(QWidget* owner, const EditorContext& context)
     : ConditionListForm(owner, context, "Label3", "Filtering Contain Position:", "History drawings:") {
+    onFirstShow([this] { FormShow(); });
     setObjectName("adv3Form");
     setWindowTitle("Drawings Filter");
     Label1 = NamedLabel("From:", "Label1", TabSheet1);
@@ -142,13 +143,6 @@ bool Tadv3Form::hotCold() const { return RzEdit1->isVisibleTo(this); }
 
 std::string Tadv3Form::settingsPath() const {
     return context_.lottery.folder + DrawingsFilterFileOf(kind_).fileName;
-}
-
-void Tadv3Form::showEvent(QShowEvent* event) {
-    ConditionListForm::showEvent(event);
-    if (shown_) return;
-    shown_ = true;
-    Guarded([this] { FormShow(); });
 }
 
 void Tadv3Form::FormShow() {

@@ -46,7 +46,6 @@ public:
     QPushButton* StatisticBitBtn;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void listChanged() override;
     void positionsChanged() override;
@@ -58,7 +57,6 @@ private:
     void listRange();
 
     int kind_ = 0;
-    bool shown_ = false;
 };
 
 // The editor while it is open.

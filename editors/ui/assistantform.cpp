@@ -111,6 +111,7 @@ public:
 
 TassistantfilterForm::TassistantfilterForm(QWidget* owner, const EditorContext& context)
     : FormDialog(owner), context_(context) {
+    onFirstShow([this] { FormShow(); });
     setObjectName("assistantfilterForm");
     setWindowTitle("Filters Assistant");
     setSizeGripEnabled(true);
@@ -274,13 +275,6 @@ QWidget* TassistantfilterForm::buildValueBar() {
     layout->addWidget(BitBtnOkDefault);
     layout->addWidget(BitBtnCnacel);
     return bar;
-}
-
-void TassistantfilterForm::showEvent(QShowEvent* event) {
-    FormDialog::showEvent(event);
-    if (shown_) return;
-    shown_ = true;
-    Guarded([this] { FormShow(); });
 }
 
 // ------------------------------------------------------------------ range and positions

@@ -88,9 +88,6 @@ public:
     QPushButton* BitBtnOkDefault;
     QPushButton* BitBtnCnacel;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     QWidget* buildToolBar();
     QWidget* buildRangeBar();
@@ -104,7 +101,6 @@ private:
     EditorContext context_;
     std::unique_ptr<QPrinter> printer_;
     DrawingRange range_;
-    bool shown_ = false;
 };
 
 // The assistant while it is open.

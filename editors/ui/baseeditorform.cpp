@@ -21,6 +21,7 @@ TbasefiltersForm::TbasefiltersForm(QWidget* owner, const EditorContext& context)
     : FormDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                             Qt::MSWindowsFixedSizeDialogHint),
       context_(context) {
+    onFirstShow([this] { FormShow(); });
     setObjectName("basefiltersForm");
     setWindowTitle("Base Filters");
 
@@ -79,13 +80,6 @@ TbasefiltersForm::TbasefiltersForm(QWidget* owner, const EditorContext& context)
     layout->setSizeConstraint(QLayout::SetFixedSize);
     SetTabOrderChain({filterEdit, seposCheckList, RzBitBtn1, BitBtnOk, BitBtnCnacel, RzBitBtn2});
     filterEdit->setFocus();
-}
-
-void TbasefiltersForm::showEvent(QShowEvent* event) {
-    FormDialog::showEvent(event);
-    if (shown_) return;
-    shown_ = true;
-    Guarded([this] { FormShow(); });
 }
 
 bool TbasefiltersForm::eventFilter(QObject* watched, QEvent* event) {

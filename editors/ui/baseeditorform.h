@@ -35,12 +35,10 @@ public:
     QMenu* conditionsPopupMenu;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     EditorContext context_;
-    bool shown_ = false;
 };
 
 // The base editor while it is open.

@@ -23,6 +23,7 @@
 ItemEditorForm::ItemEditorForm(QWidget* owner, const EditorContext& context, const char* positionsLabelName,
                                const QString& positionsLabelText)
     : ConditionListForm(owner, context, positionsLabelName, positionsLabelText, "Conditions:") {
+    onFirstShow([this] { FormShow(); });
     QFont bold = font();
     bold.setBold(true);
     numberLabel = new QLabel("Numbers:", TabSheet1);
@@ -93,13 +94,6 @@ void ItemEditorForm::LoadConditionMemo(const std::string& memo) {
     SetListItems(conListBox, loaded.items);
     CheckRight->setChecked(loaded.logicTicked);
     ComboRight->setCurrentText(QString::fromStdString(loaded.logicText));
-}
-
-void ItemEditorForm::showEvent(QShowEvent* event) {
-    ConditionListForm::showEvent(event);
-    if (shown_) return;
-    shown_ = true;
-    Guarded([this] { FormShow(); });
 }
 
 void ItemEditorForm::FormShow() {

@@ -56,7 +56,6 @@ protected:
     // Lays the window out: the positions row, then the editor's own item
     // controls, the list's buttons and the list; the logic row under the page.
     void layOutItemPage(QLayout* itemControls);
-    void showEvent(QShowEvent* event) override;
 
     // The controls of the item being composed; each editor adds its own boxes.
     virtual ItemFields itemFields() const;
@@ -74,5 +73,4 @@ protected:
     ItemKind itemKind_ = ItemKind::SubKind;
 
 private:
-    bool shown_ = false;
 };

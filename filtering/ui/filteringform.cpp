@@ -28,6 +28,7 @@ void SetLabelColour(QLabel* label, int tcolor) {
 TfilteringForm::TfilteringForm(QWidget* owner, FilteringSnapshot snapshot, Connection& database,
                                TBeginFiltering::RunFunction run)
     : KeylessDialog(owner), snapshot_(std::move(snapshot)), database_(database), run_(std::move(run)) {
+    onFirstShow([this] { FormShow(); });
     setUpFixed("filteringForm", "Filtering...", {230, 84}, kFixedOnTopDialog);
 
     LabelCaption = new QLabel("Please wait...", this);
@@ -62,13 +63,6 @@ TfilteringForm::~TfilteringForm() {
     // The worker reads the abort flag: it must have ended before the flag goes.
     FilteringAborted = true;
     FilteringThread.reset();
-}
-
-void TfilteringForm::showEvent(QShowEvent* event) {
-    KeylessDialog::showEvent(event);
-    if (started_) return;
-    started_ = true;
-    Guarded([this] { FormShow(); });
 }
 
 void TfilteringForm::FormShow() {

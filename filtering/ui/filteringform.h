@@ -43,7 +43,6 @@ public:
     std::atomic<bool> FilteringAborted{false};
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -58,5 +57,4 @@ private:
     FilteringOutcome outcome_ = FilteringOutcome::Running;
     std::string failure_;
     bool asking_ = false;
-    bool started_ = false;
 };

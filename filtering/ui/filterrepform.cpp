@@ -16,6 +16,7 @@
 #include "platform/ui/widgets.h"
 
 TfilterrepForm::TfilterrepForm(QWidget* owner, TDataMod& dataMod) : KeylessDialog(owner), dataMod_(dataMod) {
+    onEveryShow([this] { FormShow(); });
     setUpFixed("filterrepForm", "Filters Report", {369, 382}, kFixedOnTopDialog);
 
     RzPageControl1 = new QTabWidget(this);
@@ -58,11 +59,6 @@ TfilterrepForm::TfilterrepForm(QWidget* owner, TDataMod& dataMod) : KeylessDialo
     buttons->addStretch();
     buttons->addWidget(BitBtnCnacel);
     layout->addLayout(buttons);
-}
-
-void TfilterrepForm::showEvent(QShowEvent* event) {
-    KeylessDialog::showEvent(event);
-    Guarded([this] { FormShow(); });
 }
 
 void TfilterrepForm::FormShow() {

@@ -26,9 +26,6 @@ public:
     QPushButton* BitBtnCnacel = nullptr;
     QMenu* editPopupMenu = nullptr;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     TDataMod& dataMod_;
 };

@@ -57,6 +57,7 @@ QToolButton* ToolButton(const QString& caption, const char* name, QWidget* paren
 
 TcheckForm::TcheckForm(QWidget* owner, const Lottery& lottery, SharedHistory history, TDataMod& dataModule)
     : FormDialog(owner), lottery_(lottery), history_(std::move(history)), dataModule_(dataModule) {
+    onEveryShow([this] { FormShow(); });
     setObjectName("checkForm");
     setWindowTitle("Check Winning");
 
@@ -157,11 +158,6 @@ void TcheckForm::buildPopupMenu() {
     checkDBGridEh->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(checkDBGridEh, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { editPopupMenu->popup(checkDBGridEh->viewport()->mapToGlobal(at)); });
-}
-
-void TcheckForm::showEvent(QShowEvent* event) {
-    FormDialog::showEvent(event);
-    if (!event->spontaneous()) Guarded([this] { FormShow(); });
 }
 
 void TcheckForm::FormShow() {

@@ -44,9 +44,6 @@ public:
     QPlainTextEdit* MemInfo = nullptr;
     QMenu* editPopupMenu = nullptr;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     QWidget* buildToolBar();
     void buildPopupMenu();

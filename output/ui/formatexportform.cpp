@@ -14,6 +14,7 @@
 TforexpForm::TforexpForm(QWidget* owner, const Lottery& lottery)
     : FormDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       lottery_(lottery) {
+    onEveryShow([this] { FormShow(); });
     setObjectName("forexpForm");
     setWindowTitle("Formate Export...");
     setSizeGripEnabled(true);
@@ -40,11 +41,6 @@ TforexpForm::TforexpForm(QWidget* owner, const Lottery& lottery)
     ConnectGuarded(RzBitBtn2, &QPushButton::clicked, this, &TforexpForm::RzBitBtn2Click);
     ConnectGuarded(RzBitBtn3, &QPushButton::clicked, this, &TforexpForm::RzBitBtn3Click);
     SetTabOrderChain({RzListBox, RzBitBtn2, RzBitBtn3});
-}
-
-void TforexpForm::showEvent(QShowEvent* event) {
-    FormDialog::showEvent(event);
-    if (!event->spontaneous()) Guarded([this] { FormShow(); });
 }
 
 void TforexpForm::FormShow() {

@@ -21,9 +21,6 @@ public:
     QPushButton* RzBitBtn2 = nullptr;
     QPushButton* RzBitBtn3 = nullptr;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     Lottery lottery_;
 };

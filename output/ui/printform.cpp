@@ -75,6 +75,7 @@ bool PrinterAvailable(const QPrinter& printer) {
 
 TprintForm::TprintForm(QWidget* owner, const Lottery& lottery)
     : FormDialog(owner), lottery_(lottery), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    onEveryShow([this] { FormShow(); });
     setObjectName("printForm");
     setWindowTitle("Print to Paper");
 
@@ -140,11 +141,6 @@ TprintForm::TprintForm(QWidget* owner, const Lottery& lottery)
 TprintForm::~TprintForm() = default;
 
 std::string TprintForm::settingsPath() const { return lottery_.appPath + "Print_Set.ini"; }
-
-void TprintForm::showEvent(QShowEvent* event) {
-    FormDialog::showEvent(event);
-    if (!event->spontaneous()) Guarded([this] { FormShow(); });
-}
 
 void TprintForm::FormShow() {
     if (FileExists(settingsPath())) {

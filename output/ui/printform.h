@@ -50,7 +50,6 @@ public:
     QPushButton* BitBtnOk = nullptr;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void FormClose() override;
 
 private:

@@ -5,6 +5,7 @@
 
 #include <QKeyEvent>
 #include <QMenu>
+#include <QShowEvent>
 #include <QVariant>
 
 void SetHint(QWidget* widget, const QString& hint) {
@@ -48,6 +49,23 @@ void DigitButton::setSelectedDigit(bool selected, int selectedTColor) {
                            : QString());
 }
 
+void ShowHooks::onFirstShow(std::function<void()> work) { firstShow_.push_back(std::move(work)); }
+
+void ShowHooks::onEveryShow(std::function<void()> work) { everyShow_.push_back(std::move(work)); }
+
+void ShowHooks::afterLayout(std::function<void()> work) {
+    QMetaObject::invokeMethod(&window_, [work = std::move(work)] { Guarded(work); }, Qt::QueuedConnection);
+}
+
+void ShowHooks::shown(const QShowEvent& event) {
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        for (const auto& work : firstShow_) Guarded(work);
+    }
+    if (event.spontaneous()) return;
+    for (const auto& work : everyShow_) Guarded(work);
+}
+
 KeylessDialog::KeylessDialog(QWidget* owner, Qt::WindowFlags flags) : QDialog(owner, flags) {}
 
 void KeylessDialog::setUpFixed(const QString& objectName, const QString& caption, const QSize& clientSize,
@@ -64,6 +82,7 @@ void KeylessDialog::showEvent(QShowEvent* event) {
         button->setDefault(false);
     }
     QDialog::showEvent(event);
+    showHooks_.shown(*event);
 }
 
 void KeylessDialog::keyPressEvent(QKeyEvent* event) {

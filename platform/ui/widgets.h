@@ -6,9 +6,11 @@
 
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 class QMenu;
 class QAction;
+class QShowEvent;
 class QWidget;
 
 // A control's hint: shown as its tool tip and, while the mouse is over it, on the status line.
@@ -40,6 +42,33 @@ private:
     bool selected_ = false;
 };
 
+// The show work of a window, shared by the dialog base and the main window.
+// First-show work runs once, the first time the window is shown; every-show
+// work each time the program shows it (not when the window system shows it
+// again, as after a restore from the task bar). Both run inside the error
+// guard, in the order they were added, after the window's own class has
+// handled the show. After-layout work, added by the show work for what must
+// wait until the show is over and the window laid out, is queued: it runs on
+// the event loop's next turn, and not at all when the window is gone by then.
+class ShowHooks {
+public:
+    explicit ShowHooks(QWidget& window) : window_(window) {}
+    ShowHooks(const ShowHooks&) = delete;
+    ShowHooks& operator=(const ShowHooks&) = delete;
+
+    void onFirstShow(std::function<void()> work);
+    void onEveryShow(std::function<void()> work);
+    void afterLayout(std::function<void()> work);
+    // Called by the window's showEvent once its base class has handled the event.
+    void shown(const QShowEvent& event);
+
+private:
+    QWidget& window_;
+    std::vector<std::function<void()>> firstShow_;
+    std::vector<std::function<void()>> everyShow_;
+    bool shownBefore_ = false;
+};
+
 // A dialog window on which Enter and Escape bind nothing (a plain QDialog
 // would accept or reject on them); none of its push buttons is a default or
 // auto-default button, so Enter presses none of them either. Only the
@@ -54,8 +83,15 @@ protected:
     // replace the window flags when given, otherwise the fixed-size hint is added.
     void setUpFixed(const QString& objectName, const QString& caption, const QSize& clientSize,
                     Qt::WindowFlags flags = {});
+    // The window's show work (see ShowHooks).
+    void onFirstShow(std::function<void()> work) { showHooks_.onFirstShow(std::move(work)); }
+    void onEveryShow(std::function<void()> work) { showHooks_.onEveryShow(std::move(work)); }
+    void afterLayout(std::function<void()> work) { showHooks_.afterLayout(std::move(work)); }
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+
+private:
+    ShowHooks showHooks_{*this};
 };
 
 // A keyless dialog whose every closing, however it comes (its buttons, the

@@ -128,6 +128,7 @@ void SamplePanel::keyPressEvent(QKeyEvent* event) {
 
 TdrdisForm::TdrdisForm(TPredictionForm* prediction)
     : KeylessDialog(prediction), prediction_(prediction), fontDialogFont_{DialogFont(), QColor(Qt::black)} {
+    onFirstShow([this] { FormShow(); });
     setUpFixed("drdisForm", "Drawings Display", {287, 188});
 
     auto* page = new QGroupBox("Drawings Display Set ", this);
@@ -184,13 +185,6 @@ TdrdisForm::TdrdisForm(TPredictionForm* prediction)
     buttons->addWidget(RzBitBtn2);
     buttons->addWidget(RzBitBtn3);
     layout->addLayout(buttons);
-}
-
-void TdrdisForm::showEvent(QShowEvent* event) {
-    KeylessDialog::showEvent(event);
-    if (shown_) return;
-    shown_ = true;
-    FormShow();
 }
 
 void TdrdisForm::FormShow() {

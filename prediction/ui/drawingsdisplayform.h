@@ -77,15 +77,11 @@ public:
     static FontChooser ChooseFont;
     static ColorChooser ChooseColor;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void chooseFontFor(SamplePanel* panel);
 
     TPredictionForm* prediction_;
     FontChoice fontDialogFont_;  // what the font dialog opens with: its last answer
-    bool shown_ = false;
 };
 
 // The dialog while it is shown.

@@ -144,6 +144,7 @@ TPredictionForm::TPredictionForm(QWidget* owner, const Lottery& lottery, SharedH
       history_(std::move(history)),
       dataMod_(dataMod),
       applySelectedNumbers_(std::move(applySelectedNumbers)) {
+    onFirstShow([this] { FormShow(); });
     setObjectName("PredictionForm");
     setWindowTitle("Prediction");
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
@@ -349,13 +350,6 @@ void TPredictionForm::clickTrendCell(const QModelIndex& cell) {
 }
 
 // ------------------------------------------------------------------ opening and closing
-
-void TPredictionForm::showEvent(QShowEvent* event) {
-    FormDialog::showEvent(event);
-    if (shown_) return;
-    shown_ = true;
-    Guarded([this] { FormShow(); });
-}
 
 bool TPredictionForm::eventFilter(QObject* watched, QEvent* event) {
     // Space marks the current cell of the trend grid as a click does.

@@ -125,7 +125,6 @@ public:
     IntList ContainPositions;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -159,7 +158,6 @@ private:
     TDataMod& dataMod_;
     ApplySelectedNumbersFn applySelectedNumbers_;
     TrendGridLook look_;
-    bool shown_ = false;
 };
 
 // The prediction window while its command runs.

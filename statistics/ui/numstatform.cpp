@@ -84,6 +84,7 @@ TnumstatForm::TnumstatForm(QWidget* owner, const Lottery& lottery, TDataMod& dat
                             Qt::WindowCloseButtonHint),
       lottery_(lottery),
       dataModule_(dataModule) {
+    onEveryShow([this] { FormShow(); });
     setObjectName("numstatForm");
     setWindowTitle("Tickets Numbers Statistics");
 
@@ -188,11 +189,6 @@ int TnumstatForm::ChosenSize() const {
     if (nsRadioButton2->isChecked()) return 2;
     if (nsRadioButton1->isChecked()) return 1;
     return 0;
-}
-
-void TnumstatForm::showEvent(QShowEvent* event) {
-    FormDialog::showEvent(event);
-    if (!event->spontaneous()) Guarded([this] { FormShow(); });
 }
 
 void TnumstatForm::FormShow() {

@@ -45,7 +45,6 @@ public:
     QMenu* editPopupMenu = nullptr;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void FormClose() override;
 
 private:

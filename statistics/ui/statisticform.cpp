@@ -185,6 +185,7 @@ TstatisticForm::TstatisticForm(QWidget* owner, const Lottery& lottery, SharedHis
       lottery_(lottery),
       history_(history ? std::move(history) : std::make_shared<const DrawingHistory>()),
       dataMod_(dataMod) {
+    onFirstShow([this] { FormShow(); });
     setObjectName("statisticForm");
     setWindowTitle("Statistics");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -419,13 +420,6 @@ QWidget* TstatisticForm::buildRangeBar() {
 }
 
 // ---- showing and closing -------------------------------------------------------------
-
-void TstatisticForm::showEvent(QShowEvent* event) {
-    FormDialog::showEvent(event);
-    if (shown_) return;
-    shown_ = true;
-    Guarded([this] { FormShow(); });
-}
 
 void TstatisticForm::FormShow() {
     {

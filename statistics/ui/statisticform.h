@@ -103,9 +103,6 @@ public:
     QComboBox* RzColorComboBox1;
     QMenu* editPopupMenu;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void buildPages();
     QWidget* buildPage(int page);
@@ -124,7 +121,6 @@ private:
     Lottery lottery_;
     SharedHistory history_;
     TDataMod& dataMod_;
-    bool shown_ = false;
     std::vector<StatisticGrid*> grids_;
     std::array<StatisticGrid*, 16> pageGrids_{};
     std::array<StatisticChart*, 16> charts_{};

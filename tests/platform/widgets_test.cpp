@@ -1,10 +1,13 @@
 // The dialog base every window shares: Enter and Escape close nothing and press
 // no button, even one that has the focus; the closing work runs once per
-// opening, however the window closes.
+// opening, however the window closes; the show work runs when its kind says.
+#include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/widgets.h"
 
+#include <QMainWindow>
 #include <QtTest>
+#include <stdexcept>
 
 namespace {
 
@@ -16,6 +19,30 @@ public:
 protected:
     void FormClose() override { ++closings; }
 };
+
+// A dialog that notes its show work as it runs.
+class HookedDialog : public KeylessDialog {
+public:
+    HookedDialog() {
+        ok = NamedButton("Ok(&O)", "BitBtnOk", this);
+        ok->setDefault(true);
+        onFirstShow([this] { log << (ok->isDefault() ? "first (before the base)" : "first"); });
+        onEveryShow([this] { log << "every"; });
+        onEveryShow([this] {
+            afterLayout([this] { log << "after layout"; });
+            log << "every again";
+        });
+    }
+    QPushButton* ok = nullptr;
+    QStringList log;
+};
+
+// A show event as the window system sends it, after a restore from the task bar.
+void SendSpontaneousShow(QWidget& window) {
+    QShowEvent event;
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QCoreApplication::instance()->notify(&window, &event);  // sendEvent would mark it as the program's
+}
 
 }  // namespace
 
@@ -60,6 +87,44 @@ private slots:
         dialog.done(7);
         QCOMPARE(dialog.closings, 3);
         QCOMPARE(dialog.result(), 7);
+    }
+
+    void firstShowWorkRunsOnceEveryShowWorkOnEachShowOfTheProgram() {
+        HookedDialog dialog;
+        dialog.show();
+        QCOMPARE(dialog.log, QStringList({"first", "every", "every again"}));
+        QCoreApplication::processEvents();
+        QCOMPARE(dialog.log.last(), QString("after layout"));
+        dialog.log.clear();
+        dialog.hide();
+        dialog.show();
+        SendSpontaneousShow(dialog);
+        QCOMPARE(dialog.log, QStringList({"every", "every again"}));
+    }
+
+    void afterLayoutWorkOfAWindowThatIsGoneDoesNotRun() {
+        bool ran = false;
+        auto* window = new QWidget;
+        ShowHooks(*window).afterLayout([&] { ran = true; });
+        delete window;
+        QCoreApplication::processEvents();
+        QVERIFY(!ran);
+    }
+
+    void aFailingShowWorkIsShownAndTheRestStillRuns() {
+        Dialogs::StartScripting();
+        QMainWindow window;
+        ShowHooks hooks(window);
+        QStringList log;
+        hooks.onFirstShow([] { throw std::runtime_error("The list is missing."); });
+        hooks.onFirstShow([&] { log << "first"; });
+        QShowEvent shown;
+        hooks.shown(shown);
+        QCOMPARE(log, QStringList({"first"}));
+        const auto errors = Dialogs::ShownSoFar();
+        Dialogs::StopScripting();
+        QCOMPARE(errors.size(), size_t{1});
+        QCOMPARE(errors.front().text, QString("The list is missing."));
     }
 };
 

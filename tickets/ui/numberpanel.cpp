@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 TnumPanelForm::TnumPanelForm(QWidget* owner, const Lottery& lottery) : FormDialog(owner), lottery_(lottery) {
+    onFirstShow([this] { FormShow(); });
     setObjectName("numPanelForm");
     setWindowTitle("Number Select Panel");
     setWindowFlags(windowFlags() | Qt::MSWindowsFixedSizeDialogHint);
@@ -81,13 +82,6 @@ void TnumPanelForm::DisableNumber(int number) {
 
 bool TnumPanelForm::usable(const DigitButton* button) const {
     return button && !button->isHidden() && button->isEnabledTo(this);
-}
-
-void TnumPanelForm::showEvent(QShowEvent* event) {
-    FormDialog::showEvent(event);
-    if (shown_) return;
-    shown_ = true;
-    Guarded([this] { FormShow(); });
 }
 
 void TnumPanelForm::FormShow() {

@@ -48,16 +48,12 @@ public:
     QPushButton* BitBtnOk = nullptr;
     QPushButton* BitBtnCnacel = nullptr;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     // Shown and enabled: the buttons that presets, "Input" and "Random" may press.
     bool usable(const DigitButton* button) const;
     void press(DigitButton* button);
     void showMarked();
     Lottery lottery_;
-    bool shown_ = false;
 };
 
 // The panel while an editor shows it.
