@@ -3,7 +3,7 @@
 // display: the page copy into the table, the two reload sequences, the label
 // and hint texts, and the paging computations. The windows call these and show
 // what they return; every function here works on a Dataset of the data module
-// (QueTickets in the program) and the tickets file path (TicketsFile).
+// (QueTickets in the program) and the tickets file path (the lottery's ticketsFile).
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,11 +24,20 @@ void EmptyTicketsTable(Dataset& query, const std::string& table = kTicketsTable)
 void LoadTicketsPage(int page, Dataset& query, const std::string& ticketsFile,
                      const std::string& table = kTicketsTable);
 
+// Where the tickets view stands: the page on show and the counters the
+// labels show. The tickets panel keeps it; the project state saves it.
+struct TicketsPaging {
+    int currentPage = 1;
+    int totalPages = 0;      // for LabelPage
+    int ticketCount = 0;     // for LabelTotal
+    bool operator==(const TicketsPaging&) const = default;
+};
+
 // What the labels, the hint and the paging state need after a reload.
 struct TicketsView {
-    int totalPages = 0;      // TotalPages, for LabelPage
-    int ticketCount = 0;     // TicketCount, for LabelTotal
-    int currentPage = 1;     // CurrentPage
+    int totalPages = 0;      // for LabelPage
+    int ticketCount = 0;     // for LabelTotal
+    int currentPage = 1;
     bool pageLoaded = false; // false when the page load raised (the error is swallowed)
     std::string pageError;   // its message, for a log; nothing is shown
     bool operator==(const TicketsView&) const = default;

@@ -65,9 +65,9 @@ struct ReductionOutcome {
     // label. False for "100%" or fewer than 10 tickets: nothing is shown and the
     // box stays enabled.
     bool reduced = false;
-    // TicketCount after the command: the count taken before the reduction when
+    // The ticket count after the command: the count taken before the reduction when
     // it stopped for fewer than 10 tickets (the label is not updated then), the
-    // new count when it ran; -1 for "100%" (TicketCount unchanged).
+    // new count when it ran; -1 for "100%" (the count unchanged).
     int ticketCount = -1;
     int totalPages = 0;
     std::string message;  // "After optimization, " + n + " lines are left!"

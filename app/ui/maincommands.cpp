@@ -373,7 +373,7 @@ void MainCommands::SaveFilters1Click() {
 
 void MainCommands::LoadFilters1Click() { LoadFilterSetCommand(&window_, window_.context().dataModule(), hooks()); }
 
-// The game box, not MatchCount, says which digit a row stands for.
+// The game box, not the lottery's matchCount, says which digit a row stands for.
 void MainCommands::openPositionAssistant(int position) {
     const bool pick4Game = window_.Tickets->ballsRzComboBox->currentIndex() == kPick4Game;
     OpenAssistantForPosition(&window_, position, pick4Game, window_.context().dataModule(), window_.context().lottery(),
@@ -409,7 +409,7 @@ void MainCommands::ChartGraph1Click() {
 
 // ------------------------------------------------------------------ About, videos, links and programs
 
-void MainCommands::BtnVideoClick() { OpenVideoList(&window_, AppPath, window_.Links.WatchVideoTutorialurl); }
+void MainCommands::BtnVideoClick() { OpenVideoList(&window_, window_.context().lottery().appPath, window_.Links.WatchVideoTutorialurl); }
 
 void MainCommands::About1Click() { OpenAbout(&window_); }
 
@@ -443,7 +443,7 @@ void MainCommands::VisitUsOnTwitter1Click() { OpenLinkCommand(window_.Links.Twri
 
 void MainCommands::VisitUsBlog1Click() { OpenLinkCommand(window_.Links.Blog); }
 
-void MainCommands::CheckUpdate1Click() { CheckUpdateCommand(AppPath); }
+void MainCommands::CheckUpdate1Click() { CheckUpdateCommand(window_.context().lottery().appPath); }
 
 void MainCommands::Notepad1Click() { OpenTextEditorCommand(); }
 

@@ -47,19 +47,6 @@ TDataMod& RequiredDataModule() {
     return *DataMod;
 }
 
-// The globals of core/globals.h: the windows' view of the current lottery.
-void PublishLotteryGlobals(const Lottery& lottery) {
-    AppPath = lottery.appPath;
-    LotteryName = lottery.name;
-    LotteryPath = lottery.folder;
-    TicketsFile = lottery.ticketsFile;
-    DrawingsFile = lottery.drawingsFile;
-    FromNumber = lottery.fromNumber;
-    MatchCount = lottery.matchCount;
-    BonusCount = lottery.bonusCount;
-    LastDrawnNumbers = lottery.lastDrawnNumbers;
-}
-
 }  // namespace
 
 TfrmMaim::TfrmMaim(QWidget* owner) : QMainWindow(owner) {
@@ -92,7 +79,6 @@ TfrmMaim::TfrmMaim(QWidget* owner) : QMainWindow(owner) {
     // Constructor state: no data is touched yet.
     Links = ProjectLinks();
     Run = 0;
-    CurrentPage = 1;
     StatisticFormShown = false;
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -295,7 +281,7 @@ void TfrmMaim::FormShow() {
 
 void TfrmMaim::FormClose() {
     // Nothing is known of a lottery whose settings were never loaded.
-    if (!LotteryPath.empty()) SaveProjectSettings();
+    if (!context_->lottery().folder.empty()) SaveProjectSettings();
 }
 
 // ------------------------------------------------------------------ current lottery
@@ -303,8 +289,7 @@ void TfrmMaim::FormClose() {
 // The lottery becomes current for the windows and the panels; the numbers of
 // the current drawing stay until the drawn index sets them.
 void TfrmMaim::setCurrentLottery(Lottery lottery) {
-    lottery.lastDrawnNumbers = LastDrawnNumbers;
-    PublishLotteryGlobals(lottery);
+    lottery.lastDrawnNumbers = context_->lottery().lastDrawnNumbers;
     context_->setLottery(lottery);
 }
 
@@ -320,20 +305,22 @@ void TfrmMaim::LoadLotterySettings() {
         sdtRzComboBox->setCurrentIndex(0);
         Sum->layOutForGame(game);
     }
-    LabelLotteryName->setText("Lottery  Name: " + QString::fromStdString(LotteryName));
+    const Lottery& lottery = context_->lottery();
+    LabelLotteryName->setText("Lottery  Name: " + QString::fromStdString(lottery.name));
     LoadDrawnIndexList();
     Position->captionPositionLabels("Position", game);
     makeLotteryFolder();
-    const std::string projectFile = ProjectSettingsPath(LotteryPath);
-    if (LotteryNameProblem(LotteryName).empty() && DirectoryExists(LotteryPath) && !FileExists(projectFile)) {
-        CopyFileReplacing(AppPath + "Current_Set.ini", projectFile);
+    const std::string projectFile = ProjectSettingsPath(lottery.folder);
+    if (LotteryNameProblem(lottery.name).empty() && DirectoryExists(lottery.folder) && !FileExists(projectFile)) {
+        CopyFileReplacing(lottery.appPath + "Current_Set.ini", projectFile);
     }
 }
 
 void TfrmMaim::makeLotteryFolder() {
-    const std::string problem = LotteryNameProblem(LotteryName);
-    if (problem.empty() && DirectoryExists(LotteryPath)) return;
-    if (problem.empty() && MakeDirectory(LotteryPath)) {
+    const std::string& folder = context_->lottery().folder;
+    const std::string problem = LotteryNameProblem(context_->lottery().name);
+    if (problem.empty() && DirectoryExists(folder)) return;
+    if (problem.empty() && MakeDirectory(folder)) {
         BuildDefaultConditions(20);
         return;
     }
@@ -341,7 +328,7 @@ void TfrmMaim::makeLotteryFolder() {
     if (folderProblemReported_) return;
     folderProblemReported_ = true;
     Dialogs::Message(this,
-                     QString::fromStdString("The lottery folder \"" + LotteryPath + "\" cannot be made. " + problem),
+                     QString::fromStdString("The lottery folder \"" + folder + "\" cannot be made. " + problem),
                      "Error", Dialogs::Icon::Information);
 }
 
@@ -384,8 +371,7 @@ void TfrmMaim::takeCurrentDrawing() {
     if (index < 0 || static_cast<size_t>(index) >= history.size()) return;
     try {
         const std::span<const int> numbers = history.numbersStrict(static_cast<size_t>(index));
-        LastDrawnNumbers.assign(numbers.begin(), numbers.end());
-        context_->setLastDrawnNumbers(LastDrawnNumbers);
+        context_->setLastDrawnNumbers({numbers.begin(), numbers.end()});
     } catch (const ConvertError&) {
         // A malformed line leaves the current numbers as they were.
     }
@@ -398,11 +384,12 @@ std::string TfrmMaim::GetDayOfWeekName(const std::string& date, bool cutAtFirstB
 // ------------------------------------------------------------------ project state
 
 void TfrmMaim::LoadProjectSettings() {
-    if (!LotteryPath.empty()) {
-        if (const auto settings = ReadProjectSettings(ProjectSettingsPath(LotteryPath))) showProjectState(*settings);
+    const Lottery& lottery = context_->lottery();
+    if (!lottery.folder.empty()) {
+        if (const auto settings = ReadProjectSettings(ProjectSettingsPath(lottery.folder))) showProjectState(*settings);
     }
-    const std::string randomLines = AppPath + "randomlines.txt";
-    if (!AppPath.empty() && FileExists(randomLines)) Position->showRandomLines(ReadLines(randomLines));
+    const std::string randomLines = lottery.appPath + "randomlines.txt";
+    if (!lottery.appPath.empty() && FileExists(randomLines)) Position->showRandomLines(ReadLines(randomLines));
 }
 
 void TfrmMaim::showProjectState(const ProjectSettings& s) {
@@ -412,9 +399,7 @@ void TfrmMaim::showProjectState(const ProjectSettings& s) {
     Links = s.links;
     ApplySelectedNumbers(s.selectedNumbers[0], s.selectedNumbers[1], s.selectedNumbers[2], s.selectedNumbers[3]);
     ComboRight->setCurrentText(QString::fromStdString(s.rightCountValue));
-    TotalPages = s.totalPages;
-    CurrentPage = s.currentPage;
-    TicketCount = s.ticketCount;
+    Tickets->setPaging({s.currentPage, s.totalPages, s.ticketCount});
     ComboDrawndataChange();
     Tickets->showPageCounters();
     GenRzPageControl->setCurrentIndex(s.generationPage);
@@ -431,9 +416,10 @@ ProjectSettings TfrmMaim::projectStateOnScreen() const {
     for (size_t p = 0; p < s.selectedNumbers.size(); ++p) s.selectedNumbers[p] = SelectedNumbersText(*lists[p]);
     s.drawingsIndex = ComboDrawndata->currentIndex();
     s.rightCountValue = ComboRight->currentText().toStdString();
-    s.totalPages = TotalPages;
-    s.currentPage = CurrentPage;
-    s.ticketCount = TicketCount;
+    const TicketsPaging& paging = Tickets->paging();
+    s.totalPages = paging.totalPages;
+    s.currentPage = paging.currentPage;
+    s.ticketCount = paging.ticketCount;
     s.width = width();
     s.height = height();
     s.generationPage = GenRzPageControl->currentIndex();
@@ -442,7 +428,9 @@ ProjectSettings TfrmMaim::projectStateOnScreen() const {
     return s;
 }
 
-void TfrmMaim::SaveProjectSettings() { WriteProjectSettings(ProjectSettingsPath(LotteryPath), projectStateOnScreen()); }
+void TfrmMaim::SaveProjectSettings() {
+    WriteProjectSettings(ProjectSettingsPath(context_->lottery().folder), projectStateOnScreen());
+}
 
 // ------------------------------------------------------------------ forwarders
 

@@ -127,7 +127,7 @@ struct CommandsRun {
     TfrmMaim& w() { return run->window(); }
     TDataMod& data() { return *DataMod; }
     void showTickets(const std::vector<std::string>& tickets) {
-        TicketLinesToTicketsFile(tickets, TicketsFile);
+        TicketLinesToTicketsFile(tickets, run->lottery().ticketsFile);
         w().ReloadTicketsView();
     }
     QStringList comboItems(const QComboBox* box) {
@@ -247,7 +247,6 @@ class MainCommandsTest : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        LastDrawnNumbers.clear();
         SetOfflineCheckForTesting([] { return false; });
     }
     void cleanup() { SetOfflineCheckForTesting({}); }
@@ -447,7 +446,7 @@ private slots:
         CommandsRun r;
         TfrmMaim& w = r.w();
         // Tickets 1 2 3, 4 5 6, 7 8 9 and 1 3 5; only 1 2 3 has two odd digits and a sum of 6 to 15.
-        ReplaceFileAtomically(TicketsFile, "1k2k3kyw4k5k6ktw7k8k9ktw1k3k5kywp");
+        ReplaceFileAtomically(r.run->lottery().ticketsFile, "1k2k3kyw4k5k6ktw7k8k9ktw1k3k5kywp");
         w.ReloadTicketsView();
         for (const auto& [id, condition] : {std::pair{1, "2"}, std::pair{6, "6-15"}}) {  // odd count, sum
             r.data().daConnect.execute("update filters set Checked = '1', Condition = ?, IncludePos = '1 2 3' where ID = ?",
@@ -458,7 +457,7 @@ private slots:
         WhenModal<TfilterrepForm>([](TfilterrepForm& report) { report.BitBtnCnacel->click(); });
         Dialogs::ScriptAnswer(true);  // delete the filtered-out tickets
         Trigger(w, "menu:&Filters(&F)|FilteringNow2");
-        QCOMPARE(ReadWholeFile(TicketsFile), std::string("1k2k3ktwp"));
+        QCOMPARE(ReadWholeFile(r.run->lottery().ticketsFile), std::string("1k2k3ktwp"));
         QCOMPARE(w.Tickets->LabelTotal->text(), QString("Total: 1 Tickets."));
         QCOMPARE(w.Tickets->LabelPage->text(), QString("Total: 1 Pages."));
         QCOMPARE(r.data().QueTickets.recordCount(), 1);
@@ -513,7 +512,7 @@ private slots:
 
         QCOMPARE(filtersKeptFirst, QString("kept"));
         QVERIFY(!StatisticFormShown);
-        QCOMPARE(LotteryName, kAtlantic);
+        QCOMPARE(r.run->lottery().name, kAtlantic);
         QCOMPARE(w.context().lottery().name, kAtlantic);
         QCOMPARE(w.context().lottery().matchCount, 4);
         QCOMPARE(w.LabelLotteryName->text(), QString("Lottery  Name: Atlantic Midday Pick-4"));
@@ -545,7 +544,7 @@ private slots:
             form.RzBitBtn2->click();
         });
         Trigger(w, "menu:File|MnuWelcome");
-        QCOMPARE(LotteryName, kAtlantic);
+        QCOMPARE(r.run->lottery().name, kAtlantic);
         // The drawn-index list keeps the dates it showed ...
         QCOMPARE(r.comboItems(w.ComboDrawndata), (QStringList{"1/2/2003", "1/3/2003", "1/4/2003"}));
         // ... but a window of the new lottery gets no drawings of the old one.
@@ -576,7 +575,7 @@ private slots:
 
         QVERIFY(filtersKeptFirst);
         QVERIFY(!StatisticFormShown);
-        QCOMPARE(LotteryName, kOhio);
+        QCOMPARE(r.run->lottery().name, kOhio);
         QCOMPARE(w.context().lottery().name, kOhio);
         QCOMPARE(r.comboItems(w.ComboDrawndata), (QStringList{"1/2/2003", "1/3/2003", "1/4/2003"}));
         QCOMPARE(historyChanges.count(), 0);
@@ -621,7 +620,7 @@ private slots:
         QCOMPARE(r.comboItems(w.ComboDrawndata), labels);
         QCOMPARE(w.ComboDrawndata->currentIndex(), labels.size() - 1);
         QCOMPARE(w.context().history()->size(), size_t(labels.size()));
-        QCOMPARE(LastDrawnNumbers, import ? (IntList{0, 0, 1}) : (IntList{4, 5, 6}));
+        QCOMPARE(r.run->lottery().lastDrawnNumbers, import ? (IntList{0, 0, 1}) : (IntList{4, 5, 6}));
         QCOMPARE(historyChanges.count(), 1);
         QCOMPARE(MainWindowRun::errorBoxes(), 0);
     }
@@ -640,7 +639,7 @@ private slots:
         QCOMPARE(ReadWholeFile(r.folder.path() + "Drawings/Ohio_Midday_Pick-3.dat"), served);
         QVERIFY(r.server.request().startsWith("GET /download2/drawingsdownload/Ohio_Midday_Pick-3.Txt "));
         QCOMPARE(r.comboItems(w.ComboDrawndata), (QStringList{"1/2/2003", "1/3/2003", "1/4/2003", "1/5/2003"}));
-        QCOMPARE(LastDrawnNumbers, (IntList{2, 4, 6}));
+        QCOMPARE(r.run->lottery().lastDrawnNumbers, (IntList{2, 4, 6}));
         QCOMPARE(historyChanges.count(), 1);
     }
 };

@@ -87,7 +87,6 @@ class StartupTest : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        LastDrawnNumbers.clear();
         QApplication::setApplicationDisplayName("Halvicor");
     }
 
@@ -106,7 +105,7 @@ private slots:
         QCOMPARE(w.LabelLotteryName->text(), QString("Lottery  Name: Ohio Midday Pick-3"));
         QCOMPARE(w.ComboDrawndata->count(), 3);
         QCOMPARE(w.ComboDrawndata->currentText(), QString("1/4/2003"));
-        QCOMPARE(LastDrawnNumbers, (IntList{7, 8, 9}));
+        QCOMPARE(run.lottery().lastDrawnNumbers, (IntList{7, 8, 9}));
         QCOMPARE(w.sdtRzComboBox->count(), 4);
         QVERIFY(AssistantConditionText.empty());
         QVERIFY(!StatisticFormShown);
@@ -125,22 +124,22 @@ private slots:
         TestProgramFolder folder;
         folder.removeFile("Lottery_Set.ini");
         ProgramRun run;
-        QCOMPARE(LotteryName, std::string("Delaware Midday Pick-4"));
-        QCOMPARE(FromNumber, 9);
-        QCOMPARE(MatchCount, 4);
-        QCOMPARE(BonusCount, 1);
-        QCOMPARE(DrawingsFile, folder.path() + "Drawings/Delaware_Midday_Pick-4.dat");
+        const Lottery& lottery = run.lottery();
+        QCOMPARE(lottery.name, std::string("Delaware Midday Pick-4"));
+        QCOMPARE(lottery.fromNumber, 9);
+        QCOMPARE(lottery.matchCount, 4);
+        QCOMPARE(lottery.bonusCount, 1);
+        QCOMPARE(lottery.drawingsFile, folder.path() + "Drawings/Delaware_Midday_Pick-4.dat");
         QCOMPARE(run.window->Position->PositionLabels[0]->text(), QString("Positon 1:"));
     }
 
     void withoutAProjectFileTheProjectStateIsNotLoaded() {
         TestProgramFolder folder;
         folder.removeFile("Current_Set.ini");
-        CurrentPage = 1;
         ProgramRun run;
         QCOMPARE(QApplication::applicationDisplayName(), QString("Halvicor"));
         QCOMPARE(run.window->RzFieldStatus->text(), QString("Marquessa Pick 3/4"));
-        QCOMPARE(CurrentPage, 1);
+        QCOMPARE(run.window->Tickets->paging().currentPage, 1);
     }
 
     void aMissingMainDatabaseIsReportedAndTheProgramGoesOn() {
@@ -158,10 +157,15 @@ private slots:
         usePick3Lottery(folder);
         folder.writeDrawings("Ohio_Midday_Pick-3.dat", {"1/2/2003 1 2 3", "1/4/2003 7  8 9"});
         folder.writeFile(kLotteryFolder + "Current_Set.ini", "");  // a known lottery: no default conditions
-        LastDrawnNumbers = {5, 5, 5};
         ProgramRun run;
         QCOMPARE(run.window->ComboDrawndata->count(), 2);
-        QCOMPARE(LastDrawnNumbers, (IntList{5, 5, 5}));
+        QVERIFY(run.lottery().lastDrawnNumbers.empty());  // the current (last) drawing is malformed
+        run.window->ComboDrawndata->setCurrentIndex(0);
+        run.window->ComboDrawndataChange();
+        QCOMPARE(run.lottery().lastDrawnNumbers, (IntList{1, 2, 3}));
+        run.window->ComboDrawndata->setCurrentIndex(1);
+        run.window->ComboDrawndataChange();
+        QCOMPARE(run.lottery().lastDrawnNumbers, (IntList{1, 2, 3}));
         QCOMPARE(run.errorBoxes(), 0);
     }
 
@@ -183,7 +187,7 @@ private slots:
         QCOMPARE(run.window->ComboDrawndata->count(), 8666);
         QCOMPARE(run.window->ComboDrawndata->itemText(0), QString("12/2/2001"));
         QCOMPARE(run.window->ComboDrawndata->currentText(), QString("9/29/2025"));
-        QCOMPARE(LastDrawnNumbers.size(), size_t(4));
+        QCOMPARE(run.lottery().lastDrawnNumbers.size(), size_t(4));
         QCOMPARE(run.errorBoxes(), 0);
     }
 
@@ -193,7 +197,7 @@ private slots:
         ProgramRun run;
         run.window->ComboDrawndata->setCurrentIndex(0);
         run.window->ComboDrawndataChange();
-        QCOMPARE(LastDrawnNumbers, (IntList{1, 2, 3}));
+        QCOMPARE(run.lottery().lastDrawnNumbers, (IntList{1, 2, 3}));
     }
 
     void aChangedDrawingsFileIsReadAgainWhenADrawingIsChosen() {
@@ -213,7 +217,6 @@ private slots:
         QCOMPARE(w.ComboDrawndata->itemText(3), QString("1/5/2003"));
         QCOMPARE(w.ComboDrawndata->currentIndex(), 1);
         QCOMPARE(w.context().currentDrawing(), 1);
-        QCOMPARE(LastDrawnNumbers, (IntList{0, 0, 1}));
         QCOMPARE(w.context().lottery().lastDrawnNumbers, (IntList{0, 0, 1}));
     }
 
@@ -267,9 +270,7 @@ private slots:
         QSignalSpy reloaded(&w.context(), &ShellContext::ticketsViewReloaded);
         w.ReloadTicketsView();
         QCOMPARE(reloaded.count(), 1);
-        QCOMPARE(TicketCount, 2);
-        QCOMPARE(TotalPages, 1);
-        QCOMPARE(CurrentPage, 1);
+        QCOMPARE(w.Tickets->paging(), (TicketsPaging{.currentPage = 1, .totalPages = 1, .ticketCount = 2}));
         QCOMPARE(w.Tickets->LabelTotal->text(), QString("Total: 2 Tickets."));
         QCOMPARE(DataMod->QueTickets.recordCount(), 2);
     }
@@ -338,11 +339,11 @@ private slots:
         QVERIFY(w.Position->DigitButtons[4]->isSelectedDigit());
         QVERIFY(!w.Position->DigitButtons[1]->isSelectedDigit());
         QCOMPARE(w.ComboDrawndata->currentIndex(), 1);
-        QCOMPARE(LastDrawnNumbers, (IntList{4, 5, 6}));
+        QCOMPARE(run.lottery().lastDrawnNumbers, (IntList{4, 5, 6}));
         QCOMPARE(w.ComboRight->currentText(), QString("1-2 3"));
         QCOMPARE(w.Tickets->LabelPage->text(), QString("Total: 3 Pages."));
         QCOMPARE(w.Tickets->LabelTotal->text(), QString("Total: 250 Tickets."));
-        QCOMPARE(CurrentPage, 2);
+        QCOMPARE(run.window->Tickets->paging().currentPage, 2);
         QCOMPARE(w.GenRzPageControl->currentIndex(), 2);
         QCOMPARE(w.Links.Websiteurl, std::string("http://example.org"));
     }

@@ -1,5 +1,6 @@
 #include "mainwindowrun.h"
 
+#include "core/ui/shellcontext.h"
 #include "editors/defaultconditionsbuilder.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
@@ -24,6 +25,8 @@ MainWindowRun::~MainWindowRun() {
     SetBuilderWait({});
     Dialogs::StopScripting();
 }
+
+const Lottery& MainWindowRun::lottery() const { return window_->context().lottery(); }
 
 void MainWindowRun::show() {
     window_->show();

@@ -22,6 +22,9 @@ public:
     MainWindowRun& operator=(const MainWindowRun&) = delete;
 
     TfrmMaim& window() { return *window_; }
+    TDataMod& data() { return dataModule_; }
+    // The window's current lottery.
+    const Lottery& lottery() const;
     // Shows the window, which runs its first-show work.
     void show();
     // How many error boxes have been shown so far.

@@ -48,7 +48,6 @@ const std::vector<std::string> kThreeDrawings = {"1/2/2003 1 2 3 4", "1/3/2003 4
 void ForgetTheLastRun() {
     for (TextList* list : {&PickedNumbers, &SelectedNumbers1, &SelectedNumbers2, &SelectedNumbers3, &SelectedNumbers4})
         list->clear();
-    LastDrawnNumbers.clear();
 }
 
 // The program on a program folder whose current lottery is the shipped
@@ -73,6 +72,7 @@ struct ProgramRun {
         Dialogs::ClearShown();
     }
     void close() { window->close(); }
+    const Lottery& lottery() const { return run->lottery(); }
 
     PositionPanel& position() const { return *window->Position; }
     SumPage& sum() const { return *window->Sum; }
@@ -220,7 +220,7 @@ private slots:
         QCOMPARE(SelectedNumbers2.size(), size_t{3});
         QCOMPARE(run.marked(2), QString::fromStdString(SelectedNumbers2[0] + "," + SelectedNumbers2[1] + "," +
                                                        SelectedNumbers2[2]));
-        QCOMPARE(IniFile(LotteryPath + "Current_Set.ini").ReadString("Ramdom", "RamdomNumbers", ""), std::string("3"));
+        QCOMPARE(IniFile(run.lottery().folder + "Current_Set.ini").ReadString("Ramdom", "RamdomNumbers", ""), std::string("3"));
 
         Answer({"0"});
         run.choosePick(2, "Random");
@@ -378,7 +378,7 @@ private slots:
         for (int d : {1, 2, 3}) run.tickets().Picker->RzButtonOL[d]->click();
         run.pages().setCurrentIndex(2);
         run.tickets().Picker->BitBtnBuild->click();
-        QCOMPARE(ReadWholeFile(TicketsFile), std::string("0k0k0ktwp"));
+        QCOMPARE(ReadWholeFile(run.lottery().ticketsFile), std::string("0k0k0ktwp"));
         QCOMPARE(run.shown("message"), QStringList{"Total generated: 1 lines!"});
         QCOMPARE(run.tickets().LabelTotal->text(), QString("Total: 1 Tickets."));
 
@@ -451,7 +451,7 @@ private slots:
         for (int i = 0; i < run.position().randomRzListBox->count(); ++i) lines << run.position().randomRzListBox->item(i)->text();
         run.window->ComboDrawndata->setCurrentIndex(1);
         run.close();
-        const std::string saved = ReadWholeFile(LotteryPath + "Current_Set.ini");
+        const std::string saved = ReadWholeFile(run.lottery().folder + "Current_Set.ini");
         QVERIFY(saved.find("SelectedNumbers_1=0 4 7 \r\n") != std::string::npos);
         QVERIFY(saved.find("SelectedNumbers_3=0 2 4 6 8 \r\n") != std::string::npos);
 

@@ -54,10 +54,12 @@ struct ProgramRun {
     }
 
     TicketsPanel& w() const { return *window->Tickets; }
+    const TicketsPaging& paging() const { return w().paging(); }
     TfrmMaim& shell() { return *window; }
     Dataset& tickets() { return DataMod->QueTickets; }
     std::string path(const std::string& relative) const { return folder.path() + relative; }
-    std::string ticketsBytes() const { return FileExists(TicketsFile) ? ReadWholeFile(TicketsFile) : "<none>"; }
+    const std::string& ticketsFile() const { return run->lottery().ticketsFile; }
+    std::string ticketsBytes() const { return FileExists(ticketsFile()) ? ReadWholeFile(ticketsFile()) : "<none>"; }
 
     // The `Tickets` table as "ID:numbers:tag" rows.
     QStringList rows() {
@@ -196,8 +198,8 @@ private slots:
         QCOMPARE(run.labels(), QString("Total: 1 Pages. Total: 9 Tickets."));
         QCOMPARE(run.hint(), QString("Current Page: 1"));
         QCOMPARE(static_cast<QTableView*>(run.w().DBGridEhTickets)->model()->rowCount(), 9);
-        QCOMPARE(CurrentPage, 1);
-        QCOMPARE(TicketCount, 9);
+        QCOMPARE(run.paging().currentPage, 1);
+        QCOMPARE(run.paging().ticketCount, 9);
         QVERIFY(run.w().Reduction->wrgRzComboBox->isEnabled());
         QCOMPARE(run.w().Reduction->wrgRzComboBox->currentText(), QString("100%"));
     }
@@ -246,20 +248,20 @@ private slots:
         }
 
         bar.BitBtnPrior->click();  // already on page 1
-        QCOMPARE(CurrentPage, 1);
+        QCOMPARE(run.paging().currentPage, 1);
         QCOMPARE(run.rows().first(), QString("1:0 0 5: "));
         bar.BitBtnNext->click();
-        QCOMPARE(CurrentPage, 2);
+        QCOMPARE(run.paging().currentPage, 2);
         QCOMPARE(run.rows().first(), QString("101:0 0 5: "));
         QCOMPARE(run.hint(), QString("Current Page: 2"));
         bar.BitBtnNext->click();
         bar.BitBtnNext->click();  // stays on the last page
-        QCOMPARE(CurrentPage, 3);
+        QCOMPARE(run.paging().currentPage, 3);
         QCOMPARE(run.rows().size(), 50);
         QCOMPARE(run.rows().last(), QString("250:9 4 5: "));
         QCOMPARE(run.hint(), QString("Current Page: 3"));
         bar.BitBtnPrior->click();
-        QCOMPARE(CurrentPage, 2);
+        QCOMPARE(run.paging().currentPage, 2);
         QCOMPARE(run.labels(), QString("Total: 3 Pages. Total: 250 Tickets."));
     }
 
@@ -276,7 +278,7 @@ private slots:
             QTest::keyClick(chooser.ComboPage, Qt::Key_Return);
         });
         run.w().Goto1Click();
-        QCOMPARE(CurrentPage, 3);
+        QCOMPARE(run.paging().currentPage, 3);
         QCOMPARE(run.rows().first(), QString("201:0 0 5: "));
         QCOMPARE(run.hint(), QString("Current Page: 3"));
         QVERIFY(!gotoForm);
@@ -288,14 +290,14 @@ private slots:
             chooser.BitBtnCnacel->click();
         });
         run.w().Goto1Click();
-        QCOMPARE(CurrentPage, 3);
+        QCOMPARE(run.paging().currentPage, 3);
 
         whenChooserShows([](TgotoForm& chooser) {
             chooser.ComboPage->setCurrentIndex(0);
             chooser.BitBtnOk->click();
         });
         run.w().Goto1Click();
-        QCOMPARE(CurrentPage, 1);
+        QCOMPARE(run.paging().currentPage, 1);
         QCOMPARE(run.rows().size(), 100);
     }
 
@@ -304,14 +306,14 @@ private slots:
         Dialogs::ScriptAnswer(true);
         run.w().ClearTickets1Click();
         run.w().TicketsBottom->BitBtnNext->click();
-        QCOMPARE(CurrentPage, 1);
+        QCOMPARE(run.paging().currentPage, 1);
         whenChooserShows([](TgotoForm& chooser) {
             QCOMPARE(chooser.ComboPage->count(), 0);
             chooser.BitBtnOk->click();
         });
         QVERIFY(!Guarded([&] { run.w().Goto1Click(); }));
         QCOMPARE(run.lastError(), QString("'' is not a valid integer value"));
-        QCOMPARE(CurrentPage, 1);
+        QCOMPARE(run.paging().currentPage, 1);
     }
 
     void aTckCopyIsSavedAndLoadedBack() {
@@ -387,7 +389,7 @@ private slots:
 
     void withoutATicketsFileTheTextExportAsksNothing() {
         ProgramRun run;
-        DeleteFileIfExists(TicketsFile);
+        DeleteFileIfExists(run.ticketsFile());
         run.w().SaveToTxtFile1Click();
         QVERIFY(run.shown("save").empty());
         run.w().SavetoTicketsFile1Click();  // the dialog is shown, nothing is written
@@ -411,7 +413,7 @@ private slots:
 
         Dialogs::ScriptAnswer(true);
         run.w().menuItem("ClearTickets1")->trigger();
-        QVERIFY(!FileExists(TicketsFile));
+        QVERIFY(!FileExists(run.ticketsFile()));
         QCOMPARE(run.rows().size(), 0);
         QCOMPARE(run.labels(), QString("Total: 0 Pages. Total: 0 Tickets."));
         QCOMPARE(run.hint(), QString("Current Page: 1"));
@@ -491,7 +493,7 @@ private slots:
         emit box->activated(1);
         QVERIFY(run.shown("message").empty());
         QVERIFY(box->isEnabled());
-        QCOMPARE(TicketCount, 9);
+        QCOMPARE(run.paging().ticketCount, 9);
 
         run.importText(ticketLines(25));
         box->setCurrentIndex(1);  // "80%"

@@ -130,12 +130,13 @@ void addItems(QMenu* menu, const MenuItem* begin, const MenuItem* end, TicketsPa
 // Runs a command that empties the `Tickets` table before it replaces the
 // tickets file. When it fails, the tickets file is the old one, and the page
 // on show is loaded from it again so that the grid does not look empty.
-void keepPageOnFailure(Dataset& query, const std::string& ticketsFile, const std::function<void()>& command) {
+void keepPageOnFailure(Dataset& query, const std::string& ticketsFile, int currentPage,
+                       const std::function<void()>& command) {
     try {
         command();
     } catch (...) {
         try {
-            ReloadTicketsPage(query, ticketsFile, CurrentPage);
+            ReloadTicketsPage(query, ticketsFile, currentPage);
         } catch (...) {
             // The command's own error is the one to report.
         }
@@ -249,21 +250,19 @@ Dataset& TicketsPanel::ticketsQuery() const { return shell_.dataModule().QueTick
 // ------------------------------------------------------------------ the tickets view
 
 void TicketsPanel::showPageHint() {
-    SetHint(DBGridEhTickets, q(PageHintText(CurrentPage)));
+    SetHint(DBGridEhTickets, q(PageHintText(paging_.currentPage)));
     DBGridEhTickets->update();
 }
 
 void TicketsPanel::showPageCounters(bool withHint) {
-    LabelPage->setText(q(PagesLabelText(TotalPages)));
-    LabelTotal->setText(q(TicketsLabelText(TicketCount)));
+    LabelPage->setText(q(PagesLabelText(paging_.totalPages)));
+    LabelTotal->setText(q(TicketsLabelText(paging_.ticketCount)));
     if (withHint) showPageHint();
 }
 
 // The end of a tickets view reload: the paging state, the counters and the hint.
 void TicketsPanel::takeTicketsView(const TicketsView& view, bool hintWhenNotLoaded) {
-    TotalPages = view.totalPages;
-    TicketCount = view.ticketCount;
-    CurrentPage = view.currentPage;
+    paging_ = {view.currentPage, view.totalPages, view.ticketCount};
     showPageCounters(hintWhenNotLoaded || view.pageLoaded);
     shell_.announceTicketsViewReloaded();
 }
@@ -311,7 +310,7 @@ void TicketsPanel::BitBtnBuildClick() {
     Dataset& query = ticketsQuery();
     const std::string& ticketsFile = shell_.lottery().ticketsFile;
     TicketsView view;
-    keepPageOnFailure(query, ticketsFile, [&] {
+    keepPageOnFailure(query, ticketsFile, paging_.currentPage, [&] {
         EmptyTicketsTable(query);
         BuildRundownTickets(gameDigits, PickedNumbers, ticketsFile, Picker->RzComboBox6->currentIndex());
         if (const auto sums = sumsToGenerate_ ? sumsToGenerate_() : std::nullopt) {
@@ -320,7 +319,7 @@ void TicketsPanel::BitBtnBuildClick() {
         view = ReloadTicketsView(query, ticketsFile);
     });
     takeTicketsView(view, false);
-    Dialogs::Message(owner_, q(RundownDoneMessage(TicketCount)), kTipCaption, Dialogs::Icon::Information);
+    Dialogs::Message(owner_, q(RundownDoneMessage(paging_.ticketCount)), kTipCaption, Dialogs::Icon::Information);
     enableReduction();
     Reduction->wrgRzComboBox->setCurrentIndex(0);
 }
@@ -333,12 +332,12 @@ void TicketsPanel::enableReduction() {
 // ------------------------------------------------------------------ paging
 
 void TicketsPanel::BitBtnPriorClick() {
-    ShowPriorPage(ticketsQuery(), shell_.lottery().ticketsFile, CurrentPage);
+    ShowPriorPage(ticketsQuery(), shell_.lottery().ticketsFile, paging_.currentPage);
     showPageHint();
 }
 
 void TicketsPanel::BitBtnNextClick() {
-    ShowNextPage(ticketsQuery(), shell_.lottery().ticketsFile, CurrentPage, TotalPages);
+    ShowNextPage(ticketsQuery(), shell_.lottery().ticketsFile, paging_.currentPage, paging_.totalPages);
     showPageHint();
 }
 
@@ -348,11 +347,11 @@ void TicketsPanel::Goto1Click() {
     const struct Forget {
         ~Forget() { gotoForm = nullptr; }
     } forget;
-    form.ListPages(TotalPages, CurrentPage);
+    form.ListPages(paging_.totalPages, paging_.currentPage);
     form.exec();
     if (!form.OkPressed) return;
-    CurrentPage = PageFromChooserText(form.ComboPage->currentText().toStdString());
-    ReloadTicketsPage(ticketsQuery(), shell_.lottery().ticketsFile, CurrentPage);
+    paging_.currentPage = PageFromChooserText(form.ComboPage->currentText().toStdString());
+    ReloadTicketsPage(ticketsQuery(), shell_.lottery().ticketsFile, paging_.currentPage);
     showPageHint();
 }
 
@@ -389,7 +388,7 @@ void TicketsPanel::LoadFromTxtFile1Click() {
     Dataset& query = ticketsQuery();
     const std::string& ticketsFile = shell_.lottery().ticketsFile;
     TicketsView view;
-    keepPageOnFailure(query, ticketsFile,
+    keepPageOnFailure(query, ticketsFile, paging_.currentPage,
                       [&] { view = LoadTicketsFromTextCommand(query, chosen.toStdString(), ticketsFile); });
     takeTicketsView(view);
 }
@@ -410,7 +409,7 @@ void TicketsPanel::PopupMenu3Popup() {
 // ------------------------------------------------------------------ transformations
 
 void TicketsPanel::ArraySmallBig1Click() {
-    SortTicketsCommand(ticketsQuery(), shell_.lottery().ticketsFile, CurrentPage);
+    SortTicketsCommand(ticketsQuery(), shell_.lottery().ticketsFile, paging_.currentPage);
     showPageHint();
 }
 
@@ -429,10 +428,10 @@ void TicketsPanel::DeleteTag1Click() {
 void TicketsPanel::wrgRzComboBoxChange() {
     QComboBox* box = Reduction->wrgRzComboBox;
     const ReductionOutcome outcome = ReductionCommand(ticketsQuery(), shell_.lottery().ticketsFile,
-                                                      box->currentText().toStdString(), CurrentPage);
-    if (outcome.ticketCount >= 0) TicketCount = outcome.ticketCount;
+                                                      box->currentText().toStdString(), paging_.currentPage);
+    if (outcome.ticketCount >= 0) paging_.ticketCount = outcome.ticketCount;
     if (!outcome.reduced) return;
-    TotalPages = outcome.totalPages;
+    paging_.totalPages = outcome.totalPages;
     showPageCounters();
     box->setEnabled(false);
     Reduction->wrgLabel->setEnabled(false);
@@ -451,7 +450,7 @@ void TicketsPanel::LoadDrawingsAsTickets(int n) {
     Dataset& query = ticketsQuery();
     const Lottery& lottery = shell_.lottery();
     std::optional<TicketsView> view;
-    keepPageOnFailure(query, lottery.ticketsFile,
+    keepPageOnFailure(query, lottery.ticketsFile, paging_.currentPage,
                       [&] { view = ::LoadDrawingsAsTickets(query, lottery.drawingsFile, lottery.ticketsFile, n); });
     if (view) takeTicketsView(*view);
 }

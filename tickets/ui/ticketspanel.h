@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/numberlist.h"
+#include "tickets/ticketsview.h"
 
 class Dataset;
 class DataGrid;
@@ -25,7 +26,6 @@ class ShellContext;
 class TicketsBottomBar;
 class TicketsReductionBox;
 class TicketsTopBar;
-struct TicketsView;
 
 class TicketsPanel : public QObject {
     Q_OBJECT
@@ -44,7 +44,12 @@ public:
 
     // The tickets view reload: page 1 of the tickets file, the counters and the hint.
     void reloadTicketsView();
-    // The labels of TotalPages and TicketCount and the grid's "Current Page: " hint.
+    // Where the tickets view stands: the page on show and the counters.
+    const TicketsPaging& paging() const { return paging_; }
+    // Puts the paging state back as the project state saved it (the labels
+    // follow with showPageCounters).
+    void setPaging(const TicketsPaging& paging) { paging_ = paging; }
+    // The labels of the page and ticket counts and the grid's "Current Page: " hint.
     void showPageCounters(bool withHint = true);
     // The digit sums whose tickets the generation builds in place of the
     // rundown, asked for each time it runs: none (the rundown stays) unless
@@ -130,4 +135,5 @@ private:
     QWidget* ticketsArea_ = nullptr;
     QMenu* mainMenu_ = nullptr;
     std::function<std::optional<IntList>()> sumsToGenerate_;
+    TicketsPaging paging_;
 };
