@@ -5,10 +5,6 @@
 
 #include "core/numberlist.h"
 
-// Selection and paging state.
-inline TextList PickedNumbers;
-inline TextList SelectedNumbers1, SelectedNumbers2, SelectedNumbers3, SelectedNumbers4;
-
 // The filter assistant's answer to the editor that opened it.
 inline std::string AssistantConditionText;
 // True while the single statistics window exists.

@@ -412,8 +412,8 @@ void TfrmMaim::showProjectState(const ProjectSettings& s) {
 
 ProjectSettings TfrmMaim::projectStateOnScreen() const {
     ProjectSettings s;
-    const TextList* lists[] = {&SelectedNumbers1, &SelectedNumbers2, &SelectedNumbers3, &SelectedNumbers4};
-    for (size_t p = 0; p < s.selectedNumbers.size(); ++p) s.selectedNumbers[p] = SelectedNumbersText(*lists[p]);
+    const PositionLists& lists = Position->selectedNumbers();
+    for (size_t p = 0; p < s.selectedNumbers.size(); ++p) s.selectedNumbers[p] = SelectedNumbersText(lists[p]);
     s.drawingsIndex = ComboDrawndata->currentIndex();
     s.rightCountValue = ComboRight->currentText().toStdString();
     const TicketsPaging& paging = Tickets->paging();

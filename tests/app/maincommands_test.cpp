@@ -474,9 +474,9 @@ private slots:
             prediction.addRzBitBtn->click();
         });
         Trigger(r.w(), "tool:BttPrediction");
-        QCOMPARE(SelectedNumbers1, (TextList{"7", "0", "1"}));
-        QCOMPARE(SelectedNumbers2, (TextList{"5"}));
-        QCOMPARE(SelectedNumbers3, (TextList{"4", "9"}));
+        QCOMPARE(r.w().Position->selectedNumbers()[0], (TextList{"7", "0", "1"}));
+        QCOMPARE(r.w().Position->selectedNumbers()[1], (TextList{"5"}));
+        QCOMPARE(r.w().Position->selectedNumbers()[2], (TextList{"4", "9"}));
         QVERIFY(r.w().Position->DigitButtons[7]->isSelectedDigit());   // position 1, digit 7
         QVERIFY(r.w().Position->DigitButtons[15]->isSelectedDigit());  // position 2, digit 5
         QVERIFY(PredictionForm == nullptr);
@@ -528,7 +528,7 @@ private slots:
         QCOMPARE(left.query("select Condition from Filters where ID = 6")[0][0].asString(), std::string("1-2"));
         // The chosen lottery's project state, with the labels of a lottery load.
         QCOMPARE(w.ComboRight->currentText(), QString("OR"));
-        QCOMPARE(SelectedNumbers1, (TextList{"5"}));
+        QCOMPARE(r.w().Position->selectedNumbers()[0], (TextList{"5"}));
         QCOMPARE(w.Position->PositionLabels[0]->text(), QString("Position 1:"));
         QCOMPARE(w.Position->PositionLabels[2]->text(), QString("Position 3:"));
         QCOMPARE(MainWindowRun::errorBoxes(), 0);
@@ -582,7 +582,7 @@ private slots:
         QCOMPARE(r.filterCondition(6), std::string("1-2"));
         // The project state of the lottery, as its file now holds it.
         QCOMPARE(w.ComboRight->currentText(), QString("x"));
-        QCOMPARE(SelectedNumbers1, (TextList{"4"}));
+        QCOMPARE(r.w().Position->selectedNumbers()[0], (TextList{"4"}));
         QCOMPARE(w.Position->PositionLabels[0]->text(), QString("Positon 1:"));
     }
 

@@ -334,8 +334,8 @@ private slots:
                          "Websiteurl=http://example.org\r\n[GenActivePageIndex]\r\nPageIndex=2\r\n");
         ProgramRun run;
         TfrmMaim& w = *run.window;
-        QCOMPARE(SelectedNumbers1, (TextList{"0", "4", "7"}));
-        QVERIFY(SelectedNumbers2.empty());
+        QCOMPARE(w.Position->selectedNumbers()[0], (TextList{"0", "4", "7"}));
+        QVERIFY(w.Position->selectedNumbers()[1].empty());
         QVERIFY(w.Position->DigitButtons[4]->isSelectedDigit());
         QVERIFY(!w.Position->DigitButtons[1]->isSelectedDigit());
         QCOMPARE(w.ComboDrawndata->currentIndex(), 1);

@@ -45,11 +45,6 @@ namespace {
 
 const std::vector<std::string> kThreeDrawings = {"1/2/2003 1 2 3 4", "1/3/2003 4 5 6 7", "1/4/2003 7 8 9 0"};
 
-void ForgetTheLastRun() {
-    for (TextList* list : {&PickedNumbers, &SelectedNumbers1, &SelectedNumbers2, &SelectedNumbers3, &SelectedNumbers4})
-        list->clear();
-}
-
 // The program on a program folder whose current lottery is the shipped
 // "Delaware Midday Pick-4" (four numbers per drawing); the game box starts on
 // "Pick 3 Games".
@@ -64,7 +59,6 @@ struct ProgramRun {
     }
     // A new run of the program on the same folder (after close()).
     void start() {
-        ForgetTheLastRun();
         run.reset();
         run.emplace();
         window = &run->window();
@@ -73,6 +67,9 @@ struct ProgramRun {
     }
     void close() { window->close(); }
     const Lottery& lottery() const { return run->lottery(); }
+    // The numbers chosen for a position (1 to 4) and those of the one-line picker.
+    const TextList& selected(size_t row) const { return position().selectedNumbers()[row - 1]; }
+    const TextList& picked() const { return tickets().Picker->picked(); }
 
     PositionPanel& position() const { return *window->Position; }
     SumPage& sum() const { return *window->Sum; }
@@ -135,8 +132,6 @@ TextList Texts(std::initializer_list<const char*> items) { return TextList(items
 class GenerationPagesTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { ForgetTheLastRun(); }
-
     // ------------------------------------------------------------ position panel
 
     void digitRowsKeepTheirListsInDigitOrderAndTheMemoCountsTheCombinations() {
@@ -144,21 +139,21 @@ private slots:
         QCOMPARE(run.memo(), QString("Position 1: \nPosition 2: \nPosition 3: \nTotal: 0 Combinations."));
         run.click(2, {5, 0});
         run.click(3, {7, 3, 4});
-        QCOMPARE(SelectedNumbers2, Texts({"0", "5"}));
-        QCOMPARE(SelectedNumbers3, Texts({"3", "4", "7"}));
+        QCOMPARE(run.selected(2), Texts({"0", "5"}));
+        QCOMPARE(run.selected(3), Texts({"3", "4", "7"}));
         QCOMPARE(run.memo(), QString("Position 1: \nPosition 2:  0 5\nPosition 3:  3 4 7\nTotal: 0 Combinations."));
         run.click(1, {2, 1});
-        QCOMPARE(SelectedNumbers1, Texts({"1", "2"}));
+        QCOMPARE(run.selected(1), Texts({"1", "2"}));
         QVERIFY(run.memo().endsWith("Total: 12 Combinations."));
         run.click(2, {5});  // a second press releases the digit
-        QCOMPARE(SelectedNumbers2, Texts({"0"}));
+        QCOMPARE(run.selected(2), Texts({"0"}));
         QCOMPARE(run.marked(2), QString("0"));
         QCOMPARE(TagOf(run.digit(3, 7)), 28);
 
         run.position().AllButtons[2]->click();
-        QCOMPARE(SelectedNumbers3.size(), size_t{10});
+        QCOMPARE(run.selected(3).size(), size_t{10});
         run.position().ClearButtons[2]->click();  // row clear: the memo waits for the next refresh
-        QVERIFY(SelectedNumbers3.empty());
+        QVERIFY(run.selected(3).empty());
         QCOMPARE(run.marked(3), QString());
         QVERIFY(run.memo().endsWith("Total: 20 Combinations."));
 
@@ -166,7 +161,7 @@ private slots:
         run.position().RzButton51->click();
         for (size_t p = 1; p <= 3; ++p) QCOMPARE(run.marked(p), QString("0,1,2,3,4,5,6,7,8,9"));
         QCOMPARE(run.marked(4), QString());
-        QVERIFY(SelectedNumbers4.empty());
+        QVERIFY(run.selected(4).empty());
         QVERIFY(run.memo().endsWith("Total: 1000 Combinations."));
     }
 
@@ -175,7 +170,7 @@ private slots:
         run.usePick4Game();
         QVERIFY(!run.position().PositionRows[3]->isHidden());
         run.position().RzButton51->click();
-        QCOMPARE(SelectedNumbers4.size(), size_t{10});
+        QCOMPARE(run.selected(4).size(), size_t{10});
         QVERIFY(run.memo().contains("Position 4:  0 1 2 3 4 5 6 7 8 9"));
         QVERIFY(run.memo().endsWith("Total: 10000 Combinations."));
     }
@@ -186,19 +181,18 @@ private slots:
         run.tickets().Picker->RzButtonOL[6]->click();
         run.choosePick(3, "Odd");
         QCOMPARE(run.marked(3), QString("1,3,5,7,9"));
-        QCOMPARE(SelectedNumbers3, Texts({"1", "3", "5", "7", "9"}));
+        QCOMPARE(run.selected(3), Texts({"1", "3", "5", "7", "9"}));
         QCOMPARE(run.position().PickBoxes[2]->currentText(), QString("Odd"));
         run.choosePick(1, "High");  // the first row has digit buttons too
         QCOMPARE(run.marked(1), QString("5,6,7,8,9"));
-        QCOMPARE(SelectedNumbers1, Texts({"5", "6", "7", "8", "9"}));
-        QCOMPARE(PickedNumbers, Texts({"6"}));  // the one-line picker is not touched
+        QCOMPARE(run.selected(1), Texts({"5", "6", "7", "8", "9"}));
+        QCOMPARE(run.picked(), Texts({"6"}));  // the one-line picker is not touched
 
         run.window->ApplySelectedNumbers("", "", "2", "3");  // marks the hidden fourth row
         QCOMPARE(run.marked(4), QString("3"));
         run.sum().SumCheckBoxes[13]->click();
         run.position().RzButton41->click();
-        for (TextList* list : {&SelectedNumbers1, &SelectedNumbers2, &SelectedNumbers3, &SelectedNumbers4})
-            QVERIFY(list->empty());
+        for (const TextList& list : run.position().selectedNumbers()) QVERIFY(list.empty());
         QCOMPARE(run.marked(3), QString());
         QCOMPARE(run.marked(4), QString("3"));  // hidden: keeps its mark
         QVERIFY(!run.sum().SumCheckBoxes[13]->isChecked());
@@ -217,14 +211,14 @@ private slots:
         run.choosePick(2, "Random");
         QCOMPARE(run.shown("message"),
                  QStringList{"Only 10 numbers can be picked here, so 11 different numbers cannot be picked."});
-        QCOMPARE(SelectedNumbers2.size(), size_t{3});
-        QCOMPARE(run.marked(2), QString::fromStdString(SelectedNumbers2[0] + "," + SelectedNumbers2[1] + "," +
-                                                       SelectedNumbers2[2]));
+        QCOMPARE(run.selected(2).size(), size_t{3});
+        QCOMPARE(run.marked(2), QString::fromStdString(run.selected(2)[0] + "," + run.selected(2)[1] + "," +
+                                                       run.selected(2)[2]));
         QCOMPARE(IniFile(run.lottery().folder + "Current_Set.ini").ReadString("Ramdom", "RamdomNumbers", ""), std::string("3"));
 
         Answer({"0"});
         run.choosePick(2, "Random");
-        QVERIFY(SelectedNumbers2.empty());
+        QVERIFY(run.selected(2).empty());
         QCOMPARE(run.marked(2), QString());
     }
 
@@ -243,8 +237,6 @@ private slots:
             {4, " 1-3 ", "1,2,3", Texts({"1", "2", "3"})},
             {3, "   ", "", Texts({})},
         };
-        const std::array<TextList*, 4> lists = {&SelectedNumbers1, &SelectedNumbers2, &SelectedNumbers3,
-                                                &SelectedNumbers4};
         for (const Case& c : cases) {
             run.click(c.row, {5});
             Answer({c.typed}, true, [](TrandomForm& form) {
@@ -254,7 +246,7 @@ private slots:
             });
             run.position().InputButtons[c.row - 1]->click();
             QCOMPARE(run.marked(c.row), c.marked);
-            QCOMPARE(*lists[c.row - 1], c.list);
+            QCOMPARE(run.selected(c.row), c.list);
         }
         QCOMPARE(run.shown("error"), QStringList());
 
@@ -263,9 +255,9 @@ private slots:
         run.click(1, {8});
         Answer({"4 12"});
         run.trigger(run.position().PopupMenu1, "Input1");
-        QVERIFY(PickedNumbers.empty());
+        QVERIFY(run.picked().empty());
         QCOMPARE(run.marked(1), QString("4"));
-        QCOMPARE(SelectedNumbers1, Texts({"4", "12"}));
+        QCOMPARE(run.selected(1), Texts({"4", "12"}));
         QVERIFY(run.memo().startsWith("Position 1:  4 12\n"));
     }
 
@@ -276,11 +268,11 @@ private slots:
         run.position().InputButtons[1]->click();
         QCOMPARE(run.shown("error").size(), 1);
         QCOMPARE(run.marked(2), QString("1,6"));
-        QCOMPARE(SelectedNumbers2, Texts({"1", "6"}));
+        QCOMPARE(run.selected(2), Texts({"1", "6"}));
 
         Answer({"7"}, false, [](TrandomForm& form) { QCOMPARE(form.Edit1->text(), QString("1,3")); });
         run.position().InputButtons[1]->click();  // cancelled: nothing changes
-        QCOMPARE(SelectedNumbers2, Texts({"1", "6"}));
+        QCOMPARE(run.selected(2), Texts({"1", "6"}));
         Answer({"8"}, false, [](TrandomForm& form) { QCOMPARE(form.Edit1->text(), QString("7")); });
         run.position().InputButtons[1]->click();
     }
@@ -299,21 +291,21 @@ private slots:
         run.folder.writeFile("two.Num", "4 6\r\n7\r\n");
         Dialogs::ScriptPath(QString::fromStdString(run.path("two.Num")));
         run.trigger(run.position().PopupMenu1, "LoadSelectedNumbers1");
-        QCOMPARE(SelectedNumbers1, Texts({"4", "6"}));
-        QCOMPARE(SelectedNumbers2, Texts({"7"}));
-        QVERIFY(SelectedNumbers3.empty());
-        QVERIFY(SelectedNumbers4.empty());
+        QCOMPARE(run.selected(1), Texts({"4", "6"}));
+        QCOMPARE(run.selected(2), Texts({"7"}));
+        QVERIFY(run.selected(3).empty());
+        QVERIFY(run.selected(4).empty());
         QCOMPARE(run.marked(1), QString("4,6"));
         QCOMPARE(run.marked(2), QString("7"));
-        QVERIFY(PickedNumbers.empty());  // row 1's "Clear" is the one-line picker's too
+        QVERIFY(run.picked().empty());  // row 1's "Clear" is the one-line picker's too
         QVERIFY(run.memo().endsWith("Total: 0 Combinations."));
 
         run.folder.writeFile("bad.Num", "1\r\n2  3\r\n4\r\n");
         Dialogs::ScriptPath(QString::fromStdString(run.path("bad.Num")));
         run.trigger(run.position().PopupMenu1, "LoadSelectedNumbers1");
-        QCOMPARE(SelectedNumbers1, Texts({"1"}));
-        QVERIFY(SelectedNumbers2.empty());
-        QVERIFY(SelectedNumbers3.empty());
+        QCOMPARE(run.selected(1), Texts({"1"}));
+        QVERIFY(run.selected(2).empty());
+        QVERIFY(run.selected(3).empty());
         QCOMPARE(run.shown("error"), QStringList());
     }
 
@@ -324,26 +316,26 @@ private slots:
         ProgramRun run(drawings);
         run.click(2, {9});
         run.trigger(run.position().PopupMenu4, "Before3Numbers1");  // "Previous 2 Drawings Numbers"
-        QCOMPARE(SelectedNumbers1, Texts({"3"}));
-        QCOMPARE(SelectedNumbers4, Texts({"3"}));
+        QCOMPARE(run.selected(1), Texts({"3"}));
+        QCOMPARE(run.selected(4), Texts({"3"}));
         QCOMPARE(run.marked(2), QString("1"));
         QCOMPARE(run.marked(4), QString("3"));  // hidden, marked all the same
 
         run.trigger(run.position().PopupMenu4, "PickHotNumbersLast10Drawings1");
-        QCOMPARE(SelectedNumbers1, Texts({"3", "0", "1", "2"}));
+        QCOMPARE(run.selected(1), Texts({"3", "0", "1", "2"}));
         run.window->ComboDrawndata->setCurrentIndex(19);  // the hot window ends at the chosen drawing
         run.trigger(run.position().PopupMenu4, "PickHotNumbersLast10Drawings1");
-        QCOMPARE(SelectedNumbers1, Texts({"7", "0", "1", "2"}));
+        QCOMPARE(run.selected(1), Texts({"7", "0", "1", "2"}));
         run.trigger(run.position().PopupMenu4, "PickColdNumbersLast10Drawings1");
-        QCOMPARE(SelectedNumbers2, Texts({"9", "8", "7", "6"}));
+        QCOMPARE(run.selected(2), Texts({"9", "8", "7", "6"}));
         QCOMPARE(run.marked(2), QString("6,7,8,9"));
 
         run.trigger(run.position().PopupMenu4, "Before10Numbers2");  // "Previous 10 Drawings Numbers"
-        QCOMPARE(SelectedNumbers1, Texts({"3"}));
+        QCOMPARE(run.selected(1), Texts({"3"}));
         run.folder.writeDrawings("Delaware_Midday_Pick-4.dat", {"1/1/2003 5 6 7 8"});
         run.trigger(run.position().PopupMenu4, "Before3Numbers1");  // the file holds one drawing now
         QCOMPARE(run.shown("error"), QStringList{"The drawings file holds 1 drawings, fewer than 2."});
-        QCOMPARE(SelectedNumbers1, Texts({"3"}));
+        QCOMPARE(run.selected(1), Texts({"3"}));
     }
 
     // ------------------------------------------------------------ "SUM" page
@@ -456,9 +448,9 @@ private slots:
         QVERIFY(saved.find("SelectedNumbers_3=0 2 4 6 8 \r\n") != std::string::npos);
 
         run.start();
-        QCOMPARE(SelectedNumbers1, Texts({"0", "4", "7"}));
-        QCOMPARE(SelectedNumbers2, Texts({"3"}));
-        QCOMPARE(SelectedNumbers3, Texts({"0", "2", "4", "6", "8"}));
+        QCOMPARE(run.selected(1), Texts({"0", "4", "7"}));
+        QCOMPARE(run.selected(2), Texts({"3"}));
+        QCOMPARE(run.selected(3), Texts({"0", "2", "4", "6", "8"}));
         QCOMPARE(run.marked(1), QString("0,4,7"));
         QCOMPARE(run.marked(3), QString("0,2,4,6,8"));
         QVERIFY(run.memo().endsWith("Total: 15 Combinations."));

@@ -46,7 +46,6 @@ struct ProgramRun {
 
     ProgramRun() {
         folder.writeDrawings("Delaware_Midday_Pick-4.dat", {"1/2/2003 1 2 3", "1/3/2003 4 5 6", "1/4/2003 7 8 9"});
-        PickedNumbers.clear();
         run.emplace();
         window = &run->window();
         run->show();
@@ -128,7 +127,7 @@ private slots:
         OneLinePicker& picker = *run.w().Picker;
         QVERIFY(picker.MemInfoBOX->toPlainText().isEmpty());
         run.pick({5, 2, 5, 7});
-        QCOMPARE(PickedNumbers, (TextList{"2", "7"}));
+        QCOMPARE(run.w().Picker->picked(), (TextList{"2", "7"}));
         QCOMPARE(picker.MemInfoBOX->toPlainText(), QString("Picked Ticket:  2 7"));
         for (int d = 0; d < 10; ++d) QCOMPARE(picker.RzButtonOL[d]->isSelectedDigit(), d == 2 || d == 7);
         QCOMPARE(TagOf(picker.RzButtonOL[7]), 58);
@@ -138,7 +137,7 @@ private slots:
         ProgramRun run;
         run.pick({3, 1});
         run.w().WheelOneLine->RzBitBtn18->click();
-        QCOMPARE(PickedNumbers, (TextList{"3", "1", "0", "2", "4", "5", "6", "7", "8", "9"}));
+        QCOMPARE(run.w().Picker->picked(), (TextList{"3", "1", "0", "2", "4", "5", "6", "7", "8", "9"}));
         for (DigitButton* b : run.w().Picker->RzButtonOL) QVERIFY(b->isSelectedDigit());
 
         const std::string before = run.ticketsBytes();
@@ -155,7 +154,7 @@ private slots:
             run.pick({4, 8});
             QCOMPARE(clear->toolTip(), QString("Clear Selected All Numbers"));
             clear->click();
-            QVERIFY(PickedNumbers.empty());
+            QVERIFY(run.w().Picker->picked().empty());
             for (DigitButton* b : run.w().Picker->RzButtonOL) QVERIFY(!b->isSelectedDigit());
             QCOMPARE(run.w().Picker->MemInfoBOX->toPlainText(), QString("Picked Ticket: "));
         }
@@ -172,7 +171,7 @@ private slots:
         QCOMPARE(kinds->count(), 4);
         QCOMPARE(kinds->itemText(1), QString("1234  Rundown"));
         QCOMPARE(kinds->currentIndex(), 0);
-        QCOMPARE(PickedNumbers, (TextList{"1", "2", "3"}));
+        QCOMPARE(run.w().Picker->picked(), (TextList{"1", "2", "3"}));
 
         const std::string before = run.ticketsBytes();
         run.w().Picker->BitBtnBuild->click();

@@ -25,7 +25,7 @@ void setItems(QComboBox* box, const std::vector<std::string>& items) {
 
 }  // namespace
 
-OneLinePicker::OneLinePicker(std::vector<std::string>& picked, QWidget* parent) : QWidget(parent), picked_(picked) {
+OneLinePicker::OneLinePicker(QWidget* parent) : QWidget(parent) {
     setObjectName("OneLinePicker");
     auto* rows = new QVBoxLayout(this);
     rows->setContentsMargins(0, 0, 0, 0);

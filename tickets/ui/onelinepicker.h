@@ -1,8 +1,7 @@
 #pragma once
 // The one-line picker: the rundown kind box, the digit buttons "0" to "9" with
-// "Clear", the picked-ticket memo and the "Rundown" button. The picked digits
-// live in a list of digit texts owned by the caller (PickedNumbers in the
-// program), in picking order. The owner binds the buttons' clicks to its
+// "Clear", the picked-ticket memo and the "Rundown" button. The picker keeps
+// the picked digits as digit texts, in picking order. The owner binds the buttons' clicks to its
 // handlers, which call the methods below ("All" presses the buttons, so their
 // bound handlers run).
 #include <QWidget>
@@ -23,7 +22,10 @@ public:
     // Digit button d carries the Tag d + 51.
     static constexpr int kFirstDigitTag = 51;
 
-    OneLinePicker(std::vector<std::string>& picked, QWidget* parent = nullptr);
+    explicit OneLinePicker(QWidget* parent = nullptr);
+
+    // The picked digits, in picking order.
+    const std::vector<std::string>& picked() const { return picked_; }
 
     // Places the game box at the head of the picker, before the kind box.
     void placeGameBox(QComboBox* gameBox);
@@ -47,7 +49,7 @@ public:
     QPushButton* BitBtnBuild = nullptr;         // "Rundown"
 
 private:
-    std::vector<std::string>& picked_;
+    std::vector<std::string> picked_;
     QHBoxLayout* head_ = nullptr;
 };
 

@@ -1,6 +1,5 @@
 #include "positionpanel.h"
 
-#include "core/globals.h"
 #include "core/ui/shellcontext.h"
 #include "platform/convert.h"
 #include "platform/ui/dialogs.h"
@@ -31,12 +30,6 @@ namespace {
 
 constexpr size_t kRows = 4;
 constexpr size_t kDigits = 10;
-
-std::array<TextList*, kRows> SelectedLists() {
-    return {&SelectedNumbers1, &SelectedNumbers2, &SelectedNumbers3, &SelectedNumbers4};
-}
-
-PositionLists CurrentLists() { return {SelectedNumbers1, SelectedNumbers2, SelectedNumbers3, SelectedNumbers4}; }
 
 // The object names of each row's controls, rows 1 to 4.
 struct RowNames {
@@ -323,7 +316,7 @@ void PositionPanel::rowClick(size_t row, DigitButton* button) {
         const DigitButton* b = rowButtons(row)[d];
         selected[d] = b->isSelectedDigit() && shown(b);
     }
-    *SelectedLists()[row] = RowListOfButtons(selected);
+    selected_[row] = RowListOfButtons(selected);
     ShowSelectedNumbersInfo();
 }
 
@@ -348,7 +341,7 @@ void PositionPanel::pickBoxChange(size_t row) {
     }
     clearRow(row);
     for (const int n : *fixed) pressDigit(row, n);
-    *SelectedLists()[row] = NumbersAsTexts(*fixed);
+    selected_[row] = NumbersAsTexts(*fixed);
 }
 
 // "Random": a count of different digits among the row's shown buttons.
@@ -369,7 +362,7 @@ void PositionPanel::RzComboBox4Change() { pickBoxChange(3); }
 // Empties the row's list and releases its selected buttons, hidden ones too;
 // the memo keeps its text until the next refresh.
 void PositionPanel::clearRow(size_t row) {
-    SelectedLists()[row]->clear();
+    selected_[row].clear();
     for (DigitButton* button : rowButtons(row)) {
         if (button->isSelectedDigit()) button->setSelectedDigit(false);
     }
@@ -408,7 +401,7 @@ void PositionPanel::inputNumbers(size_t row) {
         const IntList numbers = ParseTrimmedNumberList(*text);
         pressRowClear(row);
         for (const int n : numbers) pressDigit(row, n);
-        *SelectedLists()[row] = NumbersAsTexts(numbers);
+        selected_[row] = NumbersAsTexts(numbers);
     }
     ShowSelectedNumbersInfo();
 }
@@ -421,7 +414,7 @@ void PositionPanel::RzButton48Click() { inputNumbers(3); }
 // ------------------------------------------------------------------ all positions
 
 void PositionPanel::RzButton41Click() {
-    for (TextList* list : SelectedLists()) list->clear();
+    for (TextList& list : selected_) list.clear();
     for (DigitButton* button : DigitButtons) {
         if (button->isSelectedDigit() && shown(button)) button->setSelectedDigit(false);
     }
@@ -432,14 +425,13 @@ void PositionPanel::RzButton41Click() {
 // Marks the buttons of the numbers (hidden ones too, no press) and makes the
 // numbers the position lists, then refreshes the memo.
 void PositionPanel::markAndSet(const PositionNumbers& numbers) {
-    const auto lists = SelectedLists();
     for (size_t row = 0; row < kRows; ++row) {
         for (const int n : numbers[row]) {
             for (DigitButton* button : rowButtons(row)) {
                 if (button->text().toInt() == n) button->setSelectedDigit(true);
             }
         }
-        *lists[row] = NumbersAsTexts(numbers[row]);
+        selected_[row] = NumbersAsTexts(numbers[row]);
     }
     ShowSelectedNumbersInfo();
 }
@@ -457,17 +449,17 @@ void PositionPanel::ApplySelectedNumbers(const std::string& p1, const std::strin
 
 void PositionPanel::ShowSelectedNumbersInfo() {
     MemInfo->clear();
-    for (const auto& line : SelectedNumbersInfoLines(gameIndex(), CurrentLists())) MemInfo->appendPlainText(q(line));
+    for (const auto& line : SelectedNumbersInfoLines(gameIndex(), selected_)) MemInfo->appendPlainText(q(line));
 }
 
 void PositionPanel::CopySelected2Click() {
-    QGuiApplication::clipboard()->setText(q(SelectedNumbersClipboardText(CurrentLists(), shell_.lottery().matchCount)));
+    QGuiApplication::clipboard()->setText(q(SelectedNumbersClipboardText(selected_, shell_.lottery().matchCount)));
 }
 
 void PositionPanel::SaveSelectedNumbers1Click() {
     const QString chosen = Dialogs::SaveFileName(window(), QString(), q(kNumFilter));
     if (chosen.isEmpty()) return;
-    SaveNumbersFile(chosen.toStdString(), CurrentLists());
+    SaveNumbersFile(chosen.toStdString(), selected_);
 }
 
 void PositionPanel::LoadSelectedNumbers1Click() {

@@ -3,8 +3,8 @@
 // per position with its label, digit buttons (Tags 10 x (position - 1) + digit
 // + 1), pick box, "Input", "Clear" and "All"; "Clear All", "Select All", the
 // "Pick" menu of picks from the drawings; the selected-numbers memo with its
-// "Menu" (copy, ".Num" files, typed numbers, generation). The chosen digits
-// live in SelectedNumbers1 to SelectedNumbers4 (core/globals.h).
+// "Menu" (copy, ".Num" files, typed numbers, generation). The panel keeps the
+// numbers chosen for each position (selectedNumbers()).
 //
 // The panel also holds the random lines of the "Wheel" page (randomLinesArea()).
 #include <QWidget>
@@ -55,6 +55,8 @@ public:
                               const std::string& p4);
     // Rewrites the selected-numbers memo from the four lists.
     void ShowSelectedNumbersInfo();
+    // The numbers chosen for positions 1 to 4, as texts in choosing order.
+    const PositionLists& selectedNumbers() const { return selected_; }
 
     // Digit buttons of a row (one handler per row; the sender is the button).
     void RzButton1Click(DigitButton* sender);
@@ -151,4 +153,5 @@ private:
     ShellContext& shell_;
     Neighbours neighbours_;
     QWidget* randomLinesArea_ = nullptr;
+    PositionLists selected_;
 };

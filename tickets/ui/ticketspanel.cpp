@@ -1,7 +1,6 @@
 #include "ticketspanel.h"
 
 #include "core/datamod.h"
-#include "core/globals.h"
 #include "core/ui/shellcontext.h"
 #include "platform/ui/datasetmodel.h"
 #include "platform/ui/dialogs.h"
@@ -157,7 +156,7 @@ TicketsPanel::TicketsPanel(ShellContext& shell, QWidget* owner) : QObject(owner)
 void TicketsPanel::buildPickerArea() {
     pickerArea_ = new QWidget(owner_);
     pickerArea_->setObjectName("PickerArea");
-    Picker = new OneLinePicker(PickedNumbers, pickerArea_);
+    Picker = new OneLinePicker(pickerArea_);
     Reduction = new TicketsReductionBox(pickerArea_);
     auto* row = new QHBoxLayout(pickerArea_);
     row->setContentsMargins(0, 0, 0, 0);
@@ -302,7 +301,7 @@ void TicketsPanel::setSumGeneration(std::function<std::optional<IntList>()> sums
 
 void TicketsPanel::BitBtnBuildClick() {
     const int gameDigits = GameDigitsOfGameIndex(ballsRzComboBox->currentIndex());
-    const std::string refusal = RundownRefusal(gameDigits, PickedNumbers);
+    const std::string refusal = RundownRefusal(gameDigits, Picker->picked());
     if (!refusal.empty()) {
         Dialogs::Message(owner_, q(refusal), q(kRundownRefusalCaption), Dialogs::Icon::Information);
         return;
@@ -312,7 +311,7 @@ void TicketsPanel::BitBtnBuildClick() {
     TicketsView view;
     keepPageOnFailure(query, ticketsFile, paging_.currentPage, [&] {
         EmptyTicketsTable(query);
-        BuildRundownTickets(gameDigits, PickedNumbers, ticketsFile, Picker->RzComboBox6->currentIndex());
+        BuildRundownTickets(gameDigits, Picker->picked(), ticketsFile, Picker->RzComboBox6->currentIndex());
         if (const auto sums = sumsToGenerate_ ? sumsToGenerate_() : std::nullopt) {
             SumTicketsToTicketsFile(shell_.lottery().appPath, ballsRzComboBox->currentIndex(), *sums, ticketsFile);
         }
