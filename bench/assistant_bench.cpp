@@ -90,13 +90,14 @@ BENCHMARK(BM_RangeTable)->Unit(benchmark::kMillisecond);
 void BM_WindowRefresh(benchmark::State& state) {
     if (SkipWithoutHistory(state)) return;
     static TDataMod data;
+    static std::string answer;
     static TassistantfilterForm* form = [] {
         data.daConnect.setDatabasePath(MainDatabasePath(ScratchFolder()));
         data.daConnect.open();
         Lottery lottery;
         lottery.matchCount = 3;
         lottery.bonusCount = 0;
-        auto* window = new TassistantfilterForm(nullptr, {data, lottery, std::make_shared<const DrawingHistory>(Evening())});
+        auto* window = new TassistantfilterForm(nullptr, {data, lottery, std::make_shared<const DrawingHistory>(Evening()), answer});
         window->seposCheckList->setItemTexts({"1", "2", "3"}, 4);
         window->seposCheckList->setAllTicked(true);
         window->FilterTag = 6;

@@ -64,9 +64,9 @@ size_t StatChartPageCount(const StatChartData& data, size_t pointsPerPage);
 struct StatResult {
     StatChartData chart;
     std::vector<TmpRow> rows;  // in the order they are appended to `tmp`
-    // The new AssistantConditionText: lowest value + "-" + highest value, or the
-    // one value when they are equal; std::nullopt (keep the old text) when the
-    // value list is empty.
+    // The proposed condition value, the filter assistant's new answer: lowest
+    // value + "-" + highest value, or the one value when they are equal;
+    // std::nullopt (the answer stays as it was) when the value list is empty.
     std::optional<std::string> conditionText;
     std::string firstColumnCaption;  // the results grid's first column caption (the value name)
 };

@@ -5,7 +5,5 @@
 
 #include "core/numberlist.h"
 
-// The filter assistant's answer to the editor that opened it.
-inline std::string AssistantConditionText;
 // True while the single statistics window exists.
 inline bool StatisticFormShown = false;

@@ -376,8 +376,7 @@ void MainCommands::LoadFilters1Click() { LoadFilterSetCommand(&window_, window_.
 // The game box, not the lottery's matchCount, says which digit a row stands for.
 void MainCommands::openPositionAssistant(int position) {
     const bool pick4Game = window_.Tickets->ballsRzComboBox->currentIndex() == kPick4Game;
-    OpenAssistantForPosition(&window_, position, pick4Game, window_.context().dataModule(), window_.context().lottery(),
-                             currentHistory());
+    OpenAssistantForPosition(&window_, position, pick4Game, EditorContextOf(window_.context()));
 }
 
 void MainCommands::gensteRzBitBtnClick() { openPositionAssistant(1); }
@@ -386,7 +385,7 @@ void MainCommands::RzBitBtn16Click() { openPositionAssistant(3); }
 void MainCommands::RzBitBtn17Click() { openPositionAssistant(4); }
 
 void MainCommands::assistantRzBitBtn2Click() {
-    OpenNumberSumAssistant(&window_, window_.context().dataModule(), window_.context().lottery(), currentHistory());
+    OpenNumberSumAssistant(&window_, EditorContextOf(window_.context()));
 }
 
 // ------------------------------------------------------------------ filtering

@@ -276,7 +276,7 @@ void TfrmMaim::FormShow() {
     RzPageControl2Change();
     Position->captionPositionLabels("Positon", gameIndex());
     ShowSelectedNumbersInfo();
-    AssistantConditionText = "";
+    context_->assistantAnswer().clear();
 }
 
 void TfrmMaim::FormClose() {

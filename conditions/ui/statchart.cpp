@@ -12,7 +12,6 @@
 #include <cmath>
 #include <algorithm>
 
-#include "core/globals.h"
 #include "platform/database.h"
 #include "platform/ui/tcolor.h"
 
@@ -151,10 +150,7 @@ StatResult Show(QChart* chart, Dataset& tmpQuery, StatResult result) {
 
 }  // namespace
 
-void ShowStatTable(Dataset& tmpQuery, const StatResult& result) {
-    ShowTmpRows(tmpQuery, result.rows);
-    if (result.conditionText) AssistantConditionText = *result.conditionText;
-}
+void ShowStatTable(Dataset& tmpQuery, const StatResult& result) { ShowTmpRows(tmpQuery, result.rows); }
 
 StatResult ShowStatDistribution(QChart* chart, Dataset& tmpQuery, const TextList& values, const std::string& name,
                                 const std::string& detail) {

@@ -1,7 +1,7 @@
 #pragma once
 // The chart side of ShowStatDistribution and ShowStatHistory with
 // Qt Charts: draws the StatChartData that conditions/statistic.h computes, and
-// the two routines whole (chart, table `tmp`, AssistantConditionText).
+// the two routines whole (chart, table `tmp`, the proposed value returned).
 #include <string>
 
 #include "conditions/statistic.h"
@@ -31,15 +31,15 @@ void FitValueAxis(QValueAxis* axis, const std::vector<StatPoint>& points);
 
 // The table side of the routines: refills table `tmp` with the result's rows in
 // one transaction on tmpQuery's connection, reopens tmpQuery on "select * from
-// tmp" at its first row, and sets AssistantConditionText when the result
-// proposes a value. A DbError while writing leaves `tmp` as it was.
+// tmp" at its first row. The proposed value stays in the result for the caller
+// to take. A DbError while writing leaves `tmp` as it was.
 void ShowStatTable(Dataset& tmpQuery, const StatResult& result);
 
 // The whole routines: build the data, draw the chart, refill table `tmp` in one
 // transaction on tmpQuery's connection, reopen tmpQuery on "select * from tmp"
-// at its first row, and set AssistantConditionText when the list was not empty.
-// The returned result's firstColumnCaption is the caption the caller gives the
-// results grid's first column. Failures (ConvertError, std::out_of_range, DbError)
+// at its first row. The returned result's conditionText is the value it
+// proposes (none for an empty list), its firstColumnCaption the caption the
+// caller gives the results grid's first column. Failures (ConvertError, std::out_of_range, DbError)
 // pass to the caller before the chart or the table is touched, except a DbError
 // while writing, which leaves `tmp` as it was.
 StatResult ShowStatDistribution(QChart* chart, Dataset& tmpQuery, const TextList& values, const std::string& name,

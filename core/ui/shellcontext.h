@@ -3,7 +3,8 @@
 // the data module, the current lottery, the drawing history parsed once, and
 // the current drawing of the drawn-index list, each with a signal when it
 // changes, and the notice that the tickets view was reloaded. The main window
-// is the one writer; the others read and listen.
+// is the one writer; the others read and listen. It also keeps the filter
+// assistant's answer, which the assistant writes.
 #include <QObject>
 #include <QString>
 #include <string>
@@ -39,6 +40,11 @@ public:
     void setLastDrawnNumbers(const std::vector<int>& numbers);
     void announceTicketsViewReloaded() { emit ticketsViewReloaded(); }
 
+    // The filter assistant's answer to the editor that opened it ("" for
+    // none): an empty range or "Close" keeps it, so it outlives each assistant
+    // window; the main window empties it when it is shown.
+    std::string& assistantAnswer() { return assistantAnswer_; }
+
 signals:
     void lotteryChanged();
     void historyChanged();
@@ -51,4 +57,5 @@ private:
     SharedHistory history_;
     std::string historyStamp_;  // the version of the drawings file the history was read from
     int currentDrawing_ = -1;
+    std::string assistantAnswer_;
 };

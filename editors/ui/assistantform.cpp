@@ -22,7 +22,6 @@
 #include <QVBoxLayout>
 
 #include "core/datamod.h"
-#include "core/globals.h"
 #include "conditions/ui/statchart.h"
 #include "editors/ui/editorwidgets.h"
 #include "editors/ui/formglobal.h"
@@ -340,12 +339,14 @@ void TassistantfilterForm::RefreshChart() {
     if (auto chart = AssistantChartData(context_.drawings(), range_, request, bars)) {
         if (chart->series.caption) setWindowTitle(QString::fromStdString(*chart->series.caption));
         ShowStatTable(results, chart->result);
+        // An empty range proposes nothing: the answer stays as it was.
+        if (chart->result.conditionText) context_.assistantAnswer = *chart->result.conditionText;
         (bars ? Chart : Chart2)->setData(std::move(chart->result.chart));
         DBGridEhFBase->datasetModel()->setColumnTitle(0, QString::fromStdString(chart->result.firstColumnCaption));
     }
     DBGridEhFBase->setColumnWidth(2, 90);
     DBGridEhdrawings->setColumnWidth(1, 120);
-    EditDefaultValue->setText(QString::fromStdString(AssistantConditionText));
+    EditDefaultValue->setText(QString::fromStdString(context_.assistantAnswer));
 }
 
 PagedStatChart* TassistantfilterForm::shownChart() const { return Chart->isVisibleTo(this) ? Chart : Chart2; }
@@ -420,12 +421,12 @@ void TassistantfilterForm::BtnHelpClick() {
 void TassistantfilterForm::BtnCancelClick() { close(); }
 
 void TassistantfilterForm::BitBtnOkDefaultClick() {
-    AssistantConditionText = EditDefaultValue->text().toStdString();
+    context_.assistantAnswer = EditDefaultValue->text().toStdString();
     close();
 }
 
 void TassistantfilterForm::BitBtnCnacelClick() {
-    AssistantConditionText.clear();
+    context_.assistantAnswer.clear();
     close();
 }
 

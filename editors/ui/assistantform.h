@@ -3,7 +3,7 @@
 // condition kind over a range of past drawings at the ticked positions, as a
 // bar chart of their distribution or a line chart drawing by drawing, fills
 // the results table `tmp`, and proposes a condition value, which it hands to
-// its opener through AssistantConditionText.
+// its opener through the answer its context keeps (EditorContext::assistantAnswer).
 #include <QString>
 #include <memory>
 #include <optional>
@@ -117,5 +117,5 @@ struct AssistantOpening {
 };
 
 // Shows the assistant modally over `owner` and destroys it when it has
-// closed; the opener then reads AssistantConditionText.
+// closed; the opener then reads the answer its context keeps.
 void RunAssistant(QWidget* owner, const AssistantOpening& opening, const EditorContext& context);

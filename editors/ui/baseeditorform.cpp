@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 
 #include "core/datamod.h"
-#include "core/globals.h"
 #include "editors/ui/assistantform.h"
 #include "editors/editorchoices.h"
 #include "editors/ui/editorwidgets.h"
@@ -124,7 +123,7 @@ void TbasefiltersForm::RzBitBtn1Click() {
         opening.positions = seposCheckList->itemsWithTicks();
     }
     RunAssistant(this, opening, context_);
-    if (!AssistantConditionText.empty()) filterEdit->setText(QString::fromStdString(AssistantConditionText));
+    if (!context_.assistantAnswer.empty()) filterEdit->setText(QString::fromStdString(context_.assistantAnswer));
 }
 
 void TbasefiltersForm::RzBitBtn2Click() { OpenVideoTutorial(context_.lottery); }

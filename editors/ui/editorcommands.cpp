@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "core/datamod.h"
+#include "core/ui/shellcontext.h"
 #include "editors/ui/adv1form.h"
 #include "editors/ui/adv2form.h"
 #include "editors/ui/adv3form.h"
@@ -53,11 +54,14 @@ std::vector<std::pair<QString, bool>> PositionItems(int count, int ticked) {
 
 }  // namespace
 
-void OpenConditionEditor(QWidget* owner, const FilterRowKind& row, TDataMod& data, const Lottery& lottery,
-                         SharedHistory history) {
+EditorContext EditorContextOf(ShellContext& shell) {
+    shell.followDrawingsFile();
+    return {shell.dataModule(), shell.lottery(), shell.history(), shell.assistantAnswer()};
+}
+
+void OpenConditionEditor(QWidget* owner, const FilterRowKind& row, const EditorContext& context) {
     Guarded([&] {
-        const EditorContext context{data, lottery, std::move(history)};
-        switch (ConditionEditorForRow(row.conditionType, row.conditionTag, lottery.matchCount)) {
+        switch (ConditionEditorForRow(row.conditionType, row.conditionTag, context.lottery.matchCount)) {
             case ConditionEditor::None: return;
             case ConditionEditor::Base: return OpenBaseEditor(owner, StrToInt(row.conditionTag), context);
             case ConditionEditor::NumberItems: return OpenItemEditor(owner, StrToInt(row.conditionTag), adv1Form, context);
@@ -67,43 +71,44 @@ void OpenConditionEditor(QWidget* owner, const FilterRowKind& row, TDataMod& dat
     });
 }
 
-void OpenConditionEditorForCurrentRow(QWidget* owner, TDataMod& data, const Lottery& lottery, SharedHistory history) {
-    const Dataset& filters = data.QueFilters;
+void OpenConditionEditorForCurrentRow(QWidget* owner, const EditorContext& context) {
+    const Dataset& filters = context.data.QueFilters;
     if (!filters.active() || filters.isEmpty()) return;
     const FilterRowKind row{filters.asString("Condition_Type"), filters.asString("Condition_Tag")};
-    OpenConditionEditor(owner, row, data, lottery, std::move(history));
+    OpenConditionEditor(owner, row, context);
 }
 
-void OpenAssistantForFilterRow(QWidget* owner, TDataMod& data, const Lottery& lottery, SharedHistory history) {
+void OpenAssistantForFilterRow(QWidget* owner, const EditorContext& context) {
     Guarded([&] {
-        const Dataset& row = data.QueFilters;
+        const Dataset& row = context.data.QueFilters;
+        const Lottery& lottery = context.lottery;
         AssistantOpening opening;
         opening.filterTag = StrToInt(row.asString("Condition_Tag"));
         opening.captionSuffix = " - " + QString::fromStdString(row.asString("Condition_Caption"));
         opening.positions = PositionItems(lottery.matchCount + lottery.bonusCount, lottery.matchCount);
-        RunAssistant(owner, opening, {data, lottery, std::move(history)});
+        RunAssistant(owner, opening, context);
     });
 }
 
-void OpenAssistantForPosition(QWidget* owner, int position, bool pick4Game, TDataMod& data, const Lottery& lottery,
-                              SharedHistory history) {
+void OpenAssistantForPosition(QWidget* owner, int position, bool pick4Game, const EditorContext& context) {
     Guarded([&] {
         const PositionAssistant digit = PositionAssistantFor(position, pick4Game);
         AssistantOpening opening;
         opening.filterTag = digit.filterTag;
         opening.captionSuffix = QString::fromStdString(digit.captionSuffix);
-        RunAssistant(owner, opening, {data, lottery, std::move(history)});
+        RunAssistant(owner, opening, context);
     });
 }
 
-void OpenNumberSumAssistant(QWidget* owner, TDataMod& data, const Lottery& lottery, SharedHistory history) {
+void OpenNumberSumAssistant(QWidget* owner, const EditorContext& context) {
     Guarded([&] {
+        const int matchCount = context.lottery.matchCount;
         constexpr int kNumberSumKind = 6;
         AssistantOpening opening;
         opening.filterTag = kNumberSumKind;
         opening.captionSuffix = " - Number Sum";
-        opening.positions = PositionItems(lottery.matchCount, lottery.matchCount);
-        RunAssistant(owner, opening, {data, lottery, std::move(history)});
+        opening.positions = PositionItems(matchCount, matchCount);
+        RunAssistant(owner, opening, context);
     });
 }
 

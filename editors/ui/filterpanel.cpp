@@ -264,19 +264,14 @@ void FilterPanel::DBGridEhTicketsColEnter() {
     }
 }
 
-SharedHistory FilterPanel::currentHistory() {
-    shell_.followDrawingsFile();
-    return shell_.history();
-}
-
 void FilterPanel::condDBEditEhEditButtons0Click() {
-    OpenConditionEditorForCurrentRow(owner_, shell_.dataModule(), shell_.lottery(), currentHistory());
+    OpenConditionEditorForCurrentRow(owner_, EditorContextOf(shell_));
     // The edit shows what the editor stored.
     condDBEditEh->refresh();
 }
 
 void FilterPanel::DBGridEhFBaseDblClick() {
-    OpenAssistantForFilterRow(owner_, shell_.dataModule(), shell_.lottery(), currentHistory());
+    OpenAssistantForFilterRow(owner_, EditorContextOf(shell_));
 }
 
 void FilterPanel::ClearFiltersValue1Click() { ClearFiltersValue(owner_, shell_.dataModule(), !baseFiltersOnShow()); }

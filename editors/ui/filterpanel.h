@@ -55,8 +55,6 @@ private:
     void buildMenu();
     void setCheckedOnPageOnShow(const std::string& wanted);
     void moveConditionEditTo(FilterGrid* grid);
-    // The drawing history, read again first when the drawings file changed.
-    SharedHistory currentHistory();
 
     ShellContext& shell_;
     QWidget* owner_;

@@ -10,7 +10,6 @@
 #include <QVBoxLayout>
 
 #include "core/datamod.h"
-#include "core/globals.h"
 #include "editors/ui/assistantform.h"
 #include "editors/editorchoices.h"
 #include "editors/ui/editorwidgets.h"
@@ -158,7 +157,7 @@ void ItemEditorForm::assitBtnClick() {
     opening.positions = seposCheckList->itemsWithTicks();
     opening.itemSource = this;
     RunAssistant(this, opening, context_);
-    if (!AssistantConditionText.empty()) fconditionEdit->setText(QString::fromStdString(AssistantConditionText));
+    if (!context_.assistantAnswer.empty()) fconditionEdit->setText(QString::fromStdString(context_.assistantAnswer));
 }
 
 void ItemEditorForm::senumberRzBitBtnClick() {

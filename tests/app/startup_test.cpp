@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(w.ComboDrawndata->currentText(), QString("1/4/2003"));
         QCOMPARE(run.lottery().lastDrawnNumbers, (IntList{7, 8, 9}));
         QCOMPARE(w.sdtRzComboBox->count(), 4);
-        QVERIFY(AssistantConditionText.empty());
+        QVERIFY(w.context().assistantAnswer().empty());
         QVERIFY(!StatisticFormShown);
         QVERIFY(DirectoryExists(folder.path() + kLotteryFolder));
         QVERIFY(FileExists(folder.path() + kLotteryFolder + "Current_Set.ini"));

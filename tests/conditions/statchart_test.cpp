@@ -10,7 +10,6 @@
 #include <QValueAxis>
 #include <QtTest>
 
-#include "core/globals.h"
 #include "conditions/ui/pagedchart.h"
 #include "conditions/ui/statchart.h"
 #include "platform/database.h"
@@ -141,21 +140,19 @@ private slots:
         db.open();
         Dataset tmpQuery(db, "select * from filters");
         QChart chart;
-        AssistantConditionText = "old";
         const StatResult r = ShowStatDistribution(&chart, tmpQuery, {"3", "10", "3", "2"}, "Odd", "Position: 1,2,3");
         QCOMPARE(r.firstColumnCaption, std::string("Odd"));
-        QCOMPARE(AssistantConditionText, std::string("2-10"));
+        QCOMPARE(r.conditionText, std::optional<std::string>("2-10"));
         QVERIFY(tmpQuery.active());
         QCOMPARE(tmpQuery.recordCount(), 7);
         QCOMPARE(tmpQuery.recNo(), 0);
         QCOMPARE(tmpQuery.field(0).asString(), std::string("10"));
         QCOMPARE(chart.title(), QString("Odd (Position: 1,2,3)"));
 
-        ShowStatHistory(&chart, tmpQuery, {}, {}, "Sum", "Position: ");
+        const StatResult none = ShowStatHistory(&chart, tmpQuery, {}, {}, "Sum", "Position: ");
         QCOMPARE(tmpQuery.recordCount(), 1);
         QCOMPARE(tmpQuery.field(0).asString(), std::string("Total"));
-        QCOMPARE(AssistantConditionText, std::string("2-10"));
-        AssistantConditionText.clear();
+        QVERIFY(!none.conditionText);  // nothing proposed: the caller keeps its answer
     }
 
     // A long series shows fifty points at a time, from the page it opens on;

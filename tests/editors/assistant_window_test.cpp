@@ -27,7 +27,7 @@ namespace {
 // The assistant of the "SUM" page ("Number Sum" at the drawn positions), driven by `drive`.
 void OpenSumAssistant(EditorRun& run, std::function<void(TassistantfilterForm&)> drive) {
     WhenShown<TassistantfilterForm>(assistantfilterForm, std::move(drive));
-    OpenNumberSumAssistant(nullptr, run.data, run.lottery, run.history);
+    OpenNumberSumAssistant(nullptr, run.context());
 }
 
 std::string Cell(Dataset& dataset, int row, int field) { return dataset.valueAt(row, field).asString(); }
@@ -87,11 +87,11 @@ private slots:
             QCOMPARE(Cell(results, results.recordCount() - 4, 0), std::string("Total"));
             QCOMPARE(Cell(results, results.recordCount() - 4, 1), std::string("20"));
             QCOMPARE(form.EditDefaultValue->text(), proposal);
-            QCOMPARE(QString::fromStdString(AssistantConditionText), proposal);
+            QCOMPARE(QString::fromStdString(run.assistantAnswer), proposal);
             form.BtnCancel->click();
         });
         // "Close" hands the opener the last chart's proposal.
-        QCOMPARE(QString::fromStdString(AssistantConditionText), proposal);
+        QCOMPARE(QString::fromStdString(run.assistantAnswer), proposal);
         QCOMPARE(assistantfilterForm, nullptr);
     }
 
@@ -117,7 +117,7 @@ private slots:
 
     void fewerThanTwentyDrawingsLeaveTheRangeEmptyAndTheOldProposal() {
         EditorRun run(DigitDrawings(12));
-        AssistantConditionText = "3-9";
+        run.assistantAnswer = "3-9";
         OpenSumAssistant(run, [&run](TassistantfilterForm& form) {
             QCOMPARE(form.fromComboBox->currentIndex(), -1);
             QCOMPARE(form.fromComboBox->currentText(), QString());
@@ -129,7 +129,7 @@ private slots:
             form.BitBtnCnacel->click();
         });
         // "Closel(&C)" hands back nothing.
-        QCOMPARE(AssistantConditionText, std::string());
+        QCOMPARE(run.assistantAnswer, std::string());
     }
 
     void positionsAndChartModeRefreshTheChart() {
@@ -238,14 +238,14 @@ private slots:
             QCOMPARE(form.Chart->chart()->title(), QString("Position 2 Number (Position 2)"));
             form.BtnCancel->click();
         });
-        OpenAssistantForPosition(nullptr, 1, false, run.data, run.lottery, run.history);
+        OpenAssistantForPosition(nullptr, 1, false, run.context());
 
         WhenShown<TassistantfilterForm>(assistantfilterForm, [](TassistantfilterForm& form) {
             QCOMPARE(form.FilterTag, 100);
             QCOMPARE(form.windowTitle(), QString("Filters Assistant - Position 1"));
             form.BtnCancel->click();
         });
-        OpenAssistantForPosition(nullptr, 1, true, run.data, run.lottery, run.history);
+        OpenAssistantForPosition(nullptr, 1, true, run.context());
     }
 
     void baseGridDoubleClickListsEveryPositionAndTicksTheDrawnOnes() {
@@ -259,7 +259,7 @@ private slots:
             QCOMPARE(form.DBGridEhFBase->model()->rowCount(), 0);
             form.BtnCancel->click();
         });
-        OpenAssistantForFilterRow(nullptr, run.data, run.lottery, run.history);
+        OpenAssistantForFilterRow(nullptr, run.context());
     }
 
     void helpOpensTheManualOnlyWhenItIsThere() {

@@ -185,7 +185,7 @@ private slots:
     void baseEditorTakesTheAssistantsProposal() {
         EditorRun run;
         // Kind 43 charts the tens digit (code 102) without positions.
-        WhenShown<TbasefiltersForm>(basefiltersForm, [](TbasefiltersForm& form) {
+        WhenShown<TbasefiltersForm>(basefiltersForm, [&run](TbasefiltersForm& form) {
             form.filterEdit->setText("typed");
             WhenShown<TassistantfilterForm>(assistantfilterForm, [](TassistantfilterForm& assistant) {
                 QCOMPARE(assistant.FilterTag, 102);
@@ -195,7 +195,7 @@ private slots:
                 assistant.BitBtnOkDefault->click();
             });
             form.RzBitBtn1->click();
-            QCOMPARE(form.filterEdit->text(), QString::fromStdString(AssistantConditionText));
+            QCOMPARE(form.filterEdit->text(), QString::fromStdString(run.assistantAnswer));
             QVERIFY(form.filterEdit->text() != "typed");
 
             // "Closel(&C)" hands back nothing: the box keeps its text.
@@ -423,7 +423,7 @@ private slots:
 
     void assistantChartsTheItemBeingComposed() {
         EditorRun run;
-        WhenShown<Tadv1Form>(adv1Form, [](Tadv1Form& form) {
+        WhenShown<Tadv1Form>(adv1Form, [&run](Tadv1Form& form) {
             WhenShown<TassistantfilterForm>(assistantfilterForm, [](TassistantfilterForm& assistant) {
                 QCOMPARE(assistant.FilterTag, 25);
                 QCOMPARE(assistant.windowTitle(), QString("Filters Assistant - Range Filter"));
@@ -432,12 +432,12 @@ private slots:
                 assistant.BitBtnOkDefault->click();
             });
             form.assitBtn->click();
-            QCOMPARE(form.fconditionEdit->text(), QString::fromStdString(AssistantConditionText));
+            QCOMPARE(form.fconditionEdit->text(), QString::fromStdString(run.assistantAnswer));
             QVERIFY(!form.fconditionEdit->text().isEmpty());
 
             // A range with an empty end is no number list: the error box, and the old proposal stays.
             form.Intervalt2ComboBox->setCurrentText("");
-            AssistantConditionText = "kept";
+            run.assistantAnswer = "kept";
             WhenShown<TassistantfilterForm>(assistantfilterForm, [](TassistantfilterForm& assistant) {
                 QCOMPARE(assistant.EditDefaultValue->text(), QString());
                 assistant.BtnCancel->click();

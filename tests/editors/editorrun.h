@@ -37,6 +37,7 @@ struct EditorRun {
     TDataMod data;
     Lottery lottery;
     SharedHistory history;
+    std::string assistantAnswer;  // as the shell context keeps it
 
     explicit EditorRun(std::vector<std::string> drawings = DigitDrawings(30), int matchCount = 3, int bonusCount = 1) {
         Dialogs::StartScripting();
@@ -50,9 +51,10 @@ struct EditorRun {
         lottery.fromNumber = 9;
         MakeDirectory(lottery.folder);
         history = std::make_shared<const DrawingHistory>(std::move(drawings));
-        AssistantConditionText.clear();
     }
     ~EditorRun() { Dialogs::StopScripting(); }
+
+    EditorContext context() { return {data, lottery, history, assistantAnswer}; }
 
     // Makes the row of `kind` the filters query's current row.
     void onRow(int kind) {
@@ -71,7 +73,7 @@ struct EditorRun {
     // Opens the editor of a kind's row, as the Condition cell's "..." does.
     void openEditor(int kind) {
         onRow(kind);
-        OpenConditionEditorForCurrentRow(nullptr, data, lottery, history);
+        OpenConditionEditorForCurrentRow(nullptr, context());
     }
 };
 
