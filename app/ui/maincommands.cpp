@@ -2,7 +2,6 @@
 
 #include "core/datamod.h"
 #include "app/ui/endpoints.h"
-#include "core/globals.h"
 #include "app/ui/mainwindow.h"
 #include "core/ui/shellcontext.h"
 #include "editors/ui/editorcommands.h"

@@ -2,7 +2,6 @@
 
 #include "core/datamod.h"
 #include "app/ui/drawinglabelsmodel.h"
-#include "core/globals.h"
 #include "core/lotterysettings.h"
 #include "app/ui/maincommands.h"
 #include "core/programlocation.h"
@@ -79,7 +78,6 @@ TfrmMaim::TfrmMaim(QWidget* owner) : QMainWindow(owner) {
     // Constructor state: no data is touched yet.
     Links = ProjectLinks();
     Run = 0;
-    StatisticFormShown = false;
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());

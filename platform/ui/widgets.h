@@ -101,6 +101,8 @@ class FormDialog : public KeylessDialog {
 public:
     using KeylessDialog::KeylessDialog;
     void done(int result) override;
+    // From the window's showing until it closes.
+    bool isOpen() const { return open_; }
 
 protected:
     // The window's own closing work (writing settings, deleting scratch files).

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDialog>
 
-#include "core/globals.h"
 #include "statistics/ui/statisticform.h"
 #include "statistics/ui/statisticgrid.h"
 #include "statistics/statisticpages.h"
@@ -24,14 +23,13 @@ void OutliveModalOwner(TstatisticForm* form, QDialog* editor) {
 
 // The window, made and shown when it does not exist, else brought to the front.
 TstatisticForm* ShownWindow(QWidget* owner, const Lottery& lottery, SharedHistory history, TDataMod& dataMod) {
-    if (StatisticFormShown && statisticForm) {
-        statisticForm->show();
-        statisticForm->raise();
-        statisticForm->activateWindow();
-        return statisticForm;
+    if (TstatisticForm* open = OpenStatisticForm()) {
+        open->show();
+        open->raise();
+        open->activateWindow();
+        return open;
     }
     auto* form = new TstatisticForm(owner, lottery, std::move(history), dataMod);
-    statisticForm = form;
     form->show();  // shows page 0 refreshed
     return form;
 }
@@ -41,18 +39,16 @@ TstatisticForm* ShownWindow(QWidget* owner, const Lottery& lottery, SharedHistor
 void OpenStatistics(QWidget* owner, const Lottery& lottery, SharedHistory history, TDataMod& dataMod, int page) {
     TstatisticForm* form = ShownWindow(owner, lottery, std::move(history), dataMod);
     if (page >= 0) form->SetActivePage(page);
-    StatisticFormShown = true;
 }
 
 void OpenStatisticsChart(QWidget* owner, const Lottery& lottery, SharedHistory history, TDataMod& dataMod) {
     // An open window charts its page on show where it stands, not brought to the front.
-    if (StatisticFormShown && statisticForm) {
-        statisticForm->BtnInsertImageClick();
+    if (TstatisticForm* open = OpenStatisticForm()) {
+        open->BtnInsertImageClick();
         return;
     }
     TstatisticForm* form = ShownWindow(owner, lottery, std::move(history), dataMod);
     form->pageGrid(kBasePage)->focusFirstFreeColumn();
-    StatisticFormShown = true;
     form->BtnInsertImageClick();
 }
 
@@ -71,10 +67,9 @@ void OpenStatisticsForCondition(QWidget* editor, const std::string& conditionCap
     if (page < 0) return;
     auto* modalEditor = qobject_cast<QDialog*>(editor ? editor->window() : nullptr);
     const bool editorIsModal = modalEditor && QApplication::activeModalWidget() == modalEditor;
-    const bool made = !StatisticFormShown;
+    const bool made = OpenStatisticForm() == nullptr;
     TstatisticForm* form = ShownWindow(editorIsModal ? modalEditor : editor, lottery, std::move(history), dataMod);
     if (made && editorIsModal) OutliveModalOwner(form, modalEditor);
-    StatisticFormShown = true;
     if (page != kDividedPage) {
         form->SetActivePage(page);
         return;
@@ -86,11 +81,8 @@ void OpenStatisticsForCondition(QWidget* editor, const std::string& conditionCap
 }
 
 void CloseStatistics() {
-    if (!StatisticFormShown || !statisticForm) {
-        StatisticFormShown = false;
-        return;
-    }
-    TstatisticForm* form = statisticForm;
+    TstatisticForm* form = OpenStatisticForm();
+    if (!form) return;
     form->close();
     delete form;  // gone before the lottery or its drawings change
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The commands that open and close the statistics window, for the main
 // window's menus and tool bar and for the locked-numbers-and-divisions editor.
-// The window exists at most once (StatisticFormShown, statisticForm).
+// The window is open at most once (OpenStatisticForm() finds it).
 #include <string>
 
 #include "core/drawinghistory.h"

@@ -22,7 +22,6 @@
 #include <QVBoxLayout>
 
 #include "core/datamod.h"
-#include "core/globals.h"
 #include "core/ui/progressform.h"
 #include "core/ui/savegrid.h"
 #include "conditions/frequencytable.h"
@@ -230,9 +229,14 @@ TstatisticForm::TstatisticForm(QWidget* owner, const Lottery& lottery, SharedHis
     layout->addWidget(tools);
 }
 
-TstatisticForm::~TstatisticForm() {
-    if (statisticForm == this) statisticForm = nullptr;
-    StatisticFormShown = statisticForm != nullptr;
+TstatisticForm::~TstatisticForm() = default;
+
+TstatisticForm* OpenStatisticForm() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* form = qobject_cast<TstatisticForm*>(window);
+        if (form && form->isOpen()) return form;
+    }
+    return nullptr;
 }
 
 void TstatisticForm::buildPages() {
@@ -445,11 +449,6 @@ void TstatisticForm::FormShow() {
     fromComboBoxChange();
 }
 
-void TstatisticForm::FormClose() {
-    StatisticFormShown = false;
-    if (statisticForm == this) statisticForm = nullptr;
-}
-
 // ---- the page refresh ---------------------------------------------------------------
 
 IntList TstatisticForm::tickedPositions() const {
@@ -464,25 +463,25 @@ IntList TstatisticForm::tickedPositions() const {
 void TstatisticForm::writePageTable(const ResultRows& rows) {
     Dataset& query = dataMod_.tmpStatistic;
     query.close();
-    RefillResultTable(query.connection(), StatisticTableName, rows);
-    query.setSql("select * from " + StatisticTableName);
+    RefillResultTable(query.connection(), pageTable_, rows);
+    query.setSql("select * from " + pageTable_);
     query.open();
     query.first();
 }
 
 void TstatisticForm::RefreshStatistics() {
     const int page = RzPageControl->currentIndex();
-    if (page != kHitsSkipPage) StatisticTableName = PageInfo(page).table;
+    if (page != kHitsSkipPage) pageTable_ = PageInfo(page).table;
     const RangeDrawings drawings(*history_, SelectRefreshLines(*history_, fromComboBox->currentText().toStdString(),
                                                                toComboBox->currentText().toStdString()));
     totalLabel->setText(QString("Total: %1 Drawings").arg(drawings.size()));
-    StatisticPositions = tickedPositions();
+    refreshedPositions_ = tickedPositions();
     Dataset& query = dataMod_.tmpStatistic;
     {
         const ControlsDetached detached(query);
         if (page == kHitsSkipPage) {
             // The report reads the drawings itself; the table of the page before gets the drawings' rows.
-            if (!StatisticTableName.empty()) writePageTable(DrawingRows(drawings));
+            if (!pageTable_.empty()) writePageTable(DrawingRows(drawings));
         } else {
             RefreshProgress progress(this, static_cast<int>(drawings.size()));
             PageOptions options;
@@ -491,7 +490,7 @@ void TstatisticForm::RefreshStatistics() {
             options.divisor = StrToInt(divRzComboBox->currentText().toStdString());
             ResultRows rows(0);
             try {
-                rows = AnalyzePage(page, drawings, StatisticPositions, options);
+                rows = AnalyzePage(page, drawings, refreshedPositions_, options);
             } catch (...) {
                 // The table keeps the drawings' rows; the grids and the progress
                 // window are restored before the error is shown.
@@ -526,7 +525,7 @@ void TstatisticForm::applyPageSettings(int page) {
             for (int c = 6; c <= 8; ++c) grid->setColumnHidden(c, true);
             return;
         case kDrawingsPage:
-            for (int c = 2 + static_cast<int>(StatisticPositions.size()); c <= 16; ++c) grid->setColumnHidden(c, true);
+            for (int c = 2 + static_cast<int>(refreshedPositions_.size()); c <= 16; ++c) grid->setColumnHidden(c, true);
             break;
         case kRangePage: {
             // The range columns are titled by their bounds; the others keep their "Tmp" titles and hide.
@@ -575,7 +574,7 @@ void TstatisticForm::chartThirdColumn(int page) {
 void TstatisticForm::ReportHitsSkip() {
     const RangeDrawings drawings(*history_, SelectReportLines(*history_, fromComboBox->currentText().toStdString(),
                                                               toComboBox->currentText().toStdString()));
-    const KeptNumbers kept = KeepNumbers(drawings, StatisticPositions, NumbersReading::AsStored);
+    const KeptNumbers kept = KeepNumbers(drawings, refreshedPositions_, NumbersReading::AsStored);
     totalLabel->setText(QString("Total: %1 Drawings").arg(drawings.size()));
     RefreshProgress progress(this, static_cast<int>(drawings.size()));
     QStringList lines;

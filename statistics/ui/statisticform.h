@@ -25,11 +25,6 @@ class StatisticChart;
 class StatisticGrid;
 class TDataMod;
 
-// What the page refreshes share, for as long as the program runs: the table
-// of the page refreshed last and the ticked positions.
-inline std::string StatisticTableName;
-inline IntList StatisticPositions;
-
 class TstatisticForm : public FormDialog {
     Q_OBJECT
 public:
@@ -38,7 +33,6 @@ public:
 
     // ---- the window and its page refresh
     void FormShow();
-    void FormClose() override;
     void RefreshStatistics();
     void fromComboBoxChange();
     void seposCheckListChange(int index);
@@ -49,6 +43,10 @@ public:
     void SetActivePage(int page);
     // Chooses the divisor of the "Divided" page in its box (3 to 10), without a refresh.
     void SelectDivisor(int divisor);
+    // What the page refreshes share: the table of the page refreshed last
+    // (the "Hits && Skip" page keeps the one before) and the positions ticked then.
+    const std::string& pageTable() const { return pageTable_; }
+    const IntList& refreshedPositions() const { return refreshedPositions_; }
 
     // ---- column chart and frequency table
     void ChartGridColumn(StatisticGrid* grid, StatisticChart* chart, const QString& title);
@@ -125,7 +123,10 @@ private:
     std::array<StatisticGrid*, 16> pageGrids_{};
     std::array<StatisticChart*, 16> charts_{};
     std::array<StatisticGrid*, 16> sideGrids_{};
+    std::string pageTable_;
+    IntList refreshedPositions_;
 };
 
-// The one statistics window while it exists (StatisticFormShown is set then).
-inline TstatisticForm* statisticForm = nullptr;
+// The one statistics window while it is open, or nullptr: the windows are
+// asked, no pointer to it is kept.
+TstatisticForm* OpenStatisticForm();

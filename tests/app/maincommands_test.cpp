@@ -7,7 +7,6 @@
 #include "app/ui/drawingsform.h"
 #include "app/ui/endpoints.h"
 #include "app/filterscopy.h"
-#include "core/globals.h"
 #include "app/ui/lotteryform.h"
 #include "app/ui/maincommands.h"
 #include "app/ui/mainwindow.h"
@@ -232,7 +231,7 @@ QStringList Effects(CommandsRun& r, const QString& how) {
         seen << (program ? "program:" + QFileInfo(what).fileName() : "link:" + what);
     }
     r.launched.clear();
-    if (statisticForm) seen << "statistics:" + QString::number(statisticForm->RzPageControl->currentIndex());
+    if (OpenStatisticForm()) seen << "statistics:" + QString::number(OpenStatisticForm()->RzPageControl->currentIndex());
     CloseStatistics();
     if (r.w().Commands->filterrepForm->isVisible()) seen << "report";
     if (!r.w().isVisible()) seen << "closed";
@@ -365,28 +364,28 @@ private slots:
     void theStatisticsCommandsKeepOneWindow() {
         CommandsRun r;
         Trigger(r.w(), "menu:Statistics|SumAnalyze1");
-        TstatisticForm* window = statisticForm;
-        QVERIFY(window && StatisticFormShown);
+        TstatisticForm* window = OpenStatisticForm();
+        QVERIFY(window && OpenStatisticForm());
         QCOMPARE(window->RzPageControl->currentIndex(), 7);
         Trigger(r.w(), "menu:Statistics|DrawingsNumber1");
-        QCOMPARE(statisticForm, window);
+        QCOMPARE(OpenStatisticForm(), window);
         QCOMPARE(window->RzPageControl->currentIndex(), 2);
         r.w().Commands->BitBtnPrint->setFocus();
         QTest::keySequence(&r.w(), QKeySequence("Ctrl+A"));
-        QCOMPARE(statisticForm, window);
+        QCOMPARE(OpenStatisticForm(), window);
         QCOMPARE(window->RzPageControl->currentIndex(), 0);
         Trigger(r.w(), "menu:Statistics|ChartGraph1");  // charts the page on show in the same window
-        QCOMPARE(statisticForm, window);
+        QCOMPARE(OpenStatisticForm(), window);
         QCOMPARE(window->RzPageControl->currentIndex(), 0);
         // The commands that change the lottery or its drawings close it first.
         QString windowWhenUp = "open";
         WhenModal<TDrawingsForm>([&](TDrawingsForm& editor) {
-            windowWhenUp = statisticForm ? "open" : "closed";
+            windowWhenUp = OpenStatisticForm() ? "open" : "closed";
             editor.close();
         });
         Trigger(r.w(), "key:Ctrl+Alt+E");
         QCOMPARE(windowWhenUp, QString("closed"));
-        QVERIFY(!StatisticFormShown);
+        QVERIFY(!OpenStatisticForm());
     }
 
     // The position buttons chart the decimal place the game box names; the
@@ -496,7 +495,7 @@ private slots:
         SaveFiltersToLotteryFolder(r.data().daConnect, r.data().daConnectFilters, atlantic);
         r.data().daConnect.execute("update filters set Condition='1-2' where ID = 6");
         Trigger(w, "key:Ctrl+A");
-        QVERIFY(StatisticFormShown);
+        QVERIFY(OpenStatisticForm());
         QSignalSpy historyChanges(&w.context(), &ShellContext::historyChanged);
 
         QString filtersKeptFirst;
@@ -511,7 +510,7 @@ private slots:
         Trigger(w, "menu:File|MnuWelcome");
 
         QCOMPARE(filtersKeptFirst, QString("kept"));
-        QVERIFY(!StatisticFormShown);
+        QVERIFY(!OpenStatisticForm());
         QCOMPARE(r.run->lottery().name, kAtlantic);
         QCOMPARE(w.context().lottery().name, kAtlantic);
         QCOMPARE(w.context().lottery().matchCount, 4);
@@ -574,7 +573,7 @@ private slots:
         Trigger(w, "key:Ctrl+Alt+S");
 
         QVERIFY(filtersKeptFirst);
-        QVERIFY(!StatisticFormShown);
+        QVERIFY(!OpenStatisticForm());
         QCOMPARE(r.run->lottery().name, kOhio);
         QCOMPARE(w.context().lottery().name, kOhio);
         QCOMPARE(r.comboItems(w.ComboDrawndata), (QStringList{"1/2/2003", "1/3/2003", "1/4/2003"}));

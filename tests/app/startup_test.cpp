@@ -1,7 +1,6 @@
 // Start-up of the main window: the current lottery, its drawings and the
 // project state, on a throw-away copy of the program folder.
 #include "core/datamod.h"
-#include "core/globals.h"
 #include "app/ui/maincommands.h"
 #include "app/ui/mainwindow.h"
 #include "core/ui/progressform.h"
@@ -15,6 +14,7 @@
 #include "platform/inifile.h"
 #include "platform/textfile.h"
 #include "platform/ui/widgets.h"
+#include "statistics/ui/statisticform.h"
 #include "tickets/ui/ticketspanel.h"
 
 #include "support/mainwindowrun.h"
@@ -108,7 +108,7 @@ private slots:
         QCOMPARE(run.lottery().lastDrawnNumbers, (IntList{7, 8, 9}));
         QCOMPARE(w.sdtRzComboBox->count(), 4);
         QVERIFY(w.context().assistantAnswer().empty());
-        QVERIFY(!StatisticFormShown);
+        QVERIFY(!OpenStatisticForm());
         QVERIFY(DirectoryExists(folder.path() + kLotteryFolder));
         QVERIFY(FileExists(folder.path() + kLotteryFolder + "Current_Set.ini"));
         QCOMPARE(w.size(), QSize(798, 568));

@@ -2,7 +2,6 @@
 // start-up run for a new lottery folder, and a run over a real history.
 #include "filterwindow.h"
 
-#include "core/globals.h"
 #include "core/numberlist.h"
 #include "core/ui/progressform.h"
 #include "editors/ui/filtergrid.h"

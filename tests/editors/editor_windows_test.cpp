@@ -668,19 +668,19 @@ private slots:
         EditorRun run(DigitDrawings(60));
         WhenShown<Tadv2Form>(adv2Form, [](Tadv2Form& form) {
             form.StatisticBitBtn->click();
-            QVERIFY(StatisticFormShown);
-            QCOMPARE(statisticForm->RzPageControl->currentIndex(), 11);
-            QCOMPARE(statisticForm->divRzComboBox->currentText(), QString("7"));
+            QVERIFY(OpenStatisticForm());
+            QCOMPARE(OpenStatisticForm()->RzPageControl->currentIndex(), 11);
+            QCOMPARE(OpenStatisticForm()->divRzComboBox->currentText(), QString("7"));
             form.BitBtnCnacel->click();
         });
         run.openEditor(33);
-        QVERIFY(StatisticFormShown);  // the window stays after the editor
+        QVERIFY(OpenStatisticForm());  // the window stays after the editor
         CloseStatistics();
 
         // The hot and cold numbers' "Statistic" shows the "Hot-Cold" page.
         WhenShown<Tadv3Form>(adv3Form, [](Tadv3Form& form) {
             form.StatisticBitBtn->click();
-            QCOMPARE(statisticForm->RzPageControl->currentIndex(), 3);
+            QCOMPARE(OpenStatisticForm()->RzPageControl->currentIndex(), 3);
             form.BitBtnCnacel->click();
         });
         run.openEditor(39);

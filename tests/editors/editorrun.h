@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "core/datamod.h"
-#include "core/globals.h"
 #include "editors/ui/editorcommands.h"
 #include "platform/database.h"
 #include "platform/ui/dialogs.h"

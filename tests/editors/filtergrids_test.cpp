@@ -2,7 +2,6 @@
 // commands, the hints and the condition edit over the Condition cell.
 #include "filterwindow.h"
 
-#include "core/globals.h"
 #include "editors/ui/assistantform.h"
 #include "editors/ui/baseeditorform.h"
 #include "editors/ui/datasetfieldedit.h"

@@ -23,7 +23,6 @@
 #include <memory>
 
 #include "core/datamod.h"
-#include "core/globals.h"
 #include "core/ui/progressform.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/launcher.h"
@@ -74,7 +73,7 @@ struct StatisticsRun {
     }
     TstatisticForm& open(int page) {
         OpenStatistics(nullptr, lottery, history, data, page);
-        return *statisticForm;
+        return *OpenStatisticForm();
     }
     int rows() { return data.tmpStatistic.recordCount(); }
     std::string cell(int row, int field) { return data.tmpStatistic.valueAt(row, field).asString(); }
@@ -102,16 +101,16 @@ private slots:
     void opensOnTheLastThirtyDrawingsAndStaysSingle() {
         StatisticsRun run(Drawings(100));
         TstatisticForm& form = run.open(kBasePage);
-        QVERIFY(StatisticFormShown);
+        QVERIFY(OpenStatisticForm());
         QCOMPARE(form.windowTitle(), QString("Statistics"));
         QCOMPARE(form.fromComboBox->currentText(), QString("d71"));
         QCOMPARE(form.toComboBox->currentText(), QString("d100"));
         QCOMPARE(form.fromComboBox->count(), 100);
         QCOMPARE(form.totalLabel->text(), QString("Total: 30 Drawings"));
-        QCOMPARE(StatisticTableName, std::string("ComprehensiveAnalyze"));
+        QCOMPARE(form.pageTable(), std::string("ComprehensiveAnalyze"));
         QCOMPARE(run.rows(), 30);
         QCOMPARE(run.cell(0, 0), std::string("d71"));
-        QCOMPARE(StatisticPositions, (IntList{1, 2, 3}));
+        QCOMPARE(form.refreshedPositions(), (IntList{1, 2, 3}));
         QCOMPARE(form.seposCheckList->count(), 4);  // three numbers and one bonus number
         QCOMPARE(form.seposCheckList->item(3)->checkState(), Qt::Unchecked);
         QVERIFY(form.staysOnTop());
@@ -124,18 +123,17 @@ private slots:
         QCOMPARE(form.pageGrid(kBasePage)->columnWidth(1), 60);
 
         // A second command uses the same window and only switches the page.
-        TstatisticForm* first = statisticForm;
+        TstatisticForm* first = OpenStatisticForm();
         run.open(kSumPage);
-        QCOMPARE(statisticForm, first);
+        QCOMPARE(OpenStatisticForm(), first);
         QCOMPARE(form.RzPageControl->currentIndex(), int(kSumPage));
-        QCOMPARE(StatisticTableName, std::string("SumA"));
+        QCOMPARE(form.pageTable(), std::string("SumA"));
         QCOMPARE(form.pageChart(kSumPage)->title(), QString("Sum Analyze (Sum)"));
         OpenStatistics(nullptr, run.lottery, run.history, run.data, -1);  // the tool button keeps the page
         QCOMPARE(form.RzPageControl->currentIndex(), int(kSumPage));
 
         CloseStatistics();
-        QVERIFY(!StatisticFormShown);
-        QCOMPARE(statisticForm, nullptr);
+        QVERIFY(!OpenStatisticForm());
     }
 
     void fewerThanThirtyDrawingsStartEmpty() {
@@ -162,7 +160,7 @@ private slots:
             form.PopupMenu->actions().at(page)->trigger();
             QCOMPARE(form.RzPageControl->currentIndex(), page);
             if (page == kHitsSkipPage) break;
-            QCOMPARE(StatisticTableName, std::string(PageInfo(page).table));
+            QCOMPARE(form.pageTable(), std::string(PageInfo(page).table));
             QCOMPARE(run.data.tmpStatistic.fieldCount(), int(PageInfo(page).fieldCount));
             const int expectedRows = page == kAppearCountPage ? 9 : page == kHotColdPage ? 31 : 30;
             QCOMPARE(run.rows(), expectedRows);
@@ -170,7 +168,7 @@ private slots:
             if (IsChartedPage(page)) QCOMPARE(form.pageChart(page)->points().size(), size_t{30});
         }
         // "Hits && Skip" after "Prior Drawings": the report, and the table of the page before holds the bare drawings.
-        QCOMPARE(StatisticTableName, std::string("BeforeDrawings"));
+        QCOMPARE(form.pageTable(), std::string("BeforeDrawings"));
         QCOMPARE(run.rows(), 30);
         QVERIFY(run.data.tmpStatistic.valueAt(0, 2).isNull());
         const QStringList report = form.HitsMemo->toPlainText().split('\n');
@@ -285,7 +283,7 @@ private slots:
         StatisticsRun run(Drawings(40));
         TstatisticForm& form = run.open(kDrawingsPage);
         form.seposCheckList->item(2)->setCheckState(Qt::Unchecked);  // through the list's change signal
-        QCOMPARE(StatisticPositions, (IntList{1, 2}));
+        QCOMPARE(form.refreshedPositions(), (IntList{1, 2}));
         QVERIFY(run.data.tmpStatistic.valueAt(0, 4).isNull());
         QVERIFY(form.pageGrid(kDrawingsPage)->isColumnHidden(4));
         const int before = run.rows();
@@ -293,7 +291,7 @@ private slots:
         QCOMPARE(form.seposCheckList->item(1)->checkState(), Qt::Checked);
         QCOMPARE(Dialogs::ShownSoFar().back().text, QString("Contain Positions must >=2. "));
         QCOMPARE(Dialogs::ShownSoFar().back().caption, QString("Tip"));
-        QCOMPARE(StatisticPositions, (IntList{1, 2}));
+        QCOMPARE(form.refreshedPositions(), (IntList{1, 2}));
         QCOMPARE(run.rows(), before);
     }
 
@@ -427,7 +425,7 @@ private slots:
         QVERIFY(!form.staysOnTop());
         QPointer<TstatisticForm> alive(&form);
         form.BtnExit->click();
-        QVERIFY(!StatisticFormShown);
+        QVERIFY(!OpenStatisticForm());
         QTRY_VERIFY(alive.isNull());
     }
 
@@ -450,17 +448,17 @@ private slots:
     void editorOpensThePageOfItsCondition() {
         StatisticsRun run(Drawings(40));
         OpenStatisticsForCondition(nullptr, "Divided by 7", run.lottery, run.history, run.data);
-        QVERIFY(statisticForm);
-        QCOMPARE(statisticForm->RzPageControl->currentIndex(), int(kDividedPage));
-        QCOMPARE(statisticForm->divRzComboBox->currentText(), QString("7"));
+        QVERIFY(OpenStatisticForm());
+        QCOMPARE(OpenStatisticForm()->RzPageControl->currentIndex(), int(kDividedPage));
+        QCOMPARE(OpenStatisticForm()->divRzComboBox->currentText(), QString("7"));
         QCOMPARE(run.data.tmpStatistic.valueAt(0, 2).asString().size(), size_t{7});  // seven remainder counts
         // Already on the page: the new divisor refreshes it all the same.
         OpenStatisticsForCondition(nullptr, "Divided by 4", run.lottery, run.history, run.data);
         QCOMPARE(run.data.tmpStatistic.valueAt(0, 2).asString().size(), size_t{4});
         OpenStatisticsForCondition(nullptr, "Locked Numbers", run.lottery, run.history, run.data);
-        QCOMPARE(statisticForm->RzPageControl->currentIndex(), int(kAppearCountPage));
+        QCOMPARE(OpenStatisticForm()->RzPageControl->currentIndex(), int(kAppearCountPage));
         OpenStatisticsForCondition(nullptr, "Multiple Filter", run.lottery, run.history, run.data);
-        QCOMPARE(statisticForm->RzPageControl->currentIndex(), int(kMultiplePage));
+        QCOMPARE(OpenStatisticForm()->RzPageControl->currentIndex(), int(kMultiplePage));
     }
 
     void openedFromAModalEditorOutlivesIt() {
@@ -471,14 +469,14 @@ private slots:
         TstatisticForm* opened = nullptr;
         QTimer::singleShot(0, [&] {
             OpenStatisticsForCondition(editor, "Multiple Filter", run.lottery, run.history, run.data);
-            opened = statisticForm;
+            opened = OpenStatisticForm();
             editor->accept();
         });
         editor->exec();
         delete editor;
         QVERIFY(opened);
-        QCOMPARE(statisticForm, opened);
-        QVERIFY(StatisticFormShown);
+        QCOMPARE(OpenStatisticForm(), opened);
+        QVERIFY(OpenStatisticForm());
         QCOMPARE(opened->parentWidget(), &owner);
         QVERIFY(opened->isVisible());
     }
@@ -507,9 +505,9 @@ private slots:
     void chartGraphCommand() {
         StatisticsRun run(Drawings(40));
         OpenStatisticsChart(nullptr, run.lottery, run.history, run.data);
-        QVERIFY(statisticForm);
-        QCOMPARE(statisticForm->pageGrid(kBasePage)->focusedColumn(), 2);
-        QCOMPARE(statisticForm->pageChart(kBasePage)->title(), QString("Base (Digit0)"));
+        QVERIFY(OpenStatisticForm());
+        QCOMPARE(OpenStatisticForm()->pageGrid(kBasePage)->focusedColumn(), 2);
+        QCOMPARE(OpenStatisticForm()->pageChart(kBasePage)->title(), QString("Base (Digit0)"));
     }
 };
 

@@ -4,7 +4,6 @@
 // "Wheel" page, and the project state of these pages across a close and a
 // restart; run on a throw-away program folder with scripted dialogs.
 #include "core/datamod.h"
-#include "core/globals.h"
 #include "app/ui/mainwindow.h"
 #include "core/ui/shellcontext.h"
 #include "platform/ui/datasetmodel.h"

@@ -2,7 +2,6 @@
 // tickets grid with its paging and page chooser, and the ticket list commands,
 // run on a throw-away program folder with scripted message boxes and file dialogs.
 #include "core/datamod.h"
-#include "core/globals.h"
 #include "app/ui/mainwindow.h"
 #include "core/ui/shellcontext.h"
 #include "platform/ui/datasetmodel.h"
