@@ -66,11 +66,9 @@ void BM_StartUp(benchmark::State& state) {
         DataMod = &dataModule;
         {
             TfrmMaim window;
-            frmMaim = &window;
             dataModule.DataModuleCreate();
             window.show();
             QCoreApplication::processEvents();
-            frmMaim = nullptr;
         }
         DataMod = nullptr;
     }

@@ -16,12 +16,10 @@ int main(int argc, char** argv) {
         TDataMod dataModule;
         DataMod = &dataModule;
         TfrmMaim mainWindow;
-        frmMaim = &mainWindow;
         // A database that cannot be opened is reported; start-up goes on without it.
         Guarded([] { DataMod->DataModuleCreate(); });
         mainWindow.show();
         const int exitCode = QApplication::exec();
-        frmMaim = nullptr;
         DataMod = nullptr;
         return exitCode;
     });

@@ -49,6 +49,3 @@ private:
 // The entries the labels show: title and link of each line of the video list,
 // split at the first "|" (no "|": an empty title and the whole line as link).
 std::vector<std::string> VideoListEntries(const std::vector<std::string>& lines);
-
-inline TaboutForm* aboutForm = nullptr;
-inline TFormVideo* FormVideo = nullptr;

@@ -27,5 +27,3 @@ public:
     QPushButton* RzBitBtn1;
     QPushButton* RzBitBtn2;
 };
-
-inline TAddInsertForm* AddInsertForm = nullptr;

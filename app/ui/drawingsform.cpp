@@ -175,10 +175,8 @@ void TDrawingsForm::RzBitBtn4Click() {
 
 void TDrawingsForm::addOrInsert(bool insert) {
     TAddInsertForm dialog(this);
-    AddInsertForm = &dialog;
     dialog.SetCaptions("Insert Drawings");
     dialog.exec();
-    AddInsertForm = nullptr;
     if (!dialog.OkFlag) return;
     const QDate date = dialog.RzDateTimePicker1->date();
     const std::string line =
@@ -222,21 +220,17 @@ void TDrawingsForm::RzBitBtn6Click() {
 
 void TDrawingsForm::RzBitBtn10Click() {
     TupdateForm update(this, lottery_, hooks_.loadDrawnIndexList);
-    updateForm = &update;
     update.OldDrawingsCount = drawsListBox->count();
     update.ClearDrawingsChanged = [this] { DrawingsChanged = false; };
     update.exec();
-    updateForm = nullptr;
     // The list shows the file as the download left it; no old edit text is written over it.
     listing(ReadDrawingsOrNone(lottery_.drawingsFile), true);
 }
 
 void TDrawingsForm::splitRzBitBtn1Click() {
     TSplitForm dialog(this);
-    SplitForm = &dialog;
     dialog.OfferWeekdays(WeekdayNames);
     dialog.exec();
-    SplitForm = nullptr;
     if (!dialog.OkFlag) return;
     const std::string day = dialog.SplitRzComboBox->currentText().toStdString();
     const SplitDrawings split = SplitDrawingsFile(lottery_.drawingsFile, day);

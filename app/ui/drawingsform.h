@@ -76,5 +76,3 @@ private:
     ShellHooks hooks_;
     bool modified_ = false;  // a Modify wrote the file
 };
-
-inline TDrawingsForm* DrawingsForm = nullptr;

@@ -216,14 +216,12 @@ void TLotteryForm::ComboBoxStateChange() {
 
 void TLotteryForm::RzBitBtn1Click() {
     TNewLotteryForm form(this, data_);
-    NewLotteryForm = &form;
     form.ComboGroups->addItems(Items(kLotteryGroups));
     form.ComboGroups->setCurrentIndex(ComboGroups->currentIndex());
     for (int i = 0; i < ComboBoxState->count(); ++i) form.ComboBoxState->addItem(ComboBoxState->itemText(i));
     form.ComboBoxState->setCurrentIndex(ComboBoxState->currentIndex());
     form.Label1->setText(Label1->text());
     form.exec();
-    NewLotteryForm = nullptr;
     const int recNo = data_.QueLottery.recNo();
     ComboBoxStateChange();
     if (recNo >= 0) data_.QueLottery.moveTo(recNo);

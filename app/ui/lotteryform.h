@@ -66,7 +66,3 @@ private:
     TDataMod& data_;
     ShellHooks hooks_;
 };
-
-// The windows while their commands run.
-inline TLotteryForm* LotteryForm = nullptr;
-inline TNewLotteryForm* NewLotteryForm = nullptr;

@@ -84,9 +84,7 @@ TfrmMaim::TfrmMaim(QWidget* owner) : QMainWindow(owner) {
     }
 }
 
-TfrmMaim::~TfrmMaim() {
-    if (frmMaim == this) frmMaim = nullptr;
-}
+TfrmMaim::~TfrmMaim() = default;
 
 // ------------------------------------------------------------------ layout
 

@@ -115,5 +115,3 @@ private:
     ShowHooks showHooks_{*this};
     bool folderProblemReported_ = false;
 };
-
-inline TfrmMaim* frmMaim = nullptr;

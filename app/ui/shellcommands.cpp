@@ -56,9 +56,7 @@ void OpenSelectLottery(QWidget* owner, const Lottery& lottery, TDataMod& data, c
     SaveFiltersToLotteryFolder(data.daConnect, data.daConnectFilters, lottery);
     {
         TLotteryForm form(owner, lottery.appPath, data, hooks);
-        LotteryForm = &form;
         form.exec();
-        LotteryForm = nullptr;
     }
     RunHook(hooks.loadProjectSettings);
 }
@@ -66,17 +64,13 @@ void OpenSelectLottery(QWidget* owner, const Lottery& lottery, TDataMod& data, c
 void OpenEditDrawings(QWidget* owner, const Lottery& lottery, const ShellHooks& hooks) {
     RunHook(hooks.closeStatisticsWindow);
     TDrawingsForm form(owner, lottery, hooks);
-    DrawingsForm = &form;
     form.exec();
-    DrawingsForm = nullptr;
 }
 
 void OpenDrawingsUpdate(QWidget* owner, const Lottery& lottery, const ShellHooks& hooks) {
     RunHook(hooks.closeStatisticsWindow);
     TupdateForm form(owner, lottery, hooks.loadDrawnIndexList);
-    updateForm = &form;
     form.exec();
-    updateForm = nullptr;
 }
 
 // ------------------------------------------------------------------ projects
@@ -130,17 +124,13 @@ void LoadFilterSetCommand(QWidget* owner, TDataMod& data, const ShellHooks& hook
 
 void OpenAbout(QWidget* owner) {
     TaboutForm form(owner);
-    aboutForm = &form;
     form.exec();
-    aboutForm = nullptr;
 }
 
 void OpenVideoList(QWidget* owner, const std::string& appPath, const std::string& watchVideoTutorialUrl) {
     if (!FileExists(appPath + "read2.ini")) return;
     TFormVideo form(owner, appPath, watchVideoTutorialUrl);
-    FormVideo = &form;
     form.exec();
-    FormVideo = nullptr;
 }
 
 void OpenLinkCommand(const std::string& address) { Launcher::OpenLink(Q(address)); }

@@ -24,5 +24,3 @@ public:
     QPushButton* RzBitBtn1;
     QPushButton* RzBitBtn2;
 };
-
-inline TSplitForm* SplitForm = nullptr;

@@ -48,5 +48,3 @@ private:
     std::function<void()> loadDrawnIndexList_;
     DrawingsFetch* fetch_;
 };
-
-inline TupdateForm* updateForm = nullptr;

@@ -43,7 +43,6 @@ TprogresForm::TprogresForm(QWidget* owner) : KeylessDialog(owner, Qt::FramelessW
 }
 
 ScopedProgressForm::ScopedProgressForm(QWidget* owner, int steps) : form_(std::make_unique<TprogresForm>(owner)) {
-    progresForm = form_.get();
     form_->ProgressBar->setRange(0, std::max(steps, 0));
     form_->show();
     form_->repaint();
@@ -51,7 +50,6 @@ ScopedProgressForm::ScopedProgressForm(QWidget* owner, int steps) : form_(std::m
 
 void ScopedProgressForm::release() {
     form_.reset();
-    progresForm = nullptr;
 }
 
 void TprogresForm::ShowMessage(const QString& message) {

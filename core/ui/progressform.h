@@ -24,11 +24,9 @@ public:
     void Step();
 };
 
-inline TprogresForm* progresForm = nullptr;
-
 // The progress window of one command: made with `steps` on its bar, shown at
-// once and named by `progresForm` meanwhile; freed when the command ends or
-// fails (before its error is shown), or earlier by release().
+// once; freed when the command ends or fails (before its error is shown), or
+// earlier by release().
 class ScopedProgressForm {
 public:
     ScopedProgressForm(QWidget* owner, int steps);

@@ -30,6 +30,3 @@ protected:
     ItemFields itemFields() const override;
     void showItemHead(const LoadedItem& item) override;
 };
-
-// The editor while it is open.
-inline Tadv1Form* adv1Form = nullptr;

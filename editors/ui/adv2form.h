@@ -43,6 +43,3 @@ protected:
 private:
     std::vector<QCheckBox*> residueItems_;
 };
-
-// The editor while it is open.
-inline Tadv2Form* adv2Form = nullptr;

@@ -58,6 +58,3 @@ private:
 
     int kind_ = 0;
 };
-
-// The editor while it is open.
-inline Tadv3Form* adv3Form = nullptr;

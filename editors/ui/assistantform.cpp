@@ -24,7 +24,6 @@
 #include "core/datamod.h"
 #include "conditions/ui/statchart.h"
 #include "editors/ui/editorwidgets.h"
-#include "editors/ui/formglobal.h"
 #include "editors/labelrange.h"
 #include "platform/ui/datasetmodel.h"
 #include "platform/ui/dialogs.h"
@@ -434,7 +433,6 @@ void TassistantfilterForm::BitBtnCnacelClick() {
 
 void RunAssistant(QWidget* owner, const AssistantOpening& opening, const EditorContext& context) {
     TassistantfilterForm form(owner, context);
-    const FormShownAs shown(assistantfilterForm, form);
     if (opening.positions) {
         QStringList texts;
         for (const auto& [text, ticked] : *opening.positions) texts << text;

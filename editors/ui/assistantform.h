@@ -103,9 +103,6 @@ private:
     DrawingRange range_;
 };
 
-// The assistant while it is open.
-inline TassistantfilterForm* assistantfilterForm = nullptr;
-
 // How an opener prepares the assistant: the code to chart, the suffix of its
 // caption, its positions (each item with its tick; none hides the list) and
 // the advanced editor it reads, if any.

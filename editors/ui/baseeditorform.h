@@ -40,6 +40,3 @@ protected:
 private:
     EditorContext context_;
 };
-
-// The base editor while it is open.
-inline TbasefiltersForm* basefiltersForm = nullptr;

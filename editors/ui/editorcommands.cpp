@@ -12,7 +12,6 @@
 #include "editors/ui/editorwidgets.h"
 #include "editors/filtercommands.h"
 #include "editors/filterrows.h"
-#include "editors/ui/formglobal.h"
 #include "platform/convert.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
@@ -22,7 +21,6 @@ namespace {
 void OpenBaseEditor(QWidget* owner, int kind, const EditorContext& context) {
     const Dataset& row = context.data.QueFilters;
     TbasefiltersForm form(owner, context);
-    const FormShownAs shown(basefiltersForm, form);
     form.seposCheckList->setEnabled(!IsDigitKind(kind));
     form.setWindowTitle(form.windowTitle() + ": " + QString::fromStdString(row.asString("Condition_Name")));
     form.filterEdit->setText(QString::fromStdString(row.asString("Condition")));
@@ -30,9 +28,8 @@ void OpenBaseEditor(QWidget* owner, int kind, const EditorContext& context) {
 }
 
 template <class Form>
-void OpenItemEditor(QWidget* owner, int kind, Form*& global, const EditorContext& context) {
+void OpenItemEditor(QWidget* owner, int kind, const EditorContext& context) {
     Form form(owner, context);
-    const FormShownAs shown(global, form);
     form.Configure(kind);
     const std::string memo = context.data.QueFilters.asString("Condition_Memo");
     if (!memo.empty()) form.LoadConditionMemo(memo);
@@ -41,7 +38,6 @@ void OpenItemEditor(QWidget* owner, int kind, Form*& global, const EditorContext
 
 void OpenDrawingsFilterEditor(QWidget* owner, int kind, const EditorContext& context) {
     Tadv3Form form(owner, context);
-    const FormShownAs shown(adv3Form, form);
     form.Configure(kind, context.data.QueFilters.asString("Condition_Memo"));
     form.exec();
 }
@@ -64,8 +60,8 @@ void OpenConditionEditor(QWidget* owner, const FilterRowKind& row, const EditorC
         switch (ConditionEditorForRow(row.conditionType, row.conditionTag, context.lottery.matchCount)) {
             case ConditionEditor::None: return;
             case ConditionEditor::Base: return OpenBaseEditor(owner, StrToInt(row.conditionTag), context);
-            case ConditionEditor::NumberItems: return OpenItemEditor(owner, StrToInt(row.conditionTag), adv1Form, context);
-            case ConditionEditor::GroupItems: return OpenItemEditor(owner, StrToInt(row.conditionTag), adv2Form, context);
+            case ConditionEditor::NumberItems: return OpenItemEditor<Tadv1Form>(owner, StrToInt(row.conditionTag), context);
+            case ConditionEditor::GroupItems: return OpenItemEditor<Tadv2Form>(owner, StrToInt(row.conditionTag), context);
             case ConditionEditor::DrawingsFilter: return OpenDrawingsFilterEditor(owner, StrToInt(row.conditionTag), context);
         }
     });

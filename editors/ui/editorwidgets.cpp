@@ -9,7 +9,6 @@
 #include <stdexcept>
 
 #include "editors/editorchoices.h"
-#include "editors/ui/formglobal.h"
 #include "editors/ui/texteditform.h"
 #include "filtering/conditionmemo.h"
 #include "platform/convert.h"
@@ -172,7 +171,6 @@ bool DeleteSelectedItem(QListWidget* list) {
 
 bool EditListAsText(QWidget* owner, QListWidget* list) {
     TftexteditForm editor(owner);
-    const FormShownAs shown(ftexteditForm, editor);
     editor.SetLines(ListItems(list));
     editor.exec();
     if (!editor.OkFlag) return false;

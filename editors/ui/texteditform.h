@@ -30,6 +30,3 @@ public:
     QPushButton* BitBtnOk;
     QPushButton* BitBtnCnacel;
 };
-
-// The text editor while it is open.
-inline TftexteditForm* ftexteditForm = nullptr;

@@ -52,6 +52,3 @@ private:
     SharedHistory history_;
     TDataMod& dataModule_;
 };
-
-// The winnings check window while it is shown.
-inline TcheckForm* checkForm = nullptr;

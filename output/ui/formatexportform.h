@@ -24,6 +24,3 @@ public:
 private:
     Lottery lottery_;
 };
-
-// The formatted export dialog while it is shown.
-inline TforexpForm* forexpForm = nullptr;

@@ -62,9 +62,6 @@ private:
     std::unique_ptr<QPrinter> printer_;
 };
 
-// The print dialog while it is shown.
-inline TprintForm* printForm = nullptr;
-
 // True when printing can go somewhere: an installed printer, or a file the
 // printer has been pointed at.
 bool PrinterAvailable(const QPrinter& printer);

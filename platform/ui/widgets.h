@@ -1,5 +1,6 @@
 #pragma once
 // Small widget helpers shared by the windows.
+#include <QApplication>
 #include <QDialog>
 #include <QPushButton>
 #include <QString>
@@ -12,6 +13,18 @@ class QMenu;
 class QAction;
 class QShowEvent;
 class QWidget;
+
+// The first of the application's windows of class W that `accepts` (any one
+// when it is not given), or nullptr. Windows are found by what they are: no
+// global keeps a pointer to an open window.
+template <class W>
+W* FindWindow(const std::function<bool(const W&)>& accepts = {}) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* found = qobject_cast<W*>(window);
+        if (found && (!accepts || accepts(*found))) return found;
+    }
+    return nullptr;
+}
 
 // A control's hint: shown as its tool tip and, while the mouse is over it, on the status line.
 void SetHint(QWidget* widget, const QString& hint);

@@ -83,6 +83,3 @@ private:
     TPredictionForm* prediction_;
     FontChoice fontDialogFont_;  // what the font dialog opens with: its last answer
 };
-
-// The dialog while it is shown.
-inline TdrdisForm* drdisForm = nullptr;

@@ -23,6 +23,3 @@ public:
 private:
     DataGrid* trendGrid_;
 };
-
-// The dialog while it is shown.
-inline TexportForm* exportForm = nullptr;

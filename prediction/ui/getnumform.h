@@ -21,6 +21,3 @@ public:
     QPlainTextEdit* Memo = nullptr;
     QPushButton* RzBitBtn2 = nullptr;
 };
-
-// The dialog while it is shown.
-inline TgetmnuForm* getmnuForm = nullptr;

@@ -729,9 +729,7 @@ void TPredictionForm::showPickedNumbers() {
         if (trend.field(0).asString() == kNextDrawingLabel) groups = MarkedGroupTexts(nextDrawingCells(), cellCount);
     }
     dialog.ShowLines(PickedNumbersLines(groups, cellCount));
-    getmnuForm = &dialog;
     dialog.exec();
-    getmnuForm = nullptr;
 }
 
 void TPredictionForm::getnumSpeedButtonClick() { showPickedNumbers(); }
@@ -754,16 +752,12 @@ void TPredictionForm::addRzBitBtnClick() {
 
 void TPredictionForm::setSpeedButtonClick() {
     TdrdisForm dialog(this);
-    drdisForm = &dialog;
     dialog.exec();
-    drdisForm = nullptr;
 }
 
 void TPredictionForm::expSpeedButtonClick() {
     TexportForm dialog(this, distributingDBGridEh);
-    exportForm = &dialog;
     dialog.exec();
-    exportForm = nullptr;
 }
 
 void TPredictionForm::saveFocusedGrid(int kind) {

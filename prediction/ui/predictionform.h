@@ -159,6 +159,3 @@ private:
     ApplySelectedNumbersFn applySelectedNumbers_;
     TrendGridLook look_;
 };
-
-// The prediction window while its command runs.
-inline TPredictionForm* PredictionForm = nullptr;

@@ -239,9 +239,5 @@ void TnumstatForm::FormClose() {
 
 void OpenNumbersStatistics(QWidget* owner, const Lottery& lottery, TDataMod& dataModule) {
     const auto window = std::make_unique<TnumstatForm>(owner, lottery, dataModule);
-    numstatForm = window.get();
-    const struct Forget {
-        ~Forget() { numstatForm = nullptr; }
-    } forget;
     window->exec();
 }

@@ -59,9 +59,6 @@ private:
     TDataMod& dataModule_;
 };
 
-// The number statistics window while it is shown.
-inline TnumstatForm* numstatForm = nullptr;
-
 // The main window's "Numbers Statistics" command: creates the window, shows
 // it modally and destroys it when it closes.
 void OpenNumbersStatistics(QWidget* owner, const Lottery& lottery, TDataMod& dataModule);

@@ -232,11 +232,7 @@ TstatisticForm::TstatisticForm(QWidget* owner, const Lottery& lottery, SharedHis
 TstatisticForm::~TstatisticForm() = default;
 
 TstatisticForm* OpenStatisticForm() {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        auto* form = qobject_cast<TstatisticForm*>(window);
-        if (form && form->isOpen()) return form;
-    }
-    return nullptr;
+    return FindWindow<TstatisticForm>([](const TstatisticForm& form) { return form.isOpen(); });
 }
 
 void TstatisticForm::buildPages() {

@@ -108,7 +108,7 @@ private slots:
         });
         OpenVideoList(nullptr, f.folder.path(), "");
         QVERIFY(shown);
-        QVERIFY(FormVideo == nullptr);
+        QVERIFY(FindWindow<TFormVideo>() == nullptr);
     }
 
     void linksOpenOnlyAsWebOrMailLinks() {

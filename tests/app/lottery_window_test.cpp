@@ -160,7 +160,7 @@ private slots:
         saved.setDatabasePath(f.lottery.folder + kFiltersDatabaseName);
         saved.open();
         QCOMPARE(saved.query("select * from Filters order by rowid"), f.filterRows());
-        QVERIFY(LotteryForm == nullptr);
+        QVERIFY(FindWindow<TLotteryForm>() == nullptr);
 
         f.calls.clear();
         WhenModal<TLotteryForm>([](TLotteryForm& form) { form.RzBitBtn2->click(); });

@@ -478,7 +478,7 @@ private slots:
         QCOMPARE(r.w().Position->selectedNumbers()[2], (TextList{"4", "9"}));
         QVERIFY(r.w().Position->DigitButtons[7]->isSelectedDigit());   // position 1, digit 7
         QVERIFY(r.w().Position->DigitButtons[15]->isSelectedDigit());  // position 2, digit 5
-        QVERIFY(PredictionForm == nullptr);
+        QVERIFY(FindWindow<TPredictionForm>() == nullptr);
     }
 
     void selectingALotteryMakesItCurrentWithItsDrawingsAndFilters() {

@@ -26,7 +26,7 @@ namespace {
 
 // The assistant of the "SUM" page ("Number Sum" at the drawn positions), driven by `drive`.
 void OpenSumAssistant(EditorRun& run, std::function<void(TassistantfilterForm&)> drive) {
-    WhenShown<TassistantfilterForm>(assistantfilterForm, std::move(drive));
+    WhenShown<TassistantfilterForm>(std::move(drive));
     OpenNumberSumAssistant(nullptr, run.context());
 }
 
@@ -92,7 +92,7 @@ private slots:
         });
         // "Close" hands the opener the last chart's proposal.
         QCOMPARE(QString::fromStdString(run.assistantAnswer), proposal);
-        QCOMPARE(assistantfilterForm, nullptr);
+        QCOMPARE(FindWindow<TassistantfilterForm>(), nullptr);
     }
 
     void rangeFollowsTheFromAndToLabels() {
@@ -229,7 +229,7 @@ private slots:
 
     void positionButtonsChartOneDigitWithoutPositions() {
         EditorRun run(DigitDrawings(30), 3, 1);
-        WhenShown<TassistantfilterForm>(assistantfilterForm, [](TassistantfilterForm& form) {
+        WhenShown<TassistantfilterForm>([](TassistantfilterForm& form) {
             QCOMPARE(form.FilterTag, 101);  // a three-digit game: position 1 is the hundreds digit
             QVERIFY(!form.seposCheckList->isVisible());
             QVERIFY(!form.Label3->isVisible());
@@ -240,7 +240,7 @@ private slots:
         });
         OpenAssistantForPosition(nullptr, 1, false, run.context());
 
-        WhenShown<TassistantfilterForm>(assistantfilterForm, [](TassistantfilterForm& form) {
+        WhenShown<TassistantfilterForm>([](TassistantfilterForm& form) {
             QCOMPARE(form.FilterTag, 100);
             QCOMPARE(form.windowTitle(), QString("Filters Assistant - Position 1"));
             form.BtnCancel->click();
@@ -251,7 +251,7 @@ private slots:
     void baseGridDoubleClickListsEveryPositionAndTicksTheDrawnOnes() {
         EditorRun run(DigitDrawings(30), 3, 1);
         run.onRow(43);
-        WhenShown<TassistantfilterForm>(assistantfilterForm, [](TassistantfilterForm& form) {
+        WhenShown<TassistantfilterForm>([](TassistantfilterForm& form) {
             QCOMPARE(form.FilterTag, 43);  // a digit kind goes as it is, with its positions shown
             QCOMPARE(form.windowTitle(), QString("Filters Assistant - Tens Digit"));
             QCOMPARE(form.seposCheckList->ticks(), (std::vector<bool>{true, true, true, false}));

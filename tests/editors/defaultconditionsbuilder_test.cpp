@@ -71,11 +71,13 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && progresForm && watched == progresForm->ProgressBar) {
+        if (event->type() != QEvent::Paint || !watched->isWidgetType()) return false;
+        const auto* progress = qobject_cast<TprogresForm*>(static_cast<QWidget*>(watched)->window());
+        if (progress && watched == progress->ProgressBar) {
             ++barPaints;
-            maximum = progresForm->ProgressBar->maximum();
-            lastValue = progresForm->ProgressBar->value();
-            message = progresForm->Panel->isVisible() ? progresForm->Panel->text() : QString();
+            maximum = progress->ProgressBar->maximum();
+            lastValue = progress->ProgressBar->value();
+            message = progress->Panel->isVisible() ? progress->Panel->text() : QString();
         }
         return false;
     }
@@ -120,7 +122,7 @@ private slots:
         QCOMPARE(PageOnShow(w), QString("TabSheet4"));
         QCOMPARE(DataMod->QueFilters.recNo(), 0);
         QVERIFY(!DataMod->QueFilters.controlsDisabled());
-        QVERIFY(progresForm == nullptr);
+        QVERIFY(FindWindow<TprogresForm>() == nullptr);
         QCOMPARE(w.Filters->DBGridEhFBase->model()->index(5, 6).data().toString(), Condition(6));
         QVERIFY(run.errorsShown().empty());
     }
@@ -134,7 +136,7 @@ private slots:
         QCOMPARE(watch.maximum, 23);
         QCOMPARE(watch.lastValue, 23);
         QCOMPARE(watch.message, QString("Building filters default value now, please wait..."));
-        QVERIFY(progresForm == nullptr);
+        QVERIFY(FindWindow<TprogresForm>() == nullptr);
     }
 
     void menuCommandsRunTheirNumberOfDrawings() {
@@ -182,7 +184,7 @@ private slots:
         QVERIFY(run.show());
         TfrmMaim& w = run.window();
         QVERIFY_THROWS_EXCEPTION(ConvertError, w.BuildDefaultConditions(1));
-        QVERIFY(progresForm == nullptr);
+        QVERIFY(FindWindow<TprogresForm>() == nullptr);
         QVERIFY(!DataMod->QueFilters.controlsDisabled());
         QCOMPARE(DataMod->QueFilters.state(), DatasetState::Browse);
         QCOMPARE(Condition(6), QString("16"));  // the sum of the current drawing, 2 8 6
@@ -193,7 +195,7 @@ private slots:
         // From the menu the error is shown once everything is given back.
         w.Filters->PopupMenu2->findChild<QAction*>("Default1")->trigger();
         QCOMPARE(run.errorsShown(), std::vector<std::string>{"'x' is not a valid integer value"});
-        QVERIFY(progresForm == nullptr);
+        QVERIFY(FindWindow<TprogresForm>() == nullptr);
         QVERIFY(!DataMod->QueFilters.controlsDisabled());
     }
 

@@ -94,7 +94,7 @@ private slots:
         EditorRun run;  // three numbers and one bonus number
         run.store(6, "Condition", "10-15");
         run.store(6, "IncludePos", "");
-        WhenShown<TbasefiltersForm>(basefiltersForm, [](TbasefiltersForm& form) {
+        WhenShown<TbasefiltersForm>([](TbasefiltersForm& form) {
             QCOMPARE(form.windowTitle(), QString("Base Filters: Number Sum"));
             QCOMPARE(form.filterEdit->text(), QString("10-15"));
             QCOMPARE(form.seposCheckList->itemTexts(), (QStringList{"1", "2", "3", "4"}));
@@ -125,7 +125,7 @@ private slots:
         QFETCH(bool, error);
         EditorRun run;
         run.store(1, "IncludePos", includePos.toStdString());
-        WhenShown<TbasefiltersForm>(basefiltersForm, [ticks](TbasefiltersForm& form) {
+        WhenShown<TbasefiltersForm>([ticks](TbasefiltersForm& form) {
             QCOMPARE(form.seposCheckList->ticks(), ticks);
             form.BitBtnCnacel->click();
         });
@@ -136,7 +136,7 @@ private slots:
 
     void enterStoresAndEscapeDoesNothing() {
         EditorRun run;
-        WhenShown<TbasefiltersForm>(basefiltersForm, [](TbasefiltersForm& form) {
+        WhenShown<TbasefiltersForm>([](TbasefiltersForm& form) {
             form.filterEdit->setText("2-3");
             QTest::keyClick(&form, Qt::Key_Escape);
             QVERIFY(form.isVisible());
@@ -150,7 +150,7 @@ private slots:
     void digitKindsKeepTheirPositionsAndTheThousandsNeedFourNumbers() {
         EditorRun run;
         for (const int kind : {42, 43, 44}) {
-            WhenShown<TbasefiltersForm>(basefiltersForm, [](TbasefiltersForm& form) {
+            WhenShown<TbasefiltersForm>([](TbasefiltersForm& form) {
                 QVERIFY(!form.seposCheckList->isEnabled());
                 form.BitBtnOk->click();
             });
@@ -164,7 +164,7 @@ private slots:
 
     void rangeMenuOffersTheCountsOfTheLottery() {
         EditorRun run;
-        WhenShown<TbasefiltersForm>(basefiltersForm, [](TbasefiltersForm& form) {
+        WhenShown<TbasefiltersForm>([](TbasefiltersForm& form) {
             form.conditionsPopupMenuPopup();
             QCOMPARE(MenuEntries(form.conditionsPopupMenu),
                      (QStringList{"Copy", "Past", "-", "0-3", "1-3", "2-3", "-", "0-2", "1-2", "-", "0-1", "-"}));
@@ -185,9 +185,9 @@ private slots:
     void baseEditorTakesTheAssistantsProposal() {
         EditorRun run;
         // Kind 43 charts the tens digit (code 102) without positions.
-        WhenShown<TbasefiltersForm>(basefiltersForm, [&run](TbasefiltersForm& form) {
+        WhenShown<TbasefiltersForm>([&run](TbasefiltersForm& form) {
             form.filterEdit->setText("typed");
-            WhenShown<TassistantfilterForm>(assistantfilterForm, [](TassistantfilterForm& assistant) {
+            WhenShown<TassistantfilterForm>([](TassistantfilterForm& assistant) {
                 QCOMPARE(assistant.FilterTag, 102);
                 QVERIFY(!assistant.seposCheckList->isVisible());
                 QCOMPARE(assistant.windowTitle(), QString("Ten"));
@@ -200,8 +200,7 @@ private slots:
 
             // "Closel(&C)" hands back nothing: the box keeps its text.
             form.filterEdit->setText("kept");
-            WhenShown<TassistantfilterForm>(assistantfilterForm,
-                                            [](TassistantfilterForm& assistant) { assistant.BitBtnCnacel->click(); });
+            WhenShown<TassistantfilterForm>([](TassistantfilterForm& assistant) { assistant.BitBtnCnacel->click(); });
             form.RzBitBtn1->click();
             QCOMPARE(form.filterEdit->text(), QString("kept"));
             form.BitBtnCnacel->click();
@@ -210,9 +209,9 @@ private slots:
         QCOMPARE(run.stored(43, "Condition"), std::string(""));  // nothing stored before "Ok(&O)"
 
         // Other kinds pass their kind and the positions as ticked now.
-        WhenShown<TbasefiltersForm>(basefiltersForm, [](TbasefiltersForm& form) {
+        WhenShown<TbasefiltersForm>([](TbasefiltersForm& form) {
             form.seposCheckList->setTicks({false, true, true, true});
-            WhenShown<TassistantfilterForm>(assistantfilterForm, [](TassistantfilterForm& assistant) {
+            WhenShown<TassistantfilterForm>([](TassistantfilterForm& assistant) {
                 QCOMPARE(assistant.FilterTag, 5);
                 QCOMPARE(assistant.windowTitle(), QString("Filters Assistant - Prime"));
                 QCOMPARE(assistant.seposCheckList->ticks(), (Ticks{false, true, true, true}));
@@ -231,7 +230,7 @@ private slots:
         EditorRun run;
         run.store(22, "Condition_Memo", "Odd[1 2 3 4 ][1-2]|$1OR");
         run.store(22, "IncludePos", "");
-        WhenShown<Tadv1Form>(adv1Form, [](Tadv1Form& form) {
+        WhenShown<Tadv1Form>([](Tadv1Form& form) {
             QCOMPARE(form.windowTitle(), QString("Adv Number Count"));
             QCOMPARE(Items(form.conListBox), QStringList{"Odd[1 2 3 4 ][1-2]"});
             QCOMPARE(form.totalLabel->text(), QString("Total: 1"));
@@ -275,7 +274,7 @@ private slots:
         QFETCH(bool, ticked);
         EditorRun run;
         run.store(23, "Condition_Memo", memo.toStdString());
-        WhenShown<Tadv1Form>(adv1Form, [logic, ticked](Tadv1Form& form) {
+        WhenShown<Tadv1Form>([logic, ticked](Tadv1Form& form) {
             QCOMPARE(form.ComboRight->currentText(), logic);
             QCOMPARE(form.CheckRight->isChecked(), ticked);
             QVERIFY(form.ComboRight->isEnabled());  // enabled at opening whatever the digit
@@ -288,20 +287,20 @@ private slots:
 
     void subKindsRangeBoxesAndNumberBoxesByKind() {
         EditorRun pick3;
-        WhenShown<Tadv1Form>(adv1Form, [](Tadv1Form& form) {
+        WhenShown<Tadv1Form>([](Tadv1Form& form) {
             QCOMPARE(form.fnameRzComboBox->count(), 6);
             QCOMPARE(form.fnameRzComboBox->currentText(), QString("Successive"));
             form.BitBtnCnacel->click();
         });
         pick3.openEditor(24);
         EditorRun pick4(DigitDrawings(30, 4), 4, 0);
-        WhenShown<Tadv1Form>(adv1Form, [](Tadv1Form& form) {
+        WhenShown<Tadv1Form>([](Tadv1Form& form) {
             QCOMPARE(form.fnameRzComboBox->itemText(6), QString("Successive 4"));
             form.BitBtnCnacel->click();
         });
         pick4.openEditor(24);
 
-        WhenShown<Tadv1Form>(adv1Form, [](Tadv1Form& form) {
+        WhenShown<Tadv1Form>([](Tadv1Form& form) {
             QCOMPARE(ComboItems(form.Intervalt1ComboBox), (QStringList{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
             QCOMPARE(form.Intervalt1ComboBox->currentText(), QString("0"));
             QCOMPARE(form.Intervalt2ComboBox->currentText(), QString("4"));
@@ -316,7 +315,7 @@ private slots:
         QCOMPARE(pick3.stored(25, "Condition_Memo"), std::string("0-4[1 2 3 ][1-2]|$0AND"));
 
         // "Must Contain the Numbers" has no condition box: its items end "[]".
-        WhenShown<Tadv1Form>(adv1Form, [](Tadv1Form& form) {
+        WhenShown<Tadv1Form>([](Tadv1Form& form) {
             QVERIFY(!form.fconditionEdit->isVisible());
             QVERIFY(!form.assitBtn->isVisible());
             QVERIFY(form.RzEdit1->isVisible());
@@ -334,7 +333,7 @@ private slots:
 
     void addAndReplaceRefuseAnEmptyCondition() {
         EditorRun run;
-        WhenShown<Tadv1Form>(adv1Form, [](Tadv1Form& form) {
+        WhenShown<Tadv1Form>([](Tadv1Form& form) {
             form.addBitBtn->click();
             QCOMPARE(ShownTexts("message"), QStringList{"[Condition] can't empty!"});
             QCOMPARE(form.conListBox->count(), 0);
@@ -364,7 +363,7 @@ private slots:
         EditorRun run;
         run.lottery.fromNumber = 20;
         run.store(25, "Condition_Memo", "10-15[1 ][2]|0-4[1 2 ][1-2]|abc|$0AND");
-        WhenShown<Tadv1Form>(adv1Form, [](Tadv1Form& form) {
+        WhenShown<Tadv1Form>([](Tadv1Form& form) {
             DoubleClick(form.conListBox, 0, form);
             QCOMPARE(form.Intervalt1ComboBox->currentText(), QString("10"));
             QCOMPARE(form.Intervalt2ComboBox->currentText(), QString("15"));
@@ -379,7 +378,7 @@ private slots:
         run.openEditor(25);
 
         run.store(22, "Condition_Memo", "Odd[1 3 ][0-1]|The Unit Number Sum[1 2 ][5]|Even[x][1]|$0AND");
-        WhenShown<Tadv1Form>(adv1Form, [](Tadv1Form& form) {
+        WhenShown<Tadv1Form>([](Tadv1Form& form) {
             DoubleClick(form.conListBox, 1, form);
             QCOMPARE(form.fnameRzComboBox->currentIndex(), -1);
             DoubleClick(form.conListBox, 0, form);
@@ -398,16 +397,16 @@ private slots:
 
     void numberSelectPanelWritesIntoTheNumberBox() {
         EditorRun run;
-        WhenShown<Tadv1Form>(adv1Form, [](Tadv1Form& form) {
+        WhenShown<Tadv1Form>([](Tadv1Form& form) {
             form.RzEdit1->setText("3 7");
-            WhenShown<TnumPanelForm>(numPanelForm, [](TnumPanelForm& panel) {
+            WhenShown<TnumPanelForm>([](TnumPanelForm& panel) {
                 QCOMPARE(panel.RzEditSel->text(), QString("3 7 "));
                 panel.ButtonOf(5)->click();
                 panel.BitBtnOk->click();
             });
             form.senumberRzBitBtn->click();
             QCOMPARE(form.RzEdit1->text(), QString("3 5 7 "));
-            WhenShown<TnumPanelForm>(numPanelForm, [](TnumPanelForm& panel) {
+            WhenShown<TnumPanelForm>([](TnumPanelForm& panel) {
                 panel.ButtonOf(1)->click();
                 panel.BitBtnCnacel->click();
             });
@@ -423,8 +422,8 @@ private slots:
 
     void assistantChartsTheItemBeingComposed() {
         EditorRun run;
-        WhenShown<Tadv1Form>(adv1Form, [&run](Tadv1Form& form) {
-            WhenShown<TassistantfilterForm>(assistantfilterForm, [](TassistantfilterForm& assistant) {
+        WhenShown<Tadv1Form>([&run](Tadv1Form& form) {
+            WhenShown<TassistantfilterForm>([](TassistantfilterForm& assistant) {
                 QCOMPARE(assistant.FilterTag, 25);
                 QCOMPARE(assistant.windowTitle(), QString("Filters Assistant - Range Filter"));
                 QCOMPARE(assistant.seposCheckList->itemTexts(), (QStringList{"1", "2", "3", "4"}));
@@ -438,7 +437,7 @@ private slots:
             // A range with an empty end is no number list: the error box, and the old proposal stays.
             form.Intervalt2ComboBox->setCurrentText("");
             run.assistantAnswer = "kept";
-            WhenShown<TassistantfilterForm>(assistantfilterForm, [](TassistantfilterForm& assistant) {
+            WhenShown<TassistantfilterForm>([](TassistantfilterForm& assistant) {
                 QCOMPARE(assistant.EditDefaultValue->text(), QString());
                 assistant.BtnCancel->click();
             });
@@ -456,7 +455,7 @@ private slots:
         const QString path = dir.filePath("rules");
         run.store(22, "Condition_Memo", "Odd[1 2 3 ][1-2]|Prime[1 2 3 ][0-1]|$1AND");
         run.store(22, "IncludePos", "1 3");
-        WhenShown<Tadv1Form>(adv1Form, [path](Tadv1Form& form) {
+        WhenShown<Tadv1Form>([path](Tadv1Form& form) {
             Dialogs::ScriptPath(path);
             form.saveBitBtn->click();
             QCOMPARE(ReadWholeFile((path + ".Ffl").toStdString()),
@@ -497,7 +496,7 @@ private slots:
         EditorRun run;
         run.folder.writeFile("bad.Ffl", content.toStdString());
         run.store(23, "Condition_Memo", "Number Sum[1 ][9]|$0AND");
-        WhenShown<Tadv1Form>(adv1Form, [&run, ticks](Tadv1Form& form) {
+        WhenShown<Tadv1Form>([&run, ticks](Tadv1Form& form) {
             Dialogs::ScriptPath(QString::fromStdString(run.folder.path() + "bad.Ffl"));
             form.loadBitBtn->click();
             QCOMPARE(form.seposCheckList->ticks(), ticks);
@@ -511,8 +510,8 @@ private slots:
     void listEditedAsText() {
         EditorRun run;
         run.store(26, "Condition_Memo", "1 2[1 ][1]|3[2 ][0]|$0AND");
-        WhenShown<Tadv1Form>(adv1Form, [](Tadv1Form& form) {
-            WhenShown<TftexteditForm>(ftexteditForm, [](TftexteditForm& editor) {
+        WhenShown<Tadv1Form>([](Tadv1Form& form) {
+            WhenShown<TftexteditForm>([](TftexteditForm& editor) {
                 QCOMPARE(editor.windowTitle(), QString("Text Editer"));
                 QCOMPARE(editor.textMemo->toPlainText(), QString("1 2[1 ][1]\n3[2 ][0]"));
                 editor.textMemo->setPlainText("1 2[1 ][1]\n\nanything\n");
@@ -522,7 +521,7 @@ private slots:
             QCOMPARE(Items(form.conListBox), (QStringList{"1 2[1 ][1]", "", "anything"}));
             QCOMPARE(form.totalLabel->text(), QString("Total: 3"));
             // Closed without Ok: the list stays.
-            WhenShown<TftexteditForm>(ftexteditForm, [](TftexteditForm& editor) {
+            WhenShown<TftexteditForm>([](TftexteditForm& editor) {
                 editor.textMemo->clear();
                 editor.close();
             });
@@ -553,7 +552,7 @@ private slots:
         });
         for (const std::string link : {"https://example.org/video", "file:///etc/passwd", "", "mailto:a@b.c"}) {
             IniFile(run.lottery.folder + "Current_Set.ini").WriteString("LotteryParam", "WatchVideoTutorialurl", link);
-            WhenShown<Tadv1Form>(adv1Form, [](Tadv1Form& form) {
+            WhenShown<Tadv1Form>([](Tadv1Form& form) {
                 form.RzBitBtn2->click();
                 form.BitBtnCnacel->click();
             });
@@ -567,7 +566,7 @@ private slots:
 
     void dividedKindsBuildTheirNumbersFromTheTickedRemainders() {
         EditorRun run;
-        WhenShown<Tadv2Form>(adv2Form, [](Tadv2Form& form) {
+        WhenShown<Tadv2Form>([](Tadv2Form& form) {
             QCOMPARE(form.windowTitle(), QString("Divided by 3"));
             QVERIFY(form.residueCheckGroup->isVisible());
             QCOMPARE(form.residueCheckGroup->title(), QString("Select Divided by 3: "));
@@ -610,7 +609,7 @@ private slots:
 
     void multipleFilterTicksItsClasses() {
         EditorRun run;
-        WhenShown<Tadv2Form>(adv2Form, [](Tadv2Form& form) {
+        WhenShown<Tadv2Form>([](Tadv2Form& form) {
             QCOMPARE(form.residueCheckGroup->title(), QString("Select multiple: "));
             QStringList items;
             for (const QCheckBox* box : form.residueItems()) items << box->text();
@@ -618,7 +617,7 @@ private slots:
             form.residueItems()[0]->click();
             form.residueItems()[4]->click();
             QCOMPARE(form.RzEdit1->text(), QString("0 1 7"));
-            WhenShown<TassistantfilterForm>(assistantfilterForm, [](TassistantfilterForm& assistant) {
+            WhenShown<TassistantfilterForm>([](TassistantfilterForm& assistant) {
                 QCOMPARE(assistant.Chart->chart()->title(), QString("Multiple Filter (7,1) (Position: 1,2,3)"));
                 assistant.BtnCancel->click();
             });
@@ -630,7 +629,7 @@ private slots:
 
     void lockedNumbersItemsAndTheirPanel() {
         EditorRun run;
-        WhenShown<Tadv2Form>(adv2Form, [](Tadv2Form& form) {
+        WhenShown<Tadv2Form>([](Tadv2Form& form) {
             QCOMPARE(form.windowTitle(), QString("Locked Numbers"));
             QVERIFY(!form.residueCheckGroup->isVisible());
             QVERIFY(!form.assitBtn->isVisible());
@@ -639,7 +638,7 @@ private slots:
             QCOMPARE(form.lockedComboBox->currentText(), QString("01"));
             form.lockedComboBox->setCurrentIndex(2);
             // The panel does not offer the locked number itself.
-            WhenShown<TnumPanelForm>(numPanelForm, [](TnumPanelForm& panel) {
+            WhenShown<TnumPanelForm>([](TnumPanelForm& panel) {
                 QVERIFY(!panel.ButtonOf(3)->isEnabled());
                 QVERIFY(panel.ButtonOf(2)->isEnabled());
                 for (const int n : {1, 5, 7}) panel.ButtonOf(n)->click();
@@ -666,7 +665,7 @@ private slots:
 
     void statisticOpensTheKindsPage() {
         EditorRun run(DigitDrawings(60));
-        WhenShown<Tadv2Form>(adv2Form, [](Tadv2Form& form) {
+        WhenShown<Tadv2Form>([](Tadv2Form& form) {
             form.StatisticBitBtn->click();
             QVERIFY(OpenStatisticForm());
             QCOMPARE(OpenStatisticForm()->RzPageControl->currentIndex(), 11);
@@ -678,7 +677,7 @@ private slots:
         CloseStatistics();
 
         // The hot and cold numbers' "Statistic" shows the "Hot-Cold" page.
-        WhenShown<Tadv3Form>(adv3Form, [](Tadv3Form& form) {
+        WhenShown<Tadv3Form>([](Tadv3Form& form) {
             form.StatisticBitBtn->click();
             QCOMPARE(OpenStatisticForm()->RzPageControl->currentIndex(), 3);
             form.BitBtnCnacel->click();
@@ -693,7 +692,7 @@ private slots:
         EditorRun run(DigitDrawings(100));
         const std::string settings = run.lottery.folder + "Delete History Drawings.ini";
         run.store(38, "Condition_Memo", "9 9 9|1 2 3");
-        WhenShown<Tadv3Form>(adv3Form, [](Tadv3Form& form) {
+        WhenShown<Tadv3Form>([](Tadv3Form& form) {
             QCOMPARE(form.windowTitle(), QString("Delete History Drawings"));
             QVERIFY(form.Label5->isVisible());
             QVERIFY(!form.RzEdit1->isVisible());
@@ -723,7 +722,7 @@ private slots:
         QCOMPARE(ini.ReadBool("DHD", "pos2", false), true);
 
         // The next opening starts from the stored range and positions.
-        WhenShown<Tadv3Form>(adv3Form, [](Tadv3Form& form) {
+        WhenShown<Tadv3Form>([](Tadv3Form& form) {
             QCOMPARE(form.fromComboBox->currentText(), QString("d98"));
             QCOMPARE(form.conListBox->count(), 3);
             QCOMPARE(form.seposCheckList->ticks(), (Ticks{true, false, true, false}));
@@ -734,7 +733,7 @@ private slots:
 
     void aShortHistoryLeavesFromEmpty() {
         EditorRun run(DigitDrawings(12));
-        WhenShown<Tadv3Form>(adv3Form, [](Tadv3Form& form) {
+        WhenShown<Tadv3Form>([](Tadv3Form& form) {
             QCOMPARE(form.fromComboBox->currentIndex(), -1);
             QCOMPARE(form.toComboBox->currentText(), QString("d12"));
             QCOMPARE(form.totalLabel->text(), QString("Total: 0"));
@@ -746,7 +745,7 @@ private slots:
 
     void hotColdFilterRanksTheRangeAndStoresTwoItems() {
         EditorRun run(DigitDrawings(40));
-        WhenShown<Tadv3Form>(adv3Form, [](Tadv3Form& form) {
+        WhenShown<Tadv3Form>([](Tadv3Form& form) {
             QCOMPARE(form.windowTitle(), QString("Hot-Cold Filter"));
             QVERIFY(!form.Label5->isVisible());
             QVERIFY(form.RzEdit1->isVisible() && form.RzEdit2->isVisible() && form.StatisticBitBtn->isVisible());
@@ -778,7 +777,7 @@ private slots:
         QCOMPARE(IniFile(run.lottery.folder + "Hot-Cold Filter.ini").ReadBool("HCF", "pos0", true), false);
 
         // Reopened: the boxes show what is stored, not a new ranking.
-        WhenShown<Tadv3Form>(adv3Form, [stored](Tadv3Form& form) {
+        WhenShown<Tadv3Form>([stored](Tadv3Form& form) {
             QCOMPARE(form.RzEdit1->text().toStdString(), stored.hotNumbers);
             QCOMPARE(form.fconditionEdit2->text(), QString("0"));
             form.BitBtnCnacel->click();
@@ -788,7 +787,7 @@ private slots:
 
     void hotColdFilterWithoutDrawingsOrPastTheirEnd() {
         EditorRun noFile(std::vector<std::string>{});
-        WhenShown<Tadv3Form>(adv3Form, [](Tadv3Form& form) {
+        WhenShown<Tadv3Form>([](Tadv3Form& form) {
             QCOMPARE(form.fromComboBox->count(), 0);
             QCOMPARE(form.conListBox->count(), 0);
             form.selallBitBtn->click();
@@ -800,7 +799,7 @@ private slots:
 
         // The bonus position ticked over drawings without a bonus number.
         EditorRun run(DigitDrawings(30));
-        WhenShown<Tadv3Form>(adv3Form, [](Tadv3Form& form) {
+        WhenShown<Tadv3Form>([](Tadv3Form& form) {
             form.seposCheckList->setTicks({false, false, false, false});
             form.seposCheckList->item(3)->setCheckState(Qt::Checked);
             QCOMPARE(form.RzEdit1->text(), QString("01 02 03"));
@@ -814,7 +813,7 @@ private slots:
         EditorRun run(DigitDrawings(25));
         QTemporaryDir dir;
         const QString path = dir.filePath("drawings.Ffl");
-        WhenShown<Tadv3Form>(adv3Form, [path](Tadv3Form& form) {
+        WhenShown<Tadv3Form>([path](Tadv3Form& form) {
             Dialogs::ScriptPath(path);
             form.saveBitBtn->click();
             const std::vector<std::string> lines = ReadLines(path.toStdString());

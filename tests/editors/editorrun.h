@@ -4,6 +4,7 @@
 // folder and drawings, and scripted message boxes and file dialogs. Each
 // window is driven once the command has shown it modally.
 #include <QApplication>
+#include <QPointer>
 #include <QTimer>
 #include <QtTest>
 
@@ -16,6 +17,7 @@
 #include "editors/ui/editorcommands.h"
 #include "platform/database.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/widgets.h"
 #include "platform/textfile.h"
 #include "support/shownsofar.h"
 #include "support/testprogramfolder.h"
@@ -79,12 +81,12 @@ struct EditorRun {
 // Runs `drive` on a window once it is shown modally; a window that `drive`
 // leaves open (a failed check) is closed, so that the test goes on.
 template <class Form>
-void WhenShown(Form*& global, std::function<void(Form&)> drive) {
-    QTimer::singleShot(0, [&global, drive] {
-        Form* form = global;
+void WhenShown(std::function<void(Form&)> drive) {
+    QTimer::singleShot(0, [drive] {
+        const QPointer<Form> form = FindWindow<Form>();
         QVERIFY2(form, "the window was not shown");
         QVERIFY(form->isModal());
         drive(*form);
-        if (global == form && form->isVisible()) form->close();
+        if (form && form->isVisible()) form->close();
     });
 }

@@ -286,10 +286,11 @@ private slots:
         // The first base row is "Odd": the base editor opens for it, and what it stores shows in the edit.
         QString caption;
         QTimer::singleShot(0, [&caption] {
-            QVERIFY(basefiltersForm);
-            caption = basefiltersForm->windowTitle();
-            basefiltersForm->filterEdit->setText("1-2");
-            basefiltersForm->BitBtnOk->click();
+            TbasefiltersForm* editor = FindWindow<TbasefiltersForm>();
+            QVERIFY(editor);
+            caption = editor->windowTitle();
+            editor->filterEdit->setText("1-2");
+            editor->BitBtnOk->click();
         });
         w.Filters->condDBEditEh->button()->click();
         QCOMPARE(caption, QString("Base Filters: Odd"));
@@ -328,9 +329,10 @@ private slots:
         // A double click on the base grid opens the assistant for the row's kind.
         int tag = 0;
         QTimer::singleShot(0, [&tag] {
-            QVERIFY(assistantfilterForm);
-            tag = assistantfilterForm->FilterTag;
-            assistantfilterForm->BtnCancel->click();
+            TassistantfilterForm* assistant = FindWindow<TassistantfilterForm>();
+            QVERIFY(assistant);
+            tag = assistant->FilterTag;
+            assistant->BtnCancel->click();
         });
         emit w.Filters->DBGridEhFBase->doubleClicked(w.Filters->DBGridEhFBase->currentIndex());
         QCOMPARE(tag, 1);

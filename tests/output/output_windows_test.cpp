@@ -36,15 +36,16 @@ QStringList MemoLines(const QPlainTextEdit& memo) {
     return memo.toPlainText().isEmpty() ? QStringList() : memo.toPlainText().split('\n');
 }
 
-// Runs `inWindow` once the modal window that `global` names is up, then closes it.
+// Runs `inWindow` once the modal window of class Form is up, then closes it.
 template <class Form>
-void WhenShown(Form*& global, std::function<void(Form&)> inWindow) {
-    QTimer::singleShot(0, [&global, inWindow] {
-        QVERIFY(global);
-        QVERIFY(global->isModal());
-        QVERIFY(global->isVisible());
-        inWindow(*global);
-        global->close();
+void WhenShown(std::function<void(Form&)> inWindow) {
+    QTimer::singleShot(0, [inWindow] {
+        Form* form = FindWindow<Form>();
+        QVERIFY(form);
+        QVERIFY(form->isModal());
+        QVERIFY(form->isVisible());
+        inWindow(*form);
+        form->close();
     });
 }
 
@@ -73,7 +74,7 @@ private slots:
     void checkWindowOpensOnTheLatestDrawingAndTheFirstBet() {
         LotteryWindowRun run;
         run.setTickets(Pick3Tickets());
-        WhenShown<TcheckForm>(checkForm, [](TcheckForm& form) {
+        WhenShown<TcheckForm>([](TcheckForm& form) {
             QCOMPARE(form.windowTitle(), QString("Check Winning"));
             QCOMPARE(form.fromComboBox->count(), 2);
             QCOMPARE(form.fromComboBox->currentIndex(), 1);
@@ -91,7 +92,7 @@ private slots:
             QCOMPARE(form.winTabSheet->parentWidget()->parentWidget(), form.RzPageControl1);
         });
         OpenWinningsCheck(nullptr, run.lottery, run.history, run.dataModule);
-        QVERIFY(!checkForm);
+        QVERIFY(!FindWindow<TcheckForm>());
     }
 
     void checkListsCountsAndReplacesTheWinners() {
@@ -103,7 +104,7 @@ private slots:
         form.BtnPost->click();
         QCOMPARE(run.lastMessage(), QString("Information: Total Win: 2 tickets."));
         QCOMPARE(GridRows(*form.checkDBGridEh->model()), QStringList({"1|1|1 2 3 ", "2|3|3 2 1 "}));
-        QVERIFY(!progresForm);
+        QVERIFY(!FindWindow<TprogresForm>());
         QVERIFY(form.findChildren<TprogresForm*>().isEmpty());
 
         // Another drawing and bet: the second check replaces the rows.
@@ -259,13 +260,12 @@ private slots:
         run.emptyTicketsTable();
         OpenPrintTickets(nullptr, run.lottery, run.dataModule);
         QCOMPARE(run.lastMessage(), QString("Information: Tickets is emptry!"));
-        QVERIFY(!printForm);
+        QVERIFY(!FindWindow<TprintForm>());
 
         run.setTickets(Pick3Tickets());
-        WhenShown<TprintForm>(printForm,
-                              [](TprintForm& form) { QCOMPARE(form.windowTitle(), QString("Print to Paper")); });
+        WhenShown<TprintForm>([](TprintForm& form) { QCOMPARE(form.windowTitle(), QString("Print to Paper")); });
         OpenPrintTickets(nullptr, run.lottery, run.dataModule);
-        QVERIFY(!printForm);
+        QVERIFY(!FindWindow<TprintForm>());
     }
 
     void printSettingsFromTheFormOrTheIniFile() {
@@ -377,7 +377,7 @@ private slots:
     void exportWritesTheChosenLayout() {
         LotteryWindowRun run;
         run.setTickets(TicketBytes({{1, 2, 3}, {0, 4, 7}}, {1}));
-        WhenShown<TforexpForm>(forexpForm, [&run](TforexpForm& form) {
+        WhenShown<TforexpForm>([&run](TforexpForm& form) {
             QCOMPARE(form.windowTitle(), QString("Formate Export..."));
             QCOMPARE(form.RzListBox->count(), 4);
             QCOMPARE(form.RzListBox->currentRow(), 0);
@@ -397,7 +397,7 @@ private slots:
             QVERIFY(run.shown("error").empty());
         });
         OpenFormattedExport(nullptr, run.lottery);
-        QVERIFY(!forexpForm);
+        QVERIFY(!FindWindow<TforexpForm>());
         QCOMPARE(run.shown("save").size(), size_t(3));
         QCOMPARE(run.shown("save").front().text, QString("Txt File(*.txt)|*.txt"));
     }

@@ -143,8 +143,15 @@ struct Window {
     }
 };
 
-// Runs `inside` on the next modal dialog once it is shown.
-void WhenShown(std::function<void()> inside) { QTimer::singleShot(0, std::move(inside)); }
+// Runs `inside` on the dialog of class W once it is shown.
+template <class W>
+void WhenShown(std::function<void(W&)> inside) {
+    QTimer::singleShot(0, [inside] {
+        W* dialog = FindWindow<W>();
+        QVERIFY2(dialog, "the dialog was not shown");
+        inside(*dialog);
+    });
+}
 
 int CountFilled(const std::vector<std::string>& row) {
     int n = 0;
@@ -339,24 +346,24 @@ private slots:
         run.clickTrend(next, 9);  // group 0, digit 7
         QString shown;
         QString caption;
-        WhenShown([&] {
-            caption = getmnuForm->windowTitle();
-            shown = getmnuForm->Memo->toPlainText();
-            getmnuForm->RzBitBtn2->click();
+        WhenShown<TgetmnuForm>([&](TgetmnuForm& dialog) {
+            caption = dialog.windowTitle();
+            shown = dialog.Memo->toPlainText();
+            dialog.RzBitBtn2->click();
         });
         w.getnumSpeedButton->click();
         QCOMPARE(caption, QString("Pick Next Drawing Numbers"));
         QCOMPARE(shown, QString("Position 1 Numbers: 3 7 \nPosition 2 Numbers: \nPosition 3 Numbers: \n"
                                 "Position 4 Numbers: "));
-        QVERIFY(getmnuForm == nullptr);
+        QVERIFY(FindWindow<TgetmnuForm>() == nullptr);
 
         // With positions 2 and 3 shown the marks of position 2 are on the first line; the popup item does the same.
         run.tick(0, false);
         run.tick(3, false);
         run.clickTrend(run.lastTrendRow(), 3);
-        WhenShown([&] {
-            shown = getmnuForm->Memo->toPlainText();
-            getmnuForm->RzBitBtn2->click();
+        WhenShown<TgetmnuForm>([&](TgetmnuForm& dialog) {
+            shown = dialog.Memo->toPlainText();
+            dialog.RzBitBtn2->click();
         });
         w.PickNestDrawingNumbers1Click();
         QVERIFY(shown.startsWith("Position 1 Numbers: 1 3 7 \n"));
@@ -383,7 +390,7 @@ private slots:
         QCOMPARE(run.messages(),
                  QStringList{"message|Congratulations!|Prediction numbers has been generated! \nYou can click   Add "
                              "to Panel   button add the numbers to the numbers panel."});
-        QVERIFY(progresForm == nullptr);
+        QVERIFY(FindWindow<TprogresForm>() == nullptr);
 
         // A longer window than the history: the message, and the memo stays.
         w.formulaComboBox->setCurrentIndex(1);
@@ -459,7 +466,7 @@ private slots:
         QCOMPARE(series->color(), TColorToQColor(16711680));
         QCOMPARE(w.comChart2->chart()->title(), QString("Correct Count"));
         QCOMPARE(w.comChart2->shownLabels().size(), 3);
-        QVERIFY(progresForm == nullptr);
+        QVERIFY(FindWindow<TprogresForm>() == nullptr);
 
         // From before the W-th drawing: the message at once, and no row.
         run.page(0);
@@ -521,7 +528,7 @@ private slots:
         run.page(2);
         QCOMPARE(run.messages().size(), 1);
         QVERIFY(run.messages()[0].startsWith("error|"));
-        QVERIFY(progresForm == nullptr);
+        QVERIFY(FindWindow<TprogresForm>() == nullptr);
         QCOMPARE(run.validation().size(), size_t(1));  // the rows before the bad drawing stay
         QVERIFY(!run.dataMod.tmpValidation.controlsDisabled());
         QCOMPARE(w.validationDBGridEh->model()->rowCount(), 1);
@@ -534,9 +541,9 @@ private slots:
         QVERIFY(before.titleFont.bold());
 
         // "Default(&D)" then "Close(&C)" leaves the grid as it was.
-        WhenShown([] {
-            drdisForm->RzBitBtn1->click();
-            drdisForm->RzBitBtn3->click();
+        WhenShown<TdrdisForm>([](TdrdisForm& dialog) {
+            dialog.RzBitBtn1->click();
+            dialog.RzBitBtn3->click();
         });
         w.setSpeedButton->click();
         QCOMPARE(w.trendGridLook().cellColor, before.cellColor);
@@ -544,12 +551,12 @@ private slots:
 
         // "Default(&D)" then "Ok(&S)": red 8-point cells, regular window-text titles, the box colour.
         QColor sampleTitleColor;
-        WhenShown([&] {
-            QCOMPARE(drdisForm->windowTitle(), QString("Drawings Display"));
-            QCOMPARE(drdisForm->dfPanel->fontChoice().color, before.cellColor);  // the samples start from the grid
-            drdisForm->RzBitBtn1->click();
-            sampleTitleColor = drdisForm->tfPanel->fontChoice().color;
-            drdisForm->RzBitBtn2->click();
+        WhenShown<TdrdisForm>([&](TdrdisForm& dialog) {
+            QCOMPARE(dialog.windowTitle(), QString("Drawings Display"));
+            QCOMPARE(dialog.dfPanel->fontChoice().color, before.cellColor);  // the samples start from the grid
+            dialog.RzBitBtn1->click();
+            sampleTitleColor = dialog.tfPanel->fontChoice().color;
+            dialog.RzBitBtn2->click();
         });
         w.setSpeedButton->click();
         TrendGridLook look = w.trendGridLook();
@@ -574,11 +581,11 @@ private slots:
             return FontChoice{font, QColor(0, 0, 255)};
         };
         TdrdisForm::ChooseColor = [](QWidget*, const QColor&) -> std::optional<QColor> { return QColor(1, 2, 3); };
-        WhenShown([] {
-            drdisForm->tfPanelClick();
-            drdisForm->dfPanelClick();
-            drdisForm->bcPanelClick();
-            drdisForm->RzBitBtn2->click();
+        WhenShown<TdrdisForm>([](TdrdisForm& dialog) {
+            dialog.tfPanelClick();
+            dialog.dfPanelClick();
+            dialog.bcPanelClick();
+            dialog.RzBitBtn2->click();
         });
         w.setSpeedButton->click();
         look = w.trendGridLook();
@@ -606,17 +613,17 @@ private slots:
         Window run(3, Pick3Drawings(25));
         TPredictionForm& w = run.open();
         Dialogs::ScriptPath(QString::fromStdString(run.path("trend")));
-        WhenShown([] {
-            QVERIFY(exportForm->htmlRadioButton->isChecked());
-            exportForm->excelRadioButton->setChecked(true);
-            exportForm->RzBitBtn2->click();
+        WhenShown<TexportForm>([](TexportForm& dialog) {
+            QVERIFY(dialog.htmlRadioButton->isChecked());
+            dialog.excelRadioButton->setChecked(true);
+            dialog.RzBitBtn2->click();
         });
         w.expSpeedButton->click();
         QVERIFY(FileExists(run.path("trend.xls")));
-        QVERIFY(exportForm == nullptr);
+        QVERIFY(FindWindow<TexportForm>() == nullptr);
 
         Dialogs::ScriptPath(QString::fromStdString(run.path("trend")));
-        WhenShown([] { exportForm->RzBitBtn2->click(); });
+        WhenShown<TexportForm>([](TexportForm& dialog) { dialog.RzBitBtn2->click(); });
         w.expSpeedButton->click();
         const std::string html = ReadWholeFile(run.path("trend.html"));
         QVERIFY(html.find("Next Drawing") != std::string::npos);
@@ -624,7 +631,7 @@ private slots:
 
         // "Close(&C)" saves nothing.
         Dialogs::ClearShown();
-        WhenShown([] { exportForm->RzBitBtn3->click(); });
+        WhenShown<TexportForm>([](TexportForm& dialog) { dialog.RzBitBtn3->click(); });
         w.expSpeedButton->click();
         QVERIFY(run.messages().isEmpty());
     }

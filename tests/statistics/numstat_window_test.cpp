@@ -48,9 +48,10 @@ private slots:
         // An earlier result in the table does not show until "Stat. " runs.
         run.dataModule.daConnect.execute("insert into nsStat values (1, '0', 5, '100.00%')");
         QTimer::singleShot(0, [] {
-            QVERIFY(numstatForm);
-            QVERIFY(numstatForm->isModal());
-            TnumstatForm& form = *numstatForm;
+            TnumstatForm* shown = FindWindow<TnumstatForm>();
+            QVERIFY(shown);
+            QVERIFY(shown->isModal());
+            TnumstatForm& form = *shown;
             QCOMPARE(form.windowTitle(), QString("Tickets Numbers Statistics"));
             QCOMPARE(Chosen(form), QString("010 1"));  // no stored keys
             QCOMPARE(form.nsDBGridEh->model()->rowCount(), 0);
@@ -64,7 +65,7 @@ private slots:
             form.RzBitBtn3->click();
         });
         OpenNumbersStatistics(nullptr, run.lottery, run.dataModule);
-        QVERIFY(!numstatForm);
+        QVERIFY(!FindWindow<TnumstatForm>());
 
         const std::string ini = run.lottery.folder + "Current_Set.ini";
         QCOMPARE(ReadWholeFile(ini), std::string("[Multi-Number Combination of Stat]\r\nnsRadioButton1=0\r\n"
@@ -110,7 +111,7 @@ private slots:
         QVERIFY(run.shown("error").empty());
         QCOMPARE(GridRows(*form.nsDBGridEh->model()),
                  QStringList({"2|1|2|25.00%", "3|2|3|37.50%", "4|3|2|25.00%", "5|4|1|12.50%"}));
-        QVERIFY(!progresForm);
+        QVERIFY(!FindWindow<TprogresForm>());
         QVERIFY(form.findChildren<TprogresForm*>().isEmpty());
 
         const QAbstractItemModel& model = *form.nsDBGridEh->model();

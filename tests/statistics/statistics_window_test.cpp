@@ -114,7 +114,7 @@ private slots:
         QCOMPARE(form.seposCheckList->count(), 4);  // three numbers and one bonus number
         QCOMPARE(form.seposCheckList->item(3)->checkState(), Qt::Unchecked);
         QVERIFY(form.staysOnTop());
-        QCOMPARE(progresForm, nullptr);
+        QCOMPARE(FindWindow<TprogresForm>(), nullptr);
         // The third column is charted: 30 points, the frequency table in `tmp`.
         QCOMPARE(form.pageChart(kBasePage)->title(), QString("Base (Digit0)"));
         QCOMPARE(form.pageChart(kBasePage)->points().size(), size_t{30});
@@ -302,7 +302,7 @@ private slots:
         form.seposCheckList->item(3)->setCheckState(Qt::Checked);
         QCOMPARE(CountShown("error"), 1);
         QVERIFY(Dialogs::ShownSoFar().back().text.contains("Position 4 is ticked"));
-        QCOMPARE(progresForm, nullptr);
+        QCOMPARE(FindWindow<TprogresForm>(), nullptr);
         QVERIFY(!run.data.tmpStatistic.controlsDisabled());
         // The table keeps the drawings of the range, without values.
         QCOMPARE(run.rows(), 30);

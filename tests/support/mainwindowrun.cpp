@@ -14,13 +14,11 @@ MainWindowRun::MainWindowRun() {
     SetBuilderWait([](int milliseconds) { builderWaits().push_back(milliseconds); });
     DataMod = &dataModule_;
     window_ = std::make_unique<TfrmMaim>();
-    frmMaim = window_.get();
     Guarded([] { DataMod->DataModuleCreate(); });
 }
 
 MainWindowRun::~MainWindowRun() {
     window_.reset();
-    frmMaim = nullptr;
     DataMod = nullptr;
     SetBuilderWait({});
     Dialogs::StopScripting();

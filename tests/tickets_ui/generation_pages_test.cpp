@@ -113,13 +113,14 @@ struct ProgramRun {
 // answer is OK, or Cancel when `ok` is false.
 void Answer(QStringList texts, bool ok = true, std::function<void(TrandomForm&)> check = {}) {
     QTimer::singleShot(0, [texts, ok, check] {
-        QVERIFY(randomForm);
-        QVERIFY(randomForm->isModal());
-        if (check) check(*randomForm);
+        TrandomForm* form = FindWindow<TrandomForm>();
+        QVERIFY(form);
+        QVERIFY(form->isModal());
+        if (check) check(*form);
         for (qsizetype i = 0; i < texts.size(); ++i) {
-            randomForm->Edit1->setText(texts[i]);
+            form->Edit1->setText(texts[i]);
             const bool last = i + 1 == texts.size();
-            (last && !ok ? randomForm->BitBtnCnacel : randomForm->BitBtnOk)->click();
+            (last && !ok ? form->BitBtnCnacel : form->BitBtnOk)->click();
         }
     });
 }

@@ -72,17 +72,18 @@ QStringList Shown(const QString& kind) { return ShownTexts(kind); }
 
 // Runs `inDialog` on a dialog once the command has shown it modally.
 template <class Form>
-void WhenShown(Form*& global, std::function<void(Form&)> inDialog) {
-    QTimer::singleShot(0, [&global, inDialog] {
-        QVERIFY(global);
-        QVERIFY(global->isModal());
-        inDialog(*global);
+void WhenShown(std::function<void(Form&)> inDialog) {
+    QTimer::singleShot(0, [inDialog] {
+        Form* form = FindWindow<Form>();
+        QVERIFY(form);
+        QVERIFY(form->isModal());
+        inDialog(*form);
     });
 }
 
 // Answers the random and input dialog with a text and OK (or Cancel).
 void AnswerRandomForm(const QString& text, bool ok = true) {
-    WhenShown<TrandomForm>(randomForm, [text, ok](TrandomForm& form) {
+    WhenShown<TrandomForm>([text, ok](TrandomForm& form) {
         form.Edit1->setText(text);
         (ok ? form.BitBtnOk : form.BitBtnCnacel)->click();
     });
@@ -105,7 +106,7 @@ private slots:
 
     void randomDialogRefusesUntilTheCountCanBePicked() {
         Setup s;
-        WhenShown<TrandomForm>(randomForm, [](TrandomForm& form) {
+        WhenShown<TrandomForm>([](TrandomForm& form) {
             QCOMPARE(form.windowTitle(), QString("Random"));
             QCOMPARE(form.Label1->text(), QString("Please input random numbers count:"));
             QCOMPARE(form.Label2->text(), QString("It's must be integer!"));
@@ -126,12 +127,12 @@ private slots:
                  QStringList({"Formate error!",
                               "Only 10 numbers can be picked here, so 11 different numbers cannot be picked."}));
         QCOMPARE(s.setting("Ramdom", "RamdomNumbers"), std::string("3"));
-        QVERIFY(!randomForm);
+        QVERIFY(!FindWindow<TrandomForm>());
     }
 
     void cancelledDialogStillRemembersItsText() {
         Setup s;
-        WhenShown<TrandomForm>(randomForm, [](TrandomForm& form) {
+        WhenShown<TrandomForm>([](TrandomForm& form) {
             QCOMPARE(form.windowTitle(), QString("Input Numbers"));
             QCOMPARE(form.Label1->text(), QString("Please inpute your numbers:"));
             QCOMPARE(form.Label2->text(), kPositionInputExample);
@@ -146,7 +147,7 @@ private slots:
         QCOMPARE(s.setting("Ramdom", "RamdomNumbers"), std::string("<none>"));  // the other mode's key is untouched
 
         // The next opening in that mode starts with it; the close box stores as well.
-        WhenShown<TrandomForm>(randomForm, [](TrandomForm& form) {
+        WhenShown<TrandomForm>([](TrandomForm& form) {
             QCOMPARE(form.Edit1->text(), QString("1,3"));
             form.Edit1->setText(" 9 2 7 ");
             form.close();
@@ -162,7 +163,7 @@ private slots:
     void panelMarksThePresetAndHandsTheResultToTheEditor() {
         Setup s;
         std::optional<QString> written;
-        WhenShown<TnumPanelForm>(numPanelForm, [](TnumPanelForm& panel) {
+        WhenShown<TnumPanelForm>([](TnumPanelForm& panel) {
             QCOMPARE(panel.windowTitle(), QString("Number Select Panel"));
             QCOMPARE(PanelMarks(panel), QString("3,7"));
             QCOMPARE(panel.RzEditSel->text(), QString("3 7 "));
@@ -176,11 +177,11 @@ private slots:
         });
         OpenNumberSelectPanel(nullptr, s.lottery, " 3 7 ", [&](const QString& text) { written = text; });
         QCOMPARE(written, std::optional<QString>("0 3 "));
-        QVERIFY(!numPanelForm);
+        QVERIFY(!FindWindow<TnumPanelForm>());
 
         // Close hands nothing over.
         written.reset();
-        WhenShown<TnumPanelForm>(numPanelForm, [](TnumPanelForm& panel) {
+        WhenShown<TnumPanelForm>([](TnumPanelForm& panel) {
             panel.ButtonOf(5)->click();
             panel.BitBtnCnacel->click();
         });
@@ -188,7 +189,7 @@ private slots:
         QVERIFY(!written);
 
         // A preset that is no number list shows its error and marks nothing.
-        WhenShown<TnumPanelForm>(numPanelForm, [](TnumPanelForm& panel) {
+        WhenShown<TnumPanelForm>([](TnumPanelForm& panel) {
             QCOMPARE(PanelMarks(panel), QString());
             panel.BitBtnCnacel->click();
         });
@@ -210,7 +211,7 @@ private slots:
             {"2-4 30", "2,3,4", "02 03 04"},
         };
         for (const auto& c : cases) {
-            WhenShown<TnumPanelForm>(numPanelForm, [&c](TnumPanelForm& panel) {
+            WhenShown<TnumPanelForm>([&c](TnumPanelForm& panel) {
                 panel.ButtonOf(9)->click();  // cleared by the input
                 AnswerRandomForm(c.typed);
                 panel.RzButton82->click();
@@ -223,7 +224,7 @@ private slots:
         QCOMPARE(s.setting("Select", "SelectNumbers"), std::string("2-4 30"));
 
         // A typed text that is no number list leaves the panel as it was.
-        WhenShown<TnumPanelForm>(numPanelForm, [](TnumPanelForm& panel) {
+        WhenShown<TnumPanelForm>([](TnumPanelForm& panel) {
             panel.ButtonOf(9)->click();
             AnswerRandomForm("1,3");
             panel.RzButton82->click();
@@ -237,7 +238,7 @@ private slots:
 
     void panelRandom() {
         Setup s;
-        WhenShown<TnumPanelForm>(numPanelForm, [](TnumPanelForm& panel) {
+        WhenShown<TnumPanelForm>([](TnumPanelForm& panel) {
             AnswerRandomForm("3");
             panel.RzButton81->click();
             const QStringList marks = PanelMarks(panel).split(',');
@@ -252,7 +253,7 @@ private slots:
             QCOMPARE(panel.RzEditSel->text(), QString());
 
             // Nine free buttons (one disabled): ten is refused at OK, nine marks them all.
-            WhenShown<TrandomForm>(randomForm, [](TrandomForm& form) {
+            WhenShown<TrandomForm>([](TrandomForm& form) {
                 form.Edit1->setText("10");
                 form.BitBtnOk->click();
                 QVERIFY(form.isVisible());
@@ -270,7 +271,7 @@ private slots:
     void panelNeverMarksTheDisabledNumber() {
         Setup s;
         std::optional<QString> written;
-        WhenShown<TnumPanelForm>(numPanelForm, [](TnumPanelForm& panel) {
+        WhenShown<TnumPanelForm>([](TnumPanelForm& panel) {
             QVERIFY(!panel.ButtonOf(3)->isEnabled());
             QCOMPARE(PanelMarks(panel), QString("4"));  // preset 3 4
             AnswerRandomForm("3 4");
@@ -290,7 +291,7 @@ private slots:
     void numbersHitsShowsTheRanking() {
         Setup s;
         s.folder.writeFile("Data/Tickets.Txt", "1k2k3ktw3k2k1kywp");
-        WhenShown<TfrequencyForm>(frequencyForm, [](TfrequencyForm& form) {
+        WhenShown<TfrequencyForm>([](TfrequencyForm& form) {
             QCOMPARE(form.windowTitle(), QString("Numbers Hits"));
             const QStringList lines = form.Memo->toPlainText().split('\n');
             QCOMPARE(lines.size(), 14);
@@ -303,10 +304,10 @@ private slots:
             form.RzBitBtn3->click();
         });
         OpenNumbersHits(nullptr, s.lottery);
-        QVERIFY(!frequencyForm);
+        QVERIFY(!FindWindow<TfrequencyForm>());
 
         s.folder.removeFile("Data/Tickets.Txt");
-        WhenShown<TfrequencyForm>(frequencyForm, [](TfrequencyForm& form) {
+        WhenShown<TfrequencyForm>([](TfrequencyForm& form) {
             QVERIFY(form.Memo->toPlainText().contains("Numbers (Hot->Cold): 0 1 2 3 4 5 6 7 8 9 \n"));
             QVERIFY(form.Memo->toPlainText().endsWith("9: 0 times "));
             form.close();
@@ -329,7 +330,7 @@ private slots:
             batch.commit();
         }
         std::optional<TicketsView> shown;
-        WhenShown<TbounsForm>(bounsForm, [](TbounsForm& form) {
+        WhenShown<TbounsForm>([](TbounsForm& form) {
             QCOMPARE(form.windowTitle(), QString("Add Bouns Numbers"));
             QCOMPARE(form.RzComboBox1->currentText(), QString("2"));
             QCOMPARE(form.RzEdit1->text(), QString("01 02 10-12"));
@@ -359,7 +360,7 @@ private slots:
         Setup s;
         s.folder.writeFile("Data/Tickets.Txt", "1k2k3ktwp");
         bool reloaded = false;
-        WhenShown<TbounsForm>(bounsForm, [](TbounsForm& form) {
+        WhenShown<TbounsForm>([](TbounsForm& form) {
             QCOMPARE(form.RzComboBox1->currentText(), QString("1"));  // defaults
             QCOMPARE(form.RzEdit1->text(), QString());
             QVERIFY(form.RzCheckBox1->isChecked());
@@ -378,7 +379,7 @@ private slots:
         QCOMPARE(Shown("message"),
                  QStringList({"Only 3 numbers of the list are different, so a ticket cannot get 4 different bonus numbers."}));
         // The next opening shows what was left, a stored Count of 3 showing as "4".
-        WhenShown<TbounsForm>(bounsForm, [](TbounsForm& form) {
+        WhenShown<TbounsForm>([](TbounsForm& form) {
             QCOMPARE(form.RzComboBox1->currentText(), QString("4"));
             QCOMPARE(form.RzEdit1->text(), QString("5 5 6 7"));
             form.close();
@@ -390,7 +391,7 @@ private slots:
     void bonusRandomModeAndFailures() {
         Setup s;
         s.folder.writeFile("Data/Tickets.Txt", "3k5k7ktwp");
-        WhenShown<TbounsForm>(bounsForm, [](TbounsForm& form) {
+        WhenShown<TbounsForm>([](TbounsForm& form) {
             form.RzComboBox1->setCurrentIndex(1);
             form.RzEdit1->setText("12 4");
             form.RzBitBtn1->click();
@@ -400,7 +401,7 @@ private slots:
         QCOMPARE(s.rows(), QStringList({"1:3 5 7 4 12: "}));
 
         // A numbers text that is no number list: the error box, and the dialog stays open.
-        WhenShown<TbounsForm>(bounsForm, [](TbounsForm& form) {
+        WhenShown<TbounsForm>([](TbounsForm& form) {
             form.RzEdit1->setText("1,2");
             form.RzBitBtn1->click();
             QVERIFY(form.isVisible());
@@ -412,7 +413,7 @@ private slots:
         // An empty tickets file: the rewrite fails, the file and the table stay as they were.
         s.folder.writeFile("Data/Tickets.Txt", "");
         bool reloaded = false;
-        WhenShown<TbounsForm>(bounsForm, [](TbounsForm& form) {
+        WhenShown<TbounsForm>([](TbounsForm& form) {
             form.RzEdit1->setText("1 2");
             form.RzBitBtn1->click();
         });

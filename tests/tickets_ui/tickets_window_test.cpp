@@ -110,9 +110,10 @@ const std::string kRundown123 = "2k3k4ktw3k4k5ktw4k5k6ktw5k6k7ktw6k7k8ktw7k8k9kt
 // Runs `inDialog` on the page chooser once it is shown modally.
 void whenChooserShows(std::function<void(TgotoForm&)> inDialog) {
     QTimer::singleShot(0, [inDialog] {
-        QVERIFY(gotoForm);
-        QVERIFY(gotoForm->isModal());
-        inDialog(*gotoForm);
+        TgotoForm* chooser = FindWindow<TgotoForm>();
+        QVERIFY(chooser);
+        QVERIFY(chooser->isModal());
+        inDialog(*chooser);
     });
 }
 
@@ -279,7 +280,7 @@ private slots:
         QCOMPARE(run.paging().currentPage, 3);
         QCOMPARE(run.rows().first(), QString("201:0 0 5: "));
         QCOMPARE(run.hint(), QString("Current Page: 3"));
-        QVERIFY(!gotoForm);
+        QVERIFY(!FindWindow<TgotoForm>());
 
         whenChooserShows([](TgotoForm& chooser) {
             chooser.ComboPage->setCurrentIndex(0);

@@ -53,6 +53,3 @@ public:
 private:
     std::string settingsFile_;
 };
-
-// The dialog while the command shows it.
-inline TbounsForm* bounsForm = nullptr;

@@ -17,6 +17,3 @@ public:
     QPlainTextEdit* Memo = nullptr;
     QPushButton* RzBitBtn3 = nullptr;  // "Close(&C)"
 };
-
-// The window while the command shows it.
-inline TfrequencyForm* frequencyForm = nullptr;

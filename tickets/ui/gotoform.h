@@ -33,6 +33,3 @@ private:
     // Enter in the page list presses "Ok(&O)".
     bool ComboPageKeyDown(const QKeyEvent* key);
 };
-
-// The page chooser while the command that shows it runs.
-inline TgotoForm* gotoForm = nullptr;

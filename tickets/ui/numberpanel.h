@@ -55,6 +55,3 @@ private:
     void showMarked();
     Lottery lottery_;
 };
-
-// The panel while an editor shows it.
-inline TnumPanelForm* numPanelForm = nullptr;

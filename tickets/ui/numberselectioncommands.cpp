@@ -12,27 +12,9 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
-namespace {
-
-// Keeps a form's global pointer for as long as the command shows it.
-template <class Form>
-class ShownAs {
-public:
-    ShownAs(Form*& global, Form& form) : global_(global) { global_ = &form; }
-    ~ShownAs() { global_ = nullptr; }
-    ShownAs(const ShownAs&) = delete;
-    ShownAs& operator=(const ShownAs&) = delete;
-
-private:
-    Form*& global_;
-};
-
-}  // namespace
-
 void OpenNumbersHits(QWidget* owner, const Lottery& lottery) {
     Guarded([&] {
         TfrequencyForm form(owner);
-        const ShownAs shown(frequencyForm, form);
         HitsTable table = EmptyHitsTable();
         try {
             table = CountNumberHits(lottery.ticketsFile);
@@ -50,7 +32,6 @@ void OpenAddBonusNumbers(QWidget* owner, const Lottery& lottery, TDataMod& data,
     Guarded([&] {
         const std::string settingsFile = ProjectSettingsPath(lottery.folder);
         TbounsForm form(owner, settingsFile);
-        const ShownAs shown(bounsForm, form);
         form.ShowSettings(ReadBonusSettings(settingsFile));
         form.exec();
         if (!form.OkFlag) return;
@@ -65,7 +46,6 @@ void OpenNumberSelectPanel(QWidget* owner, const Lottery& lottery, const QString
                            std::optional<int> disabledNumber) {
     Guarded([&] {
         TnumPanelForm panel(owner, lottery);
-        const ShownAs shown(numPanelForm, panel);
         panel.PresetNumbers = preset.toStdString();
         panel.WriteNumbers = writeNumbers;
         if (disabledNumber) panel.DisableNumber(*disabledNumber);

@@ -22,10 +22,6 @@ const QString kInputCaption = "Input Numbers";
 
 // Shows the dialog modally with the remembered text of its mode; the text when OK was pressed.
 std::optional<std::string> runDialog(TrandomForm& form, const std::string& settingsFile, RandomDialogMode mode) {
-    randomForm = &form;
-    const struct Forget {
-        ~Forget() { randomForm = nullptr; }
-    } forget;
     form.Edit1->setText(QString::fromStdString(ReadRandomDialogText(settingsFile, mode)));
     form.exec();
     if (!form.OkFlag) return std::nullopt;

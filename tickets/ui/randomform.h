@@ -47,9 +47,6 @@ private:
     int reachable_ = -1;
 };
 
-// The dialog while a command shows it.
-inline TrandomForm* randomForm = nullptr;
-
 // The second label of "Input Numbers" on the position panel and on the number select panel.
 inline const QString kPositionInputExample = "Formate: 0 4 7 9";
 inline const QString kNumberPanelInputExample = "Formate: 4 7 13 16 20-26 36 52";

@@ -342,10 +342,6 @@ void TicketsPanel::BitBtnNextClick() {
 
 void TicketsPanel::Goto1Click() {
     TgotoForm form(owner_);
-    gotoForm = &form;
-    const struct Forget {
-        ~Forget() { gotoForm = nullptr; }
-    } forget;
     form.ListPages(paging_.totalPages, paging_.currentPage);
     form.exec();
     if (!form.OkPressed) return;
