@@ -63,14 +63,12 @@ void BM_StartUp(benchmark::State& state) {
     Dialogs::StartScripting();
     for (auto _ : state) {
         TDataMod dataModule;
-        DataMod = &dataModule;
         {
-            TfrmMaim window;
+            TfrmMaim window(dataModule);
             dataModule.DataModuleCreate();
             window.show();
             QCoreApplication::processEvents();
         }
-        DataMod = nullptr;
     }
     Dialogs::StopScripting();
 }

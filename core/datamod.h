@@ -35,8 +35,5 @@ public:
     Dataset perdictionQuery{daConnect, "select * from perdiction"};
 };
 
-// The one data module of the run (made at start, before the main window is shown).
-inline TDataMod* DataMod = nullptr;
-
 // Path of the main database inside a program folder.
 std::string MainDatabasePath(const std::string& programFolder);

@@ -14,13 +14,10 @@ int main(int argc, char** argv) {
     // An error that escapes start-up is fatal: shown, and the exit code says so.
     return RunGuardedProgram([] {
         TDataMod dataModule;
-        DataMod = &dataModule;
-        TfrmMaim mainWindow;
+        TfrmMaim mainWindow(dataModule);
         // A database that cannot be opened is reported; start-up goes on without it.
-        Guarded([] { DataMod->DataModuleCreate(); });
+        Guarded([&] { dataModule.DataModuleCreate(); });
         mainWindow.show();
-        const int exitCode = QApplication::exec();
-        DataMod = nullptr;
-        return exitCode;
+        return QApplication::exec();
     });
 }

@@ -39,21 +39,12 @@
 const QStringList TfrmMaim::MenuTitles = {"File", "Statistics", "&Filters(&F)", "&Tickets(&T)", "&System(S)",
                                           "&Help(H)"};
 
-namespace {
-
-TDataMod& RequiredDataModule() {
-    if (!DataMod) throw DbError("The data module is missing.");
-    return *DataMod;
-}
-
-}  // namespace
-
-TfrmMaim::TfrmMaim(QWidget* owner) : QMainWindow(owner) {
+TfrmMaim::TfrmMaim(TDataMod& dataModule, QWidget* owner) : QMainWindow(owner) {
     showHooks_.onFirstShow([this] { FormShow(); });
     setObjectName("frmMaim");
     setWindowTitle("Halvicor");
     resize(798, 568);
-    context_ = new ShellContext(RequiredDataModule(), this);
+    context_ = new ShellContext(dataModule, this);
 
     buildMenus();
     buildToolBar();

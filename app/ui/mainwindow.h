@@ -23,14 +23,16 @@ class SumPage;
 class TicketsPanel;
 struct Lottery;
 
+class TDataMod;
+
 class TfrmMaim : public QMainWindow {
     Q_OBJECT
 public:
     // The menus subsystems add their commands to, in menu bar order.
     static const QStringList MenuTitles;  // "File", "Statistics", "&Filters(&F)", ...
 
-    // Needs the data module (DataMod) to exist.
-    explicit TfrmMaim(QWidget* owner = nullptr);
+    // The window shares the data module of the run with its panels and windows.
+    explicit TfrmMaim(TDataMod& dataModule, QWidget* owner = nullptr);
     ~TfrmMaim() override;
 
     ShellContext& context() const { return *context_; }

@@ -124,7 +124,7 @@ struct CommandsRun {
     }
 
     TfrmMaim& w() { return run->window(); }
-    TDataMod& data() { return *DataMod; }
+    TDataMod& data() { return run->data(); }
     void showTickets(const std::vector<std::string>& tickets) {
         TicketLinesToTicketsFile(tickets, run->lottery().ticketsFile);
         w().ReloadTicketsView();

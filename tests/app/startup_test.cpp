@@ -272,7 +272,7 @@ private slots:
         QCOMPARE(reloaded.count(), 1);
         QCOMPARE(w.Tickets->paging(), (TicketsPaging{.currentPage = 1, .totalPages = 1, .ticketCount = 2}));
         QCOMPARE(w.Tickets->LabelTotal->text(), QString("Total: 2 Tickets."));
-        QCOMPARE(DataMod->QueTickets.recordCount(), 2);
+        QCOMPARE(run.data().QueTickets.recordCount(), 2);
     }
 
     void theContextFollowsTheCurrentLotteryAndItsDrawings() {
@@ -370,7 +370,7 @@ private slots:
     void savingAGridWritesTheChosenFileAndAsksBeforeReplacing() {
         TestProgramFolder folder;
         ProgramRun run(false);
-        Dataset& tickets = DataMod->QueTickets;
+        Dataset& tickets = run.data().QueTickets;
         tickets.open();
         tickets.append();
         tickets.setField("ID", 1);

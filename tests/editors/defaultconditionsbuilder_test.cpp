@@ -33,7 +33,7 @@ void ShowPage(TfrmMaim& w, const char* page) {
 
 QString PageOnShow(TfrmMaim& w) { return w.Filters->RzPageControl2->currentWidget()->objectName(); }
 
-QString Condition(int kind) { return QString::fromStdString(FilterWindow::field(kind, "Condition")); }
+QString Condition(FilterWindow& run, int kind) { return QString::fromStdString(run.field(kind, "Condition")); }
 
 std::string Digits(const std::string& line) { return line.substr(line.find(' ') + 1); }
 
@@ -99,8 +99,8 @@ private slots:
         QFETCH(int, n);
         QFETCH(QStringList, expected);
         FilterWindow run(SmallHistory());
-        FilterWindow::setField(45, "Condition", "1-2");
-        FilterWindow::setField(25, "IncludePos", "2");
+        run.setField(45, "Condition", "1-2");
+        run.setField(25, "IncludePos", "2");
         QVERIFY(run.show());
         TfrmMaim& w = run.window();
         w.ComboDrawndata->setCurrentIndex(3);
@@ -113,17 +113,17 @@ private slots:
 
         const int kinds[] = {1, 6, 21, 42, 43, 44, 41};
         QStringList got;
-        for (int kind : kinds) got << Condition(kind);
+        for (int kind : kinds) got << Condition(run, kind);
         QCOMPARE(got, expected);
-        for (int kind : PlainKinds()) QCOMPARE(FilterWindow::field(kind, "IncludePos"), std::string("1 2 3"));
-        QCOMPARE(Condition(45), QString("1-2"));
-        QCOMPARE(FilterWindow::field(25, "IncludePos"), std::string("2"));  // only the base rows are visited
+        for (int kind : PlainKinds()) QCOMPARE(run.field(kind, "IncludePos"), std::string("1 2 3"));
+        QCOMPARE(Condition(run, 45), QString("1-2"));
+        QCOMPARE(run.field(25, "IncludePos"), std::string("2"));  // only the base rows are visited
 
         QCOMPARE(PageOnShow(w), QString("TabSheet4"));
-        QCOMPARE(DataMod->QueFilters.recNo(), 0);
-        QVERIFY(!DataMod->QueFilters.controlsDisabled());
+        QCOMPARE(run.data().QueFilters.recNo(), 0);
+        QVERIFY(!run.data().QueFilters.controlsDisabled());
         QVERIFY(FindWindow<TprogresForm>() == nullptr);
-        QCOMPARE(w.Filters->DBGridEhFBase->model()->index(5, 6).data().toString(), Condition(6));
+        QCOMPARE(w.Filters->DBGridEhFBase->model()->index(5, 6).data().toString(), Condition(run, 6));
         QVERIFY(run.errorsShown().empty());
     }
 
@@ -145,22 +145,22 @@ private slots:
         TfrmMaim& w = run.window();
         w.ComboDrawndata->setCurrentIndex(3);
         w.Filters->PopupMenu2->findChild<QAction*>("GenerateDefaultConditionLeast2Drawings1")->trigger();
-        QCOMPARE(Condition(6), QString("16-21"));
+        QCOMPARE(Condition(run, 6), QString("16-21"));
         w.Filters->PopupMenu2->findChild<QAction*>("Default1")->trigger();  // 20: every line of the short file
-        QCOMPARE(Condition(6), QString("6-21"));
+        QCOMPARE(Condition(run, 6), QString("6-21"));
         QVERIFY(run.errorsShown().empty());
     }
 
     void sameLastDrawnWithoutAnEarlierDrawingIsLeftAsItIs() {
         FilterWindow run(SmallHistory());
-        FilterWindow::setField(21, "Condition", "0-1");
+        run.setField(21, "Condition", "0-1");
         QVERIFY(run.show());
         TfrmMaim& w = run.window();
         w.ComboDrawndata->setCurrentIndex(0);
         w.BuildDefaultConditions(1);
-        QCOMPARE(Condition(21), QString("0-1"));
-        QCOMPARE(FilterWindow::field(21, "IncludePos"), std::string("1 2 3"));
-        QCOMPARE(Condition(6), QString("6"));
+        QCOMPARE(Condition(run, 21), QString("0-1"));
+        QCOMPARE(run.field(21, "IncludePos"), std::string("1 2 3"));
+        QCOMPARE(Condition(run, 6), QString("6"));
     }
 
     void missingOrEmptyDrawingsFileChangesNothing() {
@@ -173,30 +173,30 @@ private slots:
             else std::filesystem::remove(run.drawingsFile());
             w.BuildDefaultConditions(20);
             QCOMPARE(PageOnShow(w), QString("TabSheet5"));
-            QCOMPARE(Condition(6), QString(""));
-            QCOMPARE(FilterWindow::field(6, "IncludePos"), std::string(""));
+            QCOMPARE(Condition(run, 6), QString(""));
+            QCOMPARE(run.field(6, "IncludePos"), std::string(""));
         }
     }
 
     void aFailingRowEndsTheRunAndGivesTheGridsBack() {
         FilterWindow run(SmallHistory());
-        FilterWindow::setField(10, "Condition_Tag", "x");
+        run.setField(10, "Condition_Tag", "x");
         QVERIFY(run.show());
         TfrmMaim& w = run.window();
         QVERIFY_THROWS_EXCEPTION(ConvertError, w.BuildDefaultConditions(1));
         QVERIFY(FindWindow<TprogresForm>() == nullptr);
-        QVERIFY(!DataMod->QueFilters.controlsDisabled());
-        QCOMPARE(DataMod->QueFilters.state(), DatasetState::Browse);
-        QCOMPARE(Condition(6), QString("16"));  // the sum of the current drawing, 2 8 6
-        const auto failingRow = DataMod->daConnect.query("select IncludePos from filters where ID = 10");
+        QVERIFY(!run.data().QueFilters.controlsDisabled());
+        QCOMPARE(run.data().QueFilters.state(), DatasetState::Browse);
+        QCOMPARE(Condition(run, 6), QString("16"));  // the sum of the current drawing, 2 8 6
+        const auto failingRow = run.data().daConnect.query("select IncludePos from filters where ID = 10");
         QCOMPARE(failingRow.at(0).at(0).asString(), std::string(""));
-        QCOMPARE(FilterWindow::field(11, "IncludePos"), std::string(""));
+        QCOMPARE(run.field(11, "IncludePos"), std::string(""));
 
         // From the menu the error is shown once everything is given back.
         w.Filters->PopupMenu2->findChild<QAction*>("Default1")->trigger();
         QCOMPARE(run.errorsShown(), std::vector<std::string>{"'x' is not a valid integer value"});
         QVERIFY(FindWindow<TprogresForm>() == nullptr);
-        QVERIFY(!DataMod->QueFilters.controlsDisabled());
+        QVERIFY(!run.data().QueFilters.controlsDisabled());
     }
 
     void newLotteryFolderGetsConditionsFromItsPrevious20Drawings() {
@@ -210,19 +210,19 @@ private slots:
                                        std::to_string(k % 3) + " 1 0");
         }
         FilterWindow run(lottery);
-        FilterWindow::setField(28, "Condition", "......");
+        run.setField(28, "Condition", "......");
         QVERIFY(run.show());
         QVERIFY(DirectoryExists(run.folder().path() + "Fresh Pick-4/"));
         const std::vector<std::string> last20(lottery.drawings.begin() + 5, lottery.drawings.end());
-        QCOMPARE(Condition(6).toStdString(), SumSpan(last20));
-        QCOMPARE(Condition(41), QString("0 1 2 3 4 5 6 7 8 9"));
-        QCOMPARE(Condition(42), QString("0 1 2"));
-        QCOMPARE(Condition(44), QString("0"));
+        QCOMPARE(Condition(run, 6).toStdString(), SumSpan(last20));
+        QCOMPARE(Condition(run, 41), QString("0 1 2 3 4 5 6 7 8 9"));
+        QCOMPARE(Condition(run, 42), QString("0 1 2"));
+        QCOMPARE(Condition(run, 44), QString("0"));
         // At start-up every row is visited, the advanced ones too.
-        for (int kind : AdvancedKinds()) QCOMPARE(FilterWindow::field(kind, "IncludePos"), std::string("1 2 3 4"));
-        QCOMPARE(Condition(28), QString("......"));
+        for (int kind : AdvancedKinds()) QCOMPARE(run.field(kind, "IncludePos"), std::string("1 2 3 4"));
+        QCOMPARE(Condition(run, 28), QString("......"));
         QCOMPARE(PageOnShow(run.window()), QString("TabSheet4"));
-        QCOMPARE(DataMod->QueFilters.recordCount(), static_cast<int>(PlainKinds().size()));
+        QCOMPARE(run.data().QueFilters.recordCount(), static_cast<int>(PlainKinds().size()));
         QVERIFY(run.errorsShown().empty());
     }
 
@@ -254,15 +254,15 @@ private slots:
         QVERIFY(run.errorsShown().empty());
         const std::vector<std::string> used(lottery.drawings.begin() + current + 1 - n,
                                             lottery.drawings.begin() + current + 1);
-        QCOMPARE(Condition(6).toStdString(), SumSpan(used));
+        QCOMPARE(Condition(run, 6).toStdString(), SumSpan(used));
         const std::string positions = match == 4 ? "1 2 3 4" : "1 2 3";
         for (int kind : ComputedKinds(match)) {
-            const QString condition = Condition(kind);
+            const QString condition = Condition(run, kind);
             QVERIFY2(!condition.isEmpty(), qPrintable(QString("kind %1").arg(kind)));
             QVERIFY2(!ParseNumberList(condition.toStdString()).empty(), qPrintable(condition));
-            QCOMPARE(FilterWindow::field(kind, "IncludePos"), positions);
+            QCOMPARE(run.field(kind, "IncludePos"), positions);
         }
-        if (match == 3) QCOMPARE(Condition(41), QString(""));
+        if (match == 3) QCOMPARE(Condition(run, 41), QString(""));
     }
 };
 

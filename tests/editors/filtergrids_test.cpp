@@ -80,9 +80,9 @@ void ShowPage(TfrmMaim& w, const char* page) {
     w.Filters->RzPageControl2->setCurrentWidget(w.Filters->RzPageControl2->findChild<QWidget*>(page));
 }
 
-std::vector<std::string> CheckedOf(const std::vector<int>& kinds) {
+std::vector<std::string> CheckedOf(FilterWindow& run, const std::vector<int>& kinds) {
     std::vector<std::string> checked;
-    for (int kind : kinds) checked.push_back(FilterWindow::field(kind, "Checked"));
+    for (int kind : kinds) checked.push_back(run.field(kind, "Checked"));
     return checked;
 }
 
@@ -95,9 +95,9 @@ private slots:
         FilterWindow run(Pick3());
         QVERIFY(run.show());
         TfrmMaim& w = run.window();
-        QCOMPARE(DataMod->QueFilters.recordCount(), static_cast<int>(PlainKinds().size()));
+        QCOMPARE(run.data().QueFilters.recordCount(), static_cast<int>(PlainKinds().size()));
         ShowPage(w, "TabSheet5");
-        QCOMPARE(DataMod->QueFilters.recordCount(), static_cast<int>(AdvancedKinds().size()));
+        QCOMPARE(run.data().QueFilters.recordCount(), static_cast<int>(AdvancedKinds().size()));
         QCOMPARE(w.Filters->DBGridEhAdv1->model()->rowCount(), static_cast<int>(AdvancedKinds().size()));
         const auto* header = w.Filters->DBGridEhFBase->horizontalHeader();
         QStringList shown;
@@ -112,22 +112,22 @@ private slots:
         FilterWindow run(Pick3());
         QVERIFY(run.show());
         TfrmMaim& w = run.window();
-        for (int kind : {1, 2, 3, 22, 25}) FilterWindow::setField(kind, "Checked", "1");
+        for (int kind : {1, 2, 3, 22, 25}) run.setField(kind, "Checked", "1");
         w.RzPageControl2Change();
 
         ClickCheckBox(w.Filters->DBGridEhFBase, 4);
-        QCOMPARE(FilterWindow::field(4, "Checked"), std::string("1"));
+        QCOMPARE(run.field(4, "Checked"), std::string("1"));
         QCOMPARE(w.Filters->DBGridEhFBase->toolTip(), QString("Total Selected: 6 Filters"));
         QCOMPARE(w.RzFieldStatus->text(), QString("Total Selected: 6 Filters"));  // the mouse is over the grid
-        QCOMPARE(DataMod->QueFilters.asString("Condition_Tag"), std::string("4"));
+        QCOMPARE(run.data().QueFilters.asString("Condition_Tag"), std::string("4"));
 
         PressSpaceOnCheckBox(w.Filters->DBGridEhFBase, 1);
-        QCOMPARE(FilterWindow::field(1, "Checked"), std::string("0"));
+        QCOMPARE(run.field(1, "Checked"), std::string("0"));
         QCOMPARE(w.Filters->DBGridEhFBase->toolTip(), QString("Total Selected: 5 Filters"));
 
         ShowPage(w, "TabSheet5");
         PressSpaceOnCheckBox(w.Filters->DBGridEhAdv1, 39);
-        QCOMPARE(FilterWindow::field(39, "Checked"), std::string("1"));
+        QCOMPARE(run.field(39, "Checked"), std::string("1"));
         QCOMPARE(w.Filters->DBGridEhAdv1->toolTip(), QString("Total Selected: 6 Filters"));
         QCOMPARE(w.Filters->DBGridEhFBase->toolTip(), QString("Total Selected: 5 Filters"));
         QVERIFY(run.errorsShown().empty());
@@ -150,15 +150,15 @@ private slots:
         QVERIFY(!odd->state().checked);
         QCOMPARE(odd->actionInterface()->actionNames(), QStringList{toggle});
         odd->actionInterface()->doAction(toggle);
-        QCOMPARE(FilterWindow::field(1, "Checked"), std::string("1"));
+        QCOMPARE(run.field(1, "Checked"), std::string("1"));
         QVERIFY(cell(1, "Checked")->state().checked);
         QCOMPARE(grid->toolTip(), QString("Total Selected: 1 Filters"));
         cell(1, "Checked")->actionInterface()->doAction(toggle);
-        QCOMPARE(FilterWindow::field(1, "Checked"), std::string("0"));
+        QCOMPARE(run.field(1, "Checked"), std::string("0"));
 
         // The panel's rules hold: the thousands digit stays unticked on a Pick 3 lottery.
         cell(41, "Checked")->actionInterface()->doAction(toggle);
-        QCOMPARE(FilterWindow::field(41, "Checked"), std::string("0"));
+        QCOMPARE(run.field(41, "Checked"), std::string("0"));
         // Other cells read their text and offer no toggle.
         QAccessibleInterface* caption = cell(5, "Condition_Caption");
         QCOMPARE(caption->text(QAccessible::Name), QString("Prime"));
@@ -185,9 +185,9 @@ private slots:
         FilterWindow run(lottery);
         QVERIFY(run.show());
         PressSpaceOnCheckBox(run.window().Filters->DBGridEhFBase, 41);
-        QCOMPARE(QString::fromStdString(FilterWindow::field(41, "Checked")), checked);
+        QCOMPARE(QString::fromStdString(run.field(41, "Checked")), checked);
         Trigger(run.window(), "SelectAllFilters1");
-        QCOMPARE(QString::fromStdString(FilterWindow::field(41, "Checked")), checked);
+        QCOMPARE(QString::fromStdString(run.field(41, "Checked")), checked);
     }
 
     void selectAllActsOnThePageOnShow() {
@@ -198,22 +198,22 @@ private slots:
 
         Trigger(w, "SelectAllFilters1");
         for (int kind : PlainKinds()) {
-            QCOMPARE(FilterWindow::field(kind, "Checked"), std::string(kind == 41 ? "0" : "1"));
+            QCOMPARE(run.field(kind, "Checked"), std::string(kind == 41 ? "0" : "1"));
         }
-        QCOMPARE(CheckedOf(AdvancedKinds()), std::vector<std::string>(AdvancedKinds().size(), "0"));
+        QCOMPARE(CheckedOf(run, AdvancedKinds()), std::vector<std::string>(AdvancedKinds().size(), "0"));
         QCOMPARE(w.Filters->DBGridEhFBase->toolTip(), hint);
-        QCOMPARE(DataMod->QueFilters.recNo(), 0);
-        QVERIFY(!DataMod->QueFilters.controlsDisabled());
+        QCOMPARE(run.data().QueFilters.recNo(), 0);
+        QVERIFY(!run.data().QueFilters.controlsDisabled());
         QCOMPARE(w.Filters->DBGridEhFBase->model()->rowCount(), static_cast<int>(PlainKinds().size()));
 
         ShowPage(w, "TabSheet5");
         Trigger(w, "SelectAllFilters1");
-        QCOMPARE(CheckedOf(AdvancedKinds()), std::vector<std::string>(AdvancedKinds().size(), "1"));
+        QCOMPARE(CheckedOf(run, AdvancedKinds()), std::vector<std::string>(AdvancedKinds().size(), "1"));
 
         ShowPage(w, "TabSheet4");
         Trigger(w, "UnselectAllFilters1");
-        QCOMPARE(CheckedOf(PlainKinds()), std::vector<std::string>(PlainKinds().size(), "0"));
-        QCOMPARE(CheckedOf(AdvancedKinds()), std::vector<std::string>(AdvancedKinds().size(), "1"));
+        QCOMPARE(CheckedOf(run, PlainKinds()), std::vector<std::string>(PlainKinds().size(), "0"));
+        QCOMPARE(CheckedOf(run, AdvancedKinds()), std::vector<std::string>(AdvancedKinds().size(), "1"));
         QVERIFY(run.errorsShown().empty());
     }
 
@@ -221,16 +221,16 @@ private slots:
         FilterWindow run(Pick3());
         QVERIFY(run.show());
         TfrmMaim& w = run.window();
-        FilterWindow::setField(10, "Condition_Tag", "x");
+        run.setField(10, "Condition_Tag", "x");
         Trigger(w, "SelectAllFilters1");
         QCOMPARE(run.errorsShown(), std::vector<std::string>{"'x' is not a valid integer value"});
-        for (int kind = 1; kind <= 9; ++kind) QCOMPARE(FilterWindow::field(kind, "Checked"), std::string("1"));
-        QCOMPARE(FilterWindow::field(11, "Checked"), std::string("0"));
-        QVERIFY(!DataMod->QueFilters.controlsDisabled());
+        for (int kind = 1; kind <= 9; ++kind) QCOMPARE(run.field(kind, "Checked"), std::string("1"));
+        QCOMPARE(run.field(11, "Checked"), std::string("0"));
+        QVERIFY(!run.data().QueFilters.controlsDisabled());
         // Unselecting does not read the kind.
         Trigger(w, "UnselectAllFilters1");
         QCOMPARE(run.errorsShown().size(), size_t{1});
-        QCOMPARE(FilterWindow::field(1, "Checked"), std::string("0"));
+        QCOMPARE(run.field(1, "Checked"), std::string("0"));
     }
 
     void filterNameClickNamesTheFilterInBothHints() {
@@ -242,13 +242,13 @@ private slots:
         QCOMPARE(grid->toolTip(), QString("Filter Name: Prime"));
         QCOMPARE(w.Filters->DBGridEhAdv1->toolTip(), QString("Filter Name: Prime"));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(CellOf(grid, 6, "ID")).center());
-        QCOMPARE(DataMod->QueFilters.asString("Condition_Caption"), std::string("Number Sum"));
+        QCOMPARE(run.data().QueFilters.asString("Condition_Caption"), std::string("Number Sum"));
         QCOMPARE(grid->toolTip(), QString("Filter Name: Prime"));
     }
 
     void conditionEditCoversTheSelectedConditionCell() {
         FilterWindow run(Pick3());
-        FilterWindow::setField(6, "Condition", "10-20");
+        run.setField(6, "Condition", "10-20");
         QVERIFY(run.show());
         TfrmMaim& w = run.window();
         FilterGrid* grid = w.Filters->DBGridEhFBase;
@@ -262,8 +262,8 @@ private slots:
 
         // Another column of the tickets grid becoming current moves the
         // filter grid off its Condition column, which hides the edit.
-        DataMod->daConnect.execute("insert into Tickets values (1, '1 2 3', ' ')");
-        DataMod->QueTickets.open();
+        run.data().daConnect.execute("insert into Tickets values (1, '1 2 3', ' ')");
+        run.data().QueTickets.open();
         auto* tickets = qobject_cast<QAbstractItemView*>(w.Tickets->DBGridEhTickets);
         QVERIFY(tickets);
         tickets->setCurrentIndex(tickets->model()->index(0, 0));
@@ -294,15 +294,15 @@ private slots:
         });
         w.Filters->condDBEditEh->button()->click();
         QCOMPARE(caption, QString("Base Filters: Odd"));
-        QCOMPARE(FilterWindow::field(1, "Condition"), std::string("1-2"));
+        QCOMPARE(run.field(1, "Condition"), std::string("1-2"));
         QCOMPARE(w.Filters->condDBEditEh->text(), QString("1-2"));
         QVERIFY(run.errorsShown().empty());
-        FilterWindow::setField(1, "Condition_Tag", "x");
+        run.setField(1, "Condition_Tag", "x");
         w.RzPageControl2Change();
         w.Filters->condDBEditEh->button()->click();
         QCOMPARE(run.errorsShown(), std::vector<std::string>{"'x' is not a valid integer value"});
-        DataMod->QueFilters.setSql("select * from filters where ID < 0");
-        DataMod->QueFilters.open();
+        run.data().QueFilters.setSql("select * from filters where ID < 0");
+        run.data().QueFilters.open();
         w.Filters->condDBEditEh->button()->click();
         QCOMPARE(run.errorsShown().size(), size_t{1});
     }
@@ -318,13 +318,13 @@ private slots:
         QCOMPARE(items, (QStringList{"Select All Filters", "Unselect All Filters", "-", "Save Filters ...", "Load Filters...",
                                      "-", "Clear All Filter Condition", "Generate Default Condition", "-",
                                      "Started Filtering..."}));
-        FilterWindow::setField(2, "Condition", "0-2");
+        run.setField(2, "Condition", "0-2");
         Dialogs::ScriptAnswer(true);
         main->findChild<QAction*>("ClearFiltersValue2")->trigger();
-        QCOMPARE(FilterWindow::field(2, "Condition"), std::string());
+        QCOMPARE(run.field(2, "Condition"), std::string());
         QVERIFY(w.Filters->PopupMenu2->findChild<QAction*>("ClearFiltersValue1")->isEnabled());
         main->findChild<QAction*>("SelectAllFilters2")->trigger();
-        QCOMPARE(FilterWindow::field(2, "Checked"), std::string("1"));
+        QCOMPARE(run.field(2, "Checked"), std::string("1"));
 
         // A double click on the base grid opens the assistant for the row's kind.
         int tag = 0;

@@ -25,15 +25,16 @@ public:
     FilterWindow& operator=(const FilterWindow&) = delete;
 
     TfrmMaim& window() { return run_->window(); }
+    TDataMod& data() { return run_->data(); }
     const TestProgramFolder& folder() const { return folder_; }
     std::string drawingsFile() const;
     // Shows the window, which loads the lottery (and its first-show work).
     bool show();
 
     // A field of the filters row of one kind, read from the table.
-    static std::string field(int kind, const std::string& name);
+    std::string field(int kind, const std::string& name);
     // Writes a field of the filters row of one kind into the table.
-    static void setField(int kind, const std::string& name, const std::string& value);
+    void setField(int kind, const std::string& name, const std::string& value);
     // Errors shown in the error box so far.
     static std::vector<std::string> errorsShown();
 

@@ -12,14 +12,12 @@ MainWindowRun::MainWindowRun() {
     Dialogs::StartScripting();
     builderWaits().clear();
     SetBuilderWait([](int milliseconds) { builderWaits().push_back(milliseconds); });
-    DataMod = &dataModule_;
-    window_ = std::make_unique<TfrmMaim>();
-    Guarded([] { DataMod->DataModuleCreate(); });
+    window_ = std::make_unique<TfrmMaim>(dataModule_);
+    Guarded([this] { dataModule_.DataModuleCreate(); });
 }
 
 MainWindowRun::~MainWindowRun() {
     window_.reset();
-    DataMod = nullptr;
     SetBuilderWait({});
     Dialogs::StopScripting();
 }
