@@ -20,6 +20,7 @@
 #include "support/mainwindowrun.h"
 #include "support/testprogramfolder.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -27,6 +28,8 @@
 #include <QSignalSpy>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 
 #include <memory>
@@ -113,6 +116,31 @@ private slots:
         QVERIFY(DirectoryExists(folder.path() + kLotteryFolder));
         QVERIFY(FileExists(folder.path() + kLotteryFolder + "Current_Set.ini"));
         QCOMPARE(w.size(), QSize(798, 568));
+    }
+
+    // At the opening width the tool bar puts its last buttons behind an arrow,
+    // which assistive technology can name and press.
+    void theToolBarsOverflowArrowHasAName() {
+        TestProgramFolder folder;
+        ProgramRun run;
+        auto* bar = run.window->findChild<QToolBar*>("ToolBar");
+        QVERIFY(bar);
+        auto* overflow = bar->findChild<QToolButton*>("qt_toolbar_ext_button");
+        QVERIFY(overflow);
+        QTRY_VERIFY(overflow->isVisible());
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(overflow);
+        QCOMPARE(spoken->text(QAccessible::Name), QString("More Tools"));
+        QCOMPARE(overflow->toolTip(), QString("More Tools"));
+        QWidget* exit = bar->widgetForAction(bar->findChild<QAction*>("BtnExit"));
+        QVERIFY(!exit->isVisible());
+        QVERIFY(spoken->actionInterface());
+        const QStringList actions = spoken->actionInterface()->actionNames();
+        QVERIFY(actions.contains(QAccessibleActionInterface::pressAction()));
+        spoken->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(exit->isVisible());
+        QVERIFY(spoken->state().checked);
+        spoken->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());  // closes it again
+        QTRY_VERIFY(!exit->isVisible());
     }
 
     void pick3LayoutShowsOnlyTheSumsUpTo27() {
