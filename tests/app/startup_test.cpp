@@ -149,6 +149,24 @@ private slots:
         for (QCheckBox* box : run.window->Sum->SumCheckBoxes) QCOMPARE(box->isHidden(), TagOf(box) > 28);
     }
 
+    // The shipped files alone, as a new user's first start finds them: a real
+    // history is current.
+    void theFirstStartOpensAShippedHistory() {
+        TestProgramFolder folder(TestProgramFolder::Contents::AsShipped);
+        ProgramRun run;
+        TfrmMaim& w = *run.window;
+        QCOMPARE(run.errorBoxes(), 0);
+        QCOMPARE(LotteryName, std::string("New York Evening Pick-3"));
+        QCOMPARE(MatchCount, 3);
+        QCOMPARE(DrawingsFile, folder.path() + "Drawings/New_York_Evening_Pick-3.dat");
+        QCOMPARE(w.LabelLotteryName->text(), QString("Lottery  Name: New York Evening Pick-3"));
+        QCOMPARE(w.ComboDrawndata->count(), 16357);
+        QCOMPARE(w.ComboDrawndata->itemText(0), QString("9/2/1980"));
+        QCOMPARE(w.ComboDrawndata->currentText(), QString("9/29/2025"));
+        QCOMPARE(LastDrawnNumbers, (IntList{2, 9, 1}));
+        QCOMPARE(w.size(), QSize(798, 568));
+    }
+
     void withoutLotterySetIniTheDefaultLotteryIsCurrent() {
         TestProgramFolder folder;
         folder.removeFile("Lottery_Set.ini");
