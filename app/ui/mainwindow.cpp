@@ -9,6 +9,7 @@
 #include "core/weekday.h"
 #include "editors/ui/filterpanel.h"
 #include "platform/convert.h"
+#include "platform/ui/buttonaccessible.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
 #include "platform/textfile.h"
@@ -34,6 +35,7 @@
 #include <QStatusTipEvent>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 const QStringList TfrmMaim::MenuTitles = {"File", "Statistics", "&Filters(&F)", "&Tickets(&T)", "&System(S)",
@@ -115,6 +117,12 @@ void TfrmMaim::buildToolBar() {
     exit->setStatusTip("Exit Program");
     exit->setToolTip("Exit Program");
     connect(exit, &QAction::triggered, this, [this] { Guarded([this] { BtnExitClick(); }); });
+    // The arrow that shows the buttons the bar has no room for shows only a picture.
+    InstallButtonAccessibles();
+    if (auto* overflow = bar->findChild<QToolButton*>("qt_toolbar_ext_button")) {
+        overflow->setAccessibleName("More Tools");
+        SetHint(overflow, "More Tools");
+    }
 }
 
 QWidget* TfrmMaim::buildLotteryBox() {

@@ -28,23 +28,26 @@ public:
     QAccessibleInterface* focusChild() const override { return nullptr; }
     void setText(QAccessible::Text, const QString&) override {}
 
+    // A cell is named by what it shows (an empty cell has an empty name), a
+    // header cell by its title as the grid shows it.
     QString text(QAccessible::Text kind) const override {
         if (!isValid() || (kind != QAccessible::Name && kind != QAccessible::Value)) return {};
-        if (row_ < 0 && column_ >= 0) return grid_->model()->headerData(column_, Qt::Horizontal).toString();
-        if (row_ < 0 || column_ < 0) return {};
-        const QString shown = index().data(Qt::DisplayRole).toString();
-        return shown.isEmpty() && kind == QAccessible::Name ? grid_->columnTitle(column_) : shown;
+        if (row_ < 0 && column_ < 0) return {};
+        QAbstractItemModel* model = grid_->model();
+        if (row_ < 0 || column_ < 0) {
+            const Qt::Orientation orientation = row_ < 0 ? Qt::Horizontal : Qt::Vertical;
+            const int section = row_ < 0 ? column_ : row_;
+            const QString spoken = model->headerData(section, orientation, Qt::AccessibleTextRole).toString();
+            return spoken.isEmpty() ? model->headerData(section, orientation, Qt::DisplayRole).toString() : spoken;
+        }
+        const QString spoken = index().data(Qt::AccessibleTextRole).toString();
+        return spoken.isEmpty() ? index().data(Qt::DisplayRole).toString() : spoken;
     }
 
     QRect rect() const override {
-        if (!isValid()) return {};
-        if (row_ < 0 && column_ >= 0) {
-            const QHeaderView* titles = grid_->horizontalHeader();
-            const QRect section(titles->sectionViewportPosition(column_), 0, titles->sectionSize(column_),
-                                titles->height());
-            return QRect(titles->viewport()->mapToGlobal(section.topLeft()), section.size());
-        }
-        if (row_ < 0 || column_ < 0) return {};
+        if (!isValid() || (row_ < 0 && column_ < 0)) return {};
+        if (row_ < 0) return sectionRect(grid_->horizontalHeader(), column_);
+        if (column_ < 0) return sectionRect(grid_->verticalHeader(), row_);
         const QRect cell = grid_->visualRect(index());
         return QRect(grid_->viewport()->mapToGlobal(cell.topLeft()), cell.size());
     }
@@ -81,8 +84,15 @@ public:
     }
 
     bool isSelected() const override { return state().selected; }
-    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
-    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    // A cell's header is the title of its column and the row indicator of its row.
+    QList<QAccessibleInterface*> columnHeaderCells() const override {
+        if (row_ < 0 || column_ < 0 || !owner()) return {};
+        return {owner()->headerCell(-1, column_)};
+    }
+    QList<QAccessibleInterface*> rowHeaderCells() const override {
+        if (row_ < 0 || column_ < 0 || !owner()) return {};
+        return {owner()->headerCell(row_, -1)};
+    }
     int columnIndex() const override { return column_; }
     int rowIndex() const override { return row_; }
     int columnExtent() const override { return 1; }
@@ -99,6 +109,14 @@ public:
 
 private:
     QModelIndex index() const { return grid_->model()->index(row_, column_); }
+    const FilterGridAccessible* owner() const { return dynamic_cast<const FilterGridAccessible*>(parent()); }
+    static QRect sectionRect(const QHeaderView* header, int section) {
+        const int at = header->sectionViewportPosition(section);
+        const QRect shown = header->orientation() == Qt::Horizontal
+                                ? QRect(at, 0, header->sectionSize(section), header->height())
+                                : QRect(0, at, header->width(), header->sectionSize(section));
+        return QRect(header->viewport()->mapToGlobal(shown.topLeft()), shown.size());
+    }
     bool checkable() const {
         return isValid() && row_ >= 0 && column_ >= 0 && (index().flags() & Qt::ItemIsUserCheckable) &&
                (index().flags() & Qt::ItemIsEnabled);
@@ -190,6 +208,13 @@ QString FilterGridAccessible::columnDescription(int column) const { return grid(
 QString FilterGridAccessible::rowDescription(int) const { return {}; }
 
 void FilterGridAccessible::modelChange(QAccessibleTableModelChangeEvent*) { forgetCells(); }
+
+QAccessibleInterface* FilterGridAccessible::headerCell(int row, int column) const {
+    if (row < -1 || column < -1 || row >= rowCount() || column >= columnCount() || (row >= 0) == (column >= 0)) {
+        return nullptr;
+    }
+    return cell(row, column);
+}
 
 QAccessibleInterface* FilterGridAccessible::cell(int row, int column) const {
     const QPair<int, int> key(row, column);

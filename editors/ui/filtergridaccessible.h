@@ -45,6 +45,9 @@ public:
     bool unselectColumn(int) override { return false; }
     void modelChange(QAccessibleTableModelChangeEvent* event) override;
 
+    // The title cell of a column (row -1) or the indicator cell of a row (column -1).
+    QAccessibleInterface* headerCell(int row, int column) const;
+
 private:
     FilterGrid* grid() const;
     // A cell, -1 standing for the header row or column (as Qt numbers a table's children).

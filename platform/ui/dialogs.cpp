@@ -1,5 +1,7 @@
 #include "dialogs.h"
 
+#include "platform/filefilters.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -30,12 +32,43 @@ QMessageBox::Icon toQt(Icon icon) {
     }
 }
 
-QString qtFilter(const QString& filter) {
-    const QStringList parts = filter.split('|');
+QStringList toQt(const std::vector<std::string>& entries) {
     QStringList out;
-    for (int i = 0; i + 1 < parts.size(); i += 2) out << parts[i] + " (" + QString(parts[i + 1]).replace(';', ' ') + ")";
-    return out.join(";;");
+    for (const std::string& entry : entries) out << QString::fromStdString(entry);
+    return out;
 }
+
+// A file dialog whose filters match file names without regard to case, as
+// the platform this program comes from does. Qt's own dialog matches so by
+// itself and lists the filters as written; a native dialog compares masks
+// letter by letter, so it is given masks that match either case. Which one
+// opens is known only as it opens (Qt then hides its own widgets).
+class CaseBlindFileDialog : public QFileDialog {
+public:
+    CaseBlindFileDialog(QWidget* owner, const QString& title, const QString& filter, const QString& start)
+        : QFileDialog(owner, title, start),
+          shown_(toQt(ShownFileFilters(filter.toStdString()))),
+          caseBlind_(toQt(CaseBlindFileFilters(filter.toStdString()))) {
+        setFilter(QFileDialog::filter() & ~QDir::CaseSensitive);
+        setNameFilters(shown_);
+    }
+
+    void setVisible(bool visible) override {
+        if (!visible) {
+            QFileDialog::setVisible(false);
+            return;
+        }
+        setNameFilters(caseBlind_);  // what a native dialog takes as it opens
+        QFileDialog::setVisible(true);
+        if (!testAttribute(Qt::WA_DontShowOnScreen)) setNameFilters(shown_);  // Qt's own dialog is up
+    }
+
+    QString chosen() { return exec() == QDialog::Accepted ? selectedFiles().value(0) : QString(); }
+
+private:
+    QStringList shown_;
+    QStringList caseBlind_;
+};
 
 void record(const QString& kind, const QString& caption, const QString& text, Icon icon) {
     if (script.active) script.shown.push_back({kind, caption, text, icon});
@@ -114,15 +147,19 @@ QString SaveFileName(QWidget* owner, const QString& title, const QString& filter
     requireGuiThread("A file dialog");
     record("save", title, filter, Icon::None);
     if (script.active) return scriptedPath();
-    return QFileDialog::getSaveFileName(owner, title, initialPath, qtFilter(filter), nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+    CaseBlindFileDialog dialog(owner, title, filter, initialPath);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    return dialog.chosen();
 }
 
 QString OpenFileName(QWidget* owner, const QString& title, const QString& filter) {
     requireGuiThread("A file dialog");
     record("open", title, filter, Icon::None);
     if (script.active) return scriptedPath();
-    return QFileDialog::getOpenFileName(owner, title, QString(), qtFilter(filter));
+    CaseBlindFileDialog dialog(owner, title, filter, QString());
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return dialog.chosen();
 }
 
 void StartScripting() {

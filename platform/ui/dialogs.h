@@ -30,8 +30,10 @@ void ShowMessage(const QString& text);
 void ErrorBox(const QString& text);
 // Yes/No question; true when answered Yes.
 bool Ask(QWidget* owner, const QString& text, const QString& caption, Icon icon, bool noIsDefault = false);
-// File dialogs; `filter` is written "Description|*.ext|Description|*.ext".
-// An empty result means the dialog was cancelled.
+// File dialogs; `filter` is written "Description|*.ext|Description|*.ext"
+// (platform/filefilters.h). Masks match file names without regard to case,
+// and each filter names its masks once. An empty result means the dialog was
+// cancelled.
 // A save dialog may start on a given file name.
 QString SaveFileName(QWidget* owner, const QString& title, const QString& filter,
                      const QString& initialPath = QString());

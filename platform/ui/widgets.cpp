@@ -1,8 +1,10 @@
 #include "widgets.h"
 
+#include "buttonaccessible.h"
 #include "guard.h"
 #include "tcolor.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QShowEvent>
@@ -39,14 +41,23 @@ void SetTag(QObject* object, int tag) { object->setProperty("Tag", tag); }
 int TagOf(const QObject* object) { return object->property("Tag").toInt(); }
 
 DigitButton::DigitButton(const QString& caption, int tag, QWidget* parent) : QPushButton(caption, parent) {
+    InstallButtonAccessibles();
     SetTag(this, tag);
-    setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it; a click leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void DigitButton::setSelectedDigit(bool selected, int selectedTColor) {
+    const bool changed = selected != selected_;
     selected_ = selected;
     setStyleSheet(selected ? QString("color: %1; font-weight: bold;").arg(TColorToQColor(selectedTColor).name())
                            : QString());
+    if (changed) {
+        QAccessible::State checkedChanged;
+        checkedChanged.checked = true;
+        QAccessibleStateChangeEvent event(this, checkedChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void ShowHooks::onFirstShow(std::function<void()> work) { firstShow_.push_back(std::move(work)); }

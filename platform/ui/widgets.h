@@ -43,7 +43,8 @@ void SetTag(QObject* object, int tag);
 int TagOf(const QObject* object);
 
 // A digit button: a push button with a real selected flag, shown by its font
-// colour (17919 when selected, black when not, unless another colour is given).
+// colour (17919 when selected, black when not, unless another colour is given)
+// and told to assistive technology as its checked state. Tab reaches it.
 class DigitButton : public QPushButton {
     Q_OBJECT
 public:

@@ -72,7 +72,6 @@ private:
 QRadioButton* SizeButton(const QString& caption, const char* name, QWidget* parent) {
     auto* button = new QRadioButton(caption, parent);
     button->setObjectName(name);
-    button->setAutoExclusive(false);  // the window keeps the group exclusive itself
     SetHint(button, "Full Wheels");
     return button;
 }
@@ -106,9 +105,6 @@ TnumstatForm::TnumstatForm(QWidget* owner, const Lottery& lottery, TDataMod& dat
     connect(RzBitBtn2, &QPushButton::clicked, this, [this] { Guarded([this] { RzBitBtn2Click(); }); });
     connect(RzBitBtn3, &QPushButton::clicked, this, [this] { Guarded([this] { RzBitBtn3Click(); }); });
     connect(onlyCheckBox, &QCheckBox::clicked, this, [this] { Guarded([this] { onlyCheckBoxClick(); }); });
-    for (QRadioButton* button : {nsRadioButton1, nsRadioButton2, nsRadioButton3}) {
-        connect(button, &QRadioButton::clicked, this, [this, button] { setSizeChosen(button, true); });
-    }
 
     SetTabOrderChain({statBitBtn, MenuButtonOne, RzBitBtn2, RzBitBtn3, nsRadioButton1, nsRadioButton2, nsRadioButton3,
                       onlyCheckBox, nsDBGridEh});
@@ -177,11 +173,15 @@ void TnumstatForm::buildGrid(QWidget* parent) {
 std::string TnumstatForm::settingsPath() const { return lottery_.folder + "Current_Set.ini"; }
 
 void TnumstatForm::setSizeChosen(QRadioButton* button, bool chosen) {
-    button->setChecked(chosen);
-    if (!chosen) return;
-    for (QRadioButton* other : {nsRadioButton1, nsRadioButton2, nsRadioButton3}) {
-        if (other != button) other->setChecked(false);
+    if (chosen || !button->isChecked()) {
+        button->setChecked(chosen);  // one radio group: choosing one clears the others
+        return;
     }
+    // The stored keys may leave no size chosen, which a radio group does not
+    // allow by itself: the button leaves the group while it is cleared.
+    button->setAutoExclusive(false);
+    button->setChecked(false);
+    button->setAutoExclusive(true);
 }
 
 int TnumstatForm::ChosenSize() const {

@@ -14,9 +14,11 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -101,8 +103,40 @@ private slots:
         QCOMPARE(form->InitialDrawingsCount, 2);
         QCOMPARE(form->drawsListBox->currentRow(), -1);
         QCOMPARE(form->totalLabel->text(), QString());
-        QCOMPARE(f.Shown("error").size(), size_t(1));
+        QTRY_COMPARE(f.Shown("error").size(), size_t(1));  // once the window is laid out
         QCOMPARE(f.Shown("error")[0], QString("'' is not a valid integer value"));
+    }
+
+    // The error box of a bad history comes up over the laid-out window, which
+    // keeps its size once the box is gone.
+    void aListingErrorAtTheShowComesOverTheLaidOutWindow() {
+        Fixture f;
+        f.folder.writeDrawings("Ohio_Midday_Pick-3.dat", {"3/7/2011 1 0 7", "garbage"});
+        Dialogs::StopScripting();  // a real error box, shown modally
+        TDrawingsForm form(nullptr, f.lottery, f.hooks());
+        bool shown = false;
+        bool showEndedUnderTheBox = false;
+        std::optional<QSize> underTheBox;
+        QString told;
+        WhenModal<QMessageBox>([&](QMessageBox& box) {
+            showEndedUnderTheBox = shown;
+            const QWindow* onScreen = form.windowHandle();
+            underTheBox = onScreen && onScreen->isExposed() ? onScreen->geometry().size() : QSize();
+            told = box.text();
+            box.accept();
+        });
+        form.show();
+        shown = true;
+        const QSize laidOut = form.size();
+        QVERIFY(laidOut.width() >= form.drawsListBox->minimumWidth() && laidOut.height() >= form.drawsListBox->minimumHeight());
+        QCOMPARE(form.drawsListBox->count(), 1);  // listed up to the bad line at once
+        QTRY_VERIFY(underTheBox.has_value());
+        QVERIFY(showEndedUnderTheBox);  // the window's first show ended before the box came
+        QCOMPARE(told, QString("'' is not a valid integer value"));
+        QCOMPARE(*underTheBox, laidOut);
+        QCOMPARE(form.size(), laidOut);
+        QCOMPARE(form.InitialDrawingsCount, 1);
+        form.close();
     }
 
     void modifyAndDeleteChangeTheFile() {

@@ -1,6 +1,7 @@
 // The lottery list of the selection and creation windows, on a copy of the
 // shipped main database.
 #include "core/datamod.h"
+#include "core/drawinghistory.h"
 #include "app/lotterylist.h"
 #include "platform/database.h"
 #include "platform/textfile.h"
@@ -8,6 +9,9 @@
 #include "support/testprogramfolder.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -136,4 +140,42 @@ TEST(LotteryLabels, StateLabelsOfBothWindows) {
     EXPECT_EQ(CreationStateLabel("United States"), "Satete:");
     EXPECT_EQ(CreationStateLabel("Canada"), "Country:");
     EXPECT_EQ(CreationStateLabel("Other"), "Country:");
+}
+
+// The histories that ship are those of the New York and Virginia lotteries of
+// the table, under the table's file names, each read whole with the table's
+// count of numbers; the shipped settings make one of them current.
+TEST_F(LotteryListTest, TheShippedHistoriesAreThoseOfTheTablesLotteries) {
+    const std::string shipped = std::string(HALVICOR_SHIPPED_DIR) + "/";
+    std::vector<std::string> expected;
+    for (const auto& row : db.query("select Lottery_File from lottery where Country_State in ('New York', 'Virginia')")) {
+        expected.push_back(row[0].asString());
+    }
+    std::sort(expected.begin(), expected.end());
+    ASSERT_EQ(expected.size(), 8u);
+    std::vector<std::string> histories;
+    for (const auto& entry : std::filesystem::directory_iterator(shipped + "Drawings")) {
+        histories.push_back(entry.path().filename().string());
+    }
+    std::sort(histories.begin(), histories.end());
+    EXPECT_EQ(histories, expected);
+
+    for (const std::string& file : histories) {
+        const auto rows = db.query("select \"Match\" from lottery where Lottery_File = ?", {FieldValue(file)});
+        ASSERT_EQ(rows.size(), 1u) << file;
+        const size_t numbers = static_cast<size_t>(std::stoi(rows[0][0].asString()));
+        const DrawingHistory history = DrawingHistory::Read(shipped + "Drawings/" + file);
+        ASSERT_GT(history.size(), 6000u) << file;
+        EXPECT_EQ(history.firstBad(0, history.size()), history.size()) << file;
+        for (size_t i = 0; i < history.size(); ++i) ASSERT_EQ(history.numbers(i).size(), numbers) << file << " " << history.line(i);
+    }
+
+    const LotterySettings current = ReadLotterySettings(shipped + "Lottery_Set.ini");
+    EXPECT_EQ(current.name, "New York Evening Pick-3");
+    const auto row = db.query("select \"From\", \"Match\", Bouns, Lottery_File from lottery where Lottery_Name = ?",
+                              {FieldValue(current.name)});
+    ASSERT_EQ(row.size(), 1u);
+    EXPECT_EQ(std::to_string(current.from) + " " + std::to_string(current.match) + " " + std::to_string(current.bonus) +
+                  " " + current.file,
+              row[0][0].asString() + " " + row[0][1].asString() + " " + row[0][2].asString() + " " + row[0][3].asString());
 }

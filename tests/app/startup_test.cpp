@@ -20,6 +20,7 @@
 #include "support/mainwindowrun.h"
 #include "support/testprogramfolder.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -27,6 +28,8 @@
 #include <QSignalSpy>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 
 #include <memory>
@@ -114,10 +117,53 @@ private slots:
         QCOMPARE(w.size(), QSize(798, 568));
     }
 
+    // At the opening width the tool bar puts its last buttons behind an arrow,
+    // which assistive technology can name and press.
+    void theToolBarsOverflowArrowHasAName() {
+        TestProgramFolder folder;
+        ProgramRun run;
+        auto* bar = run.window->findChild<QToolBar*>("ToolBar");
+        QVERIFY(bar);
+        auto* overflow = bar->findChild<QToolButton*>("qt_toolbar_ext_button");
+        QVERIFY(overflow);
+        QTRY_VERIFY(overflow->isVisible());
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(overflow);
+        QCOMPARE(spoken->text(QAccessible::Name), QString("More Tools"));
+        QCOMPARE(overflow->toolTip(), QString("More Tools"));
+        QWidget* exit = bar->widgetForAction(bar->findChild<QAction*>("BtnExit"));
+        QVERIFY(!exit->isVisible());
+        QVERIFY(spoken->actionInterface());
+        const QStringList actions = spoken->actionInterface()->actionNames();
+        QVERIFY(actions.contains(QAccessibleActionInterface::pressAction()));
+        spoken->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(exit->isVisible());
+        QVERIFY(spoken->state().checked);
+        spoken->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());  // closes it again
+        QTRY_VERIFY(!exit->isVisible());
+    }
+
     void pick3LayoutShowsOnlyTheSumsUpTo27() {
         TestProgramFolder folder;
         ProgramRun run;
         for (QCheckBox* box : run.window->Sum->SumCheckBoxes) QCOMPARE(box->isHidden(), TagOf(box) > 28);
+    }
+
+    // The shipped files alone, as a new user's first start finds them: a real
+    // history is current.
+    void theFirstStartOpensAShippedHistory() {
+        TestProgramFolder folder(TestProgramFolder::Contents::AsShipped);
+        ProgramRun run;
+        TfrmMaim& w = *run.window;
+        QCOMPARE(run.errorBoxes(), 0);
+        QCOMPARE(LotteryName, std::string("New York Evening Pick-3"));
+        QCOMPARE(MatchCount, 3);
+        QCOMPARE(DrawingsFile, folder.path() + "Drawings/New_York_Evening_Pick-3.dat");
+        QCOMPARE(w.LabelLotteryName->text(), QString("Lottery  Name: New York Evening Pick-3"));
+        QCOMPARE(w.ComboDrawndata->count(), 16357);
+        QCOMPARE(w.ComboDrawndata->itemText(0), QString("9/2/1980"));
+        QCOMPARE(w.ComboDrawndata->currentText(), QString("9/29/2025"));
+        QCOMPARE(LastDrawnNumbers, (IntList{2, 9, 1}));
+        QCOMPARE(w.size(), QSize(798, 568));
     }
 
     void withoutLotterySetIniTheDefaultLotteryIsCurrent() {

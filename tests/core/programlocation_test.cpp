@@ -26,7 +26,7 @@ protected:
         folder.writeFile("libexec/Halvicor/Data/Ombrel_data.mdb", "shipped database");
         folder.writeFile("libexec/Halvicor/Data/1000.Txt", "shipped list");
         folder.writeFile("libexec/Halvicor/Lottery_Set.ini", "[PlayLottery]\r\n");
-        fs::create_directories(installed + "Drawings");
+        folder.writeFile("libexec/Halvicor/Drawings/New_York_Evening_Pick-3.dat", "shipped history");
     }
 
     TestProgramFolder folder;
@@ -67,6 +67,7 @@ TEST_F(ProgramLocation, OtherwiseTheUserFolderGetsTheShippedFilesButNotTheExecut
     EXPECT_EQ(ReadWholeFile(user + "Data/1000.Txt"), "shipped list");
     EXPECT_EQ(ReadWholeFile(user + "Lottery_Set.ini"), "[PlayLottery]\r\n");
     EXPECT_TRUE(DirectoryExists(user + "Drawings"));
+    EXPECT_EQ(ReadWholeFile(user + "Drawings/New_York_Evening_Pick-3.dat"), "shipped history");
     EXPECT_FALSE(FileExists(user + "Halvicor"));
 }
 
@@ -81,12 +82,14 @@ TEST_F(ProgramLocation, TheUsersFilesAreNeverOverwrittenAndMissingOnesComeBack) 
     SetUpProgramFolder(installed, user, readOnly);
     ReplaceFileAtomically(user + "Lottery_Set.ini", "[PlayLottery]\r\nLotteryName=Mine\r\n");
     ReplaceFileAtomically(user + "Drawings/Mine.dat", "1/2/2003 1 2 3\r\n");
+    ReplaceFileAtomically(user + "Drawings/New_York_Evening_Pick-3.dat", "the user's history, brought up to date");
     fs::remove(user + "Data/1000.Txt");
     folder.writeFile("libexec/Halvicor/Data/Ombrel_data.mdb", "a newer shipped database");
 
     EXPECT_EQ(SetUpProgramFolder(installed, user, readOnly), user);
     EXPECT_EQ(ReadWholeFile(user + "Lottery_Set.ini"), "[PlayLottery]\r\nLotteryName=Mine\r\n");
     EXPECT_EQ(ReadWholeFile(user + "Drawings/Mine.dat"), "1/2/2003 1 2 3\r\n");
+    EXPECT_EQ(ReadWholeFile(user + "Drawings/New_York_Evening_Pick-3.dat"), "the user's history, brought up to date");
     EXPECT_EQ(ReadWholeFile(user + "Data/Ombrel_data.mdb"), "shipped database");
     EXPECT_EQ(ReadWholeFile(user + "Data/1000.Txt"), "shipped list");
 }

@@ -171,6 +171,53 @@ private slots:
         QVERIFY(run.errorsShown().empty());
     }
 
+    // What a screen reader asks of a table: the title of every column, the
+    // header of a cell, and a cell's own text (nothing for an empty one).
+    void headersAndCellsReadAsTheGridShowsThem() {
+        FilterWindow run(Pick3());
+        QVERIFY(run.show());
+        TfrmMaim& w = run.window();
+        FilterWindow::setField(5, "Condition", "");
+        FilterWindow::setField(6, "Condition", "1-3");
+        w.RzPageControl2Change();
+        FilterGrid* grid = w.Filters->DBGridEhFBase;
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+        QVERIFY(table && table->tableInterface());
+        const QHeaderView* titles = grid->horizontalHeader();
+
+        QStringList shownTitles;
+        for (int c = 0; c < grid->model()->columnCount(); ++c) {
+            QAccessibleInterface* header = table->child(c + 1);  // the header row comes first
+            QVERIFY(header);
+            QCOMPARE(header->role(), QAccessible::ColumnHeader);
+            QCOMPARE(header->text(QAccessible::Name), grid->model()->headerData(c, Qt::Horizontal).toString());
+            QCOMPARE(header->state().invisible, titles->isSectionHidden(c));
+            if (titles->isSectionHidden(c)) continue;
+            shownTitles << header->text(QAccessible::Name);
+            QCOMPARE(header->rect().size(), QSize(titles->sectionSize(c), titles->height()));
+            QCOMPARE(header->rect().topLeft(), titles->viewport()->mapToGlobal(QPoint(titles->sectionViewportPosition(c), 0)));
+
+            // Every cell of the column names this header as its own.
+            QAccessibleInterface* cell = table->tableInterface()->cellAt(RowOfKind(grid, 5), c);
+            const QList<QAccessibleInterface*> cellHeaders = cell->tableCellInterface()->columnHeaderCells();
+            QCOMPARE(cellHeaders.size(), qsizetype(1));
+            QCOMPARE(cellHeaders.first(), header);
+            QCOMPARE(table->indexOfChild(cellHeaders.first()), c + 1);
+            QCOMPARE(cell->tableCellInterface()->rowHeaderCells().first()->role(), QAccessible::RowHeader);
+        }
+        QCOMPARE(shownTitles, (QStringList{"ID", "Checked", "Filter Name", "Condition"}));
+
+        const auto name = [&](int kind, const QString& field) {
+            return table->tableInterface()->cellAt(RowOfKind(grid, kind), ColumnOf(grid, field))->text(QAccessible::Name);
+        };
+        QCOMPARE(name(5, "Condition"), QString());  // empty, not the column's title
+        QCOMPARE(name(6, "Condition"), QString("1-3"));
+        QCOMPARE(name(5, "Condition_Caption"), QString("Prime"));
+        QCOMPARE(name(5, "ID"), grid->model()->index(RowOfKind(grid, 5), ColumnOf(grid, "ID")).data().toString());
+        QCOMPARE(name(5, "Checked"), QString());  // a check box says its state, not a text
+        QVERIFY(run.errorsShown().empty());
+    }
+
     void thousandsDigitTicksOnlyOnFourNumberLotteries_data() {
         QTest::addColumn<int>("match");
         QTest::addColumn<QString>("checked");

@@ -1,6 +1,6 @@
 # Installs the built program under a throw-away prefix and checks the layout:
-# the executable with its shipped files in their own folder, bin/halvicor
-# starting it, the desktop entry and its icon.
+# the executable with its shipped files (the histories among them) in their
+# own folder, bin/halvicor starting it, the desktop entry and its icon.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
                 RESULT_VARIABLE result OUTPUT_QUIET)
@@ -13,6 +13,10 @@ foreach(expected
     "${program}/Halvicor" "${program}/Data/Ombrel_data.mdb" "${program}/Data/Filters_Data.mdb"
     "${program}/Data/1000.Txt" "${program}/Data/10000.Txt" "${program}/Lottery_Set.ini"
     "${program}/Current_Set.ini" "${program}/Drawings"
+    "${program}/Drawings/New_York_Midday_Pick-3.dat" "${program}/Drawings/New_York_Evening_Pick-3.dat"
+    "${program}/Drawings/New_York_Midday_Pick-4.dat" "${program}/Drawings/New_York_Evening_Pick-4.dat"
+    "${program}/Drawings/Virginia_Midday_Pick-3.dat" "${program}/Drawings/Virginia_Evening_Pick-3.dat"
+    "${program}/Drawings/Virginia_Midday_Pick-4.dat" "${program}/Drawings/Virginia_Evening_Pick-4.dat"
     "${PREFIX}/share/applications/halvicor.desktop" "${PREFIX}/share/icons/hicolor/scalable/apps/halvicor.svg")
   if(NOT EXISTS "${expected}")
     message(FATAL_ERROR "not installed: ${expected}")

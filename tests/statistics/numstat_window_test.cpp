@@ -8,6 +8,7 @@
 
 #include "support/lotterywindowrun.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
@@ -98,6 +99,39 @@ private slots:
         form.statBitBtn->click();  // no size chosen: nothing to count
         QCOMPARE(form.nsDBGridEh->model()->rowCount(), 0);
         QVERIFY(run.shown("error").empty());
+    }
+
+    // Assistive technology hears three radio buttons of one group; the arrow
+    // keys move the choice within it, and the stored "none chosen" still opens.
+    void sizeChoicesAreOneRadioGroupToAssistiveTechnology() {
+        LotteryWindowRun run;
+        IniFile ini(run.lottery.folder + "Current_Set.ini");
+        for (const char* key : {"nsRadioButton1", "nsRadioButton2", "nsRadioButton3"}) ini.WriteBool(kSection, key, false);
+        TnumstatForm form(nullptr, run.lottery, run.dataModule);
+        form.show();
+        QCOMPARE(Chosen(form), QString("000 1"));
+        for (QRadioButton* button : {form.nsRadioButton1, form.nsRadioButton2, form.nsRadioButton3}) {
+            QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(button);
+            QCOMPARE(spoken->role(), QAccessible::RadioButton);
+            QVERIFY(spoken->state().checkable);
+            QVERIFY(!spoken->state().checked);
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(form.nsRadioButton2)->text(QAccessible::Name),
+                 QString("2 Number: 100 lines"));
+
+        form.nsRadioButton2->click();
+        QCOMPARE(Chosen(form), QString("010 1"));
+        QVERIFY(QAccessible::queryAccessibleInterface(form.nsRadioButton2)->state().checked);
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.nsRadioButton2->setFocus();
+        QTest::keyClick(form.nsRadioButton2, Qt::Key_Right);
+        QCOMPARE(Chosen(form), QString("001 1"));
+        QCOMPARE(form.ChosenSize(), 3);
+        form.nsRadioButton3->click();  // the chosen one stays chosen
+        QCOMPARE(Chosen(form), QString("001 1"));
+        form.nsRadioButton1->setChecked(true);
+        QCOMPARE(Chosen(form), QString("100 1"));
     }
 
     void statCountsTheTicketsAndTheFilterKeepsRowNumbers() {

@@ -11,12 +11,25 @@
 
 namespace fs = std::filesystem;
 
-TestProgramFolder::TestProgramFolder() {
+namespace {
+
+// The tests' current lottery: one with no history, whose drawings each test writes.
+const char* const kTestLotterySettings =
+    "[PlayLottery]\r\nLotteryName=Delaware Midday Pick-4\r\nFrom=9\r\nMatch=4\r\nBouns=0\r\n"
+    "LotteryFile=Delaware_Midday_Pick-4.dat\r\n[DrawingsUpdate]\r\nServer=https://drawings.halvicor.example\r\n";
+
+}  // namespace
+
+TestProgramFolder::TestProgramFolder(Contents contents) {
     std::string pattern = (fs::temp_directory_path() / "halvicor-test-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-    fs::copy(HALVICOR_SHIPPED_DIR, pattern, fs::copy_options::recursive);
-    fs::create_directories(fs::path(pattern) / "Drawings");
     path_ = pattern + "/";
+    for (const fs::directory_entry& entry : fs::directory_iterator(HALVICOR_SHIPPED_DIR)) {
+        if (contents == Contents::ForTests && entry.path().filename() == "Drawings") continue;
+        fs::copy(entry.path(), fs::path(pattern) / entry.path().filename(), fs::copy_options::recursive);
+    }
+    fs::create_directories(fs::path(pattern) / "Drawings");
+    if (contents == Contents::ForTests) writeFile("Lottery_Set.ini", kTestLotterySettings);
     SetExecutableFolderForTesting(path_);
 }
 

@@ -1,6 +1,11 @@
 #pragma once
 // A throw-away copy of the laid-out program folder (databases, combination
 // lists, INI templates) for one test; the program's folder points at it.
+//
+// The tests' own copy keeps an empty Drawings/ and a Lottery_Set.ini of its
+// own that names "Delaware Midday Pick-4", which has no history: each test
+// writes the drawings it needs. AsShipped gives the shipped files unchanged
+// (histories and templates), as a first start finds them.
 #include <string>
 #include <vector>
 
@@ -8,7 +13,8 @@
 
 class TestProgramFolder {
 public:
-    TestProgramFolder();
+    enum class Contents { ForTests, AsShipped };
+    explicit TestProgramFolder(Contents contents = Contents::ForTests);
     ~TestProgramFolder();
     TestProgramFolder(const TestProgramFolder&) = delete;
     TestProgramFolder& operator=(const TestProgramFolder&) = delete;

@@ -18,6 +18,7 @@
 #include "tickets/ui/sumpage.h"
 #include "tickets/ui/ticketspanel.h"
 
+#include "support/digitbuttonchecks.h"
 #include "support/mainwindowrun.h"
 #include "support/shownsofar.h"
 #include "support/testprogramfolder.h"
@@ -163,6 +164,22 @@ private slots:
         QCOMPARE(run.marked(4), QString());
         QVERIFY(run.selected(4).empty());
         QVERIFY(run.memo().endsWith("Total: 1000 Combinations."));
+    }
+
+    void positionDigitsAreReachedWithTabAndToldAsChecked_data() {
+        QTest::addColumn<int>("row");
+        QTest::newRow("Position 1") << 1;
+        QTest::newRow("Position 3") << 3;
+    }
+    void positionDigitsAreReachedWithTabAndToldAsChecked() {
+        QFETCH(int, row);
+        ProgramRun run;
+        run.click(static_cast<size_t>(row), {4});
+        std::vector<DigitButton*> digits;
+        for (size_t d = 0; d < 10; ++d) digits.push_back(run.digit(static_cast<size_t>(row), d));
+        CheckDigitButtonsReachedAndTold(digits);
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(run.marked(static_cast<size_t>(row)), QString("1,4"));
     }
 
     void thePick4GameShowsAndCountsTheFourthRow() {

@@ -14,6 +14,7 @@
 #include "tickets/ui/numberselectioncommands.h"
 #include "tickets/ui/randomform.h"
 
+#include "support/digitbuttonchecks.h"
 #include "support/shownsofar.h"
 #include "support/testprogramfolder.h"
 
@@ -195,6 +196,22 @@ private slots:
         });
         OpenNumberSelectPanel(nullptr, s.lottery, "1,3", [&](const QString& text) { written = text; });
         QCOMPARE(Shown("error"), QStringList({"'1,3' is not a valid integer value"}));
+    }
+
+    void panelNumbersAreReachedWithTabAndToldAsChecked() {
+        Setup s;
+        std::optional<QString> written;
+        WhenShown<TnumPanelForm>(numPanelForm, [](TnumPanelForm& panel) {
+            std::vector<DigitButton*> shown;
+            for (DigitButton* b : panel.NumberButtons) {
+                if (!b->isHidden()) shown.push_back(b);
+            }
+            QCOMPARE(shown.size(), size_t(10));
+            CheckDigitButtonsReachedAndTold(shown);
+            panel.BitBtnOk->click();
+        });
+        OpenNumberSelectPanel(nullptr, s.lottery, " 3 ", [&](const QString& text) { written = text; });
+        QCOMPARE(written, std::optional<QString>("1 3 "));
     }
 
     void panelInput() {

@@ -15,6 +15,7 @@
 #include "tickets/ui/ticketspagebars.h"
 #include "tickets/ui/ticketspanel.h"
 
+#include "support/digitbuttonchecks.h"
 #include "support/mainwindowrun.h"
 #include "support/shownsofar.h"
 #include "support/testprogramfolder.h"
@@ -131,6 +132,15 @@ private slots:
         QCOMPARE(picker.MemInfoBOX->toPlainText(), QString("Picked Ticket:  2 7"));
         for (int d = 0; d < 10; ++d) QCOMPARE(picker.RzButtonOL[d]->isSelectedDigit(), d == 2 || d == 7);
         QCOMPARE(TagOf(picker.RzButtonOL[7]), 58);
+    }
+
+    void pickerDigitsAreReachedWithTabAndToldAsChecked() {
+        ProgramRun run;
+        run.pick({3});
+        const auto& digits = run.w().Picker->RzButtonOL;
+        CheckDigitButtonsReachedAndTold({digits.begin(), digits.end()});
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(PickedNumbers, (TextList{"3", "1"}));  // Space on 9 and its toggle undone, a click on 1
     }
 
     void allPicksTheRestAndTheRundownRefusesTooManyDigits() {

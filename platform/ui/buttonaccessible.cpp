@@ -1,0 +1,71 @@
+#include "buttonaccessible.h"
+
+#include "widgets.h"
+
+#include <QAbstractButton>
+#include <QAccessibleWidget>
+
+namespace {
+
+// The caption as read aloud: "&" marks a mnemonic, "&&" is a plain "&".
+QString WithoutMnemonic(const QString& caption) {
+    QString read;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+        read += caption[i];
+    }
+    return read;
+}
+
+class ClickedButtonAccessible : public QAccessibleWidget {
+public:
+    explicit ClickedButtonAccessible(QAbstractButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) return WithoutMnemonic(button()->text());
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.pressed = button()->isDown();
+        state.checkable = digit() || button()->isCheckable();
+        state.checked = digit() ? digit()->isSelectedDigit() : button()->isChecked();
+        return state;
+    }
+
+    QStringList actionNames() const override {
+        if (!widget()->isEnabled()) return QAccessibleWidget::actionNames();
+        QStringList names{pressAction()};
+        if (state().checkable) names << toggleAction();
+        return names + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& name) override {
+        if (name == pressAction() || name == toggleAction()) {
+            if (widget()->isEnabled()) button()->click();
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+
+private:
+    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+    const DigitButton* digit() const { return qobject_cast<const DigitButton*>(button()); }
+};
+
+QAccessibleInterface* ButtonFactory(const QString& className, QObject* object) {
+    if (className != QLatin1String("DigitButton") && className != QLatin1String("QToolBarExtension")) return nullptr;
+    auto* button = qobject_cast<QAbstractButton*>(object);
+    return button ? new ClickedButtonAccessible(button) : nullptr;
+}
+
+}  // namespace
+
+void InstallButtonAccessibles() {
+    static const bool installed = [] {
+        QAccessible::installFactory(ButtonFactory);
+        return true;
+    }();
+    (void)installed;
+}
