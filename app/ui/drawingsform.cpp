@@ -18,9 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
-#include <QWindow>
 
 #include <exception>
 #include <functional>
@@ -29,49 +27,6 @@ namespace {
 
 // The pale yellow of the list and the edit box.
 const QString kPaleYellow = TColorToQColor(14286847).name();
-
-// Runs a step once, when its window is first on screen (or at the latest
-// after a short wait, so that a window that never appears loses nothing).
-class OnScreenStep : public QObject {
-public:
-    OnScreenStep(QWindow* window, std::function<void()> step) : QObject(window), step_(std::move(step)) {
-        window->installEventFilter(this);
-        QTimer::singleShot(kLatestMs, this, [this] { run(); });
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
-            // After the expose the window paints; the step follows it.
-            QTimer::singleShot(0, this, [this] { run(); });
-        }
-        return false;
-    }
-
-private:
-    static constexpr int kLatestMs = 1000;
-    void run() {
-        if (!step_) return;
-        const auto step = std::move(step_);
-        step_ = nullptr;
-        deleteLater();
-        step();
-    }
-    std::function<void()> step_;
-};
-
-// Runs `step` from the event loop after `window`'s first show has ended and
-// the window is laid out and on screen.
-void AfterLaidOutOnScreen(QWidget* window, std::function<void()> step) {
-    QTimer::singleShot(0, window, [window, step = std::move(step)] {
-        QWindow* handle = window->windowHandle();
-        if (!handle || !window->isVisible() || handle->isExposed()) {
-            step();
-            return;
-        }
-        new OnScreenStep(handle, step);
-    });
-}
 
 }  // namespace
 
@@ -169,7 +124,7 @@ void TDrawingsForm::FormShow() {
     InitialDrawingsCount = drawsListBox->count();
     // The error box waits until the window is laid out and on screen: shown
     // inside the first show, it would leave the window without its layout.
-    if (failure) AfterLaidOutOnScreen(this, [failure] { Guarded([&] { std::rethrow_exception(failure); }); });
+    if (failure) afterLayout([failure] { std::rethrow_exception(failure); });
 }
 
 void TDrawingsForm::drawsListBoxClick() {

@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QShowEvent>
+#include <QTimer>
+#include <QWindow>
 #include <QVariant>
 
 void SetHint(QWidget* widget, const QString& hint) {
@@ -64,8 +66,56 @@ void ShowHooks::onFirstShow(std::function<void()> work) { firstShow_.push_back(s
 
 void ShowHooks::onEveryShow(std::function<void()> work) { everyShow_.push_back(std::move(work)); }
 
+namespace {
+
+// Runs a step once, when its window is first on screen (or at the latest
+// after a short wait, so that a window that never appears loses nothing).
+class OnScreenStep : public QObject {
+public:
+    OnScreenStep(QWindow* window, std::function<void()> step) : QObject(window), step_(std::move(step)) {
+        window->installEventFilter(this);
+        QTimer::singleShot(kLatestMs, this, [this] { run(); });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            // After the expose the window paints; the step follows it.
+            QTimer::singleShot(0, this, [this] { run(); });
+        }
+        return false;
+    }
+
+private:
+    static constexpr int kLatestMs = 1000;
+    void run() {
+        if (!step_) return;
+        const auto step = std::move(step_);
+        step_ = nullptr;
+        deleteLater();
+        step();
+    }
+    std::function<void()> step_;
+};
+
+}  // namespace
+
 void ShowHooks::afterLayout(std::function<void()> work) {
-    QMetaObject::invokeMethod(&window_, [work = std::move(work)] { Guarded(work); }, Qt::QueuedConnection);
+    QWidget* window = &window_;
+    auto guarded = [work = std::move(work)] { Guarded(work); };
+    QMetaObject::invokeMethod(
+        window,
+        [window, guarded = std::move(guarded)] {
+            // A window shown but not yet on screen (the window system has
+            // still to expose it) waits until it is.
+            QWindow* handle = window->windowHandle();
+            if (!handle || !window->isVisible() || handle->isExposed()) {
+                guarded();
+                return;
+            }
+            new OnScreenStep(handle, guarded);
+        },
+        Qt::QueuedConnection);
 }
 
 void ShowHooks::shown(const QShowEvent& event) {

@@ -63,7 +63,8 @@ private:
 // guard, in the order they were added, after the window's own class has
 // handled the show. After-layout work, added by the show work for what must
 // wait until the show is over and the window laid out, is queued: it runs on
-// the event loop's next turn, and not at all when the window is gone by then.
+// the event loop's next turn (once the window system has put the window on
+// screen, if it has not yet), and not at all when the window is gone by then.
 class ShowHooks {
 public:
     explicit ShowHooks(QWidget& window) : window_(window) {}

@@ -155,14 +155,14 @@ private slots:
         ProgramRun run;
         TfrmMaim& w = *run.window;
         QCOMPARE(run.errorBoxes(), 0);
-        QCOMPARE(LotteryName, std::string("New York Evening Pick-3"));
-        QCOMPARE(MatchCount, 3);
-        QCOMPARE(DrawingsFile, folder.path() + "Drawings/New_York_Evening_Pick-3.dat");
+        QCOMPARE(run.lottery().name, std::string("New York Evening Pick-3"));
+        QCOMPARE(run.lottery().matchCount, 3);
+        QCOMPARE(run.lottery().drawingsFile, folder.path() + "Drawings/New_York_Evening_Pick-3.dat");
         QCOMPARE(w.LabelLotteryName->text(), QString("Lottery  Name: New York Evening Pick-3"));
         QCOMPARE(w.ComboDrawndata->count(), 16357);
         QCOMPARE(w.ComboDrawndata->itemText(0), QString("9/2/1980"));
         QCOMPARE(w.ComboDrawndata->currentText(), QString("9/29/2025"));
-        QCOMPARE(LastDrawnNumbers, (IntList{2, 9, 1}));
+        QCOMPARE(run.lottery().lastDrawnNumbers, (IntList{2, 9, 1}));
         QCOMPARE(w.size(), QSize(798, 568));
     }
 

@@ -177,8 +177,8 @@ private slots:
         FilterWindow run(Pick3());
         QVERIFY(run.show());
         TfrmMaim& w = run.window();
-        FilterWindow::setField(5, "Condition", "");
-        FilterWindow::setField(6, "Condition", "1-3");
+        run.setField(5, "Condition", "");
+        run.setField(6, "Condition", "1-3");
         w.RzPageControl2Change();
         FilterGrid* grid = w.Filters->DBGridEhFBase;
         QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);

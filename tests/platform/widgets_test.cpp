@@ -93,8 +93,8 @@ private slots:
         HookedDialog dialog;
         dialog.show();
         QCOMPARE(dialog.log, QStringList({"first", "every", "every again"}));
-        QCoreApplication::processEvents();
-        QCOMPARE(dialog.log.last(), QString("after layout"));
+        // Queued, and once the window system has put the window on screen.
+        QTRY_COMPARE(dialog.log.last(), QString("after layout"));
         dialog.log.clear();
         dialog.hide();
         dialog.show();

@@ -201,7 +201,7 @@ private slots:
     void panelNumbersAreReachedWithTabAndToldAsChecked() {
         Setup s;
         std::optional<QString> written;
-        WhenShown<TnumPanelForm>(numPanelForm, [](TnumPanelForm& panel) {
+        WhenShown<TnumPanelForm>([](TnumPanelForm& panel) {
             std::vector<DigitButton*> shown;
             for (DigitButton* b : panel.NumberButtons) {
                 if (!b->isHidden()) shown.push_back(b);

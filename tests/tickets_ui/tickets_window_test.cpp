@@ -140,7 +140,7 @@ private slots:
         const auto& digits = run.w().Picker->RzButtonOL;
         CheckDigitButtonsReachedAndTold({digits.begin(), digits.end()});
         if (QTest::currentTestFailed()) return;
-        QCOMPARE(PickedNumbers, (TextList{"3", "1"}));  // Space on 9 and its toggle undone, a click on 1
+        QCOMPARE(run.w().Picker->picked(), (TextList{"3", "1"}));  // Space on 9 and its toggle undone, a click on 1
     }
 
     void allPicksTheRestAndTheRundownRefusesTooManyDigits() {
