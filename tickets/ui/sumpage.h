@@ -32,7 +32,6 @@ public:
     void layOutForGame(int gameIndex);
 
     // The count: a click on any sum box.
-    // Counts the tickets of the ticked sums and lists the sums with the count.
     void sumChecked0Click();
     // Ticks every sum of the game.
     void sumchekedRzBitBtnClick();  // "Cheked All"
