@@ -27,6 +27,7 @@ public:
     void fromComboBoxChange();
     // Ranks the hot and cold numbers again for the ticked positions.
     void seposCheckListChange();
+    // Ranks the hot and cold numbers of the listed drawings at the ticked positions.
     void RefreshHotColdNumbers();
     // Shows the hot numbers box's whole text as its hint.
     void RzEdit1Click();

@@ -44,6 +44,7 @@ public:
     void fromComboBoxChange();
     // Charts the drawings again for the ticked positions.
     void seposCheckListChange();
+    // Charts the range at the ticked positions, fills the results table and proposes a condition value.
     void RefreshChart();
     // Shows the chart's previous page.
     void BtnLeftClick();
