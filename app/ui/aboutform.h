@@ -13,8 +13,11 @@ class TaboutForm : public ShellDialog {
 public:
     explicit TaboutForm(QWidget* owner);
 
+    // Opens the home page in the browser.
     void Label5Click();  // the home page
+    // Opens a new mail to the support address.
     void Label7Click();  // the support mail address
+    // Closes the window.
     void BitBtnOkClick();
 
     QTabWidget* RzPageControl1;
@@ -32,8 +35,11 @@ public:
     // Shows the videos listed in `appPath` + "read2.ini" and a link to more.
     TFormVideo(QWidget* owner, const std::string& appPath, const std::string& watchVideoTutorialUrl);
 
+    // Shows the titles and links of the video list, or closes when there is none.
     void FormShow();
+    // Opens the clicked video link in the browser.
     void Label5Click(LinkLabel* clicked);  // every link label
+    // Closes the window.
     void BitBtnOkClick();
 
     // Tags 1 to 10: the title (odd) and the link (even) of videos 1 to 5.

@@ -14,8 +14,11 @@ public:
 
     // Its users caption the window and its page alike.
     void SetCaptions(const QString& caption);
+    // Sets the date to today.
     void FormShow();
+    // Accepts the drawing when numbers are typed, then closes.
     void RzBitBtn1Click();  // Ok(&S)
+    // Closes the window without a drawing.
     void RzBitBtn2Click();  // Close(&C)
 
     // Set by an accepted "Ok(&S)", false otherwise.

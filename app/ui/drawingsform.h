@@ -24,19 +24,33 @@ public:
     // main window up to date when it closes.
     TDrawingsForm(QWidget* owner, const Lottery& lottery, ShellHooks hooks);
 
+    // Lists the drawings file with the weekdays of its drawings.
     void FormShow();
+    // Puts the chosen drawing into the edit box.
     void drawsListBoxClick();
+    // Writes the edit box over the chosen drawing.
     void RzBitBtn1Click();       // Modify(&M)
+    // Deletes the chosen drawing after asking.
     void RzBitBtn4Click();       // Delete(&D)
+    // Adds a drawing the user types at the end of the file.
     void RzBitBtn2Click();       // Add(&A)
+    // Inserts a drawing the user types at the chosen line.
     void RzBitBtn7Click();       // Insert(&T)
+    // Saves a copy of the drawings file where the user picks.
     void RzBitBtn5Click();       // Export(&E)
+    // Replaces the drawings file with a text file the user picks.
     void RzBitBtn6Click();       // Import(&I)
+    // Opens the drawings update window and lists the file again.
     void RzBitBtn10Click();      // Update
+    // Keeps only the drawings of one weekday the user picks.
     void splitRzBitBtn1Click();  // Split(&S)
+    // Chooses the next drawing.
     void RzBitBtn9Click();       // Next(&E)
+    // Chooses the previous drawing.
     void RzBitBtn8Click();       // Previous(&P)
+    // Closes the window.
     void RzBitBtn3Click();       // Close(&C)
+    // Brings the main window up to date with the changed drawings.
     void FormClose() override;
 
     int InitialDrawingsCount = 0;

@@ -18,8 +18,11 @@ class TNewLotteryForm : public ShellDialog {
 public:
     TNewLotteryForm(QWidget* owner, TDataMod& data);
 
+    // Lists the states or countries of the chosen group.
     void ComboGroupsChange();
+    // Adds the new lottery when its name is accepted, then closes.
     void RzBitBtn2Click();  // Ok(&S)
+    // Closes the window without adding a lottery.
     void RzBitBtn3Click();  // Close(&C)
 
     QComboBox* ComboGroups;
@@ -42,12 +45,19 @@ public:
     // loadLotterySettings and, when its filters are loaded, refreshFilterGrids.
     TLotteryForm(QWidget* owner, const std::string& appPath, TDataMod& data, ShellHooks hooks);
 
+    // Lists the groups, states and lotteries, with the last choice chosen again.
     void FormShow();
+    // Lists the states or countries of the chosen group and their lotteries.
     void ComboGroupsChange();
+    // Lists the lotteries of the chosen state or country.
     void ComboBoxStateChange();
+    // Opens the new lottery window and lists the lotteries again.
     void RzBitBtn1Click();  // New(&N)
+    // Makes the chosen lottery current with its filters, then closes.
     void RzBitBtn2Click();  // Ok(&S)
+    // Closes the window without changing the lottery.
     void RzBitBtn3Click();  // Close(&C)
+    // Closes the lottery lists.
     void FormClose() override;
 
     QComboBox* ComboGroups;

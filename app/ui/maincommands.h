@@ -39,55 +39,98 @@ public:
     SharedHistory currentHistory();
 
     // Lottery and drawings.
+    // Opens the lottery selection window.
     void MnuWelcomeClick();
+    // Opens the drawings editor of the current lottery.
     void EditDraingsClick();
+    // Opens the drawings update window of the current lottery.
     void DrawingsUpdate2Click();
     // Projects.
+    // Saves the current project to a file the user picks.
     void BtnSaveClick();
+    // Loads a project file the user picks.
     void BtnOpenClick();
     // Windows of the tickets.
+    // Opens the print tickets window.
     void BitBtnPrintClick();
+    // Opens the winnings check against the drawings history.
     void BtnOKClick();
+    // Opens the formatted export of the tickets.
     void RzBitBtn13Click();
+    // Opens the numbers statistics window.
     void RzBitBtn11Click();
+    // Opens the prediction window; its chosen numbers go to the position rows.
     void BttPredictionClick();
+    // Opens the bonus numbers window and shows the tickets it writes.
     void AddBonusNumber1Click();
+    // Shows how often each digit occurs in the tickets file.
     void StatNumbersCont1Click();
     // Filter sets and the filter assistant's openers on the generation pages.
+    // Saves all filters to a filter set file.
     void SaveFilters1Click();
+    // Loads all filters from a filter set file.
     void LoadFilters1Click();
+    // Opens the filter assistant for the first position's digit.
     void gensteRzBitBtnClick();
+    // Opens the filter assistant for the second position's digit.
     void RzBitBtn15Click();
+    // Opens the filter assistant for the third position's digit.
     void RzBitBtn16Click();
+    // Opens the filter assistant for the fourth position's digit.
     void RzBitBtn17Click();
+    // Opens the filter assistant for the number sum at the drawn positions.
     void assistantRzBitBtn2Click();
     // Filtering and its report.
+    // Starts filtering the tickets with the current filters.
     void BitBtnFilteringClick();
+    // Shows the report of the last filtering.
     void ShowLastFilteringReport1Click();
     // Statistics: one window; `page` -1 keeps its page.
     void OpenStatisticsPage(int page);
+    // Opens the statistics window on the page it last showed.
     void BtnInsertImageClick();
+    // Opens the statistics window and charts its current page.
     void ChartGraph1Click();
     // About, videos, links and programs.
+    // Opens the list of video tutorials.
     void BtnVideoClick();
+    // Shows the About window.
     void About1Click();
+    // Opens the maker's home page in the browser.
     void BtnNewClick();
+    // Opens the maker's home page in the browser.
     void VisitHomepage1Click();
+    // Opens the maker's other lottery site in the browser.
     void BtnInternetClick();
+    // Opens the Quorlin product page in the browser.
     void RzToolButton2Click();
+    // Opens the video tutorial channel in the browser.
     void Manual1Click();
+    // Opens the video channel's subscription page in the browser.
     void DrawingsUpdate1Click();
+    // Opens the video channel's subscription page in the browser.
     void RzToolButton1Click();
+    // Opens a new mail to the maker's support address.
     void ContactUs1Click();
+    // Opens a new bug report mail to the address the program's links name.
     void SubmitBug1Click();
+    // Opens the online help page in the browser.
     void onlineToolButtonClick();
+    // Opens the online play page in the browser.
     void playRzBitBtnClick();
+    // Opens the share page in the browser.
     void Share1Click();
+    // Opens the maker's Facebook page in the browser.
     void VisitUsOnFacebook1Click();
+    // Opens the maker's Twitter page in the browser.
     void VisitUsOnTwitter1Click();
+    // Opens the maker's blog in the browser.
     void VisitUsBlog1Click();
+    // Runs the updater when the program folder holds it.
     void CheckUpdate1Click();
+    // Opens the desktop's text editor.
     void Notepad1Click();
+    // Opens the desktop's calculator.
     void calculatorcounter1Click();
 
     TfilterrepForm* filterrepForm = nullptr;  // made at start, shown by "Filters Report"

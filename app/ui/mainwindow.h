@@ -49,14 +49,18 @@ public:
     int Run = 0;
 
     // Lifecycle.
+    // Loads the current lottery, its project state and its filters into the window.
     void FormShow();
+    // Keeps the project state of the current lottery when the window closes.
     void FormClose();
     void DisplayHint(const QString& hint);
+    // Closes the main window.
     void BtnExitClick();
 
     // Current lottery, drawings and drawn index.
     void LoadLotterySettings();
     void LoadDrawnIndexList();
+    // Takes the chosen drawing's numbers as the last drawn numbers.
     void ComboDrawndataChange();
     static std::string GetDayOfWeekName(const std::string& date, bool cutAtFirstBlank);
 
@@ -69,6 +73,7 @@ public:
                               const std::string& p4);
     void ShowSelectedNumbersInfo();
     void BuildDefaultConditions(int n);
+    // Loads the filters of the filter page on show.
     void RzPageControl2Change();
     // The tickets view reload: page 1 of the tickets file with its counters.
     void ReloadTicketsView();

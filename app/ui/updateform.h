@@ -20,8 +20,11 @@ public:
     // history it shows) up to date once the download has replaced the file.
     TupdateForm(QWidget* owner, const Lottery& lottery, std::function<void()> loadDrawnIndexList);
 
+    // Starts downloading the lottery's drawings.
     void RzBitBtn1Click();  // Update
+    // Downloads the lottery's drawings from the drawings server, unless the machine is offline.
     void Timer1Timer();     // the download
+    // Closes the window, stopping a download that has not ended.
     void BitBtnOkClick();   // Close
 
     // The number of drawings before the download (the editor's count; 0 from the main window).

@@ -16,6 +16,7 @@ public:
     // shown, the sub-kinds or the range boxes' numbers.
     void Configure(int kind);
 
+    // Moves the focus to the condition box once a sub-kind is picked.
     void fnameRzComboBoxChange();
     AssistantItem assistantItem() const override;
 

@@ -20,8 +20,11 @@ public:
     // with its caption and items, "Select Number" and "Assistant(&A)".
     void Configure(int kind);
 
+    // Puts the numbers of the ticked remainder or multiple classes into the number box.
     void residueCheckGroupChange();
+    // Shows the number box's whole text as its hint.
     void RzEdit1Click();
+    // Opens the statistics page that fits this condition.
     void StatisticBitBtnClick();
     AssistantItem assistantItem() const override;
 

@@ -21,13 +21,21 @@ public:
     void Configure(int kind, const std::string& memo);
     int Kind() const { return kind_; }
 
+    // Fills From and To with the drawings, restores the stored range and positions, lists the range.
     void FormShow();
+    // Lists the drawings of the chosen range and, for hot-cold, ranks its hot and cold numbers.
     void fromComboBoxChange();
+    // Ranks the hot and cold numbers again for the ticked positions.
     void seposCheckListChange();
+    // Ranks the hot and cold numbers of the listed drawings at the ticked positions.
     void RefreshHotColdNumbers();
+    // Shows the hot numbers box's whole text as its hint.
     void RzEdit1Click();
+    // Shows the cold numbers box's whole text as its hint.
     void RzEdit2Change();
+    // Opens the statistics page that fits this condition.
     void StatisticBitBtnClick();
+    // Stores the range and positions, writes the condition into the current row and closes.
     void BitBtnOkClick() override;
 
     QLabel* Label1;
@@ -47,7 +55,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Ranks the hot and cold numbers again after the drawings list changed.
     void listChanged() override;
+    // Ranks the hot and cold numbers again after all positions were ticked or unticked.
     void positionsChanged() override;
 
 private:

@@ -38,19 +38,33 @@ public:
     // The ticked positions, rebuilt before each refresh that follows a change of range or positions.
     IntList SelectedPositions;
 
+    // Fills From and To with the drawings, picks the latest ones and charts them.
     void FormShow();
+    // Charts the drawings of the newly chosen range.
     void fromComboBoxChange();
+    // Charts the drawings again for the ticked positions.
     void seposCheckListChange();
+    // Charts the range at the ticked positions, fills the results table and proposes a condition value.
     void RefreshChart();
+    // Shows the chart's previous page.
     void BtnLeftClick();
+    // Shows the chart's next page.
     void BtnRightClick();
+    // Saves the chart on show as a bitmap picture.
     void BtnSaveClick();
+    // Prints the chart on show.
     void BtnPrintClick();
+    // Opens the user manual when it is in the program folder.
     void BtnHelpClick();
+    // Closes the window.
     void BtnCancelClick();
+    // Hands the proposed condition value back to the editor and closes.
     void BitBtnOkDefaultClick();
+    // Closes without handing a condition value back.
     void BitBtnCnacelClick();
+    // Shows the distribution as a bar chart.
     void RzToolButtonBarClick();
+    // Shows the values drawing by drawing as a line chart.
     void RzToolButtonLineClick();
 
     // Draws the chart on show into the page's middle (left W/5, top H/3, right W - W/5, bottom H - H/5).

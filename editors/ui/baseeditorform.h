@@ -15,12 +15,18 @@ class TbasefiltersForm : public FormDialog {
 public:
     TbasefiltersForm(QWidget* owner, const EditorContext& context);
 
+    // Offers the lottery's positions and ticks the ones the current row already uses.
     void FormShow();
+    // Writes the condition and the ticked positions into the current row and closes.
     void BitBtnOkClick();
+    // Closes the window, leaving the current row as it was.
     void BitBtnCnacelClick();
+    // Opens the assistant and puts the condition it returns into the condition box.
     void RzBitBtn1Click();  // "Assistant(&A)"
     void RzBitBtn2Click();  // "Watch Video Tutorial"
+    // Fills the condition box's menu with "Copy", "Past" and the lottery's count ranges.
     void conditionsPopupMenuPopup();
+    // Copies, pastes or puts the picked range into the condition box.
     void conditionsTMenuItem(const QString& caption);
 
     QLabel* Label1;

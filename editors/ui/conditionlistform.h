@@ -19,15 +19,25 @@ class QTabWidget;
 class ConditionListForm : public FormDialog {
     Q_OBJECT
 public:
+    // Ticks every position.
     void selallBitBtnClick();
+    // Unticks every position.
     void clearBitBtnClick();
+    // Deletes the selected item from the list.
     void delBitBtnClick();
+    // Empties the item list.
     void delallBitBtnClick();
+    // Opens the item list as text to edit and takes the edited lines back.
     void editBitBtnClick();
+    // Saves the positions, logical condition and items to a condition list file.
     void saveBitBtnClick();
+    // Loads the positions, logical condition and items from a condition list file.
     void loadBitBtnClick();
+    // Writes the edited condition into the current filter row and closes.
     virtual void BitBtnOkClick() = 0;
+    // Closes the window, leaving the current row as it was.
     void BitBtnCnacelClick();
+    // Opens the lottery's video tutorial in the browser.
     void RzBitBtn2Click();
 
     QTabWidget* RzPageControl1;

@@ -43,6 +43,7 @@ public:
     bool selectColumn(int) override { return false; }
     bool unselectRow(int) override { return false; }
     bool unselectColumn(int) override { return false; }
+    // Forgets the cells it handed out once the grid's rows or columns change.
     void modelChange(QAccessibleTableModelChangeEvent* event) override;
 
     // The title cell of a column (row -1) or the indicator cell of a row (column -1).

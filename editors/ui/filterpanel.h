@@ -26,17 +26,29 @@ public:
     // Default conditions from the previous n drawings, counted back from the current one.
     void BuildDefaultConditions(int n);
 
+    // Ticks every filter row of the page on show that the lottery can use.
     void SelectAllFilters1Click();
+    // Unticks every filter row of the page on show.
     void UnselectAllFilters1Click();
+    // Ticks or unticks the current filter row and shows the number of filters ticked.
     void DBGridEhFBaseColumns1UpdateData(const std::string& newKey);
+    // Shows the clicked filter's name as the grid's hint.
     void DBGridEhFBaseCellClick(int column);
+    // Keeps the condition edit over the current row's Condition cell.
     void DBGridEhFBaseDrawColumnCell(FilterGrid* grid);
+    // Moves the condition edit onto the "Base Filters" page.
     void TabSheet4Enter();
+    // Moves the condition edit onto the "Advanced Filters" page.
     void TabSheet5Enter();
+    // Steers the grid's cursor off the Condition column, which the condition edit covers.
     void DBGridEhTicketsColEnter();
+    // Opens the current filter row's condition editor and shows what it stored.
     void condDBEditEhEditButtons0Click();
+    // Opens the filter assistant for the current filter row.
     void DBGridEhFBaseDblClick();
+    // Clears, once confirmed, the conditions of every filter on the page on show.
     void ClearFiltersValue1Click();
+    // Names the current drawing in the menu's "Generate Current Drawings Conditions" entry.
     void PopupMenu2Popup();
 
     // Fills the main menu "&Filters(&F)" with the panel's commands.
@@ -50,9 +62,11 @@ public:
     QPushButton* MenuButtonTwo = nullptr;
 
 private:
+    // True while the "Base Filters" page is on show.
     bool baseFiltersOnShow() const;
     FilterGrid* makeGrid(QWidget* page, const QString& name);
     void buildMenu();
+    // Ticks ("1") or unticks ("0") every filter row of the page on show.
     void setCheckedOnPageOnShow(const std::string& wanted);
     void moveConditionEditTo(FilterGrid* grid);
 

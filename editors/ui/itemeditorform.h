@@ -24,15 +24,25 @@ public:
     // (ConvertError for a tail without its digit: the window is then not shown).
     void LoadConditionMemo(const std::string& memo);
 
+    // Offers the positions, counts the items and ticks the positions the current row uses.
     void FormShow();
+    // Adds the composed item to the list, or says what is missing.
     void addBitBtnClick();
+    // Replaces the selected list item with the composed one, or says what is missing.
     void repBitBtnClick();
+    // Loads the double-clicked item back into the boxes for editing.
     void conListBoxDblClick();
+    // Opens the assistant and puts the condition it returns into the condition box.
     void assitBtnClick();
+    // Opens the number select panel and puts the chosen numbers into the number box.
     void senumberRzBitBtnClick();
+    // Enables the logical condition box only while "Logical Condition:" is ticked.
     void CheckRightClick();
+    // Fills the condition box's menu with "Copy", "Past" and the lottery's count ranges.
     void conditionsPopupMenuPopup();
+    // Copies, pastes or puts the picked range into the condition box.
     void conditionsTMenuItem(const QString& caption);
+    // Writes the items and the logical condition into the current row and closes.
     void BitBtnOkClick() override;
 
     QLabel* numberLabel;

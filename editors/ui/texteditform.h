@@ -22,7 +22,9 @@ public:
     void SetLines(const std::vector<std::string>& lines);
     std::vector<std::string> Lines() const;
 
+    // Keeps the edited lines and closes the window.
     void BitBtnOkClick();
+    // Closes the window without keeping the edited lines.
     void BitBtnCnacelClick();
 
     QTabWidget* RzPageControl1;

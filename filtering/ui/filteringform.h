@@ -25,10 +25,15 @@ public:
                    TBeginFiltering::RunFunction run = {});
     ~TfilteringForm() override;
 
+    // Starts filtering in the background while the window waits.
     void FormShow();
+    // Lets the window close once filtering has ended, otherwise asks whether to abort it.
     bool FormClose();  // false: the dialog stays up
+    // Closes the window, asking first whether to abort a filtering that still runs.
     void BitBtnBuildClick();
+    // Closes the window once filtering has ended.
     void Timer1Timer();
+    // Makes the caption blink while filtering runs.
     void Timer2Timer();
 
     FilteringOutcome outcome() const { return outcome_; }

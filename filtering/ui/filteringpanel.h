@@ -36,6 +36,7 @@ public:
     FilteringPanel(QWidget* parent, TDataMod& dataMod, TfilterrepForm& report, FilteringHost host);
 
     // "Start Filtering  >>" (also the menu items "Started Filtering..." and "Start Filtering...").
+    // Filters the tickets by the checked filters, shows the report and offers to delete the filtered out.
     void BitBtnFilteringClick();
 
     QComboBox* ComboRight = nullptr;

@@ -14,10 +14,15 @@ class TfilterrepForm : public KeylessDialog {
 public:
     TfilterrepForm(QWidget* owner, TDataMod& dataMod);
 
+    // Shows the report of the last filtering.
     void FormShow();
+    // Closes the window.
     void BitBtnCnacelClick();
+    // Saves the report to an HTML file the user picks.
     void SaveGridToHtmlH1Click();
+    // Saves the report to a text file the user picks.
     void SaveGridToTxtT1Click();
+    // Saves the report to an Excel file the user picks.
     void SaveToExcel1Click();
 
     QTabWidget* RzPageControl1 = nullptr;

@@ -20,14 +20,23 @@ class TcheckForm : public FormDialog {
 public:
     TcheckForm(QWidget* owner, const Lottery& lottery, SharedHistory history, TDataMod& dataModule);
 
+    // Lists the drawings with the latest chosen, the earlier results and the bet types.
     void FormShow();
+    // Puts the chosen drawing's numbers into the winning numbers box.
     void fromComboBoxChange();
+    // Explains the chosen bet type.
     void winfhRzComboBoxChange();
+    // Checks every ticket against the winning numbers and shows the winners.
     void BtnPostClick();
+    // Clears the check results.
     void Clear1Click();
+    // Saves the results to an HTML file the user picks.
     void SaveGridToHtmlH1Click();
+    // Saves the results to a text file the user picks.
     void SaveGridToTxtT1Click();
+    // Saves the results to an Excel file the user picks.
     void SaveToExcel1Click();
+    // Closes the window.
     void BtnCancelClick();
     // The check of every ticket against the drawing in the drawing box.
     void CheckTickets();

@@ -12,8 +12,11 @@ class TforexpForm : public FormDialog {
 public:
     TforexpForm(QWidget* owner, const Lottery& lottery);
 
+    // Chooses the first line layout.
     void FormShow();
+    // Exports the tickets in the chosen line layout to a text file the user picks.
     void RzBitBtn2Click();
+    // Closes the window.
     void RzBitBtn3Click();
 
     QLabel* Label1 = nullptr;

@@ -23,11 +23,17 @@ public:
     TprintForm(QWidget* owner, const Lottery& lottery);
     ~TprintForm() override;
 
+    // Shows the print choices kept from last time.
     void FormShow();
+    // Enables the lines count only while "Lines:" is ticked.
     void CheckBox1Click();
+    // Sets up the printer.
     void RzBitBtn3Click();
+    // Shows a preview of the tickets as they will print.
     void RzBitBtn1Click();
+    // Prints the tickets.
     void RzBitBtn2Click();
+    // Closes the window.
     void BitBtnOkClick();
     // Writes tmp_print.Txt and Tickets_Print.Txt from the tickets file and the
     // controls; returns the print file's lines.
@@ -50,6 +56,7 @@ public:
     QPushButton* BitBtnOk = nullptr;
 
 protected:
+    // Deletes the print's scratch files and keeps the print choices for next time.
     void FormClose() override;
 
 private:

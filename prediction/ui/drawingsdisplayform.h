@@ -51,12 +51,19 @@ class TdrdisForm : public KeylessDialog {
 public:
     explicit TdrdisForm(TPredictionForm* prediction);
 
+    // Shows the trend grid's current title font, cell font and background.
     void FormShow();
+    // Lets the user choose the title font and its colour.
     void tfPanelClick();
+    // Lets the user choose the cell font and its colour.
     void dfPanelClick();
+    // Lets the user choose the background colour.
     void bcPanelClick();
+    // Puts the default fonts, colours and background back on the samples.
     void RzBitBtn1Click();
+    // Applies the chosen fonts, colours and background to the trend grid and closes.
     void RzBitBtn2Click();
+    // Closes without changing the trend grid.
     void RzBitBtn3Click();
 
     SamplePanel* tfPanel = nullptr;

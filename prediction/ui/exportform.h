@@ -11,7 +11,9 @@ class TexportForm : public KeylessDialog {
 public:
     TexportForm(QWidget* owner, DataGrid* trendGrid);
 
+    // Saves the trend grid in the chosen format and closes.
     void RzBitBtn2Click();
+    // Closes without saving.
     void RzBitBtn3Click();
 
     QRadioButton* htmlRadioButton = nullptr;

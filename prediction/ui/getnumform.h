@@ -16,6 +16,7 @@ public:
 
     // Empties the memo and shows the lines.
     void ShowLines(const std::vector<std::string>& lines);
+    // Closes the window.
     void RzBitBtn2Click();
 
     QPlainTextEdit* Memo = nullptr;

@@ -51,32 +51,54 @@ public:
     ~TPredictionForm() override;
 
     // Opening and closing.
+    // Lists the drawings, restores the kept choices and shows the drawings trend.
     void FormShow();
+    // Keeps the window's choices for the next time.
     void FormClose() override;
+    // Opens on the trend page with the last twenty drawings chosen.
     void InitPredictionRange();
     // Range, positions, mode and pages.
+    // Counts the drawings of the chosen range and shows their trend.
     void fromComboBoxChange();
+    // Shows the controls and tables of the page the user turned to.
     void RzPageControlChange();
+    // Shows the trend by digit.
     void digitRadioButtonClick();
+    // Shows the trend by the sign chosen in the sign box.
     void signRadioButtonClick();
+    // Shows the trend by the newly chosen sign.
     void signComboBoxChange();
+    // Shows the trend of the ticked positions.
     void seposCheckListChange();
     // Drawings trend and the next-drawing marks.
+    // Fills the trend table for the chosen range, positions and sign, with the next-drawing marks.
     void FillDrawingsTrend();
+    // Marks or unmarks the clicked number on the next-drawing row and keeps the marks.
     void distributingDBGridEhCellClick(int column);
+    // Clears every mark on the next-drawing row and in the kept marks.
     void ClearNextDrawingsNumbers1Click();
     // Prediction run, verification and its statistics.
+    // Runs the prediction or its verification, as the page on show asks.
     void BitBtnBuildClick();
+    // Charts and lists how often each value of the grid's column occurs.
     void FillFrequencyStatistics(DataGrid* grid, PagedLineChart* chart, const QString& title, int column);
     // Taking numbers out.
+    // Shows the numbers marked on the next-drawing row.
     void getnumSpeedButtonClick();
+    // Shows the numbers marked on the next-drawing row.
     void PickNestDrawingNumbers1Click();
+    // Hands the predicted numbers to the main window's picking panel and offers to go there.
     void addRzBitBtnClick();
     // Display and export.
+    // Opens the trend grid's display settings.
     void setSpeedButtonClick();
+    // Opens the export of the trend table.
     void expSpeedButtonClick();
+    // Saves the grid in use as an HTML file.
     void SaveGridToHtmlH1Click();
+    // Saves the grid in use as a text file.
     void SaveGridToTxtT1Click();
+    // Saves the grid in use as an Excel file.
     void SaveToExcel1Click();
 
     TrendGridLook trendGridLook() const { return look_; }

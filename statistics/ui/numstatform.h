@@ -19,13 +19,21 @@ class TnumstatForm : public FormDialog {
 public:
     TnumstatForm(QWidget* owner, const Lottery& lottery, TDataMod& dataModule);
 
+    // Restores the combination size and "only" choice kept from the last time.
     void FormShow();
+    // Counts the chosen digit combinations over the tickets file and shows the table.
     void statBitBtnClick();
+    // Shows the table again with or without the combinations no ticket holds.
     void onlyCheckBoxClick();
+    // Saves the table as an HTML file.
     void SaveGridToHtmlH1Click();
+    // Saves the table as a text file.
     void SaveGridToTxtT1Click();
+    // Saves the table as an Excel file.
     void SaveToExcel1Click();
+    // Closes the window.
     void RzBitBtn3Click();
+    // "Help": does nothing.
     void RzBitBtn2Click();
 
     // Digits per combination of the chosen radio button (0 when none is chosen).
@@ -45,6 +53,7 @@ public:
     QMenu* editPopupMenu = nullptr;
 
 protected:
+    // Keeps the combination size and "only" choice for the next time.
     void FormClose() override;
 
 private:

@@ -32,12 +32,19 @@ public:
     ~TstatisticForm() override;
 
     // ---- the window and its page refresh
+    // Offers the positions (the main ones ticked) and the drawings, picks the default range, refreshes.
     void FormShow();
+    // Works out the page on show for the chosen range and ticked positions and shows it.
     void RefreshStatistics();
+    // Refreshes the page on show for the newly chosen range.
     void fromComboBoxChange();
+    // Refreshes for the ticked positions, refusing to leave fewer than two ticked.
     void seposCheckListChange(int index);
+    // Refreshes the page the user turned to.
     void RzPageControlChange();
+    // Refreshes the page with the newly chosen interval.
     void IntervalRzComboBoxChange();
+    // Keeps the window on top of the others while ticked.
     void stayRzCheckBoxClick();
     // Makes a page the active page (which refreshes it when it was not active).
     void SetActivePage(int page);
@@ -49,21 +56,35 @@ public:
     const IntList& refreshedPositions() const { return refreshedPositions_; }
 
     // ---- column chart and frequency table
+    // Charts the grid's focused column and lists how often each of its values occurs.
     void ChartGridColumn(StatisticGrid* grid, StatisticChart* chart, const QString& title);
+    // Charts the focused column of the page on show (hot-cold hits in a window of their own).
     void BtnInsertImageClick();
+    // Charts the focused hot, cold or other hits column in a window of its own.
     void hotcoldDBGridEhDblClick();
 
     // ---- grid tools
+    // Enlarges the text of every grid.
     void BtnInsertRecordClick();  // Zoom In
+    // Shrinks the text of every grid.
     void BtnDeleteRecordClick();  // Zoom Out
+    // Shows every grid in the chosen font.
     void RzFontComboBox1Change();
+    // Gives every grid the chosen background colour.
     void RzColorComboBox1Change();
+    // Puts every grid's font, size and background back as they were.
     void BtnUndoClick();
+    // Previews and prints the page on show.
     void BtnPrintClick();
+    // Saves the grid in use as an HTML file.
     void SaveGridToHtmlH1Click();
+    // Saves the grid in use as a text file.
     void SaveGridToTxtT1Click();
+    // Saves the grid in use as an Excel file.
     void SaveToExcel1Click();
+    // Opens the user manual when it is in the program folder.
     void BtnHelpClick();
+    // Closes the window.
     void BtnExitClick();
     // Prints the page on show (its grid, or the report on the hits page) into the printer.
     int PrintActivePage(QPrinter& printer);

@@ -32,8 +32,11 @@ public:
     int BonusCount() const;
     bool RandomMode() const;
 
+    // Accepts the bonus numbers and count when they can be used, then closes.
     void RzBitBtn1Click();  // "Ok(&O)"
+    // Closes the window without bonus numbers.
     void RzBitBtn3Click();  // "Close(&C)"
+    // Keeps the window's choices in the lottery's settings.
     void FormClose() override;
 
     // Set by OK; nothing clears it.

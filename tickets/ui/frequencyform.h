@@ -11,6 +11,7 @@ class TfrequencyForm : public FormDialog {
 public:
     explicit TfrequencyForm(QWidget* owner = nullptr);
 
+    // Closes the window.
     void RzBitBtn3Click();
 
     QTabWidget* RzPageControl1 = nullptr;

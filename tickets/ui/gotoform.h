@@ -15,7 +15,9 @@ public:
     // it lies outside them).
     void ListPages(int totalPages, int currentPage);
 
+    // Goes to the chosen page, then closes.
     void BitBtnOkClick();
+    // Closes the window and stays on the page.
     void BitBtnCnacelClick();
 
     // Set by "Ok(&O)", cleared by "Cancel(&C)"; false when closed otherwise.

@@ -31,12 +31,19 @@ public:
     // The button of number n (Tag n + 1), or null when there is none.
     DigitButton* ButtonOf(int number) const;
 
+    // Shows the lottery's numbers with the preset ones marked.
     void FormShow();
+    // Marks or unmarks the clicked number.
     void RzButton1Click(DigitButton* button);
+    // Unmarks every number.
     void RzButton83Click();  // "Clear"
+    // Asks for the numbers to mark and marks them.
     void RzButton82Click();  // "Input"
+    // Asks for a count and marks that many numbers at random.
     void RzButton81Click();  // "Random"
+    // Writes the marked numbers into the calling editor's box, then closes.
     void BitBtnOkClick();
+    // Closes the panel without writing the numbers.
     void BitBtnCnacelClick();
 
     QTabWidget* RzPageControl1 = nullptr;

@@ -59,50 +59,85 @@ public:
     const PositionLists& selectedNumbers() const { return selected_; }
 
     // Digit buttons of a row (one handler per row; the sender is the button).
+    // Chooses or drops the clicked digit of position 1.
     void RzButton1Click(DigitButton* sender);
+    // Chooses or drops the clicked digit of position 2.
     void RzButton11Click(DigitButton* sender);
+    // Chooses or drops the clicked digit of position 3.
     void RzButton21Click(DigitButton* sender);
+    // Chooses or drops the clicked digit of position 4.
     void RzButton31Click(DigitButton* sender);
     // Pick boxes: "Random" asks for a count, "Odd", "Even", "High", "Low" are fixed picks.
+    // Chooses the digits of position 1 by the chosen pick.
     void RzComboBox1Change();
+    // Chooses the digits of position 2 by the chosen pick.
     void RzComboBox2Change();
+    // Chooses the digits of position 3 by the chosen pick.
     void RzComboBox3Change();
+    // Chooses the digits of position 4 by the chosen pick.
     void RzComboBox4Change();
     // "Clear" of the rows; row 1's also clears the one-line picker.
+    // Clears the digits of position 1 and the one-line picker.
     void RzButton83Click();
+    // Clears the digits of position 2.
     void RzButton43Click();
+    // Clears the digits of position 3.
     void RzButton46Click();
+    // Clears the digits of position 4.
     void RzButton49Click();
     // "All" of the rows.
+    // Chooses every digit of position 1.
     void charRzBitBtnClick();
+    // Chooses every digit of position 2.
     void RzBitBtn2Click();
+    // Chooses every digit of position 3.
     void RzBitBtn3Click();
+    // Chooses every digit of position 4.
     void RzBitBtn4Click();
     // "Input" of the rows (row 1's also from the menu item "Input ...").
+    // Asks for the digits of position 1 and chooses them.
     void RzButton82Click();
+    // Asks for the digits of position 2 and chooses them.
     void RzButton42Click();
+    // Asks for the digits of position 3 and chooses them.
     void RzButton45Click();
+    // Asks for the digits of position 4 and chooses them.
     void RzButton48Click();
+    // Chooses every digit of every position.
     void SelectAllNumbers1Click();
+    // Clears the digits of every position and the sums.
     void RzButton41Click();  // "Clear All"
+    // Copies the chosen numbers of every position to the clipboard.
     void CopySelected2Click();
+    // Saves the chosen numbers to a numbers file the user picks.
     void SaveSelectedNumbers1Click();
+    // Loads the chosen numbers from a numbers file the user picks.
     void LoadSelectedNumbers1Click();
     // "Pick": the digits of the previous N drawings (N = the item's Tag), and
     // the hot or cold digits of each position over N drawings.
+    // Chooses the digits of the previous drawings the item names.
     void Before1Numbers1Click(const QAction* sender);
+    // Chooses the hot digits of each position over the last 10 drawings.
     void PickHotNumbersLast10Drawings1Click();
+    // Chooses the hot digits of each position over the last 20 drawings.
     void PickHotNumbersLast20Drawings1Click();
+    // Chooses the hot digits of each position over the last 30 drawings.
     void PickHotNumbersLast30Drawings1Click();
+    // Chooses the hot digits of each position over the last 50 drawings.
     void PickHotNumbersLast50Drawings1Click();
+    // Chooses the cold digits of each position over the last 10 drawings.
     void PickColdNumbersLast10Drawings1Click();
+    // Chooses the cold digits of each position over the last 20 drawings.
     void PickColdNumbersLast20Drawings1Click();
+    // Chooses the cold digits of each position over the last 30 drawings.
     void PickColdNumbersLast30Drawings1Click();
+    // Chooses the cold digits of each position over the last 50 drawings.
     void PickColdNumbersLast50Drawings1Click();
     void PickHotColdNumbers(HotCold kind, int n);
 
     // Random lines of the "Wheel" page.
     QWidget* randomLinesArea() const { return randomLinesArea_; }
+    // Makes the chosen count of random lines, lists them and keeps them on file.
     void RzButton85Click();  // "Generate"
     // Replaces the random-lines list with these lines.
     void showRandomLines(const std::vector<std::string>& lines);

@@ -24,7 +24,9 @@ public:
     // could never find that many numbers); -1, the default, sets no bound.
     void SetReachableCount(int reachable) { reachable_ = reachable; }
 
+    // Accepts the count or the numbers typed, then closes.
     void BitBtnOkClick();
+    // Closes the window without an answer.
     void BitBtnCnacelClick();
     // Stores the text in the remembered key of the mode (every way of closing).
     void FormClose() override;

@@ -33,17 +33,27 @@ public:
 
     // The count: a click on any sum box.
     void sumChecked0Click();
+    // Ticks every sum of the game.
     void sumchekedRzBitBtnClick();  // "Cheked All"
+    // Unticks every sum of the game.
     void sumclearRzBitBtnClick();   // "Clear All"
     // Ticks exactly the boxes of the sums of the last N drawings of the drawings file.
     void CheckPreviousDrawingsSums(int n);
+    // Ticks the sum of the last drawing.
     void Least1DrawingsSUMValue1Click();
+    // Ticks the sums of the last 2 drawings.
     void Least2DrawingsSUMValue1Click();
+    // Ticks the sums of the last 3 drawings.
     void Least3DrawingsSUMValue1Click();
+    // Ticks the sums of the last 5 drawings.
     void Least5DrawingsSUMValue1Click();
+    // Ticks the sums of the last 10 drawings.
     void Least10DrawingsSUMValue1Click();
+    // Ticks the sums of the last 15 drawings.
     void Least15DrawingsSUMValue1Click();
+    // Ticks the sums of the last 20 drawings.
     void Least20DrawingsSUMValue1Click();
+    // Ticks the sums of the last 30 drawings.
     void Least30DrawingsSUMValue1Click();
 
     // The ticked sums of the game range whose boxes are shown: what the count

@@ -62,48 +62,87 @@ public:
     void enableReduction();
 
     // One-line picker and game box.
+    // Picks digit 0 for the one-line ticket, or drops it when picked.
     void RzButtonOL_0Click();
+    // Picks digit 1 for the one-line ticket, or drops it when picked.
     void RzButtonOL_1Click();
+    // Picks digit 2 for the one-line ticket, or drops it when picked.
     void RzButtonOL_2Click();
+    // Picks digit 3 for the one-line ticket, or drops it when picked.
     void RzButtonOL_3Click();
+    // Picks digit 4 for the one-line ticket, or drops it when picked.
     void RzButtonOL_4Click();
+    // Picks digit 5 for the one-line ticket, or drops it when picked.
     void RzButtonOL_5Click();
+    // Picks digit 6 for the one-line ticket, or drops it when picked.
     void RzButtonOL_6Click();
+    // Picks digit 7 for the one-line ticket, or drops it when picked.
     void RzButtonOL_7Click();
+    // Picks digit 8 for the one-line ticket, or drops it when picked.
     void RzButtonOL_8Click();
+    // Picks digit 9 for the one-line ticket, or drops it when picked.
     void RzButtonOL_9Click();
+    // Shows the picked digits in the one-line memo.
     void ShowPickedNumbersInfo();
+    // Clears the picked one-line digits.
     void RzButton83Click();
+    // Clears the picked one-line digits.
     void RzButton44Click();
+    // Picks every one-line digit.
     void RzBitBtn18Click();
+    // Offers the ticket kinds of the chosen game.
     void ballsRzComboBoxChange();
+    // Generates the tickets of the picked digits (and the chosen sums) into the tickets file.
     void BitBtnBuildClick();
     // Paging and the page chooser.
+    // Shows the previous page of tickets.
     void BitBtnPriorClick();
+    // Shows the next page of tickets.
     void BitBtnNextClick();
+    // Shows the page of tickets the user chooses.
     void Goto1Click();
     // Ticket list files, the tickets list menu and the transformations.
+    // Saves a copy of the tickets file under a name the user picks.
     void SavetoTicketsFile1Click();
+    // Loads a tickets file the user picks in place of the tickets.
     void LoadTicketsFile1Click();
+    // Saves the tickets to a text file the user picks.
     void SaveToTxtFile1Click();
+    // Loads the tickets from a text file the user picks.
     void LoadFromTxtFile1Click();
+    // Copies the selected tickets to the clipboard.
     void CopySelected1Click();
+    // Deletes all tickets after asking.
     void ClearTickets1Click();
+    // Enables the tickets list menu's items that fit the tickets on show.
     void PopupMenu3Popup();
+    // Sorts the digits of every ticket from low to high.
     void ArraySmallBig1Click();
+    // Deletes the tickets tagged 'x' (filtered out).
     void DeleteTagX1Click();
+    // Deletes the tickets without a tag.
     void DeleteTag1Click();
+    // Keeps the chosen share of the tickets and says how many are left.
     void wrgRzComboBoxChange();
+    // Removes duplicate tickets and says how many went.
     void RemoveDuplicates1Click();
     // Past drawings as tickets.
     void LoadDrawingsAsTickets(int n);
+    // Loads the last 10 drawings as tickets.
     void Last10Drawings1Click();
+    // Loads the last 20 drawings as tickets.
     void Last20Drawings1Click();
+    // Loads the last 30 drawings as tickets.
     void Last30Drawings1Click();
+    // Loads the last 50 drawings as tickets.
     void Last50Drawings1Click();
+    // Loads the last 100 drawings as tickets.
     void Last100Drawings1Click();
+    // Loads the last 200 drawings as tickets.
     void Last200Drawings1Click();
+    // Loads the last 500 drawings as tickets.
     void Last500Drawings1Click();
+    // Loads all drawings as tickets.
     void AllDrawings1Click();
 
     QComboBox* ballsRzComboBox = nullptr;            // the game box
