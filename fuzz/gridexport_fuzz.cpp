@@ -8,7 +8,7 @@
 // path keeps a chosen extension (up to five characters from the first "." of
 // the file-name part) only when it is one of the kind's forms.
 //   input: the title count, then per title a part; the row count and the
-//   column count (or a byte for a large generated table), then per cell a flag
+//   column count (or 255 for a large generated table), then per cell a flag
 //   byte (bit 0: numeric), eight bytes of the number and a part; at the end
 //   the chosen path.
 #include "core/gridexport.h"
@@ -140,9 +140,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     GridTable table;
     for (int n = input.pick(0, 6); n > 0; --n) table.titles.push_back(input.part());
     const std::uint8_t rowsByte = input.byte();
-    const bool large = rowsByte >= 250;
-    const std::size_t rows = large ? 60000 + (rowsByte - 250) * 1100 : rowsByte % 12;
-    const std::size_t columns = input.pick(0, 6);
+    // The large table fills the 16-bit row numbers of the BIFF records.
+    const bool large = rowsByte == 255;
+    const std::size_t rows = large ? 65535 : rowsByte % 12;
+    const std::size_t columns = large ? 1 : input.pick(0, 6);
     for (std::size_t r = 0; r < rows; ++r) {
         std::vector<GridCell> row;
         for (std::size_t c = 0; c < columns; ++c) {

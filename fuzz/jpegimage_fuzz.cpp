@@ -4,7 +4,8 @@
 // decodes to its size and to pixels within a few levels of those written (a
 // grey one to equal red, green and blue); the same picture with the size in
 // its frame header changed decodes to the new size, or is refused as too large
-// when it claims more than the bound, before any pixel memory is taken.
+// when it claims more than the bound, before any pixel memory is taken (a
+// side above 65500 pixels is refused by libjpeg itself).
 //   input: a mode byte (bit 0: write a picture; bit 1: grey; bit 2: change its
 //   claimed size), the width and height bytes, the claimed width and height
 //   (two bytes each, big-endian), then the bytes (mode 0) or the pixel
@@ -124,7 +125,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string refusal = decode(claimed, image);
     const std::string claim = what + " claiming " + std::to_string(claimedWidth) + " x " + std::to_string(claimedHeight);
     if (tooLarge) {
-        FUZZ_CHECK(refusal == "JPEG error: the picture is too large", claim + ": " + (refusal.empty() ? "decoded" : refusal));
+        // libjpeg itself refuses a side above 65500 pixels, with its own message.
+        const bool libjpegRefuses = claimedWidth > 65500 || claimedHeight > 65500;
+        FUZZ_CHECK(libjpegRefuses ? !refusal.empty() : refusal == "JPEG error: the picture is too large",
+                   claim + ": " + (refusal.empty() ? "decoded" : refusal));
     } else {
         FUZZ_CHECK(refusal.empty(), claim + " was refused: " + refusal);
         FUZZ_CHECK(image.width == static_cast<int>(claimedWidth) && image.height == static_cast<int>(claimedHeight),
