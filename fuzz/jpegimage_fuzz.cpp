@@ -122,13 +122,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!(mode & 4) || claimedWidth == 0 || claimedHeight == 0) return 0;
     const std::string claimed = withClaimedSize(picture, claimedWidth, claimedHeight);
     const bool tooLarge = static_cast<unsigned long long>(claimedWidth) * claimedHeight > kMaxJpegPixels;
+    // libjpeg itself refuses a side above 65500 pixels, with its own message.
+    const bool libjpegRefuses = claimedWidth > 65500 || claimedHeight > 65500;
     const std::string refusal = decode(claimed, image);
     const std::string claim = what + " claiming " + std::to_string(claimedWidth) + " x " + std::to_string(claimedHeight);
-    if (tooLarge) {
-        // libjpeg itself refuses a side above 65500 pixels, with its own message.
-        const bool libjpegRefuses = claimedWidth > 65500 || claimedHeight > 65500;
-        FUZZ_CHECK(libjpegRefuses ? !refusal.empty() : refusal == "JPEG error: the picture is too large",
-                   claim + ": " + (refusal.empty() ? "decoded" : refusal));
+    if (libjpegRefuses) {
+        FUZZ_CHECK(!refusal.empty(), claim + " was decoded");
+    } else if (tooLarge) {
+        FUZZ_CHECK(refusal == "JPEG error: the picture is too large", claim + ": " + (refusal.empty() ? "decoded" : refusal));
     } else {
         FUZZ_CHECK(refusal.empty(), claim + " was refused: " + refusal);
         FUZZ_CHECK(image.width == static_cast<int>(claimedWidth) && image.height == static_cast<int>(claimedHeight),
