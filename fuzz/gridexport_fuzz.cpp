@@ -8,7 +8,7 @@
 // path keeps a chosen extension (up to five characters from the first "." of
 // the file-name part) only when it is one of the kind's forms.
 //   input: the title count, then per title a part; the row count and the
-//   column count (or 255 for a large generated table), then per cell a flag
+//   column count (or 255 and a part "BIG!" for a large generated table), then per cell a flag
 //   byte (bit 0: numeric), eight bytes of the number and a part; at the end
 //   the chosen path.
 #include "core/gridexport.h"
@@ -141,7 +141,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int n = input.pick(0, 6); n > 0; --n) table.titles.push_back(input.part());
     const std::uint8_t rowsByte = input.byte();
     // The large table fills the 16-bit row numbers of the BIFF records.
-    const bool large = rowsByte == 255;
+    // It costs seconds under the sanitizers, so it takes a four-byte mark.
+    const bool large = rowsByte == 255 && input.part() == "BIG!";
     const std::size_t rows = large ? 65535 : rowsByte % 12;
     const std::size_t columns = large ? 1 : input.pick(0, 6);
     for (std::size_t r = 0; r < rows; ++r) {
