@@ -3,11 +3,12 @@
 // INI reader reads its keys, the range defaulting to the last twenty drawings
 // and each position to ticked for the drawn ones and unticked for the bonus
 // ones; settings written over any file read back as written while its other
-// sections keep their values. The hot numbers are the first fromNumber / 3 of
-// the numbers 1 to fromNumber ranked by how often they stand at the chosen
-// positions (most first, ties by number), the cold ones the last as many, last
-// first, each with a leading "0" below 10; a drawing text that is no number
-// list is refused with that list's message.
+// sections keep their values. The numbers 1 to 80 are ranked by how often they
+// stand at the chosen positions (most first, ties by number) and the first
+// fromNumber of them kept; the hot numbers are the first fromNumber / 3 of
+// those, the cold ones the last as many, last first, each with a leading "0"
+// below 10; a drawing text that is no number list is refused with that list's
+// message.
 //   input: an options byte (bit 0: the kind; bits 1-3: matchCount; bits 4-5:
 //   bonusCount), the drawing count byte, fromNumber byte, positions count and
 //   bytes, the written range (two bytes) and ticks byte, the drawings as parts
@@ -100,8 +101,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         const HotColdNumbers hotCold = RankHotCold(drawings, positions, fromNumber);
         FUZZ_CHECK(refusal.empty(), "drawings ranked, expected the refusal " + refusal);
-        std::vector<std::pair<long long, int>> tally;  // (-count, number)
-        for (int n = 1; n <= fromNumber; ++n) {
+        std::vector<std::pair<long long, int>> tally;  // (-count, number) of the numbers 1 to 80
+        for (int n = 1; n <= 80; ++n) {
             long long count = 0;
             for (const IntList& drawing : numbers)
                 for (const int p : positions)
@@ -109,7 +110,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             tally.push_back({-count, n});
         }
         std::sort(tally.begin(), tally.end());
-        const std::size_t take = static_cast<std::size_t>(std::max(fromNumber, 0) / 3);
+        tally.resize(static_cast<std::size_t>(std::clamp(fromNumber, 0, 80)));
+        const std::size_t take = std::min(tally.size(), static_cast<std::size_t>(std::max(fromNumber, 0) / 3));
         std::vector<int> hot, cold;
         for (std::size_t i = 0; i < take; ++i) {
             hot.push_back(tally[i].second);
