@@ -166,9 +166,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string chosen = input.rest();
 
-    const std::string text = GridAsText(table), xls = GridAsXls(table), html = GridAsHtml(table);
-    checkText(table, text);
+    const std::string xls = GridAsXls(table);
     checkXls(table, xls);
+    if (large) return 0;  // it is there for the BIFF row numbers
+    const std::string text = GridAsText(table), html = GridAsHtml(table);
+    checkText(table, text);
     checkHtml(table, html);
 
     fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::Get().clear();
