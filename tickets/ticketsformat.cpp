@@ -84,7 +84,63 @@ std::size_t FindNthByte(std::string_view bytes, char c, std::size_t n) {
     return std::string_view::npos;
 }
 
+namespace {
+
+// Offset of the n-th (1-based, n > 0) byte equal to `c`, or npos when there
+// are fewer; `others` grows by the bytes equal to `other` before it (all of
+// them when there are fewer). Made for short distances: no chunk is counted
+// ahead of the byte found.
+std::size_t nthByteNear(std::string_view bytes, char c, std::size_t n, char other, std::size_t& others) {
+    const char* const data = bytes.data();
+    std::size_t i = 0;
+#if defined(__SSE2__) && defined(__x86_64__)
+    const __m128i needle = _mm_set1_epi8(c);
+    const __m128i second = _mm_set1_epi8(other);
+    for (; i + 16 <= bytes.size(); i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        auto hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, needle)));
+        const auto marks = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, second)));
+        const auto count = static_cast<std::size_t>(__builtin_popcount(hits));
+        if (count >= n) {
+            while (--n) hits &= hits - 1;
+            const int bit = __builtin_ctz(hits);
+            others += static_cast<std::size_t>(__builtin_popcount(marks & ((1u << bit) - 1)));
+            return i + static_cast<std::size_t>(bit);
+        }
+        n -= count;
+        others += static_cast<std::size_t>(__builtin_popcount(marks));
+    }
+#endif
+    for (; i < bytes.size(); ++i) {
+        if (data[i] == c && --n == 0) return i;
+        if (data[i] == other) ++others;
+    }
+    return std::string_view::npos;
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------- reading
+
+std::size_t TicketScanner::skipTickets(std::string_view bytes, std::size_t n) {
+    if (n == 0) return 0;
+    std::size_t marks = 0;
+    const std::size_t w = nthByteNear(bytes, 'w', n, 'p', marks);
+    const std::size_t stop = w == std::string_view::npos ? bytes.size() : w + 1;
+    page_ += static_cast<int>(marks);
+    // The tag in force: the last tag letter passed, if any.
+    const char* const data = bytes.data();
+    const void* t = ::memrchr(data, 't', stop);
+    const std::size_t from = t ? static_cast<std::size_t>(static_cast<const char*>(t) - data) + 1 : 0;
+    if (::memrchr(data + from, 'y', stop - from)) tagged_ = true;
+    else if (t) tagged_ = false;
+    numbers_.clear();
+    value_ = 0;
+    length_ = 0;
+    leading_ = true;
+    hasT_ = hasY_ = false;
+    return stop;
+}
 
 struct MappedTicketsFile::Impl {
     std::optional<MappedFile> map;

@@ -21,6 +21,7 @@
 #include "platform/textfile.h"
 
 #include <climits>
+#include <cstring>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -72,7 +73,95 @@ struct ClassTable {
 inline constexpr ClassTable kClass{};
 }  // namespace ticketsformat_detail
 
+// ---------------------------------------------------------------- fast reader
+
+namespace ticketsformat_detail {
+
+inline std::uint64_t load64(const unsigned char* p) {
+    std::uint64_t x;
+    std::memcpy(&x, p, 8);
+    return x;  // little-endian: the byte at p is the lowest
+}
+
+constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+
+// The high bit of each byte of `x` set where that byte is a decimal digit
+// (exact: no carry crosses a byte).
+inline std::uint64_t digitBytes(std::uint64_t x) {
+    const std::uint64_t z = x ^ (kOnes * '0');
+    return ~(((z & ~kHigh) + kOnes * 0x76) | z) & kHigh;
+}
+
+// The high bit of each byte of `x` set where that byte equals `c` (exact).
+inline std::uint64_t bytesEqual(std::uint64_t x, unsigned char c) {
+    const std::uint64_t y = x ^ (kOnes * c);
+    return ~(((y & ~kHigh) + ~kHigh) | y) & kHigh;
+}
+
+// A number text of at most nine digits and its "k" at `q`: the length with the
+// "k", or 0. `plain`: only as the writers write it (no leading zero).
+template <bool kPlain>
+inline std::size_t numberAt(const unsigned char* q, const unsigned char* end, int& value) {
+    const unsigned char* r = q;
+    unsigned v = 0;
+    while (r < end && r - q < 9 && static_cast<unsigned>(*r - '0') < 10u) v = v * 10 + (*r++ - '0');
+    if (r == q || r == end || *r != 'k') return 0;
+    if (kPlain && *q == '0' && r - q > 1) return 0;
+    value = static_cast<int>(v);
+    return static_cast<std::size_t>(r + 1 - q);
+}
+
+// Reads the ticket that starts at `p` when its bytes are as the writers make
+// them: number texts of at most nine digits each followed by "k", then one
+// tag letter and "w". Returns the end of its numbers (where its tag letter
+// is), or nullptr when the ticket has any other shape or does not end before
+// `end`; nothing beyond `end` is read. Each number's value goes to
+// `onNumber(int)`. `kPlain` also refuses a leading zero, so that the
+// ticket's bytes are exactly what the writer would write for it.
+template <bool kPlain, class OnNumber>
+inline const unsigned char* wellFormedTicket(const unsigned char* p, const unsigned char* end, OnNumber&& onNumber) {
+    const unsigned char* q = p;
+    for (;;) {
+        // Four one-digit numbers at a time (the Pick 3 and Pick 4 tickets).
+        while (end - q >= 8) {
+            const std::uint64_t x = load64(q);
+            constexpr std::uint64_t kEven = 0x0080008000800080ull;
+            const std::uint64_t pairs = digitBytes(x) & (bytesEqual(x, 'k') >> 8) & kEven;
+            const std::uint64_t bad = ~pairs & kEven;
+            const int good = bad ? __builtin_ctzll(bad) >> 4 : 4;
+            for (int i = 0; i < good; ++i) onNumber(static_cast<int>((x >> (16 * i)) & 0x0F));
+            q += 2 * good;
+            if (good < 4) break;
+        }
+        int value = 0;
+        const std::size_t length = numberAt<kPlain>(q, end, value);
+        if (length == 0) break;
+        onNumber(value);
+        q += length;
+    }
+    if (end - q < 2 || (q[0] != 't' && q[0] != 'y') || q[1] != 'w') return nullptr;
+    return q;
+}
+
+}  // namespace ticketsformat_detail
+
+// A ticket whose bytes are exactly what the writers write for its numbers and
+// tag (plain decimal numbers each followed by "k", one tag letter, "w").
+struct PlainTicket {
+    std::string_view text;  // its numbers with their "k"s ("1k23k4k"), without the tag letter and "w"
+    bool tagged = false;    // its tag letter is "y"
+    int page = 1;           // the page counter at its "w"
+};
+
 // The state of one reader pass; bytes may be fed in pieces.
+//
+// A ticket that starts where the reader stands at a ticket start (nothing of a
+// number, no number and no tag letter read since the last "w") and is shaped
+// as the writers make it is read in one step; any other ticket, and any
+// ticket not whole in the bytes given, is read byte by byte by the reader
+// rules above from that point on to its "w", with the state carried over. Both
+// hand on the same tickets.
 class TicketScanner {
 public:
     // `initiallyTagged`: the tag in force before the first tag letter (the page
@@ -87,10 +176,51 @@ public:
     template <class OnTicket>
     std::size_t scan(std::string_view bytes, OnTicket&& onTicket);
 
+    // The same by the byte-by-byte reader alone (what scan() falls back to).
+    template <class OnTicket>
+    std::size_t scanByteByByte(std::string_view bytes, OnTicket&& onTicket) {
+        const auto* const begin = reinterpret_cast<const unsigned char*>(bytes.data());
+        const auto* const end = begin + bytes.size();
+        bool stopped = false;
+        const unsigned char* p = begin;
+        while (p < end && !stopped) p = readToTicketEnd(p, end, onTicket, stopped);
+        return static_cast<std::size_t>(p - begin);
+    }
+
+    // Reads the bytes whole, handing on every plain ticket that starts at a
+    // ticket start as its bytes (onPlain(const PlainTicket&)) without reading
+    // its numbers, and every other ticket as scan() does (onTicket). Both
+    // callbacks return nothing.
+    template <class OnPlain, class OnTicket>
+    void scanPlain(std::string_view bytes, OnPlain&& onPlain, OnTicket&& onTicket);
+
+    // Passes over the next `n` tickets without handing them on: only the tag in
+    // force and the page counter follow their bytes. Returns the offset just
+    // after the n-th "w", or bytes.size() when there are fewer (then the
+    // bytes after the last "w" are dropped too). Call it at a ticket start.
+    std::size_t skipTickets(std::string_view bytes, std::size_t n);
+
     int page() const { return page_; }
     bool tagged() const { return tagged_; }
 
 private:
+    bool atTicketStart() const { return length_ == 0 && numbers_.empty() && !hasT_ && !hasY_; }
+
+    // Page marks at a ticket start: counted and passed.
+    const unsigned char* passPageMarks(const unsigned char* p, const unsigned char* end) {
+        while (p < end && *p == 'p') {
+            ++page_;
+            ++p;
+        }
+        return p;
+    }
+
+    // The byte-by-byte reader from `p` up to and including the next "w"
+    // (`stopped` when the callback said so there); returns where it stopped.
+    template <class OnTicket>
+    const unsigned char* readToTicketEnd(const unsigned char* p, const unsigned char* end, OnTicket& onTicket,
+                                         bool& stopped);
+
     // The "w": hands the ticket on, then empties it; returns the callback's answer.
     template <class OnTicket>
     bool endTicket(OnTicket& onTicket) {
@@ -115,36 +245,11 @@ private:
 };
 
 template <class OnTicket>
-std::size_t TicketScanner::scan(std::string_view bytes, OnTicket&& onTicket) {
-    const auto* const begin = reinterpret_cast<const unsigned char*>(bytes.data());
-    const auto* const end = begin + bytes.size();
+const unsigned char* TicketScanner::readToTicketEnd(const unsigned char* p, const unsigned char* end,
+                                                    OnTicket& onTicket, bool& stopped) {
     using namespace ticketsformat_detail;
-    for (const unsigned char* p = begin; p < end; ++p) {
+    for (; p < end; ++p) {
         const unsigned char c = *p;
-        // Fast paths for what writers produce: a one- or two-digit number and
-        // its "k", and a tag letter right before the "w".
-        if (length_ == 0 && static_cast<unsigned>(c - '0') < 10u && p + 1 < end) {
-            if (p[1] == 'k') {
-                numbers_.push_back(c - '0');
-                ++p;
-                continue;
-            }
-            // Two digits and "k": the bonus numbers ("05k", "12k").
-            if (static_cast<unsigned>(p[1] - '0') < 10u && p + 2 < end && p[2] == 'k') {
-                numbers_.push_back((c - '0') * 10 + (p[1] - '0'));
-                p += 2;
-                continue;
-            }
-        }
-        if ((c == 't' || c == 'y') && p + 1 < end && p[1] == 'w') {
-            const bool y = c == 'y';
-            tagged_ = y;
-            hasT_ = hasT_ || !y;
-            hasY_ = hasY_ || y;
-            ++p;
-            if (!endTicket(onTicket)) return static_cast<std::size_t>(p + 1 - begin);
-            continue;
-        }
         switch (kClass.v[c]) {
             case kDigit:
                 if (leading_) {
@@ -172,8 +277,8 @@ std::size_t TicketScanner::scan(std::string_view bytes, OnTicket&& onTicket) {
                 hasY_ = true;
                 break;
             case kEnd:
-                if (!endTicket(onTicket)) return static_cast<std::size_t>(p + 1 - begin);
-                break;
+                stopped = !endTicket(onTicket);
+                return p + 1;
             case kPage:
                 ++page_;
                 break;
@@ -181,7 +286,59 @@ std::size_t TicketScanner::scan(std::string_view bytes, OnTicket&& onTicket) {
                 break;
         }
     }
-    return bytes.size();
+    return p;
+}
+
+template <class OnTicket>
+std::size_t TicketScanner::scan(std::string_view bytes, OnTicket&& onTicket) {
+    const auto* const begin = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = begin + bytes.size();
+    const unsigned char* p = begin;
+    bool stopped = false;
+    while (p < end && !stopped) {
+        if (atTicketStart()) {
+            p = passPageMarks(p, end);
+            const unsigned char* tag =
+                ticketsformat_detail::wellFormedTicket<false>(p, end, [this](int v) { numbers_.push_back(v); });
+            if (tag) {
+                tagged_ = *tag == 'y';
+                hasY_ = tagged_;
+                hasT_ = !tagged_;
+                p = tag + 2;
+                stopped = !endTicket(onTicket);
+                continue;
+            }
+            numbers_.clear();  // what the fast step read of a ticket it could not finish
+        }
+        p = readToTicketEnd(p, end, onTicket, stopped);
+    }
+    return static_cast<std::size_t>(p - begin);
+}
+
+template <class OnPlain, class OnTicket>
+void TicketScanner::scanPlain(std::string_view bytes, OnPlain&& onPlain, OnTicket&& onTicket) {
+    const auto* const begin = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = begin + bytes.size();
+    auto goOn = [&onTicket](const ScannedTicket& t) {
+        onTicket(t);
+        return true;
+    };
+    const unsigned char* p = begin;
+    bool stopped = false;
+    while (p < end) {
+        if (atTicketStart()) {
+            p = passPageMarks(p, end);
+            const unsigned char* tag = ticketsformat_detail::wellFormedTicket<true>(p, end, [](int) {});
+            if (tag) {
+                tagged_ = *tag == 'y';
+                onPlain(PlainTicket{std::string_view(reinterpret_cast<const char*>(p), static_cast<std::size_t>(tag - p)),
+                                    tagged_, page_});
+                p = tag + 2;
+                continue;
+            }
+        }
+        p = readToTicketEnd(p, end, goOn, stopped);
+    }
 }
 
 // The bytes that the readers of the statistics and output windows read: all
