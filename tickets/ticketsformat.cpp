@@ -90,30 +90,33 @@ namespace {
 // are fewer; `others` grows by the bytes equal to `other` before it (all of
 // them when there are fewer). Made for short distances: no chunk is counted
 // ahead of the byte found.
+int popcount64(std::uint64_t x) {
+    x -= (x >> 1) & 0x5555555555555555ull;
+    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return static_cast<int>((x * 0x0101010101010101ull) >> 56);
+}
+
 std::size_t nthByteNear(std::string_view bytes, char c, std::size_t n, char other, std::size_t& others) {
-    const char* const data = bytes.data();
+    using ticketsformat_detail::byteMask64;
+    const auto* const data = reinterpret_cast<const unsigned char*>(bytes.data());
     std::size_t i = 0;
-#if defined(__SSE2__) && defined(__x86_64__)
-    const __m128i needle = _mm_set1_epi8(c);
-    const __m128i second = _mm_set1_epi8(other);
-    for (; i + 16 <= bytes.size(); i += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
-        auto hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, needle)));
-        const auto marks = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, second)));
-        const auto count = static_cast<std::size_t>(__builtin_popcount(hits));
+    for (; i + 64 <= bytes.size(); i += 64) {
+        std::uint64_t hits = byteMask64(data + i, static_cast<unsigned char>(c));
+        const std::uint64_t marks = byteMask64(data + i, static_cast<unsigned char>(other));
+        const auto count = static_cast<std::size_t>(popcount64(hits));
         if (count >= n) {
             while (--n) hits &= hits - 1;
-            const int bit = __builtin_ctz(hits);
-            others += static_cast<std::size_t>(__builtin_popcount(marks & ((1u << bit) - 1)));
+            const int bit = __builtin_ctzll(hits);
+            others += static_cast<std::size_t>(popcount64(marks & ((std::uint64_t{1} << bit) - 1)));
             return i + static_cast<std::size_t>(bit);
         }
         n -= count;
-        others += static_cast<std::size_t>(__builtin_popcount(marks));
+        others += static_cast<std::size_t>(popcount64(marks));
     }
-#endif
     for (; i < bytes.size(); ++i) {
-        if (data[i] == c && --n == 0) return i;
-        if (data[i] == other) ++others;
+        if (bytes[i] == c && --n == 0) return i;
+        if (bytes[i] == other) ++others;
     }
     return std::string_view::npos;
 }

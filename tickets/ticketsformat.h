@@ -30,6 +30,10 @@
 #include <string_view>
 #include <vector>
 
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <emmintrin.h>
+#endif
+
 
 constexpr int kTicketsPerPage = 100;
 
@@ -206,6 +210,9 @@ public:
 private:
     bool atTicketStart() const { return length_ == 0 && numbers_.empty() && !hasT_ && !hasY_; }
 
+    template <class WellFormed, class OnTicket>
+    std::size_t readTickets(std::string_view bytes, WellFormed&& wellFormed, OnTicket& onTicket);
+
     // Page marks at a ticket start: counted and passed.
     const unsigned char* passPageMarks(const unsigned char* p, const unsigned char* end) {
         while (p < end && *p == 'p') {
@@ -289,56 +296,132 @@ const unsigned char* TicketScanner::readToTicketEnd(const unsigned char* p, cons
     return p;
 }
 
-template <class OnTicket>
-std::size_t TicketScanner::scan(std::string_view bytes, OnTicket&& onTicket) {
+namespace ticketsformat_detail {
+
+// Bit i set where bytes[i] == c, for the 64 bytes at `p` (all readable).
+inline std::uint64_t byteMask64(const unsigned char* p, unsigned char c) {
+#if defined(__SSE2__) && defined(__x86_64__)
+    const __m128i needle = _mm_set1_epi8(static_cast<char>(c));
+    std::uint64_t mask = 0;
+    for (int i = 0; i < 4; ++i) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
+        mask |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, needle)))) << (16 * i);
+    }
+    return mask;
+#else
+    std::uint64_t mask = 0;
+    for (int i = 0; i < 64; ++i) mask |= static_cast<std::uint64_t>(p[i] == c) << i;
+    return mask;
+#endif
+}
+
+// A ticket of one-digit numbers only, "d k d k ... tag" from `p` to its "w" at
+// `w`, checked in one step when 16 bytes can be read from `p` before `end`;
+// returns the number of numbers, or -1 when it is not such a ticket (or
+// could not be checked so).
+inline int oneDigitTicket(const unsigned char* p, const unsigned char* w, const unsigned char* end) {
+    const auto length = static_cast<unsigned>(w - p);  // the numbers and the tag letter
+    if (length == 0 || length > 16 || (length & 1) == 0 || end - p < 16) return -1;
+    const unsigned tagAt = length - 1;
+    if (p[tagAt] != 't' && p[tagAt] != 'y') return -1;
+    const unsigned text = (1u << tagAt) - 1;
+#if defined(__SSE2__) && defined(__x86_64__)
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i d = _mm_sub_epi8(v, _mm_set1_epi8('0'));
+    const auto digits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(d, _mm_set1_epi8(9)), d)));
+    const auto ks = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('k'))));
+#else
+    unsigned digits = 0, ks = 0;
+    for (unsigned i = 0; i < 16; ++i) {
+        digits |= static_cast<unsigned>(static_cast<unsigned>(p[i] - '0') < 10u) << i;
+        ks |= static_cast<unsigned>(p[i] == 'k') << i;
+    }
+#endif
+    if ((digits & text) != (0x5555u & text) || (ks & text) != (0xAAAAu & text)) return -1;
+    return static_cast<int>(tagAt / 2);
+}
+
+}  // namespace ticketsformat_detail
+
+// The reading loop of scan() and scanPlain(): the ticket ends ("w") are found
+// 64 bytes at a time; each ticket between two of them that starts at a
+// ticket start goes to `wellFormed(from, w)` (after its page marks), which
+// hands it on and returns 1 to go on, 0 to stop, or -1 when the ticket is
+// not shaped as the writers make it; every other ticket is read byte by byte.
+template <class WellFormed, class OnTicket>
+std::size_t TicketScanner::readTickets(std::string_view bytes, WellFormed&& wellFormed, OnTicket& onTicket) {
+    using namespace ticketsformat_detail;
     const auto* const begin = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* const end = begin + bytes.size();
-    const unsigned char* p = begin;
+    const unsigned char* p = begin;  // the start of the ticket being read
     bool stopped = false;
-    while (p < end && !stopped) {
+    // One ticket, ending at `w`; false to stop.
+    auto ticketTo = [&](const unsigned char* w) {
         if (atTicketStart()) {
-            p = passPageMarks(p, end);
-            const unsigned char* tag =
-                ticketsformat_detail::wellFormedTicket<false>(p, end, [this](int v) { numbers_.push_back(v); });
-            if (tag) {
-                tagged_ = *tag == 'y';
-                hasY_ = tagged_;
-                hasT_ = !tagged_;
-                p = tag + 2;
-                stopped = !endTicket(onTicket);
-                continue;
+            p = passPageMarks(p, w);
+            const int answer = wellFormed(p, w);
+            if (answer >= 0) {
+                p = w + 1;
+                return answer == 1;
             }
-            numbers_.clear();  // what the fast step read of a ticket it could not finish
         }
         p = readToTicketEnd(p, end, onTicket, stopped);
+        return !stopped;
+    };
+    const unsigned char* block = begin;
+    for (; end - block >= 64; block += 64) {
+        for (std::uint64_t ends = byteMask64(block, 'w'); ends; ends &= ends - 1) {
+            if (!ticketTo(block + __builtin_ctzll(ends))) return static_cast<std::size_t>(p - begin);
+        }
     }
+    for (const unsigned char* w = block; w < end; ++w) {
+        if (*w == 'w' && !ticketTo(w)) return static_cast<std::size_t>(p - begin);
+    }
+    if (p < end) p = readToTicketEnd(p, end, onTicket, stopped);  // a ticket the bytes do not end
     return static_cast<std::size_t>(p - begin);
+}
+
+template <class OnTicket>
+std::size_t TicketScanner::scan(std::string_view bytes, OnTicket&& onTicket) {
+    const auto* const end = reinterpret_cast<const unsigned char*>(bytes.data()) + bytes.size();
+    auto wellFormed = [&](const unsigned char* p, const unsigned char* w) {
+        const int count = ticketsformat_detail::oneDigitTicket(p, w, end);
+        if (count >= 0) {
+            tagged_ = w[-1] == 'y';
+            int digits[8];
+            for (int i = 0; i < count; ++i) digits[i] = p[2 * i] - '0';
+            return onTicket(ScannedTicket{digits, static_cast<std::size_t>(count), tagged_, !tagged_, tagged_, page_}) ? 1
+                                                                                                                   : 0;
+        }
+        if (ticketsformat_detail::wellFormedTicket<false>(p, w + 1, [this](int v) { numbers_.push_back(v); }) != w - 1) {
+            numbers_.clear();  // what the fast step read of a ticket it could not take
+            return -1;
+        }
+        tagged_ = w[-1] == 'y';
+        hasY_ = tagged_;
+        hasT_ = !tagged_;
+        return endTicket(onTicket) ? 1 : 0;
+    };
+    return readTickets(bytes, wellFormed, onTicket);
 }
 
 template <class OnPlain, class OnTicket>
 void TicketScanner::scanPlain(std::string_view bytes, OnPlain&& onPlain, OnTicket&& onTicket) {
-    const auto* const begin = reinterpret_cast<const unsigned char*>(bytes.data());
-    const auto* const end = begin + bytes.size();
+    const auto* const end = reinterpret_cast<const unsigned char*>(bytes.data()) + bytes.size();
     auto goOn = [&onTicket](const ScannedTicket& t) {
         onTicket(t);
         return true;
     };
-    const unsigned char* p = begin;
-    bool stopped = false;
-    while (p < end) {
-        if (atTicketStart()) {
-            p = passPageMarks(p, end);
-            const unsigned char* tag = ticketsformat_detail::wellFormedTicket<true>(p, end, [](int) {});
-            if (tag) {
-                tagged_ = *tag == 'y';
-                onPlain(PlainTicket{std::string_view(reinterpret_cast<const char*>(p), static_cast<std::size_t>(tag - p)),
-                                    tagged_, page_});
-                p = tag + 2;
-                continue;
-            }
-        }
-        p = readToTicketEnd(p, end, goOn, stopped);
-    }
+    auto plain = [&](const unsigned char* p, const unsigned char* w) {
+        if (ticketsformat_detail::oneDigitTicket(p, w, end) < 0 &&
+            ticketsformat_detail::wellFormedTicket<true>(p, w + 1, [](int) {}) != w - 1)
+            return -1;
+        tagged_ = w[-1] == 'y';
+        onPlain(PlainTicket{std::string_view(reinterpret_cast<const char*>(p), static_cast<std::size_t>(w - 1 - p)),
+                            tagged_, page_});
+        return 1;
+    };
+    readTickets(bytes, plain, goOn);
 }
 
 // The bytes that the readers of the statistics and output windows read: all
