@@ -289,6 +289,43 @@ void radixSort(std::vector<std::uint64_t>& keys) {
     if (from != keys.data()) std::copy(from, from + keys.size(), keys.data());
 }
 
+// The distinct tickets of one to six one-digit numbers (the Pick 3 and Pick 4
+// tickets): one bit for each, at the place of its digits read as a decimal
+// number among the tickets of its count.
+class OneDigitTickets {
+public:
+    static constexpr std::size_t kMostNumbers = 6;
+
+    void add(std::size_t count, unsigned digits) {
+        if (bits_.empty()) bits_.assign((kFirst[kMostNumbers + 1] + 63) / 64, 0);
+        const std::size_t at = kFirst[count] + digits;
+        bits_[at / 64] |= std::uint64_t{1} << (at % 64);
+    }
+
+    // Appends the packed text key of every ticket present, and forgets them.
+    void moveKeysTo(std::vector<std::uint64_t>& keys) {
+        for (std::size_t word = 0; word < bits_.size(); ++word) {
+            for (std::uint64_t bits = bits_[word]; bits; bits &= bits - 1) {
+                const std::size_t at = word * 64 + static_cast<std::size_t>(__builtin_ctzll(bits));
+                std::size_t count = 1;
+                while (kFirst[count + 1] <= at) ++count;
+                int numbers[kMostNumbers];
+                auto digits = static_cast<unsigned>(at - kFirst[count]);
+                for (std::size_t i = count; i-- > 0; digits /= 10) numbers[i] = static_cast<int>(digits % 10);
+                std::uint64_t key = 0;
+                packTicketText(numbers, count, key);
+                keys.push_back(key);
+            }
+        }
+        bits_ = std::vector<std::uint64_t>();
+    }
+
+private:
+    // Where the tickets of each count begin: 10 of one number, 100 of two, ...
+    static constexpr std::size_t kFirst[kMostNumbers + 2] = {0, 0, 10, 110, 1110, 11110, 111110, 1111110};
+    std::vector<std::uint64_t> bits_;
+};
+
 // The distinct ticket texts of a tickets file. Few distinct texts (the usual
 // case: the Pick 3 and Pick 4 combinations) stay in a small hash set; past a
 // limit every key is collected and radix-sorted, which keeps memory sequential.
@@ -298,6 +335,13 @@ public:
 
     void add(const ScannedTicket& t) {
         ++counted_;
+        if (t.count > 0 && t.count <= OneDigitTickets::kMostNumbers &&
+            std::all_of(t.numbers, t.numbers + t.count, [](int v) { return v >= 0 && v <= 9; })) {
+            unsigned value = 0;
+            for (std::size_t i = 0; i < t.count; ++i) value = value * 10 + static_cast<unsigned>(t.numbers[i]);
+            oneDigit_.add(t.count, value);
+            return;
+        }
         std::uint64_t key;
         if (!packTicketText(t.numbers, t.count, key)) {
             longTexts_.insert(JoinTicketNumbers(t.numbers, t.count));
@@ -309,6 +353,17 @@ public:
     // A plain ticket: its key straight from its bytes.
     void add(std::string_view text) {
         ++counted_;
+        const std::size_t count = text.size() / 2;
+        if (count > 0 && count <= OneDigitTickets::kMostNumbers) {
+            // One-digit numbers only when every second byte is a "k".
+            unsigned value = 0;
+            std::size_t i = 0;
+            for (; i < count && text[2 * i + 1] == 'k'; ++i) value = value * 10 + static_cast<unsigned>(text[2 * i] - '0');
+            if (i == count && text.size() == 2 * count) {
+                oneDigit_.add(count, value);
+                return;
+            }
+        }
         if (text.size() > 17) {
             std::string joined(text.substr(0, text.size() - 1));
             std::replace(joined.begin(), joined.end(), 'k', ' ');
@@ -338,6 +393,7 @@ public:
     // returns how many there are.
     long long write(TicketsFileWriter& writer) {
         if (!collecting_) set_.moveKeysTo(keys_);
+        oneDigit_.moveKeysTo(keys_);
         radixSort(keys_);
         keys_.erase(std::unique(keys_.begin(), keys_.end()), keys_.end());
         std::vector<std::string> longs(longTexts_.begin(), longTexts_.end());
@@ -376,6 +432,7 @@ public:
 private:
     static constexpr std::size_t kSetLimit = 1 << 16;
     std::string_view bytes_;
+    OneDigitTickets oneDigit_;
     KeySet set_;
     std::vector<std::uint64_t> keys_;
     bool collecting_ = false;
