@@ -21,6 +21,7 @@ class QPlainTextEdit;
 class QPrinter;
 class QTabWidget;
 class QToolButton;
+class ResultRowsModel;
 class StatisticChart;
 class StatisticGrid;
 class TDataMod;
@@ -53,6 +54,8 @@ public:
     // What the page refreshes share: the table of the page refreshed last
     // (the "Hits && Skip" page keeps the one before) and the positions ticked then.
     const std::string& pageTable() const { return pageTable_; }
+    // What the page grids show: the rows last written to pageTable().
+    const ResultRowsModel& shownRows() const { return *shownRows_; }
     const IntList& refreshedPositions() const { return refreshedPositions_; }
 
     // ---- column chart and frequency table
@@ -129,7 +132,7 @@ private:
     QWidget* buildRangeBar();
     QWidget* buildToolBar();
     void setStayOnTop(bool onTop);
-    void writePageTable(const class ResultRows& rows);
+    void writePageTable(class ResultRows rows);
     void applyPageSettings(int page);
     void setUpDistributingGrid(StatisticGrid* grid);
     void chartThirdColumn(int page);
@@ -140,6 +143,7 @@ private:
     Lottery lottery_;
     SharedHistory history_;
     TDataMod& dataMod_;
+    ResultRowsModel* shownRows_;  // shared by the page grids
     std::vector<StatisticGrid*> grids_;
     std::array<StatisticGrid*, 16> pageGrids_{};
     std::array<StatisticChart*, 16> charts_{};
