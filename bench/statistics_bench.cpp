@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -35,7 +36,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kEveningFile = std::string(HALVICOR_DRAWINGS_DIR) + "/NY_Numbers_Evening.dat";
+// The histories' folder: $HALVICOR_DRAWINGS_DIR when set (a worktree away from the shared data), else the built-in one.
+std::string DrawingsFolder() {
+    const char* dir = std::getenv("HALVICOR_DRAWINGS_DIR");
+    return dir && *dir ? dir : HALVICOR_DRAWINGS_DIR;
+}
+const std::string kEveningFile = DrawingsFolder() + "/NY_Numbers_Evening.dat";
 const IntList kPositions{1, 2, 3};
 
 // The lines of the evening history `copies` times over, the k-th copy dated 50 k years later.

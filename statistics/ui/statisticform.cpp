@@ -185,8 +185,7 @@ TstatisticForm::TstatisticForm(QWidget* owner, const Lottery& lottery, SharedHis
     : FormDialog(owner, Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       lottery_(lottery),
       history_(history ? std::move(history) : std::make_shared<const DrawingHistory>()),
-      dataMod_(dataMod),
-      shownRows_(new ResultRowsModel(this)) {
+      dataMod_(dataMod) {
     onFirstShow([this] { FormShow(); });
     setObjectName("statisticForm");
     setWindowTitle("Statistics");
@@ -203,7 +202,7 @@ TstatisticForm::TstatisticForm(QWidget* owner, const Lottery& lottery, SharedHis
 
     for (const GridPlace& place : kGrids) {
         QAbstractItemModel* rows = place.side ? static_cast<QAbstractItemModel*>(new DatasetModel(dataMod_.tmpQuery, {}, this))
-                                              : shownRows_;
+                                              : (pageRows_[static_cast<size_t>(place.page)] = new ResultRowsModel(this));
         const bool frozen = place.side || (place.page != kHotColdPage && place.page != kAppearCountPage);
         auto* grid = new StatisticGrid(rows, place.name, frozen ? 2 : 0, this);
         const Colouring colouring = ColouringOf(place);
@@ -462,18 +461,26 @@ IntList TstatisticForm::tickedPositions() const {
 
 void TstatisticForm::writePageTable(ResultRows rows) {
     // The grids show the rows as computed; the table is not read back.
+    // Only the grid of the table's page holds rows.
+    for (ResultRowsModel* other : pageRows_) {
+        if (other && other != pageRows_[static_cast<size_t>(tablePage_)] && other->rowCount() > 0) other->show(ResultRows(0), {});
+    }
+    ResultRowsModel& shown = *pageRows_[static_cast<size_t>(tablePage_)];
     try {
         RefillResultTable(dataMod_.daConnect, pageTable_, rows);
     } catch (...) {
-        shownRows_->show(ResultRows(0), {});
+        shown.show(ResultRows(0), {});
         throw;
     }
-    shownRows_->show(std::move(rows), ResultTableFields(dataMod_.daConnect, pageTable_));
+    shown.show(std::move(rows), ResultTableFields(dataMod_.daConnect, pageTable_));
 }
 
 void TstatisticForm::RefreshStatistics() {
     const int page = RzPageControl->currentIndex();
-    if (page != kHitsSkipPage) pageTable_ = PageInfo(page).table;
+    if (page != kHitsSkipPage) {
+        pageTable_ = PageInfo(page).table;
+        tablePage_ = page;
+    }
     const RangeDrawings drawings(*history_, SelectRefreshLines(*history_, fromComboBox->currentText().toStdString(),
                                                                toComboBox->currentText().toStdString()));
     totalLabel->setText(QString("Total: %1 Drawings").arg(drawings.size()));
@@ -529,7 +536,7 @@ void TstatisticForm::applyPageSettings(int page) {
             // The range columns are titled by their bounds; the others keep their "Tmp" titles and hide.
             const auto captions = RangeCaptions(RangeCountOf(IntervalRzComboBox->currentText().toStdString()));
             for (size_t m = 0; m < captions.size(); ++m) {
-                shownRows_->setColumnTitle(2 + static_cast<int>(m), QString::fromStdString(captions[m]));
+                pageRows_[kRangePage]->setColumnTitle(2 + static_cast<int>(m), QString::fromStdString(captions[m]));
             }
             for (int c = 2; c < grid->model()->columnCount(); ++c) {
                 if (grid->model()->headerData(c, Qt::Horizontal).toString().startsWith("Tmp")) grid->setColumnHidden(c, true);
@@ -552,7 +559,7 @@ void TstatisticForm::setUpDistributingGrid(StatisticGrid* grid) {
     for (int k = 0; k < grid->model()->columnCount(); ++k) {
         if (k >= cells + 2) grid->setColumnHidden(k, true);
         else if (k >= 2) {
-            shownRows_->setColumnTitle(k, QString::number((k - 2) % 10));
+            pageRows_[kDrawingsDistributingPage]->setColumnTitle(k, QString::number((k - 2) % 10));
             grid->setColumnWidth(k, 24);
         }
     }
@@ -625,13 +632,14 @@ void TstatisticForm::stayRzCheckBoxClick() { setStayOnTop(stayRzCheckBox->isChec
 void TstatisticForm::ChartGridColumn(StatisticGrid* grid, StatisticChart* chart, const QString& title) {
     const int column = grid->focusedColumn();
     std::vector<std::string> labels, cells;
-    if (column >= 0 && column < shownRows_->columnCount()) {
-        const int count = shownRows_->rowCount();
+    const auto* shown = qobject_cast<const ResultRowsModel*>(grid->model());
+    if (shown && column >= 0 && column < shown->columnCount()) {
+        const int count = shown->rowCount();
         labels.reserve(static_cast<size_t>(count));
         cells.reserve(static_cast<size_t>(count));
         for (int r = 0; r < count; ++r) {
-            labels.emplace_back(shownRows_->text(r, 0));
-            cells.emplace_back(shownRows_->text(r, column));
+            labels.emplace_back(shown->text(r, 0));
+            cells.emplace_back(shown->text(r, column));
         }
     }
     const QString columnTitle = grid->model()->headerData(column, Qt::Horizontal).toString();
@@ -656,10 +664,11 @@ void TstatisticForm::hotcoldDBGridEhDblClick() {
     const int column = grid->focusedColumn();
     if (column < 5 || column > 7) return;
     std::vector<std::string> labels, cells;
-    for (int r = 0; r < shownRows_->rowCount(); ++r) {
-        if (shownRows_->text(r, 0) == "Next Drawing") continue;
-        labels.emplace_back(shownRows_->text(r, 0));
-        cells.emplace_back(shownRows_->text(r, column));
+    const ResultRowsModel& shown = *pageRows_[kHotColdPage];
+    for (int r = 0; r < shown.rowCount(); ++r) {
+        if (shown.text(r, 0) == "Next Drawing") continue;
+        labels.emplace_back(shown.text(r, 0));
+        cells.emplace_back(shown.text(r, column));
     }
     auto* window = new KeylessDialog(this, Qt::Window);
     window->setObjectName("hotcoldChartWindow");

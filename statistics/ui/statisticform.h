@@ -54,8 +54,9 @@ public:
     // What the page refreshes share: the table of the page refreshed last
     // (the "Hits && Skip" page keeps the one before) and the positions ticked then.
     const std::string& pageTable() const { return pageTable_; }
-    // What the page grids show: the rows last written to pageTable().
-    const ResultRowsModel& shownRows() const { return *shownRows_; }
+    // The rows last written to pageTable(), as the grid of that table's page
+    // shows them (the other page grids show none).
+    const ResultRowsModel& shownRows() const { return *pageRows_[static_cast<size_t>(tablePage_)]; }
     const IntList& refreshedPositions() const { return refreshedPositions_; }
 
     // ---- column chart and frequency table
@@ -143,7 +144,8 @@ private:
     Lottery lottery_;
     SharedHistory history_;
     TDataMod& dataMod_;
-    ResultRowsModel* shownRows_;  // shared by the page grids
+    std::array<ResultRowsModel*, 16> pageRows_{};  // what each page grid shows
+    int tablePage_ = 0;                            // the page of pageTable_
     std::vector<StatisticGrid*> grids_;
     std::array<StatisticGrid*, 16> pageGrids_{};
     std::array<StatisticChart*, 16> charts_{};

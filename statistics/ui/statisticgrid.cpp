@@ -108,7 +108,10 @@ void StatisticGrid::updateFrozenView() {
     frozenView_->setPalette(palette());
     frozenView_->horizontalHeader()->setFont(horizontalHeader()->font());
     frozenView_->horizontalHeader()->setFixedHeight(horizontalHeader()->sizeHint().height());
-    frozenView_->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+    // (A new default size reaches every row: set only when it changed.)
+    if (frozenView_->verticalHeader()->defaultSectionSize() != verticalHeader()->defaultSectionSize()) {
+        frozenView_->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+    }
     frozenView_->setGeometry(verticalHeader()->width() + frameWidth(), frameWidth(), frozenWidth(),
                              viewport()->height() + horizontalHeader()->sizeHint().height());
     frozenView_->verticalScrollBar()->setValue(verticalScrollBar()->value());
