@@ -12,7 +12,6 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 #include <QTabWidget>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -36,11 +35,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The histories' folder: $HALVICOR_DRAWINGS_DIR when set (a worktree away from the shared data), else the built-in one.
-std::string DrawingsFolder() {
-    const char* dir = std::getenv("HALVICOR_DRAWINGS_DIR");
-    return dir && *dir ? dir : HALVICOR_DRAWINGS_DIR;
-}
 const std::string kEveningFile = DrawingsFolder() + "/NY_Numbers_Evening.dat";
 const IntList kPositions{1, 2, 3};
 

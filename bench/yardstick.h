@@ -23,7 +23,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -191,5 +194,33 @@ private:
     double cpuTotal_ = 0;
     long runs_ = 0;
 };
+
+// Runs a benchmark's loop over `op`, timed against `floor`, and reports the ratios.
+template <class Op>
+void TimeAgainst(benchmark::State& state, const FloorTimes& floor, Op&& op) {
+    RatioToFloor ratio(floor);
+    for (auto _ : state) ratio.time(op);
+    ratio.report(state);
+}
+
+// The floor of a pass over a drawings file: DigitSumPass over its text,
+// measured once per file (zero times when the file cannot be read).
+inline const FloorTimes& DigitSumFloorOf(const std::string& path) {
+    static std::map<std::string, FloorTimes> measured;
+    if (const auto it = measured.find(path); it != measured.end()) return it->second;
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    FloorTimes floor;
+    if (!text.empty()) floor = MedianFloorTimes([&] { benchmark::DoNotOptimize(DigitSumPass(text)); });
+    return measured.emplace(path, floor).first->second;
+}
+
+// The floor of a pass over a file's bytes: MemchrPass over it, measured once per file.
+inline const FloorTimes& MemchrFloorOf(const std::string& path) {
+    static std::map<std::string, FloorTimes> measured;
+    if (const auto it = measured.find(path); it != measured.end()) return it->second;
+    const FloorTimes floor = MedianFloorTimes([&] { benchmark::DoNotOptimize(MemchrPass(path)); });
+    return measured.emplace(path, floor).first->second;
+}
 
 }  // namespace yardstick
