@@ -36,7 +36,7 @@ bool AppendPlainNumbers(std::string_view text, std::vector<int>& out) {
 }
 }  // namespace
 
-DrawingHistory::DrawingHistory(std::vector<std::string> lines, const std::string& path) : lines_(std::move(lines)) {
+DrawingHistory::DrawingHistory(std::vector<std::string> lines, std::string source) : lines_(std::move(lines)) {
     labelEnds_.reserve(lines_.size());
     padded_.reserve(lines_.size());
     offsets_.reserve(lines_.size() + 1);
@@ -60,7 +60,7 @@ DrawingHistory::DrawingHistory(std::vector<std::string> lines, const std::string
         }
         if (numbers_.size() > kMaxDrawingNumbers) {
             throw ConvertError::FromMessage(ConvertError(NumberTextStart(std::string(trimmed))).what() +
-                                            DrawingsLineLocation(path, i + 1, lines_[i]));
+                                            DrawingsLineLocation(source, i + 1, lines_[i]));
         }
         errors_.push_back(error);
         offsets_.push_back(numbers_.size());

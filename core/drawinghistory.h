@@ -38,9 +38,10 @@ constexpr size_t kMaxDrawingNumbers = 4'000'000;
 class DrawingHistory {
 public:
     DrawingHistory() = default;
-    // Parses the lines (oldest first), each as a drawings-file line; `path`
-    // names the file in the error of a history past kMaxDrawingNumbers.
-    explicit DrawingHistory(std::vector<std::string> lines, const std::string& path = {});
+    // Parses the lines (oldest first), each as a drawings-file line. `source`
+    // is the file the lines come from ("" when none), named by the error of a
+    // history past kMaxDrawingNumbers.
+    explicit DrawingHistory(std::vector<std::string> lines, std::string source = {});
     // Every line of the drawings file; an empty history when the file is missing.
     static DrawingHistory Read(const std::string& path);
 

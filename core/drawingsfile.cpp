@@ -1,6 +1,5 @@
 #include "drawingsfile.h"
 
-#include "core/programlocation.h"
 #include "platform/textfile.h"
 
 std::string DrawingLabel(const std::string& line) {
@@ -16,13 +15,8 @@ std::string DrawingNumbersText(const std::string& line) {
 IntList DrawingNumbers(const std::string& line) { return ParseNumberList(DrawingNumbersText(line)); }
 
 std::string DrawingsLineLocation(const std::string& path, size_t lineNumber, std::string_view line) {
-    constexpr size_t kShown = 100;
-    const std::string shown = line.size() <= kShown ? std::string(line) : std::string(line.substr(0, kShown)) + "...";
-    const std::string where = "line " + std::to_string(lineNumber) + ": \"" + shown + "\")";
-    if (path.empty()) return " (" + where;
-    const std::string folder = ProgramFolder();
-    const bool inFolder = !folder.empty() && path.size() > folder.size() && path.starts_with(folder);
-    return " (" + (inFolder ? path.substr(folder.size()) : path) + ", " + where;
+    const std::string where = "line " + std::to_string(lineNumber) + ": \"" + std::string(line) + "\")";
+    return path.empty() ? " (" + where : " (" + path + ", " + where;
 }
 
 std::vector<std::string> ReadDrawingLines(const std::string& path) {

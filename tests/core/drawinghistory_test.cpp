@@ -93,9 +93,9 @@ TEST(DrawingHistory, AFileOfMoreNumbersThanTheBoundIsRefusedAtTheLineThatPassesI
     } cases[] = {
         {{wide, wide, wide, wide}, ""},
         {{wide, wide, wide, wide, "1/2/2020 1 2 3"},
-         "'1 2 3' is not a valid integer value (Drawings/wide.dat, line 5: \"1/2/2020 1 2 3\")"},
+         "'1 2 3' is not a valid integer value (" + folder.path() + "Drawings/wide.dat, line 5: \"1/2/2020 1 2 3\")"},
         {{"1/1/2020 1 2", wide, wide, wide, wide, wide},
-         "'0-999999' is not a valid integer value (Drawings/wide.dat, line 5: \"1/1/2020 0-999999\")"},
+         "'0-999999' is not a valid integer value (" + folder.path() + "Drawings/wide.dat, line 5: \"1/1/2020 0-999999\")"},
         // A bad line adds no numbers and is kept as before.
         {{wide, "1/3/2020 x", wide, wide, wide}, ""},
     };
@@ -118,6 +118,5 @@ TEST(DrawingHistory, ALineOfTheBoundNamesItsLineWithoutAFile) {
     } catch (const ConvertError& e) {
         EXPECT_STREQ(e.what(), "'0-999999' is not a valid integer value (line 5: \"1/1/2020 0-999999\")");
     }
-    EXPECT_EQ(DrawingsLineLocation("/elsewhere/x.dat", 12, std::string(120, 'a')),
-              " (/elsewhere/x.dat, line 12: \"" + std::string(100, 'a') + "...\")");
+    EXPECT_EQ(DrawingsLineLocation("/elsewhere/x.dat", 12, "1/2/2020 1 2"), " (/elsewhere/x.dat, line 12: \"1/2/2020 1 2\")");
 }
