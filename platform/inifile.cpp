@@ -103,6 +103,7 @@ const std::vector<std::string>& IniFile::lines() const {
     std::optional<FileVersion> version = path_.empty() ? std::nullopt : FileVersionOf(path_);
     if (!read_ || readVersion_ != version) {
         read_ = false;
+        lines_ = {};  // the old lines go before the new ones come
         lines_ = loadLines(path_);
         readVersion_ = version;
         read_ = true;
