@@ -1,6 +1,7 @@
 #include "drawingsdownload.h"
 
 #include "core/lottery.h"
+#include "core/lotterypaths.h"
 #include "platform/inifile.h"
 #include "platform/textfile.h"
 
@@ -91,7 +92,7 @@ DownloadApplied ApplyDownloadedDrawings(const Lottery& lottery, std::string_view
     DownloadApplied applied;
     applied.problem = DrawingsBodyProblem(body, lottery.matchCount, lottery.bonusCount);
     if (!applied.problem.empty()) return applied;
-    ReplaceFileAtomically(lottery.drawingsFile, body);
+    ReplaceFileAtomically(CheckedDrawingsFile(lottery), body);
     applied.lines = SplitLines(body).size();
     return applied;
 }

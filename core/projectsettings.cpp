@@ -1,5 +1,6 @@
 #include "projectsettings.h"
 
+#include "core/lotterypaths.h"
 #include "platform/inifile.h"
 #include "platform/textfile.h"
 
@@ -42,7 +43,7 @@ std::vector<IniSetting> Keys(ProjectSettings& s) {
 
 }  // namespace
 
-std::string ProjectSettingsPath(const std::string& lotteryFolder) { return lotteryFolder + "Current_Set.ini"; }
+std::string ProjectSettingsPath(const Lottery& lottery) { return LotteryFolderFile(lottery, "Current_Set.ini"); }
 
 std::optional<ProjectSettings> ReadProjectSettings(const std::string& path) {
     if (path.empty() || !FileExists(path)) return std::nullopt;

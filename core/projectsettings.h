@@ -33,8 +33,11 @@ struct ProjectSettings {
     bool operator==(const ProjectSettings&) const = default;
 };
 
-// The project-state file of a lottery folder ("<folder>Current_Set.ini").
-std::string ProjectSettingsPath(const std::string& lotteryFolder);
+struct Lottery;
+
+// The project-state file of the lottery's folder ("<folder>Current_Set.ini");
+// PathRefused when the folder is refused (core/lotterypaths.h).
+std::string ProjectSettingsPath(const Lottery& lottery);
 
 // Reads the file; std::nullopt when it does not exist. Missing keys and
 // integers that do not parse take the defaults above; Width, Height and Run

@@ -78,6 +78,8 @@ private:
     // (ConvertError) before the selection, the count and the edit box change.
     void listing(const std::vector<std::string>& lines, bool collectWeekdays);
     // Lists the file as it stands on disk (after a failed write, say).
+    std::string drawingsFile() const;
+    std::vector<std::string> readDrawings() const;
     void relistFromDisk();
     void selectAndShow(int index);
     void addOrInsert(bool insert);

@@ -275,8 +275,9 @@ void TfrmMaim::FormShow() {
 }
 
 void TfrmMaim::FormClose() {
-    // Nothing is known of a lottery whose settings were never loaded.
-    if (!context_->lottery().folder.empty()) SaveProjectSettings();
+    // Nothing is known of a lottery whose settings were never loaded, and a
+    // refused lottery folder (reported at start) is never written.
+    if (LotteryFolderProblem(context_->lottery()).empty()) SaveProjectSettings();
 }
 
 // ------------------------------------------------------------------ current lottery
@@ -293,7 +294,8 @@ void TfrmMaim::setCurrentLottery(Lottery lottery) {
 
 void TfrmMaim::LoadLotterySettings() {
     const std::string appPath = ProgramFolder();
-    setCurrentLottery(LotteryFromSettings(appPath, ReadLotterySettings(appPath + "Lottery_Set.ini")));
+    const LotterySettings settings = ReadLotterySettings(appPath + "Lottery_Set.ini");
+    setCurrentLottery(LotteryFromSettings(appPath, settings));
     sdtRzComboBox->clear();
     const int game = gameIndex();
     if (game == kPick3Game || game == kPick4Game) {
@@ -307,27 +309,36 @@ void TfrmMaim::LoadLotterySettings() {
     LabelLotteryName->setText("Lottery  Name: " + QString::fromStdString(lottery.name));
     LoadDrawnIndexList();
     Position->captionPositionLabels("Position", game);
-    makeLotteryFolder();
-    const std::string projectFile = ProjectSettingsPath(lottery.folder);
-    if (LotteryNameProblem(lottery.name).empty() && DirectoryExists(lottery.folder) && !FileExists(projectFile)) {
-        CopyFileReplacing(lottery.appPath + "Current_Set.ini", projectFile);
+    makeLotteryFolder(settings);
+    if (LotteryFolderProblem(lottery).empty() && DirectoryExists(lottery.folder)) {
+        const std::string projectFile = ProjectSettingsPath(lottery);
+        if (!FileExists(projectFile)) CopyFileReplacing(lottery.appPath + "Current_Set.ini", projectFile);
     }
 }
 
-void TfrmMaim::makeLotteryFolder() {
-    const std::string& folder = context_->lottery().folder;
-    const std::string problem = LotteryNameProblem(context_->lottery().name);
-    if (problem.empty() && DirectoryExists(folder)) return;
-    if (problem.empty() && MakeDirectory(folder)) {
+void TfrmMaim::makeLotteryFolder(const LotterySettings& settings) {
+    const Lottery& lottery = context_->lottery();
+    // The paths as the settings name them are shown as text only: a refused name makes no path.
+    if (const std::string problem = DrawingsFileNameProblem(settings.file); !problem.empty()) {
+        reportSettingsProblem(drawingsProblemReported_, "The drawings file \"" + lottery.appPath + "Drawings/" +
+                                                            settings.file + "\" cannot be read. " + problem);
+    }
+    const std::string problem = LotteryFolderProblem(lottery);
+    if (problem.empty() && DirectoryExists(lottery.folder)) return;
+    if (problem.empty() && MakeDirectory(lottery.folder)) {
         BuildDefaultConditions(20);
         return;
     }
-    // Reported once per run; the conditions are built only for a folder that exists.
-    if (folderProblemReported_) return;
-    folderProblemReported_ = true;
-    Dialogs::Message(this,
-                     QString::fromStdString("The lottery folder \"" + folder + "\" cannot be made. " + problem),
-                     "Error", Dialogs::Icon::Information);
+    // The conditions are built only for a folder that exists.
+    reportSettingsProblem(folderProblemReported_, "The lottery folder \"" + lottery.appPath + settings.name +
+                                                      "/\" cannot be made. " + problem);
+}
+
+// Each problem of the lottery settings is reported once per run.
+void TfrmMaim::reportSettingsProblem(bool& reported, const std::string& text) {
+    if (reported) return;
+    reported = true;
+    Dialogs::Message(this, QString::fromStdString(text), "Error", Dialogs::Icon::Information);
 }
 
 void TfrmMaim::LoadDrawnIndexList() {
@@ -388,8 +399,8 @@ std::string TfrmMaim::GetDayOfWeekName(const std::string& date, bool cutAtFirstB
 
 void TfrmMaim::LoadProjectSettings() {
     const Lottery& lottery = context_->lottery();
-    if (!lottery.folder.empty()) {
-        const auto settings = ReadProjectSettings(ProjectSettingsPath(lottery.folder));
+    if (LotteryFolderProblem(lottery).empty()) {
+        const auto settings = ReadProjectSettings(ProjectSettingsPath(lottery));
         stateLoadPending_ = false;
         if (settings) showProjectState(*settings);
     }
@@ -440,7 +451,7 @@ ProjectSettings TfrmMaim::projectStateOnScreen() const {
 ProjectSettings TfrmMaim::projectStateToSave() const {
     ProjectSettings s = projectStateOnScreen();
     if (stateLoadPending_) {
-        const auto saved = ReadProjectSettings(ProjectSettingsPath(context_->lottery().folder));
+        const auto saved = ReadProjectSettings(ProjectSettingsPath(context_->lottery()));
         return saved ? WithLoadedKeysOf(s, *saved) : s;
     }
     if (!drawingsShown_) s.drawingsIndex = loadedDrawingsIndex_;
@@ -448,7 +459,7 @@ ProjectSettings TfrmMaim::projectStateToSave() const {
 }
 
 void TfrmMaim::SaveProjectSettings() {
-    WriteProjectSettings(ProjectSettingsPath(context_->lottery().folder), projectStateToSave());
+    WriteProjectSettings(ProjectSettingsPath(context_->lottery()), projectStateToSave());
 }
 
 // ------------------------------------------------------------------ forwarders

@@ -1,6 +1,7 @@
 #include "printform.h"
 
 #include "output/printlayout.h"
+#include "core/lotterypaths.h"
 #include "output/ui/textpages.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
@@ -184,7 +185,7 @@ bool TprintForm::columnsChosen() {
 }
 
 std::vector<std::string> TprintForm::BuildPrintFile() {
-    return ::BuildPrintFile(lottery_.folder, lottery_.ticketsFile, currentSettings());
+    return ::BuildPrintFile(CheckedLotteryFolder(lottery_), lottery_.ticketsFile, currentSettings());
 }
 
 void TprintForm::RzBitBtn1Click() {
@@ -211,7 +212,8 @@ void TprintForm::RzBitBtn2Click() {
 void TprintForm::BitBtnOkClick() { close(); }
 
 void TprintForm::FormClose() {
-    DeletePrintFiles(lottery_.folder);
+    // A refused folder was never written: the refusal showed when printing.
+    if (LotteryFolderProblem(lottery_).empty()) DeletePrintFiles(CheckedLotteryFolder(lottery_));
     StoredChoices stored{ComboBox1->currentIndex(), ComboBox2->currentIndex(), RzEdit1->text().toStdString(),
                          CheckBox1->isChecked() ? 1 : 0,  CheckBox4->isChecked() ? 1 : 0,
                          CheckBox3->isChecked() ? 1 : 0};

@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include "core/datamod.h"
+#include "core/projectsettings.h"
 #include "core/ui/progressform.h"
 #include "core/ui/savegrid.h"
 #include "conditions/frequencytable.h"
@@ -734,7 +735,7 @@ void TstatisticForm::BtnUndoClick() {
 
 int TstatisticForm::PrintActivePage(QPrinter& printer) {
     const int page = RzPageControl->currentIndex();
-    const IniFile settings(lottery_.folder + "Current_Set.ini");
+    const IniFile settings(ProjectSettingsPath(lottery_));
     PrintTexts texts;
     texts.headerCentre = QString::fromStdString(settings.ReadString("LotteryParam", "ProgramName", "")) + " - Lottery Software";
     texts.title = QString::fromStdString(lottery_.name) + ": " + ShownCaption(page) + " Analysis Report";
