@@ -1,5 +1,7 @@
 #include "textfile.h"
 
+#include "errorplace.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -104,9 +106,9 @@ void SetUnreadableFileForTesting(const std::string& path) {
 }
 
 std::string ReadWholeFile(const std::string& path) {
-    if (unreadableForTesting.matches(path)) throw FileError("File read error!");
+    if (unreadableForTesting.matches(path)) throw FileError(AtFile("File read error!", path));
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw FileError("File read error!");
+    if (fd < 0) throw FileError(AtFile("File read error!", path));
     std::string content;
     struct stat st {};
     if (::fstat(fd, &st) == 0 && st.st_size > 0) content.reserve(static_cast<size_t>(st.st_size));
@@ -116,7 +118,7 @@ std::string ReadWholeFile(const std::string& path) {
         if (n < 0) {
             if (errno == EINTR) continue;
             ::close(fd);
-            throw FileError("File read error!");
+            throw FileError(AtFile("File read error!", path));
         }
         if (n == 0) break;
         content.append(buffer, static_cast<size_t>(n));
@@ -167,9 +169,11 @@ void WriteLinesAtomically(const std::string& path, const std::vector<std::string
     ReplaceFileAtomically(path, JoinLinesCrLf(lines));
 }
 
+void CopyFileOver(const std::string& from, const std::string& to) { ReplaceFileAtomically(to, ReadWholeFile(from)); }
+
 bool CopyFileReplacing(const std::string& from, const std::string& to) {
     try {
-        ReplaceFileAtomically(to, ReadWholeFile(from));
+        CopyFileOver(from, to);
         return true;
     } catch (const FileError&) {
         return false;
@@ -178,7 +182,7 @@ bool CopyFileReplacing(const std::string& from, const std::string& to) {
 
 AtomicFileWriter::AtomicFileWriter(const std::string& target) : target_(target), temp_(temporaryNameBeside(target)) {
     fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd_ < 0) throw FileError("Cannot create the file \"" + target + "\": " + std::strerror(errno));
+    if (fd_ < 0) throw FileError("Cannot write the file \"" + target + "\": " + std::strerror(errno));
     struct stat replaced {};
     if (::stat(target.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode)) ::fchmod(fd_, replaced.st_mode & 07777);
 }
