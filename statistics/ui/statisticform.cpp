@@ -488,9 +488,11 @@ void TstatisticForm::RefreshStatistics() {
             try {
                 rows = AnalyzePage(page, drawings, refreshedPositions_, options);
             } catch (...) {
-                // The table keeps the drawings' rows; the grids and the progress
-                // window are restored before the error is shown.
+                // The table keeps the drawings' rows and the side table is
+                // emptied, so that no figure of an earlier refresh stays; the
+                // grids and the progress window are restored before the error is shown.
                 writePageTable(DrawingRows(drawings));
+                ShowTmpRows(dataMod_.tmpQuery, {});
                 throw;
             }
             progress.reach(0.5);
