@@ -1,5 +1,6 @@
 #include "drawinghistory.h"
 
+#include "core/drawingsfile.h"
 #include "core/numberlist.h"
 #include "core/trim.h"
 #include "platform/convert.h"
@@ -58,6 +59,10 @@ DrawingHistory::DrawingHistory(std::vector<std::string> lines, std::string sourc
         } catch (const ConvertError& e) {
             messages_.push_back(e.what());
             error = static_cast<uint32_t>(messages_.size());
+        }
+        if (numbers_.size() > kMaxDrawingNumbers) {
+            throw ConvertError::FromMessage(ConvertError(NumberTextStart(std::string(trimmed))).what() +
+                                            DrawingsLineLocation(source, i + 1, lines_[i]));
         }
         errors_.push_back(error);
         offsets_.push_back(numbers_.size());

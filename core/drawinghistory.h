@@ -15,6 +15,10 @@
 // has no numbers, and numbersOrThrow() raises that error again, with the place
 // of the line appended when the history was read from a file (the file, the
 // line number and the line).
+//
+// A history holds at most kMaxDrawingNumbers numbers in all: a file whose
+// lines would give more is refused whole with the conversion error of the
+// line where the bound is reached, naming the file and that line.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -30,11 +34,14 @@ struct DrawingRange {
     bool operator==(const DrawingRange&) const = default;
 };
 
+// About sixty times the numbers of the longest real history.
+constexpr size_t kMaxDrawingNumbers = 4'000'000;
+
 class DrawingHistory {
 public:
     DrawingHistory() = default;
-    // Parses the lines (oldest first), each as a drawings-file line.
-    // `source` is the file the lines come from ("" when none), named by the errors.
+    // Parses the lines (oldest first), each as a drawings-file line. `source`
+    // is the file the lines come from ("" when none), named by the errors.
     explicit DrawingHistory(std::vector<std::string> lines, std::string source = {});
     // Every line of the drawings file; an empty history when the file is missing.
     static DrawingHistory Read(const std::string& path);
