@@ -62,7 +62,7 @@ DrawingHistory::DrawingHistory(std::vector<std::string> lines, std::string sourc
         }
         if (numbers_.size() > kMaxDrawingNumbers) {
             throw ConvertError::FromMessage(ConvertError(NumberTextStart(std::string(trimmed))).what() +
-                                            DrawingsLineLocation(source, i + 1, lines_[i]));
+                                            DrawingsLineLocation(source_, i + 1, lines_[i]));
         }
         errors_.push_back(error);
         offsets_.push_back(numbers_.size());
