@@ -1,5 +1,7 @@
 #include "textfile.h"
 
+#include "errorplace.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -79,9 +81,9 @@ void writeAll(int fd, const char* data, size_t size, const std::string& path) {
 
 // Reads the file piece by piece (the file size is passed along, 0 when unknown).
 void ReadFileInChunks(const std::string& path, const std::function<void(std::string_view chunk, size_t fileSize)>& take) {
-    if (unreadableForTesting.matches(path)) throw FileError("File read error!");
+    if (unreadableForTesting.matches(path)) throw FileError(AtFile("File read error!", path));
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw FileError("File read error!");
+    if (fd < 0) throw FileError(AtFile("File read error!", path));
     struct stat st {};
     const size_t fileSize = ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
     std::unique_ptr<char[]> buffer(new char[kReadChunk]);
@@ -90,7 +92,7 @@ void ReadFileInChunks(const std::string& path, const std::function<void(std::str
             const ssize_t n = ::read(fd, buffer.get(), kReadChunk);
             if (n < 0) {
                 if (errno == EINTR) continue;
-                throw FileError("File read error!");
+                throw FileError(AtFile("File read error!", path));
             }
             if (n == 0) break;
             take(std::string_view(buffer.get(), static_cast<size_t>(n)), fileSize);
@@ -212,11 +214,15 @@ void WriteLinesAtomically(const std::string& path, const std::vector<std::string
     writer.commit();
 }
 
+void CopyFileOver(const std::string& from, const std::string& to) {
+    AtomicFileWriter writer(to);
+    ReadFileInChunks(from, [&](std::string_view chunk, size_t) { writer.write(chunk); });
+    writer.commit();
+}
+
 bool CopyFileReplacing(const std::string& from, const std::string& to) {
     try {
-        AtomicFileWriter writer(to);
-        ReadFileInChunks(from, [&](std::string_view chunk, size_t) { writer.write(chunk); });
-        writer.commit();
+        CopyFileOver(from, to);
         return true;
     } catch (const FileError&) {
         return false;
@@ -252,7 +258,7 @@ std::optional<FileVersion> FileVersionOf(const std::string& path) {
 AtomicFileWriter::AtomicFileWriter(const std::string& target)
     : target_(target), destination_(FollowLinks(target)), temp_(temporaryNameBeside(destination_)) {
     fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd_ < 0) throw FileError("Cannot create the file \"" + target + "\": " + std::strerror(errno));
+    if (fd_ < 0) throw FileError("Cannot write the file \"" + target + "\": " + std::strerror(errno));
     struct stat replaced {};
     if (::stat(destination_.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode)) ::fchmod(fd_, replaced.st_mode & 07777);
 }

@@ -20,7 +20,7 @@ bool MakeDirectory(const std::string& path);  // one level; false on failure
 bool DeleteFileIfExists(const std::string& path);
 long long FileSize(const std::string& path);  // -1 when missing
 
-// Whole file as bytes; throws FileError("File read error!") when it cannot be read.
+// Whole file as bytes; throws FileError("File read error! (<path>)") when it cannot be read.
 std::string ReadWholeFile(const std::string& path);
 
 // Tests: every read of `path` through ReadWholeFile fails as if the file could
@@ -63,6 +63,8 @@ void WriteLinesAtomically(const std::string& path, const std::vector<std::string
 // Copies `from` over `to` (via a complete temporary file, piece by piece).
 // Returns false on failure.
 bool CopyFileReplacing(const std::string& from, const std::string& to);
+// The same copy; a failure throws the FileError of the read or the write that failed.
+void CopyFileOver(const std::string& from, const std::string& to);
 
 // A writer that streams into a temporary file beside the target and renames it
 // over the target on commit(); without commit() the target stays untouched.

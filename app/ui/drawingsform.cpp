@@ -2,6 +2,7 @@
 
 #include "app/ui/addinsertform.h"
 #include "app/drawingsedit.h"
+#include "core/trim.h"
 #include "app/ui/splitform.h"
 #include "app/ui/updateform.h"
 #include "core/lotterypaths.h"
@@ -104,7 +105,7 @@ TDrawingsForm::TDrawingsForm(QWidget* owner, const Lottery& lottery, ShellHooks 
 
 void TDrawingsForm::listing(const std::vector<std::string>& lines, bool collectWeekdays) {
     drawsListBox->clear();
-    const EditorListing listed = ListDrawings(lines);
+    const EditorListing listed = ListDrawings(lines, lottery_.drawingsFile);
     for (const auto& item : listed.items) drawsListBox->addItem(QString::fromStdString(item));
     if (collectWeekdays) WeekdayNames.insert(listed.weekdays.begin(), listed.weekdays.end());
     if (!listed.complete()) throw ConvertError::FromMessage(listed.error);
@@ -173,9 +174,15 @@ std::optional<DrawingsEdit> TDrawingsForm::change(Change&& run) {
     }
 }
 
+void TDrawingsForm::refuseNonDrawing(const std::string& line) const {
+    const std::string refusal = DrawingLineRefusal(line, lottery_.matchCount, lottery_.bonusCount);
+    if (!refusal.empty()) throw DrawingsEditRefused(refusal);
+}
+
 void TDrawingsForm::RzBitBtn1Click() {
     const int index = drawsListBox->currentRow();
     const std::string text = RzEdit1->text().toStdString();
+    refuseNonDrawing(std::string(Trim(text)));
     const auto edit = change([&] { return ModifyDrawing(drawingsFile(), index, text); });
     if (!edit) return;
     modified_ = modified_ || edit->written;
@@ -201,6 +208,7 @@ void TDrawingsForm::addOrInsert(bool insert) {
     const QDate date = dialog.RzDateTimePicker1->date();
     const std::string line =
         NewDrawingLine(date.year(), date.month(), date.day(), dialog.RzEdit1->text().toStdString());
+    refuseNonDrawing(line);
     const int index = drawsListBox->currentRow();
     DrawingsChanged = true;
     const auto edit = change([&] {
@@ -227,13 +235,13 @@ void TDrawingsForm::RzBitBtn5Click() {
                                             Dialogs::Icon::Warning)) {
         return;
     }
-    CopyFileReplacing(drawingsFile(), target);
+    CopyFileOver(drawingsFile(), target);
 }
 
 void TDrawingsForm::RzBitBtn6Click() {
     const QString chosen = Dialogs::OpenFileName(this, "Open", kDrawingsTextFilter);
     if (chosen.isEmpty()) return;
-    CopyFileReplacing(chosen.toStdString(), drawingsFile());
+    CopyFileOver(chosen.toStdString(), drawingsFile());
     DrawingsChanged = true;
     relistFromDisk();
 }

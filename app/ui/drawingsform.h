@@ -87,6 +87,9 @@ private:
     // shows the file as it is on disk. Nothing is returned after a failure.
     template <typename Change>
     std::optional<DrawingsEdit> change(Change&& run);
+    // Add, Insert and Modify take only a line the drawings download would take;
+    // any other is refused with the reason (DrawingsEditRefused) before anything is written.
+    void refuseNonDrawing(const std::string& line) const;
 
     Lottery lottery_;
     ShellHooks hooks_;

@@ -5,6 +5,8 @@
 #include "output/ui/textpages.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
+#include "platform/convert.h"
+#include "platform/errorplace.h"
 #include "platform/inifile.h"
 #include "platform/textfile.h"
 
@@ -44,6 +46,12 @@ std::vector<IniSetting> Keys(StoredChoices& c) {
     return {{kSection, "ComboBox1", &c.columnsIndex}, {kSection, "ComboBox2", &c.rowsIndex},
             {kSection, "RzEdit1", &c.title},          {kSection, "CheckBox1", &c.lines},
             {kSection, "CheckBox4", &c.printTitle},   {kSection, "CheckBox3", &c.printDate}};
+}
+
+// A stored item index within the box's list, or -1 (no item chosen); any other
+// index gives the key's default.
+int StoredIndexOr(int stored, const QComboBox* box, int fallback) {
+    return stored >= -1 && stored < box->count() ? stored : fallback;
 }
 
 QComboBox* NumberList(int last, const char* name, QWidget* parent) {
@@ -145,10 +153,11 @@ std::string TprintForm::settingsPath() const { return lottery_.appPath + "Print_
 
 void TprintForm::FormShow() {
     if (FileExists(settingsPath())) {
+        const StoredChoices defaults;
         StoredChoices stored;
         ReadSettings(settingsPath(), Keys(stored));
-        ComboBox1->setCurrentIndex(stored.columnsIndex);
-        ComboBox2->setCurrentIndex(stored.rowsIndex);
+        ComboBox1->setCurrentIndex(StoredIndexOr(stored.columnsIndex, ComboBox1, defaults.columnsIndex));
+        ComboBox2->setCurrentIndex(StoredIndexOr(stored.rowsIndex, ComboBox2, defaults.rowsIndex));
         RzEdit1->setText(QString::fromStdString(stored.title));
         CheckBox1->setChecked(stored.lines != 0);
         CheckBox4->setChecked(stored.printTitle != 0);
@@ -185,7 +194,13 @@ bool TprintForm::columnsChosen() {
 }
 
 std::vector<std::string> TprintForm::BuildPrintFile() {
-    return ::BuildPrintFile(CheckedLotteryFolder(lottery_), lottery_.ticketsFile, currentSettings());
+    try {
+        return ::BuildPrintFile(CheckedLotteryFolder(lottery_), lottery_.ticketsFile, currentSettings());
+    } catch (const ConvertError& e) {
+        // The list offers no empty item: an empty rows box is the index -1 read from the file.
+        if (ComboBox2->currentIndex() < 0) throw ConvertError::FromMessage(AtKey(e.what(), settingsPath(), "ComboBox2"));
+        throw;
+    }
 }
 
 void TprintForm::RzBitBtn1Click() {

@@ -499,9 +499,11 @@ void TstatisticForm::RefreshStatistics() {
         try {
             rows = AnalyzePage(page, drawings, refreshedPositions_, options);
         } catch (...) {
-            // The table and the grids keep the drawings' rows; the progress
-            // window goes before the error is shown.
+            // The table and the grids keep the drawings' rows and the side
+            // table is emptied, so that no figure of an earlier refresh stays;
+            // the progress window goes before the error is shown.
             writePageTable(DrawingRows(drawings));
+            ShowTmpRows(dataMod_.tmpQuery, {});
             throw;
         }
         progress.reach(0.5);

@@ -406,7 +406,7 @@ private slots:
             std::string error;  // "" : no error box
         } cases[] = {
             {"missing", {}, false, ""},
-            {"unreadable", {"1/2/2003 1 2 3"}, true, "File read error!"},
+            {"unreadable", {"1/2/2003 1 2 3"}, true, "File read error! (%1)"},
             {"past the bound", {wide, wide, wide, wide, wide}, false,
              "'0-999999' is not a valid integer value (%1, line 5: \"1/1/2020 0-999999\")"},
         };

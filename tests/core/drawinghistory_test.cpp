@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -58,6 +59,39 @@ TEST(DrawingHistory, ReadsAFileAndAMissingFileIsEmpty) {
     const auto h = DrawingHistory::Read(folder.path() + "Drawings/mixed.dat");
     ASSERT_EQ(h.size(), 2u);
     EXPECT_EQ(Vec(h.numbers(1)), (std::vector<int>{4, 5, 6}));
+}
+
+// A history read from a file names the file, the line number and the line
+// after the error's own text, whichever reading meets the bad line.
+TEST(DrawingHistory, ErrorsOfAFileSayWhere) {
+    TestProgramFolder folder;
+    folder.writeFile("Drawings/bad.dat", "1/2/2003 1 2 3\r\n1/3/2003 1 x 3\r\n1/4/2003 7 8 9 \r\n1/5/2003 1 2\r\n");
+    const std::string path = folder.path() + "Drawings/bad.dat";
+    const auto h = DrawingHistory::Read(path);
+    EXPECT_EQ(h.source(), path);
+    const struct {
+        const char* what;
+        std::function<void()> read;
+        std::string message;
+    } cases[] = {
+        {"trimmed", [&] { h.numbersOrThrow(1); },
+         "'x' is not a valid integer value (" + path + ", line 2: \"1/3/2003 1 x 3\")"},
+        {"as stored", [&] { h.numbersStrict(1); },
+         "'x' is not a valid integer value (" + path + ", line 2: \"1/3/2003 1 x 3\")"},
+        {"padded, as stored", [&] { h.numbersStrict(2); },
+         "'' is not a valid integer value (" + path + ", line 3: \"1/4/2003 7 8 9 \")"},
+    };
+    for (const auto& c : cases) {
+        try {
+            c.read();
+            ADD_FAILURE() << c.what << ": no error";
+        } catch (const ConvertError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message) << c.what;
+        }
+    }
+    EXPECT_EQ(MissingPositionMessage(h, 3, 3),
+              "Position 3 is ticked, but the drawing 1/5/2003 (\"1 2\") has no number at that position. (" + path +
+                  ", line 4: \"1/5/2003 1 2\")");
 }
 
 // Every numbers text reads as ParseNumberList reads it, the common plain

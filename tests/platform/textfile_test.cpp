@@ -127,12 +127,22 @@ TEST_F(TextFileTest, MappedFileSeesTheBytesAndAnEmptyFileIsEmpty) {
     EXPECT_THROW(MappedFile(file("missing.txt")), FileError);
 }
 
-TEST_F(TextFileTest, ReadingAMissingFileIsAFileReadError) {
+TEST_F(TextFileTest, ReadingAMissingFileIsAFileReadErrorNamingTheFile) {
     try {
         ReadWholeFile(file("missing.txt"));
         FAIL();
     } catch (const FileError& e) {
-        EXPECT_STREQ(e.what(), "File read error!");
+        EXPECT_EQ(std::string(e.what()), "File read error! (" + file("missing.txt") + ")");
+    }
+}
+
+TEST_F(TextFileTest, WritingIntoAMissingFolderSaysWhichFileAndWhy) {
+    const std::string target = file("no such folder/out.txt");
+    try {
+        ReplaceFileAtomically(target, "x");
+        FAIL();
+    } catch (const FileError& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot write the file \"" + target + "\": No such file or directory");
     }
 }
 
