@@ -29,12 +29,12 @@ std::optional<std::string_view> keyOf(std::string_view line) {
     return trimmed(line.substr(0, eq));
 }
 
-// The file's lines; a missing file has none. A file that exists but cannot be
+// The file's bytes; a missing file has none. A file that exists but cannot be
 // read is an error, so that no write replaces it with the few keys it sets.
-std::vector<std::string> loadLines(const std::string& path) {
+std::string loadText(const std::string& path) {
     if (path.empty() || !FileExists(path)) return {};
     try {
-        return ReadLines(path);
+        return ReadWholeFile(path);
     } catch (const FileError&) {
         throw IniError("The settings file \"" + path + "\" cannot be read.");
     }
@@ -68,7 +68,7 @@ struct SectionSpan {
     size_t end;
 };
 
-std::optional<SectionSpan> findSection(const std::vector<std::string>& lines, const std::string& section) {
+std::optional<SectionSpan> findSection(const std::vector<std::string_view>& lines, const std::string& section) {
     for (size_t i = 0; i < lines.size(); ++i) {
         const auto name = sectionName(lines[i]);
         if (!name || !SameText(*name, section)) continue;
@@ -80,7 +80,7 @@ std::optional<SectionSpan> findSection(const std::vector<std::string>& lines, co
 }
 
 // Keys are found without the blanks around them, as they are read.
-std::optional<size_t> findKey(const std::vector<std::string>& lines, const SectionSpan& span, const std::string& key) {
+std::optional<size_t> findKey(const std::vector<std::string_view>& lines, const SectionSpan& span, const std::string& key) {
     const std::string_view bare = trimmed(key);
     for (size_t i = span.begin; i < span.end; ++i) {
         const auto k = keyOf(lines[i]);
@@ -98,23 +98,27 @@ std::string unquoted(std::string_view value) {
 
 }  // namespace
 
-const std::vector<std::string>& IniFile::lines() const {
+const std::vector<std::string_view>& IniFile::lines() const {
     if (inBatch_) return lines_;
     std::optional<FileVersion> version = path_.empty() ? std::nullopt : FileVersionOf(path_);
     if (!read_ || readVersion_ != version) {
         read_ = false;
         lines_ = {};  // the old lines go before the new ones come
-        lines_ = loadLines(path_);
+        storage_ = std::make_unique<Storage>();
+        storage_->text = loadText(path_);
+        lines_ = SplitLineViews(storage_->text);
         readVersion_ = version;
         read_ = true;
     }
     return lines_;
 }
 
-std::vector<std::string>& IniFile::linesToChange() {
+std::vector<std::string_view>& IniFile::linesToChange() {
     lines();
     return lines_;
 }
+
+std::string_view IniFile::keep(std::string line) { return storage_->added.emplace_back(std::move(line)); }
 
 void IniFile::changed() {
     if (inBatch_) {
@@ -122,7 +126,7 @@ void IniFile::changed() {
         return;
     }
     try {
-        WriteLinesAtomically(path_, lines_);
+        WriteLineViewsAtomically(path_, lines_);
     } catch (...) {
         read_ = false;  // the lines hold what the file does not
         throw;
@@ -162,7 +166,7 @@ bool IniFile::ValueExists(const std::string& section, const std::string& key) co
 void IniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
     requireWritable(path_, section, key, value);
     auto& lines = linesToChange();
-    const std::string entry = key + "=" + value;
+    const std::string_view entry = keep(key + "=" + value);
     if (const auto span = findSection(lines, section)) {
         if (const auto at = findKey(lines, *span, key)) {
             lines[*at] = entry;
@@ -173,7 +177,7 @@ void IniFile::WriteString(const std::string& section, const std::string& key, co
             lines.insert(lines.begin() + static_cast<long>(insertAt), entry);
         }
     } else {
-        lines.push_back("[" + section + "]");
+        lines.push_back(keep("[" + section + "]"));
         lines.push_back(entry);
     }
     changed();

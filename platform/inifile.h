@@ -1,9 +1,12 @@
 #pragma once
 // INI files as Windows reads and writes them: case-insensitive sections and
 // keys, CR LF lines, every other line of the file kept in its place.
+#include <deque>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -72,13 +75,22 @@ public:
 private:
     // The file's lines: read when first asked for, then again only once the
     // file has changed; inside a batch, the batch's lines.
-    const std::vector<std::string>& lines() const;
-    std::vector<std::string>& linesToChange();
+    const std::vector<std::string_view>& lines() const;
+    std::vector<std::string_view>& linesToChange();
+    // A line made by a write, kept for as long as the lines are.
+    std::string_view keep(std::string line);
     // The lines were changed: written to the file, or kept for the batch's commit.
     void changed();
 
     std::string path_;
-    mutable std::vector<std::string> lines_;
+    // The lines point into the file's bytes as read, or into the lines the
+    // writes made since: one block for the file, not one per line.
+    struct Storage {
+        std::string text;
+        std::deque<std::string> added;
+    };
+    mutable std::unique_ptr<Storage> storage_;
+    mutable std::vector<std::string_view> lines_;
     mutable std::optional<FileVersion> readVersion_;  // of the file the lines came from
     mutable bool read_ = false;
     bool inBatch_ = false;

@@ -136,6 +136,17 @@ private:
     bool afterCr_ = false;
 };
 
+// Each line followed by CR LF, into a new file put in place of `path`.
+template <class Lines>
+void WriteLinesCrLf(const std::string& path, const Lines& lines) {
+    AtomicFileWriter writer(path);
+    for (const auto& line : lines) {
+        writer.write(line);
+        writer.write("\r\n");
+    }
+    writer.commit();
+}
+
 }  // namespace
 
 bool FileExists(const std::string& path) {
@@ -175,10 +186,23 @@ std::string ReadWholeFile(const std::string& path) {
     return content;
 }
 
+std::vector<std::string_view> SplitLineViews(std::string_view text) {
+    std::vector<std::string_view> lines;
+    size_t start = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '\r' && c != '\n') continue;
+        lines.push_back(text.substr(start, i - start));
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < text.size()) lines.push_back(text.substr(start));
+    return lines;
+}
+
 std::vector<std::string> SplitLines(std::string_view text) {
-    LineSplitter splitter;
-    splitter.feed(text);
-    return splitter.finish();
+    const std::vector<std::string_view> views = SplitLineViews(text);
+    return {views.begin(), views.end()};
 }
 
 std::vector<std::string> ReadLines(const std::string& path) {
@@ -206,12 +230,11 @@ void ReplaceFileAtomically(const std::string& path, std::string_view content) {
 }
 
 void WriteLinesAtomically(const std::string& path, const std::vector<std::string>& lines) {
-    AtomicFileWriter writer(path);
-    for (const auto& line : lines) {
-        writer.write(line);
-        writer.write("\r\n");
-    }
-    writer.commit();
+    WriteLinesCrLf(path, lines);
+}
+
+void WriteLineViewsAtomically(const std::string& path, const std::vector<std::string_view>& lines) {
+    WriteLinesCrLf(path, lines);
 }
 
 void CopyFileOver(const std::string& from, const std::string& to) {

@@ -30,6 +30,8 @@ void SetUnreadableFileForTesting(const std::string& path);
 // Splits text into lines; CR LF, LF and CR each end a line. A final line end
 // adds no empty line.
 std::vector<std::string> SplitLines(std::string_view text);
+// The same lines as views into `text`.
+std::vector<std::string_view> SplitLineViews(std::string_view text);
 // The lines of a file, read piece by piece (no whole-file copy besides the
 // lines); fails as ReadWholeFile does.
 std::vector<std::string> ReadLines(const std::string& path);
@@ -59,6 +61,7 @@ std::string JoinLinesCrLf(const std::vector<std::string>& lines);
 // stays (as with every writer below).
 void ReplaceFileAtomically(const std::string& path, std::string_view content);
 void WriteLinesAtomically(const std::string& path, const std::vector<std::string>& lines);
+void WriteLineViewsAtomically(const std::string& path, const std::vector<std::string_view>& lines);
 
 // Copies `from` over `to` (via a complete temporary file, piece by piece).
 // Returns false on failure.
