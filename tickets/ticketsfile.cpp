@@ -18,11 +18,8 @@ bool missingOrEmpty(const std::string& path) { return !FileExists(path) || FileS
 // The tag in force just before `end`: the last tag letter before it, or
 // `initial` when there is none.
 bool tagInForceBefore(std::string_view bytes, std::size_t end, bool initial) {
-    const char* data = bytes.data();
-    const void* t = ::memrchr(data, 't', end);
-    const std::size_t from = t ? static_cast<std::size_t>(static_cast<const char*>(t) - data) + 1 : 0;
-    if (::memrchr(data + from, 'y', end - from)) return true;
-    return t ? false : initial;
+    const char tag = LastTagLetter(bytes.substr(0, end));
+    return tag ? tag == 'y' : initial;
 }
 
 // Appends one ticket text line to the writer.

@@ -125,23 +125,22 @@ std::size_t nthByteNear(std::string_view bytes, char c, std::size_t n, char othe
 
 // ---------------------------------------------------------------- reading
 
+char LastTagLetter(std::string_view bytes) {
+    const char* const data = bytes.data();
+    const void* t = ::memrchr(data, 't', bytes.size());
+    const std::size_t from = t ? static_cast<std::size_t>(static_cast<const char*>(t) - data) + 1 : 0;
+    if (::memrchr(data + from, 'y', bytes.size() - from)) return 'y';
+    return t ? 't' : 0;
+}
+
 std::size_t TicketScanner::skipTickets(std::string_view bytes, std::size_t n) {
     if (n == 0) return 0;
     std::size_t marks = 0;
     const std::size_t w = nthByteNear(bytes, 'w', n, 'p', marks);
     const std::size_t stop = w == std::string_view::npos ? bytes.size() : w + 1;
     page_ += static_cast<int>(marks);
-    // The tag in force: the last tag letter passed, if any.
-    const char* const data = bytes.data();
-    const void* t = ::memrchr(data, 't', stop);
-    const std::size_t from = t ? static_cast<std::size_t>(static_cast<const char*>(t) - data) + 1 : 0;
-    if (::memrchr(data + from, 'y', stop - from)) tagged_ = true;
-    else if (t) tagged_ = false;
-    numbers_.clear();
-    value_ = 0;
-    length_ = 0;
-    leading_ = true;
-    hasT_ = hasY_ = false;
+    if (const char tag = LastTagLetter(bytes.substr(0, stop))) tagged_ = tag == 'y';
+    startTicket();
     return stop;
 }
 

@@ -46,6 +46,9 @@ std::size_t FindNthByte(std::string_view bytes, char c, std::size_t n);
 
 // ---------------------------------------------------------------- reading
 
+// The last tag letter ("t" or "y") of the bytes, or 0 when there is none.
+char LastTagLetter(std::string_view bytes);
+
 // One ticket as a reader hands it on at its "w".
 struct ScannedTicket {
     const int* numbers = nullptr;  // the ticket's numbers in file order
@@ -233,12 +236,17 @@ private:
     bool endTicket(OnTicket& onTicket) {
         const ScannedTicket ticket{numbers_.data(), numbers_.size(), tagged_, hasT_, hasY_, page_};
         const bool goOn = onTicket(ticket);
+        startTicket();
+        return goOn;
+    }
+
+    // Nothing of a ticket read yet (the tag in force and the page counter stay).
+    void startTicket() {
         numbers_.clear();
         value_ = 0;
         length_ = 0;
         leading_ = true;
         hasT_ = hasY_ = false;
-        return goOn;
     }
 
     std::vector<int> numbers_;
