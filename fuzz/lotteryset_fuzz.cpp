@@ -31,16 +31,6 @@ bool referenceNameRefused(const std::string& name) {
     return std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 32 || c == 127; });
 }
 
-// A text written and read back unchanged: no line break, no blank or quote at
-// its ends (which a read takes away).
-std::string holdable(std::string text, bool keepLineBreaks) {
-    if (!keepLineBreaks) std::replace_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, '_');
-    const std::string ends = " \t\"'";
-    while (!text.empty() && ends.find(text.front()) != std::string::npos) text.erase(0, 1);
-    while (!text.empty() && ends.find(text.back()) != std::string::npos) text.pop_back();
-    return text;
-}
-
 std::string describe(const LotterySettings& s) {
     return fuzz::Printable(s.name) + " " + std::to_string(s.from) + " " + std::to_string(s.match) + " " +
            std::to_string(s.bonus) + " " + fuzz::Printable(s.file);
@@ -58,8 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool keepLineBreaks = options & 1;
     const bool lotteryAlone = options & 2;
     LotterySettings written;
-    written.name = holdable(input.part(), keepLineBreaks);
-    written.file = holdable(input.part(), keepLineBreaks);
+    written.name = fuzz::IniValueText(input.part(), keepLineBreaks);
+    written.file = fuzz::IniValueText(input.part(), keepLineBreaks);
     written.from = input.pick(-1, 99);
     written.match = input.pick(-1, 9);
     written.bonus = input.pick(-1, 3);

@@ -3,7 +3,8 @@
 // parse giving the default; Width, Height and Run never read); a missing file
 // reads as nothing. The positions' texts become the numbers of the position
 // lists as the reference reading of number lists gives them, the first text
-// that is no number list leaving its own position and every later one empty.
+// that is no number list or holds more numbers than a position may leaving
+// its own position and every later one empty.
 // A state written over any file reads back as written, with Width, Height and
 // Run in the file, the link texts and every other section as they were; a text
 // with a line break is refused and the file stays byte for byte. A saved
@@ -41,22 +42,14 @@ ProjectSettings referenceRead(const IniFile& ini) {
     return s;
 }
 
-std::string holdable(std::string text, bool keepLineBreaks) {
-    if (!keepLineBreaks) std::replace_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, '_');
-    const std::string ends = " \t\"'";
-    while (!text.empty() && ends.find(text.front()) != std::string::npos) text.erase(0, 1);
-    while (!text.empty() && ends.find(text.back()) != std::string::npos) text.pop_back();
-    return text;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::FuzzInput input(data, size);
     const bool keepLineBreaks = input.flag();
     ProjectSettings written;
-    for (std::string& text : written.selectedNumbers) text = holdable(input.part(), keepLineBreaks);
-    written.rightCountValue = holdable(input.part(), keepLineBreaks);
+    for (std::string& text : written.selectedNumbers) text = fuzz::IniValueText(input.part(), keepLineBreaks);
+    written.rightCountValue = fuzz::IniValueText(input.part(), keepLineBreaks);
     for (int* value : {&written.drawingsIndex, &written.totalPages, &written.currentPage, &written.ticketCount, &written.width,
                        &written.height, &written.generationPage, &written.randomCountIndex, &written.run})
         *value = input.pick(-128, 127) * 1000003;
@@ -79,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool refused = false;
     for (std::size_t p = 0; p < 4; ++p) {
         const fuzz::NumberListReading reading = fuzz::ReadNumberListText(fuzz::ReferenceTrim(read->selectedNumbers[p]));
-        refused = refused || reading.refused;
+        refused = refused || reading.refused || reading.numbers.size() > kMaxPositionNumbers;
         FUZZ_CHECK(positions[p] == (refused ? IntList{} : reading.numbers), what + ": position " + std::to_string(p + 1));
     }
 

@@ -163,6 +163,14 @@ std::string ReferenceTrim(std::string_view text, bool startOnly) {
     return std::string(text);
 }
 
+std::string IniValueText(std::string text, bool keepLineBreaks) {
+    if (!keepLineBreaks) std::replace_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, '_');
+    const std::string ends = " \t\"'";
+    while (!text.empty() && ends.find(text.front()) != std::string::npos) text.erase(0, 1);
+    while (!text.empty() && ends.find(text.back()) != std::string::npos) text.pop_back();
+    return text;
+}
+
 NumberListReading ReadNumberListText(const std::string& text) {
     try {
         return {false, "", ParseNumberList(text)};

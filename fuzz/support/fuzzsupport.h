@@ -78,6 +78,11 @@ std::string CrLfText(const std::vector<std::string>& lines);
 // end too unless `startOnly`.
 std::string ReferenceTrim(std::string_view text, bool startOnly = false);
 
+// The text as an INI value that reads back as written: without blanks, tabs
+// and quotes at its ends (which a read takes away), and with its line breaks
+// as "_" unless `keepLineBreaks` (a write refuses those).
+std::string IniValueText(std::string text, bool keepLineBreaks);
+
 // A number-list text as the program's parser reads it: its numbers, or the
 // message of its refusal.
 struct NumberListReading {
