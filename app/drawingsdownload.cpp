@@ -1,6 +1,7 @@
 #include "drawingsdownload.h"
 
 #include "core/lottery.h"
+#include "core/lotterypaths.h"
 #include "platform/inifile.h"
 #include "platform/textfile.h"
 
@@ -71,16 +72,28 @@ std::string DrawingsDownloadUrl(const std::string& server, const std::string& lo
     return server + "/download2/drawingsdownload/" + PercentEncoded(DownloadFileName(lotteryName));
 }
 
+bool IsDrawingLine(std::string_view line, int matchCount, int bonusCount) {
+    const size_t blank = line.find(' ');
+    if (blank == std::string_view::npos || !isDateLabel(line.substr(0, blank))) return false;
+    const int count = digitCount(line.substr(blank + 1));
+    return count >= matchCount && count <= matchCount + std::max(bonusCount, 0);
+}
+
+std::string DrawingLineRule(int matchCount, int bonusCount) {
+    const int most = matchCount + std::max(bonusCount, 0);
+    const std::string digits = most == matchCount ? std::to_string(matchCount)
+                                                  : std::to_string(matchCount) + " to " + std::to_string(most);
+    std::string example = "3/7/2011";
+    for (int i = 0; i < matchCount; ++i) example += std::string(" ") + "1072583946"[i % 10];
+    return "A drawing is its date as month/day/year, one blank, then " + digits +
+           " single digits separated by single blanks (\"" + example + "\").";
+}
+
 std::string DrawingsBodyProblem(std::string_view body, int matchCount, int bonusCount) {
     const auto lines = SplitLines(body);
     if (lines.empty()) return "The server sent no drawings.";
-    const int most = matchCount + std::max(bonusCount, 0);
     for (size_t i = 0; i < lines.size(); ++i) {
-        const std::string_view line = lines[i];
-        const size_t blank = line.find(' ');
-        const int count = blank == std::string_view::npos ? -1 : digitCount(line.substr(blank + 1));
-        if (blank == std::string_view::npos || !isDateLabel(line.substr(0, blank)) || count < matchCount ||
-            count > most) {
+        if (!IsDrawingLine(lines[i], matchCount, bonusCount)) {
             return "Line " + std::to_string(i + 1) + " of the server's answer is not a drawing.";
         }
     }
@@ -91,7 +104,7 @@ DownloadApplied ApplyDownloadedDrawings(const Lottery& lottery, std::string_view
     DownloadApplied applied;
     applied.problem = DrawingsBodyProblem(body, lottery.matchCount, lottery.bonusCount);
     if (!applied.problem.empty()) return applied;
-    ReplaceFileAtomically(lottery.drawingsFile, body);
+    ReplaceFileAtomically(CheckedDrawingsFile(lottery), body);
     applied.lines = SplitLines(body).size();
     return applied;
 }

@@ -20,10 +20,16 @@ std::string PercentEncoded(std::string_view text);
 // server + "/download2/drawingsdownload/" + the percent-encoded file name.
 std::string DrawingsDownloadUrl(const std::string& server, const std::string& lotteryName);
 
-// Why a body is not a drawings file for the lottery ("" when it is): it must
-// hold at least one line, and every line a date label month/day/year, one
+// Whether a line is a drawing of the lottery: a date label month/day/year, one
 // blank, then from matchCount to matchCount + bonusCount single digits
-// separated by single blanks.
+// separated by single blanks. The download and the drawings editor take no
+// other line.
+bool IsDrawingLine(std::string_view line, int matchCount, int bonusCount);
+// What a drawing of the lottery looks like, for a message about a line that is none.
+std::string DrawingLineRule(int matchCount, int bonusCount);
+
+// Why a body is not a drawings file for the lottery ("" when it is): it must
+// hold at least one line, and every line must be a drawing (IsDrawingLine).
 std::string DrawingsBodyProblem(std::string_view body, int matchCount, int bonusCount);
 
 // Replaces the lottery's drawings file by the body, whole, when the body is a

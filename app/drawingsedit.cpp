@@ -1,10 +1,12 @@
 #include "drawingsedit.h"
 
+#include "app/drawingsdownload.h"
 #include "core/trim.h"
 #include "core/drawingsfile.h"
 #include "core/numberlist.h"
 #include "core/weekday.h"
 #include "platform/convert.h"
+#include "platform/errorplace.h"
 #include "platform/textfile.h"
 
 namespace {
@@ -24,6 +26,16 @@ DrawingsEdit written(const std::string& path, std::vector<std::string> lines) {
 
 std::string weekdayOf(const std::string& line) { return GetDayOfWeekName(DrawingLabel(line), false); }
 
+// The weekday of lines[i]; a label that is no date raises its ConvertError
+// with the place of the line (and the file, when there is one).
+std::string weekdayAt(const std::vector<std::string>& lines, size_t i, const std::string& source) {
+    try {
+        return weekdayOf(lines[i]);
+    } catch (const ConvertError& e) {
+        throw ConvertError::FromMessage(AtLine(e.what(), source, i + 1, lines[i]));
+    }
+}
+
 std::string listLine(const std::string& weekday, const std::string& line) {
     return weekday + " " + DrawingLabel(line) + " - " + DrawingNumbersText(line);
 }
@@ -34,19 +46,18 @@ std::string EditorListLine(const std::string& line) {
     return listLine(weekdayOf(line), line);
 }
 
-EditorListing ListDrawings(const std::vector<std::string>& lines) {
+EditorListing ListDrawings(const std::vector<std::string>& lines, const std::string& source) {
     EditorListing listing;
     listing.items.reserve(lines.size());
     listing.weekdays.reserve(lines.size());
-    for (const auto& line : lines) {
-        try {
-            std::string weekday = weekdayOf(line);
-            listing.items.push_back(listLine(weekday, line));
+    try {
+        for (size_t i = 0; i < lines.size(); ++i) {
+            std::string weekday = weekdayAt(lines, i, source);
+            listing.items.push_back(listLine(weekday, lines[i]));
             listing.weekdays.push_back(std::move(weekday));
-        } catch (const ConvertError& e) {
-            listing.error = e.what();
-            break;
         }
+    } catch (const ConvertError& e) {
+        listing.error = e.what();
     }
     return listing;
 }
@@ -59,6 +70,11 @@ std::string DrawingDateLabel(int year, int month, int day) {
 
 std::string NewDrawingLine(int year, int month, int day, const std::string& numbersText) {
     return DrawingDateLabel(year, month, day) + " " + std::string(Trim(numbersText));
+}
+
+std::string DrawingLineRefusal(const std::string& line, int matchCount, int bonusCount) {
+    if (IsDrawingLine(line, matchCount, bonusCount)) return {};
+    return "\"" + line + "\" is not a drawing. " + DrawingLineRule(matchCount, bonusCount);
 }
 
 std::vector<std::string> ReadDrawingsOrNone(const std::string& path) {
@@ -96,13 +112,14 @@ DrawingsEdit InsertDrawing(const std::string& path, int index, const std::string
     return written(path, std::move(lines));
 }
 
-SplitDrawings DrawingsOfWeekday(const std::vector<std::string>& lines, const std::string& day) {
+SplitDrawings DrawingsOfWeekday(const std::vector<std::string>& lines, const std::string& day,
+                                const std::string& source) {
     SplitDrawings split;
-    for (const auto& line : lines) {
-        const std::string weekday = weekdayOf(line);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string weekday = weekdayAt(lines, i, source);
         if (weekday != day) continue;
-        split.kept.push_back(line);
-        split.items.push_back(listLine(weekday, line));
+        split.kept.push_back(lines[i]);
+        split.items.push_back(listLine(weekday, lines[i]));
     }
     return split;
 }
@@ -110,7 +127,8 @@ SplitDrawings DrawingsOfWeekday(const std::vector<std::string>& lines, const std
 void WriteDrawings(const std::string& path, const std::vector<std::string>& lines) { WriteLinesAtomically(path, lines); }
 
 SplitDrawings SplitDrawingsFile(const std::string& path, const std::string& day) {
-    SplitDrawings split = DrawingsOfWeekday(readForChange(path), day);
+    SplitDrawings split = DrawingsOfWeekday(readForChange(path), day, path);
+    if (split.kept.empty()) throw DrawingsEditRefused("No drawing falls on " + day + "; the drawings file is kept.");
     WriteDrawings(path, split.kept);
     return split;
 }

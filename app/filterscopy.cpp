@@ -91,8 +91,8 @@ void ReplaceFiltersFromFile(Connection& mainDb, Connection& filtersDb, const std
 
 void SaveFiltersToLotteryFolder(Connection& mainDb, Connection& filtersDb, const Lottery& lottery) {
     FillFiltersWorkCopy(mainDb, filtersDb, lottery.appPath);
-    if (!LotteryNameProblem(lottery.name).empty()) return;
-    CopyFileReplacing(FiltersWorkCopyPath(lottery.appPath), lottery.folder + kFiltersDatabaseName);
+    if (!LotteryFolderProblem(lottery).empty()) return;
+    CopyFileReplacing(FiltersWorkCopyPath(lottery.appPath), LotteryFolderFile(lottery, kFiltersDatabaseName));
 }
 
 FilterSetPaths FilterSetPathsForSave(const std::string& chosenPath) {

@@ -3,6 +3,7 @@
 #include "app/filterscopy.h"
 #include "core/lottery.h"
 #include "core/pathnames.h"
+#include "core/projectsettings.h"
 #include "platform/textfile.h"
 
 namespace {
@@ -30,7 +31,7 @@ std::string ProjectFilePath(const std::string& chosenPath) {
 
 std::string ProjectFolder(const std::string& projectPath) { return PathBeforeFirstDot(projectPath) + "/"; }
 
-std::string ProjectStateFile(const Lottery& lottery) { return lottery.folder + "Current_Set.ini"; }
+std::string ProjectStateFile(const Lottery& lottery) { return ProjectSettingsPath(lottery); }
 
 void SaveProject(const Lottery& lottery, Connection& mainDb, Connection& filtersDb, const std::string& projectFile) {
     const auto stateLines = ReadLines(ProjectStateFile(lottery));

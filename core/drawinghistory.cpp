@@ -1,8 +1,10 @@
 #include "drawinghistory.h"
 
+#include "core/drawingsfile.h"
 #include "core/numberlist.h"
 #include "core/trim.h"
 #include "platform/convert.h"
+#include "platform/errorplace.h"
 #include "platform/textfile.h"
 
 namespace {
@@ -35,7 +37,8 @@ bool AppendPlainNumbers(std::string_view text, std::vector<int>& out) {
 }
 }  // namespace
 
-DrawingHistory::DrawingHistory(std::vector<std::string> lines) : lines_(std::move(lines)) {
+DrawingHistory::DrawingHistory(std::vector<std::string> lines, std::string source)
+    : source_(std::move(source)), lines_(std::move(lines)) {
     labelEnds_.reserve(lines_.size());
     padded_.reserve(lines_.size());
     offsets_.reserve(lines_.size() + 1);
@@ -57,6 +60,10 @@ DrawingHistory::DrawingHistory(std::vector<std::string> lines) : lines_(std::mov
             messages_.push_back(e.what());
             error = static_cast<uint32_t>(messages_.size());
         }
+        if (numbers_.size() > kMaxDrawingNumbers) {
+            throw ConvertError::FromMessage(ConvertError(NumberTextStart(std::string(trimmed))).what() +
+                                            DrawingsLineLocation(source_, i + 1, lines_[i]));
+        }
         errors_.push_back(error);
         offsets_.push_back(numbers_.size());
     }
@@ -64,7 +71,7 @@ DrawingHistory::DrawingHistory(std::vector<std::string> lines) : lines_(std::mov
 
 DrawingHistory DrawingHistory::Read(const std::string& path) {
     if (!FileExists(path)) return DrawingHistory();
-    return DrawingHistory(ReadLines(path));
+    return DrawingHistory(ReadLines(path), path);
 }
 
 std::string_view DrawingHistory::label(size_t i) const {
@@ -82,13 +89,23 @@ const std::string& DrawingHistory::error(size_t i) const {
     return errors_[i] == 0 ? none : messages_[errors_[i] - 1];
 }
 
+std::string DrawingHistory::placed(const std::string& message, size_t i) const {
+    return source_.empty() ? message : AtLine(message, source_, i + 1, lines_[i]);
+}
+
 std::span<const int> DrawingHistory::numbersOrThrow(size_t i) const {
-    if (!ok(i)) throw ConvertError::FromMessage(error(i));
+    if (!ok(i)) throw ConvertError::FromMessage(placed(error(i), i));
     return numbers(i);
 }
 
 std::span<const int> DrawingHistory::numbersStrict(size_t i) const {
-    if (padded(i)) ParseNumberList(std::string(numbersText(i)));  // throws the untrimmed text's error
+    if (padded(i)) {
+        try {
+            ParseNumberList(std::string(numbersText(i)));  // throws the untrimmed text's error
+        } catch (const ConvertError& e) {
+            throw ConvertError::FromMessage(placed(e.what(), i));
+        }
+    }
     return numbersOrThrow(i);
 }
 
@@ -96,4 +113,11 @@ size_t DrawingHistory::firstBad(size_t from, size_t to) const {
     for (size_t i = from; i < to; ++i)
         if (!ok(i)) return i;
     return to;
+}
+
+std::string MissingPositionMessage(const DrawingHistory& history, size_t i, int position) {
+    return history.placed("Position " + std::to_string(position) + " is ticked, but the drawing " +
+                              std::string(history.label(i)) + " (\"" + std::string(history.numbersText(i)) +
+                              "\") has no number at that position.",
+                          i);
 }

@@ -12,7 +12,13 @@
 //
 // A line whose numbers text does not parse as a number list stays in the
 // history as a bad line: it keeps its text and the conversion error's message,
-// has no numbers, and numbersOrThrow() raises that error again.
+// has no numbers, and numbersOrThrow() raises that error again, with the place
+// of the line appended when the history was read from a file (the file, the
+// line number and the line).
+//
+// A history holds at most kMaxDrawingNumbers numbers in all: a file whose
+// lines would give more is refused whole with the conversion error of the
+// line where the bound is reached, naming the file and that line.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -28,13 +34,23 @@ struct DrawingRange {
     bool operator==(const DrawingRange&) const = default;
 };
 
+// About sixty times the numbers of the longest real history.
+constexpr size_t kMaxDrawingNumbers = 4'000'000;
+
 class DrawingHistory {
 public:
     DrawingHistory() = default;
-    // Parses the lines (oldest first), each as a drawings-file line.
-    explicit DrawingHistory(std::vector<std::string> lines);
+    // Parses the lines (oldest first), each as a drawings-file line. `source`
+    // is the file the lines come from ("" when none), named by the errors.
+    explicit DrawingHistory(std::vector<std::string> lines, std::string source = {});
     // Every line of the drawings file; an empty history when the file is missing.
     static DrawingHistory Read(const std::string& path);
+
+    // The file the lines were read from ("" when none).
+    const std::string& source() const { return source_; }
+    // The message followed by the place of line i: the file, the line number and
+    // the line (the message alone for lines read from no file).
+    std::string placed(const std::string& message, size_t i) const;
 
     size_t size() const { return lines_.size(); }
     DrawingRange all() const { return {0, lines_.size()}; }
@@ -56,17 +72,18 @@ public:
     std::span<const int> numbers(size_t i) const {
         return {numbers_.data() + offsets_[i], numbers_.data() + offsets_[i + 1]};
     }
-    // The numbers of the line; a bad line raises its ConvertError again.
+    // The numbers of the line; a bad line raises its ConvertError again, placed.
     std::span<const int> numbersOrThrow(size_t i) const;
     // True when the numbers text has characters of code 32 or less at either end.
     bool padded(size_t i) const { return padded_[i] != 0; }
     // The numbers as ParseNumberList reads the untrimmed numbers text: a bad or
-    // padded line raises the ConvertError that parse gives.
+    // padded line raises the ConvertError that parse gives, placed.
     std::span<const int> numbersStrict(size_t i) const;
     // Index of the first bad line in [from, to), or `to` when all parse.
     size_t firstBad(size_t from, size_t to) const;
 
 private:
+    std::string source_;
     std::vector<std::string> lines_;
     std::vector<uint32_t> labelEnds_;   // position of the first blank, or npos-as-UINT32_MAX
     std::vector<int> numbers_;
@@ -77,3 +94,8 @@ private:
 };
 
 using SharedHistory = std::shared_ptr<const DrawingHistory>;
+
+// The message for a ticked position past the numbers of line i: "Position 4 is
+// ticked, but the drawing 3/7/2011 ("1 0 7") has no number at that position.",
+// placed as the history places its errors.
+std::string MissingPositionMessage(const DrawingHistory& history, size_t i, int position);

@@ -1,5 +1,6 @@
 #include "lotterysettings.h"
 
+#include "core/lotterypaths.h"
 #include "platform/inifile.h"
 
 namespace {
@@ -37,25 +38,11 @@ Lottery LotteryFromSettings(const std::string& appPath, const LotterySettings& s
     lottery.appPath = appPath;
     lottery.ticketsFile = appPath + "Data/Tickets.Txt";
     lottery.name = s.name;
-    lottery.folder = appPath + s.name + "/";
+    const bool known = !appPath.empty();
+    if (known && LotteryNameProblem(s.name).empty()) lottery.folder = LotteryFolderPath(appPath, s.name);
     lottery.fromNumber = s.from;
     lottery.matchCount = s.match;
     lottery.bonusCount = s.bonus;
-    lottery.drawingsFile = appPath + "Drawings/" + s.file;
+    if (known && DrawingsFileNameProblem(s.file).empty()) lottery.drawingsFile = DrawingsFilePath(appPath, s.file);
     return lottery;
-}
-
-std::string LotteryNameProblem(const std::string& name) {
-    if (name.empty()) return "The lottery name is empty.";
-    if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
-        name.find("..") != std::string::npos) {
-        return "The lottery name \"" + name + "\" may not hold \"/\", \"\\\" or \"..\".";
-    }
-    for (unsigned char c : name) {
-        if (c < 32 || c == 127) return "The lottery name may not hold control characters.";
-    }
-    if (name == "." || name == "Data" || name == "Drawings") {
-        return "The lottery name \"" + name + "\" is the name of a folder of the program.";
-    }
-    return {};
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/lottery.h"
+#include "core/lotterypaths.h"
 
 struct LotterySettings {
     std::string name = "Delaware Midday Pick-4";
@@ -20,9 +21,6 @@ void WriteLotterySettings(class IniFile& ini, const LotterySettings& settings);
 
 // The lottery that the settings name, in the program folder `appPath` (with
 // its trailing '/'): its folder, drawings file and the tickets file. No
-// drawing is current yet.
+// drawing is current yet. A refused lottery name leaves the folder empty, a
+// refused drawings file name the drawings file (core/lotterypaths.h).
 Lottery LotteryFromSettings(const std::string& appPath, const LotterySettings& settings);
-
-// Empty when the name can serve as a lottery folder and file name; otherwise
-// the reason it cannot.
-std::string LotteryNameProblem(const std::string& name);

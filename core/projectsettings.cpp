@@ -1,9 +1,11 @@
 #include "projectsettings.h"
 
+#include "core/lotterypaths.h"
 #include "platform/inifile.h"
 #include "platform/textfile.h"
 
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -41,7 +43,7 @@ std::vector<IniSetting> Keys(ProjectSettings& s) {
 
 }  // namespace
 
-std::string ProjectSettingsPath(const std::string& lotteryFolder) { return lotteryFolder + "Current_Set.ini"; }
+std::string ProjectSettingsPath(const Lottery& lottery) { return LotteryFolderFile(lottery, "Current_Set.ini"); }
 
 std::optional<ProjectSettings> ReadProjectSettings(const std::string& path) {
     if (path.empty() || !FileExists(path)) return std::nullopt;
@@ -53,6 +55,18 @@ std::optional<ProjectSettings> ReadProjectSettings(const std::string& path) {
 void WriteProjectSettings(const std::string& path, const ProjectSettings& settings) {
     ProjectSettings s = settings;
     WriteSettings(path, Keys(s));
+}
+
+ProjectSettings WithLoadedKeysOf(const ProjectSettings& toWrite, const ProjectSettings& saved) {
+    ProjectSettings s = saved;
+    ProjectSettings written = toWrite;
+    const std::vector<IniSetting> keys = Keys(s);
+    const std::vector<IniSetting> writtenKeys = Keys(written);
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (keys[i].use != IniSetting::Use::WriteOnly) continue;
+        std::visit([&](auto* member) { *member = *std::get<decltype(member)>(writtenKeys[i].value); }, keys[i].value);
+    }
+    return s;
 }
 
 std::optional<int> DrawingsIndexToChoose(int savedIndex, int itemCount) {

@@ -33,8 +33,11 @@ struct ProjectSettings {
     bool operator==(const ProjectSettings&) const = default;
 };
 
-// The project-state file of a lottery folder ("<folder>Current_Set.ini").
-std::string ProjectSettingsPath(const std::string& lotteryFolder);
+struct Lottery;
+
+// The project-state file of the lottery's folder ("<folder>Current_Set.ini");
+// PathRefused when the folder is refused (core/lotterypaths.h).
+std::string ProjectSettingsPath(const Lottery& lottery);
 
 // Reads the file; std::nullopt when it does not exist. Missing keys and
 // integers that do not parse take the defaults above; Width, Height and Run
@@ -44,6 +47,10 @@ std::optional<ProjectSettings> ReadProjectSettings(const std::string& path);
 // Writes every key but the link texts, in one replacement of the file; the
 // file's other sections and keys stay as they are.
 void WriteProjectSettings(const std::string& path, const ProjectSettings& settings);
+
+// The settings to write, with every key that is read (all but Width, Height
+// and Run) taken from `saved`: the state of a window that never loaded it.
+ProjectSettings WithLoadedKeysOf(const ProjectSettings& toWrite, const ProjectSettings& saved);
 
 // The drawn-index item that a saved DraingsIndex chooses, among `itemCount`
 // items: only an index above 0 is applied (0, the oldest drawing, is not), and

@@ -10,15 +10,11 @@
 
 namespace {
 
-[[noreturn]] void fail(sqlite3* db, const std::string& what) {
-    throw DbError(what + ": " + (db ? sqlite3_errmsg(db) : "no connection"));
-}
-
 class Statement {
 public:
     Statement(sqlite3* db, const std::string& sql) : db_(db) {
         if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &stmt_, nullptr) != SQLITE_OK) {
-            fail(db, "SQL error in \"" + sql + "\"");
+            ThrowSqliteFailure(db, "SQL error in \"" + sql + "\"");
         }
     }
     ~Statement() { sqlite3_finalize(stmt_); }
@@ -37,14 +33,14 @@ public:
                 const auto& s = std::get<std::string>(raw);
                 rc = sqlite3_bind_text(stmt_, at, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
             }
-            if (rc != SQLITE_OK) fail(db_, "Cannot bind a parameter");
+            if (rc != SQLITE_OK) ThrowSqliteFailure(db_, "Cannot bind a parameter");
         }
     }
     bool step() {
         const int rc = sqlite3_step(stmt_);
         if (rc == SQLITE_ROW) return true;
         if (rc == SQLITE_DONE) return false;
-        fail(db_, "Database error");
+        ThrowSqliteFailure(db_, "Database error");
     }
     int columns() const { return sqlite3_column_count(stmt_); }
     std::string columnName(int i) const { return sqlite3_column_name(stmt_, i); }
@@ -74,6 +70,18 @@ std::string quotedName(const std::string& name) {
 }
 
 }  // namespace
+
+std::string SqliteFailureText(sqlite3* db, const std::string& what) {
+    if (!db) return what + ": no connection";
+    const int code = sqlite3_errcode(db) & 0xff;
+    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) {
+        const char* file = sqlite3_db_filename(db, "main");
+        return "The database \"" + std::string(file ? file : "") + "\" is damaged (" + sqlite3_errmsg(db) + ").";
+    }
+    return what + ": " + sqlite3_errmsg(db);
+}
+
+void ThrowSqliteFailure(sqlite3* db, const std::string& what) { throw DbError(SqliteFailureText(db, what)); }
 
 // ---------------------------------------------------------------- FieldValue
 
@@ -158,6 +166,8 @@ void Connection::executeScript(const std::string& sql) {
     if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
         const std::string message = error ? error : "unknown error";
         sqlite3_free(error);
+        const int code = sqlite3_errcode(db_) & 0xff;
+        if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) ThrowSqliteFailure(db_, "SQL error");
         throw DbError("SQL error: " + message);
     }
 }

@@ -16,6 +16,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The DbError of a failed SQLite call on `db`: `what`, ": " and SQLite's own
+// message; a damaged file instead names the file and says it is damaged.
+std::string SqliteFailureText(sqlite3* db, const std::string& what);
+[[noreturn]] void ThrowSqliteFailure(sqlite3* db, const std::string& what);
+
 // One field value: NULL, integer, real or text.
 class FieldValue {
 public:

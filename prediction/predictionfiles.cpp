@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "core/lottery.h"
-#include "core/lotterysettings.h"
+#include "core/lotterypaths.h"
 #include "platform/textfile.h"
 
 namespace fs = std::filesystem;
@@ -23,15 +23,6 @@ bool LiesInside(const std::string& path, const std::string& folder) {
     return *relative.begin() != "..";
 }
 
-std::string CheckedLotteryFolder(const Lottery& lottery) {
-    const fs::path folder = Normal(lottery.folder);
-    const bool named = LotteryNameProblem(folder.filename().string()).empty() && folder.filename() == lottery.name;
-    if (!named || folder.parent_path() != Normal(lottery.appPath)) {
-        throw FileError("The lottery folder \"" + lottery.folder + "\" is not a folder of the program folder.");
-    }
-    return lottery.folder;
-}
-
 void EnsureLotteryFolder(const Lottery& lottery) {
     const std::string folder = CheckedLotteryFolder(lottery);
     if (!DirectoryExists(folder) && !MakeDirectory(folder)) {
@@ -39,11 +30,13 @@ void EnsureLotteryFolder(const Lottery& lottery) {
     }
 }
 
-std::string NextDrawingMarksPath(const Lottery& lottery) { return CheckedLotteryFolder(lottery) + "Num_Dis_Next.nxt"; }
+std::string NextDrawingMarksPath(const Lottery& lottery) { return LotteryFolderFile(lottery, "Num_Dis_Next.nxt"); }
 
 std::string PredictionSettingsPath(const Lottery& lottery) { return lottery.appPath + "Current_Set.ini"; }
 
 void CreateMissingDrawingsFile(const Lottery& lottery) {
-    if (FileExists(lottery.drawingsFile) || !LiesInside(lottery.drawingsFile, lottery.appPath)) return;
-    WriteLinesAtomically(lottery.drawingsFile, {});
+    // A refused drawings file is never made.
+    if (!DrawingsFileProblem(lottery).empty()) return;
+    const std::string path = CheckedDrawingsFile(lottery);
+    if (!FileExists(path)) WriteLinesAtomically(path, {});
 }

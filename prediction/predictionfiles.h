@@ -4,14 +4,13 @@
 // folder would lie outside the program folder gets no folder and no file.
 #include <string>
 
+#include "core/lotterypaths.h"
+
 struct Lottery;
 
 // True when `path`, read without following links, lies inside `folder`.
 bool LiesInside(const std::string& path, const std::string& folder);
 
-// The lottery folder (with its trailing '/') when it is a folder of the
-// program folder named after the lottery; otherwise FileError.
-std::string CheckedLotteryFolder(const Lottery& lottery);
 // Makes the lottery folder when it is missing (FileError when it cannot be made
 // or would lie outside the program folder).
 void EnsureLotteryFolder(const Lottery& lottery);
@@ -19,6 +18,6 @@ void EnsureLotteryFolder(const Lottery& lottery);
 std::string NextDrawingMarksPath(const Lottery& lottery);
 // The program folder's Current_Set.ini.
 std::string PredictionSettingsPath(const Lottery& lottery);
-// Makes an empty drawings file where the lottery has none, when its path lies
-// inside the program folder.
+// Makes an empty drawings file where the lottery has none, when its path is
+// not refused (core/lotterypaths.h).
 void CreateMissingDrawingsFile(const Lottery& lottery);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/drawinghistory.h"
 #include "core/positionpick.h"
 
 int WindowSizeOfFormula(int formulaIndex) {
@@ -63,4 +64,13 @@ IntList PickAtPositions(const IntList& numbers, const IntList& positions) {
         if (p < 1 || p > static_cast<long long>(numbers.size())) throw std::out_of_range("vector");
     }
     return PickByPositions(numbers, positions);
+}
+
+IntList PickDrawingAt(const DrawingHistory& history, size_t i, std::span<const int> numbers, const IntList& positions) {
+    for (const int p : positions) {
+        if (p < 1 || p > static_cast<long long>(numbers.size())) {
+            throw std::out_of_range(MissingPositionMessage(history, i, p));
+        }
+    }
+    return PickByPositions(IntList(numbers.begin(), numbers.end()), positions);
 }

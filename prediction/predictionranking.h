@@ -3,9 +3,12 @@
 // predicted to take are the most frequent digits of that position over a
 // window of earlier drawings. Plain C++, no state.
 #include <array>
+#include <span>
 #include <vector>
 
 #include "core/numberlist.h"
+
+class DrawingHistory;
 
 // One entry of the count table: how often a digit was seen.
 struct DigitCount {
@@ -46,3 +49,7 @@ IntList PredictPosition(const std::vector<IntList>& window, int fromNumber, int 
 // position repeats its number). A position below 1 or beyond the numbers
 // raises std::out_of_range("vector") and nothing is returned.
 IntList PickAtPositions(const IntList& numbers, const IntList& positions);
+// The same pick of the numbers of line i of the history; a position past them
+// raises std::out_of_range with the message naming the drawing, the position
+// and the place of the line (MissingPositionMessage).
+IntList PickDrawingAt(const DrawingHistory& history, size_t i, std::span<const int> numbers, const IntList& positions);

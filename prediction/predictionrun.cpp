@@ -13,7 +13,11 @@ namespace {
 DigitCountTable CountPositionWindow(const DrawingHistory& history, size_t end, int windowSize, int position) {
     DigitCountTable table = EmptyDigitCounts();
     for (size_t i = end; i > end - static_cast<size_t>(windowSize); --i) {
-        CountDigit(table, PositionDigitCode(history.numbersText(i - 1), position));
+        try {
+            CountDigit(table, PositionDigitCode(history.numbersText(i - 1), position));
+        } catch (const ConvertError& e) {
+            throw ConvertError::FromMessage(history.placed(e.what(), i - 1));
+        }
     }
     return table;
 }
@@ -113,7 +117,7 @@ Verification VerifyPrediction(const DrawingHistory& history, int fromIndex, int 
             }
             const size_t index = static_cast<size_t>(p);
             const std::span<const int> numbers = history.numbersStrict(index);
-            const IntList drawn = PickAtPositions(IntList(numbers.begin(), numbers.end()), positions);
+            const IntList drawn = PickDrawingAt(history, index, numbers, positions);
             if (p < setup.windowSize) {
                 result.tooFewDrawings = true;
                 return result;

@@ -78,7 +78,7 @@ std::vector<TrendRow> BuildTrendRows(const DrawingHistory& history, DrawingRange
     picked.reserve(range.size());
     for (size_t i = range.first; i < range.last; ++i) {
         const std::span<const int> numbers = history.numbersOrThrow(i);
-        picked.push_back(PickAtPositions(IntList(numbers.begin(), numbers.end()), positions));
+        picked.push_back(PickDrawingAt(history, i, numbers, positions));
     }
     std::vector<TrendRow> rows = TrendLabelRows(history, range);
     for (size_t r = 0; r < rows.size(); ++r) {

@@ -4,9 +4,7 @@
 
 namespace {
 [[noreturn]] void ThrowMissingPosition(const RangeDrawings& drawings, size_t row, int position) {
-    throw PositionError("Position " + std::to_string(position) + " is ticked, but the drawing " +
-                        std::string(drawings.label(row)) + " (\"" + std::string(drawings.numbersText(row)) +
-                        "\") has no number at that position.");
+    throw PositionError(MissingPositionMessage(drawings.history(), drawings.line(row), position));
 }
 }  // namespace
 

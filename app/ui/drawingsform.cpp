@@ -2,8 +2,10 @@
 
 #include "app/ui/addinsertform.h"
 #include "app/drawingsedit.h"
+#include "core/trim.h"
 #include "app/ui/splitform.h"
 #include "app/ui/updateform.h"
+#include "core/lotterypaths.h"
 #include "platform/convert.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
@@ -103,7 +105,7 @@ TDrawingsForm::TDrawingsForm(QWidget* owner, const Lottery& lottery, ShellHooks 
 
 void TDrawingsForm::listing(const std::vector<std::string>& lines, bool collectWeekdays) {
     drawsListBox->clear();
-    const EditorListing listed = ListDrawings(lines);
+    const EditorListing listed = ListDrawings(lines, lottery_.drawingsFile);
     for (const auto& item : listed.items) drawsListBox->addItem(QString::fromStdString(item));
     if (collectWeekdays) WeekdayNames.insert(listed.weekdays.begin(), listed.weekdays.end());
     if (!listed.complete()) throw ConvertError::FromMessage(listed.error);
@@ -112,12 +114,20 @@ void TDrawingsForm::listing(const std::vector<std::string>& lines, bool collectW
     RzEdit1->setText(lines.empty() ? QString() : QString::fromStdString(lines.back()));
 }
 
-void TDrawingsForm::relistFromDisk() { listing(ReadDrawingsOrNone(lottery_.drawingsFile), false); }
+// The drawings file; PathRefused for a refused one, which is never written.
+std::string TDrawingsForm::drawingsFile() const { return CheckedDrawingsFile(lottery_); }
+
+// The lines of the drawings file; none for a refused file (the start reported it), which is never read.
+std::vector<std::string> TDrawingsForm::readDrawings() const {
+    return DrawingsFileProblem(lottery_).empty() ? ReadDrawingsOrNone(lottery_.drawingsFile) : std::vector<std::string>{};
+}
+
+void TDrawingsForm::relistFromDisk() { listing(readDrawings(), false); }
 
 void TDrawingsForm::FormShow() {
     std::exception_ptr failure;
     try {
-        listing(ReadDrawingsOrNone(lottery_.drawingsFile), true);
+        listing(readDrawings(), true);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -129,7 +139,7 @@ void TDrawingsForm::FormShow() {
 
 void TDrawingsForm::drawsListBoxClick() {
     const int index = drawsListBox->currentRow();
-    const auto lines = ReadDrawingsOrNone(lottery_.drawingsFile);
+    const auto lines = readDrawings();
     if (index < 0 || index >= static_cast<int>(lines.size())) return;
     RzEdit1->setText(QString::fromStdString(lines[static_cast<size_t>(index)]));
 }
@@ -164,10 +174,16 @@ std::optional<DrawingsEdit> TDrawingsForm::change(Change&& run) {
     }
 }
 
+void TDrawingsForm::refuseNonDrawing(const std::string& line) const {
+    const std::string refusal = DrawingLineRefusal(line, lottery_.matchCount, lottery_.bonusCount);
+    if (!refusal.empty()) throw DrawingsEditRefused(refusal);
+}
+
 void TDrawingsForm::RzBitBtn1Click() {
     const int index = drawsListBox->currentRow();
     const std::string text = RzEdit1->text().toStdString();
-    const auto edit = change([&] { return ModifyDrawing(lottery_.drawingsFile, index, text); });
+    refuseNonDrawing(std::string(Trim(text)));
+    const auto edit = change([&] { return ModifyDrawing(drawingsFile(), index, text); });
     if (!edit) return;
     modified_ = modified_ || edit->written;
     listing(edit->lines, true);
@@ -178,7 +194,7 @@ void TDrawingsForm::RzBitBtn4Click() {
     if (!Dialogs::Ask(this, "Delete this line?", "Tip", Dialogs::Icon::Information)) return;
     const int index = drawsListBox->currentRow();
     DrawingsChanged = true;
-    const auto edit = change([&] { return DeleteDrawing(lottery_.drawingsFile, index); });
+    const auto edit = change([&] { return DeleteDrawing(drawingsFile(), index); });
     if (!edit) return;
     listing(edit->lines, false);
     selectAndShow(index);
@@ -192,10 +208,11 @@ void TDrawingsForm::addOrInsert(bool insert) {
     const QDate date = dialog.RzDateTimePicker1->date();
     const std::string line =
         NewDrawingLine(date.year(), date.month(), date.day(), dialog.RzEdit1->text().toStdString());
+    refuseNonDrawing(line);
     const int index = drawsListBox->currentRow();
     DrawingsChanged = true;
     const auto edit = change([&] {
-        return insert ? InsertDrawing(lottery_.drawingsFile, index, line) : AddDrawing(lottery_.drawingsFile, line);
+        return insert ? InsertDrawing(drawingsFile(), index, line) : AddDrawing(drawingsFile(), line);
     });
     if (!edit) return;
     listing(edit->lines, false);
@@ -212,19 +229,19 @@ void TDrawingsForm::RzBitBtn5Click() {
     const QString chosen = Dialogs::SaveFileName(this, "Save As", kDrawingsTextFilter,
                                                  QString::fromStdString(lottery_.drawingsFile));
     if (chosen.isEmpty()) return;
-    RewriteDrawingsFile(lottery_.drawingsFile);
+    RewriteDrawingsFile(drawingsFile());
     const std::string target = DrawingsExportName(chosen.toStdString());
     if (FileExists(target) && !Dialogs::Ask(this, "The file already exist, replace? ", "Replace?",
                                             Dialogs::Icon::Warning)) {
         return;
     }
-    CopyFileReplacing(lottery_.drawingsFile, target);
+    CopyFileOver(drawingsFile(), target);
 }
 
 void TDrawingsForm::RzBitBtn6Click() {
     const QString chosen = Dialogs::OpenFileName(this, "Open", kDrawingsTextFilter);
     if (chosen.isEmpty()) return;
-    CopyFileReplacing(chosen.toStdString(), lottery_.drawingsFile);
+    CopyFileOver(chosen.toStdString(), drawingsFile());
     DrawingsChanged = true;
     relistFromDisk();
 }
@@ -235,7 +252,7 @@ void TDrawingsForm::RzBitBtn10Click() {
     update.ClearDrawingsChanged = [this] { DrawingsChanged = false; };
     update.exec();
     // The list shows the file as the download left it; no old edit text is written over it.
-    listing(ReadDrawingsOrNone(lottery_.drawingsFile), true);
+    listing(readDrawings(), true);
 }
 
 void TDrawingsForm::splitRzBitBtn1Click() {
@@ -244,7 +261,7 @@ void TDrawingsForm::splitRzBitBtn1Click() {
     dialog.exec();
     if (!dialog.OkFlag) return;
     const std::string day = dialog.SplitRzComboBox->currentText().toStdString();
-    const SplitDrawings split = SplitDrawingsFile(lottery_.drawingsFile, day);
+    const SplitDrawings split = SplitDrawingsFile(drawingsFile(), day);
     DrawingsChanged = true;
     drawsListBox->clear();
     for (const auto& item : split.items) drawsListBox->addItem(QString::fromStdString(item));

@@ -78,6 +78,8 @@ private:
     // (ConvertError) before the selection, the count and the edit box change.
     void listing(const std::vector<std::string>& lines, bool collectWeekdays);
     // Lists the file as it stands on disk (after a failed write, say).
+    std::string drawingsFile() const;
+    std::vector<std::string> readDrawings() const;
     void relistFromDisk();
     void selectAndShow(int index);
     void addOrInsert(bool insert);
@@ -85,6 +87,9 @@ private:
     // shows the file as it is on disk. Nothing is returned after a failure.
     template <typename Change>
     std::optional<DrawingsEdit> change(Change&& run);
+    // Add, Insert and Modify take only a line the drawings download would take;
+    // any other is refused with the reason (DrawingsEditRefused) before anything is written.
+    void refuseNonDrawing(const std::string& line) const;
 
     Lottery lottery_;
     ShellHooks hooks_;

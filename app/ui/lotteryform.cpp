@@ -3,6 +3,7 @@
 #include "core/datamod.h"
 #include "app/filterscopy.h"
 #include "core/lottery.h"
+#include "core/lotterypaths.h"
 #include "app/lotterylist.h"
 #include "platform/ui/datasetmodel.h"
 #include "platform/ui/dialogs.h"
@@ -235,8 +236,11 @@ void TLotteryForm::RzBitBtn2Click() {
     }
     const LotterySettings chosen = SettingsOfRow(list);
     WriteLotteryChoice(iniPath(), chosen, {ComboGroups->currentIndex(), ComboBoxState->currentIndex(), list.recNo() + 1});
-    const std::string filters = LotteryFromSettings(appPath_, chosen).folder + kFiltersDatabaseName;
-    if (LotteryNameProblem(chosen.name).empty() && FileExists(filters)) LoadFiltersFromFile(data_, filters, hooks_);
+    const Lottery lottery = LotteryFromSettings(appPath_, chosen);
+    if (LotteryFolderProblem(lottery).empty()) {
+        const std::string filters = LotteryFolderFile(lottery, kFiltersDatabaseName);
+        if (FileExists(filters)) LoadFiltersFromFile(data_, filters, hooks_);
+    }
     RunHook(hooks_.loadLotterySettings);
     close();
 }

@@ -275,8 +275,9 @@ void TfrmMaim::FormShow() {
 }
 
 void TfrmMaim::FormClose() {
-    // Nothing is known of a lottery whose settings were never loaded.
-    if (!context_->lottery().folder.empty()) SaveProjectSettings();
+    // Nothing is known of a lottery whose settings were never loaded, and a
+    // refused lottery folder (reported at start) is never written.
+    if (LotteryFolderProblem(context_->lottery()).empty()) SaveProjectSettings();
 }
 
 // ------------------------------------------------------------------ current lottery
@@ -286,11 +287,15 @@ void TfrmMaim::FormClose() {
 void TfrmMaim::setCurrentLottery(Lottery lottery) {
     lottery.lastDrawnNumbers = context_->lottery().lastDrawnNumbers;
     context_->setLottery(lottery);
+    drawingsShown_ = false;
+    loadedDrawingsIndex_ = -1;
+    stateLoadPending_ = true;
 }
 
 void TfrmMaim::LoadLotterySettings() {
     const std::string appPath = ProgramFolder();
-    setCurrentLottery(LotteryFromSettings(appPath, ReadLotterySettings(appPath + "Lottery_Set.ini")));
+    const LotterySettings settings = ReadLotterySettings(appPath + "Lottery_Set.ini");
+    setCurrentLottery(LotteryFromSettings(appPath, settings));
     sdtRzComboBox->clear();
     const int game = gameIndex();
     if (game == kPick3Game || game == kPick4Game) {
@@ -304,31 +309,44 @@ void TfrmMaim::LoadLotterySettings() {
     LabelLotteryName->setText("Lottery  Name: " + QString::fromStdString(lottery.name));
     LoadDrawnIndexList();
     Position->captionPositionLabels("Position", game);
-    makeLotteryFolder();
-    const std::string projectFile = ProjectSettingsPath(lottery.folder);
-    if (LotteryNameProblem(lottery.name).empty() && DirectoryExists(lottery.folder) && !FileExists(projectFile)) {
-        CopyFileReplacing(lottery.appPath + "Current_Set.ini", projectFile);
+    makeLotteryFolder(settings);
+    if (LotteryFolderProblem(lottery).empty() && DirectoryExists(lottery.folder)) {
+        const std::string projectFile = ProjectSettingsPath(lottery);
+        if (!FileExists(projectFile)) CopyFileReplacing(lottery.appPath + "Current_Set.ini", projectFile);
     }
 }
 
-void TfrmMaim::makeLotteryFolder() {
-    const std::string& folder = context_->lottery().folder;
-    const std::string problem = LotteryNameProblem(context_->lottery().name);
-    if (problem.empty() && DirectoryExists(folder)) return;
-    if (problem.empty() && MakeDirectory(folder)) {
+void TfrmMaim::makeLotteryFolder(const LotterySettings& settings) {
+    const Lottery& lottery = context_->lottery();
+    // The paths as the settings name them are shown as text only: a refused name makes no path.
+    if (const std::string problem = DrawingsFileNameProblem(settings.file); !problem.empty()) {
+        reportSettingsProblem(drawingsProblemReported_, "The drawings file \"" + lottery.appPath + "Drawings/" +
+                                                            settings.file + "\" cannot be read. " + problem);
+    }
+    const std::string problem = LotteryFolderProblem(lottery);
+    if (problem.empty() && DirectoryExists(lottery.folder)) return;
+    if (problem.empty() && MakeDirectory(lottery.folder)) {
         BuildDefaultConditions(20);
         return;
     }
-    // Reported once per run; the conditions are built only for a folder that exists.
-    if (folderProblemReported_) return;
-    folderProblemReported_ = true;
-    Dialogs::Message(this,
-                     QString::fromStdString("The lottery folder \"" + folder + "\" cannot be made. " + problem),
-                     "Error", Dialogs::Icon::Information);
+    // The conditions are built only for a folder that exists.
+    reportSettingsProblem(folderProblemReported_, "The lottery folder \"" + lottery.appPath + settings.name +
+                                                      "/\" cannot be made. " + problem);
+}
+
+// Each problem of the lottery settings is reported once per run.
+void TfrmMaim::reportSettingsProblem(bool& reported, const std::string& text) {
+    if (reported) return;
+    reported = true;
+    Dialogs::Message(this, QString::fromStdString(text), "Error", Dialogs::Icon::Information);
 }
 
 void TfrmMaim::LoadDrawnIndexList() {
-    if (!context_->readDrawingsFile()) return;  // the list follows the history it read
+    // A drawings file that cannot be read or is refused is reported, and the
+    // rest of the load goes on: the lottery's other settings still come in.
+    bool read = false;
+    Guarded([&] { read = context_->readDrawingsFile(); });
+    if (!read) return;  // the list follows the history it read
     chooseDrawing(ComboDrawndata->count() - 1);
 }
 
@@ -340,6 +358,7 @@ void TfrmMaim::fillDrawnIndexList() {
         const QSignalBlocker quiet(ComboDrawndata);
         drawingLabels_->setHistory(context_->history());
     }
+    drawingsShown_ = true;
     chooseDrawing(chosen);
 }
 
@@ -380,14 +399,17 @@ std::string TfrmMaim::GetDayOfWeekName(const std::string& date, bool cutAtFirstB
 
 void TfrmMaim::LoadProjectSettings() {
     const Lottery& lottery = context_->lottery();
-    if (!lottery.folder.empty()) {
-        if (const auto settings = ReadProjectSettings(ProjectSettingsPath(lottery.folder))) showProjectState(*settings);
+    if (LotteryFolderProblem(lottery).empty()) {
+        const auto settings = ReadProjectSettings(ProjectSettingsPath(lottery));
+        stateLoadPending_ = false;
+        if (settings) showProjectState(*settings);
     }
     const std::string randomLines = lottery.appPath + "randomlines.txt";
     if (!lottery.appPath.empty() && FileExists(randomLines)) Position->showRandomLines(ReadLines(randomLines));
 }
 
 void TfrmMaim::showProjectState(const ProjectSettings& s) {
+    loadedDrawingsIndex_ = s.drawingsIndex;
     if (const auto chosen = DrawingsIndexToChoose(s.drawingsIndex, ComboDrawndata->count())) {
         ComboDrawndata->setCurrentIndex(*chosen);
     }
@@ -423,8 +445,21 @@ ProjectSettings TfrmMaim::projectStateOnScreen() const {
     return s;
 }
 
+// The state on screen, but for what the window never loaded: the state of a
+// lottery whose file was never read stays as the file has it, and so does the
+// drawn index when the list never held the lottery's drawings.
+ProjectSettings TfrmMaim::projectStateToSave() const {
+    ProjectSettings s = projectStateOnScreen();
+    if (stateLoadPending_) {
+        const auto saved = ReadProjectSettings(ProjectSettingsPath(context_->lottery()));
+        return saved ? WithLoadedKeysOf(s, *saved) : s;
+    }
+    if (!drawingsShown_) s.drawingsIndex = loadedDrawingsIndex_;
+    return s;
+}
+
 void TfrmMaim::SaveProjectSettings() {
-    WriteProjectSettings(ProjectSettingsPath(context_->lottery().folder), projectStateOnScreen());
+    WriteProjectSettings(ProjectSettingsPath(context_->lottery()), projectStateToSave());
 }
 
 // ------------------------------------------------------------------ forwarders

@@ -22,6 +22,7 @@ class ShellContext;
 class SumPage;
 class TicketsPanel;
 struct Lottery;
+struct LotterySettings;
 
 class TDataMod;
 
@@ -109,11 +110,13 @@ private:
     void layOutCentralWidget();
     int gameIndex() const;
     void setCurrentLottery(Lottery lottery);
-    void makeLotteryFolder();
+    void makeLotteryFolder(const LotterySettings& settings);
+    void reportSettingsProblem(bool& reported, const std::string& text);
     void fillDrawnIndexList();
     void chooseDrawing(int index);
     void takeCurrentDrawing();
     ProjectSettings projectStateOnScreen() const;
+    ProjectSettings projectStateToSave() const;
     void showProjectState(const ProjectSettings& settings);
 
     ShellContext* context_ = nullptr;
@@ -121,4 +124,12 @@ private:
     QWidget* filteringBar_ = nullptr;
     ShowHooks showHooks_{*this};
     bool folderProblemReported_ = false;
+    bool drawingsProblemReported_ = false;
+    // What of the current lottery was loaded: whether the drawn-index list
+    // holds its drawings, the DraingsIndex its state file gave, and whether
+    // its state file is still to be read. What was never loaded is saved back
+    // as the file has it.
+    bool drawingsShown_ = false;
+    int loadedDrawingsIndex_ = -1;
+    bool stateLoadPending_ = false;
 };

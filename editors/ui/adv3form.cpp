@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/datamod.h"
+#include "core/lotterypaths.h"
 #include "editors/conditionitems.h"
 #include "editors/conditionkinds.h"
 #include "editors/drawingsfilter.h"
@@ -142,7 +143,7 @@ void Tadv3Form::Configure(int kind, const std::string& memo) {
 bool Tadv3Form::hotCold() const { return RzEdit1->isVisibleTo(this); }
 
 std::string Tadv3Form::settingsPath() const {
-    return context_.lottery.folder + DrawingsFilterFileOf(kind_).fileName;
+    return LotteryFolderFile(context_.lottery, DrawingsFilterFileOf(kind_).fileName);
 }
 
 void Tadv3Form::FormShow() {

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "editors/editorchoices.h"
+#include "core/projectsettings.h"
 #include "editors/ui/texteditform.h"
 #include "filtering/conditionmemo.h"
 #include "platform/convert.h"
@@ -195,7 +196,7 @@ std::optional<std::string> ChooseConditionListToLoad(QWidget* owner) {
 // ------------------------------------------------------------------ video tutorial
 
 void OpenVideoTutorial(const Lottery& lottery) {
-    const std::string settings = lottery.folder + "Current_Set.ini";
+    const std::string settings = ProjectSettingsPath(lottery);
     const QString link = QString::fromStdString(IniFile(settings).ReadString("LotteryParam", "WatchVideoTutorialurl", ""));
     const QString scheme = QUrl(link).scheme().toLower();
     if (scheme == "http" || scheme == "https") Launcher::OpenLink(link);

@@ -1,6 +1,7 @@
 #include "formatexportform.h"
 
 #include "output/formatexport.h"
+#include "core/lotterypaths.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
 
@@ -51,7 +52,7 @@ void TforexpForm::FormShow() {
 void TforexpForm::RzBitBtn2Click() {
     const QString chosen = Dialogs::SaveFileName(this, "Save As", "Txt File(*.txt)|*.txt");
     if (chosen.isEmpty()) return;
-    ExportTickets(lottery_.ticketsFile, lottery_.folder + kExportCopyName, RzListBox->currentRow(),
+    ExportTickets(lottery_.ticketsFile, LotteryFolderFile(lottery_, kExportCopyName), RzListBox->currentRow(),
                   FormattedExportPath(chosen.toStdString()));
 }
 

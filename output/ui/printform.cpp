@@ -1,9 +1,12 @@
 #include "printform.h"
 
 #include "output/printlayout.h"
+#include "core/lotterypaths.h"
 #include "output/ui/textpages.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
+#include "platform/convert.h"
+#include "platform/errorplace.h"
 #include "platform/inifile.h"
 #include "platform/textfile.h"
 
@@ -43,6 +46,12 @@ std::vector<IniSetting> Keys(StoredChoices& c) {
     return {{kSection, "ComboBox1", &c.columnsIndex}, {kSection, "ComboBox2", &c.rowsIndex},
             {kSection, "RzEdit1", &c.title},          {kSection, "CheckBox1", &c.lines},
             {kSection, "CheckBox4", &c.printTitle},   {kSection, "CheckBox3", &c.printDate}};
+}
+
+// A stored item index within the box's list, or -1 (no item chosen); any other
+// index gives the key's default.
+int StoredIndexOr(int stored, const QComboBox* box, int fallback) {
+    return stored >= -1 && stored < box->count() ? stored : fallback;
 }
 
 QComboBox* NumberList(int last, const char* name, QWidget* parent) {
@@ -144,10 +153,11 @@ std::string TprintForm::settingsPath() const { return lottery_.appPath + "Print_
 
 void TprintForm::FormShow() {
     if (FileExists(settingsPath())) {
+        const StoredChoices defaults;
         StoredChoices stored;
         ReadSettings(settingsPath(), Keys(stored));
-        ComboBox1->setCurrentIndex(stored.columnsIndex);
-        ComboBox2->setCurrentIndex(stored.rowsIndex);
+        ComboBox1->setCurrentIndex(StoredIndexOr(stored.columnsIndex, ComboBox1, defaults.columnsIndex));
+        ComboBox2->setCurrentIndex(StoredIndexOr(stored.rowsIndex, ComboBox2, defaults.rowsIndex));
         RzEdit1->setText(QString::fromStdString(stored.title));
         CheckBox1->setChecked(stored.lines != 0);
         CheckBox4->setChecked(stored.printTitle != 0);
@@ -184,7 +194,13 @@ bool TprintForm::columnsChosen() {
 }
 
 std::vector<std::string> TprintForm::BuildPrintFile() {
-    return ::BuildPrintFile(lottery_.folder, lottery_.ticketsFile, currentSettings());
+    try {
+        return ::BuildPrintFile(CheckedLotteryFolder(lottery_), lottery_.ticketsFile, currentSettings());
+    } catch (const ConvertError& e) {
+        // The list offers no empty item: an empty rows box is the index -1 read from the file.
+        if (ComboBox2->currentIndex() < 0) throw ConvertError::FromMessage(AtKey(e.what(), settingsPath(), "ComboBox2"));
+        throw;
+    }
 }
 
 void TprintForm::RzBitBtn1Click() {
@@ -211,7 +227,8 @@ void TprintForm::RzBitBtn2Click() {
 void TprintForm::BitBtnOkClick() { close(); }
 
 void TprintForm::FormClose() {
-    DeletePrintFiles(lottery_.folder);
+    // A refused folder was never written: the refusal showed when printing.
+    if (LotteryFolderProblem(lottery_).empty()) DeletePrintFiles(CheckedLotteryFolder(lottery_));
     StoredChoices stored{ComboBox1->currentIndex(), ComboBox2->currentIndex(), RzEdit1->text().toStdString(),
                          CheckBox1->isChecked() ? 1 : 0,  CheckBox4->isChecked() ? 1 : 0,
                          CheckBox3->isChecked() ? 1 : 0};

@@ -7,7 +7,8 @@
 
 namespace Launcher {
 
-// Opens an http, https or mailto link in the desktop's program; other schemes are refused.
+// Opens an http, https or mailto link in the desktop's program; other schemes
+// are refused. A mailto link opens with its address only.
 bool OpenLink(const QString& url);
 // Starts a program detached; false when it could not be started.
 bool StartProgram(const QString& program, const QStringList& arguments = {});

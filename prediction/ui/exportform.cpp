@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "core/ui/savegrid.h"
+#include "platform/ui/datasetmodel.h"
 #include "platform/ui/guard.h"
 
 TexportForm::TexportForm(QWidget* owner, DataGrid* trendGrid) : KeylessDialog(owner), trendGrid_(trendGrid) {

@@ -1,6 +1,8 @@
 #include "numstatform.h"
 
 #include "core/datamod.h"
+#include "core/lotterypaths.h"
+#include "core/projectsettings.h"
 #include "core/ui/progressform.h"
 #include "core/ui/savegrid.h"
 #include "platform/ui/datasetmodel.h"
@@ -170,7 +172,7 @@ void TnumstatForm::buildGrid(QWidget* parent) {
             [this](const QPoint& at) { editPopupMenu->popup(nsDBGridEh->viewport()->mapToGlobal(at)); });
 }
 
-std::string TnumstatForm::settingsPath() const { return lottery_.folder + "Current_Set.ini"; }
+std::string TnumstatForm::settingsPath() const { return ProjectSettingsPath(lottery_); }
 
 void TnumstatForm::setSizeChosen(QRadioButton* button, bool chosen) {
     if (chosen || !button->isChecked()) {
@@ -230,6 +232,8 @@ void TnumstatForm::RzBitBtn2Click() {}
 
 void TnumstatForm::FormClose() {
     dataModule_.nsADOQuery.close();
+    // A refused lottery folder showed its refusal when the window opened.
+    if (!LotteryFolderProblem(lottery_).empty()) return;
     IniFile ini(settingsPath());
     ini.WriteBool(kSection, "nsRadioButton1", nsRadioButton1->isChecked());
     ini.WriteBool(kSection, "nsRadioButton2", nsRadioButton2->isChecked());

@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include "core/datamod.h"
+#include "core/projectsettings.h"
 #include "core/ui/progressform.h"
 #include "core/ui/savegrid.h"
 #include "conditions/frequencytable.h"
@@ -498,9 +499,11 @@ void TstatisticForm::RefreshStatistics() {
         try {
             rows = AnalyzePage(page, drawings, refreshedPositions_, options);
         } catch (...) {
-            // The table and the grids keep the drawings' rows; the progress
-            // window goes before the error is shown.
+            // The table and the grids keep the drawings' rows and the side
+            // table is emptied, so that no figure of an earlier refresh stays;
+            // the progress window goes before the error is shown.
             writePageTable(DrawingRows(drawings));
+            ShowTmpRows(dataMod_.tmpQuery, {});
             throw;
         }
         progress.reach(0.5);
@@ -734,7 +737,7 @@ void TstatisticForm::BtnUndoClick() {
 
 int TstatisticForm::PrintActivePage(QPrinter& printer) {
     const int page = RzPageControl->currentIndex();
-    const IniFile settings(lottery_.folder + "Current_Set.ini");
+    const IniFile settings(ProjectSettingsPath(lottery_));
     PrintTexts texts;
     texts.headerCentre = QString::fromStdString(settings.ReadString("LotteryParam", "ProgramName", "")) + " - Lottery Software";
     texts.title = QString::fromStdString(lottery_.name) + ": " + ShownCaption(page) + " Analysis Report";

@@ -104,7 +104,8 @@ private slots:
         QCOMPARE(form->drawsListBox->currentRow(), -1);
         QCOMPARE(form->totalLabel->text(), QString());
         QTRY_COMPARE(f.Shown("error").size(), size_t(1));  // once the window is laid out
-        QCOMPARE(f.Shown("error")[0], QString("'' is not a valid integer value"));
+        QCOMPARE(f.Shown("error")[0], QString::fromStdString("'' is not a valid integer value (" +
+                                                            f.lottery.drawingsFile + ", line 3: \"garbage\")"));
     }
 
     // The error box of a bad history comes up over the laid-out window, which
@@ -132,7 +133,8 @@ private slots:
         QCOMPARE(form.drawsListBox->count(), 1);  // listed up to the bad line at once
         QTRY_VERIFY(underTheBox.has_value());
         QVERIFY(showEndedUnderTheBox);  // the window's first show ended before the box came
-        QCOMPARE(told, QString("'' is not a valid integer value"));
+        QCOMPARE(told, QString::fromStdString("'' is not a valid integer value (" + f.lottery.drawingsFile +
+                                              ", line 2: \"garbage\")"));
         QCOMPARE(*underTheBox, laidOut);
         QCOMPARE(form.size(), laidOut);
         QCOMPARE(form.InitialDrawingsCount, 1);
@@ -236,6 +238,84 @@ private slots:
         QCOMPARE(f.onDisk(), kLines);
         QCOMPARE(form->drawsListBox->item(1)->text(), QString("Tuesday 3/8/2011 - 2 2 2"));
         QCOMPARE(form->drawsListBox->count(), 5);
+    }
+
+    // Add, Insert and Modify refuse a line the download would refuse, before
+    // anything is written; the editor keeps its state.
+    void aLineThatIsNoDrawingIsRefusedBeforeAnythingIsWritten() {
+        const std::string refused = "is not a drawing. A drawing is its date as month/day/year, one blank, then 3 "
+                                    "single digits separated by single blanks (\"3/7/2011 1 0 7\").";
+        for (const bool insert : {false, true}) {
+            Fixture f;
+            auto form = f.editor();
+            ClickRow(*form, 2);
+            WhenModal<TAddInsertForm>([](TAddInsertForm& dialog) {
+                dialog.RzDateTimePicker1->setDate(QDate(2012, 3, 5));
+                dialog.RzEdit1->setText("12 3 x");
+                dialog.RzBitBtn1->click();
+            });
+            (insert ? form->RzBitBtn7 : form->RzBitBtn2)->click();
+            QCOMPARE(f.Shown("error"), std::vector<QString>{QString::fromStdString("\"3/5/2012 12 3 x\" " + refused)});
+            QCOMPARE(f.onDisk(), kLines);
+            QCOMPARE(form->drawsListBox->count(), 5);
+            QVERIFY(!form->DrawingsChanged);
+        }
+        Fixture f;
+        auto form = f.editor();
+        ClickRow(*form, 1);
+        form->RzEdit1->setText(" 3/8/2011 2 2 \t");
+        form->RzBitBtn1->click();  // Modify
+        QCOMPARE(f.Shown("error"), std::vector<QString>{QString::fromStdString("\"3/8/2011 2 2\" " + refused)});
+        QCOMPARE(f.onDisk(), kLines);
+        form->close();
+        QVERIFY(f.calls.empty());
+    }
+
+    void aSplitToADayWithoutDrawingsIsRefusedAndKeepsTheFile() {
+        Fixture f;
+        auto form = f.editor();
+        ClickRow(*form, 2);  // the only Wednesday
+        Dialogs::ScriptAnswer(true);
+        form->RzBitBtn4->click();
+        WhenModal<TSplitForm>([](TSplitForm& dialog) {
+            dialog.SplitRzComboBox->setCurrentText("Wednesday");  // still offered
+            Dialogs::ScriptAnswer(true);
+            dialog.RzBitBtn1->click();
+        });
+        form->splitRzBitBtn1->click();
+        QCOMPARE(f.Shown("error"), std::vector<QString>{"No drawing falls on Wednesday; the drawings file is kept."});
+        QCOMPARE(f.onDisk(), (std::vector<std::string>{kLines[0], kLines[1], kLines[3], kLines[4]}));
+        QCOMPARE(form->drawsListBox->count(), 4);
+    }
+
+    // A failed export or import says why; the drawings file stays as it was.
+    void aFailedExportOrImportSaysWhy() {
+        Fixture f;
+        auto form = f.editor();
+        const std::string nowhere = f.folder.path() + "no such folder/out";
+        Dialogs::ScriptPath(QString::fromStdString(nowhere));
+        form->RzBitBtn5->click();
+        QCOMPARE(f.Shown("error"), std::vector<QString>{QString::fromStdString(
+                                       "Cannot write the file \"" + nowhere + ".Txt\": No such file or directory")});
+
+        const std::string vanished = f.folder.path() + "vanished.Txt";
+        Dialogs::ScriptPath(QString::fromStdString(vanished));
+        form->RzBitBtn6->click();
+        QCOMPARE(f.Shown("error").back(), QString::fromStdString("File read error! (" + vanished + ")"));
+        QCOMPARE(f.onDisk(), kLines);
+        QVERIFY(!form->DrawingsChanged);
+
+        // A drawings file that cannot be written: its folder is gone.
+        f.folder.writeFile("history.Txt", "1/2/2003 1 2 3\r\n");
+        f.lottery.drawingsFile = f.folder.path() + "gone/Ohio_Midday_Pick-3.dat";
+        TDrawingsForm elsewhere(nullptr, f.lottery, f.hooks());
+        elsewhere.show();
+        Dialogs::ScriptPath(QString::fromStdString(f.folder.path() + "history.Txt"));
+        elsewhere.RzBitBtn6->click();
+        QCOMPARE(f.Shown("error").back(),
+                 QString::fromStdString("Cannot write the file \"" + f.lottery.drawingsFile +
+                                        "\": No such file or directory"));
+        QVERIFY(!elsewhere.DrawingsChanged);
     }
 
     void exportAndImportThroughTheirDialogs() {

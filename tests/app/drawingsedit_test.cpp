@@ -1,5 +1,6 @@
 // The drawings editor's work on a real drawing history: list texts with their
 // weekdays, add, insert, modify, delete, split, and export and import.
+#include "app/drawingsdownload.h"
 #include "app/drawingsedit.h"
 #include "core/drawingsfile.h"
 #include "platform/convert.h"
@@ -163,6 +164,72 @@ TEST(DrawingsEditor, ASplitKeepsAFileItCannotRead) {
     const SplitDrawings split = SplitDrawingsFile(path, "Thursday");
     EXPECT_EQ(split.kept, (std::vector<std::string>{"1/2/2003 1 2 3", "1/9/2003 4 5 6"}));
     EXPECT_EQ(ReadWholeFile(path), "1/2/2003 1 2 3\r\n1/9/2003 4 5 6\r\n");
-    EXPECT_TRUE(SplitDrawingsFile(folder.path() + "Drawings/none.dat", "Friday").kept.empty());
-    EXPECT_EQ(ReadWholeFile(folder.path() + "Drawings/none.dat"), "");
+}
+
+TEST(DrawingsEditor, ASplitThatWouldKeepNoDrawingIsRefusedAndWritesNothing) {
+    TestProgramFolder folder;
+    const std::string path = folder.path() + "Drawings/split.dat";
+    const std::string history = "1/2/2003 1 2 3\r\n1/9/2003 4 5 6\r\n1/3/2003 7 8 9\r\n";
+    folder.writeFile("Drawings/split.dat", history);
+    const struct {
+        std::string file;
+        std::string day;
+    } cases[] = {
+        {path, "Monday"},  // no drawing falls on it
+        {path, ""},        // the split box was empty
+        {folder.path() + "Drawings/none.dat", "Friday"},  // no file, so no drawing
+    };
+    for (const auto& c : cases) {
+        try {
+            SplitDrawingsFile(c.file, c.day);
+            ADD_FAILURE() << "split to \"" << c.day << "\" was not refused";
+        } catch (const DrawingsEditRefused& e) {
+            EXPECT_EQ(std::string(e.what()), "No drawing falls on " + c.day + "; the drawings file is kept.");
+        }
+    }
+    EXPECT_EQ(ReadWholeFile(path), history);
+    EXPECT_FALSE(FileExists(folder.path() + "Drawings/none.dat"));
+}
+
+TEST(DrawingsEditor, AddInsertAndModifyTakeOnlyWhatTheDownloadTakes) {
+    const struct {
+        std::string line;
+        int matchCount;
+        int bonusCount;
+        bool taken;
+    } cases[] = {
+        {"3/5/2012 1 2 3", 3, 0, true},
+        {"12/25/2011 0 0 0 9", 4, 0, true},
+        {"12/25/2011 0 0 0 9 5", 4, 1, true},  // with its bonus number
+        {"3/5/2012 12 3 x", 3, 0, false},
+        {"3/5/2012 1 2 x", 3, 0, false},
+        {"3/5/2012 1 2", 3, 0, false},         // too short for the lottery
+        {"3/5/2012 1 2 3 4", 3, 0, false},     // too long
+        {"3/5/2012 ", 3, 0, false},            // a numbers box of blanks only
+        {"3/5/2012 1  2 3", 3, 0, false},
+        {"13/5/2012 1 2 3", 3, 0, false},
+        {"1 2 3", 3, 0, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DrawingLineRefusal(c.line, c.matchCount, c.bonusCount).empty(), c.taken) << c.line;
+        EXPECT_EQ(DrawingsBodyProblem(c.line + "\r\n", c.matchCount, c.bonusCount).empty(), c.taken) << c.line;
+    }
+    EXPECT_EQ(DrawingLineRefusal("3/5/2012 12 3 x", 3, 0),
+              "\"3/5/2012 12 3 x\" is not a drawing. A drawing is its date as month/day/year, one blank, then 3 "
+              "single digits separated by single blanks (\"3/7/2011 1 0 7\").");
+    EXPECT_EQ(DrawingLineRefusal("3/5/2012 1", 4, 1),
+              "\"3/5/2012 1\" is not a drawing. A drawing is its date as month/day/year, one blank, then 4 to 5 "
+              "single digits separated by single blanks (\"3/7/2011 1 0 7 2\").");
+}
+
+TEST(DrawingsEditor, AListingOrSplitStoppedByALineSaysWhere) {
+    const std::vector<std::string> lines = {"1/2/2003 1 2 3", "garbage", "1/4/2003 7 8 9"};
+    EXPECT_EQ(ListDrawings(lines, "/p/Drawings/x.dat").error,
+              "'' is not a valid integer value (/p/Drawings/x.dat, line 2: \"garbage\")");
+    try {
+        DrawingsOfWeekday({"1/2/2003 1 2 3", "1/x/2003 4 5 6"}, "Thursday", "/p/Drawings/x.dat");
+        ADD_FAILURE() << "no error";
+    } catch (const ConvertError& e) {
+        EXPECT_STREQ(e.what(), "'x' is not a valid integer value (/p/Drawings/x.dat, line 2: \"1/x/2003 4 5 6\")");
+    }
 }

@@ -361,6 +361,25 @@ private slots:
         }
     }
 
+    // A stored mail address reaches the mail program alone: whatever follows
+    // it could attach files or fill the message.
+    void submitBugHandsTheMailProgramTheAddressOnly() {
+        const struct {
+            std::string stored;
+            QString expected;
+        } cases[] = {
+            {"bugs@example.org?attach=/etc/shadow", "link:mailto:bugs@example.org"},
+            {"bugs@example.org?subject=x&body=y&attach=~/.ssh/id_rsa", "link:mailto:bugs@example.org"},
+            {"bugs@example.org#?attach=/etc/shadow", "link:mailto:bugs@example.org"},
+            {"bugs@example.org%3Fattach=/etc/shadow", "link:mailto:bugs@example.org"},
+            {"?attach=/etc/shadow", "link:mailto:"},
+        };
+        for (const auto& c : cases) {
+            CommandsRun r([&](const TestProgramFolder& f) { f.writeFile(kOhio + "/Current_Set.ini", ProjectState(c.stored)); });
+            QCOMPARE(Effects(r, "menu:&Help(H)|SubmitBug1").join('\n'), c.expected);
+        }
+    }
+
     void theStatisticsCommandsKeepOneWindow() {
         CommandsRun r;
         Trigger(r.w(), "menu:Statistics|SumAnalyze1");

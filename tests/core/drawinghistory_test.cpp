@@ -1,4 +1,5 @@
 #include "core/drawinghistory.h"
+#include "core/drawingsfile.h"
 #include "core/numberlist.h"
 #include "platform/convert.h"
 
@@ -6,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -59,6 +61,39 @@ TEST(DrawingHistory, ReadsAFileAndAMissingFileIsEmpty) {
     EXPECT_EQ(Vec(h.numbers(1)), (std::vector<int>{4, 5, 6}));
 }
 
+// A history read from a file names the file, the line number and the line
+// after the error's own text, whichever reading meets the bad line.
+TEST(DrawingHistory, ErrorsOfAFileSayWhere) {
+    TestProgramFolder folder;
+    folder.writeFile("Drawings/bad.dat", "1/2/2003 1 2 3\r\n1/3/2003 1 x 3\r\n1/4/2003 7 8 9 \r\n1/5/2003 1 2\r\n");
+    const std::string path = folder.path() + "Drawings/bad.dat";
+    const auto h = DrawingHistory::Read(path);
+    EXPECT_EQ(h.source(), path);
+    const struct {
+        const char* what;
+        std::function<void()> read;
+        std::string message;
+    } cases[] = {
+        {"trimmed", [&] { h.numbersOrThrow(1); },
+         "'x' is not a valid integer value (" + path + ", line 2: \"1/3/2003 1 x 3\")"},
+        {"as stored", [&] { h.numbersStrict(1); },
+         "'x' is not a valid integer value (" + path + ", line 2: \"1/3/2003 1 x 3\")"},
+        {"padded, as stored", [&] { h.numbersStrict(2); },
+         "'' is not a valid integer value (" + path + ", line 3: \"1/4/2003 7 8 9 \")"},
+    };
+    for (const auto& c : cases) {
+        try {
+            c.read();
+            ADD_FAILURE() << c.what << ": no error";
+        } catch (const ConvertError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message) << c.what;
+        }
+    }
+    EXPECT_EQ(MissingPositionMessage(h, 3, 3),
+              "Position 3 is ticked, but the drawing 1/5/2003 (\"1 2\") has no number at that position. (" + path +
+                  ", line 4: \"1/5/2003 1 2\")");
+}
+
 // Every numbers text reads as ParseNumberList reads it, the common plain
 // digits as well as ranges, "null", long numbers and malformed texts.
 TEST(DrawingHistory, NumbersAgreeWithTheNumberListParser) {
@@ -78,4 +113,44 @@ TEST(DrawingHistory, NumbersAgreeWithTheNumberListParser) {
             EXPECT_EQ(h.error(i), e.what()) << texts[i];
         }
     }
+}
+
+// Each line's ranges stay within the bound of one text, yet a short file of
+// them would ask for billions of numbers: the history as a whole is bounded
+// and the file is refused at the line that passes the bound.
+TEST(DrawingHistory, AFileOfMoreNumbersThanTheBoundIsRefusedAtTheLineThatPassesIt) {
+    TestProgramFolder folder;
+    const std::string wide = "1/1/2020 0-999999";  // a million numbers
+    const struct {
+        std::vector<std::string> lines;
+        std::string message;  // "": read whole
+    } cases[] = {
+        {{wide, wide, wide, wide}, ""},
+        {{wide, wide, wide, wide, "1/2/2020 1 2 3"},
+         "'1 2 3' is not a valid integer value (" + folder.path() + "Drawings/wide.dat, line 5: \"1/2/2020 1 2 3\")"},
+        {{"1/1/2020 1 2", wide, wide, wide, wide, wide},
+         "'0-999999' is not a valid integer value (" + folder.path() + "Drawings/wide.dat, line 5: \"1/1/2020 0-999999\")"},
+        // A bad line adds no numbers and is kept as before.
+        {{wide, "1/3/2020 x", wide, wide, wide}, ""},
+    };
+    for (const auto& c : cases) {
+        folder.writeDrawings("wide.dat", c.lines);
+        try {
+            const DrawingHistory h = DrawingHistory::Read(folder.path() + "Drawings/wide.dat");
+            EXPECT_EQ(c.message, "") << "read whole";
+            EXPECT_EQ(h.size(), c.lines.size());
+        } catch (const ConvertError& e) {
+            EXPECT_EQ(e.what(), c.message);
+        }
+    }
+}
+
+TEST(DrawingHistory, ALineOfTheBoundNamesItsLineWithoutAFile) {
+    try {
+        DrawingHistory(std::vector<std::string>(5, "1/1/2020 0-999999"));
+        FAIL() << "read whole";
+    } catch (const ConvertError& e) {
+        EXPECT_STREQ(e.what(), "'0-999999' is not a valid integer value (line 5: \"1/1/2020 0-999999\")");
+    }
+    EXPECT_EQ(DrawingsLineLocation("/elsewhere/x.dat", 12, "1/2/2020 1 2"), " (/elsewhere/x.dat, line 12: \"1/2/2020 1 2\")");
 }

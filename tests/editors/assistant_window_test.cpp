@@ -95,6 +95,17 @@ private slots:
         QCOMPARE(FindWindow<TassistantfilterForm>(), nullptr);
     }
 
+    void aBadDrawingsLineSaysWhereItStands() {
+        auto lines = DigitDrawings(30);
+        lines[25] = "d26 1 x 3";
+        EditorRun run(lines);
+        run.history = std::make_shared<const DrawingHistory>(lines, "/p/Drawings/Test.dat");
+        OpenSumAssistant(run, [](TassistantfilterForm& form) { form.BtnCancel->click(); });
+        QTRY_VERIFY(FindWindow<TassistantfilterForm>() == nullptr);
+        QCOMPARE(ShownTexts("error"),
+                 QStringList{"'x' is not a valid integer value (/p/Drawings/Test.dat, line 26: \"d26 1 x 3\")"});
+    }
+
     void rangeFollowsTheFromAndToLabels() {
         EditorRun run(DigitDrawings(40));
         OpenSumAssistant(run, [&run](TassistantfilterForm& form) {

@@ -178,6 +178,16 @@ private slots:
         }
     }
 
+    void aBadDrawingsLineSaysWhereItStands() {
+        LotteryFixture lottery = SmallHistory();
+        lottery.drawings[2] = "1/3/2020 9 x 7";
+        FilterWindow run(lottery);
+        QVERIFY(run.show());
+        run.window().Filters->PopupMenu2->findChild<QAction*>("Default1")->trigger();
+        QCOMPARE(run.errorsShown(), std::vector<std::string>{"'x' is not a valid integer value (" + run.drawingsFile() +
+                                                             ", line 3: \"1/3/2020 9 x 7\")"});
+    }
+
     void aFailingRowEndsTheRunAndGivesTheGridsBack() {
         FilterWindow run(SmallHistory());
         run.setField(10, "Condition_Tag", "x");

@@ -306,6 +306,31 @@ private slots:
         QVERIFY(!form.ComboBox2->isEnabled());
     }
 
+    // A stored item index past its list falls back to the key's default; a
+    // stored -1 for the rows per group keeps the conversion error, which then
+    // names the file and the key.
+    void storedListIndexesPastTheirListsOrNone() {
+        LotteryWindowRun run;
+        run.setTickets(Pick3Tickets());
+        run.folder.writeFile("Print_Set.ini", "[Print_Set]\r\nComboBox1=30\r\nComboBox2=20\r\nCheckBox1=1\r\n");
+        {
+            TprintForm form(nullptr, run.lottery);
+            form.show();
+            QCOMPARE(form.ComboBox1->currentText(), QString("1"));
+            QCOMPARE(form.ComboBox2->currentText(), QString("5"));
+            form.close();
+        }
+        run.folder.writeFile("Print_Set.ini", "[Print_Set]\r\nComboBox1=2\r\nComboBox2=-1\r\nCheckBox1=1\r\n");
+        TprintForm form(nullptr, run.lottery);
+        form.show();
+        QCOMPARE(form.ComboBox1->currentText(), QString("3"));
+        QCOMPARE(form.ComboBox2->currentIndex(), -1);
+        form.RzBitBtn1->click();  // Preview
+        QCOMPARE(run.lastError(), QString::fromStdString("'' is not a valid integer value (" +
+                                                         run.path("Print_Set.ini") + ", key ComboBox2)"));
+        QVERIFY(!FileExists(run.lottery.folder + "Tickets_Print.Txt"));
+    }
+
     void previewShowsThePrintFile() {
         LotteryWindowRun run;
         std::vector<std::vector<int>> tickets(150, std::vector<int>{1, 2, 3});

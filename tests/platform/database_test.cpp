@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 class DatabaseTest : public ::testing::Test {
@@ -233,4 +235,34 @@ TEST_F(DatabaseTest, ASecondUseRetriesAClosedConnection) {
     EXPECT_THROW(c.execute("select 1"), DbError);
     folder.writeFile("Data/missing.mdb", ReadWholeFile(folder.path() + "Data/Ombrel_data.mdb"));
     EXPECT_NO_THROW(c.execute("select 1"));
+}
+
+// A file damaged after it was opened names itself and says it is damaged,
+// whichever statement meets the damage.
+TEST_F(DatabaseTest, ADamagedFileIsNamedAndSaidToBeDamaged) {
+    const std::string path = folder.path() + "Data/damaged.mdb";
+    db.execute("VACUUM INTO ?", {path});
+    const size_t pageSize = static_cast<size_t>(db.query("PRAGMA page_size")[0][0].asInteger());
+    std::string bytes = ReadWholeFile(path);
+    ASSERT_GT(bytes.size(), pageSize);
+    for (size_t i = pageSize; i < bytes.size(); ++i) bytes[i] = static_cast<char>(0xA5);  // every page but the first
+    ReplaceFileAtomically(path, bytes);
+
+    const std::string damaged = "The database \"" + path + "\" is damaged (database disk image is malformed).";
+    const std::function<void(Connection&)> statements[] = {
+        [](Connection& c) { c.query("select * from Tickets"); },
+        [](Connection& c) { c.execute("delete from Tickets"); },
+        [](Connection& c) { c.executeScript("delete from Tickets; delete from Tickets;"); },
+    };
+    for (const auto& run : statements) {
+        Connection c;
+        c.setDatabasePath(path);
+        c.open();
+        try {
+            run(c);
+            ADD_FAILURE() << "no error";
+        } catch (const DbError& e) {
+            EXPECT_EQ(std::string(e.what()), damaged);
+        }
+    }
 }

@@ -290,7 +290,11 @@ private slots:
         run.choose(w.fromComboBox, 0);
         Dialogs::ClearShown();
         run.tick(4, true);
-        QCOMPARE(run.messages(), QStringList{"error|Halvicor|vector"});
+        // The statistics window's message for the same problem, with the place of the line.
+        QCOMPARE(run.messages(),
+                 QStringList{QString::fromStdString(
+                     "error|Halvicor|Position 5 is ticked, but the drawing 1/1/2020 (\"1 2 3 4\") has no number at "
+                     "that position. (" + run.lottery.drawingsFile + ", line 1: \"1/1/2020 1 2 3 4\")")});
         const auto trend = run.trend();
         QCOMPARE(trend.size(), size_t(2));  // labels and numbers only, no marks row
         QCOMPARE(trend[0][1], std::string("1 2 3 4"));

@@ -183,6 +183,34 @@ TEST(PredictionRun, VerificationStopsBeforeTheFirstRowWhenDrawingsAreTooFew) {
     }
 }
 
+// A bad line of the drawings file is named with its file and line number,
+// whether it is the verified drawing or one of the window before it.
+TEST(PredictionRun, ErrorsOfADrawingsFileSayWhere) {
+    const std::string file = "/p/Drawings/Test.dat";
+    const struct {
+        const char* what;
+        size_t index;
+        std::string line;
+        std::string message;
+    } cases[] = {
+        {"the verified drawing", 11, "1/12/2020 4  4", "'' is not a valid integer value"},
+        {"a window drawing", 5, "1/6/2020 0 x 5", "'x' is not a valid integer value"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> lines = SmallHistory();
+        lines[c.index] = c.line;
+        const Verification v = VerifyPrediction(DrawingHistory(lines, file), 11, 12, Pick3Setup());
+        ASSERT_TRUE(v.failure) << c.what;
+        try {
+            std::rethrow_exception(v.failure);
+        } catch (const ConvertError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message + " (" + file + ", line " + std::to_string(c.index + 1) +
+                                                 ": \"" + c.line + "\")")
+                << c.what;
+        }
+    }
+}
+
 TEST(PredictionRun, AMalformedDrawingEndsTheRunAndKeepsTheRowsBefore) {
     std::vector<std::string> lines = SmallHistory();
     lines[11] = "1/12/2020 4  4";  // two blanks: no number list
@@ -200,9 +228,14 @@ TEST(PredictionRun, AMalformedDrawingEndsTheRunAndKeepsTheRowsBefore) {
     EXPECT_TRUE(v.rows.empty());
 
     // A Pick 4 verification of a drawing with three numbers: the pick's range error.
-    v = VerifyPrediction(DrawingHistory({"a 1 2 3 4", "b 1 2 3"}), 1, 1, {1, 2, 4, 9});
+    v = VerifyPrediction(DrawingHistory({"a 1 2 3 4", "b 1 2 3"}, "/p/Drawings/x.dat"), 1, 1, {1, 2, 4, 9});
     ASSERT_TRUE(v.failure);
-    EXPECT_THROW(std::rethrow_exception(v.failure), std::out_of_range);
+    try {
+        std::rethrow_exception(v.failure);
+    } catch (const std::out_of_range& e) {
+        EXPECT_STREQ(e.what(), "Position 4 is ticked, but the drawing b (\"1 2 3\") has no number at that position. "
+                               "(/p/Drawings/x.dat, line 2: \"b 1 2 3\")");
+    }
 }
 
 TEST(PredictionRun, ValidationRowsReplaceTheTableInOrder) {

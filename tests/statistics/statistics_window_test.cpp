@@ -363,6 +363,28 @@ private slots:
         ShownAsStored(run, form);
     }
 
+    // A failed refresh names the drawing and its line of the drawings file and
+    // leaves no figure of the refresh before it in the side table.
+    void aFailedRefreshSaysWhereAndEmptiesTheSideTable() {
+        StatisticsRun run({});
+        std::string text;
+        for (const auto& line : Drawings(40)) text += line + "\r\n";
+        run.folder.writeFile("Drawings/Test.dat", text);
+        const std::string path = run.folder.path() + "Drawings/Test.dat";
+        run.history = std::make_shared<const DrawingHistory>(DrawingHistory::Read(path));
+        TstatisticForm& form = run.open(kBasePage);
+        ClickCell(form.pageGrid(kBasePage), 3, 17);
+        QVERIFY(run.data.tmpQuery.recordCount() > 0);
+        Dialogs::ClearShown();
+        form.seposCheckList->item(3)->setCheckState(Qt::Checked);  // past the drawings' numbers
+        QCOMPARE(CountShown("error"), 1);
+        QCOMPARE(Dialogs::ShownSoFar().back().text,
+                 QString::fromStdString("Position 4 is ticked, but the drawing d11 (\"" + run.history->line(10).substr(4) +
+                                        "\") has no number at that position. (" + path + ", line 11: \"" +
+                                        run.history->line(10) + "\")"));
+        QCOMPARE(run.data.tmpQuery.recordCount(), 0);
+    }
+
     void savesTheFocusedGrid() {
         StatisticsRun run(Drawings(40));
         TstatisticForm& form = run.open(kBasePage);

@@ -87,7 +87,7 @@ TEST(TicketsFile, PageMarksAt100_101_200_250Tickets) {
     EXPECT_TRUE(ReadTicketsPage(dir / "t250", 0).empty());
 }
 
-TEST(TicketsFile, PageReadEdgeCasesOfPart2101) {
+TEST(TicketsFile, PageReadEdgeCases) {
     TempFolder dir;
     // Leading zeros; blanks and CR end numbers, LF skipped.
     WriteBytes(dir / "a", "01k02k03ktw");

@@ -73,7 +73,7 @@ TEST(TicketsFormat, FindNthByte) {
     EXPECT_EQ(FindNthByte("", 'p', 1), std::string_view::npos);
 }
 
-TEST(TicketsFormat, ReaderRulesOfPart2101) {
+TEST(TicketsFormat, ReaderRules) {
     // Leading zeros, blanks and CR end numbers, LF and NUL are skipped.
     auto t = Scan("01k02k03ktw");
     ASSERT_EQ(t.size(), 1u);
@@ -167,7 +167,7 @@ TEST(TicketsFormat, WriterRulesAndPageMarks) {
     }
 }
 
-TEST(TicketsFormat, WriterExampleOfPart2101) {
+TEST(TicketsFormat, WriterExample) {
     TempFolder dir;
     TicketsFileWriter writer(dir / "t");
     writer.addTicket(std::vector<int>{1, 2, 3}, false);

@@ -30,7 +30,7 @@ void OpenNumbersHits(QWidget* owner, const Lottery& lottery) {
 void OpenAddBonusNumbers(QWidget* owner, const Lottery& lottery, TDataMod& data,
                          const std::function<void(const TicketsView&)>& showTicketsView) {
     Guarded([&] {
-        const std::string settingsFile = ProjectSettingsPath(lottery.folder);
+        const std::string settingsFile = ProjectSettingsPath(lottery);
         TbounsForm form(owner, settingsFile);
         form.ShowSettings(ReadBonusSettings(settingsFile));
         form.exec();

@@ -119,7 +119,7 @@ bool TrandomForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 std::optional<int> AskRandomCount(QWidget* owner, const Lottery& lottery, int reachable) {
-    const std::string settingsFile = ProjectSettingsPath(lottery.folder);
+    const std::string settingsFile = ProjectSettingsPath(lottery);
     TrandomForm form(owner, settingsFile);
     form.SetReachableCount(reachable);
     const auto text = runDialog(form, settingsFile, RandomDialogMode::Random);
@@ -128,7 +128,7 @@ std::optional<int> AskRandomCount(QWidget* owner, const Lottery& lottery, int re
 }
 
 std::optional<std::string> AskInputNumbers(QWidget* owner, const Lottery& lottery, const QString& example) {
-    const std::string settingsFile = ProjectSettingsPath(lottery.folder);
+    const std::string settingsFile = ProjectSettingsPath(lottery);
     TrandomForm form(owner, settingsFile);
     form.SetInputMode(example);
     return runDialog(form, settingsFile, RandomDialogMode::InputNumbers);

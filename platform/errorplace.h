@@ -1,0 +1,15 @@
+#pragma once
+// Where a message about bad input points. The place follows the message's own
+// text: the file, and for a line-based file the line number and the line
+// ("'x' is not a valid integer value (Drawings/Ohio.dat, line 12: "3/3/2005 1 5 x")").
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// message + " (" + path + ")"
+std::string AtFile(const std::string& message, const std::string& path);
+// message + " (" + path + ", line " + lineNumber + ": \"" + line + "\")"; without a
+// path, the place is the line alone.
+std::string AtLine(const std::string& message, const std::string& path, size_t lineNumber, std::string_view line);
+// message + " (" + path + ", key " + key + ")", for a setting of an INI file.
+std::string AtKey(const std::string& message, const std::string& path, const std::string& key);
