@@ -12,6 +12,7 @@
 // HALVICOR_BENCH_DIR to a tmpfs (/dev/shm) to take the disk out of the figures.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <map>
@@ -185,7 +186,11 @@ void Sizes(benchmark::internal::Benchmark* b, bool withThreads) {
         }
         for (const long threads : {1L, 2L, 4L, 0L}) b->Args({n, threads});  // 0: every core
     }
-    b->ArgNames({"tickets", "threads"})->Unit(benchmark::kMillisecond)->UseRealTime();
+    // With --benchmark_repetitions, the least of the runs too: on a machine busy
+    // with other work the least time is the steadiest figure.
+    b->ArgNames({"tickets", "threads"})->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", [](const std::vector<double>& v) {
+        return *std::min_element(v.begin(), v.end());
+    });
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 // Saving a report or analysis grid as text, Excel or HTML after a save dialog.
+#include "platform/ui/datasetmodel.h"  // callers pass their DataGrid
+
 class QAbstractItemView;
 class QAbstractItemModel;
 struct GridTable;

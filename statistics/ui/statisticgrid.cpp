@@ -85,7 +85,9 @@ void StatisticGrid::buildFrozenView() {
     viewport()->stackUnder(frozenView_);
     connect(frozenView_->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(), &QScrollBar::setValue);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, frozenView_->verticalScrollBar(), &QScrollBar::setValue);
-    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { updateFrozenView(); });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        if (!resettingColumns_) updateFrozenView();
+    });
     connect(frozenView_, &QTableView::clicked, this, [this](const QModelIndex& index) { emit cellClicked(index.column()); });
     connect(model(), &QAbstractItemModel::modelReset, this, [this] { updateFrozenView(); });
 }
@@ -107,13 +109,14 @@ void StatisticGrid::updateFrozenView() {
     frozenView_->setFont(font());
     frozenView_->setPalette(palette());
     frozenView_->horizontalHeader()->setFont(horizontalHeader()->font());
-    frozenView_->horizontalHeader()->setFixedHeight(horizontalHeader()->sizeHint().height());
+    const int headerHeight = horizontalHeader()->sizeHint().height();
+    frozenView_->horizontalHeader()->setFixedHeight(headerHeight);
     // (A new default size reaches every row: set only when it changed.)
     if (frozenView_->verticalHeader()->defaultSectionSize() != verticalHeader()->defaultSectionSize()) {
         frozenView_->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
     }
     frozenView_->setGeometry(verticalHeader()->width() + frameWidth(), frameWidth(), frozenWidth(),
-                             viewport()->height() + horizontalHeader()->sizeHint().height());
+                             viewport()->height() + headerHeight);
     frozenView_->verticalScrollBar()->setValue(verticalScrollBar()->value());
 }
 
@@ -200,10 +203,14 @@ void StatisticGrid::applyTitleFont() {
 }
 
 void StatisticGrid::resetColumns() {
+    // The frozen columns follow once, not at every column.
+    resettingColumns_ = true;
     const QFontMetrics metrics(horizontalHeader()->font());
     for (int c = 0; c < model()->columnCount(); ++c) {
         setColumnHidden(c, false);
         const QString title = model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
         setColumnWidth(c, std::max(kNarrowestColumn, metrics.horizontalAdvance(title) + 16));
     }
+    resettingColumns_ = false;
+    updateFrozenView();
 }

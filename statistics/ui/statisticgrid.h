@@ -76,6 +76,7 @@ private:
     QString fontName_ = kFormFontName;
     QString titleFontName_ = kFormFontName;
     bool movingFocus_ = false;
+    bool resettingColumns_ = false;
     int focusColumn_ = -1;
     QTableView* frozenView_ = nullptr;  // the frozen columns, over the grid's left side
 };
