@@ -33,10 +33,6 @@ struct UnreadableForTesting {
 
 const std::string_view kScratchMark = ".new-";
 
-std::string temporaryNameBeside(const std::string& target) {
-    static std::atomic<unsigned> counter{0};
-    return target + std::string(kScratchMark) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-}
 
 std::optional<unsigned long> decimalValue(std::string_view digits) {
     unsigned long value = 0;
@@ -176,7 +172,14 @@ bool CopyFileReplacing(const std::string& from, const std::string& to) {
     }
 }
 
-AtomicFileWriter::AtomicFileWriter(const std::string& target) : target_(target), temp_(temporaryNameBeside(target)) {
+std::string ScratchNameBeside(const std::string& target) {
+    static std::atomic<unsigned> counter{0};
+    return target + std::string(kScratchMark) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+}
+
+bool RenameReplacing(const std::string& from, const std::string& to) { return ::rename(from.c_str(), to.c_str()) == 0; }
+
+AtomicFileWriter::AtomicFileWriter(const std::string& target) : target_(target), temp_(ScratchNameBeside(target)) {
     fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd_ < 0) throw FileError("Cannot create the file \"" + target + "\": " + std::strerror(errno));
     struct stat replaced {};
