@@ -1,8 +1,11 @@
 #include "fileswitch.h"
 
 #include "app/filterscopy.h"
+#include "platform/process.h"
 #include "platform/programfolder.h"
 #include "platform/textfile.h"
+
+#include <cstdlib>
 
 namespace {
 
@@ -11,6 +14,7 @@ using Records = std::vector<FileSetSwitch::Record>;
 // The journal is text, one record a line: its kind, then its paths, each
 // after a tab. A path keeps every byte: '%', tab, CR and LF are written as
 // "%25", "%09", "%0D" and "%0A".
+//   process <id>                      the process making the switch
 //   file <new file> <target>          the new file takes the target's place
 //   remove <target>                   the target goes away
 //   scratch <path>                    removed at the end either way (with its database journal)
@@ -60,7 +64,7 @@ std::string journalText(const Records& records) {
 
 size_t pathsOf(const std::string& kind) {
     if (kind == "file") return 2;
-    if (kind == "remove" || kind == "scratch") return 1;
+    if (kind == "process" || kind == "remove" || kind == "scratch") return 1;
     if (kind == "rows") return 3;
     if (kind == "complete") return 0;
     return std::string::npos;
@@ -82,6 +86,13 @@ Records readJournal(const std::string& journal) {
         records.push_back(std::move(r));
     }
     return records;
+}
+
+// A switch that its process is still making is left to it.
+bool ofAnotherRunningProcess(const Records& records) {
+    if (records.empty() || records.front().kind != "process") return false;
+    const int pid = std::atoi(records.front().paths[0].c_str());
+    return pid != CurrentProcessId() && ProcessRuns(pid);
 }
 
 bool isComplete(const Records& records) { return !records.empty() && records.back().kind == "complete"; }
@@ -123,6 +134,10 @@ std::string journalOf(const std::string& programFolder) { return programFolder +
 
 FileSetSwitch::FileSetSwitch(const std::string& programFolder) : journal_(journalOf(programFolder)) {
     FinishInterruptedSwitch(programFolder);
+    if (FileExists(journal_)) {
+        throw FileError("Another copy of the program is saving or opening a project or a filter set: "
+                        "try again when it has finished.");
+    }
 }
 
 FileSetSwitch::~FileSetSwitch() {
@@ -135,6 +150,7 @@ FileSetSwitch::~FileSetSwitch() {
 }
 
 void FileSetSwitch::record(Record r) {
+    if (records_.empty()) records_.push_back({"process", {std::to_string(CurrentProcessId())}});
     records_.push_back(std::move(r));
     ReplaceFileAtomically(journal_, journalText(records_));
 }
@@ -171,6 +187,7 @@ void FinishInterruptedSwitch(const std::string& programFolder) {
     const std::string journal = journalOf(programFolder);
     if (!FileExists(journal)) return;
     const Records records = readJournal(journal);
+    if (ofAnotherRunningProcess(records)) return;
     if (isComplete(records)) finish(records, journal);
     else rollBack(records, journal);
 }

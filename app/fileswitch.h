@@ -19,7 +19,8 @@ inline const std::string kSwitchJournalName = "Switch_Journal.txt";
 
 class FileSetSwitch {
 public:
-    // Finishes or rolls back a switch left by an earlier run first.
+    // Finishes or rolls back a switch left by an earlier run first; throws
+    // FileError when another running process is making a switch.
     explicit FileSetSwitch(const std::string& programFolder);
     // Without complete(), rolls the switch back.
     ~FileSetSwitch();
@@ -41,7 +42,7 @@ public:
 
     // One step of a switch as its journal names it.
     struct Record {
-        std::string kind;                // "file", "remove", "scratch", "rows", "complete"
+        std::string kind;                // "process", "file", "remove", "scratch", "rows", "complete"
         std::vector<std::string> paths;  // see the journal's writer
     };
 
@@ -53,7 +54,8 @@ private:
 };
 
 // At start: finishes or rolls back the switch the program folder's journal
-// names, if any. Throws FileError when the journal cannot be read.
+// names, if any, unless another process that still runs is making it.
+// Throws FileError when the journal cannot be read.
 void FinishInterruptedSwitch(const std::string& programFolder);
 
 // Everything the program does at start before it reads a file: an interrupted

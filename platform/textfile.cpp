@@ -1,5 +1,7 @@
 #include "textfile.h"
 
+#include "process.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -54,8 +56,6 @@ std::optional<pid_t> scratchFileProcess(std::string_view name) {
     }
     return static_cast<pid_t>(*pid);
 }
-
-bool processRuns(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
 
 void writeAll(int fd, const char* data, size_t size, const std::string& path) {
     while (size > 0) {
@@ -270,7 +270,7 @@ int RemoveStaleScratchFilesIn(const std::string& folder) {
     int removed = 0;
     while (const dirent* entry = ::readdir(dir)) {
         const auto pid = scratchFileProcess(entry->d_name);
-        if (!pid || processRuns(*pid)) continue;
+        if (!pid || ProcessRuns(*pid)) continue;
         const std::string path = prefix + entry->d_name;
         struct stat st {};
         if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(path.c_str()) == 0) ++removed;

@@ -109,3 +109,14 @@ TEST_F(FileSwitchTest, ADamagedJournalIsReportedAndKeepsWhatItMayName) {
     // A new switch does not start over it either.
     EXPECT_THROW(FileSetSwitch{folder.path()}, FileError);
 }
+
+TEST_F(FileSwitchTest, ASwitchThatARunningProcessIsMakingIsLeftToIt) {
+    // Process 1 always runs: another copy of the program in the middle of a save.
+    folder.writeFile("set/a.txt.new-1-0", "its new a");
+    folder.writeFile(kSwitchJournalName, "process\t1\r\nfile\t" + file("a.txt.new-1-0") + "\t" + file("a.txt") + "\r\n");
+    CleanUpAtStart(folder.path());
+    EXPECT_EQ(ReadWholeFile(file("a.txt.new-1-0")), "its new a");
+    EXPECT_EQ(ReadWholeFile(file("a.txt")), "old a");
+    EXPECT_THROW(FileSetSwitch{folder.path()}, FileError);
+    EXPECT_TRUE(FileExists(folder.path() + kSwitchJournalName));
+}
