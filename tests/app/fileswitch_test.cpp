@@ -120,3 +120,18 @@ TEST_F(FileSwitchTest, ASwitchThatARunningProcessIsMakingIsLeftToIt) {
     EXPECT_THROW(FileSetSwitch{folder.path()}, FileError);
     EXPECT_TRUE(FileExists(folder.path() + kSwitchJournalName));
 }
+
+TEST_F(FileSwitchTest, ASwitchCutShortAfterItsCompletionIsFinished) {
+    // Killed after the completion record, with a.txt still to rename and gone.txt still to remove.
+    folder.writeFile("set/a.txt.new-999999-0", "new a");
+    folder.writeFile("set/b.txt", "new b");  // renamed already
+    folder.writeFile(kSwitchJournalName, "process\t999999\r\nfile\t" + file("a.txt.new-999999-0") + "\t" + file("a.txt") +
+                                             "\r\nfile\t" + file("b.txt.new-999999-1") + "\t" + file("b.txt") +
+                                             "\r\nremove\t" + file("gone.txt") + "\r\ncomplete\r\n");
+    CleanUpAtStart(folder.path());
+    EXPECT_EQ(ReadWholeFile(file("a.txt")), "new a");
+    EXPECT_EQ(ReadWholeFile(file("b.txt")), "new b");
+    EXPECT_FALSE(FileExists(file("gone.txt")));
+    EXPECT_FALSE(FileExists(folder.path() + kSwitchJournalName));
+    EXPECT_FALSE(FileExists(file("a.txt.new-999999-0")));
+}
