@@ -155,15 +155,18 @@ void FileSetSwitch::record(Record r) {
     ReplaceFileAtomically(journal_, journalText(records_));
 }
 
+// A link stays a link: the file it leads to is the one replaced.
 void FileSetSwitch::write(const std::string& target, std::string_view bytes) {
-    const std::string staged = ScratchNameBeside(target);
-    record({"file", {staged, target}});
+    const std::string destination = FollowLinks(target);
+    const std::string staged = ScratchNameBeside(destination);
+    record({"file", {staged, destination}});
     ReplaceFileAtomically(staged, bytes);
 }
 
 void FileSetSwitch::copy(const std::string& from, const std::string& target) {
-    const std::string staged = ScratchNameBeside(target);
-    record({"file", {staged, target}});
+    const std::string destination = FollowLinks(target);
+    const std::string staged = ScratchNameBeside(destination);
+    record({"file", {staged, destination}});
     if (!CopyFileReplacing(from, staged)) throw FileError("Cannot copy \"" + from + "\" to \"" + target + "\".");
 }
 

@@ -59,6 +59,10 @@ private:
     int observerId_;
 };
 
+// Keeps a view's current row and the cursor of the model's dataset in step:
+// the view follows the cursor, and the cursor moves with the view's current row.
+void KeepCursorInStep(QTableView& view, DatasetModel& model);
+
 // The data-aware grid: shows a dataset and moves its cursor with the selection.
 class DataGrid : public QTableView {
     Q_OBJECT
@@ -71,5 +75,4 @@ public:
 private:
     void applyWidths();
     DatasetModel* model_;
-    bool syncing_ = false;
 };
