@@ -2,6 +2,7 @@
 
 #include "core/lottery.h"
 #include "core/lotterysettings.h"
+#include "app/fileswitch.h"
 #include "core/pathnames.h"
 #include "platform/database.h"
 #include "platform/textfile.h"
@@ -89,6 +90,23 @@ void ReplaceFiltersFromFile(Connection& mainDb, Connection& filtersDb, const std
     replaceRows(mainDb, "filters", rows);
 }
 
+void CopyFilterRows(const std::string& fromPath, const std::string& fromTable, const std::string& toPath,
+                    const std::string& toTable) {
+    Rows rows;
+    {
+        Connection from;
+        from.setDatabasePath(fromPath);
+        from.open();
+        requireFilterFields(from, fromTable, fromPath);
+        rows = rowsOf(from, fromTable);
+    }
+    Connection to;
+    to.setDatabasePath(toPath);
+    to.open();
+    requireFilterFields(to, toTable, toPath);
+    replaceRows(to, toTable, rows);
+}
+
 void SaveFiltersToLotteryFolder(Connection& mainDb, Connection& filtersDb, const Lottery& lottery) {
     FillFiltersWorkCopy(mainDb, filtersDb, lottery.appPath);
     if (!LotteryFolderProblem(lottery).empty()) return;
@@ -110,11 +128,21 @@ std::string FilterSetDatabasePath(const std::string& chosenSetFile) {
 
 FilterSetPaths SaveFilterSet(Connection& mainDb, Connection& filtersDb, const std::string& appPath,
                              const std::string& chosenPath) {
-    FillFiltersWorkCopy(mainDb, filtersDb, appPath);
     const FilterSetPaths paths = FilterSetPathsForSave(chosenPath);
-    ReplaceFileAtomically(paths.setFile, "");
+    if (NothingBeforeFirstDot(paths.setFile)) throw FileError(NothingBeforeFirstDotMessage(paths.setFile));
     if (!MakeDirectory(paths.setFolder)) throw FileError("Cannot create " + paths.setFolder);
+    // The set file, its folder's database and the work copy switch as one.
+    FileSetSwitch files(appPath);
+    files.write(paths.setFile, "");
+    const std::string workCopy = FiltersWorkCopyPath(appPath);
+    files.keepFilterRows(workCopy, "Filters", workCopy);
+    FillFiltersWorkCopy(mainDb, filtersDb, appPath);
     const std::string target = paths.setFolder + kFiltersDatabaseName;
-    if (!CopyFileReplacing(FiltersWorkCopyPath(appPath), target)) throw FileError("Cannot write " + target);
+    try {
+        files.copy(workCopy, target);
+    } catch (const FileError&) {
+        throw FileError("Cannot write " + target);
+    }
+    files.complete();
     return paths;
 }

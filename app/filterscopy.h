@@ -29,6 +29,11 @@ void FillFiltersWorkCopy(Connection& mainDb, Connection& filtersDb, const std::s
 // errors of OpenFiltersDatabase come before anything has changed.
 void ReplaceFiltersFromFile(Connection& mainDb, Connection& filtersDb, const std::string& path);
 
+// Replaces every row of `toTable` in the database at `toPath` by the rows of
+// `fromTable` in the database at `fromPath`, on connections of its own.
+void CopyFilterRows(const std::string& fromPath, const std::string& fromTable, const std::string& toPath,
+                    const std::string& toTable);
+
 // Fills the work copy and copies it into the lottery's folder (a lottery whose
 // name cannot be a folder has none; a failed copy is not reported).
 void SaveFiltersToLotteryFolder(Connection& mainDb, Connection& filtersDb, const Lottery& lottery);
@@ -44,8 +49,11 @@ FilterSetPaths FilterSetPathsForSave(const std::string& chosenPath);
 // The database a chosen set file names: its folder + its name less the last
 // four characters + "/Filters_Data.mdb".
 std::string FilterSetDatabasePath(const std::string& chosenSetFile);
-// "Save All Filters ...": fills the work copy, writes the empty set file, makes
-// the set folder (FileError "Cannot create " + folder when it cannot) and
-// copies the work copy into it (FileError when that copy fails).
+// "Save All Filters ...": refuses a set file whose name has nothing before
+// its first "." (FileError), makes the set folder (FileError "Cannot create "
+// + folder when it cannot), then fills the work copy and replaces the empty
+// set file and the set folder's copy of the work copy as one set (see
+// FileSetSwitch; FileError "Cannot write " + target when the copy fails).
+// Nothing is written when it fails.
 FilterSetPaths SaveFilterSet(Connection& mainDb, Connection& filtersDb, const std::string& appPath,
                              const std::string& chosenPath);

@@ -1,9 +1,11 @@
 #include "project.h"
 
+#include "app/fileswitch.h"
 #include "app/filterscopy.h"
 #include "core/lottery.h"
 #include "core/pathnames.h"
 #include "core/projectsettings.h"
+#include "platform/database.h"
 #include "platform/textfile.h"
 
 namespace {
@@ -13,14 +15,10 @@ const std::string kRandomLinesName = "randomlines.txt";
 
 std::string randomLinesOf(const Lottery& lottery) { return lottery.appPath + kRandomLinesName; }
 
-void copyOrThrow(const std::string& from, const std::string& to) {
-    if (!CopyFileReplacing(from, to)) throw FileError("Cannot copy \"" + from + "\" to \"" + to + "\".");
-}
-
 // The copy follows its source: a missing source leaves no copy from an earlier save behind.
-void mirrorFile(const std::string& from, const std::string& to) {
-    if (FileExists(from)) copyOrThrow(from, to);
-    else DeleteFileIfExists(to);
+void mirrorFile(FileSetSwitch& files, const std::string& from, const std::string& to) {
+    if (FileExists(from)) files.copy(from, to);
+    else files.remove(to);
 }
 
 }  // namespace
@@ -31,23 +29,33 @@ std::string ProjectFilePath(const std::string& chosenPath) {
 
 std::string ProjectFolder(const std::string& projectPath) { return PathBeforeFirstDot(projectPath) + "/"; }
 
+void CheckProjectName(const std::string& projectFile) {
+    if (NothingBeforeFirstDot(projectFile)) throw FileError(NothingBeforeFirstDotMessage(projectFile));
+}
+
 std::string ProjectStateFile(const Lottery& lottery) { return ProjectSettingsPath(lottery); }
 
 void SaveProject(const Lottery& lottery, Connection& mainDb, Connection& filtersDb, const std::string& projectFile) {
+    CheckProjectName(projectFile);
     const auto stateLines = ReadLines(ProjectStateFile(lottery));
     const std::string folder = ProjectFolder(projectFile);
     if (!MakeDirectory(folder)) {
         throw FileError("Cannot create:" + folder.substr(0, folder.size() - 1) + " directory.");
     }
-    WriteLinesAtomically(projectFile, stateLines);
-    mirrorFile(lottery.ticketsFile, folder + kTicketsName);
-    mirrorFile(randomLinesOf(lottery), folder + kRandomLinesName);
+    FileSetSwitch files(lottery.appPath);
+    files.write(projectFile, JoinLinesCrLf(stateLines));
+    mirrorFile(files, lottery.ticketsFile, folder + kTicketsName);
+    mirrorFile(files, randomLinesOf(lottery), folder + kRandomLinesName);
+    const std::string workCopy = FiltersWorkCopyPath(lottery.appPath);
+    files.keepFilterRows(workCopy, "Filters", workCopy);
     FillFiltersWorkCopy(mainDb, filtersDb, lottery.appPath);
-    copyOrThrow(FiltersWorkCopyPath(lottery.appPath), folder + kFiltersDatabaseName);
+    files.copy(workCopy, folder + kFiltersDatabaseName);
+    files.complete();
 }
 
 ProjectToOpen CheckProject(Connection& filtersDb, const std::string& chosenPath) {
     ProjectToOpen project;
+    CheckProjectName(chosenPath);
     project.path = chosenPath;
     project.stateLines = ReadLines(chosenPath);
     project.folder = ProjectFolder(chosenPath);
@@ -58,8 +66,12 @@ ProjectToOpen CheckProject(Connection& filtersDb, const std::string& chosenPath)
 }
 
 void ApplyProject(const Lottery& lottery, Connection& mainDb, Connection& filtersDb, const ProjectToOpen& project) {
-    ReplaceFiltersFromFile(mainDb, filtersDb, project.folder + kFiltersDatabaseName);
-    WriteLinesAtomically(ProjectStateFile(lottery), project.stateLines);
-    if (project.hasTickets) copyOrThrow(project.folder + kTicketsName, lottery.ticketsFile);
-    if (project.hasRandomLines) copyOrThrow(project.folder + kRandomLinesName, randomLinesOf(lottery));
+    FileSetSwitch files(lottery.appPath);
+    files.write(ProjectStateFile(lottery), JoinLinesCrLf(project.stateLines));
+    if (project.hasTickets) files.copy(project.folder + kTicketsName, lottery.ticketsFile);
+    if (project.hasRandomLines) files.copy(project.folder + kRandomLinesName, randomLinesOf(lottery));
+    const std::string projectFilters = project.folder + kFiltersDatabaseName;
+    files.keepFilterRows(mainDb.databasePath(), "filters", projectFilters);
+    ReplaceFiltersFromFile(mainDb, filtersDb, projectFilters);
+    files.complete();
 }

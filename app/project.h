@@ -19,15 +19,21 @@ std::string ProjectFilePath(const std::string& chosenPath);
 // "." in a folder name does not count), with a trailing '/'.
 std::string ProjectFolder(const std::string& projectPath);
 
+// Refuses (FileError, with a message that says why) a project file whose name
+// has nothing before its first ".": its folder would be the chosen folder itself.
+void CheckProjectName(const std::string& projectFile);
+
 // The project state file of the lottery: its folder's Current_Set.ini.
 std::string ProjectStateFile(const Lottery& lottery);
 
 // Saves the project: the lines of the lottery's Current_Set.ini (written just
 // before by the caller) into the project file, and the copies into the
 // project folder (a file the program folder lacks leaves no copy behind);
-// the filters go through the work copy. Throws
-// FileError("Cannot create:" + folder + " directory.") when the folder cannot
-// be made (nothing is written then), and FileError when a copy fails.
+// the filters go through the work copy. The project file and its folder's
+// files are replaced as one set (see FileSetSwitch). Throws the error of
+// CheckProjectName, FileError("Cannot create:" + folder + " directory.") when
+// the folder cannot be made, and FileError when a copy fails; nothing is
+// written then.
 void SaveProject(const Lottery& lottery, Connection& mainDb, Connection& filtersDb, const std::string& projectFile);
 
 // What a project to open holds, checked before anything changes.
@@ -38,12 +44,14 @@ struct ProjectToOpen {
     bool hasTickets = false;              // the folder holds Tickets.Txt
     bool hasRandomLines = false;          // the folder holds randomlines.txt
 };
-// Reads the project file (FileError when it cannot be read) and checks that
+// Refuses the name as CheckProjectName does, reads the project file
+// (FileError when it cannot be read) and checks that
 // its folder holds a filters database of this program (FileError "Cannot find
 // file:  " + path when it is missing, DbError when it is foreign).
 ProjectToOpen CheckProject(Connection& filtersDb, const std::string& chosenPath);
-// Puts a checked project in place for the lottery: the filter conditions
-// (one transaction), the state file, the tickets file when the project has
-// one (otherwise the current tickets stay), and its random lines in place of
-// the program folder's randomlines.txt when it has them.
+// Puts a checked project in place for the lottery, as one set (see
+// FileSetSwitch): the filter conditions, the state file, the tickets file
+// when the project has one (otherwise the current tickets stay), and its
+// random lines in place of the program folder's randomlines.txt when it has
+// them.
 void ApplyProject(const Lottery& lottery, Connection& mainDb, Connection& filtersDb, const ProjectToOpen& project);

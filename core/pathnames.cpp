@@ -29,3 +29,15 @@ std::string FolderPart(const std::string& path) {
     const size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
+
+bool NothingBeforeFirstDot(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    return firstDotOfName(path) == nameStart;
+}
+
+std::string NothingBeforeFirstDotMessage(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    return "The name \"" + name + "\" has nothing before its first \".\": choose another name.";
+}

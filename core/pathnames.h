@@ -20,3 +20,9 @@ std::string PathBeforeFirstDot(const std::string& path);
 
 // The folder part of a path, with its trailing '/' ("" when there is none).
 std::string FolderPart(const std::string& path);
+
+// Whether the file-name part has nothing before its first "." (".pr2",
+// ".x.pr2", ".FLT"): such a name gives no companion folder of its own.
+bool NothingBeforeFirstDot(const std::string& path);
+// The message that refuses such a name.
+std::string NothingBeforeFirstDotMessage(const std::string& path);

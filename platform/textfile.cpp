@@ -1,6 +1,7 @@
 #include "textfile.h"
 
 #include "errorplace.h"
+#include "process.h"
 
 #include <cerrno>
 #include <csignal>
@@ -39,11 +40,6 @@ const std::string_view kScratchMark = ".new-";
 constexpr size_t kReadChunk = 1u << 16;
 constexpr int kMaxLinkHops = 40;
 
-std::string temporaryNameBeside(const std::string& target) {
-    static std::atomic<unsigned> counter{0};
-    return target + std::string(kScratchMark) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-}
-
 std::optional<unsigned long> decimalValue(std::string_view digits) {
     unsigned long value = 0;
     const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
@@ -64,8 +60,6 @@ std::optional<pid_t> scratchFileProcess(std::string_view name) {
     }
     return static_cast<pid_t>(*pid);
 }
-
-bool processRuns(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
 
 void writeAll(int fd, const char* data, size_t size, const std::string& path) {
     while (size > 0) {
@@ -252,6 +246,14 @@ bool CopyFileReplacing(const std::string& from, const std::string& to) {
     }
 }
 
+std::string ScratchNameBeside(const std::string& target) {
+    static std::atomic<unsigned> counter{0};
+    return target + std::string(kScratchMark) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+}
+
+bool RenameReplacing(const std::string& from, const std::string& to) { return ::rename(from.c_str(), to.c_str()) == 0; }
+
+
 std::string FollowLinks(const std::string& path) {
     std::string at = path;
     for (int hop = 0; hop < kMaxLinkHops; ++hop) {
@@ -279,7 +281,7 @@ std::optional<FileVersion> FileVersionOf(const std::string& path) {
 }
 
 AtomicFileWriter::AtomicFileWriter(const std::string& target)
-    : target_(target), destination_(FollowLinks(target)), temp_(temporaryNameBeside(destination_)) {
+    : target_(target), destination_(FollowLinks(target)), temp_(ScratchNameBeside(destination_)) {
     fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd_ < 0) throw FileError("Cannot write the file \"" + target + "\": " + std::strerror(errno));
     struct stat replaced {};
@@ -370,7 +372,7 @@ int RemoveStaleScratchFilesIn(const std::string& folder) {
     int removed = 0;
     while (const dirent* entry = ::readdir(dir)) {
         const auto pid = scratchFileProcess(entry->d_name);
-        if (!pid || processRuns(*pid)) continue;
+        if (!pid || ProcessRuns(*pid)) continue;
         const std::string path = prefix + entry->d_name;
         struct stat st {};
         if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(path.c_str()) == 0) ++removed;

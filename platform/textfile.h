@@ -69,6 +69,13 @@ bool CopyFileReplacing(const std::string& from, const std::string& to);
 // The same copy; a failure throws the FileError of the read or the write that failed.
 void CopyFileOver(const std::string& from, const std::string& to);
 
+// A new scratch name beside `target`, "<target>.new-<process id>-<n>", as
+// AtomicFileWriter uses: the start-up clean-up removes such files once their
+// process no longer runs.
+std::string ScratchNameBeside(const std::string& target);
+// Renames `from` over `to` in one step. Returns false on failure.
+bool RenameReplacing(const std::string& from, const std::string& to);
+
 // A writer that streams into a temporary file beside the target and renames it
 // over the target on commit(); without commit() the target stays untouched.
 // The new file keeps the permission bits of the file it replaces. The scratch

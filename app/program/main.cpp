@@ -1,16 +1,19 @@
 // Entry point: the application object, the main window and the data module.
+#include "app/fileswitch.h"
 #include "core/datamod.h"
 #include "app/ui/mainwindow.h"
 #include "core/programlocation.h"
-#include "platform/ui/guard.h"
 #include "platform/programfolder.h"
+#include "platform/ui/guard.h"
 
 int main(int argc, char** argv) {
     GuardedApplication app(argc, argv);
     QApplication::setApplicationName("Halvicor");
     QApplication::setApplicationDisplayName("Halvicor");
     UseProgramFolder(SetUpProgramFolder(ExecutableFolder(), UserDataFolder()));
-    RemoveStaleScratchFiles(ProgramFolder());
+    // A save or open of a project or filter set cut short is finished or
+    // rolled back before anything reads the files it was switching.
+    Guarded([] { CleanUpAtStart(ProgramFolder()); });
     // An error that escapes start-up is fatal: shown, and the exit code says so.
     return RunGuardedProgram([] {
         TDataMod dataModule;

@@ -79,6 +79,7 @@ void SaveProjectCommand(QWidget* owner, const Lottery& lottery, TDataMod& data, 
     const QString chosen = Dialogs::SaveFileName(owner, "Save As", kProjectFilter);
     if (chosen.isEmpty()) return;
     const std::string file = ProjectFilePath(chosen.toStdString());
+    CheckProjectName(file);
     RunHook(hooks.saveProjectSettings);
     if (FileExists(file) &&
         !Dialogs::Ask(owner, "File already exists, overwrite\uFF1F", "Tip!", Dialogs::Icon::Warning)) {

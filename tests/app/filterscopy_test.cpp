@@ -184,5 +184,22 @@ TEST_F(FiltersCopyTest, ASetFolderThatCannotBeMadeIsAnError) {
     } catch (const FileError& e) {
         EXPECT_EQ(std::string(e.what()), "Cannot create " + folder.path() + "Week2/");
     }
-    EXPECT_TRUE(FileExists(folder.path() + "Week2.FLT"));
+    EXPECT_FALSE(FileExists(folder.path() + "Week2.FLT"));  // refused before anything is written
+}
+
+TEST_F(FiltersCopyTest, ASetNameWithNothingBeforeItsFirstDotIsRefused) {
+    const std::string sets = folder.path() + "sets/";
+    MakeDirectory(sets);
+    folder.writeFile("sets/Filters_Data.mdb", "the user's own file");
+    const std::vector<std::string> before = folder.files();
+    for (const std::string name : {".FLT", ".x.FLT", ".x"}) {
+        try {
+            SaveFilterSet(mainDb, filtersDb, folder.path(), sets + name);
+            ADD_FAILURE() << name << ": saved";
+        } catch (const FileError& e) {
+            EXPECT_NE(std::string(e.what()).find("has nothing before its first \".\""), std::string::npos) << name;
+        }
+    }
+    EXPECT_EQ(folder.files(), before);
+    EXPECT_EQ(ReadWholeFile(sets + "Filters_Data.mdb"), "the user's own file");
 }

@@ -150,3 +150,63 @@ TEST_F(ProjectTest, AFolderThatCannotBeMadeIsAnErrorBeforeTheProjectFileIsWritte
     }
     EXPECT_FALSE(FileExists(file));
 }
+
+TEST_F(ProjectTest, ANameWithNothingBeforeItsFirstDotIsRefusedAndTouchesNothing) {
+    // Such a project's folder would be the chosen folder itself, whose own files the save would replace.
+    folder.writeFile("projects/mine/randomlines.txt", "the user's own lines\r\n");
+    folder.writeFile("projects/mine/Tickets.Txt", "the user's own tickets");
+    folder.writeFile("projects/mine/.x.pr2", kState);
+    const std::vector<std::string> before = folder.files();
+    const auto message = [](const std::string& name) {
+        return "The name \"" + name + "\" has nothing before its first \".\": choose another name.";
+    };
+    const struct {
+        std::string chosen, savedAs;
+    } cases[] = {
+        {projects + "mine/.pr2", ".pr2"},
+        {projects + "mine/.x.pr2", ".x.pr2.pr2"},
+        {projects + "mine/", ".pr2"},
+    };
+    for (const auto& c : cases) {
+        try {
+            SaveProject(lottery, mainDb, filtersDb, ProjectFilePath(c.chosen));
+            ADD_FAILURE() << c.chosen << ": saved";
+        } catch (const FileError& e) {
+            EXPECT_EQ(std::string(e.what()), message(c.savedAs)) << c.chosen;
+        }
+    }
+    for (const std::string name : {".pr2", ".x.pr2"}) {
+        try {
+            CheckProject(filtersDb, projects + "mine/" + name);
+            ADD_FAILURE() << name << ": opened";
+        } catch (const FileError& e) {
+            EXPECT_EQ(std::string(e.what()), message(name)) << name;
+        }
+    }
+    EXPECT_EQ(folder.files(), before);
+    EXPECT_EQ(ReadWholeFile(projects + "mine/randomlines.txt"), "the user's own lines\r\n");
+    EXPECT_EQ(ReadWholeFile(projects + "mine/Tickets.Txt"), "the user's own tickets");
+}
+
+TEST_F(ProjectTest, ASaveThatFailsPartWayLeavesTheOldProjectWhole) {
+    const std::string file = ProjectFilePath(projects + "Week1");
+    SaveProject(lottery, mainDb, filtersDb, file);
+    const std::vector<std::string> saved = folder.files();
+    const Rows workCopyRows = [&] {
+        Connection c;
+        c.setDatabasePath(FiltersWorkCopyPath(folder.path()));
+        return c.query("select * from Filters order by rowid");
+    }();
+
+    changeEverything();
+    SetUnreadableFileForTesting(lottery.ticketsFile);  // the tickets cannot be copied
+    EXPECT_THROW(SaveProject(lottery, mainDb, filtersDb, file), FileError);
+    SetUnreadableFileForTesting("");
+    EXPECT_EQ(ReadWholeFile(file), kState);
+    EXPECT_EQ(ReadWholeFile(projects + "Week1/Tickets.Txt"), kTickets);
+    EXPECT_EQ(ReadWholeFile(projects + "Week1/randomlines.txt"), "1 2 3\r\n4 5 6\r\n");
+    EXPECT_EQ(folder.files(), saved);  // no new file, no journal left
+    Connection c;
+    c.setDatabasePath(FiltersWorkCopyPath(folder.path()));
+    EXPECT_EQ(c.query("select * from Filters order by rowid"), workCopyRows);
+}

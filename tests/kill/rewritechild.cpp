@@ -1,7 +1,10 @@
-// The child of the kill tests: runs one rewrite on a laid-out folder and
-// exits; the test kills it at a random moment.
+// The child of the kill tests: starts as the program does (the start-up
+// clean-up), runs one rewrite on a laid-out folder and exits; the test kills
+// it at a random moment.
 //   rewrite_child <kind> <folder/>
 #include "rewritekinds.h"
+
+#include "app/fileswitch.h"
 
 #include <cstdio>
 #include <exception>
@@ -17,6 +20,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
+        CleanUpAtStart(argv[2]);
         kind->rewrite(argv[2]);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s failed: %s\n", argv[1], e.what());

@@ -1,16 +1,20 @@
 // Kill tests: every rewrite of a user's file runs in a child process that is
-// killed (SIGKILL) at a random moment of its run, 100 times per kind of
-// rewrite. Afterwards each rewritten file holds either its old bytes or the
-// complete new ones, each rewritten table its old or its new rows, every
+// killed (SIGKILL) at a random moment of its run, a number of times per group
+// of rewrites (HALVICOR_KILLS=<n> sets it for every group, for longer runs by
+// hand). Afterwards each rewritten file holds either its old bytes or the
+// complete new ones, each rewritten table its old or its new rows (and where
+// the files and tables of a rewrite form one set, after the next start all of
+// them hold their old contents or all their new ones), every
 // other file of the folder is as it was, all that may be left besides is the
 // killed rewrite's own scratch files (its new files beside their targets, the
-// journal of a database it was writing), and the next start (the start-up
-// clean-up, and SQLite's roll-back of a killed transaction when the database
-// is opened) leaves none of them.
+// journal of a database it was writing, the journal of a switch of a set of
+// files and the rows it kept), and the next start (the start-up clean-up,
+// which finishes or rolls back a switch, and SQLite's roll-back of a killed
+// transaction when the database is opened) leaves none of them.
 #include "rewritekinds.h"
 
+#include "app/fileswitch.h"
 #include "platform/database.h"
-#include "platform/programfolder.h"
 #include "platform/textfile.h"
 
 #include <gtest/gtest.h>
@@ -40,12 +44,22 @@ using Files = std::map<std::string, std::string>;  // relative path -> bytes
 using Rows = std::vector<std::vector<FieldValue>>;
 
 constexpr int kKillsPerGroup = 100;
+// The rewrites of a whole set take longer each: a handful of kills in a suite run.
+constexpr int kSetKills = 6;
 
-// The kinds of rewrite, each killed 100 times in all (spread over its variants).
+// The kinds of rewrite, each group killed `kills` times in all (spread over its variants).
 struct KillGroup {
     const char* name;
     std::vector<std::string> kinds;
+    int kills = kKillsPerGroup;
 };
+
+int killsOf(const KillGroup& group) {
+    const char* wanted = std::getenv("HALVICOR_KILLS");
+    if (!wanted) return group.kills;
+    const int kills = std::atoi(wanted);
+    return kills > 0 ? kills : group.kills;
+}
 const KillGroup kGroups[] = {
     {"TicketsFileRewrites",
      {"sort", "delete-tagged", "delete-untagged", "reduce", "duplicates", "rundown", "sum", "past-drawings"}},
@@ -62,8 +76,10 @@ const KillGroup kGroups[] = {
      {"drawings-add", "drawings-insert", "drawings-modify", "drawings-delete", "drawings-split", "drawings-import",
       "drawings-export"}},
     {"DrawingsDownload", {"download-apply"}},
-    {"FilterCopies", {"filters-work-copy", "filters-lottery-folder", "filters-from-file", "filter-set-save"}},
+    {"FilterCopies", {"filters-work-copy", "filters-lottery-folder", "filters-from-file"}},
+    {"FilterSetSave", {"filter-set-save"}, kSetKills},
     {"ProjectSave", {"project-save"}},
+    {"ProjectOpen", {"project-open"}, kSetKills},
 };
 
 // Test names and failures name the group, not its bytes.
@@ -160,10 +176,15 @@ bool isDatabaseJournal(const RewriteKind& kind, const std::string& name) {
 }
 
 // What a kill may leave: the killed rewrite's new files beside their targets
-// ("<target>.new-<pid>-<n>") and the journal of a database it was writing.
+// ("<target>.new-<pid>-<n>"), the journal of a database it was writing, the
+// rows it kept beside a database, and the journal of its switch.
 bool isScratchOfKilled(const RewriteKind& kind, const std::string& name, pid_t killed) {
+    const std::string scratch = ".new-" + std::to_string(killed) + "-";
     for (const std::string& file : kind.files())
-        if (name.rfind(file + ".new-" + std::to_string(killed) + "-", 0) == 0) return true;
+        if (name.rfind(file + scratch, 0) == 0) return true;
+    for (const auto& database : kind.databases)
+        if (name.rfind(database.path + scratch, 0) == 0) return true;
+    if (name == kSwitchJournalName || name.rfind(kSwitchJournalName + scratch, 0) == 0) return true;
     return isDatabaseJournal(kind, name);
 }
 
@@ -183,6 +204,7 @@ TEST_P(RewriteKill, LeavesTheOldOrTheCompleteNewFileAndNoOtherChange) {
     const unsigned seed = std::random_device{}();
     std::mt19937 random(seed);
     SCOPED_TRACE("random seed " + std::to_string(seed));
+    const int groupKills = killsOf(group);
     int killedRunning = 0, unusedJournals = 0;
     std::map<Outcome, int> outcomes;
 
@@ -211,9 +233,10 @@ TEST_P(RewriteKill, LeavesTheOldOrTheCompleteNewFileAndNoOtherChange) {
             ASSERT_EQ(kind->stillWorks(folder.path()), "") << kind->name << " after a whole run";
         }
 
-        const int kills = kKillsPerGroup / static_cast<int>(group.kinds.size()) +
-                          (static_cast<int>(k) < kKillsPerGroup % static_cast<int>(group.kinds.size()) ? 1 : 0);
-        std::uniform_int_distribution<long long> moment(0, duration.count());
+        const int kills = groupKills / static_cast<int>(group.kinds.size()) +
+                          (static_cast<int>(k) < groupKills % static_cast<int>(group.kinds.size()) ? 1 : 0);
+        // A run under load takes longer than the one measured: kills reach past its end.
+        std::uniform_int_distribution<long long> moment(0, duration.count() * 3 / 2);
         for (int i = 0; i < kills; ++i) {
             restore(folder.path(), old);
             const auto delay = std::chrono::microseconds(moment(random));
@@ -226,15 +249,11 @@ TEST_P(RewriteKill, LeavesTheOldOrTheCompleteNewFileAndNoOtherChange) {
             if (WIFSIGNALED(killedStatus)) ++killedRunning;
             else ASSERT_TRUE(WIFEXITED(killedStatus) && WEXITSTATUS(killedStatus) == 0) << context << ": it failed";
 
-            bool allOld = true, allNew = true;
             for (const std::string& file : kind->files()) {
                 const std::string now = readBytes(fs::path(folder.path()) / file);
-                const bool isOld = now == old.at(file), isNew = now == completed.at(file);
-                EXPECT_TRUE(isOld || isNew) << context << ": " << file << " holds " << now.size()
-                                            << " bytes, neither the " << old.at(file).size() << " old nor the "
-                                            << completed.at(file).size() << " new";
-                allOld = allOld && isOld;
-                allNew = allNew && isNew;
+                EXPECT_TRUE(now == old.at(file) || now == completed.at(file))
+                    << context << ": " << file << " holds " << now.size() << " bytes, neither the "
+                    << old.at(file).size() << " old nor the " << completed.at(file).size() << " new";
             }
             const Files left = filesIn(folder.path());
             for (const auto& [name, bytes] : old) {
@@ -250,14 +269,31 @@ TEST_P(RewriteKill, LeavesTheOldOrTheCompleteNewFileAndNoOtherChange) {
             }
 
             // The next start: its clean-up, then each database opened.
-            RemoveStaleScratchFiles(folder.path());
+            CleanUpAtStart(folder.path());
+            // Which of the files and tables hold their old and which their new contents.
+            std::string oldOnes, newOnes;
+            bool allOld = true, allNew = true;
+            for (const std::string& file : kind->files()) {
+                const std::string now = readBytes(fs::path(folder.path()) / file);
+                const bool isOld = now == old.at(file), isNew = now == completed.at(file);
+                if (isOld) oldOnes += " " + file;
+                if (isNew) newOnes += " " + file;
+                allOld = allOld && isOld;
+                allNew = allNew && isNew;
+            }
             const std::vector<Rows> tables = tablesOf(folder.path(), *kind);
             for (std::size_t t = 0; t < tables.size(); ++t) {
                 const bool isOld = tables[t] == oldTables[t], isNew = tables[t] == newTables[t];
                 EXPECT_TRUE(isOld || isNew) << context << ": " << kind->databases[t].path << " holds "
                                             << tables[t].size() << " rows, neither the old nor the new ones";
+                if (isOld) oldOnes += " " + kind->databases[t].path;
+                if (isNew) newOnes += " " + kind->databases[t].path;
                 allOld = allOld && isOld;
                 allNew = allNew && isNew;
+            }
+            if (kind->oneSet) {
+                EXPECT_TRUE(allOld || allNew) << context << ": a mix of the old set and the new; old:" << oldOnes
+                                              << "; new:" << newOnes;
             }
             bool journalLeft = false;
             for (const auto& [name, bytes] : filesIn(folder.path())) {
@@ -286,7 +322,7 @@ TEST_P(RewriteKill, LeavesTheOldOrTheCompleteNewFileAndNoOtherChange) {
             }
         }
     }
-    std::cout << group.name << ": " << kKillsPerGroup << " kills, " << killedRunning << " cut a running rewrite; "
+    std::cout << group.name << ": " << groupKills << " kills, " << killedRunning << " cut a running rewrite; "
               << outcomes[Outcome::Old] << " left the old files, " << outcomes[Outcome::New] << " the new ones, "
               << outcomes[Outcome::Mixed] << " some of each";
     if (unusedJournals > 0) std::cout << "; " << unusedJournals << " left a journal SQLite did not use";

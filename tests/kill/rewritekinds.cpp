@@ -250,11 +250,15 @@ void oldProject(const std::string& folder) {
     writeBytes(folder + kRandomLinesFile, textLines(200, 5));
 }
 
+void openProject(const std::string& folder) {
+    Connections db(folder);
+    const ProjectToOpen project = CheckProject(db.filters, folder + "p.pr2");
+    ApplyProject(lotteryIn(folder), db.main, db.filters, project);
+}
+
 std::string projectOpens(const std::string& folder) {
     try {
-        Connections db(folder);
-        const ProjectToOpen project = CheckProject(db.filters, folder + "p.pr2");
-        ApplyProject(lotteryIn(folder), db.main, db.filters, project);
+        openProject(folder);
         return {};
     } catch (const std::exception& e) {
         return e.what();
@@ -361,7 +365,7 @@ const std::vector<RewriteKind>& RewriteKinds() {
              Connections db(f);
              SaveFilterSet(db.main, db.filters, f, f + "s");
          },
-         {"s/" + kFiltersDatabaseName}, {{kWorkCopy, "Filters"}}},
+         {"s/" + kFiltersDatabaseName}, {{kWorkCopy, "Filters"}}, nullptr, true},
         {"project-save", "p.pr2", oldProject,
          [](const std::string& f) {
              Connections db(f);
@@ -369,7 +373,9 @@ const std::vector<RewriteKind>& RewriteKinds() {
          },
          {"p/" + kTickets, "p/" + kRandomLinesFile,
           "p/" + kFiltersDatabaseName},
-         {{kWorkCopy, "Filters"}}, projectOpens},
+         {{kWorkCopy, "Filters"}}, projectOpens, true},
+        {"project-open", kProjectState, oldProject, openProject, {kTickets, kRandomLinesFile},
+         {{kMainDb, "filters"}}, projectOpens, true},
     };
     return kinds;
 }

@@ -30,6 +30,9 @@ struct RewriteKind {
     // What the program must still be able to do with the folder after a kill
     // and the clean-up: "" when it can, otherwise what went wrong.
     std::string (*stillWorks)(const std::string& folder) = nullptr;
+    // Its files and tables form one set: after a kill and the next start they
+    // hold all their old contents or all their new ones, never some of each.
+    bool oneSet = false;
 
     std::vector<std::string> files() const;  // target and moreTargets
 };

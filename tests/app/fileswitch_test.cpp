@@ -1,0 +1,137 @@
+// Switching a set of files and the rows of a filters table as one step, and
+// settling at start a switch that was cut short.
+#include "app/fileswitch.h"
+#include "app/filterscopy.h"
+#include "core/datamod.h"
+#include "platform/database.h"
+#include "platform/textfile.h"
+
+#include "support/testprogramfolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+using Rows = std::vector<std::vector<FieldValue>>;
+
+class FileSwitchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mainDb.setDatabasePath(MainDatabasePath(folder.path()));
+        mainDb.open();
+        folder.writeFile("set/a.txt", "old a");
+        folder.writeFile("set/gone.txt", "old gone");
+    }
+    Rows mainRows() { return mainDb.query("select * from filters order by rowid"); }
+    std::string file(const std::string& name) const { return folder.path() + "set/" + name; }
+    // Stages a new a.txt and b.txt, the removal of gone.txt and new filter rows.
+    void stage(FileSetSwitch& files) {
+        files.write(file("a.txt"), "new a");
+        files.copy(folder.path() + "Data/Tickets.Txt", file("b.txt"));
+        files.remove(file("gone.txt"));
+        files.keepFilterRows(mainDb.databasePath(), "filters", FiltersWorkCopyPath(folder.path()));
+        mainDb.execute("update filters set Condition='changed'");
+    }
+    void expectOldSet(const Rows& oldRows) {
+        EXPECT_EQ(ReadWholeFile(file("a.txt")), "old a");
+        EXPECT_FALSE(FileExists(file("b.txt")));
+        EXPECT_EQ(ReadWholeFile(file("gone.txt")), "old gone");
+        EXPECT_EQ(mainRows(), oldRows);
+    }
+
+    TestProgramFolder folder;
+    Connection mainDb;
+};
+
+}  // namespace
+
+TEST_F(FileSwitchTest, ACompletedSwitchPutsEveryNewFileInPlace) {
+    folder.writeFile("Data/Tickets.Txt", "1k2k3ktw");
+    const std::vector<std::string> before = folder.files();
+    {
+        FileSetSwitch files(folder.path());
+        stage(files);
+        files.complete();
+    }
+    EXPECT_EQ(ReadWholeFile(file("a.txt")), "new a");
+    EXPECT_EQ(ReadWholeFile(file("b.txt")), "1k2k3ktw");
+    EXPECT_FALSE(FileExists(file("gone.txt")));
+    std::vector<std::string> expected = before;
+    expected.push_back("set/b.txt");
+    std::erase(expected, "set/gone.txt");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(folder.files(), expected);  // no new file beside a target, no kept rows, no journal
+}
+
+TEST_F(FileSwitchTest, ASwitchCutShortBeforeItsCompletionIsRolledBack) {
+    folder.writeFile("Data/Tickets.Txt", "1k2k3ktw");
+    const Rows oldRows = mainRows();
+    const std::vector<std::string> before = folder.files();
+    // Left by an error on the way (the switch's end), or by a killed process (the next start).
+    {
+        FileSetSwitch files(folder.path());
+        stage(files);
+    }
+    expectOldSet(oldRows);
+    EXPECT_EQ(folder.files(), before);
+
+    auto killed = std::make_unique<FileSetSwitch>(folder.path());
+    stage(*killed);
+    (void)killed.release();  // its process ends here, without unwinding
+    EXPECT_TRUE(FileExists(folder.path() + kSwitchJournalName));
+    CleanUpAtStart(folder.path());
+    expectOldSet(oldRows);
+    EXPECT_EQ(folder.files(), before);
+}
+
+TEST_F(FileSwitchTest, AnyByteOfANameSurvivesTheJournal) {
+    const std::string odd = file("tab\tline\nfeed\r%25.txt");
+    ReplaceFileAtomically(odd, "old");
+    const std::vector<std::string> before = folder.files();
+    auto killed = std::make_unique<FileSetSwitch>(folder.path());
+    killed->write(odd, "new");
+    (void)killed.release();
+    FinishInterruptedSwitch(folder.path());
+    EXPECT_EQ(ReadWholeFile(odd), "old");
+    EXPECT_EQ(folder.files(), before);
+}
+
+TEST_F(FileSwitchTest, ADamagedJournalIsReportedAndKeepsWhatItMayName) {
+    folder.writeFile(kSwitchJournalName, "file\tonly one path\r\n");
+    folder.writeFile("set/a.txt.new-999999-0", "perhaps the new a");
+    EXPECT_THROW(FinishInterruptedSwitch(folder.path()), FileError);
+    EXPECT_THROW(CleanUpAtStart(folder.path()), FileError);
+    EXPECT_TRUE(FileExists(folder.path() + kSwitchJournalName));
+    EXPECT_TRUE(FileExists(file("a.txt.new-999999-0")));
+    // A new switch does not start over it either.
+    EXPECT_THROW(FileSetSwitch{folder.path()}, FileError);
+}
+
+TEST_F(FileSwitchTest, ASwitchThatARunningProcessIsMakingIsLeftToIt) {
+    // Process 1 always runs: another copy of the program in the middle of a save.
+    folder.writeFile("set/a.txt.new-1-0", "its new a");
+    folder.writeFile(kSwitchJournalName, "process\t1\r\nfile\t" + file("a.txt.new-1-0") + "\t" + file("a.txt") + "\r\n");
+    CleanUpAtStart(folder.path());
+    EXPECT_EQ(ReadWholeFile(file("a.txt.new-1-0")), "its new a");
+    EXPECT_EQ(ReadWholeFile(file("a.txt")), "old a");
+    EXPECT_THROW(FileSetSwitch{folder.path()}, FileError);
+    EXPECT_TRUE(FileExists(folder.path() + kSwitchJournalName));
+}
+
+TEST_F(FileSwitchTest, ASwitchCutShortAfterItsCompletionIsFinished) {
+    // Killed after the completion record, with a.txt still to rename and gone.txt still to remove.
+    folder.writeFile("set/a.txt.new-999999-0", "new a");
+    folder.writeFile("set/b.txt", "new b");  // renamed already
+    folder.writeFile(kSwitchJournalName, "process\t999999\r\nfile\t" + file("a.txt.new-999999-0") + "\t" + file("a.txt") +
+                                             "\r\nfile\t" + file("b.txt.new-999999-1") + "\t" + file("b.txt") +
+                                             "\r\nremove\t" + file("gone.txt") + "\r\ncomplete\r\n");
+    CleanUpAtStart(folder.path());
+    EXPECT_EQ(ReadWholeFile(file("a.txt")), "new a");
+    EXPECT_EQ(ReadWholeFile(file("b.txt")), "new b");
+    EXPECT_FALSE(FileExists(file("gone.txt")));
+    EXPECT_FALSE(FileExists(folder.path() + kSwitchJournalName));
+    EXPECT_FALSE(FileExists(file("a.txt.new-999999-0")));
+}
