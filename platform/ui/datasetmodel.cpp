@@ -1,5 +1,6 @@
 #include "datasetmodel.h"
 
+#include "columnfit.h"
 #include "guard.h"
 
 #include <QHeaderView>
@@ -156,6 +157,7 @@ bool DatasetModel::setData(const QModelIndex& index, const QVariant& value, int 
 DataGrid::DataGrid(Dataset& dataset, std::vector<GridColumn> columns, QWidget* parent)
     : QTableView(parent), model_(new DatasetModel(dataset, std::move(columns), this)) {
     setModel(model_);
+    fit_ = new ColumnFit(*this);  // before the widths below, which it takes as minimums
     setSelectionBehavior(QAbstractItemView::SelectRows);
     verticalHeader()->setDefaultSectionSize(20);
     verticalHeader()->setFixedWidth(12);  // a row indicator, not row numbers
@@ -181,6 +183,22 @@ void DataGrid::applyWidths() {
     for (size_t i = 0; i < cols.size(); ++i) {
         if (cols[i].width > 0) setColumnWidth(static_cast<int>(i), cols[i].width);
     }
+}
+
+void DataGrid::setKeepsColumnsInView(bool keeps) {
+    keepsColumnsInView_ = keeps;
+    updateGeometry();
+}
+
+QSize DataGrid::minimumSizeHint() const {
+    QSize hint = QTableView::minimumSizeHint();
+    if (keepsColumnsInView_ && fit_) hint.setWidth(std::max(hint.width(), fit_->widthForAllColumns()));
+    return hint;
+}
+
+void DataGrid::updateGeometries() {
+    QTableView::updateGeometries();
+    if (fit_) fit_->fitLater();  // columns shown or hidden change the room left
 }
 
 std::vector<QString> DataGrid::titles() const {

@@ -7,10 +7,12 @@
 
 #include "platform/database.h"
 
+class ColumnFit;
+
 struct GridColumn {
     QString field;   // dataset field name
     QString title;   // column title
-    int width = 0;   // pixels; 0 leaves the default
+    int width = 0;   // pixels at least; 0 leaves the default
     bool readOnly = true;
     bool checkBox = false;  // shows "1"/"0" as a check box
 };
@@ -60,6 +62,8 @@ private:
 };
 
 // The data-aware grid: shows a dataset and moves its cursor with the selection.
+// Column widths are minimums: each column grows to show its title and the
+// cells in view whole, and the last column takes the room left (ColumnFit).
 class DataGrid : public QTableView {
     Q_OBJECT
 public:
@@ -67,9 +71,19 @@ public:
     DatasetModel* datasetModel() const { return model_; }
     // Every cell as text, with the column titles (for exports and copies).
     std::vector<QString> titles() const;
+    ColumnFit& columnFit() const { return *fit_; }
+    // A grid that keeps every column in view asks its layout for the width of
+    // all its columns, so that none hides beyond a sideways scroll.
+    void setKeepsColumnsInView(bool keeps);
+    QSize minimumSizeHint() const override;
+
+protected:
+    void updateGeometries() override;
 
 private:
     void applyWidths();
     DatasetModel* model_;
+    ColumnFit* fit_ = nullptr;  // made once the model is set
+    bool keepsColumnsInView_ = false;
     bool syncing_ = false;
 };
