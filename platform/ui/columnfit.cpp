@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
-#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 
@@ -51,6 +50,10 @@ bool ColumnFit::eventFilter(QObject* watched, QEvent* event) {
 
 void ColumnFit::noteSetWidth(int column, int width) {
     if (fitting_ || width <= 0 || view_.isColumnHidden(column)) return;
+    setMinimumWidth(column, width);
+}
+
+void ColumnFit::setMinimumWidth(int column, int width) {
     minimums_.insert(column, width);
     fitLater();
 }
@@ -98,25 +101,4 @@ void ColumnFit::fitNow() {
         if (width > 0 && header->sectionSize(c) != width) header->resizeSection(c, width);
     }
     fitting_ = false;
-    const int allColumns = total + chromeWidth();
-    if (allColumns != allColumnsWidth_) {
-        allColumnsWidth_ = allColumns;
-        view_.updateGeometry();
-    }
-}
-
-int ColumnFit::chromeWidth() const {
-    int width = 2 * view_.frameWidth() + view_.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &view_);
-    if (!view_.verticalHeader()->isHidden()) width += view_.verticalHeader()->width();
-    return width;
-}
-
-int ColumnFit::widthForAllColumns() const {
-    if (allColumnsWidth_ > 0) return allColumnsWidth_;
-    int width = chromeWidth();
-    const QAbstractItemModel* model = view_.model();
-    for (int c = 0; model && c < model->columnCount(); ++c) {
-        if (!view_.isColumnHidden(c)) width += view_.columnWidth(c);
-    }
-    return width;
 }

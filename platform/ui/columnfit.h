@@ -17,6 +17,9 @@ public:
     // The width a column keeps at least: the last one set on it, or the
     // titles' default.
     int minimumWidth(int column) const;
+    // Sets the width a column keeps at least (a width set on the view through
+    // its header is taken as one too, but only when it changes the column).
+    void setMinimumWidth(int column, int width);
     // Forgets the widths set on the columns (their set changes with a model reset).
     void forgetMinimums() { minimums_.clear(); }
 
@@ -24,10 +27,6 @@ public:
     // changes in a row then cost one fit).
     void fitNow();
     void fitLater();
-
-    // The width that shows every column at its fitted width (as last fitted):
-    // the columns, the row titles, the frame and room for the vertical scroll bar.
-    int widthForAllColumns() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -37,12 +36,9 @@ private:
     int neededWidth(int column) const;
     int fittedWidth(int column) const;
     void noteSetWidth(int column, int width);
-    // The row titles, the frame and the vertical scroll bar.
-    int chromeWidth() const;
 
     QTableView& view_;
     QHash<int, int> minimums_;
     bool fitting_ = false;
     bool pending_ = false;
-    int allColumnsWidth_ = 0;
 };

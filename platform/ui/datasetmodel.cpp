@@ -181,19 +181,10 @@ DataGrid::DataGrid(Dataset& dataset, std::vector<GridColumn> columns, QWidget* p
 void DataGrid::applyWidths() {
     const auto& cols = model_->columns();
     for (size_t i = 0; i < cols.size(); ++i) {
-        if (cols[i].width > 0) setColumnWidth(static_cast<int>(i), cols[i].width);
+        if (cols[i].width <= 0) continue;
+        fit_->setMinimumWidth(static_cast<int>(i), cols[i].width);
+        setColumnWidth(static_cast<int>(i), cols[i].width);
     }
-}
-
-void DataGrid::setKeepsColumnsInView(bool keeps) {
-    keepsColumnsInView_ = keeps;
-    updateGeometry();
-}
-
-QSize DataGrid::minimumSizeHint() const {
-    QSize hint = QTableView::minimumSizeHint();
-    if (keepsColumnsInView_ && fit_) hint.setWidth(std::max(hint.width(), fit_->widthForAllColumns()));
-    return hint;
 }
 
 void DataGrid::updateGeometries() {

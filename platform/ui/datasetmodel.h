@@ -72,10 +72,6 @@ public:
     // Every cell as text, with the column titles (for exports and copies).
     std::vector<QString> titles() const;
     ColumnFit& columnFit() const { return *fit_; }
-    // A grid that keeps every column in view asks its layout for the width of
-    // all its columns, so that none hides beyond a sideways scroll.
-    void setKeepsColumnsInView(bool keeps);
-    QSize minimumSizeHint() const override;
 
 protected:
     void updateGeometries() override;
@@ -84,6 +80,5 @@ private:
     void applyWidths();
     DatasetModel* model_;
     ColumnFit* fit_ = nullptr;  // made once the model is set
-    bool keepsColumnsInView_ = false;
     bool syncing_ = false;
 };

@@ -149,18 +149,6 @@ private slots:
         QCOMPARE(grid.columnViewportPosition(1) + grid.columnWidth(1), grid.viewport()->width());
     }
 
-    // A grid that keeps its columns in view asks for their whole width.
-    void aGridKeepingItsColumnsInViewAsksForTheirWidth() {
-        TicketsTable t({123456789, 2});
-        DataGrid grid(t.tickets, {{"ID", "ID", 20}, {"Tickets", "Tickets", 20}, {"Tag", "Tag", 20}});
-        grid.setKeepsColumnsInView(true);
-        grid.show();
-        QCoreApplication::processEvents();
-        int columns = 0;
-        for (int c = 0; c < 3; ++c) columns += grid.horizontalHeader()->sectionSizeHint(c);
-        QVERIFY(grid.minimumSizeHint().width() >= columns + grid.verticalHeader()->width());
-    }
-
     void aReadOnlyDatasetOffersNoEditing() {
         TicketsTable t;
         t.append(1, "1");
