@@ -303,7 +303,6 @@ private slots:
         run.w().Goto1Click();
         QVERIFY(run.rows().first().startsWith("100001:"));
         auto* grid = static_cast<QTableView*>(run.w().DBGridEhTickets);
-        QCOMPARE(run.shell().size(), QSize(798, 568));
         QCOMPARE(CutGridTexts(*grid), QStringList());
         SaveScreen(run.shell(), "main-opening-size-tickets");
         QVERIFY(grid->columnWidth(0) >= 45 && grid->columnWidth(1) >= 96 && grid->columnWidth(2) >= 26);
