@@ -2,7 +2,8 @@
 // NY_Numbers_Evening.dat history (positions 1 2 3): the chart data of each
 // code (values, the bar or line chart's points, the results table's rows and
 // the proposal), the range table refilled, and the window's whole refresh
-// (offscreen: results table, chart page, grids).
+// (offscreen: results table, chart page, grids). Each against the floor of a
+// hand-written digit-sum pass over the history's text (bench/yardstick.h).
 #include <benchmark/benchmark.h>
 
 #include <QComboBox>
@@ -12,6 +13,7 @@
 #include "core/datamod.h"
 #include "bench/benchfolder.h"
 #include "bench/windowbenchmain.h"
+#include "bench/yardstick.h"
 #include "editors/assistantchart.h"
 #include "editors/ui/assistantform.h"
 #include "editors/ui/editorwidgets.h"
@@ -22,7 +24,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kEveningFile = std::string(HALVICOR_DRAWINGS_DIR) + "/NY_Numbers_Evening.dat";
+const std::string kEveningFile = DrawingsFolder() + "/NY_Numbers_Evening.dat";
+
+const yardstick::FloorTimes& Floor() { return yardstick::DigitSumFloorOf(kEveningFile); }
 
 const DrawingHistory& Evening() {
     static const DrawingHistory history = DrawingHistory::Read(kEveningFile);
@@ -69,7 +73,8 @@ void BM_ChartData(benchmark::State& state) {
     const bool bars = state.range(1) != 0;
     const AssistantRequest request = Request(code);
     state.SetLabel(std::string(bars ? "bar " : "line ") + std::to_string(code));
-    for (auto _ : state) benchmark::DoNotOptimize(AssistantChartData(Evening(), Evening().all(), request, bars));
+    yardstick::TimeAgainst(state, Floor(),
+                           [&] { benchmark::DoNotOptimize(AssistantChartData(Evening(), Evening().all(), request, bars)); });
 }
 BENCHMARK(BM_ChartData)
     ->ArgsProduct({{1, 6, 7, 10, 19, 20, 21, 22, 24, 25, 29, 45, 56, 100, 101, 103}, {1, 0}})
@@ -81,7 +86,7 @@ void BM_RangeTable(benchmark::State& state) {
     Connection db;
     db.setDatabasePath(MainDatabasePath(ScratchFolder()));
     db.open();
-    for (auto _ : state) WriteAssistantRange(db, Evening(), Evening().all());
+    yardstick::TimeAgainst(state, Floor(), [&] { WriteAssistantRange(db, Evening(), Evening().all()); });
 }
 BENCHMARK(BM_RangeTable)->Unit(benchmark::kMillisecond);
 
@@ -110,10 +115,10 @@ void BM_WindowRefresh(benchmark::State& state) {
     const bool bars = state.range(1) != 0;
     (bars ? form->RzToolButtonBar : form->RzToolButtonLine)->setChecked(true);
     state.SetLabel(std::string(rangeChange ? "range change, " : "chart refresh, ") + (bars ? "bar" : "line"));
-    for (auto _ : state) {
+    yardstick::TimeAgainst(state, Floor(), [&] {
         if (rangeChange) form->fromComboBoxChange();
         else form->RefreshChart();
-    }
+    });
 }
 BENCHMARK(BM_WindowRefresh)->ArgsProduct({{0, 1}, {1, 0}})->Unit(benchmark::kMillisecond);
 

@@ -47,3 +47,10 @@ inline const std::string& MadeOnce(const std::string& name, const std::function<
     make(path);
     return made.emplace(name, path).first->second;
 }
+
+// The folder of the drawing histories: $HALVICOR_DRAWINGS_DIR when set (a
+// worktree away from the shared data), else the one the build names.
+inline std::string DrawingsFolder() {
+    const char* dir = std::getenv("HALVICOR_DRAWINGS_DIR");
+    return dir && *dir ? std::string(dir) : std::string(HALVICOR_DRAWINGS_DIR);
+}

@@ -1,10 +1,11 @@
 // Speed of adding bonus numbers: 2 numbers out of 20 added to every one of
 // 10,000 Pick 4 tickets in combination mode, 190 tickets per ticket read, so
 // 1.9 million tickets (about 38 MB) are written; random mode for comparison.
-// Bytes processed are the bytes written, so the rate is MB/s of output. The
-// baseline is a plain copy of that output file (read through a mapping,
-// written beside its target, synced and renamed, as every rewrite is): the
-// bonus rewrite cannot be faster than copying what it writes.
+// Bytes processed are the bytes written, so the rate is MB/s of output. Each
+// mode reports its ratio to the yardstick floor: one memchr pass over the
+// tickets read and a read + write + fsync + rename copy of the output (plain
+// read(2) and write(2), not the program's own mapped copy): the bonus rewrite
+// cannot be faster than copying what it writes.
 // Each run starts from a fresh copy of the 10,000 tickets, made with the timer paused.
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "benchfolder.h"
+#include "yardstick.h"
 #include "platform/textfile.h"
 #include "tickets/bonusnumbers.h"
 #include "tickets/ticketlistfiles.h"
@@ -50,12 +52,18 @@ void RunBonus(benchmark::State& state, bool random, long long expectedTickets) {
     const std::string work = Folder() / "work.Txt";
     const IntList list = BonusList();
     long long written = 0;
+    // One untimed run makes the output that the floor copies.
+    CopyTicketsFile(Pristine(), work);
+    AddBonusNumbers(work, list, 2, random);
+    yardstick::RatioToFloor ratio(yardstick::RewriteFloorSeconds(Pristine(), work));
+    DeleteFileIfExists(work + ".floor");
     for (auto _ : state) {
         state.PauseTiming();
         CopyTicketsFile(Pristine(), work);
         state.ResumeTiming();
-        written = AddBonusNumbers(work, list, 2, random);
+        ratio.time([&] { written = AddBonusNumbers(work, list, 2, random); });
     }
+    ratio.report(state);
     if (written != expectedTickets) state.SkipWithError("wrong ticket count");
     state.counters["tickets"] = static_cast<double>(written);
     state.SetBytesProcessed(state.iterations() * FileSize(work));
@@ -67,13 +75,14 @@ BENCHMARK(BM_AddBonusCombinations_2of20)->Unit(benchmark::kMillisecond)->UseReal
 void BM_AddBonusRandom_2of20(benchmark::State& state) { RunBonus(state, true, kTicketsRead); }
 BENCHMARK(BM_AddBonusRandom_2of20)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The baseline: a plain copy of the combination mode's output.
+// The floor's copy alone: the yardstick's read + write + fsync + rename copy
+// of the combination mode's output.
 void BM_PlainCopyOfTheOutput(benchmark::State& state) {
     const std::string output = Folder() / "output.Txt";
     CopyTicketsFile(Pristine(), output);
     AddBonusNumbers(output, BonusList(), 2, false);
     const std::string copy = Folder() / "copy.Txt";
-    for (auto _ : state) CopyTicketsFile(output, copy);
+    for (auto _ : state) yardstick::CopyPass(output, copy);
     state.SetBytesProcessed(state.iterations() * FileSize(output));
 }
 BENCHMARK(BM_PlainCopyOfTheOutput)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,14 +1,17 @@
 // Speed of the condition value calculators, the chart
 // table rows and ranking and the default-condition values
-// over the ~16,000-drawing NY_Numbers_Evening.dat history, side by side with
-// a plain digit-sum pass over the same parsed history (the floor every
-// calculator is measured against).
+// over the ~16,000-drawing NY_Numbers_Evening.dat history, each against the
+// floor of a hand-written digit-sum pass over the history's text
+// (bench/yardstick.h; "ratio" and "cpu_ratio"), side by side with a digit-sum
+// pass over the program's parsed history.
 #include <benchmark/benchmark.h>
 
 #include <functional>
 #include <algorithm>
 #include <numeric>
 
+#include "bench/benchfolder.h"
+#include "bench/yardstick.h"
 #include "core/drawinghistory.h"
 #include "conditions/calculators.h"
 #include "conditions/defaultvalues.h"
@@ -17,7 +20,9 @@
 
 namespace {
 
-const std::string kEveningFile = std::string(HALVICOR_DRAWINGS_DIR) + "/NY_Numbers_Evening.dat";
+const std::string kEveningFile = DrawingsFolder() + "/NY_Numbers_Evening.dat";
+
+const yardstick::FloorTimes& Floor() { return yardstick::DigitSumFloorOf(kEveningFile); }
 
 struct History {
     DrawingHistory parsed;
@@ -98,23 +103,22 @@ const std::vector<Member>& Members() {
 
 bool Ready(benchmark::State& state) {
     if (Evening().loaded) return true;
-    state.SkipWithError("NY_Numbers_Evening.dat not found under HALVICOR_DRAWINGS_DIR");
+    state.SkipWithError("NY_Numbers_Evening.dat not found in the drawings folder");
     return false;
 }
 
 void BM_Calculator(benchmark::State& state, const Calc& calc) {
     if (!Ready(state)) return;
     const DrawingHistory& h = Evening().parsed;
-    for (auto _ : state) benchmark::DoNotOptimize(calc(h, h.all()));
+    yardstick::TimeAgainst(state, Floor(), [&] { benchmark::DoNotOptimize(calc(h, h.all())); });
     state.SetItemsProcessed(state.iterations() * static_cast<long long>(h.size()));
 }
 
-// The floor under every calculator: the digit sum of every drawing, one pass
-// over the parsed history, values out.
+// The digit sum of every drawing, one pass over the parsed history, values out.
 void BM_DigitSumPass(benchmark::State& state) {
     if (!Ready(state)) return;
     const DrawingHistory& h = Evening().parsed;
-    for (auto _ : state) {
+    yardstick::TimeAgainst(state, Floor(), [&] {
         ValueList sums;
         sums.reserve(h.size());
         for (size_t i = 0; i < h.size(); ++i) {
@@ -123,7 +127,7 @@ void BM_DigitSumPass(benchmark::State& state) {
             sums.push_back(sum);
         }
         benchmark::DoNotOptimize(sums);
-    }
+    });
     state.SetItemsProcessed(state.iterations() * static_cast<long long>(h.size()));
 }
 BENCHMARK(BM_DigitSumPass)->Unit(benchmark::kMillisecond);
@@ -131,7 +135,7 @@ BENCHMARK(BM_DigitSumPass)->Unit(benchmark::kMillisecond);
 // Reading and parsing the drawings file once.
 void BM_ParseHistory(benchmark::State& state) {
     if (!Ready(state)) return;
-    for (auto _ : state) benchmark::DoNotOptimize(DrawingHistory::Read(kEveningFile));
+    yardstick::TimeAgainst(state, Floor(), [] { benchmark::DoNotOptimize(DrawingHistory::Read(kEveningFile)); });
 }
 BENCHMARK(BM_ParseHistory)->Unit(benchmark::kMillisecond);
 
@@ -139,12 +143,12 @@ BENCHMARK(BM_ParseHistory)->Unit(benchmark::kMillisecond);
 void BM_EveryKindTexts(benchmark::State& state) {
     if (!Ready(state)) return;
     const DrawingHistory& h = Evening().parsed;
-    for (auto _ : state) {
+    yardstick::TimeAgainst(state, Floor(), [&] {
         for (int kind = 1; kind <= 56; ++kind) {
             if (auto values = KindValues(kind, h, h.all(), kPositions, kMatch))
                 benchmark::DoNotOptimize(ValuesToTexts(*values));
         }
-    }
+    });
     state.SetItemsProcessed(state.iterations() * static_cast<long long>(h.size()) * 37);
 }
 BENCHMARK(BM_EveryKindTexts)->Unit(benchmark::kMillisecond);
@@ -153,10 +157,9 @@ BENCHMARK(BM_EveryKindTexts)->Unit(benchmark::kMillisecond);
 void BM_EveryKindValues(benchmark::State& state) {
     if (!Ready(state)) return;
     const DrawingHistory& h = Evening().parsed;
-    for (auto _ : state) {
-        for (int kind = 1; kind <= 56; ++kind)
-            benchmark::DoNotOptimize(KindValues(kind, h, h.all(), kPositions, kMatch));
-    }
+    yardstick::TimeAgainst(state, Floor(), [&] {
+        for (int kind = 1; kind <= 56; ++kind) benchmark::DoNotOptimize(KindValues(kind, h, h.all(), kPositions, kMatch));
+    });
     state.SetItemsProcessed(state.iterations() * static_cast<long long>(h.size()) * 37);
 }
 BENCHMARK(BM_EveryKindValues)->Unit(benchmark::kMillisecond);
@@ -167,31 +170,34 @@ void BM_DefaultConditions(benchmark::State& state) {
     const DrawingHistory& h = Evening().parsed;
     const size_t n = std::min(static_cast<size_t>(state.range(0)), h.size());
     const DrawingRange chosen{h.size() - n, h.size()};
-    for (auto _ : state) {
+    yardstick::TimeAgainst(state, Floor(), [&] {
         for (int kind = 1; kind <= 56; ++kind)
             benchmark::DoNotOptimize(DefaultConditionValue(kind, h, chosen, kPositions, kMatch, std::nullopt));
-    }
+    });
 }
 BENCHMARK(BM_DefaultConditions)->Arg(20)->Arg(50)->Arg(16357)->Unit(benchmark::kMicrosecond);
 
 void BM_StatDistribution(benchmark::State& state) {
     if (!Ready(state)) return;
     const TextList sums = ValuesToTexts(CalcNumberSumSeries(Evening().parsed, Evening().parsed.all(), kPositions));
-    for (auto _ : state) benchmark::DoNotOptimize(BuildStatDistribution(sums, "Number Sum", "Position: 1,2,3"));
+    yardstick::TimeAgainst(state, Floor(),
+                           [&] { benchmark::DoNotOptimize(BuildStatDistribution(sums, "Number Sum", "Position: 1,2,3")); });
 }
 BENCHMARK(BM_StatDistribution)->Unit(benchmark::kMillisecond);
 
 void BM_StatHistory(benchmark::State& state) {
     if (!Ready(state)) return;
     const TextList sums = ValuesToTexts(CalcNumberSumSeries(Evening().parsed, Evening().parsed.all(), kPositions));
-    for (auto _ : state)
+    yardstick::TimeAgainst(state, Floor(), [&] {
         benchmark::DoNotOptimize(BuildStatHistory(sums, Evening().labels, "Number Sum", "Position: 1,2,3"));
+    });
 }
 BENCHMARK(BM_StatHistory)->Unit(benchmark::kMillisecond);
 
 void BM_RankNumbersByFrequency(benchmark::State& state) {
     if (!Ready(state)) return;
-    for (auto _ : state) benchmark::DoNotOptimize(RankNumbersByFrequency(Evening().numbers, kPositions, 9));
+    yardstick::TimeAgainst(state, Floor(),
+                           [] { benchmark::DoNotOptimize(RankNumbersByFrequency(Evening().numbers, kPositions, 9)); });
 }
 BENCHMARK(BM_RankNumbersByFrequency)->Unit(benchmark::kMicrosecond);
 

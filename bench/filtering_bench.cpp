@@ -1,20 +1,26 @@
 // Speed of a filtering run with every plain condition kind checked (37
 // conditions, with the values a user would set for Pick 4), over every Pick 4
 // combination (10,000 tickets) and over 1,000,000 and 10,000,000 random Pick 4
-// tickets, on 1, 2 and 4 threads and on every core, side by side with a plain
-// scan of the same file (mapped and read through the tickets reader) and a
-// plain rewrite of it (the same bytes written beside it and renamed over it,
-// fsync included: the floor of any run). The run rewrites the tickets file
-// each time; the rate is tickets per second. JudgeEveryTicket measures the
-// tests of one ticket without the run's kept verdicts. Set HALVICOR_BENCH_DIR
-// to a tmpfs (/dev/shm) to take the disk out of the figures.
+// tickets, on 1, 2 and 4 threads and on every core. Its floor is the filter
+// written by hand for the same conditions (bench/handfilter.h), checked at
+// set-up to write the same bytes; "ratio" is the run's time over the hand
+// filter's. Side by side: a scan of the same file through the tickets reader
+// (floor: one memchr pass) and a rewrite of it through the program's writer
+// (floor: a read + write + fsync + rename copy). The run rewrites the tickets
+// file each time; the rate is tickets per second. JudgeEveryTicket measures
+// the tests of one ticket without the run's kept verdicts. Set
+// HALVICOR_BENCH_DIR to a tmpfs (/dev/shm) to take the disk out of the figures.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <filesystem>
+#include <map>
 #include <random>
 #include <string>
 
 #include "benchfolder.h"
+#include "handfilter.h"
+#include "yardstick.h"
 #include "filtering/filteringrun.h"
 #include "filtering/recordbuild.h"
 #include "filtering/ticketjudge.h"
@@ -62,17 +68,47 @@ FilteringSnapshot EveryPlainKind(const std::string& ticketsFile) {
     return snapshot;
 }
 
+// The hand filter's time over the file of n tickets, once it has been seen to
+// write the bytes the program's run writes (0 when it does not).
+yardstick::FloorTimes HandFilterTimes(long n) {
+    static std::map<long, yardstick::FloorTimes> measured;
+    if (const auto it = measured.find(n); it != measured.end()) return it->second;
+    const std::string& source = TicketsOf(n);
+    const std::string ours = Folder() / "run-check.Txt", theirs = Folder() / "hand-check.Txt";
+    std::filesystem::copy_file(source, ours, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(source, theirs, std::filesystem::copy_options::overwrite_existing);
+    const std::atomic<bool> noAbort{false};
+    FilteringOptions one;
+    one.threads = 1;
+    const FilteringResult result = RunFiltering(EveryPlainKind(ours), noAbort, one);
+    const long long handPassed = yardstick::HandFilterPass(theirs);
+    const bool same = ReadWholeFile(ours) == ReadWholeFile(theirs) &&
+                      handPassed == result.ticketsRead - result.ticketsFilteredOut;
+    const std::string work = Folder() / "hand.Txt";
+    std::filesystem::copy_file(source, work, std::filesystem::copy_options::overwrite_existing);
+    return measured[n] = same ? yardstick::MedianFloorTimes([&] { yardstick::HandFilterPass(work); }) : yardstick::FloorTimes{};
+}
+
 void Run(benchmark::State& state) {
     const long tickets = state.range(0);
     const FilteringSnapshot snapshot = EveryPlainKind(TicketsOf(tickets));
+    const yardstick::FloorTimes floor = HandFilterTimes(tickets);
+    if (floor.seconds <= 0) {
+        state.SkipWithError("the hand filter does not write the bytes of the run");
+        return;
+    }
+    yardstick::RatioToFloor ratio(floor);
     const std::atomic<bool> noAbort{false};
     FilteringOptions options;
     options.threads = static_cast<unsigned>(state.range(1));
     long long passed = 0;
     for (auto _ : state) {
-        const FilteringResult result = RunFiltering(snapshot, noAbort, options);
-        passed = result.ticketsRead - result.ticketsFilteredOut;
+        ratio.time([&] {
+            const FilteringResult result = RunFiltering(snapshot, noAbort, options);
+            passed = result.ticketsRead - result.ticketsFilteredOut;
+        });
     }
+    ratio.report(state);
     state.counters["tickets/s"] = benchmark::Counter(static_cast<double>(tickets), benchmark::Counter::kIsIterationInvariantRate);
     state.counters["passed"] = static_cast<double>(passed);
     state.counters["conditions"] = static_cast<double>(snapshot.filters.size());
@@ -81,43 +117,64 @@ void Run(benchmark::State& state) {
 void Scan(benchmark::State& state) {
     const long tickets = state.range(0);
     const std::string& path = TicketsOf(tickets);
+    yardstick::RatioToFloor ratio(yardstick::MedianFloorTimes([&] { benchmark::DoNotOptimize(yardstick::MemchrPass(path)); }));
     long long sum = 0;
     for (auto _ : state) {
-        MappedFile map(path);
-        TicketScanner scanner;
-        scanner.scan(map.bytes(), [&](const ScannedTicket& t) {
-            sum += static_cast<long long>(t.count);
-            return true;
+        ratio.time([&] {
+            MappedFile map(path);
+            TicketScanner scanner;
+            scanner.scan(map.bytes(), [&](const ScannedTicket& t) {
+                sum += static_cast<long long>(t.count);
+                return true;
+            });
+            benchmark::DoNotOptimize(sum);
         });
-        benchmark::DoNotOptimize(sum);
     }
+    ratio.report(state);
     state.counters["tickets/s"] = benchmark::Counter(static_cast<double>(tickets), benchmark::Counter::kIsIterationInvariantRate);
 }
 
-// The floor of every run: the same bytes written beside the file and renamed over it.
+// The same bytes written beside the file through the program's writer and renamed over it.
 void Rewrite(benchmark::State& state) {
     const long tickets = state.range(0);
     const std::string& path = TicketsOf(tickets);
+    const std::string copy = Folder() / "copy.Txt";
+    yardstick::RatioToFloor ratio(yardstick::MedianFloorTimes([&] { yardstick::CopyPass(path, copy); }));
     for (auto _ : state) {
-        MappedFile map(path);
-        AtomicFileWriter writer(path);
-        writer.write(map.bytes());
-        writer.commit();
+        ratio.time([&] {
+            MappedFile map(path);
+            AtomicFileWriter writer(path);
+            writer.write(map.bytes());
+            writer.commit();
+        });
     }
+    ratio.report(state);
     state.counters["tickets/s"] = benchmark::Counter(static_cast<double>(tickets), benchmark::Counter::kIsIterationInvariantRate);
 }
 
+// Every Pick 4 combination judged by the program's tests, against the hand filter's judging of them.
 void JudgeEveryTicket(benchmark::State& state) {
     const FilteringSnapshot snapshot = EveryPlainKind("");
     TicketJudge judge(snapshot.filters, snapshot.logicRule, {9, 4, {1, 2, 3, 4}});
     std::vector<std::uint8_t> satisfied(judge.filterCount());
-    int v = 0;
-    for (auto _ : state) {
-        const int numbers[4] = {v / 1000, v / 100 % 10, v / 10 % 10, v % 10};
-        benchmark::DoNotOptimize(judge.judge(Numbers(numbers, 4), satisfied.data()));
-        v = (v + 7919) % 10000;
+    const auto everyCombination = [](auto&& judgeOne) {
+        long long passed = 0;
+        for (int v = 0, i = 0; i < 10000; ++i, v = (v + 7919) % 10000) {
+            const int numbers[4] = {v / 1000, v / 100 % 10, v / 10 % 10, v % 10};
+            passed += judgeOne(numbers);
+        }
+        return passed;
+    };
+    const auto byHand = [](const int (&numbers)[4]) { return yardstick::PassesEveryPlainKind(numbers); };
+    const auto byProgram = [&](const int (&numbers)[4]) { return judge.judge(Numbers(numbers, 4), satisfied.data()); };
+    if (everyCombination(byHand) != everyCombination(byProgram)) {
+        state.SkipWithError("the hand filter does not pass the tickets the program passes");
+        return;
     }
-    state.counters["tickets/s"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
+    yardstick::RatioToFloor ratio(yardstick::MedianFloorTimes([&] { benchmark::DoNotOptimize(everyCombination(byHand)); }));
+    for (auto _ : state) ratio.time([&] { benchmark::DoNotOptimize(everyCombination(byProgram)); });
+    ratio.report(state);
+    state.counters["tickets/s"] = benchmark::Counter(10000, benchmark::Counter::kIsIterationInvariantRate);
 }
 
 void Sizes(benchmark::internal::Benchmark* b, bool withThreads) {
@@ -136,6 +193,6 @@ void Sizes(benchmark::internal::Benchmark* b, bool withThreads) {
 BENCHMARK(Scan)->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, false); });
 BENCHMARK(Rewrite)->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, false); });
 BENCHMARK(Run)->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, true); });
-BENCHMARK(JudgeEveryTicket);
+BENCHMARK(JudgeEveryTicket)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

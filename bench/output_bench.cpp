@@ -3,6 +3,7 @@
 // of the same file by the same reader. Each iteration maps the file, as the
 // check does; items are tickets, so items_per_second is tickets/s. The file
 // is made in a temporary folder at the first use and stays in the page cache.
+// Each against the floor of one memchr pass over the file (bench/yardstick.h).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -12,6 +13,7 @@
 
 #include "core/datamod.h"
 #include "benchfolder.h"
+#include "yardstick.h"
 #include "output/bettypes.h"
 #include "output/winningscheck.h"
 #include "platform/database.h"
@@ -63,7 +65,7 @@ void Report(benchmark::State& state, long long tickets) {
 void BM_PlainScan(benchmark::State& state) {
     const std::string& path = TicketsFile();
     long long tickets = 0;
-    for (auto _ : state) {
+    yardstick::TimeAgainst(state, yardstick::MemchrFloorOf(path), [&] {
         const MappedTicketsFile file(path, "File error!");
         tickets = 0;
         TicketScanner scanner;
@@ -72,7 +74,7 @@ void BM_PlainScan(benchmark::State& state) {
             ++tickets;
             return true;
         });
-    }
+    });
     Report(state, tickets);
 }
 BENCHMARK(BM_PlainScan)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -87,14 +89,14 @@ void BM_WinningsCheck(benchmark::State& state) {
     const WinTest test(4, kBets[bet], kDrawings[bet]);
     const std::string& path = TicketsFile();
     CheckCounts counts;
-    for (auto _ : state) {
+    yardstick::TimeAgainst(state, yardstick::MemchrFloorOf(path), [&] {
         const MappedTicketsFile file(path, "File error!");
         long long textBytes = 0;
         counts = ScanWinningTickets(file.bytes(), test, [&](const WinningTicket& w) {
             textBytes += static_cast<long long>(WinningTicketText(w.numbers).size());
         });
         benchmark::DoNotOptimize(textBytes);
-    }
+    });
     state.counters["winners"] = static_cast<double>(counts.winners);
     Report(state, counts.tickets);
 }
@@ -108,10 +110,10 @@ void BM_WinningsCheckIntoTable(benchmark::State& state) {
     const std::string& path = TicketsFile();
     Dataset query(Database());
     CheckCounts counts;
-    for (auto _ : state) {
+    yardstick::TimeAgainst(state, yardstick::MemchrFloorOf(path), [&] {
         const MappedTicketsFile file(path, "File error!");
         counts = CheckTicketsIntoTable(query, file.bytes(), test);
-    }
+    });
     state.counters["winners"] = static_cast<double>(counts.winners);
     Report(state, counts.tickets);
 }

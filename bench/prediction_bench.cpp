@@ -1,12 +1,15 @@
 // Speed of the prediction's verification over a whole history: every drawing
 // of the 16,357-drawing NY_Numbers_Evening.dat (Pick 3) and the 15,536-drawing
 // NY_Win_4_Evening.dat (Pick 4) predicted from the W drawings before it, then
-// the frequency statistics of the correct counts.
+// the frequency statistics of the correct counts. Each against the floor of a
+// hand-written digit-sum pass over the history's text (bench/yardstick.h).
 #include <benchmark/benchmark.h>
 
 #include <map>
 #include <string>
 
+#include "bench/benchfolder.h"
+#include "bench/yardstick.h"
 #include "core/drawinghistory.h"
 #include "prediction/predictionfrequency.h"
 #include "prediction/predictionrun.h"
@@ -14,12 +17,12 @@
 
 namespace {
 
+std::string PathOf(const std::string& file) { return DrawingsFolder() + "/" + file; }
+
 const DrawingHistory& History(const std::string& file) {
     static std::map<std::string, DrawingHistory> histories;
     auto it = histories.find(file);
-    if (it == histories.end()) {
-        it = histories.emplace(file, DrawingHistory::Read(std::string(HALVICOR_DRAWINGS_DIR) + "/" + file)).first;
-    }
+    if (it == histories.end()) it = histories.emplace(file, DrawingHistory::Read(PathOf(file))).first;
     return it->second;
 }
 
@@ -27,18 +30,19 @@ const DrawingHistory& History(const std::string& file) {
 void BM_VerifyWholeHistory(benchmark::State& state) {
     const int windowSize = static_cast<int>(state.range(0));
     const int game = static_cast<int>(state.range(1));
-    const DrawingHistory& history = History(game == 4 ? "NY_Win_4_Evening.dat" : "NY_Numbers_Evening.dat");
+    const std::string file = game == 4 ? "NY_Win_4_Evening.dat" : "NY_Numbers_Evening.dat";
+    const DrawingHistory& history = History(file);
     if (history.empty()) {
         state.SkipWithError("the real drawing histories are not on this machine");
         return;
     }
     const PredictionSetup setup{windowSize, 6, game, 9};
     size_t rows = 0;
-    for (auto _ : state) {
+    yardstick::TimeAgainst(state, yardstick::DigitSumFloorOf(PathOf(file)), [&] {
         const Verification v = VerifyPrediction(history, windowSize, static_cast<int>(history.size()) - 1, setup);
         rows = v.rows.size();
         benchmark::DoNotOptimize(v.rows.data());
-    }
+    });
     state.counters["drawings"] = static_cast<double>(rows);
 }
 BENCHMARK(BM_VerifyWholeHistory)->Args({10, 3})->Args({50, 3})->Args({10, 4})->Args({50, 4})
@@ -56,15 +60,16 @@ void BM_FrequencyStatisticsOfWholeHistory(benchmark::State& state) {
         rows.push_back({row.verification, row.drawings, row.predictions[0], row.predictions[1], row.predictions[2],
                         row.correctNumbers, std::to_string(row.correctCount)});
     }
-    for (auto _ : state) benchmark::DoNotOptimize(BuildFrequencyStatistics(rows, 6).rows.data());
+    yardstick::TimeAgainst(state, yardstick::DigitSumFloorOf(PathOf("NY_Numbers_Evening.dat")),
+                           [&] { benchmark::DoNotOptimize(BuildFrequencyStatistics(rows, 6).rows.data()); });
 }
 BENCHMARK(BM_FrequencyStatisticsOfWholeHistory)->Unit(benchmark::kMillisecond);
 
 void BM_TrendRowsOfWholeHistory(benchmark::State& state) {
     const DrawingHistory& history = History("NY_Numbers_Evening.dat");
-    for (auto _ : state) {
+    yardstick::TimeAgainst(state, yardstick::DigitSumFloorOf(PathOf("NY_Numbers_Evening.dat")), [&] {
         benchmark::DoNotOptimize(BuildTrendRows(history, {0, history.size()}, {1, 2, 3}, {}).data());
-    }
+    });
 }
 BENCHMARK(BM_TrendRowsOfWholeHistory)->Unit(benchmark::kMillisecond);
 

@@ -1,11 +1,15 @@
 // Start-up of the program over the ~16,000-drawing New York Pick 3 history:
 // the data module connects, the main window is made and shown (which loads the
 // lottery, its drawn index and the project state), then everything is torn
-// down. The lottery folder exists, as at every start but the first.
+// down. The lottery folder exists, as at every start but the first. Against
+// the floor of a hand-written digit-sum pass over the history's text
+// (bench/yardstick.h): the least a start that reads the history can cost.
 #include <benchmark/benchmark.h>
 
 #include "core/datamod.h"
 #include "app/ui/mainwindow.h"
+#include "bench/benchfolder.h"
+#include "bench/yardstick.h"
 #include "platform/ui/dialogs.h"
 #include "platform/programfolder.h"
 #include "platform/textfile.h"
@@ -21,6 +25,8 @@ namespace {
 
 const char* const kHistory = "NY_Numbers_Evening.dat";
 
+std::string HistoryPath() { return DrawingsFolder() + "/" + kHistory; }
+
 // A program folder made from the shipped files, with the history as the
 // current Pick 3 lottery's drawings and its lottery folder in place.
 class BenchProgramFolder {
@@ -32,7 +38,7 @@ public:
         fs::copy(HALVICOR_SHIPPED_DIR, path_, fs::copy_options::recursive);
         fs::create_directories(path_ + "Drawings");
         fs::create_directories(path_ + "NY Numbers Evening");
-        const std::string history = std::string(HALVICOR_DRAWINGS_DIR) + "/" + kHistory;
+        const std::string history = HistoryPath();
         if (!FileExists(history)) return;
         fs::copy_file(history, path_ + "Drawings/" + kHistory);
         ReplaceFileAtomically(path_ + "Lottery_Set.ini",
@@ -61,7 +67,7 @@ void BM_StartUp(benchmark::State& state) {
         return;
     }
     Dialogs::StartScripting();
-    for (auto _ : state) {
+    yardstick::TimeAgainst(state, yardstick::DigitSumFloorOf(HistoryPath()), [] {
         TDataMod dataModule;
         {
             TfrmMaim window(dataModule);
@@ -69,7 +75,7 @@ void BM_StartUp(benchmark::State& state) {
             window.show();
             QCoreApplication::processEvents();
         }
-    }
+    });
     Dialogs::StopScripting();
 }
 BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -1,20 +1,31 @@
 // Speed of the statistics window's pages over the 16,357-drawing
-// NY_Numbers_Evening.dat history (the whole history as the range, positions
-// 1 2 3), side by side with a plain digit-sum pass over the same history:
-// each page's analysis, the writing of its table, its frequency table, and a
-// page's whole refresh in the window (analysis, table, grids, chart; offscreen).
+// NY_Numbers_Evening.dat history and over that history ten times over (163,570
+// drawings, each copy dated 50 years after the one before), the whole history
+// as the range, positions 1 2 3: each page's analysis at both sizes, the
+// writing of its table, its frequency table, a page's whole refresh in the
+// window (analysis, table, grids, chart; offscreen) and the refresh of all 16
+// pages one after the other. Every figure is reported against the floor of a
+// hand-written digit-sum pass over the same history's text (bench/yardstick.h):
+// "ratio" is the operation's time over the floor's.
 #include <benchmark/benchmark.h>
 
 #include <QComboBox>
+#include <QSignalBlocker>
+#include <QTabWidget>
 #include <filesystem>
+#include <map>
+#include <sstream>
 
 #include "core/datamod.h"
 #include "bench/benchfolder.h"
 #include "bench/windowbenchmain.h"
+#include "bench/yardstick.h"
 #include "statistics/ui/statisticform.h"
+#include "statistics/ui/statisticgrid.h"
 #include "core/drawinghistory.h"
 #include "conditions/calculators.h"
 #include "platform/database.h"
+#include "platform/textfile.h"
 #include "conditions/frequencytable.h"
 #include "statistics/columnchart.h"
 #include "statistics/hitsskipreport.h"
@@ -24,12 +35,47 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kEveningFile = std::string(HALVICOR_DRAWINGS_DIR) + "/NY_Numbers_Evening.dat";
+const std::string kEveningFile = DrawingsFolder() + "/NY_Numbers_Evening.dat";
 const IntList kPositions{1, 2, 3};
 
-const DrawingHistory& Evening() {
-    static const DrawingHistory history = DrawingHistory::Read(kEveningFile);
-    return history;
+// The lines of the evening history `copies` times over, the k-th copy dated 50 k years later.
+const std::vector<std::string>& EveningLines(int copies) {
+    static std::map<int, std::vector<std::string>> made;
+    if (const auto it = made.find(copies); it != made.end()) return it->second;
+    std::vector<std::string> original;
+    try {
+        std::istringstream text(ReadWholeFile(kEveningFile));
+        for (std::string line; std::getline(text, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (!line.empty()) original.push_back(line);
+        }
+    } catch (const std::exception&) {
+    }
+    std::vector<std::string> lines;
+    for (int k = 0; k < copies; ++k) {
+        for (const std::string& line : original) {
+            // "M/D/YYYY d d d": the year is the four characters before the first blank.
+            const size_t blank = line.find(' ');
+            const int year = std::stoi(line.substr(blank - 4, 4)) + 50 * k;
+            lines.push_back(line.substr(0, blank - 4) + std::to_string(year) + line.substr(blank));
+        }
+    }
+    return made[copies] = std::move(lines);
+}
+
+const DrawingHistory& Evening(int copies = 1) {
+    static std::map<int, DrawingHistory> made;
+    if (const auto it = made.find(copies); it != made.end()) return it->second;
+    return made.emplace(copies, DrawingHistory(EveningLines(copies))).first->second;
+}
+
+// The floor of the history `copies` times over: the hand-written digit-sum pass over its text.
+yardstick::FloorTimes DigitSumFloor(int copies) {
+    static std::map<int, yardstick::FloorTimes> measured;
+    if (const auto it = measured.find(copies); it != measured.end()) return it->second;
+    std::string text;
+    for (const std::string& line : EveningLines(copies)) text += line + "\r\n";
+    return measured[copies] = yardstick::MedianFloorTimes([&] { benchmark::DoNotOptimize(yardstick::DigitSumPass(text)); });
 }
 
 std::vector<size_t> EveryLine(const DrawingHistory& h) {
@@ -58,39 +104,61 @@ Connection& ScratchDatabase() {
     return db;
 }
 
-void BM_DigitSumPass(benchmark::State& state) {
+// The program's digit sums of every drawing (the "Sum" calculator), against the hand loop.
+void BM_SumCalculator(benchmark::State& state) {
     if (SkipWithoutHistory(state)) return;
-    for (auto _ : state) benchmark::DoNotOptimize(CalcNumberSumSeries(Evening(), Evening().all(), kPositions));
+    yardstick::RatioToFloor ratio(DigitSumFloor(1));
+    for (auto _ : state) {
+        ratio.time([] { benchmark::DoNotOptimize(CalcNumberSumSeries(Evening(), Evening().all(), kPositions)); });
+    }
+    ratio.report(state);
 }
-BENCHMARK(BM_DigitSumPass)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SumCalculator)->Unit(benchmark::kMillisecond);
 
 // The range rule and the kept numbers the pages start from.
 void BM_RangeAndKeptNumbers(benchmark::State& state) {
     if (SkipWithoutHistory(state)) return;
     const DrawingHistory& h = Evening();
+    yardstick::RatioToFloor ratio(DigitSumFloor(1));
     for (auto _ : state) {
-        const RangeDrawings drawings(h, SelectRefreshLines(h, h.label(0), h.label(h.size() - 1)));
-        benchmark::DoNotOptimize(KeepNumbers(drawings, kPositions));
+        ratio.time([&] {
+            const RangeDrawings drawings(h, SelectRefreshLines(h, h.label(0), h.label(h.size() - 1)));
+            benchmark::DoNotOptimize(KeepNumbers(drawings, kPositions));
+        });
     }
+    ratio.report(state);
 }
 BENCHMARK(BM_RangeAndKeptNumbers)->Unit(benchmark::kMillisecond);
 
+// A page's analysis over the history once (16,357 drawings) and ten times over (163,570).
 void BM_PageAnalysis(benchmark::State& state) {
     if (SkipWithoutHistory(state)) return;
     const int page = static_cast<int>(state.range(0));
+    const int copies = static_cast<int>(state.range(1));
     state.SetLabel(PageInfo(page).caption);
-    const RangeDrawings drawings(Evening(), EveryLine(Evening()));
-    for (auto _ : state) benchmark::DoNotOptimize(AnalyzePage(page, drawings, kPositions, PageOptions{}));
+    const DrawingHistory& h = Evening(copies);
+    const RangeDrawings drawings(h, EveryLine(h));
+    yardstick::RatioToFloor ratio(DigitSumFloor(copies));
+    for (auto _ : state) ratio.time([&] { benchmark::DoNotOptimize(AnalyzePage(page, drawings, kPositions, PageOptions{})); });
+    ratio.report(state);
+    state.counters["drawings"] = static_cast<double>(drawings.size());
 }
-BENCHMARK(BM_PageAnalysis)->DenseRange(0, 14)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PageAnalysis)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 14, 1), {1, 10}})
+    ->ArgNames({"page", "copies"})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_HitsSkipReport(benchmark::State& state) {
     if (SkipWithoutHistory(state)) return;
     const DrawingHistory& h = Evening();
+    yardstick::RatioToFloor ratio(DigitSumFloor(1));
     for (auto _ : state) {
-        const RangeDrawings drawings(h, SelectReportLines(h, h.label(0), h.label(h.size() - 1)));
-        benchmark::DoNotOptimize(HitsSkipReportLines(KeepNumbers(drawings, kPositions, NumbersReading::AsStored)));
+        ratio.time([&] {
+            const RangeDrawings drawings(h, SelectReportLines(h, h.label(0), h.label(h.size() - 1)));
+            benchmark::DoNotOptimize(HitsSkipReportLines(KeepNumbers(drawings, kPositions, NumbersReading::AsStored)));
+        });
     }
+    ratio.report(state);
 }
 BENCHMARK(BM_HitsSkipReport)->Unit(benchmark::kMillisecond);
 
@@ -102,7 +170,9 @@ void BM_TableRefill(benchmark::State& state) {
     const RangeDrawings drawings(Evening(), EveryLine(Evening()));
     const ResultRows rows = AnalyzePage(page, drawings, kPositions, PageOptions{});
     Connection& db = ScratchDatabase();
-    for (auto _ : state) RefillResultTable(db, PageInfo(page).table, rows);
+    yardstick::RatioToFloor ratio(DigitSumFloor(1));
+    for (auto _ : state) ratio.time([&] { RefillResultTable(db, PageInfo(page).table, rows); });
+    ratio.report(state);
 }
 BENCHMARK(BM_TableRefill)->Arg(kBasePage)->Arg(kDrawingsDistributingPage)->Arg(kSumPage)->Unit(benchmark::kMillisecond);
 
@@ -111,17 +181,14 @@ void BM_FrequencyTable(benchmark::State& state) {
     if (SkipWithoutHistory(state)) return;
     const RangeDrawings drawings(Evening(), EveryLine(Evening()));
     const std::vector<std::string> cells = AnalyzePage(kBasePage, drawings, kPositions, PageOptions{}).column(17);
-    for (auto _ : state) benchmark::DoNotOptimize(FrequencyRows(NonEmptyCells(cells)));
+    yardstick::RatioToFloor ratio(DigitSumFloor(1));
+    for (auto _ : state) ratio.time([&] { benchmark::DoNotOptimize(FrequencyRows(NonEmptyCells(cells))); });
+    ratio.report(state);
 }
 BENCHMARK(BM_FrequencyTable)->Unit(benchmark::kMillisecond);
 
-// The window's refresh of a page over the whole history: the analysis, the
-// table refilled and reopened under the grids, the page's grid settings, and
-// on the charted pages the chart of the third column with its frequency table.
-void BM_PageRefresh(benchmark::State& state) {
-    if (SkipWithoutHistory(state)) return;
-    const int page = static_cast<int>(state.range(0));
-    state.SetLabel(PageInfo(page).caption);
+// The statistics window over the whole evening history, offscreen.
+TstatisticForm& Window() {
     static TDataMod data;
     static TstatisticForm* form = [] {
         data.daConnect.setDatabasePath(ScratchDatabase().databasePath());
@@ -134,11 +201,47 @@ void BM_PageRefresh(benchmark::State& state) {
         window->fromComboBox->setCurrentIndex(0);  // the whole history
         return window;
     }();
-    form->SetActivePage(page);
-    for (auto _ : state) form->RefreshStatistics();
-    state.counters["rows"] = data.tmpStatistic.recordCount();
+    return *form;
+}
+
+// Turns to a page without the refresh that turning to it starts.
+void TurnTo(TstatisticForm& form, int page) {
+    const QSignalBlocker quiet(form.RzPageControl);
+    form.SetActivePage(page);
+}
+
+// The window's refresh of a page over the whole history: the analysis, the
+// table refilled, the grids shown anew, the page's grid settings, and on the
+// charted pages the chart of the third column with its frequency table.
+void BM_PageRefresh(benchmark::State& state) {
+    if (SkipWithoutHistory(state)) return;
+    const int page = static_cast<int>(state.range(0));
+    state.SetLabel(PageInfo(page).caption);
+    TstatisticForm& form = Window();
+    TurnTo(form, page);
+    yardstick::RatioToFloor ratio(DigitSumFloor(1));
+    for (auto _ : state) ratio.time([&] { form.RefreshStatistics(); });
+    ratio.report(state);
+    state.counters["rows"] = form.pageGrid(page == kHitsSkipPage ? kPriorDrawingsPage : page)->model()->rowCount();
 }
 BENCHMARK(BM_PageRefresh)->DenseRange(0, 15)->Unit(benchmark::kMillisecond);
+
+// The refresh of all 16 pages, one after the other, over the whole history.
+void BM_EveryPageRefresh(benchmark::State& state) {
+    if (SkipWithoutHistory(state)) return;
+    TstatisticForm& form = Window();
+    yardstick::RatioToFloor ratio(DigitSumFloor(1));
+    for (auto _ : state) {
+        ratio.time([&] {
+            for (int page = 0; page < kStatisticPageCount; ++page) {
+                TurnTo(form, page);
+                form.RefreshStatistics();
+            }
+        });
+    }
+    ratio.report(state);
+}
+BENCHMARK(BM_EveryPageRefresh)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

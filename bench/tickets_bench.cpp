@@ -4,7 +4,10 @@
 // read (the tickets file, or the text file for the import), so the reported
 // rate is MB/s of input. Rewrites include the final fsync and rename of
 // AtomicFileWriter; the fresh copy each rewrite starts from is made with the
-// timer paused.
+// timer paused. Every rewrite, the text import and export included, reports
+// its ratio to the yardstick floor (one memchr pass over its input and a
+// read + write + fsync + rename copy of its output); the readers report theirs
+// to one memchr pass over the file.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -13,6 +16,7 @@
 #include <string>
 
 #include "benchfolder.h"
+#include "yardstick.h"
 #include "platform/database.h"
 #include "platform/textfile.h"
 #include "tickets/ticketlistfiles.h"
@@ -63,6 +67,34 @@ Connection& Database() {
     return connection;
 }
 
+// Times `op` in the benchmark's loop against one memchr pass over `path`.
+template <class Op>
+void AgainstMemchrPass(benchmark::State& state, const std::string& path, Op&& op) {
+    yardstick::RatioToFloor ratio(
+        yardstick::MedianSeconds([&] { benchmark::DoNotOptimize(yardstick::MemchrPass(path)); }));
+    for (auto _ : state) ratio.time(op);
+    ratio.report(state);
+}
+
+// Times `rewrite(input, output)` against the rewrite floor of its input and
+// output. `prepare` runs before each run with the timer paused; one untimed
+// run first makes the output that the floor copies.
+template <class Prepare, class Rewrite>
+void AgainstRewriteFloor(benchmark::State& state, const std::string& input, const std::string& output,
+                         Prepare&& prepare, Rewrite&& rewrite) {
+    prepare();
+    rewrite();
+    yardstick::RatioToFloor ratio(yardstick::RewriteFloorSeconds(input, output));
+    DeleteFileIfExists(output + ".floor");
+    for (auto _ : state) {
+        state.PauseTiming();
+        prepare();
+        state.ResumeTiming();
+        ratio.time(rewrite);
+    }
+    ratio.report(state);
+}
+
 void Sizes(benchmark::internal::Benchmark* b) {
     b->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
@@ -72,7 +104,7 @@ void Sizes(benchmark::internal::Benchmark* b) {
 void BM_CountTickets(benchmark::State& state) {
     const std::string& path = TicketsOf(state.range(0));
     int count = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(count = CountTickets(path));
+    AgainstMemchrPass(state, path, [&] { benchmark::DoNotOptimize(count = CountTickets(path)); });
     if (count != state.range(0)) state.SkipWithError("wrong count");
     state.SetBytesProcessed(state.iterations() * SizeOf(path));
 }
@@ -81,7 +113,7 @@ BENCHMARK(BM_CountTickets)->Apply(Sizes);
 void BM_CountTicketPages(benchmark::State& state) {
     const std::string& path = TicketsOf(state.range(0));
     int pages = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(pages = CountTicketPages(path));
+    AgainstMemchrPass(state, path, [&] { benchmark::DoNotOptimize(pages = CountTicketPages(path)); });
     if (pages != (state.range(0) + 99) / 100) state.SkipWithError("wrong page count");
     state.SetBytesProcessed(state.iterations() * SizeOf(path));
 }
@@ -91,11 +123,11 @@ BENCHMARK(BM_CountTicketPages)->Apply(Sizes);
 void BM_ReadLastPage(benchmark::State& state) {
     const std::string& path = TicketsOf(state.range(0));
     const int last = static_cast<int>((state.range(0) + 99) / 100);
-    for (auto _ : state) {
+    AgainstMemchrPass(state, path, [&] {
         auto rows = ReadTicketsPage(path, last);
         if (rows.size() != 100) state.SkipWithError("wrong page");
         benchmark::DoNotOptimize(rows);
-    }
+    });
     state.SetBytesProcessed(state.iterations() * SizeOf(path));
 }
 BENCHMARK(BM_ReadLastPage)->Apply(Sizes);
@@ -119,7 +151,7 @@ BENCHMARK(BM_LoadLastPageIntoTable)->Apply(Sizes);
 void BM_TextImport(benchmark::State& state) {
     const std::string& text = TextOf(state.range(0));
     const std::string out = Folder() / "import.Txt";
-    for (auto _ : state) TextToTicketsFile(text, out);
+    AgainstRewriteFloor(state, text, out, [] {}, [&] { TextToTicketsFile(text, out); });
     if (CountTickets(out) != state.range(0)) state.SkipWithError("wrong import");
     state.SetBytesProcessed(state.iterations() * SizeOf(text));
     DeleteFileIfExists(out);
@@ -129,7 +161,7 @@ BENCHMARK(BM_TextImport)->Apply(Sizes);
 void BM_TextExport(benchmark::State& state) {
     const std::string& path = TicketsOf(state.range(0));
     const std::string out = Folder() / "export.txt";
-    for (auto _ : state) TicketsFileToText(path, out);
+    AgainstRewriteFloor(state, path, out, [] {}, [&] { TicketsFileToText(path, out); });
     state.SetBytesProcessed(state.iterations() * SizeOf(path));
     DeleteFileIfExists(out);
 }
@@ -137,18 +169,18 @@ BENCHMARK(BM_TextExport)->Apply(Sizes);
 
 // ---------------------------------------------------------------- rewrites
 
+// A rewrite in place of a fresh copy of `pristine` each run.
 template <class Rewrite>
-void RunRewrite(benchmark::State& state, Rewrite&& rewrite) {
-    const std::string& pristine = TicketsOf(state.range(0));
+void RunRewriteOf(benchmark::State& state, const std::string& pristine, Rewrite&& rewrite) {
     const std::string work = Folder() / "work.Txt";
-    for (auto _ : state) {
-        state.PauseTiming();
-        CopyTicketsFile(pristine, work);
-        state.ResumeTiming();
-        rewrite(work);
-    }
+    AgainstRewriteFloor(state, pristine, work, [&] { CopyTicketsFile(pristine, work); }, [&] { rewrite(work); });
     state.SetBytesProcessed(state.iterations() * SizeOf(pristine));
     DeleteFileIfExists(work);
+}
+
+template <class Rewrite>
+void RunRewrite(benchmark::State& state, Rewrite&& rewrite) {
+    RunRewriteOf(state, TicketsOf(state.range(0)), rewrite);
 }
 
 void BM_SortTicketNumbers(benchmark::State& state) { RunRewrite(state, [](const std::string& p) { SortTicketNumbers(p); }); }
@@ -191,15 +223,9 @@ void BM_RemoveDuplicateTicketsAllDistinct(benchmark::State& state) {
         writer.commit();
         made[n] = path;
     }
-    const std::string work = Folder() / "work.Txt";
-    for (auto _ : state) {
-        state.PauseTiming();
-        CopyTicketsFile(made[n], work);
-        state.ResumeTiming();
-        if (RemoveDuplicateTickets(work) != 0) state.SkipWithError("unexpected duplicates");
-    }
-    state.SetBytesProcessed(state.iterations() * SizeOf(made[n]));
-    DeleteFileIfExists(work);
+    RunRewriteOf(state, made[n], [&](const std::string& p) {
+        if (RemoveDuplicateTickets(p) != 0) state.SkipWithError("unexpected duplicates");
+    });
 }
 BENCHMARK(BM_RemoveDuplicateTicketsAllDistinct)->Apply(Sizes);
 
@@ -207,7 +233,7 @@ BENCHMARK(BM_RemoveDuplicateTicketsAllDistinct)->Apply(Sizes);
 void BM_SaveTckCopy(benchmark::State& state) {
     const std::string& path = TicketsOf(state.range(0));
     const std::string out = Folder() / "copy.Tck";
-    for (auto _ : state) CopyTicketsFile(path, out);
+    AgainstRewriteFloor(state, path, out, [] {}, [&] { CopyTicketsFile(path, out); });
     state.SetBytesProcessed(state.iterations() * SizeOf(path));
     DeleteFileIfExists(out);
 }

@@ -9,18 +9,24 @@
 //     history text.
 // A benchmark times its operation with RatioToFloor, which reports the
 // operation's mean time, the floor's time (median of a few runs) and their
-// ratio as the counters "op_ms", "floor_ms" and "ratio".
+// ratio as the counters "op_ms", "floor_ms" and "ratio". Given the floor's
+// processor time too, it also reports the ratio of the processor times
+// ("cpu_ratio"), which a machine busy with other work disturbs less.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -35,12 +41,36 @@ inline double SecondsOf(const std::function<void()>& run) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// The processor time of this process so far, every thread's together.
+inline double ProcessCpuSeconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 // The median time of `repeats` runs of `run`.
 inline double MedianSeconds(const std::function<void()>& run, int repeats = 5) {
     std::vector<double> times;
     for (int i = 0; i < repeats; ++i) times.push_back(SecondsOf(run));
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
+}
+
+// A floor's time and processor time, each the median of `repeats` runs.
+struct FloorTimes {
+    double seconds = 0;
+    double cpuSeconds = 0;
+};
+inline FloorTimes MedianFloorTimes(const std::function<void()>& run, int repeats = 5) {
+    std::vector<double> times, cpu;
+    for (int i = 0; i < repeats; ++i) {
+        const double before = ProcessCpuSeconds();
+        times.push_back(SecondsOf(run));
+        cpu.push_back(ProcessCpuSeconds() - before);
+    }
+    std::sort(times.begin(), times.end());
+    std::sort(cpu.begin(), cpu.end());
+    return {times[times.size() / 2], cpu[cpu.size() / 2]};
 }
 
 // Counts `byte` in the file with memchr over a read-only mapping.
@@ -130,14 +160,17 @@ inline double RewriteFloorSeconds(const std::string& input, const std::string& o
 class RatioToFloor {
 public:
     explicit RatioToFloor(double floorSeconds) : floor_(floorSeconds) {}
+    explicit RatioToFloor(FloorTimes floor) : floor_(floor.seconds), floorCpu_(floor.cpuSeconds) {}
 
     // Times one run of the operation (call it inside the benchmark's loop;
     // preparation outside `op` is not counted).
     template <class Op>
     void time(Op&& op) {
+        const double cpuBefore = ProcessCpuSeconds();
         const auto start = Clock::now();
         op();
         total_ += std::chrono::duration<double>(Clock::now() - start).count();
+        cpuTotal_ += ProcessCpuSeconds() - cpuBefore;
         ++runs_;
     }
 
@@ -147,12 +180,47 @@ public:
         state.counters["op_ms"] = mean * 1e3;
         state.counters["floor_ms"] = floor_ * 1e3;
         state.counters["ratio"] = mean / floor_;
+        if (floorCpu_ <= 0) return;
+        const double cpuMean = cpuTotal_ / static_cast<double>(runs_);
+        state.counters["op_cpu_ms"] = cpuMean * 1e3;
+        state.counters["floor_cpu_ms"] = floorCpu_ * 1e3;
+        state.counters["cpu_ratio"] = cpuMean / floorCpu_;
     }
 
 private:
     double floor_;
+    double floorCpu_ = 0;
     double total_ = 0;
+    double cpuTotal_ = 0;
     long runs_ = 0;
 };
+
+// Runs a benchmark's loop over `op`, timed against `floor`, and reports the ratios.
+template <class Op>
+void TimeAgainst(benchmark::State& state, const FloorTimes& floor, Op&& op) {
+    RatioToFloor ratio(floor);
+    for (auto _ : state) ratio.time(op);
+    ratio.report(state);
+}
+
+// The floor of a pass over a drawings file: DigitSumPass over its text,
+// measured once per file (zero times when the file cannot be read).
+inline const FloorTimes& DigitSumFloorOf(const std::string& path) {
+    static std::map<std::string, FloorTimes> measured;
+    if (const auto it = measured.find(path); it != measured.end()) return it->second;
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    FloorTimes floor;
+    if (!text.empty()) floor = MedianFloorTimes([&] { benchmark::DoNotOptimize(DigitSumPass(text)); });
+    return measured.emplace(path, floor).first->second;
+}
+
+// The floor of a pass over a file's bytes: MemchrPass over it, measured once per file.
+inline const FloorTimes& MemchrFloorOf(const std::string& path) {
+    static std::map<std::string, FloorTimes> measured;
+    if (const auto it = measured.find(path); it != measured.end()) return it->second;
+    const FloorTimes floor = MedianFloorTimes([&] { benchmark::DoNotOptimize(MemchrPass(path)); });
+    return measured.emplace(path, floor).first->second;
+}
 
 }  // namespace yardstick

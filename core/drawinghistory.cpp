@@ -1,5 +1,6 @@
 #include "drawinghistory.h"
 
+#include "core/drawingsfile.h"
 #include "core/numberlist.h"
 #include "core/trim.h"
 #include "platform/convert.h"
@@ -35,7 +36,7 @@ bool AppendPlainNumbers(std::string_view text, std::vector<int>& out) {
 }
 }  // namespace
 
-DrawingHistory::DrawingHistory(std::vector<std::string> lines) : lines_(std::move(lines)) {
+DrawingHistory::DrawingHistory(std::vector<std::string> lines, std::string source) : lines_(std::move(lines)) {
     labelEnds_.reserve(lines_.size());
     padded_.reserve(lines_.size());
     offsets_.reserve(lines_.size() + 1);
@@ -57,6 +58,10 @@ DrawingHistory::DrawingHistory(std::vector<std::string> lines) : lines_(std::mov
             messages_.push_back(e.what());
             error = static_cast<uint32_t>(messages_.size());
         }
+        if (numbers_.size() > kMaxDrawingNumbers) {
+            throw ConvertError::FromMessage(ConvertError(NumberTextStart(std::string(trimmed))).what() +
+                                            DrawingsLineLocation(source, i + 1, lines_[i]));
+        }
         errors_.push_back(error);
         offsets_.push_back(numbers_.size());
     }
@@ -64,7 +69,7 @@ DrawingHistory::DrawingHistory(std::vector<std::string> lines) : lines_(std::mov
 
 DrawingHistory DrawingHistory::Read(const std::string& path) {
     if (!FileExists(path)) return DrawingHistory();
-    return DrawingHistory(ReadLines(path));
+    return DrawingHistory(ReadLines(path), path);
 }
 
 std::string_view DrawingHistory::label(size_t i) const {

@@ -13,6 +13,10 @@
 // A line whose numbers text does not parse as a number list stays in the
 // history as a bad line: it keeps its text and the conversion error's message,
 // has no numbers, and numbersOrThrow() raises that error again.
+//
+// A history holds at most kMaxDrawingNumbers numbers in all: a file whose
+// lines would give more is refused whole with the conversion error of the
+// line where the bound is reached, naming the file and that line.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -28,11 +32,16 @@ struct DrawingRange {
     bool operator==(const DrawingRange&) const = default;
 };
 
+// About sixty times the numbers of the longest real history.
+constexpr size_t kMaxDrawingNumbers = 4'000'000;
+
 class DrawingHistory {
 public:
     DrawingHistory() = default;
-    // Parses the lines (oldest first), each as a drawings-file line.
-    explicit DrawingHistory(std::vector<std::string> lines);
+    // Parses the lines (oldest first), each as a drawings-file line. `source`
+    // is the file the lines come from ("" when none), named by the error of a
+    // history past kMaxDrawingNumbers.
+    explicit DrawingHistory(std::vector<std::string> lines, std::string source = {});
     // Every line of the drawings file; an empty history when the file is missing.
     static DrawingHistory Read(const std::string& path);
 

@@ -14,6 +14,11 @@ std::string DrawingNumbersText(const std::string& line) {
 
 IntList DrawingNumbers(const std::string& line) { return ParseNumberList(DrawingNumbersText(line)); }
 
+std::string DrawingsLineLocation(const std::string& path, size_t lineNumber, std::string_view line) {
+    const std::string where = "line " + std::to_string(lineNumber) + ": \"" + std::string(line) + "\")";
+    return path.empty() ? " (" + where : " (" + path + ", " + where;
+}
+
 std::vector<std::string> ReadDrawingLines(const std::string& path) {
     if (!FileExists(path)) return {};
     return ReadLines(path);

@@ -3,11 +3,12 @@
 #include "core/trim.h"
 #include "platform/convert.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace {
 
-void appendToken(std::string_view token, const std::string& text, IntList& out) {
+void appendToken(std::string_view token, const std::string& text, size_t maxNumbers, IntList& out) {
     const auto dash = token.find('-');
     long long count = 1;
     int from = 0;
@@ -21,7 +22,7 @@ void appendToken(std::string_view token, const std::string& text, IntList& out) 
         count = static_cast<long long>(to) - from + 1;
         if (count > kMaxNumberListRange) throw ConvertError(std::string(token));
     }
-    if (out.size() + static_cast<size_t>(count) > kMaxNumberListNumbers) throw ConvertError(NumberTextStart(text));
+    if (out.size() + static_cast<size_t>(count) > maxNumbers) throw ConvertError(NumberTextStart(text));
     for (long long v = from; v <= to; ++v) out.push_back(static_cast<int>(v));
 }
 
@@ -32,7 +33,10 @@ std::string NumberTextStart(const std::string& text) {
     return text.size() <= kShown ? text : text.substr(0, kShown) + "...";
 }
 
-IntList ParseNumberList(const std::string& text) {
+IntList ParseNumberList(const std::string& text) { return ParseNumberListUpTo(text, kMaxNumberListNumbers); }
+
+IntList ParseNumberListUpTo(const std::string& text, size_t maxNumbers) {
+    maxNumbers = std::min(maxNumbers, kMaxNumberListNumbers);
     IntList out;
     if (text.empty() || text == "null") return out;
     const std::string_view view(text);
@@ -40,7 +44,7 @@ IntList ParseNumberList(const std::string& text) {
     for (int taken = 0; taken < kMaxNumberListTokens; ++taken) {
         const size_t blank = view.find(' ', start);
         const size_t end = blank == std::string_view::npos ? view.size() : blank;
-        appendToken(view.substr(start, end - start), text, out);
+        appendToken(view.substr(start, end - start), text, maxNumbers, out);
         if (blank == std::string_view::npos) break;
         start = blank + 1;
     }
@@ -50,6 +54,10 @@ IntList ParseNumberList(const std::string& text) {
 std::string TrimText(std::string_view text) { return std::string(Trim(text)); }
 
 IntList ParseTrimmedNumberList(std::string_view text) { return ParseNumberList(TrimText(text)); }
+
+IntList ParseTrimmedNumberListUpTo(std::string_view text, size_t maxNumbers) {
+    return ParseNumberListUpTo(TrimText(text), maxNumbers);
+}
 
 std::string JoinNumbers(const IntList& numbers, const std::string& separator) {
     std::string text;

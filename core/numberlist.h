@@ -19,6 +19,10 @@ constexpr size_t kMaxNumberListNumbers = 1000000;
 
 // Throws ConvertError for an empty token or a part that is no integer.
 IntList ParseNumberList(const std::string& text);
+// The same with a smaller bound on the numbers of the whole text: a text that
+// would give more than `maxNumbers` fails like a bad number, naming its start,
+// before any of its numbers are made.
+IntList ParseNumberListUpTo(const std::string& text, size_t maxNumbers);
 
 // The start of a text (its first 30 characters and "..."), as an error about
 // the whole text names it.
@@ -29,6 +33,7 @@ std::string NumberTextStart(const std::string& text);
 std::string TrimText(std::string_view text);
 // ParseNumberList of the trimmed text.
 IntList ParseTrimmedNumberList(std::string_view text);
+IntList ParseTrimmedNumberListUpTo(std::string_view text, size_t maxNumbers);
 
 // Joins numbers with single blanks ("1 2 3").
 std::string JoinNumbers(const IntList& numbers, const std::string& separator = " ");

@@ -4,6 +4,7 @@
 #include "platform/textfile.h"
 
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -53,6 +54,18 @@ std::optional<ProjectSettings> ReadProjectSettings(const std::string& path) {
 void WriteProjectSettings(const std::string& path, const ProjectSettings& settings) {
     ProjectSettings s = settings;
     WriteSettings(path, Keys(s));
+}
+
+ProjectSettings WithLoadedKeysOf(const ProjectSettings& toWrite, const ProjectSettings& saved) {
+    ProjectSettings s = saved;
+    ProjectSettings written = toWrite;
+    const std::vector<IniSetting> keys = Keys(s);
+    const std::vector<IniSetting> writtenKeys = Keys(written);
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (keys[i].use != IniSetting::Use::WriteOnly) continue;
+        std::visit([&](auto* member) { *member = *std::get<decltype(member)>(writtenKeys[i].value); }, keys[i].value);
+    }
+    return s;
 }
 
 std::optional<int> DrawingsIndexToChoose(int savedIndex, int itemCount) {

@@ -45,6 +45,10 @@ std::optional<ProjectSettings> ReadProjectSettings(const std::string& path);
 // file's other sections and keys stay as they are.
 void WriteProjectSettings(const std::string& path, const ProjectSettings& settings);
 
+// The settings to write, with every key that is read (all but Width, Height
+// and Run) taken from `saved`: the state of a window that never loaded it.
+ProjectSettings WithLoadedKeysOf(const ProjectSettings& toWrite, const ProjectSettings& saved);
+
 // The drawn-index item that a saved DraingsIndex chooses, among `itemCount`
 // items: only an index above 0 is applied (0, the oldest drawing, is not), and
 // only one the list holds; otherwise the list keeps the item it has.

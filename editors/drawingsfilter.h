@@ -44,10 +44,12 @@ struct HotColdNumbers {
     std::string cold;  // the least frequent numbers, least frequent first
     bool operator==(const HotColdNumbers&) const = default;
 };
-// The numbers 1 to fromNumber ranked by how often they stand at the positions
-// of the drawings (each a numbers text, trimmed and read as a number list;
-// ConvertError for one that is no number list); fromNumber / 3 of them are
-// hot (the first of the ranking) and as many cold (the last, the last first),
+// The first fromNumber numbers of RankNumbersByFrequency, which ranks the
+// numbers 1 to 80 by how often they stand at the positions of the drawings
+// (each a numbers text, trimmed and read as a number list; ConvertError for
+// one that is no number list): with digit drawings and fromNumber 9, the
+// digits 1 to 9. fromNumber / 3 of them are hot (the first of the ranking)
+// and as many cold (the last, the last first),
 // each written as TwoDigitText and joined by single blanks. A position beyond
 // a drawing's numbers counts nothing there.
 HotColdNumbers RankHotCold(const TextList& drawingItems, const IntList& positions, int fromNumber);

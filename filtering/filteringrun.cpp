@@ -17,8 +17,9 @@
 
 namespace {
 
-// Pieces of about this many bytes are tested one at a time by a thread.
-constexpr size_t kPieceBytes = 1 << 20;
+// Pieces of about this many bytes are tested one at a time by a thread; the
+// writer takes blocks of this size straight to the file, without a copy.
+constexpr size_t kPieceBytes = 2 << 20;
 
 // A stretch of the tickets file that starts just after a ticket end (or at the
 // file's start) and ends just after one (or at the file's end).
@@ -120,9 +121,9 @@ public:
     void takeHits(std::vector<long long>& hits) { verdicts_.takeHits(hits); }
 
 private:
-    char* copyTested(const char* from, const char* to, char* out) const;
+    [[noreturn]] void throwDamaged(const char* at) const;
     static char* copyUntested(const char* from, const char* to, char* out, long long& ordinal);
-    bool passes(const ScannedTicket& ticket, long long ordinal);
+    bool passes(Numbers numbers, long long ordinal);
 
     const FilteringSnapshot& snapshot_;
     TicketJudge judge_;
@@ -131,41 +132,14 @@ private:
     const std::atomic<bool>& abort_;
     const FilteringOptions& options_;
     BufferPool& buffers_;
+    std::vector<int> numbers_;  // the numbers of a ticket of very many
 };
 
-// Copies tested bytes without their tag letters and page marks. The number
-// texts are measured as the tickets reader reads them (tag letters and page
-// marks do not end one); one longer than kMaxNumberText is a damaged file.
-char* PieceTester::copyTested(const char* from, const char* to, char* out) const {
-    using namespace ticketsformat_detail;
-    int length = 0;
-    for (const char* q = from; q < to; ++q) {
-        const char c = *q;
-        switch (kClass.v[static_cast<unsigned char>(c)]) {
-            case kTagT:
-            case kTagY:
-            case kPage:
-                break;
-            case kSep:
-                length = 0;
-                *out++ = c;
-                break;
-            case kDigit:
-            case kOther:
-                if (++length > kMaxNumberText) {
-                    throw TicketsFileDamaged("The tickets file \"" + snapshot_.lottery.ticketsFile +
-                                             "\" is damaged: a number of more than " +
-                                             std::to_string(kMaxNumberText) + " characters at byte " +
-                                             std::to_string(q - file_.data() + 1) + ".");
-                }
-                *out++ = c;
-                break;
-            default:  // LF and NUL are copied; "w" ends the range before it
-                *out++ = c;
-                break;
-        }
-    }
-    return out;
+// A number text longer than kMaxNumberText, from its first byte too many on.
+void PieceTester::throwDamaged(const char* at) const {
+    throw TicketsFileDamaged("The tickets file \"" + snapshot_.lottery.ticketsFile + "\" is damaged: a number of more than " +
+                             std::to_string(kMaxNumberText) + " characters at byte " +
+                             std::to_string(at - file_.data() + 1) + ".");
 }
 
 // Copies untested tickets as they are, tags included, laying the page marks anew.
@@ -178,52 +152,127 @@ char* PieceTester::copyUntested(const char* from, const char* to, char* out, lon
     return out;
 }
 
-bool PieceTester::passes(const ScannedTicket& ticket, long long ordinal) {
-    const Numbers numbers(ticket.numbers, ticket.count);
+bool PieceTester::passes(Numbers numbers, long long ordinal) {
     try {
         return verdicts_.pass(numbers);
     } catch (const std::exception& e) {
         throw std::runtime_error("Ticket " + std::to_string(ordinal + 1) + " (" +
-                                 JoinTicketNumbers(ticket.numbers, ticket.count) + "): " + e.what());
+                                 JoinTicketNumbers(numbers.data(), numbers.size()) + "): " + e.what());
     }
 }
 
+// Reads, judges and copies the piece in one walk over its bytes. Numbers are
+// read as the tickets reader reads them ("k", blank and CR end one; its value
+// is its leading digits; tag letters, page marks, NUL and LF do not end one; a
+// number not ended before the "w" is dropped). Every byte but the tag letters
+// and page marks is copied as it is read; at each "w" the ticket's new tag,
+// the "w" and, after every 100th ticket, a page mark are written. A number
+// text longer than kMaxNumberText is a damaged file, raised at the "w" of its
+// ticket (or at the end when no "w" follows) unless the run stops there.
 void PieceTester::test(const Piece& piece, PieceOutput& out) {
-    const char* p = file_.data() + piece.begin;  // start of the ticket being read
+    using namespace ticketsformat_detail;
+    const char* const begin = file_.data() + piece.begin;
     const char* const end = file_.data() + piece.end;
-    const std::string_view bytes(p, static_cast<size_t>(end - p));
-    // A ticket end may gain a tag letter and a page mark.
-    const long long tickets = piece.tickets >= 0 ? piece.tickets : static_cast<long long>(CountBytesEqual(bytes, 'w'));
-    out.buffer = buffers_.take(bytes.size() + 2 * static_cast<size_t>(tickets) + 1);
+    const size_t size = static_cast<size_t>(end - begin);
+    // Every ticket end may gain a tag letter and a page mark; with its count
+    // not known, as if every byte were a ticket end.
+    const size_t room = piece.tickets >= 0 ? size + 2 * static_cast<size_t>(piece.tickets) + 1 : 3 * size + 1;
+    out.buffer = buffers_.take(room);
     char* o = out.buffer.bytes.get();
     long long ordinal = piece.firstTicket;  // tickets before the one being read
-    long long sinceBlock = 0;
-    TicketScanner scanner;
-    scanner.scan(bytes, [&](const ScannedTicket& ticket) {
-        if (abort_.load(std::memory_order_relaxed)) {
-            out.aborted = true;
-            return false;
+    long long sinceBlock = 0, filteredOut = 0;
+    const char* ticketIn = begin;   // the first byte of the ticket being read
+    char* ticketOut = o;            // and where its copy starts
+    const char* damaged = nullptr;  // the first byte too many of a number of this ticket
+    int value = 0;
+    int length = 0;
+    bool leading = true;
+    // The ticket's numbers: the first kFewNumbers in `few` (kept in registers
+    // and the stack, which the byte copies cannot touch), all of them in
+    // numbers_ once there are more.
+    constexpr size_t kFewNumbers = 32;
+    int few[kFewNumbers];
+    size_t count = 0;
+    const auto add = [&](int number) {
+        if (count < kFewNumbers) {
+            few[count++] = number;
+            return;
         }
-        const char* w = static_cast<const char*>(std::memchr(p, 'w', static_cast<size_t>(end - p)));
-        o = copyTested(p, w, o);
-        const bool passed = passes(ticket, ordinal);
-        *o++ = passed ? 't' : 'y';
-        *o++ = 'w';
-        if (++ordinal % kTicketsPerPage == 0) *o++ = 'p';
-        ++out.tested;
-        if (!passed) ++out.filteredOut;
-        p = w + 1;
-        if (++sinceBlock == kTicketBlock) {
-            sinceBlock = 0;
-            if (options_.afterTicketBlock) options_.afterTicketBlock();
+        if (count == kFewNumbers) numbers_.assign(few, few + kFewNumbers);
+        numbers_.push_back(number);
+        ++count;
+    };
+    const auto finish = [&] {
+        out.size = static_cast<size_t>(o - out.buffer.bytes.get());
+        out.tickets = ordinal - piece.firstTicket;
+        out.tested = ordinal - piece.firstTicket;
+        out.filteredOut = filteredOut;
+    };
+    for (const char* q = begin; q < end; ++q) {
+        const char c = *q;
+        const std::uint8_t kind = kClass.v[static_cast<unsigned char>(c)];
+        // What writers write most: a one-digit number and its "k", a tag letter, a "w".
+        if (kind == kDigit && length == 0 && q + 1 < end && q[1] == 'k') {
+            add(c - '0');
+            o[0] = c;
+            o[1] = 'k';
+            o += 2;
+            ++q;
+            continue;
         }
-        return true;
-    });
-    // After an abort the rest keeps its bytes; otherwise what is left is what
-    // follows the last ticket end of the file.
-    o = out.aborted ? copyUntested(p, end, o, ordinal) : copyTested(p, end, o);
-    out.size = static_cast<size_t>(o - out.buffer.bytes.get());
-    out.tickets = ordinal - piece.firstTicket;
+        if (kind == kTagT || kind == kTagY || kind == kPage) continue;
+        if (kind == kEnd) {
+            if (abort_.load(std::memory_order_relaxed)) {
+                // This ticket and every later one keep their bytes.
+                const long long tested = ordinal - piece.firstTicket;
+                out.aborted = true;
+                o = copyUntested(ticketIn, end, ticketOut, ordinal);
+                finish();
+                out.tested = tested;
+                return;
+            }
+            if (damaged) throwDamaged(damaged);
+            const bool passed = passes(count <= kFewNumbers ? Numbers(few, count) : Numbers(numbers_), ordinal);
+            o[0] = passed ? 't' : 'y';
+            o[1] = 'w';
+            o += 2;
+            if (++ordinal % kTicketsPerPage == 0) *o++ = 'p';
+            filteredOut += !passed;
+            count = 0;
+            value = 0;
+            length = 0;
+            leading = true;
+            ticketIn = q + 1;
+            ticketOut = o;
+            if (++sinceBlock == kTicketBlock) {
+                sinceBlock = 0;
+                if (options_.afterTicketBlock) options_.afterTicketBlock();
+            }
+            continue;
+        }
+        switch (kind) {
+            case kDigit:
+                if (leading && length < kMaxNumberText) value = value * 10 + (c - '0');
+                if (++length > kMaxNumberText && !damaged) damaged = q;
+                break;
+            case kOther:
+                leading = false;
+                if (++length > kMaxNumberText && !damaged) damaged = q;
+                break;
+            case kSep:
+                if (length > 0) add(value);
+                value = 0;
+                length = 0;
+                leading = true;
+                break;
+            default:  // NUL and LF
+                break;
+        }
+        *o++ = c;
+    }
+    // What follows the last ticket end of the file is copied but forms no ticket.
+    if (damaged) throwDamaged(damaged);
+    finish();
 }
 
 // Tests the pieces on `threads` threads, handing each piece's output to
@@ -344,7 +393,7 @@ FilteringResult RunFiltering(const FilteringSnapshot& snapshot, const std::atomi
     if (file.empty()) return result;  // nothing to test: the file stays as it is
 
     std::vector<Piece> pieces = SplitIntoPieces(file);
-    AtomicFileWriter writer(path);  // pieces of a megabyte and more go straight through
+    AtomicFileWriter writer(path);
     std::vector<long long> hits(snapshot.filters.size());
     long long tickets = 0;
     bool aborted = false;

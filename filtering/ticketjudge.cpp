@@ -12,8 +12,6 @@ constexpr size_t kFirstTableSize = 1 << 12;
 constexpr size_t kMaxKeptTickets = 1 << 20;  // beyond this many different tickets, judge every time
 constexpr int kMaxKeyNumbers = 8;
 constexpr int kKeyNumberBits = 7;  // numbers 0 to 127
-// Where the tickets of 0 to 5 digits start in the digit table: 10^0 + ... + 10^(n-1).
-constexpr size_t kDigitKeyOffsets[] = {0, 1, 11, 111, 1111, 11111};
 constexpr size_t kDigitKeys = 111111;
 
 size_t SlotOf(std::uint64_t key, size_t mask) {
@@ -116,17 +114,6 @@ TicketVerdicts::TicketVerdicts(TicketJudge& judge)
     : judge_(judge), words_((judge.filterCount() + 63) / 64), satisfied_(judge.filterCount()),
       unkeptHits_(judge.filterCount()) {}
 
-bool TicketVerdicts::DigitIndex(Numbers ticket, size_t& index) {
-    if (ticket.size() >= std::size(kDigitKeyOffsets)) return false;
-    size_t value = 0;
-    for (const int n : ticket) {
-        if (static_cast<unsigned>(n) > 9u) return false;
-        value = value * 10 + static_cast<size_t>(n);
-    }
-    index = kDigitKeyOffsets[ticket.size()] + value;
-    return true;
-}
-
 bool TicketVerdicts::KeyOf(Numbers ticket, std::uint64_t& key) {
     if (ticket.size() > kMaxKeyNumbers) return false;
     key = ticket.size() + 1;  // never 0
@@ -174,7 +161,7 @@ bool TicketVerdicts::passUnkept(Numbers ticket) {
     return passes;
 }
 
-bool TicketVerdicts::pass(Numbers ticket) {
+bool TicketVerdicts::passFirstTime(Numbers ticket) {
     // A kept verdict is found as its id times 2, plus 1 when it passes.
     std::uint32_t found = 0;
     size_t index = 0;
@@ -202,8 +189,7 @@ bool TicketVerdicts::pass(Numbers ticket) {
     } else {
         return passUnkept(ticket);
     }
-    ++verdicts_[found >> 1].seen;
-    return (found & 1) != 0;
+    return seen(found);
 }
 
 void TicketVerdicts::takeHits(std::vector<long long>& hits) {

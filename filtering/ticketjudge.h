@@ -55,11 +55,19 @@ public:
     explicit TicketVerdicts(TicketJudge& judge);
 
     // Whether the ticket passes; counts the filters it satisfies.
-    bool pass(Numbers ticket);
+    bool pass(Numbers ticket) {
+        // A ticket of digits judged before: its kept verdict, found by its digits.
+        size_t index = 0;
+        if (DigitIndex(ticket, index) && !digitIds_.empty() && digitIds_[index] != 0) return seen(digitIds_[index] - 1);
+        return passFirstTime(ticket);
+    }
     // Adds the hits counted so far to `hits` (one entry per filter) and starts again from 0.
     void takeHits(std::vector<long long>& hits);
 
 private:
+    static constexpr size_t kMostDigits = 5;
+    // Where the tickets of 0 to 5 digits start in the digit table: 10^0 + ... + 10^(n-1).
+    static constexpr size_t kDigitKeyOffsets[kMostDigits + 1] = {0, 1, 11, 111, 1111, 11111};
     struct Verdict {
         std::uint64_t seen = 0;  // tickets with these numbers since the last takeHits()
         std::uint32_t bits = 0;  // first word of its satisfied filters in bits_
@@ -69,7 +77,23 @@ private:
         std::uint64_t key = 0;  // 0: free
         std::uint32_t id = 0;  // as add() returns it
     };
-    static bool DigitIndex(Numbers ticket, size_t& index);
+    static bool DigitIndex(Numbers ticket, size_t& index) {
+        if (ticket.size() > kMostDigits) return false;
+        size_t value = 0;
+        for (const int n : ticket) {
+            if (static_cast<unsigned>(n) > 9u) return false;
+            value = value * 10 + static_cast<size_t>(n);
+        }
+        index = kDigitKeyOffsets[ticket.size()] + value;
+        return true;
+    }
+    // Counts one more ticket of a kept verdict (found as add() answers); whether it passes.
+    bool seen(std::uint32_t found) {
+        ++verdicts_[found >> 1].seen;
+        return (found & 1) != 0;
+    }
+    // pass() for a ticket not found among the digit tickets judged before.
+    bool passFirstTime(Numbers ticket);
     static bool KeyOf(Numbers ticket, std::uint64_t& key);
     Slot* findSlot(std::uint64_t key);
     void grow();

@@ -92,6 +92,37 @@ void checkPastDrawings(const std::string& drawingsFile, const std::vector<std::s
     FUZZ_CHECK(scratch.files() == (std::vector<std::string>{"Drawings.Txt", "Tickets.Txt"}), "a scratch file was left");
 }
 
+// The numbers of the lines that parse, line by line, as far as the history's bound.
+std::size_t numbersUpToTheBound(const std::vector<std::string>& lines, std::size_t& lineOfTheBound) {
+    std::size_t total = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::size_t blank = lines[i].find(' ');
+        const Parse read = parse(fuzz::ReferenceTrim(blank == std::string::npos ? lines[i] : lines[i].substr(blank + 1)));
+        if (!read.refused) total += read.numbers.size();
+        lineOfTheBound = i;
+        if (total > kMaxDrawingNumbers) break;
+    }
+    return total;
+}
+
+// A file whose lines give more numbers than the bound is refused whole, at the
+// line that passes it; true when it was.
+bool refusedPastTheBound(const std::string& path, const std::vector<std::string>& lines) {
+    std::size_t line = 0;
+    const bool past = numbersUpToTheBound(lines, line) > kMaxDrawingNumbers;
+    try {
+        DrawingHistory::Read(path);
+    } catch (const ConvertError& e) {
+        const std::string message = e.what();
+        FUZZ_CHECK(past, "refused within the bound: " + message);
+        FUZZ_CHECK(message.find(", line " + std::to_string(line + 1) + ": ") != std::string::npos,
+                   message + " names another line than " + std::to_string(line + 1));
+        return true;
+    }
+    FUZZ_CHECK(!past, "a file past the bound was read");
+    return false;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -106,6 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::vector<std::string> lines = fuzz::ReferenceLines(bytes);
     FUZZ_CHECK(ReadDrawingLines(path) == lines, fuzz::Printable(bytes) + ": lines differ");
+    if (refusedPastTheBound(path, lines)) return 0;
     const DrawingHistory history = DrawingHistory::Read(path);
     FUZZ_CHECK(history.size() == lines.size() && history.lines() == lines, fuzz::Printable(bytes) + ": history lines");
     std::size_t firstBad = lines.size();

@@ -1,8 +1,12 @@
 // Readers of the tickets file against the plain reference reader: the page
 // and ticket counts, every page the tickets view can load (found by counting
 // page marks, parsed alone), the shared scanner fed in pieces of any size, the
-// numbers hits, and the part that the statistics and output readers read.
+// numbers hits, and the part that the statistics and output readers read;
+// every variant of the reader (the fast one, the byte-by-byte one it falls
+// back to, the plain-ticket one of the copying rewrites, the one that passes
+// over tickets) against the reference and each other.
 #include "fuzz/support/fuzzsupport.h"
+#include "support/scannervariants.h"
 #include "support/ticketsreference.h"
 #include "tickets/numbershits.h"
 #include "tickets/ticketsfile.h"
@@ -81,6 +85,23 @@ void checkScannerInPieces(const std::string& bytes, bool initiallyTagged, const 
     FUZZ_CHECK(scanner.page() == pages, "page counter " + std::to_string(scanner.page()));
 }
 
+// Every reader variant hands on the reference's tickets; passing over tickets
+// keeps the tag in force and the page counter of a full read.
+void checkReaderVariants(const std::string& bytes, bool initiallyTagged, const std::vector<std::size_t>& cuts,
+                         std::size_t take, std::size_t skip) {
+    using namespace scannervariants;
+    const auto expected = ticketsreference::ReferenceRead(bytes, initiallyTagged);
+    for (const Variant variant : kVariants) {
+        const std::size_t at = FirstDifference(Read(variant, bytes, initiallyTagged, cuts), expected);
+        FUZZ_CHECK(at == std::string::npos, std::string(NameOf(variant)) + " reader differs at ticket " +
+                                                std::to_string(at + 1) + " of " + fuzz::Printable(bytes));
+    }
+    const std::size_t at = FirstDifference(ReadSkipping(bytes, initiallyTagged, take, skip), KeptPositions(expected, take, skip));
+    FUZZ_CHECK(at == std::string::npos, "reading " + std::to_string(take) + " and passing over " + std::to_string(skip) +
+                                            " differs at kept ticket " + std::to_string(at + 1) + " of " +
+                                            fuzz::Printable(bytes));
+}
+
 // Digits 0 to 9 counted over every ticket, ranked by count, ties in digit order.
 void checkNumbersHits(const std::string& path, const std::string& bytes) {
     HitsTable expected = EmptyHitsTable();
@@ -126,6 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     checkPages(path, bytes, chosenPage);
     checkScannerInPieces(bytes, initiallyTagged, cuts);
+    checkReaderVariants(bytes, initiallyTagged, cuts, 1 + chosenPage % 3, 1 + chosenPage % 5);
     checkNumbersHits(path, bytes);
 
     const std::size_t end = std::min(bytes.find('\0'), bytes.find('\n'));

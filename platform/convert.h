@@ -4,6 +4,7 @@
 // the user's locale. Also the one comparison of names without case.
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 // Raised when a text is not a valid integer; the message names the refused text.
 class ConvertError : public std::runtime_error {
@@ -45,4 +46,4 @@ double StrToFloat(const std::string& text);
 
 // Equal texts but for the case of ASCII letters ("Width" and "WIDTH"): INI
 // sections and keys, database field names.
-bool SameText(const std::string& a, const std::string& b);
+bool SameText(std::string_view a, std::string_view b);

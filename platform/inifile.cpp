@@ -8,24 +8,24 @@
 
 namespace {
 
-std::string trimmed(const std::string& s) {
+std::string_view trimmed(std::string_view s) {
     size_t b = 0, e = s.size();
     while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
     while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
     return s.substr(b, e - b);
 }
 
-std::optional<std::string> sectionName(const std::string& line) {
-    const std::string t = trimmed(line);
+std::optional<std::string_view> sectionName(std::string_view line) {
+    const std::string_view t = trimmed(line);
     if (t.size() >= 2 && t.front() == '[' && t.back() == ']') return t.substr(1, t.size() - 2);
     return std::nullopt;
 }
 
-std::optional<std::string> keyOf(const std::string& line) {
-    const std::string t = trimmed(line);
+std::optional<std::string_view> keyOf(std::string_view line) {
+    const std::string_view t = trimmed(line);
     if (t.empty() || t[0] == ';') return std::nullopt;
     const auto eq = line.find('=');
-    if (eq == std::string::npos) return std::nullopt;
+    if (eq == std::string_view::npos) return std::nullopt;
     return trimmed(line.substr(0, eq));
 }
 
@@ -49,7 +49,7 @@ void requireWritable(const std::string& path, const std::string& section, const 
     if (holdsLineBreak(section) || section.find(']') != std::string::npos) {
         throw IniError("Cannot write to \"" + path + "\": a section name may not hold \"]\" or a line break.");
     }
-    const std::string bare = trimmed(key);
+    const std::string_view bare = trimmed(key);
     if (bare.empty() || holdsLineBreak(key) || key.find('=') != std::string::npos || bare.front() == '[' ||
         bare.front() == ';') {
         throw IniError("Cannot write the key \"" + key + "\" to \"" + path +
@@ -81,7 +81,7 @@ std::optional<SectionSpan> findSection(const std::vector<std::string>& lines, co
 
 // Keys are found without the blanks around them, as they are read.
 std::optional<size_t> findKey(const std::vector<std::string>& lines, const SectionSpan& span, const std::string& key) {
-    const std::string bare = trimmed(key);
+    const std::string_view bare = trimmed(key);
     for (size_t i = span.begin; i < span.end; ++i) {
         const auto k = keyOf(lines[i]);
         if (k && SameText(*k, bare)) return i;
@@ -89,33 +89,54 @@ std::optional<size_t> findKey(const std::vector<std::string>& lines, const Secti
     return std::nullopt;
 }
 
-std::string unquoted(std::string value) {
+std::string unquoted(std::string_view value) {
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
-        return value.substr(1, value.size() - 2);
+        value = value.substr(1, value.size() - 2);
     }
-    return value;
+    return std::string(value);
 }
 
 }  // namespace
 
-std::vector<std::string> IniFile::lines() const { return batchLines_ ? *batchLines_ : loadLines(path_); }
+const std::vector<std::string>& IniFile::lines() const {
+    if (inBatch_) return lines_;
+    std::optional<FileVersion> version = path_.empty() ? std::nullopt : FileVersionOf(path_);
+    if (!read_ || readVersion_ != version) {
+        read_ = false;
+        lines_ = {};  // the old lines go before the new ones come
+        lines_ = loadLines(path_);
+        readVersion_ = version;
+        read_ = true;
+    }
+    return lines_;
+}
 
-void IniFile::store(std::vector<std::string> lines) {
-    if (batchLines_) {
-        *batchLines_ = std::move(lines);
+std::vector<std::string>& IniFile::linesToChange() {
+    lines();
+    return lines_;
+}
+
+void IniFile::changed() {
+    if (inBatch_) {
         batchChanged_ = true;
         return;
     }
-    WriteLinesAtomically(path_, lines);
+    try {
+        WriteLinesAtomically(path_, lines_);
+    } catch (...) {
+        read_ = false;  // the lines hold what the file does not
+        throw;
+    }
+    readVersion_ = FileVersionOf(path_);
 }
 
 std::string IniFile::ReadString(const std::string& section, const std::string& key, const std::string& fallback) const {
-    const auto lines = this->lines();
+    const auto& lines = this->lines();
     const auto span = findSection(lines, section);
     if (!span) return fallback;
     const auto at = findKey(lines, *span, key);
     if (!at) return fallback;
-    const std::string& line = lines[*at];
+    const std::string_view line = lines[*at];
     return unquoted(trimmed(line.substr(line.find('=') + 1)));
 }
 
@@ -133,14 +154,14 @@ bool IniFile::SectionExists(const std::string& section) const {
 }
 
 bool IniFile::ValueExists(const std::string& section, const std::string& key) const {
-    const auto lines = this->lines();
+    const auto& lines = this->lines();
     const auto span = findSection(lines, section);
     return span && findKey(lines, *span, key).has_value();
 }
 
 void IniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
     requireWritable(path_, section, key, value);
-    auto lines = this->lines();
+    auto& lines = linesToChange();
     const std::string entry = key + "=" + value;
     if (const auto span = findSection(lines, section)) {
         if (const auto at = findKey(lines, *span, key)) {
@@ -155,7 +176,7 @@ void IniFile::WriteString(const std::string& section, const std::string& key, co
         lines.push_back("[" + section + "]");
         lines.push_back(entry);
     }
-    store(std::move(lines));
+    changed();
 }
 
 void IniFile::WriteInteger(const std::string& section, const std::string& key, int value) {
@@ -167,29 +188,33 @@ void IniFile::WriteBool(const std::string& section, const std::string& key, bool
 }
 
 void IniFile::EraseSection(const std::string& section) {
-    auto lines = this->lines();
+    auto& lines = linesToChange();
     const auto span = findSection(lines, section);
     if (!span) return;
     lines.erase(lines.begin() + static_cast<long>(span->header), lines.begin() + static_cast<long>(span->end));
-    store(std::move(lines));
+    changed();
 }
 
 IniFile::Batch::Batch(IniFile& ini) : ini_(ini) {
-    if (ini_.batchLines_) throw std::logic_error("A batch of writes to \"" + ini_.path_ + "\" is already open.");
-    ini_.batchLines_ = loadLines(ini_.path_);
+    if (ini_.inBatch_) throw std::logic_error("A batch of writes to \"" + ini_.path_ + "\" is already open.");
+    ini_.lines();
+    ini_.inBatch_ = true;
     ini_.batchChanged_ = false;
 }
 
 IniFile::Batch::~Batch() {
-    ini_.batchLines_.reset();
+    if (!ini_.inBatch_) return;
+    ini_.inBatch_ = false;
+    if (ini_.batchChanged_) ini_.read_ = false;  // writes dropped: the file is read again
     ini_.batchChanged_ = false;
 }
 
 void IniFile::Batch::commit() {
-    if (!ini_.batchLines_) return;
-    if (ini_.batchChanged_) WriteLinesAtomically(ini_.path_, *ini_.batchLines_);
-    ini_.batchLines_.reset();
+    if (!ini_.inBatch_) return;
+    ini_.inBatch_ = false;
+    if (!ini_.batchChanged_) return;
     ini_.batchChanged_ = false;
+    ini_.changed();
 }
 
 void IniFile::WriteValues(const std::vector<Entry>& entries) {

@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "textfile.h"
+
 // A settings file that exists but cannot be read, or a key or value that the
 // file's syntax cannot hold. The message says which.
 class IniError : public std::runtime_error {
@@ -14,6 +16,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// One IniFile reads its file once and keeps the lines while the file stays
+// as it was (the same file, size and times of change), so that a command that
+// reads many keys reads the file once.
 class IniFile {
 public:
     explicit IniFile(std::string path = {}) : path_(std::move(path)) {}
@@ -65,11 +70,18 @@ public:
     };
 
 private:
-    std::vector<std::string> lines() const;
-    void store(std::vector<std::string> lines);
+    // The file's lines: read when first asked for, then again only once the
+    // file has changed; inside a batch, the batch's lines.
+    const std::vector<std::string>& lines() const;
+    std::vector<std::string>& linesToChange();
+    // The lines were changed: written to the file, or kept for the batch's commit.
+    void changed();
 
     std::string path_;
-    std::optional<std::vector<std::string>> batchLines_;
+    mutable std::vector<std::string> lines_;
+    mutable std::optional<FileVersion> readVersion_;  // of the file the lines came from
+    mutable bool read_ = false;
+    bool inBatch_ = false;
     bool batchChanged_ = false;
 };
 

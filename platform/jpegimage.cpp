@@ -25,13 +25,22 @@ void OnFatalError(j_common_ptr info) {
 // Warnings (a damaged but readable picture) are not reported.
 void OnMessage(j_common_ptr, int) {}
 
+constexpr long kMaxLibjpegMemory = 256L * 1024 * 1024;
+
 // Runs the decompression; returns false with the message set on a fatal
 // error. Kept free of objects with destructors, which a longjmp would skip.
 bool Decompress(jpeg_decompress_struct& info, ErrorManager& errors, std::string_view bytes, RgbImage& image) {
     if (setjmp(errors.jump)) return false;
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
+    // libjpeg's own work memory (a progressive picture keeps all its
+    // coefficients) is bounded too: past it, it reports a fatal error.
+    info.mem->max_memory_to_use = kMaxLibjpegMemory;
     jpeg_read_header(&info, TRUE);
+    if (static_cast<unsigned long long>(info.image_width) * info.image_height > kMaxJpegPixels) {
+        std::snprintf(errors.message, sizeof errors.message, "the picture is too large");
+        return false;
+    }
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
     image.width = static_cast<int>(info.output_width);

@@ -17,6 +17,12 @@ struct RgbImage {
     std::vector<std::uint8_t> pixels;  // rows top to bottom, 3 bytes (R, G, B) per pixel, no padding
 };
 
+// The largest picture decoded, in pixels (4096 x 4096): a header of a few
+// bytes could otherwise claim gigabytes of pixels.
+constexpr unsigned long long kMaxJpegPixels = 4096ull * 4096ull;
+
 // Decodes the bytes of a JPEG file (colour or greyscale). Bytes that are no
-// JPEG picture, or a damaged one, raise JpegError with libjpeg's message.
+// JPEG picture, or a damaged one, raise JpegError with libjpeg's message; a
+// picture of more than kMaxJpegPixels pixels raises JpegError "JPEG error:
+// the picture is too large" before its pixels are read.
 RgbImage DecodeJpeg(std::string_view bytes);

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
+#include <functional>
 #include <charconv>
 #include <cstdint>
 #include <mutex>
@@ -32,6 +34,8 @@ struct UnreadableForTesting {
 } unreadableForTesting;
 
 const std::string_view kScratchMark = ".new-";
+constexpr size_t kReadChunk = 1u << 16;
+constexpr int kMaxLinkHops = 40;
 
 std::string temporaryNameBeside(const std::string& target) {
     static std::atomic<unsigned> counter{0};
@@ -73,6 +77,63 @@ void writeAll(int fd, const char* data, size_t size, const std::string& path) {
     }
 }
 
+// Reads the file piece by piece (the file size is passed along, 0 when unknown).
+void ReadFileInChunks(const std::string& path, const std::function<void(std::string_view chunk, size_t fileSize)>& take) {
+    if (unreadableForTesting.matches(path)) throw FileError("File read error!");
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw FileError("File read error!");
+    struct stat st {};
+    const size_t fileSize = ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
+    std::unique_ptr<char[]> buffer(new char[kReadChunk]);
+    try {
+        for (;;) {
+            const ssize_t n = ::read(fd, buffer.get(), kReadChunk);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                throw FileError("File read error!");
+            }
+            if (n == 0) break;
+            take(std::string_view(buffer.get(), static_cast<size_t>(n)), fileSize);
+        }
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    ::close(fd);
+}
+
+// Cuts bytes that come in pieces into lines: CR LF, LF and CR each end a
+// line, a CR LF split between two pieces included; a final line end adds no
+// empty line.
+class LineSplitter {
+public:
+    void feed(std::string_view bytes) {
+        size_t start = 0;
+        if (afterCr_ && !bytes.empty() && bytes.front() == '\n') start = 1;
+        afterCr_ = false;
+        for (size_t i = start; i < bytes.size(); ++i) {
+            const char c = bytes[i];
+            if (c != '\r' && c != '\n') continue;
+            partial_.append(bytes.substr(start, i - start));
+            lines_.push_back(std::move(partial_));
+            partial_ = std::string();
+            if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+            else if (c == '\r' && i + 1 == bytes.size()) afterCr_ = true;
+            start = i + 1;
+        }
+        if (start < bytes.size()) partial_.append(bytes.substr(start));
+    }
+    std::vector<std::string> finish() {
+        if (!partial_.empty()) lines_.push_back(std::move(partial_));
+        return std::move(lines_);
+    }
+
+private:
+    std::vector<std::string> lines_;
+    std::string partial_;
+    bool afterCr_ = false;
+};
+
 }  // namespace
 
 bool FileExists(const std::string& path) {
@@ -104,46 +165,25 @@ void SetUnreadableFileForTesting(const std::string& path) {
 }
 
 std::string ReadWholeFile(const std::string& path) {
-    if (unreadableForTesting.matches(path)) throw FileError("File read error!");
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw FileError("File read error!");
     std::string content;
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_size > 0) content.reserve(static_cast<size_t>(st.st_size));
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);
-            throw FileError("File read error!");
-        }
-        if (n == 0) break;
-        content.append(buffer, static_cast<size_t>(n));
-    }
-    ::close(fd);
+    ReadFileInChunks(path, [&](std::string_view chunk, size_t fileSize) {
+        if (content.empty()) content.reserve(fileSize);
+        content.append(chunk);
+    });
     return content;
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    size_t i = 0;
-    while (i < text.size()) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            lines.emplace_back(text.substr(start, i - start));
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            start = ++i;
-        } else {
-            ++i;
-        }
-    }
-    if (start < text.size()) lines.emplace_back(text.substr(start));
-    return lines;
+    LineSplitter splitter;
+    splitter.feed(text);
+    return splitter.finish();
 }
 
-std::vector<std::string> ReadLines(const std::string& path) { return SplitLines(ReadWholeFile(path)); }
+std::vector<std::string> ReadLines(const std::string& path) {
+    LineSplitter splitter;
+    ReadFileInChunks(path, [&](std::string_view chunk, size_t) { splitter.feed(chunk); });
+    return splitter.finish();
+}
 
 std::string JoinLinesCrLf(const std::vector<std::string>& lines) {
     size_t total = 0;
@@ -164,23 +204,57 @@ void ReplaceFileAtomically(const std::string& path, std::string_view content) {
 }
 
 void WriteLinesAtomically(const std::string& path, const std::vector<std::string>& lines) {
-    ReplaceFileAtomically(path, JoinLinesCrLf(lines));
+    AtomicFileWriter writer(path);
+    for (const auto& line : lines) {
+        writer.write(line);
+        writer.write("\r\n");
+    }
+    writer.commit();
 }
 
 bool CopyFileReplacing(const std::string& from, const std::string& to) {
     try {
-        ReplaceFileAtomically(to, ReadWholeFile(from));
+        AtomicFileWriter writer(to);
+        ReadFileInChunks(from, [&](std::string_view chunk, size_t) { writer.write(chunk); });
+        writer.commit();
         return true;
     } catch (const FileError&) {
         return false;
     }
 }
 
-AtomicFileWriter::AtomicFileWriter(const std::string& target) : target_(target), temp_(temporaryNameBeside(target)) {
+std::string FollowLinks(const std::string& path) {
+    std::string at = path;
+    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+        std::string target(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(at.c_str(), target.data(), target.size());
+        if (n <= 0) return at;  // no link (or no file): the path itself
+        target.resize(static_cast<size_t>(n));
+        if (target.front() != '/') {
+            const size_t slash = at.find_last_of('/');
+            if (slash != std::string::npos) target = at.substr(0, slash + 1) + target;
+        }
+        at = std::move(target);
+    }
+    return at;
+}
+
+std::optional<FileVersion> FileVersionOf(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return FileVersion{static_cast<unsigned long long>(st.st_dev),
+                       static_cast<unsigned long long>(st.st_ino),
+                       static_cast<long long>(st.st_size),
+                       static_cast<long long>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec,
+                       static_cast<long long>(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec};
+}
+
+AtomicFileWriter::AtomicFileWriter(const std::string& target)
+    : target_(target), destination_(FollowLinks(target)), temp_(temporaryNameBeside(destination_)) {
     fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd_ < 0) throw FileError("Cannot create the file \"" + target + "\": " + std::strerror(errno));
     struct stat replaced {};
-    if (::stat(target.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode)) ::fchmod(fd_, replaced.st_mode & 07777);
+    if (::stat(destination_.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode)) ::fchmod(fd_, replaced.st_mode & 07777);
 }
 
 AtomicFileWriter::~AtomicFileWriter() {
@@ -229,7 +303,7 @@ void AtomicFileWriter::commit() {
     }
     ::close(fd_);
     fd_ = -1;
-    if (::rename(temp_.c_str(), target_.c_str()) != 0) {
+    if (::rename(temp_.c_str(), destination_.c_str()) != 0) {
         throw FileError("Cannot replace the file \"" + target_ + "\": " + std::strerror(errno));
     }
     committed_ = true;

@@ -2,6 +2,7 @@
 // Byte-exact file helpers: whole-file reads, line splitting, and writes that
 // replace a file only once its new content is complete.
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -29,17 +30,38 @@ void SetUnreadableFileForTesting(const std::string& path);
 // Splits text into lines; CR LF, LF and CR each end a line. A final line end
 // adds no empty line.
 std::vector<std::string> SplitLines(std::string_view text);
+// The lines of a file, read piece by piece (no whole-file copy besides the
+// lines); fails as ReadWholeFile does.
 std::vector<std::string> ReadLines(const std::string& path);
+
+// The path a chain of symbolic links ends at (relative links taken from the
+// folder of the link); a path that is no link comes back as it is.
+std::string FollowLinks(const std::string& path);
+
+// What tells one version of a file from another: where it lives, its size and
+// its times of change. None when the file is missing.
+struct FileVersion {
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+    long long size = 0;
+    long long modified = 0;  // nanoseconds
+    long long changed = 0;   // nanoseconds
+    bool operator==(const FileVersion&) const = default;
+};
+std::optional<FileVersion> FileVersionOf(const std::string& path);
 
 // Joins lines, each followed by CR LF (text mode).
 std::string JoinLinesCrLf(const std::vector<std::string>& lines);
 
 // Writes `content` to a new file beside `path` and renames it over `path`.
-// Throws FileError on failure; the old file is then left as it was.
+// Throws FileError on failure; the old file is then left as it was. Where
+// `path` is a symbolic link, the file it leads to is replaced and the link
+// stays (as with every writer below).
 void ReplaceFileAtomically(const std::string& path, std::string_view content);
 void WriteLinesAtomically(const std::string& path, const std::vector<std::string>& lines);
 
-// Copies `from` over `to` (via a complete temporary file). Returns false on failure.
+// Copies `from` over `to` (via a complete temporary file, piece by piece).
+// Returns false on failure.
 bool CopyFileReplacing(const std::string& from, const std::string& to);
 
 // A writer that streams into a temporary file beside the target and renames it
@@ -66,7 +88,8 @@ public:
 private:
     char* makeRoom(size_t n);
     void flush();
-    std::string target_;
+    std::string target_;       // as given, in messages
+    std::string destination_;  // the file replaced: the target with its links followed
     std::string temp_;
     int fd_ = -1;
     std::unique_ptr<char[]> buffer_;

@@ -39,13 +39,16 @@ ResultRows AnalyzeDrawings(const RangeDrawings& drawings, const IntList& positio
 }
 
 ResultRows AnalyzeDrawingsDistributing(const RangeDrawings& drawings, const IntList& positions) {
-    return FillKeptRows(drawings, positions, kDistributingFields, [](const KeptNumbers& kept, size_t j, ResultRows& rows) {
+    // A row writes its label, its numbers and one cell per distributed entry:
+    // it keeps those cells only, not all 82.
+    const auto fill = [](const KeptNumbers& kept, size_t j, ResultRows& rows) {
         const auto numbers = kept.row(j);
         for (size_t i = 0; i < numbers.size() && i < kDistributedEntries; ++i) {
             const int digit = numbers[i];
             if (digit >= 0 && digit <= 9) rows.setNumber(j, 2 + 10 * i + static_cast<size_t>(digit), digit);
         }
-    });
+    };
+    return FillKeptRows(drawings, positions, kDistributingFields, fill, 2 + kDistributedEntries);
 }
 
 ResultRows AnalyzePriorDrawings(const RangeDrawings& drawings, const IntList& positions) {

@@ -2,8 +2,8 @@
 
 #include "platform/convert.h"
 
-ResultRows RowsOfDrawings(const RangeDrawings& drawings, size_t fieldCount) {
-    ResultRows rows(fieldCount);
+ResultRows RowsOfDrawings(const RangeDrawings& drawings, size_t fieldCount, size_t cellsPerRow) {
+    ResultRows rows(fieldCount, cellsPerRow);
     rows.reserve(drawings.size());
     for (size_t j = 0; j < drawings.size(); ++j) {
         rows.appendRow();

@@ -7,15 +7,16 @@
 #include "statistics/pageanalysis.h"
 
 // One row per drawing of the range with `fieldCount` fields: the label, the
-// numbers text, then empty fields.
-ResultRows RowsOfDrawings(const RangeDrawings& drawings, size_t fieldCount);
+// numbers text, then empty fields. `cellsPerRow` as ResultRows takes it.
+ResultRows RowsOfDrawings(const RangeDrawings& drawings, size_t fieldCount, size_t cellsPerRow = 0);
 
 // The rows of the drawings with the kept lists made first (so that a bad
 // drawing fails before any row), then `fill(kept, j, rows)` for every row j.
 template <class Fill>
-ResultRows FillKeptRows(const RangeDrawings& drawings, const IntList& positions, size_t fieldCount, Fill fill) {
+ResultRows FillKeptRows(const RangeDrawings& drawings, const IntList& positions, size_t fieldCount, Fill fill,
+                        size_t cellsPerRow = 0) {
     const KeptNumbers kept = KeepNumbers(drawings, positions);
-    ResultRows rows = RowsOfDrawings(drawings, fieldCount);
+    ResultRows rows = RowsOfDrawings(drawings, fieldCount, cellsPerRow);
     for (size_t j = 0; j < rows.size(); ++j) fill(kept, j, rows);
     return rows;
 }

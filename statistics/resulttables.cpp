@@ -1,25 +1,54 @@
 #include "statistics/resulttables.h"
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
 #include "platform/database.h"
 #include "platform/preparedstatement.h"
 
-size_t ResultRows::appendRow() {
-    cells_.resize(cells_.size() + fields_);
-    return size() - 1;
+ResultRows::ResultRows(size_t fieldCount, size_t cellsPerRow)
+    : fields_(fieldCount), width_(cellsPerRow == 0 ? fieldCount : std::min(cellsPerRow, fieldCount)) {
+    if (sparse() && fields_ > kNoField) throw std::length_error("Too many fields for rows of few cells.");
 }
 
-ResultRows::Cell& ResultRows::cell(size_t row, size_t field) {
-    if (field >= fields_ || row >= size()) throw std::out_of_range("No such cell of the result rows.");
-    return cells_[row * fields_ + field];
+void ResultRows::reserve(size_t rows) {
+    cells_.reserve(rows * width_);
+    if (sparse()) fieldOf_.reserve(rows * width_);
+}
+
+size_t ResultRows::appendRow() {
+    cells_.resize(cells_.size() + width_);
+    if (sparse()) fieldOf_.resize(fieldOf_.size() + width_, kNoField);
+    return rows_++;
+}
+
+void ResultRows::check(size_t row, size_t field) const {
+    if (field >= fields_ || row >= rows_) throw std::out_of_range("No such cell of the result rows.");
+}
+
+const ResultRows::Cell* ResultRows::find(size_t row, size_t field) const {
+    if (!sparse()) return &cells_[row * width_ + field];
+    for (size_t c = row * width_; c < (row + 1) * width_; ++c) {
+        if (fieldOf_[c] == field) return &cells_[c];
+    }
+    return nullptr;
 }
 
 void ResultRows::set(size_t row, size_t field, std::string_view text) {
-    Cell& c = cell(row, field);
-    c.begin = static_cast<uint32_t>(text_.size());
-    c.length = static_cast<uint32_t>(text.size());
+    check(row, field);
+    Cell* c = const_cast<Cell*>(find(row, field));
+    if (!c) {
+        const auto first = fieldOf_.begin() + static_cast<std::ptrdiff_t>(row * width_);
+        const auto free = std::find(first, first + static_cast<std::ptrdiff_t>(width_), kNoField);
+        if (free == first + static_cast<std::ptrdiff_t>(width_)) {
+            throw std::length_error("A row of the result rows sets more fields than it has cells.");
+        }
+        *free = static_cast<uint16_t>(field);
+        c = &cells_[static_cast<size_t>(free - fieldOf_.begin())];
+    }
+    c->begin = static_cast<uint32_t>(text_.size());
+    c->length = static_cast<uint32_t>(text.size());
     text_.append(text);
 }
 
@@ -30,8 +59,9 @@ void ResultRows::setNumber(size_t row, size_t field, long long value) {
 }
 
 std::string_view ResultRows::get(size_t row, size_t field) const {
-    const Cell& c = const_cast<ResultRows*>(this)->cell(row, field);
-    return std::string_view(text_).substr(c.begin, c.length);
+    check(row, field);
+    const Cell* c = find(row, field);
+    return c ? textOf(*c) : std::string_view();
 }
 
 TableRow ResultRows::row(size_t row) const {
@@ -49,17 +79,18 @@ std::vector<std::string> ResultRows::column(size_t field) const {
 
 namespace {
 std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
-
-size_t FieldCount(Connection& db, const std::string& table) {
-    const size_t count = db.query("pragma table_info(" + Quoted(table) + ")").size();
-    if (count == 0) throw DbError("The table " + table + " is missing from the database.");
-    return count;
-}
 }  // namespace
 
-void RefillResultTable(Connection& db, const std::string& table, const ResultRows& rows) {
+std::vector<std::string> ResultTableFields(Connection& db, const std::string& table) {
     db.ensureConnected();
-    const size_t tableFields = FieldCount(db, table);
+    std::vector<std::string> names;
+    for (const auto& field : db.query("pragma table_info(" + Quoted(table) + ")")) names.push_back(field.at(1).asString());
+    if (names.empty()) throw DbError("The table " + table + " is missing from the database.");
+    return names;
+}
+
+void RefillResultTable(Connection& db, const std::string& table, const ResultRows& rows) {
+    const size_t tableFields = ResultTableFields(db, table).size();
     const size_t written = std::min(tableFields, rows.fieldCount());
     std::string marks;
     for (size_t f = 0; f < tableFields; ++f) marks += f == 0 ? "?" : ",?";
@@ -67,10 +98,9 @@ void RefillResultTable(Connection& db, const std::string& table, const ResultRow
     db.execute("delete from " + Quoted(table));
     PreparedStatement insert(db, "insert into " + Quoted(table) + " values (" + marks + ")");
     for (size_t r = 0; r < rows.size(); ++r) {
-        for (size_t f = 0; f < written; ++f) {
-            const std::string_view text = rows.get(r, f);
-            if (!text.empty()) insert.bindText(static_cast<int>(f) + 1, text);
-        }
+        rows.forEachWritten(r, [&](size_t f, std::string_view text) {
+            if (f < written) insert.bindText(static_cast<int>(f) + 1, text);
+        });
         insert.run();  // unbound parameters are NULL
     }
     transaction.commit();

@@ -50,7 +50,7 @@ PositionNumbers ParsePositionTexts(const std::array<std::string, 4>& texts) {
     PositionNumbers numbers;
     for (size_t p = 0; p < texts.size(); ++p) {
         try {
-            numbers[p] = ParseTrimmedNumberList(texts[p]);
+            numbers[p] = ParseTrimmedNumberListUpTo(texts[p], kMaxPositionNumbers);
         } catch (const ConvertError&) {
             break;  // this position and the later ones stay empty
         }

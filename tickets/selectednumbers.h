@@ -40,9 +40,14 @@ std::string PositionListText(const TextList& list);
 // lottery has four numbers per drawing, each line ended by CR LF.
 std::string SelectedNumbersClipboardText(const PositionLists& lists, int matchCount);
 
+// A position list holds at most this many numbers (repeats and numbers
+// without a digit button count too): a longer text reads as no number list.
+constexpr size_t kMaxPositionNumbers = 1000;
+
 // Four position texts (number lists) to numbers, each trimmed first. The first
-// text that is no number list leaves its own position and every later one
-// empty; the positions before it keep their numbers. Nothing is raised.
+// text that is no number list, or would give more than kMaxPositionNumbers,
+// leaves its own position and every later one empty; the positions before it
+// keep their numbers. Nothing is raised.
 PositionNumbers ParsePositionTexts(const std::array<std::string, 4>& texts);
 
 // Numbers as plain decimal texts, in order, repeats kept.

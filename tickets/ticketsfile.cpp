@@ -7,6 +7,10 @@
 #include <cstring>
 #include <optional>
 
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 bool missingOrEmpty(const std::string& path) { return !FileExists(path) || FileSize(path) <= 0; }
@@ -125,21 +129,53 @@ void TicketLinesToTicketsFile(const std::vector<std::string>& lines, const std::
     writer.commit();
 }
 
+namespace {
+
+// A plain ticket's line: its text with every "k" made a blank, then CR LF.
+// `readable`: where readable memory after the text ends.
+void addPlainLine(AtomicFileWriter& out, std::string_view text, const char* readable) {
+    char* p = out.room(text.size() + 18);
+    std::size_t i = 0;
+#if defined(__SSE2__) && defined(__x86_64__)
+    const __m128i k = _mm_set1_epi8('k');
+    const __m128i blank = _mm_set1_epi8(' ');
+    // Whole blocks of 16 bytes; the last may run past the text (not past
+    // `readable`): what it writes beyond the line is overwritten or left
+    // outside the bytes advanced over.
+    for (; i < text.size() && readable - (text.data() + i) >= 16; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+        const __m128i isK = _mm_cmpeq_epi8(v, k);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i),
+                         _mm_or_si128(_mm_andnot_si128(isK, v), _mm_and_si128(isK, blank)));
+    }
+#endif
+    (void)readable;
+    for (; i < text.size(); ++i) p[i] = text[i] == 'k' ? ' ' : text[i];
+    p += text.size();
+    *p++ = '\r';
+    *p++ = '\n';
+    out.advance(p);
+}
+
+}  // namespace
+
 void TicketsFileToText(const std::string& ticketsFile, const std::string& textFile) {
     MappedTicketsFile map(ticketsFile, "Read File Error!");
     AtomicFileWriter out(textFile);
+    const std::string_view bytes = map.bytes();
     TicketScanner scanner;
-    scanner.scan(map.bytes(), [&](const ScannedTicket& t) {
-        char* p = out.room(t.count * 12 + 2);
-        for (std::size_t i = 0; i < t.count; ++i) {
-            p = AppendDecimal(p, t.numbers[i]);
-            *p++ = ' ';
-        }
-        *p++ = '\r';
-        *p++ = '\n';
-        out.advance(p);
-        return true;
-    });
+    scanner.scanPlain(
+        bytes, [&](const PlainTicket& t) { addPlainLine(out, t.text, bytes.data() + bytes.size()); },
+        [&](const ScannedTicket& t) {
+            char* p = out.room(t.count * 12 + 2);
+            for (std::size_t i = 0; i < t.count; ++i) {
+                p = AppendDecimal(p, t.numbers[i]);
+                *p++ = ' ';
+            }
+            *p++ = '\r';
+            *p++ = '\n';
+            out.advance(p);
+        });
     map.release();
     out.commit();
 }

@@ -21,6 +21,7 @@
 #include "platform/textfile.h"
 
 #include <climits>
+#include <cstring>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -28,6 +29,10 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <emmintrin.h>
+#endif
 
 
 constexpr int kTicketsPerPage = 100;
@@ -72,7 +77,95 @@ struct ClassTable {
 inline constexpr ClassTable kClass{};
 }  // namespace ticketsformat_detail
 
+// ---------------------------------------------------------------- fast reader
+
+namespace ticketsformat_detail {
+
+inline std::uint64_t load64(const unsigned char* p) {
+    std::uint64_t x;
+    std::memcpy(&x, p, 8);
+    return x;  // little-endian: the byte at p is the lowest
+}
+
+constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+
+// The high bit of each byte of `x` set where that byte is a decimal digit
+// (exact: no carry crosses a byte).
+inline std::uint64_t digitBytes(std::uint64_t x) {
+    const std::uint64_t z = x ^ (kOnes * '0');
+    return ~(((z & ~kHigh) + kOnes * 0x76) | z) & kHigh;
+}
+
+// The high bit of each byte of `x` set where that byte equals `c` (exact).
+inline std::uint64_t bytesEqual(std::uint64_t x, unsigned char c) {
+    const std::uint64_t y = x ^ (kOnes * c);
+    return ~(((y & ~kHigh) + ~kHigh) | y) & kHigh;
+}
+
+// A number text of at most nine digits and its "k" at `q`: the length with the
+// "k", or 0. `plain`: only as the writers write it (no leading zero).
+template <bool kPlain>
+inline std::size_t numberAt(const unsigned char* q, const unsigned char* end, int& value) {
+    const unsigned char* r = q;
+    unsigned v = 0;
+    while (r < end && r - q < 9 && static_cast<unsigned>(*r - '0') < 10u) v = v * 10 + (*r++ - '0');
+    if (r == q || r == end || *r != 'k') return 0;
+    if (kPlain && *q == '0' && r - q > 1) return 0;
+    value = static_cast<int>(v);
+    return static_cast<std::size_t>(r + 1 - q);
+}
+
+// Reads the ticket that starts at `p` when its bytes are as the writers make
+// them: number texts of at most nine digits each followed by "k", then one
+// tag letter and "w". Returns the end of its numbers (where its tag letter
+// is), or nullptr when the ticket has any other shape or does not end before
+// `end`; nothing beyond `end` is read. Each number's value goes to
+// `onNumber(int)`. `kPlain` also refuses a leading zero, so that the
+// ticket's bytes are exactly what the writer would write for it.
+template <bool kPlain, class OnNumber>
+inline const unsigned char* wellFormedTicket(const unsigned char* p, const unsigned char* end, OnNumber&& onNumber) {
+    const unsigned char* q = p;
+    for (;;) {
+        // Four one-digit numbers at a time (the Pick 3 and Pick 4 tickets).
+        while (end - q >= 8) {
+            const std::uint64_t x = load64(q);
+            constexpr std::uint64_t kEven = 0x0080008000800080ull;
+            const std::uint64_t pairs = digitBytes(x) & (bytesEqual(x, 'k') >> 8) & kEven;
+            const std::uint64_t bad = ~pairs & kEven;
+            const int good = bad ? __builtin_ctzll(bad) >> 4 : 4;
+            for (int i = 0; i < good; ++i) onNumber(static_cast<int>((x >> (16 * i)) & 0x0F));
+            q += 2 * good;
+            if (good < 4) break;
+        }
+        int value = 0;
+        const std::size_t length = numberAt<kPlain>(q, end, value);
+        if (length == 0) break;
+        onNumber(value);
+        q += length;
+    }
+    if (end - q < 2 || (q[0] != 't' && q[0] != 'y') || q[1] != 'w') return nullptr;
+    return q;
+}
+
+}  // namespace ticketsformat_detail
+
+// A ticket whose bytes are exactly what the writers write for its numbers and
+// tag (plain decimal numbers each followed by "k", one tag letter, "w").
+struct PlainTicket {
+    std::string_view text;  // its numbers with their "k"s ("1k23k4k"), without the tag letter and "w"
+    bool tagged = false;    // its tag letter is "y"
+    int page = 1;           // the page counter at its "w"
+};
+
 // The state of one reader pass; bytes may be fed in pieces.
+//
+// A ticket that starts where the reader stands at a ticket start (nothing of a
+// number, no number and no tag letter read since the last "w") and is shaped
+// as the writers make it is read in one step; any other ticket, and any
+// ticket not whole in the bytes given, is read byte by byte by the reader
+// rules above from that point on to its "w", with the state carried over. Both
+// hand on the same tickets.
 class TicketScanner {
 public:
     // `initiallyTagged`: the tag in force before the first tag letter (the page
@@ -87,10 +180,54 @@ public:
     template <class OnTicket>
     std::size_t scan(std::string_view bytes, OnTicket&& onTicket);
 
+    // The same by the byte-by-byte reader alone (what scan() falls back to).
+    template <class OnTicket>
+    std::size_t scanByteByByte(std::string_view bytes, OnTicket&& onTicket) {
+        const auto* const begin = reinterpret_cast<const unsigned char*>(bytes.data());
+        const auto* const end = begin + bytes.size();
+        bool stopped = false;
+        const unsigned char* p = begin;
+        while (p < end && !stopped) p = readToTicketEnd(p, end, onTicket, stopped);
+        return static_cast<std::size_t>(p - begin);
+    }
+
+    // Reads the bytes whole, handing on every plain ticket that starts at a
+    // ticket start as its bytes (onPlain(const PlainTicket&)) without reading
+    // its numbers, and every other ticket as scan() does (onTicket). Both
+    // callbacks return nothing.
+    template <class OnPlain, class OnTicket>
+    void scanPlain(std::string_view bytes, OnPlain&& onPlain, OnTicket&& onTicket);
+
+    // Passes over the next `n` tickets without handing them on: only the tag in
+    // force and the page counter follow their bytes. Returns the offset just
+    // after the n-th "w", or bytes.size() when there are fewer (then the
+    // bytes after the last "w" are dropped too). Call it at a ticket start.
+    std::size_t skipTickets(std::string_view bytes, std::size_t n);
+
     int page() const { return page_; }
     bool tagged() const { return tagged_; }
 
 private:
+    bool atTicketStart() const { return length_ == 0 && numbers_.empty() && !hasT_ && !hasY_; }
+
+    template <class WellFormed, class OnTicket>
+    std::size_t readTickets(std::string_view bytes, WellFormed&& wellFormed, OnTicket& onTicket);
+
+    // Page marks at a ticket start: counted and passed.
+    const unsigned char* passPageMarks(const unsigned char* p, const unsigned char* end) {
+        while (p < end && *p == 'p') {
+            ++page_;
+            ++p;
+        }
+        return p;
+    }
+
+    // The byte-by-byte reader from `p` up to and including the next "w"
+    // (`stopped` when the callback said so there); returns where it stopped.
+    template <class OnTicket>
+    const unsigned char* readToTicketEnd(const unsigned char* p, const unsigned char* end, OnTicket& onTicket,
+                                         bool& stopped);
+
     // The "w": hands the ticket on, then empties it; returns the callback's answer.
     template <class OnTicket>
     bool endTicket(OnTicket& onTicket) {
@@ -115,36 +252,11 @@ private:
 };
 
 template <class OnTicket>
-std::size_t TicketScanner::scan(std::string_view bytes, OnTicket&& onTicket) {
-    const auto* const begin = reinterpret_cast<const unsigned char*>(bytes.data());
-    const auto* const end = begin + bytes.size();
+const unsigned char* TicketScanner::readToTicketEnd(const unsigned char* p, const unsigned char* end,
+                                                    OnTicket& onTicket, bool& stopped) {
     using namespace ticketsformat_detail;
-    for (const unsigned char* p = begin; p < end; ++p) {
+    for (; p < end; ++p) {
         const unsigned char c = *p;
-        // Fast paths for what writers produce: a one- or two-digit number and
-        // its "k", and a tag letter right before the "w".
-        if (length_ == 0 && static_cast<unsigned>(c - '0') < 10u && p + 1 < end) {
-            if (p[1] == 'k') {
-                numbers_.push_back(c - '0');
-                ++p;
-                continue;
-            }
-            // Two digits and "k": the bonus numbers ("05k", "12k").
-            if (static_cast<unsigned>(p[1] - '0') < 10u && p + 2 < end && p[2] == 'k') {
-                numbers_.push_back((c - '0') * 10 + (p[1] - '0'));
-                p += 2;
-                continue;
-            }
-        }
-        if ((c == 't' || c == 'y') && p + 1 < end && p[1] == 'w') {
-            const bool y = c == 'y';
-            tagged_ = y;
-            hasT_ = hasT_ || !y;
-            hasY_ = hasY_ || y;
-            ++p;
-            if (!endTicket(onTicket)) return static_cast<std::size_t>(p + 1 - begin);
-            continue;
-        }
         switch (kClass.v[c]) {
             case kDigit:
                 if (leading_) {
@@ -172,8 +284,8 @@ std::size_t TicketScanner::scan(std::string_view bytes, OnTicket&& onTicket) {
                 hasY_ = true;
                 break;
             case kEnd:
-                if (!endTicket(onTicket)) return static_cast<std::size_t>(p + 1 - begin);
-                break;
+                stopped = !endTicket(onTicket);
+                return p + 1;
             case kPage:
                 ++page_;
                 break;
@@ -181,7 +293,135 @@ std::size_t TicketScanner::scan(std::string_view bytes, OnTicket&& onTicket) {
                 break;
         }
     }
-    return bytes.size();
+    return p;
+}
+
+namespace ticketsformat_detail {
+
+// Bit i set where bytes[i] == c, for the 64 bytes at `p` (all readable).
+inline std::uint64_t byteMask64(const unsigned char* p, unsigned char c) {
+#if defined(__SSE2__) && defined(__x86_64__)
+    const __m128i needle = _mm_set1_epi8(static_cast<char>(c));
+    std::uint64_t mask = 0;
+    for (int i = 0; i < 4; ++i) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
+        mask |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, needle)))) << (16 * i);
+    }
+    return mask;
+#else
+    std::uint64_t mask = 0;
+    for (int i = 0; i < 64; ++i) mask |= static_cast<std::uint64_t>(p[i] == c) << i;
+    return mask;
+#endif
+}
+
+// A ticket of one-digit numbers only, "d k d k ... tag" from `p` to its "w" at
+// `w`, checked in one step when 16 bytes can be read from `p` before `end`;
+// returns the number of numbers, or -1 when it is not such a ticket (or
+// could not be checked so).
+inline int oneDigitTicket(const unsigned char* p, const unsigned char* w, const unsigned char* end) {
+    const auto length = static_cast<unsigned>(w - p);  // the numbers and the tag letter
+    if (length == 0 || length > 16 || (length & 1) == 0 || end - p < 16) return -1;
+    const unsigned tagAt = length - 1;
+    if (p[tagAt] != 't' && p[tagAt] != 'y') return -1;
+    const unsigned text = (1u << tagAt) - 1;
+#if defined(__SSE2__) && defined(__x86_64__)
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i d = _mm_sub_epi8(v, _mm_set1_epi8('0'));
+    const auto digits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(d, _mm_set1_epi8(9)), d)));
+    const auto ks = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('k'))));
+#else
+    unsigned digits = 0, ks = 0;
+    for (unsigned i = 0; i < 16; ++i) {
+        digits |= static_cast<unsigned>(static_cast<unsigned>(p[i] - '0') < 10u) << i;
+        ks |= static_cast<unsigned>(p[i] == 'k') << i;
+    }
+#endif
+    if ((digits & text) != (0x5555u & text) || (ks & text) != (0xAAAAu & text)) return -1;
+    return static_cast<int>(tagAt / 2);
+}
+
+}  // namespace ticketsformat_detail
+
+// The reading loop of scan() and scanPlain(): the ticket ends ("w") are found
+// 64 bytes at a time; each ticket between two of them that starts at a
+// ticket start goes to `wellFormed(from, w)` (after its page marks), which
+// hands it on and returns 1 to go on, 0 to stop, or -1 when the ticket is
+// not shaped as the writers make it; every other ticket is read byte by byte.
+template <class WellFormed, class OnTicket>
+std::size_t TicketScanner::readTickets(std::string_view bytes, WellFormed&& wellFormed, OnTicket& onTicket) {
+    using namespace ticketsformat_detail;
+    const auto* const begin = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = begin + bytes.size();
+    const unsigned char* p = begin;  // the start of the ticket being read
+    bool stopped = false;
+    // One ticket, ending at `w`; false to stop.
+    auto ticketTo = [&](const unsigned char* w) {
+        if (atTicketStart()) {
+            p = passPageMarks(p, w);
+            const int answer = wellFormed(p, w);
+            if (answer >= 0) {
+                p = w + 1;
+                return answer == 1;
+            }
+        }
+        p = readToTicketEnd(p, end, onTicket, stopped);
+        return !stopped;
+    };
+    const unsigned char* block = begin;
+    for (; end - block >= 64; block += 64) {
+        for (std::uint64_t ends = byteMask64(block, 'w'); ends; ends &= ends - 1) {
+            if (!ticketTo(block + __builtin_ctzll(ends))) return static_cast<std::size_t>(p - begin);
+        }
+    }
+    for (const unsigned char* w = block; w < end; ++w) {
+        if (*w == 'w' && !ticketTo(w)) return static_cast<std::size_t>(p - begin);
+    }
+    if (p < end) p = readToTicketEnd(p, end, onTicket, stopped);  // a ticket the bytes do not end
+    return static_cast<std::size_t>(p - begin);
+}
+
+template <class OnTicket>
+std::size_t TicketScanner::scan(std::string_view bytes, OnTicket&& onTicket) {
+    const auto* const end = reinterpret_cast<const unsigned char*>(bytes.data()) + bytes.size();
+    auto wellFormed = [&](const unsigned char* p, const unsigned char* w) {
+        const int count = ticketsformat_detail::oneDigitTicket(p, w, end);
+        if (count >= 0) {
+            tagged_ = w[-1] == 'y';
+            int digits[8];
+            for (int i = 0; i < count; ++i) digits[i] = p[2 * i] - '0';
+            return onTicket(ScannedTicket{digits, static_cast<std::size_t>(count), tagged_, !tagged_, tagged_, page_}) ? 1
+                                                                                                                   : 0;
+        }
+        if (ticketsformat_detail::wellFormedTicket<false>(p, w + 1, [this](int v) { numbers_.push_back(v); }) != w - 1) {
+            numbers_.clear();  // what the fast step read of a ticket it could not take
+            return -1;
+        }
+        tagged_ = w[-1] == 'y';
+        hasY_ = tagged_;
+        hasT_ = !tagged_;
+        return endTicket(onTicket) ? 1 : 0;
+    };
+    return readTickets(bytes, wellFormed, onTicket);
+}
+
+template <class OnPlain, class OnTicket>
+void TicketScanner::scanPlain(std::string_view bytes, OnPlain&& onPlain, OnTicket&& onTicket) {
+    const auto* const end = reinterpret_cast<const unsigned char*>(bytes.data()) + bytes.size();
+    auto goOn = [&onTicket](const ScannedTicket& t) {
+        onTicket(t);
+        return true;
+    };
+    auto plain = [&](const unsigned char* p, const unsigned char* w) {
+        if (ticketsformat_detail::oneDigitTicket(p, w, end) < 0 &&
+            ticketsformat_detail::wellFormedTicket<true>(p, w + 1, [](int) {}) != w - 1)
+            return -1;
+        tagged_ = w[-1] == 'y';
+        onPlain(PlainTicket{std::string_view(reinterpret_cast<const char*>(p), static_cast<std::size_t>(w - 1 - p)),
+                            tagged_, page_});
+        return 1;
+    };
+    readTickets(bytes, plain, goOn);
 }
 
 // The bytes that the readers of the statistics and output windows read: all

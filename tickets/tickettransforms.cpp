@@ -13,6 +13,10 @@
 #include <stdexcept>
 #include <unordered_set>
 
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Branch-free: the numbers of a ticket are never negative, so a - b cannot overflow.
@@ -60,19 +64,13 @@ void sortSmall(int* a, std::size_t n) {
 }
 
 // The frame of the in-place rewrites: map the old file, stream the survivors
-// into the new one, unmap, then replace. `keep` decides per ticket and writes it.
-template <class Keep>
-long long rewriteTickets(const std::string& ticketsFile, const std::string& readError, bool initiallyTagged,
-                         Keep&& keep) {
+// into the new one, unmap, then replace. `read(bytes, writer)` reads the old
+// bytes and writes what survives.
+template <class Read>
+long long rewriteTickets(const std::string& ticketsFile, const std::string& readError, Read&& read) {
     MappedTicketsFile map(ticketsFile, readError);
     TicketsFileWriter writer(ticketsFile);
-    std::vector<int> numbers;
-    numbers.reserve(64);
-    TicketScanner scanner(initiallyTagged);
-    scanner.scan(map.bytes(), [&](const ScannedTicket& t) {
-        keep(t, writer, numbers);
-        return true;
-    });
+    read(map.bytes(), writer);
     map.release();
     writer.commit();
     return writer.ticketCount();
@@ -82,6 +80,34 @@ long long rewriteTickets(const std::string& ticketsFile, const std::string& read
 void sortedCopy(const ScannedTicket& t, std::vector<int>& out) {
     out.assign(t.numbers, t.numbers + t.count);
     sortSmall(out.data(), out.size());
+}
+
+// Writes a ticket with its numbers sorted and its tag (the sort and the reduction's survivors).
+struct SortedWriter {
+    explicit SortedWriter(TicketsFileWriter& w) : writer(w) { buffer.reserve(64); }
+    void operator()(const ScannedTicket& t) {
+        sortedCopy(t, buffer);
+        writer.addTicket(buffer, t.tagged);
+    }
+    TicketsFileWriter& writer;
+    std::vector<int> buffer;
+};
+
+// Drops the tickets in which a tag letter of one kind occurs ("y" when
+// `dropTagged`, else "t"); the others are written untagged. A plain ticket has
+// exactly one tag letter, so its own decides, and its bytes are copied.
+void deleteTagTickets(const std::string& ticketsFile, const std::string& readError, bool dropTagged) {
+    rewriteTickets(ticketsFile, readError, [dropTagged](std::string_view bytes, TicketsFileWriter& w) {
+        TicketScanner scanner;
+        scanner.scanPlain(
+            bytes,
+            [&](const PlainTicket& t) {
+                if (t.tagged != dropTagged) w.addEncodedTicket(t.text, {}, false);
+            },
+            [&](const ScannedTicket& t) {
+                if (!(dropTagged ? t.hasY : t.hasT)) w.addTicket(t.numbers, t.count, false);
+            });
+    });
 }
 
 struct ReductionRule {
@@ -136,6 +162,35 @@ bool packTicketText(const int* numbers, std::size_t count, std::uint64_t& key) {
     }
     key = used == 0 ? 0 : k << (4 * (16 - used));
     return true;
+}
+
+// The key of a plain ticket's text ("1k23k4k", at most 17 bytes: 16
+// characters and the last "k") as packTicketText makes it from its numbers:
+// each "k" but the last is the blank between two numbers. `readable`: where
+// readable memory after the text ends; 16 bytes are read from its start
+// when they lie before it.
+std::uint64_t packPlainText(std::string_view text, const char* readable) {
+    const std::size_t characters = text.size() - 1;
+    std::uint64_t key = 0;
+#if defined(__SSE2__) && defined(__x86_64__)
+    if (readable - text.data() >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data()));
+        const __m128i isK = _mm_cmpeq_epi8(v, _mm_set1_epi8('k'));
+        const __m128i digit = _mm_add_epi8(_mm_and_si128(v, _mm_set1_epi8(0x0F)), _mm_set1_epi8(2));
+        const __m128i nibble = _mm_or_si128(_mm_andnot_si128(isK, digit), _mm_and_si128(isK, _mm_set1_epi8(1)));
+        // Byte 2i into the high nibble, byte 2i+1 into the low one.
+        const __m128i pairs = _mm_and_si128(_mm_or_si128(_mm_slli_epi16(nibble, 4), _mm_srli_epi16(nibble, 8)),
+                                            _mm_set1_epi16(0x00FF));
+        key = __builtin_bswap64(static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(pairs, pairs))));
+        return characters >= 16 ? key : key & ~(~std::uint64_t{0} >> (4 * characters));
+    }
+#endif
+    (void)readable;
+    for (std::size_t i = 0; i < characters; ++i) {
+        const char c = text[i];
+        key = key << 4 | (c == 'k' ? 1u : static_cast<unsigned>(c - '0') + 2u);
+    }
+    return key << (4 * (16 - characters));
 }
 
 std::string_view unpackTicketText(std::uint64_t key, char (&buffer)[16]) {
@@ -234,6 +289,43 @@ void radixSort(std::vector<std::uint64_t>& keys) {
     if (from != keys.data()) std::copy(from, from + keys.size(), keys.data());
 }
 
+// The distinct tickets of one to six one-digit numbers (the Pick 3 and Pick 4
+// tickets): one bit for each, at the place of its digits read as a decimal
+// number among the tickets of its count.
+class OneDigitTickets {
+public:
+    static constexpr std::size_t kMostNumbers = 6;
+
+    void add(std::size_t count, unsigned digits) {
+        if (bits_.empty()) bits_.assign((kFirst[kMostNumbers + 1] + 63) / 64, 0);
+        const std::size_t at = kFirst[count] + digits;
+        bits_[at / 64] |= std::uint64_t{1} << (at % 64);
+    }
+
+    // Appends the packed text key of every ticket present, and forgets them.
+    void moveKeysTo(std::vector<std::uint64_t>& keys) {
+        for (std::size_t word = 0; word < bits_.size(); ++word) {
+            for (std::uint64_t bits = bits_[word]; bits; bits &= bits - 1) {
+                const std::size_t at = word * 64 + static_cast<std::size_t>(__builtin_ctzll(bits));
+                std::size_t count = 1;
+                while (kFirst[count + 1] <= at) ++count;
+                int numbers[kMostNumbers];
+                auto digits = static_cast<unsigned>(at - kFirst[count]);
+                for (std::size_t i = count; i-- > 0; digits /= 10) numbers[i] = static_cast<int>(digits % 10);
+                std::uint64_t key = 0;
+                packTicketText(numbers, count, key);
+                keys.push_back(key);
+            }
+        }
+        bits_ = std::vector<std::uint64_t>();
+    }
+
+private:
+    // Where the tickets of each count begin: 10 of one number, 100 of two, ...
+    static constexpr std::size_t kFirst[kMostNumbers + 2] = {0, 0, 10, 110, 1110, 11110, 111110, 1111110};
+    std::vector<std::uint64_t> bits_;
+};
+
 // The distinct ticket texts of a tickets file. Few distinct texts (the usual
 // case: the Pick 3 and Pick 4 combinations) stay in a small hash set; past a
 // limit every key is collected and radix-sorted, which keeps memory sequential.
@@ -243,10 +335,46 @@ public:
 
     void add(const ScannedTicket& t) {
         ++counted_;
+        if (t.count > 0 && t.count <= OneDigitTickets::kMostNumbers &&
+            std::all_of(t.numbers, t.numbers + t.count, [](int v) { return v >= 0 && v <= 9; })) {
+            unsigned value = 0;
+            for (std::size_t i = 0; i < t.count; ++i) value = value * 10 + static_cast<unsigned>(t.numbers[i]);
+            oneDigit_.add(t.count, value);
+            return;
+        }
         std::uint64_t key;
         if (!packTicketText(t.numbers, t.count, key)) {
             longTexts_.insert(JoinTicketNumbers(t.numbers, t.count));
-        } else if (key == 0) {
+        } else {
+            addKey(key);
+        }
+    }
+
+    // A plain ticket: its key straight from its bytes.
+    void add(std::string_view text) {
+        ++counted_;
+        const std::size_t count = text.size() / 2;
+        if (count > 0 && count <= OneDigitTickets::kMostNumbers) {
+            // One-digit numbers only when every second byte is a "k".
+            unsigned value = 0;
+            std::size_t i = 0;
+            for (; i < count && text[2 * i + 1] == 'k'; ++i) value = value * 10 + static_cast<unsigned>(text[2 * i] - '0');
+            if (i == count && text.size() == 2 * count) {
+                oneDigit_.add(count, value);
+                return;
+            }
+        }
+        if (text.size() > 17) {
+            std::string joined(text.substr(0, text.size() - 1));
+            std::replace(joined.begin(), joined.end(), 'k', ' ');
+            longTexts_.insert(std::move(joined));
+        } else {
+            addKey(text.empty() ? 0 : packPlainText(text, bytes_.data() + bytes_.size()));
+        }
+    }
+
+    void addKey(std::uint64_t key) {
+        if (key == 0) {
             emptyText_ = true;
         } else if (collecting_) {
             keys_.push_back(key);
@@ -265,6 +393,7 @@ public:
     // returns how many there are.
     long long write(TicketsFileWriter& writer) {
         if (!collecting_) set_.moveKeysTo(keys_);
+        oneDigit_.moveKeysTo(keys_);
         radixSort(keys_);
         keys_.erase(std::unique(keys_.begin(), keys_.end()), keys_.end());
         std::vector<std::string> longs(longTexts_.begin(), longTexts_.end());
@@ -303,6 +432,7 @@ public:
 private:
     static constexpr std::size_t kSetLimit = 1 << 16;
     std::string_view bytes_;
+    OneDigitTickets oneDigit_;
     KeySet set_;
     std::vector<std::uint64_t> keys_;
     bool collecting_ = false;
@@ -314,26 +444,19 @@ private:
 }  // namespace
 
 void SortTicketNumbers(const std::string& ticketsFile) {
-    rewriteTickets(ticketsFile, "Read File Error!", false,
-                   [](const ScannedTicket& t, TicketsFileWriter& w, std::vector<int>& buffer) {
-                       sortedCopy(t, buffer);
-                       w.addTicket(buffer, t.tagged);
-                   });
+    rewriteTickets(ticketsFile, "Read File Error!", [](std::string_view bytes, TicketsFileWriter& w) {
+        SortedWriter write(w);
+        TicketScanner scanner;
+        scanner.scan(bytes, [&](const ScannedTicket& t) {
+            write(t);
+            return true;
+        });
+    });
 }
 
-void DeleteXTagTickets(const std::string& ticketsFile) {
-    rewriteTickets(ticketsFile, "Read File Error!", false,
-                   [](const ScannedTicket& t, TicketsFileWriter& w, std::vector<int>&) {
-                       if (!t.hasY) w.addTicket(t.numbers, t.count, false);
-                   });
-}
+void DeleteXTagTickets(const std::string& ticketsFile) { deleteTagTickets(ticketsFile, "Read File Error!", true); }
 
-void DeleteBlankTagTickets(const std::string& ticketsFile) {
-    rewriteTickets(ticketsFile, "Read FileError!", false,
-                   [](const ScannedTicket& t, TicketsFileWriter& w, std::vector<int>&) {
-                       if (!t.hasT) w.addTicket(t.numbers, t.count, false);
-                   });
-}
+void DeleteBlankTagTickets(const std::string& ticketsFile) { deleteTagTickets(ticketsFile, "Read FileError!", false); }
 
 const std::vector<std::string>& ReductionItems() {
     static const std::vector<std::string> items{"100%", "80%", "50%", "30%", "20%", "10%", "5%"};
@@ -342,16 +465,27 @@ const std::vector<std::string>& ReductionItems() {
 
 int ReduceTickets(const std::string& ticketsFile, const std::string& reductionText) {
     const ReductionRule rule = reductionRule(reductionText);
-    int position = 0;
-    const long long written = rewriteTickets(
-        ticketsFile, "Read File Error!", false, [&](const ScannedTicket& t, TicketsFileWriter& w, std::vector<int>& buffer) {
-            ++position;
-            const bool survives = rule.keepLast ? position == rule.block : position <= rule.keepFirst;
-            if (position == rule.block) position = 0;
-            if (!survives) return;
-            sortedCopy(t, buffer);
-            w.addTicket(buffer, t.tagged);
-        });
+    // Each block of tickets: the survivors are read, the others only passed
+    // over (their tag letters still set the tag in force after them).
+    const int kept = rule.keepLast ? 1 : rule.keepFirst;
+    const auto dropped = static_cast<std::size_t>(rule.block - kept);
+    const long long written = rewriteTickets(ticketsFile, "Read File Error!", [&](std::string_view bytes, TicketsFileWriter& w) {
+        SortedWriter write(w);
+        TicketScanner scanner;
+        int left = 0;
+        auto survivor = [&](const ScannedTicket& t) {
+            write(t);
+            return --left > 0;
+        };
+        std::size_t at = 0;
+        while (at < bytes.size()) {
+            if (rule.keepLast) at += scanner.skipTickets(bytes.substr(at), dropped);
+            left = kept;
+            at += scanner.scan(bytes.substr(at), survivor);
+            if (left > 0) break;  // the file ended inside the block
+            if (!rule.keepLast) at += scanner.skipTickets(bytes.substr(at), dropped);
+        }
+    });
     return static_cast<int>(written);
 }
 
@@ -359,10 +493,8 @@ int RemoveDuplicateTickets(const std::string& ticketsFile) {
     MappedTicketsFile map(ticketsFile, "Read File Error!");
     DistinctTickets distinct(map.bytes());
     TicketScanner scanner;
-    scanner.scan(map.bytes(), [&](const ScannedTicket& t) {
-        distinct.add(t);
-        return true;
-    });
+    scanner.scanPlain(
+        map.bytes(), [&](const PlainTicket& t) { distinct.add(t.text); }, [&](const ScannedTicket& t) { distinct.add(t); });
     TicketsFileWriter writer(ticketsFile);
     const long long kept = distinct.write(writer);
     map.release();

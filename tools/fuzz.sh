@@ -7,6 +7,9 @@
 #   tools/fuzz.sh all [seconds] [jobs]           every target, at most <jobs> (default 3) at once, then a summary
 #   tools/fuzz.sh list                           the targets
 #
+# fuzz/limits.txt holds each target's own options (input length, memory limit),
+# given after the defaults here and before the options of the command line.
+#
 # A run starts from the checked-in corpus fuzz/corpus/<target>/ and keeps the
 # inputs it finds in build-fuzz/corpus/<target>/; a failing input is saved in
 # build-fuzz/crashes/<target>/ and its report in build-fuzz/logs/<target>.log.
@@ -40,9 +43,17 @@ build() {
     cmake --build "$BUILD" -j"$JOBS" --target fuzz_targets
 }
 
+# The options of fuzz/limits.txt for a target (none when it is not listed).
+limits() {
+    [ -f "$ROOT/fuzz/limits.txt" ] || return 0
+    awk -v t="$1" '$1 == t { $1 = ""; print }' "$ROOT/fuzz/limits.txt"
+}
+
 run() {
     local target="$1" seconds="${2:-600}"
     shift 2 || shift $#
+    local own
+    read -r -a own <<<"$(limits "$target")"
     local program="$BUILD/fuzz/${target}_fuzz"
     [ -x "$program" ] || { echo "no fuzz program $program: run tools/fuzz.sh build" >&2; exit 2; }
     mkdir -p "$BUILD/corpus/$target" "$BUILD/crashes/$target" "$BUILD/logs"
@@ -51,7 +62,7 @@ run() {
     UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
         "$program" "$BUILD/corpus/$target" "$ROOT/fuzz/corpus/$target" \
         -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -max_len=8192 -print_final_stats=1 \
-        -artifact_prefix="$BUILD/crashes/$target/" "$@" >"$BUILD/logs/$target.log" 2>&1 || true
+        -artifact_prefix="$BUILD/crashes/$target/" "${own[@]}" "$@" >"$BUILD/logs/$target.log" 2>&1 || true
     summary "$target"
 }
 
@@ -74,5 +85,5 @@ case "${1:-}" in
         parallel="${3:-3}"
         targets | xargs -P "$parallel" -I{} "$0" run {} "$seconds" >/dev/null
         for t in $(targets); do summary "$t"; done ;;
-    *) sed -n '2,17p' "$0"; exit 2 ;;
+    *) sed -n '2,20p' "$0"; exit 2 ;;
 esac

@@ -286,6 +286,9 @@ void TfrmMaim::FormClose() {
 void TfrmMaim::setCurrentLottery(Lottery lottery) {
     lottery.lastDrawnNumbers = context_->lottery().lastDrawnNumbers;
     context_->setLottery(lottery);
+    drawingsShown_ = false;
+    loadedDrawingsIndex_ = -1;
+    stateLoadPending_ = true;
 }
 
 void TfrmMaim::LoadLotterySettings() {
@@ -328,7 +331,11 @@ void TfrmMaim::makeLotteryFolder() {
 }
 
 void TfrmMaim::LoadDrawnIndexList() {
-    if (!context_->readDrawingsFile()) return;  // the list follows the history it read
+    // A drawings file that cannot be read or is refused is reported, and the
+    // rest of the load goes on: the lottery's other settings still come in.
+    bool read = false;
+    Guarded([&] { read = context_->readDrawingsFile(); });
+    if (!read) return;  // the list follows the history it read
     chooseDrawing(ComboDrawndata->count() - 1);
 }
 
@@ -340,6 +347,7 @@ void TfrmMaim::fillDrawnIndexList() {
         const QSignalBlocker quiet(ComboDrawndata);
         drawingLabels_->setHistory(context_->history());
     }
+    drawingsShown_ = true;
     chooseDrawing(chosen);
 }
 
@@ -381,13 +389,16 @@ std::string TfrmMaim::GetDayOfWeekName(const std::string& date, bool cutAtFirstB
 void TfrmMaim::LoadProjectSettings() {
     const Lottery& lottery = context_->lottery();
     if (!lottery.folder.empty()) {
-        if (const auto settings = ReadProjectSettings(ProjectSettingsPath(lottery.folder))) showProjectState(*settings);
+        const auto settings = ReadProjectSettings(ProjectSettingsPath(lottery.folder));
+        stateLoadPending_ = false;
+        if (settings) showProjectState(*settings);
     }
     const std::string randomLines = lottery.appPath + "randomlines.txt";
     if (!lottery.appPath.empty() && FileExists(randomLines)) Position->showRandomLines(ReadLines(randomLines));
 }
 
 void TfrmMaim::showProjectState(const ProjectSettings& s) {
+    loadedDrawingsIndex_ = s.drawingsIndex;
     if (const auto chosen = DrawingsIndexToChoose(s.drawingsIndex, ComboDrawndata->count())) {
         ComboDrawndata->setCurrentIndex(*chosen);
     }
@@ -423,8 +434,21 @@ ProjectSettings TfrmMaim::projectStateOnScreen() const {
     return s;
 }
 
+// The state on screen, but for what the window never loaded: the state of a
+// lottery whose file was never read stays as the file has it, and so does the
+// drawn index when the list never held the lottery's drawings.
+ProjectSettings TfrmMaim::projectStateToSave() const {
+    ProjectSettings s = projectStateOnScreen();
+    if (stateLoadPending_) {
+        const auto saved = ReadProjectSettings(ProjectSettingsPath(context_->lottery().folder));
+        return saved ? WithLoadedKeysOf(s, *saved) : s;
+    }
+    if (!drawingsShown_) s.drawingsIndex = loadedDrawingsIndex_;
+    return s;
+}
+
 void TfrmMaim::SaveProjectSettings() {
-    WriteProjectSettings(ProjectSettingsPath(context_->lottery().folder), projectStateOnScreen());
+    WriteProjectSettings(ProjectSettingsPath(context_->lottery().folder), projectStateToSave());
 }
 
 // ------------------------------------------------------------------ forwarders

@@ -114,6 +114,7 @@ private:
     void chooseDrawing(int index);
     void takeCurrentDrawing();
     ProjectSettings projectStateOnScreen() const;
+    ProjectSettings projectStateToSave() const;
     void showProjectState(const ProjectSettings& settings);
 
     ShellContext* context_ = nullptr;
@@ -121,4 +122,11 @@ private:
     QWidget* filteringBar_ = nullptr;
     ShowHooks showHooks_{*this};
     bool folderProblemReported_ = false;
+    // What of the current lottery was loaded: whether the drawn-index list
+    // holds its drawings, the DraingsIndex its state file gave, and whether
+    // its state file is still to be read. What was never loaded is saved back
+    // as the file has it.
+    bool drawingsShown_ = false;
+    int loadedDrawingsIndex_ = -1;
+    bool stateLoadPending_ = false;
 };

@@ -1,7 +1,8 @@
 #include "savegrid.h"
 
+#include <QAbstractItemView>
+
 #include "core/gridexport.h"
-#include "platform/ui/datasetmodel.h"
 #include "platform/ui/dialogs.h"
 #include "platform/gbk.h"
 #include "platform/textfile.h"
@@ -32,7 +33,7 @@ GridTable GridTableOf(const QAbstractItemModel& model) {
     return table;
 }
 
-void SaveGridToFile(DataGrid* grid, bool saveAll, int kind) {
+void SaveGridToFile(const QAbstractItemView* grid, bool saveAll, int kind) {
     const auto exportKind = static_cast<GridExportKind>(kind);
     const QString chosen = Dialogs::SaveFileName(nullptr, "Save As", FormatOf(exportKind).filter);
     if (chosen.isEmpty()) return;
@@ -42,7 +43,7 @@ void SaveGridToFile(DataGrid* grid, bool saveAll, int kind) {
                                  FullWidth::Question;
         if (!Dialogs::Ask(nullptr, question, "Tip!", Dialogs::Icon::Warning)) return;
     }
-    // Every row of the grid's dataset is exported (all callers ask for every row);
+    // Every row of the grid's model is exported (all callers ask for every row);
     // the new file replaces the old one only once it is written whole.
     (void)saveAll;
     ExportGrid(GridTableOf(*grid->model()), path, exportKind);

@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 
+#include <memory>
 #include <utility>
 
 DatasetModel::DatasetModel(Dataset& dataset, std::vector<GridColumn> columns, QObject* parent)
@@ -164,18 +165,24 @@ DataGrid::DataGrid(Dataset& dataset, std::vector<GridColumn> columns, QWidget* p
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     applyWidths();
     connect(model_, &QAbstractItemModel::modelReset, this, &DataGrid::applyWidths);
-    connect(model_, &DatasetModel::cursorMoved, this, [this](int row) {
-        if (syncing_ || row < 0) return;
-        syncing_ = true;
-        setCurrentIndex(model_->index(row, std::max(0, currentIndex().column())));
-        syncing_ = false;
+    KeepCursorInStep(*this, *model_);
+}
+
+void KeepCursorInStep(QTableView& view, DatasetModel& model) {
+    const auto syncing = std::make_shared<bool>(false);
+    QObject::connect(&model, &DatasetModel::cursorMoved, &view, [&view, &model, syncing](int row) {
+        if (*syncing || row < 0) return;
+        *syncing = true;
+        view.setCurrentIndex(model.index(row, std::max(0, view.currentIndex().column())));
+        *syncing = false;
     });
-    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
-        if (syncing_ || !current.isValid()) return;
-        syncing_ = true;
-        Guarded([&] { model_->dataset().moveTo(current.row()); });
-        syncing_ = false;
-    });
+    QObject::connect(view.selectionModel(), &QItemSelectionModel::currentRowChanged, &view,
+                     [&model, syncing](const QModelIndex& current) {
+                         if (*syncing || !current.isValid()) return;
+                         *syncing = true;
+                         Guarded([&] { model.dataset().moveTo(current.row()); });
+                         *syncing = false;
+                     });
 }
 
 void DataGrid::applyWidths() {

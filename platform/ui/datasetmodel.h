@@ -61,6 +61,10 @@ private:
     int observerId_;
 };
 
+// Keeps a view's current row and the cursor of the model's dataset in step:
+// the view follows the cursor, and the cursor moves with the view's current row.
+void KeepCursorInStep(QTableView& view, DatasetModel& model);
+
 // The data-aware grid: shows a dataset and moves its cursor with the selection.
 // Column widths are minimums: each column grows to show its title and the
 // cells in view whole, and the last column takes the room left (ColumnFit).
@@ -80,5 +84,4 @@ private:
     void applyWidths();
     DatasetModel* model_;
     ColumnFit* fit_ = nullptr;  // made once the model is set
-    bool syncing_ = false;
 };

@@ -33,6 +33,8 @@
 #include "platform/textfile.h"
 #include "statistics/gridlook.h"
 #include "statistics/hitsskipreport.h"
+#include "platform/ui/datasetmodel.h"
+#include "statistics/ui/resultrowsmodel.h"
 #include "statistics/ui/statisticchart.h"
 #include "statistics/ui/statisticgrid.h"
 #include "statistics/statisticpages.h"
@@ -199,9 +201,10 @@ TstatisticForm::TstatisticForm(QWidget* owner, const Lottery& lottery, SharedHis
     AddGuardedAction(editPopupMenu, "Save To Excel", "SaveToExcel1", [this] { SaveToExcel1Click(); });
 
     for (const GridPlace& place : kGrids) {
-        Dataset& dataset = place.side ? dataMod_.tmpQuery : dataMod_.tmpStatistic;
+        QAbstractItemModel* rows = place.side ? static_cast<QAbstractItemModel*>(new DatasetModel(dataMod_.tmpQuery, {}, this))
+                                              : (pageRows_[static_cast<size_t>(place.page)] = new ResultRowsModel(this));
         const bool frozen = place.side || (place.page != kHotColdPage && place.page != kAppearCountPage);
-        auto* grid = new StatisticGrid(dataset, place.name, frozen ? 2 : 0, this);
+        auto* grid = new StatisticGrid(rows, place.name, frozen ? 2 : 0, this);
         const Colouring colouring = ColouringOf(place);
         grid->setFocusBackground(colouring.focus);
         grid->setTextColour(ValueColouring(colouring));
@@ -456,47 +459,53 @@ IntList TstatisticForm::tickedPositions() const {
     return positions;
 }
 
-void TstatisticForm::writePageTable(const ResultRows& rows) {
-    Dataset& query = dataMod_.tmpStatistic;
-    query.close();
-    RefillResultTable(query.connection(), pageTable_, rows);
-    query.setSql("select * from " + pageTable_);
-    query.open();
-    query.first();
+void TstatisticForm::writePageTable(ResultRows rows) {
+    // The grids show the rows as computed; the table is not read back.
+    // Only the grid of the table's page holds rows.
+    for (ResultRowsModel* other : pageRows_) {
+        if (other && other != pageRows_[static_cast<size_t>(tablePage_)] && other->rowCount() > 0) other->show(ResultRows(0), {});
+    }
+    ResultRowsModel& shown = *pageRows_[static_cast<size_t>(tablePage_)];
+    try {
+        RefillResultTable(dataMod_.daConnect, pageTable_, rows);
+    } catch (...) {
+        shown.show(ResultRows(0), {});
+        throw;
+    }
+    shown.show(std::move(rows), ResultTableFields(dataMod_.daConnect, pageTable_));
 }
 
 void TstatisticForm::RefreshStatistics() {
     const int page = RzPageControl->currentIndex();
-    if (page != kHitsSkipPage) pageTable_ = PageInfo(page).table;
+    if (page != kHitsSkipPage) {
+        pageTable_ = PageInfo(page).table;
+        tablePage_ = page;
+    }
     const RangeDrawings drawings(*history_, SelectRefreshLines(*history_, fromComboBox->currentText().toStdString(),
                                                                toComboBox->currentText().toStdString()));
     totalLabel->setText(QString("Total: %1 Drawings").arg(drawings.size()));
     refreshedPositions_ = tickedPositions();
-    Dataset& query = dataMod_.tmpStatistic;
-    {
-        const ControlsDetached detached(query);
-        if (page == kHitsSkipPage) {
-            // The report reads the drawings itself; the table of the page before gets the drawings' rows.
-            if (!pageTable_.empty()) writePageTable(DrawingRows(drawings));
-        } else {
-            RefreshProgress progress(this, static_cast<int>(drawings.size()));
-            PageOptions options;
-            options.fromNumber = lottery_.fromNumber;
-            options.rangeCount = RangeCountOf(IntervalRzComboBox->currentText().toStdString());
-            options.divisor = StrToInt(divRzComboBox->currentText().toStdString());
-            ResultRows rows(0);
-            try {
-                rows = AnalyzePage(page, drawings, refreshedPositions_, options);
-            } catch (...) {
-                // The table keeps the drawings' rows; the grids and the progress
-                // window are restored before the error is shown.
-                writePageTable(DrawingRows(drawings));
-                throw;
-            }
-            progress.reach(0.5);
-            writePageTable(rows);
-            progress.reach(1);
+    if (page == kHitsSkipPage) {
+        // The report reads the drawings itself; the table of the page before gets the drawings' rows.
+        if (!pageTable_.empty()) writePageTable(DrawingRows(drawings));
+    } else {
+        RefreshProgress progress(this, static_cast<int>(drawings.size()));
+        PageOptions options;
+        options.fromNumber = lottery_.fromNumber;
+        options.rangeCount = RangeCountOf(IntervalRzComboBox->currentText().toStdString());
+        options.divisor = StrToInt(divRzComboBox->currentText().toStdString());
+        ResultRows rows(0);
+        try {
+            rows = AnalyzePage(page, drawings, refreshedPositions_, options);
+        } catch (...) {
+            // The table and the grids keep the drawings' rows; the progress
+            // window goes before the error is shown.
+            writePageTable(DrawingRows(drawings));
+            throw;
         }
+        progress.reach(0.5);
+        writePageTable(std::move(rows));
+        progress.reach(1);
     }
     if (page == kHitsSkipPage) {
         ReportHitsSkip();
@@ -527,7 +536,7 @@ void TstatisticForm::applyPageSettings(int page) {
             // The range columns are titled by their bounds; the others keep their "Tmp" titles and hide.
             const auto captions = RangeCaptions(RangeCountOf(IntervalRzComboBox->currentText().toStdString()));
             for (size_t m = 0; m < captions.size(); ++m) {
-                grid->datasetModel()->setColumnTitle(2 + static_cast<int>(m), QString::fromStdString(captions[m]));
+                pageRows_[kRangePage]->setColumnTitle(2 + static_cast<int>(m), QString::fromStdString(captions[m]));
             }
             for (int c = 2; c < grid->model()->columnCount(); ++c) {
                 if (grid->model()->headerData(c, Qt::Horizontal).toString().startsWith("Tmp")) grid->setColumnHidden(c, true);
@@ -550,7 +559,7 @@ void TstatisticForm::setUpDistributingGrid(StatisticGrid* grid) {
     for (int k = 0; k < grid->model()->columnCount(); ++k) {
         if (k >= cells + 2) grid->setColumnHidden(k, true);
         else if (k >= 2) {
-            grid->datasetModel()->setColumnTitle(k, QString::number((k - 2) % 10));
+            pageRows_[kDrawingsDistributingPage]->setColumnTitle(k, QString::number((k - 2) % 10));
             grid->setColumnWidth(k, 24);
         }
     }
@@ -621,16 +630,16 @@ void TstatisticForm::stayRzCheckBoxClick() { setStayOnTop(stayRzCheckBox->isChec
 // ---- column chart ------------------------------------------------------------------
 
 void TstatisticForm::ChartGridColumn(StatisticGrid* grid, StatisticChart* chart, const QString& title) {
-    Dataset& rows = dataMod_.tmpStatistic;
     const int column = grid->focusedColumn();
-    const int field = grid->datasetModel()->fieldIndexOfColumn(column);
     std::vector<std::string> labels, cells;
-    if (field >= 0) {
-        labels.reserve(static_cast<size_t>(rows.recordCount()));
-        cells.reserve(static_cast<size_t>(rows.recordCount()));
-        for (int r = 0; r < rows.recordCount(); ++r) {
-            labels.push_back(rows.valueAt(r, 0).asString());
-            cells.push_back(rows.valueAt(r, field).asString());
+    const auto* shown = qobject_cast<const ResultRowsModel*>(grid->model());
+    if (shown && column >= 0 && column < shown->columnCount()) {
+        const int count = shown->rowCount();
+        labels.reserve(static_cast<size_t>(count));
+        cells.reserve(static_cast<size_t>(count));
+        for (int r = 0; r < count; ++r) {
+            labels.emplace_back(shown->text(r, 0));
+            cells.emplace_back(shown->text(r, column));
         }
     }
     const QString columnTitle = grid->model()->headerData(column, Qt::Horizontal).toString();
@@ -654,12 +663,12 @@ void TstatisticForm::hotcoldDBGridEhDblClick() {
     StatisticGrid* grid = pageGrid(kHotColdPage);
     const int column = grid->focusedColumn();
     if (column < 5 || column > 7) return;
-    Dataset& rows = dataMod_.tmpStatistic;
     std::vector<std::string> labels, cells;
-    for (int r = 0; r < rows.recordCount(); ++r) {
-        if (rows.valueAt(r, 0).asString() == "Next Drawing") continue;
-        labels.push_back(rows.valueAt(r, 0).asString());
-        cells.push_back(rows.valueAt(r, column).asString());
+    const ResultRowsModel& shown = *pageRows_[kHotColdPage];
+    for (int r = 0; r < shown.rowCount(); ++r) {
+        if (shown.text(r, 0) == "Next Drawing") continue;
+        labels.emplace_back(shown.text(r, 0));
+        cells.emplace_back(shown.text(r, column));
     }
     auto* window = new KeylessDialog(this, Qt::Window);
     window->setObjectName("hotcoldChartWindow");

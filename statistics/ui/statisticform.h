@@ -21,6 +21,7 @@ class QPlainTextEdit;
 class QPrinter;
 class QTabWidget;
 class QToolButton;
+class ResultRowsModel;
 class StatisticChart;
 class StatisticGrid;
 class TDataMod;
@@ -53,6 +54,9 @@ public:
     // What the page refreshes share: the table of the page refreshed last
     // (the "Hits && Skip" page keeps the one before) and the positions ticked then.
     const std::string& pageTable() const { return pageTable_; }
+    // The rows last written to pageTable(), as the grid of that table's page
+    // shows them (the other page grids show none).
+    const ResultRowsModel& shownRows() const { return *pageRows_[static_cast<size_t>(tablePage_)]; }
     const IntList& refreshedPositions() const { return refreshedPositions_; }
 
     // ---- column chart and frequency table
@@ -129,7 +133,7 @@ private:
     QWidget* buildRangeBar();
     QWidget* buildToolBar();
     void setStayOnTop(bool onTop);
-    void writePageTable(const class ResultRows& rows);
+    void writePageTable(class ResultRows rows);
     void applyPageSettings(int page);
     void setUpDistributingGrid(StatisticGrid* grid);
     void chartThirdColumn(int page);
@@ -140,6 +144,8 @@ private:
     Lottery lottery_;
     SharedHistory history_;
     TDataMod& dataMod_;
+    std::array<ResultRowsModel*, 16> pageRows_{};  // what each page grid shows
+    int tablePage_ = 0;                            // the page of pageTable_
     std::vector<StatisticGrid*> grids_;
     std::array<StatisticGrid*, 16> pageGrids_{};
     std::array<StatisticChart*, 16> charts_{};

@@ -4,6 +4,8 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
+#include "platform/ui/datasetmodel.h"
+
 namespace {
 
 constexpr int kNarrowestColumn = 64;
@@ -34,8 +36,13 @@ QFont FontOf(const QString& name, int size) { return QFont(name, std::max(size, 
 
 }  // namespace
 
-StatisticGrid::StatisticGrid(Dataset& dataset, const QString& name, int frozenColumns, QWidget* parent)
-    : DataGrid(dataset, {}, parent), frozen_(frozenColumns) {
+StatisticGrid::StatisticGrid(QAbstractItemModel* shown, const QString& name, int frozenColumns, QWidget* parent)
+    : QTableView(parent), frozen_(frozenColumns) {
+    setModel(shown);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    verticalHeader()->setFixedWidth(12);  // a row indicator, not row numbers
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    if (auto* rows = qobject_cast<DatasetModel*>(shown)) KeepCursorInStep(*this, *rows);
     setObjectName(name);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -101,24 +108,27 @@ void StatisticGrid::updateFrozenView() {
     frozenView_->setPalette(palette());
     frozenView_->horizontalHeader()->setFont(horizontalHeader()->font());
     frozenView_->horizontalHeader()->setFixedHeight(horizontalHeader()->sizeHint().height());
-    frozenView_->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+    // (A new default size reaches every row: set only when it changed.)
+    if (frozenView_->verticalHeader()->defaultSectionSize() != verticalHeader()->defaultSectionSize()) {
+        frozenView_->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+    }
     frozenView_->setGeometry(verticalHeader()->width() + frameWidth(), frameWidth(), frozenWidth(),
                              viewport()->height() + horizontalHeader()->sizeHint().height());
     frozenView_->verticalScrollBar()->setValue(verticalScrollBar()->value());
 }
 
 void StatisticGrid::resizeEvent(QResizeEvent* event) {
-    DataGrid::resizeEvent(event);
+    QTableView::resizeEvent(event);
     updateFrozenView();
 }
 
 void StatisticGrid::updateGeometries() {
-    DataGrid::updateGeometries();
+    QTableView::updateGeometries();
     updateFrozenView();
 }
 
 void StatisticGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
-    DataGrid::scrollTo(index, hint);
+    QTableView::scrollTo(index, hint);
     if (!frozenView_ || !index.isValid() || index.column() < frozen_) return;
     // A cell under the frozen columns scrolls out from under them.
     const int hiddenBy = frozenWidth() - visualRect(index).left();

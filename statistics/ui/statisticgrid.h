@@ -1,16 +1,15 @@
 #pragma once
-// A grid of the statistics window: a dataset grid whose first columns may be
-// frozen (they stay in view when the grid scrolls sideways and never take the
+// A grid of the statistics window: a grid whose first columns may be frozen
+// (they stay in view when the grid scrolls sideways and never take the
 // focus), whose cells can be coloured by their value, and whose font and title
 // font follow the window's zoom and font tools.
 #include <QColor>
 #include <QString>
+#include <QTableView>
 #include <functional>
 #include <optional>
 
-#include "platform/ui/datasetmodel.h"
-
-class StatisticGrid : public DataGrid {
+class StatisticGrid : public QTableView {
     Q_OBJECT
 public:
     // The text colour of a cell, or std::nullopt for the grid's own.
@@ -20,7 +19,9 @@ public:
     static constexpr int kFormFontSize = 9;
     static inline const QString kFormFontName = "MS Sans Serif";
 
-    StatisticGrid(Dataset& dataset, const QString& name, int frozenColumns, QWidget* parent = nullptr);
+    // Shows `shown` (owned elsewhere; several grids may share one). Over a
+    // dataset's model the grid's current row and the dataset's cursor keep in step.
+    StatisticGrid(QAbstractItemModel* shown, const QString& name, int frozenColumns, QWidget* parent = nullptr);
 
     int frozenColumns() const { return frozen_; }
     // The column of the focused cell; without rows, the column that would be

@@ -394,6 +394,52 @@ private slots:
         QCOMPARE(w.Links.Websiteurl, std::string("http://example.org"));
     }
 
+    // Drawings that never reach the drawn-index list leave its saved item as it
+    // was; a file that cannot be read or is refused is reported, and the rest
+    // of the project state still loads and is saved back.
+    void aDrawnIndexThatWasNeverListedIsSavedBackUnchanged() {
+        const std::string wide = "1/1/2020 0-999999";  // a million numbers a line
+        const struct {
+            const char* name;
+            std::vector<std::string> drawings;  // empty: no drawings file
+            bool unreadable;
+            std::string error;  // "" : no error box
+        } cases[] = {
+            {"missing", {}, false, ""},
+            {"unreadable", {"1/2/2003 1 2 3"}, true, "File read error!"},
+            {"past the bound", {wide, wide, wide, wide, wide}, false,
+             "'0-999999' is not a valid integer value (%1, line 5: \"1/1/2020 0-999999\")"},
+        };
+        for (const auto& c : cases) {
+            TestProgramFolder folder;
+            usePick3Lottery(folder);
+            const std::string drawings = folder.path() + "Drawings/Ohio_Midday_Pick-3.dat";
+            if (!c.drawings.empty()) folder.writeDrawings("Ohio_Midday_Pick-3.dat", c.drawings);
+            if (c.unreadable) SetUnreadableFileForTesting(drawings);
+            const std::string project = folder.path() + kLotteryFolder + "Current_Set.ini";
+            folder.writeFile(kLotteryFolder + "Current_Set.ini",
+                             "[LotteryParam]\r\nSelectedNumbers_1=0 4 7 \r\nDraingsIndex=2\r\ni_TotalPage=3\r\n");
+            Dialogs::ClearShown();
+            {
+                ProgramRun run;
+                SetUnreadableFileForTesting("");
+                QStringList errors;
+                for (const auto& shown : Dialogs::ShownSoFar()) {
+                    if (shown.kind == "error") errors << shown.text;
+                }
+                const QString error = QString::fromStdString(c.error).replace("%1", QString::fromStdString(drawings));
+                QCOMPARE(errors, error.isEmpty() ? QStringList() : QStringList{error});
+                QCOMPARE(run.window->ComboDrawndata->count(), 0);
+                QCOMPARE(run.window->Position->selectedNumbers()[0], (TextList{"0", "4", "7"}));
+                run.window->close();
+            }
+            const IniFile ini(project);
+            QCOMPARE(ini.ReadInteger("LotteryParam", "DraingsIndex", -9), 2);
+            QCOMPARE(ini.ReadString("LotteryParam", "SelectedNumbers_1", ""), std::string("0 4 7"));
+            QCOMPARE(ini.ReadInteger("LotteryParam", "i_TotalPage", -9), 3);
+        }
+    }
+
     void aLotteryFolderThatCannotBeMadeIsReportedOnce() {
         TestProgramFolder folder;
         folder.writeFile("Lottery_Set.ini", "[PlayLottery]\r\nLotteryName=Drawings\r\n");

@@ -1,4 +1,5 @@
 #include "core/drawinghistory.h"
+#include "core/drawingsfile.h"
 #include "core/numberlist.h"
 #include "platform/convert.h"
 
@@ -78,4 +79,44 @@ TEST(DrawingHistory, NumbersAgreeWithTheNumberListParser) {
             EXPECT_EQ(h.error(i), e.what()) << texts[i];
         }
     }
+}
+
+// Each line's ranges stay within the bound of one text, yet a short file of
+// them would ask for billions of numbers: the history as a whole is bounded
+// and the file is refused at the line that passes the bound.
+TEST(DrawingHistory, AFileOfMoreNumbersThanTheBoundIsRefusedAtTheLineThatPassesIt) {
+    TestProgramFolder folder;
+    const std::string wide = "1/1/2020 0-999999";  // a million numbers
+    const struct {
+        std::vector<std::string> lines;
+        std::string message;  // "": read whole
+    } cases[] = {
+        {{wide, wide, wide, wide}, ""},
+        {{wide, wide, wide, wide, "1/2/2020 1 2 3"},
+         "'1 2 3' is not a valid integer value (" + folder.path() + "Drawings/wide.dat, line 5: \"1/2/2020 1 2 3\")"},
+        {{"1/1/2020 1 2", wide, wide, wide, wide, wide},
+         "'0-999999' is not a valid integer value (" + folder.path() + "Drawings/wide.dat, line 5: \"1/1/2020 0-999999\")"},
+        // A bad line adds no numbers and is kept as before.
+        {{wide, "1/3/2020 x", wide, wide, wide}, ""},
+    };
+    for (const auto& c : cases) {
+        folder.writeDrawings("wide.dat", c.lines);
+        try {
+            const DrawingHistory h = DrawingHistory::Read(folder.path() + "Drawings/wide.dat");
+            EXPECT_EQ(c.message, "") << "read whole";
+            EXPECT_EQ(h.size(), c.lines.size());
+        } catch (const ConvertError& e) {
+            EXPECT_EQ(e.what(), c.message);
+        }
+    }
+}
+
+TEST(DrawingHistory, ALineOfTheBoundNamesItsLineWithoutAFile) {
+    try {
+        DrawingHistory(std::vector<std::string>(5, "1/1/2020 0-999999"));
+        FAIL() << "read whole";
+    } catch (const ConvertError& e) {
+        EXPECT_STREQ(e.what(), "'0-999999' is not a valid integer value (line 5: \"1/1/2020 0-999999\")");
+    }
+    EXPECT_EQ(DrawingsLineLocation("/elsewhere/x.dat", 12, "1/2/2020 1 2"), " (/elsewhere/x.dat, line 12: \"1/2/2020 1 2\")");
 }

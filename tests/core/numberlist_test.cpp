@@ -92,3 +92,30 @@ TEST(ParseNumberList, ATextOfMoreThanAMillionNumbersIsRefusedNamingItsStart) {
     EXPECT_EQ(ParseNumberList("1-999999 5").size(), kMaxNumberListNumbers);
     EXPECT_EQ(ParseNumberList("1-500000 1-500000").size(), kMaxNumberListNumbers);
 }
+
+// A caller's smaller bound refuses the text before its numbers are made, as
+// the whole-text bound does.
+TEST(ParseNumberList, ACallersBoundRefusesALongerTextNamingItsStart) {
+    const struct {
+        std::string text;
+        size_t bound;
+        size_t size;  // 0: refused
+    } cases[] = {
+        {"0-999999", 1000, 0}, {"0-999", 1000, 1000}, {"0-998 5", 1000, 1000}, {"0-999 5", 1000, 0},
+        {"1 2 3", 2, 0},       {"1 2", 2, 2},         {"0-999999", 5000000, 1000000},
+    };
+    for (const auto& c : cases) {
+        if (c.size == 0) {
+            try {
+                ParseNumberListUpTo(c.text, c.bound);
+                ADD_FAILURE() << c.text << " was taken";
+            } catch (const ConvertError& e) {
+                EXPECT_EQ(e.what(), "'" + NumberTextStart(c.text) + "' is not a valid integer value") << c.text;
+            }
+        } else {
+            EXPECT_EQ(ParseNumberListUpTo(c.text, c.bound).size(), c.size) << c.text;
+        }
+    }
+    EXPECT_EQ(ParseTrimmedNumberListUpTo("  1 2 ", 2), (IntList{1, 2}));
+    EXPECT_THROW(ParseTrimmedNumberListUpTo(" 1 2 3", 2), ConvertError);
+}

@@ -125,3 +125,21 @@ TEST(SelectedNumbersText, EveryEntryIsFollowedByOneBlank) {
     EXPECT_EQ(SelectedNumbersText({"12"}), "12 ");
     EXPECT_EQ(SelectedNumbersText({}), "");
 }
+
+// A window that never loaded the state saves it back as it was: every key that
+// is read comes from the saved state, the keys only written from the window.
+TEST(WithLoadedKeysOf, TakesEveryReadKeyFromTheSavedStateAndTheWrittenOnesFromTheWindow) {
+    ProjectSettings onScreen;
+    onScreen.width = 900;
+    onScreen.height = 700;
+    onScreen.run = 1;
+    onScreen.links.Blog = "on screen";
+    ProjectSettings saved = SomeState();
+    saved.links.Blog = "saved";
+    ProjectSettings expected = SomeState();
+    expected.width = 900;
+    expected.height = 700;
+    expected.run = 1;
+    expected.links.Blog = "saved";
+    EXPECT_EQ(WithLoadedKeysOf(onScreen, saved), expected);
+}

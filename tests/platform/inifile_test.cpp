@@ -161,3 +161,24 @@ TEST_F(IniFileTest, KeysWithBlanksAroundThemAreFoundAgainAndNotRepeated) {
     EXPECT_EQ(ini.ReadString("S", " new ", ""), "4");
     EXPECT_EQ(ReadWholeFile(path), "[S]\r\n K=2\r\n New=4\r\n");
 }
+
+// A command that reads many keys reads the file once: the lines stay while the
+// file is unchanged, and a file put in place since is read again.
+TEST_F(IniFileTest, ReadsTheFileOnceWhileItIsUnchangedAndAgainOnceItChanges) {
+    write("[S]\r\nA=1\r\nB=2\r\n");
+    IniFile ini(path);
+    EXPECT_EQ(ini.ReadString("S", "A", ""), "1");
+    SetUnreadableFileForTesting(path);  // a second read of the file would fail
+    EXPECT_EQ(ini.ReadString("S", "B", ""), "2");
+    EXPECT_TRUE(ini.ValueExists("S", "A"));
+    ini.WriteString("S", "C", "3");  // the write keeps what it wrote
+    EXPECT_EQ(ini.ReadString("S", "C", ""), "3");
+    SetUnreadableFileForTesting("");
+    EXPECT_EQ(ReadWholeFile(path), "[S]\r\nA=1\r\nB=2\r\nC=3\r\n");
+
+    write("[S]\r\nA=changed by another writer\r\n");
+    EXPECT_EQ(ini.ReadString("S", "A", ""), "changed by another writer");
+    EXPECT_FALSE(ini.ValueExists("S", "C"));
+    DeleteFileIfExists(path);
+    EXPECT_EQ(ini.ReadString("S", "A", "gone"), "gone");
+}

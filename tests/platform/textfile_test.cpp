@@ -140,3 +140,58 @@ TEST(FileNamePart, TakesTheTextAfterTheLastSlash) {
     EXPECT_EQ(FileNamePart("/a.b/c.txt"), "c.txt");
     EXPECT_EQ(FileNamePart("name"), "name");
 }
+
+// Files are read piece by piece: a line, or the CR LF that ends it, may lie
+// across the border of two pieces.
+TEST_F(TextFileTest, LinesReadPieceByPieceAreTheLinesOfTheWholeText) {
+    const size_t piece = 1u << 16;
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"CR LF across a border", std::string(piece - 1, 'a') + "\r\nb"},
+        {"CR at a border, then a line", std::string(piece - 1, 'a') + "\rb\r\n"},
+        {"CR at a border, then an empty line", std::string(piece - 1, 'a') + "\r\r\nb"},
+        {"a line longer than a piece", "x\n" + std::string(3 * piece + 7, 'c') + "\r\ny"},
+        {"an empty line at a border", std::string(piece - 2, 'a') + "\r\n\r\nb"},
+        {"only line ends", "\r\n\n\r"},
+        {"empty", ""},
+    };
+    const std::string path = file("pieces.txt");
+    for (const auto& c : cases) {
+        ReplaceFileAtomically(path, c.text);
+        EXPECT_EQ(ReadLines(path), SplitLines(c.text)) << c.name;
+    }
+    EXPECT_EQ(SplitLines("a\r\r\nb"), (std::vector<std::string>{"a", "", "b"}));
+}
+
+// A user may keep a file elsewhere and leave a link in its place: writing it
+// replaces the file at the end of the link, and the link stays.
+TEST_F(TextFileTest, ARewriteOfALinkedFileReplacesTheFileItLeadsTo) {
+    const std::string elsewhere = file("Data/kept.ini");
+    ReplaceFileAtomically(elsewhere, "old");
+    std::filesystem::create_symlink("Data/kept.ini", file("relative.ini"));  // relative to the link's folder
+    std::filesystem::create_symlink(elsewhere, file("absolute.ini"));
+    std::filesystem::create_symlink(file("absolute.ini"), file("chained.ini"));
+    const struct {
+        const char* link;
+        void (*write)(const std::string& path, const std::string& text);
+    } cases[] = {
+        {"relative.ini", [](const std::string& p, const std::string& t) { ReplaceFileAtomically(p, t); }},
+        {"absolute.ini", [](const std::string& p, const std::string& t) { WriteLinesAtomically(p, {t}); }},
+        {"chained.ini", [](const std::string& p, const std::string& t) {
+             const std::string from = p + ".source";
+             ReplaceFileAtomically(from, t);
+             EXPECT_TRUE(CopyFileReplacing(from, p));
+             std::filesystem::remove(from);
+         }},
+    };
+    for (const auto& c : cases) {
+        c.write(file(c.link), std::string("through ") + c.link);
+        EXPECT_TRUE(std::filesystem::is_symlink(file(c.link))) << c.link;
+        EXPECT_NE(ReadWholeFile(elsewhere).find(c.link), std::string::npos) << c.link;
+    }
+    EXPECT_EQ(FollowLinks(file("chained.ini")), elsewhere);
+    EXPECT_EQ(FollowLinks(file("relative.ini")), folder.path() + "Data/kept.ini");
+    EXPECT_EQ(FollowLinks(file("none.ini")), file("none.ini"));
+}

@@ -27,6 +27,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/launcher.h"
 #include "platform/textfile.h"
+#include "statistics/ui/resultrowsmodel.h"
 #include "statistics/ui/statisticchart.h"
 #include "statistics/ui/statisticcommands.h"
 #include "statistics/ui/statisticform.h"
@@ -87,8 +88,15 @@ struct StatisticsRun {
         OpenStatistics(nullptr, lottery, history, data, page);
         return *OpenStatisticForm();
     }
-    int rows() { return data.tmpStatistic.recordCount(); }
-    std::string cell(int row, int field) { return data.tmpStatistic.valueAt(row, field).asString(); }
+    // The table of the page refreshed last, read back from the database.
+    std::vector<std::vector<FieldValue>> stored() {
+        return data.daConnect.query("select * from \"" + OpenStatisticForm()->pageTable() + "\"");
+    }
+    int storedFields() {
+        return int(data.daConnect.query("pragma table_info(\"" + OpenStatisticForm()->pageTable() + "\")").size());
+    }
+    int rows() { return int(stored().size()); }
+    std::string cell(int row, int field) { return stored().at(size_t(row)).at(size_t(field)).asString(); }
     std::string tmpCell(int row, int field) { return data.tmpQuery.valueAt(row, field).asString(); }
 };
 
@@ -104,6 +112,27 @@ void ClickCell(StatisticGrid* grid, int row, int column) {
     grid->scrollTo(grid->model()->index(row, column));
     const QRect cell = grid->visualRect(grid->model()->index(row, column));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+// The page grids show the rows of the page's table as the database gives them
+// back: the same rows, and in every cell the stored text ("" for NULL).
+void ShownAsStored(StatisticsRun& run, TstatisticForm& form) {
+    const auto stored = run.stored();
+    const QAbstractItemModel& shown = form.shownRows();
+    QCOMPARE(shown.rowCount(), int(stored.size()));
+    QCOMPARE(shown.columnCount(), run.storedFields());
+    for (int r = 0; r < shown.rowCount(); ++r) {
+        for (int c = 0; c < shown.columnCount(); ++c) {
+            const QString cell = shown.data(shown.index(r, c), Qt::DisplayRole).toString();
+            if (cell != QString::fromStdString(stored[size_t(r)][size_t(c)].asString())) {
+                QFAIL(qPrintable(QString("%1: row %2, column %3 shows \"%4\"")
+                                     .arg(QString::fromStdString(form.pageTable()))
+                                     .arg(r)
+                                     .arg(c)
+                                     .arg(cell)));
+            }
+        }
+    }
 }
 
 class StatisticsWindowTest : public QObject {
@@ -200,7 +229,7 @@ private slots:
             QCOMPARE(form.RzPageControl->currentIndex(), page);
             if (page == kHitsSkipPage) break;
             QCOMPARE(form.pageTable(), std::string(PageInfo(page).table));
-            QCOMPARE(run.data.tmpStatistic.fieldCount(), int(PageInfo(page).fieldCount));
+            QCOMPARE(run.storedFields(), int(PageInfo(page).fieldCount));
             const int expectedRows = page == kAppearCountPage ? 9 : page == kHotColdPage ? 31 : 30;
             QCOMPARE(run.rows(), expectedRows);
             QCOMPARE(form.pageGrid(page)->model()->rowCount(), expectedRows);
@@ -209,7 +238,7 @@ private slots:
         // "Hits && Skip" after "Prior Drawings": the report, and the table of the page before holds the bare drawings.
         QCOMPARE(form.pageTable(), std::string("BeforeDrawings"));
         QCOMPARE(run.rows(), 30);
-        QVERIFY(run.data.tmpStatistic.valueAt(0, 2).isNull());
+        QVERIFY(run.stored()[0][2].isNull());
         const QStringList report = form.HitsMemo->toPlainText().split('\n');
         QCOMPARE(report.size(), 20);
         QCOMPARE(report[2], QString("Numbers Appear Times(Hits): "));
@@ -217,6 +246,29 @@ private slots:
         QCOMPARE(form.HitsMemo->textCursor().position(), 0);
         QCOMPARE(form.totalLabel->text(), QString("Total: 30 Drawings"));
         QCOMPARE(CountShown("error"), 0);
+    }
+
+    void everyPageShowsItsTableAsStored_data() {
+        QTest::addColumn<int>("matchCount");
+        QTest::addColumn<int>("drawings");
+        QTest::newRow("Pick 3, the last 30 drawings") << 3 << 40;
+        QTest::newRow("Pick 4, every drawing") << 4 << 250;
+    }
+    void everyPageShowsItsTableAsStored() {
+        QFETCH(int, matchCount);
+        QFETCH(int, drawings);
+        StatisticsRun run(Drawings(drawings, matchCount), matchCount);
+        TstatisticForm& form = run.open(kBasePage);
+        if (drawings > 200) {
+            form.fromComboBox->setCurrentIndex(0);
+            emit form.fromComboBox->activated(0);
+        }
+        for (int page = 0; page < kStatisticPageCount; ++page) {
+            form.SetActivePage(page);
+            if (page != kHitsSkipPage) QVERIFY(form.pageGrid(page)->model() == &form.shownRows());
+            ShownAsStored(run, form);
+            if (QTest::currentTestFailed()) return;
+        }
     }
 
     void pageSettingsOfTheGrids() {
@@ -323,7 +375,7 @@ private slots:
         TstatisticForm& form = run.open(kDrawingsPage);
         form.seposCheckList->item(2)->setCheckState(Qt::Unchecked);  // through the list's change signal
         QCOMPARE(form.refreshedPositions(), (IntList{1, 2}));
-        QVERIFY(run.data.tmpStatistic.valueAt(0, 4).isNull());
+        QVERIFY(run.stored()[0][4].isNull());
         QVERIFY(form.pageGrid(kDrawingsPage)->isColumnHidden(4));
         const int before = run.rows();
         form.seposCheckList->item(1)->setCheckState(Qt::Unchecked);
@@ -345,8 +397,9 @@ private slots:
         QVERIFY(!run.data.tmpStatistic.controlsDisabled());
         // The table keeps the drawings of the range, without values.
         QCOMPARE(run.rows(), 30);
-        QVERIFY(run.data.tmpStatistic.valueAt(0, 2).isNull());
+        QVERIFY(run.stored()[0][2].isNull());
         QCOMPARE(form.pageGrid(kOddEvenPage)->model()->rowCount(), 30);
+        ShownAsStored(run, form);
     }
 
     void savesTheFocusedGrid() {
@@ -490,10 +543,10 @@ private slots:
         QVERIFY(OpenStatisticForm());
         QCOMPARE(OpenStatisticForm()->RzPageControl->currentIndex(), int(kDividedPage));
         QCOMPARE(OpenStatisticForm()->divRzComboBox->currentText(), QString("7"));
-        QCOMPARE(run.data.tmpStatistic.valueAt(0, 2).asString().size(), size_t{7});  // seven remainder counts
+        QCOMPARE(run.cell(0, 2).size(), size_t{7});  // seven remainder counts
         // Already on the page: the new divisor refreshes it all the same.
         OpenStatisticsForCondition(nullptr, "Divided by 4", run.lottery, run.history, run.data);
-        QCOMPARE(run.data.tmpStatistic.valueAt(0, 2).asString().size(), size_t{4});
+        QCOMPARE(run.cell(0, 2).size(), size_t{4});
         OpenStatisticsForCondition(nullptr, "Locked Numbers", run.lottery, run.history, run.data);
         QCOMPARE(OpenStatisticForm()->RzPageControl->currentIndex(), int(kAppearCountPage));
         OpenStatisticsForCondition(nullptr, "Multiple Filter", run.lottery, run.history, run.data);

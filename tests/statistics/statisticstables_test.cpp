@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include "core/datamod.h"
 #include "platform/database.h"
@@ -32,6 +33,33 @@ TEST(ResultRows, CellsByRowAndField) {
     EXPECT_EQ(rows.column(2), (std::vector<std::string>{"", "yz"}));
     EXPECT_THROW(rows.set(2, 0, "no row"), std::out_of_range);
     EXPECT_THROW(rows.get(0, 3), std::out_of_range);
+}
+
+TEST(ResultRows, RowsOfFewCellsKeepOnlyTheFieldsTheyWrite) {
+    ResultRows rows(82, 3);
+    rows.appendRow();
+    rows.appendRow();
+    rows.set(0, 0, "d1");
+    rows.set(0, 81, "x");
+    rows.setNumber(0, 40, 7);
+    rows.set(0, 81, "yz");  // set again: the same cell, not a fourth
+    rows.set(1, 5, "b");
+    EXPECT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows.get(0, 81), "yz");
+    EXPECT_EQ(rows.get(0, 40), "7");
+    EXPECT_EQ(rows.get(0, 1), "");
+    EXPECT_EQ(rows.get(1, 5), "b");
+    EXPECT_EQ(rows.get(1, 0), "");
+    TableRow expected(82);
+    expected[0] = "d1", expected[40] = "7", expected[81] = "yz";
+    EXPECT_EQ(rows.row(0), expected);
+    std::map<size_t, std::string> written;
+    rows.forEachWritten(0, [&](size_t field, std::string_view text) { written[field] = text; });
+    EXPECT_EQ(written, (std::map<size_t, std::string>{{0, "d1"}, {40, "7"}, {81, "yz"}}));
+    EXPECT_THROW(rows.set(0, 2, "a fourth field"), std::length_error);
+    EXPECT_EQ(rows.get(0, 2), "");
+    EXPECT_THROW(rows.get(2, 0), std::out_of_range);
+    EXPECT_THROW(rows.get(0, 82), std::out_of_range);
 }
 
 TEST(ColumnChart, PointsOfTheNonEmptyCells) {
@@ -150,6 +178,22 @@ TEST_F(ResultTables, RefillReplacesTheRowsInOrder) {
     const auto tmp = db.query("select * from tmp");
     ASSERT_EQ(tmp.size(), 1u);
     EXPECT_TRUE(tmp[0][3].isNull());
+}
+
+TEST_F(ResultTables, RowsOfFewCellsFillEveryFieldOfTheTable) {
+    ResultRows rows(82, 4);
+    const size_t r = rows.appendRow();
+    rows.set(r, 0, "d1");
+    rows.set(r, 1, "4 0 9");
+    rows.set(r, 81, "9");
+    rows.set(r, 2, "0");
+    RefillResultTable(db, "DrawingsDistributing", rows);
+    const auto stored = db.query("select * from DrawingsDistributing");
+    ASSERT_EQ(stored.size(), 1u);
+    ASSERT_EQ(stored[0].size(), 82u);
+    for (size_t f = 0; f < 82; ++f) EXPECT_EQ(stored[0][f].isNull(), rows.get(0, f).empty()) << f;
+    EXPECT_EQ(stored[0][81].asString(), "9");
+    EXPECT_EQ(stored[0][2].asString(), "0");
 }
 
 TEST_F(ResultTables, FailedRefillKeepsTheOldRows) {

@@ -72,9 +72,15 @@ TEST(SelectedNumbersText, PositionTextsParseUntilTheFirstBadOne) {
         {{"1", "2  3", "4", "5"}, {IntList{1}, {}, {}, {}}},  // two blanks in a row
         {{"x", "2", "3", "4"}, {}},
         {{"1 1", "null", "", "7 6"}, {IntList{1, 1}, {}, {}, {7, 6}}},
+        // A position holds at most a thousand numbers, those without a button too.
+        {{"5", "0-999999", "1", "2"}, {IntList{5}, {}, {}, {}}},
+        {{"5", "0-1000", "1", "2"}, {IntList{5}, {}, {}, {}}},
     };
     for (const auto& c : cases) EXPECT_EQ(ParsePositionTexts(c.texts), c.numbers) << c.texts[0] << "|" << c.texts[1];
     EXPECT_EQ(NumbersAsTexts({9, 2, 7, 12, 2}), (TextList{"9", "2", "7", "12", "2"}));
+    const PositionNumbers full = ParsePositionTexts({"0-999", "7 12", "", ""});
+    EXPECT_EQ(full[0].size(), kMaxPositionNumbers);
+    EXPECT_EQ(full[1], (IntList{7, 12}));
 }
 
 TEST(SelectedNumbersText, FixedPicksRowListsAndBlankRemoval) {

@@ -1,0 +1,135 @@
+// Lottery_Set.ini: the current lottery (section PlayLottery) and the
+// selection window's last choice (section SelectForm). Any file reads as the
+// INI reader reads those keys, a missing key giving the default; the lottery
+// those settings name has its folder, drawings file and tickets file in the
+// program folder, and its name is refused exactly when it could not serve as
+// the name of a folder directly inside the program folder. A choice written
+// over any file reads back as written and leaves the other sections as they
+// were; a value with a line break is refused and the file stays byte for byte.
+//   input: an options byte (bit 0: keep line breaks in the written texts;
+//   bit 1: write the lottery alone), the written name and file parts, five
+//   bytes for from, match, bonus, group, state and two for the record number,
+//   then the file's bytes.
+#include "app/lotterylist.h"
+#include "core/lottery.h"
+#include "core/lotterysettings.h"
+#include "platform/inifile.h"
+#include "fuzz/support/fuzzsupport.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+const char* const kPlay = "PlayLottery";
+const char* const kSelect = "SelectForm";
+
+// The reasons a name cannot be a folder of the lottery.
+bool referenceNameRefused(const std::string& name) {
+    if (name.empty() || name == "." || name == "Data" || name == "Drawings") return true;
+    if (name.find_first_of("/\\") != std::string::npos || name.find("..") != std::string::npos) return true;
+    return std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 32 || c == 127; });
+}
+
+// A text written and read back unchanged: no line break, no blank or quote at
+// its ends (which a read takes away).
+std::string holdable(std::string text, bool keepLineBreaks) {
+    if (!keepLineBreaks) std::replace_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, '_');
+    const std::string ends = " \t\"'";
+    while (!text.empty() && ends.find(text.front()) != std::string::npos) text.erase(0, 1);
+    while (!text.empty() && ends.find(text.back()) != std::string::npos) text.pop_back();
+    return text;
+}
+
+std::string describe(const LotterySettings& s) {
+    return fuzz::Printable(s.name) + " " + std::to_string(s.from) + " " + std::to_string(s.match) + " " +
+           std::to_string(s.bonus) + " " + fuzz::Printable(s.file);
+}
+
+bool same(const LotterySettings& a, const LotterySettings& b) {
+    return a.name == b.name && a.from == b.from && a.match == b.match && a.bonus == b.bonus && a.file == b.file;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::FuzzInput input(data, size);
+    const std::uint8_t options = input.byte();
+    const bool keepLineBreaks = options & 1;
+    const bool lotteryAlone = options & 2;
+    LotterySettings written;
+    written.name = holdable(input.part(), keepLineBreaks);
+    written.file = holdable(input.part(), keepLineBreaks);
+    written.from = input.pick(-1, 99);
+    written.match = input.pick(-1, 9);
+    written.bonus = input.pick(-1, 3);
+    SelectFormState state{input.pick(-1, 3), input.pick(-1, 80), input.byte()};
+    state.recNo = state.recNo << 8 | input.byte();
+    const std::string bytes = input.rest();
+
+    fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::Get().clear();
+    const std::string app = scratch.path("");
+    const std::string path = app + "Lottery_Set.ini";
+    fuzz::WriteFileBytes(path, bytes);
+    const std::string what = "the file " + fuzz::Printable(bytes);
+
+    // Reading.
+    const LotterySettings defaults;
+    const LotterySettings read = ReadLotterySettings(path);
+    {
+        const IniFile ini(path);
+        LotterySettings expected;
+        expected.name = ini.ReadString(kPlay, "LotteryName", defaults.name);
+        expected.from = ini.ReadInteger(kPlay, "From", defaults.from);
+        expected.match = ini.ReadInteger(kPlay, "Match", defaults.match);
+        expected.bonus = ini.ReadInteger(kPlay, "Bouns", defaults.bonus);
+        expected.file = ini.ReadString(kPlay, "LotteryFile", defaults.file);
+        FUZZ_CHECK(same(read, expected), what + " reads as " + describe(read) + ", expected " + describe(expected));
+        const SelectFormState choice{ini.ReadInteger(kSelect, "Group", 0), ini.ReadInteger(kSelect, "State", 0),
+                                     ini.ReadInteger(kSelect, "RecNo", 0)};
+        FUZZ_CHECK(ReadSelectFormState(path) == choice, what + ": the selection reads otherwise");
+    }
+    FUZZ_CHECK(same(ReadLotterySettings(scratch.path("missing.ini")), defaults), "a missing file gave no defaults");
+
+    // The lottery the settings name.
+    const Lottery lottery = LotteryFromSettings(app, read);
+    FUZZ_CHECK(lottery.appPath == app && lottery.name == read.name && lottery.folder == app + read.name + "/" &&
+                   lottery.drawingsFile == app + "Drawings/" + read.file && lottery.ticketsFile == app + "Data/Tickets.Txt" &&
+                   lottery.fromNumber == read.from && lottery.matchCount == read.match && lottery.bonusCount == read.bonus,
+               what + ": the lottery of " + describe(read));
+    for (const std::string& name : {read.name, written.name, written.file}) {
+        const std::string problem = LotteryNameProblem(name);
+        FUZZ_CHECK(problem.empty() != referenceNameRefused(name), "the name " + fuzz::Printable(name) + ": " +
+                                                                     (problem.empty() ? "accepted" : problem));
+        if (!problem.empty()) continue;
+        namespace fs = std::filesystem;
+        const fs::path folder = fs::path(app + name).lexically_normal();
+        FUZZ_CHECK(folder.parent_path() == fs::path(app).lexically_normal().parent_path() && folder.filename() == name,
+                   "the accepted name " + fuzz::Printable(name) + " leaves the program folder: " + folder.string());
+    }
+
+    // Writing over it.
+    const std::vector<std::pair<std::string, std::string>> others = {{"Other", "x"}, {"LotteryParam", "LotteryName"},
+                                                                     {"playlotteryx", "From"}};
+    std::vector<std::string> before;
+    for (const auto& [section, key] : others) before.push_back(IniFile(path).ReadString(section, key, "\x01"));
+    const SelectFormState choiceBefore = ReadSelectFormState(path);
+    const bool breaks = (written.name + written.file).find_first_of("\r\n") != std::string::npos;
+    try {
+        if (lotteryAlone) WriteLotterySettings(path, written);
+        else WriteLotteryChoice(path, written, state);
+        FUZZ_CHECK(!breaks, "a value with a line break was written");
+    } catch (const IniError&) {
+        FUZZ_CHECK(breaks, "the settings " + describe(written) + " were refused");
+        FUZZ_CHECK(fuzz::ReadFileBytes(path) == bytes, "a refused write changed the file");
+        return 0;
+    }
+    const LotterySettings again = ReadLotterySettings(path);
+    FUZZ_CHECK(same(again, written), what + ": " + describe(written) + " read back as " + describe(again));
+    FUZZ_CHECK(ReadSelectFormState(path) == (lotteryAlone ? choiceBefore : state), what + ": the selection read back otherwise");
+    for (std::size_t i = 0; i < others.size(); ++i)
+        FUZZ_CHECK(IniFile(path).ReadString(others[i].first, others[i].second, "\x01") == before[i],
+                   what + ": [" + others[i].first + "] " + others[i].second + " changed");
+    FUZZ_CHECK(scratch.files() == std::vector<std::string>{"Lottery_Set.ini"}, "a scratch file was left");
+    return 0;
+}

@@ -1,0 +1,121 @@
+#pragma once
+// Every way the tickets reader can read a file, each collecting the tickets it
+// hands on as reference tickets, so that tests and fuzz targets can hold them
+// against the plain reference reader (support/ticketsreference.h) and against
+// each other. Plain C++ (no test framework), so that both can include it.
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "support/ticketsreference.h"
+#include "tickets/ticketsformat.h"
+
+namespace scannervariants {
+
+using ticketsreference::RefTicket;
+
+inline RefTicket FromScanned(const ScannedTicket& t) {
+    return {std::vector<long long>(t.numbers, t.numbers + t.count), t.tagged, t.hasT, t.hasY, t.page};
+}
+
+// A plain ticket as the reader would have handed it on: its numbers read from
+// its text, its one tag letter.
+inline RefTicket FromPlain(const PlainTicket& t) {
+    RefTicket r{{}, t.tagged, !t.tagged, t.tagged, t.page};
+    long long value = 0;
+    for (const char c : t.text) {
+        if (c == 'k') {
+            r.numbers.push_back(value);
+            value = 0;
+        } else {
+            value = value * 10 + (c - '0');
+        }
+    }
+    return r;
+}
+
+enum class Variant { kFast, kByteByByte, kPlain, kFastInPieces };
+inline const char* NameOf(Variant v) {
+    switch (v) {
+        case Variant::kFast: return "fast";
+        case Variant::kByteByByte: return "byte by byte";
+        case Variant::kPlain: return "plain";
+        default: return "fast in pieces";
+    }
+}
+inline constexpr Variant kVariants[] = {Variant::kFast, Variant::kByteByByte, Variant::kPlain, Variant::kFastInPieces};
+
+// Every ticket of `bytes` read by one variant; the pieces variant is fed the
+// bytes cut at `cuts` (offsets, ascending).
+inline std::vector<RefTicket> Read(Variant variant, std::string_view bytes, bool initiallyTagged,
+                                   const std::vector<std::size_t>& cuts = {}) {
+    std::vector<RefTicket> out;
+    TicketScanner scanner(initiallyTagged);
+    auto keep = [&](const ScannedTicket& t) {
+        out.push_back(FromScanned(t));
+        return true;
+    };
+    switch (variant) {
+        case Variant::kFast: scanner.scan(bytes, keep); break;
+        case Variant::kByteByByte: scanner.scanByteByByte(bytes, keep); break;
+        case Variant::kPlain:
+            scanner.scanPlain(
+                bytes, [&](const PlainTicket& t) { out.push_back(FromPlain(t)); },
+                [&](const ScannedTicket& t) { out.push_back(FromScanned(t)); });
+            break;
+        case Variant::kFastInPieces: {
+            std::size_t at = 0;
+            for (const std::size_t cut : cuts) {
+                const std::size_t end = std::min(bytes.size(), std::max(at, cut));
+                scanner.scan(bytes.substr(at, end - at), keep);
+                at = end;
+            }
+            scanner.scan(bytes.substr(at), keep);
+            break;
+        }
+    }
+    return out;
+}
+
+// Reads `take` tickets, passes over `skip`, and so on to the end: the tickets
+// read, which must be those at the same positions of a full read.
+inline std::vector<RefTicket> ReadSkipping(std::string_view bytes, bool initiallyTagged, std::size_t take,
+                                           std::size_t skip) {
+    std::vector<RefTicket> out;
+    TicketScanner scanner(initiallyTagged);
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        std::size_t left = take;
+        at += scanner.scan(bytes.substr(at), [&](const ScannedTicket& t) {
+            out.push_back(FromScanned(t));
+            return --left > 0;
+        });
+        if (left > 0) break;
+        at += scanner.skipTickets(bytes.substr(at), skip);
+    }
+    return out;
+}
+
+// The tickets of a full read at the positions that ReadSkipping keeps.
+inline std::vector<RefTicket> KeptPositions(const std::vector<RefTicket>& all, std::size_t take, std::size_t skip) {
+    std::vector<RefTicket> out;
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (i % (take + skip) < take) out.push_back(all[i]);
+    return out;
+}
+
+inline bool Same(const RefTicket& a, const RefTicket& b) {
+    return a.numbers == b.numbers && a.tagged == b.tagged && a.hasT == b.hasT && a.hasY == b.hasY && a.page == b.page;
+}
+
+// The first position at which two readings differ (their size when one is a
+// prefix of the other), or npos when they are the same.
+inline std::size_t FirstDifference(const std::vector<RefTicket>& a, const std::vector<RefTicket>& b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i)
+        if (!Same(a[i], b[i])) return i;
+    return a.size() == b.size() ? std::string::npos : n;
+}
+
+}  // namespace scannervariants

@@ -1,0 +1,188 @@
+// The fast reader against the byte-by-byte reader it falls back to: on files
+// as the writers make them, on the same files with one odd byte put in or
+// cut off anywhere, and on the fuzz corpus, every reader variant hands on the
+// reference reader's tickets; and every rewrite writes the same bytes whether
+// its tickets take the fast path or (each ticket preceded by a NUL byte,
+// which every reader skips) the byte-by-byte one.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <random>
+
+#include "support/scannervariants.h"
+#include "tickets/ticketsfile.h"
+#include "tickets/tickettransforms.h"
+#include "ticketstestutil.h"
+
+using namespace ticketstest;
+using namespace scannervariants;
+
+namespace {
+
+// Tickets as the writers make them, of one kind: `digits` one-digit numbers,
+// or numbers up to `largest` (with a leading zero below 10 when `leadingZero`,
+// as the bonus rewrite writes them); one in three tagged, some empty tickets.
+std::string WrittenTickets(int n, int count, int largest, bool leadingZero, unsigned seed) {
+    std::mt19937 rng(seed);
+    std::string s;
+    for (int i = 0; i < n; ++i) {
+        const int numbers = i % 37 == 36 ? 0 : count;
+        for (int j = 0; j < numbers; ++j) {
+            const int v = static_cast<int>(rng() % static_cast<unsigned>(largest + 1));
+            if (leadingZero && v < 10) s += '0';
+            s += std::to_string(v) + "k";
+        }
+        s += rng() % 3 == 0 ? "yw" : "tw";
+        if ((i + 1) % 100 == 0) s += 'p';
+    }
+    if (n % 100) s += 'p';
+    return s;
+}
+
+struct Kind {
+    const char* name;
+    int count, largest;
+    bool leadingZero;
+};
+const Kind kKinds[] = {{"Pick 3", 3, 9, false},          {"Pick 4", 4, 9, false},
+                       {"bonus numbers", 6, 40, true},   {"two-digit numbers", 5, 99, false},
+                       {"long numbers", 2, 999999999, false}, {"many numbers", 11, 9, false}};
+
+// The bytes that take every ticket off the fast path without changing what
+// is read: a NUL before each ticket.
+std::string WithNulBeforeEachTicket(const std::string& bytes) {
+    std::string out = std::string(1, '\0');
+    for (const char c : bytes) {
+        out += c;
+        if (c == 'w') out += '\0';
+    }
+    return out;
+}
+
+const std::string& OddBytes() {
+    static const std::string odd = std::string("k pwty0a9\r\n", 11) + std::string(1, '\0') + "\xff";
+    return odd;
+}
+
+// The file variants of one written file: odd bytes put in, bytes changed,
+// and cut off, each at a few positions.
+std::vector<std::string> OddVariants(const std::string& bytes, unsigned seed) {
+    const std::string& odd = OddBytes();
+    std::mt19937 rng(seed);
+    std::vector<std::string> out{bytes};
+    for (int i = 0; i < 24; ++i) {
+        const std::size_t at = rng() % (bytes.size() + 1);
+        const char c = odd[rng() % odd.size()];
+        out.push_back(bytes.substr(0, at) + c + bytes.substr(at));
+        if (at < bytes.size()) {
+            std::string changed = bytes;
+            changed[at] = c;
+            out.push_back(changed);
+        }
+        out.push_back(bytes.substr(0, at));
+    }
+    // Ten digits, a leading zero and a number text without its "k" in the first ticket.
+    out.push_back("1234567890k" + bytes);
+    out.push_back("0012k" + bytes);
+    out.push_back("12tw" + bytes);
+    return out;
+}
+
+// A written file with odd bytes put in at a dozen places (tickets go off the
+// fast path and back on), and the same cut off in its middle.
+std::vector<std::string> Sprinkled(const std::string& bytes, unsigned seed) {
+    std::mt19937 rng(seed);
+    std::string out = bytes;
+    for (int i = 0; i < 12; ++i) out.insert(rng() % (out.size() + 1), 1, OddBytes()[rng() % OddBytes().size()]);
+    return {bytes, out, out.substr(0, out.size() / 2 + 3)};
+}
+
+void ExpectEveryVariantReadsTheReference(const std::string& bytes, const std::string& what) {
+    for (const bool tagged : {false, true}) {
+        const auto expected = ReferenceRead(bytes, tagged);
+        const std::vector<std::size_t> cuts{bytes.size() / 3, bytes.size() / 3 + 7, bytes.size() / 2 + 1};
+        for (const Variant variant : kVariants) {
+            EXPECT_EQ(FirstDifference(Read(variant, bytes, tagged, cuts), expected), std::string::npos)
+                << NameOf(variant) << " reader, " << what << ", starting tagged " << tagged;
+        }
+        for (const auto& [take, skip] : {std::pair<std::size_t, std::size_t>{1, 19}, {8, 2}, {2, 1}, {1, 1}}) {
+            EXPECT_EQ(FirstDifference(ReadSkipping(bytes, tagged, take, skip), KeptPositions(expected, take, skip)),
+                      std::string::npos)
+                << "reading " << take << " passing over " << skip << ", " << what;
+        }
+    }
+}
+
+}  // namespace
+
+TEST(ReaderVariants, WrittenFilesAndTheirOddVariants) {
+    unsigned seed = 1;
+    for (const Kind& kind : kKinds) {
+        const std::string written = WrittenTickets(250, kind.count, kind.largest, kind.leadingZero, seed);
+        for (const std::string& bytes : OddVariants(written, ++seed)) {
+            ExpectEveryVariantReadsTheReference(bytes, kind.name);
+            if (HasFailure()) return;  // one input is enough to show
+        }
+    }
+}
+
+TEST(ReaderVariants, FuzzCorpus) {
+    int files = 0;
+    for (const char* target : {"ticketsreader", "ticketsrewrite"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(std::string(HALVICOR_FUZZ_CORPUS) + "/" + target)) {
+            ExpectEveryVariantReadsTheReference(ReadBytes(entry.path().string()), entry.path().filename().string());
+            ++files;
+        }
+    }
+    EXPECT_GT(files, 0) << "no corpus found";
+}
+
+TEST(ReaderVariants, EveryRewriteWritesTheSameOnTheFastAndTheByteByBytePath) {
+    TempFolder dir;
+    const std::string fast = dir / "fast.Txt";
+    const std::string slow = dir / "slow.Txt";
+    using Rewrite = std::function<long long(const std::string&)>;
+    const std::vector<std::pair<std::string, Rewrite>> rewrites = {
+        {"sort", [](const std::string& p) { SortTicketNumbers(p); return 0LL; }},
+        {"delete tagged", [](const std::string& p) { DeleteXTagTickets(p); return 0LL; }},
+        {"delete untagged", [](const std::string& p) { DeleteBlankTagTickets(p); return 0LL; }},
+        {"reduce 80%", [](const std::string& p) { return static_cast<long long>(ReduceTickets(p, "80%")); }},
+        {"reduce 30%", [](const std::string& p) { return static_cast<long long>(ReduceTickets(p, "30%")); }},
+        {"reduce 5%", [](const std::string& p) { return static_cast<long long>(ReduceTickets(p, "5%")); }},
+        {"duplicates", [](const std::string& p) { return static_cast<long long>(RemoveDuplicateTickets(p)); }},
+        {"export", [&dir](const std::string& p) {
+             TicketsFileToText(p, p + ".text");
+             const std::string text = ReadBytes(p + ".text");
+             WriteBytes(p, text);
+             std::filesystem::remove(p + ".text");
+             return 0LL;
+         }},
+    };
+    unsigned seed = 100;
+    for (const Kind& kind : kKinds) {
+        const std::string written = WrittenTickets(330, kind.count, kind.largest, kind.leadingZero, seed);
+        for (const std::string& bytes : Sprinkled(written, ++seed)) {
+            for (const auto& [name, rewrite] : rewrites) {
+                WriteBytes(fast, bytes);
+                WriteBytes(slow, WithNulBeforeEachTicket(bytes));
+                long long fastResult = -1, slowResult = -2;
+                std::string fastError, slowError;
+                try {
+                    fastResult = rewrite(fast);
+                } catch (const std::exception& e) {
+                    fastError = e.what();
+                }
+                try {
+                    slowResult = rewrite(slow);
+                } catch (const std::exception& e) {
+                    slowError = e.what();
+                }
+                EXPECT_EQ(fastError, slowError) << name << ", " << kind.name;
+                EXPECT_EQ(fastResult, slowResult) << name << ", " << kind.name;
+                EXPECT_EQ(ReadBytes(fast), ReadBytes(slow)) << name << ", " << kind.name << ", of " << bytes.substr(0, 200);
+                if (HasFailure()) return;
+            }
+        }
+    }
+}
