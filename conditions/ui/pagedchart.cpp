@@ -6,12 +6,14 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "conditions/ui/axislabels.h"
 #include "conditions/ui/statchart.h"
 
 PagedStatChart::PagedStatChart(QChart* chart, Pager pager, QWidget* parent)
     : QWidget(parent),
       view_(new QChartView(chart, this)),
       pager_(new QScrollBar(Qt::Horizontal, this)),
+      labelFit_(new AxisLabelFit(chart)),
       pagerShown_(pager) {
     view_->setRenderHint(QPainter::Antialiasing);
     setFocusProxy(view_);
@@ -74,4 +76,7 @@ void PagedStatChart::turnPages(int by) {
 void PagedStatChart::drawPage(int first) {
     DrawStatChart(chart(), StatChartPage(data_, static_cast<size_t>(std::max(first, 0)), kPointsPerPage));
     dressPage();
+    fitLabels();
 }
+
+void PagedStatChart::fitLabels() { labelFit_->refit(); }

@@ -7,6 +7,7 @@
 
 #include "conditions/statistic.h"
 
+class AxisLabelFit;
 class QChart;
 class QChartView;
 class QScrollBar;
@@ -44,14 +45,17 @@ public:
 
 protected:
     // Draws the points first .. first + kPointsPerPage - 1: DrawStatChart,
-    // then dressPage.
+    // then dressPage, then fitLabels.
     virtual void drawPage(int first);
     // The chart's own look of a drawn page (series marks, axis fonts).
     virtual void dressPage() {}
+    // Fits the axes' labels to the chart's size after a page is drawn.
+    void fitLabels();
 
 private:
     QChartView* view_;
     QScrollBar* pager_;
+    AxisLabelFit* labelFit_;
     Pager pagerShown_;
     StatChartData data_;
     int first_ = 0;

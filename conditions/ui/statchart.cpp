@@ -1,6 +1,5 @@
 #include "conditions/ui/statchart.h"
 
-#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
@@ -12,6 +11,7 @@
 #include <cmath>
 #include <algorithm>
 
+#include "conditions/ui/axislabels.h"
 #include "platform/database.h"
 #include "platform/ui/tcolor.h"
 
@@ -76,27 +76,17 @@ void FitValueAxis(QValueAxis* axis, const std::vector<StatPoint>& points) {
         lo = std::min(lo, point.y);
         hi = std::max(hi, point.y);
     }
-    lo = std::floor(lo);
-    hi = std::ceil(hi);
-    double step = 1;
-    for (double scale = 1; (hi - lo) / step > 10; scale *= 10) {
-        for (const double factor : {1.0, 2.0, 5.0}) {
-            step = factor * scale;
-            if ((hi - lo) / step <= 10) break;
-        }
-    }
-    lo = std::floor(lo / step) * step;
-    hi = std::ceil(hi / step) * step;
-    axis->setRange(lo, hi);
-    axis->setTickType(QValueAxis::TicksDynamic);
-    axis->setTickAnchor(lo);
-    axis->setTickInterval(step);
+    SetValueTicks(axis, std::floor(lo), std::ceil(hi), 11);
     axis->setLabelFormat("%.0f");
 }
 
+// Bars stand at 0, 1, 2 ... on the same kind of point axis as a line's
+// points, so that both show only the labels they have room for.
 void DrawStatChart(QChart* chart, const StatChartData& data) {
     const QColor red = TColorToQColor(TColors::Red);
     RemoveAxes(chart);
+    QAbstractSeries* drawn = nullptr;
+    std::vector<double> xs;
     if (data.bars) {
         QBarSeries* series = FirstSeries<QBarSeries>(chart);
         series->clear();
@@ -104,38 +94,35 @@ void DrawStatChart(QChart* chart, const StatChartData& data) {
             auto* set = new QBarSet(QString());
             set->setColor(red);
             set->setBorderColor(red);
-            for (const StatPoint& point : data.points) set->append(point.y);
+            for (const StatPoint& point : data.points) {
+                set->append(point.y);
+                xs.push_back(static_cast<double>(xs.size()));
+            }
             series->append(set);
-            auto* xAxis = new QBarCategoryAxis;
-            xAxis->append(LabelsOf(data.points));
-            chart->addAxis(xAxis, Qt::AlignBottom);
-            series->attachAxis(xAxis);
-            QValueAxis* yAxis = ValueAxis(data.points);
-            chart->addAxis(yAxis, Qt::AlignLeft);
-            series->attachAxis(yAxis);
         }
+        drawn = series;
     } else {
         QLineSeries* series = FirstSeries<QLineSeries>(chart);
         series->clear();
         series->setColor(red);
         series->setPointsVisible(true);
-        if (!data.points.empty()) {
-            QList<QPointF> points;
-            points.reserve(static_cast<qsizetype>(data.points.size()));
-            for (const StatPoint& point : data.points) points.append(QPointF(point.x, point.y));
-            series->replace(points);
-            auto* xAxis = new QCategoryAxis;
-            xAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-            xAxis->setStartValue(data.points.front().x - 0.5);
-            const QStringList labels = LabelsOf(data.points);
-            for (qsizetype i = 0; i < labels.size(); ++i) xAxis->append(labels[i], data.points[static_cast<size_t>(i)].x);
-            xAxis->setRange(data.points.front().x - 0.5, data.points.back().x + 0.5);
-            chart->addAxis(xAxis, Qt::AlignBottom);
-            series->attachAxis(xAxis);
-            QValueAxis* yAxis = ValueAxis(data.points);
-            chart->addAxis(yAxis, Qt::AlignLeft);
-            series->attachAxis(yAxis);
+        QList<QPointF> points;
+        points.reserve(static_cast<qsizetype>(data.points.size()));
+        for (const StatPoint& point : data.points) {
+            points.append(QPointF(point.x, point.y));
+            xs.push_back(point.x);
         }
+        series->replace(points);
+        drawn = series;
+    }
+    if (!data.points.empty()) {
+        auto* xAxis = new QCategoryAxis;
+        SetPointLabels(xAxis, LabelsOf(data.points), xs);
+        chart->addAxis(xAxis, Qt::AlignBottom);
+        drawn->attachAxis(xAxis);
+        QValueAxis* yAxis = ValueAxis(data.points);
+        chart->addAxis(yAxis, Qt::AlignLeft);
+        drawn->attachAxis(yAxis);
     }
     chart->setTitle(ToQString(data.title));
 }

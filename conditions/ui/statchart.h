@@ -16,9 +16,10 @@ class Dataset;
 // bar chart, a QLineSeries for a line chart; made and added when the chart has
 // none of that type, other series are then removed) is cleared and given one
 // point per entry of data.points, coloured red (TColor 255); the bottom axis
-// shows the point labels (bars: one category per bar; line: a label at every
-// x); the left axis is a plain value axis; no axis title. The title is replaced
-// by the one line data.title. Nothing else of the chart is set.
+// (a QCategoryAxis, the bars standing at 0, 1, 2 ...) carries the point
+// labels, as many as it has room for (SetPointLabels); the left axis is a
+// plain value axis; no axis title. The title is replaced by the one line
+// data.title. Nothing else of the chart is set.
 void DrawStatChart(QChart* chart, const StatChartData& data);
 
 // The labels, each made unique with zero-width spaces where it repeats an

@@ -1,5 +1,6 @@
 #include "datasetmodel.h"
 
+#include "columnfit.h"
 #include "guard.h"
 
 #include <QHeaderView>
@@ -157,6 +158,7 @@ bool DatasetModel::setData(const QModelIndex& index, const QVariant& value, int 
 DataGrid::DataGrid(Dataset& dataset, std::vector<GridColumn> columns, QWidget* parent)
     : QTableView(parent), model_(new DatasetModel(dataset, std::move(columns), this)) {
     setModel(model_);
+    fit_ = new ColumnFit(*this);  // before the widths below, which it takes as minimums
     setSelectionBehavior(QAbstractItemView::SelectRows);
     verticalHeader()->setDefaultSectionSize(20);
     verticalHeader()->setFixedWidth(12);  // a row indicator, not row numbers
@@ -186,8 +188,15 @@ void KeepCursorInStep(QTableView& view, DatasetModel& model) {
 void DataGrid::applyWidths() {
     const auto& cols = model_->columns();
     for (size_t i = 0; i < cols.size(); ++i) {
-        if (cols[i].width > 0) setColumnWidth(static_cast<int>(i), cols[i].width);
+        if (cols[i].width <= 0) continue;
+        fit_->setMinimumWidth(static_cast<int>(i), cols[i].width);
+        setColumnWidth(static_cast<int>(i), cols[i].width);
     }
+}
+
+void DataGrid::updateGeometries() {
+    QTableView::updateGeometries();
+    if (fit_) fit_->fitLater();  // columns shown or hidden change the room left
 }
 
 std::vector<QString> DataGrid::titles() const {

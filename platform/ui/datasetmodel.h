@@ -7,10 +7,12 @@
 
 #include "platform/database.h"
 
+class ColumnFit;
+
 struct GridColumn {
     QString field;   // dataset field name
     QString title;   // column title
-    int width = 0;   // pixels; 0 leaves the default
+    int width = 0;   // pixels at least; 0 leaves the default
     bool readOnly = true;
     bool checkBox = false;  // shows "1"/"0" as a check box
 };
@@ -64,6 +66,8 @@ private:
 void KeepCursorInStep(QTableView& view, DatasetModel& model);
 
 // The data-aware grid: shows a dataset and moves its cursor with the selection.
+// Column widths are minimums: each column grows to show its title and the
+// cells in view whole, and the last column takes the room left (ColumnFit).
 class DataGrid : public QTableView {
     Q_OBJECT
 public:
@@ -71,8 +75,13 @@ public:
     DatasetModel* datasetModel() const { return model_; }
     // Every cell as text, with the column titles (for exports and copies).
     std::vector<QString> titles() const;
+    ColumnFit& columnFit() const { return *fit_; }
+
+protected:
+    void updateGeometries() override;
 
 private:
     void applyWidths();
     DatasetModel* model_;
+    ColumnFit* fit_ = nullptr;  // made once the model is set
 };

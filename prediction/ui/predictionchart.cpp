@@ -10,6 +10,7 @@
 #include <QValueAxis>
 #include <algorithm>
 
+#include "conditions/ui/axislabels.h"
 #include "conditions/ui/statchart.h"
 
 PagedLineChart::PagedLineChart(QWidget* parent)
@@ -52,27 +53,23 @@ void PagedLineChart::setPoints(std::vector<StatPoint> points, const QColor& colo
 }
 
 void PagedLineChart::drawPage(int first) {
-    for (const QString& label : xAxis_->categoriesLabels()) xAxis_->remove(label);
     const std::vector<StatPoint>& points = data().points;
     if (points.empty()) {
-        xAxis_->setRange(0, 1);
+        SetPointLabels(xAxis_, {}, {});
         return;
     }
     const size_t begin = std::min(static_cast<size_t>(std::max(first, 0)), points.size() - 1);
     const size_t end = std::min(begin + kPointsPerPage, points.size());
-    // Every point's label would crowd the axis: every step-th one is shown,
+    // Every point's label would crowd the axis: every n-th one is shown,
     // the newest on show among them.
-    const size_t step = std::max<size_t>(1, (end - begin + kLabelsPerPage - 1) / kLabelsPerPage);
     QStringList labels;
     std::vector<double> at;
-    for (size_t i = begin + (end - 1 - begin) % step; i < end; i += step) {
+    for (size_t i = begin; i < end; ++i) {
         labels << QString::fromStdString(points[i].label);
         at.push_back(points[i].x);
     }
-    labels = UniqueLabels(labels);
-    for (qsizetype i = 0; i < labels.size(); ++i) xAxis_->append(labels[i], at[static_cast<size_t>(i)]);
-    xAxis_->setStartValue(points[begin].x - 0.5);
-    xAxis_->setRange(points[begin].x - 0.5, points[end - 1].x + 0.5);
+    SetPointLabels(xAxis_, UniqueLabels(labels), at, kLabelsPerPage);
+    fitLabels();
 }
 
 const StatPoint* PagedLineChart::nearestPoint(double x) const {

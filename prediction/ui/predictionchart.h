@@ -23,8 +23,9 @@ public:
     void setPoints(std::vector<StatPoint> points, const QColor& color);
 
     QLineSeries* series() const { return series_; }
-    // Labels on the horizontal axis: those of every fifth point on show (every
-    // point's when ten or fewer are on show), ending with the newest.
+    // Labels on the horizontal axis: those of every n-th point on show, ending
+    // with the newest; at most kLabelsPerPage of them (every fifth point of a
+    // full page), fewer when the chart has no room for them side by side.
     QStringList shownLabels() const;
 
 protected:

@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
+#include "platform/ui/columnfit.h"
 #include "platform/ui/datasetmodel.h"
 
 namespace {
@@ -39,6 +40,7 @@ QFont FontOf(const QString& name, int size) { return QFont(name, std::max(size, 
 StatisticGrid::StatisticGrid(QAbstractItemModel* shown, const QString& name, int frozenColumns, QWidget* parent)
     : QTableView(parent), frozen_(frozenColumns) {
     setModel(shown);
+    fit_ = new ColumnFit(*this);  // before the widths set below, which it takes as minimums
     setSelectionBehavior(QAbstractItemView::SelectRows);
     verticalHeader()->setFixedWidth(12);  // a row indicator, not row numbers
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -127,6 +129,7 @@ void StatisticGrid::resizeEvent(QResizeEvent* event) {
 
 void StatisticGrid::updateGeometries() {
     QTableView::updateGeometries();
+    if (fit_) fit_->fitLater();  // columns shown or hidden change the room left
     updateFrozenView();
 }
 

@@ -2,12 +2,15 @@
 // A grid of the statistics window: a grid whose first columns may be frozen
 // (they stay in view when the grid scrolls sideways and never take the
 // focus), whose cells can be coloured by their value, and whose font and title
-// font follow the window's zoom and font tools.
+// font follow the window's zoom and font tools. Column widths are minimums
+// that grow to show the titles and the cells in view whole (ColumnFit).
 #include <QColor>
 #include <QString>
 #include <QTableView>
 #include <functional>
 #include <optional>
+
+class ColumnFit;
 
 class StatisticGrid : public QTableView {
     Q_OBJECT
@@ -79,4 +82,5 @@ private:
     bool resettingColumns_ = false;
     int focusColumn_ = -1;
     QTableView* frozenView_ = nullptr;  // the frozen columns, over the grid's left side
+    ColumnFit* fit_ = nullptr;  // column widths are minimums that grow to their text (made once the model is set)
 };

@@ -1,5 +1,4 @@
 // the chart drawing of ShowStatDistribution / ShowStatHistory (Qt Charts).
-#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
@@ -12,6 +11,7 @@
 
 #include "conditions/ui/pagedchart.h"
 #include "conditions/ui/statchart.h"
+#include "support/charttexts.h"
 #include "platform/database.h"
 #include "platform/ui/tcolor.h"
 
@@ -52,9 +52,11 @@ private slots:
         QCOMPARE(set->color(), QColor(255, 0, 0));
         auto bottom = chart.axes(Qt::Horizontal);
         QCOMPARE(bottom.size(), 1);
-        auto* categories = qobject_cast<QBarCategoryAxis*>(bottom.first());
+        auto* categories = qobject_cast<QCategoryAxis*>(bottom.first());
         QVERIFY(categories);
-        QCOMPARE(categories->categories(), (QStringList{"10", "2", "3"}));
+        QCOMPARE(categories->categoriesLabels(), (QStringList{"10", "2", "3"}));
+        QCOMPARE(categories->min(), -0.5);  // the bars stand at 0, 1 and 2
+        QCOMPARE(categories->max(), 2.5);
         QVERIFY(categories->titleText().isEmpty());
 
         // A second call clears the first series and redraws; the axes are replaced.
@@ -196,6 +198,49 @@ private slots:
         QCOMPARE(labels.size(), 4);
         QCOMPARE(QSet<QString>(labels.begin(), labels.end()).size(), 4);
         QCOMPARE(labels[1], QString("b"));
+    }
+
+    // However small the chart, its axes label themselves whole: fewer value
+    // ticks, fewer point labels; the values over a line's points stay inside
+    // the plot area.
+    void axisLabelsReadWholeAtAnySize_data() {
+        QTest::addColumn<bool>("bars");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("highest");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("50 dated points, 150 high") << false << 50 << 27 << QSize(420, 150);
+        QTest::newRow("50 dated points, large values") << false << 50 << 99999 << QSize(300, 200);
+        QTest::newRow("28 bars, narrow") << true << 28 << 40 << QSize(250, 160);
+        QTest::newRow("a point, roomy") << false << 1 << 3 << QSize(600, 400);
+    }
+    void axisLabelsReadWholeAtAnySize() {
+        QFETCH(bool, bars);
+        QFETCH(int, points);
+        QFETCH(int, highest);
+        QFETCH(QSize, size);
+        StatChartData data;
+        data.bars = bars;
+        data.title = "Sum";
+        for (int i = 0; i < points; ++i) {
+            const std::string label = bars ? std::to_string(i) : "12/" + std::to_string(i % 28 + 1) + "/2025";
+            data.points.push_back({static_cast<double>(i), static_cast<double>((i * 7919) % (highest + 1)), label});
+        }
+        PagedStatChart chart(new QChart, PagedStatChart::Pager::Never);
+        chart.resize(size);
+        chart.show();
+        chart.setData(data);
+        if (!bars) {
+            auto* line = qobject_cast<QLineSeries*>(chart.chart()->series().first());
+            line->setPointLabelsVisible(true);
+            line->setPointLabelsFormat("@yPoint");
+            chart.showFrom(1);
+            chart.showFrom(0);  // drawn again with its labels
+        }
+        QCOMPARE(CutChartTexts(*chart.view()), QStringList());
+        QCOMPARE(PointLabelsOutside(*chart.chart()).join(" "), QString());
+        auto* axis = qobject_cast<QCategoryAxis*>(chart.chart()->axes(Qt::Horizontal).first());
+        QVERIFY(!axis->categoriesLabels().isEmpty());
+        QVERIFY(axis->categoriesLabels().last().startsWith(QString::fromStdString(data.points.back().label)));
     }
 };
 

@@ -21,6 +21,10 @@
 #include "editors/ui/editorwidgets.h"
 #include "platform/ui/datasetmodel.h"
 #include "platform/ui/launcher.h"
+#include "support/charttexts.h"
+#include "support/drawingdates.h"
+#include "support/screens.h"
+#include "support/textfits.h"
 
 namespace {
 
@@ -191,6 +195,32 @@ private slots:
             QCOMPARE(form.chartPage(form.Chart2), 2);
             form.BtnLeft->click();
             QCOMPARE(form.chartPage(form.Chart2), 1);
+            form.BtnCancel->click();
+        });
+    }
+
+    // At the window's opening size, over a real history's dates, both modes
+    // label their axes whole and keep the values over the line's points
+    // inside the plot; the grids show their drawings and results whole.
+    void chartsAndGridsShowTheirTextsWhole() {
+        std::vector<std::string> lines = DigitDrawings(120);
+        const std::vector<std::string> dates = DailyDrawingDates(120);
+        for (size_t i = 0; i < lines.size(); ++i) lines[i] = dates[i] + lines[i].substr(lines[i].find(' '));
+        EditorRun run(lines);
+        OpenSumAssistant(run, [](TassistantfilterForm& form) {
+            const QSize opening = form.size();
+            form.fromComboBox->setCurrentIndex(0);
+            form.fromComboBoxChange();
+            QCOMPARE(ChartValues(form.Chart).isEmpty(), false);
+            QCOMPARE(CutChartTexts(*form.Chart->view()), QStringList());
+            SaveScreen(form, "assistant-bar-mode");
+            form.RzToolButtonLine->click();
+            QCOMPARE(ChartValues(form.Chart2).size(), 50);
+            QCOMPARE(CutChartTexts(*form.Chart2->view()), QStringList());
+            QCOMPARE(PointLabelsOutside(*form.Chart2->chart()), QStringList());
+            SaveScreen(form, "assistant-line-mode");
+            for (DataGrid* grid : {form.DBGridEhdrawings, form.DBGridEhFBase}) QCOMPARE(CutGridTexts(*grid), QStringList());
+            QCOMPARE(form.size(), opening);
             form.BtnCancel->click();
         });
     }

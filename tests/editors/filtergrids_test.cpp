@@ -7,6 +7,8 @@
 #include "editors/ui/datasetfieldedit.h"
 #include "editors/ui/filtergrid.h"
 #include "platform/ui/dialogs.h"
+#include "support/screens.h"
+#include "support/textfits.h"
 
 #include <QAccessible>
 #include <QHeaderView>
@@ -278,6 +280,31 @@ private slots:
         Trigger(w, "UnselectAllFilters1");
         QCOMPARE(run.errorsShown().size(), size_t{1});
         QCOMPARE(run.field(1, "Checked"), std::string("0"));
+    }
+
+    // Every filter name, title and condition in view shows whole in the
+    // platform's font, at the window's opening size and maximised.
+    void namesAndConditionsShowWhole_data() {
+        QTest::addColumn<QSize>("windowSize");
+        QTest::newRow("opening size") << QSize();
+        QTest::newRow("maximised") << QSize(1400, 1000);
+    }
+    void namesAndConditionsShowWhole() {
+        QFETCH(QSize, windowSize);
+        FilterWindow run(Pick3());
+        run.setField(6, "Condition", "10-20,22,25-27");
+        QVERIFY(run.show());
+        TfrmMaim& w = run.window();
+        const QSize opening = w.size();
+        if (windowSize.isValid()) w.resize(windowSize);
+        for (const char* page : {"TabSheet4", "TabSheet5"}) {
+            ShowPage(w, page);
+            FilterGrid* grid = QString(page) == "TabSheet4" ? w.Filters->DBGridEhFBase : w.Filters->DBGridEhAdv1;
+            QCOMPARE(CutGridTexts(*grid), QStringList());
+            QVERIFY(grid->columnWidth(ColumnOf(grid, "Condition_Caption")) >= 93);
+            SaveScreen(w, QString("main-filters-%1-%2").arg(QTest::currentDataTag()).arg(page).replace(' ', '-'));
+        }
+        if (!windowSize.isValid()) QCOMPARE(w.size(), opening);
     }
 
     void filterNameClickNamesTheFilterInBothHints() {

@@ -20,6 +20,8 @@
 #include "filtering/ui/filteringform.h"
 #include "filtering/ui/filteringpanel.h"
 #include "filtering/ui/filterrepform.h"
+#include "support/screens.h"
+#include "support/textfits.h"
 #include "platform/ui/datasetmodel.h"
 #include "platform/ui/dialogs.h"
 #include "platform/gbk.h"
@@ -129,6 +131,7 @@ private slots:
     void failedRunKeepsTheFileAndSaysWhy();
     void dialogAbortKeepsEveryTicket();
     void reportWindow();
+    void reportShowsEveryTitleAndRowWhole();
 };
 
 void FilteringWindowsTest::startFilteringRunsTheWholeRoad() {
@@ -277,6 +280,26 @@ void FilteringWindowsTest::reportWindow() {
     QCOMPARE(p.report->editPopupMenu->actions().size(), 3);
     p.report->BitBtnCnacel->click();
     QVERIFY(!p.report->isVisible());
+}
+
+
+// A long run's report in the platform's font: titles, names, separators and
+// counts show whole in the window's fixed size.
+void FilteringWindowsTest::reportShowsEveryTitleAndRowWhole() {
+    Program p;
+    WriteFilterReport(p.dataMod.daConnect, {{"1", "Odd", "1-2"},
+                                            {"2", "Number Sum", "6-15"},
+                                            {"3", "Successive Numbers", "0"},
+                                            {std::nullopt, "======", std::string(42, '=')},
+                                            {std::nullopt, "Total Selected", "3"},
+                                            {std::nullopt, "Total Tickets", "1000000"},
+                                            {std::nullopt, "Total Passed", "123456"},
+                                            {std::nullopt, "Total Filtered Out", "876544"}});
+    ShowLastFilteringReport(*p.report);
+    const QSize opening = p.report->size();
+    QCOMPARE(CutGridTexts(*p.report->DBGridEhFBase), QStringList());
+    SaveScreen(*p.report, "filters-report");
+    QCOMPARE(p.report->size(), opening);
 }
 
 QTEST_MAIN(FilteringWindowsTest)

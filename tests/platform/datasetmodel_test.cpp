@@ -4,8 +4,10 @@
 #include "platform/ui/guard.h"
 
 #include "support/testprogramfolder.h"
+#include "support/textfits.h"
 
 #include <QAbstractItemModelTester>
+#include <QHeaderView>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -112,6 +114,39 @@ private slots:
         QCOMPARE(resets.count(), 1);
         QCOMPARE(model.rowCount(), 1);
         QCOMPARE(idAt(model, 0), QVariant(3LL));
+    }
+
+    // A column's set width is a minimum: the column keeps it when its title
+    // and cells need less, and grows to show them whole when they need more,
+    // whether the width comes with the columns or is set later.
+    void columnWidthsAreMinimumsThatGrowToTheirTexts_data() {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("setLater");
+        QTest::addColumn<bool>("keepsWidth");
+        QTest::newRow("room to spare") << "ID" << 7 << 120 << false << true;
+        QTest::newRow("a long title") << "Identifier of the ticket" << 7 << 20 << false << false;
+        QTest::newRow("a long value") << "ID" << 1234567890 << 20 << false << false;
+        QTest::newRow("set later, room to spare") << "ID" << 7 << 120 << true << true;
+        QTest::newRow("set later, a long value") << "ID" << 1234567890 << 10 << true << false;
+    }
+    void columnWidthsAreMinimumsThatGrowToTheirTexts() {
+        QFETCH(QString, title);
+        QFETCH(int, id);
+        QFETCH(int, width);
+        QFETCH(bool, setLater);
+        QFETCH(bool, keepsWidth);
+        TicketsTable t({id, 2});
+        DataGrid grid(t.tickets, {{"ID", title, setLater ? 0 : width}, {"Tickets", "Tickets", 60}});
+        grid.resize(600, 200);
+        grid.show();
+        if (setLater) grid.setColumnWidth(0, width);
+        QCOMPARE(CutGridTexts(grid).join(" / "), QString());
+        if (keepsWidth) QCOMPARE(grid.columnWidth(0), width);
+        else QVERIFY(grid.columnWidth(0) > width);
+        // The last column takes the room left at the grid's right.
+        QCOMPARE(grid.columnViewportPosition(1) + grid.columnWidth(1), grid.viewport()->width());
     }
 
     void aReadOnlyDatasetOffersNoEditing() {

@@ -32,7 +32,11 @@
 #include "platform/inifile.h"
 #include "platform/ui/tcolor.h"
 #include "platform/textfile.h"
+#include "support/charttexts.h"
+#include "support/drawingdates.h"
 #include "support/testprogramfolder.h"
+#include "support/screens.h"
+#include "support/textfits.h"
 
 namespace {
 
@@ -451,9 +455,9 @@ private slots:
             {"1/12/2020", "4 4 4", "7 3 0", "5 0 1", "9 1 2", "X X X", "0"},
             {"1/13/2020", "7 5 4", "7 3 0", "5 0 4", "4 9 2", "7 5 4", "3"}};
         QCOMPARE(run.validation(), expected);
-        QCOMPARE(w.validationDBGridEh->columnWidth(0), 70);
-        QCOMPARE(w.validationDBGridEh->columnWidth(6), 80);
-        QCOMPARE(w.DBGridEh1->columnWidth(3), 70);
+        QVERIFY(w.validationDBGridEh->columnWidth(0) >= 70);
+        QVERIFY(w.validationDBGridEh->columnWidth(6) >= 80);
+        QVERIFY(w.DBGridEh1->columnWidth(3) >= 70);
         QCOMPARE(w.DBGridEh1->model()->columnCount(), 6);  // the seventh field is hidden
 
         // Frequency table and chart of the correct counts 2 0 3.
@@ -510,15 +514,46 @@ private slots:
         run.page(2);
         QCOMPARE(run.validation().size(), size_t(120));
         QCOMPARE(run.validation()[0].size(), size_t(8));
-        QCOMPARE(w.validationDBGridEh->columnWidth(5), 85);
+        QVERIFY(w.validationDBGridEh->columnWidth(5) >= 85);
         QCOMPARE(w.comChart2->series()->count(), 120);
-        // A page of 50 points: every fifth labelled.
+        // A page of 50 points: at most every fifth labelled, fewer when the
+        // labels have no room side by side, the page's newest among them.
+        QVERIFY(w.comChart2->shownLabels().size() <= 10);
+        QCOMPARE(w.comChart2->shownLabels().last(), QString("1/60/2020"));
+        QVERIFY(!w.comChart2->pager()->isHidden());
+        w.resize(1400, w.height());  // room for every fifth
+        QCoreApplication::processEvents();
         QCOMPARE(w.comChart2->shownLabels().size(), 10);
         QCOMPARE(w.comChart2->shownLabels().first(), QString("1/15/2020"));
-        QVERIFY(!w.comChart2->pager()->isHidden());
         w.comChart2->pager()->setValue(w.comChart2->pager()->maximum());
         QCOMPARE(w.comChart2->shownLabels().size(), 10);
         QCOMPARE(w.comChart2->shownLabels().last(), QString("1/130/2020"));
+    }
+
+    // The trend grid, the verification grids and chart read whole at the
+    // window's opening size over a real history's dates.
+    void gridsAndChartShowTheirTextsWhole() {
+        const std::vector<std::string> dates = DailyDrawingDates(130);
+        std::vector<std::string> lines;
+        for (int i = 0; i < 130; ++i) lines.push_back(dates[static_cast<size_t>(i)] + " " + std::to_string(i % 10) + " 1 2 " + std::to_string(i % 7));
+        Window run(4, lines);
+        TPredictionForm& w = run.open();
+        const QSize opening = w.size();
+        QCOMPARE(CutGridTexts(*w.distributingDBGridEh), QStringList());
+        SaveScreen(w, "prediction-trend");
+        run.choose(w.fromComboBox, 10);
+        run.page(2);
+        QCOMPARE(run.validation().size(), size_t(120));
+        for (QTableView* grid : {static_cast<QTableView*>(w.validationDBGridEh), static_cast<QTableView*>(w.DBGridEh1)}) {
+            QCOMPARE(CutGridTexts(*grid), QStringList());
+        }
+        QVERIFY(!w.comChart2->shownLabels().isEmpty());
+        QCOMPARE(CutChartTexts(*w.comChart2->view()), QStringList());
+        SaveScreen(w, "prediction-verification");
+        w.comChart2->pager()->setValue(w.comChart2->pager()->maximum());
+        QCOMPARE(w.comChart2->shownLabels().last(), QString::fromStdString(dates.back()));
+        QCOMPARE(CutChartTexts(*w.comChart2->view()), QStringList());
+        QCOMPARE(w.size(), opening);
     }
 
     void anErrorDuringTheVerificationRestoresTheWindow() {

@@ -150,8 +150,8 @@ private slots:
 
         const QAbstractItemModel& model = *form.nsDBGridEh->model();
         QCOMPARE(model.headerData(2, Qt::Horizontal).toString(), QString("Appear Count"));
-        QCOMPARE(form.nsDBGridEh->columnWidth(0), 40);
-        QCOMPARE(form.nsDBGridEh->columnWidth(3), 110);
+        QVERIFY(form.nsDBGridEh->columnWidth(0) >= 40);
+        QVERIFY(form.nsDBGridEh->columnWidth(3) >= 110);
 
         form.onlyCheckBox->click();
         QCOMPARE(model.rowCount(), 10);

@@ -33,7 +33,11 @@
 #include "statistics/ui/statisticform.h"
 #include "statistics/ui/statisticgrid.h"
 #include "statistics/statisticpages.h"
+#include "support/charttexts.h"
+#include "support/drawingdates.h"
 #include "support/testprogramfolder.h"
+#include "support/screens.h"
+#include "support/textfits.h"
 
 namespace {
 
@@ -45,6 +49,14 @@ std::vector<std::string> Drawings(int count, int numbersPerDrawing = 3) {
         for (int p = 0; p < numbersPerDrawing; ++p) line += " " + std::to_string((i * (p + 3) + p) % 10);
         lines.push_back(line);
     }
+    return lines;
+}
+
+// Drawings dated as a real history is, one a day.
+std::vector<std::string> DatedDrawings(int count, int numbersPerDrawing) {
+    std::vector<std::string> lines = Drawings(count, numbersPerDrawing);
+    const std::vector<std::string> dates = DailyDrawingDates(count);
+    for (size_t i = 0; i < lines.size(); ++i) lines[i] = dates[i] + lines[i].substr(lines[i].find(' '));
     return lines;
 }
 
@@ -149,7 +161,7 @@ private slots:
         QCOMPARE(form.pageChart(kBasePage)->points().size(), size_t{30});
         QCOMPARE(run.data.tmpQuery.sql(), std::string("select * from tmp"));
         QVERIFY(form.sideGrid(kBasePage)->isColumnHidden(6));
-        QCOMPARE(form.pageGrid(kBasePage)->columnWidth(1), 60);
+        QVERIFY(form.pageGrid(kBasePage)->columnWidth(1) >= 60);
 
         // A second command uses the same window and only switches the page.
         TstatisticForm* first = OpenStatisticForm();
@@ -163,6 +175,33 @@ private slots:
 
         CloseStatistics();
         QVERIFY(!OpenStatisticForm());
+    }
+
+    // Every page's grids and chart read whole at the window's opening size:
+    // dates, titles and values in the grids, the chart's axis labels and the
+    // values over its points.
+    void pagesShowTheirTextsWhole_data() {
+        QTest::addColumn<int>("page");
+        for (int page : {kBasePage, kDrawingsDistributingPage, kDrawingsPage, kHotColdPage, kSumPage, kRangePage,
+                         kAppearCountPage, kPriorDrawingsPage}) {
+            QTest::newRow(qPrintable(QString("page %1").arg(page))) << page;
+        }
+    }
+    void pagesShowTheirTextsWhole() {
+        QFETCH(int, page);
+        StatisticsRun run(DatedDrawings(120, 4), 4);
+        TstatisticForm& form = run.open(page);
+        const QSize opening = form.size();
+        QCOMPARE(CutGridTexts(*form.pageGrid(page)), QStringList());
+        if (StatisticGrid* side = form.sideGrid(page)) QCOMPARE(CutGridTexts(*side), QStringList());
+        if (IsChartedPage(page)) {
+            StatisticChart* chart = form.pageChart(page);
+            QVERIFY(chart->points().size() > 0);
+            QCOMPARE(CutChartTexts(*chart->view()), QStringList());
+            QCOMPARE(PointLabelsOutside(*chart->chart()), QStringList());
+        }
+        SaveScreen(form, QString("statistics-page-%1").arg(page));
+        QCOMPARE(form.size(), opening);
     }
 
     void fewerThanThirtyDrawingsStartEmpty() {
@@ -263,7 +302,7 @@ private slots:
 
         run.open(kAppearCountPage);
         StatisticGrid* appear = form.pageGrid(kAppearCountPage);
-        QCOMPARE(appear->columnWidth(1), 300);
+        QVERIFY(appear->columnWidth(1) >= 300);
         QVERIFY(appear->isColumnHidden(6) && appear->isColumnHidden(8));
 
         run.open(kDrawingsPage);
@@ -300,7 +339,7 @@ private slots:
         QCOMPARE(run.tmpCell(tmpRows - 6, 0), std::string("Total"));
         QCOMPARE(run.tmpCell(tmpRows - 6, 1), std::string("30"));
         QCOMPARE(run.tmpCell(tmpRows - 1, 0), std::string("Average"));
-        QCOMPARE(form.sideGrid(kBasePage)->columnWidth(3), 70);
+        QVERIFY(form.sideGrid(kBasePage)->columnWidth(3) >= 70);
         // A click on the frozen label column (shown over the grid's left side)
         // leaves the focus and charts the column focused before.
         auto* frozen = grid->findChild<QTableView*>("comDBGridEhFrozen");
@@ -562,7 +601,7 @@ private slots:
         StatisticGrid* grid = form.pageGrid(kHotColdPage);
         QCOMPARE(run.rows(), 31);
         QCOMPARE(run.cell(30, 0), std::string("Next Drawing"));
-        QCOMPARE(grid->columnWidth(2), 270);
+        QVERIFY(grid->columnWidth(2) >= 270);
         QCOMPARE(grid->frozenColumns(), 0);
         QCOMPARE(grid->toolTip(), QString("Double Click Show Chart"));
         ClickCell(grid, 4, 2);  // a group column: nothing to chart

@@ -18,6 +18,8 @@
 #include "support/digitbuttonchecks.h"
 #include "support/mainwindowrun.h"
 #include "support/shownsofar.h"
+#include "support/screens.h"
+#include "support/textfits.h"
 #include "support/testprogramfolder.h"
 
 #include <QAccessible>
@@ -104,6 +106,19 @@ std::string ticketLines(int count) {
     std::string text;
     for (int i = 0; i < count; ++i) text += std::to_string(i % 10) + " " + std::to_string((i / 10) % 10) + " 5\r\n";
     return text;
+}
+
+// `count` Pick 3 tickets in the tickets file's bytes, every third one tagged.
+std::string TicketsBytes(int count) {
+    std::string bytes;
+    bytes.reserve(static_cast<size_t>(count) * 8 + static_cast<size_t>(count) / 100 + 1);
+    for (int i = 0; i < count; ++i) {
+        for (int d : {i % 10, (i / 10) % 10, (i / 100) % 10}) bytes += std::to_string(d) + "k";
+        bytes += i % 3 == 0 ? "yw" : "tw";
+        if ((i + 1) % 100 == 0) bytes += 'p';
+    }
+    if (count % 100 != 0) bytes += 'p';
+    return bytes;
 }
 
 const std::string kRundown123 = "2k3k4ktw3k4k5ktw4k5k6ktw5k6k7ktw6k7k8ktw7k8k9ktw8k9k0ktw9k0k1ktw0k1k2ktwp";
@@ -272,6 +287,33 @@ private slots:
         bar.BitBtnPrior->click();
         QCOMPARE(run.paging().currentPage, 2);
         QCOMPARE(run.labels(), QString("Total: 3 Pages. Total: 250 Tickets."));
+    }
+
+    // Six-digit ticket numbers, the titles and the tags show whole at the
+    // window's opening size (the grid scrolls sideways to the Tag column
+    // there), and the three columns side by side in a maximised window.
+    void theTicketsGridShowsEveryColumnWhole() {
+        ProgramRun run;
+        ReplaceFileAtomically(run.ticketsFile(), TicketsBytes(100050));
+        run.w().reloadTicketsView();
+        whenChooserShows([](TgotoForm& chooser) {
+            chooser.ComboPage->setCurrentIndex(chooser.ComboPage->count() - 1);
+            chooser.BitBtnOk->click();
+        });
+        run.w().Goto1Click();
+        QVERIFY(run.rows().first().startsWith("100001:"));
+        auto* grid = static_cast<QTableView*>(run.w().DBGridEhTickets);
+        QCOMPARE(CutGridTexts(*grid), QStringList());
+        SaveScreen(run.shell(), "main-opening-size-tickets");
+        QVERIFY(grid->columnWidth(0) >= 45 && grid->columnWidth(1) >= 96 && grid->columnWidth(2) >= 26);
+
+        run.shell().resize(1400, 1000);
+        QCOMPARE(CutGridTexts(*grid), QStringList());
+        for (int c = 0; c < 3; ++c) {
+            QVERIFY2(grid->columnViewportPosition(c) + grid->columnWidth(c) <= grid->viewport()->width(),
+                     qPrintable(grid->model()->headerData(c, Qt::Horizontal).toString()));
+        }
+        SaveScreen(run.shell(), "main-maximised-tickets");
     }
 
     void thePageChooserJumpsToTheChosenPage() {

@@ -1,0 +1,104 @@
+#include "platform/ui/columnfit.h"
+
+#include <QAbstractItemModel>
+#include <QEvent>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTimer>
+
+#include <algorithm>
+#include <vector>
+
+ColumnFit::ColumnFit(QTableView& view) : QObject(&view), view_(view) {
+    QHeaderView* header = view_.horizontalHeader();
+    connect(header, &QHeaderView::sectionResized, this,
+            [this](int column, int, int width) { noteSetWidth(column, width); });
+    if (QAbstractItemModel* model = view_.model()) {
+        connect(model, &QAbstractItemModel::modelReset, this, [this] {
+            forgetMinimums();
+            fitLater();
+        });
+        for (const auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {
+            connect(model, signal, this, &ColumnFit::fitLater);
+        }
+        connect(model, &QAbstractItemModel::dataChanged, this, &ColumnFit::fitLater);
+        connect(model, &QAbstractItemModel::headerDataChanged, this, &ColumnFit::fitLater);
+        connect(model, &QAbstractItemModel::layoutChanged, this, &ColumnFit::fitLater);
+    }
+    connect(view_.verticalScrollBar(), &QScrollBar::valueChanged, this, &ColumnFit::fitLater);
+    view_.installEventFilter(this);
+    view_.viewport()->installEventFilter(this);
+    header->installEventFilter(this);
+}
+
+bool ColumnFit::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+        case QEvent::Show:
+            fitLater();
+            break;
+        case QEvent::Resize:
+            if (watched == view_.viewport()) fitLater();
+            break;
+        default:
+            break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ColumnFit::noteSetWidth(int column, int width) {
+    if (fitting_ || width <= 0 || view_.isColumnHidden(column)) return;
+    setMinimumWidth(column, width);
+}
+
+void ColumnFit::setMinimumWidth(int column, int width) {
+    minimums_.insert(column, width);
+    fitLater();
+}
+
+int ColumnFit::minimumWidth(int column) const {
+    return minimums_.value(column, view_.horizontalHeader()->defaultSectionSize());
+}
+
+int ColumnFit::neededWidth(int column) const {
+    const QAbstractItemView& items = view_;  // the measure of the cells in view is public there
+    return std::max(view_.horizontalHeader()->sectionSizeHint(column), items.sizeHintForColumn(column));
+}
+
+int ColumnFit::fittedWidth(int column) const { return std::max(minimumWidth(column), neededWidth(column)); }
+
+void ColumnFit::fitLater() {
+    if (pending_) return;
+    pending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        if (pending_) fitNow();
+    });
+}
+
+void ColumnFit::fitNow() {
+    pending_ = false;
+    const QAbstractItemModel* model = view_.model();
+    // A grid out of sight is fitted when it shows: its cells in view are not known before.
+    if (!model || !view_.isVisible()) return;
+    const int count = model->columnCount();
+    std::vector<int> widths(static_cast<size_t>(std::max(count, 0)), 0);
+    int total = 0;
+    int last = -1;
+    for (int c = 0; c < count; ++c) {
+        if (view_.isColumnHidden(c)) continue;
+        widths[static_cast<size_t>(c)] = fittedWidth(c);
+        total += widths[static_cast<size_t>(c)];
+        last = c;
+    }
+    const int freeRoom = view_.viewport()->width() - total;
+    if (last >= 0 && freeRoom > 0) widths[static_cast<size_t>(last)] += freeRoom;
+    QHeaderView* header = view_.horizontalHeader();
+    fitting_ = true;
+    for (int c = 0; c < count; ++c) {
+        const int width = widths[static_cast<size_t>(c)];
+        if (width > 0 && header->sectionSize(c) != width) header->resizeSection(c, width);
+    }
+    fitting_ = false;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Column widths that fit their text. The widths a grid's owner sets (and those
+// a drag on the column titles leaves) are minimums: a column grows to show its
+// title and the text of the cells in view, measured in the grid's fonts, and
+// the last column shown takes the room left at the grid's right.
+#include <QHash>
+#include <QObject>
+
+class QTableView;
+
+class ColumnFit : public QObject {
+    Q_OBJECT
+public:
+    // Follows the view's model as it is now; made once the model is set.
+    explicit ColumnFit(QTableView& view);
+
+    // The width a column keeps at least: the last one set on it, or the
+    // titles' default.
+    int minimumWidth(int column) const;
+    // Sets the width a column keeps at least (a width set on the view through
+    // its header is taken as one too, but only when it changes the column).
+    void setMinimumWidth(int column, int width);
+    // Forgets the widths set on the columns (their set changes with a model reset).
+    void forgetMinimums() { minimums_.clear(); }
+
+    // Fits the columns now, or once control returns to the event loop (many
+    // changes in a row then cost one fit).
+    void fitNow();
+    void fitLater();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The width the column's title and the text of its cells in view need.
+    int neededWidth(int column) const;
+    int fittedWidth(int column) const;
+    void noteSetWidth(int column, int width);
+
+    QTableView& view_;
+    QHash<int, int> minimums_;
+    bool fitting_ = false;
+    bool pending_ = false;
+};

@@ -1,0 +1,48 @@
+#pragma once
+// Whether the texts a window shows fit their room, as window tests look at it:
+// a grid's column titles and the cells in view, a chart's axis labels and
+// point labels, each measured with the font it is drawn in.
+#include <QAbstractItemModel>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QStringList>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+// "title <column>: <text>" and "cell <row>,<column>: <text>" for every column
+// title and every cell in view the grid cuts short (after pending fits run).
+inline QStringList CutGridTexts(QTableView& grid) {
+    QCoreApplication::processEvents();
+    QStringList cut;
+    const QAbstractItemModel* model = grid.model();
+    const QHeaderView* titles = grid.horizontalHeader();
+    const int titleMargin = grid.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, titles);
+    const int cellMargin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
+    const QFontMetrics titleMetrics(titles->font());
+    QLocale locale = grid.locale();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);  // as the grid shows numbers
+    const int firstRow = std::max(grid.rowAt(0), 0);
+    int lastRow = grid.rowAt(grid.viewport()->height() - 1);
+    if (lastRow < 0) lastRow = model->rowCount() - 1;
+    for (int c = 0; c < model->columnCount(); ++c) {
+        if (grid.isColumnHidden(c)) continue;
+        const QString title = model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (titleMetrics.horizontalAdvance(title) > titles->sectionSize(c) - 2 * titleMargin) {
+            cut << QString("title %1: %2 (%3 in %4)").arg(c).arg(title).arg(titleMetrics.horizontalAdvance(title)).arg(titles->sectionSize(c));
+        }
+        const auto* delegate = qobject_cast<const QStyledItemDelegate*>(grid.itemDelegateForIndex(model->index(0, c)));
+        for (int r = firstRow; r <= lastRow; ++r) {
+            const QModelIndex index = model->index(r, c);
+            const QVariant value = index.data(Qt::DisplayRole);
+            if (!value.isValid()) continue;
+            const QString text = delegate ? delegate->displayText(value, locale) : value.toString();
+            const QVariant font = index.data(Qt::FontRole);
+            const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : grid.font());
+            if (metrics.horizontalAdvance(text) > grid.visualRect(index).width() - 2 * cellMargin) {
+                cut << QString("cell %1,%2: %3 (%4 in %5)").arg(r).arg(c).arg(text).arg(metrics.horizontalAdvance(text)).arg(grid.visualRect(index).width());
+            }
+        }
+    }
+    return cut;
+}
