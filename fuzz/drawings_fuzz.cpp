@@ -40,7 +40,8 @@ void checkLine(const DrawingHistory& history, std::size_t i, const std::string& 
             history.numbersOrThrow(i);
             FUZZ_CHECK(false, where + ": numbersOrThrow() of a bad line did not throw");
         } catch (const ConvertError& e) {
-            FUZZ_CHECK(loose.message == e.what(), where + ": numbersOrThrow() " + e.what());
+            // what() ends at the first NUL byte of the placed line.
+            FUZZ_CHECK(history.placed(loose.message, i).c_str() == std::string(e.what()), where + ": numbersOrThrow() " + e.what());
         }
     } else {
         FUZZ_CHECK(history.error(i).empty(), where + ": a good line has an error");
@@ -53,7 +54,7 @@ void checkLine(const DrawingHistory& history, std::size_t i, const std::string& 
         const auto numbers = history.numbersStrict(i);
         FUZZ_CHECK(!strict.refused && spanText(numbers) == JoinNumbers(strict.numbers), where + ": numbersStrict()");
     } catch (const ConvertError& e) {
-        FUZZ_CHECK(strict.refused && strict.message == e.what(),
+        FUZZ_CHECK(strict.refused && history.placed(strict.message, i).c_str() == std::string(e.what()),
                    where + ": numbersStrict() refused with " + e.what() + ", expected " +
                        (strict.refused ? strict.message : "numbers"));
     }

@@ -14,6 +14,7 @@
 #include "platform/convert.h"
 #include "fuzz/support/fuzzsupport.h"
 
+#include <filesystem>
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -136,7 +137,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::Get().clear();
     Lottery lottery;
     lottery.appPath = scratch.path("");
-    lottery.drawingsFile = scratch.path("Drawings.dat");
+    // The drawings file lies in the program folder's "Drawings" folder, as every lottery's does.
+    const std::string drawingsFolder = scratch.path("Drawings/");
+    std::filesystem::create_directory(drawingsFolder);
+    lottery.drawingsFile = drawingsFolder + "Drawings.dat";
     lottery.matchCount = match;
     lottery.bonusCount = bonus;
     if (oldFile) fuzz::WriteFileBytes(lottery.drawingsFile, old);
@@ -153,6 +157,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::vector<std::string> expectedFiles =
         oldFile || problem.empty() ? std::vector<std::string>{"Drawings.dat"} : std::vector<std::string>{};
-    FUZZ_CHECK(scratch.files() == expectedFiles, "a scratch file was left");
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(drawingsFolder)) left.push_back(entry.path().filename());
+    FUZZ_CHECK(left == expectedFiles && scratch.files() == std::vector<std::string>{"Drawings"}, "a scratch file was left");
     return 0;
 }

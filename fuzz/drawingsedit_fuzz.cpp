@@ -11,6 +11,7 @@
 #include "core/weekday.h"
 #include "platform/convert.h"
 #include "platform/textfile.h"
+#include "platform/errorplace.h"
 #include "fuzz/support/fuzzsupport.h"
 
 namespace {
@@ -50,6 +51,8 @@ void checkListing(const Lines& lines) {
                    "list line " + std::to_string(listed) + " of " + describe(lines));
         FUZZ_CHECK(EditorListLine(lines[listed]) == listing.items[listed], "the list line of one line");
     }
+    // The error names the line where the listing stopped (an exception's text ends at a NUL byte).
+    if (listed < lines.size()) error = AtLine(error, "", listed + 1, lines[listed]).c_str();
     FUZZ_CHECK(listing.items.size() == listed && listing.weekdays.size() == listed && listing.error == error,
                "the listing of " + describe(lines) + " stops after " + std::to_string(listing.items.size()) +
                    " lines (\"" + listing.error + "\"), expected " + std::to_string(listed) + " (\"" + error + "\")");
@@ -88,6 +91,8 @@ Expected expectedEdit(Operation op, const Lines& lines, int index, const std::st
                 if (!weekdayOf(line, weekday, error)) return {true, false, {}};
                 if (weekday == text) kept.push_back(line);
             }
+            // A split that would keep no drawing is refused and writes nothing.
+            if (kept.empty()) return {true, false, {}};
             return {false, true, kept};
         }
     }
@@ -150,6 +155,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const ConvertError&) {
         failed = true;
     } catch (const FileError&) {
+        failed = true;
+    } catch (const DrawingsEditRefused&) {
         failed = true;
     }
     SetUnreadableFileForTesting("");

@@ -12,6 +12,7 @@
 //   then the file's bytes.
 #include "app/lotterylist.h"
 #include "core/lottery.h"
+#include "core/lotterypaths.h"
 #include "core/lotterysettings.h"
 #include "platform/inifile.h"
 #include "fuzz/support/fuzzsupport.h"
@@ -29,6 +30,11 @@ bool referenceNameRefused(const std::string& name) {
     if (name.empty() || name == "." || name == "Data" || name == "Drawings") return true;
     if (name.find_first_of("/\\") != std::string::npos || name.find("..") != std::string::npos) return true;
     return std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 32 || c == 127; });
+}
+
+// A drawings file name follows the same text rule, but may be "Data" or "Drawings".
+bool referenceFileNameRefused(const std::string& name) {
+    return name != "Data" && name != "Drawings" && referenceNameRefused(name);
 }
 
 std::string describe(const LotterySettings& s) {
@@ -83,8 +89,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The lottery the settings name.
     const Lottery lottery = LotteryFromSettings(app, read);
-    FUZZ_CHECK(lottery.appPath == app && lottery.name == read.name && lottery.folder == app + read.name + "/" &&
-                   lottery.drawingsFile == app + "Drawings/" + read.file && lottery.ticketsFile == app + "Data/Tickets.Txt" &&
+    // A refused name or file name leaves its path empty: no path out of the program folder is ever made.
+    const std::string folder = referenceNameRefused(read.name) ? "" : app + read.name + "/";
+    const std::string drawingsFile = referenceFileNameRefused(read.file) ? "" : app + "Drawings/" + read.file;
+    FUZZ_CHECK(DrawingsFileNameProblem(read.file).empty() != referenceFileNameRefused(read.file),
+               "the drawings file name " + fuzz::Printable(read.file));
+    FUZZ_CHECK(lottery.appPath == app && lottery.name == read.name && lottery.folder == folder &&
+                   lottery.drawingsFile == drawingsFile && lottery.ticketsFile == app + "Data/Tickets.Txt" &&
                    lottery.fromNumber == read.from && lottery.matchCount == read.match && lottery.bonusCount == read.bonus,
                what + ": the lottery of " + describe(read));
     for (const std::string& name : {read.name, written.name, written.file}) {

@@ -1,11 +1,13 @@
 // ".Num" files: a file of any bytes loads as the number lists of its first
 // four lines, each trimmed, the first line that is no number list leaving its
-// own position and every later one empty; what was loaded is saved as four CR
+// own position and every later one empty (so does a list of more numbers than
+// a position holds); what was loaded is saved as four CR
 // LF lines of entries each followed by a blank, and loads again unchanged.
 #include "core/numberlist.h"
 #include "platform/convert.h"
 #include "fuzz/support/fuzzsupport.h"
 #include "tickets/numbersfile.h"
+#include "tickets/selectednumbers.h"
 
 namespace {
 
@@ -22,6 +24,11 @@ PositionNumbers referenceLoad(const std::string& bytes) {
         try {
             numbers[p] = ParseTrimmedNumberList(p < lines.size() ? lines[p] : "");
         } catch (const ConvertError&) {
+            break;
+        }
+        // A list longer than a position may hold counts as no number list.
+        if (numbers[p].size() > kMaxPositionNumbers) {
+            numbers[p].clear();
             break;
         }
     }

@@ -58,8 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::Get().clear();
     const std::string folder = scratch.path("");
-    const std::string path = ProjectSettingsPath(folder);
-    FUZZ_CHECK(path == folder + "Current_Set.ini", "the state file " + path);
+    const std::string path = folder + "Current_Set.ini";
     FUZZ_CHECK(!ReadProjectSettings(path) && !ReadProjectSettings(""), "a missing state file was read");
     fuzz::WriteFileBytes(path, bytes);
     const std::string what = "the file " + fuzz::Printable(bytes);

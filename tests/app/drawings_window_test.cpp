@@ -10,6 +10,7 @@
 #include "shellwindowfixture.h"
 #include "support/localhttpserver.h"
 
+#include <filesystem>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -307,7 +308,7 @@ private slots:
 
         // A drawings file that cannot be written: its folder is gone.
         f.folder.writeFile("history.Txt", "1/2/2003 1 2 3\r\n");
-        f.lottery.drawingsFile = f.folder.path() + "gone/Ohio_Midday_Pick-3.dat";
+        std::filesystem::remove_all(f.folder.path() + "Drawings");
         TDrawingsForm elsewhere(nullptr, f.lottery, f.hooks());
         elsewhere.show();
         Dialogs::ScriptPath(QString::fromStdString(f.folder.path() + "history.Txt"));
