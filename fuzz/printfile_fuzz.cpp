@@ -135,7 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const std::string& line : ticketLines) text += line + "\r\n";
         FUZZ_CHECK(fuzz::ReadFileBytes(scratch.path(kPrintTextFileName)) == text, what + ": the ticket text");
     } catch (const FileError& e) {
-        FUZZ_CHECK(!readable && std::string(e.what()) == "Read File Error!", what + ": refused with " + e.what());
+        FUZZ_CHECK(!readable && std::string(e.what()) == "Read File Error! (" + ticketsFile + ")", what + ": refused with " + e.what());
         FUZZ_CHECK(fuzz::ReadFileBytes(scratch.path(kPrintFileName)) == "earlier", what + ": a refused build wrote");
     } catch (const ConvertError&) {
         FUZZ_CHECK(readable && !countsRead, what + ": the counts were refused");

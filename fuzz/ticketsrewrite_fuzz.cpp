@@ -169,7 +169,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         expected = expectedRewrite(op, tickets, reduction);
         if (!expected.fails && (source == 0 || old.empty())) {
-            expected = {true, op == kDeleteUntagged ? "Read FileError!" : "Read File Error!", {}, 0};
+            expected = {true, std::string(op == kDeleteUntagged ? "Read FileError!" : "Read File Error!") + " (" + path + ")", {}, 0};
         }
     }
 

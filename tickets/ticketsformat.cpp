@@ -1,5 +1,6 @@
 #include "ticketsformat.h"
 
+#include "platform/errorplace.h"
 #include "platform/textfile.h"
 
 #include <algorithm>
@@ -157,13 +158,16 @@ std::string_view BytesBeforeNulOrLf(std::string_view bytes) {
 }
 
 MappedTicketsFile::MappedTicketsFile(const std::string& path, const std::string& message) : impl_(new Impl) {
-    if (!FileExists(path) || FileSize(path) <= 0) throw FileError(message);
+    // The caller's message, followed by the file it could not read, unless the
+    // message names that file already (the bonus numbers' "Read File Error: <path>").
+    const std::string placed = message.ends_with(path) ? message : AtFile(message, path);
+    if (!FileExists(path) || FileSize(path) <= 0) throw FileError(placed);
     try {
         impl_->map.emplace(path);
     } catch (const FileError&) {
-        throw FileError(message);
+        throw FileError(placed);
     }
-    if (impl_->map->bytes().empty()) throw FileError(message);  // emptied meanwhile
+    if (impl_->map->bytes().empty()) throw FileError(placed);  // emptied meanwhile
 }
 
 MappedTicketsFile::~MappedTicketsFile() = default;

@@ -438,7 +438,8 @@ std::string_view BytesBeforeNulOrLf(std::string_view bytes);
 
 // Opens the tickets file read-only and maps it whole. A file that is missing,
 // empty or cannot be mapped raises FileError(`message`) (the reader's fixed
-// text); the view is released when the object goes.
+// text) followed by the file, " (<path>)", where the message does not end with
+// it already; the view is released when the object goes.
 class MappedTicketsFile {
 public:
     MappedTicketsFile(const std::string& path, const std::string& message);

@@ -393,7 +393,7 @@ private slots:
         form.ComboBox1->setCurrentIndex(2);
         run.folder.removeFile("Data/Tickets.Txt");
         form.RzBitBtn1->click();
-        QCOMPARE(run.lastError(), QString("Read File Error!"));
+        QCOMPARE(run.lastError(), QString::fromStdString("Read File Error! (" + run.lottery.ticketsFile + ")"));
         QVERIFY(!FileExists(run.lottery.folder + "Tickets_Print.Txt"));
     }
 

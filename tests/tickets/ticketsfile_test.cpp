@@ -226,7 +226,7 @@ TEST(TicketsFile, TicketsFileToTextOfAMissingOrEmptyFileRaisesAndKeepsTheTarget)
             TicketsFileToText(source, dir / "out.txt");
             FAIL() << source;
         } catch (const FileError& e) {
-            EXPECT_STREQ(e.what(), "Read File Error!");
+            EXPECT_EQ(std::string(e.what()), "Read File Error! (" + source + ")");
         }
         EXPECT_EQ(ReadBytes(dir / "out.txt"), "keep me");
     }

@@ -200,7 +200,7 @@ TEST(TicketsFormat, MappedTicketsFileRefusesMissingAndEmptyFiles) {
         MappedTicketsFile map(dir / "missing", "Read File Error!");
         FAIL();
     } catch (const FileError& e) {
-        EXPECT_STREQ(e.what(), "Read File Error!");
+        EXPECT_EQ(std::string(e.what()), "Read File Error! (" + dir / "missing" + ")");
     }
     WriteBytes(dir / "empty", "");
     EXPECT_THROW(MappedTicketsFile(dir / "empty", "x"), FileError);

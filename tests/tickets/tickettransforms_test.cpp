@@ -83,8 +83,8 @@ TEST(Transforms, DeleteTaggedAndUntaggedTickets) {
     EXPECT_EQ(CountTickets(dir / "t"), 0);
     EXPECT_EQ(CountTicketPages(dir / "t"), 0);
     // ... and a later sort or duplicate removal of that empty file raises.
-    ExpectMessage([&] { SortTicketNumbers(dir / "t"); }, "Read File Error!");
-    ExpectMessage([&] { RemoveDuplicateTickets(dir / "t"); }, "Read File Error!");
+    ExpectMessage([&] { SortTicketNumbers(dir / "t"); }, "Read File Error! (" + dir / "t" + ")");
+    ExpectMessage([&] { RemoveDuplicateTickets(dir / "t"); }, "Read File Error! (" + dir / "t" + ")");
 }
 
 TEST(Transforms, DeletionKeepsPageMarksRight) {
@@ -225,11 +225,13 @@ TEST(Transforms, MissingOrEmptyFileRaisesTheFunctionsMessageAndChangesNothing) {
     TempFolder dir;
     for (const std::string& path : {dir / "missing", dir / "empty"}) {
         if (path == dir / "empty") WriteBytes(path, "");
-        ExpectMessage([&] { SortTicketNumbers(path); }, "Read File Error!");
-        ExpectMessage([&] { DeleteXTagTickets(path); }, "Read File Error!");
-        ExpectMessage([&] { DeleteBlankTagTickets(path); }, "Read FileError!");
-        ExpectMessage([&] { ReduceTickets(path, "50%"); }, "Read File Error!");
-        ExpectMessage([&] { RemoveDuplicateTickets(path); }, "Read File Error!");
+        // The function's own text, then the file it could not read.
+        const std::string place = " (" + path + ")";
+        ExpectMessage([&] { SortTicketNumbers(path); }, "Read File Error!" + place);
+        ExpectMessage([&] { DeleteXTagTickets(path); }, "Read File Error!" + place);
+        ExpectMessage([&] { DeleteBlankTagTickets(path); }, "Read FileError!" + place);
+        ExpectMessage([&] { ReduceTickets(path, "50%"); }, "Read File Error!" + place);
+        ExpectMessage([&] { RemoveDuplicateTickets(path); }, "Read File Error!" + place);
     }
     EXPECT_FALSE(FileExists(dir / "missing"));
     EXPECT_EQ(ReadBytes(dir / "empty"), "");
