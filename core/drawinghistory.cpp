@@ -61,8 +61,8 @@ DrawingHistory::DrawingHistory(std::vector<std::string> lines, std::string sourc
             error = static_cast<uint32_t>(messages_.size());
         }
         if (numbers_.size() > kMaxDrawingNumbers) {
-            throw ConvertError::FromMessage(ConvertError(NumberTextStart(std::string(trimmed))).what() +
-                                            DrawingsLineLocation(source_, i + 1, lines_[i]));
+            throw ConvertError::FromMessage(
+                AtLine(ConvertError(NumberTextStart(std::string(trimmed))).what(), source_, i + 1, lines_[i]));
         }
         errors_.push_back(error);
         offsets_.push_back(numbers_.size());

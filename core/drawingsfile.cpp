@@ -1,6 +1,5 @@
 #include "drawingsfile.h"
 
-#include "platform/errorplace.h"
 #include "platform/textfile.h"
 
 std::string DrawingLabel(const std::string& line) {
@@ -14,10 +13,6 @@ std::string DrawingNumbersText(const std::string& line) {
 }
 
 IntList DrawingNumbers(const std::string& line) { return ParseNumberList(DrawingNumbersText(line)); }
-
-std::string DrawingsLineLocation(const std::string& path, size_t lineNumber, std::string_view line) {
-    return AtLine({}, path, lineNumber, line);
-}
 
 std::vector<std::string> ReadDrawingLines(const std::string& path) {
     if (!FileExists(path)) return {};

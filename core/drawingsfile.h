@@ -15,9 +15,5 @@ std::string DrawingNumbersText(const std::string& line);
 // The numbers of a line, parsed strictly (ConvertError on a malformed line).
 IntList DrawingNumbers(const std::string& line);
 
-// Where a message about a drawings line points: " (<file>, line <n>: \"<line>\")";
-// without a path, only the line.
-std::string DrawingsLineLocation(const std::string& path, size_t lineNumber, std::string_view line);
-
 // Every line of the drawings file; an empty list when the file is missing.
 std::vector<std::string> ReadDrawingLines(const std::string& path);

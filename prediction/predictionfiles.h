@@ -8,9 +8,6 @@
 
 struct Lottery;
 
-// True when `path`, read without following links, lies inside `folder`.
-bool LiesInside(const std::string& path, const std::string& folder);
-
 // Makes the lottery folder when it is missing (FileError when it cannot be made
 // or would lie outside the program folder).
 void EnsureLotteryFolder(const Lottery& lottery);

@@ -1,6 +1,7 @@
 #include "core/drawinghistory.h"
 #include "core/drawingsfile.h"
 #include "core/numberlist.h"
+#include "platform/errorplace.h"
 #include "platform/convert.h"
 
 #include "support/testprogramfolder.h"
@@ -152,5 +153,5 @@ TEST(DrawingHistory, ALineOfTheBoundNamesItsLineWithoutAFile) {
     } catch (const ConvertError& e) {
         EXPECT_STREQ(e.what(), "'0-999999' is not a valid integer value (line 5: \"1/1/2020 0-999999\")");
     }
-    EXPECT_EQ(DrawingsLineLocation("/elsewhere/x.dat", 12, "1/2/2020 1 2"), " (/elsewhere/x.dat, line 12: \"1/2/2020 1 2\")");
+    EXPECT_EQ(AtLine("", "/elsewhere/x.dat", 12, "1/2/2020 1 2"), " (/elsewhere/x.dat, line 12: \"1/2/2020 1 2\")");
 }

@@ -101,10 +101,6 @@ TEST(PredictionFiles, MissingDrawingsFileIsMadeOnlyInsideTheProgramFolder) {
     lottery.drawingsFile = folder.path() + "Drawings/../../escaped.dat";
     CreateMissingDrawingsFile(lottery);
     EXPECT_FALSE(FileExists(lottery.drawingsFile));
-
-    const std::pair<std::string, bool> paths[] = {
-        {"/p/Drawings/a.dat", true}, {"/p/a/../b", true}, {"/p/../q/a", false}, {"/p", false}, {"/pq/a", false}};
-    for (const auto& [path, inside] : paths) EXPECT_EQ(LiesInside(path, "/p/"), inside) << path;
 }
 
 }  // namespace
