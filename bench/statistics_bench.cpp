@@ -145,7 +145,7 @@ void RunPage(int page, const RangeDrawings& drawings) {
 }
 
 // A page's analysis over the history once (16,357 drawings) and ten times over
-// (163,570), each iteration one of each: "ms_16357" and "ms_163570" are their
+// (163,570), after one untimed run of each, each iteration one of each: "ms_16357" and "ms_163570" are their
 // mean times, "growth" the second over the first ("cpu_growth" in processor
 // time, which other work on the machine disturbs less), "ratio" and
 // "ratio_163570" each against the floor of its size.
@@ -156,6 +156,10 @@ void BM_PageGrowth(benchmark::State& state) {
     const RangeDrawings once(Evening(1), EveryLine(Evening(1)));
     const RangeDrawings tenfold(Evening(10), EveryLine(Evening(10)));
     yardstick::RatioToFloor small(DigitSumFloor(1)), large(DigitSumFloor(10));
+    // One untimed run of each first: both sizes are timed with the memory of an
+    // earlier run to reuse, as a window refreshed again has it.
+    RunPage(page, once);
+    RunPage(page, tenfold);
     for (auto _ : state) {
         small.time([&] { RunPage(page, once); });
         large.time([&] { RunPage(page, tenfold); });

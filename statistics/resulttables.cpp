@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 
@@ -48,9 +49,42 @@ void ResultRows::set(size_t row, size_t field, std::string_view text) {
         *free = static_cast<uint16_t>(field);
         c = &cells_[static_cast<size_t>(free - fieldOf_.begin())];
     }
-    c->begin = static_cast<uint32_t>(text_.size());
-    c->length = static_cast<uint32_t>(text.size());
+    *c = store(text);
+}
+
+namespace {
+constexpr unsigned kLongestInCell = 3;
+constexpr unsigned kFirstOffsetTag = 4;
+constexpr size_t kMostTextBytes = static_cast<size_t>(256 - kFirstOffsetTag) << 24;
+}  // namespace
+
+ResultRows::Cell ResultRows::store(std::string_view text) {
+    Cell cell;
+    if (text.size() <= kLongestInCell) {
+        std::memcpy(cell.bytes, text.data(), text.size());
+        cell.bytes[3] = static_cast<unsigned char>(text.size());
+        return cell;
+    }
+    const size_t offset = text_.size();
+    if (offset >= kMostTextBytes || text.size() > UINT32_MAX) throw std::length_error("Too much text for the result rows.");
+    const auto length = static_cast<uint32_t>(text.size());
+    text_.append(reinterpret_cast<const char*>(&length), sizeof length);
     text_.append(text);
+    cell.bytes[0] = static_cast<unsigned char>(offset & 0xFF);
+    cell.bytes[1] = static_cast<unsigned char>((offset >> 8) & 0xFF);
+    cell.bytes[2] = static_cast<unsigned char>((offset >> 16) & 0xFF);
+    cell.bytes[3] = static_cast<unsigned char>(kFirstOffsetTag + (offset >> 24));
+    return cell;
+}
+
+std::string_view ResultRows::textOf(const Cell& c) const {
+    const unsigned tag = c.bytes[3];
+    if (tag < kFirstOffsetTag) return std::string_view(reinterpret_cast<const char*>(c.bytes), tag);
+    const size_t offset = (static_cast<size_t>(tag - kFirstOffsetTag) << 24) | (static_cast<size_t>(c.bytes[2]) << 16) |
+                          (static_cast<size_t>(c.bytes[1]) << 8) | c.bytes[0];
+    uint32_t length = 0;
+    std::memcpy(&length, text_.data() + offset, sizeof length);
+    return std::string_view(text_).substr(offset + sizeof length, length);
 }
 
 void ResultRows::setNumber(size_t row, size_t field, long long value) {

@@ -12,12 +12,16 @@ class Connection;
 using TableRow = std::vector<std::string>;
 
 // Rows of a result table: every row has the table's fields, each a text; an
-// empty text is a field left unwritten (NULL). The texts share one buffer, so
-// a table of many thousand rows costs no allocation per cell.
+// empty text is a field left unwritten (NULL). A cell takes four bytes: a text
+// of up to three characters is kept in the cell itself, a longer one in one
+// buffer the rows share, so that a table of many thousand rows costs no
+// allocation per cell and little memory.
 //
 // A row keeps a cell for each of its fields, or, for a wide table whose rows
 // write few of their fields, only `cellsPerRow` cells, each naming its field
 // (setting more fields than that in one row is a std::length_error).
+//
+// A text given out (get, forEachWritten) stays valid until the rows change.
 class ResultRows {
 public:
     // `cellsPerRow` 0 (or not below `fieldCount`): a cell for every field.
@@ -39,7 +43,7 @@ public:
     void forEachWritten(size_t row, Write write) const {
         for (size_t c = row * width_; c < (row + 1) * width_; ++c) {
             const size_t field = sparse() ? fieldOf_[c] : c - row * width_;
-            if (field != kNoField && cells_[c].length > 0) write(field, textOf(cells_[c]));
+            if (field != kNoField && !cells_[c].empty()) write(field, textOf(cells_[c]));
         }
     }
 
@@ -47,16 +51,20 @@ public:
     std::vector<std::string> column(size_t field) const;
 
 private:
+    // bytes[3] 0: no text; 1 to 3: that many characters in bytes[0..2]; 4 on:
+    // the text is in text_ (its length, then its characters) at the offset
+    // (bytes[3] - 4) * 2^24 + bytes[2] * 2^16 + bytes[1] * 2^8 + bytes[0].
     struct Cell {
-        uint32_t begin = 0;
-        uint32_t length = 0;
+        unsigned char bytes[4] = {0, 0, 0, 0};
+        bool empty() const { return bytes[3] == 0; }
     };
     static constexpr uint16_t kNoField = 0xFFFF;
     bool sparse() const { return width_ < fields_; }
     void check(size_t row, size_t field) const;
     // The cell of a field, nullptr when a row of few cells has none for it.
     const Cell* find(size_t row, size_t field) const;
-    std::string_view textOf(const Cell& c) const { return std::string_view(text_).substr(c.begin, c.length); }
+    Cell store(std::string_view text);
+    std::string_view textOf(const Cell& c) const;
 
     size_t fields_;
     size_t width_;  // cells per row
