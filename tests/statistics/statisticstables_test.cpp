@@ -35,6 +35,26 @@ TEST(ResultRows, CellsByRowAndField) {
     EXPECT_THROW(rows.get(0, 3), std::out_of_range);
 }
 
+// Texts short enough to stay in their cell and longer ones, side by side and set again.
+TEST(ResultRows, TextsOfEveryLengthReadBackWhole) {
+    const std::vector<std::string> texts = {"", "7", "-42", "12/31/2024", "1 2 3 ", std::string(300, 'x') + "end"};
+    ResultRows rows(texts.size());
+    for (int r = 0; r < 2; ++r) {
+        const size_t row = rows.appendRow();
+        for (size_t f = 0; f < texts.size(); ++f) rows.set(row, f, texts[(f + static_cast<size_t>(r)) % texts.size()]);
+    }
+    rows.set(0, 3, "abc");   // a long text replaced by a short one
+    rows.set(0, 1, "abcd");  // and a short one by a long one
+    std::vector<std::string> expected = texts;
+    expected[3] = "abc", expected[1] = "abcd";
+    EXPECT_EQ(rows.row(0), expected);
+    for (size_t f = 0; f < texts.size(); ++f) EXPECT_EQ(rows.get(1, f), texts[(f + 1) % texts.size()]) << f;
+    std::map<size_t, std::string> written;
+    rows.forEachWritten(1, [&](size_t field, std::string_view text) { written[field] = text; });
+    EXPECT_EQ(written.size(), texts.size() - 1);  // the empty text is left unwritten
+    EXPECT_EQ(written.count(texts.size() - 1), 0u);
+}
+
 TEST(ResultRows, RowsOfFewCellsKeepOnlyTheFieldsTheyWrite) {
     ResultRows rows(82, 3);
     rows.appendRow();
