@@ -236,11 +236,29 @@ void TurnQuietlyTo(TstatisticForm& form, int page) {
     QApplication::processEvents();
 }
 
-// Turns to a page as a click on its tab does, which refreshes it, and lets the
-// event loop finish what the refresh left to it (layouts, column fits, painting).
-void TurnTo(TstatisticForm& form, int page) {
-    form.SetActivePage(page);
-    QApplication::processEvents();
+// The time and processor time a window's refresh takes in its handler (the
+// tab's change or the box's choice) and in the event loop after it.
+struct RefreshTimes {
+    double handler = 0, handlerCpu = 0, events = 0, eventsCpu = 0;
+    void report(benchmark::State& state, double runs) const {
+        state.counters["handler_ms"] = handler / runs * 1e3;
+        state.counters["handler_cpu_ms"] = handlerCpu / runs * 1e3;
+        state.counters["events_ms"] = events / runs * 1e3;
+        state.counters["events_cpu_ms"] = eventsCpu / runs * 1e3;
+    }
+};
+
+// Runs `start` (what the user does), then lets the event loop finish what the
+// refresh left to it (layouts, column fits, painting), adding the times of both.
+template <class Start>
+void Refresh(Start start, RefreshTimes& times) {
+    const auto timed = [](auto&& part, double& seconds, double& cpuSeconds) {
+        const double cpu = yardstick::ProcessCpuSeconds();
+        seconds += yardstick::SecondsOf(part);
+        cpuSeconds += yardstick::ProcessCpuSeconds() - cpu;
+    };
+    timed(start, times.handler, times.handlerCpu);
+    timed([] { QApplication::processEvents(); }, times.events, times.eventsCpu);
 }
 
 // The window's refresh of a page over the whole history as the user starts it
@@ -254,31 +272,33 @@ void BM_PageRefresh(benchmark::State& state) {
     TstatisticForm& form = Window();
     TurnQuietlyTo(form, page);
     yardstick::RatioToFloor ratio(DigitSumFloor(1));
+    RefreshTimes times;
     for (auto _ : state) {
-        ratio.time([&] {
-            emit form.fromComboBox->activated(0);
-            QApplication::processEvents();
-        });
+        ratio.time([&] { Refresh([&] { emit form.fromComboBox->activated(0); }, times); });
     }
     ratio.report(state);
+    times.report(state, static_cast<double>(state.iterations()));
     state.counters["rows"] = form.pageGrid(page == kHitsSkipPage ? kPriorDrawingsPage : page)->model()->rowCount();
 }
 BENCHMARK(BM_PageRefresh)->DenseRange(0, kStatisticPageCount - 1)->Unit(benchmark::kMillisecond);
 
 // The refresh of all 16 pages over the whole history, turned to one after the
 // other as the user clicks their tabs (from the last page, so that the first
-// turn refreshes too).
+// turn refreshes too). "handler_ms" and "events_ms" split each figure between
+// the handlers of the tabs' changes and the event loop after them.
 void BM_EveryPageRefresh(benchmark::State& state) {
     if (SkipWithoutHistory(state)) return;
     TstatisticForm& form = Window();
     TurnQuietlyTo(form, kHitsSkipPage);
     yardstick::RatioToFloor ratio(DigitSumFloor(1));
+    RefreshTimes times;
     for (auto _ : state) {
         ratio.time([&] {
-            for (int page = 0; page < kStatisticPageCount; ++page) TurnTo(form, page);
+            for (int page = 0; page < kStatisticPageCount; ++page) Refresh([&] { form.SetActivePage(page); }, times);
         });
     }
     ratio.report(state);
+    times.report(state, static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_EveryPageRefresh)->Unit(benchmark::kMillisecond);
 
