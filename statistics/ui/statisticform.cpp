@@ -20,6 +20,7 @@
 #include <QTime>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "core/datamod.h"
 #include "core/projectsettings.h"
@@ -160,6 +161,27 @@ public:
 
 private:
     ScopedProgressForm progress_;
+};
+
+// The writes of a page's refresh in one transaction, one commit for the
+// page's table and the frequency table together. Left by an error, it keeps
+// what was written before the error (each table's own writing is all or nothing).
+class WritesOfARefresh {
+public:
+    explicit WritesOfARefresh(Connection& db) : transaction_(db) {}
+    ~WritesOfARefresh() {
+        try {
+            transaction_.commit();
+        } catch (...) {
+            // Rolled back: the error that ended the refresh is the one shown.
+        }
+    }
+    WritesOfARefresh(const WritesOfARefresh&) = delete;
+    WritesOfARefresh& operator=(const WritesOfARefresh&) = delete;
+    void commit() { transaction_.commit(); }
+
+private:
+    Connection::Transaction transaction_;
 };
 
 // An empty strip of controls, laid out in a row (QHBoxLayout) or a column (QVBoxLayout).
@@ -487,6 +509,7 @@ void TstatisticForm::RefreshStatistics() {
                                                                toComboBox->currentText().toStdString()));
     totalLabel->setText(QString("Total: %1 Drawings").arg(drawings.size()));
     refreshedPositions_ = tickedPositions();
+    std::optional<WritesOfARefresh> writes;  // the page's table and the frequency table
     if (page == kHitsSkipPage) {
         // The report reads the drawings itself; the table of the page before gets the drawings' rows.
         if (!pageTable_.empty()) writePageTable(DrawingRows(drawings));
@@ -503,11 +526,13 @@ void TstatisticForm::RefreshStatistics() {
             // The table and the grids keep the drawings' rows and the side
             // table is emptied, so that no figure of an earlier refresh stays;
             // the progress window goes before the error is shown.
+            const WritesOfARefresh failed(dataMod_.daConnect);
             writePageTable(DrawingRows(drawings));
             ShowTmpRows(dataMod_.tmpQuery, {});
             throw;
         }
         progress.reach(0.5);
+        writes.emplace(dataMod_.daConnect);
         writePageTable(std::move(rows));
         progress.reach(1);
     }
@@ -517,6 +542,7 @@ void TstatisticForm::RefreshStatistics() {
     }
     applyPageSettings(page);
     if (IsChartedPage(page)) chartThirdColumn(page);
+    writes->commit();
 }
 
 void TstatisticForm::applyPageSettings(int page) {
