@@ -18,13 +18,13 @@ StatisticChart::StatisticChart(const QString& name, QWidget* parent)
     pager()->setAccessibleName("Pan the chart");
 }
 
-void StatisticChart::setPoints(const std::vector<ColumnPoint>& points) {
+void StatisticChart::setPoints(std::vector<ColumnPoint> points) {
     StatChartData data;
     data.bars = false;
     data.title = title().toStdString();
     data.points.reserve(points.size());
     for (size_t i = 0; i < points.size(); ++i) {
-        data.points.push_back({static_cast<double>(i), static_cast<double>(points[i].value), points[i].label});
+        data.points.push_back({static_cast<double>(i), static_cast<double>(points[i].value), std::move(points[i].label)});
     }
     setData(std::move(data), Opening::NewestPoints);
 }

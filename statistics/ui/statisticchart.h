@@ -14,7 +14,7 @@ public:
     StatisticChart(const QString& name, QWidget* parent = nullptr);
 
     // Replaces the points and shows the newest of them.
-    void setPoints(const std::vector<ColumnPoint>& points);
+    void setPoints(std::vector<ColumnPoint> points);
     std::vector<ColumnPoint> points() const;
 
 protected:
