@@ -63,18 +63,21 @@ void sortSmall(int* a, std::size_t n) {
     }
 }
 
-// The frame of the in-place rewrites: map the old file, stream the survivors
-// into the new one, unmap, then replace. `read(bytes, writer)` reads the old
-// bytes and writes what survives.
+// The frame of the in-place rewrites: read the old file piece by piece,
+// stream the survivors into the new one beside it, then replace the old.
+// `read(piece, writer)` reads each piece (whole tickets) and writes what survives.
 template <class Read>
 long long rewriteTickets(const std::string& ticketsFile, const std::string& readError, Read&& read) {
-    MappedTicketsFile map(ticketsFile, readError);
+    TicketsFilePieces pieces(ticketsFile, readError);
     TicketsFileWriter writer(ticketsFile);
-    read(map.bytes(), writer);
-    map.release();
+    for (std::string_view piece; !(piece = pieces.next()).empty();) read(piece, writer);
+    pieces.close();
     writer.commit();
     return writer.ticketCount();
 }
+
+// No plain tickets taken apart from the others (see TicketScanner::scanDigits).
+constexpr auto kNoPlain = [](const PlainTicket&) {};
 
 // Copies a ticket's numbers into `out`, sorted.
 void sortedCopy(const ScannedTicket& t, std::vector<int>& out) {
@@ -89,6 +92,31 @@ struct SortedWriter {
         sortedCopy(t, buffer);
         writer.addTicket(buffer, t.tagged);
     }
+    // A ticket of `count` one-digit numbers at digits[0], digits[2], ...
+    // (16 bytes readable from `digits`).
+    void operator()(const unsigned char* digits, int count, bool tagged) {
+        char* p = writer.ticketRoom(16);
+        if (count == 4) {  // the Pick 4 ticket: its digits sorted in registers
+            std::uint64_t x;
+            std::memcpy(&x, digits, 8);
+            int d[4] = {static_cast<int>(x & 0xF), static_cast<int>(x >> 16 & 0xF), static_cast<int>(x >> 32 & 0xF),
+                        static_cast<int>(x >> 48 & 0xF)};
+            sortSmall(d, 4);
+            const std::uint64_t text = 0x6B306B306B306B30ull | static_cast<std::uint64_t>(d[0]) |
+                                       static_cast<std::uint64_t>(d[1]) << 16 | static_cast<std::uint64_t>(d[2]) << 32 |
+                                       static_cast<std::uint64_t>(d[3]) << 48;  // "0k0k0k0k" with the digits
+            std::memcpy(p, &text, 8);
+        } else {
+            int d[8];
+            for (int i = 0; i < count; ++i) d[i] = digits[2 * i] - '0';
+            sortSmall(d, static_cast<std::size_t>(count));
+            for (int i = 0; i < count; ++i) {
+                p[2 * i] = static_cast<char>('0' + d[i]);
+                p[2 * i + 1] = 'k';
+            }
+        }
+        writer.endTicket(p + 2 * count, tagged);
+    }
     TicketsFileWriter& writer;
     std::vector<int> buffer;
 };
@@ -97,10 +125,16 @@ struct SortedWriter {
 // `dropTagged`, else "t"); the others are written untagged. A plain ticket has
 // exactly one tag letter, so its own decides, and its bytes are copied.
 void deleteTagTickets(const std::string& ticketsFile, const std::string& readError, bool dropTagged) {
-    rewriteTickets(ticketsFile, readError, [dropTagged](std::string_view bytes, TicketsFileWriter& w) {
-        TicketScanner scanner;
-        scanner.scanPlain(
-            bytes,
+    TicketScanner scanner;
+    rewriteTickets(ticketsFile, readError, [&](std::string_view piece, TicketsFileWriter& w) {
+        scanner.scanDigits<true>(
+            piece,
+            [&](const unsigned char* digits, int count, bool tagged) {
+                if (tagged == dropTagged) return;
+                char* p = w.ticketRoom(16);
+                std::memcpy(p, digits, 16);
+                w.endTicket(p + 2 * count, false);
+            },
             [&](const PlainTicket& t) {
                 if (t.tagged != dropTagged) w.addEncodedTicket(t.text, {}, false);
             },
@@ -331,7 +365,33 @@ private:
 // limit every key is collected and radix-sorted, which keeps memory sequential.
 class DistinctTickets {
 public:
-    explicit DistinctTickets(std::string_view bytes) : bytes_(bytes) {}
+    // `mostTickets`: at most how many tickets there are (room set aside once
+    // the keys are collected).
+    explicit DistinctTickets(std::size_t mostTickets) : mostTickets_(mostTickets) {}
+
+    // A ticket of `count` one-digit numbers at digits[0], digits[2], ...
+    // (8 bytes readable from `digits`).
+    void add(const unsigned char* digits, int count) {
+        ++counted_;
+        if (count == 4) {  // the Pick 4 ticket: its digits as a decimal number in one multiplication
+            std::uint64_t x;
+            std::memcpy(&x, digits, 8);
+            x &= 0x000F000F000F000Full;
+            oneDigit_.add(4, static_cast<unsigned>((x * (1 + (10ull << 16) + (100ull << 32) + (1000ull << 48))) >> 48));
+            return;
+        }
+        if (count == 0 || static_cast<std::size_t>(count) > OneDigitTickets::kMostNumbers) {
+            int numbers[8];
+            for (int i = 0; i < count; ++i) numbers[i] = digits[2 * i] - '0';
+            std::uint64_t key = 0;
+            packTicketText(numbers, static_cast<std::size_t>(count), key);  // at most 7 digits: always fits
+            addKey(key);
+            return;
+        }
+        unsigned value = 0;
+        for (int i = 0; i < count; ++i) value = value * 10 + static_cast<unsigned>(digits[2 * i] - '0');
+        oneDigit_.add(static_cast<std::size_t>(count), value);
+    }
 
     void add(const ScannedTicket& t) {
         ++counted_;
@@ -350,7 +410,7 @@ public:
         }
     }
 
-    // A plain ticket: its key straight from its bytes.
+    // A plain ticket: its key straight from its bytes (16 readable from its start).
     void add(std::string_view text) {
         ++counted_;
         const std::size_t count = text.size() / 2;
@@ -369,7 +429,7 @@ public:
             std::replace(joined.begin(), joined.end(), 'k', ' ');
             longTexts_.insert(std::move(joined));
         } else {
-            addKey(text.empty() ? 0 : packPlainText(text, bytes_.data() + bytes_.size()));
+            addKey(text.empty() ? 0 : packPlainText(text, text.data() + 16));
         }
     }
 
@@ -382,7 +442,7 @@ public:
             set_.insert(key);
             if (set_.size() > kSetLimit) {
                 collecting_ = true;
-                keys_.reserve(CountBytesEqual(bytes_, 'w'));
+                keys_.reserve(mostTickets_);
                 adviseHugePages(keys_.data(), keys_.capacity() * sizeof(std::uint64_t));
                 set_.moveKeysTo(keys_);
             }
@@ -431,7 +491,7 @@ public:
 
 private:
     static constexpr std::size_t kSetLimit = 1 << 16;
-    std::string_view bytes_;
+    std::size_t mostTickets_;
     OneDigitTickets oneDigit_;
     KeySet set_;
     std::vector<std::uint64_t> keys_;
@@ -444,13 +504,12 @@ private:
 }  // namespace
 
 void SortTicketNumbers(const std::string& ticketsFile) {
-    rewriteTickets(ticketsFile, "Read File Error!", [](std::string_view bytes, TicketsFileWriter& w) {
+    TicketScanner scanner;
+    rewriteTickets(ticketsFile, "Read File Error!", [&](std::string_view piece, TicketsFileWriter& w) {
         SortedWriter write(w);
-        TicketScanner scanner;
-        scanner.scan(bytes, [&](const ScannedTicket& t) {
-            write(t);
-            return true;
-        });
+        scanner.scanDigits<false>(
+            piece, [&](const unsigned char* digits, int count, bool tagged) { write(digits, count, tagged); }, kNoPlain,
+            [&](const ScannedTicket& t) { write(t); });
     });
 }
 
@@ -465,39 +524,43 @@ const std::vector<std::string>& ReductionItems() {
 
 int ReduceTickets(const std::string& ticketsFile, const std::string& reductionText) {
     const ReductionRule rule = reductionRule(reductionText);
-    // Each block of tickets: the survivors are read, the others only passed
-    // over (their tag letters still set the tag in force after them).
-    const int kept = rule.keepLast ? 1 : rule.keepFirst;
-    const auto dropped = static_cast<std::size_t>(rule.block - kept);
-    const long long written = rewriteTickets(ticketsFile, "Read File Error!", [&](std::string_view bytes, TicketsFileWriter& w) {
+    // The position of each ticket in its block decides; the others are only
+    // read (their tag letters still set the tag in force after them).
+    int position = 0;
+    auto kept = [&] {
+        const bool keep = rule.keepLast ? position == rule.block - 1 : position < rule.keepFirst;
+        if (++position == rule.block) position = 0;
+        return keep;
+    };
+    TicketScanner scanner;
+    const long long written = rewriteTickets(ticketsFile, "Read File Error!", [&](std::string_view piece, TicketsFileWriter& w) {
         SortedWriter write(w);
-        TicketScanner scanner;
-        int left = 0;
-        auto survivor = [&](const ScannedTicket& t) {
-            write(t);
-            return --left > 0;
-        };
-        std::size_t at = 0;
-        while (at < bytes.size()) {
-            if (rule.keepLast) at += scanner.skipTickets(bytes.substr(at), dropped);
-            left = kept;
-            at += scanner.scan(bytes.substr(at), survivor);
-            if (left > 0) break;  // the file ended inside the block
-            if (!rule.keepLast) at += scanner.skipTickets(bytes.substr(at), dropped);
-        }
+        scanner.scanDigits<false>(
+            piece,
+            [&](const unsigned char* digits, int count, bool tagged) {
+                if (kept()) write(digits, count, tagged);
+            },
+            kNoPlain,
+            [&](const ScannedTicket& t) {
+                if (kept()) write(t);
+            });
     });
     return static_cast<int>(written);
 }
 
 int RemoveDuplicateTickets(const std::string& ticketsFile) {
-    MappedTicketsFile map(ticketsFile, "Read File Error!");
-    DistinctTickets distinct(map.bytes());
+    TicketsFilePieces pieces(ticketsFile, "Read File Error!");
+    // Room for the keys of tickets of eight bytes on average (more grows it).
+    DistinctTickets distinct(static_cast<std::size_t>(pieces.fileSize() / 8 + 1));
     TicketScanner scanner;
-    scanner.scanPlain(
-        map.bytes(), [&](const PlainTicket& t) { distinct.add(t.text); }, [&](const ScannedTicket& t) { distinct.add(t); });
+    for (std::string_view piece; !(piece = pieces.next()).empty();) {
+        scanner.scanDigits<true>(
+            piece, [&](const unsigned char* digits, int count, bool) { distinct.add(digits, count); },
+            [&](const PlainTicket& t) { distinct.add(t.text); }, [&](const ScannedTicket& t) { distinct.add(t); });
+    }
+    pieces.close();
     TicketsFileWriter writer(ticketsFile);
     const long long kept = distinct.write(writer);
-    map.release();
     writer.commit();
     return static_cast<int>(distinct.counted() - kept);
 }
