@@ -4,6 +4,7 @@
 #include "platform/textfile.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cstring>
 #include <optional>
@@ -181,8 +182,16 @@ std::string_view MappedTicketsFile::bytes() const { return impl_->map ? impl_->m
 
 void MappedTicketsFile::release() { impl_->map.reset(); }
 
+namespace {
+std::atomic<std::size_t> pieceSizeForTesting{0};
+}
+
+void SetTicketsPieceSizeForTesting(std::size_t bytes) { pieceSizeForTesting = bytes; }
+
 TicketsFilePieces::TicketsFilePieces(const std::string& path, const std::string& message, std::size_t pieceSize)
-    : message_(message.ends_with(path) ? message : AtFile(message, path)), capacity_(std::max<std::size_t>(pieceSize, 1)) {
+    : message_(message.ends_with(path) ? message : AtFile(message, path)) {
+    if (pieceSize == 0) pieceSize = pieceSizeForTesting.load();
+    capacity_ = pieceSize == 0 ? std::size_t{256} << 10 : pieceSize;
     fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat st {};
     if (fd_ < 0 || ::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0) {

@@ -526,7 +526,8 @@ private:
 class TicketsFilePieces {
 public:
     static constexpr std::size_t kPadding = 64;
-    TicketsFilePieces(const std::string& path, const std::string& message, std::size_t pieceSize = 256u << 10);
+    // `pieceSize` 0: the usual size (256 KB, or the one set for testing).
+    TicketsFilePieces(const std::string& path, const std::string& message, std::size_t pieceSize = 0);
     ~TicketsFilePieces();
     TicketsFilePieces(const TicketsFilePieces&) = delete;
     TicketsFilePieces& operator=(const TicketsFilePieces&) = delete;
@@ -546,6 +547,10 @@ private:
     std::size_t handed_ = 0;    // of them handed on in the last piece
     bool atEnd_ = false;
 };
+
+// Tests: the usual piece size of every TicketsFilePieces made after it, so
+// that small files are cut into many pieces too (0: back to 256 KB).
+void SetTicketsPieceSizeForTesting(std::size_t bytes);
 
 // Maps a file that a command reads from (a copy or a text to import) into
 // `into`; a missing or unreadable file raises FileError naming it.
