@@ -8,6 +8,8 @@
 #include <charconv>
 #include <cstring>
 #include <optional>
+#include <system_error>
+#include <thread>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -207,6 +209,17 @@ TicketsFilePieces::~TicketsFilePieces() { close(); }
 void TicketsFilePieces::close() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
+}
+
+void TicketsFilePieces::closeInBackground() {
+    if (fd_ < 0) return;
+    const int fd = fd_;
+    fd_ = -1;
+    try {
+        std::thread([fd] { ::close(fd); }).detach();
+    } catch (const std::system_error&) {
+        ::close(fd);
+    }
 }
 
 // Reads into the buffer from `from` until it is full or the file ends; returns the bytes read.

@@ -534,7 +534,12 @@ public:
     // The next piece; empty once the file is read whole.
     std::string_view next();
     long long fileSize() const { return fileSize_; }
-    void close();  // before the file is replaced
+    void close();
+    // Closes the file on a thread of its own. Called once the file has been
+    // replaced, it keeps the caller from waiting while the system releases
+    // the old file's cached pages (tens of milliseconds for 100 MB), which
+    // the last close of a replaced file does.
+    void closeInBackground();
 
 private:
     std::size_t fill(std::size_t from);

@@ -64,15 +64,16 @@ void sortSmall(int* a, std::size_t n) {
 }
 
 // The frame of the in-place rewrites: read the old file piece by piece,
-// stream the survivors into the new one beside it, then replace the old.
+// stream the survivors into the new one beside it, then replace the old
+// (whose pages are released off the caller's time).
 // `read(piece, writer)` reads each piece (whole tickets) and writes what survives.
 template <class Read>
 long long rewriteTickets(const std::string& ticketsFile, const std::string& readError, Read&& read) {
     TicketsFilePieces pieces(ticketsFile, readError);
     TicketsFileWriter writer(ticketsFile);
     for (std::string_view piece; !(piece = pieces.next()).empty();) read(piece, writer);
-    pieces.close();
     writer.commit();
+    pieces.closeInBackground();
     return writer.ticketCount();
 }
 
@@ -330,8 +331,9 @@ class OneDigitTickets {
 public:
     static constexpr std::size_t kMostNumbers = 6;
 
+    OneDigitTickets() : bits_((kFirst[kMostNumbers + 1] + 63) / 64, 0) {}
+
     void add(std::size_t count, unsigned digits) {
-        if (bits_.empty()) bits_.assign((kFirst[kMostNumbers + 1] + 63) / 64, 0);
         const std::size_t at = kFirst[count] + digits;
         bits_[at / 64] |= std::uint64_t{1} << (at % 64);
     }
@@ -558,10 +560,10 @@ int RemoveDuplicateTickets(const std::string& ticketsFile) {
             piece, [&](const unsigned char* digits, int count, bool) { distinct.add(digits, count); },
             [&](const PlainTicket& t) { distinct.add(t.text); }, [&](const ScannedTicket& t) { distinct.add(t); });
     }
-    pieces.close();
     TicketsFileWriter writer(ticketsFile);
     const long long kept = distinct.write(writer);
     writer.commit();
+    pieces.closeInBackground();
     return static_cast<int>(distinct.counted() - kept);
 }
 
