@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <sys/mman.h>
 #include <memory>
@@ -362,6 +363,145 @@ private:
     std::vector<std::uint64_t> bits_;
 };
 
+// The distinct tickets of one to four numbers up to 99 (two-digit tickets,
+// bonus numbers): one bit each, at the place of the numbers' ranks in text
+// order ("0" < "1" < "10" < ... < "19" < "2" < ...; 0 for no number) read as a
+// base-101 number, so that the bits in order are the texts in byte order.
+// The bits (13 MB) are set aside at the first ticket.
+class SmallTickets {
+public:
+    static constexpr std::size_t kMostNumbers = 4;
+    static constexpr int kLargest = 99;
+
+    // False (nothing kept) for a ticket of another kind.
+    bool add(const int* numbers, std::size_t count) {
+        if (count == 0 || count > kMostNumbers) return false;
+        std::size_t at = 0;
+        for (std::size_t i = 0; i < kMostNumbers; ++i) {
+            unsigned rank = 0;
+            if (i < count) {
+                if (numbers[i] < 0 || numbers[i] > kLargest) return false;
+                rank = ranks().rankOf[numbers[i]];
+            }
+            at = at * kBase + rank;
+        }
+        if (!bits_) bits_.reset(static_cast<std::uint64_t*>(std::calloc(kWords, sizeof(std::uint64_t))));
+        if (!bits_) throw std::bad_alloc();
+        bits_[at / 64] |= std::uint64_t{1} << (at % 64);
+        return true;
+    }
+
+    // Hands on the packed text key of every ticket kept, in ascending order.
+    class Walk {
+    public:
+        explicit Walk(const SmallTickets& set) : bits_(set.bits_.get()), word_(0), current_(bits_ ? bits_[0] : 0) {}
+        bool next(std::uint64_t& key) {
+            if (!bits_) return false;
+            while (current_ == 0) {
+                if (++word_ == kWords) return false;
+                current_ = bits_[word_];
+            }
+            auto at = word_ * 64 + static_cast<std::size_t>(__builtin_ctzll(current_));
+            current_ &= current_ - 1;
+            unsigned rank[kMostNumbers];
+            for (std::size_t i = kMostNumbers; i-- > 0; at /= kBase) rank[i] = static_cast<unsigned>(at % kBase);
+            std::uint64_t k = 0;
+            int used = 0;
+            for (std::size_t i = 0; i < kMostNumbers && rank[i]; ++i) {
+                if (i) {
+                    k = k << 4 | 1;
+                    ++used;
+                }
+                k = k << (4 * ranks().length[rank[i]]) | ranks().nibbles[rank[i]];
+                used += ranks().length[rank[i]];
+            }
+            key = k << (4 * (16 - used));
+            return true;
+        }
+
+    private:
+        const std::uint64_t* bits_;
+        std::size_t word_;
+        std::uint64_t current_;
+    };
+
+private:
+    static constexpr std::size_t kBase = kLargest + 2;
+    static constexpr std::size_t kWords = (kBase * kBase * kBase * kBase + 63) / 64;
+
+    struct Ranks {
+        unsigned rankOf[kLargest + 1];
+        unsigned nibbles[kBase];  // the number's text as packTicketText packs it
+        int length[kBase];
+        Ranks() : rankOf{}, nibbles{}, length{} {
+            std::vector<std::pair<std::string, int>> texts;
+            for (int v = 0; v <= kLargest; ++v) texts.emplace_back(std::to_string(v), v);
+            std::sort(texts.begin(), texts.end());
+            for (std::size_t r = 0; r < texts.size(); ++r) {
+                rankOf[texts[r].second] = static_cast<unsigned>(r + 1);
+                for (const char c : texts[r].first) nibbles[r + 1] = nibbles[r + 1] << 4 | static_cast<unsigned>(c - '0' + 2);
+                length[r + 1] = static_cast<int>(texts[r].first.size());
+            }
+        }
+    };
+    static const Ranks& ranks() {
+        static const Ranks table;
+        return table;
+    }
+
+    struct Free {
+        void operator()(std::uint64_t* p) const { std::free(p); }
+    };
+    std::unique_ptr<std::uint64_t[], Free> bits_;
+};
+
+// Writes the ticket whose text packTicketText packed into `key`, untagged.
+void writePackedTicket(TicketsFileWriter& writer, std::uint64_t key) {
+    char* p = writer.ticketRoom(17);
+    const std::size_t length = key ? 16 - static_cast<std::size_t>(__builtin_ctzll(key)) / 4 : 0;
+#if defined(__SSE2__) && defined(__x86_64__)
+    // The sixteen nibbles into sixteen bytes, first character first; then
+    // blank (1) to "k" and digit (2 to 11) to its character.
+    const __m128i v = _mm_cvtsi64_si128(static_cast<long long>(__builtin_bswap64(key)));
+    const __m128i low = _mm_and_si128(v, _mm_set1_epi8(0x0F));
+    const __m128i high = _mm_and_si128(_mm_srli_epi16(v, 4), _mm_set1_epi8(0x0F));
+    const __m128i nibbles = _mm_unpacklo_epi8(high, low);
+    const __m128i blank = _mm_cmpeq_epi8(nibbles, _mm_set1_epi8(1));
+    const __m128i text = _mm_or_si128(_mm_and_si128(blank, _mm_set1_epi8('k')),
+                                      _mm_andnot_si128(blank, _mm_add_epi8(nibbles, _mm_set1_epi8('0' - 2))));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), text);
+#else
+    for (std::size_t i = 0; i < length; ++i) {
+        const auto nibble = static_cast<unsigned>(key >> (60 - 4 * i) & 0xF);
+        p[i] = nibble == 1 ? 'k' : static_cast<char>('0' + nibble - 2);
+    }
+#endif
+    p += length;
+    if (length) *p++ = 'k';
+    writer.endTicket(p, false);
+}
+
+// The numbers of a plain ticket's text ("12k3k") when it has one to four
+// numbers of at most two digits; false for any other.
+bool smallTicketNumbers(std::string_view text, int (&numbers)[SmallTickets::kMostNumbers], std::size_t& count) {
+    if (text.size() > 3 * SmallTickets::kMostNumbers) return false;
+    count = 0;
+    int value = 0;
+    int digits = 0;
+    for (const char c : text) {
+        if (c == 'k') {
+            if (count == SmallTickets::kMostNumbers) return false;
+            numbers[count++] = value;
+            value = 0;
+            digits = 0;
+        } else {
+            if (++digits > 2) return false;
+            value = value * 10 + (c - '0');
+        }
+    }
+    return count > 0;
+}
+
 // The distinct ticket texts of a tickets file. Few distinct texts (the usual
 // case: the Pick 3 and Pick 4 combinations) stay in a small hash set; past a
 // limit every key is collected and radix-sorted, which keeps memory sequential.
@@ -404,6 +544,7 @@ public:
             oneDigit_.add(t.count, value);
             return;
         }
+        if (small_.add(t.numbers, t.count)) return;
         std::uint64_t key;
         if (!packTicketText(t.numbers, t.count, key)) {
             longTexts_.insert(JoinTicketNumbers(t.numbers, t.count));
@@ -426,6 +567,9 @@ public:
                 return;
             }
         }
+        int numbers[SmallTickets::kMostNumbers];
+        std::size_t small = 0;
+        if (smallTicketNumbers(text, numbers, small) && small_.add(numbers, small)) return;
         if (text.size() > 17) {
             std::string joined(text.substr(0, text.size() - 1));
             std::replace(joined.begin(), joined.end(), 'k', ' ');
@@ -462,29 +606,41 @@ public:
         longTexts_.clear();
         std::sort(longs.begin(), longs.end());
 
+        // Three ascending streams merged: the keys, the small tickets' keys
+        // and the long texts (a text kept twice is written once).
         long long distinct = 0;
-        auto emit = [&](std::string_view text) {
-            writer.addTicketOfNumberText(text, false);
+        if (emptyText_) {
+            writer.addTicketOfNumberText({}, false);
             ++distinct;
-        };
-        if (emptyText_) emit({});
+        }
         std::size_t a = 0;
-        std::size_t b = 0;
-        char buffer[16];
-        while (a < keys_.size() || b < longs.size()) {
-            if (b == longs.size()) {
-                emit(unpackTicketText(keys_[a++], buffer));
-            } else if (a == keys_.size()) {
-                emit(longs[b++]);
+        SmallTickets::Walk small(small_);
+        std::uint64_t smallKey = 0;
+        bool smallLeft = small.next(smallKey);
+        auto nextKey = [&](std::uint64_t& key) {
+            const bool keysLeft = a < keys_.size();
+            if (!keysLeft && !smallLeft) return false;
+            if (smallLeft && (!keysLeft || smallKey <= keys_[a])) {
+                if (keysLeft && smallKey == keys_[a]) ++a;
+                key = smallKey;
+                smallLeft = small.next(smallKey);
             } else {
-                const std::string_view shortText = unpackTicketText(keys_[a], buffer);
-                if (shortText < std::string_view(longs[b])) {
-                    ++a;
-                    emit(shortText);
-                } else {
-                    emit(longs[b++]);
-                }
+                key = keys_[a++];
             }
+            return true;
+        };
+        std::size_t b = 0;
+        std::uint64_t key = 0;
+        bool keyLeft = nextKey(key);
+        char buffer[16];
+        while (keyLeft || b < longs.size()) {
+            if (keyLeft && (b == longs.size() || unpackTicketText(key, buffer) < std::string_view(longs[b]))) {
+                writePackedTicket(writer, key);
+                keyLeft = nextKey(key);
+            } else {
+                writer.addTicketOfNumberText(longs[b++], false);
+            }
+            ++distinct;
         }
         return distinct;
     }
@@ -495,6 +651,7 @@ private:
     static constexpr std::size_t kSetLimit = 1 << 16;
     std::size_t mostTickets_;
     OneDigitTickets oneDigit_;
+    SmallTickets small_;
     KeySet set_;
     std::vector<std::uint64_t> keys_;
     bool collecting_ = false;
