@@ -209,9 +209,19 @@ public:
     // when `kPlain`, another plain ticket goes to onPlain(const PlainTicket&);
     // every other ticket is read byte by byte and goes to
     // onTicket(const ScannedTicket&). The callbacks return nothing; the tag in
-    // force carries over as scan() carries it.
+    // force carries over as scan() carries it. Before all but the one-digit
+    // ticket check, a ticket at a ticket start goes to
+    // onShape(const unsigned char* p, const unsigned char* w) (`w` at its "w",
+    // 16 bytes readable from `p`), which returns true when it took the ticket
+    // (its own tag letter then sets the tag in force).
     template <bool kPlain, class OnDigits, class OnPlain, class OnTicket>
-    void scanDigits(std::string_view bytes, OnDigits&& onDigits, OnPlain&& onPlain, OnTicket&& onTicket);
+    void scanDigits(std::string_view bytes, OnDigits&& onDigits, OnPlain&& onPlain, OnTicket&& onTicket) {
+        scanDigits<kPlain>(bytes, onDigits, [](const unsigned char*, const unsigned char*) { return false; }, onPlain,
+                           onTicket);
+    }
+    template <bool kPlain, class OnDigits, class OnShape, class OnPlain, class OnTicket>
+    void scanDigits(std::string_view bytes, OnDigits&& onDigits, OnShape&& onShape, OnPlain&& onPlain,
+                    OnTicket&& onTicket);
 
     // Passes over the next `n` tickets without handing them on: only the tag in
     // force and the page counter follow their bytes. Returns the offset just
@@ -448,8 +458,9 @@ void TicketScanner::scanPlain(std::string_view bytes, OnPlain&& onPlain, OnTicke
     readTickets(bytes, plain, goOn);
 }
 
-template <bool kPlain, class OnDigits, class OnPlain, class OnTicket>
-void TicketScanner::scanDigits(std::string_view bytes, OnDigits&& onDigits, OnPlain&& onPlain, OnTicket&& onTicket) {
+template <bool kPlain, class OnDigits, class OnShape, class OnPlain, class OnTicket>
+void TicketScanner::scanDigits(std::string_view bytes, OnDigits&& onDigits, OnShape&& onShape, OnPlain&& onPlain,
+                               OnTicket&& onTicket) {
     using namespace ticketsformat_detail;
     const auto* const begin = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* const end = begin + bytes.size();
@@ -476,6 +487,11 @@ void TicketScanner::scanDigits(std::string_view bytes, OnDigits&& onDigits, OnPl
                 if (count >= 0) {
                     tagged_ = w[-1] == 'y';
                     onDigits(p, count, tagged_);
+                    p = w + 1;
+                    continue;
+                }
+                if (end - p >= 16 && onShape(p, w)) {
+                    tagged_ = w[-1] == 'y';
                     p = w + 1;
                     continue;
                 }

@@ -363,15 +363,46 @@ private:
     std::vector<std::uint64_t> bits_;
 };
 
+// The ranks of the numbers 0 to 99 in the byte order of their texts ("0" <
+// "1" < "10" < ... < "19" < "2" < ...), from 1; and each one's text packed as
+// packTicketText packs it, alone and after a blank.
+struct NumberRanks {
+    static constexpr int kLargest = 99;
+    unsigned rankOf[kLargest + 1] = {};
+    std::uint64_t text[kLargest + 2] = {};         // by rank; 0 for rank 0 (no number)
+    std::uint64_t blankText[kLargest + 2] = {};    // the same after a blank
+    unsigned length[kLargest + 2] = {};            // characters of `text`
+    unsigned blankLength[kLargest + 2] = {};       // of `blankText`: 0 for rank 0
+    constexpr NumberRanks() {
+        for (int v = 0; v <= kLargest; ++v) {
+            unsigned rank = 1;
+            for (int u = 0; u <= kLargest; ++u) rank += textBefore(u, v) ? 1 : 0;
+            rankOf[v] = rank;
+            length[rank] = v < 10 ? 1 : 2;
+            text[rank] = v < 10 ? static_cast<std::uint64_t>(v + 2)
+                                : static_cast<std::uint64_t>((v / 10 + 2) << 4 | (v % 10 + 2));
+            blankText[rank] = std::uint64_t{1} << (4 * length[rank]) | text[rank];
+            blankLength[rank] = length[rank] + 1;
+        }
+    }
+    // The text of u before the text of v.
+    static constexpr bool textBefore(int u, int v) {
+        const char a[2] = {static_cast<char>(u < 10 ? '0' + u : '0' + u / 10), static_cast<char>(u < 10 ? 0 : '0' + u % 10)};
+        const char b[2] = {static_cast<char>(v < 10 ? '0' + v : '0' + v / 10), static_cast<char>(v < 10 ? 0 : '0' + v % 10)};
+        return a[0] != b[0] ? a[0] < b[0] : a[1] < b[1];
+    }
+};
+inline constexpr NumberRanks kNumberRanks{};
+
 // The distinct tickets of one to four numbers up to 99 (two-digit tickets,
-// bonus numbers): one bit each, at the place of the numbers' ranks in text
-// order ("0" < "1" < "10" < ... < "19" < "2" < ...; 0 for no number) read as a
-// base-101 number, so that the bits in order are the texts in byte order.
-// The bits (13 MB) are set aside at the first ticket.
+// bonus numbers): one bit each, at the place of the numbers' ranks (0 for no
+// number) as the four 7-bit fields of one number, so that the bits in order
+// are the texts in byte order. The bits (26 MB, untouched pages left to the
+// system) are set aside at the first ticket; a mark per 4 KB of them keeps the
+// walk off the pages never written.
 class SmallTickets {
 public:
     static constexpr std::size_t kMostNumbers = 4;
-    static constexpr int kLargest = 99;
 
     // False (nothing kept) for a ticket of another kind.
     bool add(const int* numbers, std::size_t count) {
@@ -380,80 +411,111 @@ public:
         for (std::size_t i = 0; i < kMostNumbers; ++i) {
             unsigned rank = 0;
             if (i < count) {
-                if (numbers[i] < 0 || numbers[i] > kLargest) return false;
-                rank = ranks().rankOf[numbers[i]];
+                if (numbers[i] < 0 || numbers[i] > NumberRanks::kLargest) return false;
+                rank = kNumberRanks.rankOf[numbers[i]];
             }
-            at = at * kBase + rank;
+            at = at << kRankBits | rank;
         }
-        if (!bits_) bits_.reset(static_cast<std::uint64_t*>(std::calloc(kWords, sizeof(std::uint64_t))));
-        if (!bits_) throw std::bad_alloc();
+        if (!bits_) {
+            bits_.reset(static_cast<std::uint64_t*>(std::calloc(kWords, sizeof(std::uint64_t))));
+            if (!bits_) throw std::bad_alloc();
+            pages_.assign(kWords / kPageWords, 0);
+        }
         bits_[at / 64] |= std::uint64_t{1} << (at % 64);
+        pages_[at / 64 / kPageWords] = 1;
         return true;
     }
 
     // Hands on the packed text key of every ticket kept, in ascending order.
     class Walk {
     public:
-        explicit Walk(const SmallTickets& set) : bits_(set.bits_.get()), word_(0), current_(bits_ ? bits_[0] : 0) {}
+        explicit Walk(const SmallTickets& set) : set_(set) {}
         bool next(std::uint64_t& key) {
-            if (!bits_) return false;
+            if (!set_.bits_) return false;
             while (current_ == 0) {
-                if (++word_ == kWords) return false;
-                current_ = bits_[word_];
-            }
-            auto at = word_ * 64 + static_cast<std::size_t>(__builtin_ctzll(current_));
-            current_ &= current_ - 1;
-            unsigned rank[kMostNumbers];
-            for (std::size_t i = kMostNumbers; i-- > 0; at /= kBase) rank[i] = static_cast<unsigned>(at % kBase);
-            std::uint64_t k = 0;
-            int used = 0;
-            for (std::size_t i = 0; i < kMostNumbers && rank[i]; ++i) {
-                if (i) {
-                    k = k << 4 | 1;
-                    ++used;
+                if (++word_ >= kWords) return false;
+                if (word_ % kPageWords == 0) {
+                    while (word_ < kWords && !set_.pages_[word_ / kPageWords]) word_ += kPageWords;
+                    if (word_ >= kWords) return false;
                 }
-                k = k << (4 * ranks().length[rank[i]]) | ranks().nibbles[rank[i]];
-                used += ranks().length[rank[i]];
+                current_ = set_.bits_[word_];
+            }
+            const std::size_t at = word_ * 64 + static_cast<std::size_t>(__builtin_ctzll(current_));
+            current_ &= current_ - 1;
+            constexpr std::size_t kMask = (1u << kRankBits) - 1;
+            const std::size_t first = at >> (3 * kRankBits);
+            std::uint64_t k = kNumberRanks.text[first];
+            unsigned used = kNumberRanks.length[first];
+            for (int field = 2; field >= 0; --field) {
+                const std::size_t rank = at >> (field * kRankBits) & kMask;
+                k = k << (4 * kNumberRanks.blankLength[rank]) | kNumberRanks.blankText[rank];
+                used += kNumberRanks.blankLength[rank];
             }
             key = k << (4 * (16 - used));
             return true;
         }
 
     private:
-        const std::uint64_t* bits_;
-        std::size_t word_;
-        std::uint64_t current_;
+        const SmallTickets& set_;
+        std::size_t word_ = 0;
+        std::uint64_t current_ = set_.bits_ ? set_.bits_[0] : 0;
     };
 
 private:
-    static constexpr std::size_t kBase = kLargest + 2;
-    static constexpr std::size_t kWords = (kBase * kBase * kBase * kBase + 63) / 64;
-
-    struct Ranks {
-        unsigned rankOf[kLargest + 1];
-        unsigned nibbles[kBase];  // the number's text as packTicketText packs it
-        int length[kBase];
-        Ranks() : rankOf{}, nibbles{}, length{} {
-            std::vector<std::pair<std::string, int>> texts;
-            for (int v = 0; v <= kLargest; ++v) texts.emplace_back(std::to_string(v), v);
-            std::sort(texts.begin(), texts.end());
-            for (std::size_t r = 0; r < texts.size(); ++r) {
-                rankOf[texts[r].second] = static_cast<unsigned>(r + 1);
-                for (const char c : texts[r].first) nibbles[r + 1] = nibbles[r + 1] << 4 | static_cast<unsigned>(c - '0' + 2);
-                length[r + 1] = static_cast<int>(texts[r].first.size());
-            }
-        }
-    };
-    static const Ranks& ranks() {
-        static const Ranks table;
-        return table;
-    }
+    static constexpr unsigned kRankBits = 7;
+    static constexpr std::size_t kWords = (std::size_t{1} << (4 * kRankBits)) / 64;
+    static constexpr std::size_t kPageWords = 512;  // 4 KB
 
     struct Free {
         void operator()(std::uint64_t* p) const { std::free(p); }
     };
     std::unique_ptr<std::uint64_t[], Free> bits_;
+    std::vector<std::uint8_t> pages_;
 };
+
+// True when more than `n` bits of `bits` are set.
+constexpr bool fewestBitsAbove(unsigned bits, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) bits &= bits - 1;
+    return bits != 0;
+}
+
+// The numbers of the ticket from `p` to its "w" at `w` when it is one to four
+// number texts of one or two digits, each followed by "k", then one tag
+// letter (16 bytes readable from `p`); false for any other.
+bool smallTicketAt(const unsigned char* p, const unsigned char* w, int (&numbers)[SmallTickets::kMostNumbers],
+                   std::size_t& count) {
+    const auto length = static_cast<unsigned>(w - p);  // the numbers and the tag letter
+    if (length < 3 || length > 13) return false;
+    const unsigned tagAt = length - 1;
+    const unsigned text = (1u << tagAt) - 1;
+    unsigned digits = 0, ks = 0;
+#if defined(__SSE2__) && defined(__x86_64__)
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i d = _mm_sub_epi8(v, _mm_set1_epi8('0'));
+    digits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(d, _mm_set1_epi8(9)), d)));
+    ks = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('k'))));
+#else
+    for (unsigned i = 0; i < 16; ++i) {
+        digits |= static_cast<unsigned>(static_cast<unsigned>(p[i] - '0') < 10u) << i;
+        ks |= static_cast<unsigned>(p[i] == 'k') << i;
+    }
+#endif
+    digits &= text;
+    ks &= text;
+    const bool shaped = (p[tagAt] == 't') | (p[tagAt] == 'y');
+    // Digits and "k"s only, a digit first and a "k" last, no "kk", no three digits in a row, at most four "k"s.
+    if (!shaped || (digits | ks) != text || !(digits & 1) || !(ks >> (tagAt - 1)) || (ks & ks >> 1) ||
+        (digits & digits >> 1 & digits >> 2) || fewestBitsAbove(ks, SmallTickets::kMostNumbers))
+        return false;
+    count = 0;
+    for (unsigned starts = (1u | ks << 1) & text; starts; starts &= starts - 1) {
+        const int at = __builtin_ctz(starts);
+        const int first = p[at] - '0';
+        const int second = p[at + 1] - '0';
+        numbers[count++] = (digits >> (at + 1) & 1) ? first * 10 + second : first;
+    }
+    return true;
+}
 
 // Writes the ticket whose text packTicketText packed into `key`, untagged.
 void writePackedTicket(TicketsFileWriter& writer, std::uint64_t key) {
@@ -551,6 +613,16 @@ public:
         } else {
             addKey(key);
         }
+    }
+
+    // The ticket from `p` to its "w" at `w` when it is one of small numbers
+    // (see smallTicketAt); false (nothing kept) for another.
+    bool addSmall(const unsigned char* p, const unsigned char* w) {
+        int numbers[SmallTickets::kMostNumbers];
+        std::size_t count = 0;
+        if (!smallTicketAt(p, w, numbers, count) || !small_.add(numbers, count)) return false;
+        ++counted_;
+        return true;
     }
 
     // A plain ticket: its key straight from its bytes (16 readable from its start).
@@ -715,6 +787,7 @@ int RemoveDuplicateTickets(const std::string& ticketsFile) {
     for (std::string_view piece; !(piece = pieces.next()).empty();) {
         scanner.scanDigits<true>(
             piece, [&](const unsigned char* digits, int count, bool) { distinct.add(digits, count); },
+            [&](const unsigned char* p, const unsigned char* w) { return distinct.addSmall(p, w); },
             [&](const PlainTicket& t) { distinct.add(t.text); }, [&](const ScannedTicket& t) { distinct.add(t); });
     }
     TicketsFileWriter writer(ticketsFile);
