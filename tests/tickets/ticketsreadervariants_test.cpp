@@ -48,6 +48,7 @@ struct Kind {
 };
 const Kind kKinds[] = {{"Pick 3", 3, 9, false},          {"Pick 4", 4, 9, false},
                        {"two digits", 2, 9, false},      {"seven digits", 7, 9, false},
+                       {"Pick 4 of two-digit numbers", 4, 99, false}, {"three with leading zeros", 3, 99, true},
                        {"bonus numbers", 6, 40, true},   {"two-digit numbers", 5, 99, false},
                        {"long numbers", 2, 999999999, false}, {"many numbers", 11, 9, false}};
 
