@@ -332,15 +332,24 @@ class OneDigitTickets {
 public:
     static constexpr std::size_t kMostNumbers = 6;
 
-    OneDigitTickets() : bits_((kFirst[kMostNumbers + 1] + 63) / 64, 0) {}
+    OneDigitTickets() : seen_(kFirst[kBytesUpTo], 0), bits_((kFirst[kMostNumbers + 1] + 63) / 64, 0) {}
 
     void add(std::size_t count, unsigned digits) {
         const std::size_t at = kFirst[count] + digits;
-        bits_[at / 64] |= std::uint64_t{1} << (at % 64);
+        if (at < kFirst[kBytesUpTo]) {
+            seen_[at] = 1;
+        } else {
+            bits_[at / 64] |= std::uint64_t{1} << (at % 64);
+        }
     }
+    // The Pick 4 ticket whose digits read as `digits`.
+    void addFour(unsigned digits) { seen_[kFirst[4] + digits] = 1; }
 
     // Appends the packed text key of every ticket present, and forgets them.
     void moveKeysTo(std::vector<std::uint64_t>& keys) {
+        for (std::size_t at = 0; at < seen_.size(); ++at)
+            if (seen_[at]) bits_[at / 64] |= std::uint64_t{1} << (at % 64);
+        seen_ = std::vector<std::uint8_t>();
         for (std::size_t word = 0; word < bits_.size(); ++word) {
             for (std::uint64_t bits = bits_[word]; bits; bits &= bits - 1) {
                 const std::size_t at = word * 64 + static_cast<std::size_t>(__builtin_ctzll(bits));
@@ -360,6 +369,10 @@ public:
 private:
     // Where the tickets of each count begin: 10 of one number, 100 of two, ...
     static constexpr std::size_t kFirst[kMostNumbers + 2] = {0, 0, 10, 110, 1110, 11110, 111110, 1111110};
+    // The tickets of up to four numbers have a byte each (11 KB: a store
+    // with no load before it), the others a bit.
+    static constexpr std::size_t kBytesUpTo = 5;
+    std::vector<std::uint8_t> seen_;
     std::vector<std::uint64_t> bits_;
 };
 
@@ -581,7 +594,7 @@ public:
             std::uint64_t x;
             std::memcpy(&x, digits, 8);
             x &= 0x000F000F000F000Full;
-            oneDigit_.add(4, static_cast<unsigned>((x * (1 + (10ull << 16) + (100ull << 32) + (1000ull << 48))) >> 48));
+            oneDigit_.addFour(static_cast<unsigned>((x * (1 + (10ull << 16) + (100ull << 32) + (1000ull << 48))) >> 48));
             return;
         }
         if (count == 0 || static_cast<std::size_t>(count) > OneDigitTickets::kMostNumbers) {
