@@ -303,7 +303,7 @@ void AtomicFileWriter::flush() {
 // A full chunk goes to the file.
 char* AtomicFileWriter::makeRoom(size_t n) {
     constexpr size_t kSmall = 64u << 10;
-    constexpr size_t kChunk = 4u << 20;
+    constexpr size_t kChunk = 1u << 20;
     if (used_ > 0 && used_ + n > kChunk) flush();
     if (capacity_ - used_ < n) {
         const size_t grown = std::max(used_ + n, used_ + n <= kSmall ? kSmall : kChunk);
