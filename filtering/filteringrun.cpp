@@ -124,6 +124,14 @@ private:
     [[noreturn]] void throwDamaged(const char* at) const;
     static char* copyUntested(const char* from, const char* to, char* out, long long& ordinal);
     bool passes(Numbers numbers, long long ordinal);
+    static constexpr size_t kFewNumbers = 32;
+    // A ticket's number beyond the `count` in `few`, all of them kept in numbers_.
+    void addMany(const int* few, size_t& count, int number);
+    // The bytes a test drops wherever they stand: tag letters and page marks.
+    static bool IsDropped(char c) { return c == 't' || c == 'y' || c == 'p'; }
+    // The numbers of at most kMaxNumberText digits.
+    static constexpr int kPlainNumberLimit = 1000;
+    static_assert(kMaxNumberText == 3);
 
     const FilteringSnapshot& snapshot_;
     TicketJudge judge_;
@@ -133,6 +141,7 @@ private:
     const FilteringOptions& options_;
     BufferPool& buffers_;
     std::vector<int> numbers_;  // the numbers of a ticket of very many
+    long long sinceBlock_ = 0;  // tickets tested since the last call of afterTicketBlock
 };
 
 // A number text longer than kMaxNumberText, from its first byte too many on.
@@ -152,6 +161,12 @@ char* PieceTester::copyUntested(const char* from, const char* to, char* out, lon
     return out;
 }
 
+void PieceTester::addMany(const int* few, size_t& count, int number) {
+    if (count == kFewNumbers) numbers_.assign(few, few + kFewNumbers);
+    numbers_.push_back(number);
+    ++count;
+}
+
 bool PieceTester::passes(Numbers numbers, long long ordinal) {
     try {
         return verdicts_.pass(numbers);
@@ -169,6 +184,11 @@ bool PieceTester::passes(Numbers numbers, long long ordinal) {
 // the "w" and, after every 100th ticket, a page mark are written. A number
 // text longer than kMaxNumberText is a damaged file, raised at the "w" of its
 // ticket (or at the end when no "w" follows) unless the run stops there.
+//
+// A ticket laid out as the writers lay it out (plain numbers of at most
+// kMaxNumberText digits each with its "k", one tag letter, "w") that starts
+// at a ticket start is read in one step, with the same outcome; any other
+// ticket is read byte by byte (every ticket with FilteringOptions::byteByByte).
 void PieceTester::test(const Piece& piece, PieceOutput& out) {
     using namespace ticketsformat_detail;
     const char* const begin = file_.data() + piece.begin;
@@ -180,7 +200,7 @@ void PieceTester::test(const Piece& piece, PieceOutput& out) {
     out.buffer = buffers_.take(room);
     char* o = out.buffer.bytes.get();
     long long ordinal = piece.firstTicket;  // tickets before the one being read
-    long long sinceBlock = 0, filteredOut = 0;
+    long long filteredOut = 0;
     const char* ticketIn = begin;   // the first byte of the ticket being read
     char* ticketOut = o;            // and where its copy starts
     const char* damaged = nullptr;  // the first byte too many of a number of this ticket
@@ -190,7 +210,6 @@ void PieceTester::test(const Piece& piece, PieceOutput& out) {
     // The ticket's numbers: the first kFewNumbers in `few` (kept in registers
     // and the stack, which the byte copies cannot touch), all of them in
     // numbers_ once there are more.
-    constexpr size_t kFewNumbers = 32;
     int few[kFewNumbers];
     size_t count = 0;
     const auto add = [&](int number) {
@@ -198,9 +217,7 @@ void PieceTester::test(const Piece& piece, PieceOutput& out) {
             few[count++] = number;
             return;
         }
-        if (count == kFewNumbers) numbers_.assign(few, few + kFewNumbers);
-        numbers_.push_back(number);
-        ++count;
+        addMany(few, count, number);
     };
     const auto finish = [&] {
         out.size = static_cast<size_t>(o - out.buffer.bytes.get());
@@ -208,67 +225,97 @@ void PieceTester::test(const Piece& piece, PieceOutput& out) {
         out.tested = ordinal - piece.firstTicket;
         out.filteredOut = filteredOut;
     };
-    for (const char* q = begin; q < end; ++q) {
-        const char c = *q;
-        const std::uint8_t kind = kClass.v[static_cast<unsigned char>(c)];
-        // What writers write most: a one-digit number and its "k", a tag letter, a "w".
-        if (kind == kDigit && length == 0 && q + 1 < end && q[1] == 'k') {
-            add(c - '0');
-            o[0] = c;
-            o[1] = 'k';
-            o += 2;
-            ++q;
-            continue;
+    // The "w" at `w` ends the ticket: judged, tagged and counted; false when
+    // the run stops there instead (the piece is then finished).
+    const auto endTicket = [&](const char* w) {
+        if (abort_.load(std::memory_order_relaxed)) {
+            // This ticket and every later one keep their bytes.
+            const long long tested = ordinal - piece.firstTicket;
+            out.aborted = true;
+            o = copyUntested(ticketIn, end, ticketOut, ordinal);
+            finish();
+            out.tested = tested;
+            return false;
         }
-        if (kind == kTagT || kind == kTagY || kind == kPage) continue;
-        if (kind == kEnd) {
-            if (abort_.load(std::memory_order_relaxed)) {
-                // This ticket and every later one keep their bytes.
-                const long long tested = ordinal - piece.firstTicket;
-                out.aborted = true;
-                o = copyUntested(ticketIn, end, ticketOut, ordinal);
-                finish();
-                out.tested = tested;
-                return;
+        if (damaged) throwDamaged(damaged);
+        const bool passed = passes(count <= kFewNumbers ? Numbers(few, count) : Numbers(numbers_), ordinal);
+        o[0] = passed ? 't' : 'y';
+        o[1] = 'w';
+        o += 2;
+        if (++ordinal % kTicketsPerPage == 0) *o++ = 'p';
+        filteredOut += !passed;
+        count = 0;
+        value = 0;
+        length = 0;
+        leading = true;
+        ticketIn = w + 1;
+        ticketOut = o;
+        if (++sinceBlock_ == kTicketBlock) {
+            sinceBlock_ = 0;
+            if (options_.afterTicketBlock) options_.afterTicketBlock();
+        }
+        return true;
+    };
+    const auto* const uend = reinterpret_cast<const unsigned char*>(end);
+    for (const char* q = begin; q < end;) {
+        // At a ticket start: the tag letters and page marks before it go, and
+        // a ticket as the writers lay it out is read in one step.
+        if (!options_.byteByByte) {
+            while (q < end && IsDropped(*q)) ++q;
+            bool plain = true;
+            const auto* tag = wellFormedTicket<true>(reinterpret_cast<const unsigned char*>(q), uend, [&](int number) {
+                plain = plain && number < kPlainNumberLimit;
+                add(number);
+            });
+            if (tag && plain) {
+                const size_t numbersLength = static_cast<size_t>(reinterpret_cast<const char*>(tag) - q);
+                std::memcpy(o, q, numbersLength);
+                o += numbersLength;
+                q += numbersLength + 2;  // past the tag letter and the "w"
+                if (!endTicket(q - 1)) return;
+                continue;
             }
-            if (damaged) throwDamaged(damaged);
-            const bool passed = passes(count <= kFewNumbers ? Numbers(few, count) : Numbers(numbers_), ordinal);
-            o[0] = passed ? 't' : 'y';
-            o[1] = 'w';
-            o += 2;
-            if (++ordinal % kTicketsPerPage == 0) *o++ = 'p';
-            filteredOut += !passed;
             count = 0;
-            value = 0;
-            length = 0;
-            leading = true;
-            ticketIn = q + 1;
-            ticketOut = o;
-            if (++sinceBlock == kTicketBlock) {
-                sinceBlock = 0;
-                if (options_.afterTicketBlock) options_.afterTicketBlock();
+        }
+        // Byte by byte up to and including the next "w".
+        for (; q < end; ++q) {
+            const char c = *q;
+            const std::uint8_t kind = kClass.v[static_cast<unsigned char>(c)];
+            // What writers write most: a one-digit number and its "k", a tag letter, a "w".
+            if (kind == kDigit && length == 0 && q + 1 < end && q[1] == 'k') {
+                add(c - '0');
+                o[0] = c;
+                o[1] = 'k';
+                o += 2;
+                ++q;
+                continue;
             }
-            continue;
+            if (kind == kTagT || kind == kTagY || kind == kPage) continue;
+            if (kind == kEnd) {
+                if (!endTicket(q)) return;
+                ++q;
+                break;
+            }
+            switch (kind) {
+                case kDigit:
+                    if (leading && length < kMaxNumberText) value = value * 10 + (c - '0');
+                    if (++length > kMaxNumberText && !damaged) damaged = q;
+                    break;
+                case kOther:
+                    leading = false;
+                    if (++length > kMaxNumberText && !damaged) damaged = q;
+                    break;
+                case kSep:
+                    if (length > 0) add(value);
+                    value = 0;
+                    length = 0;
+                    leading = true;
+                    break;
+                default:  // NUL and LF
+                    break;
+            }
+            *o++ = c;
         }
-        switch (kind) {
-            case kDigit:
-                if (leading && length < kMaxNumberText) value = value * 10 + (c - '0');
-                if (++length > kMaxNumberText && !damaged) damaged = q;
-                break;
-            case kOther:
-                leading = false;
-                if (++length > kMaxNumberText && !damaged) damaged = q;
-                break;
-            case kSep:
-                if (length > 0) add(value);
-                value = 0;
-                length = 0;
-                leading = true;
-                break;
-            default:  // NUL and LF
-                break;
-        }
-        *o++ = c;
     }
     // What follows the last ticket end of the file is copied but forms no ticket.
     if (damaged) throwDamaged(damaged);

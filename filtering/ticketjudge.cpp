@@ -167,10 +167,16 @@ bool TicketVerdicts::passFirstTime(Numbers ticket) {
     size_t index = 0;
     std::uint64_t key = 0;
     if (DigitIndex(ticket, index)) {
-        if (digitIds_.empty()) digitIds_.assign(kDigitKeys, 0);
+        if (digitIds_.empty()) {
+            digitIds_.assign(kDigitKeys, 0);
+            digitSeen_.assign(kDigitKeys, 0);
+        }
         if (digitIds_[index] == 0) {
             if (verdicts_.size() >= kMaxKeptTickets) return passUnkept(ticket);
-            digitIds_[index] = add(ticket) + 1;  // + 1: 0 marks a ticket not judged yet
+            const std::uint32_t added = add(ticket);
+            digitIds_[index] = added + 1;  // + 1: 0 marks a ticket not judged yet
+            digitSeen_[index] = kDigitJudged | (added & 1 ? kDigitPasses : 0);
+            verdicts_.back().digitIndex = static_cast<std::uint32_t>(index);
         }
         found = digitIds_[index] - 1;
     } else if (KeyOf(ticket, key)) {
@@ -194,6 +200,11 @@ bool TicketVerdicts::passFirstTime(Numbers ticket) {
 
 void TicketVerdicts::takeHits(std::vector<long long>& hits) {
     for (Verdict& v : verdicts_) {
+        if (v.digitIndex != kNoDigitIndex) {
+            std::uint32_t& counted = digitSeen_[v.digitIndex];
+            v.seen += counted / kDigitSeenOne;
+            counted %= kDigitSeenOne;
+        }
         if (v.seen == 0) continue;
         for (size_t f = 0; f < satisfied_.size(); ++f) {
             if ((bits_[v.bits + f / 64] >> (f % 64)) & 1) hits[f] += static_cast<long long>(v.seen);

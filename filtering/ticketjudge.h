@@ -56,11 +56,21 @@ public:
 
     // Whether the ticket passes; counts the filters it satisfies.
     bool pass(Numbers ticket) {
-        // A ticket of digits judged before: its kept verdict, found by its digits.
         size_t index = 0;
-        if (DigitIndex(ticket, index) && !digitIds_.empty() && digitIds_[index] != 0) return seen(digitIds_[index] - 1);
+        return DigitIndex(ticket, index) ? passDigits(ticket, index) : passFirstTime(ticket);
+    }
+    // pass() for a ticket of up to five digits whose DigitIndex() is `index`.
+    bool passDigits(Numbers ticket, size_t index) {
+        // Judged before: its kept verdict, counted where it was found.
+        if (!digitSeen_.empty() && digitSeen_[index] - kDigitJudged < kDigitSeenMost) {
+            digitSeen_[index] += kDigitSeenOne;
+            return (digitSeen_[index] & 1) != 0;
+        }
         return passFirstTime(ticket);
     }
+    // Where a ticket of `count` digits (0 to 5) whose value is `value` is
+    // found: the index pass() computes for it.
+    static size_t DigitIndexOf(size_t count, size_t value) { return kDigitKeyOffsets[count] + value; }
     // Adds the hits counted so far to `hits` (one entry per filter) and starts again from 0.
     void takeHits(std::vector<long long>& hits);
 
@@ -69,10 +79,22 @@ private:
     // Where the tickets of 0 to 5 digits start in the digit table: 10^0 + ... + 10^(n-1).
     static constexpr size_t kDigitKeyOffsets[kMostDigits + 1] = {0, 1, 11, 111, 1111, 11111};
     struct Verdict {
-        std::uint64_t seen = 0;  // tickets with these numbers since the last takeHits()
+        std::uint64_t seen = 0;  // tickets with these numbers since the last takeHits(), but those in digitSeen_
         std::uint32_t bits = 0;  // first word of its satisfied filters in bits_
         bool passes = false;
+        std::uint32_t digitIndex = kNoDigitIndex;  // a ticket of digits: its entry in digitSeen_
     };
+    static constexpr std::uint32_t kNoDigitIndex = ~std::uint32_t{0};
+    // A ticket of digits judged before is counted in its entry of digitSeen_
+    // (a table small enough to stay in the processor's nearest cache for
+    // tickets of four digits): bit 0 its verdict, bit 1 set once judged, the
+    // higher bits the tickets seen since takeHits() last moved them to the
+    // Verdict. A full count is left as it is; further tickets are counted in
+    // the Verdict.
+    static constexpr std::uint32_t kDigitPasses = 1;
+    static constexpr std::uint32_t kDigitJudged = 2;
+    static constexpr std::uint32_t kDigitSeenOne = 4;
+    static constexpr std::uint32_t kDigitSeenMost = ~std::uint32_t{0} - kDigitSeenOne - kDigitJudged;
     struct Slot {
         std::uint64_t key = 0;  // 0: free
         std::uint32_t id = 0;  // as add() returns it
@@ -84,7 +106,7 @@ private:
             if (static_cast<unsigned>(n) > 9u) return false;
             value = value * 10 + static_cast<size_t>(n);
         }
-        index = kDigitKeyOffsets[ticket.size()] + value;
+        index = DigitIndexOf(ticket.size(), value);
         return true;
     }
     // Counts one more ticket of a kept verdict (found as add() answers); whether it passes.
@@ -104,6 +126,7 @@ private:
     TicketJudge& judge_;
     size_t words_;                        // 64-bit words of satisfied flags per verdict
     std::vector<std::uint32_t> digitIds_; // by DigitIndex: add()'s answer + 1, 0 when not judged yet
+    std::vector<std::uint32_t> digitSeen_; // by DigitIndex: verdict and count, 0 when not judged yet
     std::vector<Slot> slots_;             // open addressing, by KeyOf
     size_t usedSlots_ = 0;
     std::vector<Verdict> verdicts_;
