@@ -124,9 +124,15 @@ private:
     [[noreturn]] void throwDamaged(const char* at) const;
     static char* copyUntested(const char* from, const char* to, char* out, long long& ordinal);
     bool passes(Numbers numbers, long long ordinal);
+    // passes() for a ticket of one-digit numbers whose value, read as one number, is `value`.
+    bool passesDigits(Numbers digits, size_t value, long long ordinal);
+    // A test's failure on the ticket before which `ordinal` tickets stand, named after it.
+    [[noreturn]] static void throwForTicket(Numbers numbers, long long ordinal, const std::exception& e);
     static constexpr size_t kFewNumbers = 32;
     // A ticket's number beyond the `count` in `few`, all of them kept in numbers_.
     void addMany(const int* few, size_t& count, int number);
+    // Another kTicketBlock tickets tested.
+    void blockTested();
     // The bytes a test drops wherever they stand: tag letters and page marks.
     static bool IsDropped(char c) { return c == 't' || c == 'y' || c == 'p'; }
     // The numbers of at most kMaxNumberText digits.
@@ -143,6 +149,11 @@ private:
     std::vector<int> numbers_;  // the numbers of a ticket of very many
     long long sinceBlock_ = 0;  // tickets tested since the last call of afterTicketBlock
 };
+
+void PieceTester::blockTested() {
+    sinceBlock_ = 0;
+    if (options_.afterTicketBlock) options_.afterTicketBlock();
+}
 
 // A number text longer than kMaxNumberText, from its first byte too many on.
 void PieceTester::throwDamaged(const char* at) const {
@@ -171,9 +182,21 @@ bool PieceTester::passes(Numbers numbers, long long ordinal) {
     try {
         return verdicts_.pass(numbers);
     } catch (const std::exception& e) {
-        throw std::runtime_error("Ticket " + std::to_string(ordinal + 1) + " (" +
-                                 JoinTicketNumbers(numbers.data(), numbers.size()) + "): " + e.what());
+        throwForTicket(numbers, ordinal, e);
     }
+}
+
+bool PieceTester::passesDigits(Numbers digits, size_t value, long long ordinal) {
+    try {
+        return verdicts_.passDigits(digits, TicketVerdicts::DigitIndexOf(digits.size(), value));
+    } catch (const std::exception& e) {
+        throwForTicket(digits, ordinal, e);
+    }
+}
+
+void PieceTester::throwForTicket(Numbers numbers, long long ordinal, const std::exception& e) {
+    throw std::runtime_error("Ticket " + std::to_string(ordinal + 1) + " (" +
+                             JoinTicketNumbers(numbers.data(), numbers.size()) + "): " + e.what());
 }
 
 // Reads, judges and copies the piece in one walk over its bytes. Numbers are
@@ -195,8 +218,9 @@ void PieceTester::test(const Piece& piece, PieceOutput& out) {
     const char* const end = file_.data() + piece.end;
     const size_t size = static_cast<size_t>(end - begin);
     // Every ticket end may gain a tag letter and a page mark; with its count
-    // not known, as if every byte were a ticket end.
-    const size_t room = piece.tickets >= 0 ? size + 2 * static_cast<size_t>(piece.tickets) + 1 : 3 * size + 1;
+    // not known, as if every byte were a ticket end. And eight bytes more for
+    // the copy of a ticket's numbers in one step, which may reach beyond them.
+    const size_t room = (piece.tickets >= 0 ? size + 2 * static_cast<size_t>(piece.tickets) + 1 : 3 * size + 1) + 8;
     out.buffer = buffers_.take(room);
     char* o = out.buffer.bytes.get();
     long long ordinal = piece.firstTicket;  // tickets before the one being read
@@ -225,36 +249,27 @@ void PieceTester::test(const Piece& piece, PieceOutput& out) {
         out.tested = ordinal - piece.firstTicket;
         out.filteredOut = filteredOut;
     };
-    // The "w" at `w` ends the ticket: judged, tagged and counted; false when
-    // the run stops there instead (the piece is then finished).
-    const auto endTicket = [&](const char* w) {
-        if (abort_.load(std::memory_order_relaxed)) {
-            // This ticket and every later one keep their bytes.
-            const long long tested = ordinal - piece.firstTicket;
-            out.aborted = true;
-            o = copyUntested(ticketIn, end, ticketOut, ordinal);
-            finish();
-            out.tested = tested;
-            return false;
-        }
-        if (damaged) throwDamaged(damaged);
-        const bool passed = passes(count <= kFewNumbers ? Numbers(few, count) : Numbers(numbers_), ordinal);
+    // At the "w" of a ticket: whether the run stops there; this ticket and
+    // every later one then keep their bytes, and the piece is finished.
+    const auto stopsHere = [&] {
+        if (!abort_.load(std::memory_order_relaxed)) return false;
+        const long long tested = ordinal - piece.firstTicket;
+        out.aborted = true;
+        o = copyUntested(ticketIn, end, ticketOut, ordinal);
+        finish();
+        out.tested = tested;
+        return true;
+    };
+    // The ticket's new tag, its "w" (at `w`) and perhaps a page mark written, the ticket counted.
+    const auto tagTicket = [&](bool passed, const char* w) {
         o[0] = passed ? 't' : 'y';
         o[1] = 'w';
         o += 2;
         if (++ordinal % kTicketsPerPage == 0) *o++ = 'p';
         filteredOut += !passed;
-        count = 0;
-        value = 0;
-        length = 0;
-        leading = true;
         ticketIn = w + 1;
         ticketOut = o;
-        if (++sinceBlock_ == kTicketBlock) {
-            sinceBlock_ = 0;
-            if (options_.afterTicketBlock) options_.afterTicketBlock();
-        }
-        return true;
+        if (++sinceBlock_ == kTicketBlock) blockTested();
     };
     const auto* const uend = reinterpret_cast<const unsigned char*>(end);
     for (const char* q = begin; q < end;) {
@@ -262,17 +277,39 @@ void PieceTester::test(const Piece& piece, PieceOutput& out) {
         // a ticket as the writers lay it out is read in one step.
         if (!options_.byteByByte) {
             while (q < end && IsDropped(*q)) ++q;
+            // One to four one-digit numbers (the Pick 3 and Pick 4 tickets).
+            if (end - q >= 10) {
+                const std::uint64_t x = load64(reinterpret_cast<const unsigned char*>(q));
+                const int digits = leadingDigitPairs(x);
+                const char* const tag = q + 2 * digits;
+                if (digits > 0 && (tag[0] == 't' || tag[0] == 'y') && tag[1] == 'w') {
+                    if (stopsHere()) return;
+                    size_t value = 0;
+                    for (int i = 0; i < digits; ++i) {
+                        few[i] = static_cast<int>((x >> (16 * i)) & 0x0F);
+                        value = value * 10 + static_cast<size_t>(few[i]);
+                    }
+                    std::memcpy(o, q, 8);  // the buffer has room for the bytes beyond the numbers
+                    o += 2 * digits;
+                    tagTicket(passesDigits(Numbers(few, static_cast<size_t>(digits)), value, ordinal), tag + 1);
+                    q = tag + 2;
+                    continue;
+                }
+            }
+            // Any numbers of at most kMaxNumberText digits.
             bool plain = true;
             const auto* tag = wellFormedTicket<true>(reinterpret_cast<const unsigned char*>(q), uend, [&](int number) {
                 plain = plain && number < kPlainNumberLimit;
                 add(number);
             });
             if (tag && plain) {
+                if (stopsHere()) return;
                 const size_t numbersLength = static_cast<size_t>(reinterpret_cast<const char*>(tag) - q);
                 std::memcpy(o, q, numbersLength);
                 o += numbersLength;
                 q += numbersLength + 2;  // past the tag letter and the "w"
-                if (!endTicket(q - 1)) return;
+                tagTicket(passes(count <= kFewNumbers ? Numbers(few, count) : Numbers(numbers_), ordinal), q - 1);
+                count = 0;
                 continue;
             }
             count = 0;
@@ -292,7 +329,13 @@ void PieceTester::test(const Piece& piece, PieceOutput& out) {
             }
             if (kind == kTagT || kind == kTagY || kind == kPage) continue;
             if (kind == kEnd) {
-                if (!endTicket(q)) return;
+                if (stopsHere()) return;
+                if (damaged) throwDamaged(damaged);
+                tagTicket(passes(count <= kFewNumbers ? Numbers(few, count) : Numbers(numbers_), ordinal), q);
+                count = 0;
+                value = 0;
+                length = 0;
+                leading = true;
                 ++q;
                 break;
             }

@@ -179,6 +179,7 @@ bool TicketVerdicts::passFirstTime(Numbers ticket) {
             verdicts_.back().digitIndex = static_cast<std::uint32_t>(index);
         }
         found = digitIds_[index] - 1;
+        if (verdicts_[found >> 1].digitIndex == index) moveDigitSeen(verdicts_[found >> 1]);  // its count was full
     } else if (KeyOf(ticket, key)) {
         Slot* s = findSlot(key);
         if (s->key == 0) {
@@ -200,11 +201,7 @@ bool TicketVerdicts::passFirstTime(Numbers ticket) {
 
 void TicketVerdicts::takeHits(std::vector<long long>& hits) {
     for (Verdict& v : verdicts_) {
-        if (v.digitIndex != kNoDigitIndex) {
-            std::uint32_t& counted = digitSeen_[v.digitIndex];
-            v.seen += counted / kDigitSeenOne;
-            counted %= kDigitSeenOne;
-        }
+        if (v.digitIndex != kNoDigitIndex) moveDigitSeen(v);
         if (v.seen == 0) continue;
         for (size_t f = 0; f < satisfied_.size(); ++f) {
             if ((bits_[v.bits + f / 64] >> (f % 64)) & 1) hits[f] += static_cast<long long>(v.seen);

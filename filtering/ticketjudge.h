@@ -62,9 +62,12 @@ public:
     // pass() for a ticket of up to five digits whose DigitIndex() is `index`.
     bool passDigits(Numbers ticket, size_t index) {
         // Judged before: its kept verdict, counted where it was found.
-        if (!digitSeen_.empty() && digitSeen_[index] - kDigitJudged < kDigitSeenMost) {
-            digitSeen_[index] += kDigitSeenOne;
-            return (digitSeen_[index] & 1) != 0;
+        if (!digitSeen_.empty()) {
+            const unsigned state = digitSeen_[index];
+            if (state - kDigitJudged < kDigitSeenMost) {
+                digitSeen_[index] = static_cast<std::uint16_t>(state + kDigitSeenOne);
+                return (state & kDigitPasses) != 0;
+            }
         }
         return passFirstTime(ticket);
     }
@@ -88,13 +91,19 @@ private:
     // A ticket of digits judged before is counted in its entry of digitSeen_
     // (a table small enough to stay in the processor's nearest cache for
     // tickets of four digits): bit 0 its verdict, bit 1 set once judged, the
-    // higher bits the tickets seen since takeHits() last moved them to the
-    // Verdict. A full count is left as it is; further tickets are counted in
-    // the Verdict.
-    static constexpr std::uint32_t kDigitPasses = 1;
-    static constexpr std::uint32_t kDigitJudged = 2;
-    static constexpr std::uint32_t kDigitSeenOne = 4;
-    static constexpr std::uint32_t kDigitSeenMost = ~std::uint32_t{0} - kDigitSeenOne - kDigitJudged;
+    // higher bits the tickets seen since they were last moved to the Verdict,
+    // which takeHits() does, and passFirstTime() when the count is full.
+    static constexpr unsigned kDigitPasses = 1;
+    static constexpr unsigned kDigitJudged = 2;
+    static constexpr unsigned kDigitSeenOne = 4;
+    // Judged and not full: the entry less kDigitJudged is below this.
+    static constexpr unsigned kDigitSeenMost = 0x10000 - kDigitSeenOne - kDigitJudged;
+    // Moves the tickets counted in the verdict's digitSeen_ entry to its `seen`.
+    void moveDigitSeen(Verdict& v) {
+        std::uint16_t& counted = digitSeen_[v.digitIndex];
+        v.seen += counted / kDigitSeenOne;
+        counted %= kDigitSeenOne;
+    }
     struct Slot {
         std::uint64_t key = 0;  // 0: free
         std::uint32_t id = 0;  // as add() returns it
@@ -126,7 +135,7 @@ private:
     TicketJudge& judge_;
     size_t words_;                        // 64-bit words of satisfied flags per verdict
     std::vector<std::uint32_t> digitIds_; // by DigitIndex: add()'s answer + 1, 0 when not judged yet
-    std::vector<std::uint32_t> digitSeen_; // by DigitIndex: verdict and count, 0 when not judged yet
+    std::vector<std::uint16_t> digitSeen_; // by DigitIndex: verdict and count, 0 when not judged yet
     std::vector<Slot> slots_;             // open addressing, by KeyOf
     size_t usedSlots_ = 0;
     std::vector<Verdict> verdicts_;
