@@ -189,6 +189,20 @@ TEST_F(FilteringShortcut, FilesOfSeveralPieces) {
     expectBothReadingsAgree(bytes, "Pick 4 in several pieces");
 }
 
+TEST_F(FilteringShortcut, EveryCopyOfOneTicketIsCounted) {
+    // More copies of one ticket than its count in the table of digit tickets holds at once.
+    const long long copies = 70000;
+    std::string bytes;
+    for (long long i = 1; i <= copies; ++i) bytes += i % 100 == 0 ? "1k2k3k4kywp" : "1k2k3k4kyw";
+    const RunCase odd{"odd count", {Plain("1", "1-3")}, "AND", 1, false};
+    for (const bool byteByByte : {false, true}) {
+        const Outcome out = run(bytes, odd, byteByByte);
+        EXPECT_EQ(out.read, copies) << byteByByte;
+        EXPECT_EQ(out.filteredOut, 0) << byteByByte;
+        EXPECT_EQ(out.hits, std::vector<int>{static_cast<int>(copies)}) << byteByByte;
+    }
+}
+
 TEST_F(FilteringShortcut, FuzzCorpusInputsAsTicketsFiles) {
     int files = 0;
     for (const char* target : {"filteringrun", "ticketsreader", "ticketsrewrite"}) {
