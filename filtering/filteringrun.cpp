@@ -17,9 +17,11 @@
 
 namespace {
 
-// Pieces of about this many bytes are tested one at a time by a thread; the
-// writer takes blocks of this size straight to the file, without a copy.
+// Pieces of about this many bytes are tested one at a time by a thread. A
+// run on one thread tests smaller ones, whose output stays in the processor's
+// cache until it is written. The output of a piece goes straight to the file.
 constexpr size_t kPieceBytes = 2 << 20;
+constexpr size_t kOneThreadPieceBytes = 256 << 10;
 
 // A stretch of the tickets file that starts just after a ticket end (or at the
 // file's start) and ends just after one (or at the file's end).
@@ -30,17 +32,19 @@ struct Piece {
     long long tickets = -1;     // its ticket ends, once counted
 };
 
-std::vector<Piece> SplitIntoPieces(std::string_view bytes) {
-    std::vector<Piece> pieces;
-    for (size_t begin = 0; begin < bytes.size();) {
-        size_t end = bytes.size();
-        if (bytes.size() - begin > kPieceBytes) {
-            const size_t w = bytes.find('w', begin + kPieceBytes);
-            if (w != std::string_view::npos) end = w + 1;
-        }
-        pieces.push_back({begin, end});
-        begin = end;
+// The piece that starts at `begin`: about `bytes` long, up to just after a ticket end.
+Piece PieceAt(std::string_view file, size_t begin, size_t bytes) {
+    size_t end = file.size();
+    if (file.size() - begin > bytes) {
+        const size_t w = file.find('w', begin + bytes);
+        if (w != std::string_view::npos) end = w + 1;
     }
+    return {begin, end};
+}
+
+std::vector<Piece> SplitIntoPieces(std::string_view file) {
+    std::vector<Piece> pieces;
+    for (size_t begin = 0; begin < file.size(); begin = pieces.back().end) pieces.push_back(PieceAt(file, begin, kPieceBytes));
     return pieces;
 }
 
@@ -460,9 +464,8 @@ void TestInParallel(const std::vector<Piece>& pieces, unsigned threads, const Fi
     }
 }
 
-unsigned ThreadsFor(const FilteringOptions& options, size_t pieces) {
-    unsigned threads = options.threads ? options.threads : std::max(1u, std::thread::hardware_concurrency());
-    return static_cast<unsigned>(std::min<size_t>(threads, pieces));
+unsigned ThreadsWanted(const FilteringOptions& options) {
+    return options.threads ? options.threads : std::max(1u, std::thread::hardware_concurrency());
 }
 
 }  // namespace
@@ -482,28 +485,31 @@ FilteringResult RunFiltering(const FilteringSnapshot& snapshot, const std::atomi
     const std::string_view file = map->bytes();
     if (file.empty()) return result;  // nothing to test: the file stays as it is
 
-    std::vector<Piece> pieces = SplitIntoPieces(file);
     AtomicFileWriter writer(path);
     std::vector<long long> hits(snapshot.filters.size());
     long long tickets = 0;
     bool aborted = false;
     BufferPool buffers;
     const auto write = [&](PieceOutput& out) {
-        writer.write(std::string_view(out.buffer.bytes.get(), out.size));
+        writer.writeThrough(std::string_view(out.buffer.bytes.get(), out.size));
         buffers.give(std::move(out.buffer));
         tickets += out.tickets;
         result.ticketsRead += out.tested;
         result.ticketsFilteredOut += out.filteredOut;
         aborted = aborted || out.aborted;
     };
-    const unsigned threads = ThreadsFor(options, pieces.size());
+    std::vector<Piece> pieces;
+    if (ThreadsWanted(options) > 1) pieces = SplitIntoPieces(file);
+    const unsigned threads = static_cast<unsigned>(std::min<size_t>(ThreadsWanted(options), pieces.size()));
     if (threads <= 1) {
         PieceTester tester(snapshot, file, abortRequested, options, buffers);
-        for (Piece& piece : pieces) {
+        for (size_t begin = 0; begin < file.size();) {
+            Piece piece = PieceAt(file, begin, kOneThreadPieceBytes);
             piece.firstTicket = tickets;
             PieceOutput out;
             tester.test(piece, out);
             write(out);
+            begin = piece.end;
         }
         tester.takeHits(hits);
     } else {

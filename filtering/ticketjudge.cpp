@@ -12,6 +12,8 @@ constexpr size_t kFirstTableSize = 1 << 12;
 constexpr size_t kMaxKeptTickets = 1 << 20;  // beyond this many different tickets, judge every time
 constexpr int kMaxKeyNumbers = 8;
 constexpr int kKeyNumberBits = 7;  // numbers 0 to 127
+// The digit table's entries for the tickets of up to four digits, and of up to five.
+constexpr size_t kFewDigitKeys = 11111;
 constexpr size_t kDigitKeys = 111111;
 
 size_t SlotOf(std::uint64_t key, size_t mask) {
@@ -167,9 +169,16 @@ bool TicketVerdicts::passFirstTime(Numbers ticket) {
     size_t index = 0;
     std::uint64_t key = 0;
     if (DigitIndex(ticket, index)) {
-        if (digitIds_.empty()) {
-            digitIds_.assign(kDigitKeys, 0);
-            digitSeen_.assign(kDigitKeys, 0);
+        if (index >= digitIds_.size()) {
+            // Made for the tickets of up to four digits first (room for all of
+            // their verdicts too), grown at the first one of five.
+            const size_t keys = index < kFewDigitKeys ? kFewDigitKeys : kDigitKeys;
+            if (digitIds_.empty()) {
+                verdicts_.reserve(keys);
+                bits_.reserve(keys * words_);
+            }
+            digitIds_.resize(keys, 0);
+            digitSeen_.resize(keys, 0);
         }
         if (digitIds_[index] == 0) {
             if (verdicts_.size() >= kMaxKeptTickets) return passUnkept(ticket);

@@ -62,7 +62,7 @@ public:
     // pass() for a ticket of up to five digits whose DigitIndex() is `index`.
     bool passDigits(Numbers ticket, size_t index) {
         // Judged before: its kept verdict, counted where it was found.
-        if (!digitSeen_.empty()) {
+        if (index < digitSeen_.size()) {
             const unsigned state = digitSeen_[index];
             if (state - kDigitJudged < kDigitSeenMost) {
                 digitSeen_[index] = static_cast<std::uint16_t>(state + kDigitSeenOne);
