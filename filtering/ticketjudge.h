@@ -28,18 +28,34 @@ public:
     bool judge(Numbers ticket, std::uint8_t* satisfied);
 
 private:
+    // The test of a kind that measures the numbers at the filter's positions
+    // against its allowed values.
+    using PickTest = bool (*)(Numbers picked, Numbers allowed, const JudgeLottery& lottery, int kind);
+    static PickTest PickTestOf(int kind);  // nullptr for any other kind
+    // What judging a filter needs, gathered once.
+    struct Plan {
+        PickTest test = nullptr;
+        size_t pick = 0;           // its entry in picks_
+        Numbers allowed;
+        int kind = 0;
+        bool satisfiedWhen = true;  // the test's answer that satisfies the filter (HoldRemove 1)
+    };
     // Whether the ticket satisfies filter `f` (an index into the filters): its
     // test's answer read through HoldRemove; a kind without a test is never
     // satisfied.
     bool satisfies(size_t f, Numbers ticket);
     // The numbers of the current ticket at a filter's positions. Filters that
     // look at the same positions share one pick per ticket.
-    Numbers picked(size_t f, Numbers ticket);
+    Numbers picked(size_t f, Numbers ticket) {
+        const size_t pick = plans_[f].pick;
+        return pickedValid_[pick] ? Numbers(picked_[pick]) : pickNow(pick, ticket);
+    }
+    Numbers pickNow(size_t pick, Numbers ticket);
 
     const TFiltersList& filters_;
     IntList logicRule_;
     JudgeLottery lottery_;
-    std::vector<size_t> pickOf_;        // per filter: its entry in picks_
+    std::vector<Plan> plans_;           // per filter
     std::vector<const IntList*> picks_; // the different position lists
     std::vector<IntList> picked_;       // per entry of picks_: the current ticket's pick
     std::vector<std::uint8_t> pickedValid_;
