@@ -318,13 +318,17 @@ char* AtomicFileWriter::makeRoom(size_t n) {
 void AtomicFileWriter::write(std::string_view bytes) {
     if (bytes.empty()) return;  // nothing to copy, and perhaps no buffer yet
     if (bytes.size() >= (2u << 20)) {  // large blocks go straight through
-        flush();
-        writeAll(fd_, bytes.data(), bytes.size(), target_);
+        writeThrough(bytes);
         return;
     }
     char* at = room(bytes.size());
     std::memcpy(at, bytes.data(), bytes.size());
     used_ += bytes.size();
+}
+
+void AtomicFileWriter::writeThrough(std::string_view bytes) {
+    flush();
+    writeAll(fd_, bytes.data(), bytes.size(), target_);
 }
 
 void AtomicFileWriter::commit() {
