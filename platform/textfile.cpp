@@ -303,7 +303,7 @@ void AtomicFileWriter::flush() {
 // A full chunk goes to the file.
 char* AtomicFileWriter::makeRoom(size_t n) {
     constexpr size_t kSmall = 64u << 10;
-    constexpr size_t kChunk = 4u << 20;
+    constexpr size_t kChunk = 1u << 20;
     if (used_ > 0 && used_ + n > kChunk) flush();
     if (capacity_ - used_ < n) {
         const size_t grown = std::max(used_ + n, used_ + n <= kSmall ? kSmall : kChunk);
@@ -318,13 +318,17 @@ char* AtomicFileWriter::makeRoom(size_t n) {
 void AtomicFileWriter::write(std::string_view bytes) {
     if (bytes.empty()) return;  // nothing to copy, and perhaps no buffer yet
     if (bytes.size() >= (2u << 20)) {  // large blocks go straight through
-        flush();
-        writeAll(fd_, bytes.data(), bytes.size(), target_);
+        writeThrough(bytes);
         return;
     }
     char* at = room(bytes.size());
     std::memcpy(at, bytes.data(), bytes.size());
     used_ += bytes.size();
+}
+
+void AtomicFileWriter::writeThrough(std::string_view bytes) {
+    flush();
+    writeAll(fd_, bytes.data(), bytes.size(), target_);
 }
 
 void AtomicFileWriter::commit() {
