@@ -111,7 +111,7 @@ void AxisLabelFit::refit() {
 
 void AxisLabelFit::fitValueAxis(QValueAxis* axis) {
     const qreal height = chart_->plotArea().height();
-    const qreal labelHeight = LabelRoom(axis->labelsFont(), "0", axis->labelsAngle()).height();
+    const qreal labelHeight = room(axis->labelsFont(), "0", axis->labelsAngle()).height();
     // The chart gives each tick's label the axis's height shared out, less its padding.
     const int mostTicks = std::clamp(static_cast<int>(height / (labelHeight + 2 * kLabelPadding + 1)), 2, kMostValueTicks);
     const qreal headroom = pointLabelHeight() > 0 ? (pointLabelHeight() + kLabelPadding) / height : 0;
@@ -126,7 +126,7 @@ void AxisLabelFit::fitPointAxis(QCategoryAxis* axis) {
     if (count == 0) return;
     const qreal width = chart_->plotArea().width();
     qreal widest = 0;
-    for (const QString& label : labels) widest = std::max(widest, LabelRoom(axis->labelsFont(), label, axis->labelsAngle()).width());
+    for (const QString& label : labels) widest = std::max(widest, room(axis->labelsFont(), label, axis->labelsAngle()).width());
     // The chart shares the axis's width out among the labels and one more, less their padding.
     const int room = std::max(1, static_cast<int>(width / (widest + 2 * kLabelPadding + 1)) - 1);
     const int mostShown = std::min(room, axis->property(kMostShownProperty).toInt());
@@ -161,9 +161,17 @@ QLineSeries* LabelledLine(const QChart& chart) {
 
 }  // namespace
 
+QSizeF AxisLabelFit::room(const QFont& font, const QString& text, qreal angle) const {
+    constexpr qsizetype kMostKept = 4096;  // labels of many pages scrolled through: start again
+    const QString key = font.key() + QChar(0x1F) + QString::number(angle) + QChar(0x1F) + text;
+    if (const auto it = rooms_.constFind(key); it != rooms_.constEnd()) return *it;
+    if (rooms_.size() >= kMostKept) rooms_.clear();
+    return *rooms_.insert(key, LabelRoom(font, text, angle));
+}
+
 qreal AxisLabelFit::pointLabelHeight() const {
     const QLineSeries* line = LabelledLine(*chart_);
-    return line ? LabelRoom(line->pointLabelsFont(), "0").height() + line->markerSize() / 2 : 0;
+    return line ? room(line->pointLabelsFont(), "0").height() + line->markerSize() / 2 : 0;
 }
 
 qreal AxisLabelFit::pointLabelWidth() const {
@@ -171,7 +179,7 @@ qreal AxisLabelFit::pointLabelWidth() const {
     if (!line) return 0;
     qreal widest = 0;
     for (const QPointF& point : line->points()) {
-        widest = std::max(widest, LabelRoom(line->pointLabelsFont(), QString::number(point.y())).width());
+        widest = std::max(widest, room(line->pointLabelsFont(), QString::number(point.y())).width());
     }
     return widest;
 }

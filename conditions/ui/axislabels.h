@@ -5,6 +5,7 @@
 // of its labels as fit side by side (every n-th, ending with the last), and
 // when the points carry their values, the axes leave room for those labels
 // inside the plot area. The chart is refitted whenever its plot area changes.
+#include <QHash>
 #include <QObject>
 #include <QSizeF>
 #include <QStringList>
@@ -45,7 +46,10 @@ private:
     // The height of the point labels when the chart's line shows them, else 0.
     qreal pointLabelHeight() const;
     qreal pointLabelWidth() const;
+    // LabelRoom, each label measured once: a refit measures the same labels again.
+    QSizeF room(const QFont& font, const QString& text, qreal angle = 0) const;
 
     QChart* chart_;
     bool fitting_ = false;
+    mutable QHash<QString, QSizeF> rooms_;  // by font, angle and text
 };
