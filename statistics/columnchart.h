@@ -13,7 +13,8 @@ struct ColumnPoint {
 
 // The column's points, one per non-empty cell in row order; `labels[i]` is row
 // i's label.
-std::vector<ColumnPoint> ColumnPoints(const std::vector<std::string>& labels, const std::vector<std::string>& cells);
+// (The labels are taken over: pass a copy to keep them.)
+std::vector<ColumnPoint> ColumnPoints(std::vector<std::string> labels, const std::vector<std::string>& cells);
 
 // The non-empty cells of a column, in row order.
-std::vector<std::string> NonEmptyCells(const std::vector<std::string>& cells);
+std::vector<std::string> NonEmptyCells(std::vector<std::string> cells);

@@ -708,8 +708,8 @@ void TstatisticForm::ChartGridColumn(StatisticGrid* grid, StatisticChart* chart,
     }
     const QString columnTitle = grid->model()->headerData(column, Qt::Horizontal).toString();
     chart->setTitle(title + " (" + columnTitle + ")");
-    chart->setPoints(ColumnPoints(labels, cells));
-    ShowTmpRows(dataMod_.tmpQuery, FrequencyRows(NonEmptyCells(cells)));
+    chart->setPoints(ColumnPoints(std::move(labels), cells));
+    ShowTmpRows(dataMod_.tmpQuery, FrequencyRows(NonEmptyCells(std::move(cells))));
     for (int page = 0; page < kStatisticPageCount; ++page) {
         if (sideGrid(page)) sideGrid(page)->setColumnHidden(6, true);
     }
@@ -740,7 +740,7 @@ void TstatisticForm::hotcoldDBGridEhDblClick() {
     window->setWindowTitle("Hot-Cold Chart");
     auto* chart = new StatisticChart("hotcoldChart", window);
     chart->setTitle("Hot-Cold (" + grid->model()->headerData(column, Qt::Horizontal).toString() + ")");
-    chart->setPoints(ColumnPoints(labels, cells));
+    chart->setPoints(ColumnPoints(std::move(labels), cells));
     auto* layout = new QVBoxLayout(window);
     layout->addWidget(chart);
     window->resize(800, 400);
