@@ -307,10 +307,12 @@ void AtomicFileWriter::writeWholeBlocks() {
 }
 
 // A small buffer for small files; one of two blocks once more is written
-// (the bytes held stay below a block).
+// (the bytes held stay below a block). Room for more than a block first
+// sends the bytes held to the file.
 char* AtomicFileWriter::makeRoom(size_t n) {
     constexpr size_t kSmall = 64u << 10;
     constexpr size_t kChunk = 2 * kBlock;
+    if (used_ > 0 && used_ + n > kChunk) flush();
     if (capacity_ - used_ < n) {
         const size_t grown = std::max(used_ + n, used_ + n <= kSmall ? kSmall : kChunk);
         std::unique_ptr<char[]> bigger(new char[grown]);

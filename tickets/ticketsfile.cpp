@@ -157,22 +157,29 @@ void addPlainLine(AtomicFileWriter& out, std::string_view text, const char* read
 }  // namespace
 
 void TicketsFileToText(const std::string& ticketsFile, const std::string& textFile) {
-    MappedTicketsFile map(ticketsFile, "Read File Error!");
+    TicketsFilePieces pieces(ticketsFile, "Read File Error!");
     AtomicFileWriter out(textFile);
-    const std::string_view bytes = map.bytes();
     TicketScanner scanner;
-    scanner.scanPlain(
-        bytes, [&](const PlainTicket& t) { addPlainLine(out, t.text, bytes.data() + bytes.size()); },
-        [&](const ScannedTicket& t) {
-            char* p = out.room(t.count * 12 + 2);
-            for (std::size_t i = 0; i < t.count; ++i) {
-                p = AppendDecimal(p, t.numbers[i]);
-                *p++ = ' ';
-            }
-            *p++ = '\r';
-            *p++ = '\n';
-            out.advance(p);
-        });
-    map.release();
+    // Every piece has padding after it: 16 bytes can be read from any ticket's start.
+    auto plainLine = [&](std::string_view text) { addPlainLine(out, text, text.data() + 16 + text.size()); };
+    for (std::string_view piece; !(piece = pieces.next()).empty();) {
+        scanner.scanDigits<true>(
+            piece,
+            [&](const unsigned char* digits, int count, bool) {
+                plainLine(std::string_view(reinterpret_cast<const char*>(digits), 2 * static_cast<std::size_t>(count)));
+            },
+            [&](const PlainTicket& t) { plainLine(t.text); },
+            [&](const ScannedTicket& t) {
+                char* p = out.room(t.count * 12 + 2);
+                for (std::size_t i = 0; i < t.count; ++i) {
+                    p = AppendDecimal(p, t.numbers[i]);
+                    *p++ = ' ';
+                }
+                *p++ = '\r';
+                *p++ = '\n';
+                out.advance(p);
+            });
+    }
+    pieces.close();
     out.commit();
 }

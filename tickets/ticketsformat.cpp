@@ -4,9 +4,17 @@
 #include "platform/textfile.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cstring>
 #include <optional>
+#include <system_error>
+#include <thread>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #if defined(__SSE2__) && defined(__x86_64__)
 #include <emmintrin.h>
@@ -176,6 +184,81 @@ std::string_view MappedTicketsFile::bytes() const { return impl_->map ? impl_->m
 
 void MappedTicketsFile::release() { impl_->map.reset(); }
 
+namespace {
+std::atomic<std::size_t> pieceSizeForTesting{0};
+}
+
+void SetTicketsPieceSizeForTesting(std::size_t bytes) { pieceSizeForTesting = bytes; }
+
+TicketsFilePieces::TicketsFilePieces(const std::string& path, const std::string& message, std::size_t pieceSize)
+    : message_(message.ends_with(path) ? message : AtFile(message, path)) {
+    if (pieceSize == 0) pieceSize = pieceSizeForTesting.load();
+    capacity_ = pieceSize == 0 ? std::size_t{256} << 10 : pieceSize;
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd_ < 0 || ::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0) {
+        close();
+        throw FileError(message_);
+    }
+    fileSize_ = st.st_size;
+    buffer_.reset(new char[capacity_ + kPadding]);
+}
+
+TicketsFilePieces::~TicketsFilePieces() { close(); }
+
+void TicketsFilePieces::close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
+void TicketsFilePieces::closeInBackground() {
+    if (fd_ < 0) return;
+    const int fd = fd_;
+    fd_ = -1;
+    try {
+        std::thread([fd] { ::close(fd); }).detach();
+    } catch (const std::system_error&) {
+        ::close(fd);
+    }
+}
+
+// Reads into the buffer from `from` until it is full or the file ends; returns the bytes read.
+std::size_t TicketsFilePieces::fill(std::size_t from) {
+    std::size_t at = from;
+    while (at < capacity_ && !atEnd_) {
+        const ssize_t n = ::read(fd_, buffer_.get() + at, capacity_ - at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw FileError(message_);
+        if (n == 0) atEnd_ = true;
+        at += static_cast<std::size_t>(n);
+    }
+    return at - from;
+}
+
+std::string_view TicketsFilePieces::next() {
+    if (fd_ < 0 && !atEnd_) return {};
+    // What the last piece left (the start of a ticket it did not end) goes to the front.
+    used_ -= handed_;
+    if (used_ > 0 && handed_ > 0) std::memmove(buffer_.get(), buffer_.get() + handed_, used_);
+    handed_ = 0;
+    std::size_t searched = 0;
+    for (;;) {
+        used_ += fill(used_);
+        const void* w = used_ > searched ? ::memrchr(buffer_.get() + searched, 'w', used_ - searched) : nullptr;
+        if (w || atEnd_) {
+            handed_ = w && !atEnd_ ? static_cast<std::size_t>(static_cast<const char*>(w) - buffer_.get()) + 1 : used_;
+            std::memset(buffer_.get() + used_, 0, kPadding);
+            return std::string_view(buffer_.get(), handed_);
+        }
+        // No ticket ends in a full buffer: a larger one.
+        searched = used_;
+        std::unique_ptr<char[]> larger(new char[2 * capacity_ + kPadding]);
+        std::memcpy(larger.get(), buffer_.get(), used_);
+        buffer_ = std::move(larger);
+        capacity_ *= 2;
+    }
+}
+
 // ---------------------------------------------------------------- writing
 
 char* AppendDecimal(char* out, int value) {
@@ -195,17 +278,6 @@ char* AppendDecimal(char* out, int value) {
 char* AppendLeadingZeroDecimal(char* out, int value) {
     if (value >= 0 && value <= 9) *out++ = '0';
     return AppendDecimal(out, value);
-}
-
-void TicketsFileWriter::endTicket(char* p, bool tagged) {
-    *p++ = tagged ? 'y' : 't';
-    *p++ = 'w';
-    if (++onPage_ == kTicketsPerPage) {
-        *p++ = 'p';
-        onPage_ = 0;
-    }
-    out_.advance(p);
-    ++count_;
 }
 
 void TicketsFileWriter::addTicket(const int* numbers, std::size_t count, bool tagged) {

@@ -207,6 +207,28 @@ public:
     template <class OnPlain, class OnTicket>
     void scanPlain(std::string_view bytes, OnPlain&& onPlain, OnTicket&& onTicket);
 
+    // Reads bytes of whole tickets (as TicketsFilePieces hands them on) from a
+    // ticket start: a ticket of one-digit numbers only, as the writers write it
+    // ("1k2k3k4kyw"), goes to onDigits(const unsigned char* digits, int count,
+    // bool tagged) with its digits at digits[0], digits[2], ... and its tag
+    // letter at digits[2 * count]; page marks before a ticket are counted;
+    // when `kPlain`, another plain ticket goes to onPlain(const PlainTicket&);
+    // every other ticket is read byte by byte and goes to
+    // onTicket(const ScannedTicket&). The callbacks return nothing; the tag in
+    // force carries over as scan() carries it. Before all but the one-digit
+    // ticket check, a ticket at a ticket start goes to
+    // onShape(const unsigned char* p, const unsigned char* w) (`w` at its "w",
+    // 16 bytes readable from `p`), which returns true when it took the ticket
+    // (its own tag letter then sets the tag in force).
+    template <bool kPlain, class OnDigits, class OnPlain, class OnTicket>
+    void scanDigits(std::string_view bytes, OnDigits&& onDigits, OnPlain&& onPlain, OnTicket&& onTicket) {
+        scanDigits<kPlain>(bytes, onDigits, [](const unsigned char*, const unsigned char*) { return false; }, onPlain,
+                           onTicket);
+    }
+    template <bool kPlain, class OnDigits, class OnShape, class OnPlain, class OnTicket>
+    void scanDigits(std::string_view bytes, OnDigits&& onDigits, OnShape&& onShape, OnPlain&& onPlain,
+                    OnTicket&& onTicket);
+
     // Passes over the next `n` tickets without handing them on: only the tag in
     // force and the page counter follow their bytes. Returns the offset just
     // after the n-th "w", or bytes.size() when there are fewer (then the
@@ -335,24 +357,28 @@ inline std::uint64_t byteMask64(const unsigned char* p, unsigned char c) {
 // could not be checked so).
 inline int oneDigitTicket(const unsigned char* p, const unsigned char* w, const unsigned char* end) {
     const auto length = static_cast<unsigned>(w - p);  // the numbers and the tag letter
-    if (length == 0 || length > 16 || (length & 1) == 0 || end - p < 16) return -1;
+    if (length - 1 >= 15u || end - p < 16) return -1;
     const unsigned tagAt = length - 1;
-    if (p[tagAt] != 't' && p[tagAt] != 'y') return -1;
     const unsigned text = (1u << tagAt) - 1;
 #if defined(__SSE2__) && defined(__x86_64__)
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     const __m128i d = _mm_sub_epi8(v, _mm_set1_epi8('0'));
     const auto digits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(d, _mm_set1_epi8(9)), d)));
     const auto ks = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('k'))));
+    const auto tags = static_cast<unsigned>(_mm_movemask_epi8(
+        _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('t')), _mm_cmpeq_epi8(v, _mm_set1_epi8('y')))));
 #else
-    unsigned digits = 0, ks = 0;
+    unsigned digits = 0, ks = 0, tags = 0;
     for (unsigned i = 0; i < 16; ++i) {
         digits |= static_cast<unsigned>(static_cast<unsigned>(p[i] - '0') < 10u) << i;
         ks |= static_cast<unsigned>(p[i] == 'k') << i;
+        tags |= static_cast<unsigned>(p[i] == 't' || p[i] == 'y') << i;
     }
 #endif
-    if ((digits & text) != (0x5555u & text) || (ks & text) != (0xAAAAu & text)) return -1;
-    return static_cast<int>(tagAt / 2);
+    // One test for all (the tag letter's kind alone would be a branch the processor cannot foresee).
+    const bool shaped = (length & 1) & (tags >> tagAt) & ((digits & text) == (0x5555u & text)) &
+                        ((ks & text) == (0xAAAAu & text));
+    return shaped ? static_cast<int>(tagAt / 2) : -1;
 }
 
 }  // namespace ticketsformat_detail
@@ -438,6 +464,59 @@ void TicketScanner::scanPlain(std::string_view bytes, OnPlain&& onPlain, OnTicke
     readTickets(bytes, plain, goOn);
 }
 
+template <bool kPlain, class OnDigits, class OnShape, class OnPlain, class OnTicket>
+void TicketScanner::scanDigits(std::string_view bytes, OnDigits&& onDigits, OnShape&& onShape, OnPlain&& onPlain,
+                               OnTicket&& onTicket) {
+    using namespace ticketsformat_detail;
+    const auto* const begin = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = begin + bytes.size();
+    auto goOn = [&onTicket](const ScannedTicket& t) {
+        onTicket(t);
+        return true;
+    };
+    bool stopped = false;
+    const unsigned char* p = begin;  // the start of the ticket being read
+    // The ticket ends ("w") found 64 bytes at a time: the tickets between
+    // them are then checked independently of one another.
+    for (const unsigned char* block = begin; block < end; block += 64) {
+        std::uint64_t ends = 0;
+        if (end - block >= 64) {
+            ends = byteMask64(block, 'w');
+        } else {
+            for (int i = 0; i < end - block; ++i) ends |= static_cast<std::uint64_t>(block[i] == 'w') << i;
+        }
+        for (; ends; ends &= ends - 1) {
+            const unsigned char* const w = block + __builtin_ctzll(ends);
+            if (atTicketStart()) {
+                p = passPageMarks(p, w);
+                const int count = oneDigitTicket(p, w, end);
+                if (count >= 0) {
+                    tagged_ = w[-1] == 'y';
+                    onDigits(p, count, tagged_);
+                    p = w + 1;
+                    continue;
+                }
+                if (end - p >= 16 && onShape(p, w)) {
+                    tagged_ = w[-1] == 'y';
+                    p = w + 1;
+                    continue;
+                }
+                if constexpr (kPlain) {
+                    if (wellFormedTicket<true>(p, w + 1, [](int) {}) == w - 1) {
+                        tagged_ = w[-1] == 'y';
+                        onPlain(PlainTicket{std::string_view(reinterpret_cast<const char*>(p), static_cast<std::size_t>(w - 1 - p)),
+                                            tagged_, page_});
+                        p = w + 1;
+                        continue;
+                    }
+                }
+            }
+            p = readToTicketEnd(p, end, goOn, stopped);  // up to and with this "w"
+        }
+    }
+    if (p < end) readToTicketEnd(p, end, goOn, stopped);  // a ticket the bytes do not end
+}
+
 // The bytes that the readers of the statistics and output windows read: all
 // before the first NUL or LF byte, which ends their reading (memory speed).
 std::string_view BytesBeforeNulOrLf(std::string_view bytes);
@@ -459,6 +538,46 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
+
+// Reads the tickets file front to back with read(2) through one reusable
+// buffer, in pieces of whole tickets: each piece ends just after a "w", or at
+// the file's end (a piece grows past the buffer until a "w" ends it). A file
+// that is missing or empty raises FileError(`message`) placed as
+// MappedTicketsFile places it, and so does a read that fails on the way.
+// At least kPadding readable bytes follow every piece (for 16-byte loads).
+class TicketsFilePieces {
+public:
+    static constexpr std::size_t kPadding = 64;
+    // `pieceSize` 0: the usual size (256 KB, or the one set for testing).
+    TicketsFilePieces(const std::string& path, const std::string& message, std::size_t pieceSize = 0);
+    ~TicketsFilePieces();
+    TicketsFilePieces(const TicketsFilePieces&) = delete;
+    TicketsFilePieces& operator=(const TicketsFilePieces&) = delete;
+    // The next piece; empty once the file is read whole.
+    std::string_view next();
+    long long fileSize() const { return fileSize_; }
+    void close();
+    // Closes the file on a thread of its own. Called once the file has been
+    // replaced, it keeps the caller from waiting while the system releases
+    // the old file's cached pages (tens of milliseconds for 100 MB), which
+    // the last close of a replaced file does.
+    void closeInBackground();
+
+private:
+    std::size_t fill(std::size_t from);
+    std::string message_;
+    int fd_ = -1;
+    long long fileSize_ = 0;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t capacity_ = 0;  // without the padding
+    std::size_t used_ = 0;      // bytes in the buffer
+    std::size_t handed_ = 0;    // of them handed on in the last piece
+    bool atEnd_ = false;
+};
+
+// Tests: the usual piece size of every TicketsFilePieces made after it, so
+// that small files are cut into many pieces too (0: back to 256 KB).
+void SetTicketsPieceSizeForTesting(std::size_t bytes);
 
 // Maps a file that a command reads from (a copy or a text to import) into
 // `into`; a missing or unreadable file raises FileError naming it.
@@ -496,8 +615,22 @@ public:
     void commit();
     long long ticketCount() const { return count_; }
 
+    // For writers that write a ticket's bytes themselves: room for `n` bytes
+    // of numbers at the returned pointer, then endTicket() at their end, which
+    // adds the tag letter, "w" and the page mark.
+    char* ticketRoom(std::size_t n) { return out_.room(n + 3); }
+    void endTicket(char* p, bool tagged) {
+        *p++ = tagged ? 'y' : 't';
+        *p++ = 'w';
+        if (++onPage_ == kTicketsPerPage) {
+            *p++ = 'p';
+            onPage_ = 0;
+        }
+        out_.advance(p);
+        ++count_;
+    }
+
 private:
-    void endTicket(char* p, bool tagged);
     AtomicFileWriter out_;
     long long count_ = 0;
     int onPage_ = 0;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <sys/mman.h>
 #include <memory>
@@ -63,18 +64,22 @@ void sortSmall(int* a, std::size_t n) {
     }
 }
 
-// The frame of the in-place rewrites: map the old file, stream the survivors
-// into the new one, unmap, then replace. `read(bytes, writer)` reads the old
-// bytes and writes what survives.
+// The frame of the in-place rewrites: read the old file piece by piece,
+// stream the survivors into the new one beside it, then replace the old
+// (whose pages are released off the caller's time).
+// `read(piece, writer)` reads each piece (whole tickets) and writes what survives.
 template <class Read>
 long long rewriteTickets(const std::string& ticketsFile, const std::string& readError, Read&& read) {
-    MappedTicketsFile map(ticketsFile, readError);
+    TicketsFilePieces pieces(ticketsFile, readError);
     TicketsFileWriter writer(ticketsFile);
-    read(map.bytes(), writer);
-    map.release();
+    for (std::string_view piece; !(piece = pieces.next()).empty();) read(piece, writer);
     writer.commit();
+    pieces.closeInBackground();
     return writer.ticketCount();
 }
+
+// No plain tickets taken apart from the others (see TicketScanner::scanDigits).
+constexpr auto kNoPlain = [](const PlainTicket&) {};
 
 // Copies a ticket's numbers into `out`, sorted.
 void sortedCopy(const ScannedTicket& t, std::vector<int>& out) {
@@ -89,6 +94,31 @@ struct SortedWriter {
         sortedCopy(t, buffer);
         writer.addTicket(buffer, t.tagged);
     }
+    // A ticket of `count` one-digit numbers at digits[0], digits[2], ...
+    // (16 bytes readable from `digits`).
+    void operator()(const unsigned char* digits, int count, bool tagged) {
+        char* p = writer.ticketRoom(16);
+        if (count == 4) {  // the Pick 4 ticket: its digits sorted in registers
+            std::uint64_t x;
+            std::memcpy(&x, digits, 8);
+            int d[4] = {static_cast<int>(x & 0xF), static_cast<int>(x >> 16 & 0xF), static_cast<int>(x >> 32 & 0xF),
+                        static_cast<int>(x >> 48 & 0xF)};
+            sortSmall(d, 4);
+            const std::uint64_t text = 0x6B306B306B306B30ull | static_cast<std::uint64_t>(d[0]) |
+                                       static_cast<std::uint64_t>(d[1]) << 16 | static_cast<std::uint64_t>(d[2]) << 32 |
+                                       static_cast<std::uint64_t>(d[3]) << 48;  // "0k0k0k0k" with the digits
+            std::memcpy(p, &text, 8);
+        } else {
+            int d[8];
+            for (int i = 0; i < count; ++i) d[i] = digits[2 * i] - '0';
+            sortSmall(d, static_cast<std::size_t>(count));
+            for (int i = 0; i < count; ++i) {
+                p[2 * i] = static_cast<char>('0' + d[i]);
+                p[2 * i + 1] = 'k';
+            }
+        }
+        writer.endTicket(p + 2 * count, tagged);
+    }
     TicketsFileWriter& writer;
     std::vector<int> buffer;
 };
@@ -97,10 +127,16 @@ struct SortedWriter {
 // `dropTagged`, else "t"); the others are written untagged. A plain ticket has
 // exactly one tag letter, so its own decides, and its bytes are copied.
 void deleteTagTickets(const std::string& ticketsFile, const std::string& readError, bool dropTagged) {
-    rewriteTickets(ticketsFile, readError, [dropTagged](std::string_view bytes, TicketsFileWriter& w) {
-        TicketScanner scanner;
-        scanner.scanPlain(
-            bytes,
+    TicketScanner scanner;
+    rewriteTickets(ticketsFile, readError, [&](std::string_view piece, TicketsFileWriter& w) {
+        scanner.scanDigits<true>(
+            piece,
+            [&](const unsigned char* digits, int count, bool tagged) {
+                if (tagged == dropTagged) return;
+                char* p = w.ticketRoom(16);
+                std::memcpy(p, digits, 16);
+                w.endTicket(p + 2 * count, false);
+            },
             [&](const PlainTicket& t) {
                 if (t.tagged != dropTagged) w.addEncodedTicket(t.text, {}, false);
             },
@@ -296,14 +332,24 @@ class OneDigitTickets {
 public:
     static constexpr std::size_t kMostNumbers = 6;
 
+    OneDigitTickets() : seen_(kFirst[kBytesUpTo], 0), bits_((kFirst[kMostNumbers + 1] + 63) / 64, 0) {}
+
     void add(std::size_t count, unsigned digits) {
-        if (bits_.empty()) bits_.assign((kFirst[kMostNumbers + 1] + 63) / 64, 0);
         const std::size_t at = kFirst[count] + digits;
-        bits_[at / 64] |= std::uint64_t{1} << (at % 64);
+        if (at < kFirst[kBytesUpTo]) {
+            seen_[at] = 1;
+        } else {
+            bits_[at / 64] |= std::uint64_t{1} << (at % 64);
+        }
     }
+    // The Pick 4 ticket whose digits read as `digits`.
+    void addFour(unsigned digits) { seen_[kFirst[4] + digits] = 1; }
 
     // Appends the packed text key of every ticket present, and forgets them.
     void moveKeysTo(std::vector<std::uint64_t>& keys) {
+        for (std::size_t at = 0; at < seen_.size(); ++at)
+            if (seen_[at]) bits_[at / 64] |= std::uint64_t{1} << (at % 64);
+        seen_ = std::vector<std::uint8_t>();
         for (std::size_t word = 0; word < bits_.size(); ++word) {
             for (std::uint64_t bits = bits_[word]; bits; bits &= bits - 1) {
                 const std::size_t at = word * 64 + static_cast<std::size_t>(__builtin_ctzll(bits));
@@ -323,15 +369,246 @@ public:
 private:
     // Where the tickets of each count begin: 10 of one number, 100 of two, ...
     static constexpr std::size_t kFirst[kMostNumbers + 2] = {0, 0, 10, 110, 1110, 11110, 111110, 1111110};
+    // The tickets of up to four numbers have a byte each (11 KB: a store
+    // with no load before it), the others a bit.
+    static constexpr std::size_t kBytesUpTo = 5;
+    std::vector<std::uint8_t> seen_;
     std::vector<std::uint64_t> bits_;
 };
+
+// The ranks of the numbers 0 to 99 in the byte order of their texts ("0" <
+// "1" < "10" < ... < "19" < "2" < ...), from 1; and each one's text packed as
+// packTicketText packs it, alone and after a blank.
+struct NumberRanks {
+    static constexpr int kLargest = 99;
+    unsigned rankOf[kLargest + 1] = {};
+    std::uint64_t text[kLargest + 2] = {};         // by rank; 0 for rank 0 (no number)
+    std::uint64_t blankText[kLargest + 2] = {};    // the same after a blank
+    unsigned length[kLargest + 2] = {};            // characters of `text`
+    unsigned blankLength[kLargest + 2] = {};       // of `blankText`: 0 for rank 0
+    constexpr NumberRanks() {
+        for (int v = 0; v <= kLargest; ++v) {
+            unsigned rank = 1;
+            for (int u = 0; u <= kLargest; ++u) rank += textBefore(u, v) ? 1 : 0;
+            rankOf[v] = rank;
+            length[rank] = v < 10 ? 1 : 2;
+            text[rank] = v < 10 ? static_cast<std::uint64_t>(v + 2)
+                                : static_cast<std::uint64_t>((v / 10 + 2) << 4 | (v % 10 + 2));
+            blankText[rank] = std::uint64_t{1} << (4 * length[rank]) | text[rank];
+            blankLength[rank] = length[rank] + 1;
+        }
+    }
+    // The text of u before the text of v.
+    static constexpr bool textBefore(int u, int v) {
+        const char a[2] = {static_cast<char>(u < 10 ? '0' + u : '0' + u / 10), static_cast<char>(u < 10 ? 0 : '0' + u % 10)};
+        const char b[2] = {static_cast<char>(v < 10 ? '0' + v : '0' + v / 10), static_cast<char>(v < 10 ? 0 : '0' + v % 10)};
+        return a[0] != b[0] ? a[0] < b[0] : a[1] < b[1];
+    }
+};
+inline constexpr NumberRanks kNumberRanks{};
+
+// The distinct tickets of one to four numbers up to 99 (two-digit tickets,
+// bonus numbers): one bit each, at the place of the numbers' ranks (0 for no
+// number) as the four 7-bit fields of one number, so that the bits in order
+// are the texts in byte order. The bits (26 MB, untouched pages left to the
+// system) are set aside at the first ticket; a mark per 4 KB of them keeps the
+// walk off the pages never written.
+class SmallTickets {
+public:
+    static constexpr std::size_t kMostNumbers = 4;
+
+    // False (nothing kept) for a ticket of another kind.
+    bool add(const int* numbers, std::size_t count) {
+        if (count == 0 || count > kMostNumbers) return false;
+        std::size_t at = 0;
+        for (std::size_t i = 0; i < kMostNumbers; ++i) {
+            unsigned rank = 0;
+            if (i < count) {
+                if (numbers[i] < 0 || numbers[i] > NumberRanks::kLargest) return false;
+                rank = kNumberRanks.rankOf[numbers[i]];
+            }
+            at = at << kRankBits | rank;
+        }
+        if (!bits_) {
+            bits_.reset(static_cast<std::uint64_t*>(std::calloc(kWords, sizeof(std::uint64_t))));
+            if (!bits_) throw std::bad_alloc();
+            pages_.assign(kWords / kPageWords, 0);
+        }
+        bits_[at / 64] |= std::uint64_t{1} << (at % 64);
+        pages_[at / 64 / kPageWords] = 1;
+        return true;
+    }
+
+    // Hands on the packed text key of every ticket kept, in ascending order.
+    class Walk {
+    public:
+        explicit Walk(const SmallTickets& set) : set_(set) {}
+        bool next(std::uint64_t& key) {
+            if (!set_.bits_) return false;
+            while (current_ == 0) {
+                if (++word_ >= kWords) return false;
+                if (word_ % kPageWords == 0) {
+                    while (word_ < kWords && !set_.pages_[word_ / kPageWords]) word_ += kPageWords;
+                    if (word_ >= kWords) return false;
+                }
+                current_ = set_.bits_[word_];
+            }
+            const std::size_t at = word_ * 64 + static_cast<std::size_t>(__builtin_ctzll(current_));
+            current_ &= current_ - 1;
+            constexpr std::size_t kMask = (1u << kRankBits) - 1;
+            const std::size_t first = at >> (3 * kRankBits);
+            std::uint64_t k = kNumberRanks.text[first];
+            unsigned used = kNumberRanks.length[first];
+            for (int field = 2; field >= 0; --field) {
+                const std::size_t rank = at >> (field * kRankBits) & kMask;
+                k = k << (4 * kNumberRanks.blankLength[rank]) | kNumberRanks.blankText[rank];
+                used += kNumberRanks.blankLength[rank];
+            }
+            key = k << (4 * (16 - used));
+            return true;
+        }
+
+    private:
+        const SmallTickets& set_;
+        std::size_t word_ = 0;
+        std::uint64_t current_ = set_.bits_ ? set_.bits_[0] : 0;
+    };
+
+private:
+    static constexpr unsigned kRankBits = 7;
+    static constexpr std::size_t kWords = (std::size_t{1} << (4 * kRankBits)) / 64;
+    static constexpr std::size_t kPageWords = 512;  // 4 KB
+
+    struct Free {
+        void operator()(std::uint64_t* p) const { std::free(p); }
+    };
+    std::unique_ptr<std::uint64_t[], Free> bits_;
+    std::vector<std::uint8_t> pages_;
+};
+
+// True when more than `n` bits of `bits` are set.
+constexpr bool fewestBitsAbove(unsigned bits, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) bits &= bits - 1;
+    return bits != 0;
+}
+
+// The numbers of the ticket from `p` to its "w" at `w` when it is one to four
+// number texts of one or two digits, each followed by "k", then one tag
+// letter (16 bytes readable from `p`); false for any other.
+bool smallTicketAt(const unsigned char* p, const unsigned char* w, int (&numbers)[SmallTickets::kMostNumbers],
+                   std::size_t& count) {
+    const auto length = static_cast<unsigned>(w - p);  // the numbers and the tag letter
+    if (length < 3 || length > 13) return false;
+    const unsigned tagAt = length - 1;
+    const unsigned text = (1u << tagAt) - 1;
+    unsigned digits = 0, ks = 0;
+#if defined(__SSE2__) && defined(__x86_64__)
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i d = _mm_sub_epi8(v, _mm_set1_epi8('0'));
+    digits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(d, _mm_set1_epi8(9)), d)));
+    ks = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('k'))));
+#else
+    for (unsigned i = 0; i < 16; ++i) {
+        digits |= static_cast<unsigned>(static_cast<unsigned>(p[i] - '0') < 10u) << i;
+        ks |= static_cast<unsigned>(p[i] == 'k') << i;
+    }
+#endif
+    digits &= text;
+    ks &= text;
+    const bool shaped = (p[tagAt] == 't') | (p[tagAt] == 'y');
+    // Digits and "k"s only, a digit first and a "k" last, no "kk", no three digits in a row, at most four "k"s.
+    if (!shaped || (digits | ks) != text || !(digits & 1) || !(ks >> (tagAt - 1)) || (ks & ks >> 1) ||
+        (digits & digits >> 1 & digits >> 2) || fewestBitsAbove(ks, SmallTickets::kMostNumbers))
+        return false;
+    count = 0;
+    for (unsigned starts = (1u | ks << 1) & text; starts; starts &= starts - 1) {
+        const int at = __builtin_ctz(starts);
+        const int first = p[at] - '0';
+        const int second = p[at + 1] - '0';
+        numbers[count++] = (digits >> (at + 1) & 1) ? first * 10 + second : first;
+    }
+    return true;
+}
+
+// Writes the ticket whose text packTicketText packed into `key`, untagged.
+void writePackedTicket(TicketsFileWriter& writer, std::uint64_t key) {
+    char* p = writer.ticketRoom(17);
+    const std::size_t length = key ? 16 - static_cast<std::size_t>(__builtin_ctzll(key)) / 4 : 0;
+#if defined(__SSE2__) && defined(__x86_64__)
+    // The sixteen nibbles into sixteen bytes, first character first; then
+    // blank (1) to "k" and digit (2 to 11) to its character.
+    const __m128i v = _mm_cvtsi64_si128(static_cast<long long>(__builtin_bswap64(key)));
+    const __m128i low = _mm_and_si128(v, _mm_set1_epi8(0x0F));
+    const __m128i high = _mm_and_si128(_mm_srli_epi16(v, 4), _mm_set1_epi8(0x0F));
+    const __m128i nibbles = _mm_unpacklo_epi8(high, low);
+    const __m128i blank = _mm_cmpeq_epi8(nibbles, _mm_set1_epi8(1));
+    const __m128i text = _mm_or_si128(_mm_and_si128(blank, _mm_set1_epi8('k')),
+                                      _mm_andnot_si128(blank, _mm_add_epi8(nibbles, _mm_set1_epi8('0' - 2))));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), text);
+#else
+    for (std::size_t i = 0; i < length; ++i) {
+        const auto nibble = static_cast<unsigned>(key >> (60 - 4 * i) & 0xF);
+        p[i] = nibble == 1 ? 'k' : static_cast<char>('0' + nibble - 2);
+    }
+#endif
+    p += length;
+    if (length) *p++ = 'k';
+    writer.endTicket(p, false);
+}
+
+// The numbers of a plain ticket's text ("12k3k") when it has one to four
+// numbers of at most two digits; false for any other.
+bool smallTicketNumbers(std::string_view text, int (&numbers)[SmallTickets::kMostNumbers], std::size_t& count) {
+    if (text.size() > 3 * SmallTickets::kMostNumbers) return false;
+    count = 0;
+    int value = 0;
+    int digits = 0;
+    for (const char c : text) {
+        if (c == 'k') {
+            if (count == SmallTickets::kMostNumbers) return false;
+            numbers[count++] = value;
+            value = 0;
+            digits = 0;
+        } else {
+            if (++digits > 2) return false;
+            value = value * 10 + (c - '0');
+        }
+    }
+    return count > 0;
+}
 
 // The distinct ticket texts of a tickets file. Few distinct texts (the usual
 // case: the Pick 3 and Pick 4 combinations) stay in a small hash set; past a
 // limit every key is collected and radix-sorted, which keeps memory sequential.
 class DistinctTickets {
 public:
-    explicit DistinctTickets(std::string_view bytes) : bytes_(bytes) {}
+    // `mostTickets`: at most how many tickets there are (room set aside once
+    // the keys are collected).
+    explicit DistinctTickets(std::size_t mostTickets) : mostTickets_(mostTickets) {}
+
+    // A ticket of `count` one-digit numbers at digits[0], digits[2], ...
+    // (8 bytes readable from `digits`).
+    void add(const unsigned char* digits, int count) {
+        ++counted_;
+        if (count == 4) {  // the Pick 4 ticket: its digits as a decimal number in one multiplication
+            std::uint64_t x;
+            std::memcpy(&x, digits, 8);
+            x &= 0x000F000F000F000Full;
+            oneDigit_.addFour(static_cast<unsigned>((x * (1 + (10ull << 16) + (100ull << 32) + (1000ull << 48))) >> 48));
+            return;
+        }
+        if (count == 0 || static_cast<std::size_t>(count) > OneDigitTickets::kMostNumbers) {
+            int numbers[8];
+            for (int i = 0; i < count; ++i) numbers[i] = digits[2 * i] - '0';
+            std::uint64_t key = 0;
+            packTicketText(numbers, static_cast<std::size_t>(count), key);  // at most 7 digits: always fits
+            addKey(key);
+            return;
+        }
+        unsigned value = 0;
+        for (int i = 0; i < count; ++i) value = value * 10 + static_cast<unsigned>(digits[2 * i] - '0');
+        oneDigit_.add(static_cast<std::size_t>(count), value);
+    }
 
     void add(const ScannedTicket& t) {
         ++counted_;
@@ -342,6 +619,7 @@ public:
             oneDigit_.add(t.count, value);
             return;
         }
+        if (small_.add(t.numbers, t.count)) return;
         std::uint64_t key;
         if (!packTicketText(t.numbers, t.count, key)) {
             longTexts_.insert(JoinTicketNumbers(t.numbers, t.count));
@@ -350,7 +628,17 @@ public:
         }
     }
 
-    // A plain ticket: its key straight from its bytes.
+    // The ticket from `p` to its "w" at `w` when it is one of small numbers
+    // (see smallTicketAt); false (nothing kept) for another.
+    bool addSmall(const unsigned char* p, const unsigned char* w) {
+        int numbers[SmallTickets::kMostNumbers];
+        std::size_t count = 0;
+        if (!smallTicketAt(p, w, numbers, count) || !small_.add(numbers, count)) return false;
+        ++counted_;
+        return true;
+    }
+
+    // A plain ticket: its key straight from its bytes (16 readable from its start).
     void add(std::string_view text) {
         ++counted_;
         const std::size_t count = text.size() / 2;
@@ -364,12 +652,15 @@ public:
                 return;
             }
         }
+        int numbers[SmallTickets::kMostNumbers];
+        std::size_t small = 0;
+        if (smallTicketNumbers(text, numbers, small) && small_.add(numbers, small)) return;
         if (text.size() > 17) {
             std::string joined(text.substr(0, text.size() - 1));
             std::replace(joined.begin(), joined.end(), 'k', ' ');
             longTexts_.insert(std::move(joined));
         } else {
-            addKey(text.empty() ? 0 : packPlainText(text, bytes_.data() + bytes_.size()));
+            addKey(text.empty() ? 0 : packPlainText(text, text.data() + 16));
         }
     }
 
@@ -382,7 +673,7 @@ public:
             set_.insert(key);
             if (set_.size() > kSetLimit) {
                 collecting_ = true;
-                keys_.reserve(CountBytesEqual(bytes_, 'w'));
+                keys_.reserve(mostTickets_);
                 adviseHugePages(keys_.data(), keys_.capacity() * sizeof(std::uint64_t));
                 set_.moveKeysTo(keys_);
             }
@@ -400,29 +691,41 @@ public:
         longTexts_.clear();
         std::sort(longs.begin(), longs.end());
 
+        // Three ascending streams merged: the keys, the small tickets' keys
+        // and the long texts (a text kept twice is written once).
         long long distinct = 0;
-        auto emit = [&](std::string_view text) {
-            writer.addTicketOfNumberText(text, false);
+        if (emptyText_) {
+            writer.addTicketOfNumberText({}, false);
             ++distinct;
-        };
-        if (emptyText_) emit({});
+        }
         std::size_t a = 0;
-        std::size_t b = 0;
-        char buffer[16];
-        while (a < keys_.size() || b < longs.size()) {
-            if (b == longs.size()) {
-                emit(unpackTicketText(keys_[a++], buffer));
-            } else if (a == keys_.size()) {
-                emit(longs[b++]);
+        SmallTickets::Walk small(small_);
+        std::uint64_t smallKey = 0;
+        bool smallLeft = small.next(smallKey);
+        auto nextKey = [&](std::uint64_t& key) {
+            const bool keysLeft = a < keys_.size();
+            if (!keysLeft && !smallLeft) return false;
+            if (smallLeft && (!keysLeft || smallKey <= keys_[a])) {
+                if (keysLeft && smallKey == keys_[a]) ++a;
+                key = smallKey;
+                smallLeft = small.next(smallKey);
             } else {
-                const std::string_view shortText = unpackTicketText(keys_[a], buffer);
-                if (shortText < std::string_view(longs[b])) {
-                    ++a;
-                    emit(shortText);
-                } else {
-                    emit(longs[b++]);
-                }
+                key = keys_[a++];
             }
+            return true;
+        };
+        std::size_t b = 0;
+        std::uint64_t key = 0;
+        bool keyLeft = nextKey(key);
+        char buffer[16];
+        while (keyLeft || b < longs.size()) {
+            if (keyLeft && (b == longs.size() || unpackTicketText(key, buffer) < std::string_view(longs[b]))) {
+                writePackedTicket(writer, key);
+                keyLeft = nextKey(key);
+            } else {
+                writer.addTicketOfNumberText(longs[b++], false);
+            }
+            ++distinct;
         }
         return distinct;
     }
@@ -431,8 +734,9 @@ public:
 
 private:
     static constexpr std::size_t kSetLimit = 1 << 16;
-    std::string_view bytes_;
+    std::size_t mostTickets_;
     OneDigitTickets oneDigit_;
+    SmallTickets small_;
     KeySet set_;
     std::vector<std::uint64_t> keys_;
     bool collecting_ = false;
@@ -444,13 +748,12 @@ private:
 }  // namespace
 
 void SortTicketNumbers(const std::string& ticketsFile) {
-    rewriteTickets(ticketsFile, "Read File Error!", [](std::string_view bytes, TicketsFileWriter& w) {
+    TicketScanner scanner;
+    rewriteTickets(ticketsFile, "Read File Error!", [&](std::string_view piece, TicketsFileWriter& w) {
         SortedWriter write(w);
-        TicketScanner scanner;
-        scanner.scan(bytes, [&](const ScannedTicket& t) {
-            write(t);
-            return true;
-        });
+        scanner.scanDigits<false>(
+            piece, [&](const unsigned char* digits, int count, bool tagged) { write(digits, count, tagged); }, kNoPlain,
+            [&](const ScannedTicket& t) { write(t); });
     });
 }
 
@@ -465,40 +768,45 @@ const std::vector<std::string>& ReductionItems() {
 
 int ReduceTickets(const std::string& ticketsFile, const std::string& reductionText) {
     const ReductionRule rule = reductionRule(reductionText);
-    // Each block of tickets: the survivors are read, the others only passed
-    // over (their tag letters still set the tag in force after them).
-    const int kept = rule.keepLast ? 1 : rule.keepFirst;
-    const auto dropped = static_cast<std::size_t>(rule.block - kept);
-    const long long written = rewriteTickets(ticketsFile, "Read File Error!", [&](std::string_view bytes, TicketsFileWriter& w) {
+    // The position of each ticket in its block decides; the others are only
+    // read (their tag letters still set the tag in force after them).
+    int position = 0;
+    auto kept = [&] {
+        const bool keep = rule.keepLast ? position == rule.block - 1 : position < rule.keepFirst;
+        if (++position == rule.block) position = 0;
+        return keep;
+    };
+    TicketScanner scanner;
+    const long long written = rewriteTickets(ticketsFile, "Read File Error!", [&](std::string_view piece, TicketsFileWriter& w) {
         SortedWriter write(w);
-        TicketScanner scanner;
-        int left = 0;
-        auto survivor = [&](const ScannedTicket& t) {
-            write(t);
-            return --left > 0;
-        };
-        std::size_t at = 0;
-        while (at < bytes.size()) {
-            if (rule.keepLast) at += scanner.skipTickets(bytes.substr(at), dropped);
-            left = kept;
-            at += scanner.scan(bytes.substr(at), survivor);
-            if (left > 0) break;  // the file ended inside the block
-            if (!rule.keepLast) at += scanner.skipTickets(bytes.substr(at), dropped);
-        }
+        scanner.scanDigits<false>(
+            piece,
+            [&](const unsigned char* digits, int count, bool tagged) {
+                if (kept()) write(digits, count, tagged);
+            },
+            kNoPlain,
+            [&](const ScannedTicket& t) {
+                if (kept()) write(t);
+            });
     });
     return static_cast<int>(written);
 }
 
 int RemoveDuplicateTickets(const std::string& ticketsFile) {
-    MappedTicketsFile map(ticketsFile, "Read File Error!");
-    DistinctTickets distinct(map.bytes());
+    TicketsFilePieces pieces(ticketsFile, "Read File Error!");
+    // Room for the keys of tickets of eight bytes on average (more grows it).
+    DistinctTickets distinct(static_cast<std::size_t>(pieces.fileSize() / 8 + 1));
     TicketScanner scanner;
-    scanner.scanPlain(
-        map.bytes(), [&](const PlainTicket& t) { distinct.add(t.text); }, [&](const ScannedTicket& t) { distinct.add(t); });
+    for (std::string_view piece; !(piece = pieces.next()).empty();) {
+        scanner.scanDigits<true>(
+            piece, [&](const unsigned char* digits, int count, bool) { distinct.add(digits, count); },
+            [&](const unsigned char* p, const unsigned char* w) { return distinct.addSmall(p, w); },
+            [&](const PlainTicket& t) { distinct.add(t.text); }, [&](const ScannedTicket& t) { distinct.add(t); });
+    }
     TicketsFileWriter writer(ticketsFile);
     const long long kept = distinct.write(writer);
-    map.release();
     writer.commit();
+    pieces.closeInBackground();
     return static_cast<int>(distinct.counted() - kept);
 }
 

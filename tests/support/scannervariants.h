@@ -35,16 +35,26 @@ inline RefTicket FromPlain(const PlainTicket& t) {
     return r;
 }
 
-enum class Variant { kFast, kByteByByte, kPlain, kFastInPieces };
+// A ticket of one-digit numbers as scanDigits hands it on.
+inline RefTicket FromDigits(const unsigned char* digits, int count, bool tagged, int page) {
+    RefTicket r{{}, tagged, !tagged, tagged, page};
+    for (int i = 0; i < count; ++i) r.numbers.push_back(digits[2 * i] - '0');
+    return r;
+}
+
+enum class Variant { kFast, kByteByByte, kPlain, kFastInPieces, kDigits, kDigitsInPieces };
 inline const char* NameOf(Variant v) {
     switch (v) {
         case Variant::kFast: return "fast";
         case Variant::kByteByByte: return "byte by byte";
         case Variant::kPlain: return "plain";
-        default: return "fast in pieces";
+        case Variant::kFastInPieces: return "fast in pieces";
+        case Variant::kDigits: return "digits";
+        default: return "digits in pieces";
     }
 }
-inline constexpr Variant kVariants[] = {Variant::kFast, Variant::kByteByByte, Variant::kPlain, Variant::kFastInPieces};
+inline constexpr Variant kVariants[] = {Variant::kFast,          Variant::kByteByByte, Variant::kPlain,
+                                        Variant::kFastInPieces,  Variant::kDigits,     Variant::kDigitsInPieces};
 
 // Every ticket of `bytes` read by one variant; the pieces variant is fed the
 // bytes cut at `cuts` (offsets, ascending).
@@ -56,22 +66,32 @@ inline std::vector<RefTicket> Read(Variant variant, std::string_view bytes, bool
         out.push_back(FromScanned(t));
         return true;
     };
+    auto digits = [&](std::string_view piece) {
+        scanner.scanDigits<true>(
+            piece,
+            [&](const unsigned char* d, int count, bool tagged) { out.push_back(FromDigits(d, count, tagged, scanner.page())); },
+            [&](const PlainTicket& t) { out.push_back(FromPlain(t)); }, keep);
+    };
     switch (variant) {
         case Variant::kFast: scanner.scan(bytes, keep); break;
+        case Variant::kDigits: digits(bytes); break;
         case Variant::kByteByByte: scanner.scanByteByByte(bytes, keep); break;
         case Variant::kPlain:
             scanner.scanPlain(
                 bytes, [&](const PlainTicket& t) { out.push_back(FromPlain(t)); },
                 [&](const ScannedTicket& t) { out.push_back(FromScanned(t)); });
             break;
-        case Variant::kFastInPieces: {
+        case Variant::kFastInPieces:
+        case Variant::kDigitsInPieces: {
             std::size_t at = 0;
             for (const std::size_t cut : cuts) {
                 const std::size_t end = std::min(bytes.size(), std::max(at, cut));
-                scanner.scan(bytes.substr(at, end - at), keep);
+                if (variant == Variant::kDigitsInPieces) digits(bytes.substr(at, end - at));
+                else scanner.scan(bytes.substr(at, end - at), keep);
                 at = end;
             }
-            scanner.scan(bytes.substr(at), keep);
+            if (variant == Variant::kDigitsInPieces) digits(bytes.substr(at));
+            else scanner.scan(bytes.substr(at), keep);
             break;
         }
     }

@@ -210,3 +210,37 @@ TEST(TicketsFormat, MappedTicketsFileRefusesMissingAndEmptyFiles) {
     map.release();
     EXPECT_EQ(map.bytes(), "");
 }
+
+TEST(TicketsFormat, FilePiecesEndAfterATicketAndMakeUpTheFile) {
+    TempFolder dir;
+    for (const std::string& path : {dir / "missing", dir / "empty"}) {
+        if (path == dir / "empty") WriteBytes(path, "");
+        try {
+            TicketsFilePieces pieces(path, "Read File Error!");
+            FAIL() << path;
+        } catch (const FileError& e) {
+            EXPECT_EQ(std::string(e.what()), "Read File Error! (" + path + ")");
+        }
+    }
+    // Tickets of every length, a stretch longer than the pieces without a
+    // "w", and an end that no "w" closes.
+    const std::string bytes = "1k2ktw" + std::string(50, '7') + "kyw12k3ktwwp4k5k6ktw" + "9k8";
+    WriteBytes(dir / "t", bytes);
+    for (const std::size_t size : {1, 2, 5, 16, 4096}) {
+        TicketsFilePieces pieces(dir / "t", "x", size);
+        EXPECT_EQ(pieces.fileSize(), static_cast<long long>(bytes.size()));
+        std::string whole;
+        std::vector<std::string> got;
+        for (std::string_view piece; !(piece = pieces.next()).empty();) {
+            got.emplace_back(piece);
+            whole += piece;
+        }
+        EXPECT_EQ(whole, bytes) << size;
+        for (std::size_t i = 0; i + 1 < got.size(); ++i) EXPECT_EQ(got[i].back(), 'w') << size << ": " << got[i];
+        EXPECT_TRUE(got.back().ends_with("9k8")) << size;
+        if (size < 16) {
+            EXPECT_GE(got.size(), 2u) << size;
+        }
+        EXPECT_TRUE(pieces.next().empty());
+    }
+}

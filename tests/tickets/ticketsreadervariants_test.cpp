@@ -3,7 +3,8 @@
 // cut off anywhere, and on the fuzz corpus, every reader variant hands on the
 // reference reader's tickets; and every rewrite writes the same bytes whether
 // its tickets take the fast path or (each ticket preceded by a NUL byte,
-// which every reader skips) the byte-by-byte one.
+// which every reader skips) the byte-by-byte one, and whether the file is read
+// in one piece or in many.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -46,6 +47,8 @@ struct Kind {
     bool leadingZero;
 };
 const Kind kKinds[] = {{"Pick 3", 3, 9, false},          {"Pick 4", 4, 9, false},
+                       {"two digits", 2, 9, false},      {"seven digits", 7, 9, false},
+                       {"Pick 4 of two-digit numbers", 4, 99, false}, {"three with leading zeros", 3, 99, true},
                        {"bonus numbers", 6, 40, true},   {"two-digit numbers", 5, 99, false},
                        {"long numbers", 2, 999999999, false}, {"many numbers", 11, 9, false}};
 
@@ -159,29 +162,34 @@ TEST(ReaderVariants, EveryRewriteWritesTheSameOnTheFastAndTheByteByBytePath) {
              return 0LL;
          }},
     };
+    // The result and error of one rewrite of `bytes`, the file read in pieces of `pieceSize` (0: the usual).
+    auto outcome = [](const Rewrite& rewrite, const std::string& path, const std::string& bytes, std::size_t pieceSize) {
+        WriteBytes(path, bytes);
+        SetTicketsPieceSizeForTesting(pieceSize);
+        long long result = -1;
+        std::string error;
+        try {
+            result = rewrite(path);
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+        SetTicketsPieceSizeForTesting(0);
+        return std::make_pair(result, error);
+    };
     unsigned seed = 100;
     for (const Kind& kind : kKinds) {
         const std::string written = WrittenTickets(330, kind.count, kind.largest, kind.leadingZero, seed);
         for (const std::string& bytes : Sprinkled(written, ++seed)) {
             for (const auto& [name, rewrite] : rewrites) {
-                WriteBytes(fast, bytes);
-                WriteBytes(slow, WithNulBeforeEachTicket(bytes));
-                long long fastResult = -1, slowResult = -2;
-                std::string fastError, slowError;
-                try {
-                    fastResult = rewrite(fast);
-                } catch (const std::exception& e) {
-                    fastError = e.what();
+                const auto slowOutcome = outcome(rewrite, slow, WithNulBeforeEachTicket(bytes), 0);
+                for (const std::size_t pieceSize : {0, 1, 9, 64, 1000}) {
+                    const auto fastOutcome = outcome(rewrite, fast, bytes, pieceSize);
+                    EXPECT_EQ(fastOutcome.second, slowOutcome.second) << name << ", " << kind.name;
+                    EXPECT_EQ(fastOutcome.first, slowOutcome.first) << name << ", " << kind.name;
+                    EXPECT_EQ(ReadBytes(fast), ReadBytes(slow))
+                        << name << ", " << kind.name << ", pieces of " << pieceSize << ", of " << bytes.substr(0, 200);
+                    if (HasFailure()) return;
                 }
-                try {
-                    slowResult = rewrite(slow);
-                } catch (const std::exception& e) {
-                    slowError = e.what();
-                }
-                EXPECT_EQ(fastError, slowError) << name << ", " << kind.name;
-                EXPECT_EQ(fastResult, slowResult) << name << ", " << kind.name;
-                EXPECT_EQ(ReadBytes(fast), ReadBytes(slow)) << name << ", " << kind.name << ", of " << bytes.substr(0, 200);
-                if (HasFailure()) return;
             }
         }
     }

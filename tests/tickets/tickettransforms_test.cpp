@@ -221,6 +221,33 @@ TEST(Transforms, DuplicatesOfMoreThanAMillionDistinctTickets) {
     EXPECT_TRUE(got == texts);
 }
 
+TEST(Transforms, DuplicatesMergeSmallTicketsWithManyLongerOnes) {
+    // Tickets of up to four numbers below 100 kept apart from more than
+    // 65,536 distinct longer ones (sorted all together): one order of texts.
+    TempFolder dir;
+    std::mt19937 rng(17);
+    std::string bytes;
+    std::set<std::string> texts;
+    const int n = 240000;
+    for (int i = 0; i < n; ++i) {
+        const int count = 1 + static_cast<int>(rng() % 6);
+        std::string text;
+        for (int j = 0; j < count; ++j) {
+            const int v = static_cast<int>(rng() % (j == 0 ? 120 : 100));
+            bytes += std::to_string(v) + "k";
+            text += (j ? " " : "") + std::to_string(v);
+        }
+        bytes += rng() % 2 ? "tw" : "yw";
+        texts.insert(text);
+    }
+    WriteBytes(dir / "t", bytes);
+    EXPECT_EQ(RemoveDuplicateTickets(dir / "t"), n - static_cast<int>(texts.size()));
+    std::vector<std::string> got;
+    for (const auto& t : ReferenceRead(ReadBytes(dir / "t"), true)) got.push_back(JoinRef(t.numbers));
+    ASSERT_EQ(got.size(), texts.size());
+    EXPECT_TRUE(got == std::vector<std::string>(texts.begin(), texts.end()));
+}
+
 TEST(Transforms, MissingOrEmptyFileRaisesTheFunctionsMessageAndChangesNothing) {
     TempFolder dir;
     for (const std::string& path : {dir / "missing", dir / "empty"}) {
