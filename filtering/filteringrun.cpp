@@ -17,11 +17,11 @@
 
 namespace {
 
-// Pieces of about this many bytes are tested one at a time by a thread. A
-// run on one thread tests smaller ones, whose output stays in the processor's
-// cache until it is written. The output of a piece goes straight to the file.
+// Pieces of about this many bytes are tested one at a time by a thread, and
+// their output goes straight to the file. A run on one thread tests smaller
+// ones into the writer's buffer, which stays in the processor's cache.
 constexpr size_t kPieceBytes = 2 << 20;
-constexpr size_t kOneThreadPieceBytes = 256 << 10;
+constexpr size_t kOneThreadPieceBytes = 64 << 10;
 
 // A stretch of the tickets file that starts just after a ticket end (or at the
 // file's start) and ends just after one (or at the file's end).
@@ -121,7 +121,12 @@ public:
                  {snapshot.lottery.fromNumber, snapshot.lottery.matchCount, snapshot.lottery.lastDrawnNumbers}),
           verdicts_(judge_), file_(file), abort_(abortRequested), options_(options), buffers_(buffers) {}
 
+    // Tests the piece into a buffer of the pool.
     void test(const Piece& piece, PieceOutput& out);
+    // The bytes the output of a piece may take.
+    static size_t OutputRoom(const Piece& piece);
+    // Tests the piece into `into`, which has OutputRoom(piece) bytes; out.buffer is left alone.
+    void testInto(const Piece& piece, char* into, PieceOutput& out);
     void takeHits(std::vector<long long>& hits) { verdicts_.takeHits(hits); }
 
 private:
@@ -217,16 +222,23 @@ void PieceTester::throwForTicket(Numbers numbers, long long ordinal, const std::
 // at a ticket start is read in one step, with the same outcome; any other
 // ticket is read byte by byte (every ticket with FilteringOptions::byteByByte).
 void PieceTester::test(const Piece& piece, PieceOutput& out) {
-    using namespace ticketsformat_detail;
-    const char* const begin = file_.data() + piece.begin;
-    const char* const end = file_.data() + piece.end;
-    const size_t size = static_cast<size_t>(end - begin);
+    out.buffer = buffers_.take(OutputRoom(piece));
+    testInto(piece, out.buffer.bytes.get(), out);
+}
+
+size_t PieceTester::OutputRoom(const Piece& piece) {
     // Every ticket end may gain a tag letter and a page mark; with its count
     // not known, as if every byte were a ticket end. And eight bytes more for
     // the copy of a ticket's numbers in one step, which may reach beyond them.
-    const size_t room = (piece.tickets >= 0 ? size + 2 * static_cast<size_t>(piece.tickets) + 1 : 3 * size + 1) + 8;
-    out.buffer = buffers_.take(room);
-    char* o = out.buffer.bytes.get();
+    const size_t size = piece.end - piece.begin;
+    return (piece.tickets >= 0 ? size + 2 * static_cast<size_t>(piece.tickets) + 1 : 3 * size + 1) + 8;
+}
+
+void PieceTester::testInto(const Piece& piece, char* const into, PieceOutput& out) {
+    using namespace ticketsformat_detail;
+    const char* const begin = file_.data() + piece.begin;
+    const char* const end = file_.data() + piece.end;
+    char* o = into;
     long long ordinal = piece.firstTicket;  // tickets before the one being read
     long long filteredOut = 0;
     const char* ticketIn = begin;   // the first byte of the ticket being read
@@ -248,7 +260,7 @@ void PieceTester::test(const Piece& piece, PieceOutput& out) {
         addMany(few, count, number);
     };
     const auto finish = [&] {
-        out.size = static_cast<size_t>(o - out.buffer.bytes.get());
+        out.size = static_cast<size_t>(o - into);
         out.tickets = ordinal - piece.firstTicket;
         out.tested = ordinal - piece.firstTicket;
         out.filteredOut = filteredOut;
@@ -490,25 +502,31 @@ FilteringResult RunFiltering(const FilteringSnapshot& snapshot, const std::atomi
     long long tickets = 0;
     bool aborted = false;
     BufferPool buffers;
-    const auto write = [&](PieceOutput& out) {
-        writer.writeThrough(std::string_view(out.buffer.bytes.get(), out.size));
-        buffers.give(std::move(out.buffer));
+    const auto count = [&](const PieceOutput& out) {
         tickets += out.tickets;
         result.ticketsRead += out.tested;
         result.ticketsFilteredOut += out.filteredOut;
         aborted = aborted || out.aborted;
     };
+    const auto write = [&](PieceOutput& out) {
+        writer.writeThrough(std::string_view(out.buffer.bytes.get(), out.size));
+        buffers.give(std::move(out.buffer));
+        count(out);
+    };
     std::vector<Piece> pieces;
     if (ThreadsWanted(options) > 1) pieces = SplitIntoPieces(file);
     const unsigned threads = static_cast<unsigned>(std::min<size_t>(ThreadsWanted(options), pieces.size()));
     if (threads <= 1) {
+        // The pieces are tested straight into the writer's buffer.
         PieceTester tester(snapshot, file, abortRequested, options, buffers);
         for (size_t begin = 0; begin < file.size();) {
             Piece piece = PieceAt(file, begin, kOneThreadPieceBytes);
             piece.firstTicket = tickets;
             PieceOutput out;
-            tester.test(piece, out);
-            write(out);
+            char* const into = writer.room(PieceTester::OutputRoom(piece));
+            tester.testInto(piece, into, out);
+            writer.advance(into + out.size);
+            count(out);
             begin = piece.end;
         }
         tester.takeHits(hits);

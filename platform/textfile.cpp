@@ -299,11 +299,19 @@ void AtomicFileWriter::flush() {
     used_ = 0;
 }
 
-// A small buffer for small files; one of a whole chunk once more is written.
-// A full chunk goes to the file.
+void AtomicFileWriter::writeWholeBlocks() {
+    const size_t whole = used_ / kBlock * kBlock;
+    writeAll(fd_, buffer_.get(), whole, target_);
+    used_ -= whole;
+    std::memmove(buffer_.get(), buffer_.get() + whole, used_);
+}
+
+// A small buffer for small files; one of two blocks once more is written
+// (the bytes held stay below a block). Room for more than a block first
+// sends the bytes held to the file.
 char* AtomicFileWriter::makeRoom(size_t n) {
     constexpr size_t kSmall = 64u << 10;
-    constexpr size_t kChunk = 1u << 20;
+    constexpr size_t kChunk = 2 * kBlock;
     if (used_ > 0 && used_ + n > kChunk) flush();
     if (capacity_ - used_ < n) {
         const size_t grown = std::max(used_ + n, used_ + n <= kSmall ? kSmall : kChunk);
@@ -323,7 +331,7 @@ void AtomicFileWriter::write(std::string_view bytes) {
     }
     char* at = room(bytes.size());
     std::memcpy(at, bytes.data(), bytes.size());
-    used_ += bytes.size();
+    advance(at + bytes.size());
 }
 
 void AtomicFileWriter::writeThrough(std::string_view bytes) {

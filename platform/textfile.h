@@ -81,8 +81,11 @@ bool RenameReplacing(const std::string& from, const std::string& to);
 // The new file keeps the permission bits of the file it replaces. The scratch
 // file is named "<target>.new-<process id>-<n>"; a process killed before its
 // commit leaves it behind (see RemoveStaleScratchFilesIn).
-// It holds up to a few megabytes before they go to the file, and lets writers
-// that format bytes in place do so in its buffer (room, then advance).
+// It holds up to about a megabyte before the bytes go to the file, and lets
+// writers that format bytes in place do so in its buffer (room, then advance).
+// It writes whole megabytes at offsets that are multiples of a megabyte (the
+// rest at commit), which the system keeps in large pages: a later mapping of
+// the file takes few page faults.
 class AtomicFileWriter {
 public:
     explicit AtomicFileWriter(const std::string& target);
@@ -97,12 +100,18 @@ public:
     // Room for n more bytes at the returned pointer; advance() to the end of
     // the bytes put there.
     char* room(size_t n) { return capacity_ - used_ >= n ? buffer_.get() + used_ : makeRoom(n); }
-    void advance(char* newEnd) { used_ = static_cast<size_t>(newEnd - buffer_.get()); }
+    void advance(char* newEnd) {
+        used_ = static_cast<size_t>(newEnd - buffer_.get());
+        if (used_ >= kBlock) writeWholeBlocks();
+    }
     void commit();
 
 private:
+    static constexpr size_t kBlock = 1u << 20;
     char* makeRoom(size_t n);
     void flush();
+    // Writes the whole blocks held and keeps the rest.
+    void writeWholeBlocks();
     std::string target_;       // as given, in messages
     std::string destination_;  // the file replaced: the target with its links followed
     std::string temp_;

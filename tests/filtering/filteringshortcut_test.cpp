@@ -5,6 +5,7 @@
 // the same files damaged, and on fuzz corpus inputs taken as tickets files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <filesystem>
@@ -65,8 +66,9 @@ const std::vector<RunCase>& RunCases() {
 class FilteringShortcut : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("halvicor-shortcut-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(test.begin(), test.end(), '/', '-');  // a parameterized test's name holds a slash
+        dir_ = fs::temp_directory_path() / ("halvicor-shortcut-" + std::to_string(::getpid()) + "-" + test);
         fs::create_directories(dir_);
         path_ = (dir_ / "Tickets.Txt").string();
     }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -52,6 +54,32 @@ TEST_F(TextFileTest, AWriterThatIsNotCommittedLeavesTheOldFile) {
     }
     EXPECT_EQ(ReadWholeFile(path), "precious");
     EXPECT_FALSE(std::filesystem::exists(path + ".new"));
+}
+
+TEST_F(TextFileTest, AWriterWritesEveryByteInOrderWhateverItsPartsAre) {
+    // Small parts, parts formatted in place, parts across its whole blocks,
+    // parts larger than its buffer and one written straight through.
+    const std::string path = file("parts.txt");
+    std::string expected;
+    AtomicFileWriter writer(path);
+    unsigned next = 0;
+    const auto part = [&](size_t size) {
+        std::string bytes(size, '\0');
+        for (char& c : bytes) c = static_cast<char>('a' + next++ % 26);
+        expected += bytes;
+        return bytes;
+    };
+    for (const size_t size : {5u, 70000u, 1u << 20, 3u << 20, 12345u, 999999u, 1u, (1u << 20) - 7}) {
+        writer.write(part(size));
+        const std::string inPlace = part(size / 3 + 1);
+        char* at = writer.room(inPlace.size());
+        std::memcpy(at, inPlace.data(), inPlace.size());
+        writer.advance(at + inPlace.size());
+    }
+    writer.writeThrough(part(300000));
+    writer.write(part(17));
+    writer.commit();
+    EXPECT_TRUE(ReadWholeFile(path) == expected);
 }
 
 TEST_F(TextFileTest, AReplacementThatCannotTakeThePlaceFailsAndCleansUp) {
