@@ -163,45 +163,12 @@ private:
     ScopedProgressForm progress_;
 };
 
-// While it lives, the connection does not wait for the disk at a commit
-// (SQLite's "synchronous" setting off, the one it had back at the end; left
-// as it is inside an open transaction, where SQLite refuses to change it).
-// For the tables a refresh rewrites whole: a commit is still all or nothing
-// for the program, only a crash of the machine itself may lose it.
-class CommitsWithoutDiskWait {
-public:
-    explicit CommitsWithoutDiskWait(Connection& db) : db_(db) {
-        db_.ensureConnected();
-        if (db_.inTransaction()) return;
-        const auto setting = db_.query("pragma synchronous");
-        if (setting.empty()) return;
-        before_ = setting.front().front().asString();
-        db_.execute("pragma synchronous = off");
-    }
-    ~CommitsWithoutDiskWait() {
-        if (before_.empty() || db_.inTransaction()) return;
-        try {
-            db_.execute("pragma synchronous = " + before_);
-        } catch (...) {
-            // The connection is gone: a new one starts with SQLite's own setting.
-        }
-    }
-    CommitsWithoutDiskWait(const CommitsWithoutDiskWait&) = delete;
-    CommitsWithoutDiskWait& operator=(const CommitsWithoutDiskWait&) = delete;
-
-private:
-    Connection& db_;
-    std::string before_;
-};
-
-// The writes of a page's refresh, which rewrite the page's result table and
-// the frequency table (tables of figures worked out anew at each refresh), in
-// one transaction: one commit, made without waiting for the disk. Left by an
-// error, it keeps what was written before the error (each table's own writing
-// is all or nothing).
+// The writes of a page's refresh in one transaction, one commit for the
+// page's table and the frequency table together. Left by an error, it keeps
+// what was written before the error (each table's own writing is all or nothing).
 class WritesOfARefresh {
 public:
-    explicit WritesOfARefresh(Connection& db) : noDiskWait_(db), transaction_(db) {}
+    explicit WritesOfARefresh(Connection& db) : transaction_(db) {}
     ~WritesOfARefresh() {
         try {
             transaction_.commit();
@@ -214,7 +181,6 @@ public:
     void commit() { transaction_.commit(); }
 
 private:
-    CommitsWithoutDiskWait noDiskWait_;  // ends after the transaction
     Connection::Transaction transaction_;
 };
 

@@ -221,27 +221,6 @@ private slots:
         QCOMPARE(run.rows(), 3);
     }
 
-    // A refresh commits without waiting for the disk, and only it: the
-    // connection's setting is back as it was once the refresh is done, also
-    // after a refresh that fails.
-    void refreshesLeaveTheDiskSettingAsItWas() {
-        StatisticsRun run(Drawings(40));
-        const auto setting = [&run] { return run.data.daConnect.query("pragma synchronous").at(0).at(0).asInteger(); };
-        const int before = setting();
-        QVERIFY(before != 0);
-        TstatisticForm& form = run.open(kBasePage);
-        QCOMPARE(setting(), before);
-        form.SetActivePage(kSumPage);
-        QCOMPARE(setting(), before);
-        run.data.daConnect.execute("drop table tmp");  // the chart's frequency table cannot be written
-        form.SetActivePage(kOddEvenPage);
-        QCOMPARE(CountShown("error"), 1);
-        QCOMPARE(setting(), before);
-        QCOMPARE(form.pageTable(), std::string("OddEven"));
-        QCOMPARE(run.rows(), 30);  // the page's table, written before the error, is kept
-        QVERIFY(!run.data.daConnect.inTransaction());
-    }
-
     void everyPageFillsItsTable() {
         StatisticsRun run(Drawings(40));
         TstatisticForm& form = run.open(kBasePage);
