@@ -296,6 +296,12 @@ AtomicFileWriter::~AtomicFileWriter() {
 void AtomicFileWriter::flush() {
     if (used_ == 0) return;
     writeAll(fd_, buffer_.get(), used_, target_);
+#if defined(__linux__)
+    // The disk starts on these bytes while the rest is made: commit()'s
+    // fsync then waits only for the last of them.
+    ::sync_file_range(fd_, static_cast<off_t>(written_), static_cast<off_t>(used_), SYNC_FILE_RANGE_WRITE);
+#endif
+    written_ += used_;
     used_ = 0;
 }
 
@@ -320,6 +326,7 @@ void AtomicFileWriter::write(std::string_view bytes) {
     if (bytes.size() >= (2u << 20)) {  // large blocks go straight through
         flush();
         writeAll(fd_, bytes.data(), bytes.size(), target_);
+        written_ += bytes.size();
         return;
     }
     char* at = room(bytes.size());

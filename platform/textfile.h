@@ -107,6 +107,7 @@ private:
     std::unique_ptr<char[]> buffer_;
     size_t capacity_ = 0;
     size_t used_ = 0;
+    unsigned long long written_ = 0;  // bytes handed to the file so far
     bool committed_ = false;
 };
 
