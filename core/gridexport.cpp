@@ -90,7 +90,13 @@ std::string htmlEscaped(const std::string& text) {
 }  // namespace
 
 std::string GridAsXls(const GridTable& table) {
-    // A BIFF2 worksheet stream: BOF, one record per cell, EOF.
+    // A BIFF2 worksheet stream: BOF, one record per cell, EOF. Its row numbers
+    // take 16 bits, the titles row 0: past 65,535 rows they would wrap and
+    // overwrite the first rows, so such a grid is refused before anything is written.
+    if (table.rows.size() > kMaxSpreadsheetRows) {
+        throw FileError("A spreadsheet holds at most 65535 rows below its titles; the grid has " +
+                        std::to_string(table.rows.size()) + " rows. Save it as text or HTML.");
+    }
     std::string out;
     std::string bof;
     put16(bof, 0x0002);  // BIFF version

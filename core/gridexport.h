@@ -1,6 +1,7 @@
 #pragma once
 // Saving a grid's titles and rows as tab-separated text, a BIFF spreadsheet or
 // an HTML table. Display-free: the windows hand over the grid's cells.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ const GridExportFormat& FormatOf(GridExportKind kind);
 std::string GridExportFinalPath(const std::string& chosenPath, GridExportKind kind);
 
 std::string GridAsText(const GridTable& table);
+// Throws FileError for a table of more rows than the spreadsheet numbers.
+constexpr size_t kMaxSpreadsheetRows = 65535;
 std::string GridAsXls(const GridTable& table);
 std::string GridAsHtml(const GridTable& table);
 

@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -221,12 +222,22 @@ void TfrmMaim::layOutCentralWidget() {
     middle->addWidget(filteringBar_);
     middle->addWidget(Commands->printButtons());
 
+    // The left pane's controls keep the widths their captions need; where the
+    // window is narrower than they are together with the other panes (its
+    // opening size in a wide font), the pane scrolls rather than widening
+    // the window or cutting a caption.
+    auto* leftScroll = new QScrollArea;
+    leftScroll->setFrameShape(QFrame::NoFrame);
+    leftScroll->setFocusPolicy(Qt::NoFocus);  // a click on a control that takes no focus leaves it where it was
+    leftScroll->setWidgetResizable(true);
+    leftScroll->setWidget(leftPane);
+
     auto* splitter = new QSplitter(Qt::Horizontal, central);
-    splitter->addWidget(leftPane);
+    splitter->addWidget(leftScroll);
     splitter->addWidget(middlePane);
     splitter->addWidget(Tickets->ticketsArea());
     splitter->setChildrenCollapsible(false);
-    splitter->setSizes({420, 200, 180});
+    splitter->setSizes({leftPane->minimumSizeHint().width(), middlePane->minimumSizeHint().width(), 180});
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 2);
     splitter->setStretchFactor(2, 1);

@@ -5,6 +5,9 @@
 #include "tcolor.h"
 
 #include <QAccessible>
+#include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QShowEvent>
@@ -21,6 +24,21 @@ QPushButton* NamedButton(const QString& caption, const QString& objectName, QWid
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(objectName);
     return button;
+}
+
+void FixWidthAtLeast(QPushButton* button, int width) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.rect = QRect(0, 0, 1000, 30);
+    const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const int chrome = option.rect.width() - room.width();
+    const int caption = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width();
+    button->setFixedWidth(std::max(width, caption + chrome + 2));
+}
+
+void FixWidthAtLeast(QComboBox* box, int width) {
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    box->setFixedWidth(std::max(width, box->sizeHint().width()));
 }
 
 QAction* AddGuardedAction(QMenu* menu, const QString& caption, const char* objectName, std::function<void()> handler) {

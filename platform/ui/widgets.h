@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <vector>
 
+class QComboBox;
 class QMenu;
 class QAction;
 class QShowEvent;
@@ -31,6 +32,12 @@ void SetHint(QWidget* widget, const QString& hint);
 
 // A push button with its caption and object name.
 QPushButton* NamedButton(const QString& caption, const QString& objectName, QWidget* parent);
+
+// Fixes a push button's or combo box's width at `width` or, where the caption
+// (for a combo box, its longest item) needs more in the control's font, at
+// what it needs: the widths of the old layout are minimums, never cuts.
+void FixWidthAtLeast(QPushButton* button, int width);
+void FixWidthAtLeast(QComboBox* box, int width);
 
 // Adds a menu item with its object name whose handler runs inside the error guard.
 QAction* AddGuardedAction(QMenu* menu, const QString& caption, const char* objectName, std::function<void()> handler);

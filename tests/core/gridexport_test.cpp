@@ -68,3 +68,24 @@ TEST(GridExport, SpreadsheetReadsBackWithAnIndependentReader) {
     EXPECT_EQ(ReadWholeFile(out),
               "'No.'|'Filter Name'|'Tickets'|1.0|'Odd'|120.0|2.0|'Sum <&>'|7.5");
 }
+
+// The spreadsheet numbers rows in 16 bits: one row more than it can number is
+// refused with a message, and the file already there stays as it was.
+TEST(GridExport, SpreadsheetRefusesMoreRowsThanItNumbers) {
+    TestProgramFolder folder;
+    const std::string path = folder.path() + "Stat.xls";
+    folder.writeFile("Stat.xls", "old");
+    GridTable table{{"No."}, {}};
+    table.rows.assign(kMaxSpreadsheetRows, {GridCell{"1", true, 1}});
+    EXPECT_NO_THROW(GridAsXls(table));
+    table.rows.push_back({GridCell{"1", true, 1}});
+    try {
+        ExportGrid(table, path, GridExportKind::Excel);
+        FAIL() << "a spreadsheet of 65,536 rows was written";
+    } catch (const FileError& e) {
+        EXPECT_STREQ(e.what(), "A spreadsheet holds at most 65535 rows below its titles; the grid has 65536 rows. "
+                               "Save it as text or HTML.");
+    }
+    EXPECT_EQ(ReadWholeFile(path), "old");
+    EXPECT_NO_THROW(ExportGrid(table, path, GridExportKind::Text));
+}

@@ -4,7 +4,13 @@
 // point labels, each measured with the font it is drawn in.
 #include <QAbstractItemModel>
 #include <QCoreApplication>
+#include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QWidget>
 #include <QStringList>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -43,6 +49,42 @@ inline QStringList CutGridTexts(QTableView& grid) {
                 cut << QString("cell %1,%2: %3 (%4 in %5)").arg(r).arg(c).arg(text).arg(metrics.horizontalAdvance(text)).arg(grid.visualRect(index).width());
             }
         }
+    }
+    return cut;
+}
+
+// "<object name>: <text>" for every shown push button, combo box and one-line
+// label of `window` whose caption (a combo box's shown item) is wider than
+// the room the control gives it, measured in the control's own font.
+inline QStringList CutControlTexts(QWidget& window) {
+    QCoreApplication::processEvents();
+    QStringList cut;
+    const auto note = [&cut](const QWidget& control, const QString& text, int need, int room) {
+        if (need > room) cut << QString("%1: %2 (%3 in %4)").arg(control.objectName(), text).arg(need).arg(room);
+    };
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (!button->isVisibleTo(&window) || button->text().isEmpty()) continue;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        if (button->menu()) option.features |= QStyleOptionButton::HasMenu;
+        int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+        if (button->menu()) room -= button->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, button);
+        note(*button, button->text(), button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width(), room);
+    }
+    for (QComboBox* box : window.findChildren<QComboBox*>()) {
+        if (!box->isVisibleTo(&window) || box->isEditable() || box->currentText().isEmpty()) continue;
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        const int room =
+            box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width();
+        note(*box, box->currentText(), box->fontMetrics().horizontalAdvance(box->currentText()), room);
+    }
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(&window) || label->wordWrap() || label->text().isEmpty()) continue;
+        if (label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text())) continue;
+        note(*label, label->text(), label->fontMetrics().size(Qt::TextShowMnemonic, label->text()).width(),
+             label->contentsRect().width() - 2 * label->margin());
     }
     return cut;
 }

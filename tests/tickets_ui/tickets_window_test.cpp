@@ -316,6 +316,22 @@ private slots:
         SaveScreen(run.shell(), "main-maximised-tickets");
     }
 
+    // The window opens at its own size with every caption whole, in either
+    // game: where the panes need more room than that, the left one scrolls.
+    void theMainWindowOpensAtItsSizeWithEveryCaptionWhole() {
+        ProgramRun run;
+        QCOMPARE(run.shell().size(), QSize(798, 568));
+        for (int game : {0, 1}) {
+            run.w().ballsRzComboBox->setCurrentIndex(game);
+            emit run.w().ballsRzComboBox->activated(game);
+            run.shell().resize(798, 568);
+            QCOMPARE(run.shell().size(), QSize(798, 568));
+            QCOMPARE(CutControlTexts(run.shell()), QStringList());
+            run.shell().resize(1400, 1000);
+            QCOMPARE(CutControlTexts(run.shell()), QStringList());
+        }
+    }
+
     void thePageChooserJumpsToTheChosenPage() {
         ProgramRun run;
         run.importText(ticketLines(250));

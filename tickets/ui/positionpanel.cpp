@@ -186,7 +186,7 @@ void PositionPanel::buildRow(size_t row) {
     pickBox->setObjectName(names.pickBox);
     for (const auto& item : PickBoxItems()) pickBox->addItem(q(item));
     pickBox->setCurrentIndex(0);
-    pickBox->setFixedWidth(60);
+    FixWidthAtLeast(pickBox, 60);
     PickBoxes[row] = pickBox;
     line->addWidget(pickBox);
     ConnectGuarded(pickBox, &QComboBox::activated, this, handlers.pickBox);
@@ -198,7 +198,7 @@ void PositionPanel::buildRow(size_t row) {
     const std::pair<QPushButton*, Handler> commands[] = {
         {InputButtons[row], handlers.input}, {ClearButtons[row], handlers.clear}, {AllButtons[row], handlers.all}};
     for (const auto& [button, handler] : commands) {
-        button->setFixedWidth(36);
+        FixWidthAtLeast(button, 36);
         line->addWidget(button);
         ConnectGuarded(button, &QPushButton::clicked, this, handler);
     }

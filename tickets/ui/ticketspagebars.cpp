@@ -73,8 +73,6 @@ TicketsBottomBar::TicketsBottomBar(QWidget* parent) : QWidget(parent) {
     RzBitBtn11 = new QPushButton("Numbers Statistics", this);
     RzBitBtn11->setObjectName("RzBitBtn11");
     SetHint(RzBitBtn11, "Tickets Numbers Statistics");
-    // Its caption may be clipped rather than widen the tickets column.
-    RzBitBtn11->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     rows->addWidget(RzBitBtn11);
 }
 
