@@ -1,14 +1,18 @@
 // Speed of the statistics window's pages over the 16,357-drawing
 // NY_Numbers_Evening.dat history and over that history ten times over (163,570
 // drawings, each copy dated 50 years after the one before), the whole history
-// as the range, positions 1 2 3: each page's analysis at both sizes, the
-// writing of its table, its frequency table, a page's whole refresh in the
-// window (analysis, table, grids, chart; offscreen) and the refresh of all 16
-// pages one after the other. Every figure is reported against the floor of a
-// hand-written digit-sum pass over the same history's text (bench/yardstick.h):
-// "ratio" is the operation's time over the floor's.
+// as the range, positions 1 2 3: each page's analysis at both sizes and how it
+// grows from one to the other (about 10 for an analysis that grows linearly),
+// the writing of a table, its frequency table, and the window's refresh as the
+// user starts it (offscreen): a page refreshed for a newly chosen From
+// drawing, and the 16 pages turned to one after the other, each time with what
+// the refresh leaves to the event loop (layouts, column fits, painting).
+// Every figure is reported against the floor of a hand-written digit-sum pass
+// over the same history's text (bench/yardstick.h): "ratio" is the
+// operation's time over the floor's.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -130,23 +134,40 @@ void BM_RangeAndKeptNumbers(benchmark::State& state) {
 }
 BENCHMARK(BM_RangeAndKeptNumbers)->Unit(benchmark::kMillisecond);
 
-// A page's analysis over the history once (16,357 drawings) and ten times over (163,570).
-void BM_PageAnalysis(benchmark::State& state) {
+// What a page computes from the drawings: the analysis of its table, or on the
+// "Hits && Skip" page the report.
+void RunPage(int page, const RangeDrawings& drawings) {
+    if (page == kHitsSkipPage) {
+        benchmark::DoNotOptimize(HitsSkipReportLines(KeepNumbers(drawings, kPositions, NumbersReading::AsStored)));
+    } else {
+        benchmark::DoNotOptimize(AnalyzePage(page, drawings, kPositions, PageOptions{}));
+    }
+}
+
+// A page's analysis over the history once (16,357 drawings) and ten times over
+// (163,570), each iteration one of each: "ms_16357" and "ms_163570" are their
+// mean times, "growth" the second over the first ("cpu_growth" in processor
+// time, which other work on the machine disturbs less), "ratio" and
+// "ratio_163570" each against the floor of its size.
+void BM_PageGrowth(benchmark::State& state) {
     if (SkipWithoutHistory(state)) return;
     const int page = static_cast<int>(state.range(0));
-    const int copies = static_cast<int>(state.range(1));
     state.SetLabel(PageInfo(page).caption);
-    const DrawingHistory& h = Evening(copies);
-    const RangeDrawings drawings(h, EveryLine(h));
-    yardstick::RatioToFloor ratio(DigitSumFloor(copies));
-    for (auto _ : state) ratio.time([&] { benchmark::DoNotOptimize(AnalyzePage(page, drawings, kPositions, PageOptions{})); });
-    ratio.report(state);
-    state.counters["drawings"] = static_cast<double>(drawings.size());
+    const RangeDrawings once(Evening(1), EveryLine(Evening(1)));
+    const RangeDrawings tenfold(Evening(10), EveryLine(Evening(10)));
+    yardstick::RatioToFloor small(DigitSumFloor(1)), large(DigitSumFloor(10));
+    for (auto _ : state) {
+        small.time([&] { RunPage(page, once); });
+        large.time([&] { RunPage(page, tenfold); });
+    }
+    small.report(state);
+    state.counters["ms_16357"] = small.meanSeconds() * 1e3;
+    state.counters["ms_163570"] = large.meanSeconds() * 1e3;
+    state.counters["growth"] = large.meanSeconds() / small.meanSeconds();
+    state.counters["cpu_growth"] = large.meanCpuSeconds() / small.meanCpuSeconds();
+    state.counters["ratio_163570"] = large.meanSeconds() / DigitSumFloor(10).seconds;
 }
-BENCHMARK(BM_PageAnalysis)
-    ->ArgsProduct({benchmark::CreateDenseRange(0, 14, 1), {1, 10}})
-    ->ArgNames({"page", "copies"})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PageGrowth)->DenseRange(0, kStatisticPageCount - 1)->ArgName("page")->Unit(benchmark::kMillisecond);
 
 void BM_HitsSkipReport(benchmark::State& state) {
     if (SkipWithoutHistory(state)) return;
@@ -205,38 +226,52 @@ TstatisticForm& Window() {
 }
 
 // Turns to a page without the refresh that turning to it starts.
-void TurnTo(TstatisticForm& form, int page) {
+void TurnQuietlyTo(TstatisticForm& form, int page) {
     const QSignalBlocker quiet(form.RzPageControl);
     form.SetActivePage(page);
+    QApplication::processEvents();
 }
 
-// The window's refresh of a page over the whole history: the analysis, the
-// table refilled, the grids shown anew, the page's grid settings, and on the
-// charted pages the chart of the third column with its frequency table.
+// Turns to a page as a click on its tab does, which refreshes it, and lets the
+// event loop finish what the refresh left to it (layouts, column fits, painting).
+void TurnTo(TstatisticForm& form, int page) {
+    form.SetActivePage(page);
+    QApplication::processEvents();
+}
+
+// The window's refresh of a page over the whole history as the user starts it
+// by choosing the first drawing as From: the analysis, the table refilled, the
+// grids shown anew, the page's grid settings, on the charted pages the chart of
+// the third column with its frequency table, and what follows in the event loop.
 void BM_PageRefresh(benchmark::State& state) {
     if (SkipWithoutHistory(state)) return;
     const int page = static_cast<int>(state.range(0));
     state.SetLabel(PageInfo(page).caption);
     TstatisticForm& form = Window();
-    TurnTo(form, page);
-    yardstick::RatioToFloor ratio(DigitSumFloor(1));
-    for (auto _ : state) ratio.time([&] { form.RefreshStatistics(); });
-    ratio.report(state);
-    state.counters["rows"] = form.pageGrid(page == kHitsSkipPage ? kPriorDrawingsPage : page)->model()->rowCount();
-}
-BENCHMARK(BM_PageRefresh)->DenseRange(0, 15)->Unit(benchmark::kMillisecond);
-
-// The refresh of all 16 pages, one after the other, over the whole history.
-void BM_EveryPageRefresh(benchmark::State& state) {
-    if (SkipWithoutHistory(state)) return;
-    TstatisticForm& form = Window();
+    TurnQuietlyTo(form, page);
     yardstick::RatioToFloor ratio(DigitSumFloor(1));
     for (auto _ : state) {
         ratio.time([&] {
-            for (int page = 0; page < kStatisticPageCount; ++page) {
-                TurnTo(form, page);
-                form.RefreshStatistics();
-            }
+            emit form.fromComboBox->activated(0);
+            QApplication::processEvents();
+        });
+    }
+    ratio.report(state);
+    state.counters["rows"] = form.pageGrid(page == kHitsSkipPage ? kPriorDrawingsPage : page)->model()->rowCount();
+}
+BENCHMARK(BM_PageRefresh)->DenseRange(0, kStatisticPageCount - 1)->Unit(benchmark::kMillisecond);
+
+// The refresh of all 16 pages over the whole history, turned to one after the
+// other as the user clicks their tabs (from the last page, so that the first
+// turn refreshes too).
+void BM_EveryPageRefresh(benchmark::State& state) {
+    if (SkipWithoutHistory(state)) return;
+    TstatisticForm& form = Window();
+    TurnQuietlyTo(form, kHitsSkipPage);
+    yardstick::RatioToFloor ratio(DigitSumFloor(1));
+    for (auto _ : state) {
+        ratio.time([&] {
+            for (int page = 0; page < kStatisticPageCount; ++page) TurnTo(form, page);
         });
     }
     ratio.report(state);

@@ -174,6 +174,10 @@ public:
         ++runs_;
     }
 
+    // The mean time and processor time of the runs so far (0 before any).
+    double meanSeconds() const { return runs_ == 0 ? 0 : total_ / static_cast<double>(runs_); }
+    double meanCpuSeconds() const { return runs_ == 0 ? 0 : cpuTotal_ / static_cast<double>(runs_); }
+
     void report(benchmark::State& state) const {
         if (runs_ == 0 || floor_ <= 0) return;
         const double mean = total_ / static_cast<double>(runs_);

@@ -6,6 +6,7 @@
 
 #include "platform/convert.h"
 #include "platform/database.h"
+#include "platform/preparedstatement.h"
 
 // ---- RankNumbersByFrequency ---------------------------------------------------------
 
@@ -136,28 +137,30 @@ size_t StatChartPageCount(const StatChartData& data, size_t pointsPerPage) {
     return (data.points.size() + pointsPerPage - 1) / pointsPerPage;
 }
 
-namespace {
-
-FieldValue TextOrNull(const std::string& text) { return text.empty() ? FieldValue() : FieldValue(text); }
-
-}  // namespace
-
 void WriteTmpRows(Connection& db, const std::vector<TmpRow>& rows) {
     Connection::Transaction transaction(db);
     db.execute("delete from tmp");
+    PreparedStatement insert(db,
+                             "insert into tmp (\"Value\", Frequency, Percent, Skips, Average_Skip, Current_Skip) "
+                             "values (?, ?, ?, ?, ?, ?)");
     for (const TmpRow& row : rows) {
-        db.execute(
-            "insert into tmp (\"Value\", Frequency, Percent, Skips, Average_Skip, Current_Skip) "
-            "values (?, ?, ?, ?, ?, ?)",
-            {TextOrNull(row.value), TextOrNull(row.count), TextOrNull(row.share), TextOrNull(row.skips),
-             TextOrNull(row.averageSkip), TextOrNull(row.currentSkip)});
+        int index = 0;
+        for (const std::string* text : {&row.value, &row.count, &row.share, &row.skips, &row.averageSkip, &row.currentSkip}) {
+            ++index;
+            if (!text->empty()) insert.bindText(index, *text);  // an unbound parameter is NULL
+        }
+        insert.run();
     }
     transaction.commit();
 }
 
 void ShowTmpRows(Dataset& tmpQuery, const std::vector<TmpRow>& rows) {
-    WriteTmpRows(tmpQuery.connection(), rows);
-    tmpQuery.setSql("select * from tmp");
-    tmpQuery.open();
+    {
+        // The query's grids see one refresh with the new rows, not the query closed and opened again.
+        const ControlsDetached detached(tmpQuery);
+        WriteTmpRows(tmpQuery.connection(), rows);
+        tmpQuery.setSql("select * from tmp");
+        tmpQuery.open();
+    }
     tmpQuery.first();
 }

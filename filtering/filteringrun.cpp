@@ -17,9 +17,11 @@
 
 namespace {
 
-// Pieces of about this many bytes are tested one at a time by a thread; the
-// writer takes blocks of this size straight to the file, without a copy.
+// Pieces of about this many bytes are tested one at a time by a thread. A
+// run on one thread tests smaller ones, whose output stays in the processor's
+// cache until it is written. The output of a piece goes straight to the file.
 constexpr size_t kPieceBytes = 2 << 20;
+constexpr size_t kOneThreadPieceBytes = 256 << 10;
 
 // A stretch of the tickets file that starts just after a ticket end (or at the
 // file's start) and ends just after one (or at the file's end).
@@ -30,17 +32,19 @@ struct Piece {
     long long tickets = -1;     // its ticket ends, once counted
 };
 
-std::vector<Piece> SplitIntoPieces(std::string_view bytes) {
-    std::vector<Piece> pieces;
-    for (size_t begin = 0; begin < bytes.size();) {
-        size_t end = bytes.size();
-        if (bytes.size() - begin > kPieceBytes) {
-            const size_t w = bytes.find('w', begin + kPieceBytes);
-            if (w != std::string_view::npos) end = w + 1;
-        }
-        pieces.push_back({begin, end});
-        begin = end;
+// The piece that starts at `begin`: about `bytes` long, up to just after a ticket end.
+Piece PieceAt(std::string_view file, size_t begin, size_t bytes) {
+    size_t end = file.size();
+    if (file.size() - begin > bytes) {
+        const size_t w = file.find('w', begin + bytes);
+        if (w != std::string_view::npos) end = w + 1;
     }
+    return {begin, end};
+}
+
+std::vector<Piece> SplitIntoPieces(std::string_view file) {
+    std::vector<Piece> pieces;
+    for (size_t begin = 0; begin < file.size(); begin = pieces.back().end) pieces.push_back(PieceAt(file, begin, kPieceBytes));
     return pieces;
 }
 
@@ -124,6 +128,20 @@ private:
     [[noreturn]] void throwDamaged(const char* at) const;
     static char* copyUntested(const char* from, const char* to, char* out, long long& ordinal);
     bool passes(Numbers numbers, long long ordinal);
+    // passes() for a ticket of one-digit numbers whose value, read as one number, is `value`.
+    bool passesDigits(Numbers digits, size_t value, long long ordinal);
+    // A test's failure on the ticket before which `ordinal` tickets stand, named after it.
+    [[noreturn]] static void throwForTicket(Numbers numbers, long long ordinal, const std::exception& e);
+    static constexpr size_t kFewNumbers = 32;
+    // A ticket's number beyond the `count` in `few`, all of them kept in numbers_.
+    void addMany(const int* few, size_t& count, int number);
+    // Another kTicketBlock tickets tested.
+    void blockTested();
+    // The bytes a test drops wherever they stand: tag letters and page marks.
+    static bool IsDropped(char c) { return c == 't' || c == 'y' || c == 'p'; }
+    // The numbers of at most kMaxNumberText digits.
+    static constexpr int kPlainNumberLimit = 1000;
+    static_assert(kMaxNumberText == 3);
 
     const FilteringSnapshot& snapshot_;
     TicketJudge judge_;
@@ -133,7 +151,13 @@ private:
     const FilteringOptions& options_;
     BufferPool& buffers_;
     std::vector<int> numbers_;  // the numbers of a ticket of very many
+    long long sinceBlock_ = 0;  // tickets tested since the last call of afterTicketBlock
 };
+
+void PieceTester::blockTested() {
+    sinceBlock_ = 0;
+    if (options_.afterTicketBlock) options_.afterTicketBlock();
+}
 
 // A number text longer than kMaxNumberText, from its first byte too many on.
 void PieceTester::throwDamaged(const char* at) const {
@@ -152,13 +176,31 @@ char* PieceTester::copyUntested(const char* from, const char* to, char* out, lon
     return out;
 }
 
+void PieceTester::addMany(const int* few, size_t& count, int number) {
+    if (count == kFewNumbers) numbers_.assign(few, few + kFewNumbers);
+    numbers_.push_back(number);
+    ++count;
+}
+
 bool PieceTester::passes(Numbers numbers, long long ordinal) {
     try {
         return verdicts_.pass(numbers);
     } catch (const std::exception& e) {
-        throw std::runtime_error("Ticket " + std::to_string(ordinal + 1) + " (" +
-                                 JoinTicketNumbers(numbers.data(), numbers.size()) + "): " + e.what());
+        throwForTicket(numbers, ordinal, e);
     }
+}
+
+bool PieceTester::passesDigits(Numbers digits, size_t value, long long ordinal) {
+    try {
+        return verdicts_.passDigits(digits, TicketVerdicts::DigitIndexOf(digits.size(), value));
+    } catch (const std::exception& e) {
+        throwForTicket(digits, ordinal, e);
+    }
+}
+
+void PieceTester::throwForTicket(Numbers numbers, long long ordinal, const std::exception& e) {
+    throw std::runtime_error("Ticket " + std::to_string(ordinal + 1) + " (" +
+                             JoinTicketNumbers(numbers.data(), numbers.size()) + "): " + e.what());
 }
 
 // Reads, judges and copies the piece in one walk over its bytes. Numbers are
@@ -169,18 +211,24 @@ bool PieceTester::passes(Numbers numbers, long long ordinal) {
 // the "w" and, after every 100th ticket, a page mark are written. A number
 // text longer than kMaxNumberText is a damaged file, raised at the "w" of its
 // ticket (or at the end when no "w" follows) unless the run stops there.
+//
+// A ticket laid out as the writers lay it out (plain numbers of at most
+// kMaxNumberText digits each with its "k", one tag letter, "w") that starts
+// at a ticket start is read in one step, with the same outcome; any other
+// ticket is read byte by byte (every ticket with FilteringOptions::byteByByte).
 void PieceTester::test(const Piece& piece, PieceOutput& out) {
     using namespace ticketsformat_detail;
     const char* const begin = file_.data() + piece.begin;
     const char* const end = file_.data() + piece.end;
     const size_t size = static_cast<size_t>(end - begin);
     // Every ticket end may gain a tag letter and a page mark; with its count
-    // not known, as if every byte were a ticket end.
-    const size_t room = piece.tickets >= 0 ? size + 2 * static_cast<size_t>(piece.tickets) + 1 : 3 * size + 1;
+    // not known, as if every byte were a ticket end. And eight bytes more for
+    // the copy of a ticket's numbers in one step, which may reach beyond them.
+    const size_t room = (piece.tickets >= 0 ? size + 2 * static_cast<size_t>(piece.tickets) + 1 : 3 * size + 1) + 8;
     out.buffer = buffers_.take(room);
     char* o = out.buffer.bytes.get();
     long long ordinal = piece.firstTicket;  // tickets before the one being read
-    long long sinceBlock = 0, filteredOut = 0;
+    long long filteredOut = 0;
     const char* ticketIn = begin;   // the first byte of the ticket being read
     char* ticketOut = o;            // and where its copy starts
     const char* damaged = nullptr;  // the first byte too many of a number of this ticket
@@ -190,7 +238,6 @@ void PieceTester::test(const Piece& piece, PieceOutput& out) {
     // The ticket's numbers: the first kFewNumbers in `few` (kept in registers
     // and the stack, which the byte copies cannot touch), all of them in
     // numbers_ once there are more.
-    constexpr size_t kFewNumbers = 32;
     int few[kFewNumbers];
     size_t count = 0;
     const auto add = [&](int number) {
@@ -198,9 +245,7 @@ void PieceTester::test(const Piece& piece, PieceOutput& out) {
             few[count++] = number;
             return;
         }
-        if (count == kFewNumbers) numbers_.assign(few, few + kFewNumbers);
-        numbers_.push_back(number);
-        ++count;
+        addMany(few, count, number);
     };
     const auto finish = [&] {
         out.size = static_cast<size_t>(o - out.buffer.bytes.get());
@@ -208,67 +253,116 @@ void PieceTester::test(const Piece& piece, PieceOutput& out) {
         out.tested = ordinal - piece.firstTicket;
         out.filteredOut = filteredOut;
     };
-    for (const char* q = begin; q < end; ++q) {
-        const char c = *q;
-        const std::uint8_t kind = kClass.v[static_cast<unsigned char>(c)];
-        // What writers write most: a one-digit number and its "k", a tag letter, a "w".
-        if (kind == kDigit && length == 0 && q + 1 < end && q[1] == 'k') {
-            add(c - '0');
-            o[0] = c;
-            o[1] = 'k';
-            o += 2;
-            ++q;
-            continue;
-        }
-        if (kind == kTagT || kind == kTagY || kind == kPage) continue;
-        if (kind == kEnd) {
-            if (abort_.load(std::memory_order_relaxed)) {
-                // This ticket and every later one keep their bytes.
-                const long long tested = ordinal - piece.firstTicket;
-                out.aborted = true;
-                o = copyUntested(ticketIn, end, ticketOut, ordinal);
-                finish();
-                out.tested = tested;
-                return;
+    // At the "w" of a ticket: whether the run stops there; this ticket and
+    // every later one then keep their bytes, and the piece is finished.
+    const auto stopsHere = [&] {
+        if (!abort_.load(std::memory_order_relaxed)) return false;
+        const long long tested = ordinal - piece.firstTicket;
+        out.aborted = true;
+        o = copyUntested(ticketIn, end, ticketOut, ordinal);
+        finish();
+        out.tested = tested;
+        return true;
+    };
+    // The ticket's new tag, its "w" (at `w`) and perhaps a page mark written, the ticket counted.
+    const auto tagTicket = [&](bool passed, const char* w) {
+        o[0] = passed ? 't' : 'y';
+        o[1] = 'w';
+        o += 2;
+        if (++ordinal % kTicketsPerPage == 0) *o++ = 'p';
+        filteredOut += !passed;
+        ticketIn = w + 1;
+        ticketOut = o;
+        if (++sinceBlock_ == kTicketBlock) blockTested();
+    };
+    const auto* const uend = reinterpret_cast<const unsigned char*>(end);
+    for (const char* q = begin; q < end;) {
+        // At a ticket start: the tag letters and page marks before it go, and
+        // a ticket as the writers lay it out is read in one step.
+        if (!options_.byteByByte) {
+            while (q < end && IsDropped(*q)) ++q;
+            // One to four one-digit numbers (the Pick 3 and Pick 4 tickets).
+            if (end - q >= 10) {
+                const std::uint64_t x = load64(reinterpret_cast<const unsigned char*>(q));
+                const int digits = leadingDigitPairs(x);
+                const char* const tag = q + 2 * digits;
+                if (digits > 0 && (tag[0] == 't' || tag[0] == 'y') && tag[1] == 'w') {
+                    if (stopsHere()) return;
+                    size_t value = 0;
+                    for (int i = 0; i < digits; ++i) {
+                        few[i] = static_cast<int>((x >> (16 * i)) & 0x0F);
+                        value = value * 10 + static_cast<size_t>(few[i]);
+                    }
+                    std::memcpy(o, q, 8);  // the buffer has room for the bytes beyond the numbers
+                    o += 2 * digits;
+                    tagTicket(passesDigits(Numbers(few, static_cast<size_t>(digits)), value, ordinal), tag + 1);
+                    q = tag + 2;
+                    continue;
+                }
             }
-            if (damaged) throwDamaged(damaged);
-            const bool passed = passes(count <= kFewNumbers ? Numbers(few, count) : Numbers(numbers_), ordinal);
-            o[0] = passed ? 't' : 'y';
-            o[1] = 'w';
-            o += 2;
-            if (++ordinal % kTicketsPerPage == 0) *o++ = 'p';
-            filteredOut += !passed;
+            // Any numbers of at most kMaxNumberText digits.
+            bool plain = true;
+            const auto* tag = wellFormedTicket<true>(reinterpret_cast<const unsigned char*>(q), uend, [&](int number) {
+                plain = plain && number < kPlainNumberLimit;
+                add(number);
+            });
+            if (tag && plain) {
+                if (stopsHere()) return;
+                const size_t numbersLength = static_cast<size_t>(reinterpret_cast<const char*>(tag) - q);
+                std::memcpy(o, q, numbersLength);
+                o += numbersLength;
+                q += numbersLength + 2;  // past the tag letter and the "w"
+                tagTicket(passes(count <= kFewNumbers ? Numbers(few, count) : Numbers(numbers_), ordinal), q - 1);
+                count = 0;
+                continue;
+            }
             count = 0;
-            value = 0;
-            length = 0;
-            leading = true;
-            ticketIn = q + 1;
-            ticketOut = o;
-            if (++sinceBlock == kTicketBlock) {
-                sinceBlock = 0;
-                if (options_.afterTicketBlock) options_.afterTicketBlock();
-            }
-            continue;
         }
-        switch (kind) {
-            case kDigit:
-                if (leading && length < kMaxNumberText) value = value * 10 + (c - '0');
-                if (++length > kMaxNumberText && !damaged) damaged = q;
-                break;
-            case kOther:
-                leading = false;
-                if (++length > kMaxNumberText && !damaged) damaged = q;
-                break;
-            case kSep:
-                if (length > 0) add(value);
+        // Byte by byte up to and including the next "w".
+        for (; q < end; ++q) {
+            const char c = *q;
+            const std::uint8_t kind = kClass.v[static_cast<unsigned char>(c)];
+            // What writers write most: a one-digit number and its "k", a tag letter, a "w".
+            if (kind == kDigit && length == 0 && q + 1 < end && q[1] == 'k') {
+                add(c - '0');
+                o[0] = c;
+                o[1] = 'k';
+                o += 2;
+                ++q;
+                continue;
+            }
+            if (kind == kTagT || kind == kTagY || kind == kPage) continue;
+            if (kind == kEnd) {
+                if (stopsHere()) return;
+                if (damaged) throwDamaged(damaged);
+                tagTicket(passes(count <= kFewNumbers ? Numbers(few, count) : Numbers(numbers_), ordinal), q);
+                count = 0;
                 value = 0;
                 length = 0;
                 leading = true;
+                ++q;
                 break;
-            default:  // NUL and LF
-                break;
+            }
+            switch (kind) {
+                case kDigit:
+                    if (leading && length < kMaxNumberText) value = value * 10 + (c - '0');
+                    if (++length > kMaxNumberText && !damaged) damaged = q;
+                    break;
+                case kOther:
+                    leading = false;
+                    if (++length > kMaxNumberText && !damaged) damaged = q;
+                    break;
+                case kSep:
+                    if (length > 0) add(value);
+                    value = 0;
+                    length = 0;
+                    leading = true;
+                    break;
+                default:  // NUL and LF
+                    break;
+            }
+            *o++ = c;
         }
-        *o++ = c;
     }
     // What follows the last ticket end of the file is copied but forms no ticket.
     if (damaged) throwDamaged(damaged);
@@ -370,9 +464,8 @@ void TestInParallel(const std::vector<Piece>& pieces, unsigned threads, const Fi
     }
 }
 
-unsigned ThreadsFor(const FilteringOptions& options, size_t pieces) {
-    unsigned threads = options.threads ? options.threads : std::max(1u, std::thread::hardware_concurrency());
-    return static_cast<unsigned>(std::min<size_t>(threads, pieces));
+unsigned ThreadsWanted(const FilteringOptions& options) {
+    return options.threads ? options.threads : std::max(1u, std::thread::hardware_concurrency());
 }
 
 }  // namespace
@@ -392,28 +485,31 @@ FilteringResult RunFiltering(const FilteringSnapshot& snapshot, const std::atomi
     const std::string_view file = map->bytes();
     if (file.empty()) return result;  // nothing to test: the file stays as it is
 
-    std::vector<Piece> pieces = SplitIntoPieces(file);
     AtomicFileWriter writer(path);
     std::vector<long long> hits(snapshot.filters.size());
     long long tickets = 0;
     bool aborted = false;
     BufferPool buffers;
     const auto write = [&](PieceOutput& out) {
-        writer.write(std::string_view(out.buffer.bytes.get(), out.size));
+        writer.writeThrough(std::string_view(out.buffer.bytes.get(), out.size));
         buffers.give(std::move(out.buffer));
         tickets += out.tickets;
         result.ticketsRead += out.tested;
         result.ticketsFilteredOut += out.filteredOut;
         aborted = aborted || out.aborted;
     };
-    const unsigned threads = ThreadsFor(options, pieces.size());
+    std::vector<Piece> pieces;
+    if (ThreadsWanted(options) > 1) pieces = SplitIntoPieces(file);
+    const unsigned threads = static_cast<unsigned>(std::min<size_t>(ThreadsWanted(options), pieces.size()));
     if (threads <= 1) {
         PieceTester tester(snapshot, file, abortRequested, options, buffers);
-        for (Piece& piece : pieces) {
+        for (size_t begin = 0; begin < file.size();) {
+            Piece piece = PieceAt(file, begin, kOneThreadPieceBytes);
             piece.firstTicket = tickets;
             PieceOutput out;
             tester.test(piece, out);
             write(out);
+            begin = piece.end;
         }
         tester.takeHits(hits);
     } else {

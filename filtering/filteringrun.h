@@ -45,6 +45,10 @@ struct FilteringOptions {
     unsigned threads = 0;  // 0: as many as the machine has cores
     // Called from the testing thread after every block of tickets it has tested.
     std::function<void()> afterTicketBlock;
+    // Every ticket read byte by byte, without the one-step reading of the
+    // tickets laid out as the writers lay them out: the same outcome, slower
+    // (the tests hold the two against each other).
+    bool byteByByte = false;
 };
 
 // A number text in the tickets file longer than any number the program writes.

@@ -12,6 +12,8 @@ constexpr size_t kFirstTableSize = 1 << 12;
 constexpr size_t kMaxKeptTickets = 1 << 20;  // beyond this many different tickets, judge every time
 constexpr int kMaxKeyNumbers = 8;
 constexpr int kKeyNumberBits = 7;  // numbers 0 to 127
+// The digit table's entries for the tickets of up to four digits, and of up to five.
+constexpr size_t kFewDigitKeys = 11111;
 constexpr size_t kDigitKeys = 111111;
 
 size_t SlotOf(std::uint64_t key, size_t mask) {
@@ -24,59 +26,71 @@ TicketJudge::TicketJudge(const TFiltersList& filters, IntList logicRule, JudgeLo
     : filters_(filters), logicRule_(std::move(logicRule)), lottery_(std::move(lottery)) {
     for (const TFilters_Structure& f : filters_) {
         const auto same = std::find_if(picks_.begin(), picks_.end(), [&](const IntList* p) { return *p == f.Positions; });
-        pickOf_.push_back(static_cast<size_t>(same - picks_.begin()));
+        plans_.push_back({PickTestOf(f.Kind), static_cast<size_t>(same - picks_.begin()), f.AllowedValues, f.Kind,
+                          f.HoldRemove == 1});
         if (same == picks_.end()) picks_.push_back(&f.Positions);
     }
     picked_.resize(picks_.size());
     pickedValid_.resize(picks_.size());
 }
 
-Numbers TicketJudge::picked(size_t f, Numbers ticket) {
-    const size_t pick = pickOf_[f];
-    if (!pickedValid_[pick]) {
-        PickByPositionsInto(ticket, *picks_[pick], picked_[pick]);
-        pickedValid_[pick] = 1;
+TicketJudge::PickTest TicketJudge::PickTestOf(int kind) {
+    using L = const JudgeLottery&;
+    switch (kind) {
+        case 1: return [](Numbers p, Numbers a, L, int) { return TestOddCount(p, a); };
+        case 2: return [](Numbers p, Numbers a, L, int) { return TestEvenCount(p, a); };
+        case 3: return [](Numbers p, Numbers a, L l, int) { return TestHighCount(p, a, l.fromNumber); };
+        case 4: return [](Numbers p, Numbers a, L, int) { return TestLowCount(p, a); };
+        case 5: return [](Numbers p, Numbers a, L, int) { return TestPrimeCount(p, a); };
+        case 6: return [](Numbers p, Numbers a, L, int) { return TestNumberSum(p, a); };
+        case 7: return [](Numbers p, Numbers a, L, int) { return TestAverageValue(p, a); };
+        case 8: return [](Numbers p, Numbers a, L, int) { return TestUnitNumberSum(p, a); };
+        case 9: return [](Numbers p, Numbers a, L, int) { return TestUnitNumberDifferent(p, a); };
+        case 10: return [](Numbers p, Numbers a, L, int) { return TestSuccessive(p, a); };
+        case 11: return [](Numbers p, Numbers a, L, int) { return TestSuccessiveGroups(p, a); };
+        case 12: return [](Numbers p, Numbers a, L, int) { return TestOddSuccessive(p, a); };
+        case 13: return [](Numbers p, Numbers a, L, int) { return TestEvenSuccessive(p, a); };
+        case 14: return [](Numbers p, Numbers a, L, int) { return TestMinimumNumber(p, a); };
+        case 15: return [](Numbers p, Numbers a, L, int) { return TestMaximumNumber(p, a); };
+        case 16: return [](Numbers p, Numbers a, L, int) { return TestFirstLastDistance(p, a); };
+        case 17: return [](Numbers p, Numbers a, L, int) { return TestMaxDistance(p, a); };
+        case 18: return [](Numbers p, Numbers a, L, int) { return TestSmallestDistance(p, a); };
+        case 19: return [](Numbers p, Numbers a, L, int) { return TestDifferentDistance(p, a); };
+        case 20: return [](Numbers p, Numbers a, L, int) { return TestAC(p, a); };
+        case 21: return [](Numbers p, Numbers a, L l, int) { return TestSameLastDrawn(p, a, l.lastDrawnNumbers); };
+        case 45: return [](Numbers p, Numbers a, L, int) { return TestDifferentNumberCount(p, a); };
+        case 46: case 47: case 48: case 49: case 50: case 51: case 52: case 53: case 54: case 55:
+            return [](Numbers p, Numbers a, L, int k) { return TestUnitsCount(p, a, k - 46); };
+        case 56: return [](Numbers p, Numbers a, L, int) { return TestRootSum(p, a); };
+        default: return nullptr;
     }
+}
+
+Numbers TicketJudge::pickNow(size_t pick, Numbers ticket) {
+    PickByPositionsInto(ticket, *picks_[pick], picked_[pick]);
+    pickedValid_[pick] = 1;
     return picked_[pick];
 }
 
 bool TicketJudge::judge(Numbers ticket, std::uint8_t* satisfied) {
     std::fill(pickedValid_.begin(), pickedValid_.end(), 0);
     long long count = 0;
-    for (size_t i = 0; i < filters_.size(); ++i) {
-        satisfied[i] = satisfies(i, ticket) ? 1 : 0;
+    for (size_t i = 0; i < plans_.size(); ++i) {
+        const Plan& plan = plans_[i];
+        const bool s = plan.test ? plan.test(picked(i, ticket), plan.allowed, lottery_, plan.kind) == plan.satisfiedWhen
+                                 : satisfies(i, ticket);
+        satisfied[i] = s ? 1 : 0;
         count += satisfied[i];
     }
-    return LogicRuleSatisfied(count, static_cast<long long>(filters_.size()), logicRule_);
+    return LogicRuleSatisfied(count, static_cast<long long>(plans_.size()), logicRule_);
 }
 
+// The kinds that read the whole ticket, and those without a test.
 bool TicketJudge::satisfies(size_t index, Numbers ticket) {
     const TFilters_Structure& f = filters_[index];
-    const auto picked = [&] { return this->picked(index, ticket); };
     const Numbers allowed = f.AllowedValues;
     bool passed = false;
     switch (f.Kind) {
-        case 1: passed = TestOddCount(picked(), allowed); break;
-        case 2: passed = TestEvenCount(picked(), allowed); break;
-        case 3: passed = TestHighCount(picked(), allowed, lottery_.fromNumber); break;
-        case 4: passed = TestLowCount(picked(), allowed); break;
-        case 5: passed = TestPrimeCount(picked(), allowed); break;
-        case 6: passed = TestNumberSum(picked(), allowed); break;
-        case 7: passed = TestAverageValue(picked(), allowed); break;
-        case 8: passed = TestUnitNumberSum(picked(), allowed); break;
-        case 9: passed = TestUnitNumberDifferent(picked(), allowed); break;
-        case 10: passed = TestSuccessive(picked(), allowed); break;
-        case 11: passed = TestSuccessiveGroups(picked(), allowed); break;
-        case 12: passed = TestOddSuccessive(picked(), allowed); break;
-        case 13: passed = TestEvenSuccessive(picked(), allowed); break;
-        case 14: passed = TestMinimumNumber(picked(), allowed); break;
-        case 15: passed = TestMaximumNumber(picked(), allowed); break;
-        case 16: passed = TestFirstLastDistance(picked(), allowed); break;
-        case 17: passed = TestMaxDistance(picked(), allowed); break;
-        case 18: passed = TestSmallestDistance(picked(), allowed); break;
-        case 19: passed = TestDifferentDistance(picked(), allowed); break;
-        case 20: passed = TestAC(picked(), allowed); break;
-        case 21: passed = TestSameLastDrawn(picked(), allowed, lottery_.lastDrawnNumbers); break;
         case 22:
             passed = TestAdvNumberCount(ticket, f.ItemKinds, f.ItemPositions, f.ItemValues, f.ItemLogic,
                                         lottery_.fromNumber);
@@ -98,11 +112,6 @@ bool TicketJudge::satisfies(size_t index, Numbers ticket) {
         case 42: passed = TestHundredDigit(ticket, allowed, lottery_.matchCount); break;
         case 43: passed = TestTenDigit(ticket, allowed, lottery_.matchCount); break;
         case 44: passed = TestUnitDigit(ticket, allowed, lottery_.matchCount); break;
-        case 45: passed = TestDifferentNumberCount(picked(), allowed); break;
-        case 46: case 47: case 48: case 49: case 50: case 51: case 52: case 53: case 54: case 55:
-            passed = TestUnitsCount(picked(), allowed, f.Kind - 46);
-            break;
-        case 56: passed = TestRootSum(picked(), allowed); break;
         default: return false;  // no test for this kind: never satisfied
     }
     return passed == (f.HoldRemove == 1);
@@ -147,9 +156,11 @@ std::uint32_t TicketVerdicts::add(Numbers ticket) {
     Verdict v;
     v.passes = judge_.judge(ticket, satisfied_.data());
     v.bits = static_cast<std::uint32_t>(bits_.size());
-    bits_.resize(bits_.size() + words_, 0);
-    for (size_t f = 0; f < satisfied_.size(); ++f) {
-        if (satisfied_[f]) bits_[v.bits + f / 64] |= std::uint64_t{1} << (f % 64);
+    for (size_t first = 0; first < satisfied_.size(); first += 64) {
+        std::uint64_t word = 0;
+        const size_t last = std::min(first + 64, satisfied_.size());
+        for (size_t f = first; f < last; ++f) word |= std::uint64_t{satisfied_[f] != 0} << (f - first);
+        bits_.push_back(word);
     }
     verdicts_.push_back(v);
     return static_cast<std::uint32_t>(verdicts_.size() - 1) << 1 | (v.passes ? 1 : 0);
@@ -167,12 +178,26 @@ bool TicketVerdicts::passFirstTime(Numbers ticket) {
     size_t index = 0;
     std::uint64_t key = 0;
     if (DigitIndex(ticket, index)) {
-        if (digitIds_.empty()) digitIds_.assign(kDigitKeys, 0);
+        if (index >= digitIds_.size()) {
+            // Made for the tickets of up to four digits first (room for all of
+            // their verdicts too), grown at the first one of five.
+            const size_t keys = index < kFewDigitKeys ? kFewDigitKeys : kDigitKeys;
+            if (digitIds_.empty()) {
+                verdicts_.reserve(keys);
+                bits_.reserve(keys * words_);
+            }
+            digitIds_.resize(keys, 0);
+            digitSeen_.resize(keys, 0);
+        }
         if (digitIds_[index] == 0) {
             if (verdicts_.size() >= kMaxKeptTickets) return passUnkept(ticket);
-            digitIds_[index] = add(ticket) + 1;  // + 1: 0 marks a ticket not judged yet
+            const std::uint32_t added = add(ticket);
+            digitIds_[index] = added + 1;  // + 1: 0 marks a ticket not judged yet
+            digitSeen_[index] = kDigitJudged | (added & 1 ? kDigitPasses : 0);
+            verdicts_.back().digitIndex = static_cast<std::uint32_t>(index);
         }
         found = digitIds_[index] - 1;
+        if (verdicts_[found >> 1].digitIndex == index) moveDigitSeen(verdicts_[found >> 1]);  // its count was full
     } else if (KeyOf(ticket, key)) {
         Slot* s = findSlot(key);
         if (s->key == 0) {
@@ -194,9 +219,12 @@ bool TicketVerdicts::passFirstTime(Numbers ticket) {
 
 void TicketVerdicts::takeHits(std::vector<long long>& hits) {
     for (Verdict& v : verdicts_) {
+        if (v.digitIndex != kNoDigitIndex) moveDigitSeen(v);
         if (v.seen == 0) continue;
-        for (size_t f = 0; f < satisfied_.size(); ++f) {
-            if ((bits_[v.bits + f / 64] >> (f % 64)) & 1) hits[f] += static_cast<long long>(v.seen);
+        for (size_t w = 0; w < words_; ++w) {
+            for (std::uint64_t word = bits_[v.bits + w]; word != 0; word &= word - 1) {
+                hits[w * 64 + static_cast<size_t>(__builtin_ctzll(word))] += static_cast<long long>(v.seen);
+            }
         }
         v.seen = 0;
     }

@@ -28,18 +28,34 @@ public:
     bool judge(Numbers ticket, std::uint8_t* satisfied);
 
 private:
+    // The test of a kind that measures the numbers at the filter's positions
+    // against its allowed values.
+    using PickTest = bool (*)(Numbers picked, Numbers allowed, const JudgeLottery& lottery, int kind);
+    static PickTest PickTestOf(int kind);  // nullptr for any other kind
+    // What judging a filter needs, gathered once.
+    struct Plan {
+        PickTest test = nullptr;
+        size_t pick = 0;           // its entry in picks_
+        Numbers allowed;
+        int kind = 0;
+        bool satisfiedWhen = true;  // the test's answer that satisfies the filter (HoldRemove 1)
+    };
     // Whether the ticket satisfies filter `f` (an index into the filters): its
     // test's answer read through HoldRemove; a kind without a test is never
     // satisfied.
     bool satisfies(size_t f, Numbers ticket);
     // The numbers of the current ticket at a filter's positions. Filters that
     // look at the same positions share one pick per ticket.
-    Numbers picked(size_t f, Numbers ticket);
+    Numbers picked(size_t f, Numbers ticket) {
+        const size_t pick = plans_[f].pick;
+        return pickedValid_[pick] ? Numbers(picked_[pick]) : pickNow(pick, ticket);
+    }
+    Numbers pickNow(size_t pick, Numbers ticket);
 
     const TFiltersList& filters_;
     IntList logicRule_;
     JudgeLottery lottery_;
-    std::vector<size_t> pickOf_;        // per filter: its entry in picks_
+    std::vector<Plan> plans_;           // per filter
     std::vector<const IntList*> picks_; // the different position lists
     std::vector<IntList> picked_;       // per entry of picks_: the current ticket's pick
     std::vector<std::uint8_t> pickedValid_;
@@ -56,11 +72,24 @@ public:
 
     // Whether the ticket passes; counts the filters it satisfies.
     bool pass(Numbers ticket) {
-        // A ticket of digits judged before: its kept verdict, found by its digits.
         size_t index = 0;
-        if (DigitIndex(ticket, index) && !digitIds_.empty() && digitIds_[index] != 0) return seen(digitIds_[index] - 1);
+        return DigitIndex(ticket, index) ? passDigits(ticket, index) : passFirstTime(ticket);
+    }
+    // pass() for a ticket of up to five digits whose DigitIndex() is `index`.
+    bool passDigits(Numbers ticket, size_t index) {
+        // Judged before: its kept verdict, counted where it was found.
+        if (index < digitSeen_.size()) {
+            const unsigned state = digitSeen_[index];
+            if (state - kDigitJudged < kDigitSeenMost) {
+                digitSeen_[index] = static_cast<std::uint16_t>(state + kDigitSeenOne);
+                return (state & kDigitPasses) != 0;
+            }
+        }
         return passFirstTime(ticket);
     }
+    // Where a ticket of `count` digits (0 to 5) whose value is `value` is
+    // found: the index pass() computes for it.
+    static size_t DigitIndexOf(size_t count, size_t value) { return kDigitKeyOffsets[count] + value; }
     // Adds the hits counted so far to `hits` (one entry per filter) and starts again from 0.
     void takeHits(std::vector<long long>& hits);
 
@@ -69,10 +98,28 @@ private:
     // Where the tickets of 0 to 5 digits start in the digit table: 10^0 + ... + 10^(n-1).
     static constexpr size_t kDigitKeyOffsets[kMostDigits + 1] = {0, 1, 11, 111, 1111, 11111};
     struct Verdict {
-        std::uint64_t seen = 0;  // tickets with these numbers since the last takeHits()
+        std::uint64_t seen = 0;  // tickets with these numbers since the last takeHits(), but those in digitSeen_
         std::uint32_t bits = 0;  // first word of its satisfied filters in bits_
         bool passes = false;
+        std::uint32_t digitIndex = kNoDigitIndex;  // a ticket of digits: its entry in digitSeen_
     };
+    static constexpr std::uint32_t kNoDigitIndex = ~std::uint32_t{0};
+    // A ticket of digits judged before is counted in its entry of digitSeen_
+    // (a table small enough to stay in the processor's nearest cache for
+    // tickets of four digits): bit 0 its verdict, bit 1 set once judged, the
+    // higher bits the tickets seen since they were last moved to the Verdict,
+    // which takeHits() does, and passFirstTime() when the count is full.
+    static constexpr unsigned kDigitPasses = 1;
+    static constexpr unsigned kDigitJudged = 2;
+    static constexpr unsigned kDigitSeenOne = 4;
+    // Judged and not full: the entry less kDigitJudged is below this.
+    static constexpr unsigned kDigitSeenMost = 0x10000 - kDigitSeenOne - kDigitJudged;
+    // Moves the tickets counted in the verdict's digitSeen_ entry to its `seen`.
+    void moveDigitSeen(Verdict& v) {
+        std::uint16_t& counted = digitSeen_[v.digitIndex];
+        v.seen += counted / kDigitSeenOne;
+        counted %= kDigitSeenOne;
+    }
     struct Slot {
         std::uint64_t key = 0;  // 0: free
         std::uint32_t id = 0;  // as add() returns it
@@ -84,7 +131,7 @@ private:
             if (static_cast<unsigned>(n) > 9u) return false;
             value = value * 10 + static_cast<size_t>(n);
         }
-        index = kDigitKeyOffsets[ticket.size()] + value;
+        index = DigitIndexOf(ticket.size(), value);
         return true;
     }
     // Counts one more ticket of a kept verdict (found as add() answers); whether it passes.
@@ -104,6 +151,7 @@ private:
     TicketJudge& judge_;
     size_t words_;                        // 64-bit words of satisfied flags per verdict
     std::vector<std::uint32_t> digitIds_; // by DigitIndex: add()'s answer + 1, 0 when not judged yet
+    std::vector<std::uint16_t> digitSeen_; // by DigitIndex: verdict and count, 0 when not judged yet
     std::vector<Slot> slots_;             // open addressing, by KeyOf
     size_t usedSlots_ = 0;
     std::vector<Verdict> verdicts_;

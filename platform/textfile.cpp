@@ -296,13 +296,17 @@ AtomicFileWriter::~AtomicFileWriter() {
 void AtomicFileWriter::flush() {
     if (used_ == 0) return;
     writeAll(fd_, buffer_.get(), used_, target_);
-#if defined(__linux__)
-    // The disk starts on these bytes while the rest is made: commit()'s
-    // fsync then waits only for the last of them.
-    ::sync_file_range(fd_, static_cast<off_t>(written_), static_cast<off_t>(used_), SYNC_FILE_RANGE_WRITE);
-#endif
-    written_ += used_;
+    startWriting(used_);
     used_ = 0;
+}
+
+// The disk starts on the bytes just handed to the file while the rest is
+// made: commit()'s fsync then waits only for the last of them.
+void AtomicFileWriter::startWriting(size_t n) {
+#if defined(__linux__)
+    ::sync_file_range(fd_, static_cast<off_t>(written_), static_cast<off_t>(n), SYNC_FILE_RANGE_WRITE);
+#endif
+    written_ += n;
 }
 
 // A small buffer for small files; one of a whole chunk once more is written.
@@ -324,14 +328,18 @@ char* AtomicFileWriter::makeRoom(size_t n) {
 void AtomicFileWriter::write(std::string_view bytes) {
     if (bytes.empty()) return;  // nothing to copy, and perhaps no buffer yet
     if (bytes.size() >= (2u << 20)) {  // large blocks go straight through
-        flush();
-        writeAll(fd_, bytes.data(), bytes.size(), target_);
-        written_ += bytes.size();
+        writeThrough(bytes);
         return;
     }
     char* at = room(bytes.size());
     std::memcpy(at, bytes.data(), bytes.size());
     used_ += bytes.size();
+}
+
+void AtomicFileWriter::writeThrough(std::string_view bytes) {
+    flush();
+    writeAll(fd_, bytes.data(), bytes.size(), target_);
+    startWriting(bytes.size());
 }
 
 void AtomicFileWriter::commit() {

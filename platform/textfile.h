@@ -91,6 +91,9 @@ public:
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
     void write(std::string_view bytes);
+    // Writes `bytes` to the file at once, after the bytes held: for a caller
+    // that fills its own buffer, which then needs no copy.
+    void writeThrough(std::string_view bytes);
     // Room for n more bytes at the returned pointer; advance() to the end of
     // the bytes put there.
     char* room(size_t n) { return capacity_ - used_ >= n ? buffer_.get() + used_ : makeRoom(n); }
@@ -100,6 +103,7 @@ public:
 private:
     char* makeRoom(size_t n);
     void flush();
+    void startWriting(size_t n);
     std::string target_;       // as given, in messages
     std::string destination_;  // the file replaced: the target with its links followed
     std::string temp_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/database.h"
@@ -79,6 +80,23 @@ std::vector<std::string> ResultRows::column(size_t field) const {
 
 namespace {
 std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
+
+// The parameters one statement may take with any build of SQLite.
+constexpr size_t kMostParameters = 999;
+
+// "insert into T values (?,...,?),(?,...,?)": `rowCount` rows of `fieldCount` parameters.
+std::string InsertRowsSql(const std::string& table, size_t fieldCount, size_t rowCount) {
+    std::string row = "(";
+    for (size_t f = 0; f < fieldCount; ++f) row += f == 0 ? "?" : ",?";
+    row += ")";
+    std::string sql = "insert into " + Quoted(table) + " values ";
+    sql.reserve(sql.size() + rowCount * (row.size() + 1));
+    for (size_t r = 0; r < rowCount; ++r) {
+        if (r > 0) sql += ',';
+        sql += row;
+    }
+    return sql;
+}
 }  // namespace
 
 std::vector<std::string> ResultTableFields(Connection& db, const std::string& table) {
@@ -89,19 +107,31 @@ std::vector<std::string> ResultTableFields(Connection& db, const std::string& ta
     return names;
 }
 
-void RefillResultTable(Connection& db, const std::string& table, const ResultRows& rows) {
-    const size_t tableFields = ResultTableFields(db, table).size();
+std::vector<std::string> RefillResultTable(Connection& db, const std::string& table, const ResultRows& rows) {
+    std::vector<std::string> fields = ResultTableFields(db, table);
+    const size_t tableFields = fields.size();
     const size_t written = std::min(tableFields, rows.fieldCount());
-    std::string marks;
-    for (size_t f = 0; f < tableFields; ++f) marks += f == 0 ? "?" : ",?";
+    // Many rows per insert: the statement's run costs less than the rows it writes.
+    const size_t rowsPerInsert = std::max<size_t>(1, kMostParameters / tableFields);
     Connection::Transaction transaction(db);
     db.execute("delete from " + Quoted(table));
-    PreparedStatement insert(db, "insert into " + Quoted(table) + " values (" + marks + ")");
-    for (size_t r = 0; r < rows.size(); ++r) {
-        rows.forEachWritten(r, [&](size_t f, std::string_view text) {
-            if (f < written) insert.bindText(static_cast<int>(f) + 1, text);
-        });
-        insert.run();  // unbound parameters are NULL
+    std::optional<PreparedStatement> insert;
+    size_t insertRows = 0;
+    for (size_t first = 0; first < rows.size(); first += rowsPerInsert) {
+        const size_t count = std::min(rowsPerInsert, rows.size() - first);
+        if (count != insertRows) {
+            insert.reset();
+            insert.emplace(db, InsertRowsSql(table, tableFields, count));
+            insertRows = count;
+        }
+        for (size_t k = 0; k < count; ++k) {
+            const int before = static_cast<int>(k * tableFields) + 1;
+            rows.forEachWritten(first + k, [&](size_t f, std::string_view text) {
+                if (f < written) insert->bindText(before + static_cast<int>(f), text);
+            });
+        }
+        insert->run();  // unbound parameters are NULL
     }
     transaction.commit();
+    return fields;
 }

@@ -73,5 +73,5 @@ std::vector<std::string> ResultTableFields(Connection& db, const std::string& ta
 // Replaces every row of `table` (one of the program's own result tables) by
 // `rows`, in order, inside one transaction: on a failure the table keeps its
 // old rows and the DbError passes to the caller. Fields beyond the rows' own
-// are left NULL.
-void RefillResultTable(Connection& db, const std::string& table, const ResultRows& rows);
+// are left NULL. Returns the table's field names (ResultTableFields).
+std::vector<std::string> RefillResultTable(Connection& db, const std::string& table, const ResultRows& rows);

@@ -106,6 +106,15 @@ inline std::uint64_t bytesEqual(std::uint64_t x, unsigned char c) {
     return ~(((y & ~kHigh) + ~kHigh) | y) & kHigh;
 }
 
+// How many one-digit numbers, each with its "k", the eight bytes of `x` start
+// with (0 to 4); the i-th digit's value is (x >> 16 * i) & 0x0F.
+inline int leadingDigitPairs(std::uint64_t x) {
+    constexpr std::uint64_t kEven = 0x0080008000800080ull;
+    const std::uint64_t pairs = digitBytes(x) & (bytesEqual(x, 'k') >> 8) & kEven;
+    const std::uint64_t bad = ~pairs & kEven;
+    return bad ? __builtin_ctzll(bad) >> 4 : 4;
+}
+
 // A number text of at most nine digits and its "k" at `q`: the length with the
 // "k", or 0. `plain`: only as the writers write it (no leading zero).
 template <bool kPlain>
@@ -133,10 +142,7 @@ inline const unsigned char* wellFormedTicket(const unsigned char* p, const unsig
         // Four one-digit numbers at a time (the Pick 3 and Pick 4 tickets).
         while (end - q >= 8) {
             const std::uint64_t x = load64(q);
-            constexpr std::uint64_t kEven = 0x0080008000800080ull;
-            const std::uint64_t pairs = digitBytes(x) & (bytesEqual(x, 'k') >> 8) & kEven;
-            const std::uint64_t bad = ~pairs & kEven;
-            const int good = bad ? __builtin_ctzll(bad) >> 4 : 4;
+            const int good = leadingDigitPairs(x);
             for (int i = 0; i < good; ++i) onNumber(static_cast<int>((x >> (16 * i)) & 0x0F));
             q += 2 * good;
             if (good < 4) break;

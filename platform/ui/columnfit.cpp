@@ -30,6 +30,8 @@ ColumnFit::ColumnFit(QTableView& view) : QObject(&view), view_(view) {
     view_.installEventFilter(this);
     view_.viewport()->installEventFilter(this);
     header->installEventFilter(this);
+    // Only the rows in view are measured (Qt would measure a thousand rows).
+    header->setResizeContentsPrecision(0);
 }
 
 bool ColumnFit::eventFilter(QObject* watched, QEvent* event) {

@@ -467,13 +467,14 @@ void TstatisticForm::writePageTable(ResultRows rows) {
         if (other && other != pageRows_[static_cast<size_t>(tablePage_)] && other->rowCount() > 0) other->show(ResultRows(0), {});
     }
     ResultRowsModel& shown = *pageRows_[static_cast<size_t>(tablePage_)];
+    std::vector<std::string> fields;
     try {
-        RefillResultTable(dataMod_.daConnect, pageTable_, rows);
+        fields = RefillResultTable(dataMod_.daConnect, pageTable_, rows);
     } catch (...) {
         shown.show(ResultRows(0), {});
         throw;
     }
-    shown.show(std::move(rows), ResultTableFields(dataMod_.daConnect, pageTable_));
+    shown.show(std::move(rows), fields);
 }
 
 void TstatisticForm::RefreshStatistics() {
