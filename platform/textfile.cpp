@@ -296,14 +296,25 @@ AtomicFileWriter::~AtomicFileWriter() {
 void AtomicFileWriter::flush() {
     if (used_ == 0) return;
     writeAll(fd_, buffer_.get(), used_, target_);
+    startWriting(used_);
     used_ = 0;
 }
 
 void AtomicFileWriter::writeWholeBlocks() {
     const size_t whole = used_ / kBlock * kBlock;
     writeAll(fd_, buffer_.get(), whole, target_);
+    startWriting(whole);
     used_ -= whole;
     std::memmove(buffer_.get(), buffer_.get() + whole, used_);
+}
+
+// The disk starts on the bytes just handed to the file while the rest is
+// made: commit()'s fsync then waits only for the last of them.
+void AtomicFileWriter::startWriting(size_t n) {
+#if defined(__linux__)
+    ::sync_file_range(fd_, static_cast<off_t>(written_), static_cast<off_t>(n), SYNC_FILE_RANGE_WRITE);
+#endif
+    written_ += n;
 }
 
 // A small buffer for small files; one of two blocks once more is written
@@ -337,6 +348,7 @@ void AtomicFileWriter::write(std::string_view bytes) {
 void AtomicFileWriter::writeThrough(std::string_view bytes) {
     flush();
     writeAll(fd_, bytes.data(), bytes.size(), target_);
+    startWriting(bytes.size());
 }
 
 void AtomicFileWriter::commit() {

@@ -85,7 +85,8 @@ bool RenameReplacing(const std::string& from, const std::string& to);
 // writers that format bytes in place do so in its buffer (room, then advance).
 // It writes whole megabytes at offsets that are multiples of a megabyte (the
 // rest at commit), which the system keeps in large pages: a later mapping of
-// the file takes few page faults.
+// the file takes few page faults. The disk starts on each piece handed to the
+// file, so that commit()'s fsync waits only for the last of them.
 class AtomicFileWriter {
 public:
     explicit AtomicFileWriter(const std::string& target);
@@ -112,6 +113,7 @@ private:
     void flush();
     // Writes the whole blocks held and keeps the rest.
     void writeWholeBlocks();
+    void startWriting(size_t n);
     std::string target_;       // as given, in messages
     std::string destination_;  // the file replaced: the target with its links followed
     std::string temp_;
@@ -119,6 +121,7 @@ private:
     std::unique_ptr<char[]> buffer_;
     size_t capacity_ = 0;
     size_t used_ = 0;
+    unsigned long long written_ = 0;  // bytes handed to the file so far
     bool committed_ = false;
 };
 

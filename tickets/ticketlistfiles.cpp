@@ -4,7 +4,11 @@
 #include "platform/textfile.h"
 #include "ticketsformat.h"
 
+#include <cerrno>
+#include <fcntl.h>
+#include <memory>
 #include <optional>
+#include <unistd.h>
 
 std::string WithSaveExtension(const std::string& chosenName, const std::string& extension) {
     if (chosenName.size() >= extension.size() &&
@@ -15,11 +19,25 @@ std::string WithSaveExtension(const std::string& chosenName, const std::string& 
 }
 
 void CopyTicketsFile(const std::string& from, const std::string& to) {
-    std::optional<MappedFile> source;
-    MapSourceFile(source, from);
+    if (!FileExists(from)) throw FileError("Cannot open file \"" + from + "\". The file does not exist.");
+    const std::string unreadable = "Cannot read file \"" + from + "\".";
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) throw FileError(unreadable);
+    const struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{in};
     AtomicFileWriter out(to);
-    out.write(source->bytes());
-    source.reset();
+    // A megabyte at a time through one buffer (no page of a mapping to fault in).
+    constexpr std::size_t kPiece = 1u << 20;
+    const std::unique_ptr<char[]> buffer(new char[kPiece]);
+    for (;;) {
+        const ssize_t n = ::read(in, buffer.get(), kPiece);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw FileError(unreadable);
+        if (n == 0) break;
+        out.writeThrough(std::string_view(buffer.get(), static_cast<std::size_t>(n)));
+    }
     out.commit();
 }
 

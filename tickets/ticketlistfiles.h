@@ -21,7 +21,7 @@ inline const std::string kTxtFilter = "Txt file(*.Txt)|*.Txt";
 // week1 -> week1.Tck, week1.tck -> week1.tck.Tck, week1.Tck unchanged.
 std::string WithSaveExtension(const std::string& chosenName, const std::string& extension);
 
-// Copies a file byte for byte through a read-only mapping into a complete new
+// Copies a file byte for byte (read a megabyte at a time) into a complete new
 // file beside `to`, renamed over it. Throws FileError when `from` cannot be read
 // or `to` cannot be written; `to` is then left as it was.
 void CopyTicketsFile(const std::string& from, const std::string& to);

@@ -52,7 +52,7 @@ void TicketLinesToTicketsFile(const std::vector<std::string>& lines, const std::
 // Writes the tickets as ticket text: per ticket each number in plain decimal
 // followed by one blank, then CR LF; tags and page marks are not written.
 // Throws FileError("Read File Error!") when the tickets file is missing, empty
-// or cannot be mapped; the text file is then left as it was.
+// or cannot be read; the text file is then left as it was.
 void TicketsFileToText(const std::string& ticketsFile, const std::string& textFile);
 
 // Numbers in plain decimal joined by single blanks.

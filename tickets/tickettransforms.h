@@ -2,11 +2,14 @@
 // Ticket list transformations: the five rewrites of the tickets
 // file and the display-free cores of their commands.
 //
-// Every rewrite reads the tickets file through a read-only mapping and streams
+// Every rewrite reads the tickets file piece by piece (TicketsFilePieces:
+// read(2) into one buffer, which beats a mapping's page faults) and streams
 // the complete new file beside it; the old file is replaced (renamed over)
-// only after the new one is complete and the mapping is released. A failure at
-// any point leaves the old tickets file as it was. There is no scratch file in
-// the program folder or at a fixed path.
+// only after the new one is complete. A failure at any point leaves the old
+// tickets file as it was. There is no scratch file in the program folder or
+// at a fixed path. Tickets of one-digit numbers as the writers write them
+// (the Pick 3 and Pick 4 tickets) are taken in one step each; every other
+// ticket goes by the reader rules, with the same result.
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,7 +20,7 @@ class Dataset;
 
 // Numbers of every ticket in ascending order, each ticket keeping its tag.
 // Throws FileError("Read File Error!") when the file is missing, empty or
-// cannot be mapped.
+// cannot be read.
 void SortTicketNumbers(const std::string& ticketsFile);
 
 // Drops every ticket in which a "y" occurs; the rest are written untagged.

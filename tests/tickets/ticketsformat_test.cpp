@@ -222,9 +222,11 @@ TEST(TicketsFormat, FilePiecesEndAfterATicketAndMakeUpTheFile) {
             EXPECT_EQ(std::string(e.what()), "Read File Error! (" + path + ")");
         }
     }
-    // Tickets of every length, a stretch longer than the pieces without a
-    // "w", and an end that no "w" closes.
-    const std::string bytes = "1k2ktw" + std::string(50, '7') + "kyw12k3ktwwp4k5k6ktw" + "9k8";
+    // Tickets of every length, stretches longer than the pieces (and than
+    // the room kept before a piece) without a "w", and an end that no "w"
+    // closes.
+    const std::string bytes =
+        "1k2ktw" + std::string(50, '7') + "kyw12k3ktwwp4k5k6ktw" + std::string(5000, '8') + "ktw" + "9k8";
     WriteBytes(dir / "t", bytes);
     for (const std::size_t size : {1, 2, 5, 16, 4096}) {
         TicketsFilePieces pieces(dir / "t", "x", size);

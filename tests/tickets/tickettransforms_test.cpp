@@ -45,6 +45,40 @@ void ExpectMessage(const std::function<void()>& f, const std::string& message) {
     }
 }
 
+// Removes the duplicates of `n` random tickets (`countOf` numbers each, the
+// j-th `numberOf(rng, j)`, tagged at random) and holds the result against a
+// set of their texts: the number removed, the texts in byte order, untagged,
+// on their pages.
+void ExpectDuplicatesAgreeWithASetOfTexts(int n, unsigned seed, const std::function<int(std::mt19937&)>& countOf,
+                                          const std::function<int(std::mt19937&, int)>& numberOf) {
+    TempFolder dir;
+    std::mt19937 rng(seed);
+    std::string bytes;
+    std::set<std::string> texts;
+    for (int i = 0; i < n; ++i) {
+        const int count = countOf(rng);
+        std::string text;
+        for (int j = 0; j < count; ++j) {
+            const int v = numberOf(rng, j);
+            bytes += std::to_string(v) + "k";
+            text += (j ? " " : "") + std::to_string(v);
+        }
+        bytes += rng() % 2 ? "tw" : "yw";
+        texts.insert(text);
+    }
+    WriteBytes(dir / "t", bytes);
+    EXPECT_EQ(RemoveDuplicateTickets(dir / "t"), n - static_cast<int>(texts.size()));
+    std::vector<std::string> got;
+    bool anyTagged = false;
+    for (const auto& t : ReferenceRead(ReadBytes(dir / "t"), true)) {
+        anyTagged = anyTagged || t.tagged;
+        got.push_back(JoinRef(t.numbers));
+    }
+    EXPECT_FALSE(anyTagged);
+    EXPECT_TRUE(got == std::vector<std::string>(texts.begin(), texts.end()));
+    EXPECT_EQ(CountTicketPages(dir / "t"), (static_cast<int>(texts.size()) + 99) / 100);
+}
+
 }  // namespace
 
 TEST(Transforms, SortKeepsTagsAndWritesPageMarks) {
@@ -160,31 +194,9 @@ TEST(Transforms, DuplicatesOrderEmptyAndLongTickets) {
 }
 
 TEST(Transforms, DuplicatesAgreeWithASetOfTextsOnRandomTickets) {
-    TempFolder dir;
-    std::mt19937 rng(9);
-    std::string bytes;
-    std::set<std::string> texts;
-    const int n = 20000;
-    for (int i = 0; i < n; ++i) {
-        const int count = 1 + static_cast<int>(rng() % 7);
-        std::string text;
-        for (int j = 0; j < count; ++j) {
-            const int v = rng() % 4 == 0 ? static_cast<int>(rng() % 40) : static_cast<int>(rng() % 3);
-            bytes += std::to_string(v) + "k";
-            text += (j ? " " : "") + std::to_string(v);
-        }
-        bytes += rng() % 2 ? "tw" : "yw";
-        texts.insert(text);
-    }
-    WriteBytes(dir / "t", bytes);
-    EXPECT_EQ(RemoveDuplicateTickets(dir / "t"), n - static_cast<int>(texts.size()));
-    std::vector<std::string> got;
-    for (const auto& t : ReferenceRead(ReadBytes(dir / "t"), true)) {
-        EXPECT_FALSE(t.tagged);
-        got.push_back(JoinRef(t.numbers));
-    }
-    EXPECT_EQ(got, std::vector<std::string>(texts.begin(), texts.end()));
-    EXPECT_EQ(CountTicketPages(dir / "t"), (static_cast<int>(texts.size()) + 99) / 100);
+    ExpectDuplicatesAgreeWithASetOfTexts(
+        20000, 9, [](std::mt19937& rng) { return 1 + static_cast<int>(rng() % 7); },
+        [](std::mt19937& rng, int) { return rng() % 4 == 0 ? static_cast<int>(rng() % 40) : static_cast<int>(rng() % 3); });
 }
 
 TEST(Transforms, DuplicatesOfMoreThanAMillionDistinctTickets) {
@@ -224,28 +236,9 @@ TEST(Transforms, DuplicatesOfMoreThanAMillionDistinctTickets) {
 TEST(Transforms, DuplicatesMergeSmallTicketsWithManyLongerOnes) {
     // Tickets of up to four numbers below 100 kept apart from more than
     // 65,536 distinct longer ones (sorted all together): one order of texts.
-    TempFolder dir;
-    std::mt19937 rng(17);
-    std::string bytes;
-    std::set<std::string> texts;
-    const int n = 240000;
-    for (int i = 0; i < n; ++i) {
-        const int count = 1 + static_cast<int>(rng() % 6);
-        std::string text;
-        for (int j = 0; j < count; ++j) {
-            const int v = static_cast<int>(rng() % (j == 0 ? 120 : 100));
-            bytes += std::to_string(v) + "k";
-            text += (j ? " " : "") + std::to_string(v);
-        }
-        bytes += rng() % 2 ? "tw" : "yw";
-        texts.insert(text);
-    }
-    WriteBytes(dir / "t", bytes);
-    EXPECT_EQ(RemoveDuplicateTickets(dir / "t"), n - static_cast<int>(texts.size()));
-    std::vector<std::string> got;
-    for (const auto& t : ReferenceRead(ReadBytes(dir / "t"), true)) got.push_back(JoinRef(t.numbers));
-    ASSERT_EQ(got.size(), texts.size());
-    EXPECT_TRUE(got == std::vector<std::string>(texts.begin(), texts.end()));
+    ExpectDuplicatesAgreeWithASetOfTexts(
+        240000, 17, [](std::mt19937& rng) { return 1 + static_cast<int>(rng() % 6); },
+        [](std::mt19937& rng, int j) { return static_cast<int>(rng() % (j == 0 ? 120 : 100)); });
 }
 
 TEST(Transforms, MissingOrEmptyFileRaisesTheFunctionsMessageAndChangesNothing) {
