@@ -317,13 +317,12 @@ void AtomicFileWriter::startWriting(size_t n) {
     written_ += n;
 }
 
-// A small buffer for small files; one of two blocks once more is written
-// (the bytes held stay below a block). Room for more than a block first
-// sends the bytes held to the file.
+// A small buffer for small files; room for two blocks once more is written
+// (the bytes held stay below a block between calls, so asking for more room
+// never sends a part of a block to the file).
 char* AtomicFileWriter::makeRoom(size_t n) {
     constexpr size_t kSmall = 64u << 10;
     constexpr size_t kChunk = 2 * kBlock;
-    if (used_ > 0 && used_ + n > kChunk) flush();
     if (capacity_ - used_ < n) {
         const size_t grown = std::max(used_ + n, used_ + n <= kSmall ? kSmall : kChunk);
         std::unique_ptr<char[]> bigger(new char[grown]);
@@ -336,7 +335,7 @@ char* AtomicFileWriter::makeRoom(size_t n) {
 
 void AtomicFileWriter::write(std::string_view bytes) {
     if (bytes.empty()) return;  // nothing to copy, and perhaps no buffer yet
-    if (bytes.size() >= (2u << 20)) {  // large blocks go straight through
+    if (bytes.size() >= kBlock) {  // large pieces go straight through
         writeThrough(bytes);
         return;
     }
@@ -345,10 +344,27 @@ void AtomicFileWriter::write(std::string_view bytes) {
     advance(at + bytes.size());
 }
 
+// The bytes held are topped up to a block and written, then the caller's
+// whole blocks straight from its own buffer; the rest is held.
 void AtomicFileWriter::writeThrough(std::string_view bytes) {
-    flush();
-    writeAll(fd_, bytes.data(), bytes.size(), target_);
-    startWriting(bytes.size());
+    if (used_ > 0) {
+        const size_t top = std::min(bytes.size(), kBlock - used_);
+        char* at = room(top);
+        std::memcpy(at, bytes.data(), top);
+        advance(at + top);
+        bytes.remove_prefix(top);
+    }
+    const size_t whole = bytes.size() / kBlock * kBlock;
+    if (whole > 0) {
+        writeAll(fd_, bytes.data(), whole, target_);
+        startWriting(whole);
+        bytes.remove_prefix(whole);
+    }
+    if (!bytes.empty()) {
+        char* at = room(bytes.size());
+        std::memcpy(at, bytes.data(), bytes.size());
+        advance(at + bytes.size());
+    }
 }
 
 void AtomicFileWriter::commit() {

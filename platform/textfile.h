@@ -81,11 +81,11 @@ bool RenameReplacing(const std::string& from, const std::string& to);
 // The new file keeps the permission bits of the file it replaces. The scratch
 // file is named "<target>.new-<process id>-<n>"; a process killed before its
 // commit leaves it behind (see RemoveStaleScratchFilesIn).
-// It holds up to about a megabyte before the bytes go to the file, and lets
+// It holds up to two megabytes before the bytes go to the file, and lets
 // writers that format bytes in place do so in its buffer (room, then advance).
-// It writes whole megabytes at offsets that are multiples of a megabyte (the
-// rest at commit), which the system keeps in large pages: a later mapping of
-// the file takes few page faults. The disk starts on each piece handed to the
+// It writes whole blocks of two megabytes at offsets that are multiples of two
+// megabytes (the rest at commit), which the system keeps in large pages: a
+// later mapping of the file takes few page faults and reads faster. The disk starts on each piece handed to the
 // file, so that commit()'s fsync waits only for the last of them.
 class AtomicFileWriter {
 public:
@@ -95,8 +95,8 @@ public:
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
     void write(std::string_view bytes);
-    // Writes `bytes` to the file at once, after the bytes held: for a caller
-    // that fills its own buffer, which then needs no copy.
+    // Writes `bytes` after the bytes held, its whole blocks straight from the
+    // caller's buffer: for a caller that fills its own buffer.
     void writeThrough(std::string_view bytes);
     // Room for n more bytes at the returned pointer; advance() to the end of
     // the bytes put there.
@@ -108,7 +108,7 @@ public:
     void commit();
 
 private:
-    static constexpr size_t kBlock = 1u << 20;
+    static constexpr size_t kBlock = 2u << 20;
     char* makeRoom(size_t n);
     void flush();
     // Writes the whole blocks held and keeps the rest.
