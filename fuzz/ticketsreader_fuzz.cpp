@@ -85,10 +85,8 @@ void checkScannerInPieces(const std::string& bytes, bool initiallyTagged, const 
     FUZZ_CHECK(scanner.page() == pages, "page counter " + std::to_string(scanner.page()));
 }
 
-// Every reader variant hands on the reference's tickets; passing over tickets
-// keeps the tag in force and the page counter of a full read.
-void checkReaderVariants(const std::string& bytes, bool initiallyTagged, const std::vector<std::size_t>& cuts,
-                         std::size_t take, std::size_t skip) {
+// Every reader variant hands on the reference's tickets.
+void checkReaderVariants(const std::string& bytes, bool initiallyTagged, const std::vector<std::size_t>& cuts) {
     using namespace scannervariants;
     const auto expected = ticketsreference::ReferenceRead(bytes, initiallyTagged);
     for (const Variant variant : kVariants) {
@@ -96,10 +94,6 @@ void checkReaderVariants(const std::string& bytes, bool initiallyTagged, const s
         FUZZ_CHECK(at == std::string::npos, std::string(NameOf(variant)) + " reader differs at ticket " +
                                                 std::to_string(at + 1) + " of " + fuzz::Printable(bytes));
     }
-    const std::size_t at = FirstDifference(ReadSkipping(bytes, initiallyTagged, take, skip), KeptPositions(expected, take, skip));
-    FUZZ_CHECK(at == std::string::npos, "reading " + std::to_string(take) + " and passing over " + std::to_string(skip) +
-                                            " differs at kept ticket " + std::to_string(at + 1) + " of " +
-                                            fuzz::Printable(bytes));
 }
 
 // Digits 0 to 9 counted over every ticket, ranked by count, ties in digit order.
@@ -147,7 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     checkPages(path, bytes, chosenPage);
     checkScannerInPieces(bytes, initiallyTagged, cuts);
-    checkReaderVariants(bytes, initiallyTagged, cuts, 1 + chosenPage % 3, 1 + chosenPage % 5);
+    checkReaderVariants(bytes, initiallyTagged, cuts);
     checkNumbersHits(path, bytes);
 
     const std::size_t end = std::min(bytes.find('\0'), bytes.find('\n'));

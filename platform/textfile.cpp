@@ -73,30 +73,6 @@ void writeAll(int fd, const char* data, size_t size, const std::string& path) {
     }
 }
 
-// Reads the file piece by piece (the file size is passed along, 0 when unknown).
-void ReadFileInChunks(const std::string& path, const std::function<void(std::string_view chunk, size_t fileSize)>& take) {
-    if (unreadableForTesting.matches(path)) throw FileError(AtFile("File read error!", path));
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw FileError(AtFile("File read error!", path));
-    struct stat st {};
-    const size_t fileSize = ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
-    std::unique_ptr<char[]> buffer(new char[kReadChunk]);
-    try {
-        for (;;) {
-            const ssize_t n = ::read(fd, buffer.get(), kReadChunk);
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                throw FileError(AtFile("File read error!", path));
-            }
-            if (n == 0) break;
-            take(std::string_view(buffer.get(), static_cast<size_t>(n)), fileSize);
-        }
-    } catch (...) {
-        ::close(fd);
-        throw;
-    }
-    ::close(fd);
-}
 
 // Cuts bytes that come in pieces into lines: CR LF, LF and CR each end a
 // line, a CR LF split between two pieces included; a final line end adds no
@@ -142,6 +118,30 @@ void WriteLinesCrLf(const std::string& path, const Lines& lines) {
 }
 
 }  // namespace
+
+void ReadFileInChunks(const std::string& path, const std::function<void(std::string_view chunk, size_t fileSize)>& take) {
+    if (unreadableForTesting.matches(path)) throw FileError(AtFile("File read error!", path));
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw FileError(AtFile("File read error!", path));
+    struct stat st {};
+    const size_t fileSize = ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
+    std::unique_ptr<char[]> buffer(new char[kReadChunk]);
+    try {
+        for (;;) {
+            const ssize_t n = ::read(fd, buffer.get(), kReadChunk);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                throw FileError(AtFile("File read error!", path));
+            }
+            if (n == 0) break;
+            take(std::string_view(buffer.get(), static_cast<size_t>(n)), fileSize);
+        }
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    ::close(fd);
+}
 
 bool FileExists(const std::string& path) {
     struct stat st {};

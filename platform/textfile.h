@@ -1,6 +1,7 @@
 #pragma once
 // Byte-exact file helpers: whole-file reads, line splitting, and writes that
 // replace a file only once its new content is complete.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -19,6 +20,10 @@ bool DirectoryExists(const std::string& path);
 bool MakeDirectory(const std::string& path);  // one level; false on failure
 bool DeleteFileIfExists(const std::string& path);
 long long FileSize(const std::string& path);  // -1 when missing
+
+// Hands the file to `take` in pieces of 64 KB, with the file's size (0 when
+// unknown); throws FileError("File read error! (<path>)") when it cannot be read.
+void ReadFileInChunks(const std::string& path, const std::function<void(std::string_view chunk, size_t fileSize)>& take);
 
 // Whole file as bytes; throws FileError("File read error! (<path>)") when it cannot be read.
 std::string ReadWholeFile(const std::string& path);
@@ -85,8 +90,9 @@ bool RenameReplacing(const std::string& from, const std::string& to);
 // writers that format bytes in place do so in its buffer (room, then advance).
 // It writes whole blocks of two megabytes at offsets that are multiples of two
 // megabytes (the rest at commit), which the system keeps in large pages: a
-// later mapping of the file takes few page faults and reads faster. The disk starts on each piece handed to the
-// file, so that commit()'s fsync waits only for the last of them.
+// later mapping of the file takes few page faults and reads faster. The disk
+// starts on each piece handed to the file, so that commit()'s fsync waits
+// only for the last of them.
 class AtomicFileWriter {
 public:
     explicit AtomicFileWriter(const std::string& target);

@@ -4,11 +4,7 @@
 #include "platform/textfile.h"
 #include "ticketsformat.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <memory>
 #include <optional>
-#include <unistd.h>
 
 std::string WithSaveExtension(const std::string& chosenName, const std::string& extension) {
     if (chosenName.size() >= extension.size() &&
@@ -20,23 +16,17 @@ std::string WithSaveExtension(const std::string& chosenName, const std::string& 
 
 void CopyTicketsFile(const std::string& from, const std::string& to) {
     if (!FileExists(from)) throw FileError("Cannot open file \"" + from + "\". The file does not exist.");
-    const std::string unreadable = "Cannot read file \"" + from + "\".";
-    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) throw FileError(unreadable);
-    const struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{in};
     AtomicFileWriter out(to);
-    // A megabyte at a time through one buffer (no page of a mapping to fault in).
-    constexpr std::size_t kPiece = 1u << 20;
-    const std::unique_ptr<char[]> buffer(new char[kPiece]);
-    for (;;) {
-        const ssize_t n = ::read(in, buffer.get(), kPiece);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw FileError(unreadable);
-        if (n == 0) break;
-        out.writeThrough(std::string_view(buffer.get(), static_cast<std::size_t>(n)));
+    bool writing = false;  // a failure while writing keeps its own message
+    try {
+        ReadFileInChunks(from, [&](std::string_view chunk, size_t) {
+            writing = true;
+            out.write(chunk);
+            writing = false;
+        });
+    } catch (const FileError&) {
+        if (writing) throw;
+        throw FileError("Cannot read file \"" + from + "\".");
     }
     out.commit();
 }

@@ -93,45 +93,6 @@ std::size_t FindNthByte(std::string_view bytes, char c, std::size_t n) {
     return std::string_view::npos;
 }
 
-namespace {
-
-// Offset of the n-th (1-based, n > 0) byte equal to `c`, or npos when there
-// are fewer; `others` grows by the bytes equal to `other` before it (all of
-// them when there are fewer). Made for short distances: no chunk is counted
-// ahead of the byte found.
-int popcount64(std::uint64_t x) {
-    x -= (x >> 1) & 0x5555555555555555ull;
-    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
-    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
-    return static_cast<int>((x * 0x0101010101010101ull) >> 56);
-}
-
-std::size_t nthByteNear(std::string_view bytes, char c, std::size_t n, char other, std::size_t& others) {
-    using ticketsformat_detail::byteMask64;
-    const auto* const data = reinterpret_cast<const unsigned char*>(bytes.data());
-    std::size_t i = 0;
-    for (; i + 64 <= bytes.size(); i += 64) {
-        std::uint64_t hits = byteMask64(data + i, static_cast<unsigned char>(c));
-        const std::uint64_t marks = byteMask64(data + i, static_cast<unsigned char>(other));
-        const auto count = static_cast<std::size_t>(popcount64(hits));
-        if (count >= n) {
-            while (--n) hits &= hits - 1;
-            const int bit = __builtin_ctzll(hits);
-            others += static_cast<std::size_t>(popcount64(marks & ((std::uint64_t{1} << bit) - 1)));
-            return i + static_cast<std::size_t>(bit);
-        }
-        n -= count;
-        others += static_cast<std::size_t>(popcount64(marks));
-    }
-    for (; i < bytes.size(); ++i) {
-        if (bytes[i] == c && --n == 0) return i;
-        if (bytes[i] == other) ++others;
-    }
-    return std::string_view::npos;
-}
-
-}  // namespace
-
 // ---------------------------------------------------------------- reading
 
 char LastTagLetter(std::string_view bytes) {
@@ -140,17 +101,6 @@ char LastTagLetter(std::string_view bytes) {
     const std::size_t from = t ? static_cast<std::size_t>(static_cast<const char*>(t) - data) + 1 : 0;
     if (::memrchr(data + from, 'y', bytes.size() - from)) return 'y';
     return t ? 't' : 0;
-}
-
-std::size_t TicketScanner::skipTickets(std::string_view bytes, std::size_t n) {
-    if (n == 0) return 0;
-    std::size_t marks = 0;
-    const std::size_t w = nthByteNear(bytes, 'w', n, 'p', marks);
-    const std::size_t stop = w == std::string_view::npos ? bytes.size() : w + 1;
-    page_ += static_cast<int>(marks);
-    if (const char tag = LastTagLetter(bytes.substr(0, stop))) tagged_ = tag == 'y';
-    startTicket();
-    return stop;
 }
 
 struct MappedTicketsFile::Impl {

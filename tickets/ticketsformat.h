@@ -200,13 +200,6 @@ public:
         return static_cast<std::size_t>(p - begin);
     }
 
-    // Reads the bytes whole, handing on every plain ticket that starts at a
-    // ticket start as its bytes (onPlain(const PlainTicket&)) without reading
-    // its numbers, and every other ticket as scan() does (onTicket). Both
-    // callbacks return nothing.
-    template <class OnPlain, class OnTicket>
-    void scanPlain(std::string_view bytes, OnPlain&& onPlain, OnTicket&& onTicket);
-
     // Reads bytes of whole tickets (as TicketsFilePieces hands them on) from a
     // ticket start: a ticket of one-digit numbers only, as the writers write it
     // ("1k2k3k4kyw"), goes to onDigits(const unsigned char* digits, int count,
@@ -228,12 +221,6 @@ public:
     template <bool kPlain, class OnDigits, class OnShape, class OnPlain, class OnTicket>
     void scanDigits(std::string_view bytes, OnDigits&& onDigits, OnShape&& onShape, OnPlain&& onPlain,
                     OnTicket&& onTicket);
-
-    // Passes over the next `n` tickets without handing them on: only the tag in
-    // force and the page counter follow their bytes. Returns the offset just
-    // after the n-th "w", or bytes.size() when there are fewer (then the
-    // bytes after the last "w" are dropped too). Call it at a ticket start.
-    std::size_t skipTickets(std::string_view bytes, std::size_t n);
 
     int page() const { return page_; }
     bool tagged() const { return tagged_; }
@@ -351,6 +338,30 @@ inline std::uint64_t byteMask64(const unsigned char* p, unsigned char c) {
 #endif
 }
 
+// Which of the 16 bytes from `p` are digits, which are "k" and which are tag
+// letters ("t" or "y"), bit i for byte i.
+struct TicketByteKinds {
+    unsigned digits = 0, ks = 0, tags = 0;
+};
+inline TicketByteKinds ticketByteKinds(const unsigned char* p) {
+    TicketByteKinds kinds;
+#if defined(__SSE2__) && defined(__x86_64__)
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i d = _mm_sub_epi8(v, _mm_set1_epi8('0'));
+    kinds.digits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(d, _mm_set1_epi8(9)), d)));
+    kinds.ks = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('k'))));
+    kinds.tags = static_cast<unsigned>(_mm_movemask_epi8(
+        _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('t')), _mm_cmpeq_epi8(v, _mm_set1_epi8('y')))));
+#else
+    for (unsigned i = 0; i < 16; ++i) {
+        kinds.digits |= static_cast<unsigned>(static_cast<unsigned>(p[i] - '0') < 10u) << i;
+        kinds.ks |= static_cast<unsigned>(p[i] == 'k') << i;
+        kinds.tags |= static_cast<unsigned>(p[i] == 't' || p[i] == 'y') << i;
+    }
+#endif
+    return kinds;
+}
+
 // A ticket of one-digit numbers only, "d k d k ... tag" from `p` to its "w" at
 // `w`, checked in one step when 16 bytes can be read from `p` before `end`;
 // returns the number of numbers, or -1 when it is not such a ticket (or
@@ -360,30 +371,16 @@ inline int oneDigitTicket(const unsigned char* p, const unsigned char* w, const 
     if (length - 1 >= 15u || end - p < 16) return -1;
     const unsigned tagAt = length - 1;
     const unsigned text = (1u << tagAt) - 1;
-#if defined(__SSE2__) && defined(__x86_64__)
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const __m128i d = _mm_sub_epi8(v, _mm_set1_epi8('0'));
-    const auto digits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(d, _mm_set1_epi8(9)), d)));
-    const auto ks = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('k'))));
-    const auto tags = static_cast<unsigned>(_mm_movemask_epi8(
-        _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('t')), _mm_cmpeq_epi8(v, _mm_set1_epi8('y')))));
-#else
-    unsigned digits = 0, ks = 0, tags = 0;
-    for (unsigned i = 0; i < 16; ++i) {
-        digits |= static_cast<unsigned>(static_cast<unsigned>(p[i] - '0') < 10u) << i;
-        ks |= static_cast<unsigned>(p[i] == 'k') << i;
-        tags |= static_cast<unsigned>(p[i] == 't' || p[i] == 'y') << i;
-    }
-#endif
+    const TicketByteKinds kinds = ticketByteKinds(p);
     // One test for all (the tag letter's kind alone would be a branch the processor cannot foresee).
-    const bool shaped = (length & 1) & (tags >> tagAt) & ((digits & text) == (0x5555u & text)) &
-                        ((ks & text) == (0xAAAAu & text));
+    const bool shaped = (length & 1) & (kinds.tags >> tagAt) & ((kinds.digits & text) == (0x5555u & text)) &
+                        ((kinds.ks & text) == (0xAAAAu & text));
     return shaped ? static_cast<int>(tagAt / 2) : -1;
 }
 
 }  // namespace ticketsformat_detail
 
-// The reading loop of scan() and scanPlain(): the ticket ends ("w") are found
+// The reading loop of scan() and scanDigits(): the ticket ends ("w") are found
 // 64 bytes at a time; each ticket between two of them that starts at a
 // ticket start goes to `wellFormed(from, w)` (after its page marks), which
 // hands it on and returns 1 to go on, 0 to stop, or -1 when the ticket is
@@ -445,25 +442,6 @@ std::size_t TicketScanner::scan(std::string_view bytes, OnTicket&& onTicket) {
     return readTickets(bytes, wellFormed, onTicket);
 }
 
-template <class OnPlain, class OnTicket>
-void TicketScanner::scanPlain(std::string_view bytes, OnPlain&& onPlain, OnTicket&& onTicket) {
-    const auto* const end = reinterpret_cast<const unsigned char*>(bytes.data()) + bytes.size();
-    auto goOn = [&onTicket](const ScannedTicket& t) {
-        onTicket(t);
-        return true;
-    };
-    auto plain = [&](const unsigned char* p, const unsigned char* w) {
-        if (ticketsformat_detail::oneDigitTicket(p, w, end) < 0 &&
-            ticketsformat_detail::wellFormedTicket<true>(p, w + 1, [](int) {}) != w - 1)
-            return -1;
-        tagged_ = w[-1] == 'y';
-        onPlain(PlainTicket{std::string_view(reinterpret_cast<const char*>(p), static_cast<std::size_t>(w - 1 - p)),
-                            tagged_, page_});
-        return 1;
-    };
-    readTickets(bytes, plain, goOn);
-}
-
 template <bool kPlain, class OnDigits, class OnShape, class OnPlain, class OnTicket>
 void TicketScanner::scanDigits(std::string_view bytes, OnDigits&& onDigits, OnShape&& onShape, OnPlain&& onPlain,
                                OnTicket&& onTicket) {
@@ -476,6 +454,8 @@ void TicketScanner::scanDigits(std::string_view bytes, OnDigits&& onDigits, OnSh
     };
     bool stopped = false;
     const unsigned char* p = begin;  // the start of the ticket being read
+    // readTickets()'s walk, written out: with no way to stop and a masked
+    // last block it runs about a fifth faster on the rewrites' pieces.
     // The ticket ends ("w") found 64 bytes at a time: the tickets between
     // them are then checked independently of one another.
     for (const unsigned char* block = begin; block < end; block += 64) {

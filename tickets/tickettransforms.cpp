@@ -501,21 +501,10 @@ bool smallTicketAt(const unsigned char* p, const unsigned char* w, int (&numbers
     if (length < 3 || length > 13) return false;
     const unsigned tagAt = length - 1;
     const unsigned text = (1u << tagAt) - 1;
-    unsigned digits = 0, ks = 0;
-#if defined(__SSE2__) && defined(__x86_64__)
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const __m128i d = _mm_sub_epi8(v, _mm_set1_epi8('0'));
-    digits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(d, _mm_set1_epi8(9)), d)));
-    ks = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('k'))));
-#else
-    for (unsigned i = 0; i < 16; ++i) {
-        digits |= static_cast<unsigned>(static_cast<unsigned>(p[i] - '0') < 10u) << i;
-        ks |= static_cast<unsigned>(p[i] == 'k') << i;
-    }
-#endif
-    digits &= text;
-    ks &= text;
-    const bool shaped = (p[tagAt] == 't') | (p[tagAt] == 'y');
+    const ticketsformat_detail::TicketByteKinds kinds = ticketsformat_detail::ticketByteKinds(p);
+    const unsigned digits = kinds.digits & text;
+    const unsigned ks = kinds.ks & text;
+    const bool shaped = kinds.tags >> tagAt & 1;
     // Digits and "k"s only, a digit first and a "k" last, no "kk", no three digits in a row, at most four "k"s.
     if (!shaped || (digits | ks) != text || !(digits & 1) || !(ks >> (tagAt - 1)) || (ks & ks >> 1) ||
         (digits & digits >> 1 & digits >> 2) || fewestBitsAbove(ks, SmallTickets::kMostNumbers))

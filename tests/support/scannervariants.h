@@ -42,19 +42,18 @@ inline RefTicket FromDigits(const unsigned char* digits, int count, bool tagged,
     return r;
 }
 
-enum class Variant { kFast, kByteByByte, kPlain, kFastInPieces, kDigits, kDigitsInPieces };
+enum class Variant { kFast, kByteByByte, kFastInPieces, kDigits, kDigitsInPieces };
 inline const char* NameOf(Variant v) {
     switch (v) {
         case Variant::kFast: return "fast";
         case Variant::kByteByByte: return "byte by byte";
-        case Variant::kPlain: return "plain";
         case Variant::kFastInPieces: return "fast in pieces";
         case Variant::kDigits: return "digits";
         default: return "digits in pieces";
     }
 }
-inline constexpr Variant kVariants[] = {Variant::kFast,          Variant::kByteByByte, Variant::kPlain,
-                                        Variant::kFastInPieces,  Variant::kDigits,     Variant::kDigitsInPieces};
+inline constexpr Variant kVariants[] = {Variant::kFast, Variant::kByteByByte, Variant::kFastInPieces, Variant::kDigits,
+                                        Variant::kDigitsInPieces};
 
 // Every ticket of `bytes` read by one variant; the pieces variant is fed the
 // bytes cut at `cuts` (offsets, ascending).
@@ -76,11 +75,6 @@ inline std::vector<RefTicket> Read(Variant variant, std::string_view bytes, bool
         case Variant::kFast: scanner.scan(bytes, keep); break;
         case Variant::kDigits: digits(bytes); break;
         case Variant::kByteByByte: scanner.scanByteByByte(bytes, keep); break;
-        case Variant::kPlain:
-            scanner.scanPlain(
-                bytes, [&](const PlainTicket& t) { out.push_back(FromPlain(t)); },
-                [&](const ScannedTicket& t) { out.push_back(FromScanned(t)); });
-            break;
         case Variant::kFastInPieces:
         case Variant::kDigitsInPieces: {
             std::size_t at = 0;
@@ -95,33 +89,6 @@ inline std::vector<RefTicket> Read(Variant variant, std::string_view bytes, bool
             break;
         }
     }
-    return out;
-}
-
-// Reads `take` tickets, passes over `skip`, and so on to the end: the tickets
-// read, which must be those at the same positions of a full read.
-inline std::vector<RefTicket> ReadSkipping(std::string_view bytes, bool initiallyTagged, std::size_t take,
-                                           std::size_t skip) {
-    std::vector<RefTicket> out;
-    TicketScanner scanner(initiallyTagged);
-    std::size_t at = 0;
-    while (at < bytes.size()) {
-        std::size_t left = take;
-        at += scanner.scan(bytes.substr(at), [&](const ScannedTicket& t) {
-            out.push_back(FromScanned(t));
-            return --left > 0;
-        });
-        if (left > 0) break;
-        at += scanner.skipTickets(bytes.substr(at), skip);
-    }
-    return out;
-}
-
-// The tickets of a full read at the positions that ReadSkipping keeps.
-inline std::vector<RefTicket> KeptPositions(const std::vector<RefTicket>& all, std::size_t take, std::size_t skip) {
-    std::vector<RefTicket> out;
-    for (std::size_t i = 0; i < all.size(); ++i)
-        if (i % (take + skip) < take) out.push_back(all[i]);
     return out;
 }
 

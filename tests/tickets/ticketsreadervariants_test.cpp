@@ -109,11 +109,6 @@ void ExpectEveryVariantReadsTheReference(const std::string& bytes, const std::st
             EXPECT_EQ(FirstDifference(Read(variant, bytes, tagged, cuts), expected), std::string::npos)
                 << NameOf(variant) << " reader, " << what << ", starting tagged " << tagged;
         }
-        for (const auto& [take, skip] : {std::pair<std::size_t, std::size_t>{1, 19}, {8, 2}, {2, 1}, {1, 1}}) {
-            EXPECT_EQ(FirstDifference(ReadSkipping(bytes, tagged, take, skip), KeptPositions(expected, take, skip)),
-                      std::string::npos)
-                << "reading " << take << " passing over " << skip << ", " << what;
-        }
     }
 }
 
