@@ -35,6 +35,12 @@ ColumnFit::ColumnFit(QTableView& view) : QObject(&view), view_(view) {
 }
 
 bool ColumnFit::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view_.window() && event->type() == QEvent::UpdateRequest) {
+        if (pending_) fitNow();  // the window paints next: the columns show fitted at once
+    }
+    if (watched != &view_ && watched != view_.viewport() && watched != view_.horizontalHeader()) {
+        return QObject::eventFilter(watched, event);
+    }
     switch (event->type()) {
         case QEvent::FontChange:
         case QEvent::StyleChange:
@@ -74,6 +80,7 @@ int ColumnFit::fittedWidth(int column) const { return std::max(minimumWidth(colu
 void ColumnFit::fitLater() {
     if (pending_) return;
     pending_ = true;
+    if (QWidget* window = view_.window(); beforePainting_ && window != &view_) window->installEventFilter(this);
     QTimer::singleShot(0, this, [this] {
         if (pending_) fitNow();
     });
@@ -81,6 +88,7 @@ void ColumnFit::fitLater() {
 
 void ColumnFit::fitNow() {
     pending_ = false;
+    if (QWidget* window = view_.window(); window != &view_) window->removeEventFilter(this);
     const QAbstractItemModel* model = view_.model();
     // A grid out of sight is fitted when it shows: its cells in view are not known before.
     if (!model || !view_.isVisible()) return;

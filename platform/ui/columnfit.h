@@ -27,6 +27,10 @@ public:
     // changes in a row then cost one fit).
     void fitNow();
     void fitLater();
+    // Makes a fit left for later run just before the view's window paints, if
+    // that comes first: the columns then show fitted at once, not first as
+    // they were and then again fitted.
+    void fitBeforePainting() { beforePainting_ = true; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -41,4 +45,5 @@ private:
     QHash<int, int> minimums_;
     bool fitting_ = false;
     bool pending_ = false;
+    bool beforePainting_ = false;
 };
