@@ -2,24 +2,24 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 
 #include "platform/ui/columnfit.h"
 #include "platform/ui/datasetmodel.h"
+#include "statistics/ui/widecells.h"
 
 namespace {
 
 constexpr int kNarrowestColumn = 64;
 
 // Draws the focused cell on the grid's focus background and a cell's text in
-// the colour the grid gives it.
-class CellColourDelegate : public QStyledItemDelegate {
+// the colour the grid gives it (long texts as LongTextDelegate draws them).
+class CellColourDelegate : public LongTextDelegate {
 public:
-    explicit CellColourDelegate(StatisticGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+    explicit CellColourDelegate(StatisticGrid* grid) : LongTextDelegate(grid), grid_(grid) {}
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-        QStyledItemDelegate::initStyleOption(option, index);
+        LongTextDelegate::initStyleOption(option, index);
         if (index == grid_->currentIndex() && grid_->focusBackground().isValid()) {
             option->backgroundBrush = grid_->focusBackground();
         }
@@ -41,6 +41,7 @@ StatisticGrid::StatisticGrid(QAbstractItemModel* shown, const QString& name, int
     : QTableView(parent), frozen_(frozenColumns) {
     setModel(shown);
     fit_ = new ColumnFit(*this);  // before the widths set below, which it takes as minimums
+    fit_->fitBeforePainting();    // a refreshed page paints once, its columns fitted
     setSelectionBehavior(QAbstractItemView::SelectRows);
     verticalHeader()->setFixedWidth(12);  // a row indicator, not row numbers
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -49,6 +50,9 @@ StatisticGrid::StatisticGrid(QAbstractItemModel* shown, const QString& name, int
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setItemDelegate(new CellColourDelegate(this));
+    auto* titleStyle = new WideTitleStyle;
+    titleStyle->setParent(horizontalHeader());
+    horizontalHeader()->setStyle(titleStyle);
     QPalette look = palette();
     look.setColor(QPalette::Text, QColor(0, 0, 128));
     setPalette(look);
