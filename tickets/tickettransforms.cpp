@@ -757,26 +757,47 @@ const std::vector<std::string>& ReductionItems() {
 
 int ReduceTickets(const std::string& ticketsFile, const std::string& reductionText) {
     const ReductionRule rule = reductionRule(reductionText);
-    // The position of each ticket in its block decides; the others are only
-    // read (their tag letters still set the tag in force after them).
-    int position = 0;
-    auto kept = [&] {
-        const bool keep = rule.keepLast ? position == rule.block - 1 : position < rule.keepFirst;
-        if (++position == rule.block) position = 0;
-        return keep;
+    // The position of each ticket in its block decides. The tickets go by in
+    // runs of kept and dropped ones: a kept ticket is read, a run of dropped
+    // ones only passed (their tag letters still set the tag in force after them).
+    int position = 0;  // of the next ticket
+    auto keptAt = [&](int at) { return rule.keepLast ? at == rule.block - 1 : at < rule.keepFirst; };
+    std::vector<int> runAt(static_cast<std::size_t>(rule.block), 0);  // the dropped run from each position
+    for (int at = rule.block - 1; at >= 0; --at)
+        if (!keptAt(at)) runAt[static_cast<std::size_t>(at)] = 1 + (at + 1 < rule.block ? runAt[static_cast<std::size_t>(at) + 1] : 0);
+    auto dropRun = [&]() -> std::size_t {
+        const int run = runAt[static_cast<std::size_t>(position)];
+        position += std::max(run, 1);
+        if (position >= rule.block) position -= rule.block;
+        return static_cast<std::size_t>(run);
     };
     TicketScanner scanner;
+    if (rule.keepFirst * 2 >= rule.block) {
+        // Most tickets kept: reading each costs less than passing the few dropped.
+        return static_cast<int>(rewriteTickets(ticketsFile, "Read File Error!", [&](std::string_view piece, TicketsFileWriter& w) {
+            SortedWriter write(w);
+            auto kept = [&] {
+                const bool keep = keptAt(position);
+                if (++position == rule.block) position = 0;
+                return keep;
+            };
+            scanner.scanDigits<false>(
+                piece,
+                [&](const unsigned char* digits, int count, bool tagged) {
+                    if (kept()) write(digits, count, tagged);
+                },
+                kNoPlain,
+                [&](const ScannedTicket& t) {
+                    if (kept()) write(t);
+                });
+        }));
+    }
     const long long written = rewriteTickets(ticketsFile, "Read File Error!", [&](std::string_view piece, TicketsFileWriter& w) {
         SortedWriter write(w);
-        scanner.scanDigits<false>(
-            piece,
-            [&](const unsigned char* digits, int count, bool tagged) {
-                if (kept()) write(digits, count, tagged);
-            },
-            kNoPlain,
-            [&](const ScannedTicket& t) {
-                if (kept()) write(t);
-            });
+        scanner.scanKept(
+            piece, piece.size() + TicketsFilePieces::kPadding, dropRun,
+            [&](const unsigned char* digits, int count, bool tagged) { write(digits, count, tagged); },
+            [&](const ScannedTicket& t) { write(t); });
     });
     return static_cast<int>(written);
 }
