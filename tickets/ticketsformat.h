@@ -701,12 +701,20 @@ public:
     static constexpr std::size_t kPadding = 64;
     // `pieceSize` 0: the usual size (256 KB, or the one set for testing).
     TicketsFilePieces(const std::string& path, const std::string& message, std::size_t pieceSize = 0);
+    // Only the bytes from offset `from` to `to` (see ticketBoundaries()).
+    TicketsFilePieces(const std::string& path, const std::string& message, long long from, long long to);
     ~TicketsFilePieces();
     TicketsFilePieces(const TicketsFilePieces&) = delete;
     TicketsFilePieces& operator=(const TicketsFilePieces&) = delete;
     // The next piece; empty once the file is read whole.
     std::string_view next();
     long long fileSize() const { return fileSize_; }
+    // The size of a piece (the usual one unless one was given).
+    std::size_t pieceSize() const { return capacity_; }
+    // Offsets that cut the file into `parts` ranges of whole tickets: the
+    // first 0, the last the file's size, each other one just after a "w"
+    // (ascending; two may be equal when a ticket is long).
+    std::vector<long long> ticketBoundaries(int parts) const;
     void close();
     // Closes the file on a thread of its own. Called once the file has been
     // replaced, it keeps the caller from waiting while the system releases
@@ -719,6 +727,7 @@ private:
     std::string message_;
     int fd_ = -1;
     long long fileSize_ = 0;
+    long long offset_ = 0, to_ = 0;  // the next byte to read and the end of the range read
     std::unique_ptr<char[]> buffer_;
     std::size_t capacity_ = 0;  // without the padding
     std::size_t used_ = 0;      // bytes in the buffer

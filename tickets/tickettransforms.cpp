@@ -6,12 +6,15 @@
 #include "ticketsformat.h"
 
 #include <algorithm>
+#include <exception>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <sys/mman.h>
 #include <memory>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
 #include <unordered_set>
 
 #if defined(__SSE2__) && defined(__x86_64__)
@@ -345,6 +348,12 @@ public:
     // The Pick 4 ticket whose digits read as `digits`.
     void addFour(unsigned digits) { seen_[kFirst[4] + digits] = 1; }
 
+    // Takes in the tickets of another set.
+    void merge(const OneDigitTickets& other) {
+        for (std::size_t at = 0; at < seen_.size(); ++at) seen_[at] |= other.seen_[at];
+        for (std::size_t word = 0; word < bits_.size(); ++word) bits_[word] |= other.bits_[word];
+    }
+
     // Appends the packed text key of every ticket present, and forgets them.
     void moveKeysTo(std::vector<std::uint64_t>& keys) {
         for (std::size_t at = 0; at < seen_.size(); ++at)
@@ -437,6 +446,21 @@ public:
         bits_[at / 64] |= std::uint64_t{1} << (at % 64);
         pages_[at / 64 / kPageWords] = 1;
         return true;
+    }
+
+    // Takes in the tickets of another set.
+    void merge(SmallTickets&& other) {
+        if (!other.bits_) return;
+        if (!bits_) {
+            bits_ = std::move(other.bits_);
+            pages_ = std::move(other.pages_);
+            return;
+        }
+        for (std::size_t page = 0; page < pages_.size(); ++page) {
+            if (!other.pages_[page]) continue;
+            pages_[page] = 1;
+            for (std::size_t word = page * kPageWords; word < (page + 1) * kPageWords; ++word) bits_[word] |= other.bits_[word];
+        }
     }
 
     // Hands on the packed text key of every ticket kept, in ascending order.
@@ -578,7 +602,6 @@ public:
     // A ticket of `count` one-digit numbers at digits[0], digits[2], ...
     // (8 bytes readable from `digits`).
     void add(const unsigned char* digits, int count) {
-        ++counted_;
         if (count == 4) {  // the Pick 4 ticket: its digits as a decimal number in one multiplication
             std::uint64_t x;
             std::memcpy(&x, digits, 8);
@@ -600,7 +623,6 @@ public:
     }
 
     void add(const ScannedTicket& t) {
-        ++counted_;
         if (t.count > 0 && t.count <= OneDigitTickets::kMostNumbers &&
             std::all_of(t.numbers, t.numbers + t.count, [](int v) { return v >= 0 && v <= 9; })) {
             unsigned value = 0;
@@ -622,14 +644,11 @@ public:
     bool addSmall(const unsigned char* p, const unsigned char* w) {
         int numbers[SmallTickets::kMostNumbers];
         std::size_t count = 0;
-        if (!smallTicketAt(p, w, numbers, count) || !small_.add(numbers, count)) return false;
-        ++counted_;
-        return true;
+        return smallTicketAt(p, w, numbers, count) && small_.add(numbers, count);
     }
 
     // A plain ticket: its key straight from its bytes (16 readable from its start).
     void add(std::string_view text) {
-        ++counted_;
         const std::size_t count = text.size() / 2;
         if (count > 0 && count <= OneDigitTickets::kMostNumbers) {
             // One-digit numbers only when every second byte is a "k".
@@ -666,6 +685,27 @@ public:
                 adviseHugePages(keys_.data(), keys_.capacity() * sizeof(std::uint64_t));
                 set_.moveKeysTo(keys_);
             }
+        }
+    }
+
+    // Takes in the tickets of other sets (read from other parts of the file).
+    void merge(std::vector<DistinctTickets>& others) {
+        std::size_t keys = keys_.size() + set_.size();
+        for (const DistinctTickets& other : others) keys += other.keys_.size() + other.set_.size();
+        if (keys > kSetLimit) {  // collected, then sorted and made unique at the writing
+            if (!collecting_) set_.moveKeysTo(keys_);
+            collecting_ = true;
+            keys_.reserve(keys);
+        }
+        for (DistinctTickets& other : others) {
+            oneDigit_.merge(other.oneDigit_);
+            small_.merge(std::move(other.small_));
+            std::vector<std::uint64_t> otherKeys = std::move(other.keys_);
+            other.set_.moveKeysTo(otherKeys);
+            for (const std::uint64_t key : otherKeys) addKey(key);
+            longTexts_.merge(other.longTexts_);
+            emptyText_ = emptyText_ || other.emptyText_;
+            counted_ += other.counted_;
         }
     }
 
@@ -719,6 +759,9 @@ public:
         return distinct;
     }
 
+    // The tickets read: counted by the caller, in a register rather than here
+    // (where every ticket's store into the tables would make it reload it).
+    void addCounted(long long tickets) { counted_ += tickets; }
     long long counted() const { return counted_; }
 
 private:
@@ -802,22 +845,84 @@ int ReduceTickets(const std::string& ticketsFile, const std::string& reductionTe
     return static_cast<int>(written);
 }
 
-int RemoveDuplicateTickets(const std::string& ticketsFile) {
-    TicketsFilePieces pieces(ticketsFile, "Read File Error!");
-    // Room for the keys of tickets of eight bytes on average (more grows it).
-    DistinctTickets distinct(static_cast<std::size_t>(pieces.fileSize() / 8 + 1));
+namespace {
+
+// The distinct tickets of the bytes from `from` to `to` of the file (whole tickets).
+void readDistinctTickets(const std::string& ticketsFile, long long from, long long to, DistinctTickets& distinct) {
+    TicketsFilePieces pieces(ticketsFile, "Read File Error!", from, to);
     TicketScanner scanner;
+    long long tickets = 0;
     for (std::string_view piece; !(piece = pieces.next()).empty();) {
         scanner.scanDigits<true>(
-            piece, [&](const unsigned char* digits, int count, bool) { distinct.add(digits, count); },
-            [&](const unsigned char* p, const unsigned char* w) { return distinct.addSmall(p, w); },
-            [&](const PlainTicket& t) { distinct.add(t.text); }, [&](const ScannedTicket& t) { distinct.add(t); });
+            piece,
+            [&](const unsigned char* digits, int count, bool) {
+                ++tickets;
+                distinct.add(digits, count);
+            },
+            [&](const unsigned char* p, const unsigned char* w) {
+                const bool taken = distinct.addSmall(p, w);
+                tickets += taken;
+                return taken;
+            },
+            [&](const PlainTicket& t) {
+                ++tickets;
+                distinct.add(t.text);
+            },
+            [&](const ScannedTicket& t) {
+                ++tickets;
+                distinct.add(t);
+            });
     }
+    distinct.addCounted(tickets);
+}
+
+// Into how many parts a file is read side by side: one for each processor,
+// each part at least 16 pieces long.
+int readingParts(const TicketsFilePieces& pieces) {
+    const long long processors = std::clamp<long long>(std::thread::hardware_concurrency(), 1, 8);
+    return static_cast<int>(std::clamp<long long>(pieces.fileSize() / static_cast<long long>(16 * pieces.pieceSize()), 1, processors));
+}
+
+}  // namespace
+
+int RemoveDuplicateTickets(const std::string& ticketsFile) {
+    TicketsFilePieces pieces(ticketsFile, "Read File Error!");
+    // A ticket's place among the distinct ones depends on no other ticket: the
+    // parts of the file, cut after a ticket, are read on threads of their own.
+    const std::vector<long long> bounds = pieces.ticketBoundaries(readingParts(pieces));
+    const std::size_t parts = bounds.size() - 1;
+    std::vector<DistinctTickets> distinct;
+    for (std::size_t i = 0; i < parts; ++i) {
+        // Room for the keys of tickets of eight bytes on average (more grows it).
+        distinct.emplace_back(static_cast<std::size_t>((bounds[i + 1] - bounds[i]) / 8 + 1));
+    }
+    std::vector<std::exception_ptr> errors(parts);
+    auto readPart = [&](std::size_t i) {
+        try {
+            readDistinctTickets(ticketsFile, bounds[i], bounds[i + 1], distinct[i]);
+        } catch (...) {
+            errors[i] = std::current_exception();
+        }
+    };
+    std::vector<std::thread> threads;
+    for (std::size_t i = 1; i < parts; ++i) {
+        try {
+            threads.emplace_back(readPart, i);
+        } catch (const std::system_error&) {
+            readPart(i);  // no thread to be had: read here
+        }
+    }
+    readPart(0);
+    for (std::thread& thread : threads) thread.join();
+    for (const std::exception_ptr& error : errors)
+        if (error) std::rethrow_exception(error);
+    std::vector<DistinctTickets> others(std::make_move_iterator(distinct.begin() + 1), std::make_move_iterator(distinct.end()));
+    distinct.front().merge(others);
     TicketsFileWriter writer(ticketsFile);
-    const long long kept = distinct.write(writer);
+    const long long kept = distinct.front().write(writer);
     writer.commit();
     pieces.closeInBackground();
-    return static_cast<int>(distinct.counted() - kept);
+    return static_cast<int>(distinct.front().counted() - kept);
 }
 
 // ---------------------------------------------------------------- commands
