@@ -789,6 +789,20 @@ public:
         out_.advance(p);
         ++count_;
     }
+    // endTicket() when `kept`; else nothing of the ticket at `start` (where
+    // ticketRoom() put it) is written. Without a branch on `kept`: for a
+    // rewrite that keeps tickets in no order the processor could foresee.
+    void endTicketIfKept(char* start, char* p, bool tagged, bool kept) {
+        *p++ = tagged ? 'y' : 't';
+        *p++ = 'w';
+        onPage_ += kept;
+        count_ += kept;
+        if (onPage_ == kTicketsPerPage) {  // only when this one was kept
+            *p++ = 'p';
+            onPage_ = 0;
+        }
+        out_.advance(kept ? p : start);
+    }
 
 private:
     AtomicFileWriter out_;

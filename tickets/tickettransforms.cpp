@@ -135,10 +135,9 @@ void deleteTagTickets(const std::string& ticketsFile, const std::string& readErr
         scanner.scanDigits<true>(
             piece,
             [&](const unsigned char* digits, int count, bool tagged) {
-                if (tagged == dropTagged) return;
                 char* p = w.ticketRoom(16);
                 std::memcpy(p, digits, 16);
-                w.endTicket(p + 2 * count, false);
+                w.endTicketIfKept(p, p + 2 * count, false, tagged != dropTagged);
             },
             [&](const PlainTicket& t) {
                 if (t.tagged != dropTagged) w.addEncodedTicket(t.text, {}, false);
