@@ -797,51 +797,75 @@ const std::vector<std::string>& ReductionItems() {
     return items;
 }
 
+namespace {
+
+// The positions of a reduction's tickets in their blocks, from the first.
+class ReductionPositions {
+public:
+    explicit ReductionPositions(const ReductionRule& rule) : block_(rule.block), runAt_(static_cast<std::size_t>(rule.block), 0) {
+        for (int at = block_ - 1; at >= 0; --at) {
+            const bool kept = rule.keepLast ? at == block_ - 1 : at < rule.keepFirst;
+            if (!kept) runAt_[static_cast<std::size_t>(at)] = 1 + (at + 1 < block_ ? runAt_[static_cast<std::size_t>(at) + 1] : 0);
+        }
+    }
+    // Whether the next ticket is kept (and on to the one after it).
+    bool keepNext() {
+        const bool keep = runAt_[static_cast<std::size_t>(position_)] == 0;
+        if (++position_ == block_) position_ = 0;
+        return keep;
+    }
+    // How many tickets from the next one on are dropped (0: the next is kept),
+    // and on past them (or past the kept one).
+    std::size_t dropRun() {
+        const int run = runAt_[static_cast<std::size_t>(position_)];
+        position_ += std::max(run, 1);
+        if (position_ >= block_) position_ -= block_;
+        return static_cast<std::size_t>(run);
+    }
+
+private:
+    int block_;
+    std::vector<int> runAt_;  // the dropped run from each position (0 where one is kept)
+    int position_ = 0;        // of the next ticket
+};
+
+// One piece of a reduction that drops most tickets: the kept ones read, the
+// dropped ones passed 64 bytes at a time.
+void passDroppedTickets(TicketScanner& scanner, std::string_view piece, ReductionPositions& positions,
+                        TicketsFileWriter& w) {
+    SortedWriter write(w);
+    scanner.scanKept(
+        piece, piece.size() + TicketsFilePieces::kPadding, [&] { return positions.dropRun(); },
+        [&](const unsigned char* digits, int count, bool tagged) { write(digits, count, tagged); },
+        [&](const ScannedTicket& t) { write(t); });
+}
+
+}  // namespace
+
 int ReduceTickets(const std::string& ticketsFile, const std::string& reductionText) {
     const ReductionRule rule = reductionRule(reductionText);
-    // The position of each ticket in its block decides. The tickets go by in
-    // runs of kept and dropped ones: a kept ticket is read, a run of dropped
-    // ones only passed (their tag letters still set the tag in force after them).
-    int position = 0;  // of the next ticket
-    auto keptAt = [&](int at) { return rule.keepLast ? at == rule.block - 1 : at < rule.keepFirst; };
-    std::vector<int> runAt(static_cast<std::size_t>(rule.block), 0);  // the dropped run from each position
-    for (int at = rule.block - 1; at >= 0; --at)
-        if (!keptAt(at)) runAt[static_cast<std::size_t>(at)] = 1 + (at + 1 < rule.block ? runAt[static_cast<std::size_t>(at) + 1] : 0);
-    auto dropRun = [&]() -> std::size_t {
-        const int run = runAt[static_cast<std::size_t>(position)];
-        position += std::max(run, 1);
-        if (position >= rule.block) position -= rule.block;
-        return static_cast<std::size_t>(run);
-    };
+    // The position of each ticket in its block decides; a dropped ticket's
+    // tag letters still set the tag in force after it.
+    ReductionPositions positions(rule);
     TicketScanner scanner;
     if (rule.keepFirst * 2 >= rule.block) {
         // Most tickets kept: reading each costs less than passing the few dropped.
         return static_cast<int>(rewriteTickets(ticketsFile, "Read File Error!", [&](std::string_view piece, TicketsFileWriter& w) {
             SortedWriter write(w);
-            auto kept = [&] {
-                const bool keep = keptAt(position);
-                if (++position == rule.block) position = 0;
-                return keep;
-            };
             scanner.scanDigits<false>(
                 piece,
                 [&](const unsigned char* digits, int count, bool tagged) {
-                    if (kept()) write(digits, count, tagged);
+                    if (positions.keepNext()) write(digits, count, tagged);
                 },
                 kNoPlain,
                 [&](const ScannedTicket& t) {
-                    if (kept()) write(t);
+                    if (positions.keepNext()) write(t);
                 });
         }));
     }
-    const long long written = rewriteTickets(ticketsFile, "Read File Error!", [&](std::string_view piece, TicketsFileWriter& w) {
-        SortedWriter write(w);
-        scanner.scanKept(
-            piece, piece.size() + TicketsFilePieces::kPadding, dropRun,
-            [&](const unsigned char* digits, int count, bool tagged) { write(digits, count, tagged); },
-            [&](const ScannedTicket& t) { write(t); });
-    });
-    return static_cast<int>(written);
+    return static_cast<int>(rewriteTickets(ticketsFile, "Read File Error!", [&](std::string_view piece, TicketsFileWriter& w) {
+        passDroppedTickets(scanner, piece, positions, w);
+    }));
 }
 
 namespace {
