@@ -6,6 +6,7 @@
 #include "ticketsformat.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <cstdint>
 #include <cstdlib>
@@ -899,11 +900,17 @@ void readDistinctTickets(const std::string& ticketsFile, long long from, long lo
     distinct.addCounted(tickets);
 }
 
-// Into how many parts a file is read side by side: one for each processor,
-// each part at least 16 pieces long.
-int readingParts(const TicketsFilePieces& pieces) {
+// How many threads read a file side by side (one for each processor, at most
+// eight), and into how many parts it is cut for them: four for each thread,
+// so that one held up by other work leaves its later parts to the others;
+// each part at least four pieces long.
+struct ReadingParts {
+    int threads, parts;
+};
+ReadingParts readingParts(const TicketsFilePieces& pieces) {
     const long long processors = std::clamp<long long>(std::thread::hardware_concurrency(), 1, 8);
-    return static_cast<int>(std::clamp<long long>(pieces.fileSize() / static_cast<long long>(16 * pieces.pieceSize()), 1, processors));
+    const long long parts = std::clamp<long long>(pieces.fileSize() / static_cast<long long>(4 * pieces.pieceSize()), 1, 4 * processors);
+    return {static_cast<int>(std::min(processors, parts)), static_cast<int>(parts)};
 }
 
 }  // namespace
@@ -911,32 +918,36 @@ int readingParts(const TicketsFilePieces& pieces) {
 int RemoveDuplicateTickets(const std::string& ticketsFile) {
     TicketsFilePieces pieces(ticketsFile, "Read File Error!");
     // A ticket's place among the distinct ones depends on no other ticket: the
-    // parts of the file, cut after a ticket, are read on threads of their own.
-    const std::vector<long long> bounds = pieces.ticketBoundaries(readingParts(pieces));
-    const std::size_t parts = bounds.size() - 1;
+    // parts of the file, cut after a ticket, are read on threads of their
+    // own, each taking the next part not yet taken into its own set.
+    const ReadingParts reading = readingParts(pieces);
+    const std::vector<long long> bounds = pieces.ticketBoundaries(reading.parts);
+    const auto threads = static_cast<std::size_t>(reading.threads);
     std::vector<DistinctTickets> distinct;
-    for (std::size_t i = 0; i < parts; ++i) {
+    for (std::size_t i = 0; i < threads; ++i) {
         // Room for the keys of tickets of eight bytes on average (more grows it).
-        distinct.emplace_back(static_cast<std::size_t>((bounds[i + 1] - bounds[i]) / 8 + 1));
+        distinct.emplace_back(static_cast<std::size_t>(pieces.fileSize() / reading.threads / 8 + 1));
     }
-    std::vector<std::exception_ptr> errors(parts);
-    auto readPart = [&](std::size_t i) {
+    std::atomic<std::size_t> nextPart{0};
+    std::vector<std::exception_ptr> errors(threads);
+    auto read = [&](std::size_t reader) {
         try {
-            readDistinctTickets(ticketsFile, bounds[i], bounds[i + 1], distinct[i]);
+            for (std::size_t part; (part = nextPart++) + 1 < bounds.size();)
+                readDistinctTickets(ticketsFile, bounds[part], bounds[part + 1], distinct[reader]);
         } catch (...) {
-            errors[i] = std::current_exception();
+            errors[reader] = std::current_exception();
         }
     };
-    std::vector<std::thread> threads;
-    for (std::size_t i = 1; i < parts; ++i) {
+    std::vector<std::thread> readers;
+    for (std::size_t i = 1; i < threads; ++i) {
         try {
-            threads.emplace_back(readPart, i);
+            readers.emplace_back(read, i);
         } catch (const std::system_error&) {
-            readPart(i);  // no thread to be had: read here
+            break;  // no more threads to be had: the others read the rest
         }
     }
-    readPart(0);
-    for (std::thread& thread : threads) thread.join();
+    read(0);
+    for (std::thread& reader : readers) reader.join();
     for (const std::exception_ptr& error : errors)
         if (error) std::rethrow_exception(error);
     std::vector<DistinctTickets> others(std::make_move_iterator(distinct.begin() + 1), std::make_move_iterator(distinct.end()));
