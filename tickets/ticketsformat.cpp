@@ -151,7 +151,36 @@ TicketsFilePieces::TicketsFilePieces(const std::string& path, const std::string&
         throw FileError(message_);
     }
     fileSize_ = st.st_size;
+    to_ = fileSize_;
     buffer_.reset(new char[capacity_ + kPadding]);
+}
+
+TicketsFilePieces::TicketsFilePieces(const std::string& path, const std::string& message, long long from, long long to)
+    : TicketsFilePieces(path, message) {
+    offset_ = std::clamp(from, 0LL, fileSize_);
+    to_ = std::clamp(to, offset_, fileSize_);
+}
+
+std::vector<long long> TicketsFilePieces::ticketBoundaries(int parts) const {
+    std::vector<long long> bounds{0};
+    std::vector<char> chunk(4096);
+    for (int k = 1; k < parts; ++k) {
+        long long at = std::max(bounds.back(), fileSize_ * k / parts);
+        for (;;) {  // on to just after the next "w"
+            const ssize_t n = ::pread(fd_, chunk.data(), chunk.size(), at);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) throw FileError(message_);
+            if (n == 0) break;
+            if (const void* w = std::memchr(chunk.data(), 'w', static_cast<std::size_t>(n))) {
+                at += static_cast<const char*>(w) - chunk.data() + 1;
+                break;
+            }
+            at += n;
+        }
+        bounds.push_back(std::min(at, fileSize_));
+    }
+    bounds.push_back(fileSize_);
+    return bounds;
 }
 
 TicketsFilePieces::~TicketsFilePieces() { close(); }
@@ -176,11 +205,13 @@ void TicketsFilePieces::closeInBackground() {
 std::size_t TicketsFilePieces::fill(std::size_t from) {
     std::size_t at = from;
     while (at < capacity_ && !atEnd_) {
-        const ssize_t n = ::read(fd_, buffer_.get() + at, capacity_ - at);
+        const auto wanted = static_cast<std::size_t>(std::min<long long>(static_cast<long long>(capacity_ - at), to_ - offset_));
+        const ssize_t n = wanted == 0 ? 0 : ::pread(fd_, buffer_.get() + at, wanted, offset_);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) throw FileError(message_);
         if (n == 0) atEnd_ = true;
         at += static_cast<std::size_t>(n);
+        offset_ += n;
     }
     return at - from;
 }

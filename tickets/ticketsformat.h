@@ -20,6 +20,7 @@
 //   the "w") are dropped with the ticket's number list at its "w".
 #include "platform/textfile.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <cstddef>
@@ -220,7 +221,27 @@ public:
     }
     template <bool kPlain, class OnDigits, class OnShape, class OnPlain, class OnTicket>
     void scanDigits(std::string_view bytes, OnDigits&& onDigits, OnShape&& onShape, OnPlain&& onPlain,
-                    OnTicket&& onTicket);
+                    OnTicket&& onTicket) {
+        scanDigits<kPlain>(bytes, bytes.size(), onDigits, onShape, onPlain, onTicket);
+    }
+    // The same when `readable` bytes (at least bytes.size()) can be read from
+    // bytes.data(): a piece of TicketsFilePieces with its padding, or a run of
+    // tickets inside one. Bytes past the end are only looked at, never read
+    // as tickets.
+    template <bool kPlain, class OnDigits, class OnShape, class OnPlain, class OnTicket>
+    void scanDigits(std::string_view bytes, std::size_t readable, OnDigits&& onDigits, OnShape&& onShape,
+                    OnPlain&& onPlain, OnTicket&& onTicket);
+
+    // scanDigits<false>() for some of the tickets only, the others passed
+    // unread. `dropRun()` is asked, at a ticket start, how many tickets to pass
+    // from there (0: the next ticket is read and handed on, and it is asked
+    // again after it); what it said carries over to the next bytes. A passed
+    // ticket's tag letters still set the tag in force and its page marks still
+    // count, as when it is read, so the tickets handed on are exactly those
+    // scanDigits() would hand on. `readable` as for scanDigits().
+    template <class DropRun, class OnDigits, class OnTicket>
+    void scanKept(std::string_view bytes, std::size_t readable, DropRun&& dropRun, OnDigits&& onDigits,
+                  OnTicket&& onTicket);
 
     int page() const { return page_; }
     bool tagged() const { return tagged_; }
@@ -263,6 +284,10 @@ private:
         leading_ = true;
         hasT_ = hasY_ = false;
     }
+
+    // Of scanKept(): tickets still to pass, and whether the next ticket is to be read.
+    std::size_t passing_ = 0;
+    bool keepNext_ = false;
 
     std::vector<int> numbers_;
     long long value_ = 0;
@@ -325,16 +350,48 @@ namespace ticketsformat_detail {
 inline std::uint64_t byteMask64(const unsigned char* p, unsigned char c) {
 #if defined(__SSE2__) && defined(__x86_64__)
     const __m128i needle = _mm_set1_epi8(static_cast<char>(c));
-    std::uint64_t mask = 0;
-    for (int i = 0; i < 4; ++i) {
+    auto part = [&](int i) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
-        mask |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, needle)))) << (16 * i);
-    }
-    return mask;
+        return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, needle))));
+    };
+    return part(0) | part(1) << 16 | part(2) << 32 | part(3) << 48;
 #else
     std::uint64_t mask = 0;
     for (int i = 0; i < 64; ++i) mask |= static_cast<std::uint64_t>(p[i] == c) << i;
     return mask;
+#endif
+}
+
+// `onTicket` (returning nothing) as the byte-by-byte reader's callback, which never stops.
+template <class OnTicket>
+auto goingOn(OnTicket& onTicket) {
+    return [&onTicket](const ScannedTicket& t) {
+        onTicket(t);
+        return true;
+    };
+}
+
+// Whether any of the 64 bytes at `p` (all readable) equals `c`.
+inline bool anyByte64(const unsigned char* p, unsigned char c) {
+#if defined(__SSE2__) && defined(__x86_64__)
+    const __m128i needle = _mm_set1_epi8(static_cast<char>(c));
+    auto part = [&](int i) { return _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i)), needle); };
+    return _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(part(0), part(1)), _mm_or_si128(part(2), part(3)))) != 0;
+#else
+    return std::memchr(p, c, 64) != nullptr;
+#endif
+}
+
+// The number of set bits of `x`, inline (without the processor's own
+// instruction the compiler calls a library routine for it).
+inline unsigned bitCount64(std::uint64_t x) {
+#if defined(__POPCNT__)
+    return static_cast<unsigned>(__builtin_popcountll(x));
+#else
+    x -= (x >> 1) & 0x5555555555555555ull;
+    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return static_cast<unsigned>((x * 0x0101010101010101ull) >> 56);
 #endif
 }
 
@@ -443,15 +500,13 @@ std::size_t TicketScanner::scan(std::string_view bytes, OnTicket&& onTicket) {
 }
 
 template <bool kPlain, class OnDigits, class OnShape, class OnPlain, class OnTicket>
-void TicketScanner::scanDigits(std::string_view bytes, OnDigits&& onDigits, OnShape&& onShape, OnPlain&& onPlain,
-                               OnTicket&& onTicket) {
+void TicketScanner::scanDigits(std::string_view bytes, std::size_t readable, OnDigits&& onDigits, OnShape&& onShape,
+                               OnPlain&& onPlain, OnTicket&& onTicket) {
     using namespace ticketsformat_detail;
     const auto* const begin = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* const end = begin + bytes.size();
-    auto goOn = [&onTicket](const ScannedTicket& t) {
-        onTicket(t);
-        return true;
-    };
+    const auto* const readableEnd = begin + std::max(readable, bytes.size());
+    auto goOn = goingOn(onTicket);
     bool stopped = false;
     const unsigned char* p = begin;  // the start of the ticket being read
     // readTickets()'s walk, written out: with no way to stop and a masked
@@ -462,6 +517,8 @@ void TicketScanner::scanDigits(std::string_view bytes, OnDigits&& onDigits, OnSh
         std::uint64_t ends = 0;
         if (end - block >= 64) {
             ends = byteMask64(block, 'w');
+        } else if (readableEnd - block >= 64) {
+            ends = byteMask64(block, 'w') & ((std::uint64_t{1} << (end - block)) - 1);
         } else {
             for (int i = 0; i < end - block; ++i) ends |= static_cast<std::uint64_t>(block[i] == 'w') << i;
         }
@@ -469,14 +526,14 @@ void TicketScanner::scanDigits(std::string_view bytes, OnDigits&& onDigits, OnSh
             const unsigned char* const w = block + __builtin_ctzll(ends);
             if (atTicketStart()) {
                 p = passPageMarks(p, w);
-                const int count = oneDigitTicket(p, w, end);
+                const int count = oneDigitTicket(p, w, readableEnd);
                 if (count >= 0) {
                     tagged_ = w[-1] == 'y';
                     onDigits(p, count, tagged_);
                     p = w + 1;
                     continue;
                 }
-                if (end - p >= 16 && onShape(p, w)) {
+                if (readableEnd - p >= 16 && onShape(p, w)) {
                     tagged_ = w[-1] == 'y';
                     p = w + 1;
                     continue;
@@ -495,6 +552,120 @@ void TicketScanner::scanDigits(std::string_view bytes, OnDigits&& onDigits, OnSh
         }
     }
     if (p < end) readToTicketEnd(p, end, goOn, stopped);  // a ticket the bytes do not end
+}
+
+template <class DropRun, class OnDigits, class OnTicket>
+void TicketScanner::scanKept(std::string_view bytes, std::size_t readable, DropRun&& dropRun, OnDigits&& onDigits,
+                             OnTicket&& onTicket) {
+    using namespace ticketsformat_detail;
+    const auto* const begin = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = begin + bytes.size();
+    const auto* const readableEnd = begin + std::max(readable, bytes.size());
+    auto goOn = goingOn(onTicket);
+    // The run state in locals while the bytes are read (kept in registers).
+    std::size_t passing = passing_;
+    bool keepNext = keepNext_;
+    bool stopped = false;
+    const unsigned char* p = begin;           // the start of the ticket being read or passed
+    const unsigned char* passedFrom = begin;  // where the tickets passed since the last one read start
+    bool tagsPassed = passing > 0;           // tag letters in them not yet taken into the tag in force
+    auto settleTags = [&](const unsigned char* to) {
+        if (!tagsPassed) return;
+        tagsPassed = false;
+        const char tag = LastTagLetter(std::string_view(reinterpret_cast<const char*>(passedFrom),
+                                                        static_cast<std::size_t>(to - passedFrom)));
+        if (tag) tagged_ = tag == 'y';
+    };
+    auto decide = [&](const unsigned char* at) {
+        if (passing > 0 || keepNext) return;
+        passing = dropRun();
+        keepNext = passing == 0;
+        if (passing > 0) {
+            passedFrom = at;
+            tagsPassed = true;
+        }
+    };
+    // The page marks from `from` to `to` (both within the block at `block`) counted.
+    auto countPages = [&](const unsigned char* block, std::uint64_t marks, const unsigned char* from,
+                          const unsigned char* to) {
+        const auto lo = static_cast<unsigned>(from - block), hi = static_cast<unsigned>(to - block);
+        if (!marks || lo >= 64) return;  // no page marks, or `from` at the block's end
+        const std::uint64_t below = hi >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << hi) - 1;
+        page_ += static_cast<int>(bitCount64(marks & below & ~((std::uint64_t{1} << lo) - 1)));
+    };
+    for (const unsigned char* block = begin; block < end; block += 64) {
+        const unsigned char* const blockEnd = std::min(block + 64, end);
+        std::uint64_t ends = 0, marks = 0;
+        if (readableEnd - block >= 64) {
+            const std::uint64_t inside = blockEnd - block == 64 ? ~std::uint64_t{0}
+                                                                  : (std::uint64_t{1} << (blockEnd - block)) - 1;
+            ends = byteMask64(block, 'w') & inside;
+            if (anyByte64(block, 'p')) marks = byteMask64(block, 'p') & inside;  // page marks are rare
+        } else {
+            for (int i = 0; i < blockEnd - block; ++i) {
+                ends |= static_cast<std::uint64_t>(block[i] == 'w') << i;
+                marks |= static_cast<std::uint64_t>(block[i] == 'p') << i;
+            }
+        }
+        decide(p);
+        for (;;) {
+            if (passing > 0) {
+                const unsigned from = static_cast<unsigned>(std::max(p, block) - block);
+                const unsigned found = bitCount64(ends);
+                if (found < passing) {  // every ticket that ends in the block is passed
+                    passing -= found;
+                    countPages(block, marks, block + from, blockEnd);
+                    if (found > 0) {
+                        startTicket();
+                        p = block + 64 - __builtin_clzll(ends);
+                    }
+                    if (p < blockEnd) p = blockEnd;  // inside a passed ticket
+                    break;
+                }
+                for (std::size_t i = 1; i < passing; ++i) ends &= ends - 1;
+                const unsigned char* const w = block + __builtin_ctzll(ends);
+                ends &= ends - 1;
+                countPages(block, marks, block + from, w + 1);
+                startTicket();
+                p = w + 1;
+                passing = 0;
+                decide(p);
+                continue;
+            }
+            if (!ends) break;
+            // The ticket to read, ending at the next "w".
+            const unsigned char* const w = block + __builtin_ctzll(ends);
+            ends &= ends - 1;
+            keepNext = false;
+            const unsigned char* const start = p;
+            if (atTicketStart()) {
+                p = passPageMarks(p, w);
+                const int count = oneDigitTicket(p, w, readableEnd);
+                if (count >= 0) {  // its own tag letter sets the tag in force
+                    tagsPassed = false;
+                    tagged_ = w[-1] == 'y';
+                    onDigits(p, count, tagged_);
+                    p = w + 1;
+                    decide(p);
+                    continue;
+                }
+            }
+            settleTags(start);
+            p = readToTicketEnd(p, end, goOn, stopped);  // up to and with this "w"
+            decide(p);
+        }
+    }
+    if (passing > 0) {
+        settleTags(end);
+    } else {
+        settleTags(p);
+        if (p < end) {
+            keepNext = true;  // the ticket begun here is read on in the next bytes
+            readToTicketEnd(p, end, goOn, stopped);
+        }
+    }
+    passing_ = passing;
+    keepNext_ = keepNext;
 }
 
 // The bytes that the readers of the statistics and output windows read: all
@@ -530,12 +701,20 @@ public:
     static constexpr std::size_t kPadding = 64;
     // `pieceSize` 0: the usual size (256 KB, or the one set for testing).
     TicketsFilePieces(const std::string& path, const std::string& message, std::size_t pieceSize = 0);
+    // Only the bytes from offset `from` to `to` (see ticketBoundaries()).
+    TicketsFilePieces(const std::string& path, const std::string& message, long long from, long long to);
     ~TicketsFilePieces();
     TicketsFilePieces(const TicketsFilePieces&) = delete;
     TicketsFilePieces& operator=(const TicketsFilePieces&) = delete;
     // The next piece; empty once the file is read whole.
     std::string_view next();
     long long fileSize() const { return fileSize_; }
+    // The size of a piece (the usual one unless one was given).
+    std::size_t pieceSize() const { return capacity_; }
+    // Offsets that cut the file into `parts` ranges of whole tickets: the
+    // first 0, the last the file's size, each other one just after a "w"
+    // (ascending; two may be equal when a ticket is long).
+    std::vector<long long> ticketBoundaries(int parts) const;
     void close();
     // Closes the file on a thread of its own. Called once the file has been
     // replaced, it keeps the caller from waiting while the system releases
@@ -548,6 +727,7 @@ private:
     std::string message_;
     int fd_ = -1;
     long long fileSize_ = 0;
+    long long offset_ = 0, to_ = 0;  // the next byte to read and the end of the range read
     std::unique_ptr<char[]> buffer_;
     std::size_t capacity_ = 0;  // without the padding
     std::size_t used_ = 0;      // bytes in the buffer
@@ -608,6 +788,20 @@ public:
         }
         out_.advance(p);
         ++count_;
+    }
+    // endTicket() when `kept`; else nothing of the ticket at `start` (where
+    // ticketRoom() put it) is written. Without a branch on `kept`: for a
+    // rewrite that keeps tickets in no order the processor could foresee.
+    void endTicketIfKept(char* start, char* p, bool tagged, bool kept) {
+        *p++ = tagged ? 'y' : 't';
+        *p++ = 'w';
+        onPage_ += kept;
+        count_ += kept;
+        if (onPage_ == kTicketsPerPage) {  // only when this one was kept
+            *p++ = 'p';
+            onPage_ = 0;
+        }
+        out_.advance(kept ? p : start);
     }
 
 private:

@@ -6,12 +6,16 @@
 #include "ticketsformat.h"
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <sys/mman.h>
 #include <memory>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
 #include <unordered_set>
 
 #if defined(__SSE2__) && defined(__x86_64__)
@@ -132,10 +136,9 @@ void deleteTagTickets(const std::string& ticketsFile, const std::string& readErr
         scanner.scanDigits<true>(
             piece,
             [&](const unsigned char* digits, int count, bool tagged) {
-                if (tagged == dropTagged) return;
                 char* p = w.ticketRoom(16);
                 std::memcpy(p, digits, 16);
-                w.endTicket(p + 2 * count, false);
+                w.endTicketIfKept(p, p + 2 * count, false, tagged != dropTagged);
             },
             [&](const PlainTicket& t) {
                 if (t.tagged != dropTagged) w.addEncodedTicket(t.text, {}, false);
@@ -345,6 +348,12 @@ public:
     // The Pick 4 ticket whose digits read as `digits`.
     void addFour(unsigned digits) { seen_[kFirst[4] + digits] = 1; }
 
+    // Takes in the tickets of another set.
+    void merge(const OneDigitTickets& other) {
+        for (std::size_t at = 0; at < seen_.size(); ++at) seen_[at] |= other.seen_[at];
+        for (std::size_t word = 0; word < bits_.size(); ++word) bits_[word] |= other.bits_[word];
+    }
+
     // Appends the packed text key of every ticket present, and forgets them.
     void moveKeysTo(std::vector<std::uint64_t>& keys) {
         for (std::size_t at = 0; at < seen_.size(); ++at)
@@ -437,6 +446,21 @@ public:
         bits_[at / 64] |= std::uint64_t{1} << (at % 64);
         pages_[at / 64 / kPageWords] = 1;
         return true;
+    }
+
+    // Takes in the tickets of another set.
+    void merge(SmallTickets&& other) {
+        if (!other.bits_) return;
+        if (!bits_) {
+            bits_ = std::move(other.bits_);
+            pages_ = std::move(other.pages_);
+            return;
+        }
+        for (std::size_t page = 0; page < pages_.size(); ++page) {
+            if (!other.pages_[page]) continue;
+            pages_[page] = 1;
+            for (std::size_t word = page * kPageWords; word < (page + 1) * kPageWords; ++word) bits_[word] |= other.bits_[word];
+        }
     }
 
     // Hands on the packed text key of every ticket kept, in ascending order.
@@ -578,7 +602,6 @@ public:
     // A ticket of `count` one-digit numbers at digits[0], digits[2], ...
     // (8 bytes readable from `digits`).
     void add(const unsigned char* digits, int count) {
-        ++counted_;
         if (count == 4) {  // the Pick 4 ticket: its digits as a decimal number in one multiplication
             std::uint64_t x;
             std::memcpy(&x, digits, 8);
@@ -600,7 +623,6 @@ public:
     }
 
     void add(const ScannedTicket& t) {
-        ++counted_;
         if (t.count > 0 && t.count <= OneDigitTickets::kMostNumbers &&
             std::all_of(t.numbers, t.numbers + t.count, [](int v) { return v >= 0 && v <= 9; })) {
             unsigned value = 0;
@@ -622,14 +644,11 @@ public:
     bool addSmall(const unsigned char* p, const unsigned char* w) {
         int numbers[SmallTickets::kMostNumbers];
         std::size_t count = 0;
-        if (!smallTicketAt(p, w, numbers, count) || !small_.add(numbers, count)) return false;
-        ++counted_;
-        return true;
+        return smallTicketAt(p, w, numbers, count) && small_.add(numbers, count);
     }
 
     // A plain ticket: its key straight from its bytes (16 readable from its start).
     void add(std::string_view text) {
-        ++counted_;
         const std::size_t count = text.size() / 2;
         if (count > 0 && count <= OneDigitTickets::kMostNumbers) {
             // One-digit numbers only when every second byte is a "k".
@@ -666,6 +685,27 @@ public:
                 adviseHugePages(keys_.data(), keys_.capacity() * sizeof(std::uint64_t));
                 set_.moveKeysTo(keys_);
             }
+        }
+    }
+
+    // Takes in the tickets of other sets (read from other parts of the file).
+    void merge(std::vector<DistinctTickets>& others) {
+        std::size_t keys = keys_.size() + set_.size();
+        for (const DistinctTickets& other : others) keys += other.keys_.size() + other.set_.size();
+        if (keys > kSetLimit) {  // collected, then sorted and made unique at the writing
+            if (!collecting_) set_.moveKeysTo(keys_);
+            collecting_ = true;
+            keys_.reserve(keys);
+        }
+        for (DistinctTickets& other : others) {
+            oneDigit_.merge(other.oneDigit_);
+            small_.merge(std::move(other.small_));
+            std::vector<std::uint64_t> otherKeys = std::move(other.keys_);
+            other.set_.moveKeysTo(otherKeys);
+            for (const std::uint64_t key : otherKeys) addKey(key);
+            longTexts_.merge(other.longTexts_);
+            emptyText_ = emptyText_ || other.emptyText_;
+            counted_ += other.counted_;
         }
     }
 
@@ -719,6 +759,9 @@ public:
         return distinct;
     }
 
+    // The tickets read: counted by the caller, in a register rather than here
+    // (where every ticket's store into the tables would make it reload it).
+    void addCounted(long long tickets) { counted_ += tickets; }
     long long counted() const { return counted_; }
 
 private:
@@ -755,48 +798,165 @@ const std::vector<std::string>& ReductionItems() {
     return items;
 }
 
+namespace {
+
+// The positions of a reduction's tickets in their blocks, from the first.
+class ReductionPositions {
+public:
+    explicit ReductionPositions(const ReductionRule& rule) : block_(rule.block), runAt_(static_cast<std::size_t>(rule.block), 0) {
+        for (int at = block_ - 1; at >= 0; --at) {
+            const bool kept = rule.keepLast ? at == block_ - 1 : at < rule.keepFirst;
+            if (!kept) runAt_[static_cast<std::size_t>(at)] = 1 + (at + 1 < block_ ? runAt_[static_cast<std::size_t>(at) + 1] : 0);
+        }
+    }
+    // Whether the next ticket is kept (and on to the one after it).
+    bool keepNext() {
+        const bool keep = runAt_[static_cast<std::size_t>(position_)] == 0;
+        if (++position_ == block_) position_ = 0;
+        return keep;
+    }
+    // How many tickets from the next one on are dropped (0: the next is kept),
+    // and on past them (or past the kept one).
+    std::size_t dropRun() {
+        const int run = runAt_[static_cast<std::size_t>(position_)];
+        position_ += std::max(run, 1);
+        if (position_ >= block_) position_ -= block_;
+        return static_cast<std::size_t>(run);
+    }
+
+private:
+    int block_;
+    std::vector<int> runAt_;  // the dropped run from each position (0 where one is kept)
+    int position_ = 0;        // of the next ticket
+};
+
+// One piece of a reduction that drops most tickets: the kept ones read, the
+// dropped ones passed 64 bytes at a time.
+void passDroppedTickets(TicketScanner& scanner, std::string_view piece, ReductionPositions& positions,
+                        TicketsFileWriter& w) {
+    SortedWriter write(w);
+    scanner.scanKept(
+        piece, piece.size() + TicketsFilePieces::kPadding, [&] { return positions.dropRun(); },
+        [&](const unsigned char* digits, int count, bool tagged) { write(digits, count, tagged); },
+        [&](const ScannedTicket& t) { write(t); });
+}
+
+}  // namespace
+
 int ReduceTickets(const std::string& ticketsFile, const std::string& reductionText) {
     const ReductionRule rule = reductionRule(reductionText);
-    // The position of each ticket in its block decides; the others are only
-    // read (their tag letters still set the tag in force after them).
-    int position = 0;
-    auto kept = [&] {
-        const bool keep = rule.keepLast ? position == rule.block - 1 : position < rule.keepFirst;
-        if (++position == rule.block) position = 0;
-        return keep;
-    };
+    // The position of each ticket in its block decides; a dropped ticket's
+    // tag letters still set the tag in force after it.
+    ReductionPositions positions(rule);
     TicketScanner scanner;
-    const long long written = rewriteTickets(ticketsFile, "Read File Error!", [&](std::string_view piece, TicketsFileWriter& w) {
-        SortedWriter write(w);
-        scanner.scanDigits<false>(
-            piece,
-            [&](const unsigned char* digits, int count, bool tagged) {
-                if (kept()) write(digits, count, tagged);
-            },
-            kNoPlain,
-            [&](const ScannedTicket& t) {
-                if (kept()) write(t);
-            });
-    });
-    return static_cast<int>(written);
+    if (rule.keepFirst * 2 >= rule.block) {
+        // Most tickets kept: reading each costs less than passing the few dropped.
+        return static_cast<int>(rewriteTickets(ticketsFile, "Read File Error!", [&](std::string_view piece, TicketsFileWriter& w) {
+            SortedWriter write(w);
+            scanner.scanDigits<false>(
+                piece,
+                [&](const unsigned char* digits, int count, bool tagged) {
+                    if (positions.keepNext()) write(digits, count, tagged);
+                },
+                kNoPlain,
+                [&](const ScannedTicket& t) {
+                    if (positions.keepNext()) write(t);
+                });
+        }));
+    }
+    return static_cast<int>(rewriteTickets(ticketsFile, "Read File Error!", [&](std::string_view piece, TicketsFileWriter& w) {
+        passDroppedTickets(scanner, piece, positions, w);
+    }));
 }
+
+namespace {
+
+// The distinct tickets of the bytes from `from` to `to` of the file (whole tickets).
+void readDistinctTickets(const std::string& ticketsFile, long long from, long long to, DistinctTickets& distinct) {
+    TicketsFilePieces pieces(ticketsFile, "Read File Error!", from, to);
+    TicketScanner scanner;
+    long long tickets = 0;
+    for (std::string_view piece; !(piece = pieces.next()).empty();) {
+        scanner.scanDigits<true>(
+            piece,
+            [&](const unsigned char* digits, int count, bool) {
+                ++tickets;
+                distinct.add(digits, count);
+            },
+            [&](const unsigned char* p, const unsigned char* w) {
+                const bool taken = distinct.addSmall(p, w);
+                tickets += taken;
+                return taken;
+            },
+            [&](const PlainTicket& t) {
+                ++tickets;
+                distinct.add(t.text);
+            },
+            [&](const ScannedTicket& t) {
+                ++tickets;
+                distinct.add(t);
+            });
+    }
+    distinct.addCounted(tickets);
+}
+
+// How many threads read a file side by side (one for each processor, at most
+// eight), and into how many parts it is cut for them: four for each thread,
+// so that one held up by other work leaves its later parts to the others;
+// each part at least four pieces long.
+struct ReadingParts {
+    int threads, parts;
+};
+ReadingParts readingParts(const TicketsFilePieces& pieces) {
+    const long long processors = std::clamp<long long>(std::thread::hardware_concurrency(), 1, 8);
+    const long long parts = std::clamp<long long>(pieces.fileSize() / static_cast<long long>(4 * pieces.pieceSize()), 1, 4 * processors);
+    return {static_cast<int>(std::min(processors, parts)), static_cast<int>(parts)};
+}
+
+}  // namespace
 
 int RemoveDuplicateTickets(const std::string& ticketsFile) {
     TicketsFilePieces pieces(ticketsFile, "Read File Error!");
-    // Room for the keys of tickets of eight bytes on average (more grows it).
-    DistinctTickets distinct(static_cast<std::size_t>(pieces.fileSize() / 8 + 1));
-    TicketScanner scanner;
-    for (std::string_view piece; !(piece = pieces.next()).empty();) {
-        scanner.scanDigits<true>(
-            piece, [&](const unsigned char* digits, int count, bool) { distinct.add(digits, count); },
-            [&](const unsigned char* p, const unsigned char* w) { return distinct.addSmall(p, w); },
-            [&](const PlainTicket& t) { distinct.add(t.text); }, [&](const ScannedTicket& t) { distinct.add(t); });
+    // A ticket's place among the distinct ones depends on no other ticket: the
+    // parts of the file, cut after a ticket, are read on threads of their
+    // own, each taking the next part not yet taken into its own set.
+    const ReadingParts reading = readingParts(pieces);
+    const std::vector<long long> bounds = pieces.ticketBoundaries(reading.parts);
+    const auto threads = static_cast<std::size_t>(reading.threads);
+    std::vector<DistinctTickets> distinct;
+    for (std::size_t i = 0; i < threads; ++i) {
+        // Room for the keys of tickets of eight bytes on average (more grows it).
+        distinct.emplace_back(static_cast<std::size_t>(pieces.fileSize() / reading.threads / 8 + 1));
     }
+    std::atomic<std::size_t> nextPart{0};
+    std::vector<std::exception_ptr> errors(threads);
+    auto read = [&](std::size_t reader) {
+        try {
+            for (std::size_t part; (part = nextPart++) + 1 < bounds.size();)
+                readDistinctTickets(ticketsFile, bounds[part], bounds[part + 1], distinct[reader]);
+        } catch (...) {
+            errors[reader] = std::current_exception();
+        }
+    };
+    std::vector<std::thread> readers;
+    for (std::size_t i = 1; i < threads; ++i) {
+        try {
+            readers.emplace_back(read, i);
+        } catch (const std::system_error&) {
+            break;  // no more threads to be had: the others read the rest
+        }
+    }
+    read(0);
+    for (std::thread& reader : readers) reader.join();
+    for (const std::exception_ptr& error : errors)
+        if (error) std::rethrow_exception(error);
+    std::vector<DistinctTickets> others(std::make_move_iterator(distinct.begin() + 1), std::make_move_iterator(distinct.end()));
+    distinct.front().merge(others);
     TicketsFileWriter writer(ticketsFile);
-    const long long kept = distinct.write(writer);
+    const long long kept = distinct.front().write(writer);
     writer.commit();
     pieces.closeInBackground();
-    return static_cast<int>(distinct.counted() - kept);
+    return static_cast<int>(distinct.front().counted() - kept);
 }
 
 // ---------------------------------------------------------------- commands

@@ -9,7 +9,9 @@
 // tickets file as it was. There is no scratch file in the program folder or
 // at a fixed path. Tickets of one-digit numbers as the writers write them
 // (the Pick 3 and Pick 4 tickets) are taken in one step each; every other
-// ticket goes by the reader rules, with the same result.
+// ticket goes by the reader rules, with the same result. A reduction that
+// keeps few tickets passes the dropped ones without reading their numbers;
+// duplicate removal reads the parts of a large file on several threads.
 #include <optional>
 #include <string>
 #include <vector>

@@ -245,4 +245,22 @@ TEST(TicketsFormat, FilePiecesEndAfterATicketAndMakeUpTheFile) {
         }
         EXPECT_TRUE(pieces.next().empty());
     }
+    // Cut into parts read apart: each part starts after a "w" (or at the
+    // start), and the parts read in order make up the file.
+    for (const int parts : {1, 2, 3, 7, 40}) {
+        const std::vector<long long> bounds = TicketsFilePieces(dir / "t", "x").ticketBoundaries(parts);
+        ASSERT_EQ(bounds.size(), static_cast<std::size_t>(parts) + 1);
+        EXPECT_EQ(bounds.front(), 0);
+        EXPECT_EQ(bounds.back(), static_cast<long long>(bytes.size()));
+        std::string whole;
+        for (int i = 0; i < parts; ++i) {
+            EXPECT_LE(bounds[i], bounds[i + 1]) << parts;
+            if (bounds[i] > 0 && bounds[i] < static_cast<long long>(bytes.size())) {
+                EXPECT_EQ(bytes[bounds[i] - 1], 'w') << parts;
+            }
+            TicketsFilePieces part(dir / "t", "x", bounds[i], bounds[i + 1]);
+            for (std::string_view piece; !(piece = part.next()).empty();) whole += piece;
+        }
+        EXPECT_EQ(whole, bytes) << parts;
+    }
 }

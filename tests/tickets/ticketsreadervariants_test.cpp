@@ -112,18 +112,87 @@ void ExpectEveryVariantReadsTheReference(const std::string& bytes, const std::st
     }
 }
 
-}  // namespace
+// The tickets scanKept() hands on when it passes runs of tickets as `runs`
+// says over and over (0: read the next one), the bytes fed whole or cut at
+// `cuts`; with `padded`, each piece may look at the bytes after it.
+std::vector<RefTicket> ReadKept(std::string_view bytes, bool initiallyTagged, const std::vector<std::size_t>& runs,
+                                const std::vector<std::size_t>& cuts, bool padded) {
+    std::vector<RefTicket> out;
+    TicketScanner scanner(initiallyTagged);
+    std::size_t next = 0;
+    auto dropRun = [&] { return runs[next++ % runs.size()]; };
+    std::size_t at = 0;
+    auto feed = [&](std::size_t to) {
+        const std::string_view piece = bytes.substr(at, to - at);
+        scanner.scanKept(
+            piece, padded ? bytes.size() - at : piece.size(), dropRun,
+            [&](const unsigned char* d, int count, bool tagged) { out.push_back(FromDigits(d, count, tagged, scanner.page())); },
+            [&](const ScannedTicket& t) { out.push_back(FromScanned(t)); });
+        at = to;
+    };
+    for (const std::size_t cut : cuts) feed(std::min(bytes.size(), std::max(at, cut)));
+    feed(bytes.size());
+    return out;
+}
 
-TEST(ReaderVariants, WrittenFilesAndTheirOddVariants) {
-    unsigned seed = 1;
-    for (const Kind& kind : kKinds) {
-        const std::string written = WrittenTickets(250, kind.count, kind.largest, kind.leadingZero, seed);
-        for (const std::string& bytes : OddVariants(written, ++seed)) {
-            ExpectEveryVariantReadsTheReference(bytes, kind.name);
-            if (HasFailure()) return;  // one input is enough to show
+// The reference reader's tickets that the same runs keep.
+std::vector<RefTicket> KeptOfReference(const std::string& bytes, bool initiallyTagged, const std::vector<std::size_t>& runs) {
+    const std::vector<RefTicket> all = ReferenceRead(bytes, initiallyTagged);
+    std::vector<RefTicket> kept;
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < all.size();) {
+        const std::size_t run = runs[next++ % runs.size()];
+        if (run == 0) kept.push_back(all[i++]);
+        i += run;
+    }
+    return kept;
+}
+
+void ExpectKeptTicketsOfTheReference(const std::string& bytes, const std::string& what) {
+    // The reductions' runs, a run longer than a 64-byte block, and runs of one.
+    const std::vector<std::vector<std::size_t>> patterns{{0, 0, 0, 0, 0, 0, 0, 0, 2}, {19, 0}, {0, 7}, {70, 0, 0}, {1, 0}};
+    for (const bool tagged : {false, true}) {
+        const std::vector<std::size_t> cuts{bytes.size() / 3, bytes.size() / 3 + 7, bytes.size() / 2 + 1};
+        for (const auto& runs : patterns) {
+            const auto expected = KeptOfReference(bytes, tagged, runs);
+            for (const bool padded : {false, true}) {
+                for (const bool cut : {false, true}) {
+                    EXPECT_EQ(FirstDifference(ReadKept(bytes, tagged, runs, cut ? cuts : std::vector<std::size_t>{}, padded),
+                                              expected),
+                              std::string::npos)
+                        << what << ", runs from " << runs[0] << ", starting tagged " << tagged << ", padded " << padded
+                        << ", cut " << cut;
+                }
+            }
         }
     }
 }
+
+// `check(bytes, what)` on written files of every kind and their odd variants
+// (until one fails: one input is enough to show).
+void ForEveryOddVariant(unsigned seed, const std::function<void(const std::string&, const std::string&)>& check) {
+    for (const Kind& kind : kKinds) {
+        const std::string written = WrittenTickets(250, kind.count, kind.largest, kind.leadingZero, seed);
+        for (const std::string& bytes : OddVariants(written, ++seed)) {
+            check(bytes, kind.name);
+            if (::testing::Test::HasFailure()) return;
+        }
+    }
+}
+
+}  // namespace
+
+TEST(ReaderVariants, PassingTicketsKeepsTheTagInForceAndThePages) {
+    ForEveryOddVariant(7, ExpectKeptTicketsOfTheReference);
+    for (const char* target : {"ticketsreader", "ticketsrewrite"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(std::string(HALVICOR_FUZZ_CORPUS) + "/" + target)) {
+            ExpectKeptTicketsOfTheReference(ReadBytes(entry.path().string()), entry.path().filename().string());
+            if (HasFailure()) return;
+        }
+    }
+}
+
+TEST(ReaderVariants, WrittenFilesAndTheirOddVariants) { ForEveryOddVariant(1, ExpectEveryVariantReadsTheReference); }
 
 TEST(ReaderVariants, FuzzCorpus) {
     int files = 0;
