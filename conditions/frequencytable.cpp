@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <string_view>
+#include <unordered_map>
 
 #include "platform/convert.h"
 
@@ -17,10 +19,17 @@ struct ValueSkips {
 
 std::map<std::string, ValueSkips> WalkBackwards(const std::vector<std::string>& values) {
     std::map<std::string, ValueSkips> skips;  // std::string orders byte by byte
-    for (const std::string& v : values) skips[v];
+    // Each value's entry, found once per distinct text through a hash of the texts.
+    std::unordered_map<std::string_view, ValueSkips*> entries;
+    std::vector<ValueSkips*> entryOf(values.size());
+    for (size_t i = 0; i < values.size(); ++i) {
+        auto [entry, added] = entries.try_emplace(values[i], nullptr);
+        if (added) entry->second = &skips[values[i]];
+        entryOf[i] = entry->second;
+    }
     long long passed = 0;
-    for (auto it = values.rbegin(); it != values.rend(); ++it, ++passed) {
-        ValueSkips& s = skips[*it];
+    for (auto it = entryOf.rbegin(); it != entryOf.rend(); ++it, ++passed) {
+        ValueSkips& s = **it;
         const long long gap = passed - s.open;  // values since the previous (newer) occurrence, or since the end
         if (s.count == 0) s.current = gap;
         else s.gaps.push_back(gap);
