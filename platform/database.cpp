@@ -121,10 +121,7 @@ void Connection::open() {
         throw DbError("Cannot open the database \"" + path_ + "\": the file does not exist.");
     }
     sqlite3* db = nullptr;
-    // A connection is used by one thread (the worker threads get snapshots,
-    // never a connection): no lock around every call, which costs a result
-    // table's refill a good share of its time (a lock per bound cell).
-    if (sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK) {
         const std::string why = db ? sqlite3_errmsg(db) : "out of memory";
         sqlite3_close(db);
         throw DbError("Cannot open the database \"" + path_ + "\": " + why);

@@ -52,9 +52,6 @@ using Params = std::vector<FieldValue>;
 // SQLite file is refused on open.
 constexpr int kHalvicorApplicationId = 1212238934;  // "HALV"
 
-// A connection to one database file. It is used by one thread at a time (it
-// takes no lock of its own around SQLite's calls): a worker thread opens a
-// connection of its own.
 class Connection {
 public:
     Connection() = default;
