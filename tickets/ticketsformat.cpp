@@ -155,10 +155,11 @@ TicketsFilePieces::TicketsFilePieces(const std::string& path, const std::string&
     buffer_.reset(new char[capacity_ + kPadding]);
 }
 
-TicketsFilePieces::TicketsFilePieces(const std::string& path, const std::string& message, long long from, long long to)
-    : TicketsFilePieces(path, message) {
+void TicketsFilePieces::readRange(long long from, long long to) {
     offset_ = std::clamp(from, 0LL, fileSize_);
     to_ = std::clamp(to, offset_, fileSize_);
+    used_ = handed_ = 0;
+    atEnd_ = false;
 }
 
 std::vector<long long> TicketsFilePieces::ticketBoundaries(int parts) const {

@@ -701,11 +701,12 @@ public:
     static constexpr std::size_t kPadding = 64;
     // `pieceSize` 0: the usual size (256 KB, or the one set for testing).
     TicketsFilePieces(const std::string& path, const std::string& message, std::size_t pieceSize = 0);
-    // Only the bytes from offset `from` to `to` (see ticketBoundaries()).
-    TicketsFilePieces(const std::string& path, const std::string& message, long long from, long long to);
     ~TicketsFilePieces();
     TicketsFilePieces(const TicketsFilePieces&) = delete;
     TicketsFilePieces& operator=(const TicketsFilePieces&) = delete;
+    // From here on only the bytes from offset `from` to `to` (see
+    // ticketBoundaries()), read from the start of a piece; what is held goes.
+    void readRange(long long from, long long to);
     // The next piece; empty once the file is read whole.
     std::string_view next();
     long long fileSize() const { return fileSize_; }
@@ -779,16 +780,7 @@ public:
     // of numbers at the returned pointer, then endTicket() at their end, which
     // adds the tag letter, "w" and the page mark.
     char* ticketRoom(std::size_t n) { return out_.room(n + 3); }
-    void endTicket(char* p, bool tagged) {
-        *p++ = tagged ? 'y' : 't';
-        *p++ = 'w';
-        if (++onPage_ == kTicketsPerPage) {
-            *p++ = 'p';
-            onPage_ = 0;
-        }
-        out_.advance(p);
-        ++count_;
-    }
+    void endTicket(char* p, bool tagged) { endTicketIfKept(p, p, tagged, true); }
     // endTicket() when `kept`; else nothing of the ticket at `start` (where
     // ticketRoom() put it) is written. Without a branch on `kept`: for a
     // rewrite that keeps tickets in no order the processor could foresee.

@@ -871,9 +871,8 @@ int ReduceTickets(const std::string& ticketsFile, const std::string& reductionTe
 
 namespace {
 
-// The distinct tickets of the bytes from `from` to `to` of the file (whole tickets).
-void readDistinctTickets(const std::string& ticketsFile, long long from, long long to, DistinctTickets& distinct) {
-    TicketsFilePieces pieces(ticketsFile, "Read File Error!", from, to);
+// The distinct tickets of the part of the file that `pieces` reads (whole tickets).
+void readDistinctTickets(TicketsFilePieces& pieces, DistinctTickets& distinct) {
     TicketScanner scanner;
     long long tickets = 0;
     for (std::string_view piece; !(piece = pieces.next()).empty();) {
@@ -932,8 +931,11 @@ int RemoveDuplicateTickets(const std::string& ticketsFile) {
     std::vector<std::exception_ptr> errors(threads);
     auto read = [&](std::size_t reader) {
         try {
-            for (std::size_t part; (part = nextPart++) + 1 < bounds.size();)
-                readDistinctTickets(ticketsFile, bounds[part], bounds[part + 1], distinct[reader]);
+            TicketsFilePieces part(ticketsFile, "Read File Error!");
+            for (std::size_t i; (i = nextPart++) + 1 < bounds.size();) {
+                part.readRange(bounds[i], bounds[i + 1]);
+                readDistinctTickets(part, distinct[reader]);
+            }
         } catch (...) {
             errors[reader] = std::current_exception();
         }

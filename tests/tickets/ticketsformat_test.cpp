@@ -253,12 +253,13 @@ TEST(TicketsFormat, FilePiecesEndAfterATicketAndMakeUpTheFile) {
         EXPECT_EQ(bounds.front(), 0);
         EXPECT_EQ(bounds.back(), static_cast<long long>(bytes.size()));
         std::string whole;
+        TicketsFilePieces part(dir / "t", "x");
         for (int i = 0; i < parts; ++i) {
             EXPECT_LE(bounds[i], bounds[i + 1]) << parts;
             if (bounds[i] > 0 && bounds[i] < static_cast<long long>(bytes.size())) {
                 EXPECT_EQ(bytes[bounds[i] - 1], 'w') << parts;
             }
-            TicketsFilePieces part(dir / "t", "x", bounds[i], bounds[i + 1]);
+            part.readRange(bounds[i], bounds[i + 1]);
             for (std::string_view piece; !(piece = part.next()).empty();) whole += piece;
         }
         EXPECT_EQ(whole, bytes) << parts;
