@@ -91,8 +91,8 @@ void StatisticGrid::buildFrozenView() {
     viewport()->stackUnder(frozenView_);
     connect(frozenView_->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(), &QScrollBar::setValue);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, frozenView_->verticalScrollBar(), &QScrollBar::setValue);
-    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
-        if (!resettingColumns_) updateFrozenView();
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column) {
+        if (!resettingColumns_) followFrozenColumn(column);
     });
     connect(frozenView_, &QTableView::clicked, this, [this](const QModelIndex& index) { emit cellClicked(index.column()); });
     connect(model(), &QAbstractItemModel::modelReset, this, [this] { updateFrozenView(); });
@@ -124,6 +124,16 @@ void StatisticGrid::updateFrozenView() {
     frozenView_->setGeometry(verticalHeader()->width() + frameWidth(), frameWidth(), frozenWidth(),
                              viewport()->height() + headerHeight);
     frozenView_->verticalScrollBar()->setValue(verticalScrollBar()->value());
+}
+
+void StatisticGrid::followFrozenColumn(int column) {
+    // Only a frozen column's width or showing changes the frozen view, and
+    // never the height of the titles: measuring them again at every column
+    // the form or the fit sets would cost more than the rest of a refresh.
+    if (!frozenView_ || column >= frozen_) return;
+    frozenView_->setColumnHidden(column, isColumnHidden(column));
+    frozenView_->setColumnWidth(column, columnWidth(column));
+    frozenView_->resize(frozenWidth(), frozenView_->height());
 }
 
 void StatisticGrid::resizeEvent(QResizeEvent* event) {

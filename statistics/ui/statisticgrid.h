@@ -66,6 +66,7 @@ protected:
 private:
     void buildFrozenView();
     void updateFrozenView();
+    void followFrozenColumn(int column);
     int frozenWidth() const;
     void applyFont();
     void applyTitleFont();
