@@ -229,11 +229,19 @@ TstatisticForm& Window() {
     return *form;
 }
 
+// What the program's event loop does after a handler: the posted events, and
+// the objects the handler left to be deleted later (a chart's replaced axes),
+// which processEvents() alone never deletes.
+void LetTheEventLoopRun() {
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // Turns to a page without the refresh that turning to it starts.
 void TurnQuietlyTo(TstatisticForm& form, int page) {
     const QSignalBlocker quiet(form.RzPageControl);
     form.SetActivePage(page);
-    QApplication::processEvents();
+    LetTheEventLoopRun();
 }
 
 // The time and processor time a window's refresh takes in its handler (the
@@ -258,7 +266,7 @@ void Refresh(Start start, RefreshTimes& times) {
         cpuSeconds += yardstick::ProcessCpuSeconds() - cpu;
     };
     timed(start, times.handler, times.handlerCpu);
-    timed([] { QApplication::processEvents(); }, times.events, times.eventsCpu);
+    timed([] { LetTheEventLoopRun(); }, times.events, times.eventsCpu);
 }
 
 // The window's refresh of a page over the whole history as the user starts it

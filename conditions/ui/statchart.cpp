@@ -47,27 +47,10 @@ QStringList LabelsOf(const std::vector<StatPoint>& points) {
     return UniqueLabels(labels);
 }
 
-// The chart's axis of type Axis on `side`, attached to `series`: the one it
-// already has (a chart redrawn keeps its axes: axes removed and made anew at
-// every drawing leave memory behind in the chart), or a new one.
-template <class Axis>
-Axis* SideAxis(QChart* chart, QAbstractSeries* series, Qt::Alignment side) {
-    Axis* kept = nullptr;
-    for (QAbstractAxis* axis : chart->axes()) {
-        auto* same = axis->metaObject() == &Axis::staticMetaObject ? static_cast<Axis*>(axis) : nullptr;
-        if (same && !kept && axis->alignment() == side) {
-            kept = same;
-        } else if (axis->alignment() == side) {
-            chart->removeAxis(axis);
-            delete axis;
-        }
-    }
-    if (!kept) {
-        kept = new Axis;
-        chart->addAxis(kept, side);
-    }
-    if (!series->attachedAxes().contains(kept)) series->attachAxis(kept);
-    return kept;
+QValueAxis* ValueAxis(const std::vector<StatPoint>& points) {
+    auto* axis = new QValueAxis;
+    FitValueAxis(axis, points);
+    return axis;
 }
 
 }  // namespace
@@ -101,7 +84,7 @@ void FitValueAxis(QValueAxis* axis, const std::vector<StatPoint>& points) {
 // points, so that both show only the labels they have room for.
 void DrawStatChart(QChart* chart, const StatChartData& data) {
     const QColor red = TColorToQColor(TColors::Red);
-    if (data.points.empty()) RemoveAxes(chart);
+    RemoveAxes(chart);
     QAbstractSeries* drawn = nullptr;
     std::vector<double> xs;
     if (data.bars) {
@@ -133,8 +116,13 @@ void DrawStatChart(QChart* chart, const StatChartData& data) {
         drawn = series;
     }
     if (!data.points.empty()) {
-        SetPointLabels(SideAxis<QCategoryAxis>(chart, drawn, Qt::AlignBottom), LabelsOf(data.points), xs);
-        FitValueAxis(SideAxis<QValueAxis>(chart, drawn, Qt::AlignLeft), data.points);
+        auto* xAxis = new QCategoryAxis;
+        SetPointLabels(xAxis, LabelsOf(data.points), xs);
+        chart->addAxis(xAxis, Qt::AlignBottom);
+        drawn->attachAxis(xAxis);
+        QValueAxis* yAxis = ValueAxis(data.points);
+        chart->addAxis(yAxis, Qt::AlignLeft);
+        drawn->attachAxis(yAxis);
     }
     chart->setTitle(ToQString(data.title));
 }

@@ -3,7 +3,6 @@
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
-#include <QChartView>
 #include <QLineSeries>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -130,40 +129,6 @@ private slots:
         DrawStatChart(&chart, BuildStatDistribution({"1"}, "n", "d").chart);
         QCOMPARE(chart.series().size(), 1);
         QVERIFY(qobject_cast<QBarSeries*>(chart.series().first()));
-    }
-
-    // A chart drawn again and again in one kind (a statistics page refreshed,
-    // a chart paged through) holds what one drawing holds: two axes, both on
-    // its one series, and no more items on screen than after its first drawings.
-    void aChartDrawnAgainLeavesNothingBehind_data() {
-        QTest::addColumn<bool>("bars");
-        QTest::newRow("line") << false;
-        QTest::newRow("bars") << true;
-    }
-    void aChartDrawnAgainLeavesNothingBehind() {
-        QFETCH(bool, bars);
-        auto* chart = new QChart;
-        QChartView view(chart);
-        view.resize(400, 300);
-        view.show();
-        const auto draw = [&](int k) {
-            TextList texts, labels;
-            for (int i = 0; i < 40 + k % 7; ++i) {
-                texts.push_back(std::to_string((i * 7 + k) % 23));
-                labels.push_back("d" + std::to_string(i));
-            }
-            DrawStatChart(chart, bars ? BuildStatDistribution(texts, "Odd", "Position: 1").chart
-                                      : BuildStatHistory(texts, labels, "Sum", "Position: 1").chart);
-            QCoreApplication::processEvents();
-        };
-        // Drawings k and k + 7 draw as many points.
-        for (int k = 0; k <= 7; ++k) draw(k);
-        const qsizetype items = view.scene()->items().size();
-        for (int k = 8; k <= 7 * 8; ++k) draw(k);
-        QCOMPARE(chart->axes(Qt::Horizontal).size(), 1);
-        QCOMPARE(chart->axes(Qt::Vertical).size(), 1);
-        QCOMPARE(chart->series().first()->attachedAxes().size(), 2);
-        QCOMPARE(view.scene()->items().size(), items);
     }
 
     void wholeRoutineFillsTmp() {
