@@ -205,7 +205,7 @@ TEST_P(RewriteKill, LeavesTheOldOrTheCompleteNewFileAndNoOtherChange) {
     std::mt19937 random(seed);
     SCOPED_TRACE("random seed " + std::to_string(seed));
     const int groupKills = killsOf(group);
-    int killedRunning = 0, unusedJournals = 0;
+    int killedRunning = 0, unusedJournals = 0, killsMade = 0;
     std::map<Outcome, int> outcomes;
 
     for (std::size_t k = 0; k < group.kinds.size(); ++k) {
@@ -237,12 +237,19 @@ TEST_P(RewriteKill, LeavesTheOldOrTheCompleteNewFileAndNoOtherChange) {
                           (static_cast<int>(k) < groupKills % static_cast<int>(group.kinds.size()) ? 1 : 0);
         // A run under load takes longer than the one measured: kills reach past its end.
         std::uniform_int_distribution<long long> moment(0, duration.count() * 3 / 2);
-        for (int i = 0; i < kills; ++i) {
+        // A group whose last kind has had all its kills land after the run
+        // ended (a loaded machine made the measured run slow) kills that kind
+        // again, early in its run, until one lands inside it.
+        std::uniform_int_distribution<long long> earlyMoment(0, duration.count() / 2);
+        constexpr int kMostExtraKills = 20;
+        const bool lastKind = k + 1 == group.kinds.size();
+        for (int i = 0; i < kills || (lastKind && killedRunning == 0 && i < kills + kMostExtraKills); ++i) {
             restore(folder.path(), old);
-            const auto delay = std::chrono::microseconds(moment(random));
+            const auto delay = std::chrono::microseconds(i < kills ? moment(random) : earlyMoment(random));
             const std::string context = kind->name + " killed after " + std::to_string(delay.count()) + " us of " +
                                         std::to_string(duration.count());
             const pid_t pid = spawnRewrite(kind->name, folder.path());
+            ++killsMade;
             std::this_thread::sleep_for(delay);
             ::kill(pid, SIGKILL);
             const int killedStatus = waitFor(pid);
@@ -322,7 +329,7 @@ TEST_P(RewriteKill, LeavesTheOldOrTheCompleteNewFileAndNoOtherChange) {
             }
         }
     }
-    std::cout << group.name << ": " << groupKills << " kills, " << killedRunning << " cut a running rewrite; "
+    std::cout << group.name << ": " << killsMade << " kills, " << killedRunning << " cut a running rewrite; "
               << outcomes[Outcome::Old] << " left the old files, " << outcomes[Outcome::New] << " the new ones, "
               << outcomes[Outcome::Mixed] << " some of each";
     if (unusedJournals > 0) std::cout << "; " << unusedJournals << " left a journal SQLite did not use";
