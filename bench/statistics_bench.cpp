@@ -212,10 +212,16 @@ void BM_FrequencyTable(benchmark::State& state) {
 }
 BENCHMARK(BM_FrequencyTable)->Unit(benchmark::kMillisecond);
 
+// The data module of the statistics window.
+TDataMod& WindowData() {
+    static TDataMod data;
+    return data;
+}
+
 // The statistics window over the whole evening history, offscreen.
 TstatisticForm& Window() {
-    static TDataMod data;
     static TstatisticForm* form = [] {
+        TDataMod& data = WindowData();
         data.daConnect.setDatabasePath(ScratchDatabase().databasePath());
         Lottery lottery;
         lottery.name = "NY Numbers Evening";
@@ -256,6 +262,15 @@ struct RefreshTimes {
     }
 };
 
+// Waits for the page's table, which the window writes on the database's own
+// thread while it shows the page, to be written whole; the wait counts with
+// the event loop's time.
+void WaitForTheTableWrite(RefreshTimes& times) {
+    const double cpu = yardstick::ProcessCpuSeconds();
+    times.events += yardstick::SecondsOf([] { WindowData().daConnect.waitForBackgroundWork(); });
+    times.eventsCpu += yardstick::ProcessCpuSeconds() - cpu;
+}
+
 // Runs `start` (what the user does), then lets the event loop finish what the
 // refresh left to it (layouts, column fits, painting), adding the times of both.
 template <class Start>
@@ -282,7 +297,10 @@ void BM_PageRefresh(benchmark::State& state) {
     yardstick::RatioToFloor ratio(DigitSumFloor(1));
     RefreshTimes times;
     for (auto _ : state) {
-        ratio.time([&] { Refresh([&] { emit form.fromComboBox->activated(0); }, times); });
+        ratio.time([&] {
+            Refresh([&] { emit form.fromComboBox->activated(0); }, times);
+            WaitForTheTableWrite(times);
+        });
     }
     ratio.report(state);
     times.report(state, static_cast<double>(state.iterations()));
@@ -303,6 +321,8 @@ void BM_EveryPageRefresh(benchmark::State& state) {
     for (auto _ : state) {
         ratio.time([&] {
             for (int page = 0; page < kStatisticPageCount; ++page) Refresh([&] { form.SetActivePage(page); }, times);
+            // The last page's table written whole, as every page's before it was.
+            WaitForTheTableWrite(times);
         });
     }
     ratio.report(state);

@@ -110,12 +110,38 @@ double FieldValue::asFloat() const {
 
 Connection::~Connection() { close(); }
 
+std::shared_future<void> Connection::startBackgroundWork(std::function<void()> work) {
+    waitForBackgroundWork();
+    // The work starts once its thread is known, so that its own uses of the connection do not wait for it.
+    auto known = std::make_shared<std::promise<void>>();
+    std::packaged_task<void()> task([started = known->get_future().share(), work = std::move(work)] {
+        started.wait();
+        work();
+    });
+    std::shared_future<void> done = task.get_future().share();
+    const std::lock_guard<std::mutex> lock(backgroundMutex_);
+    background_ = std::thread(std::move(task));
+    backgroundThread_ = background_.get_id();
+    known->set_value();
+    return done;
+}
+
+void Connection::waitForBackgroundWork() const {
+    if (onBackgroundThread()) return;
+    const std::lock_guard<std::mutex> lock(backgroundMutex_);
+    if (!background_.joinable()) return;
+    background_.join();
+    backgroundThread_ = std::thread::id();
+}
+
 void Connection::setDatabasePath(const std::string& path) {
+    waitForBackgroundWork();
     if (path != path_) close();
     path_ = path;
 }
 
 void Connection::open() {
+    waitForBackgroundWork();
     close();
     if (path_.empty() || !FileExists(path_)) {
         throw DbError("Cannot open the database \"" + path_ + "\": the file does not exist.");
@@ -141,6 +167,7 @@ void Connection::open() {
 }
 
 void Connection::close() {
+    waitForBackgroundWork();
     if (db_) {
         sqlite3_close_v2(db_);
         db_ = nullptr;
@@ -148,6 +175,7 @@ void Connection::close() {
 }
 
 void Connection::ensureConnected() {
+    waitForBackgroundWork();
     if (!db_) open();
 }
 
@@ -185,9 +213,15 @@ std::vector<std::vector<FieldValue>> Connection::query(const std::string& sql, c
     return rows;
 }
 
-long long Connection::lastInsertRowId() const { return db_ ? sqlite3_last_insert_rowid(db_) : 0; }
+long long Connection::lastInsertRowId() const {
+    waitForBackgroundWork();
+    return db_ ? sqlite3_last_insert_rowid(db_) : 0;
+}
 
-bool Connection::inTransaction() const { return db_ && !sqlite3_get_autocommit(db_); }
+bool Connection::inTransaction() const {
+    waitForBackgroundWork();
+    return db_ && !sqlite3_get_autocommit(db_);
+}
 
 Connection::Transaction::Transaction(Connection& c) : c_(c) {
     c_.ensureConnected();

@@ -2,10 +2,14 @@
 // The program's database layer over SQLite: a connection to one database file
 // and datasets with a static cursor (open a select, move through its rows,
 // append/edit/post, delete), as every window and computation uses them.
+#include <atomic>
 #include <functional>
+#include <future>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -81,6 +85,14 @@ public:
     // True while a transaction is open on this connection.
     bool inTransaction() const;
 
+    // Runs `work` over this connection on a thread of its own and returns at
+    // once (after any earlier such work has ended). Until the work ends, every
+    // other use of the connection, from any thread, waits for it; the work's
+    // own uses do not. Its exception is kept in the future returned.
+    std::shared_future<void> startBackgroundWork(std::function<void()> work);
+    // Waits for the background work to end (its exception stays in its future).
+    void waitForBackgroundWork() const;
+
     // A transaction for a scope: rolled back unless committed. Transactions
     // nest: inside an open one, a Transaction is a savepoint, whose rollback
     // undoes only its own changes and whose commit keeps them for the outer
@@ -101,12 +113,19 @@ public:
 
 private:
     friend class Dataset;
-    sqlite3* handle() { return db_; }
+    sqlite3* handle() {
+        waitForBackgroundWork();
+        return db_;
+    }
+    bool onBackgroundThread() const { return std::this_thread::get_id() == backgroundThread_.load(); }
 
     friend class PreparedStatement;  // prepares on this connection's handle
     std::string path_;
     sqlite3* db_ = nullptr;
     unsigned savepoints_ = 0;  // names each savepoint apart
+    mutable std::mutex backgroundMutex_;  // over background_ (its joining)
+    mutable std::thread background_;
+    mutable std::atomic<std::thread::id> backgroundThread_{};
 };
 
 enum class DatasetState { Inactive, Browse, Edit, Insert };

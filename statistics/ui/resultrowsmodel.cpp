@@ -3,6 +3,10 @@
 ResultRowsModel::ResultRowsModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void ResultRowsModel::show(ResultRows rows, const std::vector<std::string>& fieldNames) {
+    show(std::make_shared<const ResultRows>(std::move(rows)), fieldNames);
+}
+
+void ResultRowsModel::show(std::shared_ptr<const ResultRows> rows, const std::vector<std::string>& fieldNames) {
     beginResetModel();
     rows_ = std::move(rows);
     titles_.clear();
@@ -17,15 +21,15 @@ void ResultRowsModel::setColumnTitle(int column, const QString& title) {
 }
 
 std::string_view ResultRowsModel::text(int row, int column) const {
-    if (row < 0 || column < 0 || static_cast<size_t>(row) >= rows_.size() ||
-        static_cast<size_t>(column) >= rows_.fieldCount()) {
+    if (row < 0 || column < 0 || static_cast<size_t>(row) >= rows_->size() ||
+        static_cast<size_t>(column) >= rows_->fieldCount()) {
         return {};
     }
-    return rows_.get(static_cast<size_t>(row), static_cast<size_t>(column));
+    return rows_->get(static_cast<size_t>(row), static_cast<size_t>(column));
 }
 
 int ResultRowsModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    return parent.isValid() ? 0 : static_cast<int>(rows_->size());
 }
 
 int ResultRowsModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : static_cast<int>(titles_.size()); }

@@ -5,6 +5,7 @@
 // rows' own show empty, as the table leaves them NULL).
 #include <QAbstractTableModel>
 #include <QStringList>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,7 @@ public:
 
     // Shows new rows under the table's field names; the views are reset.
     void show(ResultRows rows, const std::vector<std::string>& fieldNames);
+    void show(std::shared_ptr<const ResultRows> rows, const std::vector<std::string>& fieldNames);
     // Titles a column anew until the next show().
     void setColumnTitle(int column, const QString& title);
     // The text of a cell ("" for a field left unwritten).
@@ -29,6 +31,6 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    ResultRows rows_{0};
+    std::shared_ptr<const ResultRows> rows_ = std::make_shared<const ResultRows>(0);
     QStringList titles_;
 };

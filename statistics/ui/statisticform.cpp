@@ -163,6 +163,8 @@ private:
     ScopedProgressForm progress_;
 };
 
+}  // namespace
+
 // The writes of a page's refresh in one transaction, one commit for the
 // page's table and the frequency table together. Left by an error, it keeps
 // what was written before the error (each table's own writing is all or nothing).
@@ -183,6 +185,8 @@ public:
 private:
     Connection::Transaction transaction_;
 };
+
+namespace {
 
 // An empty strip of controls, laid out in a row (QHBoxLayout) or a column (QVBoxLayout).
 template <class Layout>
@@ -255,7 +259,10 @@ TstatisticForm::TstatisticForm(QWidget* owner, const Lottery& lottery, SharedHis
     layout->addWidget(tools);
 }
 
-TstatisticForm::~TstatisticForm() = default;
+TstatisticForm::~TstatisticForm() {
+    // The table written on the database's thread is written whole before the window goes.
+    dataMod_.daConnect.waitForBackgroundWork();
+}
 
 TstatisticForm* OpenStatisticForm() {
     return FindWindow<TstatisticForm>([](const TstatisticForm& form) { return form.isOpen(); });
@@ -482,7 +489,7 @@ IntList TstatisticForm::tickedPositions() const {
     return positions;
 }
 
-void TstatisticForm::writePageTable(ResultRows rows) {
+std::vector<std::string> TstatisticForm::showPageRows(std::shared_ptr<const ResultRows> rows) {
     // The grids show the rows as computed; the table is not read back.
     // Only the grid of the table's page holds rows.
     for (ResultRowsModel* other : pageRows_) {
@@ -491,13 +498,58 @@ void TstatisticForm::writePageTable(ResultRows rows) {
     ResultRowsModel& shown = *pageRows_[static_cast<size_t>(tablePage_)];
     std::vector<std::string> fields;
     try {
-        fields = RefillResultTable(dataMod_.daConnect, pageTable_, rows);
+        fields = ResultTableFields(dataMod_.daConnect, pageTable_);
     } catch (...) {
         shown.show(ResultRows(0), {});
         throw;
     }
     shown.show(std::move(rows), fields);
+    return fields;
 }
+
+void TstatisticForm::writePageTable(ResultRows rows) {
+    auto shared = std::make_shared<const ResultRows>(std::move(rows));
+    showPageRows(shared);
+    try {
+        RefillResultTable(dataMod_.daConnect, pageTable_, *shared);
+    } catch (...) {
+        pageRows_[static_cast<size_t>(tablePage_)]->show(ResultRows(0), {});
+        throw;
+    }
+}
+
+void TstatisticForm::startTableWrite(std::shared_ptr<const ResultRows> rows, std::shared_ptr<WritesOfARefresh> writes) {
+    // The table is written while the window goes on showing the page; any
+    // other use of the database waits for the writing to end.
+    tableWritePage_ = tablePage_;
+    Connection& db = dataMod_.daConnect;
+    tableWrite_ = db.startBackgroundWork([this, &db, table = pageTable_, rows = std::move(rows), writes = std::move(writes)]() mutable {
+        try {
+            RefillResultTable(db, table, *rows);
+            if (writes) writes->commit();
+            writes.reset();
+        } catch (...) {
+            writes.reset();  // keeps what the refresh wrote before
+            // Shown as soon as the window's thread is free (or by the next refresh, if first).
+            QMetaObject::invokeMethod(this, [this] { Guarded([this] { finishTableWrite(); }); }, Qt::QueuedConnection);
+            throw;
+        }
+    });
+}
+
+void TstatisticForm::finishTableWrite() {
+    if (!tableWrite_.valid()) return;
+    const std::shared_future<void> write = std::exchange(tableWrite_, {});
+    try {
+        write.get();
+    } catch (...) {
+        // As when the table could not be refilled at once: its page's grid shows no rows.
+        pageRows_[static_cast<size_t>(tableWritePage_)]->show(ResultRows(0), {});
+        throw;
+    }
+}
+
+void TstatisticForm::FormClose() { finishTableWrite(); }
 
 void TstatisticForm::RefreshStatistics() {
     const int page = RzPageControl->currentIndex();
@@ -509,19 +561,26 @@ void TstatisticForm::RefreshStatistics() {
                                                                toComboBox->currentText().toStdString()));
     totalLabel->setText(QString("Total: %1 Drawings").arg(drawings.size()));
     refreshedPositions_ = tickedPositions();
-    std::optional<WritesOfARefresh> writes;  // the page's table and the frequency table
     if (page == kHitsSkipPage) {
         // The report reads the drawings itself; the table of the page before gets the drawings' rows.
-        if (!pageTable_.empty()) writePageTable(DrawingRows(drawings));
-    } else {
+        if (!pageTable_.empty()) {
+            finishTableWrite();
+            auto rows = std::make_shared<const ResultRows>(DrawingRows(drawings));
+            showPageRows(rows);
+            startTableWrite(std::move(rows), nullptr);
+        }
+        ReportHitsSkip();
+        return;
+    }
+    std::shared_ptr<const ResultRows> rows;
+    {
         RefreshProgress progress(this, static_cast<int>(drawings.size()));
         PageOptions options;
         options.fromNumber = lottery_.fromNumber;
         options.rangeCount = RangeCountOf(IntervalRzComboBox->currentText().toStdString());
         options.divisor = StrToInt(divRzComboBox->currentText().toStdString());
-        ResultRows rows(0);
         try {
-            rows = AnalyzePage(page, drawings, refreshedPositions_, options);
+            rows = std::make_shared<const ResultRows>(AnalyzePage(page, drawings, refreshedPositions_, options));
         } catch (...) {
             // The table and the grids keep the drawings' rows and the side
             // table is emptied, so that no figure of an earlier refresh stays;
@@ -532,17 +591,20 @@ void TstatisticForm::RefreshStatistics() {
             throw;
         }
         progress.reach(0.5);
-        writes.emplace(dataMod_.daConnect);
-        writePageTable(std::move(rows));
+        finishTableWrite();
+        showPageRows(rows);
         progress.reach(1);
     }
-    if (page == kHitsSkipPage) {
-        ReportHitsSkip();
-        return;
-    }
     applyPageSettings(page);
-    if (IsChartedPage(page)) chartThirdColumn(page);
-    writes->commit();
+    // The page's table and the frequency table are committed together, once the table is written.
+    auto writes = std::make_shared<WritesOfARefresh>(dataMod_.daConnect);
+    try {
+        if (IsChartedPage(page)) chartThirdColumn(page);
+    } catch (...) {
+        startTableWrite(std::move(rows), std::move(writes));
+        throw;
+    }
+    startTableWrite(std::move(rows), std::move(writes));
 }
 
 void TstatisticForm::applyPageSettings(int page) {

@@ -4,6 +4,9 @@
 // result table (twelve of them with a column chart and its frequency table),
 // and the hits-and-skips report. Modeless and single: see statisticcommands.h.
 #include <array>
+#include <future>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "core/drawinghistory.h"
@@ -133,7 +136,11 @@ private:
     QWidget* buildRangeBar();
     QWidget* buildToolBar();
     void setStayOnTop(bool onTop);
+    std::vector<std::string> showPageRows(std::shared_ptr<const class ResultRows> rows);
     void writePageTable(class ResultRows rows);
+    void startTableWrite(std::shared_ptr<const class ResultRows> rows, std::shared_ptr<class WritesOfARefresh> writes);
+    void finishTableWrite();
+    void FormClose() override;
     void applyPageSettings(int page);
     void setUpDistributingGrid(StatisticGrid* grid);
     void chartThirdColumn(int page);
@@ -152,6 +159,10 @@ private:
     std::array<StatisticGrid*, 16> sideGrids_{};
     std::string pageTable_;
     IntList refreshedPositions_;
+    // The rows of the last refresh written to pageTable_ on the database's own
+    // thread, and the page whose grid shows them.
+    std::shared_future<void> tableWrite_;
+    int tableWritePage_ = 0;
 };
 
 // The one statistics window while it is open, or nullptr: the windows are

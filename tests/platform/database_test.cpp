@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <future>
+#include <memory>
+#include <thread>
 
 namespace {
 
@@ -78,6 +82,41 @@ TEST_F(DatabaseTest, ARolledBackTransactionLeavesTheTableAsItWas) {
         t.commit();
     }
     EXPECT_TRUE(db.query("select * from Tickets").empty());
+}
+
+// Work on the connection's own thread: it may use the connection and commit
+// a transaction begun before it; every other use waits until it has ended, so
+// sees all it wrote; its failure is kept in its future, and the connection
+// goes on serving.
+TEST_F(DatabaseTest, BackgroundWorkEndsBeforeAnyOtherUse) {
+    std::unique_ptr<Connection::Transaction> begun = std::make_unique<Connection::Transaction>(db);
+    db.execute("insert into Tickets (ID, Tickets, Tag) values (1, '1 2 3', ' ')");
+    std::shared_ptr<Connection::Transaction> handed(begun.release());
+    std::shared_future<void> done = db.startBackgroundWork([this, handed]() mutable {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the other uses come first
+        for (int id = 2; id <= 200; ++id) db.execute("insert into Tickets (ID) values (?)", {id});
+        handed->commit();
+        handed.reset();
+    });
+    EXPECT_FALSE(db.inTransaction());  // waited for the commit
+    EXPECT_EQ(done.wait_for(std::chrono::seconds(0)), std::future_status::ready);
+    EXPECT_EQ(db.query("select count(*) from Tickets")[0][0].asInteger(), 200);
+    done.get();
+
+    std::shared_future<void> failed = db.startBackgroundWork([this] { db.execute("insert into NoSuchTable values (1)"); });
+    db.execute("delete from Tickets where ID > 100");
+    EXPECT_THROW(failed.get(), DbError);
+    EXPECT_EQ(db.query("select count(*) from Tickets")[0][0].asInteger(), 100);
+
+    // Work started while other work runs starts after it.
+    std::vector<int> order;
+    db.startBackgroundWork([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        order.push_back(1);
+    });
+    db.startBackgroundWork([&] { order.push_back(2); });
+    db.waitForBackgroundWork();
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
 }
 
 // A command that keeps its own changes in one transaction can run inside

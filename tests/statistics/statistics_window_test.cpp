@@ -424,6 +424,47 @@ private slots:
         QCOMPARE(run.data.tmpQuery.recordCount(), 0);
     }
 
+    // The page's table is written while the window shows the page: its grid
+    // shows the rows at once. A table that refuses them keeps its rows; its
+    // grid then shows none and the error shows once, whether the window's
+    // thread is free first or the next refresh comes first. The window's
+    // closing waits for the writing.
+    void aTableThatCannotBeWrittenKeepsItsRowsAndIsSaidOnce_data() {
+        QTest::addColumn<bool>("nextRefreshFirst");
+        QTest::newRow("the window free first") << false;
+        QTest::newRow("the next refresh first") << true;
+    }
+    void aTableThatCannotBeWrittenKeepsItsRowsAndIsSaidOnce() {
+        QFETCH(bool, nextRefreshFirst);
+        StatisticsRun run(Drawings(40));
+        TstatisticForm& form = run.open(kOddEvenPage);
+        QCOMPARE(run.rows(), 30);
+        run.data.daConnect.execute(
+            "create trigger refuse before insert on OddEven begin select raise(abort, 'the disk is full'); end");
+        Dialogs::ClearShown();
+        form.fromComboBox->setCurrentIndex(0);
+        emit form.fromComboBox->activated(0);  // every drawing
+        QCOMPARE(form.pageGrid(kOddEvenPage)->model()->rowCount(), 40);
+        if (nextRefreshFirst) emit form.fromComboBox->activated(0);
+        else run.data.daConnect.waitForBackgroundWork();
+        QCoreApplication::processEvents();
+        QCOMPARE(CountShown("error"), 1);
+        QVERIFY(Dialogs::ShownSoFar().back().text.contains("the disk is full"));
+        QCOMPARE(form.pageGrid(kOddEvenPage)->model()->rowCount(), 0);
+        QCOMPARE(run.rows(), 30);
+        QCOMPARE(run.cell(0, 0), std::string("d11"));
+
+        run.data.daConnect.execute("drop trigger refuse");
+        emit form.fromComboBox->activated(0);
+        form.close();  // before the table is written
+        // Read apart from the window's connection, which would wait for the writing.
+        Connection apart;
+        apart.setDatabasePath(run.data.daConnect.databasePath());
+        QCOMPARE(int(apart.query("select * from OddEven").size()), 40);
+        QCoreApplication::processEvents();
+        QCOMPARE(CountShown("error"), 1);
+    }
+
     void savesTheFocusedGrid() {
         StatisticsRun run(Drawings(40));
         TstatisticForm& form = run.open(kBasePage);
