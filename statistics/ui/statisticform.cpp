@@ -260,8 +260,9 @@ TstatisticForm::TstatisticForm(QWidget* owner, const Lottery& lottery, SharedHis
 }
 
 TstatisticForm::~TstatisticForm() {
-    // The table written on the database's thread is written whole before the window goes.
-    dataMod_.daConnect.waitForBackgroundWork();
+    // A table still being written on the database's thread is written whole
+    // before the window goes (its closing waited already, and showed a failure).
+    if (tableWrite_.valid()) tableWrite_.wait();
 }
 
 TstatisticForm* OpenStatisticForm() {
@@ -549,7 +550,9 @@ void TstatisticForm::finishTableWrite() {
     }
 }
 
-void TstatisticForm::FormClose() { finishTableWrite(); }
+void TstatisticForm::FormClose() {
+    Guarded([this] { finishTableWrite(); });
+}
 
 void TstatisticForm::RefreshStatistics() {
     const int page = RzPageControl->currentIndex();
