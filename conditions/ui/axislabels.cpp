@@ -24,6 +24,13 @@ constexpr const char* kHighProperty = "highValue";
 // About ten ticks at most, however tall the chart.
 constexpr int kMostValueTicks = 11;
 
+// The step that shows at most `mostShown` of `count` labels (at least 1),
+// without overflowing when all are to show (`mostShown` the largest int).
+int LabelStep(int count, int mostShown) {
+    const int most = std::max(mostShown, 1);
+    return std::max(1, count / most + (count % most != 0 ? 1 : 0));
+}
+
 // Every step-th label, ending with the last.
 void ShowEveryStep(QCategoryAxis* axis, const QStringList& labels, const QVariantList& xs, int step) {
     for (const QString& label : axis->categoriesLabels()) axis->remove(label);
@@ -58,7 +65,7 @@ void SetPointLabels(QCategoryAxis* axis, const QStringList& labels, const std::v
         axis->setRange(0, 1);
         return;
     }
-    const int step = std::max(1, (count + mostShown - 1) / std::max(mostShown, 1));
+    const int step = LabelStep(count, mostShown);
     ShowEveryStep(axis, labels, positions, step);
     axis->setStartValue(xs.front() - 0.5);
     axis->setRange(xs.front() - 0.5, xs.back() + 0.5);
@@ -130,7 +137,7 @@ void AxisLabelFit::fitPointAxis(QCategoryAxis* axis) {
     // The chart shares the axis's width out among the labels and one more, less their padding.
     const int room = std::max(1, static_cast<int>(width / (widest + 2 * kLabelPadding + 1)) - 1);
     const int mostShown = std::min(room, axis->property(kMostShownProperty).toInt());
-    const int step = std::max(1, (count + mostShown - 1) / std::max(mostShown, 1));
+    const int step = LabelStep(count, mostShown);
     QStringList shown;
     for (int i = (count - 1) % step; i < count; i += step) shown << labels[i];
     if (shown != axis->categoriesLabels()) ShowEveryStep(axis, labels, xs, step);

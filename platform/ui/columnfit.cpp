@@ -10,8 +10,9 @@
 #include <algorithm>
 #include <vector>
 
-ColumnFit::ColumnFit(QTableView& view) : QObject(&view), view_(view) {
-    QHeaderView* header = view_.horizontalHeader();
+ColumnFit::ColumnFit(QTableView& view)
+    : QObject(&view), view_(view), viewport_(view.viewport()), header_(view.horizontalHeader()) {
+    QHeaderView* header = header_;
     connect(header, &QHeaderView::sectionResized, this,
             [this](int column, int, int width) { noteSetWidth(column, width); });
     if (QAbstractItemModel* model = view_.model()) {
@@ -38,9 +39,9 @@ bool ColumnFit::eventFilter(QObject* watched, QEvent* event) {
     if (watched == view_.window() && event->type() == QEvent::UpdateRequest) {
         if (pending_) fitNow();  // the window paints next: the columns show fitted at once
     }
-    if (watched != &view_ && watched != view_.viewport() && watched != view_.horizontalHeader()) {
-        return QObject::eventFilter(watched, event);
-    }
+    // (Compared with the pointers kept: the view may be half destroyed, its
+    // children going, when their last events come.)
+    if (watched != &view_ && watched != viewport_ && watched != header_) return QObject::eventFilter(watched, event);
     switch (event->type()) {
         case QEvent::FontChange:
         case QEvent::StyleChange:
@@ -48,7 +49,7 @@ bool ColumnFit::eventFilter(QObject* watched, QEvent* event) {
             fitLater();
             break;
         case QEvent::Resize:
-            if (watched == view_.viewport()) fitLater();
+            if (watched == viewport_) fitLater();
             break;
         default:
             break;

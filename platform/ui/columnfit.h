@@ -6,7 +6,9 @@
 #include <QHash>
 #include <QObject>
 
+class QHeaderView;
 class QTableView;
+class QWidget;
 
 class ColumnFit : public QObject {
     Q_OBJECT
@@ -42,6 +44,8 @@ private:
     void noteSetWidth(int column, int width);
 
     QTableView& view_;
+    QWidget* const viewport_;
+    QHeaderView* const header_;
     QHash<int, int> minimums_;
     bool fitting_ = false;
     bool pending_ = false;
