@@ -51,15 +51,19 @@ QString TextInView(const QStyleOptionViewItem& prepared, int visibleRight, int w
 
 QSize LongTextDelegate::styledSize(const QStyleOptionViewItem& prepared) const {
     QStyle* style = StyleOf(prepared);
-    if (prepared.text.size() < kLongText) return style->sizeFromContents(QStyle::CT_ItemViewItem, &prepared, QSize(), prepared.widget);
+    // A cell with an icon or a check box is measured every time.
+    const bool textOnly = !(prepared.features & (QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasCheckIndicator));
+    if (!textOnly) return style->sizeFromContents(QStyle::CT_ItemViewItem, &prepared, QSize(), prepared.widget);
     // What the style's measure depends on besides the text.
     const QString key = prepared.font.key() + QChar(0) + QString::number(prepared.features.toInt()) + QChar(0) +
                         QString::number(prepared.rect.width()) + QChar(0) + QString::number(static_cast<int>(prepared.decorationPosition)) +
                         QChar(0) + QString::number(static_cast<int>(prepared.direction)) + QChar(0) + prepared.text;
-    if (const auto known = sizes_.constFind(key); known != sizes_.constEnd()) return *known;
-    if (sizes_.size() >= 32) sizes_.clear();  // the texts of a few refreshes
+    // Long texts are few and costly; short ones many, and the same ones come back at every refresh.
+    QHash<QString, QSize>& sizes = prepared.text.size() < kLongText ? shortSizes_ : sizes_;
+    if (const auto known = sizes.constFind(key); known != sizes.constEnd()) return *known;
+    if (sizes.size() >= (&sizes == &sizes_ ? 32 : 4096)) sizes.clear();  // the texts of a few refreshes
     const QSize size = style->sizeFromContents(QStyle::CT_ItemViewItem, &prepared, QSize(), prepared.widget);
-    sizes_.insert(key, size);
+    sizes.insert(key, size);
     return size;
 }
 

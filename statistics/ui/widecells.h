@@ -30,7 +30,8 @@ private:
     // The style's size of a prepared option (initStyleOption done), kept for long texts.
     QSize styledSize(const QStyleOptionViewItem& prepared) const;
 
-    mutable QHash<QString, QSize> sizes_;
+    mutable QHash<QString, QSize> sizes_;       // of long texts
+    mutable QHash<QString, QSize> shortSizes_;  // of the others
 };
 
 // The text a cell of a prepared option draws so that what shows left of
