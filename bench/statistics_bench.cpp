@@ -262,26 +262,27 @@ struct RefreshTimes {
     }
 };
 
+// Runs `part`, adding its time and the process's processor time to the two.
+template <class Part>
+void Timed(Part&& part, double& seconds, double& cpuSeconds) {
+    const double cpu = yardstick::ProcessCpuSeconds();
+    seconds += yardstick::SecondsOf(part);
+    cpuSeconds += yardstick::ProcessCpuSeconds() - cpu;
+}
+
 // Waits for the page's table, which the window writes on the database's own
 // thread while it shows the page, to be written whole; the wait counts with
 // the event loop's time.
 void WaitForTheTableWrite(RefreshTimes& times) {
-    const double cpu = yardstick::ProcessCpuSeconds();
-    times.events += yardstick::SecondsOf([] { WindowData().daConnect.waitForBackgroundWork(); });
-    times.eventsCpu += yardstick::ProcessCpuSeconds() - cpu;
+    Timed([] { WindowData().daConnect.waitForBackgroundWork(); }, times.events, times.eventsCpu);
 }
 
 // Runs `start` (what the user does), then lets the event loop finish what the
 // refresh left to it (layouts, column fits, painting), adding the times of both.
 template <class Start>
 void Refresh(Start start, RefreshTimes& times) {
-    const auto timed = [](auto&& part, double& seconds, double& cpuSeconds) {
-        const double cpu = yardstick::ProcessCpuSeconds();
-        seconds += yardstick::SecondsOf(part);
-        cpuSeconds += yardstick::ProcessCpuSeconds() - cpu;
-    };
-    timed(start, times.handler, times.handlerCpu);
-    timed([] { LetTheEventLoopRun(); }, times.events, times.eventsCpu);
+    Timed(start, times.handler, times.handlerCpu);
+    Timed([] { LetTheEventLoopRun(); }, times.events, times.eventsCpu);
 }
 
 // The window's refresh of a page over the whole history as the user starts it

@@ -112,17 +112,13 @@ Connection::~Connection() { close(); }
 
 std::shared_future<void> Connection::startBackgroundWork(std::function<void()> work) {
     waitForBackgroundWork();
-    // The work starts once its thread is known, so that its own uses of the connection do not wait for it.
-    auto known = std::make_shared<std::promise<void>>();
-    std::packaged_task<void()> task([started = known->get_future().share(), work = std::move(work)] {
-        started.wait();
+    std::packaged_task<void()> task([this, work = std::move(work)] {
+        backgroundThread_ = std::this_thread::get_id();  // the work's own uses of the connection do not wait for it
         work();
     });
     std::shared_future<void> done = task.get_future().share();
     const std::lock_guard<std::mutex> lock(backgroundMutex_);
     background_ = std::thread(std::move(task));
-    backgroundThread_ = background_.get_id();
-    known->set_value();
     return done;
 }
 
@@ -141,7 +137,6 @@ void Connection::setDatabasePath(const std::string& path) {
 }
 
 void Connection::open() {
-    waitForBackgroundWork();
     close();
     if (path_.empty() || !FileExists(path_)) {
         throw DbError("Cannot open the database \"" + path_ + "\": the file does not exist.");

@@ -490,7 +490,7 @@ IntList TstatisticForm::tickedPositions() const {
     return positions;
 }
 
-std::vector<std::string> TstatisticForm::showPageRows(std::shared_ptr<const ResultRows> rows) {
+void TstatisticForm::showPageRows(std::shared_ptr<const ResultRows> rows) {
     // The grids show the rows as computed; the table is not read back.
     // Only the grid of the table's page holds rows.
     for (ResultRowsModel* other : pageRows_) {
@@ -505,7 +505,6 @@ std::vector<std::string> TstatisticForm::showPageRows(std::shared_ptr<const Resu
         throw;
     }
     shown.show(std::move(rows), fields);
-    return fields;
 }
 
 void TstatisticForm::writePageTable(ResultRows rows) {

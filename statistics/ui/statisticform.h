@@ -136,7 +136,7 @@ private:
     QWidget* buildRangeBar();
     QWidget* buildToolBar();
     void setStayOnTop(bool onTop);
-    std::vector<std::string> showPageRows(std::shared_ptr<const class ResultRows> rows);
+    void showPageRows(std::shared_ptr<const class ResultRows> rows);
     void writePageTable(class ResultRows rows);
     void startTableWrite(std::shared_ptr<const class ResultRows> rows, std::shared_ptr<class WritesOfARefresh> writes);
     void finishTableWrite();

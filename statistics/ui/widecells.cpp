@@ -59,9 +59,10 @@ QSize LongTextDelegate::styledSize(const QStyleOptionViewItem& prepared) const {
                         QString::number(prepared.rect.width()) + QChar(0) + QString::number(static_cast<int>(prepared.decorationPosition)) +
                         QChar(0) + QString::number(static_cast<int>(prepared.direction)) + QChar(0) + prepared.text;
     // Long texts are few and costly; short ones many, and the same ones come back at every refresh.
-    QHash<QString, QSize>& sizes = prepared.text.size() < kLongText ? shortSizes_ : sizes_;
+    const bool isLong = prepared.text.size() >= kLongText;
+    QHash<QString, QSize>& sizes = isLong ? sizes_ : shortSizes_;
     if (const auto known = sizes.constFind(key); known != sizes.constEnd()) return *known;
-    if (sizes.size() >= (&sizes == &sizes_ ? 32 : 4096)) sizes.clear();  // the texts of a few refreshes
+    if (sizes.size() >= (isLong ? 32 : 4096)) sizes.clear();  // the texts of a few refreshes
     const QSize size = style->sizeFromContents(QStyle::CT_ItemViewItem, &prepared, QSize(), prepared.widget);
     sizes.insert(key, size);
     return size;
