@@ -1,8 +1,19 @@
 #!/usr/bin/env python3
 """Checks that the program's folders and libraries depend one way.
 
-    tools/check_layers.py [source root]       prints what it finds; exit 1 on any fault
-    tools/check_layers.py --graph [root]      prints the library graph (dot)
+    tools/check_layers.py <build dir> [--source <root>]   prints what it finds; exit 1 on any fault
+    tools/check_layers.py --graph <build dir>             prints the library graph (dot)
+
+The libraries, their files and their links are the ones CMake itself builds
+for the configured build folder, not what the text of the CMake files seems to
+say: each library's sources come from CMake's file API (a code model query)
+and each one's direct links from `cmake --graphviz`, so a link is seen however
+it was added. tools/setup.sh configures a build folder with both
+(configure_project); a graph older than the CMake files it came from is a fault
+too, since it may miss a link added since.
+
+--source checks the files of another copy of the source tree against the build
+folder's graph (the check's own test plants faults in such a copy).
 
 The rules:
   * A display-free file (any file outside a ui/ folder, in platform/, core/ or a
@@ -10,12 +21,15 @@ The rules:
   * Nothing outside app/ includes a header of app/.
   * A folder includes only from itself and from the folders below it:
     platform -> core -> subsystem cores -> subsystem ui libraries -> app.
-  * The libraries that the CMake files declare, with the links they declare,
-    form no cycle, and every include between two libraries' files is covered
-    by a declared link (so that the include graph has no cycle either).
-Tests, benchmarks, fuzz targets and the shipped-data tools are not part of the
-program and are not checked.
+  * The program's libraries, with their links, form no cycle, and every
+    include between two libraries' files is covered by a link (so that the
+    include graph has no cycle either).
+An include of a program file is one whatever its brackets: <tickets/rundown.h>
+is checked as "tickets/rundown.h" is. Tests, benchmarks, fuzz targets and the
+shipped-data tools are not part of the program and are not checked.
 """
+import glob
+import json
 import os
 import re
 import sys
@@ -24,10 +38,18 @@ PROGRAM_FOLDERS = ["platform", "core", "conditions", "tickets", "filtering", "ed
                    "statistics", "prediction", "output", "app"]
 SUBSYSTEMS = {"conditions", "tickets", "filtering", "editors", "statistics", "prediction", "output"}
 
+# Where a configured build folder holds what CMake tells of it (tools/setup.sh makes them).
+FILE_API_CLIENT = "client-halvicor"
+FILE_API_QUERIES = ["codemodel-v2", "cmakeFiles-v1"]
+GRAPH_FILE = os.path.join("layers", "libraries.dot")
+
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
-ADD_LIBRARY = re.compile(r'add_(library|executable)\(\s*([A-Za-z0-9_]+)\s+([^)]*)\)', re.S)
-LINK = re.compile(r'target_link_libraries\(\s*([A-Za-z0-9_]+)\s+([^)]*)\)', re.S)
-SOURCES = re.compile(r'target_sources\(\s*([A-Za-z0-9_]+)\s+(?:PRIVATE|PUBLIC|INTERFACE)?\s*([^)]*)\)', re.S)
+DOT_NODE = re.compile(r'^\s*"(node\d+)"\s*\[\s*label\s*=\s*"([^"]*)"', re.M)
+DOT_EDGE = re.compile(r'^\s*"(node\d+)"\s*->\s*"(node\d+)"', re.M)
+
+
+class BuildGraphError(Exception):
+    pass
 
 
 def top_folder(path):
@@ -62,57 +84,115 @@ def program_files(root):
     return sorted(found)
 
 
-def resolve(root, source, target):
-    if os.path.exists(os.path.join(root, target)):
-        return os.path.normpath(target)
-    local = os.path.normpath(os.path.join(os.path.dirname(source), target))
-    if os.path.exists(os.path.join(root, local)):
-        return local
+def resolve(root, source, target, quoted):
+    """The program file an include names, or None. The project's include folder
+    is the source root; only a quoted include is also looked up beside its file."""
+    candidates = [target]
+    if quoted:
+        candidates.append(os.path.join(os.path.dirname(source), target))
+    for candidate in candidates:
+        path = os.path.normpath(candidate)
+        if os.path.isfile(os.path.join(root, path)):
+            return path
     return None
 
 
-def cmake_libraries(root):
-    """{library: folder}, {library: [source files]} and {library: set(linked libraries)}."""
-    folders, sources, links = {}, {}, {}
-    for folder in PROGRAM_FOLDERS:
-        for dirpath, _, names in os.walk(os.path.join(root, folder)):
-            if "CMakeLists.txt" not in names:
-                continue
-            rel = os.path.relpath(dirpath, root)
-            text = open(os.path.join(dirpath, "CMakeLists.txt"), encoding="utf-8").read()
-            text = re.sub(r"#.*", "", text)
-            for _, name, args in ADD_LIBRARY.findall(text):
-                files = [a for a in args.split() if a.endswith(".cpp")]
-                folders[name] = rel
-                sources.setdefault(name, []).extend(os.path.join(rel, f) for f in files)
-                links.setdefault(name, set())
-            for name, args in SOURCES.findall(text):
-                sources.setdefault(name, []).extend(os.path.join(rel, a) for a in args.split() if a.endswith(".cpp"))
-            for name, args in LINK.findall(text):
-                links.setdefault(name, set()).update(
-                    a for a in args.split() if a not in ("PUBLIC", "PRIVATE", "INTERFACE"))
-    return folders, sources, links
+# ------------------------------------------------------------------ what CMake built
+
+def read_json(path):
+    with open(path, encoding="utf-8") as f:
+        return json.load(f)
 
 
-def library_of_files(folders, sources):
+def file_api_replies(build):
+    """{query kind: reply file} of the newest reply index of the build folder."""
+    reply = os.path.join(build, ".cmake", "api", "v1", "reply")
+    indexes = sorted(glob.glob(os.path.join(reply, "index-*.json")))
+    answers = read_json(indexes[-1]).get("reply", {}).get(FILE_API_CLIENT, {}) if indexes else {}
+    found = {}
+    for kind in FILE_API_QUERIES:
+        entry = answers.get(kind)
+        if not entry or "jsonFile" not in entry:
+            raise BuildGraphError(f"{build} holds no {kind} answer of CMake's file API")
+        found[kind] = os.path.join(reply, entry["jsonFile"])
+    return found
+
+
+def read_link_graph(path):
+    """{target: set(targets it links directly)} from CMake's graphviz output."""
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    names = dict(DOT_NODE.findall(text))
+    graph = {name: set() for name in names.values()}
+    for src, dst in DOT_EDGE.findall(text):
+        graph[names[src]].add(names[dst])
+    return graph
+
+
+def check_graph_is_current(graph_path, cmake_files_reply):
+    """The graph must be newer than every CMake file of the project: a build
+    that re-ran CMake on its own (after a CMake file changed) leaves the code
+    model current but not the graph."""
+    model = read_json(cmake_files_reply)
+    source = model["paths"]["source"]
+    graph_time = os.path.getmtime(graph_path)
+    for entry in model.get("inputs", []):
+        if entry.get("isGenerated") or entry.get("isExternal") or entry.get("isCMake"):
+            continue
+        path = os.path.join(source, entry["path"])
+        if os.path.exists(path) and os.path.getmtime(path) > graph_time:
+            raise BuildGraphError(f"the library graph {graph_path} is older than {path}")
+
+
+def read_targets(codemodel_reply):
+    """The source root and {target: [source files relative to it]}."""
+    model = read_json(codemodel_reply)
+    folder = os.path.dirname(codemodel_reply)
+    source = model["paths"]["source"]
+    targets = {}
+    for configuration in model["configurations"][:1]:
+        for entry in configuration["targets"]:
+            target = read_json(os.path.join(folder, entry["jsonFile"]))
+            files = [s["path"] for s in target.get("sources", []) if not os.path.isabs(s["path"])]
+            targets[target["name"]] = files
+    return source, targets
+
+
+def build_graph(build):
+    """The source root, {library: [its program files]} and {library: set(program libraries it links)}."""
+    graph_path = os.path.join(build, GRAPH_FILE)
+    if not os.path.isfile(graph_path):
+        raise BuildGraphError(f"{build} holds no library graph ({GRAPH_FILE})")
+    replies = file_api_replies(build)
+    check_graph_is_current(graph_path, replies["cmakeFiles-v1"])
+    source, targets = read_targets(replies["codemodel-v2"])
+    sources = {name: [f for f in files if layer(f) is not None] for name, files in targets.items()}
+    sources = {name: files for name, files in sources.items() if files}
+    links = read_link_graph(graph_path)
+    lib_graph = {lib: {dep for dep in links.get(lib, ()) if dep in sources} for lib in sources}
+    return source, sources, lib_graph
+
+
+# ------------------------------------------------------------------ the rules
+
+def library_of_files(sources):
     """Every program file (a .cpp and its header) to the library that compiles it."""
     owner = {}
     for lib, files in sources.items():
         for f in files:
             owner[f] = lib
-            owner[f[:-4] + ".h"] = lib
+            owner[os.path.splitext(f)[0] + ".h"] = lib
     return owner
 
 
-def header_library(path, owner, folders):
-    if path in owner:
-        return owner[path]
+def library_of_folders(sources):
+    """Every folder to the library that compiles its files."""
+    return {os.path.dirname(f): lib for lib, files in sources.items() for f in files}
+
+
+def header_library(path, owner, folder_owner):
     # A header without a .cpp belongs to the library of its folder.
-    folder = os.path.dirname(path)
-    for lib, lib_folder in folders.items():
-        if lib_folder == folder:
-            return lib
-    return None
+    return owner.get(path) or folder_owner.get(os.path.dirname(path))
 
 
 def find_cycle(graph):
@@ -151,36 +231,40 @@ def closure(graph, start):
     return seen
 
 
-def check(root):
+def include_faults(f, path, rank):
     faults = []
-    folders, sources, links = cmake_libraries(root)
-    owner = library_of_files(folders, sources)
-    program_libs = set(folders)
-    lib_graph = {lib: {l for l in linked if l in program_libs} for lib, linked in links.items() if lib in program_libs}
+    if not in_ui(f) and in_ui(path) and rank in (0, 2, 4, 6):
+        faults.append(f'{f}: a display-free file includes "{path}" from a ui/ folder')
+    if top_folder(path) == "app" and top_folder(f) != "app":
+        faults.append(f'{f}: includes "{path}"; nothing outside app/ includes app/')
+    if layer(path) > rank:
+        faults.append(f'{f}: includes "{path}" from a layer above its own')
+    elif (layer(path) == rank and rank in (4, 5) and top_folder(path) != top_folder(f)
+          and in_ui(path) != in_ui(f)):
+        faults.append(f'{f}: includes "{path}" across a subsystem and a ui/ folder')
+    return faults
 
+
+def check(root, sources, lib_graph):
+    faults = []
+    owner = library_of_files(sources)
+    folder_owner = library_of_folders(sources)
     include_edges = {}
     for f in program_files(root):
-        text = open(os.path.join(root, f), encoding="utf-8", errors="replace").read()
+        with open(os.path.join(root, f), encoding="utf-8", errors="replace") as text:
+            includes = INCLUDE.findall(text.read())
         rank = layer(f)
-        for kind, target in INCLUDE.findall(text):
-            if kind == "<":
-                if rank is not None and not in_ui(f) and rank in (0, 2, 4, 6) and re.match(r"Q[A-Za-z]", target):
+        for bracket, target in includes:
+            path = resolve(root, f, target, quoted=bracket == '"')
+            if path is None:
+                if not in_ui(f) and rank in (0, 2, 4, 6) and re.match(r"Q[A-Za-z]", target):
                     faults.append(f"{f}: a display-free file includes the Qt header <{target}>")
                 continue
-            path = resolve(root, f, target)
-            if path is None or layer(path) is None:
+            if layer(path) is None:
                 continue
-            if not in_ui(f) and in_ui(path) and rank in (0, 2, 4, 6):
-                faults.append(f'{f}: a display-free file includes "{path}" from a ui/ folder')
-            if top_folder(path) == "app" and top_folder(f) != "app":
-                faults.append(f'{f}: includes "{path}"; nothing outside app/ includes app/')
-            if layer(path) > rank:
-                faults.append(f'{f}: includes "{path}" from a layer above its own')
-            elif (layer(path) == rank and rank in (4, 5) and top_folder(path) != top_folder(f)
-                  and in_ui(path) != in_ui(f)):
-                faults.append(f'{f}: includes "{path}" across a subsystem and a ui/ folder')
-            src_lib = owner.get(f) or header_library(f, owner, folders)
-            dst_lib = header_library(path, owner, folders)
+            faults += include_faults(f, path, rank)
+            src_lib = header_library(f, owner, folder_owner)
+            dst_lib = header_library(path, owner, folder_owner)
             if src_lib and dst_lib and src_lib != dst_lib:
                 include_edges.setdefault(src_lib, set()).add(dst_lib)
                 if dst_lib not in closure(lib_graph, src_lib):
@@ -192,14 +276,30 @@ def check(root):
     cycle = find_cycle(include_edges)
     if cycle:
         faults.append("the libraries' includes form a cycle: " + " -> ".join(cycle))
-    return faults, lib_graph
+    return faults
+
+
+def parse_arguments(argv):
+    graph_only = "--graph" in argv
+    args = [a for a in argv if a != "--graph"]
+    source = None
+    if "--source" in args:
+        at = args.index("--source")
+        source = args[at + 1] if at + 1 < len(args) else None
+        del args[at:at + 2]
+    if len(args) != 1 or ("--source" in argv and not source):
+        sys.exit(__doc__)
+    return os.path.abspath(args[0]), source and os.path.abspath(source), graph_only
 
 
 def main(argv):
-    graph_only = "--graph" in argv
-    args = [a for a in argv if a != "--graph"]
-    root = os.path.abspath(args[0] if args else os.path.join(os.path.dirname(__file__), ".."))
-    faults, lib_graph = check(root)
+    build, root, graph_only = parse_arguments(argv)
+    try:
+        built_from, sources, lib_graph = build_graph(build)
+    except (BuildGraphError, OSError, ValueError, KeyError) as error:
+        print(f"cannot read the library graph: {error}")
+        print("configure the build folder with tools/setup.sh's configure_project (./test does)")
+        return 1
     if graph_only:
         print("digraph libraries {")
         for lib in sorted(lib_graph):
@@ -207,6 +307,7 @@ def main(argv):
                 print(f"  {lib} -> {dep};")
         print("}")
         return 0
+    faults = check(root or built_from, sources, lib_graph)
     for fault in faults:
         print(fault)
     if faults:

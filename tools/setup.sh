@@ -41,8 +41,21 @@ generate_test_locale() {
     $sudo locale-gen >/dev/null
 }
 
+# configure_project <build folder> [cmake options]: configures the project in
+# that folder and leaves there the library graph CMake builds, which
+# tools/check_layers.py reads: the answers of CMake's file API (the code model
+# and the list of CMake files) and the graphviz of every target's links.
+configure_project() {
+    local build="$1"
+    shift
+    local query="$build/.cmake/api/v1/query/client-halvicor"
+    mkdir -p "$query"
+    touch "$query/codemodel-v2" "$query/cmakeFiles-v1"
+    cmake -S "$ROOT" -B "$build" --graphviz="$build/layers/libraries.dot" "$@" >/dev/null
+}
+
 # Extra arguments go to the configure step (./test adds -DBUILD_TESTING=ON).
 build_project() {
-    cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    configure_project "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
     cmake --build "$BUILD" -j"$(nproc)"
 }
