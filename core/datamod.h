@@ -30,7 +30,6 @@ public:
     Dataset checkQuery{daConnect, "select * from CheckWinning", EditableTable{"CheckWinning"}};
     Dataset filterrepQuery{daConnect, "select * from FilterReport", EditableTable{"FilterReport"}};
     Dataset nsADOQuery{daConnect, "select * from nsStat", EditableTable{"nsStat"}};
-    Dataset QueFilters2{daConnectFilters, "select * from Filters", EditableTable{"Filters"}};
     Dataset tmpValidation{daConnect, "select * from Validation", EditableTable{"Validation"}};
     Dataset perdictionQuery{daConnect, "select * from perdiction"};
 };

@@ -28,10 +28,7 @@ QString ShellContext::currentDrawingLabel() const {
     return QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
 }
 
-void ShellContext::setLottery(const Lottery& lottery) {
-    lottery_ = lottery;
-    emit lotteryChanged();
-}
+void ShellContext::setLottery(const Lottery& lottery) { lottery_ = lottery; }
 
 bool ShellContext::readDrawingsFile() {
     const std::string& path = lottery_.drawingsFile;
@@ -48,9 +45,6 @@ bool ShellContext::followDrawingsFile() {
     return FileStamp(path) == historyStamp_ || readDrawingsFile();
 }
 
-void ShellContext::setCurrentDrawing(int index) {
-    currentDrawing_ = index;
-    emit currentDrawingChanged(index);
-}
+void ShellContext::setCurrentDrawing(int index) { currentDrawing_ = index; }
 
 void ShellContext::setLastDrawnNumbers(const std::vector<int>& numbers) { lottery_.lastDrawnNumbers = numbers; }

@@ -1,9 +1,8 @@
 #pragma once
 // What the main window shares with the panels and windows of the subsystems:
-// the data module, the current lottery, the drawing history parsed once, and
-// the current drawing of the drawn-index list, each with a signal when it
-// changes, and the notice that the tickets view was reloaded. The main window
-// is the one writer; the others read and listen. It also keeps the filter
+// the data module, the current lottery, the drawing history parsed once (with
+// a signal when it changes), and the current drawing of the drawn-index list.
+// The main window is the one writer; the others read. It also keeps the filter
 // assistant's answer, which the assistant writes.
 #include <QObject>
 #include <QString>
@@ -33,12 +32,11 @@ public:
     bool readDrawingsFile();
     // The same, but reads the file only when it changed since it was last read.
     bool followDrawingsFile();
-    // The chosen item of the drawn-index list (currentDrawingChanged). Its
-    // numbers become the lottery's lastDrawnNumbers when the main window takes
-    // the drawing (TfrmMaim::ComboDrawndataChange), which may come later.
+    // The chosen item of the drawn-index list. Its numbers become the
+    // lottery's lastDrawnNumbers when the main window takes the drawing
+    // (TfrmMaim::ComboDrawndataChange), which may come later.
     void setCurrentDrawing(int index);
     void setLastDrawnNumbers(const std::vector<int>& numbers);
-    void announceTicketsViewReloaded() { emit ticketsViewReloaded(); }
 
     // The filter assistant's answer to the editor that opened it ("" for
     // none): an empty range or "Close" keeps it, so it outlives each assistant
@@ -46,10 +44,7 @@ public:
     std::string& assistantAnswer() { return assistantAnswer_; }
 
 signals:
-    void lotteryChanged();
     void historyChanged();
-    void currentDrawingChanged(int index);
-    void ticketsViewReloaded();
 
 private:
     TDataMod& dataModule_;

@@ -75,7 +75,6 @@ public:
     DatasetModel* datasetModel() const { return model_; }
     // Every cell as text, with the column titles (for exports and copies).
     std::vector<QString> titles() const;
-    ColumnFit& columnFit() const { return *fit_; }
 
 protected:
     void updateGeometries() override;

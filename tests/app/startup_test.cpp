@@ -307,15 +307,13 @@ private slots:
                  std::string("1-2 3"));
     }
 
-    void theTicketsViewReloadsInOneCallAndSaysSo() {
+    void theTicketsViewReloadsInOneCall() {
         TestProgramFolder folder;
         writeThreeDrawings(folder);
         ProgramRun run;
         TfrmMaim& w = *run.window;
         folder.writeFile("Data/Tickets.Txt", "1k2k3ktw4k5k6kywp");
-        QSignalSpy reloaded(&w.context(), &ShellContext::ticketsViewReloaded);
         w.ReloadTicketsView();
-        QCOMPARE(reloaded.count(), 1);
         QCOMPARE(w.Tickets->paging(), (TicketsPaging{.currentPage = 1, .totalPages = 1, .ticketCount = 2}));
         QCOMPARE(w.Tickets->LabelTotal->text(), QString("Total: 2 Tickets."));
         QCOMPARE(run.data().QueTickets.recordCount(), 2);
@@ -326,11 +324,8 @@ private slots:
         writeThreeDrawings(folder);
         ProgramRun run(false);
         TfrmMaim& w = *run.window;
-        QSignalSpy lotteryChanged(&w.context(), &ShellContext::lotteryChanged);
         QSignalSpy historyChanged(&w.context(), &ShellContext::historyChanged);
-        QSignalSpy drawingChanged(&w.context(), &ShellContext::currentDrawingChanged);
         run.show();
-        QVERIFY(lotteryChanged.count() >= 1);
         QCOMPARE(historyChanged.count(), 1);
         const Lottery& lottery = w.context().lottery();
         QCOMPARE(lottery.name, std::string("Ohio Midday Pick-3"));
@@ -341,9 +336,7 @@ private slots:
         QCOMPARE(w.context().history()->size(), size_t(3));
         QCOMPARE(w.context().currentDrawing(), 2);
         QCOMPARE(w.context().currentDrawingLabel(), QString("1/4/2003"));
-        drawingChanged.clear();
         w.ComboDrawndata->setCurrentIndex(0);
-        QCOMPARE(drawingChanged.count(), 1);
         QCOMPARE(w.context().currentDrawing(), 0);
         QCOMPARE(w.context().currentDrawingLabel(), QString("1/2/2003"));
     }

@@ -37,8 +37,6 @@ public:
     void clearPicked();
     // Presses every visible digit button that is not selected, from 0 to 9.
     void pickAll();
-    // Rewrites the memo: "Picked Ticket: " followed by a blank and each digit.
-    void showPickedNumbers();
     // Refills the kind box with the four kinds of the game and selects the first.
     void setGame(int gameBoxIndex);
 
@@ -49,6 +47,9 @@ public:
     QPushButton* BitBtnBuild = nullptr;         // "Rundown"
 
 private:
+    // Rewrites the memo: "Picked Ticket: " followed by a blank and each digit.
+    void showPickedNumbers();
+
     std::vector<std::string> picked_;
     QHBoxLayout* head_ = nullptr;
 };

@@ -263,7 +263,6 @@ void TicketsPanel::showPageCounters(bool withHint) {
 void TicketsPanel::takeTicketsView(const TicketsView& view, bool hintWhenNotLoaded) {
     paging_ = {view.currentPage, view.totalPages, view.ticketCount};
     showPageCounters(hintWhenNotLoaded || view.pageLoaded);
-    shell_.announceTicketsViewReloaded();
 }
 
 void TicketsPanel::reloadTicketsView() {
@@ -282,8 +281,6 @@ void TicketsPanel::RzButtonOL_6Click() { Picker->pressDigit(6); }
 void TicketsPanel::RzButtonOL_7Click() { Picker->pressDigit(7); }
 void TicketsPanel::RzButtonOL_8Click() { Picker->pressDigit(8); }
 void TicketsPanel::RzButtonOL_9Click() { Picker->pressDigit(9); }
-
-void TicketsPanel::ShowPickedNumbersInfo() { Picker->showPickedNumbers(); }
 
 void TicketsPanel::RzButton83Click() { Picker->clearPicked(); }
 

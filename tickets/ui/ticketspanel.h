@@ -82,8 +82,6 @@ public:
     void RzButtonOL_8Click();
     // Picks digit 9 for the one-line ticket, or drops it when picked.
     void RzButtonOL_9Click();
-    // Shows the picked digits in the one-line memo.
-    void ShowPickedNumbersInfo();
     // Clears the picked one-line digits.
     void RzButton83Click();
     // Clears the picked one-line digits.
