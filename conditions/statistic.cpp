@@ -154,13 +154,15 @@ void WriteTmpRows(Connection& db, const std::vector<TmpRow>& rows) {
     transaction.commit();
 }
 
-void ShowTmpRows(Dataset& tmpQuery, const std::vector<TmpRow>& rows) {
+void ShowTmpRows(Dataset& shown, const std::vector<TmpRow>& rows) {
     {
-        // The query's grids see one refresh with the new rows, not the query closed and opened again.
-        const ControlsDetached detached(tmpQuery);
-        WriteTmpRows(tmpQuery.connection(), rows);
-        tmpQuery.setSql("select * from tmp");
-        tmpQuery.open();
+        // The dataset's grids see one refresh with the new rows, not the dataset closed and opened again.
+        const ControlsDetached detached(shown);
+        WriteTmpRows(shown.connection(), rows);
+        shown.setSql("select * from tmp");
+        shown.open();
     }
-    tmpQuery.first();
+    shown.first();
 }
+
+std::shared_ptr<Dataset> NewTmpRowsDataset(Connection& db) { return std::make_shared<Dataset>(db, "select * from tmp"); }

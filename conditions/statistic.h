@@ -3,6 +3,7 @@
 // RankNumbersByFrequency, and the table-and-proposal part of ShowStatDistribution
 // and ShowStatHistory. The chart drawing itself is conditions/ui/statchart.h
 // (library conditions_ui), which draws the StatChartData built here.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -91,6 +92,12 @@ StatResult BuildStatHistory(const TextList& values, const TextList& labels, cons
 // empty). On a failure nothing changes (DbError passes to the caller).
 void WriteTmpRows(Connection& db, const std::vector<TmpRow>& rows);
 
-// Refills `tmp` with the rows on the query's connection (WriteTmpRows) and
-// reopens the query on "select * from tmp" at its first row.
-void ShowTmpRows(Dataset& tmpQuery, const std::vector<TmpRow>& rows);
+// Refills `tmp` with the rows on the dataset's connection (WriteTmpRows) and
+// reopens the dataset on "select * from tmp" at its first row. The dataset is
+// the one of the window that shows the rows: it keeps them in memory, so that a
+// later refill of `tmp` by another window leaves them as they are.
+void ShowTmpRows(Dataset& shown, const std::vector<TmpRow>& rows);
+
+// A dataset of its own for a window that shows `tmp` rows (filled by
+// ShowTmpRows); closed until the window's first refill.
+std::shared_ptr<Dataset> NewTmpRowsDataset(Connection& db);

@@ -1,6 +1,7 @@
 #pragma once
-// The data module: the two database connections and every dataset the
-// windows and computations share.
+// The data module: the two database connections and the datasets of the
+// tables the program keeps open. A window that shows the rows of a scratch
+// table which other windows refill too (`tmp`) keeps a dataset of its own.
 #include <memory>
 #include <string>
 
@@ -24,7 +25,6 @@ public:
     Dataset QueFilters{daConnect, "select * from filters", EditableTable{"filters"}};
     Dataset QueLottery{daConnect, "select * from lottery"};
     Dataset QueLotteryEdit{daConnect, "select * from lottery"};
-    Dataset tmpQuery{daConnect, "select * from filters"};
     Dataset tmpDrawings{daConnect, "select * from tmpDrawings", EditableTable{"tmpDrawings"}};
     Dataset tmpStatistic{daConnect, "select * from filters"};
     Dataset checkQuery{daConnect, "select * from CheckWinning", EditableTable{"CheckWinning"}};

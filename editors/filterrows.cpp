@@ -9,16 +9,8 @@ std::string CheckedTextFor(const std::string& wanted, int kind, int matchCount) 
     return KindUsableOnLottery(kind, matchCount) ? wanted : "0";
 }
 
-int CountCheckedFilters(Dataset& scratch) {
-    scratch.close();
-    scratch.setSql("select * from Filters");
-    scratch.open();
-    scratch.first();
-    int count = 0;
-    for (; !scratch.eof(); scratch.next()) {
-        if (scratch.asString("Checked") == "1") ++count;
-    }
-    return count;
+int CountCheckedFilters(Connection& db) {
+    return db.query("select count(*) from Filters where Checked = '1'").at(0).at(0).asInteger();
 }
 
 void SetCheckedOnRows(Dataset& filters, const std::string& wanted, bool readKind, int matchCount) {

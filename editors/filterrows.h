@@ -13,11 +13,11 @@ bool KindUsableOnLottery(int kind, int matchCount);
 // for `wanted` ("1" or "0").
 std::string CheckedTextFor(const std::string& wanted, int kind, int matchCount);
 
+class Connection;
 class Dataset;
 
-// The rows of the whole filters table whose Checked is "1", counted through a
-// scratch query (its SQL text is replaced).
-int CountCheckedFilters(Dataset& scratch);
+// The rows of the whole filters table whose Checked is "1".
+int CountCheckedFilters(Connection& db);
 
 // Sets Checked to `wanted` on every row the query holds, from the first, each
 // move posting the row before it; the query ends on its first row. With

@@ -77,15 +77,15 @@ void BuildFiltersList(const std::vector<FilterRowTexts>& rows, TFiltersList& lis
     }
 }
 
-std::vector<FilterRowTexts> ReadCheckedFilterRows(Dataset& query) {
-    query.close();
-    query.setSql("select * from Filters where Checked='1' order by ID, rowid");
-    query.open();
+std::vector<FilterRowTexts> ReadCheckedFilterRows(Connection& db) {
+    const auto stored = db.query(
+        "select Condition_Type, Condition, Condition_Caption, Condition_Tag, IncludePos, HoldRemove, Condition_Memo "
+        "from Filters where Checked='1' order by ID, rowid");
     std::vector<FilterRowTexts> rows;
-    for (query.first(); !query.eof(); query.next()) {
-        rows.push_back({query.asString("Condition_Type"), query.asString("Condition"),
-                        query.asString("Condition_Caption"), query.asString("Condition_Tag"),
-                        query.asString("IncludePos"), query.asString("HoldRemove"), query.asString("Condition_Memo")});
+    rows.reserve(stored.size());
+    for (const std::vector<FieldValue>& row : stored) {
+        rows.push_back({row[0].asString(), row[1].asString(), row[2].asString(), row[3].asString(), row[4].asString(),
+                        row[5].asString(), row[6].asString()});
     }
     return rows;
 }

@@ -8,7 +8,7 @@
 
 #include "filtering/filterrecord.h"
 
-class Dataset;
+class Connection;
 
 // The fields of one filters row that the build reads, as text.
 struct FilterRowTexts {
@@ -40,6 +40,6 @@ std::string ConditionFormatErrorMessage(const std::string& caption);
 // The records appended before a stop stay in `list`.
 void BuildFiltersList(const std::vector<FilterRowTexts>& rows, TFiltersList& list);
 
-// The checked rows of the filters table through `query` (left open on
-// "select * from Filters where Checked='1'", ordered by ID and then insertion).
-std::vector<FilterRowTexts> ReadCheckedFilterRows(Dataset& query);
+// The rows of the filters table whose Checked is "1", ordered by ID and then
+// insertion.
+std::vector<FilterRowTexts> ReadCheckedFilterRows(Connection& db);

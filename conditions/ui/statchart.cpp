@@ -129,22 +129,22 @@ void DrawStatChart(QChart* chart, const StatChartData& data) {
 
 namespace {
 
-StatResult Show(QChart* chart, Dataset& tmpQuery, StatResult result) {
-    ShowStatTable(tmpQuery, result);
+StatResult Show(QChart* chart, Dataset& shown, StatResult result) {
+    ShowStatTable(shown, result);
     DrawStatChart(chart, result.chart);
     return result;
 }
 
 }  // namespace
 
-void ShowStatTable(Dataset& tmpQuery, const StatResult& result) { ShowTmpRows(tmpQuery, result.rows); }
+void ShowStatTable(Dataset& shown, const StatResult& result) { ShowTmpRows(shown, result.rows); }
 
-StatResult ShowStatDistribution(QChart* chart, Dataset& tmpQuery, const TextList& values, const std::string& name,
+StatResult ShowStatDistribution(QChart* chart, Dataset& shown, const TextList& values, const std::string& name,
                                 const std::string& detail) {
-    return Show(chart, tmpQuery, BuildStatDistribution(values, name, detail));
+    return Show(chart, shown, BuildStatDistribution(values, name, detail));
 }
 
-StatResult ShowStatHistory(QChart* chart, Dataset& tmpQuery, const TextList& values, const TextList& labels,
+StatResult ShowStatHistory(QChart* chart, Dataset& shown, const TextList& values, const TextList& labels,
                            const std::string& name, const std::string& detail) {
-    return Show(chart, tmpQuery, BuildStatHistory(values, labels, name, detail));
+    return Show(chart, shown, BuildStatHistory(values, labels, name, detail));
 }

@@ -31,19 +31,20 @@ QStringList UniqueLabels(const QStringList& labels);
 void FitValueAxis(QValueAxis* axis, const std::vector<StatPoint>& points);
 
 // The table side of the routines: refills table `tmp` with the result's rows in
-// one transaction on tmpQuery's connection, reopens tmpQuery on "select * from
-// tmp" at its first row. The proposed value stays in the result for the caller
-// to take. A DbError while writing leaves `tmp` as it was.
-void ShowStatTable(Dataset& tmpQuery, const StatResult& result);
+// one transaction on the connection of `shown` (the dataset of the caller's
+// results grid), reopens `shown` on "select * from tmp" at its first row. The
+// proposed value stays in the result for the caller to take. A DbError while
+// writing leaves `tmp` as it was.
+void ShowStatTable(Dataset& shown, const StatResult& result);
 
 // The whole routines: build the data, draw the chart, refill table `tmp` in one
-// transaction on tmpQuery's connection, reopen tmpQuery on "select * from tmp"
-// at its first row. The returned result's conditionText is the value it
+// transaction on the connection of `shown`, reopen `shown` on "select * from
+// tmp" at its first row. The returned result's conditionText is the value it
 // proposes (none for an empty list), its firstColumnCaption the caption the
 // caller gives the results grid's first column. Failures (ConvertError, std::out_of_range, DbError)
 // pass to the caller before the chart or the table is touched, except a DbError
 // while writing, which leaves `tmp` as it was.
-StatResult ShowStatDistribution(QChart* chart, Dataset& tmpQuery, const TextList& values, const std::string& name,
+StatResult ShowStatDistribution(QChart* chart, Dataset& shown, const TextList& values, const std::string& name,
                                 const std::string& detail);
-StatResult ShowStatHistory(QChart* chart, Dataset& tmpQuery, const TextList& values, const TextList& labels,
+StatResult ShowStatHistory(QChart* chart, Dataset& shown, const TextList& values, const TextList& labels,
                            const std::string& name, const std::string& detail);

@@ -108,7 +108,7 @@ public:
 }  // namespace
 
 TassistantfilterForm::TassistantfilterForm(QWidget* owner, const EditorContext& context)
-    : FormDialog(owner), context_(context) {
+    : FormDialog(owner), context_(context), results_(NewTmpRowsDataset(context.data.daConnect)) {
     onFirstShow([this] { FormShow(); });
     setObjectName("assistantfilterForm");
     setWindowTitle("Filters Assistant");
@@ -217,7 +217,7 @@ QWidget* TassistantfilterForm::buildLeftColumn() {
     DBGridEhdrawings = new DataGrid(context_.data.tmpDrawings,
                                     {{"Drawing_Date", "Drawing_Date", 0}, {"Drawing_Numbers", "Drawing_Numbers", 120}}, column);
     DBGridEhdrawings->setObjectName("DBGridEhdrawings");
-    DBGridEhFBase = new DataGrid(context_.data.tmpQuery,
+    DBGridEhFBase = new DataGrid(results_,
                                  {{"Value", "Value", 0}, {"Frequency", "Frequency", 0}, {"Percent", "Percent", 90}}, column);
     DBGridEhFBase->setObjectName("DBGridEhFBase");
     DBGridEhFBase->setFixedHeight(kResultsGridHeight);
@@ -291,7 +291,7 @@ void TassistantfilterForm::FormShow() {
     fromComboBox->setCurrentIndex(start.from);
     toComboBox->setCurrentIndex(start.to);
     fromComboBoxChange();
-    context_.data.tmpQuery.first();
+    results_->first();
 }
 
 std::optional<std::string> TassistantfilterForm::chosenLabel(const QComboBox* box) const {
@@ -325,7 +325,7 @@ void TassistantfilterForm::RefreshChart() {
     const bool bars = RzToolButtonBar->isChecked();
     Chart->setVisible(bars);
     Chart2->setVisible(!bars);
-    Dataset& results = context_.data.tmpQuery;
+    Dataset& results = *results_;
     ShowStatTable(results, StatResult{});  // the results table empties first; a failure below leaves it so
     context_.data.tmpDrawings.first();
 

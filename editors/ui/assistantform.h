@@ -113,6 +113,7 @@ private:
     std::optional<std::string> chosenLabel(const QComboBox* box) const;
 
     EditorContext context_;
+    std::shared_ptr<Dataset> results_;  // the results grid's rows, as this window wrote them to `tmp`
     std::unique_ptr<QPrinter> printer_;
     DrawingRange range_;
 };

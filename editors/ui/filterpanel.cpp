@@ -219,7 +219,7 @@ void FilterPanel::DBGridEhFBaseColumns1UpdateData(const std::string& newKey) {
     const int kind = StrToIntDef(filters.asString("Condition_Tag"), 0);
     filters.setField("Checked", CheckedTextFor(newKey, kind, shell_.lottery().matchCount));
     filters.post();
-    const QString hint = QString("Total Selected: %1 Filters").arg(CountCheckedFilters(data.tmpQuery));
+    const QString hint = QString("Total Selected: %1 Filters").arg(CountCheckedFilters(data.daConnect));
     SetGridHint(baseFiltersOnShow() ? DBGridEhFBase : DBGridEhAdv1, hint);
 }
 

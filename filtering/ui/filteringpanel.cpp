@@ -51,7 +51,7 @@ bool FilteringPanel::ticketsTableEmpty() {
 
 bool FilteringPanel::buildFiltersList() {
     try {
-        BuildFiltersList(ReadCheckedFilterRows(dataMod_.tmpQuery), FiltersList);
+        BuildFiltersList(ReadCheckedFilterRows(dataMod_.daConnect), FiltersList);
         return true;
     } catch (const FilterBuildStop& stop) {
         Dialogs::Message(window(), QString::fromStdString(stop.what()), "Tip", Dialogs::Icon::Information);
@@ -82,7 +82,6 @@ void FilteringPanel::BitBtnFilteringClick() {
     }
 
     reloadTicketsView(lottery);
-    dataMod_.tmpQuery.close();
     report_.exec();
     if (Dialogs::Ask(window(), "Delete all Filtered out lines ?", "Tip!", Dialogs::Icon::Warning) &&
         host_.deleteFilteredOutTickets) {

@@ -15,6 +15,11 @@ DatasetModel::DatasetModel(Dataset& dataset, std::vector<GridColumn> columns, QO
     observerId_ = dataset_.addObserver([this](DatasetEvent e) { onDatasetEvent(e); });
 }
 
+DatasetModel::DatasetModel(std::shared_ptr<Dataset> dataset, std::vector<GridColumn> columns, QObject* parent)
+    : DatasetModel(*dataset, std::move(columns), parent) {
+    owned_ = std::move(dataset);
+}
+
 DatasetModel::~DatasetModel() { dataset_.removeObserver(observerId_); }
 
 std::vector<GridColumn> DatasetModel::effectiveColumns() const {
@@ -156,7 +161,13 @@ bool DatasetModel::setData(const QModelIndex& index, const QVariant& value, int 
 }
 
 DataGrid::DataGrid(Dataset& dataset, std::vector<GridColumn> columns, QWidget* parent)
-    : QTableView(parent), model_(new DatasetModel(dataset, std::move(columns), this)) {
+    : DataGrid(new DatasetModel(dataset, std::move(columns)), parent) {}
+
+DataGrid::DataGrid(std::shared_ptr<Dataset> dataset, std::vector<GridColumn> columns, QWidget* parent)
+    : DataGrid(new DatasetModel(std::move(dataset), std::move(columns)), parent) {}
+
+DataGrid::DataGrid(DatasetModel* model, QWidget* parent) : QTableView(parent), model_(model) {
+    model_->setParent(this);
     setModel(model_);
     fit_ = new ColumnFit(*this);  // before the widths below, which it takes as minimums
     setSelectionBehavior(QAbstractItemView::SelectRows);

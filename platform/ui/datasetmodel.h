@@ -3,6 +3,7 @@
 // a table view that keeps its current row and the dataset's cursor in step.
 #include <QAbstractTableModel>
 #include <QTableView>
+#include <memory>
 #include <vector>
 
 #include "platform/database.h"
@@ -26,6 +27,11 @@ class DatasetModel : public QAbstractTableModel {
 public:
     // With no columns given, every field of the dataset is shown under its own name.
     explicit DatasetModel(Dataset& dataset, std::vector<GridColumn> columns = {}, QObject* parent = nullptr);
+    // Over a dataset that a window owns for its grids: the model shares its
+    // ownership, so that the dataset outlives the window's grids whatever
+    // order the window's members and child objects go in.
+    explicit DatasetModel(std::shared_ptr<Dataset> dataset, std::vector<GridColumn> columns = {},
+                          QObject* parent = nullptr);
     ~DatasetModel() override;
 
     Dataset& dataset() { return dataset_; }
@@ -52,6 +58,7 @@ private:
     bool inStep() const;
     std::vector<GridColumn> effectiveColumns() const;
 
+    std::shared_ptr<Dataset> owned_;  // set when the model shares the dataset's ownership
     Dataset& dataset_;
     std::vector<GridColumn> columns_;
     bool autoColumns_;
@@ -72,6 +79,8 @@ class DataGrid : public QTableView {
     Q_OBJECT
 public:
     explicit DataGrid(Dataset& dataset, std::vector<GridColumn> columns = {}, QWidget* parent = nullptr);
+    // Over a dataset that a window owns for its grids (see DatasetModel).
+    explicit DataGrid(std::shared_ptr<Dataset> dataset, std::vector<GridColumn> columns = {}, QWidget* parent = nullptr);
     DatasetModel* datasetModel() const { return model_; }
     // Every cell as text, with the column titles (for exports and copies).
     std::vector<QString> titles() const;
@@ -80,6 +89,7 @@ protected:
     void updateGeometries() override;
 
 private:
+    DataGrid(DatasetModel* model, QWidget* parent);
     void applyWidths();
     DatasetModel* model_;
     ColumnFit* fit_ = nullptr;  // made once the model is set

@@ -22,6 +22,7 @@
 #include "core/datamod.h"
 #include "core/ui/progressform.h"
 #include "core/ui/savegrid.h"
+#include "conditions/statistic.h"
 #include "prediction/ui/drawingsdisplayform.h"
 #include "prediction/ui/exportform.h"
 #include "prediction/ui/getnumform.h"
@@ -88,9 +89,7 @@ QToolButton* SideButton(QWidget* parent, const char* name, const QString& captio
     return button;
 }
 
-DataGrid* Grid(QWidget* parent, const char* name, Dataset& dataset, std::vector<GridColumn> columns,
-               QAbstractItemDelegate* delegate) {
-    auto* grid = new DataGrid(dataset, std::move(columns), parent);
+DataGrid* Grid(DataGrid* grid, const char* name, QAbstractItemDelegate* delegate) {
     grid->setObjectName(name);
     grid->setItemDelegate(delegate);
     delegate->setParent(grid);
@@ -143,6 +142,7 @@ TPredictionForm::TPredictionForm(QWidget* owner, const Lottery& lottery, SharedH
       lottery_(lottery),
       history_(std::move(history)),
       dataMod_(dataMod),
+      frequencyRows_(NewTmpRowsDataset(dataMod.daConnect)),
       applySelectedNumbers_(std::move(applySelectedNumbers)) {
     onFirstShow([this] { FormShow(); });
     setObjectName("PredictionForm");
@@ -213,7 +213,8 @@ void TPredictionForm::buildPages() {
     std::vector<GridColumn> trendColumns = TableColumns(db, "DrawingsDistributing", trendCellCount() + 2, titles);
     for (size_t c = 0; c < trendColumns.size(); ++c) trendColumns[c].width = c == 0 ? 80 : c == 1 ? 60 : 22;
     distributingDBGridEh =
-        Grid(TabSheet1, "distributingDBGridEh", dataMod_.tmpStatistic, std::move(trendColumns), new TrendCellDelegate);
+        Grid(new DataGrid(dataMod_.tmpStatistic, std::move(trendColumns), TabSheet1), "distributingDBGridEh",
+             new TrendCellDelegate);
     // A click marks one cell: the cell is selected, not its row.
     distributingDBGridEh->setSelectionBehavior(QAbstractItemView::SelectItems);
     distributingDBGridEh->installEventFilter(this);
@@ -262,8 +263,8 @@ void TPredictionForm::buildPages() {
     comChart2 = new PagedLineChart(TabSheet3);
     comChart2->setObjectName("comChart2");
     validationDBGridEh =
-        Grid(TabSheet3, "validationDBGridEh", dataMod_.tmpValidation, {}, new ValueColourDelegate);
-    DBGridEh1 = Grid(TabSheet3, "DBGridEh1", dataMod_.tmpQuery, TableColumns(db, "tmp", 6, {}),
+        Grid(new DataGrid(dataMod_.tmpValidation, {}, TabSheet3), "validationDBGridEh", new ValueColourDelegate);
+    DBGridEh1 = Grid(new DataGrid(frequencyRows_, TableColumns(db, "tmp", 6, {}), TabSheet3), "DBGridEh1",
                      new ValueColourDelegate);
     auto* grids = new QSplitter(Qt::Horizontal);
     grids->addWidget(validationDBGridEh);
@@ -705,7 +706,7 @@ void TPredictionForm::FillFrequencyStatistics(DataGrid* grid, PagedLineChart* ch
     chart->setPoints(std::move(points), TColorToQColor(kChartPointTColor));
     chart->setTitle(title);
 
-    ShowTmpRows(dataMod_.tmpQuery, statistics.rows);
+    ShowTmpRows(*frequencyRows_, statistics.rows);
     if (current >= 0 && rowsSet.active()) rowsSet.moveTo(current);
 }
 

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "platform/ui/widgets.h"
 
 class DataGrid;
+class Dataset;
 class PagedLineChart;
 class QComboBox;
 class QLabel;
@@ -178,6 +180,7 @@ private:
     Lottery lottery_;
     SharedHistory history_;
     TDataMod& dataMod_;
+    std::shared_ptr<Dataset> frequencyRows_;  // the verification's frequency statistics (DBGridEh1)
     ApplySelectedNumbersFn applySelectedNumbers_;
     TrendGridLook look_;
 };

@@ -27,6 +27,7 @@
 #include "core/ui/progressform.h"
 #include "core/ui/savegrid.h"
 #include "conditions/frequencytable.h"
+#include "conditions/statistic.h"
 #include "platform/convert.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
@@ -212,7 +213,8 @@ TstatisticForm::TstatisticForm(QWidget* owner, const Lottery& lottery, SharedHis
     : FormDialog(owner, Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       lottery_(lottery),
       history_(history ? std::move(history) : std::make_shared<const DrawingHistory>()),
-      dataMod_(dataMod) {
+      dataMod_(dataMod),
+      frequencyRows_(NewTmpRowsDataset(dataMod.daConnect)) {
     onFirstShow([this] { FormShow(); });
     setObjectName("statisticForm");
     setWindowTitle("Statistics");
@@ -228,7 +230,7 @@ TstatisticForm::TstatisticForm(QWidget* owner, const Lottery& lottery, SharedHis
     AddGuardedAction(editPopupMenu, "Save To Excel", "SaveToExcel1", [this] { SaveToExcel1Click(); });
 
     for (const GridPlace& place : kGrids) {
-        QAbstractItemModel* rows = place.side ? static_cast<QAbstractItemModel*>(new DatasetModel(dataMod_.tmpQuery, {}, this))
+        QAbstractItemModel* rows = place.side ? static_cast<QAbstractItemModel*>(new DatasetModel(frequencyRows_, {}, this))
                                               : (pageRows_[static_cast<size_t>(place.page)] = new ResultRowsModel(this));
         const bool frozen = place.side || (place.page != kHotColdPage && place.page != kAppearCountPage);
         auto* grid = new StatisticGrid(rows, place.name, frozen ? 2 : 0, this);
@@ -589,7 +591,7 @@ void TstatisticForm::RefreshStatistics() {
             // the progress window goes before the error is shown.
             const WritesOfARefresh failed(dataMod_.daConnect);
             writePageTable(DrawingRows(drawings));
-            ShowTmpRows(dataMod_.tmpQuery, {});
+            ShowTmpRows(*frequencyRows_, {});
             throw;
         }
         progress.reach(0.5);
@@ -739,7 +741,7 @@ void TstatisticForm::ChartGridColumn(StatisticGrid* grid, StatisticChart* chart,
     const QString columnTitle = grid->model()->headerData(column, Qt::Horizontal).toString();
     chart->setTitle(title + " (" + columnTitle + ")");
     chart->setPoints(ColumnPoints(std::move(labels), cells));
-    ShowTmpRows(dataMod_.tmpQuery, FrequencyRows(NonEmptyCells(std::move(cells))));
+    ShowTmpRows(*frequencyRows_, FrequencyRows(NonEmptyCells(std::move(cells))));
     for (int page = 0; page < kStatisticPageCount; ++page) {
         if (sideGrid(page)) sideGrid(page)->setColumnHidden(6, true);
     }

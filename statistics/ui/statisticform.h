@@ -27,6 +27,7 @@ class QToolButton;
 class ResultRowsModel;
 class StatisticChart;
 class StatisticGrid;
+class Dataset;
 class TDataMod;
 
 class TstatisticForm : public FormDialog {
@@ -61,6 +62,9 @@ public:
     // shows them (the other page grids show none).
     const ResultRowsModel& shownRows() const { return *pageRows_[static_cast<size_t>(tablePage_)]; }
     const IntList& refreshedPositions() const { return refreshedPositions_; }
+    // The frequency table of the column charted last, as this window wrote it
+    // to `tmp`: what every side grid shows.
+    const Dataset& frequencyRows() const { return *frequencyRows_; }
 
     // ---- column chart and frequency table
     // Charts the grid's focused column and lists how often each of its values occurs.
@@ -151,6 +155,7 @@ private:
     Lottery lottery_;
     SharedHistory history_;
     TDataMod& dataMod_;
+    std::shared_ptr<Dataset> frequencyRows_;       // what the side grids show
     std::array<ResultRowsModel*, 16> pageRows_{};  // what each page grid shows
     int tablePage_ = 0;                            // the page of pageTable_
     std::vector<StatisticGrid*> grids_;

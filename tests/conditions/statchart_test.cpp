@@ -140,20 +140,20 @@ private slots:
         Connection db;
         db.setDatabasePath(path.toStdString());
         db.open();
-        Dataset tmpQuery(db, "select * from filters");
+        Dataset results(db, "select * from filters");
         QChart chart;
-        const StatResult r = ShowStatDistribution(&chart, tmpQuery, {"3", "10", "3", "2"}, "Odd", "Position: 1,2,3");
+        const StatResult r = ShowStatDistribution(&chart, results, {"3", "10", "3", "2"}, "Odd", "Position: 1,2,3");
         QCOMPARE(r.firstColumnCaption, std::string("Odd"));
         QCOMPARE(r.conditionText, std::optional<std::string>("2-10"));
-        QVERIFY(tmpQuery.active());
-        QCOMPARE(tmpQuery.recordCount(), 7);
-        QCOMPARE(tmpQuery.recNo(), 0);
-        QCOMPARE(tmpQuery.field(0).asString(), std::string("10"));
+        QVERIFY(results.active());
+        QCOMPARE(results.recordCount(), 7);
+        QCOMPARE(results.recNo(), 0);
+        QCOMPARE(results.field(0).asString(), std::string("10"));
         QCOMPARE(chart.title(), QString("Odd (Position: 1,2,3)"));
 
-        const StatResult none = ShowStatHistory(&chart, tmpQuery, {}, {}, "Sum", "Position: ");
-        QCOMPARE(tmpQuery.recordCount(), 1);
-        QCOMPARE(tmpQuery.field(0).asString(), std::string("Total"));
+        const StatResult none = ShowStatHistory(&chart, results, {}, {}, "Sum", "Position: ");
+        QCOMPARE(results.recordCount(), 1);
+        QCOMPARE(results.field(0).asString(), std::string("Total"));
         QVERIFY(!none.conditionText);  // nothing proposed: the caller keeps its answer
     }
 

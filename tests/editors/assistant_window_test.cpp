@@ -87,7 +87,7 @@ private slots:
             QVERIFY(!form.Chart2->isVisible());
             QCOMPARE(form.Chart->chart()->title(), QString("Number Sum (Position: 1,2,3)"));
             QCOMPARE(form.DBGridEhFBase->model()->headerData(0, Qt::Horizontal).toString(), QString("Number Sum"));
-            Dataset& results = run.data.tmpQuery;
+            Dataset& results = form.DBGridEhFBase->datasetModel()->dataset();
             QCOMPARE(Cell(results, results.recordCount() - 4, 0), std::string("Total"));
             QCOMPARE(Cell(results, results.recordCount() - 4, 1), std::string("20"));
             QCOMPARE(form.EditDefaultValue->text(), proposal);
@@ -138,8 +138,9 @@ private slots:
             QCOMPARE(form.fromComboBox->currentText(), QString());
             QCOMPARE(form.toComboBox->currentText(), QString("d12"));
             QCOMPARE(form.Label->text(), QString("Total: 0 Drawings"));
-            QCOMPARE(run.data.tmpQuery.recordCount(), 1);  // "Total" alone
-            QCOMPARE(Cell(run.data.tmpQuery, 0, 0), std::string("Total"));
+            Dataset& results = form.DBGridEhFBase->datasetModel()->dataset();
+            QCOMPARE(results.recordCount(), 1);  // "Total" alone
+            QCOMPARE(Cell(results, 0, 0), std::string("Total"));
             QCOMPARE(form.EditDefaultValue->text(), QString("3-9"));
             form.BitBtnCnacel->click();
         });
@@ -168,7 +169,8 @@ private slots:
             QCOMPARE(ChartValues(form.Chart2).size(), 20);
             QCOMPARE(form.Chart2->chart()->title(), QString("Number Sum (Position: 2)"));
             // The line chart's table adds the frequencies.
-            QCOMPARE(Cell(run.data.tmpQuery, run.data.tmpQuery.recordCount() - 5, 0), std::string("Max Frequency"));
+            Dataset& results = form.DBGridEhFBase->datasetModel()->dataset();
+            QCOMPARE(Cell(results, results.recordCount() - 5, 0), std::string("Max Frequency"));
             form.RzToolButtonBar->click();
             QVERIFY(form.Chart->isVisible());
             form.BtnCancel->click();

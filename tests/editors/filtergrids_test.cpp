@@ -30,41 +30,6 @@ LotteryFixture Pick3() {
     return lottery;
 }
 
-int RowOfKind(FilterGrid* grid, int kind) {
-    const Dataset& rows = grid->datasetModel()->dataset();
-    const int tag = rows.fieldIndex("Condition_Tag");
-    for (int row = 0; row < rows.recordCount(); ++row) {
-        if (rows.valueAt(row, tag).asString() == std::to_string(kind)) return row;
-    }
-    return -1;
-}
-
-int ColumnOf(FilterGrid* grid, const QString& field) {
-    const auto& columns = grid->datasetModel()->columns();
-    for (size_t c = 0; c < columns.size(); ++c) {
-        if (columns[c].field == field) return static_cast<int>(c);
-    }
-    return -1;
-}
-
-QModelIndex CellOf(FilterGrid* grid, int kind, const QString& field) {
-    return grid->datasetModel()->index(RowOfKind(grid, kind), ColumnOf(grid, field));
-}
-
-// A left click on the check box of a kind's row.
-void ClickCheckBox(FilterGrid* grid, int kind) {
-    const QModelIndex cell = CellOf(grid, kind, "Checked");
-    grid->scrollTo(cell);
-    QStyleOptionViewItem option;
-    option.initFrom(grid->viewport());
-    option.rect = grid->visualRect(cell);
-    option.features |= QStyleOptionViewItem::HasCheckIndicator;
-    option.widget = grid;
-    const QRect box = grid->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, grid);
-    QTest::mouseMove(grid->viewport(), box.center());
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, box.center());
-}
-
 // Space on the check box of a kind's row.
 void PressSpaceOnCheckBox(FilterGrid* grid, int kind) {
     grid->setFocus();

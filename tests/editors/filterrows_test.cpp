@@ -78,13 +78,13 @@ TEST_F(FilterRowsTable, TickingEveryRowLeavesAKindTheLotteryCannotUseAndCountsTh
     EXPECT_EQ(checked(1), "1");
     EXPECT_EQ(checked(56), "1");
     EXPECT_EQ(checked(41), "0");
-    EXPECT_EQ(CountCheckedFilters(data.tmpQuery), 37 - 1 + 1);
+    EXPECT_EQ(CountCheckedFilters(data.daConnect), 37 - 1 + 1);
     EXPECT_EQ(data.QueFilters.recNo(), 0);
 
     SetCheckedOnRows(data.QueFilters, "1", true, 4);
     EXPECT_EQ(checked(41), "1");
     SetCheckedOnRows(data.QueFilters, "0", false, 4);
-    EXPECT_EQ(CountCheckedFilters(data.tmpQuery), 1);
+    EXPECT_EQ(CountCheckedFilters(data.daConnect), 1);
 }
 
 TEST_F(FilterRowsTable, AKindThatIsNoNumberEndsTheRunAfterTheRowsBeforeIt) {

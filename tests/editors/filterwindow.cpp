@@ -4,7 +4,11 @@
 #include "platform/ui/guard.h"
 #include "support/shownsofar.h"
 
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTest>
+
+#include "editors/ui/filtergrid.h"
 
 namespace {
 
@@ -58,6 +62,40 @@ std::vector<std::string> FilterWindow::errorsShown() {
     std::vector<std::string> errors;
     for (const QString& text : ShownTexts("error")) errors.push_back(text.toStdString());
     return errors;
+}
+
+int RowOfKind(FilterGrid* grid, int kind) {
+    const Dataset& rows = grid->datasetModel()->dataset();
+    const int tag = rows.fieldIndex("Condition_Tag");
+    for (int row = 0; row < rows.recordCount(); ++row) {
+        if (rows.valueAt(row, tag).asString() == std::to_string(kind)) return row;
+    }
+    return -1;
+}
+
+int ColumnOf(FilterGrid* grid, const QString& field) {
+    const auto& columns = grid->datasetModel()->columns();
+    for (size_t c = 0; c < columns.size(); ++c) {
+        if (columns[c].field == field) return static_cast<int>(c);
+    }
+    return -1;
+}
+
+QModelIndex CellOf(FilterGrid* grid, int kind, const QString& field) {
+    return grid->datasetModel()->index(RowOfKind(grid, kind), ColumnOf(grid, field));
+}
+
+void ClickCheckBox(FilterGrid* grid, int kind) {
+    const QModelIndex cell = CellOf(grid, kind, "Checked");
+    grid->scrollTo(cell);
+    QStyleOptionViewItem option;
+    option.initFrom(grid->viewport());
+    option.rect = grid->visualRect(cell);
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    option.widget = grid;
+    const QRect box = grid->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, grid);
+    QTest::mouseMove(grid->viewport(), box.center());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, box.center());
 }
 
 std::vector<int> PlainKinds() {

@@ -44,6 +44,18 @@ private:
     std::optional<MainWindowRun> run_;
 };
 
+class FilterGrid;
+class QModelIndex;
+class QString;
+
+// The row of a kind in a filter grid (-1 when the grid does not show it), the
+// column of a field, and the cell of both.
+int RowOfKind(FilterGrid* grid, int kind);
+int ColumnOf(FilterGrid* grid, const QString& field);
+QModelIndex CellOf(FilterGrid* grid, int kind, const QString& field);
+// A left click on the check box of a kind's row.
+void ClickCheckBox(FilterGrid* grid, int kind);
+
 // The kinds of the plain and the advanced rows, in the table's order.
 std::vector<int> PlainKinds();
 std::vector<int> AdvancedKinds();

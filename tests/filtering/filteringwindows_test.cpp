@@ -154,7 +154,6 @@ void FilteringWindowsTest::startFilteringRunsTheWholeRoad() {
     // Only 1 2 3 satisfies both; the others were tagged "y" and deleted.
     QCOMPARE(QString::fromStdString(p.tickets()), QString("1k2k3ktwp"));
     QCOMPARE(Program::rows(p.dataMod.QueTickets), QStringList{"1|1 2 3| "});
-    QVERIFY(!p.dataMod.tmpQuery.active());
 }
 
 void FilteringWindowsTest::answeringNoKeepsTheFilteredOutTickets() {

@@ -169,15 +169,13 @@ TEST(RecordBuild, ReadsCheckedRowsInIdOrder) {
     db.execute("update filters set Checked = '1', Condition = ? where ID in (3, 6)", {"4-5"});
     db.execute("insert into filters values (2, '1', 'Odd', '1', '1', '1', '', '1 2 3', '0', 'Odd', '')");
     db.execute("update filters set Condition_Caption = 'Low' where ID = 4");  // unchecked: not read
-    Dataset query(db);
-    const std::vector<FilterRowTexts> rows = ReadCheckedFilterRows(query);
+    const std::vector<FilterRowTexts> rows = ReadCheckedFilterRows(db);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].caption, "Odd");
     EXPECT_EQ(rows[0].includePos, "1 2 3");
     EXPECT_EQ(rows[1].caption, "High");
     EXPECT_EQ(rows[1].condition, "4-5");
     EXPECT_EQ(rows[2].caption, "Number Sum");
-    EXPECT_TRUE(query.active());
 }
 
 }  // namespace

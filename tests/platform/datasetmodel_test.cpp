@@ -164,6 +164,21 @@ private slots:
         QVERIFY(!shown.flags(shown.index(0, 2)).testFlag(Qt::ItemIsUserCheckable));
         QCOMPARE(shown.data(shown.index(0, 2), Qt::CheckStateRole), QVariant(Qt::Checked));
     }
+
+    // A window's own dataset stays while a grid shows it, though the window's
+    // members go before its child widgets, and goes with the last grid.
+    void aGridKeepsTheDatasetItShares() {
+        TicketsTable t{1, 2};
+        auto owned = std::make_shared<Dataset>(t.db, "select * from Tickets");
+        auto* grid = new DataGrid(owned, ticketColumns());
+        const std::weak_ptr<Dataset> watch = owned;
+        owned.reset();
+        QVERIFY(!watch.expired());
+        grid->datasetModel()->dataset().open();
+        QCOMPARE(grid->model()->rowCount(), 2);
+        delete grid;
+        QVERIFY(watch.expired());
+    }
 };
 
 int main(int argc, char** argv) {

@@ -119,7 +119,7 @@ struct Window {
     }
     std::vector<std::vector<std::string>> trend() const { return rowsOf(dataMod.tmpStatistic); }
     std::vector<std::vector<std::string>> validation() const { return rowsOf(dataMod.tmpValidation); }
-    std::vector<std::vector<std::string>> tmp() const { return rowsOf(dataMod.tmpQuery); }
+    std::vector<std::vector<std::string>> tmp() const { return rowsOf(form->DBGridEh1->datasetModel()->dataset()); }
 
     // The user picks a drawing in a range box.
     void choose(QComboBox* box, int index) {

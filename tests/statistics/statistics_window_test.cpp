@@ -97,7 +97,9 @@ struct StatisticsRun {
     }
     int rows() { return int(stored().size()); }
     std::string cell(int row, int field) { return stored().at(size_t(row)).at(size_t(field)).asString(); }
-    std::string tmpCell(int row, int field) { return data.tmpQuery.valueAt(row, field).asString(); }
+    // The frequency table the window's side grids show.
+    const Dataset& frequencyRows() { return OpenStatisticForm()->frequencyRows(); }
+    std::string tmpCell(int row, int field) { return frequencyRows().valueAt(row, field).asString(); }
 };
 
 int CountShown(const QString& kind) {
@@ -159,7 +161,7 @@ private slots:
         // The third column is charted: 30 points, the frequency table in `tmp`.
         QCOMPARE(form.pageChart(kBasePage)->title(), QString("Base (Digit0)"));
         QCOMPARE(form.pageChart(kBasePage)->points().size(), size_t{30});
-        QCOMPARE(run.data.tmpQuery.sql(), std::string("select * from tmp"));
+        QCOMPARE(run.frequencyRows().sql(), std::string("select * from tmp"));
         QVERIFY(form.sideGrid(kBasePage)->isColumnHidden(6));
         QVERIFY(form.pageGrid(kBasePage)->columnWidth(1) >= 60);
 
@@ -212,7 +214,7 @@ private slots:
         QCOMPARE(run.rows(), 0);
         // The chart of an empty column: no point, the "Total" row alone.
         QCOMPARE(form.pageChart(kBasePage)->points().size(), size_t{0});
-        QCOMPARE(run.data.tmpQuery.recordCount(), 1);
+        QCOMPARE(run.frequencyRows().recordCount(), 1);
         QCOMPARE(run.tmpCell(0, 0), std::string("Total"));
         // Choosing a From drawing by hand loads the range.
         form.fromComboBox->setCurrentIndex(7);
@@ -335,7 +337,7 @@ private slots:
         QCOMPARE(series->count(), 30);
         QCOMPARE(series->color(), QColor(255, 0, 0));
         // The frequency table of the column ends with the summary rows.
-        const int tmpRows = run.data.tmpQuery.recordCount();
+        const int tmpRows = run.frequencyRows().recordCount();
         QCOMPARE(run.tmpCell(tmpRows - 6, 0), std::string("Total"));
         QCOMPARE(run.tmpCell(tmpRows - 6, 1), std::string("30"));
         QCOMPARE(run.tmpCell(tmpRows - 1, 0), std::string("Average"));
@@ -413,7 +415,7 @@ private slots:
         run.history = std::make_shared<const DrawingHistory>(DrawingHistory::Read(path));
         TstatisticForm& form = run.open(kBasePage);
         ClickCell(form.pageGrid(kBasePage), 3, 17);
-        QVERIFY(run.data.tmpQuery.recordCount() > 0);
+        QVERIFY(run.frequencyRows().recordCount() > 0);
         Dialogs::ClearShown();
         form.seposCheckList->item(3)->setCheckState(Qt::Checked);  // past the drawings' numbers
         QCOMPARE(CountShown("error"), 1);
@@ -421,7 +423,7 @@ private slots:
                  QString::fromStdString("Position 4 is ticked, but the drawing d11 (\"" + run.history->line(10).substr(4) +
                                         "\") has no number at that position. (" + path + ", line 11: \"" +
                                         run.history->line(10) + "\")"));
-        QCOMPARE(run.data.tmpQuery.recordCount(), 0);
+        QCOMPARE(run.frequencyRows().recordCount(), 0);
     }
 
     // The page's table is written while the window shows the page: its grid
