@@ -13,10 +13,12 @@
 #include "core/ui/shellcontext.h"
 #include "app/ui/updateform.h"
 #include "editors/ui/assistantform.h"
+#include "editors/ui/editorcommands.h"
 #include "filtering/ui/filterrepform.h"
 #include "output/ui/checkform.h"
 #include "prediction/ui/predictionform.h"
 #include "platform/database.h"
+#include "platform/inifile.h"
 #include "platform/ui/datasetmodel.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/launcher.h"
@@ -239,6 +241,16 @@ QStringList Effects(CommandsRun& r, const QString& how) {
 }
 
 QString Link(const std::string& address) { return "link:" + QString::fromStdString(address); }
+
+// Chooses "Atlantic Midday Pick-4" in the lottery selection window once it is up.
+void chooseAtlantic() {
+    WhenModal<TLotteryForm>([](TLotteryForm& form) {
+        form.ComboGroups->setCurrentIndex(1);  // "Canada", "Atlantic"
+        emit form.ComboGroups->activated(1);
+        form.DBGridEhFBase->selectRow(1);
+        form.RzBitBtn2->click();  // OK
+    });
+}
 
 }  // namespace
 
@@ -552,20 +564,24 @@ private slots:
         QCOMPARE(MainWindowRun::errorBoxes(), 0);
     }
 
+    // A lottery without a drawings file shows none of the lottery left: not in
+    // the drawn-index list, the last drawn numbers, the history, nor in the
+    // windows opened afterwards.
     void aLotteryWithoutDrawingsLendsTheWindowsNoneOfTheLotteryLeft() {
-        CommandsRun r;
-        TfrmMaim& w = r.w();
-        WhenModal<TLotteryForm>([](TLotteryForm& form) {
-            form.ComboGroups->setCurrentIndex(1);
-            emit form.ComboGroups->activated(1);
-            form.DBGridEhFBase->selectRow(1);
-            form.RzBitBtn2->click();
+        CommandsRun r([](const TestProgramFolder& f) {
+            f.writeFile(kAtlantic + "/Current_Set.ini", "[LotteryParam]\r\nDraingsIndex=2\r\n");
         });
+        TfrmMaim& w = r.w();
+        QCOMPARE(w.context().lottery().lastDrawnNumbers, (IntList{7, 8, 9}));
+        chooseAtlantic();
         Trigger(w, "menu:File|MnuWelcome");
         QCOMPARE(r.run->lottery().name, kAtlantic);
-        // The drawn-index list keeps the dates it showed ...
-        QCOMPARE(r.comboItems(w.ComboDrawndata), (QStringList{"1/2/2003", "1/3/2003", "1/4/2003"}));
-        // ... but a window of the new lottery gets no drawings of the old one.
+        QCOMPARE(w.ComboDrawndata->count(), 0);
+        QCOMPARE(w.ComboDrawndata->currentIndex(), -1);
+        QVERIFY(w.context().lottery().lastDrawnNumbers.empty());
+        QCOMPARE(w.context().history()->size(), size_t(0));
+        QCOMPARE(w.context().currentDrawing(), -1);
+        QCOMPARE(EditorContextOf(w.context()).history->size(), size_t(0));
         int drawingsOffered = -1;
         WhenModal<TcheckForm>([&](TcheckForm& check) {
             drawingsOffered = check.fromComboBox->count();
@@ -573,6 +589,14 @@ private slots:
         });
         Trigger(w, "menu:&Tickets(&T)|CheckWinning1");
         QCOMPARE(drawingsOffered, 0);
+        Trigger(w, "menu:Statistics|ComprehensiveAnalyze1");
+        QVERIFY(OpenStatisticForm());
+        QCOMPARE(OpenStatisticForm()->fromComboBox->count(), 0);
+        QCOMPARE(MainWindowRun::errorBoxes(), 0);
+        // The state file of the lottery keeps the drawn index it had.
+        w.close();
+        QCOMPARE(IniFile(r.folder.path() + kAtlantic + "/Current_Set.ini").ReadInteger("LotteryParam", "DraingsIndex", -9),
+                 2);
     }
 
     void closingSelectLotteryWithoutOkKeepsTheLotteryAndReloadsItsProjectState() {
