@@ -424,10 +424,16 @@ std::string TfrmMaim::GetDayOfWeekName(const std::string& date, bool cutAtFirstB
 
 void TfrmMaim::LoadProjectSettings() {
     const Lottery& lottery = context_->lottery();
+    std::optional<ProjectSettings> settings;
     if (LotteryFolderProblem(lottery).empty()) {
-        const auto settings = ReadProjectSettings(ProjectSettingsPath(lottery));
+        settings = ReadProjectSettings(ProjectSettingsPath(lottery));
         stateLoadPending_ = false;
-        if (settings) showProjectState(*settings);
+    }
+    if (settings) {
+        showProjectState(*settings);
+    } else {
+        // The tickets file is counted all the same; the page on show stays.
+        Tickets->showTicketsFileAt(Tickets->paging().currentPage);
     }
     const std::string randomLines = lottery.appPath + "randomlines.txt";
     if (!lottery.appPath.empty() && FileExists(randomLines)) Position->showRandomLines(ReadLines(randomLines));
@@ -441,9 +447,10 @@ void TfrmMaim::showProjectState(const ProjectSettings& s) {
     Links = s.links;
     ApplySelectedNumbers(s.selectedNumbers[0], s.selectedNumbers[1], s.selectedNumbers[2], s.selectedNumbers[3]);
     ComboRight->setCurrentText(QString::fromStdString(s.rightCountValue));
-    Tickets->setPaging({s.currentPage, s.totalPages, s.ticketCount});
+    // The saved page, with counters that the tickets file gives: the saved
+    // ones may be those of another lottery or of a run that was killed.
+    Tickets->showTicketsFileAt(s.currentPage);
     ComboDrawndataChange();
-    Tickets->showPageCounters();
     GenRzPageControl->setCurrentIndex(s.generationPage);
     Position->randomRzComboBox->setCurrentIndex(s.randomCountIndex);
     RzPageControl2Change();

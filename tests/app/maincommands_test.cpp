@@ -136,6 +136,17 @@ struct CommandsRun {
         for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
         return items;
     }
+    // The counters, the page on show and the first ticket's ID in the grid.
+    void expectTicketsView(int pages, int tickets, int page, const QString& firstId) {
+        QCOMPARE(w().Tickets->LabelPage->text(), QString("Total: %1 Pages.").arg(pages));
+        QCOMPARE(w().Tickets->LabelTotal->text(), QString("Total: %1 Tickets.").arg(tickets));
+        QCOMPARE(w().Tickets->paging(), (TicketsPaging{page, pages, tickets}));
+        QCOMPARE(w().Tickets->DBGridEhTickets->toolTip(), QString("Current Page: %1").arg(page));
+        Dataset& shown = data().QueTickets;
+        QVERIFY(shown.active() && shown.recordCount() > 0);
+        shown.first();
+        QCOMPARE(QString::fromStdString(shown.asString("ID")), firstId);
+    }
     std::string filterCondition(int id) {
         return data().daConnect.query("select Condition from filters where ID = ?", {FieldValue(id)})[0][0].asString();
     }
@@ -472,6 +483,28 @@ private slots:
         QCOMPARE(MainWindowRun::errorBoxes(), 0);
     }
 
+    // A project opens at the page it was saved on, with its tickets counted
+    // from its tickets file whatever its state file says.
+    void aProjectOpensAtItsSavedPageWithItsTicketsCounted() {
+        CommandsRun r;
+        TfrmMaim& w = r.w();
+        r.showTickets(std::vector<std::string>(250, "4 5 6"));
+        Trigger(w, "button:BitBtnNext");
+        Dialogs::ScriptPath(QString::fromStdString(r.folder.path() + "Week1"));
+        Trigger(w, "tool:BtnSave");
+        const std::string project = r.folder.path() + "Week1.pr2";
+        IniFile state(project);
+        QCOMPARE(state.ReadInteger("LotteryParam", "g_iCurrentPage", 0), 2);
+        state.WriteInteger("LotteryParam", "i_TotalPage", 20);
+        state.WriteInteger("LotteryParam", "iz_Count", 2000);
+
+        r.showTickets({"7 7 7"});
+        Dialogs::ScriptPath(QString::fromStdString(project));
+        Trigger(w, "tool:BtnOpen");
+        r.expectTicketsView(3, 250, 2, "101");
+        QCOMPARE(MainWindowRun::errorBoxes(), 0);
+    }
+
     void aFilteringRunShowsItsTicketsInTheMainWindow() {
         CommandsRun r;
         TfrmMaim& w = r.w();
@@ -597,6 +630,33 @@ private slots:
         w.close();
         QCOMPARE(IniFile(r.folder.path() + kAtlantic + "/Current_Set.ini").ReadInteger("LotteryParam", "DraingsIndex", -9),
                  2);
+    }
+
+    // After a switch the counters are those of the one tickets file, whatever
+    // the chosen lottery saved; its saved page is shown and paging moves, the
+    // same after a restart.
+    void afterALotterySwitchTheTicketCountersAndTheGridAgree() {
+        CommandsRun r([](const TestProgramFolder& f) {
+            f.writeDrawings("Atlantic_Midday_Pick-4.dat", kAtlanticDrawings);
+            f.writeFile(kAtlantic + "/Current_Set.ini",
+                        "[LotteryParam]\r\ni_TotalPage=0\r\ng_iCurrentPage=2\r\niz_Count=0\r\n");
+        });
+        r.showTickets(std::vector<std::string>(250, "4 5 6"));
+        chooseAtlantic();
+        Trigger(r.w(), "menu:File|MnuWelcome");
+        QCOMPARE(r.run->lottery().name, kAtlantic);
+        r.expectTicketsView(3, 250, 2, "101");
+        Trigger(r.w(), "button:BitBtnNext");
+        r.expectTicketsView(3, 250, 3, "201");
+
+        r.w().close();  // and start again
+        r.run = std::make_unique<MainWindowRun>();
+        r.run->show();
+        QCOMPARE(r.run->lottery().name, kAtlantic);
+        r.expectTicketsView(3, 250, 3, "201");
+        Trigger(r.w(), "button:BitBtnPrior");
+        r.expectTicketsView(3, 250, 2, "101");
+        QCOMPARE(MainWindowRun::errorBoxes(), 0);
     }
 
     void closingSelectLotteryWithoutOkKeepsTheLotteryAndReloadsItsProjectState() {
