@@ -4,8 +4,11 @@
 #include "platform/textfile.h"
 #include "ticketsformat.h"
 
+#include <cerrno>
 #include <cstring>
 #include <optional>
+
+#include <sys/stat.h>
 
 #if defined(__SSE2__) && defined(__x86_64__)
 #include <emmintrin.h>
@@ -13,7 +16,14 @@
 
 namespace {
 
-bool missingOrEmpty(const std::string& path) { return !FileExists(path) || FileSize(path) <= 0; }
+// No tickets: nothing at the path, or an empty file. Anything else there (a
+// folder, a link that leads round in a loop) is left for the reader, which
+// refuses what it cannot read with its message.
+bool missingOrEmpty(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR;
+    return S_ISREG(st.st_mode) && st.st_size == 0;
+}
 
 // The tag in force just before `end`: the last tag letter before it, or
 // `initial` when there is none.

@@ -2,8 +2,10 @@
 
 #include "platform/convert.h"
 #include "platform/database.h"
+#include "platform/textfile.h"
 #include "ticketsfile.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace {
@@ -60,14 +62,13 @@ void LoadTicketsPage(int page, Dataset& query, const std::string& ticketsFile, c
     query.first();
 }
 
-TicketsView ReloadTicketsView(Dataset& query, const std::string& ticketsFile, const std::string& table) {
-    TicketsView view;
-    EmptyTicketsTable(query, table);
-    view.totalPages = CountTicketPages(ticketsFile);
-    view.ticketCount = CountTickets(ticketsFile);
-    view.currentPage = 1;
+namespace {
+
+// Loads the view's current page into the emptied table, keeping a failure's
+// message in the view, and moves the query to its first row.
+void loadPageOfView(TicketsView& view, Dataset& query, const std::string& ticketsFile, const std::string& table) {
     try {
-        LoadTicketsPage(1, query, ticketsFile, table);
+        LoadTicketsPage(view.currentPage, query, ticketsFile, table);
         view.pageLoaded = true;
     } catch (const std::exception& e) {
         view.pageError = e.what();
@@ -75,8 +76,39 @@ TicketsView ReloadTicketsView(Dataset& query, const std::string& ticketsFile, co
         view.pageError = "unknown error";
     }
     firstRowIfOpen(query);
+}
+
+}  // namespace
+
+TicketsView ReloadTicketsView(Dataset& query, const std::string& ticketsFile, const std::string& table) {
+    TicketsView view;
+    EmptyTicketsTable(query, table);
+    view.totalPages = CountTicketPages(ticketsFile);
+    view.ticketCount = CountTickets(ticketsFile);
+    view.currentPage = 1;
+    loadPageOfView(view, query, ticketsFile, table);
     return view;
 }
+
+CountedTicketsView TicketsViewAtPage(Dataset& query, const std::string& ticketsFile, int page,
+                                     const std::string& table) {
+    CountedTicketsView counted;
+    TicketsView& view = counted.view;
+    EmptyTicketsTable(query, table);
+    try {
+        view.totalPages = CountTicketPages(ticketsFile);
+        view.ticketCount = CountTickets(ticketsFile);
+    } catch (const FileError& e) {
+        view.totalPages = 0;
+        view.ticketCount = 0;
+        counted.countError = e.what();
+    }
+    view.currentPage = PageWithin(page, view.totalPages);
+    loadPageOfView(view, query, ticketsFile, table);
+    return counted;
+}
+
+int PageWithin(int page, int totalPages) { return std::clamp(page, 1, std::max(totalPages, 1)); }
 
 void ReloadTicketsPage(Dataset& query, const std::string& ticketsFile, int currentPage, const std::string& table) {
     EmptyTicketsTable(query, table);

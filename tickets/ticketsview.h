@@ -49,6 +49,23 @@ struct TicketsView {
 TicketsView ReloadTicketsView(Dataset& query, const std::string& ticketsFile,
                               const std::string& table = kTicketsTable);
 
+// The tickets view of a lottery that becomes current (at start, after a
+// lottery switch or a project open), whatever counters were saved: pages and
+// tickets counted from the file, the page `page` within 1 .. max(pages, 1),
+// and the table refilled with that page (emptied at 0 tickets). A file that
+// cannot be read counts 0 and keeps the reader's message in `countError`;
+// the page load's errors are swallowed as in the reload. Errors of the
+// table's emptying propagate.
+struct CountedTicketsView {
+    TicketsView view;
+    std::string countError;  // "" when the file was counted
+};
+CountedTicketsView TicketsViewAtPage(Dataset& query, const std::string& ticketsFile, int page,
+                                     const std::string& table = kTicketsTable);
+
+// `page` within 1 .. max(totalPages, 1).
+int PageWithin(int page, int totalPages);
+
 // The page reload: empties the table, loads `currentPage` (errors
 // propagate), moves the query to its first row.
 void ReloadTicketsPage(Dataset& query, const std::string& ticketsFile, int currentPage,

@@ -305,7 +305,6 @@ ShellHooks MainCommands::hooks() {
         .saveProjectSettings = [&w] { w.SaveProjectSettings(); },
         .loadDrawnIndexList = [&w] { w.LoadDrawnIndexList(); },
         .refreshFilterGrids = [&w] { w.RzPageControl2Change(); },
-        .reloadTicketsView = [&w] { w.ReloadTicketsView(); },
         .formShow = [&w] { w.FormShow(); },
     };
 }

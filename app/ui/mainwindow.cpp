@@ -357,8 +357,19 @@ void TfrmMaim::LoadDrawnIndexList() {
     // rest of the load goes on: the lottery's other settings still come in.
     bool read = false;
     Guarded([&] { read = context_->readDrawingsFile(); });
-    if (!read) return;  // the list follows the history it read
+    if (!read) {
+        forgetDrawings();
+        return;
+    }
     chooseDrawing(ComboDrawndata->count() - 1);
+}
+
+// A lottery without drawings it can read shows none, as with an empty drawings
+// file: no drawing of the lottery shown before stays in the list, the history
+// or the last drawn numbers. The drawn index its state file saved stays as it was.
+void TfrmMaim::forgetDrawings() {
+    context_->clearHistory();  // the list follows
+    drawingsShown_ = false;
 }
 
 // The drawn-index list: one item per drawing of the history, its label; the
@@ -392,8 +403,11 @@ void TfrmMaim::ComboDrawndataChange() {
 void TfrmMaim::takeCurrentDrawing() {
     const DrawingHistory& history = *context_->history();
     const int index = ComboDrawndata->currentIndex();
-    // An empty drawings file has no current drawing: the numbers stay as they were.
-    if (index < 0 || static_cast<size_t>(index) >= history.size()) return;
+    // No drawing is current (no drawings): there are no last drawn numbers.
+    if (index < 0 || static_cast<size_t>(index) >= history.size()) {
+        context_->setLastDrawnNumbers({});
+        return;
+    }
     try {
         const std::span<const int> numbers = history.numbersStrict(static_cast<size_t>(index));
         context_->setLastDrawnNumbers({numbers.begin(), numbers.end()});
@@ -410,10 +424,16 @@ std::string TfrmMaim::GetDayOfWeekName(const std::string& date, bool cutAtFirstB
 
 void TfrmMaim::LoadProjectSettings() {
     const Lottery& lottery = context_->lottery();
+    std::optional<ProjectSettings> settings;
     if (LotteryFolderProblem(lottery).empty()) {
-        const auto settings = ReadProjectSettings(ProjectSettingsPath(lottery));
+        settings = ReadProjectSettings(ProjectSettingsPath(lottery));
         stateLoadPending_ = false;
-        if (settings) showProjectState(*settings);
+    }
+    if (settings) {
+        showProjectState(*settings);
+    } else {
+        // The tickets file is counted all the same; the page on show stays.
+        Tickets->showTicketsFileAt(Tickets->paging().currentPage);
     }
     const std::string randomLines = lottery.appPath + "randomlines.txt";
     if (!lottery.appPath.empty() && FileExists(randomLines)) Position->showRandomLines(ReadLines(randomLines));
@@ -427,9 +447,10 @@ void TfrmMaim::showProjectState(const ProjectSettings& s) {
     Links = s.links;
     ApplySelectedNumbers(s.selectedNumbers[0], s.selectedNumbers[1], s.selectedNumbers[2], s.selectedNumbers[3]);
     ComboRight->setCurrentText(QString::fromStdString(s.rightCountValue));
-    Tickets->setPaging({s.currentPage, s.totalPages, s.ticketCount});
+    // The saved page, with counters that the tickets file gives: the saved
+    // ones may be those of another lottery or of a run that was killed.
+    Tickets->showTicketsFileAt(s.currentPage);
     ComboDrawndataChange();
-    Tickets->showPageCounters();
     GenRzPageControl->setCurrentIndex(s.generationPage);
     Position->randomRzComboBox->setCurrentIndex(s.randomCountIndex);
     RzPageControl2Change();

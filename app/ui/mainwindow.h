@@ -113,6 +113,7 @@ private:
     void makeLotteryFolder(const LotterySettings& settings);
     void reportSettingsProblem(bool& reported, const std::string& text);
     void fillDrawnIndexList();
+    void forgetDrawings();
     void chooseDrawing(int index);
     void takeCurrentDrawing();
     ProjectSettings projectStateOnScreen() const;

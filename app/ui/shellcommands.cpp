@@ -97,9 +97,9 @@ void OpenProjectCommand(QWidget* owner, const Lottery& lottery, TDataMod& data, 
         ReplacingFilters(data, hooks, [&] { ApplyProject(lottery, data.daConnect, data.daConnectFilters, project); });
         Dialogs::Message(owner, "Project has been open from: " + chosen, "Tip!");
     }
+    // The main window shows the project's state, its tickets counted from the
+    // tickets file now in place.
     RunHook(hooks.formShow);
-    // The view shows page 1 of the project's tickets, counted from its tickets file.
-    if (!chosen.isEmpty()) RunHook(hooks.reloadTicketsView);
 }
 
 // ------------------------------------------------------------------ filter sets

@@ -18,7 +18,6 @@ struct ShellHooks {
     std::function<void()> saveProjectSettings;    // TfrmMaim::SaveProjectSettings
     std::function<void()> loadDrawnIndexList;     // TfrmMaim::LoadDrawnIndexList (with the parsed history and its views)
     std::function<void()> refreshFilterGrids;     // TfrmMaim::RzPageControl2Change
-    std::function<void()> reloadTicketsView;      // the tickets view reload: counts, labels, page 1
     std::function<void()> formShow;               // TfrmMaim::FormShow
 };
 

@@ -45,6 +45,12 @@ bool ShellContext::followDrawingsFile() {
     return FileStamp(path) == historyStamp_ || readDrawingsFile();
 }
 
+void ShellContext::clearHistory() {
+    // The stamp stays: a file that could not be read is not read again until it changes.
+    history_ = std::make_shared<const DrawingHistory>();
+    emit historyChanged();
+}
+
 void ShellContext::setCurrentDrawing(int index) { currentDrawing_ = index; }
 
 void ShellContext::setLastDrawnNumbers(const std::vector<int>& numbers) { lottery_.lastDrawnNumbers = numbers; }

@@ -32,6 +32,9 @@ public:
     bool readDrawingsFile();
     // The same, but reads the file only when it changed since it was last read.
     bool followDrawingsFile();
+    // An empty history (historyChanged), as an empty drawings file gives: for
+    // a lottery whose drawings file is missing or cannot be read.
+    void clearHistory();
     // The chosen item of the drawn-index list. Its numbers become the
     // lottery's lastDrawnNumbers when the main window takes the drawing
     // (TfrmMaim::ComboDrawndataChange), which may come later.

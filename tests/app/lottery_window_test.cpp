@@ -287,7 +287,7 @@ private slots:
         QCOMPARE(ReadWholeFile(f.lottery.folder + "Current_Set.ini"), state);
         QCOMPARE(ReadWholeFile(f.lottery.ticketsFile), std::string("1k2k3ktw"));
         QCOMPARE(f.Shown("message").back(), QString::fromStdString("Project has been open from: " + file));
-        QCOMPARE(f.calls, (std::vector<std::string>{"refreshFilterGrids", "formShow", "reloadTicketsView"}));
+        QCOMPARE(f.calls, (std::vector<std::string>{"refreshFilterGrids", "formShow"}));
 
         // A cancel still reloads the main window.
         f.calls.clear();

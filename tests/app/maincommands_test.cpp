@@ -13,10 +13,12 @@
 #include "core/ui/shellcontext.h"
 #include "app/ui/updateform.h"
 #include "editors/ui/assistantform.h"
+#include "editors/ui/editorcommands.h"
 #include "filtering/ui/filterrepform.h"
 #include "output/ui/checkform.h"
 #include "prediction/ui/predictionform.h"
 #include "platform/database.h"
+#include "platform/inifile.h"
 #include "platform/ui/datasetmodel.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/launcher.h"
@@ -134,6 +136,17 @@ struct CommandsRun {
         for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
         return items;
     }
+    // The counters, the page on show and the first ticket's ID in the grid.
+    void expectTicketsView(int pages, int tickets, int page, const QString& firstId) {
+        QCOMPARE(w().Tickets->LabelPage->text(), QString("Total: %1 Pages.").arg(pages));
+        QCOMPARE(w().Tickets->LabelTotal->text(), QString("Total: %1 Tickets.").arg(tickets));
+        QCOMPARE(w().Tickets->paging(), (TicketsPaging{page, pages, tickets}));
+        QCOMPARE(w().Tickets->DBGridEhTickets->toolTip(), QString("Current Page: %1").arg(page));
+        Dataset& shown = data().QueTickets;
+        QVERIFY(shown.active() && shown.recordCount() > 0);
+        shown.first();
+        QCOMPARE(QString::fromStdString(shown.asString("ID")), firstId);
+    }
     std::string filterCondition(int id) {
         return data().daConnect.query("select Condition from filters where ID = ?", {FieldValue(id)})[0][0].asString();
     }
@@ -239,6 +252,16 @@ QStringList Effects(CommandsRun& r, const QString& how) {
 }
 
 QString Link(const std::string& address) { return "link:" + QString::fromStdString(address); }
+
+// Chooses "Atlantic Midday Pick-4" in the lottery selection window once it is up.
+void chooseAtlantic() {
+    WhenModal<TLotteryForm>([](TLotteryForm& form) {
+        form.ComboGroups->setCurrentIndex(1);  // "Canada", "Atlantic"
+        emit form.ComboGroups->activated(1);
+        form.DBGridEhFBase->selectRow(1);
+        form.RzBitBtn2->click();  // OK
+    });
+}
 
 }  // namespace
 
@@ -460,6 +483,28 @@ private slots:
         QCOMPARE(MainWindowRun::errorBoxes(), 0);
     }
 
+    // A project opens at the page it was saved on, with its tickets counted
+    // from its tickets file whatever its state file says.
+    void aProjectOpensAtItsSavedPageWithItsTicketsCounted() {
+        CommandsRun r;
+        TfrmMaim& w = r.w();
+        r.showTickets(std::vector<std::string>(250, "4 5 6"));
+        Trigger(w, "button:BitBtnNext");
+        Dialogs::ScriptPath(QString::fromStdString(r.folder.path() + "Week1"));
+        Trigger(w, "tool:BtnSave");
+        const std::string project = r.folder.path() + "Week1.pr2";
+        IniFile state(project);
+        QCOMPARE(state.ReadInteger("LotteryParam", "g_iCurrentPage", 0), 2);
+        state.WriteInteger("LotteryParam", "i_TotalPage", 20);
+        state.WriteInteger("LotteryParam", "iz_Count", 2000);
+
+        r.showTickets({"7 7 7"});
+        Dialogs::ScriptPath(QString::fromStdString(project));
+        Trigger(w, "tool:BtnOpen");
+        r.expectTicketsView(3, 250, 2, "101");
+        QCOMPARE(MainWindowRun::errorBoxes(), 0);
+    }
+
     void aFilteringRunShowsItsTicketsInTheMainWindow() {
         CommandsRun r;
         TfrmMaim& w = r.w();
@@ -552,20 +597,24 @@ private slots:
         QCOMPARE(MainWindowRun::errorBoxes(), 0);
     }
 
+    // A lottery without a drawings file shows none of the lottery left: not in
+    // the drawn-index list, the last drawn numbers, the history, nor in the
+    // windows opened afterwards.
     void aLotteryWithoutDrawingsLendsTheWindowsNoneOfTheLotteryLeft() {
-        CommandsRun r;
-        TfrmMaim& w = r.w();
-        WhenModal<TLotteryForm>([](TLotteryForm& form) {
-            form.ComboGroups->setCurrentIndex(1);
-            emit form.ComboGroups->activated(1);
-            form.DBGridEhFBase->selectRow(1);
-            form.RzBitBtn2->click();
+        CommandsRun r([](const TestProgramFolder& f) {
+            f.writeFile(kAtlantic + "/Current_Set.ini", "[LotteryParam]\r\nDraingsIndex=2\r\n");
         });
+        TfrmMaim& w = r.w();
+        QCOMPARE(w.context().lottery().lastDrawnNumbers, (IntList{7, 8, 9}));
+        chooseAtlantic();
         Trigger(w, "menu:File|MnuWelcome");
         QCOMPARE(r.run->lottery().name, kAtlantic);
-        // The drawn-index list keeps the dates it showed ...
-        QCOMPARE(r.comboItems(w.ComboDrawndata), (QStringList{"1/2/2003", "1/3/2003", "1/4/2003"}));
-        // ... but a window of the new lottery gets no drawings of the old one.
+        QCOMPARE(w.ComboDrawndata->count(), 0);
+        QCOMPARE(w.ComboDrawndata->currentIndex(), -1);
+        QVERIFY(w.context().lottery().lastDrawnNumbers.empty());
+        QCOMPARE(w.context().history()->size(), size_t(0));
+        QCOMPARE(w.context().currentDrawing(), -1);
+        QCOMPARE(EditorContextOf(w.context()).history->size(), size_t(0));
         int drawingsOffered = -1;
         WhenModal<TcheckForm>([&](TcheckForm& check) {
             drawingsOffered = check.fromComboBox->count();
@@ -573,6 +622,41 @@ private slots:
         });
         Trigger(w, "menu:&Tickets(&T)|CheckWinning1");
         QCOMPARE(drawingsOffered, 0);
+        Trigger(w, "menu:Statistics|ComprehensiveAnalyze1");
+        QVERIFY(OpenStatisticForm());
+        QCOMPARE(OpenStatisticForm()->fromComboBox->count(), 0);
+        QCOMPARE(MainWindowRun::errorBoxes(), 0);
+        // The state file of the lottery keeps the drawn index it had.
+        w.close();
+        QCOMPARE(IniFile(r.folder.path() + kAtlantic + "/Current_Set.ini").ReadInteger("LotteryParam", "DraingsIndex", -9),
+                 2);
+    }
+
+    // After a switch the counters are those of the one tickets file, whatever
+    // the chosen lottery saved; its saved page is shown and paging moves, the
+    // same after a restart.
+    void afterALotterySwitchTheTicketCountersAndTheGridAgree() {
+        CommandsRun r([](const TestProgramFolder& f) {
+            f.writeDrawings("Atlantic_Midday_Pick-4.dat", kAtlanticDrawings);
+            f.writeFile(kAtlantic + "/Current_Set.ini",
+                        "[LotteryParam]\r\ni_TotalPage=0\r\ng_iCurrentPage=2\r\niz_Count=0\r\n");
+        });
+        r.showTickets(std::vector<std::string>(250, "4 5 6"));
+        chooseAtlantic();
+        Trigger(r.w(), "menu:File|MnuWelcome");
+        QCOMPARE(r.run->lottery().name, kAtlantic);
+        r.expectTicketsView(3, 250, 2, "101");
+        Trigger(r.w(), "button:BitBtnNext");
+        r.expectTicketsView(3, 250, 3, "201");
+
+        r.w().close();  // and start again
+        r.run = std::make_unique<MainWindowRun>();
+        r.run->show();
+        QCOMPARE(r.run->lottery().name, kAtlantic);
+        r.expectTicketsView(3, 250, 3, "201");
+        Trigger(r.w(), "button:BitBtnPrior");
+        r.expectTicketsView(3, 250, 2, "101");
+        QCOMPARE(MainWindowRun::errorBoxes(), 0);
     }
 
     void closingSelectLotteryWithoutOkKeepsTheLotteryAndReloadsItsProjectState() {

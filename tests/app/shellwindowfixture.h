@@ -31,7 +31,7 @@ struct ShellWindowFixture {
         auto log = [this](const char* name) { return [this, name] { calls.push_back(name); }; };
         return {log("closeStatisticsWindow"), log("loadLotterySettings"), log("loadProjectSettings"),
                 log("saveProjectSettings"),   log("loadDrawnIndexList"),  log("refreshFilterGrids"),
-                log("reloadTicketsView"),     log("formShow")};
+                log("formShow")};
     }
 
     // The texts of the message boxes and questions shown so far.

@@ -15,9 +15,11 @@
 #include "platform/textfile.h"
 #include "platform/ui/widgets.h"
 #include "statistics/ui/statisticform.h"
+#include "tickets/ticketsfile.h"
 #include "tickets/ui/ticketspanel.h"
 
 #include "support/mainwindowrun.h"
+#include "support/shownsofar.h"
 #include "support/testprogramfolder.h"
 
 #include <QAccessible>
@@ -371,6 +373,7 @@ private slots:
                          "[LotteryParam]\r\nSelectedNumbers_1=0 4 7 \r\nSelectedNumbers_2=1  2\r\nDraingsIndex=1\r\n"
                          "RightCountValue=1-2 3\r\ni_TotalPage=3\r\ng_iCurrentPage=2\r\niz_Count=250\r\n"
                          "Websiteurl=http://example.org\r\n[GenActivePageIndex]\r\nPageIndex=2\r\n");
+        TicketLinesToTicketsFile(std::vector<std::string>(250, "4 5 6"), folder.path() + "Data/Tickets.Txt");
         ProgramRun run;
         TfrmMaim& w = *run.window;
         QCOMPARE(w.Position->selectedNumbers()[0], (TextList{"0", "4", "7"}));
@@ -385,6 +388,73 @@ private slots:
         QCOMPARE(run.window->Tickets->paging().currentPage, 2);
         QCOMPARE(w.GenRzPageControl->currentIndex(), 2);
         QCOMPARE(w.Links.Websiteurl, std::string("http://example.org"));
+    }
+
+    // The counters come from the tickets file, never from those Current_Set.ini
+    // saved (another lottery's, or a run killed in the middle of a command):
+    // the saved page stays within the pages, the grid shows it in place of the
+    // rows the table kept, and the counted state is saved at the end.
+    void theTicketCountersAreCountedFromTheTicketsFileNotTakenAsSaved() {
+        const struct {
+            const char* name;
+            int tickets;  // -1: no tickets file; -2: a folder in its place
+            int savedPage;
+            int pages, count, page;
+            QString firstId;  // of the grid's rows ("" for none)
+            int rows;
+            bool error;
+        } cases[] = {
+            {"fewer tickets than saved", 250, 2, 3, 250, 2, "101", 100, false},
+            {"the saved page past the last", 150, 20, 2, 150, 2, "101", 50, false},
+            {"no saved page", 150, 0, 2, 150, 1, "1", 100, false},
+            {"no tickets file", -1, 20, 0, 0, 1, "", 0, false},
+            {"a tickets file that cannot be read", -2, 20, 0, 0, 1, "", 0, true},
+        };
+        for (const auto& c : cases) {
+            const QByteArray name(c.name);
+            TestProgramFolder folder;
+            writeThreeDrawings(folder);
+            const std::string tickets = folder.path() + "Data/Tickets.Txt";
+            DeleteFileIfExists(tickets);
+            if (c.tickets >= 0) TicketLinesToTicketsFile(std::vector<std::string>(size_t(c.tickets), "4 5 6"), tickets);
+            if (c.tickets == -2) MakeDirectory(tickets);
+            const std::string project = folder.path() + kLotteryFolder + "Current_Set.ini";
+            folder.writeFile(kLotteryFolder + "Current_Set.ini",
+                             "[LotteryParam]\r\ni_TotalPage=20\r\ng_iCurrentPage=" + std::to_string(c.savedPage) +
+                                 "\r\niz_Count=2000\r\n");
+            {
+                Connection table;  // the rows the last run left in the table
+                table.setDatabasePath(MainDatabasePath(folder.path()));
+                table.open();
+                table.execute("insert into Tickets values ('1901', '7 7 7', 'x')");
+            }
+            Dialogs::ClearShown();
+            {
+                ProgramRun run;
+                TfrmMaim& w = *run.window;
+                QVERIFY2(w.Tickets->LabelPage->text() == QString("Total: %1 Pages.").arg(c.pages), name);
+                QVERIFY2(w.Tickets->LabelTotal->text() == QString("Total: %1 Tickets.").arg(c.count), name);
+                QVERIFY2(w.Tickets->paging() == (TicketsPaging{c.page, c.pages, c.count}), name);
+                QVERIFY2(w.Tickets->DBGridEhTickets->toolTip() == QString("Current Page: %1").arg(c.page), name);
+                Dataset& shown = run.data().QueTickets;
+                QVERIFY2(shown.active() && shown.recordCount() == c.rows, name);
+                if (c.rows) {
+                    shown.first();
+                    QVERIFY2(QString::fromStdString(shown.asString("ID")) == c.firstId, name);
+                    QVERIFY2(shown.asString("Tickets") == "4 5 6", name);
+                }
+                const QStringList errors = ShownTexts("error");
+                QVERIFY2(errors == (c.error ? QStringList{QString::fromStdString(
+                                                  "Failed to create a mapping file! (" + tickets + ")")}
+                                            : QStringList()),
+                         qPrintable(name + ": " + errors.join(" | ")));
+                w.close();
+            }
+            const IniFile saved(project);
+            QVERIFY2(saved.ReadInteger("LotteryParam", "i_TotalPage", -9) == c.pages, name);
+            QVERIFY2(saved.ReadInteger("LotteryParam", "iz_Count", -9) == c.count, name);
+            QVERIFY2(saved.ReadInteger("LotteryParam", "g_iCurrentPage", -9) == c.page, name);
+        }
     }
 
     // Drawings that never reach the drawn-index list leave its saved item as it
@@ -412,6 +482,7 @@ private slots:
             const std::string project = folder.path() + kLotteryFolder + "Current_Set.ini";
             folder.writeFile(kLotteryFolder + "Current_Set.ini",
                              "[LotteryParam]\r\nSelectedNumbers_1=0 4 7 \r\nDraingsIndex=2\r\ni_TotalPage=3\r\n");
+            TicketLinesToTicketsFile(std::vector<std::string>(250, "4 5 6"), folder.path() + "Data/Tickets.Txt");
             Dialogs::ClearShown();
             {
                 ProgramRun run;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <random>
 
@@ -40,6 +41,32 @@ TEST(TicketsFile, CountsOfMissingAndEmptyFilesAreZero) {
     EXPECT_EQ(CountTickets(dir / "empty"), 0);
     EXPECT_TRUE(ReadTicketsPage(dir / "missing", 1).empty());
     EXPECT_TRUE(ReadTicketsPage(dir / "empty", 1).empty());
+}
+
+// Something at the tickets file's path that is no file to read is not a
+// missing file: the readers refuse it with their messages, naming the path.
+TEST(TicketsFile, AFolderOrALinkLoopInPlaceOfTheFileIsRefusedNotCountedAsMissing) {
+    TempFolder dir;
+    fs::create_directory(dir / "folder");
+    fs::create_symlink(dir / "loop", dir / "loop");
+    const auto messageOf = [](const std::function<void()>& read) {
+        try {
+            read();
+        } catch (const FileError& e) {
+            return std::string(e.what());
+        }
+        return std::string("no error");
+    };
+    for (const std::string name : {"folder", "loop"}) {
+        SCOPED_TRACE(name);
+        const std::string path = dir / name;
+        EXPECT_EQ(messageOf([&] { CountTicketPages(path); }), "Failed to create a mapping file! (" + path + ")");
+        EXPECT_EQ(messageOf([&] { CountTickets(path); }), "File read error! (" + path + ")");
+        EXPECT_EQ(messageOf([&] { ReadTicketsPage(path, 1); }), "File error! (" + path + ")");
+    }
+    // A link that leads nowhere is a missing file.
+    fs::create_symlink(dir / "nowhere", dir / "dangling");
+    EXPECT_EQ(CountTickets(dir / "dangling"), 0);
 }
 
 TEST(TicketsFile, CountsArePlainByteCounts) {

@@ -108,6 +108,54 @@ TEST(TicketsView, ReloadTicketsViewOfAMissingFile) {
     EXPECT_EQ(db.ticketRowCount(), 0);
 }
 
+// The view of a lottery that becomes current: counted from the file whatever
+// page was saved, the saved page kept within the pages, the table refilled; a
+// file that cannot be read counts 0 with the reader's message.
+TEST(TicketsView, TicketsViewAtPageCountsTheFileAndKeepsTheSavedPageWithinIt) {
+    const struct {
+        const char* name;
+        int tickets;  // -1: no file; -2: a folder in its place
+        int savedPage;
+        int pages, count, page;
+        std::string firstId;  // of the rows shown ("" for none)
+        bool refused;         // the reader's message comes back
+    } cases[] = {
+        {"the saved page", 250, 2, 3, 250, 2, "101", false},
+        {"past the last page", 250, 20, 3, 250, 3, "201", false},
+        {"never saved (0)", 250, 0, 3, 250, 1, "1", false},
+        {"negative", 250, -4, 3, 250, 1, "1", false},
+        {"no tickets", 0, 20, 0, 0, 1, "", false},
+        {"no file", -1, 7, 0, 0, 1, "", false},
+        {"a folder in place of the file", -2, 5, 0, 0, 1, "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDatabase db;
+        TempFolder dir;
+        const std::string file = dir / "t";
+        TicketLinesToTicketsFile(std::vector<std::string>(150, "9 9 9"), file);
+        Dataset query(db.connection);
+        LoadTicketsPage(2, query, file);  // a page of other tickets on show
+        if (c.tickets >= 0) {
+            TicketLinesToTicketsFile(std::vector<std::string>(static_cast<size_t>(c.tickets), "4 5 6"), file);
+        } else {
+            std::filesystem::remove(file);
+            if (c.tickets == -2) std::filesystem::create_directory(file);
+        }
+        const CountedTicketsView counted = TicketsViewAtPage(query, file, c.savedPage);
+        EXPECT_EQ(counted.view.totalPages, c.pages);
+        EXPECT_EQ(counted.view.ticketCount, c.count);
+        EXPECT_EQ(counted.view.currentPage, c.page);
+        EXPECT_EQ(counted.countError, c.refused ? "Failed to create a mapping file! (" + file + ")" : "");
+        const Rows rows = db.ticketRows();
+        EXPECT_EQ(rows.empty() ? "" : rows.front()[0], c.firstId);
+        if (!rows.empty()) {
+            EXPECT_EQ(rows.front()[1], "4 5 6");
+        }
+        EXPECT_TRUE(query.active());
+    }
+}
+
 TEST(TicketsView, ReloadTicketsViewSwallowsAPageLoadError) {
     TestDatabase db;
     TempFolder dir;

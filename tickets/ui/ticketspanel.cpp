@@ -269,6 +269,14 @@ void TicketsPanel::reloadTicketsView() {
     takeTicketsView(ReloadTicketsView(ticketsQuery(), shell_.lottery().ticketsFile));
 }
 
+void TicketsPanel::showTicketsFileAt(int page) {
+    const CountedTicketsView counted = TicketsViewAtPage(ticketsQuery(), shell_.lottery().ticketsFile, page);
+    const TicketsView& view = counted.view;
+    paging_ = {view.currentPage, view.totalPages, view.ticketCount};
+    showPageCounters();
+    if (!counted.countError.empty()) Dialogs::ErrorBox(q(counted.countError));
+}
+
 // ------------------------------------------------------------------ one-line picker and game box
 
 void TicketsPanel::RzButtonOL_0Click() { Picker->pressDigit(0); }

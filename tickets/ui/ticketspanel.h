@@ -46,9 +46,11 @@ public:
     void reloadTicketsView();
     // Where the tickets view stands: the page on show and the counters.
     const TicketsPaging& paging() const { return paging_; }
-    // Puts the paging state back as the project state saved it (the labels
-    // follow with showPageCounters).
-    void setPaging(const TicketsPaging& paging) { paging_ = paging; }
+    // The tickets view of a lottery that becomes current: the counters from
+    // the tickets file, the page `page` within 1 .. max(pages, 1), loaded
+    // into the grid, with the labels and the hint. A tickets file that cannot
+    // be read counts 0 and its reader's message is shown.
+    void showTicketsFileAt(int page);
     // The labels of the page and ticket counts and the grid's "Current Page: " hint.
     void showPageCounters(bool withHint = true);
     // The digit sums whose tickets the generation builds in place of the
