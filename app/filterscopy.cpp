@@ -130,9 +130,9 @@ FilterSetPaths SaveFilterSet(Connection& mainDb, Connection& filtersDb, const st
                              const std::string& chosenPath) {
     const FilterSetPaths paths = FilterSetPathsForSave(chosenPath);
     if (NothingBeforeFirstDot(paths.setFile)) throw FileError(NothingBeforeFirstDotMessage(paths.setFile));
-    if (!MakeDirectory(paths.setFolder)) throw FileError("Cannot create " + paths.setFolder);
     // The set file, its folder's database and the work copy switch as one.
     FileSetSwitch files(appPath);
+    if (!files.makeFolder(paths.setFolder)) throw FileError("Cannot create " + paths.setFolder);
     files.write(paths.setFile, "");
     const std::string workCopy = FiltersWorkCopyPath(appPath);
     files.keepFilterRows(workCopy, "Filters", workCopy);

@@ -54,6 +54,6 @@ std::string FilterSetDatabasePath(const std::string& chosenSetFile);
 // + folder when it cannot), then fills the work copy and replaces the empty
 // set file and the set folder's copy of the work copy as one set (see
 // FileSetSwitch; FileError "Cannot write " + target when the copy fails).
-// Nothing is written when it fails.
+// Nothing is written when it fails, and a set folder made for it goes again.
 FilterSetPaths SaveFilterSet(Connection& mainDb, Connection& filtersDb, const std::string& appPath,
                              const std::string& chosenPath);

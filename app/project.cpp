@@ -39,10 +39,10 @@ void SaveProject(const Lottery& lottery, Connection& mainDb, Connection& filters
     CheckProjectName(projectFile);
     const auto stateLines = ReadLines(ProjectStateFile(lottery));
     const std::string folder = ProjectFolder(projectFile);
-    if (!MakeDirectory(folder)) {
+    FileSetSwitch files(lottery.appPath);
+    if (!files.makeFolder(folder)) {
         throw FileError("Cannot create:" + folder.substr(0, folder.size() - 1) + " directory.");
     }
-    FileSetSwitch files(lottery.appPath);
     files.write(projectFile, JoinLinesCrLf(stateLines));
     mirrorFile(files, lottery.ticketsFile, folder + kTicketsName);
     mirrorFile(files, randomLinesOf(lottery), folder + kRandomLinesName);

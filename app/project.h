@@ -32,8 +32,9 @@ std::string ProjectStateFile(const Lottery& lottery);
 // the filters go through the work copy. The project file and its folder's
 // files are replaced as one set (see FileSetSwitch). Throws the error of
 // CheckProjectName, FileError("Cannot create:" + folder + " directory.") when
-// the folder cannot be made, and FileError when a copy fails; nothing is
-// written then.
+// the folder cannot be made, and FileError when a copy fails or an earlier
+// switch stands in the way (see FileSetSwitch); nothing is written then, and a
+// project folder made for the save goes again.
 void SaveProject(const Lottery& lottery, Connection& mainDb, Connection& filtersDb, const std::string& projectFile);
 
 // What a project to open holds, checked before anything changes.

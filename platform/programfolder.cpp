@@ -1,5 +1,6 @@
 #include "programfolder.h"
 
+#include "scratchfiles.h"
 #include "textfile.h"
 
 #include <dirent.h>
@@ -32,6 +33,7 @@ void SetExecutableFolderForTesting(const std::string& folder) {
 
 void RemoveStaleScratchFiles(const std::string& programFolder) {
     const std::string root = programFolder.empty() || programFolder.back() == '/' ? programFolder : programFolder + "/";
+    RemoveListedScratchFiles(root);
     RemoveStaleScratchFilesIn(root);
     DIR* dir = ::opendir(root.c_str());
     if (!dir) return;

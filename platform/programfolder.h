@@ -9,5 +9,7 @@ void SetExecutableFolderForTesting(const std::string& folder);
 
 // At start: removes the scratch files that rewrites killed half way left in the
 // program folder, its Data/ and Drawings/, and the lottery folders (the
-// folders directly under it), sparing those of running processes.
+// folders directly under it), and those that the scratch lists of killed
+// processes name anywhere else (platform/scratchfiles.h), sparing those of
+// running processes.
 void RemoveStaleScratchFiles(const std::string& programFolder);

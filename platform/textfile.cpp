@@ -47,18 +47,17 @@ std::optional<unsigned long> decimalValue(std::string_view digits) {
     return value;
 }
 
-// The process id in a scratch file's name "<file>.new-<pid>-<n>"; none for any other name.
-std::optional<pid_t> scratchFileProcess(std::string_view name) {
-    const size_t mark = name.rfind(kScratchMark);
-    if (mark == std::string_view::npos || mark == 0) return std::nullopt;
-    const std::string_view tail = name.substr(mark + kScratchMark.size());
+const std::string_view kDatabaseJournalEnd = "-journal";
+
+// The process id in the tail of a scratch name, "<pid>-<n>"; none for any other tail.
+std::optional<int> scratchTailProcess(std::string_view tail) {
     const size_t dash = tail.find('-');
     if (dash == std::string_view::npos) return std::nullopt;
     const auto pid = decimalValue(tail.substr(0, dash));
     if (!pid || *pid == 0 || *pid > static_cast<unsigned long>(INT32_MAX) || !decimalValue(tail.substr(dash + 1))) {
         return std::nullopt;
     }
-    return static_cast<pid_t>(*pid);
+    return static_cast<int>(*pid);
 }
 
 void writeAll(int fd, const char* data, size_t size, const std::string& path) {
@@ -159,6 +158,13 @@ bool MakeDirectory(const std::string& path) {
 
 bool DeleteFileIfExists(const std::string& path) { return ::unlink(path.c_str()) == 0; }
 
+bool PathExists(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+bool RemoveEmptyDirectory(const std::string& path) { return ::rmdir(path.c_str()) == 0; }
+
 long long FileSize(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return -1;
@@ -237,6 +243,18 @@ void CopyFileOver(const std::string& from, const std::string& to) {
     writer.commit();
 }
 
+void WriteNewFile(const std::string& path, std::string_view content) {
+    AtomicFileWriter writer(path, WriteTarget::AsNewFile);
+    writer.write(content);
+    writer.commit();
+}
+
+void CopyToNewFile(const std::string& from, const std::string& to) {
+    AtomicFileWriter writer(to, WriteTarget::AsNewFile);
+    ReadFileInChunks(from, [&](std::string_view chunk, size_t) { writer.write(chunk); });
+    writer.commit();
+}
+
 bool CopyFileReplacing(const std::string& from, const std::string& to) {
     try {
         CopyFileOver(from, to);
@@ -251,7 +269,27 @@ std::string ScratchNameBeside(const std::string& target) {
     return target + std::string(kScratchMark) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
 }
 
+std::optional<int> ScratchFileProcess(std::string_view name) {
+    if (name.ends_with(kDatabaseJournalEnd)) name.remove_suffix(kDatabaseJournalEnd.size());
+    const size_t mark = name.rfind(kScratchMark);
+    if (mark == std::string_view::npos || mark == 0) return std::nullopt;
+    return scratchTailProcess(name.substr(mark + kScratchMark.size()));
+}
+
+bool IsScratchNameBeside(const std::string& scratch, const std::string& target) {
+    const std::string_view name(scratch);
+    return !target.empty() && name.starts_with(target) && name.substr(target.size()).starts_with(kScratchMark) &&
+           scratchTailProcess(name.substr(target.size() + kScratchMark.size())).has_value();
+}
+
 bool RenameReplacing(const std::string& from, const std::string& to) { return ::rename(from.c_str(), to.c_str()) == 0; }
+
+bool RenameWithoutReplacing(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A file system without the flag: checked first, which leaves a moment for a race.
+    return !PathExists(to) && RenameReplacing(from, to);
+}
 
 
 std::string FollowLinks(const std::string& path) {
@@ -280,8 +318,16 @@ std::optional<FileVersion> FileVersionOf(const std::string& path) {
                        static_cast<long long>(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec};
 }
 
-AtomicFileWriter::AtomicFileWriter(const std::string& target)
-    : target_(target), destination_(FollowLinks(target)), temp_(ScratchNameBeside(destination_)) {
+AtomicFileWriter::AtomicFileWriter(const std::string& target, WriteTarget into) : target_(target) {
+    if (into == WriteTarget::AsNewFile) {
+        destination_ = temp_ = target;
+        fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd_ < 0) throw FileError("Cannot write the file \"" + target + "\": " + std::strerror(errno));
+        return;
+    }
+    destination_ = FollowLinks(target);
+    temp_ = ScratchNameBeside(destination_);
+    note_.emplace(temp_);
     fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd_ < 0) throw FileError("Cannot write the file \"" + target + "\": " + std::strerror(errno));
     struct stat replaced {};
@@ -374,7 +420,7 @@ void AtomicFileWriter::commit() {
     }
     ::close(fd_);
     fd_ = -1;
-    if (::rename(temp_.c_str(), destination_.c_str()) != 0) {
+    if (temp_ != destination_ && ::rename(temp_.c_str(), destination_.c_str()) != 0) {
         throw FileError("Cannot replace the file \"" + target_ + "\": " + std::strerror(errno));
     }
     committed_ = true;
@@ -411,7 +457,7 @@ int RemoveStaleScratchFilesIn(const std::string& folder) {
     const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
     int removed = 0;
     while (const dirent* entry = ::readdir(dir)) {
-        const auto pid = scratchFileProcess(entry->d_name);
+        const auto pid = ScratchFileProcess(entry->d_name);
         if (!pid || ProcessRuns(*pid)) continue;
         const std::string path = prefix + entry->d_name;
         struct stat st {};

@@ -1,6 +1,8 @@
 #pragma once
 // Byte-exact file helpers: whole-file reads, line splitting, and writes that
 // replace a file only once its new content is complete.
+#include "scratchfiles.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,6 +21,10 @@ bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);
 bool MakeDirectory(const std::string& path);  // one level; false on failure
 bool DeleteFileIfExists(const std::string& path);
+// Whether anything (a file, a folder, a link, even a broken one) is at `path`.
+bool PathExists(const std::string& path);
+// Removes the folder when it is empty; false otherwise.
+bool RemoveEmptyDirectory(const std::string& path);
 long long FileSize(const std::string& path);  // -1 when missing
 
 // Hands the file to `take` in pieces of 64 KB, with the file's size (0 when
@@ -74,18 +80,44 @@ bool CopyFileReplacing(const std::string& from, const std::string& to);
 // The same copy; a failure throws the FileError of the read or the write that failed.
 void CopyFileOver(const std::string& from, const std::string& to);
 
+// Writes `content` into a new file at `path`, which must not exist yet, and
+// makes it durable: for a caller that names the file in its own record (a
+// switch journal) before it is made. Throws FileError on failure; no part of
+// the file is then left.
+void WriteNewFile(const std::string& path, std::string_view content);
+// The same with a copy of `from`; a failure throws the FileError of the read or the write that failed.
+void CopyToNewFile(const std::string& from, const std::string& to);
+
 // A new scratch name beside `target`, "<target>.new-<process id>-<n>", as
 // AtomicFileWriter uses: the start-up clean-up removes such files once their
 // process no longer runs.
 std::string ScratchNameBeside(const std::string& target);
+// The process id in a scratch file's name "<file>.new-<process id>-<n>", or
+// in the name of the database journal SQLite keeps beside one ("...-journal");
+// none for any other name.
+std::optional<int> ScratchFileProcess(std::string_view name);
+// Whether `scratch` is a scratch name beside `target`, as ScratchNameBeside makes them.
+bool IsScratchNameBeside(const std::string& scratch, const std::string& target);
 // Renames `from` over `to` in one step. Returns false on failure.
 bool RenameReplacing(const std::string& from, const std::string& to);
+// Renames `from` to `to` unless something is at `to` already. Returns false on failure.
+bool RenameWithoutReplacing(const std::string& from, const std::string& to);
+
+// What AtomicFileWriter writes into.
+enum class WriteTarget {
+    ThroughScratch,  // a scratch file beside the target, renamed over it on commit()
+    AsNewFile,       // the target itself, which must not exist yet (see WriteNewFile)
+};
 
 // A writer that streams into a temporary file beside the target and renames it
 // over the target on commit(); without commit() the target stays untouched.
 // The new file keeps the permission bits of the file it replaces. The scratch
 // file is named "<target>.new-<process id>-<n>"; a process killed before its
-// commit leaves it behind (see RemoveStaleScratchFilesIn).
+// commit leaves it behind (see RemoveStaleScratchFilesIn), and where the
+// start-up clean-up would not look for it, it is named in the process's
+// scratch list before it is made (platform/scratchfiles.h).
+// Writing AsNewFile, commit() only makes the bytes durable, and without
+// commit() the new file is removed.
 // It holds up to two megabytes before the bytes go to the file, and lets
 // writers that format bytes in place do so in its buffer (room, then advance).
 // It writes whole blocks of two megabytes at offsets that are multiples of two
@@ -95,7 +127,7 @@ bool RenameReplacing(const std::string& from, const std::string& to);
 // only for the last of them.
 class AtomicFileWriter {
 public:
-    explicit AtomicFileWriter(const std::string& target);
+    explicit AtomicFileWriter(const std::string& target, WriteTarget into = WriteTarget::ThroughScratch);
     ~AtomicFileWriter();
     AtomicFileWriter(const AtomicFileWriter&) = delete;
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
@@ -123,6 +155,7 @@ private:
     std::string target_;       // as given, in messages
     std::string destination_;  // the file replaced: the target with its links followed
     std::string temp_;
+    std::optional<ScratchFileNote> note_;  // while the scratch file may exist
     int fd_ = -1;
     std::unique_ptr<char[]> buffer_;
     size_t capacity_ = 0;

@@ -2,6 +2,7 @@
 #include "app/fileswitch.h"
 #include "core/datamod.h"
 #include "app/ui/mainwindow.h"
+#include "app/ui/shellcommands.h"
 #include "core/programlocation.h"
 #include "platform/programfolder.h"
 #include "platform/ui/guard.h"
@@ -13,7 +14,7 @@ int main(int argc, char** argv) {
     UseProgramFolder(SetUpProgramFolder(ExecutableFolder(), UserDataFolder()));
     // A save or open of a project or filter set cut short is finished or
     // rolled back before anything reads the files it was switching.
-    Guarded([] { CleanUpAtStart(ProgramFolder()); });
+    Guarded([] { ReportSetAsideJournal(nullptr, CleanUpAtStart(ProgramFolder())); });
     // An error that escapes start-up is fatal: shown, and the exit code says so.
     return RunGuardedProgram([] {
         TDataMod dataModule;

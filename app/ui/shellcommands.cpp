@@ -2,6 +2,7 @@
 
 #include "app/ui/aboutform.h"
 #include "core/datamod.h"
+#include "app/fileswitch.h"
 #include "app/ui/drawingsform.h"
 #include "app/filterscopy.h"
 #include "core/lottery.h"
@@ -47,7 +48,16 @@ void ReplacingFilters(TDataMod& data, const ShellHooks& hooks, Replace&& replace
     RunHook(hooks.refreshFilterGrids);
 }
 
+// A save or open cut short earlier is settled before this one, which then goes on.
+void SettleEarlierSwitch(QWidget* owner, const Lottery& lottery) {
+    ReportSetAsideJournal(owner, FinishInterruptedSwitch(lottery.appPath));
+}
+
 }  // namespace
+
+void ReportSetAsideJournal(QWidget* owner, const std::string& message) {
+    if (!message.empty()) Dialogs::Message(owner, Q(message), "Warning", Dialogs::Icon::Warning);
+}
 
 // ------------------------------------------------------------------ lottery and drawings
 
@@ -78,6 +88,7 @@ void OpenDrawingsUpdate(QWidget* owner, const Lottery& lottery, const ShellHooks
 void SaveProjectCommand(QWidget* owner, const Lottery& lottery, TDataMod& data, const ShellHooks& hooks) {
     const QString chosen = Dialogs::SaveFileName(owner, "Save As", kProjectFilter);
     if (chosen.isEmpty()) return;
+    SettleEarlierSwitch(owner, lottery);
     const std::string file = ProjectFilePath(chosen.toStdString());
     CheckProjectName(file);
     RunHook(hooks.saveProjectSettings);
@@ -92,6 +103,7 @@ void SaveProjectCommand(QWidget* owner, const Lottery& lottery, TDataMod& data, 
 void OpenProjectCommand(QWidget* owner, const Lottery& lottery, TDataMod& data, const ShellHooks& hooks) {
     const QString chosen = Dialogs::OpenFileName(owner, "Open", kProjectFilter);
     if (!chosen.isEmpty()) {
+        SettleEarlierSwitch(owner, lottery);
         // Everything the project needs is checked before anything changes.
         const ProjectToOpen project = CheckProject(data.daConnectFilters, chosen.toStdString());
         ReplacingFilters(data, hooks, [&] { ApplyProject(lottery, data.daConnect, data.daConnectFilters, project); });
@@ -112,6 +124,7 @@ void LoadFiltersFromFile(TDataMod& data, const std::string& path, const ShellHoo
 void SaveFilterSetCommand(QWidget* owner, const Lottery& lottery, TDataMod& data) {
     const QString chosen = Dialogs::SaveFileName(owner, "Save As", kFilterSetFilter);
     if (chosen.isEmpty()) return;
+    SettleEarlierSwitch(owner, lottery);
     SaveFilterSet(data.daConnect, data.daConnectFilters, lottery.appPath, chosen.toStdString());
 }
 

@@ -35,7 +35,13 @@ void OpenEditDrawings(QWidget* owner, const Lottery& lottery, const ShellHooks& 
 // "Drawings Update": closes the statistics window and shows the update window.
 void OpenDrawingsUpdate(QWidget* owner, const Lottery& lottery, const ShellHooks& hooks);
 
-// "Save Project" and "Load Project".
+// Shows the message of a switch journal that was set aside because it could
+// not be read (see FinishInterruptedSwitch); nothing when it is "".
+void ReportSetAsideJournal(QWidget* owner, const std::string& message);
+
+// "Save Project" and "Load Project". They and "Save All Filters ..." first
+// settle a save or open cut short earlier (reporting a journal set aside) and
+// then go on.
 void SaveProjectCommand(QWidget* owner, const Lottery& lottery, TDataMod& data, const ShellHooks& hooks);
 void OpenProjectCommand(QWidget* owner, const Lottery& lottery, TDataMod& data, const ShellHooks& hooks);
 

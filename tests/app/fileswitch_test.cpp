@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <random>
 
 namespace {
 
@@ -99,15 +100,105 @@ TEST_F(FileSwitchTest, AnyByteOfANameSurvivesTheJournal) {
     EXPECT_EQ(folder.files(), before);
 }
 
-TEST_F(FileSwitchTest, ADamagedJournalIsReportedAndKeepsWhatItMayName) {
-    folder.writeFile(kSwitchJournalName, "file\tonly one path\r\n");
-    folder.writeFile("set/a.txt.new-999999-0", "perhaps the new a");
-    EXPECT_THROW(FinishInterruptedSwitch(folder.path()), FileError);
-    EXPECT_THROW(CleanUpAtStart(folder.path()), FileError);
-    EXPECT_TRUE(FileExists(folder.path() + kSwitchJournalName));
-    EXPECT_TRUE(FileExists(file("a.txt.new-999999-0")));
-    // A new switch does not start over it either.
-    EXPECT_THROW(FileSetSwitch{folder.path()}, FileError);
+// Random bytes with no line end among them.
+std::string randomBytes(size_t count) {
+    std::mt19937 random(20240611);
+    std::string bytes;
+    while (bytes.size() < count) {
+        const char c = static_cast<char>(random());
+        if (c != '\r' && c != '\n') bytes += c;
+    }
+    return bytes;
+}
+
+TEST_F(FileSwitchTest, AJournalThatCannotBeReadIsSetAsideOnceAndSwitchesWorkAgain) {
+    const std::string journal = folder.path() + kSwitchJournalName;
+    const std::string aside = folder.path() + "Switch_Journal.damaged.txt";
+    const std::string whole = "process\t999999\r\nfile\t" + file("a.txt.new-999999-0") + "\t" + file("a.txt") + "\r\n";
+    const struct {
+        const char* name;
+        std::string bytes;  // "" for a folder in the journal's place
+        bool unreadable = false;
+    } cases[] = {
+        {"random bytes", randomBytes(4096)},
+        {"a record cut short", whole.substr(0, whole.size() - 7)},
+        {"a record cut short after a whole one", whole + "rows\t" + mainDb.databasePath() + "\tfilters\t"},
+        {"a record with one path too few", "process\t999999\r\nfile\tonly one path\r\n"},
+        {"a new file named beside no target", "process\t999999\r\nfile\t" + file("x") + "\t" + file("a.txt") + "\r\n"},
+        {"no process first", "complete\r\n"},
+        {"an empty file", ""},
+        {"a file that cannot be read", whole, true},
+        {"a folder", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool isFolder = std::string(c.name) == "a folder";
+        if (isFolder) MakeDirectory(journal);
+        else folder.writeFile(kSwitchJournalName, c.bytes);
+        if (c.unreadable) SetUnreadableFileForTesting(journal);
+        const std::string message = CleanUpAtStart(folder.path());
+        SetUnreadableFileForTesting("");
+        EXPECT_NE(message.find("\"" + journal + "\""), std::string::npos) << message;
+        EXPECT_NE(message.find("set aside as \"" + aside + "\""), std::string::npos) << message;
+        EXPECT_FALSE(PathExists(journal));
+        if (isFolder) EXPECT_TRUE(DirectoryExists(aside));
+        else EXPECT_EQ(ReadWholeFile(aside), c.bytes);  // kept as it was
+
+        // Told once; a switch then works.
+        EXPECT_EQ(CleanUpAtStart(folder.path()), "");
+        {
+            FileSetSwitch files(folder.path());
+            files.write(file("a.txt"), "new a");
+            files.complete();
+        }
+        EXPECT_EQ(ReadWholeFile(file("a.txt")), "new a");
+        EXPECT_FALSE(PathExists(journal));
+
+        if (isFolder) RemoveEmptyDirectory(aside);
+        else DeleteFileIfExists(aside);
+        folder.writeFile("set/a.txt", "old a");
+    }
+}
+
+TEST_F(FileSwitchTest, AJournalThatCannotBeReadMetByASwitchIsSetAsideAndTheNextTryWorks) {
+    folder.writeFile("Switch_Journal.damaged.txt", "set aside before");
+    folder.writeFile(kSwitchJournalName, randomBytes(100));
+    try {
+        FileSetSwitch files(folder.path());
+        ADD_FAILURE() << "no error";
+    } catch (const FileError& e) {
+        EXPECT_NE(std::string(e.what()).find("set aside as \"" + folder.path() + "Switch_Journal.damaged-2.txt\""),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(ReadWholeFile(folder.path() + "Switch_Journal.damaged.txt"), "set aside before");
+    EXPECT_EQ(ReadWholeFile(folder.path() + "Switch_Journal.damaged-2.txt"), randomBytes(100));
+    FileSetSwitch files(folder.path());
+    files.write(file("a.txt"), "new a");
+    files.complete();
+    EXPECT_EQ(ReadWholeFile(file("a.txt")), "new a");
+}
+
+TEST_F(FileSwitchTest, AFolderMadeForASwitchGoesWithItsRollBack) {
+    const std::string made = folder.path() + "made/";
+    const std::vector<std::string> before = folder.files();
+    auto killed = std::make_unique<FileSetSwitch>(folder.path());
+    ASSERT_TRUE(killed->makeFolder(made));
+    killed->write(made + "x.txt", "new x");
+    (void)killed.release();
+    CleanUpAtStart(folder.path());
+    EXPECT_FALSE(DirectoryExists(made));
+    EXPECT_EQ(folder.files(), before);
+
+    // A folder that was there before stays, emptied of the new files only.
+    MakeDirectory(made);
+    {
+        FileSetSwitch files(folder.path());
+        ASSERT_TRUE(files.makeFolder(made));
+        files.write(made + "x.txt", "new x");
+    }
+    EXPECT_TRUE(DirectoryExists(made));
+    EXPECT_EQ(folder.files(), before);
 }
 
 TEST_F(FileSwitchTest, ASwitchThatARunningProcessIsMakingIsLeftToIt) {

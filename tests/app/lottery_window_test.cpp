@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 
 using Rows = std::vector<std::vector<FieldValue>>;
@@ -302,6 +304,46 @@ private slots:
         QVERIFY(!Guarded([&] { OpenProjectCommand(nullptr, f.lottery, f.data, f.hooks()); }));
         QCOMPARE(ReadWholeFile(f.lottery.ticketsFile), std::string("9k9k9ktw"));
         QVERIFY(f.calls.empty());
+    }
+
+    // A switch journal damaged since the start: each command sets it aside,
+    // says so once, and does its work.
+    void aJournalThatCannotBeReadIsSetAsideAndEachCommandGoesOn() {
+        Fixture f;
+        MakeDirectory(f.lottery.folder);
+        MakeDirectory(f.folder.path() + "projects");
+        f.folder.writeFile(f.lottery.name + "/Current_Set.ini", "[LotteryParam]\r\ni_TotalPage=1\r\n");
+        f.folder.writeFile("Data/Tickets.Txt", "1k2k3ktw");
+        const std::string project = f.folder.path() + "projects/Week1.pr2";
+        const struct {
+            const char* name;
+            std::string chosen;
+            std::function<void()> run;
+            QString done;  // the command's own message, "" when it shows none
+            std::string made;
+        } commands[] = {
+            {"Save Project", project, [&] { SaveProjectCommand(nullptr, f.lottery, f.data, f.hooks()); },
+             QString::fromStdString("Project has been saved to: " + project), f.folder.path() + "projects/Week1/Tickets.Txt"},
+            {"Load Project", project, [&] { OpenProjectCommand(nullptr, f.lottery, f.data, f.hooks()); },
+             QString::fromStdString("Project has been open from: " + project), ""},
+            {"Save All Filters", f.folder.path() + "projects/Set1",
+             [&] { SaveFilterSetCommand(nullptr, f.lottery, f.data); }, "", f.folder.path() + "projects/Set1/Filters_Data.mdb"},
+        };
+        for (const auto& c : commands) {
+            f.folder.writeFile("Switch_Journal.txt", std::string("\x01\xfe\0garbage", 10));
+            Dialogs::ClearShown();
+            Dialogs::ScriptPath(QString::fromStdString(c.chosen));
+            QVERIFY2(Guarded(c.run), c.name);
+            const std::vector<QString> messages = f.Shown("message");
+            QVERIFY2(!messages.empty() && messages.front().contains(QString::fromStdString(
+                                              "set aside as \"" + f.folder.path() + "Switch_Journal.damaged.txt\"")),
+                     c.name);
+            QCOMPARE(messages.size(), c.done.isEmpty() ? size_t(1) : size_t(2));
+            if (!c.done.isEmpty()) QCOMPARE(messages.back(), c.done);
+            QVERIFY2(c.made.empty() || FileExists(c.made), c.name);
+            QVERIFY2(!PathExists(f.folder.path() + "Switch_Journal.txt"), c.name);
+            QVERIFY(DeleteFileIfExists(f.folder.path() + "Switch_Journal.damaged.txt"));
+        }
     }
 };
 

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using Rows = std::vector<std::vector<FieldValue>>;
@@ -209,4 +211,31 @@ TEST_F(ProjectTest, ASaveThatFailsPartWayLeavesTheOldProjectWhole) {
     Connection c;
     c.setDatabasePath(FiltersWorkCopyPath(folder.path()));
     EXPECT_EQ(c.query("select * from Filters order by rowid"), workCopyRows);
+}
+
+TEST_F(ProjectTest, AFirstSaveThatFailsLeavesNoProjectFolder) {
+    const std::string file = ProjectFilePath(projects + "Week1");
+    const struct {
+        const char* name;
+        std::function<void()> plant, clear;
+    } cases[] = {
+        {"a journal that cannot be read", [&] { folder.writeFile("Switch_Journal.txt", "file\tcut"); }, [] {}},
+        {"the tickets cannot be copied", [&] { SetUnreadableFileForTesting(lottery.ticketsFile); },
+         [] { SetUnreadableFileForTesting(""); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::string> before = folder.files();
+        c.plant();
+        EXPECT_THROW(SaveProject(lottery, mainDb, filtersDb, file), FileError);
+        c.clear();
+        EXPECT_FALSE(DirectoryExists(projects + "Week1"));
+        EXPECT_FALSE(FileExists(file));
+        DeleteFileIfExists(folder.path() + "Switch_Journal.damaged.txt");
+        EXPECT_EQ(folder.files(), before);
+    }
+    // The journal set aside, the next try saves.
+    SaveProject(lottery, mainDb, filtersDb, file);
+    EXPECT_EQ(ReadWholeFile(file), kState);
+    EXPECT_EQ(ReadWholeFile(projects + "Week1/Tickets.Txt"), kTickets);
 }

@@ -8,9 +8,11 @@
 // other file of the folder is as it was, all that may be left besides is the
 // killed rewrite's own scratch files (its new files beside their targets, the
 // journal of a database it was writing, the journal of a switch of a set of
-// files and the rows it kept), and the next start (the start-up clean-up,
-// which finishes or rolls back a switch, and SQLite's roll-back of a killed
-// transaction when the database is opened) leaves none of them.
+// files and the rows it kept, its list of scratch files), and the next start
+// (the start-up clean-up, which finishes or rolls back a switch, and SQLite's
+// roll-back of a killed transaction when the database is opened) leaves none
+// of them, wherever they lie: the projects, filter sets and saved copies lie
+// in folders deeper than the start-up clean-up looks through.
 #include "rewritekinds.h"
 
 #include "app/fileswitch.h"
@@ -177,9 +179,11 @@ bool isDatabaseJournal(const RewriteKind& kind, const std::string& name) {
 
 // What a kill may leave: the killed rewrite's new files beside their targets
 // ("<target>.new-<pid>-<n>"), the journal of a database it was writing, the
-// rows it kept beside a database, and the journal of its switch.
+// rows it kept beside a database, the journal of its switch, and its list of
+// scratch files where the start does not look.
 bool isScratchOfKilled(const RewriteKind& kind, const std::string& name, pid_t killed) {
     const std::string scratch = ".new-" + std::to_string(killed) + "-";
+    if (name == ScratchListName(killed)) return true;
     for (const std::string& file : kind.files())
         if (name.rfind(file + scratch, 0) == 0) return true;
     for (const auto& database : kind.databases)

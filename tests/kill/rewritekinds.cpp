@@ -91,10 +91,13 @@ void oldTicketsAndText(const std::string& folder) {
     writeBytes(folder + "import.Txt", textLines(30000, 3));
 }
 
+// Copies saved into a folder of the user's, where the start-up clean-up does not look.
+const std::string kSaved = "home/me/saved";
+
 void oldSavedCopies(const std::string& folder) {
     writeBytes(folder + kTickets, ticketsBytes(40000, 5));
-    writeBytes(folder + "saved.Tck", ticketsBytes(30000, 6));
-    writeBytes(folder + "saved.Txt", textLines(20000, 9));
+    writeBytes(folder + kSaved + ".Tck", ticketsBytes(30000, 6));
+    writeBytes(folder + kSaved + ".Txt", textLines(20000, 9));
 }
 
 void oldSmallTickets(const std::string& folder) { writeBytes(folder + kTickets, ticketsBytes(3000, 2)); }
@@ -212,12 +215,16 @@ void fillRows(const std::string& path, const std::string& table, const std::stri
     transaction.commit();
 }
 
+// A filter set and a project in folders of the user's, deeper than the start-up clean-up looks.
+const std::string kFilterSet = "sets/s";
+const std::string kProject = "projects/p";
+
 void oldFilterCopies(const std::string& folder) {
     writeBytes(folder + kMainDb, shippedDatabase("Ombrel_data.mdb"));
     writeBytes(folder + kWorkCopy, shippedDatabase(kFiltersDatabaseName));
     writeBytes(folder + "L/" + kFiltersDatabaseName, shippedDatabase(kFiltersDatabaseName));
-    writeBytes(folder + "s/" + kFiltersDatabaseName, shippedDatabase(kFiltersDatabaseName));
-    writeBytes(folder + "s.FLT", "a set file of an older program\r\n");
+    writeBytes(folder + kFilterSet + "/" + kFiltersDatabaseName, shippedDatabase(kFiltersDatabaseName));
+    writeBytes(folder + kFilterSet + ".FLT", "a set file of an older program\r\n");
     fillRows(folder + kMainDb, "filters", "main");
     fillRows(folder + "L/" + kFiltersDatabaseName, "Filters", "lottery");
 }
@@ -237,12 +244,13 @@ struct Connections {
 // A project saved from one state, and another state to save over it.
 void oldProject(const std::string& folder) {
     oldFilterCopies(folder);
+    std::filesystem::create_directories(folder + "projects");
     writeBytes(folder + kProjectState, "[LotteryParam]\r\ni_TotalPage=300\r\n");
     writeBytes(folder + kTickets, ticketsBytes(30000, 1));
     writeBytes(folder + kRandomLinesFile, textLines(300, 4));
     {
         Connections db(folder);
-        SaveProject(lotteryIn(folder), db.main, db.filters, folder + "p.pr2");
+        SaveProject(lotteryIn(folder), db.main, db.filters, folder + kProject + ".pr2");
     }
     fillRows(folder + kMainDb, "filters", "changed since");
     writeBytes(folder + kProjectState, "[LotteryParam]\r\ni_TotalPage=2\r\nRightCountValue=OR\r\n");
@@ -252,7 +260,7 @@ void oldProject(const std::string& folder) {
 
 void openProject(const std::string& folder) {
     Connections db(folder);
-    const ProjectToOpen project = CheckProject(db.filters, folder + "p.pr2");
+    const ProjectToOpen project = CheckProject(db.filters, folder + kProject + ".pr2");
     ApplyProject(lotteryIn(folder), db.main, db.filters, project);
 }
 
@@ -293,12 +301,12 @@ const std::vector<RewriteKind>& RewriteKinds() {
          [](const std::string& f) { DrawingsToTicketsFile(f + "Drawings.Txt", f + kTickets, kAllDrawings); }},
         {"tck-load", kTickets, oldTicketsAndChosenCopy,
          [](const std::string& f) { CopyTicketsFile(f + "chosen.Tck", f + kTickets); }},
-        {"tck-save", "saved.Tck", oldSavedCopies,
-         [](const std::string& f) { SaveTicketsFileCopy(f + kTickets, f + "saved"); }},
+        {"tck-save", kSaved + ".Tck", oldSavedCopies,
+         [](const std::string& f) { SaveTicketsFileCopy(f + kTickets, f + kSaved); }},
         {"text-import", kTickets, oldTicketsAndText,
          [](const std::string& f) { TextToTicketsFile(f + "import.Txt", f + kTickets); }},
-        {"text-export", "saved.Txt", oldSavedCopies,
-         [](const std::string& f) { SaveTicketsToTextFile(f + kTickets, f + "saved"); }},
+        {"text-export", kSaved + ".Txt", oldSavedCopies,
+         [](const std::string& f) { SaveTicketsToTextFile(f + kTickets, f + kSaved); }},
         {"bonus-random", kTickets, oldTickets,
          [](const std::string& f) {
              ProgramRandom::Seed(20240101);
@@ -360,19 +368,18 @@ const std::vector<RewriteKind>& RewriteKinds() {
              ReplaceFiltersFromFile(db.main, db.filters, f + "L/" + kFiltersDatabaseName);
          },
          {}, {{kMainDb, "filters"}}},
-        {"filter-set-save", "s.FLT", oldFilterCopies,
+        {"filter-set-save", kFilterSet + ".FLT", oldFilterCopies,
          [](const std::string& f) {
              Connections db(f);
-             SaveFilterSet(db.main, db.filters, f, f + "s");
+             SaveFilterSet(db.main, db.filters, f, f + kFilterSet);
          },
-         {"s/" + kFiltersDatabaseName}, {{kWorkCopy, "Filters"}}, nullptr, true},
-        {"project-save", "p.pr2", oldProject,
+         {kFilterSet + "/" + kFiltersDatabaseName}, {{kWorkCopy, "Filters"}}, nullptr, true},
+        {"project-save", kProject + ".pr2", oldProject,
          [](const std::string& f) {
              Connections db(f);
-             SaveProject(lotteryIn(f), db.main, db.filters, f + "p.pr2");
+             SaveProject(lotteryIn(f), db.main, db.filters, f + kProject + ".pr2");
          },
-         {"p/" + kTickets, "p/" + kRandomLinesFile,
-          "p/" + kFiltersDatabaseName},
+         {kProject + "/" + kTickets, kProject + "/" + kRandomLinesFile, kProject + "/" + kFiltersDatabaseName},
          {{kWorkCopy, "Filters"}}, projectOpens, true},
         {"project-open", kProjectState, oldProject, openProject, {kTickets, kRandomLinesFile},
          {{kMainDb, "filters"}}, projectOpens, true},

@@ -4,7 +4,9 @@
 // out its folder before a run (the old files and what the rewrite reads), and
 // the rewrite itself, which runs in the child process
 // `rewrite_child <kind> <folder>`. The folder stands for the program folder:
-// the start-up clean-up covers it and its subfolders.
+// the start-up clean-up looks through it and the folders directly under it.
+// Projects, filter sets and saved copies lie deeper, as in a folder of the
+// user's, where it does not look.
 #include <string>
 #include <vector>
 
