@@ -53,7 +53,8 @@ void requireFilterFields(Connection& db, const std::string& table, const std::st
 std::string FiltersWorkCopyPath(const std::string& appPath) { return appPath + "Data/" + kFiltersDatabaseName; }
 
 void OpenFiltersDatabase(Connection& filtersDb, const std::string& path) {
-    if (!FileExists(path)) throw FileError("Cannot find file:  " + path);
+    // Anything else at the path (a folder, a loop of links) fails to open as a database that cannot be read.
+    if (FileAccessOf(path) == FileAccess::Missing) throw FileError("Cannot find file:  " + path);
     filtersDb.close();
     filtersDb.setDatabasePath(path);
     filtersDb.open();

@@ -17,8 +17,9 @@ std::string FiltersWorkCopyPath(const std::string& appPath);
 
 // Opens `filtersDb` on a filters database, checking that it is one: throws
 // FileError("Cannot find file:  " + path) when no file is there, DbError when
-// the file is not a database of this program or has no `Filters` table of the
-// eleven fields. The caller closes the connection.
+// what is there cannot be read (a folder, a loop of links), is not a database
+// of this program or has no `Filters` table of the eleven fields. The caller
+// closes the connection.
 void OpenFiltersDatabase(Connection& filtersDb, const std::string& path);
 // The same check, leaving the connection closed.
 void CheckFiltersDatabase(Connection& filtersDb, const std::string& path);

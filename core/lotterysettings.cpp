@@ -1,25 +1,59 @@
 #include "lotterysettings.h"
 
 #include "core/lotterypaths.h"
+#include "platform/convert.h"
+#include "platform/errorplace.h"
 #include "platform/inifile.h"
 
 namespace {
 
 const char* const kSection = "PlayLottery";
 
+// A number of section PlayLottery and the values it may take.
+struct NumberBounds {
+    const char* key;
+    int LotterySettings::*member;
+    const char* meaning;
+    int lowest;
+    int highest;
+};
+
+// In the order the keys are written.
+const NumberBounds kNumbers[] = {
+    {"From", &LotterySettings::from, "The highest number", 1, 99},
+    {"Match", &LotterySettings::match, "The count of numbers per drawing", 1, 20},
+    {"Bouns", &LotterySettings::bonus, "The count of bonus numbers", 0, 20},
+};
+
 std::vector<IniSetting> Keys(LotterySettings& s) {
-    return {{kSection, "LotteryName", &s.name},
-            {kSection, "From", &s.from},
-            {kSection, "Match", &s.match},
-            {kSection, "Bouns", &s.bonus},
-            {kSection, "LotteryFile", &s.file}};
+    std::vector<IniSetting> keys{{kSection, "LotteryName", &s.name}};
+    for (const NumberBounds& n : kNumbers) keys.push_back({kSection, n.key, &(s.*n.member)});
+    keys.push_back({kSection, "LotteryFile", &s.file});
+    return keys;
 }
 
 }  // namespace
 
-LotterySettings ReadLotterySettings(const std::string& iniPath) {
+std::vector<std::string> BoundLotterySettings(LotterySettings& settings, const std::string& iniPath) {
+    static const LotterySettings defaults;
+    std::vector<std::string> messages;
+    for (const NumberBounds& n : kNumbers) {
+        int& value = settings.*n.member;
+        if (value >= n.lowest && value <= n.highest) continue;
+        messages.push_back(AtKey(std::string(n.meaning) + " must be " + IntToStr(n.lowest) + " to " +
+                                     IntToStr(n.highest) + ", not " + IntToStr(value) + ": the default " +
+                                     IntToStr(defaults.*n.member) + " is used",
+                                 iniPath, n.key));
+        value = defaults.*n.member;
+    }
+    return messages;
+}
+
+LotterySettings ReadLotterySettings(const std::string& iniPath, std::vector<std::string>* outOfBounds) {
     LotterySettings s;
     ReadSettings(iniPath, Keys(s));
+    std::vector<std::string> messages = BoundLotterySettings(s, iniPath);
+    if (outOfBounds) *outOfBounds = std::move(messages);
     return s;
 }
 

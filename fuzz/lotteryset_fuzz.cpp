@@ -1,11 +1,12 @@
 // Lottery_Set.ini: the current lottery (section PlayLottery) and the
 // selection window's last choice (section SelectForm). Any file reads as the
-// INI reader reads those keys, a missing key giving the default; the lottery
-// those settings name has its folder, drawings file and tickets file in the
-// program folder, and its name is refused exactly when it could not serve as
-// the name of a folder directly inside the program folder. A choice written
-// over any file reads back as written and leaves the other sections as they
-// were; a value with a line break is refused and the file stays byte for byte.
+// INI reader reads those keys, a missing key or a number out of its bounds
+// giving the default; the lottery those settings name has its folder,
+// drawings file and tickets file in the program folder, and its name is
+// refused exactly when it could not serve as the name of a folder directly
+// inside the program folder. A choice written over any file reads back as
+// written (a number out of bounds as the default) and leaves the other
+// sections as they were; a value with a line break is refused and the file stays byte for byte.
 //   input: an options byte (bit 0: keep line breaks in the written texts;
 //   bit 1: write the lottery alone), the written name and file parts, five
 //   bytes for from, match, bonus, group, state and two for the record number,
@@ -42,6 +43,16 @@ std::string describe(const LotterySettings& s) {
            std::to_string(s.bonus) + " " + fuzz::Printable(s.file);
 }
 
+// The numbers a lottery may have: the highest 1 to 99, 1 to 20 per drawing,
+// 0 to 20 bonus numbers; others read as the default.
+LotterySettings referenceBounded(LotterySettings s) {
+    const LotterySettings defaults;
+    if (s.from < 1 || s.from > 99) s.from = defaults.from;
+    if (s.match < 1 || s.match > 20) s.match = defaults.match;
+    if (s.bonus < 0 || s.bonus > 20) s.bonus = defaults.bonus;
+    return s;
+}
+
 bool same(const LotterySettings& a, const LotterySettings& b) {
     return a.name == b.name && a.from == b.from && a.match == b.match && a.bonus == b.bonus && a.file == b.file;
 }
@@ -56,9 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LotterySettings written;
     written.name = fuzz::IniValueText(input.part(), keepLineBreaks);
     written.file = fuzz::IniValueText(input.part(), keepLineBreaks);
-    written.from = input.pick(-1, 99);
-    written.match = input.pick(-1, 9);
-    written.bonus = input.pick(-1, 3);
+    written.from = input.pick(-1, 100);
+    written.match = input.pick(-1, 21);
+    written.bonus = input.pick(-1, 21);
     SelectFormState state{input.pick(-1, 3), input.pick(-1, 80), input.byte()};
     state.recNo = state.recNo << 8 | input.byte();
     const std::string bytes = input.rest();
@@ -80,6 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         expected.match = ini.ReadInteger(kPlay, "Match", defaults.match);
         expected.bonus = ini.ReadInteger(kPlay, "Bouns", defaults.bonus);
         expected.file = ini.ReadString(kPlay, "LotteryFile", defaults.file);
+        expected = referenceBounded(expected);
         FUZZ_CHECK(same(read, expected), what + " reads as " + describe(read) + ", expected " + describe(expected));
         const SelectFormState choice{ini.ReadInteger(kSelect, "Group", 0), ini.ReadInteger(kSelect, "State", 0),
                                      ini.ReadInteger(kSelect, "RecNo", 0)};
@@ -126,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const LotterySettings again = ReadLotterySettings(path);
-    FUZZ_CHECK(same(again, written), what + ": " + describe(written) + " read back as " + describe(again));
+    FUZZ_CHECK(same(again, referenceBounded(written)), what + ": " + describe(written) + " read back as " + describe(again));
     FUZZ_CHECK(ReadSelectFormState(path) == (lotteryAlone ? choiceBefore : state), what + ": the selection read back otherwise");
     for (std::size_t i = 0; i < others.size(); ++i)
         FUZZ_CHECK(IniFile(path).ReadString(others[i].first, others[i].second, "\x01") == before[i],

@@ -138,8 +138,10 @@ void Connection::setDatabasePath(const std::string& path) {
 
 void Connection::open() {
     close();
-    if (path_.empty() || !FileExists(path_)) {
-        throw DbError("Cannot open the database \"" + path_ + "\": the file does not exist.");
+    switch (path_.empty() ? FileAccess::Missing : FileAccessOf(path_)) {
+        case FileAccess::Missing: throw DbError("Cannot open the database \"" + path_ + "\": the file does not exist.");
+        case FileAccess::Unreadable: throw DbError("Cannot open the database \"" + path_ + "\": the file cannot be read.");
+        case FileAccess::Readable: break;
     }
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK) {

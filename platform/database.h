@@ -67,7 +67,8 @@ public:
     void setDatabasePath(const std::string& path);
     const std::string& databasePath() const { return path_; }
 
-    // Opens the file (never creates it). A missing file, a file that is not a
+    // Opens the file (never creates it). A missing file, one that cannot be
+    // read (a folder or a loop of links included), a file that is not a
     // database, or a database without our mark throws DbError.
     void open();
     void close();

@@ -29,14 +29,21 @@ std::optional<std::string_view> keyOf(std::string_view line) {
     return trimmed(line.substr(0, eq));
 }
 
-// The file's bytes; a missing file has none. A file that exists but cannot be
-// read is an error, so that no write replaces it with the few keys it sets.
+// The file's bytes; a missing file has none. Anything else at the path that
+// cannot be read (a file without permission, a folder, a loop of links) is an
+// error, so that no write replaces it with the few keys it sets.
 std::string loadText(const std::string& path) {
-    if (path.empty() || !FileExists(path)) return {};
+    if (path.empty()) return {};
+    const std::string unreadable = "The settings file \"" + path + "\" cannot be read.";
+    switch (FileAccessOf(path)) {
+        case FileAccess::Missing: return {};
+        case FileAccess::Unreadable: throw IniError(unreadable);
+        case FileAccess::Readable: break;
+    }
     try {
         return ReadWholeFile(path);
     } catch (const FileError&) {
-        throw IniError("The settings file \"" + path + "\" cannot be read.");
+        throw IniError(unreadable);
     }
 }
 

@@ -18,6 +18,13 @@ public:
 };
 
 bool FileExists(const std::string& path);
+// Whether a file can be read at `path`. Missing: nothing is there (the path,
+// or a folder on its way, does not exist, or a link leads nowhere).
+// Unreadable: something is there that cannot be read as a file: a folder, a
+// loop of links, a file the user may not read (or the file of
+// SetUnreadableFileForTesting).
+enum class FileAccess { Missing, Readable, Unreadable };
+FileAccess FileAccessOf(const std::string& path);
 bool DirectoryExists(const std::string& path);
 bool MakeDirectory(const std::string& path);  // one level; false on failure
 bool DeleteFileIfExists(const std::string& path);

@@ -66,9 +66,9 @@ TaboutForm::TaboutForm(QWidget* owner) : ShellDialog(owner, "About") {
     finishLayout();
 }
 
-void TaboutForm::Label5Click() { Launcher::OpenLink(Label5->text()); }
+void TaboutForm::Label5Click() { Launcher::OpenLink(this, Label5->text()); }
 
-void TaboutForm::Label7Click() { Launcher::OpenLink("mailto:" + Label7->text()); }
+void TaboutForm::Label7Click() { Launcher::OpenLink(this, "mailto:" + Label7->text()); }
 
 void TaboutForm::BitBtnOkClick() { close(); }
 
@@ -148,6 +148,6 @@ void TFormVideo::FormShow() {
     }
 }
 
-void TFormVideo::Label5Click(LinkLabel* clicked) { Launcher::OpenLink(clicked->text()); }
+void TFormVideo::Label5Click(LinkLabel* clicked) { Launcher::OpenLink(this, clicked->text()); }
 
 void TFormVideo::BitBtnOkClick() { close(); }

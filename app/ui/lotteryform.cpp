@@ -239,7 +239,7 @@ void TLotteryForm::RzBitBtn2Click() {
     const Lottery lottery = LotteryFromSettings(appPath_, chosen);
     if (LotteryFolderProblem(lottery).empty()) {
         const std::string filters = LotteryFolderFile(lottery, kFiltersDatabaseName);
-        if (FileExists(filters)) LoadFiltersFromFile(data_, filters, hooks_);
+        if (FileAccessOf(filters) != FileAccess::Missing) LoadFiltersFromFile(data_, filters, hooks_);
     }
     RunHook(hooks_.loadLotterySettings);
     close();

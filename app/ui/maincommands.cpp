@@ -410,38 +410,38 @@ void MainCommands::BtnVideoClick() { OpenVideoList(&window_, window_.context().l
 
 void MainCommands::About1Click() { OpenAbout(&window_); }
 
-void MainCommands::BtnNewClick() { OpenLinkCommand(Endpoints::HomePage); }
+void MainCommands::BtnNewClick() { OpenLinkCommand(&window_, Endpoints::HomePage); }
 
-void MainCommands::VisitHomepage1Click() { OpenLinkCommand(Endpoints::HomePage); }
+void MainCommands::VisitHomepage1Click() { OpenLinkCommand(&window_, Endpoints::HomePage); }
 
-void MainCommands::BtnInternetClick() { OpenLinkCommand(Endpoints::OtherSite); }
+void MainCommands::BtnInternetClick() { OpenLinkCommand(&window_, Endpoints::OtherSite); }
 
-void MainCommands::RzToolButton2Click() { OpenLinkCommand(Endpoints::ProductPage); }
+void MainCommands::RzToolButton2Click() { OpenLinkCommand(&window_, Endpoints::ProductPage); }
 
-void MainCommands::Manual1Click() { OpenLinkCommand(Endpoints::VideoChannel); }
+void MainCommands::Manual1Click() { OpenLinkCommand(&window_, Endpoints::VideoChannel); }
 
-void MainCommands::DrawingsUpdate1Click() { OpenLinkCommand(Endpoints::VideoChannelSubscription); }
+void MainCommands::DrawingsUpdate1Click() { OpenLinkCommand(&window_, Endpoints::VideoChannelSubscription); }
 
-void MainCommands::RzToolButton1Click() { OpenLinkCommand(Endpoints::VideoChannelSubscription); }
+void MainCommands::RzToolButton1Click() { OpenLinkCommand(&window_, Endpoints::VideoChannelSubscription); }
 
-void MainCommands::ContactUs1Click() { OpenMailCommand(Endpoints::SupportMail); }
+void MainCommands::ContactUs1Click() { OpenMailCommand(&window_, Endpoints::SupportMail); }
 
-void MainCommands::SubmitBug1Click() { OpenMailCommand(window_.Links.Mailtourl); }
+void MainCommands::SubmitBug1Click() { OpenMailCommand(&window_, window_.Links.Mailtourl); }
 
-void MainCommands::onlineToolButtonClick() { OpenLinkCommand(window_.Links.Websitehelpurl); }
+void MainCommands::onlineToolButtonClick() { OpenLinkCommand(&window_, window_.Links.Websitehelpurl); }
 
-void MainCommands::playRzBitBtnClick() { OpenLinkCommand(window_.Links.Websitemylotto); }
+void MainCommands::playRzBitBtnClick() { OpenLinkCommand(&window_, window_.Links.Websitemylotto); }
 
-void MainCommands::Share1Click() { OpenLinkCommand(window_.Links.Websiteshare); }
+void MainCommands::Share1Click() { OpenLinkCommand(&window_, window_.Links.Websiteshare); }
 
-void MainCommands::VisitUsOnFacebook1Click() { OpenLinkCommand(window_.Links.Facebook); }
+void MainCommands::VisitUsOnFacebook1Click() { OpenLinkCommand(&window_, window_.Links.Facebook); }
 
-void MainCommands::VisitUsOnTwitter1Click() { OpenLinkCommand(window_.Links.Twritter); }
+void MainCommands::VisitUsOnTwitter1Click() { OpenLinkCommand(&window_, window_.Links.Twritter); }
 
-void MainCommands::VisitUsBlog1Click() { OpenLinkCommand(window_.Links.Blog); }
+void MainCommands::VisitUsBlog1Click() { OpenLinkCommand(&window_, window_.Links.Blog); }
 
-void MainCommands::CheckUpdate1Click() { CheckUpdateCommand(window_.context().lottery().appPath); }
+void MainCommands::CheckUpdate1Click() { CheckUpdateCommand(&window_, window_.context().lottery().appPath); }
 
-void MainCommands::Notepad1Click() { OpenTextEditorCommand(); }
+void MainCommands::Notepad1Click() { OpenTextEditorCommand(&window_); }
 
-void MainCommands::calculatorcounter1Click() { OpenCalculatorCommand(); }
+void MainCommands::calculatorcounter1Click() { OpenCalculatorCommand(&window_); }

@@ -305,8 +305,15 @@ void TfrmMaim::setCurrentLottery(Lottery lottery) {
 
 void TfrmMaim::LoadLotterySettings() {
     const std::string appPath = ProgramFolder();
-    const LotterySettings settings = ReadLotterySettings(appPath + "Lottery_Set.ini");
+    std::vector<std::string> outOfBounds;
+    const LotterySettings settings = ReadLotterySettings(appPath + "Lottery_Set.ini", &outOfBounds);
     setCurrentLottery(LotteryFromSettings(appPath, settings));
+    // Shown at every load: the file holds them until another lottery is chosen.
+    if (!outOfBounds.empty()) {
+        QStringList lines;
+        for (const std::string& line : outOfBounds) lines << QString::fromStdString(line);
+        Dialogs::Message(this, lines.join('\n'), "Error", Dialogs::Icon::Warning);
+    }
     sdtRzComboBox->clear();
     const int game = gameIndex();
     if (game == kPick3Game || game == kPick4Game) {

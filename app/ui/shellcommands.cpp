@@ -29,9 +29,11 @@ QString FirstInstalled(std::initializer_list<const char*> programs) {
     return {};
 }
 
-void StartFirstInstalled(std::initializer_list<const char*> programs) {
+// `kind` names the program for the message when none of them is installed.
+void StartFirstInstalled(QWidget* owner, const QString& kind, std::initializer_list<const char*> programs) {
     const QString program = FirstInstalled(programs);
-    if (!program.isEmpty()) Launcher::StartProgram(program);
+    if (program.isEmpty()) Launcher::ReportFailure(owner, kind, "none is installed");
+    else Launcher::StartProgram(owner, program);
 }
 
 // Replaces the filter rows while the grids' query is closed; the grids show
@@ -147,19 +149,21 @@ void OpenVideoList(QWidget* owner, const std::string& appPath, const std::string
     form.exec();
 }
 
-void OpenLinkCommand(const std::string& address) { Launcher::OpenLink(Q(address)); }
+void OpenLinkCommand(QWidget* owner, const std::string& address) { Launcher::OpenLink(owner, Q(address)); }
 
-void OpenMailCommand(const std::string& address) { Launcher::OpenLink("mailto:" + Q(address)); }
+void OpenMailCommand(QWidget* owner, const std::string& address) { Launcher::OpenLink(owner, "mailto:" + Q(address)); }
 
-void CheckUpdateCommand(const std::string& appPath) {
+void CheckUpdateCommand(QWidget* owner, const std::string& appPath) {
     const std::string updater = appPath + "update.exe";
-    if (FileExists(updater)) Launcher::StartProgram(Q(updater));
+    if (FileExists(updater)) Launcher::StartProgram(owner, Q(updater));
 }
 
-void OpenTextEditorCommand() {
-    StartFirstInstalled({"gnome-text-editor", "gedit", "kwrite", "kate", "mousepad", "xed", "pluma", "leafpad"});
+void OpenTextEditorCommand(QWidget* owner) {
+    StartFirstInstalled(owner, "a text editor",
+                        {"gnome-text-editor", "gedit", "kwrite", "kate", "mousepad", "xed", "pluma", "leafpad"});
 }
 
-void OpenCalculatorCommand() {
-    StartFirstInstalled({"gnome-calculator", "kcalc", "galculator", "mate-calc", "qalculate-gtk", "xcalc"});
+void OpenCalculatorCommand(QWidget* owner) {
+    StartFirstInstalled(owner, "a calculator",
+                        {"gnome-calculator", "kcalc", "galculator", "mate-calc", "qalculate-gtk", "xcalc"});
 }

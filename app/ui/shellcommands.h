@@ -57,12 +57,14 @@ void OpenAbout(QWidget* owner);
 // "Video": the video list, only when the program folder holds read2.ini.
 void OpenVideoList(QWidget* owner, const std::string& appPath, const std::string& watchVideoTutorialUrl);
 
-// Links: a fixed or stored address opens only as http, https or mailto.
-void OpenLinkCommand(const std::string& address);
+// Links: a fixed or stored address opens only as http, https or mailto. What
+// cannot be opened or started is said in a message owned by `owner`.
+void OpenLinkCommand(QWidget* owner, const std::string& address);
 // "Contact Us" and "Submit Bug...": "mailto:" + the address.
-void OpenMailCommand(const std::string& address);
+void OpenMailCommand(QWidget* owner, const std::string& address);
 // "Check Update": the updater, when the program folder holds it.
-void CheckUpdateCommand(const std::string& appPath);
-// "Notepad..." and "Counter...": the desktop's text editor and calculator, when one is installed.
-void OpenTextEditorCommand();
-void OpenCalculatorCommand();
+void CheckUpdateCommand(QWidget* owner, const std::string& appPath);
+// "Notepad..." and "Counter...": the desktop's text editor and calculator, when
+// one is installed (a message says when none is).
+void OpenTextEditorCommand(QWidget* owner);
+void OpenCalculatorCommand(QWidget* owner);

@@ -412,7 +412,7 @@ void TassistantfilterForm::BtnPrintClick() {
 void TassistantfilterForm::BtnHelpClick() {
     // Opened only when present in the program folder; no message otherwise.
     const std::string manual = context_.lottery.appPath + "Manual.Chm";
-    if (FileExists(manual)) Launcher::StartProgram("xdg-open", {QString::fromStdString(manual)});
+    if (FileExists(manual)) Launcher::OpenFile(this, QString::fromStdString(manual));
 }
 
 // ------------------------------------------------------------------ closing

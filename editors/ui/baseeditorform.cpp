@@ -126,7 +126,7 @@ void TbasefiltersForm::RzBitBtn1Click() {
     if (!context_.assistantAnswer.empty()) filterEdit->setText(QString::fromStdString(context_.assistantAnswer));
 }
 
-void TbasefiltersForm::RzBitBtn2Click() { OpenVideoTutorial(context_.lottery); }
+void TbasefiltersForm::RzBitBtn2Click() { OpenVideoTutorial(this, context_.lottery); }
 
 void TbasefiltersForm::conditionsPopupMenuPopup() {
     RebuildRangeMenu(conditionsPopupMenu, context_.lottery.matchCount,

@@ -148,4 +148,4 @@ void ConditionListForm::loadBitBtnClick() {
 
 void ConditionListForm::BitBtnCnacelClick() { close(); }
 
-void ConditionListForm::RzBitBtn2Click() { OpenVideoTutorial(context_.lottery); }
+void ConditionListForm::RzBitBtn2Click() { OpenVideoTutorial(this, context_.lottery); }

@@ -195,9 +195,8 @@ std::optional<std::string> ChooseConditionListToLoad(QWidget* owner) {
 
 // ------------------------------------------------------------------ video tutorial
 
-void OpenVideoTutorial(const Lottery& lottery) {
+void OpenVideoTutorial(QWidget* owner, const Lottery& lottery) {
     const std::string settings = ProjectSettingsPath(lottery);
     const QString link = QString::fromStdString(IniFile(settings).ReadString("LotteryParam", "WatchVideoTutorialurl", ""));
-    const QString scheme = QUrl(link).scheme().toLower();
-    if (scheme == "http" || scheme == "https") Launcher::OpenLink(link);
+    Launcher::OpenLink(owner, link, Launcher::Links::Web);
 }

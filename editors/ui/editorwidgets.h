@@ -86,4 +86,4 @@ std::optional<std::string> ChooseConditionListToLoad(QWidget* owner);
 
 // "Watch Video Tutorial": the lottery's tutorial link (Current_Set.ini,
 // LotteryParam, WatchVideoTutorialurl), opened only when it is an http or https address.
-void OpenVideoTutorial(const Lottery& lottery);
+void OpenVideoTutorial(QWidget* owner, const Lottery& lottery);

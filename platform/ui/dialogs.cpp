@@ -70,8 +70,8 @@ private:
     QStringList caseBlind_;
 };
 
-void record(const QString& kind, const QString& caption, const QString& text, Icon icon) {
-    if (script.active) script.shown.push_back({kind, caption, text, icon});
+void record(const QString& kind, const QString& caption, const QString& text, Icon icon, QWidget* owner = nullptr) {
+    if (script.active) script.shown.push_back({kind, caption, text, icon, owner});
 }
 
 void messageBox(QWidget* owner, const QString& text, const QString& caption, Icon icon) {
@@ -104,7 +104,7 @@ void Message(QWidget* owner, const QString& text, const QString& caption, Icon i
         })) {
         return;
     }
-    record("message", caption, text, icon);
+    record("message", caption, text, icon, owner);
     if (!script.active) messageBox(owner, text, caption, icon);
 }
 
@@ -124,7 +124,7 @@ void ErrorBox(const QString& text) {
 
 bool Ask(QWidget* owner, const QString& text, const QString& caption, Icon icon, bool noIsDefault) {
     requireGuiThread("A question");
-    record("question", caption, text, icon);
+    record("question", caption, text, icon, owner);
     if (script.active) {
         if (script.answers.empty()) return false;
         const bool yes = script.answers.front();

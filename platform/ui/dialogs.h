@@ -6,10 +6,10 @@
 // another thread (a worker) is shown by the GUI thread when its event loop
 // next runs; questions and file dialogs need an answer at once, so asking one
 // on another thread throws std::logic_error.
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <vector>
-
-class QWidget;
 
 namespace Dialogs {
 
@@ -20,6 +20,7 @@ struct Shown {
     QString caption;
     QString text;
     Icon icon = Icon::None;
+    QPointer<QWidget> owner;  // the window that owns it, while it is there
 };
 
 // Message box with an OK button.

@@ -865,7 +865,7 @@ void TstatisticForm::SaveToExcel1Click() { SaveGridToFile(GridToSave(), true, 2)
 void TstatisticForm::BtnHelpClick() {
     // Opened only when present in the program folder; no message otherwise.
     const std::string manual = lottery_.appPath + "Manual.Chm";
-    if (FileExists(manual)) Launcher::StartProgram("xdg-open", {QString::fromStdString(manual)});
+    if (FileExists(manual)) Launcher::OpenFile(this, QString::fromStdString(manual));
 }
 
 void TstatisticForm::BtnExitClick() { close(); }

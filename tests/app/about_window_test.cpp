@@ -5,6 +5,7 @@
 #include "platform/ui/widgets.h"
 
 #include "shellwindowfixture.h"
+#include "support/shownsofar.h"
 
 #include <QPushButton>
 #include <QTabWidget>
@@ -113,19 +114,22 @@ private slots:
 
     void linksOpenOnlyAsWebOrMailLinks() {
         Fixture f;
-        OpenLinkCommand("https://example.org/help");
-        OpenLinkCommand("javascript:alert(1)");
-        OpenLinkCommand("file:///etc/passwd");
-        OpenLinkCommand("");
-        OpenMailCommand("");
-        OpenMailCommand("bugs@example.org");
+        OpenLinkCommand(nullptr, "https://example.org/help");
+        OpenLinkCommand(nullptr, "javascript:alert(1)");
+        OpenLinkCommand(nullptr, "file:///etc/passwd");
+        OpenLinkCommand(nullptr, "");
+        OpenMailCommand(nullptr, "");
+        OpenMailCommand(nullptr, "bugs@example.org");
         QCOMPARE(f.opened, (QStringList{"https://example.org/help", "mailto:", "mailto:bugs@example.org"}));
+        QCOMPARE(ShownTexts("message").size(), 3);  // the links refused
 
         f.opened.clear();
-        CheckUpdateCommand(f.folder.path());  // no updater in the program folder
+        Dialogs::ClearShown();
+        CheckUpdateCommand(nullptr, f.folder.path());  // no updater in the program folder: nothing, and no message
         QVERIFY(f.opened.isEmpty());
+        QVERIFY(Dialogs::ShownSoFar().empty());
         f.folder.writeFile("update.exe", "");
-        CheckUpdateCommand(f.folder.path());
+        CheckUpdateCommand(nullptr, f.folder.path());
         QCOMPARE(f.opened, (QStringList{QString::fromStdString(f.folder.path() + "update.exe")}));
     }
 };

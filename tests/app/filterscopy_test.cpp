@@ -7,6 +7,7 @@
 #include "platform/textfile.h"
 
 #include "support/testprogramfolder.h"
+#include "support/unreadablepath.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +122,25 @@ TEST_F(FiltersCopyTest, AMissingOrForeignFileIsRefusedAndChangesNothing) {
         c.executeScript("drop table Filters; create table Filters (ID, Checked);");
     }
     EXPECT_THROW(ReplaceFiltersFromFile(mainDb, filtersDb, tickets), DbError);
+    EXPECT_EQ(mainRows(), before);
+    EXPECT_FALSE(filtersDb.connected());
+}
+
+// A folder or a loop of links in place of a filters database is no missing
+// file: loading it says it cannot be read.
+TEST_F(FiltersCopyTest, AFiltersDatabaseThatCannotBeReadIsNotCalledMissing) {
+    const Rows before = mainRows();
+    const std::string path = lottery.folder + kFiltersDatabaseName;
+    for (const Unreadable kind : {Unreadable::Folder, Unreadable::LinkLoop}) {
+        SCOPED_TRACE(Describe(kind));
+        const UnreadableAt unreadable(path, kind);
+        try {
+            ReplaceFiltersFromFile(mainDb, filtersDb, path);
+            ADD_FAILURE() << "loaded";
+        } catch (const std::exception& e) {
+            EXPECT_EQ(std::string(e.what()), "Cannot open the database \"" + path + "\": the file cannot be read.");
+        }
+    }
     EXPECT_EQ(mainRows(), before);
     EXPECT_FALSE(filtersDb.connected());
 }

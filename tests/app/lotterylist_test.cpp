@@ -179,3 +179,16 @@ TEST_F(LotteryListTest, TheShippedHistoriesAreThoseOfTheTablesLotteries) {
                   " " + current.file,
               row[0][0].asString() + " " + row[0][1].asString() + " " + row[0][2].asString() + " " + row[0][3].asString());
 }
+
+// Every lottery the program ships, and every one the creation window makes,
+// lies inside the bounds that the settings' load keeps numbers to.
+TEST_F(LotteryListTest, ShippedAndCreatedLotteriesLieInsideTheBounds) {
+    for (const char* match : {"3", "4"}) AppendLottery(query, {"Other", "Testland", std::string("Made ") + match, "9", match});
+    query.setSql("select * from lottery");
+    query.open();
+    EXPECT_EQ(query.recordCount(), 188 + 2);
+    for (query.first(); !query.eof(); query.next()) {
+        LotterySettings s = SettingsOfRow(query);
+        EXPECT_EQ(BoundLotterySettings(s, "Lottery_Set.ini"), std::vector<std::string>{}) << s.name;
+    }
+}

@@ -29,6 +29,8 @@
 #include "tickets/ui/ticketspagebars.h"
 
 #include "shellwindowfixture.h"
+#include "support/fakeopener.h"
+#include "support/shownsofar.h"
 #include "support/localhttpserver.h"
 #include "support/mainwindowrun.h"
 #include "support/testprogramfolder.h"
@@ -348,9 +350,11 @@ private slots:
         row("button:playRzBitBtn", "link:https://play.example/");
         row("menu:&Help(H)|VisitUsOnFacebook1", "link:https://facebook.example/halvicor");
         row("menu:&Help(H)|VisitUsOnTwitter1", "link:https://twitter.example/halvicor");
-        // Stored texts that are no web or mail link open nothing.
-        row("menu:&Help(H)|Share1", "");
-        row("menu:&Help(H)|VisitUsBlog1", "");
+        // Stored texts that are no web or mail link open nothing, and say so.
+        row("menu:&Help(H)|Share1",
+            "message:Cannot open the link \"file:///etc/passwd\": only http, https and mailto links are opened.");
+        row("menu:&Help(H)|VisitUsBlog1",
+            "message:Cannot open the link \"javascript:alert(1)\": only http, https and mailto links are opened.");
     }
 
     void eachCommandReachesItsWindowOrLink() {
@@ -382,6 +386,51 @@ private slots:
             CommandsRun r(c.adjust);
             QVERIFY2(Effects(r, c.how).join('\n') == c.expected, c.what);
         }
+    }
+
+    // A link, the help file or a program that cannot be opened is said in one
+    // message owned by the window that asked: a launch refused at once, an
+    // opener that fails (no browser, say) when it ends.
+    void whatCannotBeOpenedIsSaidSo() {
+        CommandsRun r([](const TestProgramFolder& f) { f.writeFile("Manual.Chm", "help"); });
+        const QString home = QString::fromStdString(Endpoints::HomePage);
+        Launcher::SetHookForTesting([](const QString&, const QStringList&) { return false; });
+        QCOMPARE(Effects(r, "button:playRzBitBtn"),
+                 QStringList{"message:Cannot open the link \"https://play.example/\": xdg-open could not be started."});
+        QCOMPARE(Effects(r, "menu:&Help(H)|CheckUpdate1"),
+                 QStringList{"message:Cannot open the program \"" + QString::fromStdString(r.folder.path()) +
+                             "update.exe\": it could not be started."});
+        QCOMPARE(ShownOfKind("message").back().owner.data(), static_cast<QWidget*>(&r.w()));
+        Launcher::SetHookForTesting({});
+        {
+            const FakeOpener opener(3);
+            Dialogs::ClearShown();
+            Trigger(r.w(), "menu:&Help(H)|VisitHomepage1");
+            QTRY_COMPARE(ShownTexts("message"),
+                         QStringList{"Cannot open the link \"" + home + "\": xdg-open reported failure (exit status 3)."});
+            QCOMPARE(opener.arguments(), QStringList{home});
+            QCOMPARE(ShownOfKind("message").back().owner.data(), static_cast<QWidget*>(&r.w()));
+        }
+        {
+            const FakeOpener opener(4);
+            Dialogs::ClearShown();
+            Trigger(r.w(), "menu:Statistics|ComprehensiveAnalyze1");
+            QVERIFY(OpenStatisticForm());
+            OpenStatisticForm()->BtnHelp->click();
+            const QString manual = QString::fromStdString(r.folder.path()) + "Manual.Chm";
+            QTRY_COMPARE(ShownTexts("message"),
+                         QStringList{"Cannot open the file \"" + manual + "\": xdg-open reported failure (exit status 4)."});
+            QCOMPARE(ShownOfKind("message").back().owner.data(), static_cast<QWidget*>(OpenStatisticForm()));
+            CloseStatistics();
+        }
+        {
+            const FakeOpener nothing(FakeOpener::Absent::Everything);
+            QCOMPARE(Effects(r, "menu:&System(S)|Notepad1"),
+                     QStringList{"message:Cannot open a text editor: none is installed."});
+            QCOMPARE(Effects(r, "menu:&System(S)|calculatorcounter1"),
+                     QStringList{"message:Cannot open a calculator: none is installed."});
+        }
+        QCOMPARE(MainWindowRun::errorBoxes(), 0);
     }
 
     // A stored mail address reaches the mail program alone: whatever follows

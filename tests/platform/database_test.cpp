@@ -2,6 +2,7 @@
 #include "platform/textfile.h"
 
 #include "support/testprogramfolder.h"
+#include "support/unreadablepath.h"
 
 #include <gtest/gtest.h>
 
@@ -303,5 +304,24 @@ TEST_F(DatabaseTest, ADamagedFileIsNamedAndSaidToBeDamaged) {
         } catch (const DbError& e) {
             EXPECT_EQ(std::string(e.what()), damaged);
         }
+    }
+}
+
+// A folder or a loop of links where the database should be is there, and
+// cannot be read: it is not called missing.
+TEST_F(DatabaseTest, WhatCannotBeReadAsADatabaseFileIsSaidSo) {
+    const std::string path = folder.path() + "Data/Filters_Data.mdb";
+    for (const Unreadable kind : kUnreadableKinds) {
+        SCOPED_TRACE(Describe(kind));
+        const UnreadableAt unreadable(path, kind);
+        Connection filters;
+        filters.setDatabasePath(path);
+        try {
+            filters.open();
+            ADD_FAILURE() << "opened";
+        } catch (const DbError& e) {
+            EXPECT_EQ(std::string(e.what()), "Cannot open the database \"" + path + "\": the file cannot be read.");
+        }
+        EXPECT_FALSE(filters.connected());
     }
 }

@@ -2,6 +2,7 @@
 #include "platform/textfile.h"
 
 #include "support/testprogramfolder.h"
+#include "support/unreadablepath.h"
 
 #include <gtest/gtest.h>
 
@@ -181,4 +182,25 @@ TEST_F(IniFileTest, ReadsTheFileOnceWhileItIsUnchangedAndAgainOnceItChanges) {
     EXPECT_FALSE(ini.ValueExists("S", "C"));
     DeleteFileIfExists(path);
     EXPECT_EQ(ini.ReadString("S", "A", "gone"), "gone");
+}
+
+// A folder or a loop of links where the file should be is no missing file:
+// read as one, it would give the defaults without a word.
+TEST_F(IniFileTest, WhatCannotBeReadAsAFileIsAnErrorAndIsLeftAsItWas) {
+    for (const Unreadable kind : kUnreadableKinds) {
+        SCOPED_TRACE(Describe(kind));
+        const UnreadableAt unreadable(path, kind);
+        IniFile ini(path);
+        try {
+            ini.ReadString("PlayLottery", "LotteryName", "Delaware Midday Pick-4");
+            ADD_FAILURE() << "read as a missing file";
+        } catch (const IniError& e) {
+            EXPECT_EQ(std::string(e.what()), "The settings file \"" + path + "\" cannot be read.");
+        }
+        EXPECT_THROW(ini.WriteString("PlayLottery", "LotteryName", "x"), IniError);
+        EXPECT_EQ(DirectoryExists(path), kind == Unreadable::Folder);
+    }
+    // A link that leads nowhere is a missing file.
+    ASSERT_EQ(::symlink((folder.path() + "nowhere.ini").c_str(), path.c_str()), 0);
+    EXPECT_EQ(IniFile(path).ReadString("S", "K", "dflt"), "dflt");
 }

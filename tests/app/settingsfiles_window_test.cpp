@@ -1,0 +1,125 @@
+// The program's settings file and databases as the start finds them: numbers
+// no lottery has, and a file that is there but cannot be read (a folder, a
+// loop of links).
+#include "app/ui/mainwindow.h"
+#include "core/lottery.h"
+#include "core/ui/shellcontext.h"
+#include "platform/ui/dialogs.h"
+#include "statistics/ui/statisticcommands.h"
+#include "tickets/ui/positionpanel.h"
+
+#include "support/mainwindowrun.h"
+#include "support/shownsofar.h"
+#include "support/testprogramfolder.h"
+#include "support/unreadablepath.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+const std::string kOhioSettings = "[PlayLottery]\r\nLotteryName=Ohio Midday Pick-3\r\nLotteryFile=Ohio_Midday_Pick-3.dat\r\n";
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+class SettingsFilesWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void numbersOutOfBoundsGetTheirDefaultsWithAMessage() {
+        TestProgramFolder folder;
+        const std::string ini = folder.path() + "Lottery_Set.ini";
+        folder.writeFile("Lottery_Set.ini", kOhioSettings + "From=9\r\nMatch=3\r\nBouns=0\r\n");
+        folder.writeDrawings("Ohio_Midday_Pick-3.dat", {"1/2/2003 1 2 3", "1/3/2003 4 5 6"});
+        MainWindowRun run;
+        run.show();
+        QVERIFY(ShownOfKind("message").empty());
+        struct Case {
+            const char* key;
+            const char* value;
+            int Lottery::*member;
+            int expected;
+        };
+        const Case cases[] = {
+            {"From", "0", &Lottery::fromNumber, 9},   {"From", "100", &Lottery::fromNumber, 9},
+            {"Match", "0", &Lottery::matchCount, 4},  {"Match", "21", &Lottery::matchCount, 4},
+            {"Bouns", "-1", &Lottery::bonusCount, 1}, {"Bouns", "21", &Lottery::bonusCount, 1},
+        };
+        for (const Case& c : cases) {
+            const QString what = QString("%1=%2").arg(c.key, c.value);
+            folder.writeFile("Lottery_Set.ini", kOhioSettings + c.key + "=" + c.value + "\r\n");
+            Dialogs::ClearShown();
+            run.window().LoadLotterySettings();
+            QVERIFY2(run.lottery().*c.member == c.expected, qPrintable(what));
+            QCOMPARE(run.lottery().name, std::string("Ohio Midday Pick-3"));
+            const auto shown = ShownOfKind("message");
+            QVERIFY2(shown.size() == 1, qPrintable(what));
+            QVERIFY2(shown[0].text.contains(", not " + QString(c.value) + ": the default " + QString::number(c.expected) +
+                                            " is used (" + Q(ini) + ", key " + c.key + ")"),
+                     qPrintable(shown[0].text));
+        }
+    }
+
+    // The largest lottery the bounds let through keeps every list it sizes
+    // small: every statistics page, the random lines and the default
+    // conditions come at once.
+    void theLargestLotteryTheBoundsAllowStaysWorkable() {
+        TestProgramFolder folder;
+        folder.writeFile("Lottery_Set.ini", kOhioSettings + "From=99\r\nMatch=20\r\nBouns=20\r\n");
+        std::vector<std::string> drawings;
+        for (int day = 1; day <= 28; ++day) drawings.push_back("2/" + std::to_string(day) + "/2003 1 2 3");
+        folder.writeDrawings("Ohio_Midday_Pick-3.dat", drawings);
+        MainWindowRun run;
+        run.show();
+        TfrmMaim& w = run.window();
+        QCOMPARE(run.lottery().matchCount, 20);
+        QVERIFY(ShownOfKind("message").empty());
+        w.Position->randomRzComboBox->setCurrentIndex(w.Position->randomRzComboBox->count() - 1);  // "200"
+        w.Position->RzButton85->click();
+        QCOMPARE(w.Position->randomRzListBox->count(), 200);
+        QCOMPARE(w.Position->randomRzListBox->item(0)->text().split(' ').size(), 20);
+        w.BuildDefaultConditions(20);
+        for (int page = 0; page < 16; ++page) {
+            OpenStatistics(&w, run.lottery(), w.context().history(), run.data(), page);
+        }
+        OpenStatisticsChart(&w, run.lottery(), w.context().history(), run.data());
+        CloseStatistics();
+        QCOMPARE(MainWindowRun::errorBoxes(), 0);
+    }
+
+    // A folder or a loop of links in place of Lottery_Set.ini is said to be
+    // unreadable, as a file without permission is; the default lottery does
+    // not silently take over.
+    void aSettingsFileThatCannotBeReadIsSaidSo() {
+        for (const Unreadable kind : kUnreadableKinds) {
+            TestProgramFolder folder;
+            folder.writeFile("Lottery_Set.ini", kOhioSettings);
+            const UnreadableAt unreadable(folder.path() + "Lottery_Set.ini", kind);
+            MainWindowRun run;
+            run.show();
+            QVERIFY2(ShownTexts("error") == QStringList{"The settings file \"" + Q(folder.path()) +
+                                                        "Lottery_Set.ini\" cannot be read."},
+                     Describe(kind));
+            QVERIFY2(run.lottery().name != "Delaware Midday Pick-4", Describe(kind));
+        }
+    }
+
+    // The main database likewise: not "does not exist".
+    void aMainDatabaseThatCannotBeReadIsSaidSo() {
+        for (const Unreadable kind : kUnreadableKinds) {
+            TestProgramFolder folder;
+            const std::string path = folder.path() + "Data/Ombrel_data.mdb";
+            const UnreadableAt unreadable(path, kind);
+            MainWindowRun run;
+            const QStringList errors = ShownTexts("error");
+            QVERIFY2(errors.size() == 1, Describe(kind));
+            QCOMPARE(errors[0], "Cannot open the database \"" + Q(path) + "\": the file cannot be read.");
+        }
+    }
+};
+
+QTEST_MAIN(SettingsFilesWindowTest)
+#include "settingsfiles_window_test.moc"
