@@ -31,10 +31,14 @@ QRect AvailableArea(const QWidget& window) {
     return screen ? screen->availableGeometry() : QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
-// The window's frame as the window system has drawn it (none before it has).
+// The window's frame as the window system has drawn it; before it has, the
+// frame of the window that owns it, which the window system draws alike.
 QMargins FrameMargins(const QWidget& window) {
-    const QWindow* handle = window.windowHandle();
-    return handle ? handle->frameMargins() : QMargins();
+    for (const QWidget* w = &window; w; w = w->parentWidget() ? w->parentWidget()->window() : nullptr) {
+        const QWindow* handle = w->windowHandle();
+        if (handle && !handle->frameMargins().isNull()) return handle->frameMargins();
+    }
+    return {};
 }
 
 // The client size a window may take on its screen.
