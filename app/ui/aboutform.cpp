@@ -27,7 +27,7 @@ QString Styled(const QString& colour, int pixels, const QString& extra) {
 
 TaboutForm::TaboutForm(QWidget* owner) : ShellDialog(owner, "About") {
     setObjectName("aboutForm");
-    setFixedSize(297, 234);
+    setFixedOpeningSize({297, 234});
     RzPageControl1 = new QTabWidget(this);
     RzPageControl1->setObjectName("RzPageControl1");
     RzPageControl1->setGeometry(0, 0, 297, 185);
@@ -89,7 +89,7 @@ TFormVideo::TFormVideo(QWidget* owner, const std::string& appPath, const std::st
     : ShellDialog(owner, "Watch Video Tutorial", false), appPath_(appPath), watchVideoTutorialUrl_(watchVideoTutorialUrl) {
     onEveryShow([this] { FormShow(); });
     setObjectName("FormVideo");
-    resize(568, 425);
+    setOpeningSize({568, 425});
     auto* v = new QVBoxLayout(this);
     for (int video = 1; video <= 5; ++video) {
         auto* title = new QLabel(QString("Video %1").arg(video), this);

@@ -14,6 +14,7 @@
 #include "platform/ui/guard.h"
 #include "platform/textfile.h"
 #include "platform/ui/widgets.h"
+#include "platform/ui/windowfit.h"
 #include "tickets/ui/generationpages.h"
 #include "tickets/ui/positionpanel.h"
 #include "tickets/ui/sumpage.h"
@@ -39,14 +40,19 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+// The window's size in the old layout: it opens at least this large.
+constexpr QSize kDesignSize(798, 568);
+
 const QStringList TfrmMaim::MenuTitles = {"File", "Statistics", "&Filters(&F)", "&Tickets(&T)", "&System(S)",
                                           "&Help(H)"};
 
 TfrmMaim::TfrmMaim(TDataMod& dataModule, QWidget* owner) : QMainWindow(owner) {
     showHooks_.onFirstShow([this] { FormShow(); });
+    // Once the lottery's rows are in its grids, the window takes the size its panes need.
+    showHooks_.onFirstShow([this] { OpenAtFittingSize(*this, kDesignSize); });
     setObjectName("frmMaim");
     setWindowTitle("Halvicor");
-    resize(798, 568);
+    resize(kDesignSize);
     context_ = new ShellContext(dataModule, this);
 
     buildMenus();

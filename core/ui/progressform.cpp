@@ -11,7 +11,7 @@
 
 TprogresForm::TprogresForm(QWidget* owner) : KeylessDialog(owner, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool) {
     setObjectName("progresForm");
-    setFixedSize(401, 68);
+    setFixedOpeningSize({401, 68});
     auto* frame = new QFrame(this);
     frame->setObjectName("RzPanel1");
     frame->setFrameShape(QFrame::StyledPanel);

@@ -113,7 +113,7 @@ TassistantfilterForm::TassistantfilterForm(QWidget* owner, const EditorContext& 
     setObjectName("assistantfilterForm");
     setWindowTitle("Filters Assistant");
     setSizeGripEnabled(true);
-    resize(720, 496);
+    setOpeningSize({720, 496});
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);

@@ -37,7 +37,7 @@ TforexpForm::TforexpForm(QWidget* owner, const Lottery& lottery)
     buttons->addWidget(RzBitBtn2);
     buttons->addWidget(RzBitBtn3);
     layout->addLayout(buttons);
-    resize(300, 220);
+    setOpeningSize({300, 220});
 
     ConnectGuarded(RzBitBtn2, &QPushButton::clicked, this, &TforexpForm::RzBitBtn2Click);
     ConnectGuarded(RzBitBtn3, &QPushButton::clicked, this, &TforexpForm::RzBitBtn3Click);

@@ -76,6 +76,28 @@ int ColumnFit::neededWidth(int column) const {
     return std::max(view_.horizontalHeader()->sectionSizeHint(column), items.sizeHintForColumn(column));
 }
 
+int ColumnFit::cellsWidth(int column, int first, int last) const {
+    const QAbstractItemModel* model = view_.model();
+    int widest = 0;
+    for (int row = first; row <= last; ++row) {
+        widest = std::max(widest, view_.sizeHintForIndex(model->index(row, column)).width());
+    }
+    // The grid line takes a pixel of the cell, as in Qt's own measure.
+    return widest > 0 && view_.showGrid() ? widest + 1 : widest;
+}
+
+int ColumnFit::wholeWidth(int rows) const {
+    const QAbstractItemModel* model = view_.model();
+    if (!model) return 0;
+    const int lastRow = std::min(rows, model->rowCount()) - 1;
+    int total = 0;
+    for (int c = 0; c < model->columnCount(); ++c) {
+        if (view_.isColumnHidden(c)) continue;
+        total += std::max({minimumWidth(c), header_->sectionSizeHint(c), cellsWidth(c, 0, lastRow)});
+    }
+    return total;
+}
+
 int ColumnFit::fittedWidth(int column) const { return std::max(minimumWidth(column), neededWidth(column)); }
 
 void ColumnFit::fitLater() {

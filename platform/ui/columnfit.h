@@ -34,12 +34,20 @@ public:
     // they were and then again fitted.
     void fitBeforePainting() { beforePainting_ = true; }
 
+    // The width the columns shown need side by side, each at least its
+    // minimum and wide enough for its title and for the cells of the first
+    // `rows` rows (not only those in view), as a window opening at its
+    // content's size asks it.
+    int wholeWidth(int rows) const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The width the column's title and the text of its cells in view need.
     int neededWidth(int column) const;
+    // The widest cell of a column among the rows [first, last].
+    int cellsWidth(int column, int first, int last) const;
     int fittedWidth(int column) const;
     void noteSetWidth(int column, int width);
 

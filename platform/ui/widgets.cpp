@@ -3,6 +3,7 @@
 #include "buttonaccessible.h"
 #include "guard.h"
 #include "tcolor.h"
+#include "windowfit.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -152,7 +153,17 @@ void KeylessDialog::setUpFixed(const QString& objectName, const QString& caption
     setObjectName(objectName);
     setWindowTitle(caption);
     setWindowFlags(flags ? flags : windowFlags() | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(clientSize);
+    setFixedOpeningSize(clientSize);
+}
+
+void KeylessDialog::setOpeningSize(const QSize& designSize) {
+    openingDesign_ = designSize;
+    resize(designSize);
+}
+
+void KeylessDialog::setFixedOpeningSize(const QSize& designSize) {
+    fixedDesign_ = designSize;
+    setFixedSize(designSize);
 }
 
 void KeylessDialog::showEvent(QShowEvent* event) {
@@ -162,6 +173,10 @@ void KeylessDialog::showEvent(QShowEvent* event) {
     }
     QDialog::showEvent(event);
     showHooks_.shown(*event);
+    if (event->spontaneous()) return;
+    if (fixedDesign_.isValid()) FixAtFittingSize(*this, fixedDesign_);
+    else if (openingDesign_.isValid() && !shownBefore_) OpenAtFittingSize(*this, openingDesign_);
+    shownBefore_ = true;
 }
 
 void KeylessDialog::keyPressEvent(QKeyEvent* event) {

@@ -105,6 +105,13 @@ protected:
     // replace the window flags when given, otherwise the fixed-size hint is added.
     void setUpFixed(const QString& objectName, const QString& caption, const QSize& clientSize,
                     Qt::WindowFlags flags = {});
+    // The window opens at the size its controls need to show whole
+    // (platform/ui/windowfit.h), at least `designSize`, once its first show
+    // work has filled them.
+    void setOpeningSize(const QSize& designSize);
+    // The window's size is fixed at the size its controls need to show whole,
+    // at least `designSize`, each time its show work has filled them.
+    void setFixedOpeningSize(const QSize& designSize);
     // The window's show work (see ShowHooks).
     void onFirstShow(std::function<void()> work) { showHooks_.onFirstShow(std::move(work)); }
     void onEveryShow(std::function<void()> work) { showHooks_.onEveryShow(std::move(work)); }
@@ -114,6 +121,9 @@ protected:
 
 private:
     ShowHooks showHooks_{*this};
+    QSize openingDesign_;
+    QSize fixedDesign_;
+    bool shownBefore_ = false;
 };
 
 // A keyless dialog whose every closing, however it comes (its buttons, the

@@ -150,7 +150,7 @@ TPredictionForm::TPredictionForm(QWidget* owner, const Lottery& lottery, SharedH
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setSizeGripEnabled(true);
-    resize(979, 550);
+    setOpeningSize({979, 550});
 
     auto* layout = new QVBoxLayout(this);
     buildTopBand();

@@ -101,7 +101,7 @@ TnumstatForm::TnumstatForm(QWidget* owner, const Lottery& lottery, TDataMod& dat
     buildGrid(sheet);
     sheetLayout->addWidget(nsDBGridEh, 1);
     layout->addWidget(RzPageControl1, 1);
-    resize(520, 560);
+    setOpeningSize({520, 560});
 
     connect(statBitBtn, &QPushButton::clicked, this, [this] { Guarded([this] { statBitBtnClick(); }); });
     connect(RzBitBtn2, &QPushButton::clicked, this, [this] { Guarded([this] { RzBitBtn2Click(); }); });

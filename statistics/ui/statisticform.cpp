@@ -220,7 +220,7 @@ TstatisticForm::TstatisticForm(QWidget* owner, const Lottery& lottery, SharedHis
     setWindowTitle("Statistics");
     setAttribute(Qt::WA_DeleteOnClose);
     setSizeGripEnabled(true);
-    resize(1040, 570);
+    setOpeningSize({1040, 570});
     if (owner) move(owner->window()->geometry().center() - rect().center());
 
     editPopupMenu = new QMenu(this);

@@ -5,7 +5,13 @@
 #include "platform/ui/guard.h"
 #include "platform/ui/widgets.h"
 
+#include <QGuiApplication>
+#include <QLabel>
 #include <QMainWindow>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 #include <QtTest>
 #include <stdexcept>
 
@@ -37,6 +43,23 @@ public:
     QStringList log;
 };
 
+// A dialog holding a scrolled pane with content `width` pixels wide, opening at least at 300 x 200.
+class PaneDialog : public KeylessDialog {
+public:
+    PaneDialog(int width, bool fixed) {
+        auto* content = new QLabel;
+        content->setMinimumSize(width, 20);
+        pane = new QScrollArea(this);
+        pane->setWidgetResizable(true);
+        pane->setWidget(content);
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(pane);
+        if (fixed) setFixedOpeningSize({300, 200});
+        else setOpeningSize({300, 200});
+    }
+    QScrollArea* pane = nullptr;
+};
+
 // A show event as the window system sends it, after a restore from the task bar.
 void SendSpontaneousShow(QWidget& window) {
     QShowEvent event;
@@ -50,6 +73,32 @@ class WidgetsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void aWindowOpensAtItsDesignSizeAtLeastAndNeverBeyondTheScreen_data() {
+        QTest::addColumn<int>("captionWidth");  // the width of the pane's content
+        QTest::addColumn<bool>("fixed");
+        for (const bool fixed : {false, true}) {
+            const QString kind = fixed ? "fixed" : "sizeable";
+            QTest::newRow(qPrintable(kind + ", small content")) << 50 << fixed;
+            QTest::newRow(qPrintable(kind + ", wide content")) << 500 << fixed;
+            QTest::newRow(qPrintable(kind + ", wider than the screen")) << 5000 << fixed;
+        }
+    }
+
+    // The screen's bound wins over what the controls need.
+    void aWindowOpensAtItsDesignSizeAtLeastAndNeverBeyondTheScreen() {
+        QFETCH(int, captionWidth);
+        QFETCH(bool, fixed);
+        PaneDialog dialog(captionWidth, fixed);
+        dialog.show();
+        const int frame = dialog.frameGeometry().width() - dialog.width();
+        const int room = QGuiApplication::primaryScreen()->availableGeometry().width() - frame;
+        const int chrome = 2 * dialog.layout()->contentsMargins().left() + 2 * dialog.pane->frameWidth() +
+                           dialog.pane->verticalScrollBar()->sizeHint().width();
+        QCOMPARE(dialog.width(), std::min(std::max(300, captionWidth + chrome), room));
+        QCOMPARE(dialog.height(), 200);
+        QCOMPARE(dialog.minimumSize() == dialog.maximumSize(), fixed);
+    }
+
     void enterAndEscapeCloseNothingAndPressNoButton_data() {
         QTest::addColumn<int>("key");
         QTest::newRow("Escape") << int(Qt::Key_Escape);

@@ -173,7 +173,7 @@ private slots:
         Window run(3, Pick3Drawings(25));
         TPredictionForm& w = run.open();
         QCOMPARE(w.windowTitle(), QString("Prediction"));
-        QCOMPARE(w.size(), QSize(979, 550));
+        QVERIFY(w.width() >= 979 && w.height() >= 550);  // wider where the trend grid needs it
         QCOMPARE(w.fromComboBox->count(), 25);
         QCOMPARE(w.fromComboBox->currentText(), QString("1/6/2020"));
         QCOMPARE(w.toComboBox->currentText(), QString("1/25/2020"));
@@ -547,6 +547,10 @@ private slots:
         for (QTableView* grid : {static_cast<QTableView*>(w.validationDBGridEh), static_cast<QTableView*>(w.DBGridEh1)}) {
             QCOMPARE(CutGridTexts(*grid), QStringList());
         }
+        // The verification titles ("PerdictionPos1" .. "PerdictionPos4", "CorrectNumbers") read whole in
+        // the bold font of a header with a selected row.
+        const QStringList cutTitles = TitlesNotShownWhole(*w.validationDBGridEh, false);
+        QVERIFY2(cutTitles.isEmpty(), qPrintable(cutTitles.join("; ")));
         QVERIFY(!w.comChart2->shownLabels().isEmpty());
         QCOMPARE(CutChartTexts(*w.comChart2->view()), QStringList());
         SaveScreen(w, "prediction-verification");

@@ -8,6 +8,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegion>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QWidget>
@@ -87,4 +89,40 @@ inline QStringList CutControlTexts(QWidget& window) {
              label->contentsRect().width() - 2 * label->margin());
     }
     return cut;
+}
+
+// "title <column>: <text>" for every column title a grid's header would cut:
+// wider, in the header's bold font (the header draws its titles bold while a
+// row is selected), than its section less the margins; with `inViewToo`, also
+// every title whose section is not wholly in the grid's view.
+inline QStringList TitlesNotShownWhole(QTableView& grid, bool inViewToo = true) {
+    QCoreApplication::processEvents();
+    QStringList cut;
+    const QHeaderView* titles = grid.horizontalHeader();
+    const int margin = grid.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, titles);
+    QFont bold = titles->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    for (int c = 0; c < grid.model()->columnCount(); ++c) {
+        if (grid.isColumnHidden(c)) continue;
+        const QString title = grid.model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        const int start = titles->sectionViewportPosition(c);
+        const int width = titles->sectionSize(c);
+        const bool inView = start >= 0 && start + width <= grid.viewport()->width();
+        if (metrics.horizontalAdvance(title) > width - 2 * margin || (inViewToo && !inView)) {
+            cut << QString("title %1: %2 (%3 in %4 at %5 of %6)")
+                       .arg(c)
+                       .arg(title)
+                       .arg(metrics.horizontalAdvance(title))
+                       .arg(width)
+                       .arg(start)
+                       .arg(grid.viewport()->width());
+        }
+    }
+    return cut;
+}
+
+// Whether a control shows whole: shown, and none of it clipped by the panes around it.
+inline bool ShownWhole(const QWidget& control) {
+    return control.isVisible() && control.visibleRegion() == QRegion(control.rect());
 }

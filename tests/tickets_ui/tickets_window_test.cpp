@@ -15,6 +15,7 @@
 #include "tickets/ui/ticketspagebars.h"
 #include "tickets/ui/ticketspanel.h"
 
+#include "support/ticketsbytes.h"
 #include "support/digitbuttonchecks.h"
 #include "support/mainwindowrun.h"
 #include "support/shownsofar.h"
@@ -108,18 +109,6 @@ std::string ticketLines(int count) {
     return text;
 }
 
-// `count` Pick 3 tickets in the tickets file's bytes, every third one tagged.
-std::string TicketsBytes(int count) {
-    std::string bytes;
-    bytes.reserve(static_cast<size_t>(count) * 8 + static_cast<size_t>(count) / 100 + 1);
-    for (int i = 0; i < count; ++i) {
-        for (int d : {i % 10, (i / 10) % 10, (i / 100) % 10}) bytes += std::to_string(d) + "k";
-        bytes += i % 3 == 0 ? "yw" : "tw";
-        if ((i + 1) % 100 == 0) bytes += 'p';
-    }
-    if (count % 100 != 0) bytes += 'p';
-    return bytes;
-}
 
 const std::string kRundown123 = "2k3k4ktw3k4k5ktw4k5k6ktw5k6k7ktw6k7k8ktw7k8k9ktw8k9k0ktw9k0k1ktw0k1k2ktwp";
 
@@ -316,11 +305,12 @@ private slots:
         SaveScreen(run.shell(), "main-maximised-tickets");
     }
 
-    // The window opens at its own size with every caption whole, in either
-    // game: where the panes need more room than that, the left one scrolls.
+    // The window opens at least at its own size with every caption whole, in
+    // either game; made that small again, where the panes need more room than
+    // that, the left one scrolls.
     void theMainWindowOpensAtItsSizeWithEveryCaptionWhole() {
         ProgramRun run;
-        QCOMPARE(run.shell().size(), QSize(798, 568));
+        QVERIFY(run.shell().width() >= 798 && run.shell().height() >= 568);
         for (int game : {0, 1}) {
             run.w().ballsRzComboBox->setCurrentIndex(game);
             emit run.w().ballsRzComboBox->activated(game);

@@ -89,7 +89,7 @@ TbounsForm::TbounsForm(QWidget* owner, std::string settingsFile)
     bottom->addWidget(RzBitBtn1);
     bottom->addWidget(RzBitBtn3);
     layout->addLayout(bottom);
-    setFixedSize(348, 193);
+    setFixedOpeningSize({348, 193});
     setTabOrder(RzComboBox1, RzCheckBox1);
     setTabOrder(RzCheckBox1, RzEdit1);
     setTabOrder(RzEdit1, RzBitBtn1);

@@ -45,7 +45,7 @@ TfrequencyForm::TfrequencyForm(QWidget* owner) : FormDialog(owner) {
     bottom->addStretch();
     bottom->addWidget(RzBitBtn3);
     layout->addLayout(bottom);
-    resize(420, 360);
+    setOpeningSize({420, 360});
 }
 
 void TfrequencyForm::RzBitBtn3Click() { close(); }

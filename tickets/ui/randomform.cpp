@@ -35,7 +35,7 @@ TrandomForm::TrandomForm(QWidget* owner, std::string settingsFile)
     setObjectName("randomForm");
     setWindowTitle(kRandomCaption);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    resize(409, 174);
+    setOpeningSize({409, 174});
 
     Label1 = new QLabel("Please input random numbers count:", this);
     Label1->setObjectName("Label1");

@@ -1,0 +1,220 @@
+#include "platform/ui/windowfit.h"
+
+#include "platform/ui/columnfit.h"
+
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLayout>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableView>
+#include <QWindow>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The rows of a grid measured for its columns' widths: enough for every row
+// of the lists a window opens on (a tickets page, the filter rows, a report),
+// not the thousands of a statistics table.
+constexpr int kMeasuredRows = 500;
+
+QRect AvailableArea(const QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+// The window's frame as the window system has drawn it; before it has, the
+// frame of the window that owns it, which the window system draws alike.
+QMargins FrameMargins(const QWidget& window) {
+    for (const QWidget* w = &window; w; w = w->parentWidget() ? w->parentWidget()->window() : nullptr) {
+        const QWindow* handle = w->windowHandle();
+        if (handle && !handle->frameMargins().isNull()) return handle->frameMargins();
+    }
+    return {};
+}
+
+// The client size a window may take on its screen.
+QSize AvailableRoom(const QWidget& window) {
+    const QMargins frame = FrameMargins(window);
+    return AvailableArea(window).size().shrunkBy(frame);
+}
+
+int RowIndicatorWidth(const QTableView& grid) {
+    const QHeaderView* rows = grid.verticalHeader();
+    if (rows->isHidden()) return 0;
+    return std::clamp(rows->sizeHint().width(), rows->minimumWidth(), rows->maximumWidth());
+}
+
+// The width at which a grid shows its columns with no sideways scrolling.
+int GridWidth(QTableView& grid) {
+    const auto* fit = grid.findChild<ColumnFit*>(QString(), Qt::FindDirectChildrenOnly);
+    const int columns = fit ? fit->wholeWidth(kMeasuredRows) : grid.horizontalHeader()->length();
+    // Room for the scroll bar rows may bring later (a grid opens before its rows come in).
+    const bool scrolls = grid.verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+    const int bar = scrolls ? grid.verticalScrollBar()->sizeHint().width() : 0;
+    return columns + RowIndicatorWidth(grid) + 2 * grid.frameWidth() + bar;
+}
+
+// The width at which a page control shows every tab whole.
+int TabsWidth(QTabWidget& pages) {
+    const bool scrolls = pages.usesScrollButtons();
+    pages.setUsesScrollButtons(false);
+    const int width = pages.minimumSizeHint().width();
+    pages.setUsesScrollButtons(scrolls);
+    return width;
+}
+
+// The size at which a scrolled pane shows all its content with no sideways
+// scroll bar, whether or not it scrolls up and down.
+QSize PaneSize(QScrollArea& pane) {
+    const QWidget* content = pane.widget();
+    const QSize inner = content->minimumSizeHint().expandedTo(content->minimumSize());
+    const int frame = 2 * pane.frameWidth();
+    const bool scrolls = pane.verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+    const int bar = scrolls ? pane.verticalScrollBar()->sizeHint().width() : 0;
+    return inner + QSize(frame + bar, frame);
+}
+
+// The controls of class W below `root` in its own window (not in the windows it owns).
+template <class W>
+QList<W*> OwnControls(QWidget& root) {
+    QList<W*> own;
+    for (W* control : root.findChildren<W*>()) {
+        if (control->window() == root.window()) own.append(control);
+    }
+    return own;
+}
+
+int Depth(const QWidget* widget) {
+    int depth = 0;
+    for (; widget; widget = widget->parentWidget()) ++depth;
+    return depth;
+}
+
+// Every layout below the window forgets the sizes it has measured.
+void ForgetMeasures(QWidget& root) {
+    QList<QWidget*> widgets = OwnControls<QWidget>(root);
+    widgets.append(&root);
+    for (QWidget* widget : widgets) {
+        if (QLayout* layout = widget->layout()) layout->invalidate();
+        widget->updateGeometry();
+    }
+}
+
+// While it lives, every control of the window keeps at least what it needs to
+// show whole as its least size; the window's layout then measures the least
+// size that shows everything. The controls' own least sizes come back after.
+class ControlNeeds {
+public:
+    explicit ControlNeeds(QWidget& window) : window_(window) {
+        const int screenWidth = AvailableArea(window).width();
+        for (QTableView* grid : OwnControls<QTableView>(window)) {
+            const int width = GridWidth(*grid);
+            if (width <= screenWidth) raise(grid, {width, 0});
+        }
+        // Page controls and scrolled panes hold the needs of what they
+        // contain: inner ones are measured first.
+        QList<QWidget*> holders;
+        for (QTabWidget* pages : OwnControls<QTabWidget>(window)) holders.append(pages);
+        for (QScrollArea* pane : OwnControls<QScrollArea>(window)) {
+            if (pane->widget() && pane->widgetResizable()) holders.append(pane);
+        }
+        std::stable_sort(holders.begin(), holders.end(),
+                         [](const QWidget* a, const QWidget* b) { return Depth(a) > Depth(b); });
+        for (QWidget* holder : holders) {
+            ForgetMeasures(*holder);
+            if (auto* pages = qobject_cast<QTabWidget*>(holder)) {
+                raise(pages, {std::max(TabsWidth(*pages), pages->minimumSizeHint().width()), 0});
+            } else {
+                raise(holder, PaneSize(*static_cast<QScrollArea*>(holder)));
+            }
+        }
+        ForgetMeasures(window);
+    }
+
+    ~ControlNeeds() {
+        for (const auto& [widget, least] : kept_) {
+            if (widget) widget->setMinimumSize(least);
+        }
+        ForgetMeasures(window_);
+    }
+
+    ControlNeeds(const ControlNeeds&) = delete;
+    ControlNeeds& operator=(const ControlNeeds&) = delete;
+
+    // The least size of the window with every control whole.
+    QSize leastSize() const { return window_.minimumSizeHint(); }
+
+private:
+    void raise(QWidget* widget, const QSize& need) {
+        const QSize least = widget->minimumSize();
+        const QSize raised = least.expandedTo(need).boundedTo(widget->maximumSize());
+        if (raised == least) return;
+        kept_.emplace_back(widget, least);
+        widget->setMinimumSize(raised);
+    }
+
+    QWidget& window_;
+    std::vector<std::pair<QPointer<QWidget>, QSize>> kept_;
+};
+
+// A splitter in view keeps the sizes its panes have (what their controls need
+// at least) once the needs are let go: it shares out its room after the sizes
+// it keeps. (A splitter out of view has no sizes yet; it shares out its room
+// when it shows.)
+void KeepPaneSizes(QSplitter& splitter) {
+    if (splitter.isVisible()) splitter.setSizes(splitter.sizes());
+}
+
+QSize Bounded(const QWidget& window, const QSize& least, const QSize& designSize) {
+    const QSize design = designSize.isValid() ? designSize : window.sizeHint();
+    return least.expandedTo(design).boundedTo(AvailableRoom(window));
+}
+
+// Moves a resized window so that its centre stays where it was, with its
+// frame inside the screen's available area.
+void KeepCentre(QWidget& window, const QPoint& centre) {
+    QRect client(QPoint(), window.size());
+    client.moveCenter(centre);
+    const QMargins frame = FrameMargins(window);
+    QRect outer = client.marginsAdded(frame);
+    const QRect area = AvailableArea(window);
+    outer.moveRight(std::min(outer.right(), area.right()));
+    outer.moveBottom(std::min(outer.bottom(), area.bottom()));
+    outer.moveLeft(std::max(outer.left(), area.left()));
+    outer.moveTop(std::max(outer.top(), area.top()));
+    window.move(outer.topLeft());
+}
+
+void Fit(QWidget& window, const QSize& designSize, bool fixed) {
+    const QPoint centre = window.geometry().center();
+    // A sizeable window's least size is its layout's (unless the program set one).
+    const QSize ownLeast = window.minimumSize() == window.minimumSizeHint() ? QSize(0, 0) : window.minimumSize();
+    ControlNeeds needs(window);
+    const QSize size = Bounded(window, needs.leastSize(), designSize);
+    // The window keeps this size while its layout takes the needs, which may
+    // ask more than the screen has (the screen wins).
+    window.setMinimumSize(size);
+    window.resize(size);
+    if (fixed) window.setMaximumSize(size);
+    // Laid out now, while the needs hold: the panes of a splitter take them,
+    // and keep the sizes they get once the needs are let go.
+    if (QLayout* layout = window.layout()) layout->activate();
+    for (QSplitter* splitter : OwnControls<QSplitter>(window)) KeepPaneSizes(*splitter);
+    if (!fixed) window.setMinimumSize(ownLeast);
+    KeepCentre(window, centre);
+}
+
+}  // namespace
+
+void OpenAtFittingSize(QWidget& window, const QSize& designSize) { Fit(window, designSize, false); }
+
+void FixAtFittingSize(QWidget& window, const QSize& designSize) { Fit(window, designSize, true); }

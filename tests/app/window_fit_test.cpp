@@ -1,0 +1,211 @@
+// Windows open at the size that shows their controls whole, never smaller
+// than their design size and within the screen: the main window's three panes
+// with a long tickets file, the Filters Report's columns, and the fixed
+// windows, which keep a fixed size and offer no maximise box.
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "app/ui/aboutform.h"
+#include "app/ui/maincommands.h"
+#include "core/ui/progressform.h"
+#include "editors/ui/filtergrid.h"
+#include "editors/ui/filterpanel.h"
+#include "filtering/filterreport.h"
+#include "filtering/ui/filterrepform.h"
+#include "platform/textfile.h"
+#include "platform/ui/datasetmodel.h"
+#include "platform/ui/dialogs.h"
+#include "prediction/ui/getnumform.h"
+#include "support/ticketsbytes.h"
+#include "support/mainwindowrun.h"
+#include "support/screens.h"
+#include "support/testprogramfolder.h"
+#include "support/textfits.h"
+#include "tickets/ui/bonusform.h"
+#include "tickets/ui/gotoform.h"
+#include "tickets/ui/positionpanel.h"
+#include "tickets/ui/ticketspagebars.h"
+#include "tickets/ui/ticketspanel.h"
+
+namespace {
+
+// Fails with the list when it is not empty.
+#define QVERIFY_NONE(list)                                          \
+    do {                                                            \
+        const QStringList found = (list);                           \
+        QVERIFY2(found.isEmpty(), qPrintable(found.join("; ")));    \
+    } while (false)
+
+QSize AvailableSize() { return QGuiApplication::primaryScreen()->availableGeometry().size(); }
+
+bool Within(const QSize& size, const QSize& least, const QSize& most) {
+    return size.width() >= least.width() && size.height() >= least.height() && size.width() <= most.width() &&
+           size.height() <= most.height();
+}
+
+QString Describe(const QSize& size) { return QString("%1 x %2").arg(size.width()).arg(size.height()); }
+
+// The scrolled pane a control lies in.
+QScrollArea* PaneOf(QWidget* control) {
+    for (QWidget* w = control; w; w = w->parentWidget()) {
+        if (auto* pane = qobject_cast<QScrollArea*>(w)) return pane;
+    }
+    return nullptr;
+}
+
+// Every column of the grid lies in its view: no sideways scrolling.
+bool ColumnsInView(const QTableView& grid) {
+    return grid.horizontalHeader()->length() <= grid.viewport()->width();
+}
+
+// The program on a first start's files with a long tickets file, its main window shown.
+struct ProgramRun {
+    TestProgramFolder folder{TestProgramFolder::Contents::AsShipped};
+    std::optional<MainWindowRun> run;
+
+    ProgramRun() {
+        folder.writeFile("Data/Tickets.Txt", TicketsBytes(100050));
+        run.emplace();
+        run->show();
+    }
+    TfrmMaim& window() { return run->window(); }
+};
+
+// A fixed window of the program as the test opens it, with its design size.
+struct FixedWindow {
+    const char* name;
+    QSize designSize;
+    std::function<std::unique_ptr<QWidget>(TDataMod&, const std::string& folder)> make;
+};
+
+const FixedWindow kFixedWindows[] = {
+    {"Filters Report", {369, 382},
+     [](TDataMod& data, const std::string&) { return std::make_unique<TfilterrepForm>(nullptr, data); }},
+    {"About", {297, 234}, [](TDataMod&, const std::string&) { return std::make_unique<TaboutForm>(nullptr); }},
+    {"Add Bouns Numbers", {348, 193},
+     [](TDataMod&, const std::string& folder) {
+         return std::make_unique<TbounsForm>(nullptr, folder + "Current_Set.ini");
+     }},
+    {"Goto Specify Page", {0, 0}, [](TDataMod&, const std::string&) { return std::make_unique<TgotoForm>(nullptr); }},
+    {"Pick Next Drawing Numbers", {324, 209},
+     [](TDataMod&, const std::string&) { return std::make_unique<TgetmnuForm>(nullptr); }},
+    {"progress", {401, 68}, [](TDataMod&, const std::string&) { return std::make_unique<TprogresForm>(nullptr); }},
+};
+
+}  // namespace
+
+class WindowFitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { Dialogs::StartScripting(); }
+    void cleanup() { Dialogs::StopScripting(); }
+
+    // At its opening size the main window shows its three panes whole: the
+    // left one with no sideways scroll and its reduction box and "Menu" in
+    // view, the filter grid's names and conditions for every shipped row, the
+    // "Advanced Filters" tab, and the tickets grid's ID, Tickets and Tag.
+    void mainWindowOpensWithItsPanesWhole() {
+        ProgramRun p;
+        TfrmMaim& w = p.window();
+        const QSize opening = w.size();
+        qInfo().noquote() << "main window opens at" << Describe(opening);
+        QVERIFY2(Within(opening, {798, 568}, AvailableSize()), qPrintable(Describe(opening)));
+
+        QScrollArea* left = PaneOf(w.Tickets->Reduction);
+        QVERIFY(left);
+        QCOMPARE(left->horizontalScrollBar()->maximum(), 0);
+        for (QWidget* control : std::initializer_list<QWidget*>{w.Tickets->Reduction, w.Tickets->Reduction->wrgLabel,
+                                                                w.Position->MenuButtonOne, w.Filters->MenuButtonTwo}) {
+            QVERIFY2(ShownWhole(*control), qPrintable(control->objectName()));
+        }
+        const QTabBar* pages = w.Filters->RzPageControl2->tabBar();
+        QCOMPARE(w.Filters->RzPageControl2->tabText(1), QString("Advanced Filters"));
+        QVERIFY(pages->rect().contains(pages->tabRect(1)));
+        QVERIFY(pages->tabRect(1).width() >= pages->fontMetrics().horizontalAdvance("Advanced Filters"));
+
+        QTableView& filters = *w.Filters->DBGridEhFBase;
+        QTRY_VERIFY(ColumnsInView(filters));
+        QVERIFY_NONE(TitlesNotShownWhole(filters));
+        filters.scrollToBottom();  // the last of the shipped rows
+        QTRY_VERIFY(ColumnsInView(filters));
+        QVERIFY_NONE(CutGridTexts(filters));
+
+        w.Tickets->reloadTicketsView();
+        QTableView& tickets = *w.Tickets->DBGridEhTickets;
+        QCOMPARE(tickets.model()->rowCount(), 100);
+        QTRY_VERIFY(tickets.verticalScrollBar()->isVisible());  // the rows are laid out
+        QTRY_VERIFY(ColumnsInView(tickets));
+        QVERIFY_NONE(TitlesNotShownWhole(tickets));
+        QVERIFY_NONE(CutGridTexts(tickets));
+        SaveScreen(w, "main-opening-size");
+        QCOMPARE(w.size(), opening);
+    }
+
+    // The report opens wide enough for its columns, the Tickets column's
+    // title and the separator row included, at a fixed size.
+    void filtersReportShowsItsColumnsWhole() {
+        ProgramRun p;
+        WriteFilterReport(p.run->data().daConnect, {{"1", "Odd", "1-2"},
+                                                    {"2", "Number Sum", "6-15"},
+                                                    {"3", "Successive Numbers", "0"},
+                                                    {std::nullopt, "======", std::string(42, '=')},
+                                                    {std::nullopt, "Total Selected", "3"},
+                                                    {std::nullopt, "Total Tickets", "100050"},
+                                                    {std::nullopt, "Total Passed", "12345"},
+                                                    {std::nullopt, "Total Filtered Out", "87705"}});
+        p.window().Commands->ShowLastFilteringReport1Click();
+        auto* report = FindWindow<TfilterrepForm>();
+        QVERIFY(report && report->isVisible());
+        const QSize opening = report->size();
+        qInfo().noquote() << "Filters Report opens at" << Describe(opening);
+        QVERIFY2(Within(opening, {369, 382}, AvailableSize()), qPrintable(Describe(opening)));
+        QCOMPARE(report->minimumSize(), opening);
+        QCOMPARE(report->maximumSize(), opening);
+        QTableView& grid = *report->DBGridEhFBase;
+        QTRY_VERIFY(ColumnsInView(grid));
+        QVERIFY_NONE(TitlesNotShownWhole(grid));
+        QVERIFY_NONE(CutGridTexts(grid));
+        SaveScreen(*report, "filters-report");
+        report->close();
+    }
+
+    void fixedWindowsKeepAFixedSizeWithNoMaximiseBox_data() {
+        QTest::addColumn<int>("window");
+        for (size_t i = 0; i < std::size(kFixedWindows); ++i) QTest::newRow(kFixedWindows[i].name) << int(i);
+    }
+
+    // Each fixed window opens at least at its design size, within the screen,
+    // with its captions whole; its size is fixed and its title bar offers no
+    // maximise box.
+    void fixedWindowsKeepAFixedSizeWithNoMaximiseBox() {
+        QFETCH(int, window);
+        const FixedWindow& fixed = kFixedWindows[window];
+        TestProgramFolder folder;
+        TDataMod data;
+        data.daConnect.setDatabasePath(MainDatabasePath(folder.path()));
+        data.daConnect.open();
+        const std::unique_ptr<QWidget> w = fixed.make(data, folder.path());
+        w->show();
+        QCoreApplication::processEvents();
+        const QSize opening = w->size();
+        QVERIFY2(Within(opening, fixed.designSize, AvailableSize()), qPrintable(Describe(opening)));
+        QCOMPARE(w->minimumSize(), opening);
+        QCOMPARE(w->maximumSize(), opening);
+        QVERIFY(!w->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY_NONE(CutControlTexts(*w));
+    }
+};
+
+QTEST_MAIN(WindowFitTest)
+#include "window_fit_test.moc"
