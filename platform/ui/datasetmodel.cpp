@@ -156,7 +156,7 @@ bool DatasetModel::setData(const QModelIndex& index, const QVariant& value, int 
 }
 
 DataGrid::DataGrid(Dataset& dataset, std::vector<GridColumn> columns, QWidget* parent)
-    : QTableView(parent), model_(new DatasetModel(dataset, std::move(columns), this)) {
+    : GridView(parent), model_(new DatasetModel(dataset, std::move(columns), this)) {
     setModel(model_);
     fit_ = new ColumnFit(*this);  // before the widths below, which it takes as minimums
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -195,7 +195,7 @@ void DataGrid::applyWidths() {
 }
 
 void DataGrid::updateGeometries() {
-    QTableView::updateGeometries();
+    GridView::updateGeometries();
     if (fit_) fit_->fitLater();  // columns shown or hidden change the room left
 }
 

@@ -38,7 +38,7 @@ QFont FontOf(const QString& name, int size) { return QFont(name, std::max(size, 
 }  // namespace
 
 StatisticGrid::StatisticGrid(QAbstractItemModel* shown, const QString& name, int frozenColumns, QWidget* parent)
-    : QTableView(parent), frozen_(frozenColumns) {
+    : GridView(parent), frozen_(frozenColumns) {
     setModel(shown);
     fit_ = new ColumnFit(*this);  // before the widths set below, which it takes as minimums
     fit_->fitBeforePainting();    // a refreshed page paints once, its columns fitted
@@ -72,7 +72,7 @@ StatisticGrid::StatisticGrid(QAbstractItemModel* shown, const QString& name, int
 
 void StatisticGrid::buildFrozenView() {
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    frozenView_ = new QTableView(this);
+    frozenView_ = new GridView(this);
     frozenView_->setObjectName(objectName() + "Frozen");
     frozenView_->setModel(model());
     frozenView_->setSelectionModel(selectionModel());
@@ -137,18 +137,18 @@ void StatisticGrid::followFrozenColumn(int column) {
 }
 
 void StatisticGrid::resizeEvent(QResizeEvent* event) {
-    QTableView::resizeEvent(event);
+    GridView::resizeEvent(event);
     updateFrozenView();
 }
 
 void StatisticGrid::updateGeometries() {
-    QTableView::updateGeometries();
+    GridView::updateGeometries();
     if (fit_) fit_->fitLater();  // columns shown or hidden change the room left
     updateFrozenView();
 }
 
 void StatisticGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
-    QTableView::scrollTo(index, hint);
+    GridView::scrollTo(index, hint);
     if (!frozenView_ || !index.isValid() || index.column() < frozen_) return;
     // A cell under the frozen columns scrolls out from under them.
     const int hiddenBy = frozenWidth() - visualRect(index).left();
