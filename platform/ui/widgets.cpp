@@ -1,6 +1,7 @@
 #include "widgets.h"
 
 #include "buttonaccessible.h"
+#include "controlnames.h"
 #include "guard.h"
 #include "tcolor.h"
 
@@ -79,6 +80,9 @@ void DigitButton::setSelectedDigit(bool selected, int selectedTColor) {
         QAccessible::updateAccessibility(&event);
     }
 }
+
+// Every window has its controls named for assistive technology.
+ShowHooks::ShowHooks(QWidget& window) : window_(window) { InstallControlNaming(); }
 
 void ShowHooks::onFirstShow(std::function<void()> work) { firstShow_.push_back(std::move(work)); }
 

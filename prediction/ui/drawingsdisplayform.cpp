@@ -9,6 +9,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <qdrawutil.h>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -81,9 +84,7 @@ TdrdisForm::ColorChooser TdrdisForm::ChooseColor = RunColorDialog;
 
 // ------------------------------------------------------------------ sample panel
 
-SamplePanel::SamplePanel(const QString& caption, QWidget* parent) : QFrame(parent), caption_(caption) {
-    setFrameShape(QFrame::Panel);
-    setFrameShadow(QFrame::Sunken);
+SamplePanel::SamplePanel(const QString& caption, QWidget* parent) : QAbstractButton(parent), caption_(caption) {
     setFocusPolicy(Qt::StrongFocus);
     setMinimumHeight(24);
     setCursor(Qt::PointingHandCursor);
@@ -100,28 +101,20 @@ void SamplePanel::setBackground(const QColor& color) {
     update();
 }
 
-void SamplePanel::paintEvent(QPaintEvent* event) {
-    {
-        QPainter painter(this);
-        painter.fillRect(contentsRect(), background_.isValid() ? background_ : palette().color(QPalette::Window));
-        painter.setFont(font_);
-        painter.setPen(color_);
-        painter.drawText(contentsRect(), Qt::AlignCenter, caption_);
+void SamplePanel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect inside = rect().adjusted(1, 1, -1, -1);
+    painter.fillRect(inside, background_.isValid() ? background_ : palette().color(QPalette::Window));
+    painter.setFont(font_);
+    painter.setPen(color_);
+    painter.drawText(inside, Qt::AlignCenter, caption_);
+    qDrawShadePanel(&painter, rect(), palette(), true, 1);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = inside.adjusted(1, 1, -1, -1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
     }
-    QFrame::paintEvent(event);
-}
-
-void SamplePanel::mouseReleaseEvent(QMouseEvent* event) {
-    QFrame::mouseReleaseEvent(event);
-    if (rect().contains(event->position().toPoint())) emit clicked();
-}
-
-void SamplePanel::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Space) {
-        emit clicked();
-        return;
-    }
-    QFrame::keyPressEvent(event);
 }
 
 // ------------------------------------------------------------------ the dialog

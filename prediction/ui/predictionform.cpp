@@ -1,5 +1,6 @@
 #include "predictionform.h"
 
+#include <QChartView>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -265,6 +266,9 @@ void TPredictionForm::buildPages() {
         Grid(TabSheet3, "validationDBGridEh", dataMod_.tmpValidation, {}, new ValueColourDelegate);
     DBGridEh1 = Grid(TabSheet3, "DBGridEh1", dataMod_.tmpQuery, TableColumns(db, "tmp", 6, {}),
                      new ValueColourDelegate);
+    validationDBGridEh->setAccessibleName("Verification");
+    DBGridEh1->setAccessibleName("Correct Count Frequency");
+    comChart2->view()->setAccessibleName("Correct Count Chart");
     auto* grids = new QSplitter(Qt::Horizontal);
     grids->addWidget(validationDBGridEh);
     grids->addWidget(DBGridEh1);

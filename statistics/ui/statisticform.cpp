@@ -1,6 +1,7 @@
 #include "statistics/ui/statisticform.h"
 
 #include <QApplication>
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -28,6 +29,7 @@
 #include "core/ui/savegrid.h"
 #include "conditions/frequencytable.h"
 #include "platform/convert.h"
+#include "platform/ui/controlnames.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
 #include "platform/inifile.h"
@@ -314,6 +316,9 @@ QWidget* TstatisticForm::buildPage(int page) {
     if (page == kDividedPage) labelled("Divided by:", divRzComboBox);
     StatisticGrid* grid = pageGrid(page);
     StatisticChart* chart = pageChart(page);
+    // The page's views are named after it (a grid's hint tells what a double click does).
+    const QString name = NameOfCaption(PageInfo(page).caption);
+    grid->setAccessibleName(name);
     if (!chart) {
         layout->addWidget(grid, 1);
         if (page == kHotColdPage || page == kAppearCountPage) grid->setToolTip("Double Click Show Chart");
@@ -322,6 +327,8 @@ QWidget* TstatisticForm::buildPage(int page) {
         }
         return sheet;
     }
+    sideGrid(page)->setAccessibleName(name + " Values");
+    chart->view()->setAccessibleName(name + " Chart");
     auto* tables = new QSplitter(Qt::Horizontal, sheet);
     tables->addWidget(grid);
     tables->addWidget(sideGrid(page));
