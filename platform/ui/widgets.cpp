@@ -3,6 +3,7 @@
 #include "buttonaccessible.h"
 #include "controlnames.h"
 #include "guard.h"
+#include "readablecolours.h"
 #include "tcolor.h"
 
 #include <QAccessible>
@@ -81,8 +82,12 @@ void DigitButton::setSelectedDigit(bool selected, int selectedTColor) {
     }
 }
 
-// Every window has its controls named for assistive technology.
-ShowHooks::ShowHooks(QWidget& window) : window_(window) { InstallControlNaming(); }
+// Every window has its controls named for assistive technology, and its
+// selected items drawn in colours that read.
+ShowHooks::ShowHooks(QWidget& window) : window_(window) {
+    InstallControlNaming();
+    UseReadableSelection();
+}
 
 void ShowHooks::onFirstShow(std::function<void()> work) { firstShow_.push_back(std::move(work)); }
 

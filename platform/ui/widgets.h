@@ -73,7 +73,7 @@ private:
 // the event loop's next turn (once the window system has put the window on
 // screen, if it has not yet), and not at all when the window is gone by then.
 // The first window's hooks also have the program's controls named for
-// assistive technology.
+// assistive technology, and selected items drawn in colours that read.
 class ShowHooks {
 public:
     explicit ShowHooks(QWidget& window);

@@ -5,6 +5,7 @@
 
 #include "platform/ui/columnfit.h"
 #include "platform/ui/datasetmodel.h"
+#include "platform/ui/readablecolours.h"
 #include "statistics/ui/widecells.h"
 
 namespace {
@@ -12,7 +13,8 @@ namespace {
 constexpr int kNarrowestColumn = 64;
 
 // Draws the focused cell on the grid's focus background and a cell's text in
-// the colour the grid gives it (long texts as LongTextDelegate draws them).
+// the colour the grid gives it, but for the other selected cells, which show
+// in the selection colours (long texts as LongTextDelegate draws them).
 class CellColourDelegate : public LongTextDelegate {
 public:
     explicit CellColourDelegate(StatisticGrid* grid) : LongTextDelegate(grid), grid_(grid) {}
@@ -20,13 +22,8 @@ public:
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         LongTextDelegate::initStyleOption(option, index);
-        if (index == grid_->currentIndex() && grid_->focusBackground().isValid()) {
-            option->backgroundBrush = grid_->focusBackground();
-        }
-        if (const auto colour = grid_->textColourOf(index.column(), option->text)) {
-            option->palette.setColor(QPalette::Text, *colour);
-            option->palette.setColor(QPalette::HighlightedText, *colour);
-        }
+        ColourGridCell(*option, index == grid_->currentIndex(), grid_->focusBackground(),
+                       grid_->textColourOf(index.column(), option->text));
     }
 
 private:
