@@ -9,11 +9,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
-#include <qdrawutil.h>
-#include <QPushButton>
 #include <QVBoxLayout>
+#include <qdrawutil.h>
 
 #include "prediction/ui/predictionform.h"
 #include "prediction/ui/predictiongrids.h"
@@ -85,6 +85,7 @@ TdrdisForm::ColorChooser TdrdisForm::ChooseColor = RunColorDialog;
 // ------------------------------------------------------------------ sample panel
 
 SamplePanel::SamplePanel(const QString& caption, QWidget* parent) : QAbstractButton(parent), caption_(caption) {
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);  // laid out as the panel it looks like
     setFocusPolicy(Qt::StrongFocus);
     setMinimumHeight(24);
     setCursor(Qt::PointingHandCursor);
