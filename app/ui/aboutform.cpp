@@ -113,6 +113,7 @@ TFormVideo::TFormVideo(QWidget* owner, const std::string& appPath, const std::st
     Label10->setObjectName("Label10");
     SetTag(Label10, -1);
     connect(Label10, &LinkLabel::activated, this, [this] { Guarded([this] { Label5Click(Label10); }); });
+    more->setBuddy(Label10);
     v->addStretch();
     v->addWidget(more);
     v->addWidget(Label10);

@@ -18,6 +18,7 @@ TAddInsertForm::TAddInsertForm(QWidget* owner) : ShellDialog(owner, "Add Drawing
     auto* v = new QVBoxLayout(page);
     RzDateTimePicker1 = new QDateEdit(page);
     RzDateTimePicker1->setObjectName("RzDateTimePicker1");
+    RzDateTimePicker1->setAccessibleName("Drawing Date");
     RzDateTimePicker1->setCalendarPopup(true);
     RzDateTimePicker1->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
     v->addWidget(RzDateTimePicker1);

@@ -48,6 +48,7 @@ TDrawingsForm::TDrawingsForm(QWidget* owner, const Lottery& lottery, ShellHooks 
     listLabel->setBuddy(drawsListBox);
     RzEdit1 = new QLineEdit(page);
     RzEdit1->setObjectName("RzEdit1");
+    RzEdit1->setAccessibleName("Drawing");
     RzEdit1->setStyleSheet(QString("background: %1; color: black; font-weight: bold;").arg(kPaleYellow));
     RzBitBtn1 = NamedButton("Modify(&M)", "RzBitBtn1", page);
 

@@ -133,6 +133,7 @@ TassistantfilterForm::~TassistantfilterForm() = default;
 QWidget* TassistantfilterForm::buildToolBar() {
     RzToolbar1 = new QToolBar(this);
     RzToolbar1->setObjectName("RzToolbar1");
+    RzToolbar1->setAccessibleName("Assistant Tools");
     BtnSave = ToolButton(RzToolbar1, "Save", "BtnSave", QStyle::SP_DialogSaveButton);
     BtnPrint = ToolButton(RzToolbar1, "Print", "BtnPrint", QStyle::SP_FileDialogDetailedView);
     BtnLeft = ToolButton(RzToolbar1, "Pre", "BtnLeft", QStyle::SP_ArrowLeft);
@@ -221,6 +222,8 @@ QWidget* TassistantfilterForm::buildLeftColumn() {
                                  {{"Value", "Value", 0}, {"Frequency", "Frequency", 0}, {"Percent", "Percent", 90}}, column);
     DBGridEhFBase->setObjectName("DBGridEhFBase");
     DBGridEhFBase->setFixedHeight(kResultsGridHeight);
+    DBGridEhdrawings->setAccessibleName("Drawings");
+    DBGridEhFBase->setAccessibleName("Value Frequency");
     for (DataGrid* grid : {DBGridEhdrawings, DBGridEhFBase}) {
         SetBoxLook(grid);
         grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -241,6 +244,8 @@ QWidget* TassistantfilterForm::buildCharts() {
     line->setObjectName("BarSeries1");
     Chart = new PagedAssistantChart("Chart", bars, holder);
     Chart2 = new PagedAssistantChart("Chart2", line, holder);
+    Chart->view()->setAccessibleName("Bar Chart");
+    Chart2->view()->setAccessibleName("Line Chart");
     layout->addWidget(Chart);
     layout->addWidget(Chart2);
     Chart2->hide();

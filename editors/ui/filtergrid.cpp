@@ -1,6 +1,5 @@
 #include "filtergrid.h"
 
-#include "editors/ui/filtergridaccessible.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -102,7 +101,6 @@ void ApplyFilterGridLook(QTableView& grid) {
 }  // namespace
 
 FilterGrid::FilterGrid(Dataset& filters, QWidget* parent) : DataGrid(filters, FilterColumns(), parent) {
-    FilterGridAccessible::Install();
     setItemDelegate(new CheckReportingDelegate(this));
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setSelectionMode(QAbstractItemView::SingleSelection);

@@ -20,7 +20,7 @@ public:
     // A tick or untick of the check box at `index` as the user asks it (a
     // click, Space, or the cell's accessible toggle): the cell becomes current
     // and checkEdited reports the new key; the row itself is not written.
-    void toggleCheck(const QModelIndex& index);
+    void toggleCheck(const QModelIndex& index) override;
 
 signals:
     // The user ticked ("1") or unticked ("0") the current row's check box.

@@ -9,6 +9,7 @@
 #include "platform/ui/datasetmodel.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
+#include "platform/ui/readablecolours.h"
 #include "platform/ui/tcolor.h"
 #include "platform/textfile.h"
 #include "tickets/ticketsformat.h"
@@ -34,9 +35,14 @@
 namespace {
 
 // The background 14286847 and bold text of the lists, the drawing box, the
-// grid and the memo; the grid and the memo write in 17919.
-const QString kBoxStyle = QString("background-color: %1; font-weight: bold;").arg(TColorToQColor(14286847).name());
-const QString kFieldStyle = kBoxStyle + QString(" color: %1;").arg(TColorToQColor(TColors::OrangeRed).name());
+// grid and the memo; the grid and the memo write in 17919. A selected entry or
+// text shows in the selection colours (a background given in a style sheet
+// would otherwise be taken for the selection's too).
+QString BoxStyle() {
+    return QString("background-color: %1; font-weight: bold; %2")
+        .arg(TColorToQColor(14286847).name(), ReadableSelectionRule());
+}
+QString FieldStyle() { return BoxStyle() + QString(" color: %1;").arg(TColorToQColor(TColors::OrangeRed).name()); }
 
 QLabel* ColouredLabel(const QString& text, const QColor& colour, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -76,7 +82,7 @@ TcheckForm::TcheckForm(QWidget* owner, const Lottery& lottery, SharedHistory his
     checkDBGridEh->setSelectionMode(QAbstractItemView::ExtendedSelection);
     checkDBGridEh->setEditTriggers(QAbstractItemView::NoEditTriggers);
     checkDBGridEh->setStyleSheet(QString("QTableView { %1 } QHeaderView::section { color: %2; font-weight: bold; }")
-                                     .arg(kFieldStyle, TColorToQColor(TColors::Navy).name()));
+                                     .arg(FieldStyle(), TColorToQColor(TColors::Navy).name()));
     checkDBGridEh->horizontalHeader()->setStretchLastSection(true);
     checkDBGridEh->setMinimumSize(520, 300);
     page->addWidget(checkDBGridEh, 1);
@@ -84,7 +90,7 @@ TcheckForm::TcheckForm(QWidget* owner, const Lottery& lottery, SharedHistory his
     MemInfo = new QPlainTextEdit(winTabSheet);
     MemInfo->setObjectName("MemInfo");
     MemInfo->setReadOnly(true);
-    MemInfo->setStyleSheet(kFieldStyle);
+    MemInfo->setStyleSheet(FieldStyle());
     MemInfo->setFixedHeight(76);
     SetHint(MemInfo, "Selected Numbers Information");
     page->addWidget(MemInfo);
@@ -113,7 +119,7 @@ QWidget* TcheckForm::buildToolBar() {
     fromComboBox->setObjectName("fromComboBox");
     fromComboBox->setMaxVisibleItems(20);
     fromComboBox->setMinimumWidth(110);
-    fromComboBox->setStyleSheet(kBoxStyle);
+    fromComboBox->setStyleSheet(BoxStyle());
     auto* checkLabel = ColouredLabel("  Check: ", navy, bar);
     checkLabel->setBuddy(fromComboBox);
 
@@ -121,14 +127,14 @@ QWidget* TcheckForm::buildToolBar() {
     winRzEdit->setObjectName("winRzEdit");
     winRzEdit->setReadOnly(true);
     winRzEdit->setFixedWidth(90);
-    winRzEdit->setStyleSheet(kBoxStyle);
+    winRzEdit->setStyleSheet(BoxStyle());
     auto* drawingLabel = ColouredLabel("Drawing: ", navy, bar);
     drawingLabel->setBuddy(winRzEdit);
 
     winfhRzComboBox = new QComboBox(bar);
     winfhRzComboBox->setObjectName("winfhRzComboBox");
     winfhRzComboBox->setMinimumWidth(110);
-    winfhRzComboBox->setStyleSheet(kBoxStyle);
+    winfhRzComboBox->setStyleSheet(BoxStyle());
     auto* betLabel = ColouredLabel("Bet Types: ", Qt::blue, bar);
     betLabel->setBuddy(winfhRzComboBox);
 

@@ -109,6 +109,7 @@ TprintForm::TprintForm(QWidget* owner, const Lottery& lottery)
     CheckBox4 = CheckBox("Print Title:", "CheckBox4", RzGroupBox1);
     RzEdit1 = new QLineEdit(RzGroupBox1);
     RzEdit1->setObjectName("RzEdit1");
+    RzEdit1->setAccessibleName("Print Title");  // beside its check box, in the group "Paper Set: "
     CheckBox3 = CheckBox("Print Date/Time", "CheckBox3", RzGroupBox1);
     grid->addWidget(columnsLabel, 0, 0);
     grid->addWidget(ComboBox1, 0, 1);

@@ -166,7 +166,7 @@ DataGrid::DataGrid(Dataset& dataset, std::vector<GridColumn> columns, QWidget* p
 DataGrid::DataGrid(std::shared_ptr<Dataset> dataset, std::vector<GridColumn> columns, QWidget* parent)
     : DataGrid(new DatasetModel(std::move(dataset), std::move(columns)), parent) {}
 
-DataGrid::DataGrid(DatasetModel* model, QWidget* parent) : QTableView(parent), model_(model) {
+DataGrid::DataGrid(DatasetModel* model, QWidget* parent) : GridView(parent), model_(model) {
     model_->setParent(this);
     setModel(model_);
     fit_ = new ColumnFit(*this);  // before the widths below, which it takes as minimums
@@ -206,7 +206,7 @@ void DataGrid::applyWidths() {
 }
 
 void DataGrid::updateGeometries() {
-    QTableView::updateGeometries();
+    GridView::updateGeometries();
     if (fit_) fit_->fitLater();  // columns shown or hidden change the room left
 }
 

@@ -2,7 +2,7 @@
 // A grid bound to a dataset: a table model that shows the dataset's rows and
 // a table view that keeps its current row and the dataset's cursor in step.
 #include <QAbstractTableModel>
-#include <QTableView>
+#include "platform/ui/gridview.h"
 #include <memory>
 #include <vector>
 
@@ -75,7 +75,7 @@ void KeepCursorInStep(QTableView& view, DatasetModel& model);
 // The data-aware grid: shows a dataset and moves its cursor with the selection.
 // Column widths are minimums: each column grows to show its title and the
 // cells in view whole, and the last column takes the room left (ColumnFit).
-class DataGrid : public QTableView {
+class DataGrid : public GridView {
     Q_OBJECT
 public:
     explicit DataGrid(Dataset& dataset, std::vector<GridColumn> columns = {}, QWidget* parent = nullptr);

@@ -1,7 +1,9 @@
 #include "widgets.h"
 
 #include "buttonaccessible.h"
+#include "controlnames.h"
 #include "guard.h"
+#include "readablecolours.h"
 #include "tcolor.h"
 #include "windowfit.h"
 
@@ -79,6 +81,13 @@ void DigitButton::setSelectedDigit(bool selected, int selectedTColor) {
         QAccessibleStateChangeEvent event(this, checkedChanged);
         QAccessible::updateAccessibility(&event);
     }
+}
+
+// Every window has its controls named for assistive technology, and its
+// selected items drawn in colours that read.
+ShowHooks::ShowHooks(QWidget& window) : window_(window) {
+    InstallControlNaming();
+    UseReadableSelection();
 }
 
 void ShowHooks::onFirstShow(std::function<void()> work) { firstShow_.push_back(std::move(work)); }

@@ -72,9 +72,11 @@ private:
 // wait until the show is over and the window laid out, is queued: it runs on
 // the event loop's next turn (once the window system has put the window on
 // screen, if it has not yet), and not at all when the window is gone by then.
+// The first window's hooks also have the program's controls named for
+// assistive technology, and selected items drawn in colours that read.
 class ShowHooks {
 public:
-    explicit ShowHooks(QWidget& window) : window_(window) {}
+    explicit ShowHooks(QWidget& window);
     ShowHooks(const ShowHooks&) = delete;
     ShowHooks& operator=(const ShowHooks&) = delete;
 

@@ -10,7 +10,10 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QVBoxLayout>
+#include <qdrawutil.h>
 
 #include "prediction/ui/predictionform.h"
 #include "prediction/ui/predictiongrids.h"
@@ -81,9 +84,8 @@ TdrdisForm::ColorChooser TdrdisForm::ChooseColor = RunColorDialog;
 
 // ------------------------------------------------------------------ sample panel
 
-SamplePanel::SamplePanel(const QString& caption, QWidget* parent) : QFrame(parent), caption_(caption) {
-    setFrameShape(QFrame::Panel);
-    setFrameShadow(QFrame::Sunken);
+SamplePanel::SamplePanel(const QString& caption, QWidget* parent) : QAbstractButton(parent), caption_(caption) {
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);  // laid out as the panel it looks like
     setFocusPolicy(Qt::StrongFocus);
     setMinimumHeight(24);
     setCursor(Qt::PointingHandCursor);
@@ -100,28 +102,20 @@ void SamplePanel::setBackground(const QColor& color) {
     update();
 }
 
-void SamplePanel::paintEvent(QPaintEvent* event) {
-    {
-        QPainter painter(this);
-        painter.fillRect(contentsRect(), background_.isValid() ? background_ : palette().color(QPalette::Window));
-        painter.setFont(font_);
-        painter.setPen(color_);
-        painter.drawText(contentsRect(), Qt::AlignCenter, caption_);
+void SamplePanel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect inside = rect().adjusted(1, 1, -1, -1);
+    painter.fillRect(inside, background_.isValid() ? background_ : palette().color(QPalette::Window));
+    painter.setFont(font_);
+    painter.setPen(color_);
+    painter.drawText(inside, Qt::AlignCenter, caption_);
+    qDrawShadePanel(&painter, rect(), palette(), true, 1);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = inside.adjusted(1, 1, -1, -1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
     }
-    QFrame::paintEvent(event);
-}
-
-void SamplePanel::mouseReleaseEvent(QMouseEvent* event) {
-    QFrame::mouseReleaseEvent(event);
-    if (rect().contains(event->position().toPoint())) emit clicked();
-}
-
-void SamplePanel::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Space) {
-        emit clicked();
-        return;
-    }
-    QFrame::keyPressEvent(event);
 }
 
 // ------------------------------------------------------------------ the dialog

@@ -3,7 +3,7 @@
 // of the prediction window's trend grid, chosen on three sample panels.
 #include <QColor>
 #include <QFont>
-#include <QFrame>
+#include <QAbstractButton>
 #include <functional>
 #include <optional>
 
@@ -18,9 +18,10 @@ struct FontChoice {
     QColor color;
 };
 
-// A panel that shows its caption in its font and colour on its background;
-// a click, or Space while it has the focus, runs `clicked`.
-class SamplePanel : public QFrame {
+// A sunken panel that shows its caption in its font and colour on its
+// background. It is a button: a click, or Space while it has the focus,
+// presses it, and assistive technology presses it as a button.
+class SamplePanel : public QAbstractButton {
     Q_OBJECT
 public:
     SamplePanel(const QString& caption, QWidget* parent);
@@ -31,13 +32,8 @@ public:
     void setBackground(const QColor& color);
     QString caption() const { return caption_; }
 
-signals:
-    void clicked();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString caption_;

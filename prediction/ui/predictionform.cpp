@@ -1,5 +1,6 @@
 #include "predictionform.h"
 
+#include <QChartView>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -266,6 +267,9 @@ void TPredictionForm::buildPages() {
         Grid(new DataGrid(dataMod_.tmpValidation, {}, TabSheet3), "validationDBGridEh", new ValueColourDelegate);
     DBGridEh1 = Grid(new DataGrid(frequencyRows_, TableColumns(db, "tmp", 6, {}), TabSheet3), "DBGridEh1",
                      new ValueColourDelegate);
+    validationDBGridEh->setAccessibleName("Verification");
+    DBGridEh1->setAccessibleName("Correct Count Frequency");
+    comChart2->view()->setAccessibleName("Correct Count Chart");
     auto* grids = new QSplitter(Qt::Horizontal);
     grids->addWidget(validationDBGridEh);
     grids->addWidget(DBGridEh1);

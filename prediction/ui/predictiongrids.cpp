@@ -2,6 +2,7 @@
 
 #include "platform/convert.h"
 #include "platform/database.h"
+#include "platform/ui/readablecolours.h"
 #include "platform/ui/tcolor.h"
 
 const int kValueTColors[7] = {128, 32768, 8388608, 8421376, 16711935, 8388736, 32896};
@@ -18,10 +19,13 @@ void TrendCellDelegate::initStyleOption(QStyleOptionViewItem* option, const QMod
 
 void ValueColourDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
     QStyledItemDelegate::initStyleOption(option, index);
-    if (option->state & QStyle::State_HasFocus) option->backgroundBrush = TColorToQColor(kFocusedCellTColor);
-    if (index.column() < 2) return;
-    const int value = StrToIntDef(index.data(Qt::DisplayRole).toString().toStdString(), 0);
-    if (value >= 0 && value <= 6) option->palette.setColor(QPalette::Text, TColorToQColor(kValueTColors[value]));
+    std::optional<QColor> valueColour;
+    if (index.column() >= 2) {
+        const int value = StrToIntDef(index.data(Qt::DisplayRole).toString().toStdString(), 0);
+        if (value >= 0 && value <= 6) valueColour = TColorToQColor(kValueTColors[value]);
+    }
+    ColourGridCell(*option, (option->state & QStyle::State_HasFocus) != 0, TColorToQColor(kFocusedCellTColor),
+                   valueColour);
 }
 
 std::vector<GridColumn> TableColumns(Connection& db, const std::string& table, int count,

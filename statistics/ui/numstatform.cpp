@@ -7,6 +7,7 @@
 #include "core/ui/savegrid.h"
 #include "platform/ui/datasetmodel.h"
 #include "platform/ui/guard.h"
+#include "platform/ui/readablecolours.h"
 #include "platform/inifile.h"
 #include "platform/jpegimage.h"
 #include "platform/random.h"
@@ -57,14 +58,9 @@ public:
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
-        if (index == grid_->currentIndex()) {
-            option->backgroundBrush = kFocusedBackground;
-            option->palette.setColor(QPalette::Highlight, kFocusedBackground);
-        }
-        if (index.column() == 2 && index.data().toLongLong() > 0) {
-            option->palette.setColor(QPalette::Text, kAppearingText);
-            option->palette.setColor(QPalette::HighlightedText, kAppearingText);
-        }
+        const bool appearing = index.column() == 2 && index.data().toLongLong() > 0;
+        ColourGridCell(*option, index == grid_->currentIndex(), kFocusedBackground,
+                       appearing ? std::optional<QColor>(kAppearingText) : std::nullopt);
     }
 
 private:

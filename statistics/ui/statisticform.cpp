@@ -1,6 +1,7 @@
 #include "statistics/ui/statisticform.h"
 
 #include <QApplication>
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -29,6 +30,7 @@
 #include "conditions/frequencytable.h"
 #include "conditions/statistic.h"
 #include "platform/convert.h"
+#include "platform/ui/controlnames.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
 #include "platform/inifile.h"
@@ -316,6 +318,9 @@ QWidget* TstatisticForm::buildPage(int page) {
     if (page == kDividedPage) labelled("Divided by:", divRzComboBox);
     StatisticGrid* grid = pageGrid(page);
     StatisticChart* chart = pageChart(page);
+    // The page's views are named after it (a grid's hint tells what a double click does).
+    const QString name = NameOfCaption(PageInfo(page).caption);
+    grid->setAccessibleName(name);
     if (!chart) {
         layout->addWidget(grid, 1);
         if (page == kHotColdPage || page == kAppearCountPage) grid->setToolTip("Double Click Show Chart");
@@ -324,6 +329,8 @@ QWidget* TstatisticForm::buildPage(int page) {
         }
         return sheet;
     }
+    sideGrid(page)->setAccessibleName(name + " Values");
+    chart->view()->setAccessibleName(name + " Chart");
     auto* tables = new QSplitter(Qt::Horizontal, sheet);
     tables->addWidget(grid);
     tables->addWidget(sideGrid(page));

@@ -5,6 +5,7 @@
 
 #include "platform/ui/columnfit.h"
 #include "platform/ui/datasetmodel.h"
+#include "platform/ui/readablecolours.h"
 #include "statistics/ui/widecells.h"
 
 namespace {
@@ -12,7 +13,8 @@ namespace {
 constexpr int kNarrowestColumn = 64;
 
 // Draws the focused cell on the grid's focus background and a cell's text in
-// the colour the grid gives it (long texts as LongTextDelegate draws them).
+// the colour the grid gives it, but for the other selected cells, which show
+// in the selection colours (long texts as LongTextDelegate draws them).
 class CellColourDelegate : public LongTextDelegate {
 public:
     explicit CellColourDelegate(StatisticGrid* grid) : LongTextDelegate(grid), grid_(grid) {}
@@ -20,13 +22,8 @@ public:
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         LongTextDelegate::initStyleOption(option, index);
-        if (index == grid_->currentIndex() && grid_->focusBackground().isValid()) {
-            option->backgroundBrush = grid_->focusBackground();
-        }
-        if (const auto colour = grid_->textColourOf(index.column(), option->text)) {
-            option->palette.setColor(QPalette::Text, *colour);
-            option->palette.setColor(QPalette::HighlightedText, *colour);
-        }
+        ColourGridCell(*option, index == grid_->currentIndex(), grid_->focusBackground(),
+                       grid_->textColourOf(index.column(), option->text));
     }
 
 private:
@@ -38,7 +35,7 @@ QFont FontOf(const QString& name, int size) { return QFont(name, std::max(size, 
 }  // namespace
 
 StatisticGrid::StatisticGrid(QAbstractItemModel* shown, const QString& name, int frozenColumns, QWidget* parent)
-    : QTableView(parent), frozen_(frozenColumns) {
+    : GridView(parent), frozen_(frozenColumns) {
     setModel(shown);
     fit_ = new ColumnFit(*this);  // before the widths set below, which it takes as minimums
     fit_->fitBeforePainting();    // a refreshed page paints once, its columns fitted
@@ -72,7 +69,7 @@ StatisticGrid::StatisticGrid(QAbstractItemModel* shown, const QString& name, int
 
 void StatisticGrid::buildFrozenView() {
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    frozenView_ = new QTableView(this);
+    frozenView_ = new GridView(this);
     frozenView_->setObjectName(objectName() + "Frozen");
     frozenView_->setModel(model());
     frozenView_->setSelectionModel(selectionModel());
@@ -137,18 +134,18 @@ void StatisticGrid::followFrozenColumn(int column) {
 }
 
 void StatisticGrid::resizeEvent(QResizeEvent* event) {
-    QTableView::resizeEvent(event);
+    GridView::resizeEvent(event);
     updateFrozenView();
 }
 
 void StatisticGrid::updateGeometries() {
-    QTableView::updateGeometries();
+    GridView::updateGeometries();
     if (fit_) fit_->fitLater();  // columns shown or hidden change the room left
     updateFrozenView();
 }
 
 void StatisticGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
-    QTableView::scrollTo(index, hint);
+    GridView::scrollTo(index, hint);
     if (!frozenView_ || !index.isValid() || index.column() < frozen_) return;
     // A cell under the frozen columns scrolls out from under them.
     const int hiddenBy = frozenWidth() - visualRect(index).left();

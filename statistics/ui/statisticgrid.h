@@ -6,13 +6,13 @@
 // that grow to show the titles and the cells in view whole (ColumnFit).
 #include <QColor>
 #include <QString>
-#include <QTableView>
+#include "platform/ui/gridview.h"
 #include <functional>
 #include <optional>
 
 class ColumnFit;
 
-class StatisticGrid : public QTableView {
+class StatisticGrid : public GridView {
     Q_OBJECT
 public:
     // The text colour of a cell, or std::nullopt for the grid's own.
@@ -82,6 +82,6 @@ private:
     bool movingFocus_ = false;
     bool resettingColumns_ = false;
     int focusColumn_ = -1;
-    QTableView* frozenView_ = nullptr;  // the frozen columns, over the grid's left side
+    GridView* frozenView_ = nullptr;  // the frozen columns, over the grid's left side
     ColumnFit* fit_ = nullptr;  // column widths are minimums that grow to their text (made once the model is set)
 };

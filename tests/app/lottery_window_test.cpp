@@ -138,6 +138,25 @@ private slots:
         QCOMPARE(f.Shown("error").size(), size_t(0));
     }
 
+    // At a first start the window opens on the lottery the shipped settings
+    // make current, not on the first row of the first state.
+    void aFirstStartOpensOnTheShippedCurrentLottery() {
+        TestProgramFolder folder(TestProgramFolder::Contents::AsShipped);
+        TDataMod data;
+        data.daConnect.setDatabasePath(MainDatabasePath(folder.path()));
+        data.daConnect.open();
+        const std::string shipped = ReadLotterySettings(folder.path() + "Lottery_Set.ini").name;
+        QCOMPARE(shipped, std::string("New York Evening Pick-3"));
+        TLotteryForm form(nullptr, folder.path(), data, {});
+        form.show();
+        QCOMPARE(form.ComboGroups->currentText(), QString("United States"));
+        QCOMPARE(form.ComboBoxState->currentText(), QString("New York"));
+        QCOMPARE(data.QueLottery.asString("Lottery_Name"), shipped);
+        const QModelIndex current = form.DBGridEhFBase->currentIndex();
+        QCOMPARE(current.siblingAtColumn(0).data().toString(), QString::fromStdString(shipped));
+        form.close();
+    }
+
     void closeWritesNothing() {
         Fixture f;
         const std::string settings = ReadWholeFile(f.ini());

@@ -7,6 +7,7 @@
 #include "editors/ui/datasetfieldedit.h"
 #include "editors/ui/filtergrid.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/gridaccessible.h"
 #include "support/screens.h"
 #include "support/textfits.h"
 
@@ -22,12 +23,21 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 LotteryFixture Pick3() {
     LotteryFixture lottery;
     lottery.drawings = {"1/1/2020 1 2 3", "1/2/2020 4 5 6"};
     return lottery;
+}
+
+// The column of a field among the columns the grid shows (as assistive technology numbers them).
+int TableColumnOf(FilterGrid* grid, const QString& field) {
+    const std::vector<int> shown = grid->shownColumns();
+    const auto at = std::find(shown.begin(), shown.end(), ColumnOf(grid, field));
+    return at == shown.end() ? -1 : static_cast<int>(at - shown.begin());
 }
 
 // Space on the check box of a kind's row.
@@ -108,7 +118,7 @@ private slots:
         QVERIFY(table && table->tableInterface());
         QCOMPARE(table->role(), QAccessible::Table);
         const auto cell = [&](int kind, const QString& field) {
-            return table->tableInterface()->cellAt(RowOfKind(grid, kind), ColumnOf(grid, field));
+            return table->tableInterface()->cellAt(RowOfKind(grid, kind), TableColumnOf(grid, field));
         };
         const QString toggle = QAccessibleActionInterface::toggleAction();
 
@@ -130,11 +140,12 @@ private slots:
         QAccessibleInterface* caption = cell(5, "Condition_Caption");
         QCOMPARE(caption->text(QAccessible::Name), QString("Prime"));
         QVERIFY(caption->actionInterface()->actionNames().isEmpty());
-        // Qt's numbering of a table's children: the header row and column come first.
+        // The table's children: the header row and column come first, hidden columns not at all.
         const int index = table->indexOfChild(caption);
         QCOMPARE(table->child(index), caption);
-        QCOMPARE(index, (RowOfKind(grid, 5) + 1) * (grid->model()->columnCount() + 1) + ColumnOf(grid, "Condition_Caption") + 1);
-        QCOMPARE(table->child(ColumnOf(grid, "Condition_Caption") + 1)->text(QAccessible::Name), QString("Filter Name"));
+        const int shown = static_cast<int>(grid->shownColumns().size());
+        QCOMPARE(index, (RowOfKind(grid, 5) + 1) * (shown + 1) + TableColumnOf(grid, "Condition_Caption") + 1);
+        QCOMPARE(table->child(TableColumnOf(grid, "Condition_Caption") + 1)->text(QAccessible::Name), QString("Filter Name"));
         QVERIFY(run.errorsShown().empty());
     }
 
@@ -152,17 +163,22 @@ private slots:
         QVERIFY(table && table->tableInterface());
         const QHeaderView* titles = grid->horizontalHeader();
 
+        // Only the shown columns are the table's: the detail columns are hidden.
+        const std::vector<int> shown = grid->shownColumns();
+        QCOMPARE(table->tableInterface()->columnCount(), static_cast<int>(shown.size()));
+        QCOMPARE(table->childCount(), (grid->model()->rowCount() + 1) * (static_cast<int>(shown.size()) + 1));
         QStringList shownTitles;
-        for (int c = 0; c < grid->model()->columnCount(); ++c) {
+        for (int c = 0; c < static_cast<int>(shown.size()); ++c) {
+            const int column = shown[static_cast<size_t>(c)];
             QAccessibleInterface* header = table->child(c + 1);  // the header row comes first
             QVERIFY(header);
             QCOMPARE(header->role(), QAccessible::ColumnHeader);
-            QCOMPARE(header->text(QAccessible::Name), grid->model()->headerData(c, Qt::Horizontal).toString());
-            QCOMPARE(header->state().invisible, titles->isSectionHidden(c));
-            if (titles->isSectionHidden(c)) continue;
+            QCOMPARE(header->text(QAccessible::Name), grid->model()->headerData(column, Qt::Horizontal).toString());
+            QCOMPARE(table->tableInterface()->columnDescription(c), header->text(QAccessible::Name));
             shownTitles << header->text(QAccessible::Name);
-            QCOMPARE(header->rect().size(), QSize(titles->sectionSize(c), titles->height()));
-            QCOMPARE(header->rect().topLeft(), titles->viewport()->mapToGlobal(QPoint(titles->sectionViewportPosition(c), 0)));
+            QCOMPARE(header->rect().size(), QSize(titles->sectionSize(column), titles->height()));
+            QCOMPARE(header->rect().topLeft(),
+                     titles->viewport()->mapToGlobal(QPoint(titles->sectionViewportPosition(column), 0)));
 
             // Every cell of the column names this header as its own.
             QAccessibleInterface* cell = table->tableInterface()->cellAt(RowOfKind(grid, 5), c);
@@ -175,7 +191,7 @@ private slots:
         QCOMPARE(shownTitles, (QStringList{"ID", "Checked", "Filter Name", "Condition"}));
 
         const auto name = [&](int kind, const QString& field) {
-            return table->tableInterface()->cellAt(RowOfKind(grid, kind), ColumnOf(grid, field))->text(QAccessible::Name);
+            return table->tableInterface()->cellAt(RowOfKind(grid, kind), TableColumnOf(grid, field))->text(QAccessible::Name);
         };
         QCOMPARE(name(5, "Condition"), QString());  // empty, not the column's title
         QCOMPARE(name(6, "Condition"), QString("1-3"));
@@ -183,6 +199,27 @@ private slots:
         QCOMPARE(name(5, "ID"), grid->model()->index(RowOfKind(grid, 5), ColumnOf(grid, "ID")).data().toString());
         QCOMPARE(name(5, "Checked"), QString());  // a check box says its state, not a text
         QVERIFY(run.errorsShown().empty());
+    }
+
+    // The focus and selection events of a cell name it by the number a screen
+    // reader then asks the table for, though hidden columns stand before it in
+    // the model (the events themselves go out only on a desktop with assistive
+    // technology running).
+    void aCellIsToldByItsNumberAmongTheShownColumns() {
+        FilterWindow run(Pick3());
+        QVERIFY(run.show());
+        FilterGrid* grid = run.window().Filters->DBGridEhFBase;
+        run.setField(6, "Condition", "1-3");
+        run.window().RzPageControl2Change();
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+        const QModelIndex condition = CellOf(grid, 6, "Condition");
+        QVERIFY(grid->isColumnHidden(condition.column() - 1));
+        QAccessibleInterface* told = table->child(GridChildIndex(*grid, condition));
+        QVERIFY(told);
+        QCOMPARE(told->text(QAccessible::Name), QString("1-3"));
+        QCOMPARE(told, table->tableInterface()->cellAt(condition.row(), TableColumnOf(grid, "Condition")));
+        // A cell of a hidden column is never told.
+        QCOMPARE(GridChildIndex(*grid, CellOf(grid, 6, "Condition_Memo")), -1);
     }
 
     void thousandsDigitTicksOnlyOnFourNumberLotteries_data() {

@@ -26,6 +26,7 @@ TgotoForm::TgotoForm(QWidget* owner) : FormDialog(owner) {
     palette.setColor(QPalette::Text, TColorToQColor(TColors::Navy));
     ComboPage->setPalette(palette);
     ComboPage->installEventFilter(this);
+    Label1->setBuddy(ComboPage);
     // Enter presses OK only from the page list.
     BitBtnCnacel = NamedButton("Cancel(&C)", "BitBtnCnacel", this);
     BitBtnOk = NamedButton("Ok(&O)", "BitBtnOk", this);

@@ -51,6 +51,7 @@ TnumPanelForm::TnumPanelForm(QWidget* owner, const Lottery& lottery) : FormDialo
     pageLayout->addLayout(grid);
     RzEditSel = new QLineEdit(page);
     RzEditSel->setObjectName("RzEditSel");
+    RzEditSel->setAccessibleName("Chosen Numbers");
     pageLayout->addWidget(RzEditSel);
 
     BitBtnOk = NamedButton("Ok(&O)", "BitBtnOk", this);

@@ -269,6 +269,7 @@ void PositionPanel::buildRandomLines() {
     column->addLayout(row);
     randomRzListBox = new QListWidget(randomLinesArea_);
     randomRzListBox->setObjectName("randomRzListBox");
+    randomRzListBox->setAccessibleName("Random Lines");
     ShowTextAsSelected(randomRzListBox);
     column->addWidget(randomRzListBox, 1);
 }

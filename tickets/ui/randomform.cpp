@@ -44,6 +44,7 @@ TrandomForm::TrandomForm(QWidget* owner, std::string settingsFile)
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName("Edit1");
     Edit1->installEventFilter(this);
+    Label1->setBuddy(Edit1);
     BitBtnOk = NamedButton("Ok(&O)", "BitBtnOk", this);
     BitBtnCnacel = NamedButton("Cancel(&C)", "BitBtnCnacel", this);
     ConnectGuarded(BitBtnOk, &QPushButton::clicked, this, &TrandomForm::BitBtnOkClick);

@@ -197,6 +197,7 @@ void TicketsPanel::buildTicketsArea() {
     DBGridEhTickets = new DataGrid(shell_.dataModule().QueTickets,
                                    {{"ID", "ID", 45}, {"Tickets", "Tickets", 96}, {"Tag", "Tag", 26}}, ticketsArea_);
     DBGridEhTickets->setObjectName("DBGridEhTickets");
+    DBGridEhTickets->setAccessibleName("Tickets");  // its hint is the page on show
     DBGridEhTickets->setSelectionMode(QAbstractItemView::ExtendedSelection);
     TicketsBottom = new TicketsBottomBar(ticketsArea_);
     column->addWidget(LabelPage);

@@ -1,0 +1,97 @@
+#include "controlnames.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolBar>
+
+namespace {
+
+// A control the user reaches: it takes the focus itself (a tab widget passes
+// it to its tab bar, an editable box's edit field to its box), or it is a tool bar.
+bool IsControl(const QWidget* widget) {
+    if (qobject_cast<const QToolBar*>(widget)) return true;
+    if (widget->focusPolicy() == Qt::NoFocus || qobject_cast<const QTabWidget*>(widget)) return false;
+    const QWidget* proxy = widget->focusProxy();
+    return !proxy || widget->isAncestorOf(proxy);
+}
+
+// Buttons, check boxes and link labels are named by their captions, a tab bar
+// by its current tab; the rest by nothing of their own.
+bool HasName(const QWidget* control) {
+    if (!control->accessibleName().isEmpty() || qobject_cast<const QTabBar*>(control)) return true;
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control)) return !NameOfCaption(button->text()).isEmpty();
+    if (const auto* label = qobject_cast<const QLabel*>(control)) return !NameOfCaption(label->text()).isEmpty();
+    return false;
+}
+
+// The caption of the page of a page control that holds the control, if any.
+QString PageCaptionOf(const QWidget* control) {
+    for (const QWidget* at = control; at; at = at->parentWidget()) {
+        const QWidget* stack = at->parentWidget();
+        const auto* pages = stack ? qobject_cast<const QTabWidget*>(stack->parentWidget()) : nullptr;
+        if (pages && qobject_cast<const QStackedWidget*>(stack)) return pages->tabText(pages->indexOf(at));
+    }
+    return {};
+}
+
+const QLabel* LabelOf(const QWidget* control) {
+    for (const QLabel* label : control->window()->findChildren<QLabel*>()) {
+        if (label->buddy() == control) return label;
+    }
+    return nullptr;
+}
+
+// Names each control when it is polished, shown or given a hint, if it has no name yet.
+class ControlNaming : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::Polish:
+            case QEvent::Show:
+            case QEvent::ToolTipChange:
+                if (watched->isWidgetType()) NameAfterLabelOrHint(static_cast<QWidget*>(watched));
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void InstallControlNaming() {
+    static QObject* naming = nullptr;
+    if (naming || !qApp) return;
+    naming = new ControlNaming(qApp);
+    qApp->installEventFilter(naming);
+}
+
+QString NameOfCaption(const QString& caption) {
+    QString name;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+        name += caption[i];
+    }
+    name = name.trimmed();
+    while (name.endsWith(':') || name.endsWith(QChar(0xFF1A))) name.chop(1);
+    return name.trimmed();
+}
+
+void NameAfterLabelOrHint(QWidget* control) {
+    if (!IsControl(control) || HasName(control)) return;
+    QString name;
+    if (const QLabel* label = LabelOf(control)) name = NameOfCaption(label->text());
+    if (name.isEmpty() && qobject_cast<const QToolBar*>(control)) name = NameOfCaption(control->windowTitle());
+    if (name.isEmpty()) name = NameOfCaption(control->toolTip());
+    if (name.isEmpty()) name = NameOfCaption(PageCaptionOf(control));
+    if (!name.isEmpty()) control->setAccessibleName(name);
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Names for assistive technology. A control that takes the focus, and a tool
+// bar, is read by its name. Buttons, check boxes and labels are named by
+// their captions, a tab bar by its tab; a table, list, edit field, date box,
+// combo box, chart or tool bar that has no name of its own is named, as it is
+// first polished, shown or given a hint: after the label whose buddy it is,
+// else after its hint (its tool tip), else after the page it fills. A control
+// whose hint changes with what it shows, or that shares its page with others,
+// is given its name by its owner.
+#include <QString>
+
+class QWidget;
+
+// Names the program's controls from now on (once per program).
+void InstallControlNaming();
+// The name a label's caption gives: without its mnemonic marks, blanks and closing colon.
+QString NameOfCaption(const QString& caption);
+// Names `control` after its label or hint when it has no name yet.
+void NameAfterLabelOrHint(QWidget* control);
