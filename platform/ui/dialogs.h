@@ -6,10 +6,10 @@
 // another thread (a worker) is shown by the GUI thread when its event loop
 // next runs; questions and file dialogs need an answer at once, so asking one
 // on another thread throws std::logic_error.
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <vector>
-
-class QWidget;
 
 namespace Dialogs {
 
@@ -20,13 +20,18 @@ struct Shown {
     QString caption;
     QString text;
     Icon icon = Icon::None;
+    QPointer<QWidget> owner;  // the window it was shown over; null for none
 };
+
+// Every box and dialog shows over the window of its `owner` (the window that
+// opens it), an always-on-top window included.
 
 // Message box with an OK button.
 void Message(QWidget* owner, const QString& text, const QString& caption, Icon icon = Icon::Information);
 // The plain message box of small dialogs: the application title as caption, no icon.
-void ShowMessage(const QString& text);
-// The standard error box for an exception that reached the event loop.
+void ShowMessage(QWidget* owner, const QString& text);
+// The standard error box for an exception that reached the event loop, over
+// the window the user is working in (the modal one, if any).
 void ErrorBox(const QString& text);
 // Yes/No question; true when answered Yes.
 bool Ask(QWidget* owner, const QString& text, const QString& caption, Icon icon, bool noIsDefault = false);
