@@ -118,7 +118,7 @@ void TNewLotteryForm::ComboGroupsChange() {
 void TNewLotteryForm::RzBitBtn2Click() {
     const std::string typed = Edit1->text().toStdString();
     if (const std::string refusal = NewLotteryNameRefusal(data_.QueLotteryEdit, typed); !refusal.empty()) {
-        Dialogs::ShowMessage(QString::fromStdString(refusal));
+        Dialogs::ShowMessage(this, QString::fromStdString(refusal));
         Edit1->setFocus();
         return;
     }

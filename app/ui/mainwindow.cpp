@@ -67,6 +67,7 @@ TfrmMaim::TfrmMaim(TDataMod& dataModule, QWidget* owner) : QMainWindow(owner) {
     Tickets->fillTicketsMenu(menu("&Tickets(&T)"));
     Filters->fillFiltersMenu(menu("&Filters(&F)"));
     Commands->install();
+    SetTabOrderByLayout(*centralWidget());  // Tab goes through the panes as they show, left to right
     connect(Tickets, &TicketsPanel::ticketsColumnEntered, this,
             [this] { Guarded([this] { Filters->DBGridEhTicketsColEnter(); }); });
     connect(context_, &ShellContext::historyChanged, this, &TfrmMaim::fillDrawnIndexList);

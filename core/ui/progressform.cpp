@@ -11,6 +11,7 @@
 
 TprogresForm::TprogresForm(QWidget* owner) : KeylessDialog(owner, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool) {
     setObjectName("progresForm");
+    setEscapeCloses(false);  // no close box either
     setFixedOpeningSize({401, 68});
     auto* frame = new QFrame(this);
     frame->setObjectName("RzPanel1");

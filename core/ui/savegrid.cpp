@@ -33,15 +33,16 @@ GridTable GridTableOf(const QAbstractItemModel& model) {
     return table;
 }
 
-void SaveGridToFile(const QAbstractItemView* grid, bool saveAll, int kind) {
+void SaveGridToFile(const QAbstractItemView* grid, bool saveAll, int kind, QWidget* owner) {
     const auto exportKind = static_cast<GridExportKind>(kind);
-    const QString chosen = Dialogs::SaveFileName(nullptr, "Save As", FormatOf(exportKind).filter);
+    if (!owner) owner = grid->window();
+    const QString chosen = Dialogs::SaveFileName(owner, "Save As", FormatOf(exportKind).filter);
     if (chosen.isEmpty()) return;
     const std::string path = GridExportFinalPath(chosen.toStdString(), exportKind);
     if (FileExists(path)) {
         const QString question = QString("File") + FullWidth::Colon + QString::fromStdString(path) + "Exists Replace " +
                                  FullWidth::Question;
-        if (!Dialogs::Ask(nullptr, question, "Tip!", Dialogs::Icon::Warning)) return;
+        if (!Dialogs::Ask(owner, question, "Tip!", Dialogs::Icon::Warning)) return;
     }
     // Every row of the grid's model is exported (all callers ask for every row);
     // the new file replaces the old one only once it is written whole.

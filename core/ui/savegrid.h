@@ -4,11 +4,13 @@
 
 class QAbstractItemView;
 class QAbstractItemModel;
+class QWidget;
 struct GridTable;
 
 // Kind 1: text, 2: Excel, 3: HTML. Nothing is written when the dialog is
-// cancelled or the replacement of an existing file is declined.
-void SaveGridToFile(const QAbstractItemView* grid, bool saveAll, int kind);
+// cancelled or the replacement of an existing file is declined. The save
+// dialog and the question show over `owner`, by default the grid's window.
+void SaveGridToFile(const QAbstractItemView* grid, bool saveAll, int kind, QWidget* owner = nullptr);
 
 // Every row of a model with its column titles, as cells to export.
 GridTable GridTableOf(const QAbstractItemModel& model);

@@ -232,7 +232,7 @@ void Tadv3Form::BitBtnOkClick() {
         for (const auto& [text, box] : required) {
             if (!text.empty()) continue;
             const bool numbers = box == RzEdit1 || box == RzEdit2;
-            Dialogs::ShowMessage(QString::fromStdString(numbers ? kNumberEmptyMessage : kConditionEmptyMessage));
+            Dialogs::ShowMessage(this, QString::fromStdString(numbers ? kNumberEmptyMessage : kConditionEmptyMessage));
             box->setFocus();
             return;
         }

@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 
+#include <utility>
+
 namespace {
 
 std::vector<GridColumn> FilterColumns() {
@@ -105,7 +107,6 @@ FilterGrid::FilterGrid(Dataset& filters, QWidget* parent) : DataGrid(filters, Fi
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setTabKeyNavigation(true);
     ApplyFilterGridLook(*this);
     hideDetailColumns();
     connect(datasetModel(), &QAbstractItemModel::modelReset, this, &FilterGrid::hideDetailColumns);
@@ -159,6 +160,57 @@ QRect FilterGrid::currentCellRect(const QString& field) const {
     if (!cell.isValid() || !viewport()->rect().contains(cell)) return {};
     const QWidget* host = parentWidget() ? parentWidget() : this;
     return QRect(viewport()->mapTo(host, cell.topLeft()), cell.size());
+}
+
+namespace {
+
+// Ctrl+Tab or Ctrl+Shift+Tab (which some keyboards send as Ctrl+Backtab).
+bool IsControlTab(const QKeyEvent& key) {
+    return (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) && key.modifiers().testFlag(Qt::ControlModifier);
+}
+
+}  // namespace
+
+bool FilterGrid::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && IsControlTab(*static_cast<QKeyEvent*>(event))) {
+        event->accept();  // the key press comes to the grid, not to a shortcut
+        return true;
+    }
+    return DataGrid::event(event);
+}
+
+void FilterGrid::keyPressEvent(QKeyEvent* event) {
+    if (!IsControlTab(*event)) {
+        DataGrid::keyPressEvent(event);
+        return;
+    }
+    const bool next = event->key() == Qt::Key_Tab && !event->modifiers().testFlag(Qt::ShiftModifier);
+    DataGrid::focusNextPrevChild(next);
+    event->accept();
+}
+
+bool FilterGrid::focusNextPrevChild(bool next) {
+    if (hasFocus()) {
+        const QModelIndex target = tabTarget(next);
+        if (target.isValid()) {
+            setCurrentIndex(target);
+            return true;
+        }
+    }
+    return DataGrid::focusNextPrevChild(next);
+}
+
+QModelIndex FilterGrid::tabTarget(bool next) {
+    const QModelIndex current = currentIndex();
+    if (!current.isValid()) return {};
+    const QModelIndex target = moveCursor(next ? MoveNext : MovePrevious, Qt::NoModifier);
+    if (!target.isValid()) return {};
+    // The view's own move wraps around at the ends: there the grid is left.
+    const auto place = [this](const QModelIndex& index) {
+        return std::pair(verticalHeader()->visualIndex(index.row()), horizontalHeader()->visualIndex(index.column()));
+    };
+    const bool onward = next ? place(target) > place(current) : place(target) < place(current);
+    return onward ? target : QModelIndex();
 }
 
 void FilterGrid::paintEvent(QPaintEvent* event) {

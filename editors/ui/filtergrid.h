@@ -1,7 +1,10 @@
 #pragma once
 // The grid of filter rows: the rows of the filters query with their check
 // boxes. Ticking a box does not write the row: the grid reports the new key
-// and leaves the update to its owner.
+// and leaves the update to its owner. Tab and Shift+Tab move between the
+// cells and, past the last or the first cell, on to the next or previous
+// control; Ctrl+Tab and Ctrl+Shift+Tab go there from any cell, before a page
+// control around the grid could take them to turn its pages.
 #include "platform/ui/datasetmodel.h"
 
 class FilterGrid : public DataGrid {
@@ -30,8 +33,13 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
+    // The cell that Tab (next) or Shift+Tab moves to; invalid past the grid's ends.
+    QModelIndex tabTarget(bool next);
     int columnOfField(const QString& field) const;
     void hideDetailColumns();
 };

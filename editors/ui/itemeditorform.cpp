@@ -118,7 +118,7 @@ namespace {
 
 // Shows a refusal in the plain message box and puts the focus into the empty box.
 void Refuse(const std::string& refusal, QLineEdit* conditionBox, QLineEdit* numberBox) {
-    Dialogs::ShowMessage(QString::fromStdString(refusal));
+    Dialogs::ShowMessage(conditionBox->window(), QString::fromStdString(refusal));
     (RefusedBoxOf(refusal) == RefusedBox::Numbers ? numberBox : conditionBox)->setFocus();
 }
 

@@ -11,6 +11,7 @@
 
 TftexteditForm::TftexteditForm(QWidget* owner) : FormDialog(owner) {
     setObjectName("ftexteditForm");
+    setEscapeCloses(false);  // no cancel button
     setWindowTitle("Text Editer");
     setWindowFlags(windowFlags() | Qt::MSWindowsFixedSizeDialogHint);
 
@@ -21,6 +22,7 @@ TftexteditForm::TftexteditForm(QWidget* owner) : FormDialog(owner) {
     RzPageControl1->addTab(page, "Text Editer");
     textMemo = new QPlainTextEdit(page);
     textMemo->setObjectName("textMemo");
+    textMemo->setTabChangesFocus(true);  // Tab goes on to the next control, as in any memo here
     textMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     textMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     textMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

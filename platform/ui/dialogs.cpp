@@ -70,8 +70,14 @@ private:
     QStringList caseBlind_;
 };
 
-void record(const QString& kind, const QString& caption, const QString& text, Icon icon, QWidget* owner = nullptr) {
-    if (script.active) script.shown.push_back({kind, caption, text, icon, owner});
+void record(const QString& kind, const QString& caption, const QString& text, Icon icon, QWidget* owner) {
+    if (script.active) script.shown.push_back({kind, caption, text, icon, owner ? owner->window() : nullptr});
+}
+
+// The window the user is working in: the modal window, if one is up, or the active one.
+QWidget* workingWindow() {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    return QApplication::activeWindow();
 }
 
 void messageBox(QWidget* owner, const QString& text, const QString& caption, Icon icon) {
@@ -108,18 +114,17 @@ void Message(QWidget* owner, const QString& text, const QString& caption, Icon i
     if (!script.active) messageBox(owner, text, caption, icon);
 }
 
-void ShowMessage(const QString& text) {
-    if (queuedToGuiThread([text] { ShowMessage(text); })) return;
-    const QString caption = QApplication::applicationDisplayName();
-    record("message", caption, text, Icon::None);
-    if (!script.active) messageBox(QApplication::activeWindow(), text, caption, Icon::None);
+void ShowMessage(QWidget* owner, const QString& text) {
+    if (queuedToGuiThread([owner = QPointer<QWidget>(owner), text] { ShowMessage(owner, text); })) return;
+    Message(owner, text, QApplication::applicationDisplayName(), Icon::None);
 }
 
 void ErrorBox(const QString& text) {
     if (queuedToGuiThread([text] { ErrorBox(text); })) return;
     const QString caption = QApplication::applicationDisplayName();
-    record("error", caption, text, Icon::Error);
-    if (!script.active) messageBox(QApplication::activeWindow(), text, caption, Icon::Error);
+    QWidget* owner = workingWindow();
+    record("error", caption, text, Icon::Error, owner);
+    if (!script.active) messageBox(owner, text, caption, Icon::Error);
 }
 
 bool Ask(QWidget* owner, const QString& text, const QString& caption, Icon icon, bool noIsDefault) {
@@ -145,7 +150,7 @@ static QString scriptedPath() {
 
 QString SaveFileName(QWidget* owner, const QString& title, const QString& filter, const QString& initialPath) {
     requireGuiThread("A file dialog");
-    record("save", title, filter, Icon::None);
+    record("save", title, filter, Icon::None, owner);
     if (script.active) return scriptedPath();
     CaseBlindFileDialog dialog(owner, title, filter, initialPath);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -155,7 +160,7 @@ QString SaveFileName(QWidget* owner, const QString& title, const QString& filter
 
 QString OpenFileName(QWidget* owner, const QString& title, const QString& filter) {
     requireGuiThread("A file dialog");
-    record("open", title, filter, Icon::None);
+    record("open", title, filter, Icon::None, owner);
     if (script.active) return scriptedPath();
     CaseBlindFileDialog dialog(owner, title, filter, QString());
     dialog.setFileMode(QFileDialog::ExistingFile);

@@ -20,14 +20,18 @@ struct Shown {
     QString caption;
     QString text;
     Icon icon = Icon::None;
-    QPointer<QWidget> owner;  // the window that owns it, while it is there
+    QPointer<QWidget> owner;  // the window it was shown over; null for none
 };
+
+// Every box and dialog shows over the window of its `owner` (the window that
+// opens it), an always-on-top window included.
 
 // Message box with an OK button.
 void Message(QWidget* owner, const QString& text, const QString& caption, Icon icon = Icon::Information);
 // The plain message box of small dialogs: the application title as caption, no icon.
-void ShowMessage(const QString& text);
-// The standard error box for an exception that reached the event loop.
+void ShowMessage(QWidget* owner, const QString& text);
+// The standard error box for an exception that reached the event loop, over
+// the window the user is working in (the modal one, if any).
 void ErrorBox(const QString& text);
 // Yes/No question; true when answered Yes.
 bool Ask(QWidget* owner, const QString& text, const QString& caption, Icon icon, bool noIsDefault = false);

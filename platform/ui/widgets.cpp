@@ -9,6 +9,12 @@
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QKeyEvent>
@@ -17,6 +23,9 @@
 #include <QTimer>
 #include <QWindow>
 #include <QVariant>
+
+#include <algorithm>
+#include <tuple>
 
 void SetHint(QWidget* widget, const QString& hint) {
     widget->setToolTip(hint);
@@ -57,6 +66,76 @@ void SetTabOrderChain(std::initializer_list<QWidget*> widgets) {
         if (previous) QWidget::setTabOrder(previous, widget);
         previous = widget;
     }
+}
+
+namespace {
+
+// The widgets a layout places, in the order they show: a grid's row by row.
+void AddLaidOutWidgets(QLayout& layout, std::vector<QWidget*>& out) {
+    struct Placed {
+        int row;
+        int column;
+        QLayoutItem* item;
+    };
+    std::vector<Placed> placed;
+    auto* grid = qobject_cast<QGridLayout*>(&layout);
+    for (int i = 0; i < layout.count(); ++i) {
+        int row = 0, column = i, rowSpan = 1, columnSpan = 1;
+        if (grid) grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+        placed.push_back({row, column, layout.itemAt(i)});
+    }
+    std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+        return std::tie(a.row, a.column) < std::tie(b.row, b.column);
+    });
+    for (const Placed& p : placed) {
+        if (QWidget* widget = p.item->widget()) out.push_back(widget);
+        else if (QLayout* inner = p.item->layout()) AddLaidOutWidgets(*inner, out);
+    }
+}
+
+// The child widgets of `widget` in the order they show.
+std::vector<QWidget*> PartsInShownOrder(QWidget& widget) {
+    std::vector<QWidget*> parts;
+    if (auto* pages = qobject_cast<QTabWidget*>(&widget)) {
+        parts.push_back(pages->tabBar());
+        for (int i = 0; i < pages->count(); ++i) parts.push_back(pages->widget(i));
+        return parts;
+    }
+    if (auto* stack = qobject_cast<QStackedWidget*>(&widget)) {
+        for (int i = 0; i < stack->count(); ++i) parts.push_back(stack->widget(i));
+        return parts;
+    }
+    if (auto* splitter = qobject_cast<QSplitter*>(&widget)) {
+        for (int i = 0; i < splitter->count(); ++i) parts.push_back(splitter->widget(i));
+        return parts;
+    }
+    if (auto* scroll = qobject_cast<QScrollArea*>(&widget)) {
+        if (scroll->widget()) parts.push_back(scroll->widget());
+        return parts;
+    }
+    if (widget.layout()) AddLaidOutWidgets(*widget.layout(), parts);
+    for (QObject* child : widget.children()) {
+        auto* part = qobject_cast<QWidget*>(child);
+        if (part && !part->isWindow() && std::find(parts.begin(), parts.end(), part) == parts.end()) {
+            parts.push_back(part);
+        }
+    }
+    return parts;
+}
+
+// A widget whose focus proxy takes the focus for it (a page control for its
+// tabs) keeps its place too: Tab reaching it goes on to the proxy.
+void AddControlsInShownOrder(QWidget& widget, std::vector<QWidget*>& out) {
+    if ((widget.focusPolicy() & Qt::TabFocus) == Qt::TabFocus) out.push_back(&widget);
+    for (QWidget* part : PartsInShownOrder(widget)) AddControlsInShownOrder(*part, out);
+}
+
+}  // namespace
+
+void SetTabOrderByLayout(QWidget& root) {
+    std::vector<QWidget*> controls;
+    for (QWidget* part : PartsInShownOrder(root)) AddControlsInShownOrder(*part, controls);
+    for (size_t i = 1; i < controls.size(); ++i) QWidget::setTabOrder(controls[i - 1], controls[i]);
 }
 
 void SetTag(QObject* object, int tag) { object->setProperty("Tag", tag); }
@@ -189,8 +268,13 @@ void KeylessDialog::showEvent(QShowEvent* event) {
 }
 
 void KeylessDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        if (escapeCloses_) close();  // through the close event, as the close box
+        return;
+    }
     const int key = event->key();
-    if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         event->accept();
         return;
     }

@@ -45,6 +45,13 @@ QAction* AddGuardedAction(QMenu* menu, const QString& caption, const char* objec
 // Sets the tab order of the widgets in the order given.
 void SetTabOrderChain(std::initializer_list<QWidget*> widgets);
 
+// Sets the tab order of the controls under `root` to the order its layouts
+// show them in: a box layout's items in turn, a grid's row by row, a page
+// control's tabs before its pages, a splitter's or a stack's widgets in turn;
+// children that no layout places follow in the order they were made, and a
+// control's own parts (a tab bar's scroll buttons) follow the control.
+void SetTabOrderByLayout(QWidget& root);
+
 // The family tag by which buttons and check boxes of one family are told apart.
 void SetTag(QObject* object, int tag);
 int TagOf(const QObject* object);
@@ -93,16 +100,19 @@ private:
     bool shownBefore_ = false;
 };
 
-// A dialog window on which Enter and Escape bind nothing (a plain QDialog
-// would accept or reject on them); none of its push buttons is a default or
-// auto-default button, so Enter presses none of them either. Only the
-// window's own controls and the title bar's close box close it.
+// A dialog window on which Enter binds nothing (a plain QDialog would accept
+// on it); none of its push buttons is a default or auto-default button, so
+// Enter presses none of them either. Escape does what the title bar's close
+// box does (a plain QDialog would reject, bypassing the window's close
+// event), unless the window binds Escape to nothing.
 class KeylessDialog : public QDialog {
     Q_OBJECT
 public:
     explicit KeylessDialog(QWidget* owner = nullptr, Qt::WindowFlags flags = {});
 
 protected:
+    // For the windows on which Escape presses nothing and does not close.
+    void setEscapeCloses(bool closes) { escapeCloses_ = closes; }
     // Names the window, gives its caption and fixes its client size; `flags`
     // replace the window flags when given, otherwise the fixed-size hint is added.
     void setUpFixed(const QString& objectName, const QString& caption, const QSize& clientSize,
@@ -126,6 +136,7 @@ private:
     QSize openingDesign_;
     QSize fixedDesign_;
     bool shownBefore_ = false;
+    bool escapeCloses_ = true;
 };
 
 // A keyless dialog whose every closing, however it comes (its buttons, the

@@ -43,7 +43,7 @@ TexportForm::TexportForm(QWidget* owner, DataGrid* trendGrid) : KeylessDialog(ow
 void TexportForm::RzBitBtn2Click() {
     const std::pair<QRadioButton*, int> kinds[] = {{htmlRadioButton, 3}, {txtRadioButton, 1}, {excelRadioButton, 2}};
     for (const auto& [button, kind] : kinds) {
-        if (button->isChecked()) SaveGridToFile(trendGrid_, true, kind);
+        if (button->isChecked()) SaveGridToFile(trendGrid_, true, kind, this);
     }
     close();
 }

@@ -13,6 +13,7 @@ TgetmnuForm::TgetmnuForm(QWidget* owner) : KeylessDialog(owner) {
 
     Memo = new QPlainTextEdit(this);
     Memo->setObjectName("Memo");
+    Memo->setTabChangesFocus(true);  // Tab goes on to the next control, as in any memo here
     Memo->setAccessibleName("Pick Next Drawing Numbers");
     QFont font = Memo->font();
     font.setBold(true);

@@ -650,7 +650,7 @@ void TPredictionForm::predictNow() {
     const NextDrawingPrediction prediction = PredictNextDrawing(history(), setup);
     if (prediction.tooFewDrawings) {
         progress.release();
-        Dialogs::ShowMessage(Q(TooFewDrawingsMessage(setup.windowSize)));
+        Dialogs::ShowMessage(this, Q(TooFewDrawingsMessage(setup.windowSize)));
         return;
     }
     QStringList lines;
@@ -683,7 +683,7 @@ void TPredictionForm::verify() {
     progress.release();
     if (result.failure) std::rethrow_exception(result.failure);
     if (result.tooFewDrawings) {
-        Dialogs::ShowMessage(Q(TooFewDrawingsMessage(setup.windowSize)));
+        Dialogs::ShowMessage(this, Q(TooFewDrawingsMessage(setup.windowSize)));
         return;
     }
     validationDBGridEh->setFocus();

@@ -40,6 +40,7 @@ StatisticGrid::StatisticGrid(QAbstractItemModel* shown, const QString& name, int
     fit_ = new ColumnFit(*this);  // before the widths set below, which it takes as minimums
     fit_->fitBeforePainting();    // a refreshed page paints once, its columns fitted
     setSelectionBehavior(QAbstractItemView::SelectRows);
+    setTabKeyNavigation(false);  // Tab goes on to the next control; the arrow keys move in the grid
     verticalHeader()->setFixedWidth(12);  // a row indicator, not row numbers
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     if (auto* rows = qobject_cast<DatasetModel*>(shown)) KeepCursorInStep(*this, *rows);

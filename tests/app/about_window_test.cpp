@@ -53,9 +53,10 @@ private slots:
         QTest::keyClick(about.Label7, Qt::Key_Return);  // reachable by keyboard too
         QCOMPARE(f.opened, (QStringList{QString::fromStdString(Endpoints::HomePage),
                                         QString::fromStdString("mailto:" + Endpoints::SupportMail)}));
-        QTest::keyClick(&about, Qt::Key_Escape);  // binds nothing
-        QVERIFY(about.isVisible());
         about.BitBtnOk->click();
+        QVERIFY(!about.isVisible());
+        about.show();
+        QTest::keyClick(&about, Qt::Key_Escape);  // as the close box
         QVERIFY(!about.isVisible());
     }
 

@@ -134,12 +134,18 @@ private slots:
         QCOMPARE(run.stored(1, "IncludePos"), includePos.toStdString());  // "Closel(&C)" stores nothing
     }
 
-    void enterStoresAndEscapeDoesNothing() {
+    void enterStoresAndEscapeClosesAsTheCloseBoxDoes() {
         EditorRun run;
+        const std::string before = run.stored(1, "Condition");
+        WhenShown<TbasefiltersForm>([](TbasefiltersForm& form) {
+            form.filterEdit->setText("4-5");
+            QTest::keyClick(form.filterEdit, Qt::Key_Escape);
+            QVERIFY(!form.isVisible());
+        });
+        run.openEditor(1);
+        QCOMPARE(run.stored(1, "Condition"), before);  // closed without storing
         WhenShown<TbasefiltersForm>([](TbasefiltersForm& form) {
             form.filterEdit->setText("2-3");
-            QTest::keyClick(&form, Qt::Key_Escape);
-            QVERIFY(form.isVisible());
             QTest::keyClick(form.filterEdit, Qt::Key_Return);
             QVERIFY(!form.isVisible());
         });

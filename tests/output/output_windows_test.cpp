@@ -437,14 +437,15 @@ private slots:
         QVERIFY(!FileExists(run.path("out.txt")));
     }
 
-    void enterAndEscapeCloseNothing() {
+    void enterClosesNothingAndEscapeCloses() {
         LotteryWindowRun run;
         run.setTickets(Pick3Tickets());
         TforexpForm form(nullptr, run.lottery);
         form.show();
-        QTest::keyClick(&form, Qt::Key_Escape);
         QTest::keyClick(form.RzListBox, Qt::Key_Return);
         QVERIFY(form.isVisible());
+        QTest::keyClick(form.RzListBox, Qt::Key_Escape);
+        QVERIFY(!form.isVisible());
         QVERIFY(run.shown("save").empty());
     }
 };

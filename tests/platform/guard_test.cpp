@@ -67,7 +67,7 @@ private slots:
 
     void anErrorOnAWorkerIsShownByTheGuiThread() {
         onWorker([] { Guarded([] { throw std::runtime_error("worker failed"); }); });
-        onWorker([] { Dialogs::ShowMessage("worker done"); });
+        onWorker([] { Dialogs::ShowMessage(nullptr, "worker done"); });
         QVERIFY(Dialogs::ShownSoFar().empty());  // nothing shown from the worker itself
         QCoreApplication::processEvents();
         QCOMPARE(shownOf("error"), QStringList{"worker failed"});

@@ -1,16 +1,24 @@
-// The dialog base every window shares: Enter and Escape close nothing and press
-// no button, even one that has the focus; the closing work runs once per
+// The dialog base every window shares: Enter closes nothing and presses no
+// button, even one that has the focus; Escape does what the close box does,
+// unless the window binds it to nothing; the closing work runs once per
 // opening, however the window closes; the show work runs when its kind says.
+// The tab order that follows a window's layouts.
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/widgets.h"
 
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <QtTest>
 #include <stdexcept>
@@ -21,9 +29,15 @@ class CountingDialog : public FormDialog {
 public:
     using FormDialog::FormDialog;
     int closings = 0;
+    bool refuseClosing = false;  // the close event is refused, as a window that asks first does
+    void bindEscapeToNothing() { setEscapeCloses(false); }
 
 protected:
     void FormClose() override { ++closings; }
+    void closeEvent(QCloseEvent* event) override {
+        if (refuseClosing) event->ignore();
+        else FormDialog::closeEvent(event);
+    }
 };
 
 // A dialog that notes its show work as it runs.
@@ -99,13 +113,12 @@ private slots:
         QCOMPARE(dialog.minimumSize() == dialog.maximumSize(), fixed);
     }
 
-    void enterAndEscapeCloseNothingAndPressNoButton_data() {
+    void enterClosesNothingAndPressesNoButton_data() {
         QTest::addColumn<int>("key");
-        QTest::newRow("Escape") << int(Qt::Key_Escape);
         QTest::newRow("Return") << int(Qt::Key_Return);
         QTest::newRow("Enter") << int(Qt::Key_Enter);
     }
-    void enterAndEscapeCloseNothingAndPressNoButton() {
+    void enterClosesNothingAndPressesNoButton() {
         QFETCH(int, key);
         KeylessDialog dialog;
         QPushButton* ok = NamedButton("Ok(&O)", "BitBtnOk", &dialog);
@@ -119,6 +132,69 @@ private slots:
         QTest::keyClick(ok, Qt::Key(key));
         QVERIFY(dialog.isVisible());
         QCOMPARE(presses, 0);
+    }
+
+    // Escape goes the close box's way, through the window's close event.
+    void escapeDoesWhatTheCloseBoxDoes() {
+        CountingDialog dialog;
+        QPushButton* ok = NamedButton("Ok(&O)", "BitBtnOk", &dialog);
+        int presses = 0;
+        connect(ok, &QPushButton::clicked, &dialog, [&] { ++presses; });
+        dialog.show();
+        ok->setFocus();
+        QTest::keyClick(ok, Qt::Key_Escape);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.closings, 1);
+        QCOMPARE(presses, 0);
+
+        dialog.refuseClosing = true;  // the close box would not close it either
+        dialog.show();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.closings, 1);
+
+        dialog.refuseClosing = false;
+        dialog.bindEscapeToNothing();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(dialog.isVisible());
+        dialog.close();
+        QCOMPARE(dialog.closings, 2);
+    }
+
+    // Tab follows the layouts: a grid row by row whatever order its controls
+    // were made or added in, a page control's tabs before its page.
+    void theTabOrderFollowsTheLayouts() {
+        QWidget window;
+        auto* grid = new QGridLayout(&window);
+        auto* below = new QLineEdit(&window);
+        auto* right = new QPushButton("Right", &window);
+        auto* left = new QPushButton("Left", &window);
+        auto* pages = new QTabWidget(&window);
+        auto* page = new QWidget;
+        auto* onPage = new QCheckBox("On the page", page);
+        (new QVBoxLayout(page))->addWidget(onPage);
+        pages->addTab(page, "Page");
+        grid->addWidget(pages, 2, 0, 1, 2);
+        grid->addWidget(below, 1, 0, 1, 2);
+        grid->addWidget(right, 0, 1);
+        grid->addWidget(left, 0, 0);
+        below->setObjectName("below");
+        right->setObjectName("right");
+        left->setObjectName("left");
+        pages->tabBar()->setObjectName("tabs");
+        onPage->setObjectName("on the page");
+        SetTabOrderByLayout(window);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }));
+        left->setFocus();
+        QStringList order;
+        for (int i = 0; i < 5; ++i) {
+            order << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(order, (QStringList{"left", "right", "below", "tabs", "on the page"}));
+        QCOMPARE(QApplication::focusWidget(), left);
     }
 
     void theClosingWorkRunsOncePerOpeningHoweverTheWindowCloses() {

@@ -763,12 +763,13 @@ private slots:
         QCOMPARE(run.messages().size(), 2);
     }
 
-    void escapeAndEnterCloseNothing() {
+    void enterClosesNothingAndEscapeCloses() {
         Window run(3, Pick3Drawings(25));
         TPredictionForm& w = run.open();
-        QTest::keyClick(&w, Qt::Key_Escape);
         QTest::keyClick(&w, Qt::Key_Return);
         QVERIFY(w.isVisible());
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QVERIFY(!w.isVisible());
     }
 };
 

@@ -138,8 +138,6 @@ private slots:
             QCOMPARE(form.Label1->text(), QString("Please inpute your numbers:"));
             QCOMPARE(form.Label2->text(), kPositionInputExample);
             QCOMPARE(form.Edit1->text(), QString(""));
-            QTest::keyClick(&form, Qt::Key_Escape);  // closes nothing
-            QVERIFY(form.isVisible());
             form.Edit1->setText("1,3");
             form.BitBtnCnacel->click();
         });
@@ -155,6 +153,14 @@ private slots:
         });
         QCOMPARE(AskInputNumbers(nullptr, s.lottery, kPositionInputExample), std::nullopt);
         QCOMPARE(ReadWholeFile(s.ini()), std::string("[Select]\r\nSelectNumbers= 9 2 7 \r\n"));
+        // And so does Escape, which does what the close box does.
+        WhenShown<TrandomForm>([](TrandomForm& form) {
+            form.Edit1->setText("4");
+            QTest::keyClick(form.Edit1, Qt::Key_Escape);
+            QVERIFY(!form.isVisible());
+        });
+        QCOMPARE(AskInputNumbers(nullptr, s.lottery, kPositionInputExample), std::nullopt);
+        QCOMPARE(s.setting("Select", "SelectNumbers"), std::string("4"));
         AnswerRandomForm("   ");
         QCOMPARE(AskInputNumbers(nullptr, s.lottery, kPositionInputExample), std::optional<std::string>("   "));
     }

@@ -342,9 +342,8 @@ private slots:
 
         whenChooserShows([](TgotoForm& chooser) {
             chooser.ComboPage->setCurrentIndex(0);
-            QTest::keyClick(&chooser, Qt::Key_Escape);  // binds nothing
-            QVERIFY(chooser.isVisible());
-            chooser.BitBtnCnacel->click();
+            QTest::keyClick(&chooser, Qt::Key_Escape);  // as the close box: goes nowhere
+            QVERIFY(!chooser.isVisible());
         });
         run.w().Goto1Click();
         QCOMPARE(run.paging().currentPage, 3);

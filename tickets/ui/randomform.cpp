@@ -81,13 +81,13 @@ void TrandomForm::BitBtnOkClick() {
         try {
             count = StrToInt(text);
         } catch (const ConvertError&) {
-            Dialogs::ShowMessage("Formate error!");
+            Dialogs::ShowMessage(this, "Formate error!");
             return;
         }
         if (reachable_ >= 0) {
             const std::string refusal = RandomCountRefusal(count, reachable_);
             if (!refusal.empty()) {
-                Dialogs::ShowMessage(QString::fromStdString(refusal));
+                Dialogs::ShowMessage(this, QString::fromStdString(refusal));
                 return;
             }
         }
