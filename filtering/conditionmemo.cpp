@@ -66,8 +66,16 @@ EditorItems ReadItemMemo(const std::string& memo) {
     if (memo.empty()) return read;
     std::string tail;
     read.items = ItemsBeforeBars(memo, tail);
-    read.logicTicked = LogicDigitTicked(tail, 1);  // the first character ("$") is dropped unread
-    read.logicText = tail.size() > 2 ? tail.substr(2) : std::string();
+    // The first character ("$") is dropped unread; the digit follows it.
+    const bool hasDigit = tail.size() >= 2 && tail[1] >= '0' && tail[1] <= '9';
+    if (!hasDigit) {
+        // "$AND", "$" or nothing: the items still show, so that the row can
+        // be mended, with the box unticked.
+        if (tail.size() > 1 && tail[0] == '$') read.logicText = tail.substr(1);
+        return read;
+    }
+    read.logicTicked = tail[1] != '0';
+    read.logicText = tail.substr(2);
     return read;
 }
 

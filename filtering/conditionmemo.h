@@ -51,8 +51,9 @@ struct EditorItems {
 
 // An item memo as an editor shows it: every text before a "|" is an item; of
 // the rest the first character is dropped, the next one is the logic digit
-// (ConvertError when there is none or it is no digit) and the remainder the
-// logic text. The empty memo gives no items, the box unticked and "AND".
+// and the remainder the logic text. The empty memo gives no items, the box
+// unticked and "AND"; a rest without the digit ("$AND", "$", nothing) gives
+// the items, the box unticked and the text after "$", or "AND" when there is none.
 EditorItems ReadItemMemo(const std::string& memo);
 // The logic text an editor shows: "&&" becomes "AND" and "##" "OR".
 std::string EditorLogicText(const std::string& stored);

@@ -3,8 +3,12 @@
 #include "filtering/memoparsers.h"
 #include "platform/convert.h"
 #include "platform/database.h"
+#include "platform/errorplace.h"
 
 namespace {
+
+// How the build's messages name a row: "Filter Name: [<caption>]".
+std::string FilterName(const std::string& caption) { return "Filter Name: [" + caption + "]"; }
 
 // The memo parser a storage type "3" row gets by its caption, run on the
 // record; a caption that none serves leaves the record without items.
@@ -42,14 +46,25 @@ void SetCommonMembers(const FilterRowTexts& row, TFilters_Structure& r) {
     r.HoldRemove = row.holdRemove == "1" ? 1 : 0;
 }
 
+// The positions of a plain row. IncludePos is converted outside the guard: a
+// text that is no number list (the clear command's single blank) ends the
+// build with its ConvertError, which names the row.
+IntList PlainRowPositions(const FilterRowTexts& row) {
+    try {
+        return ParseNumberList(row.includePos);
+    } catch (const ConvertError& e) {
+        throw ConvertError::FromMessage(AtField(e.what(), FilterName(row.caption), "IncludePos", row.includePos));
+    }
+}
+
 }  // namespace
 
 std::string EmptyConditionMessage(const std::string& caption) {
-    return "Filter Name: [" + caption + "] condition is empty!";
+    return FilterName(caption) + " condition is empty!";
 }
 
 std::string ConditionFormatErrorMessage(const std::string& caption) {
-    return "Filter Name: [" + caption + "] condition formate error!";
+    return FilterName(caption) + " condition formate error!";
 }
 
 void BuildFiltersList(const std::vector<FilterRowTexts>& rows, TFiltersList& list) {
@@ -62,7 +77,7 @@ void BuildFiltersList(const std::vector<FilterRowTexts>& rows, TFiltersList& lis
         if (type == "1") {
             Guarded(row, [&] { r.AllowedValues = ParseNumberList(row.condition); });
             SetCommonMembers(row, r);
-            r.Positions = ParseNumberList(row.includePos);
+            r.Positions = PlainRowPositions(row);
         } else if (type == "2") {
             Guarded(row, [&] {
                 const int kind = StrToInt(row.tag);

@@ -36,7 +36,9 @@ std::string ConditionFormatErrorMessage(const std::string& caption);
 // "3" (exact text; other rows add nothing), in row order. An empty Condition
 // or a Condition, tag or memo that does not convert stops the build with
 // FilterBuildStop; IncludePos of a plain row, the storage type and the tag are
-// converted outside that guard, so their ConvertError goes through as it is.
+// converted outside that guard, so their ConvertError goes through (that of
+// IncludePos naming the row and the text:
+// "'' is not a valid integer value (Filter Name: [Odd], IncludePos: " ")").
 // The records appended before a stop stay in `list`.
 void BuildFiltersList(const std::vector<FilterRowTexts>& rows, TFiltersList& list);
 

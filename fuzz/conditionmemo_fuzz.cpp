@@ -84,14 +84,19 @@ bool logicDigit(const std::string& text, size_t at, bool& ticked, std::string& r
     return true;
 }
 
+// Never refused: a tail without its digit leaves the box unticked, with the
+// text after "$" (or "AND" when there is none).
 Reading<EditorItems> referenceItemMemo(const std::string& memo) {
     EditorItems read;
     if (memo.empty()) return {false, "", read};
     std::string tail;
     read.items = piecesBeforeBars(memo, tail);
     std::string message;
-    if (!logicDigit(tail, 1, read.logicTicked, message)) return refusal<EditorItems>(message);
-    read.logicText = tail.size() > 2 ? tail.substr(2) : std::string();
+    if (logicDigit(tail, 1, read.logicTicked, message)) {
+        read.logicText = tail.substr(2);
+    } else if (tail.starts_with("$") && tail.size() > 1) {
+        read.logicText = tail.substr(1);
+    }
     return {false, "", read};
 }
 

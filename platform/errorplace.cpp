@@ -11,3 +11,8 @@ std::string AtLine(const std::string& message, const std::string& path, size_t l
 std::string AtKey(const std::string& message, const std::string& path, const std::string& key) {
     return message + " (" + path + ", key " + key + ")";
 }
+
+std::string AtField(const std::string& message, const std::string& row, const std::string& field,
+                    std::string_view value) {
+    return message + " (" + row + ", " + field + ": \"" + std::string(value) + "\")";
+}

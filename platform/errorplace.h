@@ -13,3 +13,7 @@ std::string AtFile(const std::string& message, const std::string& path);
 std::string AtLine(const std::string& message, const std::string& path, size_t lineNumber, std::string_view line);
 // message + " (" + path + ", key " + key + ")", for a setting of an INI file.
 std::string AtKey(const std::string& message, const std::string& path, const std::string& key);
+// message + " (" + row + ", " + field + ": \"" + value + "\")", for a field of a
+// table row that the user edits, the row named as the message's own text names it
+// ("'' is not a valid integer value (Filter Name: [Odd], IncludePos: " ")").
+std::string AtField(const std::string& message, const std::string& row, const std::string& field, std::string_view value);

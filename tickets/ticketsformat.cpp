@@ -288,12 +288,22 @@ void TicketsFileWriter::addTicketOfNumberText(std::string_view numbersText, bool
     endTicket(p, tagged);
 }
 
+namespace {
+
+// Copies `bytes` to `out`, returning the end. An empty view copies nothing: its
+// data may be null (a default view), which memcpy must never be given, even for
+// no bytes.
+char* AppendBytes(char* out, std::string_view bytes) {
+    if (!bytes.empty()) std::memcpy(out, bytes.data(), bytes.size());
+    return out + bytes.size();
+}
+
+}  // namespace
+
 void TicketsFileWriter::addEncodedTicket(std::string_view head, std::string_view tail, bool tagged) {
     char* p = out_.room(head.size() + tail.size() + 3);
-    std::memcpy(p, head.data(), head.size());
-    p += head.size();
-    std::memcpy(p, tail.data(), tail.size());
-    endTicket(p + tail.size(), tagged);
+    p = AppendBytes(p, head);
+    endTicket(AppendBytes(p, tail), tagged);
 }
 
 void TicketsFileWriter::commit() {

@@ -5,6 +5,8 @@
 # tools/lsan.supp names (inside Qt and the system libraries only).
 #
 #   tools/sanitize.sh [ctest options]      (also: ./test --sanitize [ctest options])
+#
+# It builds and tests on every processor (BUILD_JOBS and TEST_JOBS choose fewer).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 ASAN_BUILD="$ROOT/build-asan"
@@ -16,6 +18,6 @@ export QT_QPA_PLATFORM=offscreen
 
 install_missing_packages
 configure_project "$ASAN_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=ON -DBUILD_TESTING=ON
-cmake --build "$ASAN_BUILD" -j"${BUILD_JOBS:-3}"
+cmake --build "$ASAN_BUILD" -j"${BUILD_JOBS:-$(nproc)}"
 cd "$ASAN_BUILD"
-ctest --output-on-failure -j"${TEST_JOBS:-4}" "$@"
+ctest --output-on-failure -j"${TEST_JOBS:-$(nproc)}" "$@"

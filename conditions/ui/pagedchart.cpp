@@ -2,6 +2,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QLineSeries>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -16,6 +17,7 @@ PagedStatChart::PagedStatChart(QChart* chart, Pager pager, QWidget* parent)
       labelFit_(new AxisLabelFit(chart)),
       pagerShown_(pager) {
     view_->setRenderHint(QPainter::Antialiasing);
+    chart->setAnimationOptions(QChart::NoAnimation);
     setFocusProxy(view_);
     chart->legend()->hide();
     pager_->setRange(0, 0);
@@ -80,3 +82,10 @@ void PagedStatChart::drawPage(int first) {
 }
 
 void PagedStatChart::fitLabels() { labelFit_->refit(); }
+
+void PagedStatChart::markPointValues(QLineSeries* line) {
+    line->setPointLabelsVisible(true);
+    line->setPointLabelsFormat("@yPoint");
+    line->setPointLabelsColor(line->color());
+    line->setPointLabelsClipping(true);
+}

@@ -3,6 +3,8 @@
 // points from a first index on, drawn by DrawStatChart (conditions/ui/statchart.h).
 // The filter assistant turns its pages with buttons; the statistics window and
 // the prediction page through the series with the scroll bar under the chart.
+// The points are drawn where they belong at once, never moved into place: a
+// value mark that moves leaves copies of itself on the screen.
 #include <QWidget>
 
 #include "conditions/statistic.h"
@@ -10,6 +12,7 @@
 class AxisLabelFit;
 class QChart;
 class QChartView;
+class QLineSeries;
 class QScrollBar;
 
 class PagedStatChart : public QWidget {
@@ -49,6 +52,9 @@ protected:
     virtual void drawPage(int first);
     // The chart's own look of a drawn page (series marks, axis fonts).
     virtual void dressPage() {}
+    // Marks every point of `line` with its value, in the line's colour, kept
+    // inside the plot area (the axes leave room for the marks there).
+    static void markPointValues(QLineSeries* line);
     // Fits the axes' labels to the chart's size after a page is drawn.
     void fitLabels();
 

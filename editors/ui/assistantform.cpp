@@ -75,7 +75,6 @@ public:
         : PagedStatChart(new QChart, Pager::Never, parent) {
         chart()->addSeries(series);
         chart()->setBackgroundBrush(Qt::white);
-        chart()->setAnimationOptions(QChart::SeriesAnimations);
         chart()->setTitle(QString());
         setObjectName(name);
         view()->setRubberBand(QChartView::HorizontalRubberBand);
@@ -85,9 +84,7 @@ protected:
     void dressPage() override {
         if (auto* line = qobject_cast<QLineSeries*>(chart()->series().value(0))) {
             line->setPointsVisible(true);
-            line->setPointLabelsVisible(true);
-            line->setPointLabelsFormat("@yPoint");
-            line->setPointLabelsColor(line->color());
+            markPointValues(line);
         }
     }
 };

@@ -13,7 +13,6 @@ StatisticChart::StatisticChart(const QString& name, QWidget* parent)
     view()->setRubberBand(QChartView::HorizontalRubberBand);  // drag to zoom in, right click to zoom out
     chart()->setMargins(QMargins(4, 4, 4, 4));
     setMinimumHeight(160);
-    chart()->setAnimationOptions(QChart::SeriesAnimations);
     pager()->setObjectName(name + "Pan");
     pager()->setAccessibleName("Pan the chart");
 }
@@ -39,10 +38,7 @@ std::vector<ColumnPoint> StatisticChart::points() const {
 void StatisticChart::dressPage() {
     if (auto* series = qobject_cast<QLineSeries*>(chart()->series().value(0))) {
         series->setMarkerSize(2);
-        series->setPointLabelsVisible(true);
-        series->setPointLabelsFormat("@yPoint");
-        series->setPointLabelsColor(series->color());
-        series->setPointLabelsClipping(false);
+        markPointValues(series);
     }
     QFont small = font();
     small.setPointSize(7);

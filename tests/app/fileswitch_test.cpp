@@ -47,6 +47,14 @@ protected:
     Connection mainDb;
 };
 
+// Ends a switch as a killed process ends it: its destructor, which would roll
+// it back, never runs. It stays where the sanitized build's leak check finds
+// it, for what a killed process held is no leak of the program's.
+void AbandonAsKilled(std::unique_ptr<FileSetSwitch> killed) {
+    static auto* const abandoned = new std::vector<std::unique_ptr<FileSetSwitch>>;  // never destroyed
+    abandoned->push_back(std::move(killed));
+}
+
 }  // namespace
 
 TEST_F(FileSwitchTest, ACompletedSwitchPutsEveryNewFileInPlace) {
@@ -81,7 +89,7 @@ TEST_F(FileSwitchTest, ASwitchCutShortBeforeItsCompletionIsRolledBack) {
 
     auto killed = std::make_unique<FileSetSwitch>(folder.path());
     stage(*killed);
-    (void)killed.release();  // its process ends here, without unwinding
+    AbandonAsKilled(std::move(killed));  // its process ends here, without unwinding
     EXPECT_TRUE(FileExists(folder.path() + kSwitchJournalName));
     CleanUpAtStart(folder.path());
     expectOldSet(oldRows);
@@ -94,7 +102,7 @@ TEST_F(FileSwitchTest, AnyByteOfANameSurvivesTheJournal) {
     const std::vector<std::string> before = folder.files();
     auto killed = std::make_unique<FileSetSwitch>(folder.path());
     killed->write(odd, "new");
-    (void)killed.release();
+    AbandonAsKilled(std::move(killed));
     FinishInterruptedSwitch(folder.path());
     EXPECT_EQ(ReadWholeFile(odd), "old");
     EXPECT_EQ(folder.files(), before);

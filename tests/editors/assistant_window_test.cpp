@@ -220,6 +220,8 @@ private slots:
             QCOMPARE(ChartValues(form.Chart2).size(), 50);
             QCOMPARE(CutChartTexts(*form.Chart2->view()), QStringList());
             QCOMPARE(PointLabelsOutside(*form.Chart2->chart()), QStringList());
+            QCOMPARE(PointLabelsOverlapping(*form.Chart2->chart()), QStringList());
+            QCOMPARE(PixelsUnlikeAFreshDrawing(*form.Chart2->view()), 0);
             SaveScreen(form, "assistant-line-mode");
             for (DataGrid* grid : {form.DBGridEhdrawings, form.DBGridEhFBase}) QCOMPARE(CutGridTexts(*grid), QStringList());
             QCOMPARE(form.size(), opening);

@@ -539,14 +539,49 @@ private slots:
         QCOMPARE(run.stored(26, "Condition_Memo"), std::string("1 2[1 ][1]||anything|$0AND"));
     }
 
-    void memoWithoutItsLogicDigitOpensNoEditor() {
+    // A memo whose tail lost its logic digit opens its editor with its items,
+    // the box unticked, so that the row can be mended: "Ok(&O)" writes the
+    // digit again.
+    void memoWithoutItsLogicDigitOpensItsEditor_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("memo");
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<QString>("logic");
+        QTest::newRow("22 $AND") << 22 << "Odd[1 2 3 4 ][1-2]|$AND" << "Tadv1Form" << "AND";
+        QTest::newRow("22 bar") << 22 << "Odd[1 2 3 4 ][1-2]|" << "Tadv1Form" << "AND";
+        QTest::newRow("25 $") << 25 << "0-4[1 2 ][1-2]|$" << "Tadv1Form" << "AND";
+        QTest::newRow("29 $OR") << 29 << "0 3 6 9[1 2 ][1-2]|$OR" << "Tadv2Form" << "OR";
+        QTest::newRow("28 bar") << 28 << "03[1 5 7][1 2 ][1-2]|" << "Tadv2Form" << "AND";
+        QTest::newRow("37 $") << 37 << "7[1 ][0-1]|$" << "Tadv2Form" << "AND";
+    }
+    void memoWithoutItsLogicDigitOpensItsEditor() {
+        QFETCH(int, kind);
+        QFETCH(QString, memo);
+        QFETCH(QString, editor);
+        QFETCH(QString, logic);
         EditorRun run;
-        run.store(22, "Condition_Memo", "Odd[1 ][1]|$x");
-        QVERIFY(!OpensAWindow([&run] { run.openEditor(22); }));
-        QCOMPARE(ShownTexts("error").size(), 1);
+        run.store(kind, "Condition_Memo", memo.toStdString());
+        const QString item = memo.left(memo.indexOf('|'));
+        bool shown = false;
+        WhenShown<ItemEditorForm>([&](ItemEditorForm& form) {
+            shown = true;
+            QCOMPARE(QString(form.metaObject()->className()), editor);
+            QCOMPARE(Items(form.conListBox), QStringList{item});
+            QVERIFY(!form.CheckRight->isChecked());
+            QCOMPARE(form.ComboRight->currentText(), logic);
+            form.BitBtnOk->click();
+        });
+        run.openEditor(kind);
+        QVERIFY(shown);
+        QCOMPARE(ShownTexts("error"), QStringList());
+        QCOMPARE(QString::fromStdString(run.stored(kind, "Condition_Memo")), item + "|$0" + logic);
+    }
+
+    void drawingsMemoWithBadPositionsOpensNoEditor() {
+        EditorRun run;
         run.store(38, "Condition_Memo", "1 2 3|x y");
         QVERIFY(!OpensAWindow([&run] { run.openEditor(38); }));
-        QCOMPARE(ShownTexts("error").size(), 2);
+        QCOMPARE(ShownTexts("error").size(), 1);
     }
 
     void videoTutorialOpensOnlyWebLinks() {

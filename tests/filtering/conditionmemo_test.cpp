@@ -44,8 +44,20 @@ TEST(ConditionMemo, ReadIntoAnEditor) {
     EXPECT_EQ(EditorLogicText("&&"), "AND");
     EXPECT_EQ(EditorLogicText("##"), "OR");
     EXPECT_EQ(EditorLogicText("2-3"), "2-3");
-    EXPECT_THROW(ReadItemMemo("a|$"), ConvertError);
-    EXPECT_THROW(ReadItemMemo("a|$yes"), ConvertError);
+    // A tail without its digit: the items with the box unticked, the text after "$" or "AND".
+    const struct {
+        std::string memo;
+        EditorItems read;
+    } withoutDigit[] = {
+        {"Odd[1 2 3 4 ][1-2]|$AND", {{"Odd[1 2 3 4 ][1-2]"}, false, "AND"}},
+        {"Odd[1 2 3 4 ][1-2]|", {{"Odd[1 2 3 4 ][1-2]"}, false, "AND"}},
+        {"Odd[1 2 3 4 ][1-2]|$", {{"Odd[1 2 3 4 ][1-2]"}, false, "AND"}},
+        {"a||$OR", {{"a", ""}, false, "OR"}},
+        {"a|$yes", {{"a"}, false, "yes"}},
+        {"a|x", {{"a"}, false, "AND"}},
+        {"$", {{}, false, "AND"}},
+    };
+    for (const auto& c : withoutDigit) EXPECT_EQ(ReadItemMemo(c.memo), c.read) << c.memo;
 
     const DrawingsItems drawings = ReadDrawingsMemo("1 2 3 4|5 6 7 8|1 2 3 4");
     EXPECT_EQ(drawings.items, (TextList{"1 2 3 4", "5 6 7 8"}));

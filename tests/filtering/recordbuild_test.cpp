@@ -136,9 +136,31 @@ TEST(RecordBuild, Stops) {
 
 TEST(RecordBuild, UnguardedConversionsGoThrough) {
     TFiltersList list;
-    EXPECT_THROW(BuildFiltersList({Plain("Odd", "1", " ")}, list), ConvertError);  // IncludePos
+    EXPECT_THROW(BuildFiltersList({Plain("Odd", "1", "x")}, list), ConvertError);  // IncludePos
     EXPECT_THROW(BuildFiltersList({Plain("Odd", "1", "1", "1", "x")}, list), ConvertError);  // the tag
     EXPECT_THROW(BuildFiltersList({Advanced("3", "Range Filter", "x", "")}, list), ConvertError);
+}
+
+// The clear command leaves IncludePos a single blank: the conversion error says
+// which row holds it, after its own text.
+TEST(RecordBuild, IncludePosErrorNamesTheRow) {
+    const struct {
+        std::string positions, message;
+    } cases[] = {
+        {" ", "'' is not a valid integer value (Filter Name: [Even], IncludePos: \" \")"},
+        {"1  2", "'' is not a valid integer value (Filter Name: [Even], IncludePos: \"1  2\")"},
+        {"1 x", "'x' is not a valid integer value (Filter Name: [Even], IncludePos: \"1 x\")"},
+    };
+    for (const auto& c : cases) {
+        TFiltersList list;
+        try {
+            BuildFiltersList({Plain("Odd", "1"), Plain("Even", "1", c.positions, "1", "2")}, list);
+            ADD_FAILURE() << "no error for IncludePos \"" << c.positions << '"';
+        } catch (const ConvertError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+        EXPECT_EQ(list.size(), 1u);
+    }
 }
 
 TEST(RecordBuild, OtherStorageTypesAddNothing) {

@@ -557,6 +557,7 @@ private slots:
         w.comChart2->pager()->setValue(w.comChart2->pager()->maximum());
         QCOMPARE(w.comChart2->shownLabels().last(), QString::fromStdString(dates.back()));
         QCOMPARE(CutChartTexts(*w.comChart2->view()), QStringList());
+        QCOMPARE(PixelsUnlikeAFreshDrawing(*w.comChart2->view()), 0);  // the page turned in place
         QCOMPARE(w.size(), opening);
     }
 

@@ -201,6 +201,7 @@ private slots:
             QVERIFY(chart->points().size() > 0);
             QCOMPARE(CutChartTexts(*chart->view()), QStringList());
             QCOMPARE(PointLabelsOutside(*chart->chart()), QStringList());
+            QCOMPARE(PointLabelsOverlapping(*chart->chart()), QStringList());
         }
         SaveScreen(form, QString("statistics-page-%1").arg(page));
         QCOMPARE(form.size(), opening);
@@ -657,6 +658,27 @@ private slots:
         auto* chart = window->findChild<StatisticChart*>();
         QCOMPARE(chart->title(), QString("Hot-Cold (Hot_Hits)"));
         QCOMPARE(chart->points().size(), size_t{30});  // the drawings, not the "Next Drawing" row
+    }
+
+    // Each point of a chart is marked once, with its value, at its point: the
+    // points do not move into place (a moving value mark left copies of itself
+    // along its way, and repaints cut the peaks' marks short), so that the
+    // screen shows the chart as drawn, at the opening size, on a large screen
+    // and after another column is charted.
+    void chartMarksEachPointOnceAtItsValue() {
+        StatisticsRun run(DatedDrawings(120, 4), 4);
+        TstatisticForm& form = run.open(kBasePage);
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        StatisticChart* chart = form.pageChart(kBasePage);
+        QCOMPARE(chart->chart()->animationOptions(), QChart::AnimationOptions(QChart::NoAnimation));
+        QCOMPARE(PixelsUnlikeAFreshDrawing(*chart->view()), 0);
+        QCOMPARE(PointLabelsOverlapping(*chart->chart()), QStringList());
+        form.resize(1900, 1000);
+        QCOMPARE(PixelsUnlikeAFreshDrawing(*chart->view()), 0);
+        QCOMPARE(PointLabelsOutside(*chart->chart()), QStringList());
+        ClickCell(form.pageGrid(kBasePage), 0, 5);
+        QCOMPARE(chart->title(), QString("Base (Digit3)"));
+        QCOMPARE(PixelsUnlikeAFreshDrawing(*chart->view()), 0);
     }
 
     void chartGraphCommand() {
