@@ -193,7 +193,7 @@ TEST_F(FileSwitchTest, AFolderMadeForASwitchGoesWithItsRollBack) {
     auto killed = std::make_unique<FileSetSwitch>(folder.path());
     ASSERT_TRUE(killed->makeFolder(made));
     killed->write(made + "x.txt", "new x");
-    (void)killed.release();
+    AbandonAsKilled(std::move(killed));
     CleanUpAtStart(folder.path());
     EXPECT_FALSE(DirectoryExists(made));
     EXPECT_EQ(folder.files(), before);
