@@ -15,6 +15,10 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_stack_use_after_retu
 export LSAN_OPTIONS="suppressions=$ROOT/tools/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export QT_QPA_PLATFORM=offscreen
+# The kill tests' hundred kills of each rewrite prove the files whole in the
+# plain suite; here a few kills of each run its code under the sanitizers,
+# which a killed process cannot report on anyway.
+export HALVICOR_KILLS="${HALVICOR_KILLS:-8}"
 
 install_missing_packages
 configure_project "$ASAN_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=ON -DBUILD_TESTING=ON
