@@ -6,6 +6,7 @@
 #include "core/ui/shellcontext.h"
 #include "editors/ui/filtergrid.h"
 #include "editors/ui/filterpanel.h"
+#include "filtering/ui/filteringform.h"
 #include "output/ui/checkform.h"
 #include "prediction/ui/predictionform.h"
 #include "tickets/ui/positionpanel.h"
@@ -16,8 +17,11 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -66,13 +70,48 @@ Act ConditionEditorOf(int kind) {
     };
 }
 
-// A filtering run on one checked filter: the filtering dialog, then the report.
-void StartFiltering(QWidget& main) {
+// Runs `react` when `watched` gets an event of type `type`, as long as it lives.
+class EventFilter : public QObject {
+public:
+    EventFilter(QObject& watched, QEvent::Type type, std::function<void()> react)
+        : type_(type), react_(std::move(react)) {
+        watched.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == type_) react_();
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    std::function<void()> react_;
+};
+
+// A filtering run on one checked filter: the filtering dialog, closed
+// unvisited once the run ends, then the report of the run.
+void FilterAndReport(QWidget& main) {
     auto& w = static_cast<TfrmMaim&>(main);
     w.context().dataModule().daConnect.execute(
         "update filters set Checked = '1', Condition = '6-15', IncludePos = '1 2 3' where ID = 6");
     w.Filters->RzPageControl2Change();
     Trigger(w, "button:BitBtnFiltering");
+}
+
+// The filtering dialog as the filtering command shows it, on a run that
+// lasts until the dialog is asked to close: a real run may end, and close its
+// dialog, before the visit or during it.
+void ShowFilteringDialog(QWidget& main) {
+    std::atomic<bool> released = false;
+    const auto heldRun = [&released](const FilteringSnapshot&, const std::atomic<bool>& aborted) {
+        while (!released && !aborted) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return FilteringResult{FilteringEnd::Aborted};
+    };
+    TfilteringForm dialog(&main, FilteringSnapshot{},
+                          static_cast<TfrmMaim&>(main).context().dataModule().daConnect, heldRun);
+    EventFilter releaseOnClose(dialog, QEvent::Close, [&released] { released = true; });
+    dialog.exec();
 }
 
 // The progress window shows only while work runs without the event loop.
@@ -228,9 +267,8 @@ const std::vector<WindowWay>& EveryWindow() {
         {"Locked-number conditions editor", "Tadv2Form", "", ConditionEditorOf(28)},
         {"Drawings filters editor", "Tadv3Form", "", ConditionEditorOf(38)},
         {"Condition text editor", "TftexteditForm", "Drawings filters editor", Press("editBitBtn")},
-        {"Filtering", "TfilteringForm", "", StartFiltering},
-        // After the run, with its rows.
-        {"Filters Report", "TfilterrepForm", "", Command("popup:PopupMenu2|FiltersReport1")},
+        {"Filtering", "TfilteringForm", "", ShowFilteringDialog},
+        {"Filters Report", "TfilterrepForm", "", FilterAndReport},
         {"Progress", "TprogresForm", "", ShowProgress},
     };
     return windows;
