@@ -28,23 +28,18 @@
 #include <QAbstractItemView>
 #include <QHash>
 #include <QLineEdit>
-#include <QPointer>
-#include <QTimer>
-
-#include <functional>
-#include <memory>
 
 namespace {
 
 // The windows where Escape presses nothing and does not close, and why.
 const QHash<QString, QString> kEscapeKeptIn = {
-    {"Tadv1Form", "an editor of conditions"},
-    {"Tadv2Form", "an editor of conditions"},
-    {"Tadv3Form", "an editor of conditions"},
-    {"TftexteditForm", "the text editor of a condition"},
+    {"Tadv1Form", "the advanced editors have no cancel button"},
+    {"Tadv2Form", "the advanced editors have no cancel button"},
+    {"Tadv3Form", "the advanced editors have no cancel button"},
+    {"TftexteditForm", "the text editor has no cancel button"},
     {"TfilteringForm", "only \"Abort\", the close box and the end of the run close it"},
-    {"TfilterrepForm", "the report keeps Escape"},
-    {"TprogresForm", "it has no close box either"},
+    {"TfilterrepForm", "the report has no cancel button"},
+    {"TprogresForm", "the progress window has no close box either"},
 };
 
 // The grids of a window that show rows for reading: every item view that

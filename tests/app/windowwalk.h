@@ -15,7 +15,7 @@
 
 // A window the program opens, and the way to it.
 struct WindowWay {
-    QString name;         // the window in messages and test rows
+    QString name;         // the window in messages
     QString windowClass;  // its class
     QString from;         // the name of the window that opens it; empty for the main window
     std::function<void(QWidget& opener)> open;          // opens it, from its opener
