@@ -106,7 +106,9 @@ void ShowFilteringDialog(QWidget& main) {
     std::atomic<bool> released = false;
     const auto heldRun = [&released](const FilteringSnapshot&, const std::atomic<bool>& aborted) {
         while (!released && !aborted) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return FilteringResult{FilteringEnd::Aborted};
+        FilteringResult result;
+        result.end = FilteringEnd::Aborted;
+        return result;
     };
     TfilteringForm dialog(&main, FilteringSnapshot{},
                           static_cast<TfrmMaim&>(main).context().dataModule().daConnect, heldRun);
