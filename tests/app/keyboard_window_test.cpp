@@ -224,11 +224,16 @@ private slots:
             if (window.parentWidget() != &opener) faults << way.name + ": not owned by " + ControlName(&opener);
             ActivateWindowOf(window);
             QWidget* focused = QApplication::focusWidget();
+            Dialogs::ClearShown();
             QTest::keyClick(focused && focused->window() == &window ? focused : &window, Qt::Key_Escape);
             const bool kept = kEscapeKeptIn.contains(way.windowClass);
             if (window.isVisible() != kept) {
                 faults << way.name + (kept ? ": closed on Escape, though " + kEscapeKeptIn[way.windowClass]
                                            : ": kept open on Escape");
+            }
+            // Where Escape closes nothing, it asks nothing either (a run's "Abort filtering?").
+            if (kept && !Dialogs::ShownSoFar().empty()) {
+                faults << way.name + ": Escape shows \"" + Dialogs::ShownSoFar().front().text + "\"";
             }
         });
         QCOMPARE(NotVisited(visited, EveryWindowName()), QString());
