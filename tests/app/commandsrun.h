@@ -2,6 +2,7 @@
 // One run of the program for the tests that drive the main window's commands
 // the way a user reaches them (menus, tool bar, buttons, shortcuts).
 #include "app/ui/mainwindow.h"
+#include "platform/ui/datasetmodel.h"
 #include "platform/ui/launcher.h"
 #include "statistics/ui/statisticcommands.h"
 #include "tickets/ticketsfile.h"
@@ -14,6 +15,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>

@@ -21,174 +21,26 @@
 
 #include "platform/ui/guard.h"
 
-#include "commandsrun.h"
+#include "windowwalk.h"
 #include "support/shownsofar.h"
 #include "support/tabwalk.h"
 
 #include <QAbstractItemView>
+#include <QHash>
 #include <QLineEdit>
-#include <QPointer>
-#include <QTimer>
-
-#include <functional>
-#include <memory>
 
 namespace {
 
-using Act = std::function<void(QWidget&)>;
-
-// Presses the push button `name` of a window.
-Act Press(const QString& name) {
-    return [name](QWidget& window) {
-        auto* button = window.findChild<QAbstractButton*>(name);
-        QVERIFY2(button, qPrintable(name));
-        button->click();
-    };
-}
-
-// Calls a handler of a window of class W.
-template <class W>
-Act Call(void (W::*handler)()) {
-    return [handler](QWidget& window) { (static_cast<W&>(window).*handler)(); };
-}
-
-// A modal window reached from the main window: a command of the main window
-// opens the first window, and the act of each window on the way opens the next.
-struct Way {
-    std::function<void(TfrmMaim&)> command;
-    std::vector<std::pair<QString, Act>> through;  // the windows on the way (class) and what opens the next
-    QString target;                                // the class of the window reached
+// The windows where Escape presses nothing and does not close, and why.
+const QHash<QString, QString> kEscapeKeptIn = {
+    {"Tadv1Form", "the advanced editors have no cancel button"},
+    {"Tadv2Form", "the advanced editors have no cancel button"},
+    {"Tadv3Form", "the advanced editors have no cancel button"},
+    {"TftexteditForm", "the text editor has no cancel button"},
+    {"TfilteringForm", "only \"Abort\", the close box and the end of the run close it"},
+    {"TfilterrepForm", "the report has no cancel button"},
+    {"TprogresForm", "the progress window has no close box either"},
 };
-
-std::function<void(TfrmMaim&)> Command(const QString& how) {
-    return [how](TfrmMaim& w) { Trigger(w, how); };
-}
-
-// Makes the filter row of `kind` current and opens its condition editor, as
-// the "..." button over its Condition cell does.
-std::function<void(TfrmMaim&)> ConditionEditorOf(int kind) {
-    return [kind](TfrmMaim& w) {
-        FilterPanel& panel = *w.Filters;
-        const bool plain = kind < 22 || kind >= 40;
-        panel.RzPageControl2->setCurrentIndex(plain ? 0 : 1);
-        FilterGrid* grid = plain ? panel.DBGridEhFBase : panel.DBGridEhAdv1;
-        int tagColumn = -1;
-        const auto& columns = grid->datasetModel()->columns();
-        for (size_t c = 0; c < columns.size(); ++c)
-            if (columns[c].field == "Condition_Tag") tagColumn = static_cast<int>(c);
-        for (int row = 0; row < grid->model()->rowCount(); ++row) {
-            if (grid->model()->index(row, tagColumn).data().toString() == QString::number(kind)) {
-                grid->setCurrentIndex(grid->model()->index(row, 2));
-                panel.condDBEditEhEditButtons0Click();
-                return;
-            }
-        }
-        QFAIL(qPrintable("no filter row of kind " + QString::number(kind)));
-    };
-}
-
-// Follows `way` from the main window, runs `check` on the window it reaches
-// (with the window that opened it), then closes every window it opened.
-// Returns false when the window never came up.
-bool OnWindow(CommandsRun& r, const Way& way, const std::function<void(QWidget& window, QWidget& opener)>& check) {
-    size_t passed = 0;
-    bool reached = false;
-    QPointer<QWidget> opener = &r.w();
-    QPointer<QWidget> last;
-    QTimer poll;
-    poll.setInterval(5);
-    int ticksLeft = 2000;  // then the way is given up, and its windows closed
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) return;
-        if (reached || --ticksLeft < 0) {
-            modal->close();
-            return;
-        }
-        if (modal == last) return;
-        const QString shown = modal->metaObject()->className();
-        if (passed < way.through.size() && shown == way.through[passed].first) {
-            last = modal;
-            const Act act = way.through[passed++].second;
-            QMetaObject::invokeMethod(modal, [act, window = QPointer<QWidget>(modal), &opener] {
-                if (!window) return;
-                opener = window;
-                act(*window);
-            }, Qt::QueuedConnection);
-            return;
-        }
-        if (passed == way.through.size() && shown == way.target) {
-            reached = true;
-            last = modal;
-            check(*modal, *opener);
-        }
-    });
-    poll.start();
-    way.command(r.w());
-    // The command returns once its windows have closed.
-    return reached;
-}
-
-// Every modal window the main window's commands open, and how to reach it.
-struct Reached {
-    const char* name;
-    Way way;
-    bool ticketsShown = false;
-};
-
-std::vector<Reached> ModalWindows() {
-    return {
-        {"Select Lottery", {Command("menu:File|MnuWelcome"), {}, "TLotteryForm"}},
-        {"Create a New Lottery", {Command("menu:File|MnuWelcome"), {{"TLotteryForm", Press("RzBitBtn1")}}, "TNewLotteryForm"}},
-        {"Edit Drawings", {Command("menu:File|EditDraings"), {}, "TDrawingsForm"}},
-        {"Add Drawings", {Command("menu:File|EditDraings"), {{"TDrawingsForm", Press("RzBitBtn2")}}, "TAddInsertForm"}},
-        {"Split Drawings", {Command("menu:File|EditDraings"), {{"TDrawingsForm", Press("splitRzBitBtn1")}}, "TSplitForm"}},
-        {"Update Drawings", {Command("menu:File|DrawingsUpdate2"), {}, "TupdateForm"}},
-        {"Print to Paper", {Command("button:BitBtnPrint"), {}, "TprintForm"}, true},
-        {"Check Winning", {Command("button:BitBtnCheckWin"), {}, "TcheckForm"}},
-        {"Formate Export", {Command("button:RzBitBtn13"), {}, "TforexpForm"}},
-        {"Tickets Numbers Statistics", {Command("button:RzBitBtn11"), {}, "TnumstatForm"}},
-        {"Prediction", {Command("tool:BttPrediction"), {}, "TPredictionForm"}},
-        {"Picked numbers", {Command("tool:BttPrediction"), {{"TPredictionForm", Call(&TPredictionForm::getnumSpeedButtonClick)}}, "TgetmnuForm"}},
-        {"Drawings display", {Command("tool:BttPrediction"), {{"TPredictionForm", Call(&TPredictionForm::setSpeedButtonClick)}}, "TdrdisForm"}},
-        {"Prediction export", {Command("tool:BttPrediction"), {{"TPredictionForm", Call(&TPredictionForm::expSpeedButtonClick)}}, "TexportForm"}},
-        {"Bonus numbers", {Command("menu:&Tickets(&T)|AddBounsNumber1"), {}, "TbounsForm"}, true},
-        {"Numbers frequency", {Command("menu:&Tickets(&T)|NumbersFrequency1"), {}, "TfrequencyForm"}, true},
-        {"Goto Specify Page", {Command("popup:PopupMenu3|Goto1"), {}, "TgotoForm"}, true},
-        {"Input Numbers", {Command("button:RzButton82"), {}, "TrandomForm"}},
-        {"Random count", {[](TfrmMaim& w) {
-                              w.Position->PickBoxes[0]->setCurrentIndex(0);  // "Random"
-                              w.Position->RzComboBox1Change();
-                          }, {}, "TrandomForm"}},
-        {"Filter assistant", {Command("button:gensteRzBitBtn"), {}, "TassistantfilterForm"}},
-        {"About", {Command("menu:&Help(H)|About1"), {}, "TaboutForm"}},
-        {"Watch Video Tutorial", {Command("tool:BtnVideo"), {}, "TFormVideo"}},
-        {"Base condition editor", {ConditionEditorOf(1), {}, "TbasefiltersForm"}},
-        {"Count conditions editor", {ConditionEditorOf(22), {}, "Tadv1Form"}},
-        {"Number Select Panel", {ConditionEditorOf(22), {{"Tadv1Form", Press("senumberRzBitBtn")}}, "TnumPanelForm"}},
-        {"Locked-number conditions editor", {ConditionEditorOf(28), {}, "Tadv2Form"}},
-        {"Drawings filters editor", {ConditionEditorOf(38), {}, "Tadv3Form"}},
-        {"Condition text editor", {ConditionEditorOf(38), {{"Tadv3Form", Press("editBitBtn")}}, "TftexteditForm"}},
-    };
-}
-
-// The windows where Escape presses nothing and does not close.
-bool EscapeClosesNothingIn(const QString& windowClass) {
-    return QStringList{"Tadv1Form", "Tadv2Form", "Tadv3Form", "TftexteditForm"}.contains(windowClass);
-}
-
-void AddWindowRows() {
-    QTest::addColumn<int>("index");
-    const auto windows = ModalWindows();
-    for (size_t i = 0; i < windows.size(); ++i) QTest::newRow(windows[i].name) << static_cast<int>(i);
-}
-
-std::unique_ptr<CommandsRun> RunFor(const Reached& reached) {
-    auto r = std::make_unique<CommandsRun>();
-    if (reached.ticketsShown) r->showTickets({"1 2 3", "4 5 6", "7 8 9"});
-    r->w().Commands->BitBtnPrint->setFocus();  // no text box takes the shortcuts' keys
-    return r;
-}
 
 // The grids of a window that show rows for reading: every item view that
 // takes the focus by Tab, but the filter grids, whose Tab moves between cells.
@@ -201,6 +53,18 @@ std::vector<QAbstractItemView*> ReadOnlyGrids(QWidget& window) {
         grids.push_back(view);
     }
     return grids;
+}
+
+// Tab in a window with one control, a button (the filtering dialog's
+// "Abort"): the focus stays on it, which is where the walk comes back to.
+TabWalk StayOnTheOnlyStop(QWidget& only) {
+    TabWalk walk;
+    ActivateWindowOf(only);
+    only.setFocus(Qt::TabFocusReason);
+    walk.entered.push_back(QApplication::focusWidget());
+    PressTab();
+    walk.backAtFirst = QApplication::focusWidget() == &only && !qobject_cast<QAbstractItemView*>(&only);
+    return walk;
 }
 
 // What is wrong with Tab, Shift+Tab and Ctrl+Tab in a read-only grid: Tab and
@@ -330,41 +194,50 @@ private slots:
 
     // In every window a command opens: Tab passes every control once and
     // comes back; the grids let Tab and Shift+Tab out.
-    void everyWindowsTabChainPassesEveryControlOnce_data() { AddWindowRows(); }
     void everyWindowsTabChainPassesEveryControlOnce() {
-        QFETCH(int, index);
-        const Reached reached = ModalWindows()[static_cast<size_t>(index)];
-        const auto r = RunFor(reached);
+        WalkRun r;
         QStringList faults;
-        QVERIFY(OnWindow(*r, reached.way, [&](QWidget& window, QWidget&) {
+        const QStringList visited = WalkWindows(r.w(), [&](QWidget& window, QWidget&, const WindowWay& way) {
             ActivateWindowOf(window);
-            QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : TabStops(window).front();
-            const TabWalk walk = WalkTab(*first);
-            faults << TabWalkFaults(window, walk);
-            for (QAbstractItemView* grid : ReadOnlyGrids(window)) faults << TabFaultsOfGrid(*grid);
-            if (!faults.isEmpty()) faults << "walked: " + ControlNames(walk.entered).join(", ");
-        }));
+            const std::vector<QWidget*> stops = TabStops(window);
+            if (stops.empty()) return;  // nothing takes the focus: the progress window
+            QWidget* first = QApplication::focusWidget();
+            if (!first || first->window() != &window) first = stops.front();
+            QStringList own;
+            const TabWalk walk = stops.size() == 1 ? StayOnTheOnlyStop(*first) : WalkTab(*first);
+            own << TabWalkFaults(window, walk);
+            for (QAbstractItemView* grid : ReadOnlyGrids(window)) own << TabFaultsOfGrid(*grid);
+            if (own.isEmpty()) return;
+            own << "walked: " + ControlNames(walk.entered).join(", ");
+            for (const QString& fault : own) faults << way.name + ": " + fault;
+        });
+        QCOMPARE(NotVisited(visited, EveryWindowName()), QString());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
     // Every window a command opens is owned by the window that opens it, and
     // Escape closes it as its close box does, except where it closes nothing.
-    void escapeDoesWhatTheCloseBoxDoes_data() { AddWindowRows(); }
     void escapeDoesWhatTheCloseBoxDoes() {
-        QFETCH(int, index);
-        const Reached reached = ModalWindows()[static_cast<size_t>(index)];
-        const auto r = RunFor(reached);
-        bool owned = false;
-        bool closed = false;
-        QVERIFY(OnWindow(*r, reached.way, [&](QWidget& window, QWidget& opener) {
-            owned = window.parentWidget() == &opener;
+        WalkRun r;
+        QStringList faults;
+        const QStringList visited = WalkWindows(r.w(), [&](QWidget& window, QWidget& opener, const WindowWay& way) {
+            if (window.parentWidget() != &opener) faults << way.name + ": not owned by " + ControlName(&opener);
             ActivateWindowOf(window);
             QWidget* focused = QApplication::focusWidget();
+            Dialogs::ClearShown();
             QTest::keyClick(focused && focused->window() == &window ? focused : &window, Qt::Key_Escape);
-            closed = !window.isVisible();
-        }));
-        QVERIFY(owned);
-        QCOMPARE(closed, !EscapeClosesNothingIn(reached.way.target));
+            const bool kept = kEscapeKeptIn.contains(way.windowClass);
+            if (window.isVisible() != kept) {
+                faults << way.name + (kept ? ": closed on Escape, though " + kEscapeKeptIn[way.windowClass]
+                                           : ": kept open on Escape");
+            }
+            // Where Escape closes nothing, it asks nothing either (a run's "Abort filtering?").
+            if (kept && !Dialogs::ShownSoFar().empty()) {
+                faults << way.name + ": Escape shows \"" + Dialogs::ShownSoFar().front().text + "\"";
+            }
+        });
+        QCOMPARE(NotVisited(visited, EveryWindowName()), QString());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
         QCOMPARE(MainWindowRun::errorBoxes(), 0);
     }
 
@@ -410,39 +283,28 @@ private slots:
     }
 
     // Message boxes and file dialogs show over the window whose command opens them.
-    void theBoxesOfAWindowShowOverIt_data() {
-        QTest::addColumn<int>("index");
-        QTest::addColumn<QString>("kind");
-        const auto windows = ModalWindows();
-        const auto row = [&](const char* window, const char* kind) {
-            for (size_t i = 0; i < windows.size(); ++i)
-                if (QString(windows[i].name) == window) QTest::newRow(window) << static_cast<int>(i) << QString(kind);
-        };
-        row("Check Winning", "save");
-        row("Tickets Numbers Statistics", "save");
-        row("Prediction", "save");
-        row("Prediction export", "save");
-        row("Create a New Lottery", "message");
-        row("Random count", "message");
-        row("Count conditions editor", "message");
-        row("Drawings filters editor", "message");
-        row("Edit Drawings", "error");
-    }
     void theBoxesOfAWindowShowOverIt() {
-        QFETCH(int, index);
-        QFETCH(QString, kind);
-        const Reached reached = ModalWindows()[static_cast<size_t>(index)];
-        const auto r = RunFor(reached);
-        QString shownOver = "nothing shown";
-        QVERIFY(OnWindow(*r, reached.way, [&](QWidget& window, QWidget&) {
+        const QHash<QString, QString> kinds = {
+            {"Check Winning", "save"},          {"Tickets Numbers Statistics", "save"},
+            {"Prediction", "save"},             {"Prediction export", "save"},
+            {"Create a New Lottery", "message"}, {"Random count", "message"},
+            {"Count conditions editor", "message"}, {"Drawings filters editor", "message"},
+            {"Edit Drawings", "error"},
+        };
+        WalkRun r;
+        QStringList faults;
+        const QStringList visited = WalkWindows(r.w(), [&](QWidget& window, QWidget&, const WindowWay& way) {
             Dialogs::ClearShown();
             ShowABox(window);
-            const auto shown = ShownOfKind(kind);
-            if (shown.empty()) return;
-            const QWidget* owner = shown.back().owner;
-            shownOver = owner == &window ? "the window" : owner ? ControlName(owner) : "no window";
-        }));
-        QCOMPARE(shownOver, QString("the window"));
+            const auto shown = ShownOfKind(kinds[way.name]);
+            const QWidget* owner = shown.empty() ? nullptr : shown.back().owner.data();
+            if (owner != &window) {
+                faults << way.name + ": " + (shown.empty() ? "nothing shown" : owner ? "shown over " + ControlName(owner)
+                                                                                     : "shown over no window");
+            }
+        }, kinds.keys());
+        QCOMPARE(NotVisited(visited, kinds.keys()), QString());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
 private:

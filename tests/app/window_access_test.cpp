@@ -249,24 +249,25 @@ class WindowAccessTest : public QObject {
 private slots:
     void everyWindowIsReadToAScreenReader() {
         QStringList problems;
-        const QStringList visited = WalkEveryWindow([&](QWidget& window) {
+        const auto check = [&](QWidget& window) {
             problems << UnnamedControls(window) << GridProblems(window) << WrongNames(window)
                      << BoxesThatAreNoButtons(window);
-        });
-        QCOMPARE(visited, (QStringList{"TfrmMaim", "TLotteryForm", "TNewLotteryForm", "TDrawingsForm", "TAddInsertForm",
-                                       "TSplitForm", "TupdateForm", "TstatisticForm", "TnumstatForm", "TbounsForm",
-                                       "TfrequencyForm", "TprintForm", "TcheckForm", "TforexpForm", "TPredictionForm",
-                                       "TdrdisForm", "TexportForm", "TgetmnuForm", "TaboutForm", "TFormVideo",
-                                       "TgotoForm", "TrandomForm", "TassistantfilterForm", "TbasefiltersForm",
-                                       "Tadv1Form", "TnumPanelForm", "TftexteditForm", "Tadv2Form", "Tadv3Form",
-                                       "TfilteringForm", "TfilterrepForm", "TprogresForm"}));
+        };
+        WalkRun r;
+        check(r.w());
+        const QStringList visited = WalkWindows(r.w(), [&](QWidget& window, QWidget&, const WindowWay&) { check(window); });
+        QCOMPARE(NotVisited(visited, EveryWindowName()), QString());
         for (const QString& problem : problems) qWarning().noquote() << problem;
         QVERIFY2(problems.isEmpty(), qPrintable(QString("%1 problems, listed above").arg(problems.size())));
     }
 
     void selectedAndCurrentItemsRead() {
         QStringList unreadable;
-        WalkEveryWindow([&](QWidget& window) { unreadable << UnreadableItems(window); });
+        WalkRun r;
+        unreadable << UnreadableItems(r.w());
+        const QStringList visited =
+            WalkWindows(r.w(), [&](QWidget& window, QWidget&, const WindowWay&) { unreadable << UnreadableItems(window); });
+        QCOMPARE(NotVisited(visited, EveryWindowName()), QString());
         for (const QString& item : unreadable) qWarning().noquote() << item;
         QVERIFY2(unreadable.isEmpty(), qPrintable(QString("%1 unreadable items, listed above").arg(unreadable.size())));
     }

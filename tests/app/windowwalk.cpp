@@ -1,58 +1,130 @@
 #include "windowwalk.h"
 
-#include "app/ui/aboutform.h"
-#include "app/ui/addinsertform.h"
-#include "app/ui/drawingsform.h"
-#include "app/ui/lotteryform.h"
 #include "app/ui/maincommands.h"
-#include "app/ui/mainwindow.h"
-#include "app/ui/splitform.h"
-#include "app/ui/updateform.h"
+#include "core/datamod.h"
 #include "core/ui/progressform.h"
 #include "core/ui/shellcontext.h"
-#include "editors/ui/adv1form.h"
-#include "editors/ui/adv2form.h"
-#include "editors/ui/adv3form.h"
-#include "editors/ui/assistantform.h"
-#include "editors/ui/baseeditorform.h"
-#include "editors/ui/editorcommands.h"
-#include "editors/ui/texteditform.h"
+#include "editors/ui/filtergrid.h"
+#include "editors/ui/filterpanel.h"
 #include "filtering/ui/filteringform.h"
-#include "filtering/ui/filterrepform.h"
 #include "output/ui/checkform.h"
-#include "output/ui/formatexportform.h"
-#include "output/ui/printform.h"
-#include "prediction/ui/drawingsdisplayform.h"
-#include "prediction/ui/exportform.h"
-#include "prediction/ui/getnumform.h"
 #include "prediction/ui/predictionform.h"
-#include "statistics/ui/numstatform.h"
-#include "statistics/ui/statisticform.h"
-#include "tickets/ui/bonusform.h"
-#include "tickets/ui/frequencyform.h"
-#include "tickets/ui/gotoform.h"
-#include "tickets/ui/numberpanel.h"
 #include "tickets/ui/positionpanel.h"
-#include "tickets/ui/randomform.h"
-#include "tickets/ui/ticketspanel.h"
-
-#include "support/mainwindowrun.h"
-#include "support/testprogramfolder.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
-#include <QPushButton>
+#include <QPointer>
 #include <QTimer>
-#include <QToolButton>
 
+#include <atomic>
+#include <chrono>
+#include <memory>
 #include <string>
+#include <thread>
 
 namespace {
 
-// The lottery of the walk and its drawings: 120 days of Pick 3 drawings.
-void WriteLottery(const TestProgramFolder& folder) {
-    folder.writeFile("Lottery_Set.ini", "[PlayLottery]\r\nLotteryName=Ohio Midday Pick-3\r\nFrom=9\r\nMatch=3\r\n"
-                                        "Bouns=0\r\nLotteryFile=Ohio_Midday_Pick-3.dat\r\n");
+using Act = std::function<void(QWidget&)>;
+
+// A command of the main window, the way a user reaches it (see Trigger).
+Act Command(const QString& how) {
+    return [how](QWidget& main) { Trigger(static_cast<TfrmMaim&>(main), how); };
+}
+
+// Presses the button `name` of a window.
+Act Press(const QString& name) {
+    return [name](QWidget& window) {
+        auto* button = window.findChild<QAbstractButton*>(name);
+        QVERIFY2(button, qPrintable(name));
+        button->click();
+    };
+}
+
+// Calls a handler of a window of class W.
+template <class W>
+Act Call(void (W::*handler)()) {
+    return [handler](QWidget& window) { (static_cast<W&>(window).*handler)(); };
+}
+
+// Makes the filter row of `kind` current and opens its condition editor, as
+// the "..." button over its Condition cell does.
+Act ConditionEditorOf(int kind) {
+    return [kind](QWidget& main) {
+        FilterPanel& panel = *static_cast<TfrmMaim&>(main).Filters;
+        const bool plain = kind < 22 || kind >= 40;
+        panel.RzPageControl2->setCurrentIndex(plain ? 0 : 1);
+        FilterGrid* grid = plain ? panel.DBGridEhFBase : panel.DBGridEhAdv1;
+        int tagColumn = -1;
+        const auto& columns = grid->datasetModel()->columns();
+        for (size_t c = 0; c < columns.size(); ++c)
+            if (columns[c].field == "Condition_Tag") tagColumn = static_cast<int>(c);
+        for (int row = 0; row < grid->model()->rowCount(); ++row) {
+            if (grid->model()->index(row, tagColumn).data().toString() == QString::number(kind)) {
+                grid->setCurrentIndex(grid->model()->index(row, 2));
+                panel.condDBEditEhEditButtons0Click();
+                return;
+            }
+        }
+        QFAIL(qPrintable("no filter row of kind " + QString::number(kind)));
+    };
+}
+
+// Runs `react` when `watched` gets an event of type `type`, as long as it lives.
+class EventFilter : public QObject {
+public:
+    EventFilter(QObject& watched, QEvent::Type type, std::function<void()> react)
+        : type_(type), react_(std::move(react)) {
+        watched.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == type_) react_();
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    std::function<void()> react_;
+};
+
+// A filtering run on one checked filter: the filtering dialog, closed
+// unvisited once the run ends, then the report of the run.
+void FilterAndReport(QWidget& main) {
+    auto& w = static_cast<TfrmMaim&>(main);
+    w.context().dataModule().daConnect.execute(
+        "update filters set Checked = '1', Condition = '6-15', IncludePos = '1 2 3' where ID = 6");
+    w.Filters->RzPageControl2Change();
+    Trigger(w, "button:BitBtnFiltering");
+}
+
+// The filtering dialog as the filtering command shows it, on a run that
+// lasts until the dialog is asked to close: a real run may end, and close its
+// dialog, before the visit or during it.
+void ShowFilteringDialog(QWidget& main) {
+    std::atomic<bool> released = false;
+    const auto heldRun = [&released](const FilteringSnapshot&, const std::atomic<bool>& aborted) {
+        while (!released && !aborted) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        FilteringResult result;
+        result.end = FilteringEnd::Aborted;
+        return result;
+    };
+    TfilteringForm dialog(&main, FilteringSnapshot{},
+                          static_cast<TfrmMaim&>(main).context().dataModule().daConnect, heldRun);
+    EventFilter releaseOnClose(dialog, QEvent::Close, [&released] { released = true; });
+    dialog.exec();
+}
+
+// The progress window shows only while work runs without the event loop.
+void ShowProgress(QWidget& main) {
+    auto* progress = new TprogresForm(&main);
+    progress->setAttribute(Qt::WA_DeleteOnClose);
+    progress->show();
+}
+
+// 120 days of Pick 3 drawings.
+std::vector<std::string> WalkDrawings() {
     std::vector<std::string> lines;
     for (int day = 0; day < 120; ++day) {
         const int month = 1 + day / 28;
@@ -60,184 +132,177 @@ void WriteLottery(const TestProgramFolder& folder) {
         lines.push_back(std::to_string(month) + "/" + std::to_string(date) + "/2003 " + std::to_string(day % 10) +
                         " " + std::to_string((day * 7 + 3) % 10) + " " + std::to_string((day * 3 + 1) % 10));
     }
-    folder.writeDrawings("Ohio_Midday_Pick-3.dat", lines);
-}
-
-// The video list of the video window.
-void WriteVideoList(const TestProgramFolder& folder) {
-    folder.writeFile("read2.ini", "Intro|https://v.example/a\r\nFirst steps|https://v.example/b\r\n"
-                                  "Filters|https://v.example/c\r\nTickets|https://v.example/d\r\n"
-                                  "Statistics|https://v.example/e\r\n");
+    return lines;
 }
 
 // Every Pick 3 ticket in the tickets file's bytes (ten pages): each drawing wins.
-void WriteTickets(const TestProgramFolder& folder) {
+std::string EveryTicket() {
     std::string bytes;
     for (int i = 0; i < 1000; ++i) {
         for (int d : {i % 10, (i / 10) % 10, (i / 100) % 10}) bytes += std::to_string(d) + "k";
         bytes += "tw";
         if ((i + 1) % 100 == 0) bytes += 'p';
     }
-    folder.writeFile("Data/Tickets.Txt", bytes);
+    return bytes;
 }
+
+// Opens the windows one at a time: the window awaited is the one whose way
+// was last taken.
+class Walker : public QObject {
+public:
+    Walker(TfrmMaim& main, const WindowVisit& visit, const QStringList& only)
+        : main_(main), visit_(visit), only_(only) {
+        qApp->installEventFilter(this);
+    }
+    ~Walker() override { qApp->removeEventFilter(this); }
+
+    QStringList walk() {
+        for (const WindowWay& way : EveryWindow()) {
+            if (way.from.isEmpty() && needed(way)) reach(way, main_);
+        }
+        return visited_;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
+        auto* window = static_cast<QWidget*>(watched);
+        if (!window->isWindow()) return false;
+        if (awaited_ && window->metaObject()->className() == awaited_->windowClass) {
+            const WindowWay* way = std::exchange(awaited_, nullptr);
+            // Once the show, its first-show work and its layout are over.
+            QTimer::singleShot(0, this, [this, way, at = QPointer<QWidget>(window), opener = opener_, done = done_] {
+                atWindow(at, *way, opener);
+                *done = true;
+            });
+        } else if (qobject_cast<QDialog*>(window) && !open_.contains(window)) {
+            QTimer::singleShot(0, window, [window] { window->close(); });
+        }
+        return false;
+    }
+
+private:
+    bool wanted(const WindowWay& way) const { return only_.isEmpty() || only_.contains(way.name); }
+    // Visited, or on the way to a window visited.
+    bool needed(const WindowWay& way) const {
+        if (wanted(way)) return true;
+        for (const WindowWay& next : EveryWindow()) {
+            if (next.from == way.name && needed(next)) return true;
+        }
+        return false;
+    }
+
+    void reach(const WindowWay& way, QWidget& opener) {
+        awaited_ = &way;
+        opener_ = &opener;
+        done_ = std::make_shared<bool>(false);
+        const auto done = done_;
+        way.open(opener);  // a modal window has been visited and closed when this returns
+        QElapsedTimer waited;
+        waited.start();
+        while (!*done && waited.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (awaited_ == &way) awaited_ = nullptr;  // it never showed
+    }
+
+    void atWindow(const QPointer<QWidget>& window, const WindowWay& way, const QPointer<QWidget>& opener) {
+        if (!window || !window->isVisible()) return;  // it closed before its visit
+        open_ << window.data();
+        for (const WindowWay& next : EveryWindow()) {
+            if (next.from == way.name && needed(next) && window) reach(next, *window);
+        }
+        if (window && way.prepare) way.prepare(*window);
+        if (window && window->isVisible() && wanted(way)) {
+            visited_ << way.name;
+            visit_(*window, opener ? *opener : main_, way);
+        }
+        open_.removeAll(window.data());
+        if (window && window->isVisible()) window->close();
+    }
+
+    TfrmMaim& main_;
+    const WindowVisit& visit_;
+    QStringList only_;
+    const WindowWay* awaited_ = nullptr;
+    QPointer<QWidget> opener_;
+    std::shared_ptr<bool> done_;
+    QList<QWidget*> open_;  // the windows on the way to the one awaited
+    QStringList visited_;
+};
 
 }  // namespace
 
-WindowVisits::WindowVisits() { qApp->installEventFilter(this); }
-
-WindowVisits::~WindowVisits() { qApp->removeEventFilter(this); }
-
-bool WindowVisits::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::Show || !watched->isWidgetType() || !static_cast<QWidget*>(watched)->isWindow()) {
-        return false;
-    }
-    for (auto at = expected_.begin(); at != expected_.end(); ++at) {
-        if (watched->metaObject() != at->windowClass) continue;
-        const Visit visit = std::move(at->visit);
-        expected_.erase(at);
-        ++pending_;
-        const QPointer<QWidget> window = static_cast<QWidget*>(watched);
-        // Once the show, its first-show work and its layout are over.
-        QTimer::singleShot(0, [this, window, visit] {
-            if (window) {
-                visited_ << window->metaObject()->className();
-                visit(*window);
-            }
-            if (window && window->isVisible()) window->close();
-            --pending_;
-        });
-        break;
-    }
-    return false;
+const std::vector<WindowWay>& EveryWindow() {
+    static const std::vector<WindowWay> windows = {
+        {"Select Lottery", "TLotteryForm", "", Command("menu:File|MnuWelcome")},
+        {"Create a New Lottery", "TNewLotteryForm", "Select Lottery", Press("RzBitBtn1")},
+        {"Edit Drawings", "TDrawingsForm", "", Command("menu:File|EditDraings")},
+        {"Add Drawings", "TAddInsertForm", "Edit Drawings", Press("RzBitBtn2")},
+        {"Split Drawings", "TSplitForm", "Edit Drawings", Press("splitRzBitBtn1")},
+        {"Update Drawings", "TupdateForm", "", Command("menu:File|DrawingsUpdate2")},
+        {"Statistics", "TstatisticForm", "", Command("menu:Statistics|SumAnalyze1")},
+        {"Tickets Numbers Statistics", "TnumstatForm", "", Command("button:RzBitBtn11")},
+        {"Bonus numbers", "TbounsForm", "", Command("menu:&Tickets(&T)|AddBounsNumber1")},
+        {"Numbers frequency", "TfrequencyForm", "", Command("menu:&Tickets(&T)|NumbersFrequency1")},
+        {"Print to Paper", "TprintForm", "", Command("button:BitBtnPrint")},
+        // With the winning tickets of the last drawing.
+        {"Check Winning", "TcheckForm", "", Command("button:BitBtnCheckWin"), Press("BtnPost")},
+        {"Formate Export", "TforexpForm", "", Command("button:RzBitBtn13")},
+        {"Prediction", "TPredictionForm", "", Command("tool:BttPrediction")},
+        {"Drawings display", "TdrdisForm", "Prediction", Call(&TPredictionForm::setSpeedButtonClick)},
+        {"Prediction export", "TexportForm", "Prediction", Call(&TPredictionForm::expSpeedButtonClick)},
+        {"Picked numbers", "TgetmnuForm", "Prediction", Call(&TPredictionForm::getnumSpeedButtonClick)},
+        {"About", "TaboutForm", "", Command("menu:&Help(H)|About1")},
+        {"Watch Video Tutorial", "TFormVideo", "", Command("tool:BtnVideo")},
+        {"Goto Specify Page", "TgotoForm", "", Command("popup:PopupMenu3|Goto1")},
+        {"Input Numbers", "TrandomForm", "", Command("button:RzButton82")},
+        {"Random count", "TrandomForm", "",
+         [](QWidget& main) {
+             PositionPanel& positions = *static_cast<TfrmMaim&>(main).Position;
+             positions.PickBoxes[0]->setCurrentIndex(0);  // "Random"
+             positions.RzComboBox1Change();
+         }},
+        {"Filter assistant", "TassistantfilterForm", "", Command("button:gensteRzBitBtn")},
+        {"Base condition editor", "TbasefiltersForm", "", ConditionEditorOf(1)},
+        {"Count conditions editor", "Tadv1Form", "", ConditionEditorOf(22)},
+        {"Number Select Panel", "TnumPanelForm", "Count conditions editor", Press("senumberRzBitBtn")},
+        {"Count conditions text editor", "TftexteditForm", "Count conditions editor", Press("editBitBtn")},
+        {"Locked-number conditions editor", "Tadv2Form", "", ConditionEditorOf(28)},
+        {"Drawings filters editor", "Tadv3Form", "", ConditionEditorOf(38)},
+        {"Condition text editor", "TftexteditForm", "Drawings filters editor", Press("editBitBtn")},
+        {"Filtering", "TfilteringForm", "", ShowFilteringDialog},
+        {"Filters Report", "TfilterrepForm", "", FilterAndReport},
+        {"Progress", "TprogresForm", "", ShowProgress},
+    };
+    return windows;
 }
 
-void WindowVisits::waitForVisits() {
-    QElapsedTimer waited;
-    waited.start();
-    while ((pending_ > 0 || !expected_.empty()) && waited.elapsed() < 5000) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
+QStringList EveryWindowName() {
+    QStringList names;
+    for (const WindowWay& way : EveryWindow()) names << way.name;
+    return names;
 }
 
-QStringList WalkEveryWindow(const std::function<void(QWidget&)>& visit) {
-    TestProgramFolder folder;
-    WriteLottery(folder);
-    WriteTickets(folder);
-    WriteVideoList(folder);
-    MainWindowRun run;
-    run.show();
-    TfrmMaim& w = run.window();
-    w.Tickets->reloadTicketsView();
-    QApplication::processEvents();
-    MainCommands& commands = *w.Commands;
-    WindowVisits visits;
-    const auto& check = visit;
-    // Opens windows through `command`, each visit expected beforehand.
-    const auto through = [&visits](const std::function<void()>& command) {
-        command();
-        visits.waitForVisits();
-    };
-    visit(w);
-
-    visits.expect<TLotteryForm>([&](TLotteryForm& form) {
-        check(form);
-        visits.expect<TNewLotteryForm>(check);
-        form.RzBitBtn1->click();
-    });
-    through([&] { commands.MnuWelcomeClick(); });
-
-    visits.expect<TDrawingsForm>([&](TDrawingsForm& form) {
-        check(form);
-        visits.expect<TAddInsertForm>(check);
-        form.RzBitBtn2->click();
-        visits.expect<TSplitForm>(check);
-        form.splitRzBitBtn1->click();
-    });
-    through([&] { commands.EditDraingsClick(); });
-    visits.expect<TupdateForm>(check);
-    through([&] { commands.DrawingsUpdate2Click(); });
-
-    visits.expect<TstatisticForm>(check);
-    through([&] { commands.OpenStatisticsPage(0); });
-    visits.expect<TnumstatForm>(check);
-    through([&] { commands.RzBitBtn11Click(); });
-    visits.expect<TbounsForm>(check);
-    through([&] { commands.AddBonusNumber1Click(); });
-    visits.expect<TfrequencyForm>(check);
-    through([&] { commands.StatNumbersCont1Click(); });
-    visits.expect<TprintForm>(check);
-    through([&] { commands.BitBtnPrintClick(); });
-    visits.expect<TcheckForm>([&](TcheckForm& form) {
-        form.BtnPost->click();  // the winning tickets of the last drawing
-        check(form);
-    });
-    through([&] { commands.BtnOKClick(); });
-    visits.expect<TforexpForm>(check);
-    through([&] { commands.RzBitBtn13Click(); });
-
-    visits.expect<TPredictionForm>([&](TPredictionForm& form) {
-        check(form);
-        visits.expect<TdrdisForm>(check);
-        form.setSpeedButton->click();
-        visits.expect<TexportForm>(check);
-        form.expSpeedButton->click();
-        visits.expect<TgetmnuForm>(check);
-        form.getnumSpeedButton->click();
-    });
-    through([&] { commands.BttPredictionClick(); });
-
-    visits.expect<TaboutForm>(check);
-    through([&] { commands.About1Click(); });
-    visits.expect<TFormVideo>(check);
-    through([&] { commands.BtnVideoClick(); });
-
-    visits.expect<TgotoForm>(check);
-    through([&] { w.Tickets->Goto1Click(); });
-    visits.expect<TrandomForm>(check);
-    through([&] { w.Position->RzButton82Click(); });
-    visits.expect<TassistantfilterForm>(check);
-    through([&] { commands.gensteRzBitBtnClick(); });
-
-    // The condition editors, each of the kind of row it edits.
-    const EditorContext editing = EditorContextOf(w.context());
-    const auto openEditorOfKind = [&](int kind) {
-        TDataMod& data = run.data();
-        data.QueFilters.close();
-        data.QueFilters.setSql("select * from filters where Condition_Tag = ?", {std::to_string(kind)});
-        data.QueFilters.open();
-        data.QueFilters.first();
-        OpenConditionEditorForCurrentRow(&w, editing);
-    };
-    visits.expect<TbasefiltersForm>(check);
-    through([&] { openEditorOfKind(6); });
-    visits.expect<Tadv1Form>([&](Tadv1Form& form) {
-        check(form);
-        visits.expect<TnumPanelForm>(check);
-        form.senumberRzBitBtn->click();
-        visits.expect<TftexteditForm>(check);
-        form.editBitBtn->click();
-    });
-    through([&] { openEditorOfKind(22); });
-    visits.expect<Tadv2Form>(check);
-    through([&] { openEditorOfKind(28); });
-    visits.expect<Tadv3Form>(check);
-    through([&] { openEditorOfKind(38); });
-    w.Filters->RzPageControl2Change();
-
-    // A filtering run on one checked filter, and its report.
-    run.data().daConnect.execute("update filters set Checked = '1', Condition = '6-15', IncludePos = '1 2 3' where ID = 6");
-    visits.expect<TfilteringForm>(check);
-    visits.expect<TfilterrepForm>(check);
-    through([&] { commands.BitBtnFilteringClick(); });
-
-    // The progress window shows only while work runs without the event loop.
-    {
-        visits.expect<TprogresForm>(check);
-        TprogresForm progress(&w);
-        progress.show();
-        visits.waitForVisits();
+QString NotVisited(const QStringList& visited, const QStringList& names) {
+    QStringList faults;
+    for (const QString& name : names) {
+        if (visited.count(name) != 1) faults << QString("%1 visited %2 times").arg(name).arg(visited.count(name));
     }
-    QStringList visited = visits.visited();
-    visited.prepend(w.metaObject()->className());
-    return visited;
+    return faults.join(", ");
+}
+
+WalkRun::WalkRun()
+    : CommandsRun([](const TestProgramFolder& folder) {
+          folder.writeDrawings("Ohio_Midday_Pick-3.dat", WalkDrawings());
+          folder.writeFile("Data/Tickets.Txt", EveryTicket());
+          // A logical condition the filtering command takes.
+          std::string state = ProjectState();
+          state.erase(state.find("RightCountValue="));
+          folder.writeFile(kOhio + "/Current_Set.ini", state);
+      }) {
+    w().Tickets->reloadTicketsView();
+    w().Commands->BitBtnPrint->setFocus();  // no text box takes the shortcuts' keys
+}
+
+QStringList WalkWindows(TfrmMaim& main, const WindowVisit& visit, const QStringList& only) {
+    return Walker(main, visit, only).walk();
 }

@@ -1,51 +1,47 @@
 #pragma once
-// Every window the program opens, reached from the main window through the
-// commands that open it, on a throw-away program folder with a Pick 3 lottery,
-// its drawings and a tickets file. Each window is visited once it is up
-// (after its first-show work), and closed after the visit.
-#include <QPointer>
+// Every window the program opens and how a user reaches it from the main
+// window, in one list: a window added to the program is added here, and every
+// test that walks the windows covers it. The walk opens them one after the
+// other in one run of the program and visits each once it is up (after its
+// first-show work).
+#include "commandsrun.h"
+
+#include <QString>
 #include <QStringList>
 #include <QWidget>
 
 #include <functional>
-#include <memory>
 #include <vector>
 
-class MainWindowRun;
-class TestProgramFolder;
-
-// Runs a visit on a window of an expected class as soon as that window has
-// been shown, then closes the window if the visit left it open.
-class WindowVisits : public QObject {
-public:
-    using Visit = std::function<void(QWidget&)>;
-
-    WindowVisits();
-    ~WindowVisits() override;
-
-    // Visits the next window of class W shown (one visit per call).
-    template <class W>
-    void expect(std::function<void(W&)> visit) {
-        expected_.push_back({&W::staticMetaObject, [visit](QWidget& window) { visit(static_cast<W&>(window)); }});
-    }
-    // Runs the event loop until every expected visit has run (or a few seconds went by).
-    void waitForVisits();
-    // The classes of the windows visited, in order.
-    const QStringList& visited() const { return visited_; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    struct Expected {
-        const QMetaObject* windowClass;
-        Visit visit;
-    };
-    std::vector<Expected> expected_;
-    int pending_ = 0;
-    QStringList visited_;
+// A window the program opens, and the way to it.
+struct WindowWay {
+    QString name;         // the window in messages
+    QString windowClass;  // its class
+    QString from;         // the name of the window that opens it; empty for the main window
+    std::function<void(QWidget& opener)> open;          // opens it, from its opener
+    std::function<void(QWidget& window)> prepare = {};  // brings it to the state it is visited in
 };
 
-// Walks the main window and every window its commands open, running `visit`
-// on each; returns the classes visited, in order.
-QStringList WalkEveryWindow(const std::function<void(QWidget&)>& visit);
+// Every window, each once per way to it, in the order the walk opens them.
+const std::vector<WindowWay>& EveryWindow();
+// Their names.
+QStringList EveryWindowName();
+// The windows of `names` a walk did not visit, or visited more than once.
+QString NotVisited(const QStringList& visited, const QStringList& names);
+
+// The program as the walk finds it: the run of the commands' tests with 120
+// days of drawings, a tickets file of ten pages in which every drawing wins,
+// and a logical condition the filtering command takes.
+struct WalkRun : CommandsRun {
+    WalkRun();
+};
+
+// A visit of a window reached: the window, the window that opened it, and the way.
+using WindowVisit = std::function<void(QWidget& window, QWidget& opener, const WindowWay& way)>;
+
+// Opens from the main window every window (or only the ones named in `only`,
+// with the windows on their way) and visits each: a window's own windows are
+// visited first, then the window itself, which is closed after its visit if
+// it is still open. Dialogs that show on the way but are not visited are
+// closed. Returns the names of the windows visited, in order.
+QStringList WalkWindows(TfrmMaim& main, const WindowVisit& visit, const QStringList& only = {});
