@@ -123,7 +123,8 @@ protected:
     void setOpeningSize(const QSize& designSize);
     // For a window whose controls are filled after it opens: while it has the
     // size it opened at (the user has not resized it), it grows to what its
-    // controls need now, within the screen; it never shrinks.
+    // controls need now, within the screen; it shrinks only to keep its frame
+    // within the screen.
     void growToContent();
     // The window's size is fixed at the size its controls need to show whole,
     // at least `designSize`, each time its show work has filled them.

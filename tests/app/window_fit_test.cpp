@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QWindow>
 #include <QtTest>
 
 #include <functional>
@@ -240,8 +241,10 @@ private slots:
         QVERIFY(p.data.tmpValidation.recordCount() > 0);
         qInfo().noquote() << "Prediction, Pick" << matchCount << "opens at" << Describe(opening)
                           << "and shows its verification at" << Describe(w.size());
-        QVERIFY2(Within(w.size(), opening, AvailableSize()), qPrintable(Describe(w.size())));
-        const bool roomForBoth = w.frameGeometry().width() < AvailableSize().width();
+        // (A window framed since it opened keeps its frame within the screen.)
+        const QSize room = AvailableSize().shrunkBy(w.windowHandle()->frameMargins());
+        QVERIFY2(Within(w.size(), opening.boundedTo(room), room), qPrintable(Describe(w.size())));
+        const bool roomForBoth = w.width() < room.width();
         for (QTableView* grid : {static_cast<QTableView*>(w.validationDBGridEh), static_cast<QTableView*>(w.DBGridEh1)}) {
             if (grid == w.DBGridEh1 && !roomForBoth) continue;
             QTRY_VERIFY2(ColumnsInView(*grid), qPrintable(grid->objectName()));
