@@ -261,7 +261,7 @@ QList<int> SizesByNeeds(QSplitter& splitter) {
         int laterLeast = std::accumulate(leasts.begin(), leasts.end(), 0);
         for (size_t k = 0; k < shown.size(); ++k) {
             laterLeast -= leasts[k];
-            sizes[shown[k]] = std::max(0, std::min(needs[k], left - laterLeast));
+            sizes[shown[k]] = std::max(leasts[k], std::min(needs[k], left - laterLeast));
             left -= sizes[shown[k]];
         }
     }
