@@ -263,8 +263,17 @@ void KeylessDialog::showEvent(QShowEvent* event) {
     showHooks_.shown(*event);
     if (event->spontaneous()) return;
     if (fixedDesign_.isValid()) FixAtFittingSize(*this, fixedDesign_);
-    else if (openingDesign_.isValid() && !shownBefore_) OpenAtFittingSize(*this, openingDesign_);
+    else if (openingDesign_.isValid() && !shownBefore_) {
+        OpenAtFittingSize(*this, openingDesign_);
+        openedSize_ = size();
+    }
     shownBefore_ = true;
+}
+
+void KeylessDialog::growToContent() {
+    if (!openingDesign_.isValid() || !isVisible() || size() != openedSize_) return;
+    OpenAtFittingSize(*this, size());  // at least the size it has
+    openedSize_ = size();
 }
 
 void KeylessDialog::keyPressEvent(QKeyEvent* event) {

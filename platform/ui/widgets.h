@@ -121,6 +121,11 @@ protected:
     // (platform/ui/windowfit.h), at least `designSize`, once its first show
     // work has filled them.
     void setOpeningSize(const QSize& designSize);
+    // For a window whose controls are filled after it opens: while it has the
+    // size it opened at (the user has not resized it), it grows to what its
+    // controls need now, within the screen; it shrinks only to keep its frame
+    // within the screen.
+    void growToContent();
     // The window's size is fixed at the size its controls need to show whole,
     // at least `designSize`, each time its show work has filled them.
     void setFixedOpeningSize(const QSize& designSize);
@@ -135,6 +140,7 @@ private:
     ShowHooks showHooks_{*this};
     QSize openingDesign_;
     QSize fixedDesign_;
+    QSize openedSize_;  // the size the window opened at (or last grew to)
     bool shownBefore_ = false;
     bool escapeCloses_ = true;
 };

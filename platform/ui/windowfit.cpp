@@ -2,6 +2,7 @@
 
 #include "platform/ui/columnfit.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLayout>
@@ -12,9 +13,11 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -83,10 +86,12 @@ QSize PaneSize(QScrollArea& pane) {
     return inner + QSize(frame + bar, frame);
 }
 
-// The controls of class W below `root` in its own window (not in the windows it owns).
+// The controls of class W below `root` in its own window (not in the windows
+// it owns), with `root` itself first when it is one.
 template <class W>
 QList<W*> OwnControls(QWidget& root) {
     QList<W*> own;
+    if (auto* itself = qobject_cast<W*>(&root)) own.append(itself);
     for (W* control : root.findChildren<W*>()) {
         if (control->window() == root.window()) own.append(control);
     }
@@ -109,9 +114,10 @@ void ForgetMeasures(QWidget& root) {
     }
 }
 
-// While it lives, every control of the window keeps at least what it needs to
-// show whole as its least size; the window's layout then measures the least
-// size that shows everything. The controls' own least sizes come back after.
+// While it lives, every control of the window (or of a part of it) keeps at
+// least what it needs to show whole as its least size; the window's layout
+// then measures the least size that shows everything. The controls' own least
+// sizes come back after.
 class ControlNeeds {
 public:
     explicit ControlNeeds(QWidget& window) : window_(window) {
@@ -152,6 +158,8 @@ public:
 
     // The least size of the window with every control whole.
     QSize leastSize() const { return window_.minimumSizeHint(); }
+    // The least size of a part of a window (a pane) with every control whole.
+    QSize leastPartSize() const { return window_.minimumSizeHint().expandedTo(window_.minimumSize()); }
 
 private:
     void raise(QWidget* widget, const QSize& need) {
@@ -213,7 +221,78 @@ void Fit(QWidget& window, const QSize& designSize, bool fixed) {
     KeepCentre(window, centre);
 }
 
+// The room of a splitter shared out so that each shown pane has what its
+// controls need, the rest going by the panes' stretch factors (evenly when
+// none is set). Short of room, the panes in order take what they need while
+// it lasts, each later one keeping its least size, and the last takes what is left.
+QList<int> SizesByNeeds(QSplitter& splitter) {
+    const bool across = splitter.orientation() == Qt::Horizontal;
+    const auto length = [across](const QSize& size) { return across ? size.width() : size.height(); };
+    const auto stretchOf = [across](const QWidget& pane) {
+        return across ? pane.sizePolicy().horizontalStretch() : pane.sizePolicy().verticalStretch();
+    };
+    QList<int> sizes = splitter.sizes();
+    std::vector<int> shown;
+    std::vector<int> needs;
+    std::vector<int> leasts;
+    int room = 0;
+    int stretchSum = 0;
+    for (int i = 0; i < splitter.count(); ++i) {
+        QWidget& pane = *splitter.widget(i);
+        if (pane.isHidden() || sizes[i] == 0) continue;  // collapsed: it stays so
+        room += sizes[i];
+        needs.push_back(length(ControlNeeds(pane).leastPartSize()));
+        leasts.push_back(length(pane.minimumSizeHint().expandedTo(pane.minimumSize())));
+        stretchSum += stretchOf(pane);
+        shown.push_back(i);
+    }
+    if (shown.empty()) return sizes;
+    const int needed = std::accumulate(needs.begin(), needs.end(), 0);
+    int left = room;
+    if (needed <= room) {
+        const int spare = room - needed;
+        for (size_t k = 0; k < shown.size(); ++k) {
+            const int part = stretchSum > 0 ? spare * stretchOf(*splitter.widget(shown[k])) / stretchSum
+                                            : spare / static_cast<int>(shown.size());
+            sizes[shown[k]] = needs[k] + part;
+            left -= sizes[shown[k]];
+        }
+    } else {
+        int laterLeast = std::accumulate(leasts.begin(), leasts.end(), 0);
+        for (size_t k = 0; k < shown.size(); ++k) {
+            laterLeast -= leasts[k];
+            sizes[shown[k]] = std::max(leasts[k], std::min(needs[k], left - laterLeast));
+            left -= sizes[shown[k]];
+        }
+    }
+    sizes[shown.back()] += left;
+    return sizes;
+}
+
 }  // namespace
+
+SplitterFit::SplitterFit(QSplitter& splitter) : QObject(&splitter), splitter_(splitter) {
+    connect(&splitter, &QSplitter::splitterMoved, this, [this] { movedByUser_ = true; });
+    splitter.installEventFilter(this);
+}
+
+bool SplitterFit::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &splitter_ && (event->type() == QEvent::Show || event->type() == QEvent::Resize)) fitLater();
+    return QObject::eventFilter(watched, event);
+}
+
+void SplitterFit::fitLater() {
+    if (pending_ || movedByUser_) return;
+    pending_ = true;
+    QTimer::singleShot(0, this, [this] { fitNow(); });
+}
+
+void SplitterFit::fitNow() {
+    pending_ = false;
+    if (movedByUser_ || !splitter_.isVisible()) return;
+    const QList<int> sizes = SizesByNeeds(splitter_);
+    if (sizes != splitter_.sizes()) splitter_.setSizes(sizes);
+}
 
 void OpenAtFittingSize(QWidget& window, const QSize& designSize) { Fit(window, designSize, false); }
 

@@ -12,8 +12,10 @@
 // The size is never smaller than the window's design size nor larger than
 // the screen's available area, which wins. An empty design size stands for
 // the size the window's layout prefers.
+#include <QObject>
 #include <QSize>
 
+class QSplitter;
 class QWidget;
 
 // For a window being shown (its controls laid out and visible): resizes it to
@@ -23,3 +25,27 @@ void OpenAtFittingSize(QWidget& window, const QSize& designSize);
 
 // The same for a window of fixed size: its size is fixed at the fitting size.
 void FixAtFittingSize(QWidget& window, const QSize& designSize);
+
+// Gives the panes of a splitter what their controls need to show whole (as a
+// window's fitting size counts them), the room left shared out by their
+// stretch factors, whenever the splitter has room for all of them: as it
+// shows, as it is resized, and when asked (its grids filled), until the user
+// moves a handle. Short of room, the panes in order take what they need while
+// it lasts, each later one keeping its least size.
+class SplitterFit : public QObject {
+    Q_OBJECT
+public:
+    explicit SplitterFit(QSplitter& splitter);
+    // Shares out the room once control returns to the event loop.
+    void fitLater();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void fitNow();
+
+    QSplitter& splitter_;
+    bool movedByUser_ = false;
+    bool pending_ = false;
+};

@@ -43,6 +43,7 @@
 #include "platform/ui/tcolor.h"
 #include "platform/textfile.h"
 #include "platform/ui/widgets.h"
+#include "platform/ui/windowfit.h"
 
 namespace {
 
@@ -263,10 +264,16 @@ void TPredictionForm::buildPages() {
     TabSheet3->setObjectName("TabSheet3");
     comChart2 = new PagedLineChart(TabSheet3);
     comChart2->setObjectName("comChart2");
-    validationDBGridEh =
-        Grid(new DataGrid(dataMod_.tmpValidation, {}, TabSheet3), "validationDBGridEh", new ValueColourDelegate);
+    // The verification's columns are known before its first rows: the window opens wide enough for them.
+    validationDBGridEh = Grid(new DataGrid(dataMod_.tmpValidation,
+                                           SelectColumns(db, ValidationSelectSql(lottery_.matchCount),
+                                                         ValidationWidths(lottery_.matchCount)),
+                                           TabSheet3),
+                              "validationDBGridEh", new ValueColourDelegate);
     DBGridEh1 = Grid(new DataGrid(frequencyRows_, TableColumns(db, "tmp", 6, {}), TabSheet3), "DBGridEh1",
                      new ValueColourDelegate);
+    // The frequency columns are as wide as their titles and values need, not a default width.
+    DBGridEh1->horizontalHeader()->setDefaultSectionSize(DBGridEh1->horizontalHeader()->minimumSectionSize());
     validationDBGridEh->setAccessibleName("Verification");
     DBGridEh1->setAccessibleName("Correct Count Frequency");
     comChart2->view()->setAccessibleName("Correct Count Chart");
@@ -275,6 +282,7 @@ void TPredictionForm::buildPages() {
     grids->addWidget(DBGridEh1);
     grids->setStretchFactor(0, 3);
     grids->setStretchFactor(1, 2);
+    gridsFit_ = new SplitterFit(*grids);
     auto* split = new QSplitter(Qt::Vertical);
     split->addWidget(comChart2);
     split->addWidget(grids);
@@ -516,7 +524,6 @@ void TPredictionForm::RzPageControlChange() {
     validation.close();
     validation.setSql(ValidationSelectSql(lottery_.matchCount));
     validation.open();
-    setValidationWidths();
     FillFrequencyStatistics(validationDBGridEh, comChart2, "Correct Count", CorrectCountColumn(lottery_.matchCount));
     BitBtnBuildClick();
     DBGridEh1->setColumnWidth(3, 70);
@@ -637,11 +644,6 @@ PredictionSetup TPredictionForm::predictionSetup() const {
             StrToInt(precountComboBox->currentText().toStdString()), lottery_.matchCount, lottery_.fromNumber};
 }
 
-void TPredictionForm::setValidationWidths() {
-    const std::vector<int> widths = ValidationWidths(lottery_.matchCount);
-    for (size_t c = 0; c < widths.size(); ++c) validationDBGridEh->setColumnWidth(static_cast<int>(c), widths[c]);
-}
-
 void TPredictionForm::predictNow() {
     const PredictionSetup setup = predictionSetup();
     ScopedProgress progress(this, 4);
@@ -679,7 +681,6 @@ void TPredictionForm::verify() {
         validation.setSql(ValidationSelectSql(lottery_.matchCount));
         validation.open();
     }
-    setValidationWidths();
     progress.release();
     if (result.failure) std::rethrow_exception(result.failure);
     if (result.tooFewDrawings) {
@@ -688,6 +689,10 @@ void TPredictionForm::verify() {
     }
     validationDBGridEh->setFocus();
     FillFrequencyStatistics(validationDBGridEh, comChart2, "Correct Count", CorrectCountColumn(lottery_.matchCount));
+    // The grids filled: the window grows to show them whole (unless the user
+    // has sized it), and each takes the room its columns need.
+    growToContent();
+    gridsFit_->fitLater();
 }
 
 void TPredictionForm::FillFrequencyStatistics(DataGrid* grid, PagedLineChart* chart, const QString& title,

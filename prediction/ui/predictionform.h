@@ -28,6 +28,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QToolButton;
+class SplitterFit;
 class TDataMod;
 struct PredictionSettings;
 struct PredictionSetup;
@@ -170,7 +171,6 @@ private:
     // A click on a trend cell (or Space on the current one): that row becomes current.
     void clickTrendCell(const QModelIndex& cell);
     PredictionSetup predictionSetup() const;
-    void setValidationWidths();
     void predictNow();
     void verify();
     void pause(int milliseconds) const;
@@ -183,4 +183,5 @@ private:
     std::shared_ptr<Dataset> frequencyRows_;  // the verification's frequency statistics (DBGridEh1)
     ApplySelectedNumbersFn applySelectedNumbers_;
     TrendGridLook look_;
+    SplitterFit* gridsFit_ = nullptr;  // shares the verification grids' room by their columns' needs
 };

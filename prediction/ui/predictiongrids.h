@@ -44,3 +44,7 @@ protected:
 // cannot be read: the grid then shows every field of its dataset.
 std::vector<GridColumn> TableColumns(Connection& db, const std::string& table, int count,
                                      const std::vector<QString>& titles);
+// Grid columns for the fields a select gives, under their own names, at least
+// as wide as the widths given (in field order). Empty when the select cannot
+// be run: the grid then shows every field of its dataset.
+std::vector<GridColumn> SelectColumns(Connection& db, const std::string& select, const std::vector<int>& widths);

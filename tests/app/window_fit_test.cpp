@@ -1,14 +1,17 @@
 // Windows open at the size that shows their controls whole, never smaller
 // than their design size and within the screen: the main window's three panes
-// with a long tickets file, the Filters Report's columns, and the fixed
-// windows, which keep a fixed size and offer no maximise box.
+// with a long tickets file, the Filters Report's columns, the prediction
+// window's verification grids, and the fixed windows, which keep a fixed size
+// and offer no maximise box.
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QComboBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QWindow>
 #include <QtTest>
 
 #include <functional>
@@ -17,6 +20,7 @@
 
 #include "app/ui/aboutform.h"
 #include "app/ui/maincommands.h"
+#include "core/datamod.h"
 #include "core/ui/progressform.h"
 #include "editors/ui/filtergrid.h"
 #include "editors/ui/filterpanel.h"
@@ -26,6 +30,8 @@
 #include "platform/ui/datasetmodel.h"
 #include "platform/ui/dialogs.h"
 #include "prediction/ui/getnumform.h"
+#include "prediction/ui/predictionform.h"
+#include "support/drawingdates.h"
 #include "support/ticketsbytes.h"
 #include "support/mainwindowrun.h"
 #include "support/screens.h"
@@ -79,6 +85,38 @@ struct ProgramRun {
         run->show();
     }
     TfrmMaim& window() { return run->window(); }
+};
+
+// The prediction window over a history of 130 daily drawings of a Pick 3 or
+// Pick 4 lottery, shown.
+struct PredictionRun {
+    TestProgramFolder folder;
+    TDataMod data;
+    std::unique_ptr<TPredictionForm> window;
+
+    explicit PredictionRun(int matchCount) {
+        TPredictionForm::ProgressPauses = false;
+        const std::vector<std::string> dates = DailyDrawingDates(130);
+        std::vector<std::string> lines;
+        for (int i = 0; i < 130; ++i) {
+            std::string line = dates[static_cast<size_t>(i)];
+            for (int p = 0; p < matchCount; ++p) line += " " + std::to_string((i * (p + 3)) % 10);
+            lines.push_back(line);
+        }
+        folder.writeDrawings("Test.dat", lines);
+        Lottery lottery;
+        lottery.appPath = folder.path();
+        lottery.name = "Test Lottery";
+        lottery.folder = folder.path() + "Test Lottery/";
+        lottery.drawingsFile = folder.path() + "Drawings/Test.dat";
+        lottery.matchCount = matchCount;
+        lottery.fromNumber = 9;
+        data.DataModuleCreate();
+        auto history = std::make_shared<const DrawingHistory>(DrawingHistory::Read(lottery.drawingsFile));
+        window = std::make_unique<TPredictionForm>(nullptr, lottery, history, data, ApplySelectedNumbersFn());
+        window->show();
+        QCoreApplication::processEvents();
+    }
 };
 
 // A fixed window of the program as the test opens it, with its design size.
@@ -178,6 +216,48 @@ private slots:
         QVERIFY_NONE(CutGridTexts(grid));
         SaveScreen(*report, "filters-report");
         report->close();
+    }
+
+    void predictionVerificationShowsBothGridsWhole_data() {
+        QTest::addColumn<int>("matchCount");
+        QTest::newRow("Pick 3") << 3;
+        QTest::newRow("Pick 4") << 4;
+    }
+
+    // The prediction window opens wide enough for the verification grids
+    // columns, and grows, within the screen, to the grids' needs once a
+    // verification has filled them: where the screen has room neither grid
+    // scrolls sideways and their titles read whole; short of room the
+    // verification grid shows whole and the frequency grid beside it scrolls.
+    // A window the user has sized keeps its size.
+    void predictionVerificationShowsBothGridsWhole() {
+        QFETCH(int, matchCount);
+        PredictionRun p(matchCount);
+        TPredictionForm& w = *p.window;
+        const QSize opening = w.size();
+        QVERIFY2(Within(opening, {979, 550}, AvailableSize()), qPrintable(Describe(opening)));
+        w.RzPageControl->setCurrentIndex(2);  // the verification of the last 20 drawings runs as its page shows
+        QCoreApplication::processEvents();
+        QVERIFY(p.data.tmpValidation.recordCount() > 0);
+        qInfo().noquote() << "Prediction, Pick" << matchCount << "opens at" << Describe(opening)
+                          << "and shows its verification at" << Describe(w.size());
+        // (A window framed since it opened keeps its frame within the screen.)
+        const QSize room = AvailableSize().shrunkBy(w.windowHandle()->frameMargins());
+        QVERIFY2(Within(w.size(), opening.boundedTo(room), room), qPrintable(Describe(w.size())));
+        const bool roomForBoth = w.width() < room.width();
+        for (QTableView* grid : {static_cast<QTableView*>(w.validationDBGridEh), static_cast<QTableView*>(w.DBGridEh1)}) {
+            if (grid == w.DBGridEh1 && !roomForBoth) continue;
+            QTRY_VERIFY2(ColumnsInView(*grid), qPrintable(grid->objectName()));
+            QVERIFY_NONE(TitlesNotShownWhole(*grid));
+            QVERIFY_NONE(CutGridTexts(*grid));
+        }
+        SaveScreen(w, QString("prediction-verification-pick%1").arg(matchCount));
+
+        const QSize sized = opening - QSize(40, 0);
+        w.resize(sized);
+        w.BitBtnBuild->click();
+        QCoreApplication::processEvents();
+        QCOMPARE(w.size(), sized);
     }
 
     void fixedWindowsKeepAFixedSizeWithNoMaximiseBox_data() {
