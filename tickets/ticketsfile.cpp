@@ -4,11 +4,8 @@
 #include "platform/textfile.h"
 #include "ticketsformat.h"
 
-#include <cerrno>
 #include <cstring>
 #include <optional>
-
-#include <sys/stat.h>
 
 #if defined(__SSE2__) && defined(__x86_64__)
 #include <emmintrin.h>
@@ -17,12 +14,15 @@
 namespace {
 
 // No tickets: nothing at the path, or an empty file. Anything else there (a
-// folder, a link that leads round in a loop) is left for the reader, which
-// refuses what it cannot read with its message.
+// folder, a link that leads round in a loop, a file that cannot be read) is
+// left for the reader, which refuses what it cannot read with its message.
 bool missingOrEmpty(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR;
-    return S_ISREG(st.st_mode) && st.st_size == 0;
+    switch (FileAccessOf(path)) {
+        case FileAccess::Missing: return true;
+        case FileAccess::Readable: return FileSize(path) == 0;
+        case FileAccess::Unreadable: return false;
+    }
+    return false;
 }
 
 // The tag in force just before `end`: the last tag letter before it, or

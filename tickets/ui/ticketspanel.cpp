@@ -272,9 +272,7 @@ void TicketsPanel::reloadTicketsView() {
 
 void TicketsPanel::showTicketsFileAt(int page) {
     const CountedTicketsView counted = TicketsViewAtPage(ticketsQuery(), shell_.lottery().ticketsFile, page);
-    const TicketsView& view = counted.view;
-    paging_ = {view.currentPage, view.totalPages, view.ticketCount};
-    showPageCounters();
+    takeTicketsView(counted.view);
     if (!counted.countError.empty()) Dialogs::ErrorBox(q(counted.countError));
 }
 
