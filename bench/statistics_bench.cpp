@@ -1,5 +1,5 @@
 // Speed of the statistics window's pages over the 16,357-drawing
-// NY_Numbers_Evening.dat history and over that history ten times over (163,570
+// New_York_Evening_Pick-3.dat history and over that history ten times over (163,570
 // drawings, each copy dated 50 years after the one before), the whole history
 // as the range, positions 1 2 3: each page's analysis at both sizes and how it
 // grows from one to the other (about 10 for an analysis that grows linearly),
@@ -39,7 +39,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kEveningFile = DrawingsFolder() + "/NY_Numbers_Evening.dat";
+const std::string kEveningFile = RealHistoryPath("New_York_Evening_Pick-3.dat");
 const IntList kPositions{1, 2, 3};
 
 // The lines of the evening history `copies` times over, the k-th copy dated 50 k years later.
@@ -47,13 +47,10 @@ const std::vector<std::string>& EveningLines(int copies) {
     static std::map<int, std::vector<std::string>> made;
     if (const auto it = made.find(copies); it != made.end()) return it->second;
     std::vector<std::string> original;
-    try {
-        std::istringstream text(ReadWholeFile(kEveningFile));
-        for (std::string line; std::getline(text, line);) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            if (!line.empty()) original.push_back(line);
-        }
-    } catch (const std::exception&) {
+    std::istringstream text(ReadWholeFile(kEveningFile));
+    for (std::string line; std::getline(text, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty()) original.push_back(line);
     }
     std::vector<std::string> lines;
     for (int k = 0; k < copies; ++k) {
@@ -88,12 +85,6 @@ std::vector<size_t> EveryLine(const DrawingHistory& h) {
     return lines;
 }
 
-bool SkipWithoutHistory(benchmark::State& state) {
-    if (!Evening().empty()) return false;
-    state.SkipWithError("the drawing histories are not on this machine");
-    return true;
-}
-
 // A scratch copy of the shipped main database.
 Connection& ScratchDatabase() {
     static const std::string path = MadeOnce("Ombrel_data.mdb", [](const std::string& copy) {
@@ -110,7 +101,6 @@ Connection& ScratchDatabase() {
 
 // The program's digit sums of every drawing (the "Sum" calculator), against the hand loop.
 void BM_SumCalculator(benchmark::State& state) {
-    if (SkipWithoutHistory(state)) return;
     yardstick::RatioToFloor ratio(DigitSumFloor(1));
     for (auto _ : state) {
         ratio.time([] { benchmark::DoNotOptimize(CalcNumberSumSeries(Evening(), Evening().all(), kPositions)); });
@@ -121,7 +111,6 @@ BENCHMARK(BM_SumCalculator)->Unit(benchmark::kMillisecond);
 
 // The range rule and the kept numbers the pages start from.
 void BM_RangeAndKeptNumbers(benchmark::State& state) {
-    if (SkipWithoutHistory(state)) return;
     const DrawingHistory& h = Evening();
     yardstick::RatioToFloor ratio(DigitSumFloor(1));
     for (auto _ : state) {
@@ -150,7 +139,6 @@ void RunPage(int page, const RangeDrawings& drawings) {
 // time, which other work on the machine disturbs less), "ratio" and
 // "ratio_163570" each against the floor of its size.
 void BM_PageGrowth(benchmark::State& state) {
-    if (SkipWithoutHistory(state)) return;
     const int page = static_cast<int>(state.range(0));
     state.SetLabel(PageInfo(page).caption);
     const RangeDrawings once(Evening(1), EveryLine(Evening(1)));
@@ -174,7 +162,6 @@ void BM_PageGrowth(benchmark::State& state) {
 BENCHMARK(BM_PageGrowth)->DenseRange(0, kStatisticPageCount - 1)->ArgName("page")->Unit(benchmark::kMillisecond);
 
 void BM_HitsSkipReport(benchmark::State& state) {
-    if (SkipWithoutHistory(state)) return;
     const DrawingHistory& h = Evening();
     yardstick::RatioToFloor ratio(DigitSumFloor(1));
     for (auto _ : state) {
@@ -189,7 +176,6 @@ BENCHMARK(BM_HitsSkipReport)->Unit(benchmark::kMillisecond);
 
 // Refilling a page's table with the rows of the whole history (one transaction).
 void BM_TableRefill(benchmark::State& state) {
-    if (SkipWithoutHistory(state)) return;
     const int page = static_cast<int>(state.range(0));
     state.SetLabel(PageInfo(page).table);
     const RangeDrawings drawings(Evening(), EveryLine(Evening()));
@@ -203,7 +189,6 @@ BENCHMARK(BM_TableRefill)->Arg(kBasePage)->Arg(kDrawingsDistributingPage)->Arg(k
 
 // The frequency table of the Base page's "Sum" column over the whole history.
 void BM_FrequencyTable(benchmark::State& state) {
-    if (SkipWithoutHistory(state)) return;
     const RangeDrawings drawings(Evening(), EveryLine(Evening()));
     const std::vector<std::string> cells = AnalyzePage(kBasePage, drawings, kPositions, PageOptions{}).column(17);
     yardstick::RatioToFloor ratio(DigitSumFloor(1));
@@ -290,7 +275,6 @@ void Refresh(Start start, RefreshTimes& times) {
 // grids shown anew, the page's grid settings, on the charted pages the chart of
 // the third column with its frequency table, and what follows in the event loop.
 void BM_PageRefresh(benchmark::State& state) {
-    if (SkipWithoutHistory(state)) return;
     const int page = static_cast<int>(state.range(0));
     state.SetLabel(PageInfo(page).caption);
     TstatisticForm& form = Window();
@@ -314,7 +298,6 @@ BENCHMARK(BM_PageRefresh)->DenseRange(0, kStatisticPageCount - 1)->Unit(benchmar
 // turn refreshes too). "handler_ms" and "events_ms" split each figure between
 // the handlers of the tabs' changes and the event loop after them.
 void BM_EveryPageRefresh(benchmark::State& state) {
-    if (SkipWithoutHistory(state)) return;
     TstatisticForm& form = Window();
     TurnQuietlyTo(form, kHitsSkipPage);
     yardstick::RatioToFloor ratio(DigitSumFloor(1));

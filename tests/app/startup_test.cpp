@@ -227,10 +227,8 @@ private slots:
     }
 
     void aRealHistoryFillsTheDrawnIndex() {
-        const std::string real = RealDrawingsFolder();
-        if (real.empty()) QSKIP("the real drawing histories are not on this machine");
         TestProgramFolder folder;
-        folder.writeFile("Drawings/Delaware_Midday_Pick-4.dat", ReadWholeFile(real + "NY_Win_4_Midday.dat"));
+        folder.writeFile("Drawings/Delaware_Midday_Pick-4.dat", ReadWholeFile(RealHistoryPath("New_York_Midday_Pick-4.dat")));
         ProgramRun run;
         QCOMPARE(run.window->ComboDrawndata->count(), 8666);
         QCOMPARE(run.window->ComboDrawndata->itemText(0), QString("12/2/2001"));

@@ -60,9 +60,10 @@ std::vector<std::string> TestProgramFolder::files() const {
     return names;
 }
 
-std::string RealDrawingsFolder() {
-    const std::string folder = HALVICOR_DRAWINGS_DIR;
-    return fs::is_directory(folder) ? folder + "/" : std::string();
+std::string RealHistoryPath(const std::string& fileName) {
+    const std::string path = std::string(HALVICOR_DRAWINGS_DIR) + "/" + fileName;
+    if (!fs::is_regular_file(path)) throw std::runtime_error("the drawing history " + path + " is missing");
+    return path;
 }
 
 Lottery OhioPick3Lottery(const TestProgramFolder& folder) {

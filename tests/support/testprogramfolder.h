@@ -33,8 +33,10 @@ private:
     std::string path_;
 };
 
-// Folder of the real drawing histories; empty when they are not on this machine.
-std::string RealDrawingsFolder();
+// The path of a real drawing history the repository ships (resources/drawings,
+// "New_York_Evening_Pick-4.dat" and the rest). A history that is not there
+// throws std::runtime_error naming its path: the test that needs it fails.
+std::string RealHistoryPath(const std::string& fileName);
 
 // The Pick 3 lottery "Ohio Midday Pick-3" as the program would make it current
 // in this folder (its lottery folder is not made).
