@@ -15,6 +15,7 @@
 #include "platform/textfile.h"
 #include "platform/ui/widgets.h"
 #include "platform/ui/windowfit.h"
+#include "tickets/randomlines.h"
 #include "tickets/ui/generationpages.h"
 #include "tickets/ui/positionpanel.h"
 #include "tickets/ui/sumpage.h"
@@ -449,8 +450,8 @@ void TfrmMaim::LoadProjectSettings() {
         // The tickets file is counted all the same; the page on show stays.
         Tickets->showTicketsFileAt(Tickets->paging().currentPage);
     }
-    const std::string randomLines = lottery.appPath + "randomlines.txt";
-    if (!lottery.appPath.empty() && FileExists(randomLines)) Position->showRandomLines(ReadLines(randomLines));
+    std::vector<std::string> randomLines;
+    if (!lottery.appPath.empty() && ReadRandomLines(lottery.appPath, randomLines)) Position->showRandomLines(randomLines);
 }
 
 void TfrmMaim::showProjectState(const ProjectSettings& s) {
