@@ -163,6 +163,23 @@ private slots:
         QCOMPARE(Condition(run, 6), QString("6"));
     }
 
+    // A drawings file of one line gives "Same Last Drawn" nothing to compare
+    // over N >= 2 drawings: the user's Condition stays.
+    void sameLastDrawnOverAOneLineHistoryIsLeftAsItIs() {
+        LotteryFixture lottery;
+        lottery.drawings = {"1/1/2020 1 2 3"};
+        for (const int n : {2, 20}) {
+            FilterWindow run(lottery);
+            run.setField(21, "Condition", "0-1");
+            QVERIFY(run.show());
+            run.window().BuildDefaultConditions(n);
+            QCOMPARE(Condition(run, 21), QString("0-1"));
+            QCOMPARE(run.field(21, "IncludePos"), std::string("1 2 3"));
+            QCOMPARE(Condition(run, 6), QString("6"));
+            QVERIFY(run.errorsShown().empty());
+        }
+    }
+
     void missingOrEmptyDrawingsFileChangesNothing() {
         FilterWindow run(SmallHistory());
         QVERIFY(run.show());
