@@ -338,7 +338,11 @@ void TfrmMaim::LoadLotterySettings() {
     makeLotteryFolder(settings);
     if (LotteryFolderProblem(lottery).empty() && DirectoryExists(lottery.folder)) {
         const std::string projectFile = ProjectSettingsPath(lottery);
-        if (!FileExists(projectFile)) CopyFileReplacing(lottery.appPath + "Current_Set.ini", projectFile);
+        // Only a missing state file is made from the template: what stands in
+        // its place (a folder, a FIFO) stays, and its reading says what it is.
+        if (FileAccessOf(projectFile) == FileAccess::Missing) {
+            CopyFileReplacing(lottery.appPath + "Current_Set.ini", projectFile);
+        }
     }
 }
 
