@@ -197,6 +197,13 @@ void rollBack(const Records& records, const std::string& journal) {
 
 std::string journalOf(const std::string& programFolder) { return programFolder + kSwitchJournalName; }
 
+// "Cannot copy "<from>" to "<to>"." followed by why, as the read or the write
+// that failed gave it: "(No space left on device)", "(a folder)".
+FileError copyFailure(const std::string& from, const std::string& to, const FileError& failed) {
+    const std::string reason = failed.reason().empty() ? failed.what() : failed.reason();
+    return FileError("Cannot copy \"" + from + "\" to \"" + to + "\". (" + reason + ")", reason);
+}
+
 }  // namespace
 
 FileSetSwitch::FileSetSwitch(const std::string& programFolder) : journal_(journalOf(programFolder)) {
@@ -241,8 +248,8 @@ void FileSetSwitch::copy(const std::string& from, const std::string& target) {
     const std::string staged = newFileFor(target);
     try {
         CopyToNewFile(from, staged);
-    } catch (const FileError&) {
-        throw FileError("Cannot copy \"" + from + "\" to \"" + target + "\".");
+    } catch (const FileError& e) {
+        throw copyFailure(from, target, e);
     }
 }
 
@@ -260,8 +267,8 @@ void FileSetSwitch::keepFilterRows(const std::string& database, const std::strin
     notes_.emplace_back(kept);
     try {
         CopyToNewFile(shape, kept);
-    } catch (const FileError&) {
-        throw FileError("Cannot copy \"" + shape + "\" to \"" + kept + "\".");
+    } catch (const FileError& e) {
+        throw copyFailure(shape, kept, e);
     }
     CopyFilterRows(database, table, kept, "Filters");
     record({"rows", {database, table, kept}});

@@ -2,7 +2,9 @@
 
 #include "core/trim.h"
 #include "core/numberlist.h"
+#include "platform/convert.h"
 #include "platform/database.h"
+#include "platform/errorplace.h"
 #include "platform/inifile.h"
 
 namespace {
@@ -11,6 +13,18 @@ const char* const kSelectSection = "SelectForm";
 
 std::vector<IniSetting> SelectFormKeys(SelectFormState& s) {
     return {{kSelectSection, "Group", &s.group}, {kSelectSection, "State", &s.state}, {kSelectSection, "RecNo", &s.recNo}};
+}
+
+// A number of the lottery list's current row; a text that is no number throws
+// the conversion error placed at the table, the row's lottery and the field.
+int NumberOfRow(const Dataset& lotteryList, const std::string& field) {
+    try {
+        return lotteryList.asInteger(field);
+    } catch (const ConvertError& e) {
+        throw ConvertError::FromMessage(AtField(e.what(), "lottery table, Lottery_Name \"" +
+                                                              lotteryList.asString("Lottery_Name") + "\"",
+                                                field, lotteryList.asString(field)));
+    }
 }
 
 }  // namespace
@@ -42,9 +56,9 @@ void OpenLotteryList(Dataset& query, const std::string& group, const std::string
 LotterySettings SettingsOfRow(const Dataset& lotteryList) {
     LotterySettings s;
     s.name = lotteryList.asString("Lottery_Name");
-    s.from = lotteryList.asInteger("From");
-    s.match = lotteryList.asInteger("Match");
-    s.bonus = lotteryList.asInteger("Bouns");
+    s.from = NumberOfRow(lotteryList, "From");
+    s.match = NumberOfRow(lotteryList, "Match");
+    s.bonus = NumberOfRow(lotteryList, "Bouns");
     s.file = lotteryList.asString("Lottery_File");
     return s;
 }

@@ -28,7 +28,10 @@ std::vector<std::string> StatesOf(Dataset& stateList);
 // moves it to its first row.
 void OpenLotteryList(Dataset& query, const std::string& group, const std::string& state);
 
-// The current row of a lottery list as section PlayLottery stores it.
+// The current row of a lottery list as section PlayLottery stores it. A From,
+// Match or Bouns that is no number throws the ConvertError placed at the
+// table, the lottery and the field ("'abc' is not a valid integer value
+// (lottery table, Lottery_Name "My Pick", From: "abc")").
 LotterySettings SettingsOfRow(const Dataset& lotteryList);
 
 // Section SelectForm of Lottery_Set.ini: the indexes of the group and state

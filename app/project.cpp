@@ -15,9 +15,11 @@ const std::string kRandomLinesName = "randomlines.txt";
 
 std::string randomLinesOf(const Lottery& lottery) { return lottery.appPath + kRandomLinesName; }
 
-// The copy follows its source: a missing source leaves no copy from an earlier save behind.
+// The copy follows its source: a missing source leaves no copy from an earlier
+// save behind. A source that cannot be read as a file (a folder, a FIFO) fails
+// the copy, which says why.
 void mirrorFile(FileSetSwitch& files, const std::string& from, const std::string& to) {
-    if (FileExists(from)) files.copy(from, to);
+    if (FileAccessOf(from) != FileAccess::Missing) files.copy(from, to);
     else files.remove(to);
 }
 

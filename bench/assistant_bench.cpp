@@ -1,5 +1,5 @@
 // Speed of the filter assistant over the whole 16,357-drawing
-// NY_Numbers_Evening.dat history (positions 1 2 3): the chart data of each
+// New_York_Evening_Pick-3.dat history (positions 1 2 3): the chart data of each
 // code (values, the bar or line chart's points, the results table's rows and
 // the proposal), the range table refilled, and the window's whole refresh
 // (offscreen: results table, chart page, grids). Each against the floor of a
@@ -24,19 +24,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kEveningFile = DrawingsFolder() + "/NY_Numbers_Evening.dat";
+const std::string kEveningFile = RealHistoryPath("New_York_Evening_Pick-3.dat");
 
 const yardstick::FloorTimes& Floor() { return yardstick::DigitSumFloorOf(kEveningFile); }
 
 const DrawingHistory& Evening() {
     static const DrawingHistory history = DrawingHistory::Read(kEveningFile);
     return history;
-}
-
-bool SkipWithoutHistory(benchmark::State& state) {
-    if (!Evening().empty()) return false;
-    state.SkipWithError("the drawing histories are not on this machine");
-    return true;
 }
 
 // A scratch program folder with a copy of the shipped main database.
@@ -68,7 +62,6 @@ AssistantRequest Request(int code) {
 
 // The chart data of one code over the whole history; range(1): 1 bar chart, 0 line chart.
 void BM_ChartData(benchmark::State& state) {
-    if (SkipWithoutHistory(state)) return;
     const int code = static_cast<int>(state.range(0));
     const bool bars = state.range(1) != 0;
     const AssistantRequest request = Request(code);
@@ -82,7 +75,6 @@ BENCHMARK(BM_ChartData)
 
 // The range table (tmpDrawings) refilled with the whole history in one transaction.
 void BM_RangeTable(benchmark::State& state) {
-    if (SkipWithoutHistory(state)) return;
     Connection db;
     db.setDatabasePath(MainDatabasePath(ScratchFolder()));
     db.open();
@@ -93,7 +85,6 @@ BENCHMARK(BM_RangeTable)->Unit(benchmark::kMillisecond);
 // The window over the whole history: a chart refresh (range(1): 1 bar, 0 line),
 // and a range change, which also refills the range table and its grid.
 void BM_WindowRefresh(benchmark::State& state) {
-    if (SkipWithoutHistory(state)) return;
     static TDataMod data;
     static std::string answer;
     static TassistantfilterForm* form = [] {

@@ -48,9 +48,11 @@ inline const std::string& MadeOnce(const std::string& name, const std::function<
     return made.emplace(name, path).first->second;
 }
 
-// The folder of the drawing histories: $HALVICOR_DRAWINGS_DIR when set (a
-// worktree away from the shared data), else the one the build names.
-inline std::string DrawingsFolder() {
-    const char* dir = std::getenv("HALVICOR_DRAWINGS_DIR");
-    return dir && *dir ? std::string(dir) : std::string(HALVICOR_DRAWINGS_DIR);
+// The path of a real drawing history the repository ships (resources/drawings,
+// "New_York_Evening_Pick-3.dat" and the rest). A history that is not there
+// throws std::runtime_error naming its path: the benchmark stops with it.
+inline std::string RealHistoryPath(const std::string& fileName) {
+    const std::string path = std::string(HALVICOR_DRAWINGS_DIR) + "/" + fileName;
+    if (!std::filesystem::is_regular_file(path)) throw std::runtime_error("the drawing history " + path + " is missing");
+    return path;
 }

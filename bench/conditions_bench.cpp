@@ -1,6 +1,6 @@
 // Speed of the condition value calculators, the chart
 // table rows and ranking and the default-condition values
-// over the ~16,000-drawing NY_Numbers_Evening.dat history, each against the
+// over the ~16,000-drawing New_York_Evening_Pick-3.dat history, each against the
 // floor of a hand-written digit-sum pass over the history's text
 // (bench/yardstick.h; "ratio" and "cpu_ratio"), side by side with a digit-sum
 // pass over the program's parsed history.
@@ -20,7 +20,7 @@
 
 namespace {
 
-const std::string kEveningFile = DrawingsFolder() + "/NY_Numbers_Evening.dat";
+const std::string kEveningFile = RealHistoryPath("New_York_Evening_Pick-3.dat");
 
 const yardstick::FloorTimes& Floor() { return yardstick::DigitSumFloorOf(kEveningFile); }
 
@@ -28,7 +28,6 @@ struct History {
     DrawingHistory parsed;
     TextList labels;
     std::vector<IntList> numbers;
-    bool loaded = false;
 };
 
 const History& Evening() {
@@ -40,7 +39,6 @@ const History& Evening() {
             const auto numbers = out.parsed.numbers(i);
             out.numbers.emplace_back(numbers.begin(), numbers.end());
         }
-        out.loaded = !out.parsed.empty();
         return out;
     }();
     return h;
@@ -101,14 +99,7 @@ const std::vector<Member>& Members() {
     return members;
 }
 
-bool Ready(benchmark::State& state) {
-    if (Evening().loaded) return true;
-    state.SkipWithError("NY_Numbers_Evening.dat not found in the drawings folder");
-    return false;
-}
-
 void BM_Calculator(benchmark::State& state, const Calc& calc) {
-    if (!Ready(state)) return;
     const DrawingHistory& h = Evening().parsed;
     yardstick::TimeAgainst(state, Floor(), [&] { benchmark::DoNotOptimize(calc(h, h.all())); });
     state.SetItemsProcessed(state.iterations() * static_cast<long long>(h.size()));
@@ -116,7 +107,6 @@ void BM_Calculator(benchmark::State& state, const Calc& calc) {
 
 // The digit sum of every drawing, one pass over the parsed history, values out.
 void BM_DigitSumPass(benchmark::State& state) {
-    if (!Ready(state)) return;
     const DrawingHistory& h = Evening().parsed;
     yardstick::TimeAgainst(state, Floor(), [&] {
         ValueList sums;
@@ -134,14 +124,12 @@ BENCHMARK(BM_DigitSumPass)->Unit(benchmark::kMillisecond);
 
 // Reading and parsing the drawings file once.
 void BM_ParseHistory(benchmark::State& state) {
-    if (!Ready(state)) return;
     yardstick::TimeAgainst(state, Floor(), [] { benchmark::DoNotOptimize(DrawingHistory::Read(kEveningFile)); });
 }
 BENCHMARK(BM_ParseHistory)->Unit(benchmark::kMillisecond);
 
 // Every kind of the kind table, 1 to 21 and 41 to 56 (46 to 55 each), texts out.
 void BM_EveryKindTexts(benchmark::State& state) {
-    if (!Ready(state)) return;
     const DrawingHistory& h = Evening().parsed;
     yardstick::TimeAgainst(state, Floor(), [&] {
         for (int kind = 1; kind <= 56; ++kind) {
@@ -155,7 +143,6 @@ BENCHMARK(BM_EveryKindTexts)->Unit(benchmark::kMillisecond);
 
 // The same, integer values only (what the default-conditions builder uses).
 void BM_EveryKindValues(benchmark::State& state) {
-    if (!Ready(state)) return;
     const DrawingHistory& h = Evening().parsed;
     yardstick::TimeAgainst(state, Floor(), [&] {
         for (int kind = 1; kind <= 56; ++kind) benchmark::DoNotOptimize(KindValues(kind, h, h.all(), kPositions, kMatch));
@@ -166,7 +153,6 @@ BENCHMARK(BM_EveryKindValues)->Unit(benchmark::kMillisecond);
 
 // A whole default-conditions run's values over the last N drawings.
 void BM_DefaultConditions(benchmark::State& state) {
-    if (!Ready(state)) return;
     const DrawingHistory& h = Evening().parsed;
     const size_t n = std::min(static_cast<size_t>(state.range(0)), h.size());
     const DrawingRange chosen{h.size() - n, h.size()};
@@ -178,7 +164,6 @@ void BM_DefaultConditions(benchmark::State& state) {
 BENCHMARK(BM_DefaultConditions)->Arg(20)->Arg(50)->Arg(16357)->Unit(benchmark::kMicrosecond);
 
 void BM_StatDistribution(benchmark::State& state) {
-    if (!Ready(state)) return;
     const TextList sums = ValuesToTexts(CalcNumberSumSeries(Evening().parsed, Evening().parsed.all(), kPositions));
     yardstick::TimeAgainst(state, Floor(),
                            [&] { benchmark::DoNotOptimize(BuildStatDistribution(sums, "Number Sum", "Position: 1,2,3")); });
@@ -186,7 +171,6 @@ void BM_StatDistribution(benchmark::State& state) {
 BENCHMARK(BM_StatDistribution)->Unit(benchmark::kMillisecond);
 
 void BM_StatHistory(benchmark::State& state) {
-    if (!Ready(state)) return;
     const TextList sums = ValuesToTexts(CalcNumberSumSeries(Evening().parsed, Evening().parsed.all(), kPositions));
     yardstick::TimeAgainst(state, Floor(), [&] {
         benchmark::DoNotOptimize(BuildStatHistory(sums, Evening().labels, "Number Sum", "Position: 1,2,3"));
@@ -195,7 +179,6 @@ void BM_StatHistory(benchmark::State& state) {
 BENCHMARK(BM_StatHistory)->Unit(benchmark::kMillisecond);
 
 void BM_RankNumbersByFrequency(benchmark::State& state) {
-    if (!Ready(state)) return;
     yardstick::TimeAgainst(state, Floor(),
                            [] { benchmark::DoNotOptimize(RankNumbersByFrequency(Evening().numbers, kPositions, 9)); });
 }

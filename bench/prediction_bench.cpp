@@ -1,6 +1,6 @@
 // Speed of the prediction's verification over a whole history: every drawing
-// of the 16,357-drawing NY_Numbers_Evening.dat (Pick 3) and the 15,536-drawing
-// NY_Win_4_Evening.dat (Pick 4) predicted from the W drawings before it, then
+// of the 16,357-drawing New_York_Evening_Pick-3.dat (Pick 3) and the 15,536-drawing
+// New_York_Evening_Pick-4.dat (Pick 4) predicted from the W drawings before it, then
 // the frequency statistics of the correct counts. Each against the floor of a
 // hand-written digit-sum pass over the history's text (bench/yardstick.h).
 #include <benchmark/benchmark.h>
@@ -17,7 +17,7 @@
 
 namespace {
 
-std::string PathOf(const std::string& file) { return DrawingsFolder() + "/" + file; }
+std::string PathOf(const std::string& file) { return RealHistoryPath(file); }
 
 const DrawingHistory& History(const std::string& file) {
     static std::map<std::string, DrawingHistory> histories;
@@ -30,12 +30,8 @@ const DrawingHistory& History(const std::string& file) {
 void BM_VerifyWholeHistory(benchmark::State& state) {
     const int windowSize = static_cast<int>(state.range(0));
     const int game = static_cast<int>(state.range(1));
-    const std::string file = game == 4 ? "NY_Win_4_Evening.dat" : "NY_Numbers_Evening.dat";
+    const std::string file = game == 4 ? "New_York_Evening_Pick-4.dat" : "New_York_Evening_Pick-3.dat";
     const DrawingHistory& history = History(file);
-    if (history.empty()) {
-        state.SkipWithError("the real drawing histories are not on this machine");
-        return;
-    }
     const PredictionSetup setup{windowSize, 6, game, 9};
     size_t rows = 0;
     yardstick::TimeAgainst(state, yardstick::DigitSumFloorOf(PathOf(file)), [&] {
@@ -49,25 +45,21 @@ BENCHMARK(BM_VerifyWholeHistory)->Args({10, 3})->Args({50, 3})->Args({10, 4})->A
     ->Unit(benchmark::kMillisecond);
 
 void BM_FrequencyStatisticsOfWholeHistory(benchmark::State& state) {
-    const DrawingHistory& history = History("NY_Numbers_Evening.dat");
-    if (history.empty()) {
-        state.SkipWithError("the real drawing histories are not on this machine");
-        return;
-    }
+    const DrawingHistory& history = History("New_York_Evening_Pick-3.dat");
     const Verification v = VerifyPrediction(history, 10, static_cast<int>(history.size()) - 1, {10, 6, 3, 9});
     std::vector<std::vector<std::string>> rows;
     for (const ValidationRow& row : v.rows) {
         rows.push_back({row.verification, row.drawings, row.predictions[0], row.predictions[1], row.predictions[2],
                         row.correctNumbers, std::to_string(row.correctCount)});
     }
-    yardstick::TimeAgainst(state, yardstick::DigitSumFloorOf(PathOf("NY_Numbers_Evening.dat")),
+    yardstick::TimeAgainst(state, yardstick::DigitSumFloorOf(PathOf("New_York_Evening_Pick-3.dat")),
                            [&] { benchmark::DoNotOptimize(BuildFrequencyStatistics(rows, 6).rows.data()); });
 }
 BENCHMARK(BM_FrequencyStatisticsOfWholeHistory)->Unit(benchmark::kMillisecond);
 
 void BM_TrendRowsOfWholeHistory(benchmark::State& state) {
-    const DrawingHistory& history = History("NY_Numbers_Evening.dat");
-    yardstick::TimeAgainst(state, yardstick::DigitSumFloorOf(PathOf("NY_Numbers_Evening.dat")), [&] {
+    const DrawingHistory& history = History("New_York_Evening_Pick-3.dat");
+    yardstick::TimeAgainst(state, yardstick::DigitSumFloorOf(PathOf("New_York_Evening_Pick-3.dat")), [&] {
         benchmark::DoNotOptimize(BuildTrendRows(history, {0, history.size()}, {1, 2, 3}, {}).data());
     });
 }

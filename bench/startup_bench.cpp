@@ -23,9 +23,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kHistory = "NY_Numbers_Evening.dat";
+const char* const kHistory = "New_York_Evening_Pick-3.dat";
 
-std::string HistoryPath() { return DrawingsFolder() + "/" + kHistory; }
+std::string HistoryPath() { return RealHistoryPath(kHistory); }
 
 // A program folder made from the shipped files, with the history as the
 // current Pick 3 lottery's drawings and its lottery folder in place.
@@ -38,12 +38,10 @@ public:
         fs::copy(HALVICOR_SHIPPED_DIR, path_, fs::copy_options::recursive);
         fs::create_directories(path_ + "Drawings");
         fs::create_directories(path_ + "NY Numbers Evening");
-        const std::string history = HistoryPath();
-        if (!FileExists(history)) return;
-        fs::copy_file(history, path_ + "Drawings/" + kHistory);
+        fs::copy_file(HistoryPath(), path_ + "Drawings/" + kHistory);
         ReplaceFileAtomically(path_ + "Lottery_Set.ini",
                               "[PlayLottery]\r\nLotteryName=NY Numbers Evening\r\nFrom=9\r\nMatch=3\r\nBouns=0\r\n"
-                              "LotteryFile=NY_Numbers_Evening.dat\r\n");
+                              "LotteryFile=" + std::string(kHistory) + "\r\n");
         fs::copy_file(path_ + "Current_Set.ini", path_ + "NY Numbers Evening/Current_Set.ini");
         ready_ = true;
         SetExecutableFolderForTesting(path_);
@@ -63,7 +61,7 @@ private:
 void BM_StartUp(benchmark::State& state) {
     BenchProgramFolder folder;
     if (!folder.ready()) {
-        state.SkipWithError("the New York history is not on this machine");
+        state.SkipWithError("cannot make a temporary program folder");
         return;
     }
     Dialogs::StartScripting();

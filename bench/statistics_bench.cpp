@@ -1,21 +1,24 @@
 // Speed of the statistics window's pages over the 16,357-drawing
-// NY_Numbers_Evening.dat history and over that history ten times over (163,570
+// New_York_Evening_Pick-3.dat history and over that history ten times over (163,570
 // drawings, each copy dated 50 years after the one before), the whole history
 // as the range, positions 1 2 3: each page's analysis at both sizes and how it
 // grows from one to the other (about 10 for an analysis that grows linearly),
+// the 16 pages' analyses over the 15,536-drawing New_York_Evening_Pick-4.dat and
+// over it sixty times over (932,160 drawings, near the bound of a history),
 // the writing of a table, its frequency table, and the window's refresh as the
 // user starts it (offscreen): a page refreshed for a newly chosen From
 // drawing, and the 16 pages turned to one after the other, each time with what
 // the refresh leaves to the event loop (layouts, column fits, painting).
-// Every figure is reported against the floor of a hand-written digit-sum pass
-// over the same history's text (bench/yardstick.h): "ratio" is the
-// operation's time over the floor's.
+// Every figure but the growth to sixty times (a ratio of its own) is reported
+// against the floor of a hand-written digit-sum pass over the same history's
+// text (bench/yardstick.h): "ratio" is the operation's time over the floor's.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QComboBox>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -39,23 +42,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kEveningFile = DrawingsFolder() + "/NY_Numbers_Evening.dat";
+const std::string kEveningFile = RealHistoryPath("New_York_Evening_Pick-3.dat");
+const std::string kPick4EveningFile = RealHistoryPath("New_York_Evening_Pick-4.dat");
 const IntList kPositions{1, 2, 3};
+const IntList kPick4Positions{1, 2, 3, 4};
 
-// The lines of the evening history `copies` times over, the k-th copy dated 50 k years later.
-const std::vector<std::string>& EveningLines(int copies) {
-    static std::map<int, std::vector<std::string>> made;
-    if (const auto it = made.find(copies); it != made.end()) return it->second;
+// The lines of a history `copies` times over, the k-th copy dated 50 k years later.
+const std::vector<std::string>& HistoryLines(const std::string& file, int copies) {
+    static std::map<std::pair<std::string, int>, std::vector<std::string>> made;
+    if (const auto it = made.find({file, copies}); it != made.end()) return it->second;
     std::vector<std::string> original;
-    try {
-        std::istringstream text(ReadWholeFile(kEveningFile));
-        for (std::string line; std::getline(text, line);) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            if (!line.empty()) original.push_back(line);
-        }
-    } catch (const std::exception&) {
+    std::istringstream text(ReadWholeFile(file));
+    for (std::string line; std::getline(text, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty()) original.push_back(line);
     }
     std::vector<std::string> lines;
+    lines.reserve(original.size() * static_cast<size_t>(copies));
     for (int k = 0; k < copies; ++k) {
         for (const std::string& line : original) {
             // "M/D/YYYY d d d": the year is the four characters before the first blank.
@@ -64,14 +67,18 @@ const std::vector<std::string>& EveningLines(int copies) {
             lines.push_back(line.substr(0, blank - 4) + std::to_string(year) + line.substr(blank));
         }
     }
-    return made[copies] = std::move(lines);
+    return made[{file, copies}] = std::move(lines);
 }
 
-const DrawingHistory& Evening(int copies = 1) {
-    static std::map<int, DrawingHistory> made;
-    if (const auto it = made.find(copies); it != made.end()) return it->second;
-    return made.emplace(copies, DrawingHistory(EveningLines(copies))).first->second;
+const std::vector<std::string>& EveningLines(int copies) { return HistoryLines(kEveningFile, copies); }
+
+const DrawingHistory& History(const std::string& file, int copies) {
+    static std::map<std::pair<std::string, int>, DrawingHistory> made;
+    if (const auto it = made.find({file, copies}); it != made.end()) return it->second;
+    return made.emplace(std::pair{file, copies}, DrawingHistory(HistoryLines(file, copies))).first->second;
 }
+
+const DrawingHistory& Evening(int copies = 1) { return History(kEveningFile, copies); }
 
 // The floor of the history `copies` times over: the hand-written digit-sum pass over its text.
 yardstick::FloorTimes DigitSumFloor(int copies) {
@@ -86,12 +93,6 @@ std::vector<size_t> EveryLine(const DrawingHistory& h) {
     std::vector<size_t> lines(h.size());
     for (size_t i = 0; i < lines.size(); ++i) lines[i] = i;
     return lines;
-}
-
-bool SkipWithoutHistory(benchmark::State& state) {
-    if (!Evening().empty()) return false;
-    state.SkipWithError("the drawing histories are not on this machine");
-    return true;
 }
 
 // A scratch copy of the shipped main database.
@@ -110,7 +111,6 @@ Connection& ScratchDatabase() {
 
 // The program's digit sums of every drawing (the "Sum" calculator), against the hand loop.
 void BM_SumCalculator(benchmark::State& state) {
-    if (SkipWithoutHistory(state)) return;
     yardstick::RatioToFloor ratio(DigitSumFloor(1));
     for (auto _ : state) {
         ratio.time([] { benchmark::DoNotOptimize(CalcNumberSumSeries(Evening(), Evening().all(), kPositions)); });
@@ -121,7 +121,6 @@ BENCHMARK(BM_SumCalculator)->Unit(benchmark::kMillisecond);
 
 // The range rule and the kept numbers the pages start from.
 void BM_RangeAndKeptNumbers(benchmark::State& state) {
-    if (SkipWithoutHistory(state)) return;
     const DrawingHistory& h = Evening();
     yardstick::RatioToFloor ratio(DigitSumFloor(1));
     for (auto _ : state) {
@@ -136,13 +135,52 @@ BENCHMARK(BM_RangeAndKeptNumbers)->Unit(benchmark::kMillisecond);
 
 // What a page computes from the drawings: the analysis of its table, or on the
 // "Hits && Skip" page the report.
-void RunPage(int page, const RangeDrawings& drawings) {
+void RunPage(int page, const RangeDrawings& drawings, const IntList& positions = kPositions) {
     if (page == kHitsSkipPage) {
-        benchmark::DoNotOptimize(HitsSkipReportLines(KeepNumbers(drawings, kPositions, NumbersReading::AsStored)));
+        benchmark::DoNotOptimize(HitsSkipReportLines(KeepNumbers(drawings, positions, NumbersReading::AsStored)));
     } else {
-        benchmark::DoNotOptimize(AnalyzePage(page, drawings, kPositions, PageOptions{}));
+        benchmark::DoNotOptimize(AnalyzePage(page, drawings, positions, PageOptions{}));
     }
 }
+
+void RunEveryPage(const RangeDrawings& drawings, const IntList& positions) {
+    for (int page = 0; page < kStatisticPageCount; ++page) RunPage(page, drawings, positions);
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The 16 pages' analyses over the Pick 4 evening history once (15,536
+// drawings) and sixty times over (932,160), alternated in each iteration
+// after one untimed run of each: "ms_1x" and "ms_60x" are the medians of
+// their times, "growth" the median of each iteration's 60x time over its 1x
+// time (60 for analyses that grow linearly) and "cpu_growth" the same in
+// processor time. The medians are taken over the iterations (7 at least).
+void BM_EveryPageGrowthTo60(benchmark::State& state) {
+    constexpr int kCopies = 60;
+    const RangeDrawings once(History(kPick4EveningFile, 1), EveryLine(History(kPick4EveningFile, 1)));
+    const RangeDrawings sixtyfold(History(kPick4EveningFile, kCopies), EveryLine(History(kPick4EveningFile, kCopies)));
+    RunEveryPage(once, kPick4Positions);
+    RunEveryPage(sixtyfold, kPick4Positions);
+    std::vector<double> small, large, growth, cpuGrowth;
+    for (auto _ : state) {
+        const double cpuSmall = yardstick::ProcessCpuSeconds();
+        small.push_back(yardstick::SecondsOf([&] { RunEveryPage(once, kPick4Positions); }));
+        const double cpuLarge = yardstick::ProcessCpuSeconds();
+        large.push_back(yardstick::SecondsOf([&] { RunEveryPage(sixtyfold, kPick4Positions); }));
+        const double cpuEnd = yardstick::ProcessCpuSeconds();
+        growth.push_back(large.back() / small.back());
+        cpuGrowth.push_back((cpuEnd - cpuLarge) / (cpuLarge - cpuSmall));
+    }
+    state.counters["ms_1x"] = Median(small) * 1e3;
+    state.counters["ms_60x"] = Median(large) * 1e3;
+    state.counters["growth"] = Median(growth);
+    state.counters["cpu_growth"] = Median(cpuGrowth);
+    state.counters["alternations"] = static_cast<double>(growth.size());
+}
+BENCHMARK(BM_EveryPageGrowthTo60)->Iterations(7)->Unit(benchmark::kMillisecond);
 
 // A page's analysis over the history once (16,357 drawings) and ten times over
 // (163,570), after one untimed run of each, each iteration one of each: "ms_16357" and "ms_163570" are their
@@ -150,7 +188,6 @@ void RunPage(int page, const RangeDrawings& drawings) {
 // time, which other work on the machine disturbs less), "ratio" and
 // "ratio_163570" each against the floor of its size.
 void BM_PageGrowth(benchmark::State& state) {
-    if (SkipWithoutHistory(state)) return;
     const int page = static_cast<int>(state.range(0));
     state.SetLabel(PageInfo(page).caption);
     const RangeDrawings once(Evening(1), EveryLine(Evening(1)));
@@ -174,7 +211,6 @@ void BM_PageGrowth(benchmark::State& state) {
 BENCHMARK(BM_PageGrowth)->DenseRange(0, kStatisticPageCount - 1)->ArgName("page")->Unit(benchmark::kMillisecond);
 
 void BM_HitsSkipReport(benchmark::State& state) {
-    if (SkipWithoutHistory(state)) return;
     const DrawingHistory& h = Evening();
     yardstick::RatioToFloor ratio(DigitSumFloor(1));
     for (auto _ : state) {
@@ -189,7 +225,6 @@ BENCHMARK(BM_HitsSkipReport)->Unit(benchmark::kMillisecond);
 
 // Refilling a page's table with the rows of the whole history (one transaction).
 void BM_TableRefill(benchmark::State& state) {
-    if (SkipWithoutHistory(state)) return;
     const int page = static_cast<int>(state.range(0));
     state.SetLabel(PageInfo(page).table);
     const RangeDrawings drawings(Evening(), EveryLine(Evening()));
@@ -203,7 +238,6 @@ BENCHMARK(BM_TableRefill)->Arg(kBasePage)->Arg(kDrawingsDistributingPage)->Arg(k
 
 // The frequency table of the Base page's "Sum" column over the whole history.
 void BM_FrequencyTable(benchmark::State& state) {
-    if (SkipWithoutHistory(state)) return;
     const RangeDrawings drawings(Evening(), EveryLine(Evening()));
     const std::vector<std::string> cells = AnalyzePage(kBasePage, drawings, kPositions, PageOptions{}).column(17);
     yardstick::RatioToFloor ratio(DigitSumFloor(1));
@@ -290,7 +324,6 @@ void Refresh(Start start, RefreshTimes& times) {
 // grids shown anew, the page's grid settings, on the charted pages the chart of
 // the third column with its frequency table, and what follows in the event loop.
 void BM_PageRefresh(benchmark::State& state) {
-    if (SkipWithoutHistory(state)) return;
     const int page = static_cast<int>(state.range(0));
     state.SetLabel(PageInfo(page).caption);
     TstatisticForm& form = Window();
@@ -314,7 +347,6 @@ BENCHMARK(BM_PageRefresh)->DenseRange(0, kStatisticPageCount - 1)->Unit(benchmar
 // turn refreshes too). "handler_ms" and "events_ms" split each figure between
 // the handlers of the tabs' changes and the event loop after them.
 void BM_EveryPageRefresh(benchmark::State& state) {
-    if (SkipWithoutHistory(state)) return;
     TstatisticForm& form = Window();
     TurnQuietlyTo(form, kHitsSkipPage);
     yardstick::RatioToFloor ratio(DigitSumFloor(1));

@@ -60,17 +60,14 @@ DrawingHistory::DrawingHistory(std::vector<std::string> lines, std::string sourc
             messages_.push_back(e.what());
             error = static_cast<uint32_t>(messages_.size());
         }
-        if (numbers_.size() > kMaxDrawingNumbers) {
-            throw ConvertError::FromMessage(
-                AtLine(ConvertError(NumberTextStart(std::string(trimmed))).what(), source_, i + 1, lines_[i]));
-        }
+        if (numbers_.size() > kMaxDrawingNumbers) throw ConvertError::FromMessage(TooManyNumbersMessage(source_));
         errors_.push_back(error);
         offsets_.push_back(numbers_.size());
     }
 }
 
 DrawingHistory DrawingHistory::Read(const std::string& path) {
-    if (!FileExists(path)) return DrawingHistory();
+    if (FileAccessOf(path) == FileAccess::Missing) return DrawingHistory();
     return DrawingHistory(ReadLines(path), path);
 }
 
@@ -113,6 +110,12 @@ size_t DrawingHistory::firstBad(size_t from, size_t to) const {
     for (size_t i = from; i < to; ++i)
         if (!ok(i)) return i;
     return to;
+}
+
+std::string TooManyNumbersMessage(const std::string& source) {
+    const std::string message = "The drawings file holds more than " + std::to_string(kMaxDrawingNumbers) +
+                                " numbers, more than a history can hold";
+    return source.empty() ? message : AtFile(message, source);
 }
 
 std::string MissingPositionMessage(const DrawingHistory& history, size_t i, int position) {

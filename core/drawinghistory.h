@@ -17,8 +17,8 @@
 // line number and the line).
 //
 // A history holds at most kMaxDrawingNumbers numbers in all: a file whose
-// lines would give more is refused whole with the conversion error of the
-// line where the bound is reached, naming the file and that line.
+// lines would give more is refused whole with a ConvertError that names the
+// bound and the file (TooManyNumbersMessage).
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -43,7 +43,8 @@ public:
     // Parses the lines (oldest first), each as a drawings-file line. `source`
     // is the file the lines come from ("" when none), named by the errors.
     explicit DrawingHistory(std::vector<std::string> lines, std::string source = {});
-    // Every line of the drawings file; an empty history when the file is missing.
+    // Every line of the drawings file; an empty history when the file is
+    // missing. What cannot be read as a file throws as ReadDrawingLines does.
     static DrawingHistory Read(const std::string& path);
 
     // The file the lines were read from ("" when none).
@@ -94,6 +95,11 @@ private:
 };
 
 using SharedHistory = std::shared_ptr<const DrawingHistory>;
+
+// The message of a history refused for holding more than kMaxDrawingNumbers
+// numbers: "The drawings file holds more than 4000000 numbers, more than a
+// history can hold (<file>)" (without the place when the lines come from no file).
+std::string TooManyNumbersMessage(const std::string& source);
 
 // The message for a ticked position past the numbers of line i: "Position 4 is
 // ticked, but the drawing 3/7/2011 ("1 0 7") has no number at that position.",

@@ -15,6 +15,6 @@ std::string DrawingNumbersText(const std::string& line) {
 IntList DrawingNumbers(const std::string& line) { return ParseNumberList(DrawingNumbersText(line)); }
 
 std::vector<std::string> ReadDrawingLines(const std::string& path) {
-    if (!FileExists(path)) return {};
+    if (FileAccessOf(path) == FileAccess::Missing) return {};
     return ReadLines(path);
 }

@@ -16,4 +16,7 @@ std::string DrawingNumbersText(const std::string& line);
 IntList DrawingNumbers(const std::string& line);
 
 // Every line of the drawings file; an empty list when the file is missing.
+// Anything else at the path that cannot be read as a file (a folder, a loop
+// of links, a FIFO, a file the user may not read) throws the FileError that
+// names it and its problem.
 std::vector<std::string> ReadDrawingLines(const std::string& path);

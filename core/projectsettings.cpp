@@ -46,7 +46,7 @@ std::vector<IniSetting> Keys(ProjectSettings& s) {
 std::string ProjectSettingsPath(const Lottery& lottery) { return LotteryFolderFile(lottery, "Current_Set.ini"); }
 
 std::optional<ProjectSettings> ReadProjectSettings(const std::string& path) {
-    if (path.empty() || !FileExists(path)) return std::nullopt;
+    if (path.empty() || FileAccessOf(path) == FileAccess::Missing) return std::nullopt;
     ProjectSettings s;
     ReadSettings(path, Keys(s));
     return s;

@@ -41,7 +41,9 @@ std::string ProjectSettingsPath(const Lottery& lottery);
 
 // Reads the file; std::nullopt when it does not exist. Missing keys and
 // integers that do not parse take the defaults above; Width, Height and Run
-// are not read.
+// are not read. Anything else at the path that cannot be read as a file (a
+// folder, a loop of links, a FIFO, a file the user may not read) throws the
+// IniError that names it and its problem.
 std::optional<ProjectSettings> ReadProjectSettings(const std::string& path);
 
 // Writes every key but the link texts, in one replacement of the file; the

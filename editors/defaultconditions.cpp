@@ -27,6 +27,12 @@ std::optional<std::pair<IntList, IntList>> ReadCurrentPair(const DrawingHistory&
     }
 }
 
+// Whether "Same Last Drawn" has a drawing to compare with: for the current
+// drawing alone, a readable one before it; over N drawings, two of them at least.
+bool SameLastDrawnComparable(const DefaultDrawings& chosen) {
+    return chosen.currentDrawingOnly ? chosen.currentPair.has_value() : chosen.range.size() >= 2;
+}
+
 }  // namespace
 
 std::string DefaultPositionsText(int matchCount) {
@@ -48,6 +54,6 @@ DefaultDrawings ChooseDefaultDrawings(const DrawingHistory& history, int current
 
 std::optional<std::string> DefaultConditionFor(int kind, const DrawingHistory& history, const DefaultDrawings& chosen,
                                                const IntList& positions, int matchCount) {
-    if (kind == kSameLastDrawnKind && chosen.currentDrawingOnly && !chosen.currentPair) return std::nullopt;
+    if (kind == kSameLastDrawnKind && !SameLastDrawnComparable(chosen)) return std::nullopt;
     return DefaultConditionValue(kind, history, chosen.range, positions, matchCount, chosen.currentPair);
 }

@@ -30,9 +30,10 @@ struct DefaultDrawings {
 DefaultDrawings ChooseDefaultDrawings(const DrawingHistory& history, int currentIndex, int n);
 
 // The Condition text a row of `kind` gets from the chosen drawings;
-// std::nullopt leaves the row's Condition as it is. For the current drawing
-// alone with no readable drawing before it, "Same Last Drawn" has nothing to
-// compare with and is left as it is. Throws what the value calculators throw
+// std::nullopt leaves the row's Condition as it is. "Same Last Drawn" is left
+// as it is where it has nothing to compare: for the current drawing alone with
+// no readable drawing before it, and over N drawings when fewer than two are
+// chosen (a drawings file of one line). Throws what the value calculators throw
 // for a drawing that does not parse.
 std::optional<std::string> DefaultConditionFor(int kind, const DrawingHistory& history, const DefaultDrawings& chosen,
                                                const IntList& positions, int matchCount);

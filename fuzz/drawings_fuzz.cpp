@@ -94,30 +94,27 @@ void checkPastDrawings(const std::string& drawingsFile, const std::vector<std::s
 }
 
 // The numbers of the lines that parse, line by line, as far as the history's bound.
-std::size_t numbersUpToTheBound(const std::vector<std::string>& lines, std::size_t& lineOfTheBound) {
+std::size_t numbersUpToTheBound(const std::vector<std::string>& lines) {
     std::size_t total = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::size_t blank = lines[i].find(' ');
         const Parse read = parse(fuzz::ReferenceTrim(blank == std::string::npos ? lines[i] : lines[i].substr(blank + 1)));
         if (!read.refused) total += read.numbers.size();
-        lineOfTheBound = i;
         if (total > kMaxDrawingNumbers) break;
     }
     return total;
 }
 
-// A file whose lines give more numbers than the bound is refused whole, at the
-// line that passes it; true when it was.
+// A file whose lines give more numbers than the bound is refused whole, with
+// the message that names the bound and the file; true when it was.
 bool refusedPastTheBound(const std::string& path, const std::vector<std::string>& lines) {
-    std::size_t line = 0;
-    const bool past = numbersUpToTheBound(lines, line) > kMaxDrawingNumbers;
+    const bool past = numbersUpToTheBound(lines) > kMaxDrawingNumbers;
     try {
         DrawingHistory::Read(path);
     } catch (const ConvertError& e) {
         const std::string message = e.what();
         FUZZ_CHECK(past, "refused within the bound: " + message);
-        FUZZ_CHECK(message.find(", line " + std::to_string(line + 1) + ": ") != std::string::npos,
-                   message + " names another line than " + std::to_string(line + 1));
+        FUZZ_CHECK(message == TooManyNumbersMessage(path), message + " is not the message of the bound");
         return true;
     }
     FUZZ_CHECK(!past, "a file past the bound was read");

@@ -1,6 +1,7 @@
 #include "database.h"
 
 #include "convert.h"
+#include "errorplace.h"
 #include "textfile.h"
 
 #include <sqlite3.h>
@@ -74,9 +75,14 @@ std::string quotedName(const std::string& name) {
 std::string SqliteFailureText(sqlite3* db, const std::string& what) {
     if (!db) return what + ": no connection";
     const int code = sqlite3_errcode(db) & 0xff;
+    const char* file = sqlite3_db_filename(db, "main");
+    const std::string database = file ? file : "";
     if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) {
-        const char* file = sqlite3_db_filename(db, "main");
-        return "The database \"" + std::string(file ? file : "") + "\" is damaged (" + sqlite3_errmsg(db) + ").";
+        return "The database \"" + database + "\" is damaged (" + sqlite3_errmsg(db) + ").";
+    }
+    // A failure of the disk under the database names the database.
+    if ((code == SQLITE_FULL || code == SQLITE_IOERR) && !database.empty()) {
+        return AtFile(what + ": " + sqlite3_errmsg(db), database);
     }
     return what + ": " + sqlite3_errmsg(db);
 }
@@ -192,7 +198,9 @@ void Connection::executeScript(const std::string& sql) {
         const std::string message = error ? error : "unknown error";
         sqlite3_free(error);
         const int code = sqlite3_errcode(db_) & 0xff;
-        if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) ThrowSqliteFailure(db_, "SQL error");
+        if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_FULL || code == SQLITE_IOERR) {
+            ThrowSqliteFailure(db_, "SQL error");
+        }
         throw DbError("SQL error: " + message);
     }
 }

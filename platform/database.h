@@ -21,7 +21,9 @@ public:
 };
 
 // The DbError of a failed SQLite call on `db`: `what`, ": " and SQLite's own
-// message; a damaged file instead names the file and says it is damaged.
+// message; a damaged file instead names the file and says it is damaged, and
+// a full disk or a failed read or write of the disk names the database after
+// the message ("Database error: database or disk is full (<path>)").
 std::string SqliteFailureText(sqlite3* db, const std::string& what);
 [[noreturn]] void ThrowSqliteFailure(sqlite3* db, const std::string& what);
 

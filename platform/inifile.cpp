@@ -34,7 +34,9 @@ std::optional<std::string_view> keyOf(std::string_view line) {
 // error, so that no write replaces it with the few keys it sets.
 std::string loadText(const std::string& path) {
     if (path.empty()) return {};
-    const std::string unreadable = "The settings file \"" + path + "\" cannot be read.";
+    const std::string problem = NotAFileProblem(path);
+    const std::string unreadable =
+        "The settings file \"" + path + "\" cannot be read." + (problem.empty() ? "" : " (" + problem + ")");
     switch (FileAccessOf(path)) {
         case FileAccess::Missing: return {};
         case FileAccess::Unreadable: throw IniError(unreadable);

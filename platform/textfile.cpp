@@ -37,6 +37,13 @@ struct UnreadableForTesting {
 } unreadableForTesting;
 
 const std::string_view kScratchMark = ".new-";
+
+// The FileError of a failed system call: the message, ": " and the system's
+// reason (errno as the call left it).
+FileError SystemFileError(const std::string& message) {
+    const std::string reason = std::strerror(errno);
+    return FileError(message + ": " + reason, reason);
+}
 constexpr size_t kReadChunk = 1u << 16;
 constexpr int kMaxLinkHops = 40;
 
@@ -65,7 +72,7 @@ void writeAll(int fd, const char* data, size_t size, const std::string& path) {
         const ssize_t n = ::write(fd, data, size);
         if (n < 0) {
             if (errno == EINTR) continue;
-            throw FileError("Cannot write the file \"" + path + "\": " + std::strerror(errno));
+            throw SystemFileError("Cannot write the file \"" + path + "\"");
         }
         data += n;
         size -= static_cast<size_t>(n);
@@ -105,6 +112,37 @@ private:
     bool afterCr_ = false;
 };
 
+const std::string kLinkLoop = "a loop of symbolic links";
+
+// What a file of this type is, for a message; "" for a regular file.
+std::string notAFile(mode_t mode) {
+    if (S_ISREG(mode)) return "";
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    return "not a regular file";
+}
+
+// A descriptor of the regular file at `path`, open for reading. Opened without
+// waiting (a FIFO would block an open for reading until a writer comes), then
+// checked: anything but a regular file is refused with what it is.
+int openToRead(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ELOOP) throw FileError(AtFile("File read error!", path + ": " + kLinkLoop), kLinkLoop);
+        throw FileError(AtFile("File read error!", path), std::strerror(error));
+    }
+    struct stat st {};
+    const std::string problem = ::fstat(fd, &st) == 0 ? notAFile(st.st_mode) : std::string();
+    if (!problem.empty()) {
+        ::close(fd);
+        throw FileError(AtFile("File read error!", path + ": " + problem), problem);
+    }
+    return fd;
+}
+
 // Each line followed by CR LF, into a new file put in place of `path`.
 template <class Lines>
 void WriteLinesCrLf(const std::string& path, const Lines& lines) {
@@ -118,10 +156,15 @@ void WriteLinesCrLf(const std::string& path, const Lines& lines) {
 
 }  // namespace
 
+std::string NotAFileProblem(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return errno == ELOOP ? kLinkLoop : "";
+    return notAFile(st.st_mode);
+}
+
 void ReadFileInChunks(const std::string& path, const std::function<void(std::string_view chunk, size_t fileSize)>& take) {
-    if (unreadableForTesting.matches(path)) throw FileError(AtFile("File read error!", path));
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw FileError(AtFile("File read error!", path));
+    if (unreadableForTesting.matches(path)) throw FileError(AtFile("File read error!", path), std::strerror(EACCES));
+    const int fd = openToRead(path);
     struct stat st {};
     const size_t fileSize = ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
     std::unique_ptr<char[]> buffer(new char[kReadChunk]);
@@ -130,7 +173,7 @@ void ReadFileInChunks(const std::string& path, const std::function<void(std::str
             const ssize_t n = ::read(fd, buffer.get(), kReadChunk);
             if (n < 0) {
                 if (errno == EINTR) continue;
-                throw FileError(AtFile("File read error!", path));
+                throw FileError(AtFile("File read error!", path), std::strerror(errno));
             }
             if (n == 0) break;
             take(std::string_view(buffer.get(), static_cast<size_t>(n)), fileSize);
@@ -332,14 +375,14 @@ AtomicFileWriter::AtomicFileWriter(const std::string& target, WriteTarget into) 
     if (into == WriteTarget::AsNewFile) {
         destination_ = temp_ = target;
         fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd_ < 0) throw FileError("Cannot write the file \"" + target + "\": " + std::strerror(errno));
+        if (fd_ < 0) throw SystemFileError("Cannot write the file \"" + target + "\"");
         return;
     }
     destination_ = FollowLinks(target);
     temp_ = ScratchNameBeside(destination_);
     note_.emplace(temp_);
     fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd_ < 0) throw FileError("Cannot write the file \"" + target + "\": " + std::strerror(errno));
+    if (fd_ < 0) throw SystemFileError("Cannot write the file \"" + target + "\"");
     struct stat replaced {};
     if (::stat(destination_.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode)) ::fchmod(fd_, replaced.st_mode & 07777);
 }
@@ -425,13 +468,11 @@ void AtomicFileWriter::writeThrough(std::string_view bytes) {
 
 void AtomicFileWriter::commit() {
     flush();
-    if (::fsync(fd_) != 0 && errno != EINVAL) {
-        throw FileError("Cannot write the file \"" + target_ + "\": " + std::strerror(errno));
-    }
+    if (::fsync(fd_) != 0 && errno != EINVAL) throw SystemFileError("Cannot write the file \"" + target_ + "\"");
     ::close(fd_);
     fd_ = -1;
     if (temp_ != destination_ && ::rename(temp_.c_str(), destination_.c_str()) != 0) {
-        throw FileError("Cannot replace the file \"" + target_ + "\": " + std::strerror(errno));
+        throw SystemFileError("Cannot replace the file \"" + target_ + "\"");
     }
     committed_ = true;
 }

@@ -11,10 +11,19 @@
 #include <string_view>
 #include <vector>
 
-// Thrown by file routines with a fixed, user-facing message.
+// Thrown by file routines with a fixed, user-facing message. A failure of the
+// system's also keeps its reason: the system's words ("No space left on
+// device") or what the path holds in place of a file ("a folder").
 class FileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    FileError(const std::string& message, std::string reason)
+        : std::runtime_error(message), reason_(std::move(reason)) {}
+    // The reason, "" when the message is all there is.
+    const std::string& reason() const { return reason_; }
+
+private:
+    std::string reason_;
 };
 
 bool FileExists(const std::string& path);
@@ -34,8 +43,16 @@ bool PathExists(const std::string& path);
 bool RemoveEmptyDirectory(const std::string& path);
 long long FileSize(const std::string& path);  // -1 when missing
 
+// What is at `path` in place of a file to read, for a message: "a folder",
+// "a loop of symbolic links", "a FIFO", "a socket", "a device"; "" for a
+// regular file and for nothing at all.
+std::string NotAFileProblem(const std::string& path);
+
 // Hands the file to `take` in pieces of 64 KB, with the file's size (0 when
-// unknown); throws FileError("File read error! (<path>)") when it cannot be read.
+// unknown); throws FileError("File read error! (<path>)") when it cannot be
+// read, and FileError("File read error! (<path>: a folder)") (or what else
+// NotAFileProblem names) when no regular file is there. A FIFO is never
+// waited on.
 void ReadFileInChunks(const std::string& path, const std::function<void(std::string_view chunk, size_t fileSize)>& take);
 
 // Whole file as bytes; throws FileError("File read error! (<path>)") when it cannot be read.

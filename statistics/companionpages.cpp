@@ -66,7 +66,7 @@ size_t WindowStart(size_t j) { return j > kHotColdWindow ? j - kHotColdWindow : 
 
 ResultRows AnalyzeHotCold(const RangeDrawings& drawings, const IntList& positions, int fromNumber) {
     const KeptNumbers kept = KeepNumbers(drawings, positions);
-    ResultRows rows = RowsOfDrawings(drawings, 8);
+    ResultRows rows = RowsOfDrawings(drawings, 8, 0, 1);  // and the row of the next drawing
     const size_t n = rows.size();
     for (size_t j = 0; j < n; ++j) {
         if (j < 2) {

@@ -2,9 +2,9 @@
 
 #include "platform/convert.h"
 
-ResultRows RowsOfDrawings(const RangeDrawings& drawings, size_t fieldCount, size_t cellsPerRow) {
+ResultRows RowsOfDrawings(const RangeDrawings& drawings, size_t fieldCount, size_t cellsPerRow, size_t rowsAfter) {
     ResultRows rows(fieldCount, cellsPerRow);
-    rows.reserve(drawings.size());
+    rows.reserve(drawings.size() + rowsAfter);
     for (size_t j = 0; j < drawings.size(); ++j) {
         rows.appendRow();
         rows.set(j, 0, drawings.label(j));

@@ -7,8 +7,10 @@
 #include "statistics/pageanalysis.h"
 
 // One row per drawing of the range with `fieldCount` fields: the label, the
-// numbers text, then empty fields. `cellsPerRow` as ResultRows takes it.
-ResultRows RowsOfDrawings(const RangeDrawings& drawings, size_t fieldCount, size_t cellsPerRow = 0);
+// numbers text, then empty fields. `cellsPerRow` as ResultRows takes it; room
+// is reserved for `rowsAfter` more rows, which the caller appends.
+ResultRows RowsOfDrawings(const RangeDrawings& drawings, size_t fieldCount, size_t cellsPerRow = 0,
+                          size_t rowsAfter = 0);
 
 // The rows of the drawings with the kept lists made first (so that a bad
 // drawing fails before any row), then `fill(kept, j, rows)` for every row j.

@@ -58,6 +58,26 @@ constexpr unsigned kFirstOffsetTag = 4;
 constexpr size_t kMostTextBytes = static_cast<size_t>(256 - kFirstOffsetTag) << 24;
 }  // namespace
 
+// After the last text when its block has room, else at the start of a new
+// block (of blocks enough for a text longer than one, whose places no other
+// text then takes).
+size_t ResultRows::takeTextRoom(size_t bytes) {
+    const size_t used = textEnd_ % kTextBlock;
+    if (used != 0 && used + bytes <= kTextBlock) {
+        const size_t place = textEnd_;
+        textEnd_ += bytes;
+        return place;
+    }
+    const size_t place = (textEnd_ + kTextBlock - 1) / kTextBlock * kTextBlock;
+    const size_t blocks = std::max<size_t>(1, (bytes + kTextBlock - 1) / kTextBlock);
+    if (place + blocks * kTextBlock > kMostTextBytes) throw std::length_error("Too much text for the result rows.");
+    textBlocks_.resize(place / kTextBlock);
+    textBlocks_.emplace_back(new char[blocks * kTextBlock]);
+    textBlocks_.resize(place / kTextBlock + blocks);
+    textEnd_ = blocks == 1 ? place + bytes : place + blocks * kTextBlock;
+    return place;
+}
+
 ResultRows::Cell ResultRows::store(std::string_view text) {
     Cell cell;
     if (text.size() <= kLongestInCell) {
@@ -65,11 +85,12 @@ ResultRows::Cell ResultRows::store(std::string_view text) {
         cell.bytes[3] = static_cast<unsigned char>(text.size());
         return cell;
     }
-    const size_t offset = text_.size();
-    if (offset >= kMostTextBytes || text.size() > UINT32_MAX) throw std::length_error("Too much text for the result rows.");
+    if (text.size() > UINT32_MAX) throw std::length_error("Too much text for the result rows.");
     const auto length = static_cast<uint32_t>(text.size());
-    text_.append(reinterpret_cast<const char*>(&length), sizeof length);
-    text_.append(text);
+    const size_t offset = takeTextRoom(sizeof length + text.size());
+    char* at = textBlocks_[offset / kTextBlock].get() + offset % kTextBlock;
+    std::memcpy(at, &length, sizeof length);
+    std::memcpy(at + sizeof length, text.data(), text.size());
     cell.bytes[0] = static_cast<unsigned char>(offset & 0xFF);
     cell.bytes[1] = static_cast<unsigned char>((offset >> 8) & 0xFF);
     cell.bytes[2] = static_cast<unsigned char>((offset >> 16) & 0xFF);
@@ -82,9 +103,10 @@ std::string_view ResultRows::textOf(const Cell& c) const {
     if (tag < kFirstOffsetTag) return std::string_view(reinterpret_cast<const char*>(c.bytes), tag);
     const size_t offset = (static_cast<size_t>(tag - kFirstOffsetTag) << 24) | (static_cast<size_t>(c.bytes[2]) << 16) |
                           (static_cast<size_t>(c.bytes[1]) << 8) | c.bytes[0];
+    const char* at = textBlocks_[offset / kTextBlock].get() + offset % kTextBlock;
     uint32_t length = 0;
-    std::memcpy(&length, text_.data() + offset, sizeof length);
-    return std::string_view(text_).substr(offset + sizeof length, length);
+    std::memcpy(&length, at, sizeof length);
+    return std::string_view(at + sizeof length, length);
 }
 
 void ResultRows::setNumber(size_t row, size_t field, long long value) {

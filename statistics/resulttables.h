@@ -2,6 +2,7 @@
 // The rows of the statistics result tables, and their writing: every refill
 // of a table is one transaction.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,9 +14,12 @@ using TableRow = std::vector<std::string>;
 
 // Rows of a result table: every row has the table's fields, each a text; an
 // empty text is a field left unwritten (NULL). A cell takes four bytes: a text
-// of up to three characters is kept in the cell itself, a longer one in one
-// buffer the rows share, so that a table of many thousand rows costs no
-// allocation per cell and little memory.
+// of up to three characters is kept in the cell itself, a longer one in the
+// text blocks the rows share, so that a table of many thousand rows costs no
+// allocation per cell and little memory. Nothing the rows hold is ever moved
+// as they grow: the cells of the rows reserved come in one allocation, and the
+// texts fill blocks of a megabyte, a new one when the last is full, so that
+// rows of a million drawings cost as much per row as rows of a thousand.
 //
 // A row keeps a cell for each of its fields, or, for a wide table whose rows
 // write few of their fields, only `cellsPerRow` cells, each naming its field
@@ -26,10 +30,14 @@ class ResultRows {
 public:
     // `cellsPerRow` 0 (or not below `fieldCount`): a cell for every field.
     explicit ResultRows(size_t fieldCount, size_t cellsPerRow = 0);
+    ResultRows(ResultRows&&) noexcept = default;
+    ResultRows& operator=(ResultRows&&) noexcept = default;
 
     size_t fieldCount() const { return fields_; }
     size_t size() const { return rows_; }
     bool empty() const { return rows_ == 0; }
+    // Room for `rows` rows in all, made before the rows are appended: the cells
+    // then never move.
     void reserve(size_t rows);
 
     // A new last row with every field empty; returns its index.
@@ -52,8 +60,9 @@ public:
 
 private:
     // bytes[3] 0: no text; 1 to 3: that many characters in bytes[0..2]; 4 on:
-    // the text is in text_ (its length, then its characters) at the offset
-    // (bytes[3] - 4) * 2^24 + bytes[2] * 2^16 + bytes[1] * 2^8 + bytes[0].
+    // the text is in the text blocks (its length, then its characters) at the
+    // place (bytes[3] - 4) * 2^24 + bytes[2] * 2^16 + bytes[1] * 2^8 + bytes[0]:
+    // block place / kTextBlock, at place % kTextBlock in it.
     struct Cell {
         unsigned char bytes[4] = {0, 0, 0, 0};
         bool empty() const { return bytes[3] == 0; }
@@ -65,13 +74,19 @@ private:
     const Cell* find(size_t row, size_t field) const;
     Cell store(std::string_view text);
     std::string_view textOf(const Cell& c) const;
+    // The place in the text blocks of `bytes` more bytes, in one piece.
+    size_t takeTextRoom(size_t bytes);
 
     size_t fields_;
     size_t width_;  // cells per row
     size_t rows_ = 0;
     std::vector<Cell> cells_;
     std::vector<uint16_t> fieldOf_;  // rows of few cells: the field of each cell, kNoField when free
-    std::string text_;
+    static constexpr size_t kTextBlock = size_t{1} << 20;
+    // Blocks of kTextBlock bytes; a text longer than a block has blocks of its
+    // own in one allocation, at the first of their places (the others hold none).
+    std::vector<std::unique_ptr<char[]>> textBlocks_;
+    size_t textEnd_ = 0;  // the place of the next text
 };
 
 // The field names of one of the program's own result tables, in order; a

@@ -27,7 +27,7 @@ void WriteRandomLines(const std::string& appPath, const std::vector<std::string>
 
 bool ReadRandomLines(const std::string& appPath, std::vector<std::string>& lines) {
     const std::string path = appPath + kRandomLinesFile;
-    if (!FileExists(path)) return false;
+    if (FileAccessOf(path) == FileAccess::Missing) return false;
     lines = ReadLines(path);
     return true;
 }

@@ -21,5 +21,8 @@ std::vector<std::string> MakeRandomLines(int count, int matchCount);
 // with them (CR LF line ends; FileError when it cannot be written).
 void WriteRandomLines(const std::string& appPath, const std::vector<std::string>& lines);
 
-// The lines of the program folder's "randomlines.txt", or nothing when it does not exist.
+// The lines of the program folder's "randomlines.txt", or nothing when it does
+// not exist. Anything else there that cannot be read as a file (a folder, a
+// loop of links, a FIFO, a file the user may not read) throws the FileError
+// that names it and its problem.
 bool ReadRandomLines(const std::string& appPath, std::vector<std::string>& lines);

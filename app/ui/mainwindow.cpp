@@ -15,6 +15,7 @@
 #include "platform/textfile.h"
 #include "platform/ui/widgets.h"
 #include "platform/ui/windowfit.h"
+#include "tickets/randomlines.h"
 #include "tickets/ui/generationpages.h"
 #include "tickets/ui/positionpanel.h"
 #include "tickets/ui/sumpage.h"
@@ -337,7 +338,11 @@ void TfrmMaim::LoadLotterySettings() {
     makeLotteryFolder(settings);
     if (LotteryFolderProblem(lottery).empty() && DirectoryExists(lottery.folder)) {
         const std::string projectFile = ProjectSettingsPath(lottery);
-        if (!FileExists(projectFile)) CopyFileReplacing(lottery.appPath + "Current_Set.ini", projectFile);
+        // Only a missing state file is made from the template: what stands in
+        // its place (a folder, a FIFO) stays, and its reading says what it is.
+        if (FileAccessOf(projectFile) == FileAccess::Missing) {
+            CopyFileReplacing(lottery.appPath + "Current_Set.ini", projectFile);
+        }
     }
 }
 
@@ -449,8 +454,8 @@ void TfrmMaim::LoadProjectSettings() {
         // The tickets file is counted all the same; the page on show stays.
         Tickets->showTicketsFileAt(Tickets->paging().currentPage);
     }
-    const std::string randomLines = lottery.appPath + "randomlines.txt";
-    if (!lottery.appPath.empty() && FileExists(randomLines)) Position->showRandomLines(ReadLines(randomLines));
+    std::vector<std::string> randomLines;
+    if (!lottery.appPath.empty() && ReadRandomLines(lottery.appPath, randomLines)) Position->showRandomLines(randomLines);
 }
 
 void TfrmMaim::showProjectState(const ProjectSettings& s) {

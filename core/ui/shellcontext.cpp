@@ -32,7 +32,7 @@ void ShellContext::setLottery(const Lottery& lottery) { lottery_ = lottery; }
 
 bool ShellContext::readDrawingsFile() {
     const std::string& path = lottery_.drawingsFile;
-    if (!FileExists(path)) return false;
+    if (FileAccessOf(path) == FileAccess::Missing) return false;
     historyStamp_ = FileStamp(path);
     history_ = std::make_shared<const DrawingHistory>(DrawingHistory::Read(path));
     emit historyChanged();
@@ -41,7 +41,7 @@ bool ShellContext::readDrawingsFile() {
 
 bool ShellContext::followDrawingsFile() {
     const std::string& path = lottery_.drawingsFile;
-    if (!FileExists(path)) return false;
+    if (FileAccessOf(path) == FileAccess::Missing) return false;
     return FileStamp(path) == historyStamp_ || readDrawingsFile();
 }
 

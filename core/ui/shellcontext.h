@@ -28,7 +28,9 @@ public:
 
     void setLottery(const Lottery& lottery);
     // Parses the lottery's drawings file into the history (historyChanged).
-    // False, with the history as it was, when the file does not exist.
+    // False, with the history as it was, when the file does not exist; what
+    // cannot be read as a file (a folder, a loop of links, a FIFO) throws the
+    // FileError that names it.
     bool readDrawingsFile();
     // The same, but reads the file only when it changed since it was last read.
     bool followDrawingsFile();

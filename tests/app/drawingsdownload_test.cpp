@@ -124,8 +124,7 @@ TEST(DownloadedBody, OnlyAWellFormedHistoryPasses) {
 }
 
 TEST_F(DownloadTest, AHistoryReplacesTheDrawingsFile) {
-    if (RealDrawingsFolder().empty()) GTEST_SKIP() << "the real drawing histories are not on this machine";
-    const std::string history = ReadWholeFile(RealDrawingsFolder() + "VA_Pick_4_Day.dat");
+    const std::string history = ReadWholeFile(RealHistoryPath("Virginia_Midday_Pick-4.dat"));
     server.answer = HttpAnswer("200 OK", QByteArray::fromStdString(history));
     const DownloadApplied applied = download();
     EXPECT_EQ(applied.problem, "");

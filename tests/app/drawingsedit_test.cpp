@@ -30,10 +30,9 @@ std::string CalendarWeekday(const std::string& label) {
 class RealHistoryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (RealDrawingsFolder().empty()) GTEST_SKIP() << "the real drawing histories are not on this machine";
-        original = ReadWholeFile(RealDrawingsFolder() + "VA_Pick_3_Day.dat");
-        path = folder.path() + "Drawings/VA_Pick_3_Day.dat";
-        folder.writeFile("Drawings/VA_Pick_3_Day.dat", original);
+        original = ReadWholeFile(RealHistoryPath("Virginia_Midday_Pick-3.dat"));
+        path = folder.path() + "Drawings/Virginia_Midday_Pick-3.dat";
+        folder.writeFile("Drawings/Virginia_Midday_Pick-3.dat", original);
         lines = SplitLines(original);
     }
     std::vector<std::string> onDisk() const { return ReadLines(path); }

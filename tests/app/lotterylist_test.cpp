@@ -3,6 +3,7 @@
 #include "core/datamod.h"
 #include "core/drawinghistory.h"
 #include "app/lotterylist.h"
+#include "platform/convert.h"
 #include "platform/database.h"
 #include "platform/textfile.h"
 
@@ -85,6 +86,31 @@ TEST_F(LotteryListTest, ACreatedLotteryRowAndItsFileName) {
     EXPECT_EQ(row.match, 4);
     EXPECT_EQ(row.bonus, 0);
     EXPECT_EQ(row.file, "My Pick 449.dat");
+}
+
+// A number of a lottery row that is no number says which table, lottery and field.
+TEST_F(LotteryListTest, ARowWhoseNumberIsNoNumberSaysWhere) {
+    const struct {
+        const char* field;
+        std::vector<FieldValue> row;
+    } cases[] = {
+        {"From", {"Other", "Here", "Bad Pick-3", "abc", "3", "0", "x.dat"}},
+        {"Match", {"Other", "Here", "Bad Pick-3", "9", "abc", "0", "x.dat"}},
+        {"Bouns", {"Other", "Here", "Bad Pick-3", "9", "3", "abc", "x.dat"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        db.execute("delete from lottery where Lottery_Name = 'Bad Pick-3'");
+        db.execute("insert into lottery values (?,?,?,?,?,?,?)", c.row);
+        OpenLotteryList(query, "Other", "Here");
+        try {
+            SettingsOfRow(query);
+            ADD_FAILURE() << "read";
+        } catch (const ConvertError& e) {
+            EXPECT_EQ(std::string(e.what()), "'abc' is not a valid integer value (lottery table, Lottery_Name "
+                                             "\"Bad Pick-3\", " + std::string(c.field) + ": \"abc\")");
+        }
+    }
 }
 
 TEST_F(LotteryListTest, ANameIsLookedUpTrimmedButStoredAsTyped) {

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 namespace {
@@ -211,6 +212,45 @@ TEST_F(ProjectTest, ASaveThatFailsPartWayLeavesTheOldProjectWhole) {
     Connection c;
     c.setDatabasePath(FiltersWorkCopyPath(folder.path()));
     EXPECT_EQ(c.query("select * from Filters order by rowid"), workCopyRows);
+}
+
+// A copy that fails says why after its own text: the system's reason, or
+// what stands in place of the file it copies.
+TEST_F(ProjectTest, ACopyThatFailsSaysWhy) {
+    const std::string file = ProjectFilePath(projects + "Week1");
+    const std::string randomLines = folder.path() + "randomlines.txt";
+    const struct {
+        const char* name;
+        std::function<void()> plant, clear;
+        std::string message;
+    } cases[] = {
+        {"no room for the tickets", [&] { folder.writeFile("Data/Tickets.Txt", std::string(256 * 1024, 'w')); },
+         [&] { folder.writeFile("Data/Tickets.Txt", kTickets); },
+         "Cannot copy \"" + lottery.ticketsFile + "\" to \"" + projects + "Week1/Tickets.Txt\". (File too large)"},
+        {"unreadable tickets", [&] { SetUnreadableFileForTesting(lottery.ticketsFile); },
+         [] { SetUnreadableFileForTesting(""); },
+         "Cannot copy \"" + lottery.ticketsFile + "\" to \"" + projects + "Week1/Tickets.Txt\". (Permission denied)"},
+        {"random lines that are a folder",
+         [&] {
+             std::filesystem::remove(randomLines);
+             std::filesystem::create_directory(randomLines);
+         },
+         [&] { std::filesystem::remove(randomLines); },
+         "Cannot copy \"" + randomLines + "\" to \"" + projects + "Week1/randomlines.txt\". (a folder)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.plant();
+        try {
+            const FileSizeLimit limit(64 * 1024);
+            SaveProject(lottery, mainDb, filtersDb, file);
+            ADD_FAILURE() << "saved";
+        } catch (const FileError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+        c.clear();
+        EXPECT_FALSE(FileExists(file));
+    }
 }
 
 TEST_F(ProjectTest, AFirstSaveThatFailsLeavesNoProjectFolder) {

@@ -90,8 +90,8 @@ private slots:
         QCOMPARE(MainWindowRun::errorBoxes(), 0);
     }
 
-    // A folder or a loop of links in place of Lottery_Set.ini is said to be
-    // unreadable, as a file without permission is; the default lottery does
+    // A folder, a FIFO or a loop of links in place of Lottery_Set.ini is said
+    // to be unreadable, as a file without permission is, naming what it is; the default lottery does
     // not silently take over.
     void aSettingsFileThatCannotBeReadIsSaidSo() {
         for (const Unreadable kind : kUnreadableKinds) {
@@ -100,8 +100,8 @@ private slots:
             const UnreadableAt unreadable(folder.path() + "Lottery_Set.ini", kind);
             MainWindowRun run;
             run.show();
-            QVERIFY2(ShownTexts("error") == QStringList{"The settings file \"" + Q(folder.path()) +
-                                                        "Lottery_Set.ini\" cannot be read."},
+            QVERIFY2(ShownTexts("error") ==
+                         QStringList{Q(SettingsFileUnreadable(folder.path() + "Lottery_Set.ini", kind))},
                      Describe(kind));
             QVERIFY2(run.lottery().name != "Delaware Midday Pick-4", Describe(kind));
         }

@@ -21,6 +21,7 @@
 #include "support/mainwindowrun.h"
 #include "support/shownsofar.h"
 #include "support/testprogramfolder.h"
+#include "support/unreadablepath.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -227,10 +228,8 @@ private slots:
     }
 
     void aRealHistoryFillsTheDrawnIndex() {
-        const std::string real = RealDrawingsFolder();
-        if (real.empty()) QSKIP("the real drawing histories are not on this machine");
         TestProgramFolder folder;
-        folder.writeFile("Drawings/Delaware_Midday_Pick-4.dat", ReadWholeFile(real + "NY_Win_4_Midday.dat"));
+        folder.writeFile("Drawings/Delaware_Midday_Pick-4.dat", ReadWholeFile(RealHistoryPath("New_York_Midday_Pick-4.dat")));
         ProgramRun run;
         QCOMPARE(run.window->ComboDrawndata->count(), 8666);
         QCOMPARE(run.window->ComboDrawndata->itemText(0), QString("12/2/2001"));
@@ -465,20 +464,25 @@ private slots:
         const struct {
             const char* name;
             std::vector<std::string> drawings;  // empty: no drawings file
-            bool unreadable;
+            std::optional<Unreadable> unreadable;
             std::string error;  // "" : no error box
         } cases[] = {
-            {"missing", {}, false, ""},
-            {"unreadable", {"1/2/2003 1 2 3"}, true, "File read error! (%1)"},
-            {"past the bound", {wide, wide, wide, wide, wide}, false,
-             "'0-999999' is not a valid integer value (%1, line 5: \"1/1/2020 0-999999\")"},
+            {"missing", {}, std::nullopt, ""},
+            {"unreadable", {"1/2/2003 1 2 3"}, Unreadable::File, "File read error! (%1)"},
+            {"a folder", {"1/2/2003 1 2 3"}, Unreadable::Folder, "File read error! (%1: a folder)"},
+            {"a FIFO", {"1/2/2003 1 2 3"}, Unreadable::Fifo, "File read error! (%1: a FIFO)"},
+            {"a loop of links", {"1/2/2003 1 2 3"}, Unreadable::LinkLoop,
+             "File read error! (%1: a loop of symbolic links)"},
+            {"past the bound", {wide, wide, wide, wide, wide}, std::nullopt,
+             "The drawings file holds more than 4000000 numbers, more than a history can hold (%1)"},
         };
         for (const auto& c : cases) {
             TestProgramFolder folder;
             usePick3Lottery(folder);
             const std::string drawings = folder.path() + "Drawings/Ohio_Midday_Pick-3.dat";
             if (!c.drawings.empty()) folder.writeDrawings("Ohio_Midday_Pick-3.dat", c.drawings);
-            if (c.unreadable) SetUnreadableFileForTesting(drawings);
+            std::optional<UnreadableAt> unreadable;
+            if (c.unreadable) unreadable.emplace(drawings, *c.unreadable);
             const std::string project = folder.path() + kLotteryFolder + "Current_Set.ini";
             folder.writeFile(kLotteryFolder + "Current_Set.ini",
                              "[LotteryParam]\r\nSelectedNumbers_1=0 4 7 \r\nDraingsIndex=2\r\ni_TotalPage=3\r\n");
@@ -486,13 +490,13 @@ private slots:
             Dialogs::ClearShown();
             {
                 ProgramRun run;
-                SetUnreadableFileForTesting("");
                 QStringList errors;
                 for (const auto& shown : Dialogs::ShownSoFar()) {
                     if (shown.kind == "error") errors << shown.text;
                 }
                 const QString error = QString::fromStdString(c.error).replace("%1", QString::fromStdString(drawings));
-                QCOMPARE(errors, error.isEmpty() ? QStringList() : QStringList{error});
+                QVERIFY2(errors == (error.isEmpty() ? QStringList() : QStringList{error}),
+                         qPrintable(QString(c.name) + ": " + errors.join(" | ")));
                 QCOMPARE(run.window->ComboDrawndata->count(), 0);
                 QCOMPARE(run.window->Position->selectedNumbers()[0], (TextList{"0", "4", "7"}));
                 run.window->close();
@@ -501,6 +505,34 @@ private slots:
             QCOMPARE(ini.ReadInteger("LotteryParam", "DraingsIndex", -9), 2);
             QCOMPARE(ini.ReadString("LotteryParam", "SelectedNumbers_1", ""), std::string("0 4 7"));
             QCOMPARE(ini.ReadInteger("LotteryParam", "i_TotalPage", -9), 3);
+        }
+    }
+
+    // What cannot be read as the lottery's state file or as randomlines.txt is
+    // reported at start, naming the file and what stands there: it is not
+    // taken for a missing file.
+    void aStateFileOrRandomLinesThatCannotBeReadAreReported() {
+        for (const Unreadable kind : kUnreadableKinds) {
+            for (const bool stateFile : {true, false}) {
+                TestProgramFolder folder;
+                usePick3Lottery(folder);
+                folder.writeFile(kLotteryFolder + "Current_Set.ini", "[LotteryParam]\r\ni_TotalPage=3\r\n");
+                folder.writeFile("randomlines.txt", "1 2 3\r\n");
+                const std::string path =
+                    folder.path() + (stateFile ? kLotteryFolder + "Current_Set.ini" : std::string("randomlines.txt"));
+                const UnreadableAt unreadable(path, kind);
+                Dialogs::ClearShown();
+                ProgramRun run;
+                QStringList errors;
+                for (const auto& shown : Dialogs::ShownSoFar()) {
+                    if (shown.kind == "error") errors << shown.text;
+                }
+                const std::string expected =
+                    stateFile ? SettingsFileUnreadable(path, kind) : FileReadError(path, kind);
+                QVERIFY2(errors == QStringList{QString::fromStdString(expected)},
+                         qPrintable(QString(Describe(kind)) + ": " + errors.join(" | ")));
+                run.window->close();
+            }
         }
     }
 

@@ -1,5 +1,5 @@
-// Every calculator kind over the real drawing histories of ../shared/data/drawings
-// (skipped, saying why, when that folder is absent).
+// Every calculator kind over the real drawing histories the repository ships
+// (resources/drawings).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include "conditions/kindvalues.h"
 #include "conditions/statistic.h"
 #include "platform/convert.h"
+#include "support/testprogramfolder.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ struct History {
 
 History Load(const std::string& file) {
     History h;
-    const std::string path = std::string(HALVICOR_DRAWINGS_DIR) + "/" + file;
+    const std::string path = RealHistoryPath(file);
     std::vector<std::string> lines;
     for (std::string& line : ReadDrawingLines(path)) {
         if (!line.empty()) lines.push_back(std::move(line));
@@ -41,8 +42,6 @@ History Load(const std::string& file) {
 class RealHistory : public testing::TestWithParam<std::pair<const char*, int>> {
 protected:
     void SetUp() override {
-        const std::string path = std::string(HALVICOR_DRAWINGS_DIR) + "/" + GetParam().first;
-        if (!std::filesystem::exists(path)) GTEST_SKIP() << "drawing history absent: " << path;
         history_ = Load(GetParam().first);
         ASSERT_GT(history_.parsed.size(), 1000u);
     }
@@ -150,21 +149,22 @@ TEST_P(RealHistory, DistributionRowsAndRanking) {
     // The digits 1 to 9 by how often each stands at the drawn positions of the
     // history, counted apart from the program (0 is not ranked).
     const std::map<std::string, IntList> rankings = {
-        {"NY_Numbers_Evening.dat", {4, 8, 3, 5, 9, 7, 1, 2, 6}},
-        {"VA_Pick_3_Day.dat", {9, 8, 7, 4, 1, 5, 3, 6, 2}},
-        {"NY_Win_4_Evening.dat", {2, 7, 4, 9, 8, 6, 5, 1, 3}},
-        {"VA_Pick_4_Night.dat", {5, 2, 4, 3, 6, 8, 9, 7, 1}}};
+        {"New_York_Evening_Pick-3.dat", {4, 8, 3, 5, 9, 7, 1, 2, 6}},
+        {"Virginia_Midday_Pick-3.dat", {9, 8, 7, 4, 1, 5, 3, 6, 2}},
+        {"New_York_Evening_Pick-4.dat", {2, 7, 4, 9, 8, 6, 5, 1, 3}},
+        {"Virginia_Evening_Pick-4.dat", {5, 2, 4, 3, 6, 8, 9, 7, 1}}};
     EXPECT_EQ(RankNumbersByFrequency(history_.numbers, positions, 9), rankings.at(GetParam().first));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, RealHistory,
-                         testing::Values(std::make_pair("NY_Numbers_Evening.dat", 3),
-                                         std::make_pair("VA_Pick_3_Day.dat", 3),
-                                         std::make_pair("NY_Win_4_Evening.dat", 4),
-                                         std::make_pair("VA_Pick_4_Night.dat", 4)),
+                         testing::Values(std::make_pair("New_York_Evening_Pick-3.dat", 3),
+                                         std::make_pair("Virginia_Midday_Pick-3.dat", 3),
+                                         std::make_pair("New_York_Evening_Pick-4.dat", 4),
+                                         std::make_pair("Virginia_Evening_Pick-4.dat", 4)),
                          [](const auto& info) {
                              std::string name = info.param.first;
                              name = name.substr(0, name.find('.'));
+                             std::replace(name.begin(), name.end(), '-', '_');
                              return name;
                          });
 

@@ -133,7 +133,7 @@ private slots:
 
     void wholeRoutineFillsTmp() {
         const QString shipped = QString(HALVICOR_SHIPPED_DIR) + "/Data/Ombrel_data.mdb";
-        if (!QFile::exists(shipped)) QSKIP("shipped database not built");
+        QVERIFY2(QFile::exists(shipped), "shipped database not built");
         QTemporaryDir dir;
         const QString path = dir.filePath("Ombrel_data.mdb");
         QVERIFY(QFile::copy(shipped, path));

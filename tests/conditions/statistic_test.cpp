@@ -126,7 +126,7 @@ class TmpTable : public testing::Test {
 protected:
     void SetUp() override {
         const std::filesystem::path shipped = std::filesystem::path(HALVICOR_SHIPPED_DIR) / "Data" / "Ombrel_data.mdb";
-        if (!std::filesystem::exists(shipped)) GTEST_SKIP() << "shipped database not built: " << shipped;
+        ASSERT_TRUE(std::filesystem::exists(shipped)) << "shipped database not built: " << shipped;
         dir_ = std::filesystem::temp_directory_path() /
                ("halvicor_conditions_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
                 std::to_string(reinterpret_cast<std::uintptr_t>(this)));

@@ -5,6 +5,7 @@
 #include "platform/convert.h"
 
 #include "support/testprogramfolder.h"
+#include "support/unreadablepath.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,27 @@ TEST(DrawingHistory, ReadsAFileAndAMissingFileIsEmpty) {
     EXPECT_EQ(Vec(h.numbers(1)), (std::vector<int>{4, 5, 6}));
 }
 
+// What cannot be read as a drawings file is reported, naming the file and
+// what stands there; only a missing file is an empty history.
+TEST(DrawingHistory, WhatCannotBeReadAsAFileIsReportedNotTakenForMissing) {
+    TestProgramFolder folder;
+    const std::string path = folder.path() + "Drawings/x.dat";
+    for (const Unreadable kind : kUnreadableKinds) {
+        SCOPED_TRACE(Describe(kind));
+        folder.writeDrawings("x.dat", {"1/2/2003 1 2 3"});
+        const UnreadableAt unreadable(path, kind);
+        for (const auto& read : std::vector<std::function<void()>>{[&] { DrawingHistory::Read(path); },
+                                                                   [&] { ReadDrawingLines(path); }}) {
+            try {
+                read();
+                ADD_FAILURE() << "read";
+            } catch (const FileError& e) {
+                EXPECT_EQ(std::string(e.what()), FileReadError(path, kind));
+            }
+        }
+    }
+}
+
 // A history read from a file names the file, the line number and the line
 // after the error's own text, whichever reading meets the bad line.
 TEST(DrawingHistory, ErrorsOfAFileSayWhere) {
@@ -117,27 +139,29 @@ TEST(DrawingHistory, NumbersAgreeWithTheNumberListParser) {
 }
 
 // Each line's ranges stay within the bound of one text, yet a short file of
-// them would ask for billions of numbers: the history as a whole is bounded
-// and the file is refused at the line that passes the bound.
-TEST(DrawingHistory, AFileOfMoreNumbersThanTheBoundIsRefusedAtTheLineThatPassesIt) {
+// them would ask for billions of numbers: the history as a whole is bounded,
+// and a file past the bound is refused whole with a message that names the
+// bound and the file, never a conversion error of the valid line that passes it.
+TEST(DrawingHistory, AFileOfMoreNumbersThanTheBoundIsRefusedNamingTheBound) {
     TestProgramFolder folder;
+    const std::string path = folder.path() + "Drawings/wide.dat";
+    const std::string refused =
+        "The drawings file holds more than 4000000 numbers, more than a history can hold (" + path + ")";
     const std::string wide = "1/1/2020 0-999999";  // a million numbers
     const struct {
         std::vector<std::string> lines;
         std::string message;  // "": read whole
     } cases[] = {
         {{wide, wide, wide, wide}, ""},
-        {{wide, wide, wide, wide, "1/2/2020 1 2 3"},
-         "'1 2 3' is not a valid integer value (" + folder.path() + "Drawings/wide.dat, line 5: \"1/2/2020 1 2 3\")"},
-        {{"1/1/2020 1 2", wide, wide, wide, wide, wide},
-         "'0-999999' is not a valid integer value (" + folder.path() + "Drawings/wide.dat, line 5: \"1/1/2020 0-999999\")"},
+        {{wide, wide, wide, wide, "1/2/2020 3 4 7 0"}, refused},
+        {{"1/1/2020 1 2", wide, wide, wide, wide, wide}, refused},
         // A bad line adds no numbers and is kept as before.
         {{wide, "1/3/2020 x", wide, wide, wide}, ""},
     };
     for (const auto& c : cases) {
         folder.writeDrawings("wide.dat", c.lines);
         try {
-            const DrawingHistory h = DrawingHistory::Read(folder.path() + "Drawings/wide.dat");
+            const DrawingHistory h = DrawingHistory::Read(path);
             EXPECT_EQ(c.message, "") << "read whole";
             EXPECT_EQ(h.size(), c.lines.size());
         } catch (const ConvertError& e) {
@@ -146,12 +170,12 @@ TEST(DrawingHistory, AFileOfMoreNumbersThanTheBoundIsRefusedAtTheLineThatPassesI
     }
 }
 
-TEST(DrawingHistory, ALineOfTheBoundNamesItsLineWithoutAFile) {
+TEST(DrawingHistory, TheBoundWithoutAFileNamesNoPlace) {
     try {
         DrawingHistory(std::vector<std::string>(5, "1/1/2020 0-999999"));
         FAIL() << "read whole";
     } catch (const ConvertError& e) {
-        EXPECT_STREQ(e.what(), "'0-999999' is not a valid integer value (line 5: \"1/1/2020 0-999999\")");
+        EXPECT_STREQ(e.what(), "The drawings file holds more than 4000000 numbers, more than a history can hold");
     }
     EXPECT_EQ(AtLine("", "/elsewhere/x.dat", 12, "1/2/2020 1 2"), " (/elsewhere/x.dat, line 12: \"1/2/2020 1 2\")");
 }

@@ -31,19 +31,14 @@ TEST(DrawingsFile, AMissingFileHasNoLinesAndLineEndsOfEveryKindAreRead) {
 }
 
 TEST(DrawingsFile, EveryRealHistoryReadsWholeAndParses) {
-    const std::string folder = RealDrawingsFolder();
-    if (folder.empty()) GTEST_SKIP() << "the real drawing histories are not on this machine";
     const std::pair<const char*, size_t> files[] = {
-        {"NY_Numbers_Evening.dat", 16357}, {"NY_Win_4_Evening.dat", 15536}, {"VA_Pick_3_Day.dat", 6894},
-        {"VA_Pick_4_Night.dat", 6894},
+        {"New_York_Evening_Pick-3.dat", 16357}, {"New_York_Evening_Pick-4.dat", 15536}, {"Virginia_Midday_Pick-3.dat", 6894},
+        {"Virginia_Evening_Pick-4.dat", 6894},
     };
     for (const auto& [name, count] : files) {
-        const auto lines = ReadDrawingLines(folder + name);
+        const auto lines = ReadDrawingLines(RealHistoryPath(name));
         ASSERT_EQ(lines.size(), count) << name;
-        const size_t digits = std::string(name).find("Win_4") != std::string::npos ||
-                                      std::string(name).find("Pick_4") != std::string::npos
-                                  ? 4
-                                  : 3;
+        const size_t digits = std::string(name).find("Pick-4") != std::string::npos ? 4 : 3;
         for (const auto& line : lines) {
             const IntList numbers = DrawingNumbers(line);
             ASSERT_EQ(numbers.size(), digits) << line;

@@ -4,6 +4,7 @@
 #include "platform/textfile.h"
 
 #include "support/testprogramfolder.h"
+#include "support/unreadablepath.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,22 @@ ProjectSettings SomeState() {
 TEST_F(ProjectSettingsTest, AMissingFileIsNoProjectState) {
     EXPECT_FALSE(ReadProjectSettings(folder.path() + "No Lottery/Current_Set.ini").has_value());
     EXPECT_FALSE(ReadProjectSettings("").has_value());
+}
+
+// What cannot be read as the state file is reported, naming the file and what
+// stands there: it is not taken for a missing file.
+TEST_F(ProjectSettingsTest, WhatCannotBeReadAsTheFileIsReported) {
+    for (const Unreadable kind : kUnreadableKinds) {
+        SCOPED_TRACE(Describe(kind));
+        write("[LotteryParam]\r\ni_TotalPage=3\r\n");
+        const UnreadableAt unreadable(path, kind);
+        try {
+            ReadProjectSettings(path);
+            ADD_FAILURE() << "read";
+        } catch (const IniError& e) {
+            EXPECT_EQ(std::string(e.what()), SettingsFileUnreadable(path, kind));
+        }
+    }
 }
 
 TEST_F(ProjectSettingsTest, MissingKeysAndBadIntegersTakeTheirDefaults) {

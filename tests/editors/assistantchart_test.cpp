@@ -222,9 +222,7 @@ TEST(AssistantChart, ProposesTheLowestAndHighestValueOfTheChosenRange) {
 }
 
 TEST(AssistantChart, EveryCodeChartsTheWholeRealHistory) {
-    const std::string folder = RealDrawingsFolder();
-    if (folder.empty()) GTEST_SKIP() << "the real drawing histories are not on this machine";
-    const DrawingHistory h = DrawingHistory::Read(folder + "NY_Win_4_Evening.dat");
+    const DrawingHistory h = DrawingHistory::Read(RealHistoryPath("New_York_Evening_Pick-4.dat"));
     ASSERT_GT(h.size(), 10000u);
     for (int code = 1; code <= 103; ++code) {
         AssistantItem item = SubKindItem(0);

@@ -85,6 +85,18 @@ TEST(DefaultConditionFor, SameLastDrawnComparesTheCurrentPairOrStaysUnchanged) {
     EXPECT_EQ(DefaultConditionFor(6, lines, ChooseDefaultDrawings(lines, 0, 1), positions, 3), "8");
 }
 
+// Over N >= 2 drawings, a history of one line gives "Same Last Drawn" nothing
+// to compare: its Condition stays as it is, while the other kinds take the line.
+TEST(DefaultConditionFor, SameLastDrawnOverOneLineStaysUnchanged) {
+    const DrawingHistory oneLine = History({"1/1/2020 1 3 4"});
+    const IntList positions = {1, 2, 3};
+    for (const int n : {2, 20}) {
+        const DefaultDrawings chosen = ChooseDefaultDrawings(oneLine, 0, n);
+        EXPECT_EQ(DefaultConditionFor(21, oneLine, chosen, positions, 3), std::nullopt) << n;
+        EXPECT_EQ(DefaultConditionFor(6, oneLine, chosen, positions, 3), "8") << n;
+    }
+}
+
 TEST(DefaultConditionFor, OverSeveralDrawingsUsesTheKindsRule) {
     const DrawingHistory h = History({"a 1 2 3", "b 4 5 6", "c 4 5 6"});
     const DefaultDrawings chosen = ChooseDefaultDrawings(h, 2, 3);

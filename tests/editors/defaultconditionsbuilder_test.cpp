@@ -163,6 +163,23 @@ private slots:
         QCOMPARE(Condition(run, 6), QString("6"));
     }
 
+    // A drawings file of one line gives "Same Last Drawn" nothing to compare
+    // over N >= 2 drawings: the user's Condition stays.
+    void sameLastDrawnOverAOneLineHistoryIsLeftAsItIs() {
+        LotteryFixture lottery;
+        lottery.drawings = {"1/1/2020 1 2 3"};
+        for (const int n : {2, 20}) {
+            FilterWindow run(lottery);
+            run.setField(21, "Condition", "0-1");
+            QVERIFY(run.show());
+            run.window().BuildDefaultConditions(n);
+            QCOMPARE(Condition(run, 21), QString("0-1"));
+            QCOMPARE(run.field(21, "IncludePos"), std::string("1 2 3"));
+            QCOMPARE(Condition(run, 6), QString("6"));
+            QVERIFY(run.errorsShown().empty());
+        }
+    }
+
     void missingOrEmptyDrawingsFileChangesNothing() {
         FilterWindow run(SmallHistory());
         QVERIFY(run.show());
@@ -240,20 +257,18 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("match");
         QTest::addColumn<int>("n");
-        QTest::newRow("NY Numbers, 50") << "NY_Numbers_Evening.dat" << 3 << 50;
-        QTest::newRow("VA Pick 4, 20") << "VA_Pick_4_Day.dat" << 4 << 20;
-        QTest::newRow("NY Win 4, current") << "NY_Win_4_Midday.dat" << 4 << 1;
+        QTest::newRow("New York Pick-3, 50") << "New_York_Evening_Pick-3.dat" << 3 << 50;
+        QTest::newRow("Virginia Pick-4, 20") << "Virginia_Midday_Pick-4.dat" << 4 << 20;
+        QTest::newRow("New York Pick-4, current") << "New_York_Midday_Pick-4.dat" << 4 << 1;
     }
     void realHistory() {
         QFETCH(QString, file);
         QFETCH(int, match);
         QFETCH(int, n);
-        const std::string folder = RealDrawingsFolder();
-        if (folder.empty()) QSKIP("the real drawing histories are not on this machine");
         LotteryFixture lottery;
         lottery.name = "Real History";
         lottery.match = match;
-        lottery.drawings = ReadLines(folder + file.toStdString());
+        lottery.drawings = ReadLines(RealHistoryPath(file.toStdString()));
         FilterWindow run(lottery);
         QVERIFY(run.show());
         TfrmMaim& w = run.window();

@@ -307,6 +307,34 @@ TEST_F(DatabaseTest, ADamagedFileIsNamedAndSaidToBeDamaged) {
     }
 }
 
+// A database that runs out of room names itself after SQLite's message,
+// whichever way the statement ran.
+TEST_F(DatabaseTest, AFullDatabaseIsNamed) {
+    const std::string path = folder.path() + "Data/Ombrel_data.mdb";
+    db.execute("create table filler (t text)");
+    const long long pages = db.query("PRAGMA page_count")[0][0].asInteger();
+    db.query("PRAGMA max_page_count = " + std::to_string(pages + 2));
+    const std::string filler(64 * 1024, 'x');
+    const struct {
+        const char* what;
+        std::function<void()> run;
+        std::string message;
+    } cases[] = {
+        {"a statement", [&] { db.execute("insert into filler values (?)", {filler}); },
+         "Database error: database or disk is full (" + path + ")"},
+        {"a script", [&] { db.executeScript("insert into filler values ('" + filler + "');"); },
+         "SQL error: database or disk is full (" + path + ")"},
+    };
+    for (const auto& c : cases) {
+        try {
+            c.run();
+            ADD_FAILURE() << c.what << ": no error";
+        } catch (const DbError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message) << c.what;
+        }
+    }
+}
+
 // A folder or a loop of links where the database should be is there, and
 // cannot be read: it is not called missing.
 TEST_F(DatabaseTest, WhatCannotBeReadAsADatabaseFileIsSaidSo) {

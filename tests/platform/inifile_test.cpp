@@ -195,7 +195,7 @@ TEST_F(IniFileTest, WhatCannotBeReadAsAFileIsAnErrorAndIsLeftAsItWas) {
             ini.ReadString("PlayLottery", "LotteryName", "Delaware Midday Pick-4");
             ADD_FAILURE() << "read as a missing file";
         } catch (const IniError& e) {
-            EXPECT_EQ(std::string(e.what()), "The settings file \"" + path + "\" cannot be read.");
+            EXPECT_EQ(std::string(e.what()), SettingsFileUnreadable(path, kind));
         }
         EXPECT_THROW(ini.WriteString("PlayLottery", "LotteryName", "x"), IniError);
         EXPECT_EQ(DirectoryExists(path), kind == Unreadable::Folder);

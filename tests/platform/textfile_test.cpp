@@ -2,6 +2,7 @@
 #include "platform/textfile.h"
 
 #include "support/testprogramfolder.h"
+#include "support/unreadablepath.h"
 
 #include <gtest/gtest.h>
 
@@ -243,6 +244,42 @@ TEST_F(TextFileTest, ReadingAMissingFileIsAFileReadErrorNamingTheFile) {
     } catch (const FileError& e) {
         EXPECT_EQ(std::string(e.what()), "File read error! (" + file("missing.txt") + ")");
     }
+}
+
+// What cannot be read as a file is named with what it is; a FIFO is never waited on.
+TEST_F(TextFileTest, ReadingWhatIsNoFileSaysWhatItIs) {
+    const std::string path = file("planted.txt");
+    for (const Unreadable kind : kUnreadableKinds) {
+        SCOPED_TRACE(Describe(kind));
+        const UnreadableAt unreadable(path, kind);
+        EXPECT_EQ(FileAccessOf(path), FileAccess::Unreadable);
+        EXPECT_EQ(NotAFileProblem(path), ProblemOf(kind));
+        try {
+            ReadWholeFile(path);
+            ADD_FAILURE() << "read";
+        } catch (const FileError& e) {
+            EXPECT_EQ(std::string(e.what()), FileReadError(path, kind));
+            EXPECT_EQ(e.reason(), kind == Unreadable::File ? "Permission denied" : ProblemOf(kind));
+        }
+        EXPECT_THROW(ReadLines(path), FileError);
+    }
+    ReplaceFileAtomically(file("plain.txt"), "x");
+    EXPECT_EQ(NotAFileProblem(file("plain.txt")), "");
+    EXPECT_EQ(NotAFileProblem(file("missing.txt")), "");
+}
+
+// A write that runs out of room says which file and why, in the system's words.
+TEST_F(TextFileTest, ACopyThatRunsOutOfRoomSaysWhy) {
+    ReplaceFileAtomically(file("big.txt"), std::string(256 * 1024, 'x'));
+    const FileSizeLimit limit(64 * 1024);
+    try {
+        CopyFileOver(file("big.txt"), file("copy.txt"));
+        ADD_FAILURE() << "copied";
+    } catch (const FileError& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot write the file \"" + file("copy.txt") + "\": File too large");
+        EXPECT_EQ(e.reason(), "File too large");
+    }
+    EXPECT_FALSE(PathExists(file("copy.txt")));
 }
 
 TEST_F(TextFileTest, WritingIntoAMissingFolderSaysWhichFileAndWhy) {

@@ -55,6 +55,22 @@ TEST(ResultRows, TextsOfEveryLengthReadBackWhole) {
     EXPECT_EQ(written.count(texts.size() - 1), 0u);
 }
 
+// Texts past the first block of text, one that does not fit the room left in
+// its block, and one longer than a block, each read back whole and in place.
+TEST(ResultRows, TextsAcrossAndBeyondTheirBlocksReadBackWhole) {
+    ResultRows rows(2);
+    const auto textOf = [](size_t r) { return std::to_string(r) + std::string(r % 97, '-') + "end"; };
+    const size_t many = 40000;  // some three megabytes of texts
+    rows.reserve(many + 1);
+    for (size_t r = 0; r < many; ++r) rows.set(rows.appendRow(), 0, textOf(r));
+    const std::string longest = std::string(3u << 20, 'x') + "end";
+    rows.set(0, 1, longest);
+    rows.set(1, 1, "after the longest");
+    for (size_t r = 0; r < many; ++r) ASSERT_EQ(rows.get(r, 0), textOf(r)) << r;
+    EXPECT_EQ(rows.get(0, 1), longest);
+    EXPECT_EQ(rows.get(1, 1), "after the longest");
+}
+
 TEST(ResultRows, RowsOfFewCellsKeepOnlyTheFieldsTheyWrite) {
     ResultRows rows(82, 3);
     rows.appendRow();

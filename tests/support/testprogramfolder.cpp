@@ -4,10 +4,14 @@
 #include "platform/textfile.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -60,9 +64,26 @@ std::vector<std::string> TestProgramFolder::files() const {
     return names;
 }
 
-std::string RealDrawingsFolder() {
-    const std::string folder = HALVICOR_DRAWINGS_DIR;
-    return fs::is_directory(folder) ? folder + "/" : std::string();
+std::string RealHistoryPath(const std::string& fileName) {
+    const std::string path = std::string(HALVICOR_DRAWINGS_DIR) + "/" + fileName;
+    if (!fs::is_regular_file(path)) throw std::runtime_error("the drawing history " + path + " is missing");
+    return path;
+}
+
+FileSizeLimit::FileSizeLimit(unsigned long long bytes) {
+    rlimit limit {};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    previousSoft_ = limit.rlim_cur;
+    previousHard_ = limit.rlim_max;
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    limit.rlim_cur = bytes;
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) throw std::runtime_error("cannot limit the size of files");
+}
+
+FileSizeLimit::~FileSizeLimit() {
+    const rlimit previous{previousSoft_, previousHard_};
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler_);
 }
 
 Lottery OhioPick3Lottery(const TestProgramFolder& folder) {

@@ -33,8 +33,26 @@ private:
     std::string path_;
 };
 
-// Folder of the real drawing histories; empty when they are not on this machine.
-std::string RealDrawingsFolder();
+// The path of a real drawing history the repository ships (resources/drawings,
+// "New_York_Evening_Pick-4.dat" and the rest). A history that is not there
+// throws std::runtime_error naming its path: the test that needs it fails.
+std::string RealHistoryPath(const std::string& fileName);
+
+// While it lives, no file this process writes may grow past `bytes`: a write
+// past it fails with EFBIG ("File too large"), as a write to a full disk fails
+// with ENOSPC (SIGXFSZ is ignored meanwhile, so the write fails rather than
+// the process).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(unsigned long long bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    unsigned long long previousSoft_ = 0, previousHard_ = 0;
+    void (*previousHandler_)(int) = nullptr;
+};
 
 // The Pick 3 lottery "Ohio Midday Pick-3" as the program would make it current
 // in this folder (its lottery folder is not made).

@@ -1,7 +1,8 @@
 #pragma once
 // Something at a path that is there but cannot be read as a file: a file the
 // user may not read (tests run as root, so the read is made to fail), a
-// folder, or a link that leads to itself.
+// folder, a FIFO (whose open for reading would wait for a writer), or a link
+// that leads to itself.
 #include <string>
 
 #include <sys/stat.h>
@@ -9,16 +10,44 @@
 
 #include "platform/textfile.h"
 
-enum class Unreadable { File, Folder, LinkLoop };
-inline const Unreadable kUnreadableKinds[] = {Unreadable::File, Unreadable::Folder, Unreadable::LinkLoop};
+enum class Unreadable { File, Folder, Fifo, LinkLoop };
+inline const Unreadable kUnreadableKinds[] = {Unreadable::File, Unreadable::Folder, Unreadable::Fifo,
+                                              Unreadable::LinkLoop};
 
 inline const char* Describe(Unreadable kind) {
     switch (kind) {
         case Unreadable::File: return "an unreadable file";
         case Unreadable::Folder: return "a folder";
+        case Unreadable::Fifo: return "a FIFO";
         case Unreadable::LinkLoop: return "a loop of links";
     }
     return "";
+}
+
+// What the program's messages say stands at the path: "" for the file the user
+// may not read (its message is the plain read error), else "a folder", "a FIFO"
+// or "a loop of symbolic links".
+inline std::string ProblemOf(Unreadable kind) {
+    switch (kind) {
+        case Unreadable::File: return "";
+        case Unreadable::Folder: return "a folder";
+        case Unreadable::Fifo: return "a FIFO";
+        case Unreadable::LinkLoop: return "a loop of symbolic links";
+    }
+    return "";
+}
+
+// The settings file's message for what stands at its path.
+inline std::string SettingsFileUnreadable(const std::string& path, Unreadable kind) {
+    const std::string problem = ProblemOf(kind);
+    return "The settings file \"" + path + "\" cannot be read." + (problem.empty() ? "" : " (" + problem + ")");
+}
+
+// The read error for what stands at the path: "File read error! (<path>)" or
+// "File read error! (<path>: a folder)".
+inline std::string FileReadError(const std::string& path, Unreadable kind) {
+    const std::string problem = ProblemOf(kind);
+    return "File read error! (" + path + (problem.empty() ? "" : ": " + problem) + ")";
 }
 
 // Makes the file at the path unreadable, or puts a folder or a loop of links in
@@ -34,6 +63,7 @@ public:
                 SetUnreadableFileForTesting(path_);
                 break;
             case Unreadable::Folder: ::mkdir(path_.c_str(), 0755); break;
+            case Unreadable::Fifo: ::mkfifo(path_.c_str(), 0644); break;
             case Unreadable::LinkLoop: (void)::symlink(path_.c_str(), path_.c_str()); break;
         }
     }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/textfile.h"
+#include "support/testprogramfolder.h"
 #include "tickets/ticketsfile.h"
 #include "ticketstestutil.h"
 
@@ -66,15 +67,13 @@ TEST(PastDrawings, LoadDrawingsAsTicketsReloadsTheView) {
 }
 
 TEST(PastDrawings, RealHistories) {
-    const std::string folder = HALVICOR_DRAWINGS_DIR;
-    if (!DirectoryExists(folder)) GTEST_SKIP() << "the real drawing histories are not at " << folder;
     TempFolder dir;
-    for (const char* name : {"NY_Win_4_Evening.dat", "VA_Pick_3_Day.dat"}) {
-        const std::string path = folder + "/" + name;
+    for (const char* name : {"New_York_Evening_Pick-4.dat", "Virginia_Midday_Pick-3.dat"}) {
+        const std::string path = RealHistoryPath(name);
         const auto lines = ReadLines(path);
         ASSERT_TRUE(DrawingsToTicketsFile(path, dir / "Tickets.Txt", kAllDrawings));
         EXPECT_EQ(CountTickets(dir / "Tickets.Txt"), static_cast<int>(lines.size())) << name;
-        const int digits = std::string(name).find("Pick_3") != std::string::npos ? 3 : 4;
+        const int digits = std::string(name).find("Pick-3") != std::string::npos ? 3 : 4;
         TicketsFileToText(dir / "Tickets.Txt", dir / "back.txt");
         const auto back = ReadLines(dir / "back.txt");
         ASSERT_EQ(back.size(), lines.size());

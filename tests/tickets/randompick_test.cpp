@@ -10,6 +10,7 @@
 #include "platform/random.h"
 #include "platform/textfile.h"
 #include "ticketstestutil.h"
+#include "support/unreadablepath.h"
 
 using namespace ticketstest;
 
@@ -92,4 +93,24 @@ TEST(RandomLines, LinesOfTheLotterysDigitsWrittenToTheProgramFolder) {
     ASSERT_TRUE(ReadRandomLines(dir.path(), read));
     EXPECT_EQ(read, (std::vector<std::string>{"5 6 7"}));
     EXPECT_THROW(WriteRandomLines(dir.path() + "missing/", {"1 2 3"}), FileError);
+}
+
+// What cannot be read as randomlines.txt is reported, naming the file and what
+// stands there: it is not taken for a missing file.
+TEST(RandomLines, WhatCannotBeReadAsTheFileIsReported) {
+    TempFolder dir;
+    const std::string path = dir / "randomlines.txt";
+    for (const Unreadable kind : kUnreadableKinds) {
+        SCOPED_TRACE(Describe(kind));
+        WriteRandomLines(dir.path(), {"1 2 3"});
+        const UnreadableAt unreadable(path, kind);
+        std::vector<std::string> read{"kept"};
+        try {
+            ReadRandomLines(dir.path(), read);
+            ADD_FAILURE() << "read";
+        } catch (const FileError& e) {
+            EXPECT_EQ(std::string(e.what()), FileReadError(path, kind));
+        }
+        EXPECT_EQ(read, std::vector<std::string>{"kept"});
+    }
 }
