@@ -338,7 +338,9 @@ int TitleBarWidth(const QWidget& window) {
     const int height = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, &window);
     bar.rect = QRect(0, 0, text + 20 * height, height);  // room for every button beside the title
     const QRect label = window.style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, &window);
-    return text + bar.rect.width() - label.width();
+    // The title is centred on the bar: the wider side's room counts on both sides.
+    const int side = std::max(label.left() - bar.rect.left(), bar.rect.right() - label.right());
+    return text + 2 * side;
 }
 
 void KeepTitleWhole(QMessageBox& box) {

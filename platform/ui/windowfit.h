@@ -36,7 +36,8 @@ QString ShownTitle(const QWidget& window);
 // made bold, and beside it the buttons and margins of the title bar the style
 // draws itself (for windows inside a window) with a window icon, a close box,
 // a minimise and a maximise box (a window manager may draw all four whatever
-// the window's flags ask).
+// the window's flags ask), the title centred on the bar (as openbox draws it)
+// so that the wider side's room counts on both sides.
 int TitleBarWidth(const QWidget& window);
 
 // Keeps a message box at least as wide as its title bar needs (within the

@@ -61,15 +61,15 @@ QString ToolTipOf(QTableView& grid, const QModelIndex& index) {
 
 // The least width a window's title bar takes to show its title whole, as a
 // window manager (openbox) draws it: the title and the application's name the
-// window system adds, in the application's font made bold, beside a window
-// icon and a minimise, a maximise and a close box, each as wide as the title
-// is high.
+// window system adds, in the application's font made bold, centred on the bar
+// between a minimise, a maximise and a close box on its right (each as wide
+// as the title is high) and as much room on its left.
 int TitleLeastWidth(const QWidget& window) {
     QFont bold = QApplication::font();
     bold.setBold(true);
     const QFontMetrics metrics(bold);
     const QString title = window.windowTitle() + QString::fromUtf8(" \u2014 ") + QApplication::applicationDisplayName();
-    return metrics.horizontalAdvance(title) + 4 * metrics.height();
+    return metrics.horizontalAdvance(title) + 2 * 3 * metrics.height();
 }
 
 }  // namespace
