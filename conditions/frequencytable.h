@@ -16,3 +16,7 @@
 //   Frequency", "Max" and "Min" (in text order) and "Average" (the mean of the
 //   distinct values read as integers, a text that is no integer as 0).
 std::vector<TmpRow> FrequencyRows(const std::vector<std::string>& values);
+
+// The field of a value row that holds its skip list: one gap per occurrence,
+// so as long as the history charted.
+constexpr int kSkipListField = 3;

@@ -10,7 +10,7 @@ constexpr std::array<StatisticPageInfo, kStatisticPageCount> kPages = {{
     {"Base", "ComprehensiveAnalyze", "Base", 33},
     {"Drawings Distributing", "DrawingsDistributing", "", 82},
     {"Drawings", "DrawingsNumber", "Drawings Number", 17},
-    {"Hot-Cold ", "hotcold", "", 8},
+    {"Hot-Cold ", "hotcold", "", 8, false},
     {"Odd-Even", "OddEven", "Odd-Even Analyze", 9},
     {"High-Low", "BigSmall", "Big-Small Analyze", 9},
     {"Successive", "BeJoined", "Be Joined Analyze", 6},
@@ -20,7 +20,7 @@ constexpr std::array<StatisticPageInfo, kStatisticPageCount> kPages = {{
     {"AC", "ACA", "AC Analyze", 3},
     {"Divided", "Residue", "Residue Analyze", 13},
     {"Multiple", "Multiple", "Multiple Analyze", 8},
-    {"Same The Time Appear Count Analyze", "AppearCount", "", 9},
+    {"Same The Time Appear Count Analyze", "AppearCount", "", 9, false},
     {"Prior Drawings", "BeforeDrawings", "Drawings Analyze", 10},
     {"Hits && Skip", "", "", 0},
 }};

@@ -28,6 +28,7 @@ struct StatisticPageInfo {
     const char* table;       // result table; "" for the hits-and-skips report
     const char* chartTitle;  // title of the column chart; "" on pages without one
     size_t fieldCount;       // fields of the result table
+    bool tabShown = true;    // false: the page shows only when a command chooses it
 };
 
 const StatisticPageInfo& PageInfo(int page);

@@ -34,8 +34,8 @@ void ShellDialog::buttonRow(std::initializer_list<QWidget*> leading, std::initia
 }
 
 void ShellDialog::finishLayout() {
-    if (layout() && windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint)) {
-        layout()->setSizeConstraint(QLayout::SetFixedSize);
+    if (layout() && windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint) && !hasFixedOpeningSize()) {
+        setFixedOpeningSize();
     }
 }
 

@@ -22,7 +22,8 @@ protected:
     QTabWidget* pageControl() const { return pages_; }
     // A row under the page: `leading` at the left, `trailing` at the right.
     void buttonRow(std::initializer_list<QWidget*> leading, std::initializer_list<QWidget*> trailing);
-    // Once the controls are laid out: a dialog with a fixed border takes the size of its layout.
+    // Once the controls are laid out: a dialog with a fixed border takes the
+    // size of its layout, or what its controls and title need (setFixedOpeningSize).
     void finishLayout();
 
 private:

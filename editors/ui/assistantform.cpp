@@ -21,6 +21,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "core/datamod.h"
 #include "conditions/ui/statchart.h"
 #include "editors/ui/editorwidgets.h"
@@ -30,6 +32,7 @@
 #include "platform/ui/guard.h"
 #include "platform/ui/launcher.h"
 #include "platform/ui/tcolor.h"
+#include "platform/ui/windowfit.h"
 #include "platform/textfile.h"
 
 namespace {
@@ -106,7 +109,10 @@ public:
 
 TassistantfilterForm::TassistantfilterForm(QWidget* owner, const EditorContext& context)
     : FormDialog(owner), context_(context), results_(NewTmpRowsDataset(context.data.daConnect)) {
-    onFirstShow([this] { FormShow(); });
+    onFirstShow([this] {
+        FormShow();
+        fitLeftColumn();
+    });
     setObjectName("assistantfilterForm");
     setWindowTitle("Filters Assistant");
     setSizeGripEnabled(true);
@@ -209,6 +215,7 @@ QWidget* TassistantfilterForm::buildRangeBar() {
 
 QWidget* TassistantfilterForm::buildLeftColumn() {
     auto* column = new QWidget(this);
+    leftColumn_ = column;
     column->setFixedWidth(kLeftColumnWidth);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -229,6 +236,13 @@ QWidget* TassistantfilterForm::buildLeftColumn() {
     }
     layout->setStretch(0, 1);
     return column;
+}
+
+void TassistantfilterForm::fitLeftColumn() {
+    // The column keeps a fixed width: its design width, or what its grids
+    // need to show their columns whole once filled.
+    const int width = std::max({kLeftColumnWidth, GridWholeWidth(*DBGridEhdrawings), GridWholeWidth(*DBGridEhFBase)});
+    leftColumn_->setFixedWidth(width);
 }
 
 QWidget* TassistantfilterForm::buildCharts() {

@@ -106,12 +106,15 @@ private:
     QWidget* buildToolBar();
     QWidget* buildRangeBar();
     QWidget* buildLeftColumn();
+    // Widens the left column to what its grids need, once they are filled.
+    void fitLeftColumn();
     QWidget* buildCharts();
     QWidget* buildValueBar();
     void rebuildSelectedPositions();
     void turnPages(int by);
     std::optional<std::string> chosenLabel(const QComboBox* box) const;
 
+    QWidget* leftColumn_ = nullptr;  // the drawings and results grids
     EditorContext context_;
     std::shared_ptr<Dataset> results_;  // the results grid's rows, as this window wrote them to `tmp`
     std::unique_ptr<QPrinter> printer_;

@@ -3,9 +3,11 @@
 #include <QAbstractItemModel>
 #include <QEvent>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
+#include <QToolTip>
 
 #include <algorithm>
 #include <vector>
@@ -42,6 +44,10 @@ bool ColumnFit::eventFilter(QObject* watched, QEvent* event) {
     // (Compared with the pointers kept: the view may be half destroyed, its
     // children going, when their last events come.)
     if (watched != &view_ && watched != viewport_ && watched != header_) return QObject::eventFilter(watched, event);
+    if (watched == viewport_ && event->type() == QEvent::ToolTip &&
+        showCutCellTip(static_cast<QHelpEvent*>(event)->pos())) {
+        return true;
+    }
     switch (event->type()) {
         case QEvent::FontChange:
         case QEvent::StyleChange:
@@ -67,6 +73,11 @@ void ColumnFit::setMinimumWidth(int column, int width) {
     fitLater();
 }
 
+void ColumnFit::setGivesWay(int column) {
+    givingWay_.insert(column);
+    fitLater();
+}
+
 int ColumnFit::minimumWidth(int column) const {
     return minimums_.value(column, view_.horizontalHeader()->defaultSectionSize());
 }
@@ -75,6 +86,8 @@ int ColumnFit::neededWidth(int column) const {
     const QAbstractItemView& items = view_;  // the measure of the cells in view is public there
     return std::max(view_.horizontalHeader()->sectionSizeHint(column), items.sizeHintForColumn(column));
 }
+
+int ColumnFit::titledWidth(int column) const { return std::max(minimumWidth(column), header_->sectionSizeHint(column)); }
 
 int ColumnFit::cellsWidth(int column, int first, int last) const {
     const QAbstractItemModel* model = view_.model();
@@ -93,7 +106,7 @@ int ColumnFit::wholeWidth(int rows) const {
     int total = 0;
     for (int c = 0; c < model->columnCount(); ++c) {
         if (view_.isColumnHidden(c)) continue;
-        total += std::max({minimumWidth(c), header_->sectionSizeHint(c), cellsWidth(c, 0, lastRow)});
+        total += givingWay_.contains(c) ? titledWidth(c) : std::max(titledWidth(c), cellsWidth(c, 0, lastRow));
     }
     return total;
 }
@@ -121,11 +134,19 @@ void ColumnFit::fitNow() {
     int last = -1;
     for (int c = 0; c < count; ++c) {
         if (view_.isColumnHidden(c)) continue;
-        widths[static_cast<size_t>(c)] = fittedWidth(c);
+        widths[static_cast<size_t>(c)] = givingWay_.contains(c) ? titledWidth(c) : fittedWidth(c);
         total += widths[static_cast<size_t>(c)];
         last = c;
     }
-    const int freeRoom = view_.viewport()->width() - total;
+    int freeRoom = view_.viewport()->width() - total;
+    // The columns that give way take what their cells need of the room left, in turn.
+    for (int c = 0; c < count && freeRoom > 0; ++c) {
+        if (!givingWay_.contains(c) || view_.isColumnHidden(c)) continue;
+        const int more = std::min(fittedWidth(c) - widths[static_cast<size_t>(c)], freeRoom);
+        if (more <= 0) continue;
+        widths[static_cast<size_t>(c)] += more;
+        freeRoom -= more;
+    }
     if (last >= 0 && freeRoom > 0) widths[static_cast<size_t>(last)] += freeRoom;
     QHeaderView* header = view_.horizontalHeader();
     fitting_ = true;
@@ -134,4 +155,17 @@ void ColumnFit::fitNow() {
         if (width > 0 && header->sectionSize(c) != width) header->resizeSection(c, width);
     }
     fitting_ = false;
+}
+
+bool ColumnFit::showCutCellTip(const QPoint& at) {
+    const QModelIndex index = view_.indexAt(at);
+    if (!index.isValid() || !givingWay_.contains(index.column())) return false;
+    if (view_.sizeHintForIndex(index).width() <= view_.columnWidth(index.column())) return false;
+    const QRect cell = view_.visualRect(index);
+    QToolTip::showText(viewport_->mapToGlobal(at), index.data(Qt::DisplayRole).toString(), viewport_, cell);
+    return true;
+}
+
+ColumnFit* ColumnFitOf(const QTableView& view) {
+    return view.findChild<ColumnFit*>(QString(), Qt::FindDirectChildrenOnly);
 }

@@ -1,6 +1,7 @@
 #include "dialogs.h"
 
 #include "platform/filefilters.h"
+#include "platform/ui/windowfit.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -82,6 +83,7 @@ QWidget* workingWindow() {
 
 void messageBox(QWidget* owner, const QString& text, const QString& caption, Icon icon) {
     QMessageBox box(toQt(icon), caption, text, QMessageBox::Ok, owner);
+    KeepTitleWhole(box);
     box.exec();
 }
 
@@ -138,6 +140,7 @@ bool Ask(QWidget* owner, const QString& text, const QString& caption, Icon icon,
     }
     QMessageBox box(toQt(icon), caption, text, QMessageBox::Yes | QMessageBox::No, owner);
     box.setDefaultButton(noIsDefault ? QMessageBox::No : QMessageBox::Yes);
+    KeepTitleWhole(box);
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -251,7 +251,7 @@ void KeylessDialog::setOpeningSize(const QSize& designSize) {
 
 void KeylessDialog::setFixedOpeningSize(const QSize& designSize) {
     fixedDesign_ = designSize;
-    setFixedSize(designSize);
+    if (designSize.isValid()) setFixedSize(designSize);
 }
 
 void KeylessDialog::showEvent(QShowEvent* event) {
@@ -262,7 +262,7 @@ void KeylessDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     showHooks_.shown(*event);
     if (event->spontaneous()) return;
-    if (fixedDesign_.isValid()) FixAtFittingSize(*this, fixedDesign_);
+    if (fixedDesign_) FixAtFittingSize(*this, *fixedDesign_);
     else if (openingDesign_.isValid() && !shownBefore_) {
         OpenAtFittingSize(*this, openingDesign_);
         openedSize_ = size();

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -127,8 +128,10 @@ protected:
     // within the screen.
     void growToContent();
     // The window's size is fixed at the size its controls need to show whole,
-    // at least `designSize`, each time its show work has filled them.
-    void setFixedOpeningSize(const QSize& designSize);
+    // at least `designSize` (when not given, the size its layout prefers),
+    // each time its show work has filled them.
+    void setFixedOpeningSize(const QSize& designSize = {});
+    bool hasFixedOpeningSize() const { return fixedDesign_.has_value(); }
     // The window's show work (see ShowHooks).
     void onFirstShow(std::function<void()> work) { showHooks_.onFirstShow(std::move(work)); }
     void onEveryShow(std::function<void()> work) { showHooks_.onEveryShow(std::move(work)); }
@@ -139,7 +142,7 @@ protected:
 private:
     ShowHooks showHooks_{*this};
     QSize openingDesign_;
-    QSize fixedDesign_;
+    std::optional<QSize> fixedDesign_;
     QSize openedSize_;  // the size the window opened at (or last grew to)
     bool shownBefore_ = false;
     bool escapeCloses_ = true;

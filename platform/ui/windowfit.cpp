@@ -2,21 +2,28 @@
 
 #include "platform/ui/columnfit.h"
 
+#include <QApplication>
 #include <QEvent>
-#include <QGuiApplication>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLayout>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTextBlock>
 #include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <utility>
 #include <vector>
@@ -56,9 +63,10 @@ int RowIndicatorWidth(const QTableView& grid) {
     return std::clamp(rows->sizeHint().width(), rows->minimumWidth(), rows->maximumWidth());
 }
 
-// The width at which a grid shows its columns with no sideways scrolling.
-int GridWidth(QTableView& grid) {
-    const auto* fit = grid.findChild<ColumnFit*>(QString(), Qt::FindDirectChildrenOnly);
+}  // namespace
+
+int GridWholeWidth(QTableView& grid) {
+    const ColumnFit* fit = ColumnFitOf(grid);
     const int columns = fit ? fit->wholeWidth(kMeasuredRows) : grid.horizontalHeader()->length();
     // Room for the scroll bar rows may bring later (a grid opens before its rows come in).
     const bool scrolls = grid.verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
@@ -66,13 +74,35 @@ int GridWidth(QTableView& grid) {
     return columns + RowIndicatorWidth(grid) + 2 * grid.frameWidth() + bar;
 }
 
-// The width at which a page control shows every tab whole.
+namespace {
+
+// The width at which a page control shows every tab whole (with no scroll
+// buttons and no tab text shortened: a page control that may shorten its tabs
+// counts them short in its least size).
 int TabsWidth(QTabWidget& pages) {
     const bool scrolls = pages.usesScrollButtons();
+    const Qt::TextElideMode elide = pages.elideMode();
     pages.setUsesScrollButtons(false);
+    pages.setElideMode(Qt::ElideNone);
     const int width = pages.minimumSizeHint().width();
+    pages.setElideMode(elide);
     pages.setUsesScrollButtons(scrolls);
     return width;
+}
+
+// The width at which a memo that does not wrap its lines shows the longest
+// of its first lines with no sideways scrolling.
+int MemoWidth(const QPlainTextEdit& memo, int lines) {
+    const QFontMetrics metrics(memo.document()->defaultFont());
+    int longest = 0;
+    int counted = 0;
+    for (QTextBlock line = memo.document()->begin(); line.isValid() && counted < lines; line = line.next(), ++counted) {
+        longest = std::max(longest, metrics.horizontalAdvance(line.text()));
+    }
+    const int margins = 2 * static_cast<int>(std::ceil(memo.document()->documentMargin()));
+    const bool scrolls = memo.verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+    const int bar = scrolls ? memo.verticalScrollBar()->sizeHint().width() : 0;
+    return longest + margins + memo.cursorWidth() + 2 * memo.frameWidth() + bar;
 }
 
 // The size at which a scrolled pane shows all its content with no sideways
@@ -109,7 +139,11 @@ void ForgetMeasures(QWidget& root) {
     QList<QWidget*> widgets = OwnControls<QWidget>(root);
     widgets.append(&root);
     for (QWidget* widget : widgets) {
-        if (QLayout* layout = widget->layout()) layout->invalidate();
+        // A layout inside another keeps its own measures: each is told.
+        for (QLayout* layout : widget->findChildren<QLayout*>(Qt::FindDirectChildrenOnly)) {
+            layout->invalidate();
+            for (QLayout* inner : layout->findChildren<QLayout*>()) inner->invalidate();
+        }
         widget->updateGeometry();
     }
 }
@@ -123,8 +157,13 @@ public:
     explicit ControlNeeds(QWidget& window) : window_(window) {
         const int screenWidth = AvailableArea(window).width();
         for (QTableView* grid : OwnControls<QTableView>(window)) {
-            const int width = GridWidth(*grid);
+            const int width = GridWholeWidth(*grid);
             if (width <= screenWidth) raise(grid, {width, 0});
+        }
+        for (QPlainTextEdit* memo : OwnControls<QPlainTextEdit>(window)) {
+            if (memo->lineWrapMode() != QPlainTextEdit::NoWrap || memo->document()->isEmpty()) continue;
+            const int width = MemoWidth(*memo, kMeasuredRows);
+            if (width <= screenWidth) raise(memo, {width, 0});
         }
         // Page controls and scrolled panes hold the needs of what they
         // contain: inner ones are measured first.
@@ -207,7 +246,7 @@ void Fit(QWidget& window, const QSize& designSize, bool fixed) {
     // A sizeable window's least size is its layout's (unless the program set one).
     const QSize ownLeast = window.minimumSize() == window.minimumSizeHint() ? QSize(0, 0) : window.minimumSize();
     ControlNeeds needs(window);
-    const QSize size = Bounded(window, needs.leastSize(), designSize);
+    const QSize size = Bounded(window, needs.leastSize().expandedTo({TitleBarWidth(window), 0}), designSize);
     // The window keeps this size while its layout takes the needs, which may
     // ask more than the screen has (the screen wins).
     window.setMinimumSize(size);
@@ -223,9 +262,10 @@ void Fit(QWidget& window, const QSize& designSize, bool fixed) {
 
 // The room of a splitter shared out so that each shown pane has what its
 // controls need, the rest going by the panes' stretch factors (evenly when
-// none is set). Short of room, the panes in order take what they need while
-// it lasts, each later one keeping its least size, and the last takes what is left.
-QList<int> SizesByNeeds(QSplitter& splitter) {
+// none is set). Short of room, the panes take what they need while it lasts,
+// `servedFirst` first and then the others in order, each later one keeping
+// its least size, and the last takes what is left.
+QList<int> SizesByNeeds(QSplitter& splitter, int servedFirst) {
     const bool across = splitter.orientation() == Qt::Horizontal;
     const auto length = [across](const QSize& size) { return across ? size.width() : size.height(); };
     const auto stretchOf = [across](const QWidget& pane) {
@@ -258,8 +298,11 @@ QList<int> SizesByNeeds(QSplitter& splitter) {
             left -= sizes[shown[k]];
         }
     } else {
+        std::vector<size_t> order(shown.size());
+        std::iota(order.begin(), order.end(), size_t{0});
+        std::stable_partition(order.begin(), order.end(), [&](size_t k) { return shown[k] == servedFirst; });
         int laterLeast = std::accumulate(leasts.begin(), leasts.end(), 0);
-        for (size_t k = 0; k < shown.size(); ++k) {
+        for (const size_t k : order) {
             laterLeast -= leasts[k];
             sizes[shown[k]] = std::max(leasts[k], std::min(needs[k], left - laterLeast));
             left -= sizes[shown[k]];
@@ -271,7 +314,47 @@ QList<int> SizesByNeeds(QSplitter& splitter) {
 
 }  // namespace
 
-SplitterFit::SplitterFit(QSplitter& splitter) : QObject(&splitter), splitter_(splitter) {
+QString ShownTitle(const QWidget& window) {
+    const QString title = window.windowTitle();
+    // (A display name never set reads as the application's name, and Qt then appends nothing.)
+    const QString application = QGuiApplication::applicationDisplayName();
+    if (application.isEmpty() || application == QGuiApplication::applicationName() || title.endsWith(application)) {
+        return title;
+    }
+    return title.isEmpty() ? application : title + QString::fromUtf8(" \u2014 ") + application;
+}
+
+int TitleBarWidth(const QWidget& window) {
+    if (window.windowFlags().testFlag(Qt::FramelessWindowHint)) return 0;
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const int text = QFontMetrics(font).horizontalAdvance(ShownTitle(window));
+    QStyleOptionTitleBar bar;
+    bar.initFrom(&window);
+    // A window manager draws a window icon, a close box and, whatever the
+    // window's flags ask, often a minimise and a maximise box.
+    bar.titleBarFlags = window.windowFlags() | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint;
+    bar.titleBarState = 0;
+    const int height = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, &window);
+    bar.rect = QRect(0, 0, text + 20 * height, height);  // room for every button beside the title
+    const QRect label = window.style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, &window);
+    // The title is centred on the bar: the wider side's room counts on both sides.
+    const int side = std::max(label.left() - bar.rect.left(), bar.rect.right() - label.right());
+    return text + 2 * side;
+}
+
+void KeepTitleWhole(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    const QMargins margins = grid->contentsMargins();
+    const int width = std::min(TitleBarWidth(box), AvailableRoom(box).width()) - margins.left() - margins.right();
+    // A row of its own that is as wide as the title needs: the box counts its layout's least width.
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
+SplitterFit::SplitterFit(QSplitter& splitter, int servedFirst)
+    : QObject(&splitter), splitter_(splitter), servedFirst_(servedFirst) {
     connect(&splitter, &QSplitter::splitterMoved, this, [this] { movedByUser_ = true; });
     splitter.installEventFilter(this);
 }
@@ -290,7 +373,7 @@ void SplitterFit::fitLater() {
 void SplitterFit::fitNow() {
     pending_ = false;
     if (movedByUser_ || !splitter_.isVisible()) return;
-    const QList<int> sizes = SizesByNeeds(splitter_);
+    const QList<int> sizes = SizesByNeeds(splitter_, servedFirst_);
     if (sizes != splitter_.sizes()) splitter_.setSizes(sizes);
 }
 

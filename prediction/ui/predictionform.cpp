@@ -23,6 +23,7 @@
 #include "core/datamod.h"
 #include "core/ui/progressform.h"
 #include "core/ui/savegrid.h"
+#include "conditions/frequencytable.h"
 #include "conditions/statistic.h"
 #include "prediction/ui/drawingsdisplayform.h"
 #include "prediction/ui/exportform.h"
@@ -37,6 +38,7 @@
 #include "prediction/predictionsettings.h"
 #include "prediction/predictiontrend.h"
 #include "platform/convert.h"
+#include "platform/ui/columnfit.h"
 #include "platform/ui/datasetmodel.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
@@ -274,6 +276,8 @@ void TPredictionForm::buildPages() {
                      new ValueColourDelegate);
     // The frequency columns are as wide as their titles and values need, not a default width.
     DBGridEh1->horizontalHeader()->setDefaultSectionSize(DBGridEh1->horizontalHeader()->minimumSectionSize());
+    // The skip lists lengthen with the verification: their column shows what the grid has room for.
+    ColumnFitOf(*DBGridEh1)->setGivesWay(kSkipListField);
     validationDBGridEh->setAccessibleName("Verification");
     DBGridEh1->setAccessibleName("Correct Count Frequency");
     comChart2->view()->setAccessibleName("Correct Count Chart");
@@ -526,7 +530,8 @@ void TPredictionForm::RzPageControlChange() {
     validation.open();
     FillFrequencyStatistics(validationDBGridEh, comChart2, "Correct Count", CorrectCountColumn(lottery_.matchCount));
     BitBtnBuildClick();
-    DBGridEh1->setColumnWidth(3, 70);
+    DBGridEh1->setColumnWidth(kSkipListField, 70);
+    fitVerificationGrids();
 }
 
 void TPredictionForm::digitRadioButtonClick() {
@@ -689,8 +694,12 @@ void TPredictionForm::verify() {
     }
     validationDBGridEh->setFocus();
     FillFrequencyStatistics(validationDBGridEh, comChart2, "Correct Count", CorrectCountColumn(lottery_.matchCount));
-    // The grids filled: the window grows to show them whole (unless the user
-    // has sized it), and each takes the room its columns need.
+    fitVerificationGrids();
+}
+
+void TPredictionForm::fitVerificationGrids() {
+    // The window grows to show the grids whole (unless the user has sized
+    // it), and each takes the room its columns need.
     growToContent();
     gridsFit_->fitLater();
 }

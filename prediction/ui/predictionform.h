@@ -173,6 +173,8 @@ private:
     PredictionSetup predictionSetup() const;
     void predictNow();
     void verify();
+    // Once the verification grids are filled: they show whole where the screen has room.
+    void fitVerificationGrids();
     void pause(int milliseconds) const;
     void saveFocusedGrid(int kind);
     void showPickedNumbers();

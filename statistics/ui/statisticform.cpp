@@ -30,11 +30,14 @@
 #include "conditions/frequencytable.h"
 #include "conditions/statistic.h"
 #include "platform/convert.h"
+#include "platform/ui/columnfit.h"
 #include "platform/ui/controlnames.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
 #include "platform/inifile.h"
 #include "platform/ui/launcher.h"
+#include "platform/ui/pagecontrol.h"
+#include "platform/ui/windowfit.h"
 #include "platform/textfile.h"
 #include "statistics/gridlook.h"
 #include "statistics/hitsskipreport.h"
@@ -274,7 +277,7 @@ TstatisticForm* OpenStatisticForm() {
 }
 
 void TstatisticForm::buildPages() {
-    RzPageControl = new QTabWidget(this);
+    RzPageControl = new PageControl(this);  // the hot-cold and appear-count pages have no tab
     RzPageControl->setObjectName("RzPageControl");
     RzPageControl->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(RzPageControl, &QWidget::customContextMenuRequested, this,
@@ -292,7 +295,10 @@ void TstatisticForm::buildPages() {
     HitsMemo->setObjectName("HitsMemo");
     HitsMemo->setReadOnly(true);
     HitsMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    for (int page = 0; page < kStatisticPageCount; ++page) RzPageControl->addTab(buildPage(page), PageInfo(page).caption);
+    for (int page = 0; page < kStatisticPageCount; ++page) {
+        RzPageControl->addTab(buildPage(page), PageInfo(page).caption);
+        RzPageControl->setTabVisible(page, PageInfo(page).tabShown);
+    }
     connect(RzPageControl, &QTabWidget::currentChanged, this, [this] { Guarded([this] { RzPageControlChange(); }); });
 }
 
@@ -330,12 +336,16 @@ QWidget* TstatisticForm::buildPage(int page) {
         return sheet;
     }
     sideGrid(page)->setAccessibleName(name + " Values");
+    // The skip lists lengthen with the range: their column shows what the grid has room for.
+    ColumnFitOf(*sideGrid(page))->setGivesWay(kSkipListField);
     chart->view()->setAccessibleName(name + " Chart");
     auto* tables = new QSplitter(Qt::Horizontal, sheet);
     tables->addWidget(grid);
     tables->addWidget(sideGrid(page));
     tables->setStretchFactor(0, 3);
     tables->setStretchFactor(1, 2);
+    // Short of room the side grid shows whole first: the page grid may scroll sideways.
+    tableFits_[static_cast<size_t>(page)] = new SplitterFit(*tables, 1);
     auto* split = new QSplitter(Qt::Vertical, sheet);
     split->addWidget(chart);
     split->addWidget(tables);
@@ -676,7 +686,9 @@ void TstatisticForm::setUpDistributingGrid(StatisticGrid* grid) {
 void TstatisticForm::chartThirdColumn(int page) {
     if (pageGrid(page)->focusedColumn() < 2) return;
     ChartGridColumn(pageGrid(page), pageChart(page), PageInfo(page).chartTitle);
-    sideGrid(page)->setColumnWidth(3, 70);
+    sideGrid(page)->setColumnWidth(kSkipListField, 70);
+    // The grids filled: each takes the room its columns need.
+    tableFits_[static_cast<size_t>(page)]->fitLater();
 }
 
 void TstatisticForm::ReportHitsSkip() {

@@ -25,6 +25,7 @@ class QPrinter;
 class QTabWidget;
 class QToolButton;
 class ResultRowsModel;
+class SplitterFit;
 class StatisticChart;
 class StatisticGrid;
 class Dataset;
@@ -162,6 +163,7 @@ private:
     std::array<StatisticGrid*, 16> pageGrids_{};
     std::array<StatisticChart*, 16> charts_{};
     std::array<StatisticGrid*, 16> sideGrids_{};
+    std::array<SplitterFit*, 16> tableFits_{};  // the page grid and side grid of each charted page
     std::string pageTable_;
     IntList refreshedPositions_;
     // The rows of the last refresh written to pageTable_ on the database's own

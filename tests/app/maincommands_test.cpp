@@ -98,7 +98,12 @@ QStringList Effects(CommandsRun& r, const QString& how) {
         seen << (program ? "program:" + QFileInfo(what).fileName() : "link:" + what);
     }
     r.launched.clear();
-    if (OpenStatisticForm()) seen << "statistics:" + QString::number(OpenStatisticForm()->RzPageControl->currentIndex());
+    if (const TstatisticForm* statistics = OpenStatisticForm()) {
+        // The page chosen shows, whether its tab shows or not.
+        const QTabWidget& pages = *statistics->RzPageControl;
+        seen << "statistics:" + QString::number(pages.currentIndex()) +
+                    (pages.currentWidget()->isVisible() ? "" : " (page not shown)");
+    }
     CloseStatistics();
     if (r.w().Commands->filterrepForm->isVisible()) seen << "report";
     if (!r.w().isVisible()) seen << "closed";

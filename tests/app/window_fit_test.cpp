@@ -20,6 +20,7 @@
 
 #include "app/ui/aboutform.h"
 #include "app/ui/maincommands.h"
+#include "conditions/frequencytable.h"
 #include "core/datamod.h"
 #include "core/ui/progressform.h"
 #include "editors/ui/filtergrid.h"
@@ -37,6 +38,7 @@
 #include "support/screens.h"
 #include "support/testprogramfolder.h"
 #include "support/textfits.h"
+#include "support/windowsizes.h"
 #include "tickets/ui/bonusform.h"
 #include "tickets/ui/gotoform.h"
 #include "tickets/ui/positionpanel.h"
@@ -45,21 +47,10 @@
 
 namespace {
 
-// Fails with the list when it is not empty.
-#define QVERIFY_NONE(list)                                          \
-    do {                                                            \
-        const QStringList found = (list);                           \
-        QVERIFY2(found.isEmpty(), qPrintable(found.join("; ")));    \
-    } while (false)
-
-QSize AvailableSize() { return QGuiApplication::primaryScreen()->availableGeometry().size(); }
-
 bool Within(const QSize& size, const QSize& least, const QSize& most) {
     return size.width() >= least.width() && size.height() >= least.height() && size.width() <= most.width() &&
            size.height() <= most.height();
 }
-
-QString Describe(const QSize& size) { return QString("%1 x %2").arg(size.width()).arg(size.height()); }
 
 // The scrolled pane a control lies in.
 QScrollArea* PaneOf(QWidget* control) {
@@ -67,11 +58,6 @@ QScrollArea* PaneOf(QWidget* control) {
         if (auto* pane = qobject_cast<QScrollArea*>(w)) return pane;
     }
     return nullptr;
-}
-
-// Every column of the grid lies in its view: no sideways scrolling.
-bool ColumnsInView(const QTableView& grid) {
-    return grid.horizontalHeader()->length() <= grid.viewport()->width();
 }
 
 // The program on a first start's files with a long tickets file, its main window shown.
@@ -249,7 +235,8 @@ private slots:
             if (grid == w.DBGridEh1 && !roomForBoth) continue;
             QTRY_VERIFY2(ColumnsInView(*grid), qPrintable(grid->objectName()));
             QVERIFY_NONE(TitlesNotShownWhole(*grid));
-            QVERIFY_NONE(CutGridTexts(*grid));
+            // (The frequency grid's skip lists lengthen with the verification: they may be cut.)
+            QVERIFY_NONE(grid == w.DBGridEh1 ? CutGridTextsBut(*grid, kSkipListField) : CutGridTexts(*grid));
         }
         SaveScreen(w, QString("prediction-verification-pick%1").arg(matchCount));
 

@@ -717,10 +717,24 @@ private slots:
         QVERIFY(OpenStatisticForm());  // the window stays after the editor
         CloseStatistics();
 
+        // The locked numbers' "Statistic" shows the page "Same The Time Appear
+        // Count Analyze", whose tab is hidden.
+        WhenShown<Tadv2Form>([](Tadv2Form& form) {
+            form.StatisticBitBtn->click();
+            const QTabWidget& pages = *OpenStatisticForm()->RzPageControl;
+            QCOMPARE(pages.currentIndex(), 13);
+            QVERIFY(!pages.isTabVisible(13));
+            QVERIFY(pages.currentWidget()->isVisible());
+            form.BitBtnCnacel->click();
+        });
+        run.openEditor(28);
+        CloseStatistics();
+
         // The hot and cold numbers' "Statistic" shows the "Hot-Cold" page.
         WhenShown<Tadv3Form>([](Tadv3Form& form) {
             form.StatisticBitBtn->click();
             QCOMPARE(OpenStatisticForm()->RzPageControl->currentIndex(), 3);
+            QVERIFY(OpenStatisticForm()->RzPageControl->currentWidget()->isVisible());
             form.BitBtnCnacel->click();
         });
         run.openEditor(39);

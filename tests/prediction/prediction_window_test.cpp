@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 
+#include "conditions/frequencytable.h"
 #include "core/datamod.h"
 #include "core/ui/progressform.h"
 #include "prediction/ui/drawingsdisplayform.h"
@@ -544,9 +545,9 @@ private slots:
         run.choose(w.fromComboBox, 10);
         run.page(2);
         QCOMPARE(run.validation().size(), size_t(120));
-        for (QTableView* grid : {static_cast<QTableView*>(w.validationDBGridEh), static_cast<QTableView*>(w.DBGridEh1)}) {
-            QCOMPARE(CutGridTexts(*grid), QStringList());
-        }
+        QCOMPARE(CutGridTexts(*w.validationDBGridEh), QStringList());
+        // The skip lists lengthen with the verification: they may be cut, each whole in its tool tip.
+        QCOMPARE(CutGridTextsBut(*w.DBGridEh1, kSkipListField), QStringList());
         // The verification titles ("PerdictionPos1" .. "PerdictionPos4", "CorrectNumbers") read whole in
         // the bold font of a header with a selected row.
         const QStringList cutTitles = TitlesNotShownWhole(*w.validationDBGridEh, false);

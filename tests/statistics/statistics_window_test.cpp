@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -22,6 +23,7 @@
 
 #include <memory>
 
+#include "conditions/frequencytable.h"
 #include "core/datamod.h"
 #include "core/ui/progressform.h"
 #include "platform/ui/dialogs.h"
@@ -180,8 +182,8 @@ private slots:
     }
 
     // Every page's grids and chart read whole at the window's opening size:
-    // dates, titles and values in the grids, the chart's axis labels and the
-    // values over its points.
+    // dates, titles and values in the grids (but the side grid's skip lists),
+    // the chart's axis labels and the values over its points.
     void pagesShowTheirTextsWhole_data() {
         QTest::addColumn<int>("page");
         for (int page : {kBasePage, kDrawingsDistributingPage, kDrawingsPage, kHotColdPage, kSumPage, kRangePage,
@@ -195,7 +197,8 @@ private slots:
         TstatisticForm& form = run.open(page);
         const QSize opening = form.size();
         QCOMPARE(CutGridTexts(*form.pageGrid(page)), QStringList());
-        if (StatisticGrid* side = form.sideGrid(page)) QCOMPARE(CutGridTexts(*side), QStringList());
+        // The skip lists lengthen with the range: they may be cut, each whole in its tool tip.
+        if (StatisticGrid* side = form.sideGrid(page)) QCOMPARE(CutGridTextsBut(*side, kSkipListField), QStringList());
         if (IsChartedPage(page)) {
             StatisticChart* chart = form.pageChart(page);
             QVERIFY(chart->points().size() > 0);
@@ -222,6 +225,39 @@ private slots:
         emit form.fromComboBox->activated(7);
         QCOMPARE(form.totalLabel->text(), QString("Total: 3 Drawings"));
         QCOMPARE(run.rows(), 3);
+    }
+
+    // The tabs of the "Hot-Cold " and "Same The Time Appear Count Analyze"
+    // pages are hidden; each "Switch" item still shows its page, those two
+    // included, whatever page was on show before, and the page control keeps
+    // it current.
+    void switchShowsPagesWhoseTabsAreHidden() {
+        StatisticsRun run(Drawings(40));
+        TstatisticForm& form = run.open(kBasePage);
+        QTabWidget& pages = *form.RzPageControl;
+        for (int page = 0; page < kStatisticPageCount; ++page) {
+            const bool hidden = page == kHotColdPage || page == kAppearCountPage;
+            QCOMPARE(pages.isTabVisible(page), !hidden);
+        }
+        for (int before : {int(kBasePage), int(kAppearCountPage), int(kHotColdPage), int(kHitsSkipPage)}) {
+            for (int page = 0; page < kStatisticPageCount; ++page) {
+                form.PopupMenu->actions().at(before)->trigger();
+                form.PopupMenu->actions().at(page)->trigger();
+                QCoreApplication::processEvents();
+                QCOMPARE(pages.currentIndex(), page);
+                QVERIFY2(pages.widget(page)->isVisible(), qPrintable(QString("page %1 after %2").arg(page).arg(before)));
+                QCOMPARE(pages.tabBar()->currentIndex(), page);
+            }
+        }
+        form.PopupMenu->actions().at(kHotColdPage)->trigger();
+        QVERIFY(form.pageGrid(kHotColdPage)->isVisible());
+        QCOMPARE(form.pageTable(), std::string("hotcold"));
+        // No tab shows as current while a page without a tab is: the tab bar
+        // looks the same whichever of the two is on show.
+        const QImage hotCold = pages.tabBar()->grab().toImage();
+        form.PopupMenu->actions().at(kAppearCountPage)->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(pages.tabBar()->grab().toImage(), hotCold);
     }
 
     void everyPageFillsItsTable() {

@@ -55,6 +55,17 @@ inline QStringList CutGridTexts(QTableView& grid) {
     return cut;
 }
 
+// The same for the grid's titles and its cells in view but those of one
+// column (a column that may cut its cells, each whole in its tool tip).
+inline QStringList CutGridTextsBut(QTableView& grid, int mayCut) {
+    const QString ofTheColumn = QString(",%1:").arg(mayCut);  // "cell <row>,<column>:"
+    QStringList cut;
+    for (const QString& fault : CutGridTexts(grid)) {
+        if (!(fault.startsWith("cell ") && fault.section(' ', 1, 1).endsWith(ofTheColumn))) cut << fault;
+    }
+    return cut;
+}
+
 // "<object name>: <text>" for every shown push button, combo box and one-line
 // label of `window` whose caption (a combo box's shown item) is wider than
 // the room the control gives it, measured in the control's own font.

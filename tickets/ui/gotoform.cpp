@@ -43,7 +43,7 @@ TgotoForm::TgotoForm(QWidget* owner) : FormDialog(owner) {
     buttons->addWidget(BitBtnCnacel);
     buttons->addWidget(BitBtnOk);
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    setFixedOpeningSize();  // the size its layout prefers, or what its controls and title need
     setTabOrder(ComboPage, BitBtnCnacel);
     setTabOrder(BitBtnCnacel, BitBtnOk);
 }
