@@ -1,5 +1,6 @@
 #include "programfolder.h"
 
+#include "paths.h"
 #include "scratchfiles.h"
 #include "textfile.h"
 
@@ -21,18 +22,13 @@ std::string ExecutableFolder() {
     char buffer[PATH_MAX];
     const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
     if (n <= 0) return "./";
-    std::string path(buffer, static_cast<size_t>(n));
-    return path.substr(0, path.find_last_of('/') + 1);
+    return ParentFolder(std::string(buffer, static_cast<size_t>(n)));
 }
 
-void SetExecutableFolderForTesting(const std::string& folder) {
-    std::string f = folder;
-    if (!f.empty() && f.back() != '/') f += '/';
-    overrideFolder() = f;
-}
+void SetExecutableFolderForTesting(const std::string& folder) { overrideFolder() = WithTrailingSlash(folder); }
 
 void RemoveStaleScratchFiles(const std::string& programFolder) {
-    const std::string root = programFolder.empty() || programFolder.back() == '/' ? programFolder : programFolder + "/";
+    const std::string root = WithTrailingSlash(programFolder);
     RemoveListedScratchFiles(root);
     RemoveStaleScratchFilesIn(root);
     DIR* dir = ::opendir(root.c_str());

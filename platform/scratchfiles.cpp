@@ -1,5 +1,6 @@
 #include "scratchfiles.h"
 
+#include "paths.h"
 #include "process.h"
 #include "textfile.h"
 
@@ -32,10 +33,6 @@ std::string absolute(const std::string& path) {
     char cwd[PATH_MAX];
     if (!::getcwd(cwd, sizeof cwd)) return path;
     return std::string(cwd) + "/" + path;
-}
-
-std::string withSlash(const std::string& folder) {
-    return folder.empty() || folder.back() == '/' ? folder : folder + "/";
 }
 
 // Whether the start-up clean-up looks in the folder of `path`: the program
@@ -103,7 +100,7 @@ std::string ScratchListName(int pid) { return kListPrefix + std::to_string(pid);
 
 void ListScratchFilesIn(const std::string& programFolder) {
     std::lock_guard<std::mutex> guard(lists.lock);
-    lists.folder = programFolder.empty() ? std::string() : withSlash(absolute(programFolder));
+    lists.folder = programFolder.empty() ? std::string() : WithTrailingSlash(absolute(programFolder));
 }
 
 ScratchFileNote::ScratchFileNote(const std::string& path) {
@@ -131,7 +128,7 @@ ScratchFileNote::~ScratchFileNote() {
 }
 
 int RemoveListedScratchFiles(const std::string& programFolder) {
-    const std::string root = withSlash(programFolder);
+    const std::string root = WithTrailingSlash(programFolder);
     DIR* dir = ::opendir(root.c_str());
     if (!dir) return 0;
     std::vector<std::pair<std::string, int>> stale;

@@ -1,6 +1,7 @@
 #include "textfile.h"
 
 #include "errorplace.h"
+#include "paths.h"
 #include "process.h"
 
 #include <cerrno>
@@ -464,7 +465,7 @@ MappedFile::~MappedFile() {
 int RemoveStaleScratchFilesIn(const std::string& folder) {
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) return 0;
-    const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+    const std::string prefix = WithTrailingSlash(folder);
     int removed = 0;
     while (const dirent* entry = ::readdir(dir)) {
         const auto pid = ScratchFileProcess(entry->d_name);
