@@ -9,6 +9,8 @@
 
 namespace {
 
+const std::string kFilterSetExtension = ".FLT";
+
 using Rows = std::vector<std::vector<FieldValue>>;
 
 // Closes a connection when the scope ends.
@@ -116,9 +118,16 @@ void SaveFiltersToLotteryFolder(Connection& mainDb, Connection& filtersDb, const
 
 FilterSetPaths FilterSetPathsForSave(const std::string& chosenPath) {
     FilterSetPaths paths;
-    paths.setFile = PathWithExtension(chosenPath, 4, {".Flt", ".flt", ".FLT"}, ".FLT");
+    paths.setFile = PathWithExtension(chosenPath, 4, {".Flt", ".flt", ".FLT"}, kFilterSetExtension);
     paths.setFolder = paths.setFile.substr(0, paths.setFile.size() - 4) + "/";
     return paths;
+}
+
+bool IsFilterSetFilePath(const std::string& path) {
+    if (NothingBeforeFirstDot(path)) return false;
+    return FilterSetPathsForSave(path).setFile == path ||
+           (path.ends_with(kFilterSetExtension) &&
+            FilterSetPathsForSave(path.substr(0, path.size() - kFilterSetExtension.size())).setFile == path);
 }
 
 std::string FilterSetDatabasePath(const std::string& chosenSetFile) {
@@ -132,10 +141,10 @@ FilterSetPaths SaveFilterSet(Connection& mainDb, Connection& filtersDb, const st
     const FilterSetPaths paths = FilterSetPathsForSave(chosenPath);
     if (NothingBeforeFirstDot(paths.setFile)) throw FileError(NothingBeforeFirstDotMessage(paths.setFile));
     // The set file, its folder's database and the work copy switch as one.
-    FileSetSwitch files(appPath);
+    const std::string workCopy = FiltersWorkCopyPath(appPath);
+    FileSetSwitch files(appPath, {.filterSet = paths.setFile, .ownFiles = {workCopy}});
     if (!files.makeFolder(paths.setFolder)) throw FileError("Cannot create " + paths.setFolder);
     files.write(paths.setFile, "");
-    const std::string workCopy = FiltersWorkCopyPath(appPath);
     files.keepFilterRows(workCopy, "Filters", workCopy);
     FillFiltersWorkCopy(mainDb, filtersDb, appPath);
     const std::string target = paths.setFolder + kFiltersDatabaseName;

@@ -47,6 +47,8 @@ struct FilterSetPaths {
     std::string setFolder;  // the set file's path less its last four characters, + '/'
 };
 FilterSetPaths FilterSetPathsForSave(const std::string& chosenPath);
+// Whether the path is a set file that FilterSetPathsForSave gives for some chosen path.
+bool IsFilterSetFilePath(const std::string& path);
 // The database a chosen set file names: its folder + its name less the last
 // four characters + "/Filters_Data.mdb".
 std::string FilterSetDatabasePath(const std::string& chosenSetFile);

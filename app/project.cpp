@@ -29,6 +29,18 @@ std::string ProjectFilePath(const std::string& chosenPath) {
     return PathWithExtension(chosenPath, 4, {".pr2", ".PR2"}, ".pr2");
 }
 
+bool IsProjectFilePath(const std::string& path) {
+    const std::string extension = ".pr2";
+    if (NothingBeforeFirstDot(path)) return false;
+    return ProjectFilePath(path) == path ||
+           (path.ends_with(extension) && ProjectFilePath(path.substr(0, path.size() - extension.size())) == path);
+}
+
+const std::vector<std::string>& ProjectFolderFileNames() {
+    static const std::vector<std::string> names{kTicketsName, kRandomLinesName, kFiltersDatabaseName};
+    return names;
+}
+
 std::string ProjectFolder(const std::string& projectPath) { return PathBeforeFirstDot(projectPath) + "/"; }
 
 void CheckProjectName(const std::string& projectFile) {
@@ -41,14 +53,14 @@ void SaveProject(const Lottery& lottery, Connection& mainDb, Connection& filters
     CheckProjectName(projectFile);
     const auto stateLines = ReadLines(ProjectStateFile(lottery));
     const std::string folder = ProjectFolder(projectFile);
-    FileSetSwitch files(lottery.appPath);
+    const std::string workCopy = FiltersWorkCopyPath(lottery.appPath);
+    FileSetSwitch files(lottery.appPath, {.project = projectFile, .ownFiles = {workCopy}});
     if (!files.makeFolder(folder)) {
         throw FileError("Cannot create:" + folder.substr(0, folder.size() - 1) + " directory.");
     }
     files.write(projectFile, JoinLinesCrLf(stateLines));
     mirrorFile(files, lottery.ticketsFile, folder + kTicketsName);
     mirrorFile(files, randomLinesOf(lottery), folder + kRandomLinesName);
-    const std::string workCopy = FiltersWorkCopyPath(lottery.appPath);
     files.keepFilterRows(workCopy, "Filters", workCopy);
     FillFiltersWorkCopy(mainDb, filtersDb, lottery.appPath);
     files.copy(workCopy, folder + kFiltersDatabaseName);
@@ -68,7 +80,8 @@ ProjectToOpen CheckProject(Connection& filtersDb, const std::string& chosenPath)
 }
 
 void ApplyProject(const Lottery& lottery, Connection& mainDb, Connection& filtersDb, const ProjectToOpen& project) {
-    FileSetSwitch files(lottery.appPath);
+    FileSetSwitch files(lottery.appPath, {.ownFiles = {ProjectStateFile(lottery), lottery.ticketsFile,
+                                                       randomLinesOf(lottery), mainDb.databasePath()}});
     files.write(ProjectStateFile(lottery), JoinLinesCrLf(project.stateLines));
     if (project.hasTickets) files.copy(project.folder + kTicketsName, lottery.ticketsFile);
     if (project.hasRandomLines) files.copy(project.folder + kRandomLinesName, randomLinesOf(lottery));

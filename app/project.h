@@ -23,6 +23,11 @@ std::string ProjectFolder(const std::string& projectPath);
 // has nothing before its first ".": its folder would be the chosen folder itself.
 void CheckProjectName(const std::string& projectFile);
 
+// Whether the path is one ProjectFilePath gives for some chosen path.
+bool IsProjectFilePath(const std::string& path);
+// The names of the files a project folder holds.
+const std::vector<std::string>& ProjectFolderFileNames();
+
 // The project state file of the lottery: its folder's Current_Set.ini.
 std::string ProjectStateFile(const Lottery& lottery);
 

@@ -1,5 +1,6 @@
 #include "programlocation.h"
 
+#include "platform/paths.h"
 #include "platform/programfolder.h"
 
 #include <unistd.h>
@@ -10,11 +11,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string WithSlash(std::string folder) {
-    if (!folder.empty() && folder.back() != '/') folder += '/';
-    return folder;
-}
 
 std::string& ChosenFolder() {
     static std::string folder;
@@ -43,20 +39,20 @@ bool FolderWritable(const std::string& folder) { return ::access(folder.c_str(),
 
 std::string UserDataFolder() {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && dataHome[0] == '/') return WithSlash(dataHome) + "Halvicor/";
+    if (dataHome && dataHome[0] == '/') return WithTrailingSlash(dataHome) + "Halvicor/";
     const char* home = std::getenv("HOME");
-    return WithSlash(home ? home : "") + ".local/share/Halvicor/";
+    return WithTrailingSlash(home ? home : "") + ".local/share/Halvicor/";
 }
 
 std::string SetUpProgramFolder(const std::string& executableFolder, const std::string& userFolder,
                                const WritableCheck& writable) {
-    const std::string executable = WithSlash(executableFolder);
+    const std::string executable = WithTrailingSlash(executableFolder);
     if (writable(executable)) return executable;
-    const std::string user = WithSlash(userFolder);
+    const std::string user = WithTrailingSlash(userFolder);
     CopyMissing(executable, user, fs::path(executable) / "Halvicor");
     return user;
 }
 
 std::string ProgramFolder() { return ChosenFolder().empty() ? ExecutableFolder() : ChosenFolder(); }
 
-void UseProgramFolder(const std::string& folder) { ChosenFolder() = WithSlash(folder); }
+void UseProgramFolder(const std::string& folder) { ChosenFolder() = WithTrailingSlash(folder); }

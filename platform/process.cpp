@@ -1,9 +1,69 @@
 #include "process.h"
 
-#include <cerrno>
-#include <csignal>
+#include "paths.h"
+#include "textfile.h"
+
 #include <unistd.h>
+
+#include <charconv>
+#include <mutex>
+
+namespace {
+
+const std::string kRunLockPrefix = "Run_Lock-";
+
+// This process's run: where, and its lock (gone with the process at its end).
+struct Run {
+    std::mutex lock;
+    std::string folder;
+    std::optional<LockFile> held;
+};
+
+Run& run() {
+    static Run theRun;
+    return theRun;
+}
+
+}  // namespace
 
 int CurrentProcessId() { return static_cast<int>(::getpid()); }
 
-bool ProcessRuns(int pid) { return pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM); }
+std::optional<int> ProcessIdNamed(std::string_view name, std::string_view prefix) {
+    if (!name.starts_with(prefix)) return std::nullopt;
+    const std::string_view digits = name.substr(prefix.size());
+    int pid = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+    if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() || pid <= 0) return std::nullopt;
+    return pid;
+}
+
+std::string RunLockName(int pid) { return kRunLockPrefix + std::to_string(pid); }
+
+std::optional<int> RunLockProcess(std::string_view name) { return ProcessIdNamed(name, kRunLockPrefix); }
+
+void StartRunIn(const std::string& programFolder) {
+    Run& r = run();
+    std::lock_guard<std::mutex> guard(r.lock);
+    r.held.reset();
+    r.folder = programFolder.empty() ? std::string() : WithTrailingSlash(CanonicalPath(programFolder));
+    if (r.folder.empty()) return;
+    try {
+        r.held.emplace(LockFile::Hold(r.folder + RunLockName(CurrentProcessId())));
+    } catch (const FileError&) {
+        // A folder where no lock can be made holds no file of this run either.
+    }
+}
+
+std::string RunFolder() {
+    Run& r = run();
+    std::lock_guard<std::mutex> guard(r.lock);
+    return r.folder;
+}
+
+std::optional<LockFile> ClaimEndedRun(const std::string& programFolder, int pid) {
+    try {
+        return LockFile::TryToHold(WithTrailingSlash(programFolder) + RunLockName(pid));
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
+}

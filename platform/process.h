@@ -1,6 +1,38 @@
 #pragma once
-// The processes that own scratch files and journals, named by their ids.
+// The copies of the program at work on a program folder. Each holds its run
+// lock there, "Run_Lock-<process id>" (platform/lockfile.h), for its whole
+// run; its scratch files and scratch list carry its process id. Nothing but
+// that lock says whether the files of a process id belong to a copy at work:
+// a process id alone may by now be that of any process, or of a later copy.
+#include "lockfile.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
 
 int CurrentProcessId();
-// Whether a process of that id runs (one of another user counts).
-bool ProcessRuns(int pid);
+
+// The process id that a name "<prefix><id>" holds; none for any other name.
+std::optional<int> ProcessIdNamed(std::string_view name, std::string_view prefix);
+
+// The name of a process's run lock in the program folder, and the process id
+// such a name holds (none for any other name).
+std::string RunLockName(int pid);
+std::optional<int> RunLockProcess(std::string_view name);
+
+// This process's run in `programFolder` from now on: it holds its run lock
+// there (waiting while the start of another copy claims a run that had the
+// same id), and writes its scratch list there. One folder at a time; ""
+// ends the run, and so does the end of the process: its lock file goes.
+void StartRunIn(const std::string& programFolder);
+// The canonical folder of this process's run, with a trailing '/' ("" when
+// none is started).
+std::string RunFolder();
+
+// The run of process `pid` in the program folder has ended when nobody holds
+// its run lock: the claim then holds that lock (made when missing), so that
+// no copy that gets that id starts its run there while the ended run's files
+// are removed, and takes the lock file with it when it goes. None while a
+// copy with that id is at work, this process included, and when the lock
+// cannot be taken.
+std::optional<LockFile> ClaimEndedRun(const std::string& programFolder, int pid);

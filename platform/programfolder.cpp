@@ -1,19 +1,66 @@
 #include "programfolder.h"
 
+#include "paths.h"
+#include "process.h"
 #include "scratchfiles.h"
 #include "textfile.h"
 
-#include <dirent.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
+#include <map>
 
 namespace {
+
+// The start looks through the program folder and the folders this many levels below it.
+constexpr int kDeepestFolderLookedThrough = 1;
+
 std::string& overrideFolder() {
     static std::string folder;
     return folder;
 }
+
+// How many folders `folder` lies below `root` (0 for the root itself); none
+// when it does not lie within it. Both canonical, with trailing '/'.
+std::optional<int> depthBelow(const std::string& root, const std::string& folder) {
+    if (root.empty() || !folder.starts_with(root)) return std::nullopt;
+    int depth = 0;
+    for (size_t i = root.size(); i < folder.size(); ++i) depth += folder[i] == '/' ? 1 : 0;
+    return depth;
+}
+
+void addFoldersBelow(const std::string& folder, int depth, std::vector<std::string>& folders) {
+    folders.push_back(folder);
+    if (depth == kDeepestFolderLookedThrough) return;
+    const std::optional<CheckedFolder> checked = CheckedFolder::Open(folder);
+    if (!checked) return;
+    for (const std::string& name : checked->names()) {
+        if (checked->isFolder(name)) addFoldersBelow(folder + name + "/", depth + 1, folders);
+    }
+}
+
+// What runs that may have ended left where the start looks: their lists, and
+// their scratch files; a run's lock file counts as something it left.
+struct LeftBehind {
+    std::vector<std::string> lists;
+    std::vector<std::string> scratchFiles;
+};
+
+std::map<int, LeftBehind> leftBehindByRun(const std::string& root) {
+    std::map<int, LeftBehind> runs;
+    for (const std::string& folder : FoldersTheStartLooksThrough(root)) {
+        const std::optional<CheckedFolder> checked = CheckedFolder::Open(folder);
+        if (!checked) continue;
+        for (const std::string& name : checked->names()) {
+            if (const auto pid = ScratchFileProcess(name)) runs[*pid].scratchFiles.push_back(folder + name);
+            if (folder != root) continue;
+            if (const auto pid = ScratchListProcess(name)) runs[*pid].lists.push_back(folder + name);
+            if (const auto pid = RunLockProcess(name)) runs[*pid];
+        }
+    }
+    return runs;
+}
+
 }  // namespace
 
 std::string ExecutableFolder() {
@@ -21,28 +68,33 @@ std::string ExecutableFolder() {
     char buffer[PATH_MAX];
     const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
     if (n <= 0) return "./";
-    std::string path(buffer, static_cast<size_t>(n));
-    return path.substr(0, path.find_last_of('/') + 1);
+    return ParentFolder(std::string(buffer, static_cast<size_t>(n)));
 }
 
-void SetExecutableFolderForTesting(const std::string& folder) {
-    std::string f = folder;
-    if (!f.empty() && f.back() != '/') f += '/';
-    overrideFolder() = f;
+void SetExecutableFolderForTesting(const std::string& folder) { overrideFolder() = WithTrailingSlash(folder); }
+
+bool IsWhereTheStartLooks(const std::string& programFolder, const std::string& path) {
+    const std::optional<int> depth = depthBelow(WithTrailingSlash(programFolder), ParentFolder(path));
+    return depth && *depth <= kDeepestFolderLookedThrough;
 }
 
-void RemoveStaleScratchFiles(const std::string& programFolder) {
-    const std::string root = programFolder.empty() || programFolder.back() == '/' ? programFolder : programFolder + "/";
-    RemoveListedScratchFiles(root);
-    RemoveStaleScratchFilesIn(root);
-    DIR* dir = ::opendir(root.c_str());
-    if (!dir) return;
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (name == "." || name == "..") continue;
-        struct stat st {};
-        const std::string folder = root + name;
-        if (::lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) RemoveStaleScratchFilesIn(folder);
-    }
-    ::closedir(dir);
+std::vector<std::string> FoldersTheStartLooksThrough(const std::string& programFolder) {
+    std::vector<std::string> folders;
+    if (!programFolder.empty()) addFoldersBelow(WithTrailingSlash(CanonicalPath(programFolder)), 0, folders);
+    return folders;
+}
+
+std::vector<SetAsideRecord> RemoveStaleScratchFiles(const std::string& programFolder) {
+    std::vector<SetAsideRecord> setAside;
+    if (programFolder.empty()) return setAside;
+    const std::string root = WithTrailingSlash(CanonicalPath(programFolder));
+    for (const auto& [pid, left] : leftBehindByRun(root)) {
+        const std::optional<LockFile> ended = ClaimEndedRun(root, pid);
+        if (!ended) continue;  // a copy at work
+        for (const std::string& list : left.lists) {
+            if (auto aside = RemoveListedScratchFiles(list, pid)) setAside.push_back(std::move(*aside));
+        }
+        for (const std::string& file : left.scratchFiles) RemoveCheckedFile(file);
+    }  // each claim takes the ended run's lock file with it
+    return setAside;
 }

@@ -502,22 +502,6 @@ MappedFile::~MappedFile() {
     if (data_) ::munmap(const_cast<char*>(data_), size_);
 }
 
-int RemoveStaleScratchFilesIn(const std::string& folder) {
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir) return 0;
-    const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
-    int removed = 0;
-    while (const dirent* entry = ::readdir(dir)) {
-        const auto pid = ScratchFileProcess(entry->d_name);
-        if (!pid || ProcessRuns(*pid)) continue;
-        const std::string path = prefix + entry->d_name;
-        struct stat st {};
-        if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(path.c_str()) == 0) ++removed;
-    }
-    ::closedir(dir);
-    return removed;
-}
-
 std::string FileNamePart(const std::string& path) {
     const auto slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);

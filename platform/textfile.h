@@ -113,8 +113,8 @@ void WriteNewFile(const std::string& path, std::string_view content);
 void CopyToNewFile(const std::string& from, const std::string& to);
 
 // A new scratch name beside `target`, "<target>.new-<process id>-<n>", as
-// AtomicFileWriter uses: the start-up clean-up removes such files once their
-// process no longer runs.
+// AtomicFileWriter uses: the start-up clean-up removes such files once the
+// run of their process has ended (platform/process.h).
 std::string ScratchNameBeside(const std::string& target);
 // The process id in a scratch file's name "<file>.new-<process id>-<n>", or
 // in the name of the database journal SQLite keeps beside one ("...-journal");
@@ -137,7 +137,7 @@ enum class WriteTarget {
 // over the target on commit(); without commit() the target stays untouched.
 // The new file keeps the permission bits of the file it replaces. The scratch
 // file is named "<target>.new-<process id>-<n>"; a process killed before its
-// commit leaves it behind (see RemoveStaleScratchFilesIn), and where the
+// commit leaves it behind (see RemoveStaleScratchFiles), and where the
 // start-up clean-up would not look for it, it is named in the process's
 // scratch list before it is made (platform/scratchfiles.h).
 // Writing AsNewFile, commit() only makes the bytes durable, and without
@@ -201,11 +201,6 @@ private:
     const char* data_ = nullptr;
     size_t size_ = 0;
 };
-
-// Removes the scratch files of AtomicFileWriter left in `folder` (not in its
-// subfolders) by processes that no longer run; those of a running process are
-// spared. Returns how many were removed.
-int RemoveStaleScratchFilesIn(const std::string& folder);
 
 // File-name part of a path (after the last '/').
 std::string FileNamePart(const std::string& path);

@@ -35,8 +35,9 @@ void OpenEditDrawings(QWidget* owner, const Lottery& lottery, const ShellHooks& 
 // "Drawings Update": closes the statistics window and shows the update window.
 void OpenDrawingsUpdate(QWidget* owner, const Lottery& lottery, const ShellHooks& hooks);
 
-// Shows the message of a switch journal that was set aside because it could
-// not be read (see FinishInterruptedSwitch); nothing when it is "".
+// Shows what settling a switch found: a switch journal or scratch list set
+// aside, or at start another copy at work on a switch (see
+// FinishInterruptedSwitch and CleanUpAtStart); nothing when it is "".
 void ReportSetAsideJournal(QWidget* owner, const std::string& message);
 
 // "Save Project" and "Load Project". They and "Save All Filters ..." first

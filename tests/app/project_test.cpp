@@ -3,8 +3,10 @@
 #include "core/datamod.h"
 #include "app/filterscopy.h"
 #include "core/lottery.h"
+#include "app/fileswitch.h"
 #include "app/project.h"
 #include "platform/database.h"
+#include "platform/process.h"
 #include "platform/textfile.h"
 
 #include "support/testprogramfolder.h"
@@ -278,4 +280,46 @@ TEST_F(ProjectTest, AFirstSaveThatFailsLeavesNoProjectFolder) {
     SaveProject(lottery, mainDb, filtersDb, file);
     EXPECT_EQ(ReadWholeFile(file), kState);
     EXPECT_EQ(ReadWholeFile(projects + "Week1/Tickets.Txt"), kTickets);
+}
+
+// A journal left in the program folder stops no save for good: neither one
+// that names a process that runs (its id taken by now by another process; no
+// copy holds the switch lock), nor one whose kept rows are gone.
+TEST_F(ProjectTest, AJournalLeftBehindStopsNoSave) {
+    const std::string file = ProjectFilePath(projects + "Week1");
+    const std::string workCopy = FiltersWorkCopyPath(folder.path());
+    const std::string kept = mainDb.databasePath() + ".new-999999-1";
+    const std::string aside = folder.path() + "Switch_Journal.damaged.txt";
+    const std::string newFile = "file\t" + workCopy + ".new-1-0\t" + workCopy + "\r\n";
+    const std::string keptRows =
+        "scratch\t" + kept + "\r\nrows\t" + mainDb.databasePath() + "\tfilters\t" + kept + "\r\n";
+    // Each as this version writes it (its targets first) and as the previous one did.
+    const struct {
+        const char* name;
+        std::string journal;
+        bool setAside;
+    } cases[] = {
+        {"a journal of process 1, which always runs", "process\t1\r\nown\t" + workCopy + "\r\n" + newFile, false},
+        {"a journal of process 1 of the previous version", "process\t1\r\n" + newFile, false},
+        {"a journal whose kept rows are gone",
+         "process\t999999\r\nown\t" + mainDb.databasePath() + "\r\n" + keptRows, true},
+        {"a journal of the previous version whose kept rows are gone", "process\t999999\r\n" + keptRows, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.writeFile(workCopy.substr(folder.path().size()) + ".new-1-0", "its new copy");
+        folder.writeFile(kSwitchJournalName, c.journal);
+        const std::string message = CleanUpAtStart(folder.path());
+        StartRunIn("");
+        EXPECT_EQ(message.find("set aside as \"" + aside + "\"") != std::string::npos, c.setAside) << message;
+        EXPECT_FALSE(PathExists(folder.path() + kSwitchJournalName));
+        EXPECT_FALSE(PathExists(workCopy + ".new-1-0"));
+        EXPECT_EQ(CleanUpAtStart(folder.path()), "");  // told once
+        StartRunIn("");
+
+        SaveProject(lottery, mainDb, filtersDb, file);
+        EXPECT_EQ(ReadWholeFile(file), kState);
+        EXPECT_EQ(ReadWholeFile(projects + "Week1/Tickets.Txt"), kTickets);
+        DeleteFileIfExists(aside);
+    }
 }

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "killrun.h"
+#include "platform/programfolder.h"
 #include "platform/textfile.h"
 
 extern char** environ;
@@ -95,7 +96,7 @@ TEST(KilledRun, LeavesTheOldOrTheCompleteNewFile) {
             if (e.path().filename() != "Tickets.Txt") scratch.push_back(e.path().filename().string());
         }
         // The start-up clean-up takes away what the killed run left.
-        RemoveStaleScratchFilesIn(dir.string());
+        RemoveStaleScratchFiles(dir.string());
         for (const auto& e : fs::directory_iterator(dir)) {
             EXPECT_EQ(e.path().filename(), "Tickets.Txt") << "kill " << i << ": the clean-up left " << e.path();
         }

@@ -8,15 +8,18 @@
 // other file of the folder is as it was, all that may be left besides is the
 // killed rewrite's own scratch files (its new files beside their targets, the
 // journal of a database it was writing, the journal of a switch of a set of
-// files and the rows it kept, its list of scratch files), and the next start
-// (the start-up clean-up, which finishes or rolls back a switch, and SQLite's
+// files and the rows it kept, its list of scratch files, its run lock and the
+// switch lock it held), and the next start (a copy of the program of its own:
+// the start-up clean-up, which finishes or rolls back a switch, and SQLite's
 // roll-back of a killed transaction when the database is opened) leaves none
 // of them, wherever they lie: the projects, filter sets and saved copies lie
 // in folders deeper than the start-up clean-up looks through.
+#include "childruns.h"
 #include "rewritekinds.h"
 
 #include "app/fileswitch.h"
 #include "platform/database.h"
+#include "platform/process.h"
 #include "platform/textfile.h"
 
 #include <gtest/gtest.h>
@@ -24,25 +27,17 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <random>
-#include <sstream>
 #include <thread>
 
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-extern char** environ;
-
 namespace {
 
-namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-using Files = std::map<std::string, std::string>;  // relative path -> bytes
 using Rows = std::vector<std::vector<FieldValue>>;
 
 constexpr int kKillsPerGroup = 100;
@@ -87,69 +82,6 @@ const KillGroup kGroups[] = {
 // Test names and failures name the group, not its bytes.
 void PrintTo(const KillGroup& group, std::ostream* out) { *out << group.name; }
 
-std::string readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-Files filesIn(const std::string& folder) {
-    Files files;
-    for (const auto& e : fs::recursive_directory_iterator(folder))
-        if (e.is_regular_file()) files[fs::relative(e.path(), folder).string()] = readBytes(e.path());
-    return files;
-}
-
-void restore(const std::string& folder, const Files& files) {
-    for (const auto& e : fs::directory_iterator(folder)) fs::remove_all(e.path());
-    for (const auto& [name, bytes] : files) {
-        fs::create_directories((fs::path(folder) / name).parent_path());
-        std::ofstream(fs::path(folder) / name, std::ios::binary) << bytes;
-    }
-}
-
-// A folder in memory when the machine has one: the rewrites sync what they
-// write, which on a disk makes each run, and so the test, many times slower;
-// replacing a file by renaming is the same on either.
-class Folder {
-public:
-    Folder() {
-        std::error_code error;
-        const fs::path base = fs::is_directory("/dev/shm", error) && ::access("/dev/shm", W_OK) == 0
-                                  ? fs::path("/dev/shm")
-                                  : fs::temp_directory_path();
-        std::string pattern = (base / "halvicor-kill-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-        path_ = pattern + "/";
-    }
-    ~Folder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
-pid_t spawnRewrite(const std::string& kind, const std::string& folder) {
-    const std::string program = HALVICOR_REWRITE_CHILD;
-    std::vector<char*> argv{const_cast<char*>(program.c_str()), const_cast<char*>(kind.c_str()),
-                            const_cast<char*>(folder.c_str()), nullptr};
-    pid_t pid = 0;
-    if (::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
-        throw std::runtime_error("cannot start " + program);
-    return pid;
-}
-
-int waitFor(pid_t pid) {
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    return status;
-}
-
 // The rows of a rewritten table. Opening the database rolls back a killed
 // transaction, as the next start does.
 Rows rowsOf(const std::string& folder, const DatabaseTarget& database) {
@@ -179,11 +111,12 @@ bool isDatabaseJournal(const RewriteKind& kind, const std::string& name) {
 
 // What a kill may leave: the killed rewrite's new files beside their targets
 // ("<target>.new-<pid>-<n>"), the journal of a database it was writing, the
-// rows it kept beside a database, the journal of its switch, and its list of
-// scratch files where the start does not look.
+// rows it kept beside a database, the journal of its switch, its list of
+// scratch files where the start does not look, its run lock and the switch
+// lock it held.
 bool isScratchOfKilled(const RewriteKind& kind, const std::string& name, pid_t killed) {
     const std::string scratch = ".new-" + std::to_string(killed) + "-";
-    if (name == ScratchListName(killed)) return true;
+    if (name == ScratchListName(killed) || name == RunLockName(killed) || name == kSwitchLockName) return true;
     for (const std::string& file : kind.files())
         if (name.rfind(file + scratch, 0) == 0) return true;
     for (const auto& database : kind.databases)
@@ -216,18 +149,18 @@ TEST_P(RewriteKill, LeavesTheOldOrTheCompleteNewFileAndNoOtherChange) {
         const RewriteKind* kind = FindRewriteKind(group.kinds[k]);
         ASSERT_NE(kind, nullptr) << group.kinds[k];
         const std::vector<std::string> rewrittenFiles = kind->files();
-        Folder folder;
+        ChildFolder folder;
         kind->layOut(folder.path());
-        const Files old = filesIn(folder.path());
+        const Files old = FilesIn(folder.path());
         const std::vector<Rows> oldTables = tablesOf(folder.path(), *kind);
         for (const std::string& file : kind->files()) ASSERT_TRUE(old.count(file)) << kind->name << " lays out no " << file;
 
         // One whole run: the new content, and how long a run takes.
         const auto start = Clock::now();
-        const int status = waitFor(spawnRewrite(kind->name, folder.path()));
+        const int status = WaitFor(SpawnRewrite(kind->name, folder.path()));
         const auto duration = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << kind->name << " failed on its own";
-        const Files completed = filesIn(folder.path());
+        const Files completed = FilesIn(folder.path());
         const std::vector<Rows> newTables = tablesOf(folder.path(), *kind);
         for (const std::string& file : kind->files())
             ASSERT_NE(completed.at(file), old.at(file)) << kind->name << " does not change " << file;
@@ -248,25 +181,25 @@ TEST_P(RewriteKill, LeavesTheOldOrTheCompleteNewFileAndNoOtherChange) {
         constexpr int kMostExtraKills = 20;
         const bool lastKind = k + 1 == group.kinds.size();
         for (int i = 0; i < kills || (lastKind && killedRunning == 0 && i < kills + kMostExtraKills); ++i) {
-            restore(folder.path(), old);
+            Restore(folder.path(), old);
             const auto delay = std::chrono::microseconds(i < kills ? moment(random) : earlyMoment(random));
             const std::string context = kind->name + " killed after " + std::to_string(delay.count()) + " us of " +
                                         std::to_string(duration.count());
-            const pid_t pid = spawnRewrite(kind->name, folder.path());
+            const pid_t pid = SpawnRewrite(kind->name, folder.path());
             ++killsMade;
             std::this_thread::sleep_for(delay);
             ::kill(pid, SIGKILL);
-            const int killedStatus = waitFor(pid);
+            const int killedStatus = WaitFor(pid);
             if (WIFSIGNALED(killedStatus)) ++killedRunning;
             else ASSERT_TRUE(WIFEXITED(killedStatus) && WEXITSTATUS(killedStatus) == 0) << context << ": it failed";
 
             for (const std::string& file : kind->files()) {
-                const std::string now = readBytes(fs::path(folder.path()) / file);
+                const std::string now = ReadBytes(folder.path() + file);
                 EXPECT_TRUE(now == old.at(file) || now == completed.at(file))
                     << context << ": " << file << " holds " << now.size() << " bytes, neither the "
                     << old.at(file).size() << " old nor the " << completed.at(file).size() << " new";
             }
-            const Files left = filesIn(folder.path());
+            const Files left = FilesIn(folder.path());
             for (const auto& [name, bytes] : old) {
                 const bool rewritten =
                     std::find(rewrittenFiles.begin(), rewrittenFiles.end(), name) != rewrittenFiles.end();
@@ -279,13 +212,15 @@ TEST_P(RewriteKill, LeavesTheOldOrTheCompleteNewFileAndNoOtherChange) {
                 }
             }
 
-            // The next start: its clean-up, then each database opened.
-            CleanUpAtStart(folder.path());
+            // The next start, a copy of the program of its own: its clean-up,
+            // then (here) each database opened.
+            const int startStatus = WaitFor(SpawnRewrite("start", folder.path()));
+            EXPECT_TRUE(WIFEXITED(startStatus) && WEXITSTATUS(startStatus) == 0) << context << ": the next start failed";
             // Which of the files and tables hold their old and which their new contents.
             std::string oldOnes, newOnes;
             bool allOld = true, allNew = true;
             for (const std::string& file : kind->files()) {
-                const std::string now = readBytes(fs::path(folder.path()) / file);
+                const std::string now = ReadBytes(folder.path() + file);
                 const bool isOld = now == old.at(file), isNew = now == completed.at(file);
                 if (isOld) oldOnes += " " + file;
                 if (isNew) newOnes += " " + file;
@@ -307,7 +242,7 @@ TEST_P(RewriteKill, LeavesTheOldOrTheCompleteNewFileAndNoOtherChange) {
                                               << "; new:" << newOnes;
             }
             bool journalLeft = false;
-            for (const auto& [name, bytes] : filesIn(folder.path())) {
+            for (const auto& [name, bytes] : FilesIn(folder.path())) {
                 if (old.count(name)) continue;
                 if (isDatabaseJournal(*kind, name)) {
                     // Killed before SQLite made its journal valid: the database
@@ -322,7 +257,7 @@ TEST_P(RewriteKill, LeavesTheOldOrTheCompleteNewFileAndNoOtherChange) {
             if (journalLeft) {
                 ++unusedJournals;
                 kind->rewrite(folder.path());
-                for (const auto& [name, bytes] : filesIn(folder.path())) {
+                for (const auto& [name, bytes] : FilesIn(folder.path())) {
                     EXPECT_TRUE(old.count(name) > 0) << context << ": the next write to the database left " << name;
                 }
                 EXPECT_EQ(tablesOf(folder.path(), *kind), newTables) << context << ": the next write";

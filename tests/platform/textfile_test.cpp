@@ -1,4 +1,3 @@
-#include "platform/programfolder.h"
 #include "platform/textfile.h"
 
 #include "support/testprogramfolder.h"
@@ -10,7 +9,6 @@
 #include <cstring>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -106,127 +104,6 @@ TEST_F(TextFileTest, AReplacedFileKeepsItsPermissionBits) {
         EXPECT_EQ(ReadWholeFile(path), "new");
         std::filesystem::remove(path);
     }
-}
-
-namespace {
-
-// The id of a process that has ended: a child that exits at once, reaped.
-pid_t endedProcess() {
-    const pid_t child = ::fork();
-    if (child == 0) ::_exit(0);
-    ::waitpid(child, nullptr, 0);
-    return child;
-}
-
-}  // namespace
-
-// A rewrite killed half way leaves "<file>.new-<pid>-<n>" beside the file.
-TEST_F(TextFileTest, StaleScratchFilesAreRemovedAtStartThoseOfRunningProcessesSpared) {
-    const std::string dead = std::to_string(endedProcess());
-    const std::string alive = std::to_string(::getppid());
-    const std::string own = std::to_string(::getpid());
-    const std::pair<std::string, bool> files[] = {  // path, removed
-        {"Data/Tickets.Txt.new-" + dead + "-0", true},
-        {"Data/Filters_Data.mdb.new-" + dead + "-3-journal", true},  // SQLite's journal of a scratch database
-        {"Drawings/New_York_Pick-3.dat.new-" + dead + "-12", true},
-        {"Ohio Pick-3/Current_Set.ini.new-" + dead + "-1", true},  // a lottery folder
-        {"Current_Set.ini.new-" + dead + "-0", true},
-        {"Data/Tickets.Txt.new-" + alive + "-0", false},
-        {"Data/Tickets.Txt.new-" + own + "-3", false},
-        {"Data/Tickets.Txt", false},
-        {"Data/notes.new-abc-0", false},
-        {"Data/notes.new-" + dead, false},
-        {"Data/notes.new-" + dead + "-", false},
-        {"Data/.new-" + dead + "-0", false},
-        {"Data/notes.new-" + dead + "-0.bak", false},
-        {"Ohio Pick-3/project/Tickets.Txt.new-" + dead + "-0", false},  // deeper than a lottery folder
-    };
-    for (const auto& [path, removed] : files) folder.writeFile(path, "x");
-    std::filesystem::create_directories(file("Data/folder.new-" + dead + "-0"));
-
-    RemoveStaleScratchFiles(folder.path());
-
-    for (const auto& [path, removed] : files) EXPECT_EQ(std::filesystem::exists(file(path)), !removed) << path;
-    EXPECT_TRUE(std::filesystem::is_directory(file("Data/folder.new-" + dead + "-0")));
-}
-
-// A save into a folder the start does not look through (a folder of the
-// user's, a project folder) names its scratch file in the process's list
-// before it makes it.
-TEST_F(TextFileTest, ScratchFilesWhereTheStartDoesNotLookAreListedWhileTheyMayBeThere) {
-    const std::string elsewhere = file("home/me/");
-    std::filesystem::create_directories(elsewhere);
-    const std::string list = file(ScratchListName(::getpid()));
-    ListScratchFilesIn(folder.path());
-    {
-        AtomicFileWriter writer(elsewhere + "saved.Tck");
-        writer.write("1k2ktwp");
-        const std::string listed = ReadWholeFile(list);
-        ASSERT_FALSE(listed.empty());
-        EXPECT_EQ(listed.back(), '\0');
-        const std::string scratch = listed.substr(0, listed.size() - 1);
-        EXPECT_TRUE(IsScratchNameBeside(scratch, elsewhere + "saved.Tck")) << scratch;
-        EXPECT_TRUE(FileExists(scratch));
-        writer.commit();
-    }
-    EXPECT_FALSE(PathExists(list));  // gone with the last file it named
-    {
-        AtomicFileWriter seen(file("Data/Tickets.Txt"));
-        AtomicFileWriter alsoSeen(file("Current_Set.ini"));
-        EXPECT_FALSE(PathExists(list));
-    }
-
-    // A process killed while it writes there: the next start removes the file and the list.
-    const pid_t child = ::fork();
-    if (child == 0) {
-        AtomicFileWriter writer(elsewhere + "big.Tck");
-        writer.write(std::string(5000, 'x'));
-        ::_exit(0);  // as a kill would, without unwinding
-    }
-    ::waitpid(child, nullptr, 0);
-    ListScratchFilesIn("");
-    const std::string childList = file(ScratchListName(child));
-    ASSERT_TRUE(FileExists(childList));
-    const std::string left = elsewhere + "big.Tck.new-" + std::to_string(child) + "-";
-    auto leftBehind = [&] {
-        int count = 0;
-        for (const auto& e : std::filesystem::directory_iterator(elsewhere))
-            count += e.path().string().starts_with(left) ? 1 : 0;
-        return count;
-    };
-    EXPECT_EQ(leftBehind(), 1);
-    RemoveStaleScratchFiles(folder.path());
-    EXPECT_EQ(leftBehind(), 0);
-    EXPECT_FALSE(PathExists(childList));
-    EXPECT_TRUE(FileExists(elsewhere + "saved.Tck"));
-}
-
-TEST_F(TextFileTest, AListRemovesOnlyWholeEntriesNamingItsOwnProcesssScratchFiles) {
-    const std::string dead = std::to_string(endedProcess());
-    const std::string other = std::to_string(::getppid());
-    const std::string elsewhere = file("home/me/");
-    const std::pair<std::string, bool> files[] = {  // path, removed
-        {elsewhere + "a.Tck.new-" + dead + "-0", true},
-        {elsewhere + "a.Tck", false},                            // no scratch file
-        {elsewhere + "b.Tck.new-" + other + "-0", false},        // another process's
-        {elsewhere + "c.Tck.new-" + dead + "-1", false},         // named in the cut last entry only
-    };
-    std::string list;
-    for (const auto& [path, removed] : files) {
-        std::filesystem::create_directories(elsewhere);
-        std::FILE* f = std::fopen(path.c_str(), "wb");
-        std::fclose(f);
-        list += path + '\0';
-    }
-    list.pop_back();
-    folder.writeFile(ScratchListName(std::stoi(dead)), list);
-    folder.writeFile(ScratchListName(::getppid()), files[2].first + '\0');  // a running process's list
-
-    RemoveStaleScratchFiles(folder.path());
-
-    for (const auto& [path, removed] : files) EXPECT_EQ(FileExists(path), !removed) << path;
-    EXPECT_FALSE(PathExists(file(ScratchListName(std::stoi(dead)))));
-    EXPECT_TRUE(FileExists(file(ScratchListName(::getppid()))));
 }
 
 TEST_F(TextFileTest, MappedFileSeesTheBytesAndAnEmptyFileIsEmpty) {

@@ -1,0 +1,38 @@
+#pragma once
+// Copies of the program run as child processes `rewrite_child <kind>
+// <folder/>` (see rewritechild.cpp) on a folder that stands for the program
+// folder, and the files of that folder, for the tests that kill them and that
+// run two of them at once.
+#include <map>
+#include <string>
+
+#include <sys/types.h>
+
+using Files = std::map<std::string, std::string>;  // relative path -> bytes
+
+std::string ReadBytes(const std::string& path);
+// Every file below the folder (links and FIFOs are none).
+Files FilesIn(const std::string& folder);
+// Empties the folder, then writes the files.
+void Restore(const std::string& folder, const Files& files);
+
+// A folder in memory when the machine has one: the rewrites sync what they
+// write, which on a disk makes each run, and so the test, many times slower;
+// replacing a file by renaming is the same on either.
+class ChildFolder {
+public:
+    ChildFolder();
+    ~ChildFolder();
+    ChildFolder(const ChildFolder&) = delete;
+    ChildFolder& operator=(const ChildFolder&) = delete;
+    const std::string& path() const { return path_; }  // with a trailing '/'
+
+private:
+    std::string path_;
+};
+
+// Starts `rewrite_child <kind> <folder>`; its error output goes to
+// `errorOutput` when one is named.
+pid_t SpawnRewrite(const std::string& kind, const std::string& folder, const std::string& errorOutput = "");
+// Its wait status, once it has ended.
+int WaitFor(pid_t pid);
