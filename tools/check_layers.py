@@ -6,11 +6,13 @@
 
 The libraries, their files and their links are the ones CMake itself builds
 for the configured build folder, not what the text of the CMake files seems to
-say: each library's sources come from CMake's file API (a code model query)
-and each one's direct links from `cmake --graphviz`, so a link is seen however
-it was added. tools/setup.sh configures a build folder with both
-(configure_project); a graph older than the CMake files it came from is a fault
-too, since it may miss a link added since.
+say: at the end of every configure, once every CMake file has run,
+tools/check_layers.cmake writes each target with its sources and every target
+its link properties name (an alias stands for its target). So a link is seen
+however it was added, and a link through an INTERFACE library (or any target
+that is not one of the program's libraries) counts as a link to the libraries
+behind it. A graph older than a CMake file it came from is a fault too, since it
+may miss a link added since.
 
 --source checks the files of another copy of the source tree against the build
 folder's graph (the check's own test plants faults in such a copy).
@@ -28,8 +30,6 @@ An include of a program file is one whatever its brackets: <tickets/rundown.h>
 is checked as "tickets/rundown.h" is. Tests, benchmarks, fuzz targets and the
 shipped-data tools are not part of the program and are not checked.
 """
-import glob
-import json
 import os
 import re
 import sys
@@ -38,14 +38,10 @@ PROGRAM_FOLDERS = ["platform", "core", "conditions", "tickets", "filtering", "ed
                    "statistics", "prediction", "output", "app"]
 SUBSYSTEMS = {"conditions", "tickets", "filtering", "editors", "statistics", "prediction", "output"}
 
-# Where a configured build folder holds what CMake tells of it (tools/setup.sh makes them).
-FILE_API_CLIENT = "client-halvicor"
-FILE_API_QUERIES = ["codemodel-v2", "cmakeFiles-v1"]
-GRAPH_FILE = os.path.join("layers", "libraries.dot")
+# What every configure writes into the build folder (tools/check_layers.cmake).
+GRAPH_FILE = os.path.join("layers", "library-graph.txt")
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
-DOT_NODE = re.compile(r'^\s*"(node\d+)"\s*\[\s*label\s*=\s*"([^"]*)"', re.M)
-DOT_EDGE = re.compile(r'^\s*"(node\d+)"\s*->\s*"(node\d+)"', re.M)
 
 
 class BuildGraphError(Exception):
@@ -99,77 +95,72 @@ def resolve(root, source, target, quoted):
 
 # ------------------------------------------------------------------ what CMake built
 
-def read_json(path):
+def read_graph_file(build):
+    """The source root, its CMake files and {target: (its folder, [its sources], [targets it links])}
+    from the graph the build folder's last configure wrote."""
+    path = os.path.join(build, GRAPH_FILE)
+    if not os.path.isfile(path):
+        raise BuildGraphError(f"{build} holds no library graph ({GRAPH_FILE}): "
+                              "configure it with -DBUILD_TESTING=ON")
+    source, cmake_files, targets = None, [], {}
     with open(path, encoding="utf-8") as f:
-        return json.load(f)
+        for line in f.read().splitlines():
+            fields = line.split("\t")
+            if fields[0] == "source":
+                source = fields[1]
+            elif fields[0] == "cmake":
+                cmake_files.append(fields[1])
+            elif fields[0] == "target":
+                name, _, folder, sources, linked = fields[1:6]
+                targets[name] = (folder, [s for s in sources.split(";") if s], [t for t in linked.split(";") if t])
+    if source is None:
+        raise BuildGraphError(f"{path} names no source folder")
+    return path, source, cmake_files, targets
 
 
-def file_api_replies(build):
-    """{query kind: reply file} of the newest reply index of the build folder."""
-    reply = os.path.join(build, ".cmake", "api", "v1", "reply")
-    indexes = sorted(glob.glob(os.path.join(reply, "index-*.json")))
-    answers = read_json(indexes[-1]).get("reply", {}).get(FILE_API_CLIENT, {}) if indexes else {}
-    found = {}
-    for kind in FILE_API_QUERIES:
-        entry = answers.get(kind)
-        if not entry or "jsonFile" not in entry:
-            raise BuildGraphError(f"{build} holds no {kind} answer of CMake's file API")
-        found[kind] = os.path.join(reply, entry["jsonFile"])
-    return found
+def check_graph_is_current(path, cmake_files):
+    """The graph must be newer than every CMake file it came from: one changed
+    since may add or drop a link."""
+    graph_time = os.path.getmtime(path)
+    for cmake_file in cmake_files:
+        if os.path.exists(cmake_file) and os.path.getmtime(cmake_file) > graph_time:
+            raise BuildGraphError(f"the library graph {path} is older than {cmake_file}: configure again")
 
 
-def read_link_graph(path):
-    """{target: set(targets it links directly)} from CMake's graphviz output."""
-    with open(path, encoding="utf-8") as f:
-        text = f.read()
-    names = dict(DOT_NODE.findall(text))
-    graph = {name: set() for name in names.values()}
-    for src, dst in DOT_EDGE.findall(text):
-        graph[names[src]].add(names[dst])
-    return graph
-
-
-def check_graph_is_current(graph_path, cmake_files_reply):
-    """The graph must be newer than every CMake file of the project: a build
-    that re-ran CMake on its own (after a CMake file changed) leaves the code
-    model current but not the graph."""
-    model = read_json(cmake_files_reply)
-    source = model["paths"]["source"]
-    graph_time = os.path.getmtime(graph_path)
-    for entry in model.get("inputs", []):
-        if entry.get("isGenerated") or entry.get("isExternal") or entry.get("isCMake"):
-            continue
-        path = os.path.join(source, entry["path"])
-        if os.path.exists(path) and os.path.getmtime(path) > graph_time:
-            raise BuildGraphError(f"the library graph {graph_path} is older than {path}")
-
-
-def read_targets(codemodel_reply):
-    """The source root and {target: [source files relative to it]}."""
-    model = read_json(codemodel_reply)
-    folder = os.path.dirname(codemodel_reply)
-    source = model["paths"]["source"]
-    targets = {}
-    for configuration in model["configurations"][:1]:
-        for entry in configuration["targets"]:
-            target = read_json(os.path.join(folder, entry["jsonFile"]))
-            files = [s["path"] for s in target.get("sources", []) if not os.path.isabs(s["path"])]
-            targets[target["name"]] = files
-    return source, targets
+def program_links(links, libraries):
+    """{library: set(program libraries it links)} and {(library, linked): [the targets between]}:
+    each library's links, followed through any target that is not a program
+    library (an INTERFACE library, a library of the tests) to the program
+    libraries behind it."""
+    graph, routes = {}, {}
+    for lib in libraries:
+        graph[lib] = set()
+        seen, todo = {lib}, [(target, []) for target in sorted(links.get(lib, ()))]
+        while todo:
+            target, between = todo.pop(0)
+            if target in seen:
+                continue
+            seen.add(target)
+            if target in libraries:
+                graph[lib].add(target)
+                routes[(lib, target)] = between
+            else:
+                todo.extend((nxt, between + [target]) for nxt in sorted(links.get(target, ())))
+    return graph, routes
 
 
 def build_graph(build):
     """The source root, {library: [its program files]} and {library: set(program libraries it links)}."""
-    graph_path = os.path.join(build, GRAPH_FILE)
-    if not os.path.isfile(graph_path):
-        raise BuildGraphError(f"{build} holds no library graph ({GRAPH_FILE})")
-    replies = file_api_replies(build)
-    check_graph_is_current(graph_path, replies["cmakeFiles-v1"])
-    source, targets = read_targets(replies["codemodel-v2"])
-    sources = {name: [f for f in files if layer(f) is not None] for name, files in targets.items()}
+    path, source, cmake_files, targets = read_graph_file(build)
+    check_graph_is_current(path, cmake_files)
+    sources, links = {}, {}
+    for name, (folder, files, linked) in targets.items():
+        files = [os.path.relpath(os.path.join(folder, f), source) for f in files
+                 if not os.path.isabs(f) or f.startswith(source + os.sep)]
+        sources[name] = [f for f in files if layer(f) is not None]
+        links[name] = set(linked)
     sources = {name: files for name, files in sources.items() if files}
-    links = read_link_graph(graph_path)
-    lib_graph = {lib: {dep for dep in links.get(lib, ()) if dep in sources} for lib in sources}
+    lib_graph, _ = program_links(links, sources)
     return source, sources, lib_graph
 
 
@@ -298,7 +289,6 @@ def main(argv):
         built_from, sources, lib_graph = build_graph(build)
     except (BuildGraphError, OSError, ValueError, KeyError) as error:
         print(f"cannot read the library graph: {error}")
-        print("configure the build folder with tools/setup.sh's configure_project (./test does)")
         return 1
     if graph_only:
         print("digraph libraries {")

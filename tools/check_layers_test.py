@@ -5,8 +5,9 @@
 
 An include planted in a copy of the program's folders is checked against the
 build folder's library graph. A link planted in a CMake file needs CMake's own
-graph of the planted copy: the copy is configured in <scratch dir>, which is
-kept from run to run so that configuring again is quick.
+graph of the planted copy: the copy is configured the plain way (cmake -S
+<copy> -B <scratch dir>/build -DBUILD_TESTING=ON), in a folder kept from run to
+run so that configuring again is quick.
 """
 import os
 import shutil
@@ -17,7 +18,6 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CHECK = os.path.join(HERE, "check_layers.py")
-SETUP = os.path.join("tools", "setup.sh")
 sys.path.insert(0, HERE)
 from check_layers import PROGRAM_FOLDERS  # noqa: E402
 
@@ -32,6 +32,11 @@ INCLUDE_PLANTS = [
 ]
 # A link that no target_link_libraries() text shows, making a cycle core -> app_core -> core.
 LINK_PLANT = ("core/CMakeLists.txt", "set_property(TARGET core APPEND PROPERTY LINK_LIBRARIES app_core)")
+# filtering_core linked to tickets_core through an INTERFACE library: the includes it covers hold.
+FILTERING_LINK = "target_link_libraries(filtering_core PUBLIC core tickets_core)"
+LINK_THROUGH_INTERFACE = ("filtering/CMakeLists.txt", FILTERING_LINK, """add_library(filtering_tickets INTERFACE)
+target_link_libraries(filtering_tickets INTERFACE tickets_core)
+target_link_libraries(filtering_core PUBLIC core filtering_tickets)""")
 
 
 def run(*args):
@@ -59,9 +64,9 @@ def include_plant_failures(build, root):
     return failures
 
 
-def configure_copy(root, scratch, skipped):
-    """A copy of the source tree in <scratch>/source with the link planted,
-    configured in <scratch>/build as tools/setup.sh configures a build. The
+def configure_copy(root, scratch, skipped, plant):
+    """A copy of the source tree in <scratch>/source with plant(source) done,
+    configured in <scratch>/build as anyone would, without tools/setup.sh. The
     copy leaves out .git, build folders and the folders named in skipped."""
     source, build = os.path.join(scratch, "source"), os.path.join(scratch, "build")
     shutil.rmtree(source, ignore_errors=True)
@@ -71,26 +76,40 @@ def configure_copy(root, scratch, skipped):
                 or os.path.join(folder, n) in skipped]
 
     shutil.copytree(root, source, ignore=left_out)
-    add_line(os.path.join(source, LINK_PLANT[0]), LINK_PLANT[1], at_top=False)
-    command = ["bash", "-c", f'source "{SETUP}" && configure_project "$0"', build]
+    plant(source)
+    command = ["cmake", "-S", source, "-B", build, "-DBUILD_TESTING=ON"]
     for attempt in range(2):
-        done = subprocess.run(command, cwd=source, capture_output=True, text=True)
+        done = subprocess.run(command, capture_output=True, text=True)
         if done.returncode == 0:
             return build, None
         shutil.rmtree(build, ignore_errors=True)  # a folder configured from elsewhere: start afresh
     return None, "configuring the planted copy failed:\n" + done.stdout + done.stderr
 
 
+def replace_in(path, old, new):
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text.replace(old, new))
+
+
 def link_plant_failures(root, scratch, skipped):
-    build, failure = configure_copy(root, scratch, skipped)
+    path, old, new = LINK_THROUGH_INTERFACE
+    build, failure = configure_copy(root, scratch, skipped, lambda source: replace_in(os.path.join(source, path), old, new))
     if failure:
         return [failure]
     failures = []
     code, out = run(build)
+    if code != 0:
+        failures.append(f"a link through an INTERFACE library was not followed:\n{out}")
+    build, failure = configure_copy(
+        root, scratch, skipped, lambda source: add_line(os.path.join(source, LINK_PLANT[0]), LINK_PLANT[1], at_top=False))
+    if failure:
+        return failures + [failure]
+    code, out = run(build)
     if code == 0 or "the library graph has a cycle" not in out:
         failures.append(f"planting {LINK_PLANT[1]} in {LINK_PLANT[0]} was not caught as a cycle:\n{out}")
-    # A CMake file changed after the graph was made (the build re-ran CMake
-    # without --graphviz): the graph may miss a link.
+    # A CMake file changed after the graph was made: the graph may miss a link.
     changed = os.path.join(scratch, "source", LINK_PLANT[0])
     later = time.time() + 60
     os.utime(changed, (later, later))
