@@ -6,6 +6,7 @@
 # so a link is seen however it was added; and the CMake files it came from, so
 # that the check can tell a graph older than one of them. Tab-separated lines:
 #   source <source root>
+#   build <build folder>
 #   cmake <a CMakeLists.txt>
 #   target <name> <type> <folder> <sources;...> <linked targets;...>
 
@@ -43,7 +44,7 @@ function(halvicor_linked_targets target out)
 endfunction()
 
 function(halvicor_write_library_graph)
-  set(graph "source\t${CMAKE_SOURCE_DIR}\n")
+  set(graph "source\t${CMAKE_SOURCE_DIR}\nbuild\t${CMAKE_BINARY_DIR}\n")
   halvicor_source_folders(${CMAKE_SOURCE_DIR} folders)
   foreach(folder IN LISTS folders)
     string(APPEND graph "cmake\t${folder}/CMakeLists.txt\n")
