@@ -1,54 +1,65 @@
 #!/usr/bin/env python3
-"""Checks that the program's folders and libraries depend one way.
+"""Checks that the program's folders and libraries depend one way, as ARCHITECTURE.md allows.
 
     tools/check_layers.py <build dir> [--source <root>]   prints what it finds; exit 1 on any fault
     tools/check_layers.py --graph <build dir>             prints the library graph (dot)
 
-The libraries, their files and their links are the ones CMake itself builds
-for the configured build folder, not what the text of the CMake files seems to
-say: each library's sources come from CMake's file API (a code model query)
-and each one's direct links from `cmake --graphviz`, so a link is seen however
-it was added. tools/setup.sh configures a build folder with both
-(configure_project); a graph older than the CMake files it came from is a fault
-too, since it may miss a link added since.
+What may depend on what is ARCHITECTURE.md's table of folders, read as data:
+each row names a folder, the libraries CMake builds from it (or the program)
+and, under "may include", the folders it uses directly. A folder may use
+itself, the folders its row names and, in turn, whatever those may use. Every
+include between the program's files and every link between its libraries must
+stay within that; a sideways one fails like an upward one.
 
---source checks the files of another copy of the source tree against the build
-folder's graph (the check's own test plants faults in such a copy).
+What is built comes from CMake itself for the configured build folder, not from
+the text of the CMake files: at the end of every configure, once every CMake
+file has run, tools/check_layers.cmake writes each target with its sources and
+every target its link properties name (an alias stands for its target). So a
+link is seen however it was added, and a link through an INTERFACE library (or
+any target that is not one of the program's libraries) counts as a link to the
+libraries behind it. A graph older than a CMake file it came from fails the
+check, since it may miss a link added since.
+
+--source checks the files and the table of another copy of the source tree
+against the build folder's graph (the check's own test plants faults in such a
+copy).
 
 The rules:
-  * A display-free file (any file outside a ui/ folder, in platform/, core/ or a
-    subsystem's folder) includes no Qt header and no header of a ui/ folder.
+  * A display-free file (any file outside ui/ folders and app/program/)
+    includes no Qt header and no header of a ui/ folder.
   * Nothing outside app/ includes a header of app/.
-  * A folder includes only from itself and from the folders below it:
-    platform -> core -> subsystem cores -> subsystem ui libraries -> app.
-  * The program's libraries, with their links, form no cycle, and every
-    include between two libraries' files is covered by a link (so that the
-    include graph has no cycle either).
+  * A file includes only from the folders its own folder may use, and a library
+    links only libraries of the folders its folder may use.
+  * The program's libraries, with their links, form no cycle, and every include
+    between two libraries' files is covered by a link (so that the include
+    graph has no cycle either).
+  * Every library built from the program's files is in the table, under the
+    folder of its files; every library the table names is built; every file
+    CMake compiles lies in a folder of the table.
 An include of a program file is one whatever its brackets: <tickets/rundown.h>
-is checked as "tickets/rundown.h" is. Tests, benchmarks, fuzz targets and the
-shipped-data tools are not part of the program and are not checked.
+is checked as "tickets/rundown.h" is. Folders of the table without a library
+(tests, benchmarks, fuzz targets, the shipped data) are not part of the program
+and are not checked.
 """
-import glob
-import json
 import os
 import re
 import sys
 
-PROGRAM_FOLDERS = ["platform", "core", "conditions", "tickets", "filtering", "editors",
-                   "statistics", "prediction", "output", "app"]
-SUBSYSTEMS = {"conditions", "tickets", "filtering", "editors", "statistics", "prediction", "output"}
+ARCHITECTURE = "ARCHITECTURE.md"
+TABLE_COLUMNS = ("folder", "library", "may include")
 
-# Where a configured build folder holds what CMake tells of it (tools/setup.sh makes them).
-FILE_API_CLIENT = "client-halvicor"
-FILE_API_QUERIES = ["codemodel-v2", "cmakeFiles-v1"]
-GRAPH_FILE = os.path.join("layers", "libraries.dot")
+# What every configure writes into the build folder (tools/check_layers.cmake).
+GRAPH_FILE = os.path.join("layers", "library-graph.txt")
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
-DOT_NODE = re.compile(r'^\s*"(node\d+)"\s*\[\s*label\s*=\s*"([^"]*)"', re.M)
-DOT_EDGE = re.compile(r'^\s*"(node\d+)"\s*->\s*"(node\d+)"', re.M)
+NAME_IN_BACKTICKS = re.compile(r"`([^`]+)`")
 
 
 class BuildGraphError(Exception):
+    pass
+
+
+class TableError(Exception):
     pass
 
 
@@ -60,139 +71,153 @@ def in_ui(path):
     return "/ui/" in path
 
 
-def layer(path):
-    """The rank of a program file: a file may include only ranks at or below its own."""
-    top = top_folder(path)
-    if top == "platform":
-        return 1 if in_ui(path) else 0
-    if top == "core":
-        return 3 if in_ui(path) else 2
-    if top in SUBSYSTEMS:
-        return 5 if in_ui(path) else 4
-    if top == "app":
-        return 7 if (in_ui(path) or path.startswith("app/program/")) else 6
-    return None
+def display_free(path):
+    return not in_ui(path) and not path.startswith("app/program/")
 
 
-def program_files(root):
-    found = []
-    for folder in PROGRAM_FOLDERS:
-        for dirpath, _, names in os.walk(os.path.join(root, folder)):
-            for name in names:
-                if name.endswith((".h", ".cpp")):
-                    found.append(os.path.relpath(os.path.join(dirpath, name), root))
-    return sorted(found)
+# ------------------------------------------------------------------ what ARCHITECTURE.md allows
+
+class Layout:
+    """ARCHITECTURE.md's table: {folder: its libraries} and {folder: folders it uses directly}."""
+
+    def __init__(self, libraries, uses):
+        self.libraries = libraries
+        self.uses = uses
+        self.folder_of_library = {lib: folder for folder, libs in libraries.items() for lib in libs}
+        self.allowed = {folder: closure(uses, folder) | {folder} for folder in uses}
+
+    def program_folders(self):
+        return sorted(folder for folder, libs in self.libraries.items() if libs)
+
+    def folder_of(self, path):
+        """The folder of the table that holds a file: the longest that is a prefix of its path."""
+        found = [folder for folder in self.uses if path.startswith(folder)]
+        return max(found, key=len) if found else None
+
+    def may_use(self, folder, used):
+        return used in self.allowed.get(folder, ())
 
 
-def resolve(root, source, target, quoted):
-    """The program file an include names, or None. The project's include folder
-    is the source root; only a quoted include is also looked up beside its file."""
-    candidates = [target]
-    if quoted:
-        candidates.append(os.path.join(os.path.dirname(source), target))
-    for candidate in candidates:
-        path = os.path.normpath(candidate)
-        if os.path.isfile(os.path.join(root, path)):
-            return path
-    return None
+def table_rows(text):
+    """The cells of the table whose header holds TABLE_COLUMNS, as {column: cell} per row."""
+    lines = text.splitlines()
+    for at, line in enumerate(lines):
+        header = [cell.strip() for cell in line.strip().strip("|").split("|")]
+        if line.lstrip().startswith("|") and all(column in header for column in TABLE_COLUMNS):
+            break
+    else:
+        raise TableError(f"it holds no table with the columns {', '.join(TABLE_COLUMNS)}")
+    rows = []
+    for line in lines[at + 2:]:
+        if not line.lstrip().startswith("|"):
+            break
+        cells = [cell.strip() for cell in line.strip().strip("|").split("|")]
+        rows.append(dict(zip(header, cells)))
+    return rows
+
+
+def read_layout(root):
+    """The table of folders in <root>/ARCHITECTURE.md, as a Layout."""
+    with open(os.path.join(root, ARCHITECTURE), encoding="utf-8") as f:
+        rows = table_rows(f.read())
+    libraries, uses = {}, {}
+    for row in rows:
+        folders = NAME_IN_BACKTICKS.findall(row.get("folder", ""))
+        for folder in folders:
+            if not folder.endswith("/"):
+                raise TableError(f"`{folder}` in the folder column is not a folder (it ends without /)")
+            libraries[folder] = NAME_IN_BACKTICKS.findall(row.get("library", ""))
+            uses[folder] = set(NAME_IN_BACKTICKS.findall(row.get("may include", "")))
+    for folder, used in sorted(uses.items()):
+        unknown = sorted(used - set(uses))
+        if unknown:
+            raise TableError(f"the row of `{folder}` may include `{unknown[0]}`, which is no folder of the table")
+    return Layout(libraries, uses)
 
 
 # ------------------------------------------------------------------ what CMake built
 
-def read_json(path):
+def read_graph_file(build):
+    """The source root, the build folder, its CMake files and
+    {target: (its folder, [its sources], [targets it links])} from the graph
+    the build folder's last configure wrote."""
+    path = os.path.join(build, GRAPH_FILE)
+    if not os.path.isfile(path):
+        raise BuildGraphError(f"{build} holds no library graph ({GRAPH_FILE}): "
+                              "configure it with -DBUILD_TESTING=ON")
+    source, built, cmake_files, targets = None, None, [], {}
     with open(path, encoding="utf-8") as f:
-        return json.load(f)
+        for line in f.read().splitlines():
+            fields = line.split("\t")
+            if fields[0] == "source":
+                source = fields[1]
+            elif fields[0] == "build":
+                built = fields[1]
+            elif fields[0] == "cmake":
+                cmake_files.append(fields[1])
+            elif fields[0] == "target":
+                name, _, folder, sources, linked = fields[1:6]
+                targets[name] = (folder, [s for s in sources.split(";") if s], [t for t in linked.split(";") if t])
+    if source is None or built is None:
+        raise BuildGraphError(f"{path} names no source or build folder")
+    return path, source, built, cmake_files, targets
 
 
-def file_api_replies(build):
-    """{query kind: reply file} of the newest reply index of the build folder."""
-    reply = os.path.join(build, ".cmake", "api", "v1", "reply")
-    indexes = sorted(glob.glob(os.path.join(reply, "index-*.json")))
-    answers = read_json(indexes[-1]).get("reply", {}).get(FILE_API_CLIENT, {}) if indexes else {}
-    found = {}
-    for kind in FILE_API_QUERIES:
-        entry = answers.get(kind)
-        if not entry or "jsonFile" not in entry:
-            raise BuildGraphError(f"{build} holds no {kind} answer of CMake's file API")
-        found[kind] = os.path.join(reply, entry["jsonFile"])
-    return found
-
-
-def read_link_graph(path):
-    """{target: set(targets it links directly)} from CMake's graphviz output."""
-    with open(path, encoding="utf-8") as f:
-        text = f.read()
-    names = dict(DOT_NODE.findall(text))
-    graph = {name: set() for name in names.values()}
-    for src, dst in DOT_EDGE.findall(text):
-        graph[names[src]].add(names[dst])
-    return graph
-
-
-def check_graph_is_current(graph_path, cmake_files_reply):
-    """The graph must be newer than every CMake file of the project: a build
-    that re-ran CMake on its own (after a CMake file changed) leaves the code
-    model current but not the graph."""
-    model = read_json(cmake_files_reply)
-    source = model["paths"]["source"]
-    graph_time = os.path.getmtime(graph_path)
-    for entry in model.get("inputs", []):
-        if entry.get("isGenerated") or entry.get("isExternal") or entry.get("isCMake"):
-            continue
-        path = os.path.join(source, entry["path"])
-        if os.path.exists(path) and os.path.getmtime(path) > graph_time:
-            raise BuildGraphError(f"the library graph {graph_path} is older than {path}")
-
-
-def read_targets(codemodel_reply):
-    """The source root and {target: [source files relative to it]}."""
-    model = read_json(codemodel_reply)
-    folder = os.path.dirname(codemodel_reply)
-    source = model["paths"]["source"]
-    targets = {}
-    for configuration in model["configurations"][:1]:
-        for entry in configuration["targets"]:
-            target = read_json(os.path.join(folder, entry["jsonFile"]))
-            files = [s["path"] for s in target.get("sources", []) if not os.path.isabs(s["path"])]
-            targets[target["name"]] = files
-    return source, targets
+def check_graph_is_current(path, cmake_files):
+    """The graph must be newer than every CMake file it came from: one changed
+    since may add or drop a link."""
+    graph_time = os.path.getmtime(path)
+    for cmake_file in cmake_files:
+        if os.path.exists(cmake_file) and os.path.getmtime(cmake_file) > graph_time:
+            raise BuildGraphError(f"the library graph {path} is older than {cmake_file}: configure again")
 
 
 def build_graph(build):
-    """The source root, {library: [its program files]} and {library: set(program libraries it links)}."""
-    graph_path = os.path.join(build, GRAPH_FILE)
-    if not os.path.isfile(graph_path):
-        raise BuildGraphError(f"{build} holds no library graph ({GRAPH_FILE})")
-    replies = file_api_replies(build)
-    check_graph_is_current(graph_path, replies["cmakeFiles-v1"])
-    source, targets = read_targets(replies["codemodel-v2"])
-    sources = {name: [f for f in files if layer(f) is not None] for name, files in targets.items()}
-    sources = {name: files for name, files in sources.items() if files}
-    links = read_link_graph(graph_path)
-    lib_graph = {lib: {dep for dep in links.get(lib, ()) if dep in sources} for lib in sources}
-    return source, sources, lib_graph
+    """The source root, {target: [its source files, relative to the root]} and {target: set(targets it links)}."""
+    path, source, built, cmake_files, targets = read_graph_file(build)
+    check_graph_is_current(path, cmake_files)
+    sources, links = {}, {}
+    for name, (folder, files, linked) in targets.items():
+        files = [os.path.normpath(os.path.join(folder, f)) for f in files]
+        # Files CMake generates in the build folder are not the program's, even in a build folder inside the tree.
+        sources[name] = [os.path.relpath(f, source) for f in files
+                         if f.startswith(source + os.sep) and not f.startswith(built + os.sep)]
+        links[name] = set(linked)
+    return source, sources, links
+
+
+def program_links(links, libraries):
+    """{library: set(program libraries it links)} and {(library, linked): [the targets between]}:
+    each library's links, followed through any target that is not a program
+    library (an INTERFACE library, a library of the tests) to the program
+    libraries behind it."""
+    graph, routes = {}, {}
+    for lib in libraries:
+        graph[lib] = set()
+        seen, todo = {lib}, [(target, []) for target in sorted(links.get(lib, ()))]
+        while todo:
+            target, between = todo.pop(0)
+            if target in seen:
+                continue
+            seen.add(target)
+            if target in libraries:
+                graph[lib].add(target)
+                routes[(lib, target)] = between
+            else:
+                todo.extend((nxt, between + [target]) for nxt in sorted(links.get(target, ())))
+    return graph, routes
 
 
 # ------------------------------------------------------------------ the rules
 
-def library_of_files(sources):
-    """Every program file (a .cpp and its header) to the library that compiles it."""
-    owner = {}
-    for lib, files in sources.items():
-        for f in files:
-            owner[f] = lib
-            owner[os.path.splitext(f)[0] + ".h"] = lib
-    return owner
-
-
-def library_of_folders(sources):
-    """Every folder to the library that compiles its files."""
-    return {os.path.dirname(f): lib for lib, files in sources.items() for f in files}
-
-
-def header_library(path, owner, folder_owner):
-    # A header without a .cpp belongs to the library of its folder.
-    return owner.get(path) or folder_owner.get(os.path.dirname(path))
+def closure(graph, start):
+    seen, todo = set(), [start]
+    while todo:
+        for nxt in graph.get(todo.pop(), ()):
+            if nxt not in seen:
+                seen.add(nxt)
+                todo.append(nxt)
+    return seen
 
 
 def find_cycle(graph):
@@ -221,48 +246,115 @@ def find_cycle(graph):
     return None
 
 
-def closure(graph, start):
-    seen, todo = set(), [start]
-    while todo:
-        for nxt in graph.get(todo.pop(), ()):
-            if nxt not in seen:
-                seen.add(nxt)
-                todo.append(nxt)
-    return seen
+def program_files(root, layout):
+    found = set()
+    for top in sorted({top_folder(folder) for folder in layout.program_folders()}):
+        for dirpath, _, names in os.walk(os.path.join(root, top)):
+            for name in names:
+                path = os.path.relpath(os.path.join(dirpath, name), root)
+                if name.endswith((".h", ".cpp")) and layout.libraries.get(layout.folder_of(path)):
+                    found.add(path)
+    return sorted(found)
 
 
-def include_faults(f, path, rank):
+def resolve(root, source, target, quoted):
+    """The program file an include names, or None. The project's include folder
+    is the source root; only a quoted include is also looked up beside its file."""
+    candidates = [target]
+    if quoted:
+        candidates.append(os.path.join(os.path.dirname(source), target))
+    for candidate in candidates:
+        path = os.path.normpath(candidate)
+        if os.path.isfile(os.path.join(root, path)):
+            return path
+    return None
+
+
+def library_of_files(sources):
+    """Every program file (a .cpp and its header) to the library that compiles it."""
+    owner = {}
+    for lib, files in sources.items():
+        for f in files:
+            owner[f] = lib
+            owner[os.path.splitext(f)[0] + ".h"] = lib
+    return owner
+
+
+def library_of_folders(sources):
+    """Every folder to the library that compiles its files."""
+    return {os.path.dirname(f): lib for lib, files in sources.items() for f in files}
+
+
+def header_library(path, owner, folder_owner):
+    # A header without a .cpp belongs to the library of its folder.
+    return owner.get(path) or folder_owner.get(os.path.dirname(path))
+
+
+def program_libraries(layout, sources):
+    """{program library: [its program files]}, and the faults of a table that
+    does not name what CMake builds, or names what it does not build."""
+    faults, libraries = [], {}
+    for target, files in sorted(sources.items()):
+        for f in files:
+            if layout.folder_of(f) is None:
+                faults.append(f"{f}: compiled by {target}, lies in no folder of {ARCHITECTURE}'s table")
+        mine = [f for f in files if layout.libraries.get(layout.folder_of(f))]
+        if not mine:
+            continue
+        libraries[target] = mine
+        folders = sorted({layout.folder_of(f) for f in mine})
+        if layout.folder_of_library.get(target) not in folders:
+            faults.append(f"{target}: built from {', '.join(folders)}, is not named there in {ARCHITECTURE}'s table")
+    for lib, folder in sorted(layout.folder_of_library.items()):
+        if lib not in sources:
+            faults.append(f"{ARCHITECTURE}'s table names {lib} in {folder}, which CMake does not build")
+    return libraries, faults
+
+
+def link_faults(layout, lib_graph, routes):
     faults = []
-    if not in_ui(f) and in_ui(path) and rank in (0, 2, 4, 6):
-        faults.append(f'{f}: a display-free file includes "{path}" from a ui/ folder')
-    if top_folder(path) == "app" and top_folder(f) != "app":
-        faults.append(f'{f}: includes "{path}"; nothing outside app/ includes app/')
-    if layer(path) > rank:
-        faults.append(f'{f}: includes "{path}" from a layer above its own')
-    elif (layer(path) == rank and rank in (4, 5) and top_folder(path) != top_folder(f)
-          and in_ui(path) != in_ui(f)):
-        faults.append(f'{f}: includes "{path}" across a subsystem and a ui/ folder')
+    for lib, deps in sorted(lib_graph.items()):
+        mine = layout.folder_of_library.get(lib)
+        for dep in sorted(deps):
+            theirs = layout.folder_of_library.get(dep)
+            if mine and theirs and not layout.may_use(mine, theirs):
+                through = routes[(lib, dep)]
+                how = f" (through {' -> '.join(through)})" if through else ""
+                faults.append(f"{lib} links {dep}{how}, but {ARCHITECTURE} does not let {mine} use {theirs}")
     return faults
 
 
-def check(root, sources, lib_graph):
+def include_faults(layout, f, path):
     faults = []
-    owner = library_of_files(sources)
-    folder_owner = library_of_folders(sources)
+    if display_free(f) and in_ui(path):
+        faults.append(f'{f}: a display-free file includes "{path}" from a ui/ folder')
+    if top_folder(path) == "app" and top_folder(f) != "app":
+        faults.append(f'{f}: includes "{path}"; nothing outside app/ includes app/')
+    mine, theirs = layout.folder_of(f), layout.folder_of(path)
+    if not layout.may_use(mine, theirs):
+        faults.append(f'{f}: includes "{path}" of {theirs}, but {ARCHITECTURE} does not let {mine} use {theirs}')
+    return faults
+
+
+def check(root, layout, sources, links):
+    libraries, faults = program_libraries(layout, sources)
+    lib_graph, routes = program_links(links, libraries)
+    faults += link_faults(layout, lib_graph, routes)
+    owner = library_of_files(libraries)
+    folder_owner = library_of_folders(libraries)
     include_edges = {}
-    for f in program_files(root):
+    for f in program_files(root, layout):
         with open(os.path.join(root, f), encoding="utf-8", errors="replace") as text:
             includes = INCLUDE.findall(text.read())
-        rank = layer(f)
         for bracket, target in includes:
             path = resolve(root, f, target, quoted=bracket == '"')
             if path is None:
-                if not in_ui(f) and rank in (0, 2, 4, 6) and re.match(r"Q[A-Za-z]", target):
+                if display_free(f) and re.match(r"Q[A-Za-z]", target):
                     faults.append(f"{f}: a display-free file includes the Qt header <{target}>")
                 continue
-            if layer(path) is None:
+            if not layout.libraries.get(layout.folder_of(path)):
                 continue
-            faults += include_faults(f, path, rank)
+            faults += include_faults(layout, f, path)
             src_lib = header_library(f, owner, folder_owner)
             dst_lib = header_library(path, owner, folder_owner)
             if src_lib and dst_lib and src_lib != dst_lib:
@@ -276,7 +368,7 @@ def check(root, sources, lib_graph):
     cycle = find_cycle(include_edges)
     if cycle:
         faults.append("the libraries' includes form a cycle: " + " -> ".join(cycle))
-    return faults
+    return faults, lib_graph
 
 
 def parse_arguments(argv):
@@ -295,25 +387,31 @@ def parse_arguments(argv):
 def main(argv):
     build, root, graph_only = parse_arguments(argv)
     try:
-        built_from, sources, lib_graph = build_graph(build)
+        built_from, sources, links = build_graph(build)
     except (BuildGraphError, OSError, ValueError, KeyError) as error:
         print(f"cannot read the library graph: {error}")
-        print("configure the build folder with tools/setup.sh's configure_project (./test does)")
         return 1
+    root = root or built_from
+    try:
+        layout = read_layout(root)
+    except (TableError, OSError) as error:
+        print(f"cannot read the table of folders in {os.path.join(root, ARCHITECTURE)}: {error}")
+        return 1
+    faults, lib_graph = check(root, layout, sources, links)
     if graph_only:
         print("digraph libraries {")
-        for lib in sorted(lib_graph):
-            for dep in sorted(lib_graph[lib]):
+        for lib, deps in sorted(lib_graph.items()):
+            for dep in sorted(deps):
                 print(f"  {lib} -> {dep};")
         print("}")
         return 0
-    faults = check(root or built_from, sources, lib_graph)
     for fault in faults:
         print(fault)
     if faults:
         print(f"{len(faults)} layering fault(s)")
         return 1
-    print(f"layers hold: {len(lib_graph)} libraries, no cycle, every include follows a link")
+    print(f"layers hold: {len(lib_graph)} libraries, no cycle, every link and include allowed by "
+          f"{ARCHITECTURE} and every include follows a link")
     return 0
 
 

@@ -3,10 +3,12 @@
 
     tools/check_layers_test.py <build dir> <scratch dir>
 
-An include planted in a copy of the program's folders is checked against the
-build folder's library graph. A link planted in a CMake file needs CMake's own
-graph of the planted copy: the copy is configured in <scratch dir>, which is
-kept from run to run so that configuring again is quick.
+An include or a change of ARCHITECTURE.md's table planted in a copy of the
+source tree is checked against the build folder's library graph. A link planted
+in a CMake file needs CMake's own graph of the planted copy: the copy is
+configured the plain way (cmake -S <copy> -B <scratch dir>/build
+-DBUILD_TESTING=ON), in a folder kept from run to run so that configuring again
+is quick.
 """
 import os
 import shutil
@@ -17,89 +19,174 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CHECK = os.path.join(HERE, "check_layers.py")
-SETUP = os.path.join("tools", "setup.sh")
-sys.path.insert(0, HERE)
-from check_layers import PROGRAM_FOLDERS  # noqa: E402
+HOLDS = "layers hold"
 
-INCLUDE_PLANTS = [
-    # (file, line to add at its top, text the check must print)
-    ("core/numberlist.cpp", '#include "tickets/ui/ticketspanel.h"', "from a ui/ folder"),
-    ("core/numberlist.cpp", "#include <tickets/ui/ticketspanel.h>", "from a ui/ folder"),
-    ("tickets/rundown.cpp", "#include <QString>", "includes the Qt header <QString>"),
-    ("editors/filterrows.cpp", '#include "app/project.h"', "nothing outside app/ includes app/"),
-    ("conditions/calculators.cpp", '#include "tickets/rundown.h"', "does not link"),
-    ("conditions/calculators.cpp", "#include <tickets/rundown.h>", "does not link"),
+
+def at_top(line):
+    return lambda text: line + "\n" + text
+
+
+def at_end(line):
+    return lambda text: text + "\n" + line + "\n"
+
+
+def replaced(old, new):
+    def edit(text):
+        if old not in text:
+            raise ValueError(f"the planted change found no {old!r}")
+        return text.replace(old, new)
+    return edit
+
+
+# (what is planted, [(file, change)], texts the check must print), checked with --source.
+SOURCE_PLANTS = [
+    ("a ui/ header in a display-free file",
+     [("core/numberlist.cpp", at_top('#include "tickets/ui/ticketspanel.h"'))], ["from a ui/ folder"]),
+    ("a ui/ header in angle brackets",
+     [("core/numberlist.cpp", at_top("#include <tickets/ui/ticketspanel.h>"))], ["from a ui/ folder"]),
+    ("Qt in a display-free file",
+     [("tickets/rundown.cpp", at_top("#include <QString>"))], ["includes the Qt header <QString>"]),
+    ("an app/ header below app/",
+     [("editors/filterrows.cpp", at_top('#include "app/project.h"'))], ["nothing outside app/ includes app/"]),
+    ("an upward include without a link",
+     [("conditions/calculators.cpp", at_top('#include "tickets/rundown.h"'))],
+     ["does not link", "does not let conditions/ use tickets/"]),
+    ("an upward include in angle brackets",
+     [("conditions/calculators.cpp", at_top("#include <tickets/rundown.h>"))], ["does not link"]),
+    ("a sideways include between cores",
+     [("prediction/predictionrun.cpp", at_top('#include "tickets/rundown.h"'))],
+     ["does not let prediction/ use tickets/"]),
+    ("a sideways include between window folders",
+     [("output/ui/checkform.cpp", at_top('#include "tickets/ui/ticketspanel.h"'))],
+     ["does not let output/ui/ use tickets/ui/"]),
+    ("a table that no longer allows a link the code has",
+     [("ARCHITECTURE.md", replaced("| `tickets_core` | `core/`, `conditions/` |", "| `tickets_core` | `core/` |"))],
+     ["tickets_core links conditions_core, but ARCHITECTURE.md does not let tickets/ use conditions/"]),
+    ("a table that misnames a library",
+     [("ARCHITECTURE.md", replaced("| `output_core` |", "| `output_lib` |"))],
+     ["output_core: built from output/, is not named there", "names output_lib in output/, which CMake does not build"]),
+    ("a table without a folder CMake compiles from",
+     [("ARCHITECTURE.md", replaced("| `resources/` |", "| resources |"))],
+     ["resources/makedb.cpp: compiled by makedb, lies in no folder"]),
 ]
-# A link that no target_link_libraries() text shows, making a cycle core -> app_core -> core.
-LINK_PLANT = ("core/CMakeLists.txt", "set_property(TARGET core APPEND PROPERTY LINK_LIBRARIES app_core)")
+
+SIDEWAYS_CORE_LINK = "target_link_libraries(prediction_core PUBLIC tickets_core)"
+SIDEWAYS_UI_LINK = "target_link_libraries(output_ui PUBLIC tickets_ui)"
+# Two INTERFACE libraries, one carrying a link ARCHITECTURE.md forbids, one standing for a link it allows.
+SNEAKED_LINK = """add_library(prediction_extras INTERFACE)
+target_link_libraries(prediction_extras INTERFACE tickets_core)
+target_link_libraries(prediction_core PUBLIC prediction_extras)"""
+FILTERING_LINK = "target_link_libraries(filtering_core PUBLIC core tickets_core)"
+LINK_THROUGH_INTERFACE = """add_library(filtering_tickets INTERFACE)
+target_link_libraries(filtering_tickets INTERFACE tickets_core)
+target_link_libraries(filtering_core PUBLIC core filtering_tickets)"""
+CYCLE_PLANT = ("core/CMakeLists.txt",
+               at_end("set_property(TARGET core APPEND PROPERTY LINK_LIBRARIES app_core)"))
+
+# (what is planted, [(file, change)], texts the check must print; none: the check must pass),
+# each checked in a configured copy.
+CONFIGURED_PLANTS = [
+    ("a link no target_link_libraries() shows, making a cycle core -> app_core -> core",
+     [CYCLE_PLANT], ["the library graph has a cycle"]),
+    ("a sideways link between cores",
+     [("prediction/CMakeLists.txt", at_end(SIDEWAYS_CORE_LINK)),
+      ("prediction/predictionrun.cpp", at_top('#include "tickets/rundown.h"'))],
+     ["prediction_core links tickets_core, but ARCHITECTURE.md does not let prediction/ use tickets/",
+      'includes "tickets/rundown.h" of tickets/, but ARCHITECTURE.md does not let prediction/ use tickets/']),
+    ("a sideways link between window libraries",
+     [("output/ui/CMakeLists.txt", at_end(SIDEWAYS_UI_LINK)),
+      ("output/ui/checkform.cpp", at_top('#include "tickets/ui/ticketspanel.h"'))],
+     ["output_ui links tickets_ui, but ARCHITECTURE.md does not let output/ui/ use tickets/ui/",
+      'includes "tickets/ui/ticketspanel.h" of tickets/ui/, but ARCHITECTURE.md does not let output/ui/']),
+    ("a forbidden link through an INTERFACE library",
+     [("prediction/CMakeLists.txt", at_end(SNEAKED_LINK))],
+     ["prediction_core links tickets_core (through prediction_extras), "
+      "but ARCHITECTURE.md does not let prediction/ use tickets/"]),
+    ("an allowed link through an INTERFACE library",
+     [("filtering/CMakeLists.txt", replaced(FILTERING_LINK, LINK_THROUGH_INTERFACE))], None),
+]
 
 
-def run(*args):
+def run_check(*args):
     done = subprocess.run([sys.executable, CHECK, *args], capture_output=True, text=True)
     return done.returncode, done.stdout
 
 
-def add_line(path, line, at_top):
-    with open(path, encoding="utf-8") as f:
-        text = f.read()
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(line + "\n" + text if at_top else text + "\n" + line + "\n")
-
-
-def include_plant_failures(build, root):
-    failures = []
-    for path, line, expected in INCLUDE_PLANTS:
-        with tempfile.TemporaryDirectory() as tmp:
-            for folder in PROGRAM_FOLDERS:
-                shutil.copytree(os.path.join(root, folder), os.path.join(tmp, folder))
-            add_line(os.path.join(tmp, path), line, at_top=True)
-            code, out = run(build, "--source", tmp)
-            if code == 0 or expected not in out:
-                failures.append(f"planting {line} in {path} was not caught as '{expected}':\n{out}")
-    return failures
-
-
-def configure_copy(root, scratch, skipped):
-    """A copy of the source tree in <scratch>/source with the link planted,
-    configured in <scratch>/build as tools/setup.sh configures a build. The
-    copy leaves out .git, build folders and the folders named in skipped."""
-    source, build = os.path.join(scratch, "source"), os.path.join(scratch, "build")
-    shutil.rmtree(source, ignore_errors=True)
-
+def copy_tree(root, dest, skipped):
+    """The source tree without .git, build folders and the folders in skipped."""
     def left_out(folder, names):
         return [n for n in names if (folder == root and (n.startswith("build") or n == ".git"))
                 or os.path.join(folder, n) in skipped]
-
-    shutil.copytree(root, source, ignore=left_out)
-    add_line(os.path.join(source, LINK_PLANT[0]), LINK_PLANT[1], at_top=False)
-    command = ["bash", "-c", f'source "{SETUP}" && configure_project "$0"', build]
-    for attempt in range(2):
-        done = subprocess.run(command, cwd=source, capture_output=True, text=True)
-        if done.returncode == 0:
-            return build, None
-        shutil.rmtree(build, ignore_errors=True)  # a folder configured from elsewhere: start afresh
-    return None, "configuring the planted copy failed:\n" + done.stdout + done.stderr
+    shutil.rmtree(dest, ignore_errors=True)
+    shutil.copytree(root, dest, ignore=left_out)
 
 
-def link_plant_failures(root, scratch, skipped):
-    build, failure = configure_copy(root, scratch, skipped)
-    if failure:
-        return [failure]
+def plant(tree, changes):
+    for path, change in changes:
+        full = os.path.join(tree, path)
+        with open(full, encoding="utf-8") as f:
+            text = change(f.read())
+        with open(full, "w", encoding="utf-8") as f:
+            f.write(text)
+
+
+def verdict(what, code, out, expected):
+    if expected is None:
+        return [] if code == 0 and HOLDS in out else [f"{what}: the check did not pass:\n{out}"]
+    missed = [text for text in expected if text not in out]
+    if code == 0 or missed:
+        return [f"{what}: not caught as {missed or expected}:\n{out}"]
+    return []
+
+
+def source_plant_failures(build, root, skipped):
     failures = []
-    code, out = run(build)
-    if code == 0 or "the library graph has a cycle" not in out:
-        failures.append(f"planting {LINK_PLANT[1]} in {LINK_PLANT[0]} was not caught as a cycle:\n{out}")
-    # A CMake file changed after the graph was made (the build re-ran CMake
-    # without --graphviz): the graph may miss a link.
-    changed = os.path.join(scratch, "source", LINK_PLANT[0])
+    for what, changes, expected in SOURCE_PLANTS:
+        with tempfile.TemporaryDirectory() as tmp:
+            tree = os.path.join(tmp, "source")
+            copy_tree(root, tree, skipped)
+            plant(tree, changes)
+            code, out = run_check(build, "--source", tree)
+            failures += verdict(what, code, out, expected)
+    return failures
+
+
+def configure(source, build):
+    """Configures the copy as anyone would, without tools/setup.sh."""
+    command = ["cmake", "-S", source, "-B", build, "-DBUILD_TESTING=ON"]
+    for attempt in range(2):
+        done = subprocess.run(command, capture_output=True, text=True)
+        if done.returncode == 0:
+            return None
+        shutil.rmtree(build, ignore_errors=True)  # a folder configured from elsewhere: start afresh
+    return "configuring the planted copy failed:\n" + done.stdout + done.stderr
+
+
+def configured_plant_failures(root, scratch, skipped):
+    source, build = os.path.join(scratch, "source"), os.path.join(scratch, "build")
+    failures = []
+    for what, changes, expected in CONFIGURED_PLANTS:
+        copy_tree(root, source, skipped)
+        plant(source, changes)
+        failure = configure(source, build)
+        if failure:
+            return failures + [failure]
+        code, out = run_check(build)
+        failures += verdict(what, code, out, expected)
+    return failures
+
+
+def refusal_failures(scratch):
+    """A graph older than a CMake file of the copy last configured, and none at all."""
+    failures = []
+    changed = os.path.join(scratch, "source", "core", "CMakeLists.txt")
     later = time.time() + 60
     os.utime(changed, (later, later))
-    code, out = run(build)
+    code, out = run_check(os.path.join(scratch, "build"))
     if code == 0 or "is older than" not in out:
-        failures.append(f"a graph older than {LINK_PLANT[0]} was not refused:\n{out}")
-    # A build folder configured without the graph.
+        failures.append(f"a graph older than {changed} was not refused:\n{out}")
     with tempfile.TemporaryDirectory() as empty:
-        code, out = run(empty)
+        code, out = run_check(empty)
         if code == 0 or "cannot read the library graph" not in out:
             failures.append(f"a build folder without a library graph was not refused:\n{out}")
     return failures
@@ -110,12 +197,14 @@ def main(argv):
         sys.exit(__doc__)
     build, scratch = (os.path.abspath(a) for a in argv)
     failures = []
-    code, out = run(build)
+    code, out = run_check(build)
     if code != 0:
         failures.append("the tree itself fails:\n" + out)
     root = os.path.abspath(os.path.join(HERE, ".."))
-    failures += include_plant_failures(build, root)
-    failures += link_plant_failures(root, scratch, {build, scratch})
+    skipped = {build, scratch}
+    failures += source_plant_failures(build, root, skipped)
+    failures += configured_plant_failures(root, scratch, skipped)
+    failures += refusal_failures(scratch)
     for failure in failures:
         print(failure)
     print("layering check: " + ("FAILED" if failures else "catches every planted fault"))
