@@ -20,7 +20,7 @@ export QT_QPA_PLATFORM=offscreen
 # which a killed process cannot report on anyway.
 export HALVICOR_KILLS="${HALVICOR_KILLS:-8}"
 
-install_missing_packages
+install_test_packages
 configure_project "$ASAN_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=ON -DBUILD_TESTING=ON
 cmake --build "$ASAN_BUILD" -j"${BUILD_JOBS:-$(nproc)}"
 cd "$ASAN_BUILD"
