@@ -4,7 +4,7 @@
 # own for each use, so that none rebuilds what another built:
 #   build/          ./run: the program alone, RelWithDebInfo
 #   build-test/     ./test: the program, the tests, the benchmarks, the fuzz replays
-#   build-release/  Installing (README): the program alone, Release
+#   build-release/  Installing (README): the program alone, Release; ./test builds it too
 #   build-asan/     tools/sanitize.sh: everything with the sanitizers
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -81,3 +81,7 @@ build_project() {
     configure_project "$build" "$@"
     cmake --build "$build" -j"$(nproc)"
 }
+
+# The options of the builds that check the code (./test, tools/sanitize.sh):
+# any compiler warning fails them.
+CHECKED=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
