@@ -4,7 +4,7 @@
 # own for each use, so that none rebuilds what another built:
 #   build/          ./run: the program alone, RelWithDebInfo
 #   build-test/     ./test: the program, the tests, the benchmarks, the fuzz replays
-#   build-release/  Installing (README): the program alone, Release; ./test builds it too
+#   build-release/  Installing (README): the program alone, Release; the whole ./test builds it too
 #   build-asan/     tools/sanitize.sh: everything with the sanitizers
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -14,9 +14,10 @@ RELEASE_BUILD="$ROOT/build-release"
 # What building the program needs; also what Installing needs.
 PROGRAM_PACKAGES=(cmake g++ make qt6-base-dev qt6-charts-dev libgl-dev libsqlite3-dev libjpeg-dev)
 # What the tests need besides: GoogleTest, Google Benchmark, xlrd (reads the
-# exported spreadsheets back), the locale generator, and an X server with a
-# window manager for the window tests that need a real display.
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev python3-xlrd locales xvfb openbox)
+# exported spreadsheets back), the locale generator, the desktop entry's
+# checker, and an X server with a window manager for the window tests that
+# need a real display.
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev python3-xlrd locales desktop-file-utils xvfb openbox)
 # A locale that writes numbers with a decimal comma: tests check that files and
 # messages keep "1.5" under it.
 TEST_LOCALE=de_DE.UTF-8
