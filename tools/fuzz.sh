@@ -4,11 +4,14 @@
 #
 #   tools/fuzz.sh build                          installs clang if missing, builds every target
 #   tools/fuzz.sh run <target> [seconds] [opts]  fuzzes one target (default 600 s); extra libFuzzer options follow
-#   tools/fuzz.sh all [seconds] [jobs]           every target, at most <jobs> (default 3) at once, then a summary
+#   tools/fuzz.sh all [seconds] [jobs]           every target for <seconds> each, at most <jobs> (default 3)
+#                                                at once, then a summary: "all 600" takes about
+#                                                ceil(28 targets / 3) x 10 min = 100 minutes
 #   tools/fuzz.sh list                           the targets
 #
-# fuzz/limits.txt holds each target's own options (input length, memory limit),
-# given after the defaults here and before the options of the command line.
+# fuzz/limits.txt holds the own options (input length, memory limit) of the
+# targets that need other than the defaults here; they come after the defaults
+# and before the options of the command line.
 #
 # A run starts from the checked-in corpus fuzz/corpus/<target>/ and keeps the
 # inputs it finds in build-fuzz/corpus/<target>/; a failing input is saved in

@@ -2,7 +2,8 @@
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer: builds
 # the program and every test in build-asan/ and runs them all through ctest.
 # Any sanitizer report fails its test; leaks count too, except those that
-# tools/lsan.supp names (inside Qt and the system libraries only).
+# tools/lsan.supp names (inside Qt and the system libraries only). Any compiler
+# warning fails the build.
 #
 #   tools/sanitize.sh [ctest options]      (also: ./test --sanitize [ctest options])
 #
@@ -20,8 +21,8 @@ export QT_QPA_PLATFORM=offscreen
 # which a killed process cannot report on anyway.
 export HALVICOR_KILLS="${HALVICOR_KILLS:-8}"
 
-install_missing_packages
-configure_project "$ASAN_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=ON -DBUILD_TESTING=ON
+install_test_packages
+configure_project "$ASAN_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=ON -DBUILD_TESTING=ON "${CHECKED[@]}"
 cmake --build "$ASAN_BUILD" -j"${BUILD_JOBS:-$(nproc)}"
 cd "$ASAN_BUILD"
 ctest --output-on-failure -j"${TEST_JOBS:-$(nproc)}" "$@"

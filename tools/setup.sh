@@ -1,18 +1,31 @@
-# Shared by ./run and ./test: installs the Debian packages the build needs
-# (only those missing), generates the comma locale the tests run under, and
-# configures and builds the project in build/.
+# Shared by ./run, ./test and tools/sanitize.sh: installs the Debian packages
+# the build needs (only those missing), generates the comma locale the tests
+# run under, and configures and builds the project in a build folder of its
+# own for each use, so that none rebuilds what another built:
+#   build/          ./run: the program alone, RelWithDebInfo
+#   build-test/     ./test: the program, the tests, the benchmarks, the fuzz replays
+#   build-release/  Installing (README): the program alone, Release; the whole ./test builds it too
+#   build-asan/     tools/sanitize.sh: everything with the sanitizers
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$ROOT/build"
-PACKAGES=(cmake g++ make qt6-base-dev qt6-charts-dev libgl-dev libsqlite3-dev libjpeg-dev
-          libgtest-dev libgmock-dev libbenchmark-dev python3-xlrd locales)
+TEST_BUILD="$ROOT/build-test"
+RELEASE_BUILD="$ROOT/build-release"
+# What building the program needs; also what Installing needs.
+PROGRAM_PACKAGES=(cmake g++ make qt6-base-dev qt6-charts-dev libgl-dev libsqlite3-dev libjpeg-dev)
+# What the tests need besides: GoogleTest, Google Benchmark, xlrd (reads the
+# exported spreadsheets back), the locale generator, the desktop entry's
+# checker, and an X server with a window manager for the window tests that
+# need a real display.
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev python3-xlrd locales desktop-file-utils xvfb openbox)
 # A locale that writes numbers with a decimal comma: tests check that files and
 # messages keep "1.5" under it.
 TEST_LOCALE=de_DE.UTF-8
 
+# install_missing_packages <package>...: installs those of them that are missing.
 install_missing_packages() {
     local missing=()
-    for p in "${PACKAGES[@]}"; do
+    for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     if ((${#missing[@]})); then
@@ -22,6 +35,12 @@ install_missing_packages() {
         $sudo apt-get update -qq
         DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
     fi
+}
+
+install_program_packages() { install_missing_packages "${PROGRAM_PACKAGES[@]}"; }
+
+install_test_packages() {
+    install_missing_packages "${PROGRAM_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     generate_test_locale
 }
 
@@ -54,8 +73,16 @@ configure_project() {
     cmake -S "$ROOT" -B "$build" --graphviz="$build/layers/libraries.dot" "$@" >/dev/null
 }
 
-# Extra arguments go to the configure step (./test adds -DBUILD_TESTING=ON).
+# build_project <build folder> [cmake options]: configures with the options
+# (each given every time, so that a folder keeps the set its command gives it)
+# and builds.
 build_project() {
-    configure_project "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-    cmake --build "$BUILD" -j"$(nproc)"
+    local build="$1"
+    shift
+    configure_project "$build" "$@"
+    cmake --build "$build" -j"$(nproc)"
 }
+
+# The options of the builds that check the code (./test, tools/sanitize.sh):
+# any compiler warning fails them.
+CHECKED=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
