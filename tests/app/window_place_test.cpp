@@ -10,6 +10,8 @@
 #include "support/tabwalk.h"
 #include "support/xwindows.h"
 
+#include "platform/ui/widgets.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
@@ -58,6 +60,15 @@ QString OwnerFault(QWidget& window, QWidget& opener) {
     return {};
 }
 
+// A window that asks for more room than any screen has.
+class HugeWindow : public KeylessDialog {
+public:
+    HugeWindow() {
+        setWindowTitle("Huge");
+        setOpeningSize({4000, 3000});
+    }
+};
+
 }  // namespace
 
 class WindowPlaceTest : public QObject {
@@ -80,6 +91,15 @@ private slots:
         });
         QCOMPARE(NotVisited(visited, EveryWindowName()), QString());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    // A window with no owner has no frame to count before the window
+    // manager frames it: then it shrinks to fit its frame in.
+    void aWindowLargerThanTheScreenFitsWithItsFrame() {
+        HugeWindow window;
+        window.show();
+        const QString fault = FrameFault(window);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 };
 
