@@ -15,6 +15,7 @@
 #include "platform/textfile.h"
 #include "platform/ui/widgets.h"
 #include "platform/ui/windowfit.h"
+#include "platform/ui/windowplace.h"
 #include "tickets/randomlines.h"
 #include "tickets/ui/generationpages.h"
 #include "tickets/ui/positionpanel.h"
@@ -25,12 +26,10 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QScrollArea>
 #include <QSplitter>
@@ -50,7 +49,10 @@ const QStringList TfrmMaim::MenuTitles = {"File", "Statistics", "&Filters(&F)", 
 TfrmMaim::TfrmMaim(TDataMod& dataModule, QWidget* owner) : QMainWindow(owner) {
     showHooks_.onFirstShow([this] { FormShow(); });
     // Once the lottery's rows are in its grids, the window takes the size its panes need.
-    showHooks_.onFirstShow([this] { OpenAtFittingSize(*this, kDesignSize); });
+    showHooks_.onFirstShow([this] {
+        OpenAtFittingSize(*this, kDesignSize);
+        PlaceOpeningWindow(*this, Opening::CentredOnScreen);
+    });
     setObjectName("frmMaim");
     setWindowTitle("Halvicor");
     resize(kDesignSize);
@@ -81,9 +83,6 @@ TfrmMaim::TfrmMaim(TDataMod& dataModule, QWidget* owner) : QMainWindow(owner) {
     Links = ProjectLinks();
     Run = 0;
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
 }
 
 TfrmMaim::~TfrmMaim() = default;

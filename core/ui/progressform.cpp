@@ -4,14 +4,13 @@
 
 #include <QFrame>
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
-#include <QScreen>
 
 TprogresForm::TprogresForm(QWidget* owner) : KeylessDialog(owner, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool) {
     setObjectName("progresForm");
     setEscapeCloses(false);  // no close box either
+    setOpening(Opening::CentredOnScreen);
     setFixedOpeningSize({401, 68});
     auto* frame = new QFrame(this);
     frame->setObjectName("RzPanel1");
@@ -38,9 +37,6 @@ TprogresForm::TprogresForm(QWidget* owner) : KeylessDialog(owner, Qt::FramelessW
     Panel->setGeometry(1, 1, 399, 25);
     Panel->hide();
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
 }
 
 ScopedProgressForm::ScopedProgressForm(QWidget* owner, int steps) : form_(std::make_unique<TprogresForm>(owner)) {

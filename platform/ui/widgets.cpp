@@ -236,6 +236,14 @@ void ShowHooks::shown(const QShowEvent& event) {
 
 KeylessDialog::KeylessDialog(QWidget* owner, Qt::WindowFlags flags) : QDialog(owner, flags) {}
 
+void KeylessDialog::setVisible(bool visible) {
+    // Placed as it first shows (PlaceOpeningWindow), not by QDialog's own
+    // centring on its owner, which moves it by its frame before the window
+    // system has framed it.
+    if (visible && !shownBefore_) setAttribute(Qt::WA_Moved);
+    QDialog::setVisible(visible);
+}
+
 void KeylessDialog::setUpFixed(const QString& objectName, const QString& caption, const QSize& clientSize,
                                Qt::WindowFlags flags) {
     setObjectName(objectName);
@@ -267,6 +275,8 @@ void KeylessDialog::showEvent(QShowEvent* event) {
         OpenAtFittingSize(*this, openingDesign_);
         openedSize_ = size();
     }
+    if (shownBefore_) KeepFrameInsideOnceFramed(*this);
+    else PlaceOpeningWindow(*this, opening_);
     shownBefore_ = true;
 }
 

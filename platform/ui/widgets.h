@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QString>
 
+#include "platform/ui/windowplace.h"
+
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -105,15 +107,19 @@ private:
 // on it); none of its push buttons is a default or auto-default button, so
 // Enter presses none of them either. Escape does what the title bar's close
 // box does (a plain QDialog would reject, bypassing the window's close
-// event), unless the window binds Escape to nothing.
+// event), unless the window binds Escape to nothing. It opens centred on the
+// main window, its frame inside the screen (platform/ui/windowplace.h).
 class KeylessDialog : public QDialog {
     Q_OBJECT
 public:
     explicit KeylessDialog(QWidget* owner = nullptr, Qt::WindowFlags flags = {});
+    void setVisible(bool visible) override;
 
 protected:
     // For the windows on which Escape presses nothing and does not close.
     void setEscapeCloses(bool closes) { escapeCloses_ = closes; }
+    // For a window that opens elsewhere than centred on the main window.
+    void setOpening(Opening opening) { opening_ = opening; }
     // Names the window, gives its caption and fixes its client size; `flags`
     // replace the window flags when given, otherwise the fixed-size hint is added.
     void setUpFixed(const QString& objectName, const QString& caption, const QSize& clientSize,
@@ -146,6 +152,7 @@ private:
     QSize openedSize_;  // the size the window opened at (or last grew to)
     bool shownBefore_ = false;
     bool escapeCloses_ = true;
+    Opening opening_ = Opening::CentredOnMainWindow;
 };
 
 // A keyless dialog whose every closing, however it comes (its buttons, the

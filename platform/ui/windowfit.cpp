@@ -1,6 +1,7 @@
 #include "platform/ui/windowfit.h"
 
 #include "platform/ui/columnfit.h"
+#include "platform/ui/windowplace.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -10,7 +11,6 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
@@ -20,7 +20,6 @@
 #include <QTableView>
 #include <QTextBlock>
 #include <QTimer>
-#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -34,22 +33,6 @@ namespace {
 // of the lists a window opens on (a tickets page, the filter rows, a report),
 // not the thousands of a statistics table.
 constexpr int kMeasuredRows = 500;
-
-QRect AvailableArea(const QWidget& window) {
-    const QScreen* screen = window.screen();
-    if (!screen) screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-}
-
-// The window's frame as the window system has drawn it; before it has, the
-// frame of the window that owns it, which the window system draws alike.
-QMargins FrameMargins(const QWidget& window) {
-    for (const QWidget* w = &window; w; w = w->parentWidget() ? w->parentWidget()->window() : nullptr) {
-        const QWindow* handle = w->windowHandle();
-        if (handle && !handle->frameMargins().isNull()) return handle->frameMargins();
-    }
-    return {};
-}
 
 // The client size a window may take on its screen.
 QSize AvailableRoom(const QWidget& window) {
@@ -226,23 +209,8 @@ QSize Bounded(const QWidget& window, const QSize& least, const QSize& designSize
     return least.expandedTo(design).boundedTo(AvailableRoom(window));
 }
 
-// Moves a resized window so that its centre stays where it was, with its
-// frame inside the screen's available area.
-void KeepCentre(QWidget& window, const QPoint& centre) {
-    QRect client(QPoint(), window.size());
-    client.moveCenter(centre);
-    const QMargins frame = FrameMargins(window);
-    QRect outer = client.marginsAdded(frame);
-    const QRect area = AvailableArea(window);
-    outer.moveRight(std::min(outer.right(), area.right()));
-    outer.moveBottom(std::min(outer.bottom(), area.bottom()));
-    outer.moveLeft(std::max(outer.left(), area.left()));
-    outer.moveTop(std::max(outer.top(), area.top()));
-    window.move(outer.topLeft());
-}
-
 void Fit(QWidget& window, const QSize& designSize, bool fixed) {
-    const QPoint centre = window.geometry().center();
+    const QPoint centre = window.frameGeometry().center();
     // A sizeable window's least size is its layout's (unless the program set one).
     const QSize ownLeast = window.minimumSize() == window.minimumSizeHint() ? QSize(0, 0) : window.minimumSize();
     ControlNeeds needs(window);
@@ -257,7 +225,7 @@ void Fit(QWidget& window, const QSize& designSize, bool fixed) {
     if (QLayout* layout = window.layout()) layout->activate();
     for (QSplitter* splitter : OwnControls<QSplitter>(window)) KeepPaneSizes(*splitter);
     if (!fixed) window.setMinimumSize(ownLeast);
-    KeepCentre(window, centre);
+    CentreFrameOn(window, centre);  // where it was, its frame within the screen
 }
 
 // The room of a splitter shared out so that each shown pane has what its

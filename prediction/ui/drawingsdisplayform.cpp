@@ -37,6 +37,9 @@ public:
         fonts_ = new QFontDialog(start.font, this);
         fonts_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
         fonts_->setWindowFlags(Qt::Widget);
+        // Escape inside the font lists rejects the embedded font dialog (a
+        // dialog of its own, which would only hide): it cancels this one.
+        connect(fonts_, &QDialog::rejected, this, &QDialog::reject);
         colorButton_ = new QPushButton("Color...", this);
         colorButton_->setAutoDefault(false);
         showColor();

@@ -77,7 +77,7 @@ QRadioButton* SizeButton(const QString& caption, const char* name, QWidget* pare
 }  // namespace
 
 TnumstatForm::TnumstatForm(QWidget* owner, const Lottery& lottery, TDataMod& dataModule)
-    : FormDialog(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+    : FormDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                             Qt::WindowCloseButtonHint),
       lottery_(lottery),
       dataModule_(dataModule) {

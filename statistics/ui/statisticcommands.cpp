@@ -14,9 +14,9 @@ namespace {
 void OutliveModalOwner(TstatisticForm* form, QDialog* editor) {
     QObject::connect(editor, &QDialog::finished, form, [form, editor] {
         QWidget* next = editor->parentWidget() ? editor->parentWidget()->window() : nullptr;
-        const QPoint at = form->pos();
+        const QRect at = form->geometry();  // its own area: its frame comes again as it shows
         form->setParent(next, form->windowFlags());
-        form->move(at);
+        form->setGeometry(at);
         form->show();
     });
 }

@@ -215,7 +215,7 @@ QPushButton* ToolButton(const QString& caption, const QString& name, QWidget* pa
 // ---- building the window ---------------------------------------------------------
 
 TstatisticForm::TstatisticForm(QWidget* owner, const Lottery& lottery, SharedHistory history, TDataMod& dataMod)
-    : FormDialog(owner, Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+    : FormDialog(owner, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       lottery_(lottery),
       history_(history ? std::move(history) : std::make_shared<const DrawingHistory>()),
       dataMod_(dataMod),
@@ -785,11 +785,13 @@ void TstatisticForm::hotcoldDBGridEhDblClick() {
         labels.emplace_back(shown.text(r, 0));
         cells.emplace_back(shown.text(r, column));
     }
-    auto* window = new KeylessDialog(this, Qt::Window);
+    // Owned by this window, which stays on top, and shown above it.
+    auto* window = new KeylessDialog(this, Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     window->setObjectName("hotcoldChartWindow");
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle("Hot-Cold Chart");
     auto* chart = new StatisticChart("hotcoldChart", window);
+    chart->view()->setAccessibleName("Hot-Cold Chart");  // as the pages' charts are named
     chart->setTitle("Hot-Cold (" + grid->model()->headerData(column, Qt::Horizontal).toString() + ")");
     chart->setPoints(ColumnPoints(std::move(labels), cells));
     auto* layout = new QVBoxLayout(window);

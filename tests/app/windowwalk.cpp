@@ -9,6 +9,9 @@
 #include "filtering/ui/filteringform.h"
 #include "output/ui/checkform.h"
 #include "prediction/ui/predictionform.h"
+#include "statistics/statisticpages.h"
+#include "statistics/ui/statisticform.h"
+#include "statistics/ui/statisticgrid.h"
 #include "tickets/ui/positionpanel.h"
 
 #include <QApplication>
@@ -68,6 +71,16 @@ Act ConditionEditorOf(int kind) {
         }
         QFAIL(qPrintable("no filter row of kind " + QString::number(kind)));
     };
+}
+
+// The Hot-Cold Chart of the statistics window: its page's Hot_Hits column
+// double-clicked.
+void ShowHotColdChart(QWidget& statistics) {
+    auto& form = static_cast<TstatisticForm&>(statistics);
+    form.SetActivePage(kHotColdPage);
+    StatisticGrid& grid = *form.pageGrid(kHotColdPage);
+    grid.setCurrentIndex(grid.model()->index(0, 5));
+    form.hotcoldDBGridEhDblClick();
 }
 
 // Runs `react` when `watched` gets an event of type `type`, as long as it lives.
@@ -206,6 +219,8 @@ private:
 
     void atWindow(const QPointer<QWidget>& window, const WindowWay& way, const QPointer<QWidget>& opener) {
         if (!window || !window->isVisible()) return;  // it closed before its visit
+        // On screen, as a user sees it before using it to open the next.
+        if (!QTest::qWaitForWindowExposed(window.data()) || !window) return;
         open_ << window.data();
         for (const WindowWay& next : EveryWindow()) {
             if (next.from == way.name && needed(next) && window) reach(next, *window);
@@ -240,6 +255,7 @@ const std::vector<WindowWay>& EveryWindow() {
         {"Split Drawings", "TSplitForm", "Edit Drawings", Press("splitRzBitBtn1")},
         {"Update Drawings", "TupdateForm", "", Command("menu:File|DrawingsUpdate2")},
         {"Statistics", "TstatisticForm", "", Command("menu:Statistics|SumAnalyze1")},
+        {"Hot-Cold Chart", "KeylessDialog", "Statistics", ShowHotColdChart},
         {"Tickets Numbers Statistics", "TnumstatForm", "", Command("button:RzBitBtn11")},
         {"Bonus numbers", "TbounsForm", "", Command("menu:&Tickets(&T)|AddBounsNumber1")},
         {"Numbers frequency", "TfrequencyForm", "", Command("menu:&Tickets(&T)|NumbersFrequency1")},
@@ -267,6 +283,7 @@ const std::vector<WindowWay>& EveryWindow() {
         {"Number Select Panel", "TnumPanelForm", "Count conditions editor", Press("senumberRzBitBtn")},
         {"Count conditions text editor", "TftexteditForm", "Count conditions editor", Press("editBitBtn")},
         {"Locked-number conditions editor", "Tadv2Form", "", ConditionEditorOf(28)},
+        {"Statistics of locked numbers", "TstatisticForm", "Locked-number conditions editor", Press("StatisticBitBtn")},
         {"Drawings filters editor", "Tadv3Form", "", ConditionEditorOf(38)},
         {"Condition text editor", "TftexteditForm", "Drawings filters editor", Press("editBitBtn")},
         {"Filtering", "TfilteringForm", "", ShowFilteringDialog},

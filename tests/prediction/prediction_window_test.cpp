@@ -654,6 +654,42 @@ private slots:
         QCOMPARE(again.trendGridLook().background, QColor(1, 2, 3));
     }
 
+    // The font dialog of "Drawings Display" closes on one Escape, as its
+    // Cancel, wherever the focus is in it: in the font lists and their edits
+    // as on its buttons. Each of its controls is tried in a dialog of its own.
+    void oneEscapeClosesTheFontDialog() {
+        QWidget owner;
+        owner.show();
+        QStringList faults;
+        int controls = 1;  // at least one: the control the dialog opens with
+        for (int tried = 0; tried < controls; ++tried) {
+            QString focusedName;
+            QTimer::singleShot(0, [&] {
+                auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                QVERIFY(QTest::qWaitForWindowActive(dialog));
+                QList<QWidget*> stops;
+                for (QWidget* control : dialog->findChildren<QWidget*>()) {
+                    if (control->isVisible() && control->isEnabled() && (control->focusPolicy() & Qt::TabFocus)) stops << control;
+                }
+                controls = int(stops.size());
+                QWidget* focused = tried == 0 ? QApplication::focusWidget() : stops.value(tried);
+                QVERIFY(focused);
+                focused->setFocus(Qt::TabFocusReason);
+                focusedName = QString(focused->metaObject()->className()) + " " + focused->objectName();
+                QTest::keyClick(focused, Qt::Key_Escape);
+                if (dialog->isVisible()) {
+                    faults << "Escape on " + focusedName + " leaves the dialog open";
+                    dialog->reject();
+                }
+            });
+            const std::optional<FontChoice> answer = TdrdisForm::ChooseFont(&owner, FontChoice{QFont(), Qt::black});
+            if (answer) faults << "Escape on " + focusedName + " answers a font";
+        }
+        QVERIFY(controls > 2);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
     void exportDialogSavesTheTrendGrid() {
         Window run(3, Pick3Drawings(25));
         TPredictionForm& w = run.open();

@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 #include <memory>
@@ -691,6 +692,11 @@ private slots:
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(4, 5)).center());
         auto* window = form.findChild<QDialog*>("hotcoldChartWindow");
         QVERIFY(window);
+        // Owned by the statistics window, which stays on top, as a window the
+        // window system keeps above its owner: on X11 Qt writes the owner
+        // (WM_TRANSIENT_FOR) of a dialog, not of a plain window.
+        QCOMPARE(window->windowHandle()->transientParent(), form.windowHandle());
+        QCOMPARE(window->windowType(), Qt::Dialog);
         auto* chart = window->findChild<StatisticChart*>();
         QCOMPARE(chart->title(), QString("Hot-Cold (Hot_Hits)"));
         QCOMPARE(chart->points().size(), size_t{30});  // the drawings, not the "Next Drawing" row
