@@ -1,5 +1,6 @@
 #include "gridaccessible.h"
 
+#include "accessiblefactory.h"
 #include "gridview.h"
 
 #include <QAccessibleWidget>
@@ -302,21 +303,9 @@ QList<QAccessibleInterface*> GridCell::rowHeaderCells() const {
     return {owner()->headerCell(row_, -1)};
 }
 
-QAccessibleInterface* GridFactory(const QString& className, QObject* object) {
-    if (className != QLatin1String("GridView")) return nullptr;
-    auto* grid = qobject_cast<GridView*>(object);
-    return grid ? new GridAccessible(grid) : nullptr;
-}
-
 }  // namespace
 
-void InstallGridAccessible() {
-    static const bool installed = [] {
-        QAccessible::installFactory(GridFactory);
-        return true;
-    }();
-    (void)installed;
-}
+void InstallGridAccessible() { InstallAccessible<GridAccessible, GridView>(); }
 
 int GridChildIndex(const GridView& grid, const QModelIndex& index) {
     if (!index.isValid() || !grid.model()) return -1;
