@@ -81,10 +81,13 @@ public:
         return QRect(grid_->viewport()->mapToGlobal(cell.topLeft()), cell.size());
     }
 
+    // A cell with a check box is a check box: the desktop's accessibility bus
+    // carries no "checkable" state, and a plain cell reads as checkable only
+    // once it is ticked.
     QAccessible::Role role() const override {
         if (row_ < 0 && column_ >= 0) return QAccessible::ColumnHeader;
         if (column_ < 0 && row_ >= 0) return QAccessible::RowHeader;
-        return QAccessible::Cell;
+        return checkable() ? QAccessible::CheckBox : QAccessible::Cell;
     }
 
     QAccessible::State state() const override {
