@@ -13,6 +13,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
 #include "platform/textfile.h"
+#include "platform/ui/toolbarkeys.h"
 #include "platform/ui/widgets.h"
 #include "platform/ui/windowfit.h"
 #include "platform/ui/windowplace.h"
@@ -70,7 +71,10 @@ TfrmMaim::TfrmMaim(TDataMod& dataModule, QWidget* owner) : QMainWindow(owner) {
     Tickets->fillTicketsMenu(menu("&Tickets(&T)"));
     Filters->fillFiltersMenu(menu("&Filters(&F)"));
     Commands->install();
-    SetTabOrderByLayout(*centralWidget());  // Tab goes through the panes as they show, left to right
+    // Tab goes through the panes as they show, left to right, and round from
+    // the last to the tool bar above them, whose every command it reaches.
+    const std::vector<QWidget*> paneControls = SetTabOrderByLayout(*centralWidget());
+    ReachByTab(*findChild<QToolBar*>("ToolBar"), *paneControls.front());
     connect(Tickets, &TicketsPanel::ticketsColumnEntered, this,
             [this] { Guarded([this] { Filters->DBGridEhTicketsColEnter(); }); });
     connect(context_, &ShellContext::historyChanged, this, &TfrmMaim::fillDrawnIndexList);

@@ -31,10 +31,14 @@ private:
 };
 
 // A label that acts as a link: a click, Enter or Space emits `activated`.
+// Assistive technology sees a link named by its text, whose press action
+// does what a click does.
 class LinkLabel : public QLabel {
     Q_OBJECT
 public:
     explicit LinkLabel(const QString& text, QWidget* parent = nullptr);
+    // Does what a click does.
+    void activate() { emit activated(); }
 
 signals:
     void activated();

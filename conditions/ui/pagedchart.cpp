@@ -1,5 +1,6 @@
 #include "conditions/ui/pagedchart.h"
 
+#include <QAccessibleWidget>
 #include <QChart>
 #include <QChartView>
 #include <QLineSeries>
@@ -9,6 +10,37 @@
 
 #include "conditions/ui/axislabels.h"
 #include "conditions/ui/statchart.h"
+#include "platform/ui/accessiblefactory.h"
+#include "platform/ui/readablecolours.h"
+
+namespace {
+
+// A chart as assistive technology sees it: a chart named by the name it was
+// given, else by its title.
+class ChartViewAccessible : public QAccessibleWidget {
+public:
+    explicit ChartViewAccessible(QChartView* view) : QAccessibleWidget(view, QAccessible::Chart) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind != QAccessible::Name || !widget()->accessibleName().isEmpty()) return QAccessibleWidget::text(kind);
+        const QString title = static_cast<QChartView*>(widget())->chart()->title();
+        return title.isEmpty() ? QString("Chart") : title;
+    }
+};
+
+// The colour a brush paints most like: its own, or its gradient's first.
+QColor ColourOf(const QBrush& brush) {
+    if (const QGradient* gradient = brush.gradient(); gradient && !gradient->stops().isEmpty()) {
+        return gradient->stops().first().second;
+    }
+    return brush.color();
+}
+
+}  // namespace
+
+QColor PlotBackground(const QChart& chart) {
+    return ColourOf(chart.isPlotAreaBackgroundVisible() ? chart.plotAreaBackgroundBrush() : chart.backgroundBrush());
+}
 
 PagedStatChart::PagedStatChart(QChart* chart, Pager pager, QWidget* parent)
     : QWidget(parent),
@@ -16,7 +48,9 @@ PagedStatChart::PagedStatChart(QChart* chart, Pager pager, QWidget* parent)
       pager_(new QScrollBar(Qt::Horizontal, this)),
       labelFit_(new AxisLabelFit(chart)),
       pagerShown_(pager) {
+    InstallAccessible<ChartViewAccessible, QChartView>();
     view_->setRenderHint(QPainter::Antialiasing);
+    view_->setFocusPolicy(Qt::NoFocus);  // the keyboard does nothing in a chart: its pages turn elsewhere
     chart->setAnimationOptions(QChart::NoAnimation);
     setFocusProxy(view_);
     chart->legend()->hide();
@@ -86,6 +120,8 @@ void PagedStatChart::fitLabels() { labelFit_->refit(); }
 void PagedStatChart::markPointValues(QLineSeries* line) {
     line->setPointLabelsVisible(true);
     line->setPointLabelsFormat("@yPoint");
-    line->setPointLabelsColor(line->color());
+    // The values are written in the points' colour, darkened (or lightened)
+    // just as far as they need to read on the plot; the points keep theirs.
+    line->setPointLabelsColor(ReadableUnder(line->color(), PlotBackground(*line->chart())));
     line->setPointLabelsClipping(true);
 }

@@ -5,15 +5,22 @@
 // the prediction page through the series with the scroll bar under the chart.
 // The points are drawn where they belong at once, never moved into place: a
 // value mark that moves leaves copies of itself on the screen.
+//
+// Assistive technology reads the chart as a chart named by its title; it
+// takes no focus, as the keyboard does nothing in it.
 #include <QWidget>
 
 #include "conditions/statistic.h"
 
 class AxisLabelFit;
+class QColor;
 class QChart;
 class QChartView;
 class QLineSeries;
 class QScrollBar;
+
+// The colour the plot of `chart` is drawn on.
+QColor PlotBackground(const QChart& chart);
 
 class PagedStatChart : public QWidget {
     Q_OBJECT
@@ -52,8 +59,9 @@ protected:
     virtual void drawPage(int first);
     // The chart's own look of a drawn page (series marks, axis fonts).
     virtual void dressPage() {}
-    // Marks every point of `line` with its value, in the line's colour, kept
-    // inside the plot area (the axes leave room for the marks there).
+    // Marks every point of `line` with its value, in the line's colour made to
+    // read on the plot, kept inside the plot area (the axes leave room for the
+    // marks there). The line must be in a chart.
     static void markPointValues(QLineSeries* line);
     // Fits the axes' labels to the chart's size after a page is drawn.
     void fitLabels();

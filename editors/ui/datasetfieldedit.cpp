@@ -11,6 +11,7 @@ DatasetFieldEdit::DatasetFieldEdit(Dataset& dataset, std::string field, QWidget*
     layout->setSpacing(0);
     edit_ = new QLineEdit(this);
     edit_->setStyleSheet("QLineEdit { background-color: white; font-family: 'MS Sans Serif'; font-size: 12px; }");
+    edit_->setAccessibleName(QString::fromStdString(field_));  // named for what it holds
     button_ = new QToolButton(this);
     button_->setText("...");
     button_->setObjectName("EditButton0");

@@ -52,6 +52,7 @@ ItemEditorForm::ItemEditorForm(QWidget* owner, const EditorContext& context, con
     ComboRight->setCurrentText("AND");
     ComboRight->setFont(bold);
     SetHint(ComboRight, "Formate: N1-N2 N3");
+    ComboRight->setAccessibleName("Logical Condition");  // its hint tells the form of what it holds
     conditionsPopupMenu = new QMenu(this);
     conditionsPopupMenu->setObjectName("conditionsPopupMenu");
     ShowMenuOnRightClick(fconditionEdit, conditionsPopupMenu);

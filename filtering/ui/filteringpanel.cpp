@@ -23,6 +23,7 @@ FilteringPanel::FilteringPanel(QWidget* parent, TDataMod& dataMod, TfilterrepFor
     ComboRight->addItems({"AND", "OR"});
     ComboRight->setCurrentText("AND");
     SetHint(ComboRight, "Formate: N1-N2 N3");
+    ComboRight->setAccessibleName("Logical Condition");  // its hint tells the form of what it holds
     BitBtnFiltering = new QPushButton("Start Filtering  >>", this);
     BitBtnFiltering->setObjectName("BitBtnFiltering");
     SetHint(BitBtnFiltering, "Click Here Filtering Now");

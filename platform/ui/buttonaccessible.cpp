@@ -26,6 +26,10 @@ public:
         return QAccessibleWidget::text(kind);
     }
 
+    // A digit button is a check box, as Qt makes every checkable button: the
+    // desktop's accessibility bus carries no "checkable" state, only the role.
+    QAccessible::Role role() const override { return digit() ? QAccessible::CheckBox : QAccessible::Button; }
+
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
         state.pressed = button()->isDown();

@@ -1,9 +1,14 @@
 #include "controlnames.h"
 
+#include "comboaccessible.h"
+
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -39,11 +44,16 @@ QString PageCaptionOf(const QWidget* control) {
     return {};
 }
 
-const QLabel* LabelOf(const QWidget* control) {
-    for (const QLabel* label : control->window()->findChildren<QLabel*>()) {
-        if (label->buddy() == control) return label;
+// The edit field of an editable box, which hands the focus to its box, is
+// named as its box (the box is polished, and so named, before it).
+bool NameAsItsBox(QWidget* control) {
+    const auto* box = qobject_cast<const QComboBox*>(control->parentWidget());
+    if (!box || box->lineEdit() != control) return false;
+    if (control->accessibleName().isEmpty()) {
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(const_cast<QComboBox*>(box));
+        control->setAccessibleName(spoken->text(QAccessible::Name));
     }
-    return nullptr;
+    return true;
 }
 
 // Names each control when it is polished, shown or given a hint, if it has no name yet.
@@ -73,6 +83,7 @@ void InstallControlNaming() {
     if (naming || !qApp) return;
     naming = new ControlNaming(qApp);
     qApp->installEventFilter(naming);
+    InstallComboBoxAccessible();
 }
 
 QString NameOfCaption(const QString& caption) {
@@ -86,7 +97,15 @@ QString NameOfCaption(const QString& caption) {
     return name.trimmed();
 }
 
+const QLabel* LabelOf(const QWidget* control) {
+    for (const QLabel* label : control->window()->findChildren<QLabel*>()) {
+        if (label->buddy() == control) return label;
+    }
+    return nullptr;
+}
+
 void NameAfterLabelOrHint(QWidget* control) {
+    if (NameAsItsBox(control)) return;
     if (!IsControl(control) || HasName(control)) return;
     QString name;
     if (const QLabel* label = LabelOf(control)) name = NameOfCaption(label->text());

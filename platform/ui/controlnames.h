@@ -6,9 +6,11 @@
 // first polished, shown or given a hint: after the label whose buddy it is,
 // else after its hint (its tool tip), else after the page it fills. A control
 // whose hint changes with what it shows, or that shares its page with others,
-// is given its name by its owner.
+// is given its name by its owner. The edit field of an editable combo box is
+// named as its box.
 #include <QString>
 
+class QLabel;
 class QWidget;
 
 // Names the program's controls from now on (once per program).
@@ -17,3 +19,5 @@ void InstallControlNaming();
 QString NameOfCaption(const QString& caption);
 // Names `control` after its label or hint when it has no name yet.
 void NameAfterLabelOrHint(QWidget* control);
+// The label whose buddy `control` is, anywhere in its window, if any.
+const QLabel* LabelOf(const QWidget* control);

@@ -1,5 +1,6 @@
 #include "gridaccessible.h"
 
+#include "accessiblefactory.h"
 #include "gridview.h"
 
 #include <QAccessibleWidget>
@@ -80,10 +81,13 @@ public:
         return QRect(grid_->viewport()->mapToGlobal(cell.topLeft()), cell.size());
     }
 
+    // A cell with a check box is a check box: the desktop's accessibility bus
+    // carries no "checkable" state, and a plain cell reads as checkable only
+    // once it is ticked.
     QAccessible::Role role() const override {
         if (row_ < 0 && column_ >= 0) return QAccessible::ColumnHeader;
         if (column_ < 0 && row_ >= 0) return QAccessible::RowHeader;
-        return QAccessible::Cell;
+        return checkable() ? QAccessible::CheckBox : QAccessible::Cell;
     }
 
     QAccessible::State state() const override {
@@ -302,21 +306,9 @@ QList<QAccessibleInterface*> GridCell::rowHeaderCells() const {
     return {owner()->headerCell(row_, -1)};
 }
 
-QAccessibleInterface* GridFactory(const QString& className, QObject* object) {
-    if (className != QLatin1String("GridView")) return nullptr;
-    auto* grid = qobject_cast<GridView*>(object);
-    return grid ? new GridAccessible(grid) : nullptr;
-}
-
 }  // namespace
 
-void InstallGridAccessible() {
-    static const bool installed = [] {
-        QAccessible::installFactory(GridFactory);
-        return true;
-    }();
-    (void)installed;
-}
+void InstallGridAccessible() { InstallAccessible<GridAccessible, GridView>(); }
 
 int GridChildIndex(const GridView& grid, const QModelIndex& index) {
     if (!index.isValid() || !grid.model()) return -1;

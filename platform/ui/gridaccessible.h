@@ -2,7 +2,7 @@
 // What assistive technology sees of a grid (GridView): a table whose children
 // are, row by row, a header row (a corner, then the title of each shown
 // column) and each data row (its row indicator, then its cells in the shown
-// columns).
+// columns). A cell with a check box is a check box, ticked or not.
 class GridView;
 class QModelIndex;
 

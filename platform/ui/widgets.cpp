@@ -132,10 +132,11 @@ void AddControlsInShownOrder(QWidget& widget, std::vector<QWidget*>& out) {
 
 }  // namespace
 
-void SetTabOrderByLayout(QWidget& root) {
+std::vector<QWidget*> SetTabOrderByLayout(QWidget& root) {
     std::vector<QWidget*> controls;
     for (QWidget* part : PartsInShownOrder(root)) AddControlsInShownOrder(*part, controls);
     for (size_t i = 1; i < controls.size(); ++i) QWidget::setTabOrder(controls[i - 1], controls[i]);
+    return controls;
 }
 
 void SetTag(QObject* object, int tag) { object->setProperty("Tag", tag); }

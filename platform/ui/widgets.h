@@ -53,7 +53,8 @@ void SetTabOrderChain(std::initializer_list<QWidget*> widgets);
 // control's tabs before its pages, a splitter's or a stack's widgets in turn;
 // children that no layout places follow in the order they were made, and a
 // control's own parts (a tab bar's scroll buttons) follow the control.
-void SetTabOrderByLayout(QWidget& root);
+// Returns the controls in that order.
+std::vector<QWidget*> SetTabOrderByLayout(QWidget& root);
 
 // The family tag by which buttons and check boxes of one family are told apart.
 void SetTag(QObject* object, int tag);

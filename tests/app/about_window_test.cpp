@@ -7,6 +7,7 @@
 #include "shellwindowfixture.h"
 #include "support/shownsofar.h"
 
+#include <QAccessible>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
@@ -58,6 +59,25 @@ private slots:
         about.show();
         QTest::keyClick(&about, Qt::Key_Escape);  // as the close box
         QVERIFY(!about.isVisible());
+    }
+
+    // Assistive technology reads the web and mail links as links, named by
+    // their text, whose press action opens them as a click does.
+    void aboutsLinksAreLinksThatOpenOnTheirPressAction() {
+        Fixture f;
+        TaboutForm about(nullptr);
+        about.show();
+        for (LinkLabel* link : {about.Label5, about.Label7}) {
+            QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(link);
+            QCOMPARE(spoken->role(), QAccessible::Link);
+            QCOMPARE(spoken->text(QAccessible::Name), link->text());
+            QVERIFY(spoken->state().focusable);
+            QVERIFY(spoken->actionInterface());
+            QVERIFY(spoken->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+            spoken->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        }
+        QCOMPARE(f.opened, (QStringList{QString::fromStdString(Endpoints::HomePage),
+                                        QString::fromStdString("mailto:" + Endpoints::SupportMail)}));
     }
 
     void theVideoListFillsItsLabelsFromTheFile() {

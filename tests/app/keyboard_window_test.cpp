@@ -20,6 +20,7 @@
 #include "tickets/ui/ticketspanel.h"
 
 #include "platform/ui/guard.h"
+#include "platform/ui/readablecolours.h"
 
 #include "windowwalk.h"
 #include "support/shownsofar.h"
@@ -28,6 +29,7 @@
 #include <QAbstractItemView>
 #include <QHash>
 #include <QLineEdit>
+#include <QToolButton>
 
 namespace {
 
@@ -126,6 +128,85 @@ private slots:
         QVERIFY(at(w.Position->InputButtons[0]) < at(w.Filters->DBGridEhFBase));
         QVERIFY(at(w.Filters->DBGridEhFBase) < at(w.Commands->BitBtnPrint));
         QVERIFY(at(w.Commands->BitBtnPrint) < at(w.Tickets->DBGridEhTickets));
+    }
+
+    // The tool bar's buttons come in the order they show between the last
+    // pane and the first: Tab goes round from the tickets to the bar, and on
+    // to the drawn index; its arrow ("More Tools") after the buttons on the bar.
+    void theToolBarComesBetweenTheLastPaneAndTheFirst_data() { ToolBarWidths(); }
+    void theToolBarComesBetweenTheLastPaneAndTheFirst() {
+        QFETCH(bool, narrow);
+        CommandsRun r;
+        ToolBarOfWidth(r.w(), narrow);
+        const TabWalk walk = WalkTab(*r.w().ComboDrawndata);
+        QVERIFY(walk.backAtFirst);
+        QStringList shown;
+        for (QWidget* control : ToolBarControlsShown(r.w())) shown << ControlName(control);
+        QStringList tail;
+        for (auto at = walk.entered.end() - std::min<qsizetype>(shown.size() + 1, walk.entered.size());
+             at != walk.entered.end(); ++at) {
+            tail << ControlName(*at);
+        }
+        QCOMPARE(tail.mid(1), shown);
+        QVERIFY2(r.w().Tickets->ticketsArea()->isAncestorOf(walk.entered[walk.entered.size() - shown.size() - 1]),
+                 qPrintable(tail.first()));
+        QCOMPARE(ToolBarArrow(r.w())->isVisible(), narrow);
+    }
+
+    // The tool bar's button that has the focus shows it with a mark that
+    // stands out from the bar at 3:1 at least (the style's own is a pale tint).
+    void theToolBarShowsWhichButtonHasTheFocus() {
+        CommandsRun r;
+        auto* bar = r.w().findChild<QToolBar*>("ToolBar");
+        QWidget* save = bar->widgetForAction(ActionNamed(bar, "BtnSave"));
+        const QImage plain = save->grab().toImage();
+        ActivateWindowOf(*save);
+        save->setFocus(Qt::TabFocusReason);
+        const QImage focused = save->grab().toImage();
+        QCOMPARE(focused.size(), plain.size());
+        const QColor background = bar->palette().color(QPalette::Window);
+        double mark = 1;
+        for (int y = 0; y < focused.height(); ++y) {
+            for (int x = 0; x < focused.width(); ++x) {
+                if (focused.pixel(x, y) == plain.pixel(x, y)) continue;
+                mark = std::max(mark, ContrastRatio(focused.pixel(x, y), background));
+            }
+        }
+        QVERIFY2(mark >= 3, qPrintable(QString::number(mark)));
+    }
+
+    // Load Project, which only the tool bar holds, is reached with keys alone:
+    // Tab from where the window opens with the focus, Space on "More Tools"
+    // where the bar has no room for it, Tab on to it, and Space.
+    void loadProjectIsReachedWithKeysAlone_data() { ToolBarWidths(); }
+    void loadProjectIsReachedWithKeysAlone() {
+        QFETCH(bool, narrow);
+        CommandsRun r;
+        QToolBar* bar = ToolBarOfWidth(r.w(), narrow);
+        QWidget* load = bar->widgetForAction(ActionNamed(bar, "BtnOpen"));
+        QCOMPARE(load->isHidden(), narrow);
+        QVERIFY(QApplication::focusWidget());
+        const auto tabTo = [](QWidget* target) {
+            for (int press = 0; press < 500 && QApplication::focusWidget() != target; ++press) PressTab();
+            return QApplication::focusWidget() == target;
+        };
+        if (narrow) {
+            QToolButton* arrow = ToolBarArrow(r.w());
+            QVERIFY(tabTo(arrow));
+            QTest::keyClick(arrow, Qt::Key_Space);
+            QTRY_VERIFY(load->isVisible());  // the bar opens as the window animates it
+        }
+        QVERIFY(tabTo(load));
+        Dialogs::ClearShown();
+        QTest::keyClick(load, Qt::Key_Space);
+        QCOMPARE(ShownTexts("open").size(), 1);
+        QVERIFY2(ShownTexts("open")[0].contains("*.pr2"), qPrintable(ShownTexts("open")[0]));
+        // The bar opened by "More Tools" closes once the focus leaves it.
+        if (narrow) {
+            PressTab();
+            while (bar->isAncestorOf(QApplication::focusWidget())) PressTab();
+            QTRY_VERIFY(load->isHidden());
+        }
     }
 
     // Tab moves from cell to cell; past the last cell of the last row, and on
@@ -308,6 +389,47 @@ private slots:
     }
 
 private:
+    // A tool bar with room for every button, and one with room for its first only.
+    static void ToolBarWidths() {
+        QTest::addColumn<bool>("narrow");
+        QTest::newRow("every button on the bar") << false;
+        QTest::newRow("the rest behind More Tools") << true;
+    }
+
+    static QToolButton* ToolBarArrow(TfrmMaim& w) {
+        return w.findChild<QToolBar*>("ToolBar")->findChild<QToolButton*>("qt_toolbar_ext_button");
+    }
+
+    // The main window wide enough for every button of its tool bar, or at its
+    // least width with the bar's captions in a large font (as a user who reads
+    // large text has them), too narrow for the bar's second button.
+    static QToolBar* ToolBarOfWidth(TfrmMaim& w, bool narrow) {
+        auto* bar = w.findChild<QToolBar*>("ToolBar");
+        if (narrow) {
+            QFont large = bar->font();
+            large.setPixelSize(3 * QFontInfo(large).pixelSize());
+            bar->setFont(large);
+            w.resize(w.minimumSizeHint().width(), w.height());
+        } else {
+            w.resize(std::max(w.width(), bar->sizeHint().width() + 48), w.height());
+        }
+        QTest::qWait(50);  // the bar lays itself out
+        w.activateWindow();
+        return bar;
+    }
+
+    // The tool bar's buttons on show, in the order they show, then its arrow if it shows.
+    static std::vector<QWidget*> ToolBarControlsShown(TfrmMaim& w) {
+        auto* bar = w.findChild<QToolBar*>("ToolBar");
+        std::vector<QWidget*> shown;
+        for (QAction* action : bar->actions()) {
+            QWidget* button = bar->widgetForAction(action);
+            if (button && button->isVisible()) shown.push_back(button);
+        }
+        if (ToolBarArrow(w)->isVisible()) shown.push_back(ToolBarArrow(w));
+        return shown;
+    }
+
     // Makes the window show a box of its own: a save dialog, a refusal or an error.
     static void ShowABox(QWidget& window) {
         if (auto* check = qobject_cast<TcheckForm*>(&window)) return check->SaveGridToTxtT1Click();

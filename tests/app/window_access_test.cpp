@@ -1,19 +1,31 @@
 // Every window the program opens, each reached through the command that
 // opens it: what assistive technology reads of it (every control that takes
-// the focus has a name; every grid answers the titles of the columns it shows
-// as its column headers, even without rows, and exposes no hidden column),
-// and how its selected and current items read (at a contrast of 4.5:1 at
-// least, but where the colours are the window's own by design).
+// the focus has a name, and not the value it shows; a box is labelled by its
+// label; every grid answers the titles of the columns it shows as its column
+// headers, even without rows, and exposes no hidden column; a chart is a named
+// chart that takes no focus), how its selected and current items read (at a
+// contrast of 4.5:1 at least, but where the colours are the window's own by
+// design), and how the values of its charts read on their plots.
 #include "windowwalk.h"
 
+#include "platform/ui/controlnames.h"
 #include "platform/ui/readablecolours.h"
+#include "editors/ui/filtergrid.h"
+#include "editors/ui/filterpanel.h"
+#include "tickets/ui/onelinepicker.h"
+#include "tickets/ui/positionpanel.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QHash>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QToolBar>
@@ -50,6 +62,67 @@ QStringList UnnamedControls(QWidget& window) {
         if (!spoken || spoken->text(QAccessible::Name).trimmed().isEmpty()) unnamed << Where(window, control);
     }
     return unnamed;
+}
+
+QAccessibleInterface* Spoken(const QWidget* control) {
+    return QAccessible::queryAccessibleInterface(const_cast<QWidget*>(control));
+}
+
+// The label whose buddy the control is.
+const QLabel* BuddyLabel(QWidget& window, const QWidget* control) {
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->buddy() == control) return label;
+    }
+    return nullptr;
+}
+
+// The controls that read out what they show as their name (a box its current
+// text), but where that is what their label says too; the boxes with a label
+// that the label's relation does not name; the edit fields of editable boxes
+// that have no name of their own.
+QStringList ControlsNamedByTheirValue(QWidget& window) {
+    QStringList named;
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (!IsControl(control) || !Reachable(control, window)) continue;
+        QAccessibleInterface* spoken = Spoken(control);
+        const QString name = spoken->text(QAccessible::Name);
+        // A list or grid answers its name for every text: it shows no value of its own.
+        const bool list = qobject_cast<const QAbstractItemView*>(control);
+        const QString value = list ? QString() : spoken->text(QAccessible::Value);
+        const QLabel* label = BuddyLabel(window, control);
+        if (!value.isEmpty() && name == value && !(label && NameOfCaption(label->text()) == name)) {
+            named << QString("%1: named \"%2\" by its value").arg(Where(window, control), name);
+        }
+        const auto* box = qobject_cast<const QComboBox*>(control);
+        if (!box) continue;
+        if (label) {
+            const auto relations = spoken->relations(QAccessible::Label);
+            const bool labelled = std::any_of(relations.cbegin(), relations.cend(),
+                                              [&](const auto& relation) { return relation.first == Spoken(label); });
+            if (!labelled) named << Where(window, control) + ": not labelled by " + label->text();
+        }
+        if (const QLineEdit* edit = box->lineEdit()) {
+            const QString editName = Spoken(edit)->text(QAccessible::Name);
+            if (editName.isEmpty() || editName == Spoken(edit)->text(QAccessible::Value)) {
+                named << Where(window, control) + ": its edit field is named \"" + editName + "\"";
+            }
+        }
+    }
+    return named;
+}
+
+// Charts are charts with a name, and take no focus: the keyboard does nothing in them.
+QStringList ChartProblems(QWidget& window) {
+    QStringList problems;
+    for (QChartView* view : window.findChildren<QChartView*>()) {
+        if (!Reachable(view, window)) continue;
+        QAccessibleInterface* spoken = Spoken(view);
+        if (spoken->role() != QAccessible::Chart || spoken->text(QAccessible::Name).isEmpty()) {
+            problems << Where(window, view) + ": no named chart";
+        }
+        if (view->focusPolicy() != Qt::NoFocus) problems << Where(window, view) + ": takes the focus";
+    }
+    return problems;
 }
 
 // The titles of a grid's shown columns, left to right.
@@ -109,6 +182,11 @@ struct GivenName {
 const GivenName kGivenNames[] = {
     {"TfrmMaim", "DBGridEhTickets", "Tickets"},
     {"TfrmMaim", "RzComboBox5", "Select Last Drawn"},
+    {"TfrmMaim", "ballsRzComboBox", "Game"},
+    {"TfrmMaim", "RzComboBox6", "Rundown Kind"},
+    {"TfrmMaim", "RzComboBox1", "Pick box"},
+    {"TfrmMaim", "ComboRight", "Logical Condition"},
+    {"Tadv1Form", "ComboRight", "Logical Condition"},
     {"TprintForm", "RzEdit1", "Print Title"},
 };
 
@@ -242,6 +320,36 @@ QStringList UnreadableItems(QWidget& window) {
     return unreadable;
 }
 
+// The colour a chart's plot is painted: its own brush's, or the chart's, the
+// first colour of a gradient.
+QColor PlotColour(const QChart& chart) {
+    const QBrush brush = chart.isPlotAreaBackgroundVisible() ? chart.plotAreaBackgroundBrush() : chart.backgroundBrush();
+    return brush.gradient() ? brush.gradient()->stops().first().second : brush.color();
+}
+
+// The values written on the charts' points: each read on its plot at 4.5:1 at
+// least, in the hue of its points. Returns the problems; counts the lines.
+QStringList UnreadableChartValues(QWidget& window, int& lines) {
+    QStringList unreadable;
+    for (QChartView* view : window.findChildren<QChartView*>()) {
+        if (!Reachable(view, window)) continue;
+        const QColor plot = PlotColour(*view->chart());
+        for (QAbstractSeries* series : view->chart()->series()) {
+            auto* line = qobject_cast<QLineSeries*>(series);
+            if (!line || !line->pointLabelsVisible() || line->count() == 0) continue;
+            ++lines;
+            const QColor values = line->pointLabelsColor();
+            if (ContrastRatio(values, plot) < kReadableContrast || values.hue() != line->color().hue()) {
+                unreadable << QString("%1: values %2 on %3 (%4:1), points %5")
+                                  .arg(Where(window, view), values.name(), plot.name())
+                                  .arg(ContrastRatio(values, plot), 0, 'f', 2)
+                                  .arg(line->color().name());
+            }
+        }
+    }
+    return unreadable;
+}
+
 }  // namespace
 
 class WindowAccessTest : public QObject {
@@ -250,8 +358,8 @@ private slots:
     void everyWindowIsReadToAScreenReader() {
         QStringList problems;
         const auto check = [&](QWidget& window) {
-            problems << UnnamedControls(window) << GridProblems(window) << WrongNames(window)
-                     << BoxesThatAreNoButtons(window);
+            problems << UnnamedControls(window) << ControlsNamedByTheirValue(window) << GridProblems(window)
+                     << WrongNames(window) << BoxesThatAreNoButtons(window) << ChartProblems(window);
         };
         WalkRun r;
         check(r.w());
@@ -259,6 +367,67 @@ private slots:
         QCOMPARE(NotVisited(visited, EveryWindowName()), QString());
         for (const QString& problem : problems) qWarning().noquote() << problem;
         QVERIFY2(problems.isEmpty(), qPrintable(QString("%1 problems, listed above").arg(problems.size())));
+    }
+
+    // The statistics charts draw their points red, and the filter assistant's
+    // line chart its points in its own colour; the values beside them read.
+    void chartValuesReadOnTheirPlots() {
+        QStringList unreadable;
+        int lines = 0;
+        WalkRun r;
+        WalkWindows(r.w(), [&](QWidget& window, QWidget&, const WindowWay&) {
+            unreadable << UnreadableChartValues(window, lines);
+        });
+        for (const QString& values : unreadable) qWarning().noquote() << values;
+        QVERIFY2(lines > 0, "no chart with values on its points");
+        QVERIFY2(unreadable.isEmpty(), qPrintable(QString("%1 unreadable charts, listed above").arg(unreadable.size())));
+    }
+
+    // A digit button and a "Checked" cell of the filter grids are check boxes,
+    // ticked or not: the desktop's accessibility bus carries the role, not
+    // Qt's "checkable" state.
+    void digitButtonsAndCheckedCellsAreCheckBoxesTickedOrNot() {
+        CommandsRun r;
+        TfrmMaim& w = r.w();
+        QStringList faults;
+        const auto expect = [&faults](const QString& what, QAccessibleInterface* spoken, bool ticked) {
+            const QAccessible::State state = spoken->state();
+            if (spoken->role() != QAccessible::CheckBox || !state.checkable || bool(state.checked) != ticked) {
+                faults << QString("%1 %2: role %3, checkable %4, checked %5")
+                              .arg(what, ticked ? "ticked" : "unticked")
+                              .arg(spoken->role())
+                              .arg(bool(state.checkable))
+                              .arg(bool(state.checked));
+            }
+        };
+        for (DigitButton* digit : {w.Position->DigitButtons[4], w.Tickets->Picker->RzButtonOL[4]}) {
+            for (int click = 0; click < 2; ++click) {
+                expect(digit->objectName(), Spoken(digit), digit->isSelectedDigit());
+                digit->click();
+            }
+        }
+        for (const int page : {0, 1}) {
+            w.Filters->RzPageControl2->setCurrentIndex(page);
+            FilterGrid* grid = page == 0 ? w.Filters->DBGridEhFBase : w.Filters->DBGridEhAdv1;
+            QAccessibleTableInterface* table = Spoken(grid)->tableInterface();
+            int checkedColumn = 0;
+            while (checkedColumn < table->columnCount() && table->columnDescription(checkedColumn) != "Checked") {
+                ++checkedColumn;
+            }
+            int modelColumn = 0;
+            while (modelColumn < grid->model()->columnCount() &&
+                   grid->model()->headerData(modelColumn, Qt::Horizontal).toString() != "Checked") {
+                ++modelColumn;
+            }
+            QVERIFY(checkedColumn < table->columnCount() && table->rowCount() > 0);
+            const QModelIndex checked = grid->model()->index(0, modelColumn);
+            for (int toggle = 0; toggle < 2; ++toggle) {
+                QAccessibleInterface* cell = table->cellAt(0, checkedColumn);
+                expect(grid->objectName() + " Checked", cell, checked.data(Qt::CheckStateRole).toInt() == Qt::Checked);
+                cell->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
     void selectedAndCurrentItemsRead() {

@@ -1,12 +1,13 @@
 // What the windows share to be read: contrast as the accessibility guidelines
 // measure it, selection colours that read whatever the desktop's palette, the
 // focused cell of a colouring grid, and the names controls are given from
-// their labels, hints or pages.
+// their labels, hints or pages (a combo box's too, with its text as its value).
 #include "platform/ui/controlnames.h"
 #include "platform/ui/readablecolours.h"
 #include "platform/ui/widgets.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -143,6 +144,55 @@ private slots:
         layout->addWidget(later);
         later->show();
         QCOMPARE(SpokenName(later), QString("Later"));
+    }
+
+    // A combo box is named by its label, wherever the label sits, or by the
+    // name or hint it was given, never by what it shows, which is its value;
+    // it is labelled by its label. The edit field of an editable box is named
+    // as its box. What Qt gives a box stays: its list and edit field as
+    // children, the action that opens its list.
+    void comboBoxesAreNamedByTheirLabelsAndShowTheirTextAsValue() {
+        KeylessDialog window;  // its show hooks name the program's controls
+        auto* layout = new QVBoxLayout(&window);
+        auto* label = new QLabel("&Split:", &window);
+        auto* row = new QWidget(&window);  // the box does not sit beside its label
+        auto* labelled = new QComboBox(row);
+        labelled->addItems({"Friday", "Monday"});
+        label->setBuddy(labelled);
+        auto* hinted = new QComboBox(&window);
+        hinted->addItem("5/8/2003");
+        SetHint(hinted, "Last Drawn Index");
+        auto* editable = new QComboBox(&window);
+        editable->setEditable(true);
+        editable->addItems({"AND", "OR"});
+        editable->setAccessibleName("Logical Condition");
+        for (QWidget* control : std::initializer_list<QWidget*>{label, row, hinted, editable}) layout->addWidget(control);
+        window.show();
+
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(labelled);
+        QCOMPARE(spoken->role(), QAccessible::ComboBox);
+        QCOMPARE(spoken->text(QAccessible::Name), QString("Split"));
+        QCOMPARE(spoken->text(QAccessible::Value), QString("Friday"));
+        const auto relations = spoken->relations(QAccessible::Label);
+        QCOMPARE(relations.size(), 1);
+        QCOMPARE(relations[0].first->object(), label);
+        labelled->setCurrentIndex(1);
+        QCOMPARE(spoken->text(QAccessible::Value), QString("Monday"));
+        QCOMPARE(spoken->childCount(), 1);
+        QCOMPARE(spoken->child(0)->object(), labelled->view());
+        QVERIFY(spoken->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+
+        QCOMPARE(SpokenName(hinted), QString("Last Drawn Index"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(hinted)->text(QAccessible::Value), QString("5/8/2003"));
+
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(editable);
+        QCOMPARE(box->text(QAccessible::Name), QString("Logical Condition"));
+        QCOMPARE(box->text(QAccessible::Value), QString("AND"));
+        QVERIFY(box->state().editable);
+        QCOMPARE(box->childCount(), 2);
+        QCOMPARE(box->child(1)->object(), editable->lineEdit());
+        QCOMPARE(box->child(1)->text(QAccessible::Name), QString("Logical Condition"));
+        QCOMPARE(box->child(1)->text(QAccessible::Value), QString("AND"));
     }
 };
 

@@ -1,8 +1,9 @@
 #pragma once
 // What keyboard and screen-reader users get of a family of digit buttons:
 // Tab goes from one to the next, Space presses the focused one as a click
-// does, a click leaves the focus where it was, and the selected flag is told
-// as the button's checked state (toggled through its accessible action too).
+// does, a click leaves the focus where it was, and the button is told as a
+// check box whose checked state is the selected flag (toggled through its
+// accessible action too).
 #include "platform/ui/widgets.h"
 
 #include <QAccessible>
@@ -27,7 +28,7 @@ inline void CheckDigitButtonsReachedAndTold(const std::vector<DigitButton*>& dig
     DigitButton* focused = digits.back();
     const bool wasSelected = focused->isSelectedDigit();
     QAccessibleInterface* told = QAccessible::queryAccessibleInterface(focused);
-    QCOMPARE(told->role(), QAccessible::Button);
+    QCOMPARE(told->role(), QAccessible::CheckBox);
     QCOMPARE(told->text(QAccessible::Name), focused->text());
     QVERIFY(told->state().checkable);
     QVERIFY(told->state().focused);

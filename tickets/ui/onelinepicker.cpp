@@ -34,6 +34,7 @@ OneLinePicker::OneLinePicker(QWidget* parent) : QWidget(parent) {
     head_ = new QHBoxLayout;
     RzComboBox6 = new QComboBox(this);
     RzComboBox6->setObjectName("RzComboBox6");
+    RzComboBox6->setAccessibleName("Rundown Kind");  // no label: its items say what it chooses
     setItems(RzComboBox6, InitialRundownKindItems());
     head_->addWidget(RzComboBox6, 1);
     BitBtnBuild = new QPushButton("Rundown", this);

@@ -105,6 +105,16 @@ const QString kClearHint = "Clear Selected All Numbers";
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
 
+// The controls of a row repeat in every row: assistive technology tells
+// them apart by the position they are in, said after their hint if they have one.
+void DescribeRow(QWidget& row, int position) {
+    const QString where = QString("Position %1").arg(position);
+    for (QWidget* control : row.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->focusPolicy() == Qt::NoFocus) continue;
+        control->setAccessibleDescription(control->toolTip().isEmpty() ? where : where + ": " + control->toolTip());
+    }
+}
+
 }  // namespace
 
 PositionPanel::PositionPanel(ShellContext& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
@@ -208,6 +218,8 @@ void PositionPanel::buildRow(size_t row) {
     AssistantButtons[row] = assistant;
     line->addWidget(assistant);
     if (row == kRows - 1) assistant->hide();
+    pickBox->setAccessibleName("Pick box");
+    DescribeRow(*rowWidget, static_cast<int>(row) + 1);
     line->addStretch();
     PositionRows[row] = rowWidget;
     static_cast<QVBoxLayout*>(layout())->addWidget(rowWidget);

@@ -167,6 +167,7 @@ void TicketsPanel::buildPickerArea() {
     ballsRzComboBox->setObjectName("ballsRzComboBox");
     ballsRzComboBox->addItems({"Pick 3 Games", "Pick 4 Games"});
     ballsRzComboBox->setCurrentIndex(0);
+    ballsRzComboBox->setAccessibleName("Game");  // no label: its items say what it chooses
     Picker->placeGameBox(ballsRzComboBox);
 
     for (int d = 0; d < 10; ++d) bind(Picker->RzButtonOL[d], &QPushButton::clicked, this, kDigitHandlers[d]);

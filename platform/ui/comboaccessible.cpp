@@ -1,0 +1,101 @@
+#include "comboaccessible.h"
+
+#include "accessiblefactory.h"
+#include "controlnames.h"
+
+#include <QAbstractItemView>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <algorithm>
+
+namespace {
+
+class ComboBoxAccessible : public QAccessibleWidget {
+public:
+    explicit ComboBoxAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    // The drop-down list, then the edit field of an editable box.
+    int childCount() const override { return box()->isEditable() ? 2 : 1; }
+    QAccessibleInterface* child(int index) const override {
+        if (index == 0) return QAccessible::queryAccessibleInterface(box()->view());
+        if (index == 1 && box()->isEditable()) return QAccessible::queryAccessibleInterface(box()->lineEdit());
+        return nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (!child) return -1;
+        if (child->object() == box()->view()) return 0;
+        if (box()->isEditable() && child->object() == box()->lineEdit()) return 1;
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        if (!box()->isEditable()) return nullptr;
+        const QLineEdit* edit = box()->lineEdit();
+        return QRect(edit->mapToGlobal(QPoint(0, 0)), edit->size()).contains(x, y) ? child(1) : nullptr;
+    }
+    // The edit field has the keyboard whenever its box has it.
+    QAccessibleInterface* focusChild() const override { return box()->isEditable() ? child(1) : nullptr; }
+
+    QString text(QAccessible::Text kind) const override {
+        switch (kind) {
+            case QAccessible::Name:
+                return name();
+            case QAccessible::Value:
+                return box()->isEditable() ? box()->lineEdit()->text() : box()->currentText();
+            case QAccessible::Accelerator:
+                return QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText);
+            default:
+                return QAccessibleWidget::text(kind);
+        }
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.expandable = true;
+        state.expanded = box()->view() && box()->view()->isVisible();
+        state.editable = box()->isEditable();
+        return state;
+    }
+
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+        QAccessible::Relation match = QAccessible::AllRelations) const override {
+        auto related = QAccessibleWidget::relations(match);
+        const QLabel* label = LabelOf(box());
+        if (!(match & QAccessible::Label) || !label) return related;
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(const_cast<QLabel*>(label));
+        const bool known = std::any_of(related.cbegin(), related.cend(), [spoken](const auto& relation) {
+            return relation.first == spoken && relation.second == QAccessible::Label;
+        });
+        if (!known) related.append({spoken, QAccessible::Label});
+        return related;
+    }
+
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    QString localizedActionDescription(const QString& action) const override {
+        if (action != showMenuAction() && action != pressAction()) return {};
+        return QComboBox::tr("Open the combo box selection popup");
+    }
+    void doAction(const QString& action) override {
+        if (action != showMenuAction() && action != pressAction()) return;
+        if (box()->view()->isVisible()) box()->hidePopup();
+        else box()->showPopup();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
+
+    // The name given, else the caption of its label; never what it shows.
+    QString name() const {
+        if (!box()->accessibleName().isEmpty()) return box()->accessibleName();
+        const QLabel* label = LabelOf(box());
+        return label ? NameOfCaption(label->text()) : QString();
+    }
+};
+
+}  // namespace
+
+void InstallComboBoxAccessible() { InstallAccessible<ComboBoxAccessible, QComboBox>(); }
