@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 
 const std::string kEveningFile = DrawingsFolder() + "/NY_Numbers_Evening.dat";
 
-const yardstick::FloorTimes& Floor() { return yardstick::DigitSumFloorOf(kEveningFile); }
+yardstick::Floor Floor() { return yardstick::DigitSumFloorOf(kEveningFile); }
 
 const DrawingHistory& Evening() {
     static const DrawingHistory history = DrawingHistory::Read(kEveningFile);

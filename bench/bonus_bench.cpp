@@ -55,15 +55,11 @@ void RunBonus(benchmark::State& state, bool random, long long expectedTickets) {
     // One untimed run makes the output that the floor copies.
     CopyTicketsFile(Pristine(), work);
     AddBonusNumbers(work, list, 2, random);
-    yardstick::RatioToFloor ratio(yardstick::RewriteFloorSeconds(Pristine(), work));
+    yardstick::RatioToFloor ratio(state, yardstick::RewriteFloor(Pristine(), work),
+                                  [&] { CopyTicketsFile(Pristine(), work); });
+    for (auto _ : state) ratio.time([&] { written = AddBonusNumbers(work, list, 2, random); });
+    ratio.report();
     DeleteFileIfExists(work + ".floor");
-    for (auto _ : state) {
-        state.PauseTiming();
-        CopyTicketsFile(Pristine(), work);
-        state.ResumeTiming();
-        ratio.time([&] { written = AddBonusNumbers(work, list, 2, random); });
-    }
-    ratio.report(state);
     if (written != expectedTickets) state.SkipWithError("wrong ticket count");
     state.counters["tickets"] = static_cast<double>(written);
     state.SetBytesProcessed(state.iterations() * FileSize(work));

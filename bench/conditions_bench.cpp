@@ -22,7 +22,7 @@ namespace {
 
 const std::string kEveningFile = DrawingsFolder() + "/NY_Numbers_Evening.dat";
 
-const yardstick::FloorTimes& Floor() { return yardstick::DigitSumFloorOf(kEveningFile); }
+yardstick::Floor Floor() { return yardstick::DigitSumFloorOf(kEveningFile); }
 
 struct History {
     DrawingHistory parsed;
