@@ -59,9 +59,9 @@ struct Program {
         FilteringHost host;
         host.currentLottery = [this] { return lottery; };
         host.postPendingFilterEdit = [this] { calls << "post"; };
-        host.showTicketsView = [this](const TicketsView& v) {
+        host.reloadTicketsView = [this] {
             calls << "view";
-            view = v;
+            view = ReloadTicketsView(dataMod.QueTickets, lottery.ticketsFile);
         };
         host.deleteFilteredOutTickets = [this] {
             calls << "delete";
