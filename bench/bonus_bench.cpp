@@ -2,10 +2,10 @@
 // 10,000 Pick 4 tickets in combination mode, 190 tickets per ticket read, so
 // 1.9 million tickets (about 38 MB) are written; random mode for comparison.
 // Bytes processed are the bytes written, so the rate is MB/s of output. Each
-// mode reports its ratio to the yardstick floor: one memchr pass over the
-// tickets read and a read + write + fsync + rename copy of the output (plain
-// read(2) and write(2), not the program's own mapped copy): the bonus rewrite
-// cannot be faster than copying what it writes.
+// mode reports its ratio to the yardstick floor, run alternately with it: one
+// read(2) pass over the tickets read and a read + write + fsync + rename copy
+// of the output (plain read(2) and write(2)): the bonus rewrite cannot be
+// faster than copying what it writes.
 // Each run starts from a fresh copy of the 10,000 tickets, made with the timer paused.
 #include <benchmark/benchmark.h>
 
