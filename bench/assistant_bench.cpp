@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 
 const std::string kEveningFile = RealHistoryPath("New_York_Evening_Pick-3.dat");
 
-const yardstick::FloorTimes& Floor() { return yardstick::DigitSumFloorOf(kEveningFile); }
+yardstick::Floor Floor() { return yardstick::DigitSumFloorOf(kEveningFile); }
 
 const DrawingHistory& Evening() {
     static const DrawingHistory history = DrawingHistory::Read(kEveningFile);

@@ -2,10 +2,10 @@
 // 10,000 Pick 4 tickets in combination mode, 190 tickets per ticket read, so
 // 1.9 million tickets (about 38 MB) are written; random mode for comparison.
 // Bytes processed are the bytes written, so the rate is MB/s of output. Each
-// mode reports its ratio to the yardstick floor: one memchr pass over the
-// tickets read and a read + write + fsync + rename copy of the output (plain
-// read(2) and write(2), not the program's own mapped copy): the bonus rewrite
-// cannot be faster than copying what it writes.
+// mode reports its ratio to the yardstick floor, run alternately with it: one
+// read(2) pass over the tickets read and a read + write + fsync + rename copy
+// of the output (plain read(2) and write(2)): the bonus rewrite cannot be
+// faster than copying what it writes.
 // Each run starts from a fresh copy of the 10,000 tickets, made with the timer paused.
 #include <benchmark/benchmark.h>
 
@@ -55,15 +55,11 @@ void RunBonus(benchmark::State& state, bool random, long long expectedTickets) {
     // One untimed run makes the output that the floor copies.
     CopyTicketsFile(Pristine(), work);
     AddBonusNumbers(work, list, 2, random);
-    yardstick::RatioToFloor ratio(yardstick::RewriteFloorSeconds(Pristine(), work));
+    yardstick::RatioToFloor ratio(state, yardstick::RewriteFloor(Pristine(), work),
+                                  [&] { CopyTicketsFile(Pristine(), work); });
+    for (auto _ : state) ratio.time([&] { written = AddBonusNumbers(work, list, 2, random); });
+    ratio.report();
     DeleteFileIfExists(work + ".floor");
-    for (auto _ : state) {
-        state.PauseTiming();
-        CopyTicketsFile(Pristine(), work);
-        state.ResumeTiming();
-        ratio.time([&] { written = AddBonusNumbers(work, list, 2, random); });
-    }
-    ratio.report(state);
     if (written != expectedTickets) state.SkipWithError("wrong ticket count");
     state.counters["tickets"] = static_cast<double>(written);
     state.SetBytesProcessed(state.iterations() * FileSize(work));

@@ -22,7 +22,7 @@ namespace {
 
 const std::string kEveningFile = RealHistoryPath("New_York_Evening_Pick-3.dat");
 
-const yardstick::FloorTimes& Floor() { return yardstick::DigitSumFloorOf(kEveningFile); }
+yardstick::Floor Floor() { return yardstick::DigitSumFloorOf(kEveningFile); }
 
 struct History {
     DrawingHistory parsed;

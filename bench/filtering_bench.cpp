@@ -4,10 +4,11 @@
 // tickets, on 1, 2 and 4 threads and on every core. Its floor is the filter
 // written by hand for the same conditions (bench/handfilter.h), checked at
 // set-up to write the same bytes; "ratio" is the run's time over the hand
-// filter's. Side by side: a scan of the same file through the tickets reader
-// (floor: one memchr pass) and a rewrite of it through the program's writer
-// (floor: a read + write + fsync + rename copy). The run rewrites the tickets
-// file each time; the rate is tickets per second. JudgeEveryTicket measures
+// filter's, timed alternately with it in one loop. Side by side: a scan of the
+// same file through the tickets reader (floor: one read(2) pass) and a rewrite
+// of it through the program's writer (floor: a read + write + fsync + rename
+// copy). The run rewrites the tickets file each time; the rate is tickets per
+// second. JudgeEveryTicket measures
 // the tests of one ticket without the run's kept verdicts. Set
 // HALVICOR_BENCH_DIR to a tmpfs (/dev/shm) to take the disk out of the figures.
 #include <benchmark/benchmark.h>
@@ -69,36 +70,42 @@ FilteringSnapshot EveryPlainKind(const std::string& ticketsFile) {
     return snapshot;
 }
 
-// The hand filter's time over the file of n tickets, once it has been seen to
-// write the bytes the program's run writes (0 when it does not).
-yardstick::FloorTimes HandFilterTimes(long n) {
-    static std::map<long, yardstick::FloorTimes> measured;
-    if (const auto it = measured.find(n); it != measured.end()) return it->second;
+// The hand filter over a copy of the file of n tickets, once it has been seen
+// to write the bytes the program's run writes (none when it does not).
+yardstick::Floor HandFilterFloor(long n) {
+    static std::map<long, bool> checked;
     const std::string& source = TicketsOf(n);
-    const std::string ours = Folder() / "run-check.Txt", theirs = Folder() / "hand-check.Txt";
-    std::filesystem::copy_file(source, ours, std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::copy_file(source, theirs, std::filesystem::copy_options::overwrite_existing);
-    const std::atomic<bool> noAbort{false};
-    FilteringOptions one;
-    one.threads = 1;
-    const FilteringResult result = RunFiltering(EveryPlainKind(ours), noAbort, one);
-    const long long handPassed = yardstick::HandFilterPass(theirs);
-    const bool same = ReadWholeFile(ours) == ReadWholeFile(theirs) &&
-                      handPassed == result.ticketsRead - result.ticketsFilteredOut;
-    const std::string work = Folder() / "hand.Txt";
+    if (!checked.count(n)) {
+        const std::string ours = Folder() / "run-check.Txt", theirs = Folder() / "hand-check.Txt";
+        std::filesystem::copy_file(source, ours, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(source, theirs, std::filesystem::copy_options::overwrite_existing);
+        const std::atomic<bool> noAbort{false};
+        FilteringOptions one;
+        one.threads = 1;
+        const FilteringResult result = RunFiltering(EveryPlainKind(ours), noAbort, one);
+        const long long handPassed = yardstick::HandFilterPass(theirs);
+        checked[n] = ReadWholeFile(ours) == ReadWholeFile(theirs) &&
+                     handPassed == result.ticketsRead - result.ticketsFilteredOut;
+        DeleteFileIfExists(ours);
+        DeleteFileIfExists(theirs);
+    }
+    if (!checked[n]) return {};
+    const std::string work = Folder() / ("hand-" + std::to_string(n) + ".Txt");
     std::filesystem::copy_file(source, work, std::filesystem::copy_options::overwrite_existing);
-    return measured[n] = same ? yardstick::MedianFloorTimes([&] { yardstick::HandFilterPass(work); }) : yardstick::FloorTimes{};
+    return [work] { yardstick::HandFilterPass(work); };
 }
 
+// The run on range(1) threads (0: every core), alternately with the hand
+// filter on one thread.
 void Run(benchmark::State& state) {
     const long tickets = state.range(0);
     const FilteringSnapshot snapshot = EveryPlainKind(TicketsOf(tickets));
-    const yardstick::FloorTimes floor = HandFilterTimes(tickets);
-    if (floor.seconds <= 0) {
+    const yardstick::Floor floor = HandFilterFloor(tickets);
+    if (!floor) {
         state.SkipWithError("the hand filter does not write the bytes of the run");
         return;
     }
-    yardstick::RatioToFloor ratio(floor);
+    yardstick::RatioToFloor ratio(state, floor);
     const std::atomic<bool> noAbort{false};
     FilteringOptions options;
     options.threads = static_cast<unsigned>(state.range(1));
@@ -109,47 +116,38 @@ void Run(benchmark::State& state) {
             passed = result.ticketsRead - result.ticketsFilteredOut;
         });
     }
-    ratio.report(state);
+    ratio.report();
     state.counters["tickets/s"] = benchmark::Counter(static_cast<double>(tickets), benchmark::Counter::kIsIterationInvariantRate);
     state.counters["passed"] = static_cast<double>(passed);
     state.counters["conditions"] = static_cast<double>(snapshot.filters.size());
 }
 
+// The tickets reader over the file, read with read(2) as the run reads it.
 void Scan(benchmark::State& state) {
     const long tickets = state.range(0);
     const std::string& path = TicketsOf(tickets);
-    yardstick::RatioToFloor ratio(yardstick::MedianFloorTimes([&] { benchmark::DoNotOptimize(yardstick::MemchrPass(path)); }));
     long long sum = 0;
-    for (auto _ : state) {
-        ratio.time([&] {
-            MappedFile map(path);
-            TicketScanner scanner;
-            scanner.scan(map.bytes(), [&](const ScannedTicket& t) {
-                sum += static_cast<long long>(t.count);
-                return true;
-            });
-            benchmark::DoNotOptimize(sum);
-        });
-    }
-    ratio.report(state);
+    yardstick::TimeAgainst(state, yardstick::ReadPassFloor(path), [&] {
+        TicketsFilePieces file(path, "x", TicketsFilePieces::kReadPassPieceSize);
+        ScanTicketsFile(file, false, [&](const ScannedTicket& t) { sum += static_cast<long long>(t.count); });
+        benchmark::DoNotOptimize(sum);
+    });
     state.counters["tickets/s"] = benchmark::Counter(static_cast<double>(tickets), benchmark::Counter::kIsIterationInvariantRate);
 }
 
-// The same bytes written beside the file through the program's writer and renamed over it.
+// The same bytes, read with read(2), written beside the file through the
+// program's writer and renamed over it.
 void Rewrite(benchmark::State& state) {
     const long tickets = state.range(0);
     const std::string& path = TicketsOf(tickets);
     const std::string copy = Folder() / "copy.Txt";
-    yardstick::RatioToFloor ratio(yardstick::MedianFloorTimes([&] { yardstick::CopyPass(path, copy); }));
-    for (auto _ : state) {
-        ratio.time([&] {
-            MappedFile map(path);
-            AtomicFileWriter writer(path);
-            writer.write(map.bytes());
-            writer.commit();
-        });
-    }
-    ratio.report(state);
+    yardstick::TimeAgainst(state, [&] { yardstick::CopyPass(path, copy); }, [&] {
+        TicketsFilePieces file(path, "x", TicketsFilePieces::kReadPassPieceSize);
+        AtomicFileWriter writer(path);
+        for (std::string_view piece; !(piece = file.next()).empty();) writer.writeThrough(piece);
+        file.close();
+        writer.commit();
+    });
     state.counters["tickets/s"] = benchmark::Counter(static_cast<double>(tickets), benchmark::Counter::kIsIterationInvariantRate);
 }
 
@@ -172,9 +170,8 @@ void JudgeEveryTicket(benchmark::State& state) {
         state.SkipWithError("the hand filter does not pass the tickets the program passes");
         return;
     }
-    yardstick::RatioToFloor ratio(yardstick::MedianFloorTimes([&] { benchmark::DoNotOptimize(everyCombination(byHand)); }));
-    for (auto _ : state) ratio.time([&] { benchmark::DoNotOptimize(everyCombination(byProgram)); });
-    ratio.report(state);
+    yardstick::TimeAgainst(state, [&] { benchmark::DoNotOptimize(everyCombination(byHand)); },
+                           [&] { benchmark::DoNotOptimize(everyCombination(byProgram)); });
     state.counters["tickets/s"] = benchmark::Counter(10000, benchmark::Counter::kIsIterationInvariantRate);
 }
 

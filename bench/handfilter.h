@@ -4,14 +4,12 @@
 // (every plain kind, each with its allowed range, all to be met) over a
 // tickets file of single digits as the tickets writer lays it out ("dk" per
 // number, a tag letter, "w", a "p" after every 100th ticket and after the last
-// when the count is not a multiple of 100). It reads the file through a
-// read-only mapping, walks each byte once, drops the old tags and page marks,
+// when the count is not a multiple of 100). It reads the file with read(2)
+// through one reused buffer of 2 MB, walks each byte once, drops the old tags and page marks,
 // writes each ticket's new tag ("t" passed, "y" filtered out) and the page
 // marks anew, and writes the result with write(2) beside the file, synced and
 // renamed over it: the same bytes as the program's run.
 #include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -94,14 +92,10 @@ inline long long HandFilterPass(const std::string& path) {
     }
     const int in = ::open(path.c_str(), O_RDONLY);
     if (in < 0) throw std::runtime_error("cannot open " + path);
-    struct stat st {};
-    ::fstat(in, &st);
-    const size_t size = static_cast<size_t>(st.st_size);
-    void* map = size ? ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, in, 0) : nullptr;
-    if (map == MAP_FAILED) throw std::runtime_error("cannot map " + path);
     const std::string scratch = path + ".handfilter";
     const int out = ::open(scratch.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (out < 0) throw std::runtime_error("cannot write " + scratch);
+    std::vector<char> input(std::size_t{2} << 20);
     std::vector<char> buffer((1 << 20) + 16);
     char* o = buffer.data();
     const auto flush = [&] {
@@ -115,30 +109,31 @@ inline long long HandFilterPass(const std::string& path) {
     const char* const limit = buffer.data() + (1 << 20);
     long long tickets = 0, passed = 0;
     int value = 0;
-    for (const char *p = static_cast<const char*>(map), *end = p + size; p < end; ++p) {
-        const char c = *p;
-        if (c >= '0' && c <= '9') {
-            value = value * 10 + (c - '0');
-            *o++ = c;
-        } else if (c == 'k') {
-            *o++ = c;
-        } else if (c == 'w') {
-            const char t = tag[static_cast<size_t>(value % 10000)];
-            passed += t == 't';
-            *o++ = t;
-            *o++ = 'w';
-            if (++tickets % 100 == 0) *o++ = 'p';
-            value = 0;
-            if (o >= limit) flush();
-        } else if (c != 't' && c != 'y' && c != 'p') {
-            *o++ = c;
+    for (ssize_t got; (got = ::read(in, input.data(), input.size())) > 0;) {
+        for (const char *p = input.data(), *end = p + got; p < end; ++p) {
+            const char c = *p;
+            if (c >= '0' && c <= '9') {
+                value = value * 10 + (c - '0');
+                *o++ = c;
+            } else if (c == 'k') {
+                *o++ = c;
+            } else if (c == 'w') {
+                const char t = tag[static_cast<size_t>(value % 10000)];
+                passed += t == 't';
+                *o++ = t;
+                *o++ = 'w';
+                if (++tickets % 100 == 0) *o++ = 'p';
+                value = 0;
+                if (o >= limit) flush();
+            } else if (c != 't' && c != 'y' && c != 'p') {
+                *o++ = c;
+            }
         }
     }
     if (tickets % 100 != 0) *o++ = 'p';
     flush();
     ::fsync(out);
     ::close(out);
-    if (map) ::munmap(map, size);
     ::close(in);
     if (std::rename(scratch.c_str(), path.c_str()) != 0) throw std::runtime_error("cannot rename " + scratch);
     return passed;

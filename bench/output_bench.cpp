@@ -1,9 +1,10 @@
 // Speed of the winnings check over a tickets file of 10,000,000 random Pick 4
 // tickets (about 100 MB, one in three tagged), side by side with a plain scan
-// of the same file by the same reader. Each iteration maps the file, as the
-// check does; items are tickets, so items_per_second is tickets/s. The file
-// is made in a temporary folder at the first use and stays in the page cache.
-// Each against the floor of one memchr pass over the file (bench/yardstick.h).
+// of the same file by the same reader. Each iteration reads the file with
+// read(2), as the check does; items are tickets, so items_per_second is
+// tickets/s. The file is made in a temporary folder at the first use and stays
+// in the page cache. Each against the floor of one read pass over the file
+// (bench/yardstick.h), run alternately with it.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -65,14 +66,12 @@ void Report(benchmark::State& state, long long tickets) {
 void BM_PlainScan(benchmark::State& state) {
     const std::string& path = TicketsFile();
     long long tickets = 0;
-    yardstick::TimeAgainst(state, yardstick::MemchrFloorOf(path), [&] {
-        const MappedTicketsFile file(path, "File error!");
+    yardstick::TimeAgainst(state, yardstick::ReadPassFloor(path), [&] {
+        TicketsFilePieces file(path, "File error!", TicketsFilePieces::kReadPassPieceSize);
         tickets = 0;
-        TicketScanner scanner;
-        scanner.scan(BytesBeforeNulOrLf(file.bytes()), [&](const ScannedTicket& t) {
+        ScanTicketsFile(file, true, [&](const ScannedTicket& t) {
             benchmark::DoNotOptimize(t.numbers);
             ++tickets;
-            return true;
         });
     });
     Report(state, tickets);
@@ -89,10 +88,9 @@ void BM_WinningsCheck(benchmark::State& state) {
     const WinTest test(4, kBets[bet], kDrawings[bet]);
     const std::string& path = TicketsFile();
     CheckCounts counts;
-    yardstick::TimeAgainst(state, yardstick::MemchrFloorOf(path), [&] {
-        const MappedTicketsFile file(path, "File error!");
+    yardstick::TimeAgainst(state, yardstick::ReadPassFloor(path), [&] {
         long long textBytes = 0;
-        counts = ScanWinningTickets(file.bytes(), test, [&](const WinningTicket& w) {
+        counts = ScanWinningTicketsInFile(path, test, [&](const WinningTicket& w) {
             textBytes += static_cast<long long>(WinningTicketText(w.numbers).size());
         });
         benchmark::DoNotOptimize(textBytes);
@@ -110,10 +108,8 @@ void BM_WinningsCheckIntoTable(benchmark::State& state) {
     const std::string& path = TicketsFile();
     Dataset query(Database());
     CheckCounts counts;
-    yardstick::TimeAgainst(state, yardstick::MemchrFloorOf(path), [&] {
-        const MappedTicketsFile file(path, "File error!");
-        counts = CheckTicketsIntoTable(query, file.bytes(), test);
-    });
+    yardstick::TimeAgainst(state, yardstick::ReadPassFloor(path),
+                           [&] { counts = CheckTicketsFileIntoTable(query, path, test); });
     state.counters["winners"] = static_cast<double>(counts.winners);
     Report(state, counts.tickets);
 }

@@ -3,7 +3,9 @@
 // lottery, its drawn index and the project state), then everything is torn
 // down. The lottery folder exists, as at every start but the first. Against
 // the floor of a hand-written digit-sum pass over the history's text
-// (bench/yardstick.h): the least a start that reads the history can cost.
+// (bench/yardstick.h): the least a start that reads the history can cost. And
+// the start with a tickets file of 10,000,000 tickets against the start with
+// an empty one, alternately.
 #include <benchmark/benchmark.h>
 
 #include "core/datamod.h"
@@ -13,11 +15,13 @@
 #include "platform/ui/dialogs.h"
 #include "platform/programfolder.h"
 #include "platform/textfile.h"
+#include "tickets/ticketsformat.h"
 
 #include <QApplication>
 
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 
 namespace fs = std::filesystem;
 
@@ -28,10 +32,11 @@ const char* const kHistory = "New_York_Evening_Pick-3.dat";
 std::string HistoryPath() { return RealHistoryPath(kHistory); }
 
 // A program folder made from the shipped files, with the history as the
-// current Pick 3 lottery's drawings and its lottery folder in place.
+// current Pick 3 lottery's drawings and its lottery folder in place, and
+// `tickets` Pick 4 tickets in its tickets file (none: an empty file).
 class BenchProgramFolder {
 public:
-    BenchProgramFolder() {
+    explicit BenchProgramFolder(long tickets = 0) {
         std::string pattern = (fs::temp_directory_path() / "halvicor-bench-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) return;
         path_ = pattern + "/";
@@ -43,8 +48,8 @@ public:
                               "[PlayLottery]\r\nLotteryName=NY Numbers Evening\r\nFrom=9\r\nMatch=3\r\nBouns=0\r\n"
                               "LotteryFile=" + std::string(kHistory) + "\r\n");
         fs::copy_file(path_ + "Current_Set.ini", path_ + "NY Numbers Evening/Current_Set.ini");
+        writeTickets(tickets);
         ready_ = true;
-        SetExecutableFolderForTesting(path_);
     }
     ~BenchProgramFolder() {
         SetExecutableFolderForTesting("");
@@ -52,11 +57,35 @@ public:
         if (!path_.empty()) fs::remove_all(path_, ignored);
     }
     bool ready() const { return ready_; }
+    // The program started after this runs from this folder.
+    void use() const { SetExecutableFolderForTesting(path_); }
 
 private:
+    void writeTickets(long tickets) const {
+        std::mt19937 rng(static_cast<unsigned>(tickets));
+        TicketsFileWriter writer(path_ + "Data/Tickets.Txt");
+        int numbers[4];
+        for (long i = 0; i < tickets; ++i) {
+            for (int& d : numbers) d = static_cast<int>(rng() % 10);
+            writer.addTicket(numbers, 4, rng() % 3 == 0);
+        }
+        writer.commit();
+    }
+
     std::string path_;
     bool ready_ = false;
 };
+
+// One start of the program from the folder in use, shown, then torn down.
+void StartAndClose() {
+    TDataMod dataModule;
+    {
+        TfrmMaim window(dataModule);
+        dataModule.DataModuleCreate();
+        window.show();
+        QCoreApplication::processEvents();
+    }
+}
 
 void BM_StartUp(benchmark::State& state) {
     BenchProgramFolder folder;
@@ -64,19 +93,36 @@ void BM_StartUp(benchmark::State& state) {
         state.SkipWithError("cannot make a temporary program folder");
         return;
     }
+    folder.use();
     Dialogs::StartScripting();
-    yardstick::TimeAgainst(state, yardstick::DigitSumFloorOf(HistoryPath()), [] {
-        TDataMod dataModule;
-        {
-            TfrmMaim window(dataModule);
-            dataModule.DataModuleCreate();
-            window.show();
-            QCoreApplication::processEvents();
-        }
-    });
+    yardstick::TimeAgainst(state, yardstick::DigitSumFloorOf(HistoryPath()), StartAndClose);
     Dialogs::StopScripting();
 }
 BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The start with 10,000,000 Pick 4 tickets (about 100 MB) in the tickets file,
+// alternately with the start with an empty one: what counting the tickets and
+// pages and showing a page adds to a start.
+void BM_StartUpWith10MTickets(benchmark::State& state) {
+    BenchProgramFolder empty, full(10000000);
+    if (!empty.ready() || !full.ready()) {
+        state.SkipWithError("the New York history is not on this machine");
+        return;
+    }
+    Dialogs::StartScripting();
+    yardstick::TimeAgainst(
+        state,
+        [&] {
+            empty.use();
+            StartAndClose();
+        },
+        [&] {
+            full.use();
+            StartAndClose();
+        });
+    Dialogs::StopScripting();
+}
+BENCHMARK(BM_StartUpWith10MTickets)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

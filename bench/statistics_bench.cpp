@@ -81,12 +81,10 @@ const DrawingHistory& History(const std::string& file, int copies) {
 const DrawingHistory& Evening(int copies = 1) { return History(kEveningFile, copies); }
 
 // The floor of the history `copies` times over: the hand-written digit-sum pass over its text.
-yardstick::FloorTimes DigitSumFloor(int copies) {
-    static std::map<int, yardstick::FloorTimes> measured;
-    if (const auto it = measured.find(copies); it != measured.end()) return it->second;
+yardstick::Floor DigitSumFloor(int copies) {
     std::string text;
     for (const std::string& line : EveningLines(copies)) text += line + "\r\n";
-    return measured[copies] = yardstick::MedianFloorTimes([&] { benchmark::DoNotOptimize(yardstick::DigitSumPass(text)); });
+    return yardstick::DigitSumFloorOfText(std::move(text));
 }
 
 std::vector<size_t> EveryLine(const DrawingHistory& h) {
@@ -111,25 +109,25 @@ Connection& ScratchDatabase() {
 
 // The program's digit sums of every drawing (the "Sum" calculator), against the hand loop.
 void BM_SumCalculator(benchmark::State& state) {
-    yardstick::RatioToFloor ratio(DigitSumFloor(1));
+    yardstick::RatioToFloor ratio(state, DigitSumFloor(1));
     for (auto _ : state) {
         ratio.time([] { benchmark::DoNotOptimize(CalcNumberSumSeries(Evening(), Evening().all(), kPositions)); });
     }
-    ratio.report(state);
+    ratio.report();
 }
 BENCHMARK(BM_SumCalculator)->Unit(benchmark::kMillisecond);
 
 // The range rule and the kept numbers the pages start from.
 void BM_RangeAndKeptNumbers(benchmark::State& state) {
     const DrawingHistory& h = Evening();
-    yardstick::RatioToFloor ratio(DigitSumFloor(1));
+    yardstick::RatioToFloor ratio(state, DigitSumFloor(1));
     for (auto _ : state) {
         ratio.time([&] {
             const RangeDrawings drawings(h, SelectRefreshLines(h, h.label(0), h.label(h.size() - 1)));
             benchmark::DoNotOptimize(KeepNumbers(drawings, kPositions));
         });
     }
-    ratio.report(state);
+    ratio.report();
 }
 BENCHMARK(BM_RangeAndKeptNumbers)->Unit(benchmark::kMillisecond);
 
@@ -184,7 +182,7 @@ BENCHMARK(BM_EveryPageGrowthTo60)->Iterations(7)->Unit(benchmark::kMillisecond);
 
 // A page's analysis over the history once (16,357 drawings) and ten times over
 // (163,570), after one untimed run of each, each iteration one of each: "ms_16357" and "ms_163570" are their
-// mean times, "growth" the second over the first ("cpu_growth" in processor
+// median times, "growth" the second over the first ("cpu_growth" in processor
 // time, which other work on the machine disturbs less), "ratio" and
 // "ratio_163570" each against the floor of its size.
 void BM_PageGrowth(benchmark::State& state) {
@@ -192,7 +190,7 @@ void BM_PageGrowth(benchmark::State& state) {
     state.SetLabel(PageInfo(page).caption);
     const RangeDrawings once(Evening(1), EveryLine(Evening(1)));
     const RangeDrawings tenfold(Evening(10), EveryLine(Evening(10)));
-    yardstick::RatioToFloor small(DigitSumFloor(1)), large(DigitSumFloor(10));
+    yardstick::RatioToFloor small(state, DigitSumFloor(1)), large(state, DigitSumFloor(10));
     // One untimed run of each first: both sizes are timed with the memory of an
     // earlier run to reuse, as a window refreshed again has it.
     RunPage(page, once);
@@ -201,25 +199,25 @@ void BM_PageGrowth(benchmark::State& state) {
         small.time([&] { RunPage(page, once); });
         large.time([&] { RunPage(page, tenfold); });
     }
-    small.report(state);
-    state.counters["ms_16357"] = small.meanSeconds() * 1e3;
-    state.counters["ms_163570"] = large.meanSeconds() * 1e3;
-    state.counters["growth"] = large.meanSeconds() / small.meanSeconds();
-    state.counters["cpu_growth"] = large.meanCpuSeconds() / small.meanCpuSeconds();
-    state.counters["ratio_163570"] = large.meanSeconds() / DigitSumFloor(10).seconds;
+    small.report();
+    state.counters["ms_16357"] = small.medianSeconds() * 1e3;
+    state.counters["ms_163570"] = large.medianSeconds() * 1e3;
+    state.counters["growth"] = large.medianSeconds() / small.medianSeconds();
+    state.counters["cpu_growth"] = large.medianCpuSeconds() / small.medianCpuSeconds();
+    state.counters["ratio_163570"] = large.medianSeconds() / large.floorMedianSeconds();
 }
 BENCHMARK(BM_PageGrowth)->DenseRange(0, kStatisticPageCount - 1)->ArgName("page")->Unit(benchmark::kMillisecond);
 
 void BM_HitsSkipReport(benchmark::State& state) {
     const DrawingHistory& h = Evening();
-    yardstick::RatioToFloor ratio(DigitSumFloor(1));
+    yardstick::RatioToFloor ratio(state, DigitSumFloor(1));
     for (auto _ : state) {
         ratio.time([&] {
             const RangeDrawings drawings(h, SelectReportLines(h, h.label(0), h.label(h.size() - 1)));
             benchmark::DoNotOptimize(HitsSkipReportLines(KeepNumbers(drawings, kPositions, NumbersReading::AsStored)));
         });
     }
-    ratio.report(state);
+    ratio.report();
 }
 BENCHMARK(BM_HitsSkipReport)->Unit(benchmark::kMillisecond);
 
@@ -230,9 +228,9 @@ void BM_TableRefill(benchmark::State& state) {
     const RangeDrawings drawings(Evening(), EveryLine(Evening()));
     const ResultRows rows = AnalyzePage(page, drawings, kPositions, PageOptions{});
     Connection& db = ScratchDatabase();
-    yardstick::RatioToFloor ratio(DigitSumFloor(1));
+    yardstick::RatioToFloor ratio(state, DigitSumFloor(1));
     for (auto _ : state) ratio.time([&] { RefillResultTable(db, PageInfo(page).table, rows); });
-    ratio.report(state);
+    ratio.report();
 }
 BENCHMARK(BM_TableRefill)->Arg(kBasePage)->Arg(kDrawingsDistributingPage)->Arg(kSumPage)->Unit(benchmark::kMillisecond);
 
@@ -240,9 +238,9 @@ BENCHMARK(BM_TableRefill)->Arg(kBasePage)->Arg(kDrawingsDistributingPage)->Arg(k
 void BM_FrequencyTable(benchmark::State& state) {
     const RangeDrawings drawings(Evening(), EveryLine(Evening()));
     const std::vector<std::string> cells = AnalyzePage(kBasePage, drawings, kPositions, PageOptions{}).column(17);
-    yardstick::RatioToFloor ratio(DigitSumFloor(1));
+    yardstick::RatioToFloor ratio(state, DigitSumFloor(1));
     for (auto _ : state) ratio.time([&] { benchmark::DoNotOptimize(FrequencyRows(NonEmptyCells(cells))); });
-    ratio.report(state);
+    ratio.report();
 }
 BENCHMARK(BM_FrequencyTable)->Unit(benchmark::kMillisecond);
 
@@ -328,7 +326,7 @@ void BM_PageRefresh(benchmark::State& state) {
     state.SetLabel(PageInfo(page).caption);
     TstatisticForm& form = Window();
     TurnQuietlyTo(form, page);
-    yardstick::RatioToFloor ratio(DigitSumFloor(1));
+    yardstick::RatioToFloor ratio(state, DigitSumFloor(1));
     RefreshTimes times;
     for (auto _ : state) {
         ratio.time([&] {
@@ -336,8 +334,8 @@ void BM_PageRefresh(benchmark::State& state) {
             WaitForTheTableWrite(times);
         });
     }
-    ratio.report(state);
-    times.report(state, static_cast<double>(state.iterations()));
+    ratio.report();
+    times.report(state, ratio.alternations());
     state.counters["rows"] = form.pageGrid(page == kHitsSkipPage ? kPriorDrawingsPage : page)->model()->rowCount();
 }
 BENCHMARK(BM_PageRefresh)->DenseRange(0, kStatisticPageCount - 1)->Unit(benchmark::kMillisecond);
@@ -349,7 +347,7 @@ BENCHMARK(BM_PageRefresh)->DenseRange(0, kStatisticPageCount - 1)->Unit(benchmar
 void BM_EveryPageRefresh(benchmark::State& state) {
     TstatisticForm& form = Window();
     TurnQuietlyTo(form, kHitsSkipPage);
-    yardstick::RatioToFloor ratio(DigitSumFloor(1));
+    yardstick::RatioToFloor ratio(state, DigitSumFloor(1));
     RefreshTimes times;
     for (auto _ : state) {
         ratio.time([&] {
@@ -358,8 +356,8 @@ void BM_EveryPageRefresh(benchmark::State& state) {
             WaitForTheTableWrite(times);
         });
     }
-    ratio.report(state);
-    times.report(state, static_cast<double>(state.iterations()));
+    ratio.report();
+    times.report(state, ratio.alternations());
 }
 BENCHMARK(BM_EveryPageRefresh)->Unit(benchmark::kMillisecond);
 

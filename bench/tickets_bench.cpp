@@ -5,9 +5,10 @@
 // rate is MB/s of input. Rewrites include the final fsync and rename of
 // AtomicFileWriter; the fresh copy each rewrite starts from is made with the
 // timer paused. Every rewrite, the text import and export included, reports
-// its ratio to the yardstick floor (one memchr pass over its input and a
+// its ratio to the yardstick floor (one read(2) pass over its input and a
 // read + write + fsync + rename copy of its output); the readers report theirs
-// to one memchr pass over the file.
+// to one read(2) pass over the file. Each floor runs alternately with its
+// operation (bench/yardstick.h).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -22,6 +23,7 @@
 #include "tickets/ticketlistfiles.h"
 #include "tickets/ticketsfile.h"
 #include "tickets/ticketsformat.h"
+#include "tickets/ticketspages.h"
 #include "tickets/ticketsview.h"
 #include "tickets/tickettransforms.h"
 
@@ -67,32 +69,18 @@ Connection& Database() {
     return connection;
 }
 
-// Times `op` in the benchmark's loop against one memchr pass over `path`.
-template <class Op>
-void AgainstMemchrPass(benchmark::State& state, const std::string& path, Op&& op) {
-    yardstick::RatioToFloor ratio(
-        yardstick::MedianSeconds([&] { benchmark::DoNotOptimize(yardstick::MemchrPass(path)); }));
-    for (auto _ : state) ratio.time(op);
-    ratio.report(state);
-}
-
 // Times `rewrite(input, output)` against the rewrite floor of its input and
-// output. `prepare` runs before each run with the timer paused; one untimed
-// run first makes the output that the floor copies.
+// output, alternately. `prepare` runs before each run with the clocks paused;
+// one untimed run first makes the output that the floor copies.
 template <class Prepare, class Rewrite>
 void AgainstRewriteFloor(benchmark::State& state, const std::string& input, const std::string& output,
                          Prepare&& prepare, Rewrite&& rewrite) {
     prepare();
     rewrite();
-    yardstick::RatioToFloor ratio(yardstick::RewriteFloorSeconds(input, output));
+    yardstick::RatioToFloor ratio(state, yardstick::RewriteFloor(input, output), prepare);
+    for (auto _ : state) ratio.time(rewrite);
+    ratio.report();
     DeleteFileIfExists(output + ".floor");
-    for (auto _ : state) {
-        state.PauseTiming();
-        prepare();
-        state.ResumeTiming();
-        ratio.time(rewrite);
-    }
-    ratio.report(state);
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {
@@ -103,8 +91,9 @@ void Sizes(benchmark::internal::Benchmark* b) {
 
 void BM_CountTickets(benchmark::State& state) {
     const std::string& path = TicketsOf(state.range(0));
-    int count = 0;
-    AgainstMemchrPass(state, path, [&] { benchmark::DoNotOptimize(count = CountTickets(path)); });
+    long long count = 0;
+    yardstick::TimeAgainst(state, yardstick::ReadPassFloor(path),
+                           [&] { benchmark::DoNotOptimize(count = CountTickets(path)); });
     if (count != state.range(0)) state.SkipWithError("wrong count");
     state.SetBytesProcessed(state.iterations() * SizeOf(path));
 }
@@ -112,18 +101,37 @@ BENCHMARK(BM_CountTickets)->Apply(Sizes);
 
 void BM_CountTicketPages(benchmark::State& state) {
     const std::string& path = TicketsOf(state.range(0));
-    int pages = 0;
-    AgainstMemchrPass(state, path, [&] { benchmark::DoNotOptimize(pages = CountTicketPages(path)); });
+    long long pages = 0;
+    yardstick::TimeAgainst(state, yardstick::ReadPassFloor(path),
+                           [&] { benchmark::DoNotOptimize(pages = CountTicketPages(path)); });
     if (pages != (state.range(0) + 99) / 100) state.SkipWithError("wrong page count");
     state.SetBytesProcessed(state.iterations() * SizeOf(path));
 }
 BENCHMARK(BM_CountTicketPages)->Apply(Sizes);
 
-// The last page, as rows (no database).
+// What a reload of the tickets view reads: the one counting pass, which keeps
+// where every page starts, then the last page with one pread (as rows, no
+// database).
+void BM_CountAndLastPage(benchmark::State& state) {
+    const std::string& path = TicketsOf(state.range(0));
+    const long long last = (state.range(0) + 99) / 100;
+    yardstick::TimeAgainst(state, yardstick::ReadPassFloor(path), [&] {
+        TicketsPageIndex index = TicketsPageIndex::Of(path, "Failed to create a mapping file!");
+        const auto rows = index.readPage(path, last, "File error!");
+        if (index.tickets() != state.range(0) || index.pages() != last || rows.size() != 100) {
+            state.SkipWithError("wrong count or page");
+        }
+        benchmark::DoNotOptimize(rows);
+    });
+    state.SetBytesProcessed(state.iterations() * SizeOf(path));
+}
+BENCHMARK(BM_CountAndLastPage)->Apply(Sizes);
+
+// The last page by number without a count kept: ReadTicketsPage counts first.
 void BM_ReadLastPage(benchmark::State& state) {
     const std::string& path = TicketsOf(state.range(0));
-    const int last = static_cast<int>((state.range(0) + 99) / 100);
-    AgainstMemchrPass(state, path, [&] {
+    const long long last = (state.range(0) + 99) / 100;
+    yardstick::TimeAgainst(state, yardstick::ReadPassFloor(path), [&] {
         auto rows = ReadTicketsPage(path, last);
         if (rows.size() != 100) state.SkipWithError("wrong page");
         benchmark::DoNotOptimize(rows);
@@ -133,16 +141,17 @@ void BM_ReadLastPage(benchmark::State& state) {
 BENCHMARK(BM_ReadLastPage)->Apply(Sizes);
 
 // The page reload of the last page into the Tickets table (empty it, load the
-// page through the Dataset in one transaction).
+// page through the view's count with one pread, fill the Dataset in one
+// transaction). No floor: it reads one page, not the file.
 void BM_LoadLastPageIntoTable(benchmark::State& state) {
     const std::string& path = TicketsOf(state.range(0));
     const int last = static_cast<int>((state.range(0) + 99) / 100);
     Dataset query(Database());
+    TicketsPageIndex index = TicketsPageIndex::Of(path, "Failed to create a mapping file!");
     for (auto _ : state) {
-        ReloadTicketsPage(query, path, last);
+        ReloadTicketsPage(query, path, last, index);
         if (query.recordCount() != 100) state.SkipWithError("wrong page");
     }
-    state.SetBytesProcessed(state.iterations() * SizeOf(path));
 }
 BENCHMARK(BM_LoadLastPageIntoTable)->Apply(Sizes);
 
@@ -229,7 +238,7 @@ void BM_RemoveDuplicateTicketsAllDistinct(benchmark::State& state) {
 }
 BENCHMARK(BM_RemoveDuplicateTicketsAllDistinct)->Apply(Sizes);
 
-// ".Tck" save: a byte copy through the mapping and AtomicFileWriter.
+// ".Tck" save: a byte copy through AtomicFileWriter.
 void BM_SaveTckCopy(benchmark::State& state) {
     const std::string& path = TicketsOf(state.range(0));
     const std::string out = Folder() / "copy.Tck";

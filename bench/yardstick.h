@@ -1,20 +1,23 @@
 #pragma once
 // The floors every benchmark is measured against, written by hand so that no
 // floor runs the program's own code:
-//   - MemchrPass: one memchr pass over a file's bytes (through a read-only
-//     mapping, as the program reads the tickets file), counting one byte;
+//   - ReadPass: one pass over a file's bytes with read(2) through one reused
+//     buffer of 2 MB, counting one byte with memchr (as the program reads the
+//     tickets file);
 //   - CopyPass: a read + write + fsync + rename copy of a file (plain read(2)
-//     and write(2), no mapping): what any rewrite of that output must cost;
+//     and write(2)): what any rewrite of that output must cost;
 //   - DigitSumPass: a hand loop summing the digits of every drawing of a
 //     history text.
-// A benchmark times its operation with RatioToFloor, which reports the
-// operation's mean time, the floor's time (median of a few runs) and their
-// ratio as the counters "op_ms", "floor_ms" and "ratio". Given the floor's
-// processor time too, it also reports the ratio of the processor times
-// ("cpu_ratio"), which a machine busy with other work disturbs less.
+// A benchmark times its operation with RatioToFloor, which runs the floor
+// after every run of the operation, in the same loop (the benchmark's own
+// clock paused for the floor), so that both see the same state of the
+// machine. It reports the medians of the operation's and the floor's times
+// ("op_ms", "floor_ms"), the median of the ratios of the alternations
+// ("ratio", over at least kMinAlternations of them: "alternations"), and the
+// same for the processor times ("op_cpu_ms", "floor_cpu_ms", "cpu_ratio"),
+// which a machine busy with other work disturbs less.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -26,7 +29,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -34,6 +37,12 @@
 namespace yardstick {
 
 using Clock = std::chrono::steady_clock;
+
+// What a floor does: the least work the operation it judges must do.
+using Floor = std::function<void()>;
+
+// A ratio is the median of at least this many alternations of the operation and its floor.
+constexpr int kMinAlternations = 5;
 
 inline double SecondsOf(const std::function<void()>& run) {
     const auto start = Clock::now();
@@ -48,51 +57,28 @@ inline double ProcessCpuSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// The median time of `repeats` runs of `run`.
-inline double MedianSeconds(const std::function<void()>& run, int repeats = 5) {
-    std::vector<double> times;
-    for (int i = 0; i < repeats; ++i) times.push_back(SecondsOf(run));
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+inline double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-// A floor's time and processor time, each the median of `repeats` runs.
-struct FloorTimes {
-    double seconds = 0;
-    double cpuSeconds = 0;
-};
-inline FloorTimes MedianFloorTimes(const std::function<void()>& run, int repeats = 5) {
-    std::vector<double> times, cpu;
-    for (int i = 0; i < repeats; ++i) {
-        const double before = ProcessCpuSeconds();
-        times.push_back(SecondsOf(run));
-        cpu.push_back(ProcessCpuSeconds() - before);
-    }
-    std::sort(times.begin(), times.end());
-    std::sort(cpu.begin(), cpu.end());
-    return {times[times.size() / 2], cpu[cpu.size() / 2]};
-}
-
-// Counts `byte` in the file with memchr over a read-only mapping.
-inline long long MemchrPass(const std::string& path, char byte = '\n') {
+// Counts `byte` in the file, read with read(2) through one reused buffer of 2 MB.
+inline long long ReadPass(const std::string& path, char byte = '\n') {
     const int fd = ::open(path.c_str(), O_RDONLY);
     if (fd < 0) throw std::runtime_error("cannot open " + path);
-    struct stat st {};
-    ::fstat(fd, &st);
+    static thread_local std::vector<char> buffer(std::size_t{2} << 20);
     long long count = 0;
-    if (st.st_size > 0) {
-        void* map = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-        if (map == MAP_FAILED) {
-            ::close(fd);
-            throw std::runtime_error("cannot map " + path);
-        }
-        const char* p = static_cast<const char*>(map);
-        const char* end = p + st.st_size;
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+        if (got <= 0) break;
+        const char* p = buffer.data();
+        const char* const end = p + got;
         while ((p = static_cast<const char*>(std::memchr(p, byte, static_cast<size_t>(end - p)))) != nullptr) {
             ++count;
             ++p;
         }
-        ::munmap(map, static_cast<size_t>(st.st_size));
     }
     ::close(fd);
     return count;
@@ -147,84 +133,117 @@ inline long long DigitSumPass(const std::string& text) {
     return total;
 }
 
-// The floor of a rewrite: one memchr pass over its input and a copy of a file
-// of its output's size (`output`, which the copy writes to `output` + ".floor").
-inline double RewriteFloorSeconds(const std::string& input, const std::string& output, int repeats = 5) {
-    return MedianSeconds([&] {
-        benchmark::DoNotOptimize(MemchrPass(input));
-        CopyPass(output, output + ".floor");
-    }, repeats);
+// The floor of a reader: one read pass over the file.
+inline Floor ReadPassFloor(const std::string& path) {
+    return [path] { benchmark::DoNotOptimize(ReadPass(path)); };
 }
 
-// Times an operation across a benchmark's iterations and reports it against a floor.
+// The floor of a rewrite: one read pass over its input and a copy of a file
+// of its output's size (`output`, which the copy writes to `output` + ".floor").
+inline Floor RewriteFloor(const std::string& input, const std::string& output) {
+    return [input, output] {
+        benchmark::DoNotOptimize(ReadPass(input));
+        CopyPass(output, output + ".floor");
+    };
+}
+
+// The floor of a pass over a history held in memory: DigitSumPass over the
+// text (read once, here); none (the benchmark reports no ratio) when it
+// cannot be read.
+inline Floor DigitSumFloorOfText(std::string text) {
+    if (text.empty()) return {};
+    auto held = std::make_shared<const std::string>(std::move(text));
+    return [held] { benchmark::DoNotOptimize(DigitSumPass(*held)); };
+}
+inline Floor DigitSumFloorOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return DigitSumFloorOfText(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+}
+
+// Times an operation and its floor alternately across a benchmark's
+// iterations, and reports them.
 class RatioToFloor {
 public:
-    explicit RatioToFloor(double floorSeconds) : floor_(floorSeconds) {}
-    explicit RatioToFloor(FloorTimes floor) : floor_(floor.seconds), floorCpu_(floor.cpuSeconds) {}
+    // `prepare`, when given, runs before every run of the operation, with the
+    // clocks stopped (a fresh copy of the file a rewrite replaces).
+    RatioToFloor(benchmark::State& state, Floor floor, std::function<void()> prepare = {})
+        : state_(state), floor_(std::move(floor)), prepare_(std::move(prepare)) {}
 
-    // Times one run of the operation (call it inside the benchmark's loop;
-    // preparation outside `op` is not counted).
+    // One alternation, inside the benchmark's loop: the operation, timed by
+    // the benchmark too, then the floor with the benchmark's clock paused.
     template <class Op>
     void time(Op&& op) {
-        const double cpuBefore = ProcessCpuSeconds();
-        const auto start = Clock::now();
-        op();
-        total_ += std::chrono::duration<double>(Clock::now() - start).count();
-        cpuTotal_ += ProcessCpuSeconds() - cpuBefore;
-        ++runs_;
+        if (!again_) again_ = op;
+        if (prepare_) {
+            state_.PauseTiming();
+            prepare_();
+            state_.ResumeTiming();
+        }
+        timeOperation(op);
+        state_.PauseTiming();
+        timeFloor();
+        state_.ResumeTiming();
     }
 
-    // The mean time and processor time of the runs so far (0 before any).
-    double meanSeconds() const { return runs_ == 0 ? 0 : total_ / static_cast<double>(runs_); }
-    double meanCpuSeconds() const { return runs_ == 0 ? 0 : cpuTotal_ / static_cast<double>(runs_); }
+    // The medians of the operation's runs so far (0 before any).
+    double medianSeconds() const { return Median(op_); }
+    double medianCpuSeconds() const { return Median(opCpu_); }
+    double floorMedianSeconds() const { return Median(floorTimes_); }
+    int alternations() const { return static_cast<int>(op_.size()); }
 
-    void report(benchmark::State& state) const {
-        if (runs_ == 0 || floor_ <= 0) return;
-        const double mean = total_ / static_cast<double>(runs_);
-        state.counters["op_ms"] = mean * 1e3;
-        state.counters["floor_ms"] = floor_ * 1e3;
-        state.counters["ratio"] = mean / floor_;
-        if (floorCpu_ <= 0) return;
-        const double cpuMean = cpuTotal_ / static_cast<double>(runs_);
-        state.counters["op_cpu_ms"] = cpuMean * 1e3;
-        state.counters["floor_cpu_ms"] = floorCpu_ * 1e3;
-        state.counters["cpu_ratio"] = cpuMean / floorCpu_;
+    // After the benchmark's loop: alternations up to kMinAlternations (not
+    // timed by the benchmark), then the counters.
+    void report() {
+        while (again_ && floor_ && alternations() < kMinAlternations) {
+            if (prepare_) prepare_();
+            timeOperation(again_);
+            timeFloor();
+        }
+        if (op_.empty()) return;
+        state_.counters["op_ms"] = medianSeconds() * 1e3;
+        state_.counters["op_cpu_ms"] = medianCpuSeconds() * 1e3;
+        if (!floor_ || floorTimes_.empty()) return;
+        std::vector<double> ratios, cpuRatios;
+        for (size_t i = 0; i < op_.size() && i < floorTimes_.size(); ++i) {
+            if (floorTimes_[i] > 0) ratios.push_back(op_[i] / floorTimes_[i]);
+            if (floorCpu_[i] > 0) cpuRatios.push_back(opCpu_[i] / floorCpu_[i]);
+        }
+        state_.counters["floor_ms"] = floorMedianSeconds() * 1e3;
+        state_.counters["floor_cpu_ms"] = Median(floorCpu_) * 1e3;
+        state_.counters["ratio"] = Median(ratios);
+        state_.counters["cpu_ratio"] = Median(cpuRatios);
+        state_.counters["alternations"] = static_cast<double>(ratios.size());
     }
 
 private:
-    double floor_;
-    double floorCpu_ = 0;
-    double total_ = 0;
-    double cpuTotal_ = 0;
-    long runs_ = 0;
+    template <class Op>
+    void timeOperation(Op&& op) {
+        const double cpuBefore = ProcessCpuSeconds();
+        const auto start = Clock::now();
+        op();
+        op_.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        opCpu_.push_back(ProcessCpuSeconds() - cpuBefore);
+    }
+    void timeFloor() {
+        if (!floor_) return;
+        const double cpuBefore = ProcessCpuSeconds();
+        floorTimes_.push_back(SecondsOf(floor_));
+        floorCpu_.push_back(ProcessCpuSeconds() - cpuBefore);
+    }
+
+    benchmark::State& state_;
+    Floor floor_;
+    std::function<void()> prepare_;
+    std::function<void()> again_;  // the operation, for the alternations after the loop
+    std::vector<double> op_, opCpu_, floorTimes_, floorCpu_;
 };
 
-// Runs a benchmark's loop over `op`, timed against `floor`, and reports the ratios.
+// Runs a benchmark's loop over `op`, timed alternately with `floor`, and reports the ratios.
 template <class Op>
-void TimeAgainst(benchmark::State& state, const FloorTimes& floor, Op&& op) {
-    RatioToFloor ratio(floor);
+void TimeAgainst(benchmark::State& state, const Floor& floor, Op&& op) {
+    RatioToFloor ratio(state, floor);
     for (auto _ : state) ratio.time(op);
-    ratio.report(state);
-}
-
-// The floor of a pass over a drawings file: DigitSumPass over its text,
-// measured once per file (zero times when the file cannot be read).
-inline const FloorTimes& DigitSumFloorOf(const std::string& path) {
-    static std::map<std::string, FloorTimes> measured;
-    if (const auto it = measured.find(path); it != measured.end()) return it->second;
-    std::ifstream in(path, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    FloorTimes floor;
-    if (!text.empty()) floor = MedianFloorTimes([&] { benchmark::DoNotOptimize(DigitSumPass(text)); });
-    return measured.emplace(path, floor).first->second;
-}
-
-// The floor of a pass over a file's bytes: MemchrPass over it, measured once per file.
-inline const FloorTimes& MemchrFloorOf(const std::string& path) {
-    static std::map<std::string, FloorTimes> measured;
-    if (const auto it = measured.find(path); it != measured.end()) return it->second;
-    const FloorTimes floor = MedianFloorTimes([&] { benchmark::DoNotOptimize(MemchrPass(path)); });
-    return measured.emplace(path, floor).first->second;
+    ratio.report();
 }
 
 }  // namespace yardstick

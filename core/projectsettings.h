@@ -21,9 +21,9 @@ struct ProjectSettings {
     int drawingsIndex = -1;                         // DraingsIndex: the drawn-index list's item
     std::array<std::string, 4> selectedNumbers;     // SelectedNumbers_1 .. _4, number-list texts
     std::string rightCountValue = "AND";            // RightCountValue: the logical condition
-    int totalPages = 0;                             // i_TotalPage
+    long long totalPages = 0;                       // i_TotalPage
     int currentPage = 0;                            // g_iCurrentPage
-    int ticketCount = 0;                            // iz_Count
+    long long ticketCount = 0;                      // iz_Count
     int width = 0;                                  // Width, written only
     int height = 0;                                 // Height, written only
     int generationPage = 0;                         // [GenActivePageIndex] PageIndex

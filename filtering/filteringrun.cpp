@@ -17,56 +17,94 @@
 
 namespace {
 
-// Pieces of about this many bytes are tested one at a time by a thread, and
-// their output goes straight to the file. A run on one thread tests smaller
-// ones into the writer's buffer, which stays in the processor's cache.
+// Pieces of about this many bytes are read and tested one at a time by a
+// thread, and their output goes straight to the file. A run on one thread
+// reads pieces of this size and tests smaller parts of them into the
+// writer's buffer, which stays in the processor's cache.
 constexpr size_t kPieceBytes = 2 << 20;
-constexpr size_t kOneThreadPieceBytes = 64 << 10;
+constexpr size_t kOneThreadPartBytes = 64 << 10;
 
-// A stretch of the tickets file that starts just after a ticket end (or at the
-// file's start) and ends just after one (or at the file's end).
+// A stretch of the tickets file, read into memory, that starts just after a
+// ticket end (or at the file's start) and ends just after one (or at the
+// file's end).
 struct Piece {
-    size_t begin = 0;
-    size_t end = 0;
+    const char* bytes = nullptr;
+    size_t size = 0;
+    long long fileOffset = 0;   // where it starts in the file
     long long firstTicket = 0;  // tickets before it in the file
     long long tickets = -1;     // its ticket ends, once counted
 };
 
-// The piece that starts at `begin`: about `bytes` long, up to just after a ticket end.
-Piece PieceAt(std::string_view file, size_t begin, size_t bytes) {
-    size_t end = file.size();
-    if (file.size() - begin > bytes) {
-        const size_t w = file.find('w', begin + bytes);
+// The part of the bytes that starts at `begin`: about `size` long, up to just after a ticket end.
+Piece PartAt(std::string_view bytes, long long fileOffset, size_t begin, size_t size) {
+    size_t end = bytes.size();
+    if (bytes.size() - begin > size) {
+        const size_t w = bytes.find('w', begin + size);
         if (w != std::string_view::npos) end = w + 1;
     }
-    return {begin, end};
+    return {bytes.data() + begin, end - begin, fileOffset + static_cast<long long>(begin)};
 }
 
-std::vector<Piece> SplitIntoPieces(std::string_view file) {
-    std::vector<Piece> pieces;
-    for (size_t begin = 0; begin < file.size(); begin = pieces.back().end) pieces.push_back(PieceAt(file, begin, kPieceBytes));
-    return pieces;
-}
+// The tickets file cut into pieces of about the file's piece size (kPieceBytes
+// unless a test sets another), for threads that each read the pieces they
+// test with pread: piece i runs from just after the first ticket end at or
+// after i piece sizes (0 for the first) to where piece i + 1 starts. The tickets before a piece are known once every piece
+// before it has counted its own.
+class PieceNumbering {
+public:
+    explicit PieceNumbering(const TicketsFilePieces& file)
+        : file_(file),
+          pieceBytes_(static_cast<long long>(file.pieceSize())),
+          count_(static_cast<size_t>((file.fileSize() + pieceBytes_ - 1) / pieceBytes_)),
+          tickets_(count_, -1) {}
 
-// Sets the tickets before every piece, counting the ticket ends of the pieces on `threads` threads.
-void NumberPieces(std::string_view bytes, std::vector<Piece>& pieces, unsigned threads) {
-    std::atomic<size_t> next{0};
-    const auto count = [&] {
-        for (size_t i; (i = next++) < pieces.size();) {
-            Piece& piece = pieces[i];
-            piece.tickets = static_cast<long long>(CountBytesEqual(bytes.substr(piece.begin, piece.end - piece.begin), 'w'));
-        }
-    };
-    std::vector<std::thread> helpers;
-    for (unsigned t = 1; t < threads; ++t) helpers.emplace_back(count);
-    count();
-    for (std::thread& t : helpers) t.join();
-    long long before = 0;
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        pieces[i].firstTicket = before;
-        before += pieces[i].tickets;
+    size_t count() const { return count_; }
+
+    // Reads piece `i` into `buffer` (grown to fit, with padding after it).
+    Piece read(size_t i, std::vector<char>& buffer) const {
+        const long long from = startOf(i);
+        const long long to = i + 1 == count_ ? file_.fileSize() : startOf(i + 1);
+        const auto size = static_cast<size_t>(std::max(0LL, to - from));
+        if (buffer.size() < size + TicketsFilePieces::kPadding) buffer.resize(size + TicketsFilePieces::kPadding);
+        if (file_.readAt(from, buffer.data(), size) != size) throw FileError(file_.message());
+        return {buffer.data(), size, from};
     }
-}
+
+    // Piece `i` has `tickets` ticket ends; returns the tickets before it once
+    // those of every earlier piece are counted (or 0 when the run has stopped).
+    long long number(size_t i, long long tickets) {
+        std::unique_lock lock(mutex_);
+        tickets_[i] = tickets;
+        for (; numbered_ < count_ && tickets_[numbered_] >= 0; ++numbered_) {
+            before_.push_back(before_.back() + tickets_[numbered_]);
+        }
+        changed_.notify_all();
+        changed_.wait(lock, [&] { return numbered_ >= i || stopped_; });
+        return numbered_ >= i ? before_[i] : 0;
+    }
+
+    // The run stopped: no thread waits for the counts of earlier pieces any more.
+    void stop() {
+        std::lock_guard lock(mutex_);
+        stopped_ = true;
+        changed_.notify_all();
+    }
+
+private:
+    long long startOf(size_t i) const {
+        return i == 0 ? 0 : file_.afterTicketEndFrom(static_cast<long long>(i) * pieceBytes_);
+    }
+
+    const TicketsFilePieces& file_;
+    long long pieceBytes_;
+    size_t count_;
+    bool stopped_ = false;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<long long> tickets_;        // of each piece; -1 until counted
+    size_t numbered_ = 0;                   // pieces from the first whose tickets are all counted
+    std::vector<long long> before_{0};      // tickets before piece i, for i <= numbered_
+};
 
 // Output buffers handed from the testing threads to the writer and back, so
 // that the pieces reuse memory instead of faulting fresh pages in each time.
@@ -114,12 +152,12 @@ struct PieceOutput {
 // Tests the tickets of pieces; one per thread, keeping its verdicts from piece to piece.
 class PieceTester {
 public:
-    PieceTester(const FilteringSnapshot& snapshot, std::string_view file, const std::atomic<bool>& abortRequested,
+    PieceTester(const FilteringSnapshot& snapshot, const std::atomic<bool>& abortRequested,
                 const FilteringOptions& options, BufferPool& buffers)
         : snapshot_(snapshot),
           judge_(snapshot.filters, snapshot.logicRule,
                  {snapshot.lottery.fromNumber, snapshot.lottery.matchCount, snapshot.lottery.lastDrawnNumbers}),
-          verdicts_(judge_), file_(file), abort_(abortRequested), options_(options), buffers_(buffers) {}
+          verdicts_(judge_), abort_(abortRequested), options_(options), buffers_(buffers) {}
 
     // Tests the piece into a buffer of the pool.
     void test(const Piece& piece, PieceOutput& out);
@@ -130,7 +168,7 @@ public:
     void takeHits(std::vector<long long>& hits) { verdicts_.takeHits(hits); }
 
 private:
-    [[noreturn]] void throwDamaged(const char* at) const;
+    [[noreturn]] void throwDamaged(const Piece& piece, const char* at) const;
     static char* copyUntested(const char* from, const char* to, char* out, long long& ordinal);
     bool passes(Numbers numbers, long long ordinal);
     // passes() for a ticket of one-digit numbers whose value, read as one number, is `value`.
@@ -151,7 +189,6 @@ private:
     const FilteringSnapshot& snapshot_;
     TicketJudge judge_;
     TicketVerdicts verdicts_;
-    std::string_view file_;
     const std::atomic<bool>& abort_;
     const FilteringOptions& options_;
     BufferPool& buffers_;
@@ -165,10 +202,10 @@ void PieceTester::blockTested() {
 }
 
 // A number text longer than kMaxNumberText, from its first byte too many on.
-void PieceTester::throwDamaged(const char* at) const {
+void PieceTester::throwDamaged(const Piece& piece, const char* at) const {
     throw TicketsFileDamaged("The tickets file \"" + snapshot_.lottery.ticketsFile + "\" is damaged: a number of more than " +
                              std::to_string(kMaxNumberText) + " characters at byte " +
-                             std::to_string(at - file_.data() + 1) + ".");
+                             std::to_string(piece.fileOffset + (at - piece.bytes) + 1) + ".");
 }
 
 // Copies untested tickets as they are, tags included, laying the page marks anew.
@@ -230,14 +267,14 @@ size_t PieceTester::OutputRoom(const Piece& piece) {
     // Every ticket end may gain a tag letter and a page mark; with its count
     // not known, as if every byte were a ticket end. And eight bytes more for
     // the copy of a ticket's numbers in one step, which may reach beyond them.
-    const size_t size = piece.end - piece.begin;
+    const size_t size = piece.size;
     return (piece.tickets >= 0 ? size + 2 * static_cast<size_t>(piece.tickets) + 1 : 3 * size + 1) + 8;
 }
 
 void PieceTester::testInto(const Piece& piece, char* const into, PieceOutput& out) {
     using namespace ticketsformat_detail;
-    const char* const begin = file_.data() + piece.begin;
-    const char* const end = file_.data() + piece.end;
+    const char* const begin = piece.bytes;
+    const char* const end = piece.bytes + piece.size;
     char* o = into;
     long long ordinal = piece.firstTicket;  // tickets before the one being read
     long long filteredOut = 0;
@@ -346,7 +383,7 @@ void PieceTester::testInto(const Piece& piece, char* const into, PieceOutput& ou
             if (kind == kTagT || kind == kTagY || kind == kPage) continue;
             if (kind == kEnd) {
                 if (stopsHere()) return;
-                if (damaged) throwDamaged(damaged);
+                if (damaged) throwDamaged(piece, damaged);
                 tagTicket(passes(count <= kFewNumbers ? Numbers(few, count) : Numbers(numbers_), ordinal), q);
                 count = 0;
                 value = 0;
@@ -377,40 +414,56 @@ void PieceTester::testInto(const Piece& piece, char* const into, PieceOutput& ou
         }
     }
     // What follows the last ticket end of the file is copied but forms no ticket.
-    if (damaged) throwDamaged(damaged);
+    if (damaged) throwDamaged(piece, damaged);
     finish();
 }
 
-// Tests the pieces on `threads` threads, handing each piece's output to
-// `write` in file order. Every thread's hits are added to `hits`. The first
-// failure in file order is thrown once the threads have stopped.
+// Reads and tests the pieces of the file on `threads` threads, handing each
+// piece's output to `write` in file order. Every thread's hits are added to
+// `hits`. The first failure in file order is thrown once the threads have
+// stopped.
 template <class Write>
-void TestInParallel(const std::vector<Piece>& pieces, unsigned threads, const FilteringSnapshot& snapshot,
-                    std::string_view file, const std::atomic<bool>& abortRequested, const FilteringOptions& options,
-                    BufferPool& buffers, std::vector<long long>& hits, Write write) {
+void TestInParallel(PieceNumbering& numbering, unsigned threads, const FilteringSnapshot& snapshot,
+                    const std::atomic<bool>& abortRequested, const FilteringOptions& options, BufferPool& buffers,
+                    std::vector<long long>& hits, Write write) {
+    const size_t pieces = numbering.count();
     std::mutex mutex;
     std::condition_variable changed;
-    std::vector<PieceOutput> outputs(pieces.size());
+    std::vector<PieceOutput> outputs(pieces);
     size_t next = 0, written = 0;
     bool stop = false;
     const size_t window = 2 * static_cast<size_t>(threads);
     std::vector<std::vector<long long>> threadHits(threads, std::vector<long long>(hits.size()));
     std::vector<std::exception_ptr> threadErrors(threads);
 
+    // Reads piece i into `input`, numbers it and tests it.
+    const auto testPiece = [&](PieceTester& tester, size_t i, std::vector<char>& input, PieceOutput& out) {
+        Piece piece;
+        try {
+            piece = numbering.read(i, input);
+            piece.tickets = static_cast<long long>(CountBytesEqual(std::string_view(piece.bytes, piece.size), 'w'));
+        } catch (...) {
+            numbering.number(i, 0);  // the later pieces are not kept waiting
+            throw;
+        }
+        piece.firstTicket = numbering.number(i, piece.tickets);
+        tester.test(piece, out);
+    };
     const auto work = [&](unsigned index) {
         try {
-            PieceTester tester(snapshot, file, abortRequested, options, buffers);
+            PieceTester tester(snapshot, abortRequested, options, buffers);
+            std::vector<char> input;
             for (;;) {
                 size_t i;
                 {
                     std::unique_lock lock(mutex);
-                    changed.wait(lock, [&] { return stop || next >= pieces.size() || next < written + window; });
-                    if (stop || next >= pieces.size()) break;
+                    changed.wait(lock, [&] { return stop || next >= pieces || next < written + window; });
+                    if (stop || next >= pieces) break;
                     i = next++;
                 }
                 PieceOutput out;
                 try {
-                    tester.test(pieces[i], out);
+                    testPiece(tester, i, input, out);
                 } catch (...) {
                     out.error = std::current_exception();
                 }
@@ -432,19 +485,20 @@ void TestInParallel(const std::vector<Piece>& pieces, unsigned threads, const Fi
 
     std::vector<std::thread> pool;
     pool.reserve(threads);
-    for (unsigned t = 0; t < threads; ++t) pool.emplace_back(work, t);
     const auto stopAll = [&] {
         {
             std::lock_guard lock(mutex);
             stop = true;
         }
         changed.notify_all();
+        numbering.stop();
         for (std::thread& t : pool) t.join();
     };
 
     std::exception_ptr failure;
     try {
-        for (size_t i = 0; i < pieces.size() && !failure; ++i) {
+        for (unsigned t = 0; t < threads; ++t) pool.emplace_back(work, t);
+        for (size_t i = 0; i < pieces && !failure; ++i) {
             PieceOutput out;
             {
                 std::unique_lock lock(mutex);
@@ -488,14 +542,10 @@ FilteringResult RunFiltering(const FilteringSnapshot& snapshot, const std::atomi
     FilteringResult result;
     result.filters = snapshot.filters;
     if (!FileExists(path)) throw FileError("The tickets file \"" + path + "\" does not exist.");
-    std::optional<MappedFile> map;
-    try {
-        map.emplace(path);
-    } catch (const FileError&) {
-        throw FileError("The tickets file \"" + path + "\" cannot be read.");
+    std::optional<TicketsFilePieces> file;
+    if (!OpenTicketsFileIfAny(file, path, "The tickets file \"" + path + "\" cannot be read.", kPieceBytes)) {
+        return result;  // nothing to test: the file stays as it is
     }
-    const std::string_view file = map->bytes();
-    if (file.empty()) return result;  // nothing to test: the file stays as it is
 
     AtomicFileWriter writer(path);
     std::vector<long long> hits(snapshot.filters.size());
@@ -513,29 +563,29 @@ FilteringResult RunFiltering(const FilteringSnapshot& snapshot, const std::atomi
         buffers.give(std::move(out.buffer));
         count(out);
     };
-    std::vector<Piece> pieces;
-    if (ThreadsWanted(options) > 1) pieces = SplitIntoPieces(file);
-    const unsigned threads = static_cast<unsigned>(std::min<size_t>(ThreadsWanted(options), pieces.size()));
+    PieceNumbering numbering(*file);
+    const unsigned threads = static_cast<unsigned>(std::min<size_t>(ThreadsWanted(options), numbering.count()));
     if (threads <= 1) {
-        // The pieces are tested straight into the writer's buffer.
-        PieceTester tester(snapshot, file, abortRequested, options, buffers);
-        for (size_t begin = 0; begin < file.size();) {
-            Piece piece = PieceAt(file, begin, kOneThreadPieceBytes);
-            piece.firstTicket = tickets;
-            PieceOutput out;
-            char* const into = writer.room(PieceTester::OutputRoom(piece));
-            tester.testInto(piece, into, out);
-            writer.advance(into + out.size);
-            count(out);
-            begin = piece.end;
+        // The parts of each piece are tested straight into the writer's buffer.
+        PieceTester tester(snapshot, abortRequested, options, buffers);
+        for (std::string_view piece; !(piece = file->next()).empty();) {
+            for (size_t begin = 0; begin < piece.size();) {
+                Piece part = PartAt(piece, file->pieceOffset(), begin, kOneThreadPartBytes);
+                part.firstTicket = tickets;
+                PieceOutput out;
+                char* const into = writer.room(PieceTester::OutputRoom(part));
+                tester.testInto(part, into, out);
+                writer.advance(into + out.size);
+                count(out);
+                begin += part.size;
+            }
         }
         tester.takeHits(hits);
     } else {
-        NumberPieces(file, pieces, threads);
-        TestInParallel(pieces, threads, snapshot, file, abortRequested, options, buffers, hits, write);
+        TestInParallel(numbering, threads, snapshot, abortRequested, options, buffers, hits, write);
     }
     if (tickets % kTicketsPerPage != 0) writer.write("p");
-    map.reset();  // unmapped before the file is replaced
+    file->close();  // before the file is replaced
     writer.commit();
 
     result.end = aborted ? FilteringEnd::Aborted : FilteringEnd::Finished;

@@ -34,9 +34,9 @@ ProjectSettings referenceRead(const IniFile& ini) {
         *text = ini.ReadString(kSection, key, "");
     s.drawingsIndex = ini.ReadInteger(kSection, "DraingsIndex", -1);
     s.rightCountValue = ini.ReadString(kSection, "RightCountValue", "AND");
-    s.totalPages = ini.ReadInteger(kSection, "i_TotalPage", 0);
+    s.totalPages = ini.ReadInt64(kSection, "i_TotalPage", 0);
     s.currentPage = ini.ReadInteger(kSection, "g_iCurrentPage", 0);
-    s.ticketCount = ini.ReadInteger(kSection, "iz_Count", 0);
+    s.ticketCount = ini.ReadInt64(kSection, "iz_Count", 0);
     s.generationPage = ini.ReadInteger("GenActivePageIndex", "PageIndex", 0);
     s.randomCountIndex = ini.ReadInteger("randomComboBox", "ranComboBox", 0);
     return s;
@@ -50,9 +50,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ProjectSettings written;
     for (std::string& text : written.selectedNumbers) text = fuzz::IniValueText(input.part(), keepLineBreaks);
     written.rightCountValue = fuzz::IniValueText(input.part(), keepLineBreaks);
-    for (int* value : {&written.drawingsIndex, &written.totalPages, &written.currentPage, &written.ticketCount, &written.width,
-                       &written.height, &written.generationPage, &written.randomCountIndex, &written.run})
+    for (int* value : {&written.drawingsIndex, &written.currentPage, &written.width, &written.height,
+                       &written.generationPage, &written.randomCountIndex, &written.run})
         *value = input.pick(-128, 127) * 1000003;
+    // The counts, past 2^31 too.
+    for (long long* count : {&written.totalPages, &written.ticketCount}) *count = input.pick(-128, 127) * 100000000007LL;
     const int itemCount = input.pick(-1, 200);
     const std::string bytes = input.rest();
 

@@ -3,6 +3,8 @@
 #include "platform/textfile.h"
 #include "tickets/ticketsformat.h"
 
+#include <optional>
+
 #include "trimming.h"
 
 namespace {
@@ -15,19 +17,21 @@ void AppendNumbers(std::string& line, std::span<const int> numbers, char separat
     }
 }
 
-// Hands every export line, CR LF included, to `out`.
-template <class Out>
-void WriteExportLines(std::string_view ticketBytes, int layout, Out&& out) {
-    long long ordinal = 0;
-    std::string line;
-    TicketScanner scanner;
-    scanner.scan(BytesBeforeNulOrLf(ticketBytes), [&](const ScannedTicket& ticket) {
-        line = ExportLine(layout, ++ordinal, {ticket.numbers, ticket.count});
-        line += "\r\n";
-        out(std::string_view(line));
-        return true;
-    });
-}
+// The export line of the next ticket, CR LF included.
+class ExportLines {
+public:
+    explicit ExportLines(int layout) : layout_(layout) {}
+    std::string_view of(const ScannedTicket& ticket) {
+        line_ = ExportLine(layout_, ++ordinal_, {ticket.numbers, ticket.count});
+        line_ += "\r\n";
+        return line_;
+    }
+
+private:
+    int layout_;
+    long long ordinal_ = 0;
+    std::string line_;
+};
 
 }  // namespace
 
@@ -49,7 +53,12 @@ std::string ExportLine(int layout, long long ordinal, std::span<const int> numbe
 
 std::string FormattedExportText(std::string_view ticketBytes, int layout) {
     std::string text;
-    WriteExportLines(ticketBytes, layout, [&](std::string_view line) { text += line; });
+    ExportLines lines(layout);
+    TicketScanner scanner;
+    scanner.scan(BytesBeforeNulOrLf(ticketBytes), [&](const ScannedTicket& ticket) {
+        text += lines.of(ticket);
+        return true;
+    });
     return text;
 }
 
@@ -64,8 +73,10 @@ void ExportTickets(const std::string& ticketsFile, const std::string& copyPath, 
     if (!FileExists(ticketsFile) || !CopyFileReplacing(ticketsFile, copyPath)) {
         throw FileError("Can't copy the tickets file!");
     }
-    const MappedFile copy(copyPath);
+    std::optional<TicketsFilePieces> copy;
+    const bool any = OpenTicketsFileIfAny(copy, copyPath, "Failed to open the file!", TicketsFilePieces::kReadPassPieceSize);
     AtomicFileWriter writer(outputPath);
-    WriteExportLines(copy.bytes(), layout, [&](std::string_view line) { writer.write(line); });
+    ExportLines lines(layout);
+    if (any) ScanTicketsFile(*copy, true, [&](const ScannedTicket& ticket) { writer.write(lines.of(ticket)); });
     writer.commit();
 }

@@ -3,6 +3,8 @@
 #include "platform/database.h"
 #include "tickets/ticketsformat.h"
 
+#include <optional>
+
 IntList ParseCheckDrawing(const std::string& text) { return ParseTrimmedNumberList(text); }
 
 std::string WinningTicketText(std::span<const int> numbers) {
@@ -20,25 +22,82 @@ long long CountCheckedTickets(std::string_view ticketBytes) {
     return static_cast<long long>(CountBytesEqual(BytesBeforeNulOrLf(ticketBytes), 'w'));
 }
 
+namespace {
+
+const std::string kCheckReadError = "File error!";
+
+// The check of the tickets handed to it one by one, in file order.
+class WinningScan {
+public:
+    WinningScan(const WinTest& test, const WinSink& onWin, const ProgressSink& onProgress, long long progressEvery)
+        : test_(test), onWin_(onWin), onProgress_(onProgress), progressEvery_(progressEvery),
+          nextProgress_(progressEvery > 0 ? progressEvery : -1) {}
+
+    void add(const ScannedTicket& ticket) {
+        ++counts_.tickets;
+        if (test_.wins(ticket.numbers, ticket.count)) {
+            ++counts_.winners;
+            onWin_(WinningTicket{counts_.winners, counts_.tickets, {ticket.numbers, ticket.count}});
+        }
+        if (counts_.tickets == nextProgress_) {
+            if (onProgress_) onProgress_(counts_.tickets);
+            nextProgress_ += progressEvery_;
+        }
+    }
+
+    CheckCounts finish() const {
+        if (onProgress_) onProgress_(counts_.tickets);
+        return counts_;
+    }
+
+private:
+    const WinTest& test_;
+    const WinSink& onWin_;
+    const ProgressSink& onProgress_;
+    long long progressEvery_;
+    long long nextProgress_;
+    CheckCounts counts_;
+};
+
+// Hands every ticket that the check reads in the tickets file to `onTicket`.
+template <class OnTicket>
+void ScanCheckedTicketsOfFile(const std::string& ticketsFile, OnTicket&& onTicket) {
+    std::optional<TicketsFilePieces> pieces;
+    if (OpenTicketsFileIfAny(pieces, ticketsFile, kCheckReadError, TicketsFilePieces::kReadPassPieceSize)) {
+        ScanTicketsFile(*pieces, true, onTicket);
+    }
+}
+
+}  // namespace
+
+long long CountCheckedTicketsInFile(const std::string& ticketsFile) {
+    std::optional<TicketsFilePieces> pieces;
+    if (!OpenTicketsFileIfAny(pieces, ticketsFile, kCheckReadError, TicketsFilePieces::kReadPassPieceSize)) return 0;
+    long long tickets = 0;
+    for (std::string_view piece; !(piece = pieces->next()).empty();) {
+        const std::string_view read = BytesBeforeNulOrLf(piece);
+        tickets += static_cast<long long>(CountBytesEqual(read, 'w'));
+        if (read.size() < piece.size()) break;
+    }
+    return tickets;
+}
+
 CheckCounts ScanWinningTickets(std::string_view ticketBytes, const WinTest& test, const WinSink& onWin,
                                const ProgressSink& onProgress, long long progressEvery) {
-    CheckCounts counts;
-    long long nextProgress = progressEvery > 0 ? progressEvery : -1;
+    WinningScan scan(test, onWin, onProgress, progressEvery);
     TicketScanner scanner;
     scanner.scan(BytesBeforeNulOrLf(ticketBytes), [&](const ScannedTicket& ticket) {
-        ++counts.tickets;
-        if (test.wins(ticket.numbers, ticket.count)) {
-            ++counts.winners;
-            onWin(WinningTicket{counts.winners, counts.tickets, {ticket.numbers, ticket.count}});
-        }
-        if (counts.tickets == nextProgress) {
-            if (onProgress) onProgress(counts.tickets);
-            nextProgress += progressEvery;
-        }
+        scan.add(ticket);
         return true;
     });
-    if (onProgress) onProgress(counts.tickets);
-    return counts;
+    return scan.finish();
+}
+
+CheckCounts ScanWinningTicketsInFile(const std::string& ticketsFile, const WinTest& test, const WinSink& onWin,
+                                     const ProgressSink& onProgress, long long progressEvery) {
+    WinningScan scan(test, onWin, onProgress, progressEvery);
+    ScanCheckedTicketsOfFile(ticketsFile, [&](const ScannedTicket& ticket) { scan.add(ticket); });
+    return scan.finish();
 }
 
 namespace {
@@ -59,8 +118,11 @@ void EmptyCheckWinning(Dataset& query) {
     OpenCheckWinning(query);
 }
 
-CheckCounts CheckTicketsIntoTable(Dataset& query, std::string_view ticketBytes, const WinTest& test,
-                                  const ProgressSink& onProgress) {
+namespace {
+
+// The check into the table, its winners handed over by `scan(onWin)`.
+template <class Scan>
+CheckCounts CheckIntoTable(Dataset& query, Scan&& scan) {
     EmptyCheckWinning(query);
     ControlsDetached quiet(query);
     Connection& connection = query.connection();
@@ -68,14 +130,10 @@ CheckCounts CheckTicketsIntoTable(Dataset& query, std::string_view ticketBytes, 
     Connection::Transaction transaction(connection);
     CheckCounts counts;
     try {
-        counts = ScanWinningTickets(
-            ticketBytes, test,
-            [&](const WinningTicket& win) {
-                connection.execute(insert, {FieldValue(std::to_string(win.winNumber)),
-                                            FieldValue(std::to_string(win.ordinal)),
-                                            FieldValue(WinningTicketText(win.numbers))});
-            },
-            onProgress);
+        counts = scan([&](const WinningTicket& win) {
+            connection.execute(insert, {FieldValue(std::to_string(win.winNumber)), FieldValue(std::to_string(win.ordinal)),
+                                        FieldValue(WinningTicketText(win.numbers))});
+        });
         transaction.commit();
     } catch (...) {
         // Keep the winners found before the error, and show them.
@@ -89,4 +147,17 @@ CheckCounts CheckTicketsIntoTable(Dataset& query, std::string_view ticketBytes, 
     // The rows are read back once, in the order they were written.
     OpenCheckWinning(query);
     return counts;
+}
+
+}  // namespace
+
+CheckCounts CheckTicketsIntoTable(Dataset& query, std::string_view ticketBytes, const WinTest& test,
+                                  const ProgressSink& onProgress) {
+    return CheckIntoTable(query, [&](const WinSink& onWin) { return ScanWinningTickets(ticketBytes, test, onWin, onProgress); });
+}
+
+CheckCounts CheckTicketsFileIntoTable(Dataset& query, const std::string& ticketsFile, const WinTest& test,
+                                      const ProgressSink& onProgress) {
+    return CheckIntoTable(query,
+                          [&](const WinSink& onWin) { return ScanWinningTicketsInFile(ticketsFile, test, onWin, onProgress); });
 }

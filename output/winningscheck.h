@@ -3,9 +3,10 @@
 // drawing under one bet type, and the winners go into the result table
 // `CheckWinning` (win number, the ticket's ordinal in the file, its numbers).
 //
-// The tickets are read in place from the mapped file, up to its first NUL or
-// LF byte, by the shared tickets-file reader; every ticket counts in the
-// ordinals whatever its tag, across the page marks.
+// The tickets are read from the tickets file with read(2) piece by piece (or
+// from bytes in memory), up to its first NUL or LF byte, by the shared
+// tickets-file reader; every ticket counts in the ordinals whatever its tag,
+// across the page marks.
 #include <cstddef>
 #include <functional>
 #include <span>
@@ -50,6 +51,12 @@ long long CountCheckedTickets(std::string_view ticketBytes);
 CheckCounts ScanWinningTickets(std::string_view ticketBytes, const WinTest& test, const WinSink& onWin,
                                const ProgressSink& onProgress = {}, long long progressEvery = kCheckProgressEvery);
 
+// The same two over the tickets file: a missing or empty file holds no
+// ticket; one that cannot be read raises FileError("File error!") naming it.
+long long CountCheckedTicketsInFile(const std::string& ticketsFile);
+CheckCounts ScanWinningTicketsInFile(const std::string& ticketsFile, const WinTest& test, const WinSink& onWin,
+                                     const ProgressSink& onProgress = {}, long long progressEvery = kCheckProgressEvery);
+
 inline const std::string kCheckWinningTable = "CheckWinning";
 
 // Empties the result table through `query` and reopens it on the table (empty).
@@ -61,3 +68,6 @@ void EmptyCheckWinning(Dataset& query);
 // grids follow again, and the error propagates.
 CheckCounts CheckTicketsIntoTable(Dataset& query, std::string_view ticketBytes, const WinTest& test,
                                   const ProgressSink& onProgress = {});
+// The same over the tickets file (as ScanWinningTicketsInFile reads it).
+CheckCounts CheckTicketsFileIntoTable(Dataset& query, const std::string& ticketsFile, const WinTest& test,
+                                      const ProgressSink& onProgress = {});

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 ConvertError::ConvertError(const std::string& text)
@@ -18,14 +19,17 @@ ConvertError ConvertError::NotAFloat(const std::string& text) {
 
 namespace {
 
-bool parseInteger(const std::string& text, int& out) {
+// An integer of type T: an optional sign, then decimal digits or a
+// hexadecimal form, within T's range.
+template <class T>
+bool parseInteger(const std::string& text, T& out) {
     size_t i = 0;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         negative = text[i] == '-';
         ++i;
     }
-    int base = 10;
+    unsigned base = 10;
     if (i < text.size() && text[i] == '$') {
         base = 16;
         ++i;
@@ -34,21 +38,27 @@ bool parseInteger(const std::string& text, int& out) {
         i += 2;
     }
     if (i >= text.size()) return false;
-    long long value = 0;
+    // The magnitude, up to one past T's largest value (the least negative one).
+    const unsigned long long limit = static_cast<unsigned long long>(std::numeric_limits<T>::max()) + 1;
+    unsigned long long value = 0;
     for (; i < text.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
-        int digit;
+        unsigned digit;
         if (std::isdigit(c)) digit = c - '0';
-        else if (base == 16 && std::isxdigit(c)) digit = std::tolower(c) - 'a' + 10;
+        else if (base == 16 && std::isxdigit(c)) digit = static_cast<unsigned>(std::tolower(c) - 'a' + 10);
         else return false;
+        if (value > (limit - digit) / base) return false;
         value = value * base + digit;
-        if (value > static_cast<long long>(INT_MAX) + 1) return false;
     }
-    if (negative) value = -value;
     // Hexadecimal forms are held to the same range as decimal ones: "$80000000"
     // is no more a valid integer than "2147483648".
-    if (value > INT_MAX || value < INT_MIN) return false;
-    out = static_cast<int>(value);
+    if (negative) {
+        if (value > limit) return false;
+        out = value == limit ? std::numeric_limits<T>::min() : static_cast<T>(-static_cast<T>(value));
+        return true;
+    }
+    if (value >= limit) return false;
+    out = static_cast<T>(value);
     return true;
 }
 
@@ -62,6 +72,11 @@ int StrToInt(const std::string& text) {
 
 int StrToIntDef(const std::string& text, int fallback) {
     int value = 0;
+    return parseInteger(text, value) ? value : fallback;
+}
+
+long long StrToInt64Def(const std::string& text, long long fallback) {
+    long long value = 0;
     return parseInteger(text, value) ? value : fallback;
 }
 

@@ -26,6 +26,8 @@ int StrToInt(const std::string& text);
 
 // Same conversion, but returns `fallback` instead of throwing.
 int StrToIntDef(const std::string& text, int fallback);
+// The same for a signed 64-bit integer.
+long long StrToInt64Def(const std::string& text, long long fallback);
 
 // Leading decimal digits of a text as a number (0 when it starts with none).
 long long LeadingDigitsValue(const std::string& text);

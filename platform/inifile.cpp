@@ -158,6 +158,11 @@ int IniFile::ReadInteger(const std::string& section, const std::string& key, int
     return text.empty() ? fallback : StrToIntDef(text, fallback);
 }
 
+long long IniFile::ReadInt64(const std::string& section, const std::string& key, long long fallback) const {
+    const std::string text = ReadString(section, key, "");
+    return text.empty() ? fallback : StrToInt64Def(text, fallback);
+}
+
 bool IniFile::ReadBool(const std::string& section, const std::string& key, bool fallback) const {
     return ReadInteger(section, key, fallback ? 1 : 0) != 0;
 }
@@ -192,7 +197,7 @@ void IniFile::WriteString(const std::string& section, const std::string& key, co
     changed();
 }
 
-void IniFile::WriteInteger(const std::string& section, const std::string& key, int value) {
+void IniFile::WriteInteger(const std::string& section, const std::string& key, long long value) {
     WriteString(section, key, IntToStr(value));
 }
 
@@ -242,6 +247,7 @@ void ReadSettings(const std::string& path, const std::vector<IniSetting>& settin
     for (const IniSetting& s : settings) {
         if (s.use == IniSetting::Use::WriteOnly) continue;
         if (auto* number = std::get_if<int*>(&s.value)) **number = ini.ReadInteger(s.section, s.key, **number);
+        else if (auto* count = std::get_if<long long*>(&s.value)) **count = ini.ReadInt64(s.section, s.key, **count);
         else if (auto* flag = std::get_if<bool*>(&s.value)) **flag = ini.ReadBool(s.section, s.key, **flag);
         else if (auto* text = std::get_if<std::string*>(&s.value)) **text = ini.ReadString(s.section, s.key, **text);
     }
@@ -251,6 +257,7 @@ void WriteSettings(IniFile& ini, const std::vector<IniSetting>& settings) {
     for (const IniSetting& s : settings) {
         if (s.use == IniSetting::Use::ReadOnly) continue;
         if (auto* number = std::get_if<int*>(&s.value)) ini.WriteInteger(s.section, s.key, **number);
+        else if (auto* count = std::get_if<long long*>(&s.value)) ini.WriteInteger(s.section, s.key, **count);
         else if (auto* flag = std::get_if<bool*>(&s.value)) ini.WriteBool(s.section, s.key, **flag);
         else if (auto* text = std::get_if<std::string*>(&s.value)) ini.WriteString(s.section, s.key, **text);
     }

@@ -33,6 +33,8 @@ public:
     // A file that exists but cannot be read throws IniError.
     std::string ReadString(const std::string& section, const std::string& key, const std::string& fallback) const;
     int ReadInteger(const std::string& section, const std::string& key, int fallback) const;
+    // A 64-bit integer (a count that may pass 2^31); one that does not parse gives `fallback`.
+    long long ReadInt64(const std::string& section, const std::string& key, long long fallback) const;
     bool ReadBool(const std::string& section, const std::string& key, bool fallback) const;
     bool SectionExists(const std::string& section) const;
     bool ValueExists(const std::string& section, const std::string& key) const;
@@ -43,7 +45,7 @@ public:
     // line break, or a key that begins with "[" or ";" or holds "=" or a line
     // break; the file then stays as it was.
     void WriteString(const std::string& section, const std::string& key, const std::string& value);
-    void WriteInteger(const std::string& section, const std::string& key, int value);
+    void WriteInteger(const std::string& section, const std::string& key, long long value);
     void WriteBool(const std::string& section, const std::string& key, bool value);
     void EraseSection(const std::string& section);
 
@@ -104,7 +106,7 @@ struct IniSetting {
     enum class Use { ReadWrite, ReadOnly, WriteOnly };
     std::string section;
     std::string key;
-    std::variant<int*, bool*, std::string*> value;
+    std::variant<int*, long long*, bool*, std::string*> value;
     Use use = Use::ReadWrite;
 };
 

@@ -9,7 +9,6 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -361,14 +360,26 @@ std::string FollowLinks(const std::string& path) {
     return at;
 }
 
-std::optional<FileVersion> FileVersionOf(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+namespace {
+FileVersion versionOf(const struct stat& st) {
     return FileVersion{static_cast<unsigned long long>(st.st_dev),
                        static_cast<unsigned long long>(st.st_ino),
                        static_cast<long long>(st.st_size),
                        static_cast<long long>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec,
                        static_cast<long long>(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec};
+}
+}  // namespace
+
+std::optional<FileVersion> FileVersionOf(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return versionOf(st);
+}
+
+std::optional<FileVersion> FileVersionOfOpenFile(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return std::nullopt;
+    return versionOf(st);
 }
 
 AtomicFileWriter::AtomicFileWriter(const std::string& target, WriteTarget into) : target_(target) {
@@ -475,31 +486,6 @@ void AtomicFileWriter::commit() {
         throw SystemFileError("Cannot replace the file \"" + target_ + "\"");
     }
     committed_ = true;
-}
-
-MappedFile::MappedFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw FileError("Failed to open the file!");
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        ::close(fd);
-        throw FileError("Failed to open the file!");
-    }
-    size_ = static_cast<size_t>(st.st_size);
-    if (size_ > 0) {
-        void* p = ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, fd, 0);
-        if (p == MAP_FAILED) {
-            ::close(fd);
-            throw FileError("Failed to create a mapping file!");
-        }
-        ::madvise(p, size_, MADV_SEQUENTIAL);
-        data_ = static_cast<const char*>(p);
-    }
-    ::close(fd);
-}
-
-MappedFile::~MappedFile() {
-    if (data_) ::munmap(const_cast<char*>(data_), size_);
 }
 
 std::string FileNamePart(const std::string& path) {

@@ -86,6 +86,8 @@ struct FileVersion {
     bool operator==(const FileVersion&) const = default;
 };
 std::optional<FileVersion> FileVersionOf(const std::string& path);
+// The same of a file held open.
+std::optional<FileVersion> FileVersionOfOpenFile(int fd);
 
 // Joins lines, each followed by CR LF (text mode).
 std::string JoinLinesCrLf(const std::vector<std::string>& lines);
@@ -145,8 +147,7 @@ enum class WriteTarget {
 // It holds up to two megabytes before the bytes go to the file, and lets
 // writers that format bytes in place do so in its buffer (room, then advance).
 // It writes whole blocks of two megabytes at offsets that are multiples of two
-// megabytes (the rest at commit), which the system keeps in large pages: a
-// later mapping of the file takes few page faults and reads faster. The disk
+// megabytes (the rest at commit). The disk
 // starts on each piece handed to the file, so that commit()'s fsync waits
 // only for the last of them.
 class AtomicFileWriter {
@@ -188,19 +189,6 @@ private:
     bool committed_ = false;
 };
 
-// Read-only memory mapping of a whole file; a 0-byte file maps to an empty view.
-class MappedFile {
-public:
-    explicit MappedFile(const std::string& path);  // throws FileError
-    ~MappedFile();
-    MappedFile(const MappedFile&) = delete;
-    MappedFile& operator=(const MappedFile&) = delete;
-    std::string_view bytes() const { return {data_, size_}; }
-
-private:
-    const char* data_ = nullptr;
-    size_t size_ = 0;
-};
 
 // File-name part of a path (after the last '/').
 std::string FileNamePart(const std::string& path);

@@ -5,8 +5,8 @@
 #include "platform/textfile.h"
 #include "tickets/ticketsformat.h"
 
-#include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -18,19 +18,21 @@ std::size_t CombinationsOf(int size) {
 
 }  // namespace
 
-DigitCombinationCounts CountDigitCombinations(std::string_view ticketBytes, int size) {
-    DigitCombinationCounts result;
-    if (size < 1 || size > 3) return result;
-    result.size = size;
-    result.counts.assign(CombinationsOf(size), 0);
-    // The last ticket (1-based) that counted for each combination, so that a
-    // ticket counts once per combination.
-    std::vector<std::uint32_t> lastTicket(result.counts.size(), 0);
-    std::uint32_t ticketNo = 0;
-    const auto k = static_cast<std::size_t>(size);
-    TicketScanner scanner;
-    scanner.scan(BytesBeforeNulOrLf(ticketBytes), [&](const ScannedTicket& ticket) {
-        ++ticketNo;
+namespace {
+
+// Counts the combinations of the digits of each ticket handed to it.
+class CombinationCounter {
+public:
+    explicit CombinationCounter(int size) {
+        if (size < 1 || size > 3) return;
+        result_.size = size;
+        result_.counts.assign(CombinationsOf(size), 0);
+        lastTicket_.assign(result_.counts.size(), 0);
+    }
+
+    void add(const ScannedTicket& ticket) {
+        ++ticketNo_;
+        const auto k = static_cast<std::size_t>(result_.size);
         for (std::size_t s = 0; s + k <= ticket.count; ++s) {
             std::size_t index = 0;
             std::size_t i = 0;
@@ -39,14 +41,35 @@ DigitCombinationCounts CountDigitCombinations(std::string_view ticketBytes, int 
                 if (digit > 9u) break;
                 index = index * 10 + digit;
             }
-            if (i < k || lastTicket[index] == ticketNo) continue;
-            lastTicket[index] = ticketNo;
-            ++result.counts[index];
-            ++result.total;
+            if (i < k || lastTicket_[index] == ticketNo_) continue;
+            lastTicket_[index] = ticketNo_;
+            ++result_.counts[index];
+            ++result_.total;
         }
+    }
+
+    bool counts() const { return result_.size > 0; }
+    DigitCombinationCounts result() && { return std::move(result_); }
+
+private:
+    DigitCombinationCounts result_;
+    // The last ticket (1-based) that counted for each combination, so that a
+    // ticket counts once per combination.
+    std::vector<unsigned long long> lastTicket_;
+    unsigned long long ticketNo_ = 0;
+};
+
+}  // namespace
+
+DigitCombinationCounts CountDigitCombinations(std::string_view ticketBytes, int size) {
+    CombinationCounter counter(size);
+    if (!counter.counts()) return std::move(counter).result();
+    TicketScanner scanner;
+    scanner.scan(BytesBeforeNulOrLf(ticketBytes), [&](const ScannedTicket& ticket) {
+        counter.add(ticket);
         return true;
     });
-    return result;
+    return std::move(counter).result();
 }
 
 std::string CombinationText(std::size_t index, int size) {
@@ -62,10 +85,15 @@ std::string CombinationShareText(long long count, long long total) {
 }
 
 DigitCombinationCounts CountCombinationsInTicketsFile(const std::string& ticketsFile, int size) {
-    if (!FileExists(ticketsFile)) return CountDigitCombinations({}, size);
-    std::optional<MappedFile> tickets;
-    MapSourceFile(tickets, ticketsFile);
-    return CountDigitCombinations(tickets->bytes(), size);
+    CombinationCounter counter(size);
+    std::optional<TicketsFilePieces> pieces;
+    if (!counter.counts() || !FileExists(ticketsFile) ||
+        !OpenTicketsFileIfAny(pieces, ticketsFile, "Cannot read file \"" + ticketsFile + "\".",
+                              TicketsFilePieces::kReadPassPieceSize)) {
+        return std::move(counter).result();
+    }
+    ScanTicketsFile(*pieces, true, [&](const ScannedTicket& ticket) { counter.add(ticket); });
+    return std::move(counter).result();
 }
 
 std::string NumberStatSelect(bool onlyAppeared) {

@@ -6,8 +6,8 @@
 // Combinations are ordered lexicographically (0 0, 0 1, ..., 9 9), which is
 // the order of their index d1 d2 d3 read as a decimal number.
 //
-// The tickets file is read through a read-only mapping, up to its first NUL
-// or LF byte, tagged and untagged alike; no copy of it is made.
+// The tickets file is read with read(2) piece by piece, up to its first NUL
+// or LF byte, tagged and untagged alike.
 #include <functional>
 #include <string>
 #include <string_view>

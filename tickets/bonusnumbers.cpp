@@ -121,7 +121,7 @@ long long AddBonusNumbers(const std::string& ticketsFile, const IntList& numbers
                                                                " is greater than the " + numbersWord(static_cast<long long>(numbers.size())) + " given."
                                                          : check.reason);
     }
-    MappedTicketsFile map(ticketsFile, "Read File Error: " + ticketsFile);
+    TicketsFilePieces pieces(ticketsFile, "Read File Error: " + ticketsFile, TicketsFilePieces::kReadPassPieceSize);
     std::vector<std::string> tails;
     if (!random) {
         for (const IntList& combination : BuildBonusCombinations(numbers, count)) {
@@ -129,17 +129,23 @@ long long AddBonusNumbers(const std::string& ticketsFile, const IntList& numbers
         }
     }
     const long long perTicket = random ? 1 : static_cast<long long>(tails.size());
-    const auto ticketsRead = static_cast<long long>(CountBytesEqual(map.bytes(), 'w'));
-    if (perTicket != 0 && ticketsRead > INT_MAX / perTicket) {
-        throw std::invalid_argument("Adding these bonus numbers would make " + std::to_string(ticketsRead) + " x " +
-                                    std::to_string(perTicket) + " tickets, more than a tickets file can hold.");
+    // A file holds at most as many tickets as bytes: only a large one is counted first.
+    if (perTicket != 0 && pieces.fileSize() > INT_MAX / perTicket) {
+        long long ticketsRead = 0;
+        for (std::string_view piece; !(piece = pieces.next()).empty();) {
+            ticketsRead += static_cast<long long>(CountBytesEqual(piece, 'w'));
+        }
+        if (ticketsRead > INT_MAX / perTicket) {
+            throw std::invalid_argument("Adding these bonus numbers would make " + std::to_string(ticketsRead) + " x " +
+                                        std::to_string(perTicket) + " tickets, more than a tickets file can hold.");
+        }
+        pieces.readRange(0, pieces.fileSize());
     }
 
     TicketsFileWriter writer(ticketsFile);
     RandomBonusDraw draw(numbers, count);
     std::string head;
-    TicketScanner scanner;
-    scanner.scan(map.bytes(), [&](const ScannedTicket& t) {
+    ScanTicketsFile(pieces, false, [&](const ScannedTicket& t) {
         head.clear();
         appendEncoded(head, t.numbers, t.count);
         if (random) {
@@ -147,9 +153,8 @@ long long AddBonusNumbers(const std::string& ticketsFile, const IntList& numbers
         } else {
             for (const std::string& tail : tails) writer.addEncodedTicket(head, tail, false);
         }
-        return true;
     });
-    map.release();
+    pieces.close();
     writer.commit();
     return writer.ticketCount();
 }

@@ -19,20 +19,17 @@ HitsTable EmptyHitsTable() {
 
 HitsTable CountNumberHits(const std::string& ticketsFile) {
     HitsTable table = EmptyHitsTable();
-    std::optional<MappedFile> map;
     try {
-        if (FileExists(ticketsFile)) map.emplace(ticketsFile);
+        std::optional<TicketsFilePieces> pieces;
+        if (OpenTicketsFileIfAny(pieces, ticketsFile, "File read error!", TicketsFilePieces::kReadPassPieceSize)) {
+            ScanTicketsFile(*pieces, false, [&](const ScannedTicket& t) {
+                for (std::size_t i = 0; i < t.count; ++i) {
+                    if (t.numbers[i] >= 0 && t.numbers[i] <= 9) ++table[static_cast<size_t>(t.numbers[i])].count;
+                }
+            });
+        }
     } catch (const FileError&) {
-        map.reset();  // unreadable: every count stays 0
-    }
-    if (map) {
-        TicketScanner scanner;
-        scanner.scan(map->bytes(), [&](const ScannedTicket& t) {
-            for (std::size_t i = 0; i < t.count; ++i) {
-                if (t.numbers[i] >= 0 && t.numbers[i] <= 9) ++table[static_cast<size_t>(t.numbers[i])].count;
-            }
-            return true;
-        });
+        table = EmptyHitsTable();  // unreadable: every count stays 0
     }
     SortHitsDescending(table.data(), kHitsTableSize);
     return table;

@@ -30,7 +30,7 @@ HitsTable EmptyHitsTable();
 // Counts every number 0 to 9 of every ticket of the tickets file (tagged
 // tickets too; larger numbers are not counted; "05" counts as 5) and sorts the
 // table. A missing, empty or unreadable file leaves every count 0, the table
-// in payload order. Reads the file through one read-only mapping, once.
+// in payload order. Reads the file once, with read(2).
 HitsTable CountNumberHits(const std::string& ticketsFile);
 
 // The memo of "Numbers Hits": a heading, an empty line, the ten digits from hot

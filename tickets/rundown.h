@@ -38,7 +38,7 @@ std::string RundownRefusal(int gameDigits, const std::vector<std::string>& picke
 inline const std::string kRundownRefusalCaption = "Information";
 
 // The closing message: "Total generated: " + n + " lines!" (caption "Tip").
-std::string RundownDoneMessage(int ticketCount);
+std::string RundownDoneMessage(long long ticketCount);
 
 // The picked-ticket memo line: "Picked Ticket: " then a blank and
 // each digit ("Picked Ticket:  3 1 2").

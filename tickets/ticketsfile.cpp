@@ -3,34 +3,18 @@
 #include "core/trim.h"
 #include "platform/textfile.h"
 #include "ticketsformat.h"
+#include "ticketspages.h"
 
+#include <cerrno>
 #include <cstring>
-#include <optional>
+#include <fcntl.h>
+#include <unistd.h>
 
 #if defined(__SSE2__) && defined(__x86_64__)
 #include <emmintrin.h>
 #endif
 
 namespace {
-
-// No tickets: nothing at the path, or an empty file. Anything else there (a
-// folder, a link that leads round in a loop, a file that cannot be read) is
-// left for the reader, which refuses what it cannot read with its message.
-bool missingOrEmpty(const std::string& path) {
-    switch (FileAccessOf(path)) {
-        case FileAccess::Missing: return true;
-        case FileAccess::Readable: return FileSize(path) == 0;
-        case FileAccess::Unreadable: return false;
-    }
-    return false;
-}
-
-// The tag in force just before `end`: the last tag letter before it, or
-// `initial` when there is none.
-bool tagInForceBefore(std::string_view bytes, std::size_t end, bool initial) {
-    const char tag = LastTagLetter(bytes.substr(0, end));
-    return tag ? tag == 'y' : initial;
-}
 
 // Appends one ticket text line to the writer.
 inline void addTextLine(TicketsFileWriter& writer, const char* begin, const char* end) {
@@ -50,50 +34,17 @@ std::string JoinTicketNumbers(const int* numbers, std::size_t count) {
     return text;
 }
 
-int CountTicketPages(const std::string& ticketsFile) {
-    if (missingOrEmpty(ticketsFile)) return 0;
-    MappedTicketsFile map(ticketsFile, "Failed to create a mapping file!");
-    return static_cast<int>(CountBytesEqual(map.bytes(), 'p'));
+long long CountTicketPages(const std::string& ticketsFile) {
+    return TicketsPageIndex::Of(ticketsFile, kCountPagesError).pages();
 }
 
-int CountTickets(const std::string& ticketsFile) {
-    if (missingOrEmpty(ticketsFile)) return 0;
-    MappedTicketsFile map(ticketsFile, "File read error!");
-    return static_cast<int>(CountBytesEqual(map.bytes(), 'w'));
+long long CountTickets(const std::string& ticketsFile) {
+    return TicketsPageIndex::Of(ticketsFile, kCountTicketsError).tickets();
 }
 
-std::vector<TicketRow> ReadTicketsPage(const std::string& ticketsFile, int page) {
-    std::vector<TicketRow> rows;
-    if (page < 1 || missingOrEmpty(ticketsFile)) return rows;
-    MappedTicketsFile map(ticketsFile, "File error!");
-    const std::string_view bytes = map.bytes();
-
-    // Skip the pages before the requested one without parsing them: resume just
-    // after the last "w" before its opening page mark, with the page counter,
-    // the tag in force and the (empty) number list that a full scan would have
-    // there. A ticket that straddles the page mark is thus read whole.
-    std::size_t start = 0;
-    int counter = 1;
-    bool tagged = true;  // the page load starts "tagged"
-    if (page > 1) {
-        const std::size_t mark = FindNthByte(bytes, 'p', static_cast<std::size_t>(page) - 1);
-        if (mark == std::string_view::npos) return rows;
-        const void* w = ::memrchr(bytes.data(), 'w', mark);
-        start = w ? static_cast<std::size_t>(static_cast<const char*>(w) - bytes.data()) + 1 : 0;
-        counter = page - static_cast<int>(CountBytesEqual(bytes.substr(start, mark + 1 - start), 'p'));
-        tagged = tagInForceBefore(bytes, start, true);
-    }
-
-    rows.reserve(kTicketsPerPage);
-    long long ordinal = static_cast<long long>(page - 1) * kTicketsPerPage;
-    TicketScanner scanner(tagged, counter);
-    scanner.scan(bytes.substr(start), [&](const ScannedTicket& t) {
-        if (t.page > page) return false;
-        if (t.page < page) return true;
-        rows.push_back(TicketRow{static_cast<int>(++ordinal), JoinTicketNumbers(t.numbers, t.count), t.tagged});
-        return rows.size() < static_cast<std::size_t>(kTicketsPerPage);
-    });
-    return rows;
+std::vector<TicketRow> ReadTicketsPage(const std::string& ticketsFile, long long page) {
+    TicketsPageIndex index;
+    return index.readPage(ticketsFile, page, kPageReadError);
 }
 
 namespace {
@@ -113,6 +64,73 @@ void writeTicketText(TicketsFileWriter& writer, std::string_view text) {
     }
 }
 
+// A text file read front to back with read(2) through one reused buffer of
+// 2 MB (or the tickets files' piece size set for testing), in pieces of whole lines: each piece ends just after a line end
+// (a CR that ends the bytes read so far is not taken as one: an LF may follow
+// it), or at the file's end. A file that is not there raises "Cannot open
+// file ... The file does not exist.", one that cannot be read "Cannot read
+// file ...".
+class TextLinePieces {
+public:
+    explicit TextLinePieces(const std::string& path) : path_(path) {
+        if (!FileExists(path)) throw FileError("Cannot open file \"" + path + "\". The file does not exist.");
+        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (fd_ < 0) throw readError();
+    }
+    ~TextLinePieces() { close(); }
+    TextLinePieces(const TextLinePieces&) = delete;
+    TextLinePieces& operator=(const TextLinePieces&) = delete;
+
+    std::string_view next() {
+        used_ -= handed_;
+        if (used_ > 0 && handed_ > 0) std::memmove(buffer_.data(), buffer_.data() + handed_, used_);
+        handed_ = 0;
+        for (;;) {
+            if (!atEnd_) {
+                if (used_ == buffer_.size()) buffer_.resize(2 * buffer_.size());  // a line longer than the buffer
+                readMore();
+            }
+            handed_ = atEnd_ ? used_ : afterLastLineEnd();
+            if (handed_ > 0 || atEnd_) return std::string_view(buffer_.data(), handed_);
+        }
+    }
+
+    void close() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+
+private:
+    FileError readError() const { return FileError("Cannot read file \"" + path_ + "\"."); }
+
+    void readMore() {
+        for (;;) {
+            const ssize_t n = ::read(fd_, buffer_.data() + used_, buffer_.size() - used_);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) throw readError();
+            if (n == 0) atEnd_ = true;
+            used_ += static_cast<std::size_t>(n);
+            return;
+        }
+    }
+
+    // Just after the last line end in the buffer (0 when there is none).
+    std::size_t afterLastLineEnd() const {
+        for (std::size_t i = used_; i > 0; --i) {
+            const char c = buffer_[i - 1];
+            if (c == '\n' || (c == '\r' && i < used_)) return i;
+        }
+        return 0;
+    }
+
+    std::string path_;
+    int fd_ = -1;
+    std::vector<char> buffer_ = std::vector<char>(TicketsPieceSize(TicketsFilePieces::kReadPassPieceSize));
+    std::size_t used_ = 0;
+    std::size_t handed_ = 0;
+    bool atEnd_ = false;
+};
+
 }  // namespace
 
 void TicketTextToTicketsFile(std::string_view text, const std::string& ticketsFile) {
@@ -122,11 +140,10 @@ void TicketTextToTicketsFile(std::string_view text, const std::string& ticketsFi
 }
 
 void TextToTicketsFile(const std::string& textFile, const std::string& ticketsFile) {
-    std::optional<MappedFile> text;
-    MapSourceFile(text, textFile);
+    TextLinePieces text(textFile);
     TicketsFileWriter writer(ticketsFile);
-    writeTicketText(writer, text->bytes());
-    text.reset();  // unmapped before any file is replaced (the two may be one file)
+    for (std::string_view piece; !(piece = text.next()).empty();) writeTicketText(writer, piece);
+    text.close();  // before any file is replaced (the two may be one file)
     writer.commit();
 }
 

@@ -3,8 +3,9 @@
 // ticket text import and export. Display-free and database-free; the copy of a
 // page into the `Tickets` table is in ticketsview.h.
 //
-// Every function takes file paths. Readers map the tickets file read-only and
-// scan it once; writers build the complete new file beside the target and
+// Every function takes file paths. Readers read the tickets file with read(2)
+// and scan it once (ticketspages.h keeps what a count learns for the page
+// loads that follow); writers build the complete new file beside the target and
 // rename it over the target, so a failure (exception, full disk, bad input)
 // leaves the old file exactly as it was.
 #include <string>
@@ -13,7 +14,7 @@
 
 // One ticket of a page, as the `Tickets` table shows it.
 struct TicketRow {
-    int id = 0;           // ordinal: (page - 1) * 100 + position on the page
+    long long id = 0;     // ordinal: (page - 1) * 100 + position on the page
     std::string numbers;  // plain decimal numbers joined by single blanks ("1 2 3")
     bool tagged = false;  // shown as "x"
     std::string tagText() const { return tagged ? "x" : " "; }
@@ -21,21 +22,26 @@ struct TicketRow {
 };
 
 // Number of "p" bytes (pages); 0 when the file is missing or empty.
-// Throws FileError("Failed to create a mapping file!") when it cannot be mapped.
-int CountTicketPages(const std::string& ticketsFile);
+// Throws FileError("Failed to create a mapping file!") when it cannot be read.
+long long CountTicketPages(const std::string& ticketsFile);
 
 // Number of "w" bytes (tickets); 0 when the file is missing or empty.
-// Throws FileError("File read error!") when it cannot be mapped.
-int CountTickets(const std::string& ticketsFile);
+// Throws FileError("File read error!") when it cannot be read.
+long long CountTickets(const std::string& ticketsFile);
+
+// The messages of the three readers (each followed by the file, " (<path>)").
+inline const std::string kCountPagesError = "Failed to create a mapping file!";
+inline const std::string kCountTicketsError = "File read error!";
+inline const std::string kPageReadError = "File error!";
 
 // The tickets of one page (1-based) as the page load appends them: at most 100,
 // ids counted from (page - 1) * 100 + 1, a ticket without a tag letter showing
 // the tag of the ticket before it ("x" when none came before). Empty when the
 // file is missing or empty or the page lies beyond its last page.
-// Throws FileError("File error!") when the file cannot be mapped.
-// The page is found by counting page marks at memory speed; only its own
-// tickets are parsed.
-std::vector<TicketRow> ReadTicketsPage(const std::string& ticketsFile, int page);
+// Throws FileError("File error!") when the file cannot be read.
+// It counts the file first; a view that pages through a file keeps the count
+// (TicketsPageIndex) and reads each page with one pread.
+std::vector<TicketRow> ReadTicketsPage(const std::string& ticketsFile, long long page);
 
 // Replaces the tickets file with the tickets of a ticket text file (one ticket
 // per line, any of CR LF / CR / LF; each line trimmed of blanks and control

@@ -103,10 +103,6 @@ char LastTagLetter(std::string_view bytes) {
     return t ? 't' : 0;
 }
 
-struct MappedTicketsFile::Impl {
-    std::optional<MappedFile> map;
-};
-
 std::string_view BytesBeforeNulOrLf(std::string_view bytes) {
     if (bytes.empty()) return bytes;
     std::size_t end = bytes.size();
@@ -115,42 +111,39 @@ std::string_view BytesBeforeNulOrLf(std::string_view bytes) {
     return bytes.substr(0, end);
 }
 
-MappedTicketsFile::MappedTicketsFile(const std::string& path, const std::string& message) : impl_(new Impl) {
-    // The caller's message, followed by the file it could not read, unless the
-    // message names that file already (the bonus numbers' "Read File Error: <path>").
-    const std::string placed = message.ends_with(path) ? message : AtFile(message, path);
-    if (!FileExists(path) || FileSize(path) <= 0) throw FileError(placed);
-    try {
-        impl_->map.emplace(path);
-    } catch (const FileError&) {
-        throw FileError(placed);
-    }
-    if (impl_->map->bytes().empty()) throw FileError(placed);  // emptied meanwhile
-}
-
-MappedTicketsFile::~MappedTicketsFile() = default;
-
-std::string_view MappedTicketsFile::bytes() const { return impl_->map ? impl_->map->bytes() : std::string_view(); }
-
-void MappedTicketsFile::release() { impl_->map.reset(); }
-
 namespace {
+
 std::atomic<std::size_t> pieceSizeForTesting{0};
+
+// The reader's message with the file it could not read, unless the message
+// names that file already (the bonus numbers' "Read File Error: <path>", the
+// number statistics' "Cannot read file \"<path>\".").
+std::string placedMessage(const std::string& message, const std::string& path) {
+    if (message.ends_with(path) || message.find('"' + path + '"') != std::string::npos) return message;
+    return AtFile(message, path);
 }
+
+}  // namespace
 
 void SetTicketsPieceSizeForTesting(std::size_t bytes) { pieceSizeForTesting = bytes; }
 
+std::size_t TicketsPieceSize(std::size_t usual) {
+    const std::size_t forTesting = pieceSizeForTesting.load();
+    return forTesting ? forTesting : usual;
+}
+
 TicketsFilePieces::TicketsFilePieces(const std::string& path, const std::string& message, std::size_t pieceSize)
-    : message_(message.ends_with(path) ? message : AtFile(message, path)) {
-    if (pieceSize == 0) pieceSize = pieceSizeForTesting.load();
-    capacity_ = pieceSize == 0 ? std::size_t{256} << 10 : pieceSize;
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    : message_(placedMessage(message, path)) {
+    capacity_ = TicketsPieceSize(pieceSize == 0 ? kRewritePieceSize : pieceSize);
+    // Without waiting: a FIFO at the path would block the open until a writer came.
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     struct stat st {};
     if (fd_ < 0 || ::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0) {
         close();
         throw FileError(message_);
     }
     fileSize_ = st.st_size;
+    version_ = FileVersionOfOpenFile(fd_).value_or(FileVersion{});
     to_ = fileSize_;
     buffer_.reset(new char[capacity_ + kPadding]);
 }
@@ -158,30 +151,57 @@ TicketsFilePieces::TicketsFilePieces(const std::string& path, const std::string&
 void TicketsFilePieces::readRange(long long from, long long to) {
     offset_ = std::clamp(from, 0LL, fileSize_);
     to_ = std::clamp(to, offset_, fileSize_);
+    pieceOffset_ = offset_;
     used_ = handed_ = 0;
     atEnd_ = false;
 }
 
+long long TicketsFilePieces::afterTicketEndFrom(long long from) const {
+    char chunk[4096];
+    long long at = std::clamp(from, 0LL, fileSize_);
+    for (;;) {
+        const ssize_t n = ::pread(fd_, chunk, sizeof chunk, at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw FileError(message_);
+        if (n == 0) return fileSize_;
+        if (const void* w = std::memchr(chunk, 'w', static_cast<std::size_t>(n))) {
+            return std::min(at + (static_cast<const char*>(w) - chunk) + 1, fileSize_);
+        }
+        at += n;
+    }
+}
+
+std::size_t TicketsFilePieces::readAt(long long from, char* into, std::size_t size) const {
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::pread(fd_, into + got, size - got, from + static_cast<long long>(got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw FileError(message_);
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    return got;
+}
+
 std::vector<long long> TicketsFilePieces::ticketBoundaries(int parts) const {
     std::vector<long long> bounds{0};
-    std::vector<char> chunk(4096);
-    for (int k = 1; k < parts; ++k) {
-        long long at = std::max(bounds.back(), fileSize_ * k / parts);
-        for (;;) {  // on to just after the next "w"
-            const ssize_t n = ::pread(fd_, chunk.data(), chunk.size(), at);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) throw FileError(message_);
-            if (n == 0) break;
-            if (const void* w = std::memchr(chunk.data(), 'w', static_cast<std::size_t>(n))) {
-                at += static_cast<const char*>(w) - chunk.data() + 1;
-                break;
-            }
-            at += n;
-        }
-        bounds.push_back(std::min(at, fileSize_));
-    }
+    for (int k = 1; k < parts; ++k) bounds.push_back(afterTicketEndFrom(std::max(bounds.back(), fileSize_ * k / parts)));
     bounds.push_back(fileSize_);
     return bounds;
+}
+
+bool OpenTicketsFileIfAny(std::optional<TicketsFilePieces>& pieces, const std::string& ticketsFile,
+                          const std::string& message, std::size_t pieceSize) {
+    pieces.reset();
+    try {
+        pieces.emplace(ticketsFile, message, pieceSize);
+        return true;
+    } catch (const FileError&) {
+        // Nothing at the path, or an empty file, holds no ticket; anything else is refused.
+        const FileAccess access = FileAccessOf(ticketsFile);
+        if (access == FileAccess::Missing || (access == FileAccess::Readable && FileSize(ticketsFile) == 0)) return false;
+        throw;
+    }
 }
 
 TicketsFilePieces::~TicketsFilePieces() { close(); }
@@ -222,6 +242,7 @@ std::string_view TicketsFilePieces::next() {
     // What the last piece left (the start of a ticket it did not end) goes to the front.
     used_ -= handed_;
     if (used_ > 0 && handed_ > 0) std::memmove(buffer_.get(), buffer_.get() + handed_, used_);
+    pieceOffset_ = offset_ - static_cast<long long>(used_);
     handed_ = 0;
     std::size_t searched = 0;
     for (;;) {
@@ -314,13 +335,4 @@ void TicketsFileWriter::commit() {
         onPage_ = 0;
     }
     out_.commit();
-}
-
-void MapSourceFile(std::optional<MappedFile>& into, const std::string& path) {
-    if (!FileExists(path)) throw FileError("Cannot open file \"" + path + "\". The file does not exist.");
-    try {
-        into.emplace(path);
-    } catch (const FileError&) {
-        throw FileError("Cannot read file \"" + path + "\".");
-    }
 }

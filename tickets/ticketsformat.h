@@ -672,34 +672,26 @@ void TicketScanner::scanKept(std::string_view bytes, std::size_t readable, DropR
 // before the first NUL or LF byte, which ends their reading (memory speed).
 std::string_view BytesBeforeNulOrLf(std::string_view bytes);
 
-// Opens the tickets file read-only and maps it whole. A file that is missing,
-// empty or cannot be mapped raises FileError(`message`) (the reader's fixed
-// text) followed by the file, " (<path>)", where the message does not end with
-// it already; the view is released when the object goes.
-class MappedTicketsFile {
-public:
-    MappedTicketsFile(const std::string& path, const std::string& message);
-    ~MappedTicketsFile();
-    MappedTicketsFile(const MappedTicketsFile&) = delete;
-    MappedTicketsFile& operator=(const MappedTicketsFile&) = delete;
-    std::string_view bytes() const;
-    void release();  // unmaps early (before the file is replaced)
-
-private:
-    struct Impl;
-    std::unique_ptr<Impl> impl_;
-};
-
 // Reads the tickets file front to back with read(2) through one reusable
 // buffer, in pieces of whole tickets: each piece ends just after a "w", or at
-// the file's end (a piece grows past the buffer until a "w" ends it). A file
-// that is missing or empty raises FileError(`message`) placed as
-// MappedTicketsFile places it, and so does a read that fails on the way.
-// At least kPadding readable bytes follow every piece (for 16-byte loads).
+// the file's end (a piece grows past the buffer until a "w" ends it). Only a
+// regular file is read (a FIFO or a device at the path is refused without
+// waiting on it). A file that is missing, empty or no regular file raises
+// FileError(`message`) followed by the file, " (<path>)", unless the message
+// names the file already (ends with it, or holds it in double quotes); so
+// does a read that fails on the way. At least kPadding readable bytes follow
+// every piece (for 16-byte loads).
 class TicketsFilePieces {
 public:
     static constexpr std::size_t kPadding = 64;
-    // `pieceSize` 0: the usual size (256 KB, or the one set for testing).
+    // The piece size of the rewrites (which write as much as they read), and
+    // of the passes that only read the whole file (the count and page index,
+    // the readers of the other windows): 2 MB, few system calls for a scan
+    // that keeps up with the copy out of the system's cache.
+    static constexpr std::size_t kRewritePieceSize = std::size_t{256} << 10;
+    static constexpr std::size_t kReadPassPieceSize = std::size_t{2} << 20;
+    // `pieceSize` 0: kRewritePieceSize. The size set for testing, when there
+    // is one, takes the place of either.
     TicketsFilePieces(const std::string& path, const std::string& message, std::size_t pieceSize = 0);
     ~TicketsFilePieces();
     TicketsFilePieces(const TicketsFilePieces&) = delete;
@@ -709,13 +701,25 @@ public:
     void readRange(long long from, long long to);
     // The next piece; empty once the file is read whole.
     std::string_view next();
+    // Where the last piece next() handed on starts in the file.
+    long long pieceOffset() const { return pieceOffset_; }
     long long fileSize() const { return fileSize_; }
+    // The version of the file that is read (as FileVersionOf tells it).
+    const FileVersion& version() const { return version_; }
     // The size of a piece (the usual one unless one was given).
     std::size_t pieceSize() const { return capacity_; }
     // Offsets that cut the file into `parts` ranges of whole tickets: the
     // first 0, the last the file's size, each other one just after a "w"
     // (ascending; two may be equal when a ticket is long).
     std::vector<long long> ticketBoundaries(int parts) const;
+    // The offset just after the first "w" at or after `from`, or the file's
+    // size when no "w" follows.
+    long long afterTicketEndFrom(long long from) const;
+    // Reads up to `size` bytes from offset `from` into `into` with pread (from
+    // any thread); returns how many there were (fewer only at the file's end).
+    std::size_t readAt(long long from, char* into, std::size_t size) const;
+    // The message of a read that fails, with the file in it.
+    const std::string& message() const { return message_; }
     void close();
     // Closes the file on a thread of its own. Called once the file has been
     // replaced, it keeps the caller from waiting while the system releases
@@ -728,7 +732,9 @@ private:
     std::string message_;
     int fd_ = -1;
     long long fileSize_ = 0;
+    FileVersion version_;
     long long offset_ = 0, to_ = 0;  // the next byte to read and the end of the range read
+    long long pieceOffset_ = 0;
     std::unique_ptr<char[]> buffer_;
     std::size_t capacity_ = 0;  // without the padding
     std::size_t used_ = 0;      // bytes in the buffer
@@ -736,13 +742,38 @@ private:
     bool atEnd_ = false;
 };
 
-// Tests: the usual piece size of every TicketsFilePieces made after it, so
-// that small files are cut into many pieces too (0: back to 256 KB).
-void SetTicketsPieceSizeForTesting(std::size_t bytes);
+// Opens the tickets file into `pieces` (pieces of `pieceSize`, 0 as for
+// TicketsFilePieces); false, with nothing opened, when the file is missing or
+// empty. Anything else there that cannot be read raises FileError(`message`)
+// as TicketsFilePieces does.
+bool OpenTicketsFileIfAny(std::optional<TicketsFilePieces>& pieces, const std::string& ticketsFile,
+                          const std::string& message, std::size_t pieceSize = 0);
 
-// Maps a file that a command reads from (a copy or a text to import) into
-// `into`; a missing or unreadable file raises FileError naming it.
-void MapSourceFile(std::optional<MappedFile>& into, const std::string& path);
+// Tests: the piece size of every TicketsFilePieces (and text import) made
+// after it, whatever size it asks for, so that small files are cut into many
+// pieces too (0: back to the sizes asked for).
+void SetTicketsPieceSizeForTesting(std::size_t bytes);
+// The piece size set for testing, or `usual` when none is set (for the other
+// readers of the tickets subsystem that read in pieces).
+std::size_t TicketsPieceSize(std::size_t usual);
+
+// Hands every ticket of the file to onTicket(const ScannedTicket&), in one
+// TicketScanner pass over the pieces of `pieces` ("not tagged" in force at
+// the start). `untilNulOrLf`: the reading ends at the
+// first NUL or LF byte, as the readers of the statistics and output windows
+// read (BytesBeforeNulOrLf).
+template <class OnTicket>
+void ScanTicketsFile(TicketsFilePieces& pieces, bool untilNulOrLf, OnTicket&& onTicket) {
+    TicketScanner scanner;
+    for (std::string_view piece; !(piece = pieces.next()).empty();) {
+        const std::string_view read = untilNulOrLf ? BytesBeforeNulOrLf(piece) : piece;
+        scanner.scan(read, [&](const ScannedTicket& ticket) {
+            onTicket(ticket);
+            return true;
+        });
+        if (read.size() < piece.size()) return;
+    }
+}
 
 // ---------------------------------------------------------------- writing
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 
 namespace {
 
@@ -31,12 +32,13 @@ void EmptyTicketsTable(Dataset& query, const std::string& table) {
     query.execSql();
 }
 
-void LoadTicketsPage(int page, Dataset& query, const std::string& ticketsFile, const std::string& table) {
+void LoadTicketsPage(long long page, Dataset& query, const std::string& ticketsFile, TicketsPageIndex& index,
+                     const std::string& table) {
     requireTableName(table);
     query.close();
     query.setSql("Select * from " + table, {}, EditableTable{table});
     query.open();
-    const std::vector<TicketRow> rows = ReadTicketsPage(ticketsFile, page);
+    const std::vector<TicketRow> rows = index.readPage(ticketsFile, page, kPageReadError);
     if (rows.empty()) return;
 
     ControlsDetached quiet(query);
@@ -64,11 +66,12 @@ void LoadTicketsPage(int page, Dataset& query, const std::string& ticketsFile, c
 
 namespace {
 
-// Loads the view's current page into the emptied table, keeping a failure's
-// message in the view, and moves the query to its first row.
+// Loads the view's current page into the emptied table through the view's
+// count, keeping a failure's message in the view, and moves the query to its
+// first row.
 void loadPageOfView(TicketsView& view, Dataset& query, const std::string& ticketsFile, const std::string& table) {
     try {
-        LoadTicketsPage(view.currentPage, query, ticketsFile, table);
+        LoadTicketsPage(view.currentPage, query, ticketsFile, *view.pageIndex, table);
         view.pageLoaded = true;
     } catch (const std::exception& e) {
         view.pageError = e.what();
@@ -78,15 +81,29 @@ void loadPageOfView(TicketsView& view, Dataset& query, const std::string& ticket
     firstRowIfOpen(query);
 }
 
+// The view's counters from a count of the file in one pass.
+void takeCount(TicketsView& view, TicketsPageIndex index) {
+    view.totalPages = index.pages();
+    view.ticketCount = index.tickets();
+    view.pageIndex = std::make_shared<TicketsPageIndex>(std::move(index));
+}
+
 }  // namespace
 
 TicketsView ReloadTicketsView(Dataset& query, const std::string& ticketsFile, const std::string& table) {
     TicketsView view;
+    // The table emptied and refilled in one transaction: the database is written once.
+    Connection::Transaction oneWrite(query.connection());
     EmptyTicketsTable(query, table);
-    view.totalPages = CountTicketPages(ticketsFile);
-    view.ticketCount = CountTickets(ticketsFile);
+    try {
+        takeCount(view, TicketsPageIndex::Of(ticketsFile, kCountPagesError));
+    } catch (...) {
+        oneWrite.commit();  // the table stays emptied
+        throw;
+    }
     view.currentPage = 1;
     loadPageOfView(view, query, ticketsFile, table);
+    oneWrite.commit();
     return view;
 }
 
@@ -94,30 +111,33 @@ CountedTicketsView TicketsViewAtPage(Dataset& query, const std::string& ticketsF
                                      const std::string& table) {
     CountedTicketsView counted;
     TicketsView& view = counted.view;
+    Connection::Transaction oneWrite(query.connection());
     EmptyTicketsTable(query, table);
     try {
-        view.totalPages = CountTicketPages(ticketsFile);
-        view.ticketCount = CountTickets(ticketsFile);
+        takeCount(view, TicketsPageIndex::Of(ticketsFile, kCountPagesError));
     } catch (const FileError& e) {
-        view.totalPages = 0;
-        view.ticketCount = 0;
         counted.countError = e.what();
     }
     view.currentPage = PageWithin(page, view.totalPages);
     loadPageOfView(view, query, ticketsFile, table);
+    oneWrite.commit();
     return counted;
 }
 
-int PageWithin(int page, int totalPages) { return std::clamp(page, 1, std::max(totalPages, 1)); }
+int PageWithin(int page, long long totalPages) {
+    const int lastPage = static_cast<int>(std::clamp<long long>(totalPages, 1, INT_MAX));
+    return std::clamp(page, 1, lastPage);
+}
 
-void ReloadTicketsPage(Dataset& query, const std::string& ticketsFile, int currentPage, const std::string& table) {
+void ReloadTicketsPage(Dataset& query, const std::string& ticketsFile, int currentPage, TicketsPageIndex& index,
+                       const std::string& table) {
     EmptyTicketsTable(query, table);
-    LoadTicketsPage(currentPage, query, ticketsFile, table);
+    LoadTicketsPage(currentPage, query, ticketsFile, index, table);
     firstRowIfOpen(query);
 }
 
-std::string PagesLabelText(int totalPages) { return "Total: " + std::to_string(totalPages) + " Pages."; }
-std::string TicketsLabelText(int ticketCount) { return "Total: " + std::to_string(ticketCount) + " Tickets."; }
+std::string PagesLabelText(long long totalPages) { return "Total: " + std::to_string(totalPages) + " Pages."; }
+std::string TicketsLabelText(long long ticketCount) { return "Total: " + std::to_string(ticketCount) + " Tickets."; }
 std::string PageHintText(int currentPage) { return "Current Page: " + std::to_string(currentPage); }
 
 std::optional<int> PriorPageTarget(int currentPage) {
@@ -125,37 +145,39 @@ std::optional<int> PriorPageTarget(int currentPage) {
     return std::nullopt;
 }
 
-std::optional<int> NextPageTarget(int currentPage, int totalPages) {
+std::optional<int> NextPageTarget(int currentPage, long long totalPages) {
     if (currentPage < totalPages) return currentPage + 1;
     return std::nullopt;
 }
 
 namespace {
-bool stepTo(std::optional<int> target, Dataset& query, const std::string& ticketsFile, int& currentPage) {
+bool stepTo(std::optional<int> target, Dataset& query, const std::string& ticketsFile, int& currentPage,
+            TicketsPageIndex& index) {
     if (target) {
         currentPage = *target;
-        ReloadTicketsPage(query, ticketsFile, currentPage);
+        ReloadTicketsPage(query, ticketsFile, currentPage, index);
     }
     firstRowIfOpen(query);
     return target.has_value();
 }
 }  // namespace
 
-bool ShowPriorPage(Dataset& query, const std::string& ticketsFile, int& currentPage) {
-    return stepTo(PriorPageTarget(currentPage), query, ticketsFile, currentPage);
+bool ShowPriorPage(Dataset& query, const std::string& ticketsFile, int& currentPage, TicketsPageIndex& index) {
+    return stepTo(PriorPageTarget(currentPage), query, ticketsFile, currentPage, index);
 }
 
-bool ShowNextPage(Dataset& query, const std::string& ticketsFile, int& currentPage, int totalPages) {
-    return stepTo(NextPageTarget(currentPage, totalPages), query, ticketsFile, currentPage);
+bool ShowNextPage(Dataset& query, const std::string& ticketsFile, int& currentPage, long long totalPages,
+                  TicketsPageIndex& index) {
+    return stepTo(NextPageTarget(currentPage, totalPages), query, ticketsFile, currentPage, index);
 }
 
-std::vector<std::string> PageChooserItems(int totalPages) {
+std::vector<std::string> PageChooserItems(long long totalPages) {
     std::vector<std::string> items;
-    for (int page = 1; page <= totalPages; ++page) items.push_back(std::to_string(page));
+    for (long long page = 1; page <= totalPages; ++page) items.push_back(std::to_string(page));
     return items;
 }
 
-int PageChooserIndex(int currentPage, int totalPages) {
+int PageChooserIndex(int currentPage, long long totalPages) {
     return (currentPage >= 1 && currentPage <= totalPages) ? currentPage - 1 : -1;
 }
 

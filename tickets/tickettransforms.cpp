@@ -843,7 +843,7 @@ void passDroppedTickets(TicketScanner& scanner, std::string_view piece, Reductio
 
 }  // namespace
 
-int ReduceTickets(const std::string& ticketsFile, const std::string& reductionText) {
+long long ReduceTickets(const std::string& ticketsFile, const std::string& reductionText) {
     const ReductionRule rule = reductionRule(reductionText);
     // The position of each ticket in its block decides; a dropped ticket's
     // tag letters still set the tag in force after it.
@@ -851,7 +851,7 @@ int ReduceTickets(const std::string& ticketsFile, const std::string& reductionTe
     TicketScanner scanner;
     if (rule.keepFirst * 2 >= rule.block) {
         // Most tickets kept: reading each costs less than passing the few dropped.
-        return static_cast<int>(rewriteTickets(ticketsFile, "Read File Error!", [&](std::string_view piece, TicketsFileWriter& w) {
+        return rewriteTickets(ticketsFile, "Read File Error!", [&](std::string_view piece, TicketsFileWriter& w) {
             SortedWriter write(w);
             scanner.scanDigits<false>(
                 piece,
@@ -862,11 +862,11 @@ int ReduceTickets(const std::string& ticketsFile, const std::string& reductionTe
                 [&](const ScannedTicket& t) {
                     if (positions.keepNext()) write(t);
                 });
-        }));
+        });
     }
-    return static_cast<int>(rewriteTickets(ticketsFile, "Read File Error!", [&](std::string_view piece, TicketsFileWriter& w) {
+    return rewriteTickets(ticketsFile, "Read File Error!", [&](std::string_view piece, TicketsFileWriter& w) {
         passDroppedTickets(scanner, piece, positions, w);
-    }));
+    });
 }
 
 namespace {
@@ -914,7 +914,7 @@ ReadingParts readingParts(const TicketsFilePieces& pieces) {
 
 }  // namespace
 
-int RemoveDuplicateTickets(const std::string& ticketsFile) {
+long long RemoveDuplicateTickets(const std::string& ticketsFile) {
     TicketsFilePieces pieces(ticketsFile, "Read File Error!");
     // A ticket's place among the distinct ones depends on no other ticket: the
     // parts of the file, cut after a ticket, are read on threads of their
@@ -958,14 +958,14 @@ int RemoveDuplicateTickets(const std::string& ticketsFile) {
     const long long kept = distinct.front().write(writer);
     writer.commit();
     pieces.closeInBackground();
-    return static_cast<int>(distinct.front().counted() - kept);
+    return static_cast<long long>(distinct.front().counted() - kept);
 }
 
 // ---------------------------------------------------------------- commands
 
-void SortTicketsCommand(Dataset& query, const std::string& ticketsFile, int currentPage) {
+void SortTicketsCommand(Dataset& query, const std::string& ticketsFile, int currentPage, TicketsPageIndex& index) {
     SortTicketNumbers(ticketsFile);
-    ReloadTicketsPage(query, ticketsFile, currentPage);
+    ReloadTicketsPage(query, ticketsFile, currentPage, index);
 }
 
 std::optional<TicketsView> DeleteTagTicketsCommand(Dataset& query, const std::string& ticketsFile, bool tagged) {
@@ -977,15 +977,16 @@ std::optional<TicketsView> DeleteTagTicketsCommand(Dataset& query, const std::st
 }
 
 ReductionOutcome ReductionCommand(Dataset& query, const std::string& ticketsFile, const std::string& reductionText,
-                                  int currentPage) {
+                                  int currentPage, TicketsPageIndex& index) {
     ReductionOutcome outcome;
     if (reductionText == "100%") return outcome;
-    outcome.ticketCount = CountTickets(ticketsFile);
+    index.update(ticketsFile, kCountTicketsError);
+    outcome.ticketCount = index.tickets();
     if (outcome.ticketCount < 10) return outcome;
     ReduceTickets(ticketsFile, reductionText);
-    ReloadTicketsPage(query, ticketsFile, currentPage);
-    outcome.totalPages = CountTicketPages(ticketsFile);
-    outcome.ticketCount = CountTickets(ticketsFile);
+    ReloadTicketsPage(query, ticketsFile, currentPage, index);
+    outcome.totalPages = index.pages();
+    outcome.ticketCount = index.tickets();
     outcome.reduced = true;
     outcome.message = "After optimization, " + std::to_string(outcome.ticketCount) + " lines are left!";
     return outcome;

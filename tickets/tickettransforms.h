@@ -42,7 +42,7 @@ const std::vector<std::string>& ReductionItems();  // "100%", "80%", ..., "5%"
 // numbers sorted and keep their tag. Returns the number of survivors.
 // Throws std::invalid_argument for another text (before touching anything) and
 // FileError("Read File Error!") as above.
-int ReduceTickets(const std::string& ticketsFile, const std::string& reductionText);
+long long ReduceTickets(const std::string& ticketsFile, const std::string& reductionText);
 
 // Keeps one ticket of every distinct number sequence (same numbers in the same
 // order; tags play no part) and rewrites the tickets file with them in
@@ -50,13 +50,14 @@ int ReduceTickets(const std::string& ticketsFile, const std::string& reductionTe
 // Returns the number of tickets dropped. Numbers stay whole: a two-digit
 // number (a bonus number) is written back as it was, not split into digits.
 // Throws FileError("Read File Error!").
-int RemoveDuplicateTickets(const std::string& ticketsFile);
+long long RemoveDuplicateTickets(const std::string& ticketsFile);
 
 // ---------------------------------------------------------------- commands
 
-// "Array: Low->High": the sort, then the page reload of `currentPage` (its
-// errors propagate after the rewrite). No recount, no message.
-void SortTicketsCommand(Dataset& query, const std::string& ticketsFile, int currentPage);
+// "Array: Low->High": the sort, then the page reload of `currentPage` through
+// the view's count `index` (its errors propagate after the rewrite). No new
+// counters, no message.
+void SortTicketsCommand(Dataset& query, const std::string& ticketsFile, int currentPage, TicketsPageIndex& index);
 
 // "Delete 'x' Tag Tickets" (`tagged` true) and "Delete  ' ' Tag Tickets"
 // (false): nothing (nullopt) when the `Tickets` table holds no row; otherwise
@@ -73,19 +74,20 @@ struct ReductionOutcome {
     // The ticket count after the command: the count taken before the reduction when
     // it stopped for fewer than 10 tickets (the label is not updated then), the
     // new count when it ran; -1 for "100%" (the count unchanged).
-    int ticketCount = -1;
-    int totalPages = 0;
+    long long ticketCount = -1;
+    long long totalPages = 0;
     std::string message;  // "After optimization, " + n + " lines are left!"
 };
 
 // The reduction box's change: "100%" stops; fewer than 10 tickets stop; else
 // ReduceTickets, the page reload of `currentPage` (errors propagate), the
-// recount and the message.
+// recount and the message. The counts are those of the view's count `index`,
+// which counts the file anew only when it changed.
 ReductionOutcome ReductionCommand(Dataset& query, const std::string& ticketsFile, const std::string& reductionText,
-                                  int currentPage);
+                                  int currentPage, TicketsPageIndex& index);
 
 struct DuplicatesOutcome {
-    int removed = 0;
+    long long removed = 0;
     TicketsView view;
     std::string message;  // "Total Remove Duplicates: " + n + " lines!" (caption "Tip")
 };

@@ -201,7 +201,7 @@ void MainCommands::makeFiltering() {
         const DatasetState state = data.QueFilters.state();
         if (state == DatasetState::Edit || state == DatasetState::Insert) data.QueFilters.post();
     };
-    host.showTicketsView = [this](const TicketsView& view) { window_.Tickets->takeTicketsView(view, false); };
+    host.reloadTicketsView = [this] { window_.Tickets->reloadTicketsView(false); };
     host.deleteFilteredOutTickets = [this] { window_.Tickets->DeleteTagX1Click(); };
     host.enableReduction = [this] { window_.Tickets->enableReduction(); };
     Filtering = new FilteringPanel(nullptr, data, *filterrepForm, std::move(host));
@@ -357,8 +357,7 @@ void MainCommands::BttPredictionClick() {
 }
 
 void MainCommands::AddBonusNumber1Click() {
-    OpenAddBonusNumbers(&window_, window_.context().lottery(), window_.context().dataModule(),
-                        [this](const TicketsView& view) { window_.Tickets->takeTicketsView(view); });
+    OpenAddBonusNumbers(&window_, window_.context().lottery(), [this] { window_.Tickets->reloadTicketsView(); });
 }
 
 void MainCommands::StatNumbersCont1Click() { OpenNumbersHits(&window_, window_.context().lottery()); }

@@ -60,11 +60,6 @@ bool FilteringPanel::buildFiltersList() {
     }
 }
 
-void FilteringPanel::reloadTicketsView(const Lottery& lottery) {
-    const TicketsView view = ReloadTicketsView(dataMod_.QueTickets, lottery.ticketsFile);
-    if (host_.showTicketsView) host_.showTicketsView(view);
-}
-
 void FilteringPanel::BitBtnFilteringClick() {
     if (report_.isVisible()) report_.close();
     if (host_.postPendingFilterEdit) host_.postPendingFilterEdit();
@@ -82,7 +77,7 @@ void FilteringPanel::BitBtnFilteringClick() {
         Dialogs::ErrorBox(QString::fromStdString(filteringForm.failure()));
     }
 
-    reloadTicketsView(lottery);
+    if (host_.reloadTicketsView) host_.reloadTicketsView();
     report_.exec();
     if (Dialogs::Ask(window(), "Delete all Filtered out lines ?", "Tip!", Dialogs::Icon::Warning) &&
         host_.deleteFilteredOutTickets) {

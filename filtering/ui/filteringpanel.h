@@ -15,15 +15,14 @@ class QComboBox;
 class QPushButton;
 class TDataMod;
 class TfilterrepForm;
-struct TicketsView;
 
 struct FilteringHost {
     std::function<Lottery()> currentLottery;
     // Commits a condition still being edited in the filter grids.
     std::function<void()> postPendingFilterEdit;
-    // Shows the reloaded tickets view: the paging counters, the labels, the
-    // grid's hint and its first row.
-    std::function<void(const TicketsView&)> showTicketsView;
+    // Reloads the tickets view, which the tickets panel owns: the grid's page
+    // 1, the paging counters, the labels and the grid's hint.
+    std::function<void()> reloadTicketsView;
     // "Delete 'x' Tag Tickets".
     std::function<void()> deleteFilteredOutTickets;
     // Enables the ticket reduction box and its label.
@@ -50,7 +49,6 @@ private:
     bool ticketsTableEmpty();
     // Builds FiltersList; false after showing why it stopped.
     bool buildFiltersList();
-    void reloadTicketsView(const Lottery& lottery);
 
     TDataMod& dataMod_;
     TfilterrepForm& report_;

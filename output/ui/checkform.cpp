@@ -227,7 +227,6 @@ void TcheckForm::CheckTickets() {
         return;
     }
     if (FileSize(lottery_.ticketsFile) <= 0) return;
-    const MappedTicketsFile tickets(lottery_.ticketsFile, "File error!");
 
     // The bet type in force is the box's text when the check starts; the
     // window is modal and the message loop does not run during the scan.
@@ -235,9 +234,9 @@ void TcheckForm::CheckTickets() {
     {
         ScopedProgressForm shown(this, 0);
         TprogresForm* progress = &shown.form();
-        const long long total = CountCheckedTickets(tickets.bytes());
+        const long long total = CountCheckedTicketsInFile(lottery_.ticketsFile);
         progress->ProgressBar->setRange(0, static_cast<int>(std::min<long long>(total, INT_MAX)));
-        CheckTicketsIntoTable(dataModule_.checkQuery, tickets.bytes(), test, [&](long long read) {
+        CheckTicketsFileIntoTable(dataModule_.checkQuery, lottery_.ticketsFile, test, [&](long long read) {
             progress->ProgressBar->setValue(
                 static_cast<int>(std::min<long long>(read, progress->ProgressBar->maximum())));
             progress->ProgressBar->repaint();

@@ -1,6 +1,7 @@
 // Start-up of the main window: the current lottery, its drawings and the
 // project state, on a throw-away copy of the program folder.
 #include "core/datamod.h"
+#include "core/projectsettings.h"
 #include "app/ui/maincommands.h"
 #include "app/ui/mainwindow.h"
 #include "core/ui/progressform.h"
@@ -454,6 +455,36 @@ private slots:
             QVERIFY2(saved.ReadInteger("LotteryParam", "iz_Count", -9) == c.count, name);
             QVERIFY2(saved.ReadInteger("LotteryParam", "g_iCurrentPage", -9) == c.page, name);
         }
+    }
+
+    // A tickets file of more than 2^31 tickets (handed to the view as its
+    // counts, not written): the labels show the true counts, never negative,
+    // and Current_Set.ini keeps them as their digits, read back whole.
+    void countsPast2To31AreShownAndSavedWhole() {
+        TestProgramFolder folder;
+        writeThreeDrawings(folder);
+        const std::string project = folder.path() + kLotteryFolder + "Current_Set.ini";
+        folder.writeFile(kLotteryFolder + "Current_Set.ini", "[LotteryParam]\r\n");
+        {
+            ProgramRun run;
+            TfrmMaim& w = *run.window;
+            TicketsView view;
+            view.totalPages = 30000000;
+            view.ticketCount = 2999999999LL;
+            view.pageLoaded = true;
+            w.Tickets->takeTicketsView(view);
+            QCOMPARE(w.Tickets->LabelTotal->text(), QString("Total: 2999999999 Tickets."));
+            QCOMPARE(w.Tickets->LabelPage->text(), QString("Total: 30000000 Pages."));
+            w.SaveProjectSettings();
+            w.close();
+        }
+        const IniFile saved(project);
+        QCOMPARE(saved.ReadString("LotteryParam", "iz_Count", ""), std::string("2999999999"));
+        QCOMPARE(saved.ReadString("LotteryParam", "i_TotalPage", ""), std::string("30000000"));
+        const auto back = ReadProjectSettings(project);
+        QVERIFY(back.has_value());
+        QCOMPARE(back->ticketCount, 2999999999LL);
+        QCOMPARE(back->totalPages, 30000000LL);
     }
 
     // Drawings that never reach the drawn-index list leave its saved item as it

@@ -79,6 +79,27 @@ TEST_F(ProjectSettingsTest, WritesEveryKeyInItsSectionAndReadsTheStateBack) {
     EXPECT_EQ(ReadProjectSettings(path), expected);
 }
 
+// The counters of a tickets file of more than 2^31 tickets are written as
+// their digits and read back whole; a count beyond 64 bits takes the default.
+TEST_F(ProjectSettingsTest, CountsPast2To31AreWrittenAsTheirDigitsAndReadBackWhole) {
+    write("");
+    ProjectSettings s = SomeState();
+    s.totalPages = 30000001;
+    s.ticketCount = 3000000001;
+    WriteProjectSettings(path, s);
+    const std::string text = ReadWholeFile(path);
+    EXPECT_NE(text.find("\r\ni_TotalPage=30000001\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\r\niz_Count=3000000001\r\n"), std::string::npos) << text;
+    const auto back = ReadProjectSettings(path);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->ticketCount, 3000000001);
+    EXPECT_EQ(back->totalPages, 30000001);
+
+    write("[LotteryParam]\r\niz_Count=99999999999999999999\r\ni_TotalPage=-5\r\n");
+    EXPECT_EQ(ReadProjectSettings(path)->ticketCount, 0);
+    EXPECT_EQ(ReadProjectSettings(path)->totalPages, -5);
+}
+
 TEST_F(ProjectSettingsTest, KeepsTheLinksAndTheSectionsOfOtherWindows) {
     write("[LotteryParam]\r\nWebsiteurl=http://example.org\r\nTwritter=t\r\nRun=5\r\n"
           "[Select]\r\nSelectCount=7\r\n[Multi-Number Combination of Stat]\r\nComboBox1=2\r\n");

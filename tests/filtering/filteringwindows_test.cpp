@@ -59,9 +59,9 @@ struct Program {
         FilteringHost host;
         host.currentLottery = [this] { return lottery; };
         host.postPendingFilterEdit = [this] { calls << "post"; };
-        host.showTicketsView = [this](const TicketsView& v) {
+        host.reloadTicketsView = [this] {
             calls << "view";
-            view = v;
+            view = ReloadTicketsView(dataMod.QueTickets, lottery.ticketsFile);
         };
         host.deleteFilteredOutTickets = [this] {
             calls << "delete";
@@ -84,7 +84,8 @@ struct Program {
     void writeTickets(const std::string& bytes) {
         ReplaceFileAtomically(lottery.ticketsFile, bytes);
         EmptyTicketsTable(dataMod.QueTickets);
-        LoadTicketsPage(1, dataMod.QueTickets, lottery.ticketsFile);
+        TicketsPageIndex index;
+        LoadTicketsPage(1, dataMod.QueTickets, lottery.ticketsFile, index);
     }
     std::string tickets() const { return ReadWholeFile(lottery.ticketsFile); }
     // Checks the shipped row of a kind with a condition.

@@ -30,6 +30,31 @@ TEST(StrToIntDef, GivesTheFallbackForNonNumbers) {
     EXPECT_EQ(StrToIntDef("4", 9), 4);
 }
 
+TEST(StrToInt64Def, ReadsTheWhole64BitRangeAndNothingBeyond) {
+    const struct {
+        const char* text;
+        long long value;
+    } cases[] = {
+        {"3000000000", 3000000000LL},
+        {"-2147483649", -2147483649LL},
+        {"9223372036854775807", 9223372036854775807LL},
+        {"-9223372036854775808", -9223372036854775807LL - 1},
+        {"$FFFFFFFF", 4294967295LL},
+        {"0x7FFFFFFFFFFFFFFF", 9223372036854775807LL},
+        {"+12", 12},
+        {"9223372036854775808", -1},   // one past the largest: the fallback
+        {"-9223372036854775809", -1},  // one past the least
+        {"99999999999999999999", -1},
+        {"", -1},
+        {"12 ", -1},
+        {"-", -1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(StrToInt64Def(c.text, -1), c.value) << c.text;
+    // The 32-bit conversion keeps its range.
+    EXPECT_EQ(StrToIntDef("3000000000", -1), -1);
+    EXPECT_EQ(StrToIntDef("-2147483648", 0), -2147483647 - 1);
+}
+
 TEST(LeadingDigitsValue, ReadsLeadingDigitsOnly) {
     EXPECT_EQ(LeadingDigitsValue("05"), 5);
     EXPECT_EQ(LeadingDigitsValue("12x"), 12);

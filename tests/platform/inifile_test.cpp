@@ -54,6 +54,16 @@ TEST_F(IniFileTest, IntegersThatDoNotParseGiveTheDefaultAndBooleansAreNonZero) {
     EXPECT_FALSE(ini.ReadBool("S", "F", true));
 }
 
+TEST_F(IniFileTest, A64BitIntegerIsWrittenAsItsDigitsAndReadBackWhole) {
+    write("[S]\r\n");
+    IniFile ini(path);
+    ini.WriteInteger("S", "Count", 3000000000LL);
+    EXPECT_EQ(ReadWholeFile(path), "[S]\r\nCount=3000000000\r\n");
+    EXPECT_EQ(ini.ReadInt64("S", "Count", 0), 3000000000LL);
+    EXPECT_EQ(ini.ReadInteger("S", "Count", 7), 7);  // past the 32-bit range: the default
+    EXPECT_EQ(ini.ReadInt64("S", "Missing", -2), -2);
+}
+
 TEST_F(IniFileTest, WritesKeepOtherLinesInOrderAndUseCrLf) {
     write("; note\n[A]\nx=1\n\n[B]\ny=2\n");
     IniFile ini(path);

@@ -106,12 +106,6 @@ TEST_F(TextFileTest, AReplacedFileKeepsItsPermissionBits) {
     }
 }
 
-TEST_F(TextFileTest, MappedFileSeesTheBytesAndAnEmptyFileIsEmpty) {
-    ReplaceFileAtomically(file("m.txt"), "1k2k3ktwp");
-    EXPECT_EQ(MappedFile(file("m.txt")).bytes(), "1k2k3ktwp");
-    ReplaceFileAtomically(file("empty.txt"), "");
-    EXPECT_TRUE(MappedFile(file("empty.txt")).bytes().empty());
-    EXPECT_THROW(MappedFile(file("missing.txt")), FileError);
 }
 
 TEST_F(TextFileTest, ReadingAMissingFileIsAFileReadErrorNamingTheFile) {

@@ -1,11 +1,15 @@
 // counts, the page read, ticket text import and export.
 #include "tickets/ticketsfile.h"
+#include "tickets/ticketsformat.h"
+#include "tickets/ticketspages.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
 #include <random>
+
+#include <sys/stat.h>
 
 #include "ticketstestutil.h"
 
@@ -45,7 +49,7 @@ TEST(TicketsFile, CountsOfMissingAndEmptyFilesAreZero) {
 
 // Something at the tickets file's path that is no file to read is not a
 // missing file: the readers refuse it with their messages, naming the path.
-TEST(TicketsFile, AFolderOrALinkLoopInPlaceOfTheFileIsRefusedNotCountedAsMissing) {
+TEST(TicketsFile, AFolderALinkLoopOrAFifoInPlaceOfTheFileIsRefusedNotCountedAsMissing) {
     TempFolder dir;
     fs::create_directory(dir / "folder");
     fs::create_symlink(dir / "loop", dir / "loop");
@@ -57,7 +61,8 @@ TEST(TicketsFile, AFolderOrALinkLoopInPlaceOfTheFileIsRefusedNotCountedAsMissing
         }
         return std::string("no error");
     };
-    for (const std::string name : {"folder", "loop"}) {
+    ::mkfifo((dir / "fifo").c_str(), 0644);  // refused, not waited on for a writer
+    for (const std::string name : {"folder", "loop", "fifo"}) {
         SCOPED_TRACE(name);
         const std::string path = dir / name;
         EXPECT_EQ(messageOf([&] { CountTicketPages(path); }), "Failed to create a mapping file! (" + path + ")");
@@ -182,10 +187,92 @@ TEST(TicketsFile, PageReadAgreesWithAFullScanOnRandomFiles) {
         std::map<int, std::vector<RefTicket>> byPage;
         for (auto& t : ReferenceRead(bytes, true)) byPage[t.page].push_back(std::move(t));
         // Every page of the small files; a sample and the last ones of the large
-        // ones (each read maps and unmaps the file, which is slow on some VMs).
+        // ones. Every other round counts the file in pieces of a few bytes.
+        SetTicketsPieceSizeForTesting(round % 2 ? 1 + round % 7 : 0);
+        TicketsPageIndex index = TicketsPageIndex::Of(path, "x");
+        EXPECT_EQ(index.tickets(), std::count(bytes.begin(), bytes.end(), 'w')) << "round " << round;
+        EXPECT_EQ(index.pages(), pages) << "round " << round;
         for (int page = 1; page <= pages + 2; page += (round < 20 || page + 3 > pages) ? 1 : 13) {
-            ASSERT_EQ(ReadTicketsPage(path, page), ReferencePage(byPage[page], page)) << "round " << round << " page " << page;
+            ASSERT_EQ(index.readPage(path, page, "x"), ReferencePage(byPage[page], page)) << "round " << round << " page " << page;
         }
+        EXPECT_EQ(ReadTicketsPage(path, pages), ReferencePage(byPage[pages], pages)) << "round " << round;
+        SetTicketsPieceSizeForTesting(0);
+    }
+}
+
+// The count keeps where each page starts, with the tag in force there, across
+// the edges of the read buffer: a page mark just after a buffer ends, a page
+// whose first ticket has no tag letter of its own after a tagged one, a ticket
+// cut by the buffer's end and one that straddles a page mark.
+TEST(TicketsFile, PagesAndTicketsAcrossTheEdgesOfTheReadBuffer) {
+    TempFolder dir;
+    std::string bytes;
+    for (int i = 0; i < 99; ++i) bytes += "1k2k3k4ktw";
+    bytes += "9k9k9k9kywp";         // page 1 ends with a tagged ticket (1001 bytes)
+    bytes += "5k6k7k8kw";           // page 2 starts with a ticket without a tag letter
+    for (int i = 0; i < 98; ++i) bytes += "2k3k4k5ktw";
+    bytes += "3k3kp4k4ktwp";        // its last ticket straddles a mark: it counts on page 3
+    bytes += "7k7k7k7ktw6k6k6k6kyw";  // page 4, no closing mark
+    const std::string path = dir / "t";
+    WriteBytes(path, bytes);
+    std::map<int, std::vector<RefTicket>> byPage;
+    for (auto& t : ReferenceRead(bytes, true)) byPage[t.page].push_back(std::move(t));
+    ASSERT_EQ(byPage[2].size(), 98u + 1);
+    ASSERT_TRUE(byPage[2].front().tagged);
+    for (const std::size_t pieceSize : {0, 1, 2, 3, 7, 999, 1000, 1001, 1002, 1005, 1010, 2000, 2010, 4096}) {
+        SetTicketsPieceSizeForTesting(pieceSize);
+        TicketsPageIndex index = TicketsPageIndex::Of(path, "x");
+        EXPECT_EQ(index.tickets(), 202) << pieceSize;
+        EXPECT_EQ(index.pages(), 3) << pieceSize;
+        for (int page = 1; page <= 5; ++page) {
+            EXPECT_EQ(index.readPage(path, page, "x"), ReferencePage(byPage[page], page)) << pieceSize << ", page " << page;
+        }
+    }
+    SetTicketsPieceSizeForTesting(0);
+    EXPECT_EQ(ReadTicketsPage(path, 2).front(), (TicketRow{101, "5 6 7 8", true}));
+    EXPECT_EQ(ReadTicketsPage(path, 3), (std::vector<TicketRow>{{201, "3 3 4 4", false}}));
+    EXPECT_EQ(ReadTicketsPage(path, 4), (std::vector<TicketRow>{{301, "7 7 7 7", false}, {302, "6 6 6 6", true}}));
+}
+
+// A count kept for paging reads each page with one pread while the file is the
+// one counted, and counts a file put in its place (or its absence) anew.
+TEST(TicketsFile, APageIndexCountsAFileThatReplacedTheCountedOneAnew) {
+    TempFolder dir;
+    const std::string path = dir / "t";
+    TicketLinesToTicketsFile(Lines(250), path);
+    TicketsPageIndex index = TicketsPageIndex::Of(path, "x");
+    EXPECT_EQ(index.tickets(), 250);
+    EXPECT_EQ(index.pages(), 3);
+    EXPECT_EQ(index.readPage(path, 3, "x").size(), 50u);
+    TicketLinesToTicketsFile(Lines(120, "9 "), path);  // replaced, as every rewrite replaces it
+    const auto page2 = index.readPage(path, 2, "x");
+    ASSERT_EQ(page2.size(), 20u);
+    EXPECT_EQ(page2.front(), (TicketRow{101, "9 0 0 7", false}));
+    EXPECT_EQ(index.tickets(), 120);
+    EXPECT_EQ(index.pages(), 2);
+    EXPECT_TRUE(index.readPage(path, 3, "x").empty());
+    index.update(path, "x");  // unchanged: nothing to count
+    EXPECT_EQ(index.tickets(), 120);
+    DeleteFileIfExists(path);
+    EXPECT_TRUE(index.readPage(path, 1, "x").empty());
+    EXPECT_EQ(index.tickets(), 0);
+    EXPECT_EQ(index.pages(), 0);
+}
+
+// The text import reads its text in pieces of whole lines: a CR LF, a CR and
+// an LF each end one line wherever the buffer's edge falls.
+TEST(TicketsFile, TextImportAcrossTheEdgesOfTheReadBuffer) {
+    TempFolder dir;
+    const std::string text = "1 2 3\r\n4 5 6\r7 8 9\n\n\r\n 12 3 \r\r\n4444444444444 5\n6";
+    WriteBytes(dir / "in.txt", text);
+    TextToTicketsFile(dir / "in.txt", dir / "whole");
+    const std::string whole = ReadBytes(dir / "whole");
+    EXPECT_EQ(whole, "1k2k3ktw4k5k6ktw7k8k9ktwtwtw1k2k3ktwtw4k4k4k4k4k4k4k4k4k4k4k4k4k5ktw6ktwp");
+    for (const std::size_t pieceSize : {1, 2, 3, 4, 5, 6, 7, 8, 13, 16}) {
+        SetTicketsPieceSizeForTesting(pieceSize);
+        TextToTicketsFile(dir / "in.txt", dir / "t");
+        SetTicketsPieceSizeForTesting(0);
+        EXPECT_EQ(ReadBytes(dir / "t"), whole) << pieceSize;
     }
 }
 

@@ -194,23 +194,6 @@ TEST(TicketsFormat, AppendDecimal) {
     }
 }
 
-TEST(TicketsFormat, MappedTicketsFileRefusesMissingAndEmptyFiles) {
-    TempFolder dir;
-    try {
-        MappedTicketsFile map(dir / "missing", "Read File Error!");
-        FAIL();
-    } catch (const FileError& e) {
-        EXPECT_EQ(std::string(e.what()), "Read File Error! (" + dir / "missing" + ")");
-    }
-    WriteBytes(dir / "empty", "");
-    EXPECT_THROW(MappedTicketsFile(dir / "empty", "x"), FileError);
-    WriteBytes(dir / "one", "1kw");
-    MappedTicketsFile map(dir / "one", "x");
-    EXPECT_EQ(map.bytes(), "1kw");
-    map.release();
-    EXPECT_EQ(map.bytes(), "");
-}
-
 TEST(TicketsFormat, FilePiecesEndAfterATicketAndMakeUpTheFile) {
     TempFolder dir;
     for (const std::string& path : {dir / "missing", dir / "empty"}) {

@@ -17,11 +17,12 @@ TEST(TicketsView, SchemaDatabaseOpensAndHasAnEmptyTicketsTable) {
 }
 
 TEST(TicketsView, LoadTicketsPageAppendsRowsWithTagsLeadingZerosAndMissingTag) {
+    TicketsPageIndex index;  // the count the pages are read through
     TestDatabase db;
     TempFolder dir;
     WriteBytes(dir / "t", "01k02k03kw4k5k6kyw7k8k9ktw1k2k3kwp");
     Dataset query(db.connection, "select * from Tickets");
-    LoadTicketsPage(1, query, dir / "t");
+    LoadTicketsPage(1, query, dir / "t", index);
     EXPECT_EQ(db.ticketRows(), (Rows{{"1", "1 2 3", "x"}, {"2", "4 5 6", "x"}, {"3", "7 8 9", " "}, {"4", "1 2 3", " "}}));
     // The query is open on the table, at its first row, with the rows.
     EXPECT_TRUE(query.active());
@@ -34,35 +35,38 @@ TEST(TicketsView, LoadTicketsPageAppendsRowsWithTagsLeadingZerosAndMissingTag) {
 }
 
 TEST(TicketsView, LoadTicketsPageOfAMissingFileOpensTheQueryAndAppendsNothing) {
+    TicketsPageIndex index;  // the count the pages are read through
     TestDatabase db;
     TempFolder dir;
     Dataset query(db.connection, "delete from Tickets");
-    LoadTicketsPage(1, query, dir / "missing");
+    LoadTicketsPage(1, query, dir / "missing", index);
     EXPECT_TRUE(query.active());
     EXPECT_EQ(query.recordCount(), 0);
     WriteBytes(dir / "empty", "");
-    LoadTicketsPage(1, query, dir / "empty");
+    LoadTicketsPage(1, query, dir / "empty", index);
     EXPECT_EQ(db.ticketRowCount(), 0);
 }
 
 TEST(TicketsView, LoadTicketsPageBeyondTheLastPageLeavesTheTableEmpty) {
+    TicketsPageIndex index;  // the count the pages are read through
     TestDatabase db;
     TempFolder dir;
     TicketLinesToTicketsFile(std::vector<std::string>(150, "1 2 3"), dir / "t");
     Dataset query(db.connection);
-    LoadTicketsPage(3, query, dir / "t");
+    LoadTicketsPage(3, query, dir / "t", index);
     EXPECT_EQ(db.ticketRowCount(), 0);
-    LoadTicketsPage(2, query, dir / "t");
+    LoadTicketsPage(2, query, dir / "t", index);
     EXPECT_EQ(db.ticketRowCount(), 50);
     EXPECT_EQ(db.ticketRows().front()[0], "101");
 }
 
 TEST(TicketsView, EmptyTicketsTable) {
+    TicketsPageIndex index;  // the count the pages are read through
     TestDatabase db;
     TempFolder dir;
     WriteBytes(dir / "t", "1k2k3ktwp");
     Dataset query(db.connection);
-    LoadTicketsPage(1, query, dir / "t");
+    LoadTicketsPage(1, query, dir / "t", index);
     ASSERT_EQ(db.ticketRowCount(), 1);
     EmptyTicketsTable(query);
     EXPECT_EQ(db.ticketRowCount(), 0);
@@ -72,11 +76,12 @@ TEST(TicketsView, EmptyTicketsTable) {
 }
 
 TEST(TicketsView, ReloadTicketsViewCountsAndLoadsPage1) {
+    TicketsPageIndex index;  // the count the pages are read through
     TestDatabase db;
     TempFolder dir;
     TicketLinesToTicketsFile(std::vector<std::string>(250, "4 5 6"), dir / "t");
     Dataset query(db.connection);
-    LoadTicketsPage(3, query, dir / "t");  // a stale page on show
+    LoadTicketsPage(3, query, dir / "t", index);  // a stale page on show
     const TicketsView view = ReloadTicketsView(query, dir / "t");
     EXPECT_EQ(view.totalPages, 3);
     EXPECT_EQ(view.ticketCount, 250);
@@ -112,6 +117,7 @@ TEST(TicketsView, ReloadTicketsViewOfAMissingFile) {
 // page was saved, the saved page kept within the pages, the table refilled; a
 // file that cannot be read counts 0 with the reader's message.
 TEST(TicketsView, TicketsViewAtPageCountsTheFileAndKeepsTheSavedPageWithinIt) {
+    TicketsPageIndex index;  // the count the pages are read through
     const struct {
         const char* name;
         int tickets;  // -1: no file; -2: a folder in its place
@@ -135,7 +141,7 @@ TEST(TicketsView, TicketsViewAtPageCountsTheFileAndKeepsTheSavedPageWithinIt) {
         const std::string file = dir / "t";
         TicketLinesToTicketsFile(std::vector<std::string>(150, "9 9 9"), file);
         Dataset query(db.connection);
-        LoadTicketsPage(2, query, file);  // a page of other tickets on show
+        LoadTicketsPage(2, query, file, index);  // a page of other tickets on show
         if (c.tickets >= 0) {
             TicketLinesToTicketsFile(std::vector<std::string>(static_cast<size_t>(c.tickets), "4 5 6"), file);
         } else {
@@ -174,6 +180,7 @@ TEST(TicketsView, ReloadTicketsViewSwallowsAPageLoadError) {
 }
 
 TEST(TicketsView, PageLoadWritesItsRowsInOneTransaction) {
+    TicketsPageIndex index;  // the count the pages are read through
     TestDatabase db;
     TempFolder dir;
     TicketLinesToTicketsFile(std::vector<std::string>(100, "1 2 3"), dir / "t");
@@ -182,7 +189,7 @@ TEST(TicketsView, PageLoadWritesItsRowsInOneTransaction) {
     db.connection.execute(
         "create trigger fail50 before insert on Tickets when new.ID = 50 "
         "begin select raise(abort, 'row 50 refused'); end");
-    EXPECT_THROW(LoadTicketsPage(1, query, dir / "t"), DbError);
+    EXPECT_THROW(LoadTicketsPage(1, query, dir / "t", index), DbError);
     EXPECT_EQ(db.ticketRowCount(), 0);
     EXPECT_EQ(query.recordCount(), 0);
 }
@@ -190,6 +197,7 @@ TEST(TicketsView, PageLoadWritesItsRowsInOneTransaction) {
 // A page load inside a command's own transaction keeps its rows in one inner
 // transaction: a failure removes the page's rows and nothing the command did before.
 TEST(TicketsView, APageLoadInsideAnotherTransactionRollsBackOnlyItsOwnRows) {
+    TicketsPageIndex index;  // the count the pages are read through
     TestDatabase db;
     TempFolder dir;
     TicketLinesToTicketsFile(std::vector<std::string>(100, "1 2 3"), dir / "t");
@@ -200,7 +208,7 @@ TEST(TicketsView, APageLoadInsideAnotherTransactionRollsBackOnlyItsOwnRows) {
     {
         Connection::Transaction command(db.connection);
         db.connection.execute("insert into Tickets (ID, Tickets, Tag) values (50, 'before', 'kept')");
-        EXPECT_THROW(LoadTicketsPage(1, query, dir / "t"), DbError);
+        EXPECT_THROW(LoadTicketsPage(1, query, dir / "t", index), DbError);
         EXPECT_EQ(db.ticketRows(), (std::vector<std::vector<std::string>>{{"50", "before", "kept"}}));
         command.commit();
     }
@@ -208,29 +216,33 @@ TEST(TicketsView, APageLoadInsideAnotherTransactionRollsBackOnlyItsOwnRows) {
     {
         Connection::Transaction command(db.connection);
         db.connection.execute("drop trigger fail50");
-        LoadTicketsPage(1, query, dir / "t");
+        LoadTicketsPage(1, query, dir / "t", index);
         EXPECT_EQ(db.ticketRowCount(), 101);
     }  // the command rolls back, and the page with it
     EXPECT_EQ(db.ticketRowCount(), 1);
 }
 
 TEST(TicketsView, ReloadTicketsPageLoadsTheCurrentPageAndLetsErrorsThrough) {
+    TicketsPageIndex index;  // the count the pages are read through
     TestDatabase db;
     TempFolder dir;
     TicketLinesToTicketsFile(std::vector<std::string>(250, "4 5 6"), dir / "t");
     Dataset query(db.connection);
-    ReloadTicketsPage(query, dir / "t", 2);
+    ReloadTicketsPage(query, dir / "t", 2, index);
     auto rows = db.ticketRows();
     ASSERT_EQ(rows.size(), 100u);
     EXPECT_EQ(rows.front()[0], "101");
     EXPECT_EQ(rows.back()[0], "200");
-    ReloadTicketsPage(query, dir / "t", 7);  // beyond the end: an empty table
+    ReloadTicketsPage(query, dir / "t", 7, index);  // beyond the end: an empty table
     EXPECT_EQ(db.ticketRowCount(), 0);
 }
 
 TEST(TicketsView, LabelAndHintTexts) {
     EXPECT_EQ(PagesLabelText(3), "Total: 3 Pages.");
     EXPECT_EQ(TicketsLabelText(250), "Total: 250 Tickets.");
+    // Counts of a file of more than 2^31 tickets, never shown negative.
+    EXPECT_EQ(TicketsLabelText(2200000000LL), "Total: 2200000000 Tickets.");
+    EXPECT_EQ(PagesLabelText(22000000), "Total: 22000000 Pages.");
     EXPECT_EQ(PageHintText(1), "Current Page: 1");
     EXPECT_EQ(kInitialPagesLabel, "Total: 0 Page.");
     EXPECT_EQ(kInitialTicketsLabel, "Total: 0 Tickets.");
@@ -245,25 +257,26 @@ TEST(TicketsPaging, PriorAndNextStayWithinTheCountedPages) {
 }
 
 TEST(TicketsPaging, ShowPriorAndNextPage) {
+    TicketsPageIndex index;  // the count the pages are read through
     TestDatabase db;
     TempFolder dir;
     TicketLinesToTicketsFile(std::vector<std::string>(250, "4 5 6"), dir / "t");
     Dataset query(db.connection);
     int page = 1;
-    EXPECT_FALSE(ShowPriorPage(query, dir / "t", page));
+    EXPECT_FALSE(ShowPriorPage(query, dir / "t", page, index));
     EXPECT_EQ(page, 1);
-    EXPECT_TRUE(ShowNextPage(query, dir / "t", page, 3));
+    EXPECT_TRUE(ShowNextPage(query, dir / "t", page, 3, index));
     EXPECT_EQ(page, 2);
     EXPECT_EQ(db.ticketRows().front()[0], "101");
-    EXPECT_TRUE(ShowNextPage(query, dir / "t", page, 3));
-    EXPECT_FALSE(ShowNextPage(query, dir / "t", page, 3));
+    EXPECT_TRUE(ShowNextPage(query, dir / "t", page, 3, index));
+    EXPECT_FALSE(ShowNextPage(query, dir / "t", page, 3, index));
     EXPECT_EQ(page, 3);
     EXPECT_EQ(db.ticketRowCount(), 50);
-    EXPECT_TRUE(ShowPriorPage(query, dir / "t", page));
+    EXPECT_TRUE(ShowPriorPage(query, dir / "t", page, index));
     EXPECT_EQ(page, 2);
     // Stale counters: pages beyond the file's end load as an empty table.
     int stale = 4;
-    EXPECT_TRUE(ShowNextPage(query, dir / "t", stale, 9));
+    EXPECT_TRUE(ShowNextPage(query, dir / "t", stale, 9, index));
     EXPECT_EQ(stale, 5);
     EXPECT_EQ(db.ticketRowCount(), 0);
 }

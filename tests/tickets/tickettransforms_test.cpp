@@ -328,7 +328,8 @@ TEST(TransformCommands, SortCommandReloadsTheCurrentPage) {
     for (int i = 0; i < 150; ++i) bytes += "3k2k1ktw";
     WriteBytes(dir / "t", bytes);  // no page marks: sorting adds them
     Dataset query(db.connection);
-    SortTicketsCommand(query, dir / "t", 2);
+    TicketsPageIndex index;
+    SortTicketsCommand(query, dir / "t", 2, index);
     const auto rows = db.ticketRows();
     ASSERT_EQ(rows.size(), 50u);
     EXPECT_EQ(rows.front(), (std::vector<std::string>{"101", "1 2 3", " "}));
@@ -357,15 +358,16 @@ TEST(TransformCommands, ReductionCommand) {
     TestDatabase db;
     TempFolder dir;
     Dataset query(db.connection);
+    TicketsPageIndex index;  // the view's count, brought up to date with each file
     WriteBytes(dir / "t", Numbered(9));
-    EXPECT_EQ(ReductionCommand(query, dir / "t", "100%", 1).ticketCount, -1);
-    const auto few = ReductionCommand(query, dir / "t", "50%", 1);
+    EXPECT_EQ(ReductionCommand(query, dir / "t", "100%", 1, index).ticketCount, -1);
+    const auto few = ReductionCommand(query, dir / "t", "50%", 1, index);
     EXPECT_FALSE(few.reduced);
     EXPECT_EQ(few.ticketCount, 9);
     EXPECT_EQ(CountTickets(dir / "t"), 9);
 
     WriteBytes(dir / "t", Numbered(250));
-    const auto done = ReductionCommand(query, dir / "t", "20%", 3);
+    const auto done = ReductionCommand(query, dir / "t", "20%", 3, index);
     EXPECT_TRUE(done.reduced);
     EXPECT_EQ(done.ticketCount, 50);
     EXPECT_EQ(done.totalPages, 1);
@@ -373,7 +375,7 @@ TEST(TransformCommands, ReductionCommand) {
     EXPECT_EQ(db.ticketRowCount(), 0);  // page 3 lies beyond the new end
 
     WriteBytes(dir / "t", Numbered(15));
-    EXPECT_EQ(ReductionCommand(query, dir / "t", "5%", 1).message, "After optimization, 0 lines are left!");
+    EXPECT_EQ(ReductionCommand(query, dir / "t", "5%", 1, index).message, "After optimization, 0 lines are left!");
 }
 
 TEST(TransformCommands, RemoveDuplicatesCommand) {

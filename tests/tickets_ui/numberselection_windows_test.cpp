@@ -11,6 +11,7 @@
 #include "tickets/ui/bonusform.h"
 #include "tickets/ui/frequencyform.h"
 #include "tickets/ui/numberpanel.h"
+#include "tickets/ticketsview.h"
 #include "tickets/ui/numberselectioncommands.h"
 #include "tickets/ui/randomform.h"
 
@@ -363,7 +364,7 @@ private slots:
             QVERIFY(form.isVisible());
             form.RzBitBtn1->click();
         });
-        OpenAddBonusNumbers(nullptr, s.lottery, s.data, [&](const TicketsView& v) { shown = v; });
+        OpenAddBonusNumbers(nullptr, s.lottery, [&] { shown = ReloadTicketsView(s.data.QueTickets, s.lottery.ticketsFile); });
         QVERIFY(shown);
         QCOMPARE(shown->ticketCount, 20);
         QCOMPARE(shown->totalPages, 1);
@@ -396,7 +397,7 @@ private slots:
             QVERIFY(form.isVisible());
             form.RzBitBtn3->click();
         });
-        OpenAddBonusNumbers(nullptr, s.lottery, s.data, [&](const TicketsView&) { reloaded = true; });
+        OpenAddBonusNumbers(nullptr, s.lottery, [&] { reloaded = true; });
         QVERIFY(!reloaded);
         QCOMPARE(s.tickets(), std::string("1k2k3ktwp"));
         QCOMPARE(Shown("message"),
@@ -407,7 +408,7 @@ private slots:
             QCOMPARE(form.RzEdit1->text(), QString("5 5 6 7"));
             form.close();
         });
-        OpenAddBonusNumbers(nullptr, s.lottery, s.data, {});
+        OpenAddBonusNumbers(nullptr, s.lottery, {});
         QCOMPARE(s.setting("AddBouns", "Count"), std::string("3"));
     }
 
@@ -419,7 +420,7 @@ private slots:
             form.RzEdit1->setText("12 4");
             form.RzBitBtn1->click();
         });
-        OpenAddBonusNumbers(nullptr, s.lottery, s.data, {});
+        OpenAddBonusNumbers(nullptr, s.lottery, [&] { ReloadTicketsView(s.data.QueTickets, s.lottery.ticketsFile); });
         QCOMPARE(s.tickets(), std::string("03k05k07k04k12ktwp"));
         QCOMPARE(s.rows(), QStringList({"1:3 5 7 4 12: "}));
 
@@ -430,7 +431,7 @@ private slots:
             QVERIFY(form.isVisible());
             form.RzBitBtn3->click();
         });
-        OpenAddBonusNumbers(nullptr, s.lottery, s.data, {});
+        OpenAddBonusNumbers(nullptr, s.lottery, {});
         QCOMPARE(Shown("error"), QStringList({"'1,2' is not a valid integer value"}));
 
         // An empty tickets file: the rewrite fails, the file and the table stay as they were.
@@ -440,7 +441,7 @@ private slots:
             form.RzEdit1->setText("1 2");
             form.RzBitBtn1->click();
         });
-        OpenAddBonusNumbers(nullptr, s.lottery, s.data, [&](const TicketsView&) { reloaded = true; });
+        OpenAddBonusNumbers(nullptr, s.lottery, [&] { reloaded = true; });
         QVERIFY(!reloaded);
         QCOMPARE(Shown("error").last(), QString::fromStdString("Read File Error: " + s.lottery.ticketsFile));
         QCOMPARE(s.tickets(), std::string());

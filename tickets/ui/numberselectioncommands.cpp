@@ -1,6 +1,5 @@
 #include "numberselectioncommands.h"
 
-#include "core/datamod.h"
 #include "core/projectsettings.h"
 #include "bonusform.h"
 #include "frequencyform.h"
@@ -27,8 +26,7 @@ void OpenNumbersHits(QWidget* owner, const Lottery& lottery) {
     });
 }
 
-void OpenAddBonusNumbers(QWidget* owner, const Lottery& lottery, TDataMod& data,
-                         const std::function<void(const TicketsView&)>& showTicketsView) {
+void OpenAddBonusNumbers(QWidget* owner, const Lottery& lottery, const std::function<void()>& reloadTicketsView) {
     Guarded([&] {
         const std::string settingsFile = ProjectSettingsPath(lottery);
         TbounsForm form(owner, settingsFile);
@@ -36,8 +34,7 @@ void OpenAddBonusNumbers(QWidget* owner, const Lottery& lottery, TDataMod& data,
         form.exec();
         if (!form.OkFlag) return;
         AddBonusNumbers(lottery.ticketsFile, form.BonusList(), form.BonusCount(), form.RandomMode());
-        const TicketsView view = ReloadTicketsView(data.QueTickets, lottery.ticketsFile);
-        if (showTicketsView) showTicketsView(view);
+        if (reloadTicketsView) reloadTicketsView();
     });
 }
 

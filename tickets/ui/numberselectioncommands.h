@@ -7,10 +7,8 @@
 #include <optional>
 
 #include "core/lottery.h"
-#include "tickets/ticketsview.h"
 
 class QWidget;
-class TDataMod;
 
 // "Numbers Hits" (tickets list menu) and "Numbers Frequency" ("&Tickets(&T)"):
 // counts the digits of the tickets file (an error while counting leaves the
@@ -19,12 +17,11 @@ void OpenNumbersHits(QWidget* owner, const Lottery& lottery);
 
 // "Add Bonus Number" (tickets list menu) and "Add Bouns Number" ("&Tickets(&T)"):
 // the modal "Add Bouns Numbers" dialog with the lottery's stored settings;
-// after OK the tickets file is rewritten with the bonus numbers and the
-// tickets view reloaded (page 1), and `showTicketsView` gets the new counts
-// for the labels, the grid's hint and the paging state. A rewrite that fails
-// leaves the tickets file, the table and the labels as they were.
-void OpenAddBonusNumbers(QWidget* owner, const Lottery& lottery, TDataMod& data,
-                         const std::function<void(const TicketsView&)>& showTicketsView);
+// after OK the tickets file is rewritten with the bonus numbers and
+// `reloadTicketsView` (the tickets panel's reload) shows page 1 of it, the
+// new counts in the labels, the grid's hint and the paging state. A rewrite
+// that fails leaves the tickets file, the table and the labels as they were.
+void OpenAddBonusNumbers(QWidget* owner, const Lottery& lottery, const std::function<void()>& reloadTicketsView);
 
 // "Select Number" of the condition editors: the modal number select panel
 // with the editor's number box text as its preset; OK hands the chosen

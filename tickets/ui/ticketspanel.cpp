@@ -129,13 +129,13 @@ void addItems(QMenu* menu, const MenuItem* begin, const MenuItem* end, TicketsPa
 // Runs a command that empties the `Tickets` table before it replaces the
 // tickets file. When it fails, the tickets file is the old one, and the page
 // on show is loaded from it again so that the grid does not look empty.
-void keepPageOnFailure(Dataset& query, const std::string& ticketsFile, int currentPage,
+void keepPageOnFailure(Dataset& query, const std::string& ticketsFile, int currentPage, TicketsPageIndex& index,
                        const std::function<void()>& command) {
     try {
         command();
     } catch (...) {
         try {
-            ReloadTicketsPage(query, ticketsFile, currentPage);
+            ReloadTicketsPage(query, ticketsFile, currentPage, index);
         } catch (...) {
             // The command's own error is the one to report.
         }
@@ -264,11 +264,12 @@ void TicketsPanel::showPageCounters(bool withHint) {
 // The end of a tickets view reload: the paging state, the counters and the hint.
 void TicketsPanel::takeTicketsView(const TicketsView& view, bool hintWhenNotLoaded) {
     paging_ = {view.currentPage, view.totalPages, view.ticketCount};
+    if (view.pageIndex) pageIndex_ = view.pageIndex;
     showPageCounters(hintWhenNotLoaded || view.pageLoaded);
 }
 
-void TicketsPanel::reloadTicketsView() {
-    takeTicketsView(ReloadTicketsView(ticketsQuery(), shell_.lottery().ticketsFile));
+void TicketsPanel::reloadTicketsView(bool hintWhenNotLoaded) {
+    takeTicketsView(ReloadTicketsView(ticketsQuery(), shell_.lottery().ticketsFile), hintWhenNotLoaded);
 }
 
 void TicketsPanel::showTicketsFileAt(int page) {
@@ -314,7 +315,7 @@ void TicketsPanel::BitBtnBuildClick() {
     Dataset& query = ticketsQuery();
     const std::string& ticketsFile = shell_.lottery().ticketsFile;
     TicketsView view;
-    keepPageOnFailure(query, ticketsFile, paging_.currentPage, [&] {
+    keepPageOnFailure(query, ticketsFile, paging_.currentPage, *pageIndex_, [&] {
         EmptyTicketsTable(query);
         BuildRundownTickets(gameDigits, Picker->picked(), ticketsFile, Picker->RzComboBox6->currentIndex());
         if (const auto sums = sumsToGenerate_ ? sumsToGenerate_() : std::nullopt) {
@@ -336,12 +337,12 @@ void TicketsPanel::enableReduction() {
 // ------------------------------------------------------------------ paging
 
 void TicketsPanel::BitBtnPriorClick() {
-    ShowPriorPage(ticketsQuery(), shell_.lottery().ticketsFile, paging_.currentPage);
+    ShowPriorPage(ticketsQuery(), shell_.lottery().ticketsFile, paging_.currentPage, *pageIndex_);
     showPageHint();
 }
 
 void TicketsPanel::BitBtnNextClick() {
-    ShowNextPage(ticketsQuery(), shell_.lottery().ticketsFile, paging_.currentPage, paging_.totalPages);
+    ShowNextPage(ticketsQuery(), shell_.lottery().ticketsFile, paging_.currentPage, paging_.totalPages, *pageIndex_);
     showPageHint();
 }
 
@@ -351,7 +352,7 @@ void TicketsPanel::Goto1Click() {
     form.exec();
     if (!form.OkPressed) return;
     paging_.currentPage = PageFromChooserText(form.ComboPage->currentText().toStdString());
-    ReloadTicketsPage(ticketsQuery(), shell_.lottery().ticketsFile, paging_.currentPage);
+    ReloadTicketsPage(ticketsQuery(), shell_.lottery().ticketsFile, paging_.currentPage, *pageIndex_);
     showPageHint();
 }
 
@@ -388,7 +389,7 @@ void TicketsPanel::LoadFromTxtFile1Click() {
     Dataset& query = ticketsQuery();
     const std::string& ticketsFile = shell_.lottery().ticketsFile;
     TicketsView view;
-    keepPageOnFailure(query, ticketsFile, paging_.currentPage,
+    keepPageOnFailure(query, ticketsFile, paging_.currentPage, *pageIndex_,
                       [&] { view = LoadTicketsFromTextCommand(query, chosen.toStdString(), ticketsFile); });
     takeTicketsView(view);
 }
@@ -409,7 +410,7 @@ void TicketsPanel::PopupMenu3Popup() {
 // ------------------------------------------------------------------ transformations
 
 void TicketsPanel::ArraySmallBig1Click() {
-    SortTicketsCommand(ticketsQuery(), shell_.lottery().ticketsFile, paging_.currentPage);
+    SortTicketsCommand(ticketsQuery(), shell_.lottery().ticketsFile, paging_.currentPage, *pageIndex_);
     showPageHint();
 }
 
@@ -428,7 +429,8 @@ void TicketsPanel::DeleteTag1Click() {
 void TicketsPanel::wrgRzComboBoxChange() {
     QComboBox* box = Reduction->wrgRzComboBox;
     const ReductionOutcome outcome = ReductionCommand(ticketsQuery(), shell_.lottery().ticketsFile,
-                                                      box->currentText().toStdString(), paging_.currentPage);
+                                                      box->currentText().toStdString(), paging_.currentPage,
+                                                      *pageIndex_);
     if (outcome.ticketCount >= 0) paging_.ticketCount = outcome.ticketCount;
     if (!outcome.reduced) return;
     paging_.totalPages = outcome.totalPages;
@@ -450,7 +452,7 @@ void TicketsPanel::LoadDrawingsAsTickets(int n) {
     Dataset& query = ticketsQuery();
     const Lottery& lottery = shell_.lottery();
     std::optional<TicketsView> view;
-    keepPageOnFailure(query, lottery.ticketsFile, paging_.currentPage,
+    keepPageOnFailure(query, lottery.ticketsFile, paging_.currentPage, *pageIndex_,
                       [&] { view = ::LoadDrawingsAsTickets(query, lottery.drawingsFile, lottery.ticketsFile, n); });
     if (view) takeTicketsView(*view);
 }

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -42,8 +43,10 @@ public:
     // An item of the tickets list menu or of the panel's main-menu items, by object name.
     QAction* menuItem(const QString& objectName) const;
 
-    // The tickets view reload: page 1 of the tickets file, the counters and the hint.
-    void reloadTicketsView();
+    // The tickets view reload: page 1 of the tickets file, the counters and
+    // the hint (only when the page loaded, unless asked). Every reload of the
+    // view on the main window is this panel's.
+    void reloadTicketsView(bool hintWhenNotLoaded = true);
     // Where the tickets view stands: the page on show and the counters.
     const TicketsPaging& paging() const { return paging_; }
     // The tickets view of a lottery that becomes current: the counters from
@@ -57,8 +60,9 @@ public:
     // rundown, asked for each time it runs: none (the rundown stays) unless
     // the "SUM" page is shown.
     void setSumGeneration(std::function<std::optional<IntList>()> sumsToGenerate);
-    // The end of a tickets view reload done elsewhere: the paging state, the
-    // counters and the hint (only when the page loaded, unless asked).
+    // The end of a tickets view reload: the paging state, the counters, the
+    // count the pages are read through, and the hint (only when the page
+    // loaded, unless asked). A test hands in counters of its own here.
     void takeTicketsView(const TicketsView& view, bool hintWhenNotLoaded = true);
     // Enables the ticket reduction box and its label.
     void enableReduction();
@@ -175,4 +179,6 @@ private:
     QMenu* mainMenu_ = nullptr;
     std::function<std::optional<IntList>()> sumsToGenerate_;
     TicketsPaging paging_;
+    // The count of the tickets file that the pages on show are read through.
+    std::shared_ptr<TicketsPageIndex> pageIndex_ = std::make_shared<TicketsPageIndex>();
 };

@@ -1,0 +1,67 @@
+#pragma once
+// The tickets file counted in one read pass: its tickets ("w" bytes), its
+// pages ("p" bytes) and where each page starts, so that the page load reads
+// a page by number, the last one included, with one pread instead of a scan.
+//
+// Page n holds the tickets whose "w" comes after the (n - 1)-th page mark and
+// before the n-th (the page counter of the reader rules), so it starts just
+// after the last "w" before its opening mark, where a ticket that straddles
+// the mark begins, and ends where the next page starts; the index keeps that
+// offset of every page and the tag in force there.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/textfile.h"
+#include "ticketsfile.h"
+
+#include "ticketsformat.h"
+
+class TicketsPageIndex {
+public:
+    // No file counted: no ticket, no page.
+    TicketsPageIndex() = default;
+
+    // Counts the tickets file in one pass, read with read(2). A missing or
+    // empty file holds no ticket and no page; anything else that cannot be
+    // read raises FileError(`message`) naming the file.
+    static TicketsPageIndex Of(const std::string& ticketsFile, const std::string& message);
+
+    // Counts the file anew when it is not the one counted (it was replaced or
+    // changed since): one open and no read when it is.
+    void update(const std::string& ticketsFile, const std::string& message);
+
+    long long tickets() const { return tickets_; }
+    long long pages() const { return pages_; }
+
+    // The tickets of page `page` (1-based) as the page load appends them (see
+    // ReadTicketsPage), read with one pread. When the file at the path is not
+    // the one counted (it was replaced or changed since), the index counts it
+    // anew first, through the same open file. A file that cannot be read
+    // raises FileError(`message`) naming it.
+    std::vector<TicketRow> readPage(const std::string& ticketsFile, long long page, const std::string& message);
+
+private:
+    static TicketsPageIndex Counted(TicketsFilePieces& pieces);
+    // Opens the file into `pieces` and counts it anew unless it is the one
+    // counted; false (no file, no ticket) when it is missing or empty.
+    bool openCurrent(std::optional<TicketsFilePieces>& pieces, const std::string& ticketsFile,
+                     const std::string& message);
+    // Where the page starts and whether the tag in force there is "tagged";
+    // none beyond the page after the last mark.
+    struct PageStart {
+        long long offset = 0;
+        bool tagged = true;
+    };
+    std::optional<PageStart> startOf(long long page) const;
+    long long endOf(long long page) const;
+
+    std::optional<FileVersion> version_;  // of the file counted; none for no file
+    long long tickets_ = 0;
+    long long pages_ = 0;
+    long long fileSize_ = 0;
+    // Pages 2 to pages_ + 1, one each: the offset where it starts, shifted
+    // left by one, with the tag in force there in the low bit.
+    std::vector<std::uint64_t> starts_;
+};
