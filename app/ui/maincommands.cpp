@@ -179,6 +179,8 @@ QWidget* ButtonGroup(std::initializer_list<QPushButton*> buttons) {
 MainCommands::MainCommands(TfrmMaim& window) : QObject(&window), window_(window) {
     makeButtons();
     makeFiltering();
+    // No statistics window keeps showing the lottery or the drawings a command is about to change.
+    connect(&window_.context(), &ShellContext::lotteryChanging, this, [] { CloseStatistics(); });
 }
 
 void MainCommands::makeButtons() {
@@ -299,7 +301,7 @@ void MainCommands::bindButtons() {
 ShellHooks MainCommands::hooks() {
     TfrmMaim& w = window_;
     return {
-        .closeStatisticsWindow = [] { CloseStatistics(); },
+        .closeStatisticsWindow = [&w] { w.context().announceLotteryChange(); },
         .loadLotterySettings = [&w] { w.LoadLotterySettings(); },
         .loadProjectSettings = [&w] { w.LoadProjectSettings(); },
         .saveProjectSettings = [&w] { w.SaveProjectSettings(); },
@@ -307,12 +309,6 @@ ShellHooks MainCommands::hooks() {
         .refreshFilterGrids = [&w] { w.RzPageControl2Change(); },
         .formShow = [&w] { w.FormShow(); },
     };
-}
-
-SharedHistory MainCommands::currentHistory() {
-    ShellContext& shell = window_.context();
-    if (shell.followDrawingsFile()) return shell.history();
-    return std::make_shared<const DrawingHistory>();
 }
 
 // ------------------------------------------------------------------ lottery, drawings and projects
@@ -336,21 +332,21 @@ void MainCommands::BtnOpenClick() {
 // ------------------------------------------------------------------ windows of the tickets
 
 void MainCommands::BitBtnPrintClick() {
-    OpenPrintTickets(&window_, window_.context().lottery(), window_.context().dataModule());
+    OpenPrintTickets(&window_, window_.context());
 }
 
 void MainCommands::BtnOKClick() {
-    OpenWinningsCheck(&window_, window_.context().lottery(), currentHistory(), window_.context().dataModule());
+    OpenWinningsCheck(&window_, window_.context());
 }
 
-void MainCommands::RzBitBtn13Click() { OpenFormattedExport(&window_, window_.context().lottery()); }
+void MainCommands::RzBitBtn13Click() { OpenFormattedExport(&window_, window_.context()); }
 
 void MainCommands::RzBitBtn11Click() {
     OpenNumbersStatistics(&window_, window_.context().lottery(), window_.context().dataModule());
 }
 
 void MainCommands::BttPredictionClick() {
-    OpenPrediction(&window_, window_.context().lottery(), currentHistory(), window_.context().dataModule(),
+    OpenPrediction(&window_, window_.context(),
                    [this](const std::string& p1, const std::string& p2, const std::string& p3, const std::string& p4) {
                        window_.ApplySelectedNumbers(p1, p2, p3, p4);
                    });
@@ -394,13 +390,13 @@ void MainCommands::ShowLastFilteringReport1Click() { ShowLastFilteringReport(*fi
 // ------------------------------------------------------------------ statistics
 
 void MainCommands::OpenStatisticsPage(int page) {
-    OpenStatistics(&window_, window_.context().lottery(), currentHistory(), window_.context().dataModule(), page);
+    OpenStatistics(&window_, window_.context(), page);
 }
 
 void MainCommands::BtnInsertImageClick() { OpenStatisticsPage(-1); }
 
 void MainCommands::ChartGraph1Click() {
-    OpenStatisticsChart(&window_, window_.context().lottery(), currentHistory(), window_.context().dataModule());
+    OpenStatisticsChart(&window_, window_.context());
 }
 
 // ------------------------------------------------------------------ About, videos, links and programs

@@ -7,7 +7,6 @@
 // commands reach the rest of the main window through ShellHooks.
 #include <QObject>
 
-#include "core/drawinghistory.h"
 #include "app/ui/shellcommands.h"
 
 class FilteringPanel;
@@ -32,11 +31,9 @@ public:
     // tool buttons, buttons and shortcuts.
     void install();
 
-    // What the shell's windows ask of the main window.
+    // What the shell's windows ask of the main window; closing the statistics
+    // window is the shell context's lotteryChanging.
     ShellHooks hooks();
-    // The history of the current lottery's drawings file, read again when
-    // the file changed; empty when the lottery has no drawings file.
-    SharedHistory currentHistory();
 
     // Lottery and drawings.
     // Opens the lottery selection window.

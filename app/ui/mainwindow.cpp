@@ -4,7 +4,6 @@
 #include "app/ui/drawinglabelsmodel.h"
 #include "core/lotterysettings.h"
 #include "app/ui/maincommands.h"
-#include "core/programlocation.h"
 #include "core/ui/shellcontext.h"
 #include "core/weekday.h"
 #include "editors/ui/filterpanel.h"
@@ -77,6 +76,7 @@ TfrmMaim::TfrmMaim(TDataMod& dataModule, QWidget* owner) : QMainWindow(owner) {
     ReachByTab(*findChild<QToolBar*>("ToolBar"), *paneControls.front());
     connect(Tickets, &TicketsPanel::ticketsColumnEntered, this,
             [this] { Guarded([this] { Filters->DBGridEhTicketsColEnter(); }); });
+    connect(context_, &ShellContext::lotteryChanged, this, &TfrmMaim::showCurrentLottery);
     connect(context_, &ShellContext::historyChanged, this, &TfrmMaim::fillDrawnIndexList);
 
     RzFieldStatus = new QLabel("Marquessa Pick 3/4", this);
@@ -304,23 +304,19 @@ void TfrmMaim::FormClose() {
 
 // ------------------------------------------------------------------ current lottery
 
-// The lottery becomes current for the windows and the panels; the numbers of
-// the current drawing stay until the drawn index sets them.
-void TfrmMaim::setCurrentLottery(Lottery lottery) {
-    lottery.lastDrawnNumbers = context_->lottery().lastDrawnNumbers;
-    context_->setLottery(lottery);
+// Reads the lottery settings back: the lottery they name becomes current, and
+// the window and its panels follow through the shell context's lotteryChanged.
+void TfrmMaim::LoadLotterySettings() { context_->makeLotteryCurrent(); }
+
+// The shell's part of a lottery change: its messages, the ticket-type box, the
+// name, the drawn-index list and the lottery folder. The position panel and
+// the "SUM" page lay themselves out for the game on the same signal.
+void TfrmMaim::showCurrentLottery() {
     drawingsShown_ = false;
     loadedDrawingsIndex_ = -1;
     stateLoadPending_ = true;
-}
-
-void TfrmMaim::LoadLotterySettings() {
-    const std::string appPath = ProgramFolder();
-    std::vector<std::string> outOfBounds;
-    const LotterySettings settings = ReadLotterySettings(appPath + "Lottery_Set.ini", &outOfBounds);
-    setCurrentLottery(LotteryFromSettings(appPath, settings));
     // Shown at every load: the file holds them until another lottery is chosen.
-    if (!outOfBounds.empty()) {
+    if (const std::vector<std::string>& outOfBounds = context_->settingsOutOfBounds(); !outOfBounds.empty()) {
         QStringList lines;
         for (const std::string& line : outOfBounds) lines << QString::fromStdString(line);
         Dialogs::Message(this, lines.join('\n'), "Error", Dialogs::Icon::Warning);
@@ -328,17 +324,14 @@ void TfrmMaim::LoadLotterySettings() {
     sdtRzComboBox->clear();
     const int game = gameIndex();
     if (game == kPick3Game || game == kPick4Game) {
-        Position->layOutForGame(game);
         sdtRzComboBox->addItems({"All", "Single", "Double", "Triple"});
         if (game == kPick4Game) sdtRzComboBox->addItem("Quadruple");
         sdtRzComboBox->setCurrentIndex(0);
-        Sum->layOutForGame(game);
     }
     const Lottery& lottery = context_->lottery();
     LabelLotteryName->setText("Lottery  Name: " + QString::fromStdString(lottery.name));
     LoadDrawnIndexList();
-    Position->captionPositionLabels("Position", game);
-    makeLotteryFolder(settings);
+    makeLotteryFolder(context_->lotterySettings());
     if (LotteryFolderProblem(lottery).empty() && DirectoryExists(lottery.folder)) {
         const std::string projectFile = ProjectSettingsPath(lottery);
         // Only a missing state file is made from the template: what stands in

@@ -109,7 +109,7 @@ private:
     QWidget* buildFilteringBar();
     void layOutCentralWidget();
     int gameIndex() const;
-    void setCurrentLottery(Lottery lottery);
+    void showCurrentLottery();
     void makeLotteryFolder(const LotterySettings& settings);
     void reportSettingsProblem(bool& reported, const std::string& text);
     void fillDrawnIndexList();

@@ -1,5 +1,6 @@
 #include "shellcontext.h"
 
+#include "core/programlocation.h"
 #include "platform/textfile.h"
 
 #include <filesystem>
@@ -28,6 +29,18 @@ QString ShellContext::currentDrawingLabel() const {
     return QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
 }
 
+void ShellContext::makeLotteryCurrent() {
+    const std::string appPath = ProgramFolder();
+    settingsOutOfBounds_.clear();
+    settings_ = ReadLotterySettings(appPath + "Lottery_Set.ini", &settingsOutOfBounds_);
+    Lottery lottery = LotteryFromSettings(appPath, settings_);
+    lottery.lastDrawnNumbers = lottery_.lastDrawnNumbers;
+    lottery_ = std::move(lottery);
+    emit lotteryChanged();
+}
+
+void ShellContext::announceLotteryChange() { emit lotteryChanging(); }
+
 void ShellContext::setLottery(const Lottery& lottery) { lottery_ = lottery; }
 
 bool ShellContext::readDrawingsFile() {
@@ -49,6 +62,11 @@ void ShellContext::clearHistory() {
     // The stamp stays: a file that could not be read is not read again until it changes.
     history_ = std::make_shared<const DrawingHistory>();
     emit historyChanged();
+}
+
+SharedHistory ShellContext::drawingsFileHistory() {
+    if (followDrawingsFile()) return history_;
+    return std::make_shared<const DrawingHistory>();
 }
 
 void ShellContext::setCurrentDrawing(int index) { currentDrawing_ = index; }

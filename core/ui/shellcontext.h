@@ -1,15 +1,19 @@
 #pragma once
 // What the main window shares with the panels and windows of the subsystems:
-// the data module, the current lottery, the drawing history parsed once (with
-// a signal when it changes), and the current drawing of the drawn-index list.
-// The main window is the one writer; the others read. It also keeps the filter
-// assistant's answer, which the assistant writes.
+// the data module, the current lottery, the drawing history parsed once, and
+// the current drawing of the drawn-index list. A lottery becomes current one
+// way only, makeLotteryCurrent(); the panels and windows follow the signals
+// (lotteryChanging, lotteryChanged, historyChanged) rather than being told
+// one by one. It also keeps the filter assistant's answer, which the
+// assistant writes.
 #include <QObject>
 #include <QString>
 #include <string>
+#include <vector>
 
 #include "core/drawinghistory.h"
 #include "core/lottery.h"
+#include "core/lotterysettings.h"
 
 class TDataMod;
 
@@ -26,6 +30,22 @@ public:
     int currentDrawing() const { return currentDrawing_; }
     QString currentDrawingLabel() const;
 
+    // The one way a lottery becomes current: reads the program folder's
+    // Lottery_Set.ini back (its writer, the lottery selection, has written
+    // it) and makes the lottery it names current (lotteryChanged). The
+    // numbers of the current drawing stay until the drawn index sets them.
+    void makeLotteryCurrent();
+    // The settings the lottery was made from, as read (a refused file name
+    // makes no path, but is still named when it is reported).
+    const LotterySettings& lotterySettings() const { return settings_; }
+    // What the last read found out of bounds in the settings, a message a key
+    // (none: empty); the file holds them until another lottery is chosen.
+    const std::vector<std::string>& settingsOutOfBounds() const { return settingsOutOfBounds_; }
+    // Said by the commands that change the lottery or its drawings before they
+    // do (lotteryChanging): no window keeps showing data of the old one.
+    void announceLotteryChange();
+    // The lottery as given, telling no one: for tests that make up a lottery
+    // without a settings file.
     void setLottery(const Lottery& lottery);
     // Parses the lottery's drawings file into the history (historyChanged).
     // False, with the history as it was, when the file does not exist; what
@@ -37,6 +57,10 @@ public:
     // An empty history (historyChanged), as an empty drawings file gives: for
     // a lottery whose drawings file is missing or cannot be read.
     void clearHistory();
+    // The history as the drawings file is now, for a window about to open:
+    // read again when it changed since it was read (followDrawingsFile), empty
+    // when the file is missing.
+    SharedHistory drawingsFileHistory();
     // The chosen item of the drawn-index list. Its numbers become the
     // lottery's lastDrawnNumbers when the main window takes the drawing
     // (TfrmMaim::ComboDrawndataChange), which may come later.
@@ -49,6 +73,10 @@ public:
     std::string& assistantAnswer() { return assistantAnswer_; }
 
 signals:
+    // Before a command changes the lottery or its drawings (announceLotteryChange).
+    void lotteryChanging();
+    // Another lottery (or the same one read again) is current.
+    void lotteryChanged();
     void historyChanged();
 
 private:
@@ -57,5 +85,7 @@ private:
     SharedHistory history_;
     std::string historyStamp_;  // the version of the drawings file the history was read from
     int currentDrawing_ = -1;
+    LotterySettings settings_;
+    std::vector<std::string> settingsOutOfBounds_;
     std::string assistantAnswer_;
 };

@@ -1,23 +1,25 @@
 #include "outputcommands.h"
 
 #include "core/datamod.h"
+#include "core/ui/shellcontext.h"
 #include "output/ui/checkform.h"
 #include "output/ui/formatexportform.h"
 #include "output/ui/printform.h"
 #include "platform/ui/dialogs.h"
 
-void OpenWinningsCheck(QWidget* owner, const Lottery& lottery, SharedHistory history, TDataMod& dataModule) {
-    TcheckForm(owner, lottery, std::move(history), dataModule).exec();
+void OpenWinningsCheck(QWidget* owner, ShellContext& shell) {
+    SharedHistory history = shell.drawingsFileHistory();
+    TcheckForm(owner, shell.lottery(), std::move(history), shell.dataModule()).exec();
 }
 
-void OpenPrintTickets(QWidget* owner, const Lottery& lottery, TDataMod& dataModule) {
-    if (dataModule.QueTickets.recordCount() == 0) {
+void OpenPrintTickets(QWidget* owner, ShellContext& shell) {
+    if (shell.dataModule().QueTickets.recordCount() == 0) {
         Dialogs::Message(owner, "Tickets is emptry!", "Information");
         return;
     }
-    TprintForm(owner, lottery).exec();
+    TprintForm(owner, shell.lottery()).exec();
 }
 
-void OpenFormattedExport(QWidget* owner, const Lottery& lottery) {
-    TforexpForm(owner, lottery).exec();
+void OpenFormattedExport(QWidget* owner, ShellContext& shell) {
+    TforexpForm(owner, shell.lottery()).exec();
 }

@@ -1,7 +1,10 @@
 #include "predictioncommands.h"
 
-void OpenPrediction(QWidget* owner, const Lottery& lottery, SharedHistory history, TDataMod& dataMod,
-                    ApplySelectedNumbersFn applySelectedNumbers) {
-    TPredictionForm form(owner, lottery, std::move(history), dataMod, std::move(applySelectedNumbers));
+#include "core/ui/shellcontext.h"
+
+void OpenPrediction(QWidget* owner, ShellContext& shell, ApplySelectedNumbersFn applySelectedNumbers) {
+    SharedHistory history = shell.drawingsFileHistory();
+    TPredictionForm form(owner, shell.lottery(), std::move(history), shell.dataModule(),
+                         std::move(applySelectedNumbers));
     form.exec();
 }

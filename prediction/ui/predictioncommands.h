@@ -1,13 +1,11 @@
 #pragma once
 // The main window's "Prediction" command (tool button and menu item).
-#include "core/drawinghistory.h"
 #include "prediction/ui/predictionform.h"
 
 class QWidget;
-class TDataMod;
-struct Lottery;
+class ShellContext;
 
 // Opens the prediction window over the owner, modally, and destroys it when it
-// closes. "Add to Panel" hands the predicted digits to `applySelectedNumbers`.
-void OpenPrediction(QWidget* owner, const Lottery& lottery, SharedHistory history, TDataMod& dataMod,
-                    ApplySelectedNumbersFn applySelectedNumbers);
+// closes, on the shell context's lottery and its history as the drawings file
+// is now. "Add to Panel" hands the predicted digits to `applySelectedNumbers`.
+void OpenPrediction(QWidget* owner, ShellContext& shell, ApplySelectedNumbersFn applySelectedNumbers);

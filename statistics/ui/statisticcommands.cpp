@@ -1,5 +1,7 @@
 #include "statistics/ui/statisticcommands.h"
 
+#include "core/ui/shellcontext.h"
+
 #include <QApplication>
 #include <QDialog>
 
@@ -36,18 +38,20 @@ TstatisticForm* ShownWindow(QWidget* owner, const Lottery& lottery, SharedHistor
 
 }  // namespace
 
-void OpenStatistics(QWidget* owner, const Lottery& lottery, SharedHistory history, TDataMod& dataMod, int page) {
-    TstatisticForm* form = ShownWindow(owner, lottery, std::move(history), dataMod);
+void OpenStatistics(QWidget* owner, ShellContext& shell, int page) {
+    SharedHistory history = shell.drawingsFileHistory();
+    TstatisticForm* form = ShownWindow(owner, shell.lottery(), std::move(history), shell.dataModule());
     if (page >= 0) form->SetActivePage(page);
 }
 
-void OpenStatisticsChart(QWidget* owner, const Lottery& lottery, SharedHistory history, TDataMod& dataMod) {
+void OpenStatisticsChart(QWidget* owner, ShellContext& shell) {
+    SharedHistory history = shell.drawingsFileHistory();
     // An open window charts its page on show where it stands, not brought to the front.
     if (TstatisticForm* open = OpenStatisticForm()) {
         open->BtnInsertImageClick();
         return;
     }
-    TstatisticForm* form = ShownWindow(owner, lottery, std::move(history), dataMod);
+    TstatisticForm* form = ShownWindow(owner, shell.lottery(), std::move(history), shell.dataModule());
     form->pageGrid(kBasePage)->focusFirstFreeColumn();
     form->BtnInsertImageClick();
 }

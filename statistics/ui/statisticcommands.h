@@ -8,22 +8,24 @@
 #include "core/lottery.h"
 
 class QWidget;
+class ShellContext;
 class TDataMod;
 
 // Every statistics command of the main window. With no window, makes it
 // (owned by `owner`, the main window), which shows it and refreshes page 0;
-// with one, brings it to the front. Then makes `page` (0 to 15) the active
+// with one, brings it to the front. The window shows the lottery the shell
+// context holds and its history as the drawings file is now. Then makes `page` (0 to 15) the active
 // page, which refreshes it unless it already was; -1 (the tool button
 // "Statistics") keeps the page. Pages: "Base" (Ctrl+A) 0, "Drawings
 // Distributing" 1, "Drawings" 2, "Hot-Cold" 3, "Odd-Even" 4, "Low-High" 5,
 // "Successive" 6, "Sum" 7, "Distance" 8, "Range" 9, "AC" 10, "Divided" 11,
 // "Multiple" 12, "Locked Number" 13, "Prior Drawing" 14, "Hits && Skip" 15.
-void OpenStatistics(QWidget* owner, const Lottery& lottery, SharedHistory history, TDataMod& dataMod, int page);
+void OpenStatistics(QWidget* owner, ShellContext& shell, int page);
 
 // The main window's "Chart/Graph": with no window, makes it as above, focused
 // on the third column of the "Base" grid; then runs its "Chart" command. An
 // open window charts its page on show and is not brought to the front.
-void OpenStatisticsChart(QWidget* owner, const Lottery& lottery, SharedHistory history, TDataMod& dataMod);
+void OpenStatisticsChart(QWidget* owner, ShellContext& shell);
 
 // The "Statistic" button of the locked-numbers-and-divisions editor and of the
 // drawings filters editor, by the condition's caption: "Locked Numbers" opens
@@ -35,6 +37,7 @@ void OpenStatisticsChart(QWidget* owner, const Lottery& lottery, SharedHistory h
 void OpenStatisticsForCondition(QWidget* editor, const std::string& conditionCaption, const Lottery& lottery,
                                 SharedHistory history, TDataMod& dataMod);
 
-// Closes the statistics window when it exists: the commands that change the
-// lottery or its drawings call this first.
+// Closes the statistics window when it exists: the shell context's
+// lotteryChanging, which the commands that change the lottery or its drawings
+// announce first, runs it.
 void CloseStatistics();

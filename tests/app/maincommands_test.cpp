@@ -26,6 +26,9 @@
 #include "statistics/ui/statisticcommands.h"
 #include "statistics/ui/statisticform.h"
 #include "tickets/ticketsfile.h"
+#include "tickets/ui/generationpages.h"
+#include "tickets/ui/positionpanel.h"
+#include "tickets/ui/sumpage.h"
 #include "tickets/ui/ticketspagebars.h"
 
 #include "commandsrun.h"
@@ -36,6 +39,7 @@
 #include "support/mainwindowrun.h"
 #include "support/testprogramfolder.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -562,6 +566,57 @@ private slots:
         r.expectTicketsView(3, 250, 3, "201");
         Trigger(r.w(), "button:BitBtnPrior");
         r.expectTicketsView(3, 250, 2, "101");
+        QCOMPARE(MainWindowRun::errorBoxes(), 0);
+    }
+
+    // Another lottery travels one way: the shell context says a change is
+    // coming (the statistics window closes), makes the lottery current and
+    // says so, and the shell and its panels follow that signal; a statistics
+    // window opened again shows the new lottery's drawings.
+    void anotherLotteryReachesThePanelsThroughTheShellContext() {
+        CommandsRun r([](const TestProgramFolder& f) { f.writeDrawings("Atlantic_Midday_Pick-4.dat", kAtlanticDrawings); });
+        TfrmMaim& w = r.w();
+        ShellContext& shell = w.context();
+        Trigger(w, "key:Ctrl+A");
+        QVERIFY(OpenStatisticForm());
+        QCOMPARE(OpenStatisticForm()->fromComboBox->count(), int(kOhioDrawings.size()));
+
+        QSignalSpy changing(&shell, &ShellContext::lotteryChanging);
+        QSignalSpy changed(&shell, &ShellContext::lotteryChanged);
+        QSignalSpy historyChanges(&shell, &ShellContext::historyChanged);
+        QStringList seen;  // what the signals found on screen, in order
+        QObject listener;
+        connect(&shell, &ShellContext::lotteryChanging, &listener,
+                [&] { seen << QString("changing: statistics ") + (OpenStatisticForm() ? "open" : "closed"); });
+        connect(&shell, &ShellContext::lotteryChanged, &listener, [&] {
+            seen << "changed: " + w.LabelLotteryName->text() + ", " + w.Position->PositionLabels[0]->text() + " " +
+                        QString::number(w.ComboDrawndata->count()) + " drawings";
+        });
+        w.Position->PositionLabels[0]->setText("");
+        chooseAtlantic();
+        Trigger(w, "menu:File|MnuWelcome");
+        QCOMPARE(seen, (QStringList{"changing: statistics closed",
+                                    "changed: Lottery  Name: Atlantic Midday Pick-4, Position 1: 4 drawings"}));
+        QCOMPARE(changing.count(), 1);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(historyChanges.count(), 1);
+        QVERIFY(!OpenStatisticForm());
+
+        // The panels lay themselves out on the signal alone: with Pick 4 in the
+        // game box, making the lottery current again shows the fourth row and
+        // the sums above 27.
+        w.Tickets->ballsRzComboBox->setCurrentIndex(kPick4Game);
+        QVERIFY(w.Position->PositionRows[3]->isHidden());
+        QVERIFY(w.Sum->SumCheckBoxes.back()->isHidden());
+        shell.makeLotteryCurrent();
+        QVERIFY(!w.Position->PositionRows[3]->isHidden());
+        QCOMPARE(w.Position->PositionLabels[3]->text(), QString("Position 4:"));
+        QVERIFY(!w.Sum->SumCheckBoxes.back()->isHidden());
+        QCOMPARE(r.comboItems(w.sdtRzComboBox).last(), QString("Quadruple"));
+
+        Trigger(w, "menu:Statistics|ComprehensiveAnalyze1");
+        QVERIFY(OpenStatisticForm());
+        QCOMPARE(OpenStatisticForm()->fromComboBox->count(), int(kAtlanticDrawings.size()));
         QCOMPARE(MainWindowRun::errorBoxes(), 0);
     }
 

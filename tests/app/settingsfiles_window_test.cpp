@@ -83,9 +83,9 @@ private slots:
         QCOMPARE(w.Position->randomRzListBox->item(0)->text().split(' ').size(), 20);
         w.BuildDefaultConditions(20);
         for (int page = 0; page < 16; ++page) {
-            OpenStatistics(&w, run.lottery(), w.context().history(), run.data(), page);
+            OpenStatistics(&w, w.context(), page);
         }
-        OpenStatisticsChart(&w, run.lottery(), w.context().history(), run.data());
+        OpenStatisticsChart(&w, w.context());
         CloseStatistics();
         QCOMPARE(MainWindowRun::errorBoxes(), 0);
     }

@@ -91,7 +91,7 @@ private slots:
             QCOMPARE(form.focusWidget(), form.fromComboBox);
             QCOMPARE(form.winTabSheet->parentWidget()->parentWidget(), form.RzPageControl1);
         });
-        OpenWinningsCheck(nullptr, run.lottery, run.history, run.dataModule);
+        OpenWinningsCheck(nullptr, run.context());
         QVERIFY(!FindWindow<TcheckForm>());
     }
 
@@ -258,13 +258,13 @@ private slots:
     void printCommandNeedsTickets() {
         LotteryWindowRun run;
         run.emptyTicketsTable();
-        OpenPrintTickets(nullptr, run.lottery, run.dataModule);
+        OpenPrintTickets(nullptr, run.context());
         QCOMPARE(run.lastMessage(), QString("Information: Tickets is emptry!"));
         QVERIFY(!FindWindow<TprintForm>());
 
         run.setTickets(Pick3Tickets());
         WhenShown<TprintForm>([](TprintForm& form) { QCOMPARE(form.windowTitle(), QString("Print to Paper")); });
-        OpenPrintTickets(nullptr, run.lottery, run.dataModule);
+        OpenPrintTickets(nullptr, run.context());
         QVERIFY(!FindWindow<TprintForm>());
     }
 
@@ -421,7 +421,7 @@ private slots:
             form.RzBitBtn2->click();  // the save dialog cancelled
             QVERIFY(run.shown("error").empty());
         });
-        OpenFormattedExport(nullptr, run.lottery);
+        OpenFormattedExport(nullptr, run.context());
         QVERIFY(!FindWindow<TforexpForm>());
         QCOMPARE(run.shown("save").size(), size_t(3));
         QCOMPARE(run.shown("save").front().text, QString("Txt File(*.txt)|*.txt"));

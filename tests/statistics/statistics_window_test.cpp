@@ -26,6 +26,7 @@
 
 #include "conditions/frequencytable.h"
 #include "core/datamod.h"
+#include "core/ui/shellcontext.h"
 #include "core/ui/progressform.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/launcher.h"
@@ -63,12 +64,14 @@ std::vector<std::string> DatedDrawings(int count, int numbersPerDrawing) {
     return lines;
 }
 
-// A program folder, its data module and the current lottery, with scripted dialogs.
+// A program folder, its data module and the current lottery with its drawings
+// file, held by a shell context as the program holds them, with scripted dialogs.
 struct StatisticsRun {
     TestProgramFolder folder;
     TDataMod data;
+    ShellContext shell{data};
     Lottery lottery;
-    SharedHistory history;
+    SharedHistory history;  // as the shell context read it
 
     explicit StatisticsRun(std::vector<std::string> lines, int matchCount = 3) {
         data.DataModuleCreate();
@@ -79,7 +82,10 @@ struct StatisticsRun {
         lottery.bonusCount = 1;
         lottery.fromNumber = 9;
         folder.writeFile("Test Pick/Current_Set.ini", "[LotteryParam]\r\nProgramName=Halvicor\r\nWebsiteurl=https://example.org\r\n");
-        history = std::make_shared<const DrawingHistory>(std::move(lines));
+        std::string text;
+        for (const std::string& line : lines) text += line + "\r\n";
+        folder.writeFile("Drawings/Test Pick.dat", text);
+        useDrawingsFile(folder.path() + "Drawings/Test Pick.dat");
         Dialogs::StartScripting();
         Dialogs::ClearShown();
     }
@@ -87,8 +93,16 @@ struct StatisticsRun {
         CloseStatistics();
         Dialogs::StopScripting();
     }
+    // The lottery's drawings, read by the shell context.
+    void useDrawingsFile(const std::string& path) {
+        lottery.drawingsFile = path;
+        shell.setLottery(lottery);
+        shell.readDrawingsFile();
+        history = shell.history();
+    }
     TstatisticForm& open(int page) {
-        OpenStatistics(nullptr, lottery, history, data, page);
+        shell.setLottery(lottery);
+        OpenStatistics(nullptr, shell, page);
         return *OpenStatisticForm();
     }
     // The table of the page refreshed last, read back from the database.
@@ -175,7 +189,7 @@ private slots:
         QCOMPARE(form.RzPageControl->currentIndex(), int(kSumPage));
         QCOMPARE(form.pageTable(), std::string("SumA"));
         QCOMPARE(form.pageChart(kSumPage)->title(), QString("Sum Analyze (Sum)"));
-        OpenStatistics(nullptr, run.lottery, run.history, run.data, -1);  // the tool button keeps the page
+        OpenStatistics(nullptr, run.shell, -1);  // the tool button keeps the page
         QCOMPARE(form.RzPageControl->currentIndex(), int(kSumPage));
 
         CloseStatistics();
@@ -450,7 +464,7 @@ private slots:
         for (const auto& line : Drawings(40)) text += line + "\r\n";
         run.folder.writeFile("Drawings/Test.dat", text);
         const std::string path = run.folder.path() + "Drawings/Test.dat";
-        run.history = std::make_shared<const DrawingHistory>(DrawingHistory::Read(path));
+        run.useDrawingsFile(path);
         TstatisticForm& form = run.open(kBasePage);
         ClickCell(form.pageGrid(kBasePage), 3, 17);
         QVERIFY(run.frequencyRows().recordCount() > 0);
@@ -725,7 +739,7 @@ private slots:
 
     void chartGraphCommand() {
         StatisticsRun run(Drawings(40));
-        OpenStatisticsChart(nullptr, run.lottery, run.history, run.data);
+        OpenStatisticsChart(nullptr, run.shell);
         QVERIFY(OpenStatisticForm());
         QCOMPARE(OpenStatisticForm()->pageGrid(kBasePage)->focusedColumn(), 2);
         QCOMPARE(OpenStatisticForm()->pageChart(kBasePage)->title(), QString("Base (Digit0)"));

@@ -12,6 +12,7 @@
 #include "core/datamod.h"
 #include "core/drawinghistory.h"
 #include "core/lottery.h"
+#include "core/ui/shellcontext.h"
 #include "platform/ui/dialogs.h"
 #include "platform/textfile.h"
 #include "support/shownsofar.h"
@@ -33,6 +34,7 @@ struct LotteryWindowRun {
     TDataMod dataModule;
     Lottery lottery;
     SharedHistory history;
+    ShellContext shell{dataModule};
 
     explicit LotteryWindowRun(int matchCount = 3,
                               const std::vector<std::string>& drawings = {"1/1/2024 4 5 6", "1/2/2024 1 2 3"}) {
@@ -68,6 +70,11 @@ struct LotteryWindowRun {
         dataModule.QueTickets.open();
     }
     std::string path(const std::string& relative) const { return folder.path() + relative; }
+    // The shell context that the window commands read, holding this lottery.
+    ShellContext& context() {
+        shell.setLottery(lottery);
+        return shell;
+    }
 
     std::vector<Dialogs::Shown> shown(const QString& kind) const { return ShownOfKind(kind); }
     // "caption: text" of the last message box, or "" when none was shown.

@@ -31,8 +31,6 @@ void GenRzPageControlChange(TicketsPanel& tickets, const QTabWidget& pages, QWid
 }
 
 SharedHistory DrawingsFileHistory(ShellContext& shell) {
-    if (!FileExists(shell.lottery().drawingsFile) || !shell.followDrawingsFile()) {
-        return std::make_shared<const DrawingHistory>();
-    }
-    return shell.history();
+    if (!FileExists(shell.lottery().drawingsFile)) return std::make_shared<const DrawingHistory>();
+    return shell.drawingsFileHistory();
 }

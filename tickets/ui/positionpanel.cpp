@@ -127,6 +127,11 @@ PositionPanel::PositionPanel(ShellContext& shell, QWidget* parent) : QWidget(par
     buildMemo();
     rows->addStretch();
     buildRandomLines();
+    // Another lottery: the rows of the game the game box names.
+    connect(&shell_, &ShellContext::lotteryChanged, this, [this] {
+        layOutForGame(gameIndex());
+        captionPositionLabels("Position", gameIndex());
+    });
 }
 
 void PositionPanel::setNeighbours(Neighbours neighbours) { neighbours_ = std::move(neighbours); }

@@ -72,6 +72,8 @@ SumPage::SumPage(ShellContext& shell, QWidget* parent) : QWidget(parent), shell_
     sumRzMemo->setReadOnly(true);
     right->addWidget(sumRzMemo, 1);
     columns->addLayout(right, 1);
+    // Another lottery: the boxes of the game the game box names.
+    connect(&shell_, &ShellContext::lotteryChanged, this, [this] { layOutForGame(gameIndex()); });
 }
 
 void SumPage::buildDefaultMenu() {
