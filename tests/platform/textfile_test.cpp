@@ -106,8 +106,6 @@ TEST_F(TextFileTest, AReplacedFileKeepsItsPermissionBits) {
     }
 }
 
-}
-
 TEST_F(TextFileTest, ReadingAMissingFileIsAFileReadErrorNamingTheFile) {
     try {
         ReadWholeFile(file("missing.txt"));
