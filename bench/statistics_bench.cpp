@@ -36,6 +36,7 @@
 #include "conditions/frequencytable.h"
 #include "statistics/columnchart.h"
 #include "statistics/hitsskipreport.h"
+#include "statistics/resultrowspool.h"
 #include "statistics/statisticpages.h"
 
 namespace {
@@ -131,18 +132,28 @@ void BM_RangeAndKeptNumbers(benchmark::State& state) {
 }
 BENCHMARK(BM_RangeAndKeptNumbers)->Unit(benchmark::kMillisecond);
 
+// The rows of the page analyses as the statistics window keeps them: the pool
+// it refills from one refresh to the next, and the rows it shows, which the
+// next analysis leaves alone.
+struct WindowRows {
+    ResultRowsPool pool;
+    std::shared_ptr<const ResultRows> shown;
+};
+
 // What a page computes from the drawings: the analysis of its table, or on the
 // "Hits && Skip" page the report.
-void RunPage(int page, const RangeDrawings& drawings, const IntList& positions = kPositions) {
+void RunPage(int page, const RangeDrawings& drawings, WindowRows& window, const IntList& positions = kPositions) {
     if (page == kHitsSkipPage) {
         benchmark::DoNotOptimize(HitsSkipReportLines(KeepNumbers(drawings, positions, NumbersReading::AsStored)));
     } else {
-        benchmark::DoNotOptimize(AnalyzePage(page, drawings, positions, PageOptions{}));
+        const std::shared_ptr<ResultRows> rows = window.pool.take();
+        AnalyzePage(page, drawings, positions, PageOptions{}, *rows);
+        window.shown = rows;
     }
 }
 
-void RunEveryPage(const RangeDrawings& drawings, const IntList& positions) {
-    for (int page = 0; page < kStatisticPageCount; ++page) RunPage(page, drawings, positions);
+void RunEveryPage(const RangeDrawings& drawings, WindowRows& window, const IntList& positions) {
+    for (int page = 0; page < kStatisticPageCount; ++page) RunPage(page, drawings, window, positions);
 }
 
 double Median(std::vector<double> values) {
@@ -160,14 +171,15 @@ void BM_EveryPageGrowthTo60(benchmark::State& state) {
     constexpr int kCopies = 60;
     const RangeDrawings once(History(kPick4EveningFile, 1), EveryLine(History(kPick4EveningFile, 1)));
     const RangeDrawings sixtyfold(History(kPick4EveningFile, kCopies), EveryLine(History(kPick4EveningFile, kCopies)));
-    RunEveryPage(once, kPick4Positions);
-    RunEveryPage(sixtyfold, kPick4Positions);
+    WindowRows window;
+    RunEveryPage(once, window, kPick4Positions);
+    RunEveryPage(sixtyfold, window, kPick4Positions);
     std::vector<double> small, large, growth, cpuGrowth;
     for (auto _ : state) {
         const double cpuSmall = yardstick::ProcessCpuSeconds();
-        small.push_back(yardstick::SecondsOf([&] { RunEveryPage(once, kPick4Positions); }));
+        small.push_back(yardstick::SecondsOf([&] { RunEveryPage(once, window, kPick4Positions); }));
         const double cpuLarge = yardstick::ProcessCpuSeconds();
-        large.push_back(yardstick::SecondsOf([&] { RunEveryPage(sixtyfold, kPick4Positions); }));
+        large.push_back(yardstick::SecondsOf([&] { RunEveryPage(sixtyfold, window, kPick4Positions); }));
         const double cpuEnd = yardstick::ProcessCpuSeconds();
         growth.push_back(large.back() / small.back());
         cpuGrowth.push_back((cpuEnd - cpuLarge) / (cpuLarge - cpuSmall));
@@ -193,11 +205,12 @@ void BM_PageGrowth(benchmark::State& state) {
     yardstick::RatioToFloor small(state, DigitSumFloor(1)), large(state, DigitSumFloor(10));
     // One untimed run of each first: both sizes are timed with the memory of an
     // earlier run to reuse, as a window refreshed again has it.
-    RunPage(page, once);
-    RunPage(page, tenfold);
+    WindowRows window;
+    RunPage(page, once, window);
+    RunPage(page, tenfold, window);
     for (auto _ : state) {
-        small.time([&] { RunPage(page, once); });
-        large.time([&] { RunPage(page, tenfold); });
+        small.time([&] { RunPage(page, once, window); });
+        large.time([&] { RunPage(page, tenfold, window); });
     }
     small.report();
     state.counters["ms_16357"] = small.medianSeconds() * 1e3;

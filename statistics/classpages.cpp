@@ -59,22 +59,22 @@ void WriteCounts(const std::vector<long long>& counts, ResultRows& rows, size_t 
 
 }  // namespace
 
-ResultRows AnalyzeOddEven(const RangeDrawings& drawings, const IntList& positions) {
-    return FillKeptRows(drawings, positions, 9, [](const KeptNumbers& kept, size_t j, ResultRows& rows) {
+void AnalyzeOddEven(const RangeDrawings& drawings, const IntList& positions, ResultRows& rows) {
+    FillKeptRows(drawings, positions, 9, rows, [](const KeptNumbers& kept, size_t j, ResultRows& rows) {
         WriteSplit(kept.row(j), IsOdd, '1', '0', "0", rows, j);
     });
 }
 
-ResultRows AnalyzeHighLow(const RangeDrawings& drawings, const IntList& positions, int fromNumber) {
+void AnalyzeHighLow(const RangeDrawings& drawings, const IntList& positions, int fromNumber, ResultRows& rows) {
     const int high = HighFrom(fromNumber);
-    return FillKeptRows(drawings, positions, 9, [high](const KeptNumbers& kept, size_t j, ResultRows& rows) {
+    FillKeptRows(drawings, positions, 9, rows, [high](const KeptNumbers& kept, size_t j, ResultRows& rows) {
         WriteSplit(kept.row(j), [high](int n) { return n < high; }, '0', '1', "-1", rows, j);
     });
 }
 
-ResultRows AnalyzeSum(const RangeDrawings& drawings, const IntList& positions, int fromNumber) {
+void AnalyzeSum(const RangeDrawings& drawings, const IntList& positions, int fromNumber, ResultRows& rows) {
     const int high = HighFrom(fromNumber);
-    return FillKeptRows(drawings, positions, 9, [high](const KeptNumbers& kept, size_t j, ResultRows& rows) {
+    FillKeptRows(drawings, positions, 9, rows, [high](const KeptNumbers& kept, size_t j, ResultRows& rows) {
         long long sum = 0, highSum = 0, lowSum = 0, oddSum = 0, evenSum = 0, primeSum = 0;
         for (const int n : kept.row(j)) {
             sum += n;
@@ -108,21 +108,21 @@ std::vector<std::string> RangeCaptions(int rangeCount) {
     return captions;
 }
 
-ResultRows AnalyzeRange(const RangeDrawings& drawings, const IntList& positions, int rangeCount) {
+void AnalyzeRange(const RangeDrawings& drawings, const IntList& positions, int rangeCount, ResultRows& rows) {
     const auto bounds = RangeBounds(rangeCount);
-    return FillKeptRows(drawings, positions, 2 + std::max<size_t>(4, bounds.size()),
-                        [&bounds](const KeptNumbers& kept, size_t j, ResultRows& rows) {
-                            for (size_t m = 0; m < bounds.size(); ++m) {
-                                long long count = 0;
-                                for (const int n : kept.row(j)) count += n >= bounds[m].first && n <= bounds[m].second;
-                                rows.setNumber(j, 2 + m, count);
-                            }
-                        });
+    FillKeptRows(drawings, positions, 2 + std::max<size_t>(4, bounds.size()), rows,
+                 [&bounds](const KeptNumbers& kept, size_t j, ResultRows& rows) {
+                     for (size_t m = 0; m < bounds.size(); ++m) {
+                         long long count = 0;
+                         for (const int n : kept.row(j)) count += n >= bounds[m].first && n <= bounds[m].second;
+                         rows.setNumber(j, 2 + m, count);
+                     }
+                 });
 }
 
-ResultRows AnalyzeDivided(const RangeDrawings& drawings, const IntList& positions, int divisor) {
+void AnalyzeDivided(const RangeDrawings& drawings, const IntList& positions, int divisor, ResultRows& rows) {
     if (divisor < 1 || divisor > 10) throw std::invalid_argument("The divisor must be from 1 to 10.");
-    return FillKeptRows(drawings, positions, 13, [divisor](const KeptNumbers& kept, size_t j, ResultRows& rows) {
+    FillKeptRows(drawings, positions, 13, rows, [divisor](const KeptNumbers& kept, size_t j, ResultRows& rows) {
         std::vector<long long> counts(static_cast<size_t>(divisor));
         for (const int n : kept.row(j)) ++counts[static_cast<size_t>((n % divisor + divisor) % divisor)];
         WriteCounts(counts, rows, j, 2);
@@ -137,9 +137,9 @@ std::vector<int> MultipleClasses(int fromNumber) {
     return classes;
 }
 
-ResultRows AnalyzeMultiple(const RangeDrawings& drawings, const IntList& positions, int fromNumber) {
+void AnalyzeMultiple(const RangeDrawings& drawings, const IntList& positions, int fromNumber, ResultRows& rows) {
     const std::vector<int> classes = MultipleClasses(fromNumber);
-    return FillKeptRows(drawings, positions, 8, [&classes](const KeptNumbers& kept, size_t j, ResultRows& rows) {
+    FillKeptRows(drawings, positions, 8, rows, [&classes](const KeptNumbers& kept, size_t j, ResultRows& rows) {
         std::vector<long long> counts(5);
         for (const int n : kept.row(j)) {
             if (n >= 0 && static_cast<size_t>(n) < classes.size() && classes[static_cast<size_t>(n)] >= 0) {

@@ -11,9 +11,10 @@ constexpr size_t kHotColdWindow = 20;  // drawings before a row that rank its gr
 
 // The numbers at the ticked positions of the rows [first, last) ranked by
 // frequency, most frequent first: the condition values' ranking, reached only
-// through here.
-IntList RankWindow(const RangeDrawings& drawings, const IntList& positions, size_t first, size_t last, int fromNumber) {
-    thread_local std::vector<IntList> window;  // reused: no allocation per row once warm
+// through here. `window` holds the rows' numbers, kept from row to row so
+// that no row allocates once it is warm.
+IntList RankWindow(const RangeDrawings& drawings, const IntList& positions, size_t first, size_t last, int fromNumber,
+                   std::vector<IntList>& window) {
     window.resize(last - first);
     for (size_t j = first; j < last; ++j) {
         const auto numbers = drawings.history().numbers(drawings.line(j));
@@ -64,25 +65,27 @@ size_t WindowStart(size_t j) { return j > kHotColdWindow ? j - kHotColdWindow : 
 
 }  // namespace
 
-ResultRows AnalyzeHotCold(const RangeDrawings& drawings, const IntList& positions, int fromNumber) {
+void AnalyzeHotCold(const RangeDrawings& drawings, const IntList& positions, int fromNumber, ResultRows& rows) {
     const KeptNumbers kept = KeepNumbers(drawings, positions);
-    ResultRows rows = RowsOfDrawings(drawings, 8, 0, 1);  // and the row of the next drawing
+    RowsOfDrawings(drawings, 8, rows, 0, 1);  // and the row of the next drawing
+    std::vector<IntList> window;
+    const auto groupsBefore = [&](size_t j) {
+        return GroupsOf(RankWindow(drawings, positions, WindowStart(j), j, fromNumber, window), fromNumber);
+    };
     const size_t n = rows.size();
     for (size_t j = 0; j < n; ++j) {
         if (j < 2) {
             WriteZeros(rows, j);
             continue;
         }
-        const HotColdGroups groups = GroupsOf(RankWindow(drawings, positions, WindowStart(j), j, fromNumber), fromNumber);
-        WriteHotCold(groups, kept.row(j), rows, j);
+        WriteHotCold(groupsBefore(j), kept.row(j), rows, j);
     }
     if (n >= 2) {
         const size_t next = rows.appendRow();
         rows.set(next, 0, "Next Drawing");
         rows.set(next, 1, " ============== ");
-        WriteHotCold(GroupsOf(RankWindow(drawings, positions, WindowStart(n), n, fromNumber), fromNumber), {}, rows, next);
+        WriteHotCold(groupsBefore(n), {}, rows, next);
     }
-    return rows;
 }
 
 std::map<int, int> CountCompanionNumbers(int n, const KeptNumbers& kept, int fromNumber) {
@@ -101,9 +104,9 @@ std::map<int, int> CountCompanionNumbers(int n, const KeptNumbers& kept, int fro
     return counts;
 }
 
-ResultRows AnalyzeAppearCount(const RangeDrawings& drawings, const IntList& positions, int fromNumber) {
+void AnalyzeAppearCount(const RangeDrawings& drawings, const IntList& positions, int fromNumber, ResultRows& rows) {
     const KeptNumbers kept = KeepNumbers(drawings, positions);
-    ResultRows rows(9);
+    rows.clear(9);
     for (int n = 1; n <= fromNumber; ++n) {
         // Groups by how often a number came up with n: never, once, twice, three times, four or more.
         IntList groups[5];
@@ -114,5 +117,4 @@ ResultRows AnalyzeAppearCount(const RangeDrawings& drawings, const IntList& posi
         rows.setNumber(row, 0, n);
         for (size_t g = 0; g < 5; ++g) rows.set(row, 1 + g, EachFollowedByBlank(groups[g]));
     }
-    return rows;
 }

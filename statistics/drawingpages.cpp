@@ -31,14 +31,14 @@ long long FoundIn(const KeptNumbers& kept, size_t j, size_t back) {
 
 }  // namespace
 
-ResultRows AnalyzeDrawings(const RangeDrawings& drawings, const IntList& positions) {
-    return FillKeptRows(drawings, positions, 2 + kDrawingsColumns, [](const KeptNumbers& kept, size_t j, ResultRows& rows) {
+void AnalyzeDrawings(const RangeDrawings& drawings, const IntList& positions, ResultRows& rows) {
+    FillKeptRows(drawings, positions, 2 + kDrawingsColumns, rows, [](const KeptNumbers& kept, size_t j, ResultRows& rows) {
         const auto numbers = kept.row(j);
         for (size_t i = 0; i < numbers.size() && i < kDrawingsColumns; ++i) rows.setNumber(j, 2 + i, numbers[i]);
     });
 }
 
-ResultRows AnalyzeDrawingsDistributing(const RangeDrawings& drawings, const IntList& positions) {
+void AnalyzeDrawingsDistributing(const RangeDrawings& drawings, const IntList& positions, ResultRows& rows) {
     // A row writes its label, its numbers and one cell per distributed entry:
     // it keeps those cells only, not all 82.
     const auto fill = [](const KeptNumbers& kept, size_t j, ResultRows& rows) {
@@ -48,11 +48,11 @@ ResultRows AnalyzeDrawingsDistributing(const RangeDrawings& drawings, const IntL
             if (digit >= 0 && digit <= 9) rows.setNumber(j, 2 + 10 * i + static_cast<size_t>(digit), digit);
         }
     };
-    return FillKeptRows(drawings, positions, kDistributingFields, fill, 2 + kDistributedEntries);
+    FillKeptRows(drawings, positions, kDistributingFields, rows, fill, 2 + kDistributedEntries);
 }
 
-ResultRows AnalyzePriorDrawings(const RangeDrawings& drawings, const IntList& positions) {
-    return FillKeptRows(drawings, positions, 10, [](const KeptNumbers& kept, size_t j, ResultRows& rows) {
+void AnalyzePriorDrawings(const RangeDrawings& drawings, const IntList& positions, ResultRows& rows) {
+    FillKeptRows(drawings, positions, 10, rows, [](const KeptNumbers& kept, size_t j, ResultRows& rows) {
         // Each of the four drawings before taken singly (from the K-th row on).
         for (size_t back = 1; back <= 4; ++back) rows.setNumber(j, 1 + back, j >= back ? FoundIn(kept, j, back) : 0);
         // The two to five drawings before taken together (only once the row has one more before it).

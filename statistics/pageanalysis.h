@@ -1,11 +1,12 @@
 #pragma once
 // The analyses of the statistics window's pages, display-free: each takes the
-// drawings of the range and the ticked positions and gives the rows of its
-// page's table, fields by position from 0 as text (an empty text is a field
+// drawings of the range and the ticked positions and refills `rows` with the
+// rows of its page's table (ResultRows::clear: the memory of the rows before
+// is reused), fields by position from 0 as text (an empty text is a field
 // left unwritten). Rows of the drawings start with the drawing's label and
 // its numbers text as the drawings file holds them.
 //
-// Failures, raised before any row is made: a numbers text that is no number
+// Failures, raised before `rows` change: a numbers text that is no number
 // list (ConvertError) and a ticked position past a drawing's numbers
 // (PositionError). An empty range gives no row.
 #include <map>
@@ -22,35 +23,35 @@
 // "Base" (ComprehensiveAnalyze, 33 fields): the counts of the digits 0 to 9,
 // then the values of the condition kinds 1 to 21; kind 21 ("Same Last Drawn")
 // compares each drawing with the one before it in the range, "0" in the first row.
-ResultRows AnalyzeBase(const RangeDrawings& drawings, const IntList& positions);
+void AnalyzeBase(const RangeDrawings& drawings, const IntList& positions, ResultRows& rows);
 // "AC" (ACA, 3 fields): the AC value.
-ResultRows AnalyzeAC(const RangeDrawings& drawings, const IntList& positions);
+void AnalyzeAC(const RangeDrawings& drawings, const IntList& positions, ResultRows& rows);
 // "Distance" (Apart, 6 fields): first-last, largest, smallest and different distances.
-ResultRows AnalyzeDistance(const RangeDrawings& drawings, const IntList& positions);
+void AnalyzeDistance(const RangeDrawings& drawings, const IntList& positions, ResultRows& rows);
 // "Successive" (BeJoined, 6 fields): longest successive run, number of runs,
 // longest odd run, longest even run.
-ResultRows AnalyzeSuccessive(const RangeDrawings& drawings, const IntList& positions);
+void AnalyzeSuccessive(const RangeDrawings& drawings, const IntList& positions, ResultRows& rows);
 
 // ---- pages that sort the kept numbers into classes ---------------------------
 
 // "Odd-Even" (OddEven, 9 fields): odd numbers ("0" when none), even numbers
 // ("0" when none), their counts and sums, pattern ("1" odd, "0" even).
-ResultRows AnalyzeOddEven(const RangeDrawings& drawings, const IntList& positions);
+void AnalyzeOddEven(const RangeDrawings& drawings, const IntList& positions, ResultRows& rows);
 // "High-Low" (BigSmall, 9 fields): low numbers ("-1" when none), high numbers
 // ("-1" when none), their counts and sums, pattern ("0" low, "1" high); a
 // number is high from fromNumber / 2 + 1 on.
-ResultRows AnalyzeHighLow(const RangeDrawings& drawings, const IntList& positions, int fromNumber);
+void AnalyzeHighLow(const RangeDrawings& drawings, const IntList& positions, int fromNumber, ResultRows& rows);
 // "Sum" (SumA, 9 fields): sum, high sum, low sum, odd sum, even sum, prime sum, digit root.
-ResultRows AnalyzeSum(const RangeDrawings& drawings, const IntList& positions, int fromNumber);
+void AnalyzeSum(const RangeDrawings& drawings, const IntList& positions, int fromNumber, ResultRows& rows);
 // "Range" (IntervalA, 6 fields): how many kept numbers fall into each of the
 // `rangeCount` ranges that split 0 to 9 (RangeBounds); other numbers in none.
-ResultRows AnalyzeRange(const RangeDrawings& drawings, const IntList& positions, int rangeCount);
+void AnalyzeRange(const RangeDrawings& drawings, const IntList& positions, int rangeCount, ResultRows& rows);
 // "Divided" (Residue, 13 fields): the pattern of the remainder counts, then the
 // count of each remainder 0 to divisor - 1. The divisor must be from 1 to 10.
-ResultRows AnalyzeDivided(const RangeDrawings& drawings, const IntList& positions, int divisor);
+void AnalyzeDivided(const RangeDrawings& drawings, const IntList& positions, int divisor, ResultRows& rows);
 // "Multiple" (Multiple, 8 fields): the pattern, then the counts of the classes
 // multiple of 7, of 5, of 3, even, other (MultipleClasses).
-ResultRows AnalyzeMultiple(const RangeDrawings& drawings, const IntList& positions, int fromNumber);
+void AnalyzeMultiple(const RangeDrawings& drawings, const IntList& positions, int fromNumber, ResultRows& rows);
 
 // The ranges that split the digits 0 to 9 into `rangeCount` parts, as
 // {lowest, highest}: each holds 10 / rangeCount digits, the last also the rest.
@@ -67,15 +68,15 @@ std::vector<int> MultipleClasses(int fromNumber);
 
 // "Drawings" (DrawingsNumber, 17 fields): the kept numbers, entry i in field 2 + i
 // (at most fifteen).
-ResultRows AnalyzeDrawings(const RangeDrawings& drawings, const IntList& positions);
+void AnalyzeDrawings(const RangeDrawings& drawings, const IntList& positions, ResultRows& rows);
 // "Drawings Distributing" (DrawingsDistributing, 82 fields): for the first four
 // kept entries, the digit d of entry i in field 2 + 10 i + d; numbers outside
 // 0 to 9 have no cell and are left out.
-ResultRows AnalyzeDrawingsDistributing(const RangeDrawings& drawings, const IntList& positions);
+void AnalyzeDrawingsDistributing(const RangeDrawings& drawings, const IntList& positions, ResultRows& rows);
 // "Prior Drawings" (BeforeDrawings, 10 fields): how many kept entries occur in
 // each of the four drawings before, and in the two to five drawings before taken
 // together; 0 where the range holds too few earlier drawings.
-ResultRows AnalyzePriorDrawings(const RangeDrawings& drawings, const IntList& positions);
+void AnalyzePriorDrawings(const RangeDrawings& drawings, const IntList& positions, ResultRows& rows);
 
 // ---- pages of numbers drawn together ----------------------------------------
 
@@ -84,11 +85,11 @@ ResultRows AnalyzePriorDrawings(const RangeDrawings& drawings, const IntList& po
 // many of its kept numbers fall in each group ("0" everywhere in the first two
 // rows); with two rows or more, a last "Next Drawing" row ranks the latest
 // drawings for the drawing to come.
-ResultRows AnalyzeHotCold(const RangeDrawings& drawings, const IntList& positions, int fromNumber);
+void AnalyzeHotCold(const RangeDrawings& drawings, const IntList& positions, int fromNumber, ResultRows& rows);
 // "Same The Time Appear Count Analyze" (AppearCount, 9 fields): one row per
 // number N = 1 to fromNumber: N, then the numbers that came up with N never,
 // once, twice, three times and four times or more (each followed by a blank).
-ResultRows AnalyzeAppearCount(const RangeDrawings& drawings, const IntList& positions, int fromNumber);
+void AnalyzeAppearCount(const RangeDrawings& drawings, const IntList& positions, int fromNumber, ResultRows& rows);
 // How often each number k from 1 to fromNumber (k != n) fills a kept place in
 // the drawings whose kept numbers hold n.
 std::map<int, int> CountCompanionNumbers(int n, const KeptNumbers& kept, int fromNumber);

@@ -2,15 +2,15 @@
 
 #include "platform/convert.h"
 
-ResultRows RowsOfDrawings(const RangeDrawings& drawings, size_t fieldCount, size_t cellsPerRow, size_t rowsAfter) {
-    ResultRows rows(fieldCount, cellsPerRow);
+void RowsOfDrawings(const RangeDrawings& drawings, size_t fieldCount, ResultRows& rows, size_t cellsPerRow,
+                    size_t rowsAfter) {
+    rows.clear(fieldCount, cellsPerRow);
     rows.reserve(drawings.size() + rowsAfter);
     for (size_t j = 0; j < drawings.size(); ++j) {
         rows.appendRow();
         rows.set(j, 0, drawings.label(j));
         rows.set(j, 1, drawings.numbersText(j));
     }
-    return rows;
 }
 
 std::string EachFollowedByBlank(std::span<const int> numbers) {

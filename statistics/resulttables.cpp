@@ -9,9 +9,26 @@
 #include "platform/database.h"
 #include "platform/preparedstatement.h"
 
-ResultRows::ResultRows(size_t fieldCount, size_t cellsPerRow)
-    : fields_(fieldCount), width_(cellsPerRow == 0 ? fieldCount : std::min(cellsPerRow, fieldCount)) {
-    if (sparse() && fields_ > kNoField) throw std::length_error("Too many fields for rows of few cells.");
+ResultRows::ResultRows(size_t fieldCount, size_t cellsPerRow) { shape(fieldCount, cellsPerRow); }
+
+void ResultRows::shape(size_t fieldCount, size_t cellsPerRow) {
+    const size_t width = cellsPerRow == 0 ? fieldCount : std::min(cellsPerRow, fieldCount);
+    if (width < fieldCount && fieldCount > kNoField) throw std::length_error("Too many fields for rows of few cells.");
+    fields_ = fieldCount;
+    width_ = width;
+}
+
+void ResultRows::clear(size_t fieldCount, size_t cellsPerRow) {
+    shape(fieldCount, cellsPerRow);
+    rows_ = 0;
+    cells_.clear();
+    fieldOf_.clear();
+    textEnd_ = 0;
+    // The blocks of one kTextBlock stay, up to the first text longer than a
+    // block (the block before a place of no block), which goes with the blocks after it.
+    const auto longText = std::adjacent_find(textBlocks_.begin(), textBlocks_.end(),
+                                             [](const auto& block, const auto& next) { return block && !next; });
+    textBlocks_.erase(longText, textBlocks_.end());
 }
 
 void ResultRows::reserve(size_t rows) {
@@ -59,8 +76,8 @@ constexpr size_t kMostTextBytes = static_cast<size_t>(256 - kFirstOffsetTag) << 
 }  // namespace
 
 // After the last text when its block has room, else at the start of a new
-// block (of blocks enough for a text longer than one, whose places no other
-// text then takes).
+// block (a block kept from the rows before clear() when there is one; of
+// blocks enough for a text longer than one, whose places no other text then takes).
 size_t ResultRows::takeTextRoom(size_t bytes) {
     const size_t used = textEnd_ % kTextBlock;
     if (used != 0 && used + bytes <= kTextBlock) {
@@ -71,6 +88,10 @@ size_t ResultRows::takeTextRoom(size_t bytes) {
     const size_t place = (textEnd_ + kTextBlock - 1) / kTextBlock * kTextBlock;
     const size_t blocks = std::max<size_t>(1, (bytes + kTextBlock - 1) / kTextBlock);
     if (place + blocks * kTextBlock > kMostTextBytes) throw std::length_error("Too much text for the result rows.");
+    if (blocks == 1 && place / kTextBlock < textBlocks_.size()) {
+        textEnd_ = place + bytes;
+        return place;
+    }
     textBlocks_.resize(place / kTextBlock);
     textBlocks_.emplace_back(new char[blocks * kTextBlock]);
     textBlocks_.resize(place / kTextBlock + blocks);

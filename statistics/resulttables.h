@@ -25,6 +25,10 @@ using TableRow = std::vector<std::string>;
 // write few of their fields, only `cellsPerRow` cells, each naming its field
 // (setting more fields than that in one row is a std::length_error).
 //
+// Rows refilled after clear() reuse the memory of the rows before: the cells
+// and the blocks of text they held, so that a refill as long as the one before
+// writes only into memory it has written before.
+//
 // A text given out (get, forEachWritten) stays valid until the rows change.
 class ResultRows {
 public:
@@ -32,6 +36,10 @@ public:
     explicit ResultRows(size_t fieldCount, size_t cellsPerRow = 0);
     ResultRows(ResultRows&&) noexcept = default;
     ResultRows& operator=(ResultRows&&) noexcept = default;
+
+    // No row, and the fields (and cells per row) given, as the constructor
+    // takes them; the memory of the rows before is kept for the rows to come.
+    void clear(size_t fieldCount, size_t cellsPerRow = 0);
 
     size_t fieldCount() const { return fields_; }
     size_t size() const { return rows_; }
@@ -68,6 +76,7 @@ private:
         bool empty() const { return bytes[3] == 0; }
     };
     static constexpr uint16_t kNoField = 0xFFFF;
+    void shape(size_t fieldCount, size_t cellsPerRow);
     bool sparse() const { return width_ < fields_; }
     void check(size_t row, size_t field) const;
     // The cell of a field, nullptr when a row of few cells has none for it.
@@ -85,6 +94,7 @@ private:
     static constexpr size_t kTextBlock = size_t{1} << 20;
     // Blocks of kTextBlock bytes; a text longer than a block has blocks of its
     // own in one allocation, at the first of their places (the others hold none).
+    // Blocks past the one of textEnd_ are kept from rows before clear().
     std::vector<std::unique_ptr<char[]>> textBlocks_;
     size_t textEnd_ = 0;  // the place of the next text
 };

@@ -30,25 +30,38 @@ const StatisticPageInfo& PageInfo(int page) { return kPages.at(static_cast<size_
 
 bool IsChartedPage(int page) { return *PageInfo(page).chartTitle != '\0'; }
 
-ResultRows AnalyzePage(int page, const RangeDrawings& drawings, const IntList& positions, const PageOptions& options) {
+void AnalyzePage(int page, const RangeDrawings& drawings, const IntList& positions, const PageOptions& options,
+                 ResultRows& rows) {
     switch (page) {
-        case kBasePage: return AnalyzeBase(drawings, positions);
-        case kDrawingsDistributingPage: return AnalyzeDrawingsDistributing(drawings, positions);
-        case kDrawingsPage: return AnalyzeDrawings(drawings, positions);
-        case kHotColdPage: return AnalyzeHotCold(drawings, positions, options.fromNumber);
-        case kOddEvenPage: return AnalyzeOddEven(drawings, positions);
-        case kHighLowPage: return AnalyzeHighLow(drawings, positions, options.fromNumber);
-        case kSuccessivePage: return AnalyzeSuccessive(drawings, positions);
-        case kSumPage: return AnalyzeSum(drawings, positions, options.fromNumber);
-        case kDistancePage: return AnalyzeDistance(drawings, positions);
-        case kRangePage: return AnalyzeRange(drawings, positions, options.rangeCount);
-        case kACPage: return AnalyzeAC(drawings, positions);
-        case kDividedPage: return AnalyzeDivided(drawings, positions, options.divisor);
-        case kMultiplePage: return AnalyzeMultiple(drawings, positions, options.fromNumber);
-        case kAppearCountPage: return AnalyzeAppearCount(drawings, positions, options.fromNumber);
-        case kPriorDrawingsPage: return AnalyzePriorDrawings(drawings, positions);
+        case kBasePage: return AnalyzeBase(drawings, positions, rows);
+        case kDrawingsDistributingPage: return AnalyzeDrawingsDistributing(drawings, positions, rows);
+        case kDrawingsPage: return AnalyzeDrawings(drawings, positions, rows);
+        case kHotColdPage: return AnalyzeHotCold(drawings, positions, options.fromNumber, rows);
+        case kOddEvenPage: return AnalyzeOddEven(drawings, positions, rows);
+        case kHighLowPage: return AnalyzeHighLow(drawings, positions, options.fromNumber, rows);
+        case kSuccessivePage: return AnalyzeSuccessive(drawings, positions, rows);
+        case kSumPage: return AnalyzeSum(drawings, positions, options.fromNumber, rows);
+        case kDistancePage: return AnalyzeDistance(drawings, positions, rows);
+        case kRangePage: return AnalyzeRange(drawings, positions, options.rangeCount, rows);
+        case kACPage: return AnalyzeAC(drawings, positions, rows);
+        case kDividedPage: return AnalyzeDivided(drawings, positions, options.divisor, rows);
+        case kMultiplePage: return AnalyzeMultiple(drawings, positions, options.fromNumber, rows);
+        case kAppearCountPage: return AnalyzeAppearCount(drawings, positions, options.fromNumber, rows);
+        case kPriorDrawingsPage: return AnalyzePriorDrawings(drawings, positions, rows);
         default: throw std::out_of_range("No analysis for the page " + std::to_string(page) + ".");
     }
 }
 
-ResultRows DrawingRows(const RangeDrawings& drawings) { return RowsOfDrawings(drawings, 2); }
+ResultRows AnalyzePage(int page, const RangeDrawings& drawings, const IntList& positions, const PageOptions& options) {
+    ResultRows rows(0);
+    AnalyzePage(page, drawings, positions, options, rows);
+    return rows;
+}
+
+void DrawingRows(const RangeDrawings& drawings, ResultRows& rows) { RowsOfDrawings(drawings, 2, rows); }
+
+ResultRows DrawingRows(const RangeDrawings& drawings) {
+    ResultRows rows(0);
+    DrawingRows(drawings, rows);
+    return rows;
+}

@@ -41,10 +41,15 @@ struct PageOptions {
     int divisor = 3;     // "Divided by:" box
 };
 
-// The rows of page 0 to 14's table (failures as the analyses').
+// Refills `rows` with the rows of page 0 to 14's table (as the analyses do,
+// failures as theirs).
+void AnalyzePage(int page, const RangeDrawings& drawings, const IntList& positions, const PageOptions& options,
+                 ResultRows& rows);
+// The same in rows of their own.
 ResultRows AnalyzePage(int page, const RangeDrawings& drawings, const IntList& positions, const PageOptions& options);
 
 // The rows the refresh writes before a page's own analysis: label and numbers
 // text of every drawing. They stay in the table when that analysis fails, and
 // are all the hits-and-skips page leaves in the table of the page before it.
+void DrawingRows(const RangeDrawings& drawings, ResultRows& rows);
 ResultRows DrawingRows(const RangeDrawings& drawings);

@@ -586,9 +586,10 @@ void TstatisticForm::RefreshStatistics() {
         // The report reads the drawings itself; the table of the page before gets the drawings' rows.
         if (!pageTable_.empty()) {
             finishTableWrite();
-            auto rows = std::make_shared<const ResultRows>(DrawingRows(drawings));
+            const std::shared_ptr<ResultRows> rows = refilledRows_.take();
+            DrawingRows(drawings, *rows);
             showPageRows(rows);
-            startTableWrite(std::move(rows), nullptr);
+            startTableWrite(rows, nullptr);
         }
         ReportHitsSkip();
         return;
@@ -601,7 +602,9 @@ void TstatisticForm::RefreshStatistics() {
         options.rangeCount = RangeCountOf(IntervalRzComboBox->currentText().toStdString());
         options.divisor = StrToInt(divRzComboBox->currentText().toStdString());
         try {
-            rows = std::make_shared<const ResultRows>(AnalyzePage(page, drawings, refreshedPositions_, options));
+            const std::shared_ptr<ResultRows> refilled = refilledRows_.take();
+            AnalyzePage(page, drawings, refreshedPositions_, options, *refilled);
+            rows = refilled;
         } catch (...) {
             // The table and the grids keep the drawings' rows and the side
             // table is emptied, so that no figure of an earlier refresh stays;

@@ -13,6 +13,7 @@
 #include "core/lottery.h"
 #include "core/numberlist.h"
 #include "platform/ui/widgets.h"
+#include "statistics/resultrowspool.h"
 
 class QCheckBox;
 class QComboBox;
@@ -158,6 +159,7 @@ private:
     TDataMod& dataMod_;
     std::shared_ptr<Dataset> frequencyRows_;       // what the side grids show
     std::array<ResultRowsModel*, 16> pageRows_{};  // what each page grid shows
+    ResultRowsPool refilledRows_;                  // the rows every analysis refills
     int tablePage_ = 0;                            // the page of pageTable_
     std::vector<StatisticGrid*> grids_;
     std::array<StatisticGrid*, 16> pageGrids_{};

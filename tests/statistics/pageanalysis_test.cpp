@@ -330,4 +330,24 @@ TEST(AllPages, RowsHaveTheFieldsOfTheirTable) {
     }
 }
 
+// One rows object refilled by every page, over a longer history and then a
+// shorter one, in turn with a page that fails: each refill reads as the page's
+// rows made anew, and a failure leaves the rows as they were.
+TEST(AllPages, RefilledRowsMatchNewOnes) {
+    const WholeRange longer(Dated({"1 2 3 4", "4 5 6 7", "7 8 9 0", "1 1 2 2", "9 9 9 9", "0 1 0 1", "3 4 5 6"}));
+    const WholeRange shorter(Dated({"5 6 7 8", "1 2 3 4", "2 2 3 3"}));
+    const WholeRange failing(Dated({"1 2 3 4", "4 x 6 7"}));
+    const IntList positions{1, 2, 3, 4};
+    ResultRows refilled(0);
+    for (const WholeRange* range : {&longer, &shorter}) {
+        for (int page = 0; page < kHitsSkipPage; ++page) {
+            AnalyzePage(page, range->drawings, positions, PageOptions{}, refilled);
+            const TableRows made = AllRows(AnalyzePage(page, range->drawings, positions, PageOptions{}));
+            ASSERT_EQ(AllRows(refilled), made) << PageInfo(page).caption;
+            EXPECT_THROW(AnalyzePage(page, failing.drawings, positions, PageOptions{}, refilled), ConvertError);
+            EXPECT_EQ(AllRows(refilled), made) << PageInfo(page).caption;
+        }
+    }
+}
+
 }  // namespace

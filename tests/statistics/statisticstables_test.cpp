@@ -11,6 +11,7 @@
 #include "statistics/columnchart.h"
 #include "statistics/gridlook.h"
 #include "statistics/hitsskipreport.h"
+#include "statistics/resultrowspool.h"
 #include "statistics/statisticpages.h"
 #include "statistics/statistictestutil.h"
 #include "support/testprogramfolder.h"
@@ -69,6 +70,53 @@ TEST(ResultRows, TextsAcrossAndBeyondTheirBlocksReadBackWhole) {
     for (size_t r = 0; r < many; ++r) ASSERT_EQ(rows.get(r, 0), textOf(r)) << r;
     EXPECT_EQ(rows.get(0, 1), longest);
     EXPECT_EQ(rows.get(1, 1), "after the longest");
+}
+
+// Rows refilled after clear(), from rows of other shapes, more rows and texts
+// past their blocks (one longer than a block), read as rows filled anew.
+TEST(ResultRows, RowsRefilledAfterClearReadAsNewOnes) {
+    struct Fill {
+        size_t fields, cellsPerRow, rows;
+        std::string longText;  // set in the second field of row 1
+    };
+    const std::vector<Fill> fills = {
+        {82, 3, 30000, std::string(3u << 20, 'x')}, {3, 0, 20000, "short"}, {82, 4, 5, std::string(1u << 20, 'y')},
+        {5, 0, 40000, std::string(2u << 20, 'z')},  {2, 0, 0, ""},          {82, 3, 3, "abcd"},
+    };
+    const auto fill = [](ResultRows& rows, const Fill& f) {
+        rows.reserve(f.rows);
+        for (size_t r = 0; r < f.rows; ++r) {
+            rows.appendRow();
+            rows.set(r, 0, std::to_string(r) + std::string(r % 89, '-') + "end");
+            rows.setNumber(r, f.fields - 1, static_cast<long long>(r));
+        }
+        if (f.rows > 1) rows.set(1, 1, f.longText);
+    };
+    ResultRows refilled(0);
+    for (const Fill& f : fills) {
+        refilled.clear(f.fields, f.cellsPerRow);
+        fill(refilled, f);
+        ResultRows fresh(f.fields, f.cellsPerRow);
+        fill(fresh, f);
+        ASSERT_EQ(refilled.fieldCount(), f.fields);
+        ASSERT_EQ(AllRows(refilled), AllRows(fresh)) << f.fields << " fields, " << f.rows << " rows";
+    }
+}
+
+TEST(ResultRowsPool, GivesRowsNoOneElseHolds) {
+    ResultRowsPool pool;
+    std::shared_ptr<ResultRows> shown = pool.take();
+    shown->clear(2);
+    shown->set(shown->appendRow(), 0, "shown");
+    const std::shared_ptr<ResultRows> other = pool.take();
+    EXPECT_NE(other, shown);
+    EXPECT_EQ(shown->get(0, 0), "shown");
+    const ResultRows* const first = shown.get();
+    shown.reset();
+    const std::shared_ptr<ResultRows> again = pool.take();
+    EXPECT_EQ(again.get(), first);  // let go of: taken again, without its rows
+    EXPECT_TRUE(again->empty());
+    EXPECT_EQ(pool.size(), 2u);
 }
 
 TEST(ResultRows, RowsOfFewCellsKeepOnlyTheFieldsTheyWrite) {
