@@ -27,7 +27,11 @@ std::string setAsideName(const std::string& path, int attempt) {
     const bool hasExtension = dot != std::string::npos && dot > 0;
     const std::string stem = hasExtension ? name.substr(0, dot) : name;
     const std::string extension = hasExtension ? name.substr(dot) : std::string();
-    return folder + stem + ".damaged" + (attempt > 1 ? "-" + std::to_string(attempt) : "") + extension;
+    // Appended piece by piece: GCC 12 at -O3 takes "-" + std::string for a
+    // copy between overlapping bytes (-Wrestrict).
+    std::string aside = folder + stem + ".damaged";
+    if (attempt > 1) aside.append("-").append(std::to_string(attempt));
+    return aside + extension;
 }
 
 // Closes a file when the scope ends.
