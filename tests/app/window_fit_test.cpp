@@ -166,7 +166,7 @@ private slots:
         QVERIFY_NONE(CutGridTexts(filters));
 
         w.Tickets->reloadTicketsView();
-        QTableView& tickets = *w.Tickets->DBGridEhTickets;
+        QTableView& tickets = *w.Tickets->ticketsGrid;
         QCOMPARE(tickets.model()->rowCount(), 100);
         QTRY_VERIFY(tickets.verticalScrollBar()->isVisible());  // the rows are laid out
         QTRY_VERIFY(ColumnsInView(tickets));
