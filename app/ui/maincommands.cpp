@@ -388,7 +388,7 @@ void MainCommands::assistantRzBitBtn2Click() {
 
 // ------------------------------------------------------------------ filtering
 
-void MainCommands::BitBtnFilteringClick() { Filtering->BitBtnFilteringClick(); }
+void MainCommands::BitBtnFilteringClick() { Filtering->onStartFilteringClicked(); }
 
 void MainCommands::ShowLastFilteringReport1Click() { ShowLastFilteringReport(*filterrepForm); }
 

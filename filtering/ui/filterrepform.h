@@ -17,7 +17,7 @@ public:
     // Shows the report of the last filtering.
     void FormShow();
     // Closes the window.
-    void BitBtnCnacelClick();
+    void onCloseClicked();
     // Saves the report to an HTML file the user picks.
     void SaveGridToHtmlH1Click();
     // Saves the report to a text file the user picks.
@@ -25,10 +25,10 @@ public:
     // Saves the report to an Excel file the user picks.
     void SaveToExcel1Click();
 
-    QTabWidget* RzPageControl1 = nullptr;
-    QWidget* TabSheet1 = nullptr;
-    DataGrid* DBGridEhFBase = nullptr;
-    QPushButton* BitBtnCnacel = nullptr;
+    QTabWidget* pages = nullptr;
+    QWidget* reportPage = nullptr;
+    DataGrid* reportGrid = nullptr;
+    QPushButton* closeButton = nullptr;
     QMenu* editPopupMenu = nullptr;
 
 private:

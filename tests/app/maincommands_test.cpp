@@ -423,7 +423,7 @@ private slots:
         }
         w.ComboRight->setCurrentText("AND");
         w.Tickets->Reduction->reductionBox->setEnabled(false);
-        WhenModal<TfilterrepForm>([](TfilterrepForm& report) { report.BitBtnCnacel->click(); });
+        WhenModal<TfilterrepForm>([](TfilterrepForm& report) { report.closeButton->click(); });
         Dialogs::ScriptAnswer(true);  // delete the filtered-out tickets
         Trigger(w, "menu:&Filters(&F)|FilteringNow2");
         QCOMPARE(ReadWholeFile(r.run->lottery().ticketsFile), std::string("1k2k3ktwp"));

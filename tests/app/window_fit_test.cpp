@@ -196,7 +196,7 @@ private slots:
         QVERIFY2(Within(opening, {369, 382}, AvailableSize()), qPrintable(Describe(opening)));
         QCOMPARE(report->minimumSize(), opening);
         QCOMPARE(report->maximumSize(), opening);
-        QTableView& grid = *report->DBGridEhFBase;
+        QTableView& grid = *report->reportGrid;
         QTRY_VERIFY(ColumnsInView(grid));
         QVERIFY_NONE(TitlesNotShownWhole(grid));
         QVERIFY_NONE(CutGridTexts(grid));
