@@ -15,7 +15,9 @@
 #include "platform/ui/tcolor.h"
 #include "platform/ui/widgets.h"
 
-TfilterrepForm::TfilterrepForm(QWidget* owner, TDataMod& dataMod) : KeylessDialog(owner), dataMod_(dataMod) {
+TfilterrepForm::TfilterrepForm(QWidget* owner, TDataMod& dataMod)
+    : KeylessDialog(owner),
+      reportRows_(std::make_shared<Dataset>(dataMod.daConnect, kFilterReportSql, EditableTable{"FilterReport"})) {
     onEveryShow([this] { FormShow(); });
     setEscapeCloses(false);  // no cancel button
     setUpFixed("filterrepForm", "Filters Report", {369, 382}, kFixedOnTopDialog);
@@ -27,7 +29,7 @@ TfilterrepForm::TfilterrepForm(QWidget* owner, TDataMod& dataMod) : KeylessDialo
     reportPage = new QWidget;
     reportPage->setObjectName("TabSheet1");
     pages->addTab(reportPage, "Filters Report");
-    reportGrid = new DataGrid(dataMod_.filterrepQuery, {}, reportPage);
+    reportGrid = new DataGrid(reportRows_, {}, reportPage);
     reportGrid->setObjectName("DBGridEhFBase");
     SetHint(reportGrid, "Filters");
     reportGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -63,7 +65,7 @@ TfilterrepForm::TfilterrepForm(QWidget* owner, TDataMod& dataMod) : KeylessDialo
 }
 
 void TfilterrepForm::FormShow() {
-    Dataset& query = dataMod_.filterrepQuery;
+    Dataset& query = *reportRows_;
     query.close();
     query.setSql(kFilterReportSql);
     query.open();

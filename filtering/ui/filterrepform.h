@@ -2,9 +2,12 @@
 // The "Filters Report" window: the FilterReport table of the last finished
 // run in a grid, saved as HTML, text or Excel from the grid's menu. Made once
 // and kept; shown modally after every run and modelessly by its menu command.
+#include <memory>
+
 #include "platform/ui/widgets.h"
 
 class DataGrid;
+class Dataset;
 class QMenu;
 class QTabWidget;
 class TDataMod;
@@ -31,8 +34,11 @@ public:
     QPushButton* closeButton = nullptr;
     QMenu* editPopupMenu = nullptr;
 
+    // The rows of the FilterReport table that the grid shows.
+    Dataset& reportRows() const { return *reportRows_; }
+
 private:
-    TDataMod& dataMod_;
+    std::shared_ptr<Dataset> reportRows_;
 };
 
 // The "Filters Report" command: shows the window without waiting, on top of the others.

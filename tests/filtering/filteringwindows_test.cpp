@@ -72,7 +72,7 @@ struct Program {
         // Presses "Close" of the report window whenever it is up modally, noting what it shows.
         QObject::connect(&reportCloser, &QTimer::timeout, [this] {
             if (QApplication::activeModalWidget() != report.get()) return;
-            reportShown << rows(dataMod.filterrepQuery).join("/");
+            reportShown << rows(report->reportRows()).join("/");
             report->closeButton->click();
         });
         reportCloser.start(5);
