@@ -283,15 +283,15 @@ void MainCommands::bindButtons() {
         {playRzBitBtn, &MainCommands::playRzBitBtnClick},
         {BitBtnPrint, &MainCommands::BitBtnPrintClick},
         {BitBtnCheckWinning, &MainCommands::BitBtnPrintClick},
-        {ticketsPage->BitBtnPrintPaper, &MainCommands::BitBtnPrintClick},
-        {ticketsPage->BitBtnCheckWin, &MainCommands::BtnOKClick},
-        {ticketsPage->RzBitBtn13, &MainCommands::RzBitBtn13Click},
-        {ticketsPage->RzBitBtn11, &MainCommands::RzBitBtn11Click},
+        {ticketsPage->printButton, &MainCommands::BitBtnPrintClick},
+        {ticketsPage->checkWinningsButton, &MainCommands::BtnOKClick},
+        {ticketsPage->formatExportButton, &MainCommands::RzBitBtn13Click},
+        {ticketsPage->numbersStatisticsButton, &MainCommands::RzBitBtn11Click},
         {window_.Position->AssistantButtons[0], &MainCommands::gensteRzBitBtnClick},
         {window_.Position->AssistantButtons[1], &MainCommands::RzBitBtn15Click},
         {window_.Position->AssistantButtons[2], &MainCommands::RzBitBtn16Click},
         {window_.Position->AssistantButtons[3], &MainCommands::RzBitBtn17Click},
-        {window_.Sum->assistantRzBitBtn2, &MainCommands::assistantRzBitBtn2Click},
+        {window_.Sum->assistantButton, &MainCommands::assistantRzBitBtn2Click},
     };
     for (const auto& [button, handler] : buttons) ConnectGuarded(button, &QPushButton::clicked, this, handler);
 }
@@ -368,7 +368,7 @@ void MainCommands::LoadFilters1Click() { LoadFilterSetCommand(&window_, window_.
 
 // The game box, not the lottery's matchCount, says which digit a row stands for.
 void MainCommands::openPositionAssistant(int position) {
-    const bool pick4Game = window_.Tickets->ballsRzComboBox->currentIndex() == kPick4Game;
+    const bool pick4Game = window_.Tickets->gameBox->currentIndex() == kPick4Game;
     OpenAssistantForPosition(&window_, position, pick4Game, EditorContextOf(window_.context()));
 }
 
@@ -383,7 +383,7 @@ void MainCommands::assistantRzBitBtn2Click() {
 
 // ------------------------------------------------------------------ filtering
 
-void MainCommands::BitBtnFilteringClick() { Filtering->BitBtnFilteringClick(); }
+void MainCommands::BitBtnFilteringClick() { Filtering->onStartFilteringClicked(); }
 
 void MainCommands::ShowLastFilteringReport1Click() { ShowLastFilteringReport(*filterrepForm); }
 

@@ -256,7 +256,7 @@ void TfrmMaim::layOutCentralWidget() {
     setCentralWidget(central);
 }
 
-int TfrmMaim::gameIndex() const { return Tickets->ballsRzComboBox->currentIndex(); }
+int TfrmMaim::gameIndex() const { return Tickets->gameBox->currentIndex(); }
 
 // ------------------------------------------------------------------ lifecycle
 
@@ -467,7 +467,7 @@ void TfrmMaim::showProjectState(const ProjectSettings& s) {
     Tickets->showTicketsFileAt(s.currentPage);
     ComboDrawndataChange();
     GenRzPageControl->setCurrentIndex(s.generationPage);
-    Position->randomRzComboBox->setCurrentIndex(s.randomCountIndex);
+    Position->randomCountBox->setCurrentIndex(s.randomCountIndex);
     RzPageControl2Change();
     // The application's title changes; the window keeps its own caption.
     RzFieldStatus->setText("Tavrin");
@@ -487,7 +487,7 @@ ProjectSettings TfrmMaim::projectStateOnScreen() const {
     s.width = width();
     s.height = height();
     s.generationPage = GenRzPageControl->currentIndex();
-    s.randomCountIndex = Position->randomRzComboBox->currentIndex();
+    s.randomCountIndex = Position->randomCountBox->currentIndex();
     s.run = Run;
     return s;
 }

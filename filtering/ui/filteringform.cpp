@@ -39,7 +39,7 @@ TfilteringForm::TfilteringForm(QWidget* owner, FilteringSnapshot snapshot, Conne
     font.setBold(true);
     LabelCaption->setFont(font);
     SetLabelColour(LabelCaption, TColors::OrangeRed);
-    BitBtnBuild = NavyButton("Abort", "BitBtnBuild", this);
+    abortButton = NavyButton("Abort", "BitBtnBuild", this);
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(1000);
@@ -51,11 +51,11 @@ TfilteringForm::TfilteringForm(QWidget* owner, FilteringSnapshot snapshot, Conne
     layout->addWidget(LabelCaption, 0, Qt::AlignCenter);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(BitBtnBuild);
+    buttons->addWidget(abortButton);
     buttons->addStretch();
     layout->addLayout(buttons);
 
-    connect(BitBtnBuild, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtnBuildClick(); }); });
+    connect(abortButton, &QPushButton::clicked, this, [this] { Guarded([this] { onAbortClicked(); }); });
     connect(Timer1, &QTimer::timeout, this, [this] { Guarded([this] { Timer1Timer(); }); });
     connect(Timer2, &QTimer::timeout, this, [this] { Guarded([this] { Timer2Timer(); }); });
 }
@@ -75,7 +75,7 @@ void TfilteringForm::FormShow() {
     FilteringThread->start();
 }
 
-void TfilteringForm::BitBtnBuildClick() { close(); }
+void TfilteringForm::onAbortClicked() { close(); }
 
 void TfilteringForm::Timer1Timer() {
     if (FilteringThread && FilteringThread->FilteringDone()) runEnded();
@@ -131,7 +131,7 @@ bool TfilteringForm::FormClose() {
     if (FilteringThread->FilteringDone()) return FormClose();  // the run ended meanwhile
     if (abort) {
         FilteringAborted = true;
-        BitBtnBuild->setEnabled(false);
+        abortButton->setEnabled(false);
     }
     return false;
 }

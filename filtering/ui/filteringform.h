@@ -30,7 +30,7 @@ public:
     // Lets the window close once filtering has ended, otherwise asks whether to abort it.
     bool FormClose();  // false: the dialog stays up
     // Closes the window, asking first whether to abort a filtering that still runs.
-    void BitBtnBuildClick();
+    void onAbortClicked();
     // Closes the window once filtering has ended.
     void Timer1Timer();
     // Makes the caption blink while filtering runs.
@@ -41,7 +41,7 @@ public:
     const std::string& failure() const { return failure_; }
 
     QLabel* LabelCaption = nullptr;
-    QPushButton* BitBtnBuild = nullptr;
+    QPushButton* abortButton = nullptr;
     QTimer* Timer1 = nullptr;
     QTimer* Timer2 = nullptr;
     std::unique_ptr<TBeginFiltering> FilteringThread;

@@ -24,15 +24,15 @@ FilteringPanel::FilteringPanel(QWidget* parent, TDataMod& dataMod, TfilterrepFor
     ComboRight->setCurrentText("AND");
     SetHint(ComboRight, "Formate: N1-N2 N3");
     ComboRight->setAccessibleName("Logical Condition");  // its hint tells the form of what it holds
-    BitBtnFiltering = new QPushButton("Start Filtering  >>", this);
-    BitBtnFiltering->setObjectName("BitBtnFiltering");
-    SetHint(BitBtnFiltering, "Click Here Filtering Now");
+    startFilteringButton = new QPushButton("Start Filtering  >>", this);
+    startFilteringButton->setObjectName("BitBtnFiltering");
+    SetHint(startFilteringButton, "Click Here Filtering Now");
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(ComboRight);
-    row->addWidget(BitBtnFiltering);
-    setTabOrder(ComboRight, BitBtnFiltering);
-    connect(BitBtnFiltering, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtnFilteringClick(); }); });
+    row->addWidget(startFilteringButton);
+    setTabOrder(ComboRight, startFilteringButton);
+    connect(startFilteringButton, &QPushButton::clicked, this, [this] { Guarded([this] { onStartFilteringClicked(); }); });
 }
 
 std::optional<IntList> FilteringPanel::logicalCondition() {
@@ -60,7 +60,7 @@ bool FilteringPanel::buildFiltersList() {
     }
 }
 
-void FilteringPanel::BitBtnFilteringClick() {
+void FilteringPanel::onStartFilteringClicked() {
     if (report_.isVisible()) report_.close();
     if (host_.postPendingFilterEdit) host_.postPendingFilterEdit();
     std::optional<IntList> rule = logicalCondition();

@@ -36,10 +36,10 @@ public:
 
     // "Start Filtering  >>" (also the menu items "Started Filtering..." and "Start Filtering...").
     // Filters the tickets by the checked filters, shows the report and offers to delete the filtered out.
-    void BitBtnFilteringClick();
+    void onStartFilteringClicked();
 
     QComboBox* ComboRight = nullptr;
-    QPushButton* BitBtnFiltering = nullptr;
+    QPushButton* startFilteringButton = nullptr;
     // The records of the last start of filtering, one per checked condition.
     TFiltersList FiltersList;
 

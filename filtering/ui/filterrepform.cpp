@@ -15,29 +15,31 @@
 #include "platform/ui/tcolor.h"
 #include "platform/ui/widgets.h"
 
-TfilterrepForm::TfilterrepForm(QWidget* owner, TDataMod& dataMod) : KeylessDialog(owner), dataMod_(dataMod) {
+TfilterrepForm::TfilterrepForm(QWidget* owner, TDataMod& dataMod)
+    : KeylessDialog(owner),
+      reportRows_(std::make_shared<Dataset>(dataMod.daConnect, kFilterReportSql, EditableTable{"FilterReport"})) {
     onEveryShow([this] { FormShow(); });
     setEscapeCloses(false);  // no cancel button
     setUpFixed("filterrepForm", "Filters Report", {369, 382}, kFixedOnTopDialog);
 
-    RzPageControl1 = new QTabWidget(this);
-    RzPageControl1->setObjectName("RzPageControl1");
-    RzPageControl1->setFixedHeight(349);
-    RzPageControl1->setStyleSheet("QTabBar::tab { color: navy; }");
-    TabSheet1 = new QWidget;
-    TabSheet1->setObjectName("TabSheet1");
-    RzPageControl1->addTab(TabSheet1, "Filters Report");
-    DBGridEhFBase = new DataGrid(dataMod_.filterrepQuery, {}, TabSheet1);
-    DBGridEhFBase->setObjectName("DBGridEhFBase");
-    SetHint(DBGridEhFBase, "Filters");
-    DBGridEhFBase->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGridEhFBase->setStyleSheet(QString("QTableView { background-color: %1; color: %2; font-family: 'MS Sans Serif';"
+    pages = new QTabWidget(this);
+    pages->setObjectName("RzPageControl1");
+    pages->setFixedHeight(349);
+    pages->setStyleSheet("QTabBar::tab { color: navy; }");
+    reportPage = new QWidget;
+    reportPage->setObjectName("TabSheet1");
+    pages->addTab(reportPage, "Filters Report");
+    reportGrid = new DataGrid(reportRows_, {}, reportPage);
+    reportGrid->setObjectName("DBGridEhFBase");
+    SetHint(reportGrid, "Filters");
+    reportGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    reportGrid->setStyleSheet(QString("QTableView { background-color: %1; color: %2; font-family: 'MS Sans Serif';"
                                          " font-size: 12px; font-weight: bold; }"
                                          " QHeaderView::section { color: navy; }")
                                      .arg(TColorToQColor(14286847).name(), TColorToQColor(TColors::OrangeRed).name()));
-    auto* sheet = new QVBoxLayout(TabSheet1);
+    auto* sheet = new QVBoxLayout(reportPage);
     sheet->setContentsMargins(0, 0, 0, 0);
-    sheet->addWidget(DBGridEhFBase);
+    sheet->addWidget(reportGrid);
 
     editPopupMenu = new QMenu(this);
     editPopupMenu->setObjectName("editPopupMenu");
@@ -47,34 +49,34 @@ TfilterrepForm::TfilterrepForm(QWidget* owner, TDataMod& dataMod) : KeylessDialo
     addItem("Save To Html", "SaveGridToHtmlH1", &TfilterrepForm::SaveGridToHtmlH1Click);
     addItem("Save To Txt", "SaveGridToTxtT1", &TfilterrepForm::SaveGridToTxtT1Click);
     addItem("Save To Excel", "SaveToExcel1", &TfilterrepForm::SaveToExcel1Click);
-    DBGridEhFBase->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(DBGridEhFBase, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { editPopupMenu->popup(DBGridEhFBase->viewport()->mapToGlobal(at)); });
+    reportGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(reportGrid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { editPopupMenu->popup(reportGrid->viewport()->mapToGlobal(at)); });
 
-    BitBtnCnacel = NavyButton("Close", "BitBtnCnacel", this);
-    connect(BitBtnCnacel, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtnCnacelClick(); }); });
+    closeButton = NavyButton("Close", "BitBtnCnacel", this);
+    connect(closeButton, &QPushButton::clicked, this, [this] { Guarded([this] { onCloseClicked(); }); });
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(RzPageControl1);
+    layout->addWidget(pages);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(BitBtnCnacel);
+    buttons->addWidget(closeButton);
     layout->addLayout(buttons);
 }
 
 void TfilterrepForm::FormShow() {
-    Dataset& query = dataMod_.filterrepQuery;
+    Dataset& query = *reportRows_;
     query.close();
     query.setSql(kFilterReportSql);
     query.open();
     query.first();
 }
 
-void TfilterrepForm::BitBtnCnacelClick() { close(); }
+void TfilterrepForm::onCloseClicked() { close(); }
 
-void TfilterrepForm::SaveGridToHtmlH1Click() { SaveGridToFile(DBGridEhFBase, true, 3); }
-void TfilterrepForm::SaveGridToTxtT1Click() { SaveGridToFile(DBGridEhFBase, true, 1); }
-void TfilterrepForm::SaveToExcel1Click() { SaveGridToFile(DBGridEhFBase, true, 2); }
+void TfilterrepForm::SaveGridToHtmlH1Click() { SaveGridToFile(reportGrid, true, 3); }
+void TfilterrepForm::SaveGridToTxtT1Click() { SaveGridToFile(reportGrid, true, 1); }
+void TfilterrepForm::SaveToExcel1Click() { SaveGridToFile(reportGrid, true, 2); }
 
 void ShowLastFilteringReport(TfilterrepForm& form) {
     form.show();

@@ -2,9 +2,12 @@
 // The "Filters Report" window: the FilterReport table of the last finished
 // run in a grid, saved as HTML, text or Excel from the grid's menu. Made once
 // and kept; shown modally after every run and modelessly by its menu command.
+#include <memory>
+
 #include "platform/ui/widgets.h"
 
 class DataGrid;
+class Dataset;
 class QMenu;
 class QTabWidget;
 class TDataMod;
@@ -17,7 +20,7 @@ public:
     // Shows the report of the last filtering.
     void FormShow();
     // Closes the window.
-    void BitBtnCnacelClick();
+    void onCloseClicked();
     // Saves the report to an HTML file the user picks.
     void SaveGridToHtmlH1Click();
     // Saves the report to a text file the user picks.
@@ -25,14 +28,17 @@ public:
     // Saves the report to an Excel file the user picks.
     void SaveToExcel1Click();
 
-    QTabWidget* RzPageControl1 = nullptr;
-    QWidget* TabSheet1 = nullptr;
-    DataGrid* DBGridEhFBase = nullptr;
-    QPushButton* BitBtnCnacel = nullptr;
+    QTabWidget* pages = nullptr;
+    QWidget* reportPage = nullptr;
+    DataGrid* reportGrid = nullptr;
+    QPushButton* closeButton = nullptr;
     QMenu* editPopupMenu = nullptr;
 
+    // The rows of the FilterReport table that the grid shows.
+    Dataset& reportRows() const { return *reportRows_; }
+
 private:
-    TDataMod& dataMod_;
+    std::shared_ptr<Dataset> reportRows_;
 };
 
 // The "Filters Report" command: shows the window without waiting, on top of the others.

@@ -109,7 +109,7 @@ struct CommandsRun {
         QCOMPARE(w().Tickets->LabelPage->text(), QString("Total: %1 Pages.").arg(pages));
         QCOMPARE(w().Tickets->LabelTotal->text(), QString("Total: %1 Tickets.").arg(tickets));
         QCOMPARE(w().Tickets->paging(), (TicketsPaging{page, pages, tickets}));
-        QCOMPARE(w().Tickets->DBGridEhTickets->toolTip(), QString("Current Page: %1").arg(page));
+        QCOMPARE(w().Tickets->ticketsGrid->toolTip(), QString("Current Page: %1").arg(page));
         Dataset& shown = data().QueTickets;
         QVERIFY(shown.active() && shown.recordCount() > 0);
         shown.first();

@@ -123,11 +123,11 @@ private slots:
             return std::find(walk.entered.begin(), walk.entered.end(), control) - walk.entered.begin();
         };
         // Lottery box, picker, positions; filters and filtering; tickets.
-        QVERIFY(at(w.ComboDrawndata) < at(w.Tickets->ballsRzComboBox));
-        QVERIFY(at(w.Tickets->ballsRzComboBox) < at(w.Position->InputButtons[0]));
+        QVERIFY(at(w.ComboDrawndata) < at(w.Tickets->gameBox));
+        QVERIFY(at(w.Tickets->gameBox) < at(w.Position->InputButtons[0]));
         QVERIFY(at(w.Position->InputButtons[0]) < at(w.Filters->DBGridEhFBase));
         QVERIFY(at(w.Filters->DBGridEhFBase) < at(w.Commands->BitBtnPrint));
-        QVERIFY(at(w.Commands->BitBtnPrint) < at(w.Tickets->DBGridEhTickets));
+        QVERIFY(at(w.Commands->BitBtnPrint) < at(w.Tickets->ticketsGrid));
     }
 
     // The tool bar's buttons come in the order they show between the last
@@ -269,7 +269,7 @@ private slots:
     void theTicketsGridLetsTabOut() {
         CommandsRun r;
         r.showTickets({"1 2 3", "4 5 6", "7 8 9"});
-        QStringList faults = TabFaultsOfGrid(*r.w().Tickets->DBGridEhTickets);
+        QStringList faults = TabFaultsOfGrid(*r.w().Tickets->ticketsGrid);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
@@ -442,7 +442,7 @@ private:
         }
         if (auto* input = qobject_cast<TrandomForm*>(&window)) {
             input->Edit1->setText("x");
-            return input->BitBtnOkClick();
+            return input->onOkClicked();
         }
         if (auto* items = qobject_cast<Tadv1Form*>(&window)) return items->addBitBtnClick();
         if (auto* drawings = qobject_cast<Tadv3Form*>(&window)) {

@@ -359,7 +359,7 @@ private slots:
         QFETCH(int, game);
         QFETCH(int, filterTag);
         CommandsRun r;
-        r.w().Tickets->ballsRzComboBox->setCurrentIndex(game);
+        r.w().Tickets->gameBox->setCurrentIndex(game);
         int charted = -1;
         WhenModal<TassistantfilterForm>([&](TassistantfilterForm& assistant) {
             charted = assistant.FilterTag;
@@ -426,15 +426,15 @@ private slots:
                                        {FieldValue(condition), FieldValue(id)});
         }
         w.ComboRight->setCurrentText("AND");
-        w.Tickets->Reduction->wrgRzComboBox->setEnabled(false);
-        WhenModal<TfilterrepForm>([](TfilterrepForm& report) { report.BitBtnCnacel->click(); });
+        w.Tickets->Reduction->reductionBox->setEnabled(false);
+        WhenModal<TfilterrepForm>([](TfilterrepForm& report) { report.closeButton->click(); });
         Dialogs::ScriptAnswer(true);  // delete the filtered-out tickets
         Trigger(w, "menu:&Filters(&F)|FilteringNow2");
         QCOMPARE(ReadWholeFile(r.run->lottery().ticketsFile), std::string("1k2k3ktwp"));
         QCOMPARE(w.Tickets->LabelTotal->text(), QString("Total: 1 Tickets."));
         QCOMPARE(w.Tickets->LabelPage->text(), QString("Total: 1 Pages."));
         QCOMPARE(r.data().QueTickets.recordCount(), 1);
-        QVERIFY(w.Tickets->Reduction->wrgRzComboBox->isEnabled());
+        QVERIFY(w.Tickets->Reduction->reductionBox->isEnabled());
         QCOMPARE(MainWindowRun::errorBoxes(), 0);
     }
 

@@ -77,10 +77,10 @@ private slots:
         TfrmMaim& w = run.window();
         QCOMPARE(run.lottery().matchCount, 20);
         QVERIFY(ShownOfKind("message").empty());
-        w.Position->randomRzComboBox->setCurrentIndex(w.Position->randomRzComboBox->count() - 1);  // "200"
-        w.Position->RzButton85->click();
-        QCOMPARE(w.Position->randomRzListBox->count(), 200);
-        QCOMPARE(w.Position->randomRzListBox->item(0)->text().split(' ').size(), 20);
+        w.Position->randomCountBox->setCurrentIndex(w.Position->randomCountBox->count() - 1);  // "200"
+        w.Position->generateRandomLinesButton->click();
+        QCOMPARE(w.Position->randomLinesList->count(), 200);
+        QCOMPARE(w.Position->randomLinesList->item(0)->text().split(' ').size(), 20);
         w.BuildDefaultConditions(20);
         for (int page = 0; page < 16; ++page) {
             OpenStatistics(&w, w.context(), page);

@@ -435,7 +435,7 @@ private slots:
                 QVERIFY2(w.Tickets->LabelPage->text() == QString("Total: %1 Pages.").arg(c.pages), name);
                 QVERIFY2(w.Tickets->LabelTotal->text() == QString("Total: %1 Tickets.").arg(c.count), name);
                 QVERIFY2(w.Tickets->paging() == (TicketsPaging{c.page, c.pages, c.count}), name);
-                QVERIFY2(w.Tickets->DBGridEhTickets->toolTip() == QString("Current Page: %1").arg(c.page), name);
+                QVERIFY2(w.Tickets->ticketsGrid->toolTip() == QString("Current Page: %1").arg(c.page), name);
                 Dataset& shown = run.data().QueTickets;
                 QVERIFY2(shown.active() && shown.recordCount() == c.rows, name);
                 if (c.rows) {

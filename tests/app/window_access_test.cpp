@@ -400,7 +400,7 @@ private slots:
                               .arg(bool(state.checked));
             }
         };
-        for (DigitButton* digit : {w.Position->DigitButtons[4], w.Tickets->Picker->RzButtonOL[4]}) {
+        for (DigitButton* digit : {w.Position->DigitButtons[4], w.Tickets->Picker->digitButtons[4]}) {
             for (int click = 0; click < 2; ++click) {
                 expect(digit->objectName(), Spoken(digit), digit->isSelectedDigit());
                 digit->click();

@@ -166,7 +166,7 @@ private slots:
         QVERIFY_NONE(CutGridTexts(filters));
 
         w.Tickets->reloadTicketsView();
-        QTableView& tickets = *w.Tickets->DBGridEhTickets;
+        QTableView& tickets = *w.Tickets->ticketsGrid;
         QCOMPARE(tickets.model()->rowCount(), 100);
         QTRY_VERIFY(tickets.verticalScrollBar()->isVisible());  // the rows are laid out
         QTRY_VERIFY(ColumnsInView(tickets));
@@ -196,7 +196,7 @@ private slots:
         QVERIFY2(Within(opening, {369, 382}, AvailableSize()), qPrintable(Describe(opening)));
         QCOMPARE(report->minimumSize(), opening);
         QCOMPARE(report->maximumSize(), opening);
-        QTableView& grid = *report->DBGridEhFBase;
+        QTableView& grid = *report->reportGrid;
         QTRY_VERIFY(ColumnsInView(grid));
         QVERIFY_NONE(TitlesNotShownWhole(grid));
         QVERIFY_NONE(CutGridTexts(grid));

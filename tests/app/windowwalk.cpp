@@ -275,7 +275,7 @@ const std::vector<WindowWay>& EveryWindow() {
          [](QWidget& main) {
              PositionPanel& positions = *static_cast<TfrmMaim&>(main).Position;
              positions.PickBoxes[0]->setCurrentIndex(0);  // "Random"
-             positions.RzComboBox1Change();
+             positions.onPosition1PickChanged();
          }},
         {"Filter assistant", "TassistantfilterForm", "", Command("button:gensteRzBitBtn")},
         {"Base condition editor", "TbasefiltersForm", "", ConditionEditorOf(1)},

@@ -406,15 +406,15 @@ private slots:
         WhenShown<Tadv1Form>([](Tadv1Form& form) {
             form.RzEdit1->setText("3 7");
             WhenShown<TnumPanelForm>([](TnumPanelForm& panel) {
-                QCOMPARE(panel.RzEditSel->text(), QString("3 7 "));
+                QCOMPARE(panel.chosenNumbersEdit->text(), QString("3 7 "));
                 panel.ButtonOf(5)->click();
-                panel.BitBtnOk->click();
+                panel.okButton->click();
             });
             form.senumberRzBitBtn->click();
             QCOMPARE(form.RzEdit1->text(), QString("3 5 7 "));
             WhenShown<TnumPanelForm>([](TnumPanelForm& panel) {
                 panel.ButtonOf(1)->click();
-                panel.BitBtnCnacel->click();
+                panel.cancelButton->click();
             });
             form.senumberRzBitBtn->click();
             QCOMPARE(form.RzEdit1->text(), QString("3 5 7 "));
@@ -683,7 +683,7 @@ private slots:
                 QVERIFY(!panel.ButtonOf(3)->isEnabled());
                 QVERIFY(panel.ButtonOf(2)->isEnabled());
                 for (const int n : {1, 5, 7}) panel.ButtonOf(n)->click();
-                panel.BitBtnOk->click();
+                panel.okButton->click();
             });
             form.senumberRzBitBtn->click();
             form.seposCheckList->setTicks({true, true, true, false});

@@ -340,7 +340,7 @@ private slots:
         // filter grid off its Condition column, which hides the edit.
         run.data().daConnect.execute("insert into Tickets values (1, '1 2 3', ' ')");
         run.data().QueTickets.open();
-        auto* tickets = qobject_cast<QAbstractItemView*>(w.Tickets->DBGridEhTickets);
+        auto* tickets = qobject_cast<QAbstractItemView*>(w.Tickets->ticketsGrid);
         QVERIFY(tickets);
         tickets->setCurrentIndex(tickets->model()->index(0, 0));
         tickets->setCurrentIndex(tickets->model()->index(0, 1));

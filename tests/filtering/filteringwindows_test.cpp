@@ -72,8 +72,8 @@ struct Program {
         // Presses "Close" of the report window whenever it is up modally, noting what it shows.
         QObject::connect(&reportCloser, &QTimer::timeout, [this] {
             if (QApplication::activeModalWidget() != report.get()) return;
-            reportShown << rows(dataMod.filterrepQuery).join("/");
-            report->BitBtnCnacel->click();
+            reportShown << rows(report->reportRows()).join("/");
+            report->closeButton->click();
         });
         reportCloser.start(5);
         Dialogs::StartScripting();
@@ -95,7 +95,7 @@ struct Program {
     }
     void start(const QString& logic = "AND") {
         panel->ComboRight->setCurrentText(logic);
-        panel->BitBtnFilteringClick();
+        panel->onStartFilteringClicked();
     }
 
     static QStringList rows(Dataset& d) {
@@ -240,12 +240,12 @@ void FilteringWindowsTest::dialogAbortKeepsEveryTicket() {
     bool stayedAfterNo = false, stayedAfterEscape = false;
     QTimer::singleShot(0, &form, [&] {
         Dialogs::ScriptAnswer(false);
-        form.BitBtnBuild->click();
+        form.abortButton->click();
         stayedAfterNo = form.isVisible();
         QTest::keyClick(&form, Qt::Key_Escape);
         stayedAfterEscape = form.isVisible();
         Dialogs::ScriptAnswer(true);
-        form.BitBtnBuild->click();  // closes once the worker has ended
+        form.abortButton->click();  // closes once the worker has ended
     });
     form.exec();
     QVERIFY(stayedAfterNo);
@@ -267,8 +267,8 @@ void FilteringWindowsTest::reportWindow() {
     ShowLastFilteringReport(*p.report);
     QVERIFY(p.report->isVisible());
     QVERIFY(!p.report->isModal());
-    QCOMPARE(p.report->DBGridEhFBase->model()->rowCount(), 2);
-    QCOMPARE(p.report->DBGridEhFBase->model()->headerData(1, Qt::Horizontal).toString(), QString("Filter_Name"));
+    QCOMPARE(p.report->reportGrid->model()->rowCount(), 2);
+    QCOMPARE(p.report->reportGrid->model()->headerData(1, Qt::Horizontal).toString(), QString("Filter_Name"));
     QTest::keyClick(p.report.get(), Qt::Key_Escape);
     QVERIFY(p.report->isVisible());
 
@@ -278,7 +278,7 @@ void FilteringWindowsTest::reportWindow() {
     const std::string text = ReadWholeFile(saved.toStdString() + ".txt");
     QVERIFY2(text.find("Total Tickets") != std::string::npos, text.c_str());
     QCOMPARE(p.report->editPopupMenu->actions().size(), 3);
-    p.report->BitBtnCnacel->click();
+    p.report->closeButton->click();
     QVERIFY(!p.report->isVisible());
 }
 
@@ -297,7 +297,7 @@ void FilteringWindowsTest::reportShowsEveryTitleAndRowWhole() {
                                             {std::nullopt, "Total Filtered Out", "876544"}});
     ShowLastFilteringReport(*p.report);
     const QSize opening = p.report->size();
-    QCOMPARE(CutGridTexts(*p.report->DBGridEhFBase), QStringList());
+    QCOMPARE(CutGridTexts(*p.report->reportGrid), QStringList());
     SaveScreen(*p.report, "filters-report");
     QCOMPARE(p.report->size(), opening);
 }

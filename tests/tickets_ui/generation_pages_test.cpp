@@ -96,11 +96,11 @@ struct ProgramRun {
         emit box->activated(box->currentIndex());
     }
     void usePick4Game() const {
-        tickets().ballsRzComboBox->setCurrentIndex(1);
+        tickets().gameBox->setCurrentIndex(1);
         window->LoadLotterySettings();
     }
     QString memo() const { return position().MemInfo->toPlainText(); }
-    QString sumMemo() const { return sum().sumRzMemo->toPlainText(); }
+    QString sumMemo() const { return sum().combinationsMemo->toPlainText(); }
     void trigger(QMenu* menu, const char* name) const {
         QAction* item = menu->findChild<QAction*>(name);
         QVERIFY2(item, name);
@@ -121,7 +121,7 @@ void Answer(QStringList texts, bool ok = true, std::function<void(TrandomForm&)>
         for (qsizetype i = 0; i < texts.size(); ++i) {
             form->Edit1->setText(texts[i]);
             const bool last = i + 1 == texts.size();
-            (last && !ok ? form->BitBtnCnacel : form->BitBtnOk)->click();
+            (last && !ok ? form->cancelButton : form->okButton)->click();
         }
     });
 }
@@ -159,7 +159,7 @@ private slots:
         QVERIFY(run.memo().endsWith("Total: 20 Combinations."));
 
         // "Select All" presses the shown buttons only: the fourth row is hidden under "Pick 3 Games".
-        run.position().RzButton51->click();
+        run.position().selectAllButton->click();
         for (size_t p = 1; p <= 3; ++p) QCOMPARE(run.marked(p), QString("0,1,2,3,4,5,6,7,8,9"));
         QCOMPARE(run.marked(4), QString());
         QVERIFY(run.selected(4).empty());
@@ -186,7 +186,7 @@ private slots:
         ProgramRun run;
         run.usePick4Game();
         QVERIFY(!run.position().PositionRows[3]->isHidden());
-        run.position().RzButton51->click();
+        run.position().selectAllButton->click();
         QCOMPARE(run.selected(4).size(), size_t{10});
         QVERIFY(run.memo().contains("Position 4:  0 1 2 3 4 5 6 7 8 9"));
         QVERIFY(run.memo().endsWith("Total: 10000 Combinations."));
@@ -195,7 +195,7 @@ private slots:
     void fixedPicksReplaceTheRowAndClearAllLeavesHiddenMarks() {
         ProgramRun run;
         run.click(3, {0, 2});
-        run.tickets().Picker->RzButtonOL[6]->click();
+        run.tickets().Picker->digitButtons[6]->click();
         run.choosePick(3, "Odd");
         QCOMPARE(run.marked(3), QString("1,3,5,7,9"));
         QCOMPARE(run.selected(3), Texts({"1", "3", "5", "7", "9"}));
@@ -208,7 +208,7 @@ private slots:
         run.window->ApplySelectedNumbers("", "", "2", "3");  // marks the hidden fourth row
         QCOMPARE(run.marked(4), QString("3"));
         run.sum().SumCheckBoxes[13]->click();
-        run.position().RzButton41->click();
+        run.position().clearAllButton->click();
         for (const TextList& list : run.position().selectedNumbers()) QVERIFY(list.empty());
         QCOMPARE(run.marked(3), QString());
         QCOMPARE(run.marked(4), QString("3"));  // hidden: keeps its mark
@@ -268,7 +268,7 @@ private slots:
         QCOMPARE(run.shown("error"), QStringList());
 
         // Row 1's "Input" (and the menu item) clears the one-line picker as well.
-        run.tickets().Picker->RzButtonOL[4]->click();
+        run.tickets().Picker->digitButtons[4]->click();
         run.click(1, {8});
         Answer({"4 12"});
         run.trigger(run.position().PopupMenu1, "Input1");
@@ -304,7 +304,7 @@ private slots:
         run.trigger(run.position().PopupMenu1, "CopySelected2");  // a lottery of four numbers: four lines
         QCOMPARE(QApplication::clipboard()->text(), QString("1 3 5 \r\n2 \r\n\r\n12 \r\n"));
 
-        run.tickets().Picker->RzButtonOL[3]->click();
+        run.tickets().Picker->digitButtons[3]->click();
         run.folder.writeFile("two.Num", "4 6\r\n7\r\n");
         Dialogs::ScriptPath(QString::fromStdString(run.path("two.Num")));
         run.trigger(run.position().PopupMenu1, "LoadSelectedNumbers1");
@@ -361,10 +361,10 @@ private slots:
         ProgramRun run;
         run.sum().SumCheckBoxes[13]->click();
         QCOMPARE(run.sumMemo(), QString("Checked SUM Value: 13 \nTotal: 75 Combinations."));
-        run.sum().sumchekedRzBitBtn->click();
+        run.sum().checkAllButton->click();
         QVERIFY(run.sumMemo().endsWith("Total: 1000 Combinations."));
         QVERIFY(!run.sum().SumCheckBoxes[28]->isChecked());  // outside the Pick 3 range
-        run.sum().sumclearRzBitBtn->click();
+        run.sum().clearAllButton->click();
         QCOMPARE(run.sumMemo(), QString("Checked SUM Value: \nTotal: 0 Combinations."));
 
         // The last drawing, 7 8 9 0, sums to 24 over the lottery's four numbers; the game box counts.
@@ -376,7 +376,7 @@ private slots:
         QCOMPARE(run.sumMemo(), QString("Checked SUM Value: 24 \nTotal: 415 Combinations."));
         run.trigger(run.sum().PopupMenu5, "Least3DrawingsSUMValue1");  // sums 10, 22 and 24
         QCOMPARE(run.sumMemo(), QString("Checked SUM Value: 10 22 24 \nTotal: 1237 Combinations."));
-        run.sum().sumclearRzBitBtn->click();
+        run.sum().clearAllButton->click();
         run.sum().SumCheckBoxes[18]->click();
         QVERIFY(run.sumMemo().endsWith("Total: 670 Combinations."));
     }
@@ -384,9 +384,9 @@ private slots:
     void generatingOnTheSumPageGivesTheTicketsOfTheTickedSums() {
         ProgramRun run;
         run.sum().SumCheckBoxes[0]->click();
-        for (int d : {1, 2, 3}) run.tickets().Picker->RzButtonOL[d]->click();
+        for (int d : {1, 2, 3}) run.tickets().Picker->digitButtons[d]->click();
         run.pages().setCurrentIndex(2);
-        run.tickets().Picker->BitBtnBuild->click();
+        run.tickets().Picker->generateButton->click();
         QCOMPARE(ReadWholeFile(run.lottery().ticketsFile), std::string("0k0k0ktwp"));
         QCOMPARE(run.shown("message"), QStringList{"Total generated: 1 lines!"});
         QCOMPARE(run.tickets().LabelTotal->text(), QString("Total: 1 Tickets."));
@@ -398,13 +398,13 @@ private slots:
         QCOMPARE(run.run->data().QueTickets.recordCount(), 75);
 
         run.pages().setCurrentIndex(0);  // the rundown again
-        run.tickets().Picker->BitBtnBuild->click();
+        run.tickets().Picker->generateButton->click();
         QCOMPARE(run.shown("message").last(), QString("Total generated: 9 lines!"));
 
         // A missing combination list stops the generation with its error.
         run.folder.removeFile("Data/1000.Txt");
         run.pages().setCurrentIndex(2);
-        run.tickets().Picker->BitBtnBuild->click();
+        run.tickets().Picker->generateButton->click();
         QCOMPARE(run.shown("error").size(), 1);
         QCOMPARE(run.shown("message").last(), QString("Total generated: 9 lines!"));
     }
@@ -413,26 +413,26 @@ private slots:
 
     void randomLinesHaveOneDigitPerNumberOfTheLottery() {
         ProgramRun run;
-        QComboBox* counts = run.position().randomRzComboBox;
+        QComboBox* counts = run.position().randomCountBox;
         QCOMPARE(counts->count(), 7);
         QCOMPARE(counts->itemText(6), QString("200"));
         QCOMPARE(counts->currentText(), QString("1"));  // the project state's default item, 0
-        QVERIFY(run.pages().widget(1)->isAncestorOf(run.position().randomRzListBox));
-        run.position().randomRzComboBox->setCurrentIndex(2);  // "10"
-        run.position().RzButton85->click();
-        QCOMPARE(run.position().randomRzListBox->count(), 10);
+        QVERIFY(run.pages().widget(1)->isAncestorOf(run.position().randomLinesList));
+        run.position().randomCountBox->setCurrentIndex(2);  // "10"
+        run.position().generateRandomLinesButton->click();
+        QCOMPARE(run.position().randomLinesList->count(), 10);
         const QRegularExpression fourDigits("^\\d \\d \\d \\d$");
         std::vector<std::string> listed;
         for (int i = 0; i < 10; ++i) {
-            const QString line = run.position().randomRzListBox->item(i)->text();
+            const QString line = run.position().randomLinesList->item(i)->text();
             QVERIFY2(fourDigits.match(line).hasMatch(), qPrintable(line));  // the lottery decides, not the game box
             listed.push_back(line.toStdString());
         }
         QCOMPARE(ReadWholeFile(run.path("randomlines.txt")), JoinLinesCrLf(listed));
 
-        run.position().randomRzComboBox->setCurrentIndex(0);
-        run.position().RzButton85->click();
-        QCOMPARE(run.position().randomRzListBox->count(), 1);
+        run.position().randomCountBox->setCurrentIndex(0);
+        run.position().generateRandomLinesButton->click();
+        QCOMPARE(run.position().randomLinesList->count(), 1);
         QCOMPARE(ReadLines(run.path("randomlines.txt")).size(), size_t{1});
     }
 
@@ -442,7 +442,7 @@ private slots:
         for (int page : {1, 2, 0}) {
             run.pages().setCurrentIndex(page);
             QCOMPARE(typeBox->isHidden(), page != 0);
-            QCOMPARE(run.tickets().Picker->BitBtnBuild->text(), QString("Generate Tickets >>"));
+            QCOMPARE(run.tickets().Picker->generateButton->text(), QString("Generate Tickets >>"));
         }
     }
 
@@ -454,10 +454,10 @@ private slots:
         run.click(2, {3});
         run.choosePick(3, "Even");
         run.pages().setCurrentIndex(2);
-        run.position().randomRzComboBox->setCurrentIndex(4);
-        run.position().RzButton85->click();
+        run.position().randomCountBox->setCurrentIndex(4);
+        run.position().generateRandomLinesButton->click();
         QStringList lines;
-        for (int i = 0; i < run.position().randomRzListBox->count(); ++i) lines << run.position().randomRzListBox->item(i)->text();
+        for (int i = 0; i < run.position().randomLinesList->count(); ++i) lines << run.position().randomLinesList->item(i)->text();
         run.window->ComboDrawndata->setCurrentIndex(1);
         run.close();
         const std::string saved = ReadWholeFile(run.lottery().folder + "Current_Set.ini");
@@ -473,9 +473,9 @@ private slots:
         QVERIFY(run.memo().endsWith("Total: 15 Combinations."));
         QCOMPARE(run.pages().currentIndex(), 2);
         QVERIFY(run.window->sdtRzComboBox->isHidden());
-        QCOMPARE(run.position().randomRzComboBox->currentIndex(), 4);
+        QCOMPARE(run.position().randomCountBox->currentIndex(), 4);
         QStringList restored;
-        for (int i = 0; i < run.position().randomRzListBox->count(); ++i) restored << run.position().randomRzListBox->item(i)->text();
+        for (int i = 0; i < run.position().randomLinesList->count(); ++i) restored << run.position().randomLinesList->item(i)->text();
         QCOMPARE(restored, lines);
         QCOMPARE(run.window->ComboDrawndata->currentIndex(), 1);
         QCOMPARE(QApplication::applicationDisplayName(), QString("Tavrin"));

@@ -87,7 +87,7 @@ void WhenShown(std::function<void(Form&)> inDialog) {
 void AnswerRandomForm(const QString& text, bool ok = true) {
     WhenShown<TrandomForm>([text, ok](TrandomForm& form) {
         form.Edit1->setText(text);
-        (ok ? form.BitBtnOk : form.BitBtnCnacel)->click();
+        (ok ? form.okButton : form.cancelButton)->click();
     });
 }
 
@@ -114,11 +114,11 @@ private slots:
             QCOMPARE(form.Label2->text(), QString("It's must be integer!"));
             QCOMPARE(form.size(), QSize(409, 174));
             form.Edit1->setText("");
-            form.BitBtnOk->click();  // empty: nothing happens
+            form.okButton->click();  // empty: nothing happens
             form.Edit1->setText("three");
-            form.BitBtnOk->click();
+            form.okButton->click();
             form.Edit1->setText("11");
-            form.BitBtnOk->click();  // ten digits only
+            form.okButton->click();  // ten digits only
             QVERIFY(form.isVisible());
             QVERIFY(!form.OkFlag);
             form.Edit1->setText("3");
@@ -140,7 +140,7 @@ private slots:
             QCOMPARE(form.Label2->text(), kPositionInputExample);
             QCOMPARE(form.Edit1->text(), QString(""));
             form.Edit1->setText("1,3");
-            form.BitBtnCnacel->click();
+            form.cancelButton->click();
         });
         QCOMPARE(AskInputNumbers(nullptr, s.lottery, kPositionInputExample), std::nullopt);
         QCOMPARE(s.setting("Select", "SelectNumbers"), std::string("1,3"));
@@ -174,14 +174,14 @@ private slots:
         WhenShown<TnumPanelForm>([](TnumPanelForm& panel) {
             QCOMPARE(panel.windowTitle(), QString("Number Select Panel"));
             QCOMPARE(PanelMarks(panel), QString("3,7"));
-            QCOMPARE(panel.RzEditSel->text(), QString("3 7 "));
+            QCOMPARE(panel.chosenNumbersEdit->text(), QString("3 7 "));
             for (const DigitButton* b : panel.NumberButtons) QCOMPARE(b->isHidden(), TagOf(b) > 10);
             QCOMPARE(panel.ButtonOf(7)->text(), QString("7"));
             QCOMPARE(TagOf(panel.ButtonOf(7)), 8);
             panel.ButtonOf(7)->click();  // a second press unmarks
             panel.ButtonOf(0)->click();
-            QCOMPARE(panel.RzEditSel->text(), QString("0 3 "));
-            panel.BitBtnOk->click();
+            QCOMPARE(panel.chosenNumbersEdit->text(), QString("0 3 "));
+            panel.okButton->click();
         });
         OpenNumberSelectPanel(nullptr, s.lottery, " 3 7 ", [&](const QString& text) { written = text; });
         QCOMPARE(written, std::optional<QString>("0 3 "));
@@ -191,7 +191,7 @@ private slots:
         written.reset();
         WhenShown<TnumPanelForm>([](TnumPanelForm& panel) {
             panel.ButtonOf(5)->click();
-            panel.BitBtnCnacel->click();
+            panel.cancelButton->click();
         });
         OpenNumberSelectPanel(nullptr, s.lottery, "", [&](const QString& text) { written = text; });
         QVERIFY(!written);
@@ -199,7 +199,7 @@ private slots:
         // A preset that is no number list shows its error and marks nothing.
         WhenShown<TnumPanelForm>([](TnumPanelForm& panel) {
             QCOMPARE(PanelMarks(panel), QString());
-            panel.BitBtnCnacel->click();
+            panel.cancelButton->click();
         });
         OpenNumberSelectPanel(nullptr, s.lottery, "1,3", [&](const QString& text) { written = text; });
         QCOMPARE(Shown("error"), QStringList({"'1,3' is not a valid integer value"}));
@@ -215,7 +215,7 @@ private slots:
             }
             QCOMPARE(shown.size(), size_t(10));
             CheckDigitButtonsReachedAndTold(shown);
-            panel.BitBtnOk->click();
+            panel.okButton->click();
         });
         OpenNumberSelectPanel(nullptr, s.lottery, " 3 ", [&](const QString& text) { written = text; });
         QCOMPARE(written, std::optional<QString>("1 3 "));
@@ -238,10 +238,10 @@ private slots:
             WhenShown<TnumPanelForm>([&c](TnumPanelForm& panel) {
                 panel.ButtonOf(9)->click();  // cleared by the input
                 AnswerRandomForm(c.typed);
-                panel.RzButton82->click();
+                panel.inputButton->click();
                 QCOMPARE(PanelMarks(panel), c.marks);
-                QCOMPARE(panel.RzEditSel->text(), c.result);
-                panel.BitBtnCnacel->click();
+                QCOMPARE(panel.chosenNumbersEdit->text(), c.result);
+                panel.cancelButton->click();
             });
             OpenNumberSelectPanel(nullptr, s.lottery, "", {});
         }
@@ -251,10 +251,10 @@ private slots:
         WhenShown<TnumPanelForm>([](TnumPanelForm& panel) {
             panel.ButtonOf(9)->click();
             AnswerRandomForm("1,3");
-            panel.RzButton82->click();
+            panel.inputButton->click();
             QCOMPARE(PanelMarks(panel), QString("9"));
-            QCOMPARE(panel.RzEditSel->text(), QString("9 "));
-            panel.BitBtnCnacel->click();
+            QCOMPARE(panel.chosenNumbersEdit->text(), QString("9 "));
+            panel.cancelButton->click();
         });
         OpenNumberSelectPanel(nullptr, s.lottery, "", {});
         QCOMPARE(Shown("error"), QStringList({"'1,3' is not a valid integer value"}));
@@ -264,29 +264,29 @@ private slots:
         Setup s;
         WhenShown<TnumPanelForm>([](TnumPanelForm& panel) {
             AnswerRandomForm("3");
-            panel.RzButton81->click();
+            panel.randomButton->click();
             const QStringList marks = PanelMarks(panel).split(',');
             QCOMPARE(marks.size(), 3);
             QString expected;
             for (const QString& m : marks) expected += m + " ";
-            QCOMPARE(panel.RzEditSel->text(), expected);  // ascending, each followed by a blank
+            QCOMPARE(panel.chosenNumbersEdit->text(), expected);  // ascending, each followed by a blank
 
             AnswerRandomForm("0");
-            panel.RzButton81->click();
+            panel.randomButton->click();
             QCOMPARE(PanelMarks(panel), QString());
-            QCOMPARE(panel.RzEditSel->text(), QString());
+            QCOMPARE(panel.chosenNumbersEdit->text(), QString());
 
             // Nine free buttons (one disabled): ten is refused at OK, nine marks them all.
             WhenShown<TrandomForm>([](TrandomForm& form) {
                 form.Edit1->setText("10");
-                form.BitBtnOk->click();
+                form.okButton->click();
                 QVERIFY(form.isVisible());
                 form.Edit1->setText("9");
-                form.BitBtnOk->click();
+                form.okButton->click();
             });
-            panel.RzButton81->click();
+            panel.randomButton->click();
             QCOMPARE(PanelMarks(panel), QString("0,1,2,3,5,6,7,8,9"));
-            panel.BitBtnCnacel->click();
+            panel.cancelButton->click();
         });
         OpenNumberSelectPanel(nullptr, s.lottery, "", {}, 4);
         QCOMPARE(Shown("message"), QStringList({"Only 9 numbers can be picked here, so 10 different numbers cannot be picked."}));
@@ -299,12 +299,12 @@ private slots:
             QVERIFY(!panel.ButtonOf(3)->isEnabled());
             QCOMPARE(PanelMarks(panel), QString("4"));  // preset 3 4
             AnswerRandomForm("3 4");
-            panel.RzButton82->click();
+            panel.inputButton->click();
             QCOMPARE(PanelMarks(panel), QString("4"));
-            QCOMPARE(panel.RzEditSel->text(), QString("03 04"));  // the typed list still names it
+            QCOMPARE(panel.chosenNumbersEdit->text(), QString("03 04"));  // the typed list still names it
             panel.ButtonOf(5)->click();
-            QCOMPARE(panel.RzEditSel->text(), QString("4 5 "));
-            panel.BitBtnOk->click();
+            QCOMPARE(panel.chosenNumbersEdit->text(), QString("4 5 "));
+            panel.okButton->click();
         });
         OpenNumberSelectPanel(nullptr, s.lottery, "3 4", [&](const QString& text) { written = text; }, 3);
         QCOMPARE(written, std::optional<QString>("4 5 "));
@@ -325,7 +325,7 @@ private slots:
             QCOMPARE(lines[4], QString("1: 2 times "));
             QCOMPARE(lines[13], QString("9: 0 times "));
             QCOMPARE(form.Memo->textCursor().position(), 0);
-            form.RzBitBtn3->click();
+            form.closeButton->click();
         });
         OpenNumbersHits(nullptr, s.lottery);
         QVERIFY(!FindWindow<TfrequencyForm>());
@@ -356,13 +356,13 @@ private slots:
         std::optional<TicketsView> shown;
         WhenShown<TbounsForm>([](TbounsForm& form) {
             QCOMPARE(form.windowTitle(), QString("Add Bouns Numbers"));
-            QCOMPARE(form.RzComboBox1->currentText(), QString("2"));
-            QCOMPARE(form.RzEdit1->text(), QString("01 02 10-12"));
-            QVERIFY(!form.RzCheckBox1->isChecked());
+            QCOMPARE(form.countBox->currentText(), QString("2"));
+            QCOMPARE(form.numbersEdit->text(), QString("01 02 10-12"));
+            QVERIFY(!form.randomCheckBox->isChecked());
             QCOMPARE(form.size(), QSize(348, 193));
-            QTest::keyClick(form.RzEdit1, Qt::Key_Return);  // no key is bound
+            QTest::keyClick(form.numbersEdit, Qt::Key_Return);  // no key is bound
             QVERIFY(form.isVisible());
-            form.RzBitBtn1->click();
+            form.okButton->click();
         });
         OpenAddBonusNumbers(nullptr, s.lottery, [&] { shown = ReloadTicketsView(s.data.QueTickets, s.lottery.ticketsFile); });
         QVERIFY(shown);
@@ -385,17 +385,17 @@ private slots:
         s.folder.writeFile("Data/Tickets.Txt", "1k2k3ktwp");
         bool reloaded = false;
         WhenShown<TbounsForm>([](TbounsForm& form) {
-            QCOMPARE(form.RzComboBox1->currentText(), QString("1"));  // defaults
-            QCOMPARE(form.RzEdit1->text(), QString());
-            QVERIFY(form.RzCheckBox1->isChecked());
-            form.RzComboBox1->setCurrentIndex(3);
-            form.RzEdit1->setText("12 05");
-            form.RzBitBtn1->click();  // count 4 above the 2 numbers: refused without a word
+            QCOMPARE(form.countBox->currentText(), QString("1"));  // defaults
+            QCOMPARE(form.numbersEdit->text(), QString());
+            QVERIFY(form.randomCheckBox->isChecked());
+            form.countBox->setCurrentIndex(3);
+            form.numbersEdit->setText("12 05");
+            form.okButton->click();  // count 4 above the 2 numbers: refused without a word
             QVERIFY(form.isVisible());
-            form.RzEdit1->setText("5 5 6 7");
-            form.RzBitBtn1->click();  // random: only 3 different values
+            form.numbersEdit->setText("5 5 6 7");
+            form.okButton->click();  // random: only 3 different values
             QVERIFY(form.isVisible());
-            form.RzBitBtn3->click();
+            form.closeButton->click();
         });
         OpenAddBonusNumbers(nullptr, s.lottery, [&] { reloaded = true; });
         QVERIFY(!reloaded);
@@ -404,8 +404,8 @@ private slots:
                  QStringList({"Only 3 numbers of the list are different, so a ticket cannot get 4 different bonus numbers."}));
         // The next opening shows what was left, a stored Count of 3 showing as "4".
         WhenShown<TbounsForm>([](TbounsForm& form) {
-            QCOMPARE(form.RzComboBox1->currentText(), QString("4"));
-            QCOMPARE(form.RzEdit1->text(), QString("5 5 6 7"));
+            QCOMPARE(form.countBox->currentText(), QString("4"));
+            QCOMPARE(form.numbersEdit->text(), QString("5 5 6 7"));
             form.close();
         });
         OpenAddBonusNumbers(nullptr, s.lottery, {});
@@ -416,9 +416,9 @@ private slots:
         Setup s;
         s.folder.writeFile("Data/Tickets.Txt", "3k5k7ktwp");
         WhenShown<TbounsForm>([](TbounsForm& form) {
-            form.RzComboBox1->setCurrentIndex(1);
-            form.RzEdit1->setText("12 4");
-            form.RzBitBtn1->click();
+            form.countBox->setCurrentIndex(1);
+            form.numbersEdit->setText("12 4");
+            form.okButton->click();
         });
         OpenAddBonusNumbers(nullptr, s.lottery, [&] { ReloadTicketsView(s.data.QueTickets, s.lottery.ticketsFile); });
         QCOMPARE(s.tickets(), std::string("03k05k07k04k12ktwp"));
@@ -426,10 +426,10 @@ private slots:
 
         // A numbers text that is no number list: the error box, and the dialog stays open.
         WhenShown<TbounsForm>([](TbounsForm& form) {
-            form.RzEdit1->setText("1,2");
-            form.RzBitBtn1->click();
+            form.numbersEdit->setText("1,2");
+            form.okButton->click();
             QVERIFY(form.isVisible());
-            form.RzBitBtn3->click();
+            form.closeButton->click();
         });
         OpenAddBonusNumbers(nullptr, s.lottery, {});
         QCOMPARE(Shown("error"), QStringList({"'1,2' is not a valid integer value"}));
@@ -438,8 +438,8 @@ private slots:
         s.folder.writeFile("Data/Tickets.Txt", "");
         bool reloaded = false;
         WhenShown<TbounsForm>([](TbounsForm& form) {
-            form.RzEdit1->setText("1 2");
-            form.RzBitBtn1->click();
+            form.numbersEdit->setText("1 2");
+            form.okButton->click();
         });
         OpenAddBonusNumbers(nullptr, s.lottery, [&] { reloaded = true; });
         QVERIFY(!reloaded);

@@ -75,15 +75,15 @@ struct ProgramRun {
         return out;
     }
     QString labels() const { return w().LabelPage->text() + " " + w().LabelTotal->text(); }
-    QString hint() const { return w().DBGridEhTickets->toolTip(); }
+    QString hint() const { return w().ticketsGrid->toolTip(); }
 
     void pick(std::initializer_list<int> digits) {
-        for (int d : digits) w().Picker->RzButtonOL[static_cast<size_t>(d)]->click();
+        for (int d : digits) w().Picker->digitButtons[static_cast<size_t>(d)]->click();
     }
     // The rundown of 1 2 3 in the first kind: kRundown123.
     void rundown123() {
         pick({1, 2, 3});
-        w().BitBtnBuildClick();
+        w().onGenerateClicked();
     }
     // Imports a ticket text through "Load From Txt File" and its scripted dialog.
     void importText(const std::string& text) {
@@ -134,14 +134,14 @@ private slots:
         run.pick({5, 2, 5, 7});
         QCOMPARE(run.w().Picker->picked(), (TextList{"2", "7"}));
         QCOMPARE(picker.MemInfoBOX->toPlainText(), QString("Picked Ticket:  2 7"));
-        for (int d = 0; d < 10; ++d) QCOMPARE(picker.RzButtonOL[d]->isSelectedDigit(), d == 2 || d == 7);
-        QCOMPARE(TagOf(picker.RzButtonOL[7]), 58);
+        for (int d = 0; d < 10; ++d) QCOMPARE(picker.digitButtons[d]->isSelectedDigit(), d == 2 || d == 7);
+        QCOMPARE(TagOf(picker.digitButtons[7]), 58);
     }
 
     void pickerDigitsAreReachedWithTabAndToldAsChecked() {
         ProgramRun run;
         run.pick({3});
-        const auto& digits = run.w().Picker->RzButtonOL;
+        const auto& digits = run.w().Picker->digitButtons;
         CheckDigitButtonsReachedAndTold({digits.begin(), digits.end()});
         if (QTest::currentTestFailed()) return;
         QCOMPARE(run.w().Picker->picked(), (TextList{"3", "1"}));  // Space on 9 and its toggle undone, a click on 1
@@ -150,12 +150,12 @@ private slots:
     void allPicksTheRestAndTheRundownRefusesTooManyDigits() {
         ProgramRun run;
         run.pick({3, 1});
-        run.w().WheelOneLine->RzBitBtn18->click();
+        run.w().WheelOneLine->allButton->click();
         QCOMPARE(run.w().Picker->picked(), (TextList{"3", "1", "0", "2", "4", "5", "6", "7", "8", "9"}));
-        for (DigitButton* b : run.w().Picker->RzButtonOL) QVERIFY(b->isSelectedDigit());
+        for (DigitButton* b : run.w().Picker->digitButtons) QVERIFY(b->isSelectedDigit());
 
         const std::string before = run.ticketsBytes();
-        run.w().Picker->BitBtnBuild->click();
+        run.w().Picker->generateButton->click();
         QCOMPARE(run.lastMessage(), QString("Information: Please select 3 numbers."));
         QVERIFY(run.shown("message").back().icon == Dialogs::Icon::Information);
         QCOMPARE(run.ticketsBytes(), before);
@@ -163,45 +163,45 @@ private slots:
 
     void bothClearButtonsEmptyThePicker() {
         ProgramRun run;
-        QPushButton* clears[] = {run.w().Picker->RzButton61, run.w().WheelOneLine->RzButton44};
+        QPushButton* clears[] = {run.w().Picker->clearButton, run.w().WheelOneLine->clearButton};
         for (QPushButton* clear : clears) {
             run.pick({4, 8});
             QCOMPARE(clear->toolTip(), QString("Clear Selected All Numbers"));
             clear->click();
             QVERIFY(run.w().Picker->picked().empty());
-            for (DigitButton* b : run.w().Picker->RzButtonOL) QVERIFY(!b->isSelectedDigit());
+            for (DigitButton* b : run.w().Picker->digitButtons) QVERIFY(!b->isSelectedDigit());
             QCOMPARE(run.w().Picker->MemInfoBOX->toPlainText(), QString("Picked Ticket: "));
         }
     }
 
     void theGameBoxRefillsTheKindsAndKeepsThePickedDigits() {
         ProgramRun run;
-        QComboBox* kinds = run.w().Picker->RzComboBox6;
+        QComboBox* kinds = run.w().Picker->rundownKindBox;
         QCOMPARE(kinds->itemText(1), QString("123 Rundown"));
         run.pick({1, 2, 3});
         kinds->setCurrentIndex(3);
-        run.w().ballsRzComboBox->setCurrentIndex(1);
-        emit run.w().ballsRzComboBox->activated(1);
+        run.w().gameBox->setCurrentIndex(1);
+        emit run.w().gameBox->activated(1);
         QCOMPARE(kinds->count(), 4);
         QCOMPARE(kinds->itemText(1), QString("1234  Rundown"));
         QCOMPARE(kinds->currentIndex(), 0);
         QCOMPARE(run.w().Picker->picked(), (TextList{"1", "2", "3"}));
 
         const std::string before = run.ticketsBytes();
-        run.w().Picker->BitBtnBuild->click();
+        run.w().Picker->generateButton->click();
         QCOMPARE(run.lastMessage(), QString("Information: Please select 4 numbers."));
         QCOMPARE(run.ticketsBytes(), before);
 
-        run.w().ballsRzComboBox->setCurrentIndex(0);
-        emit run.w().ballsRzComboBox->activated(0);
+        run.w().gameBox->setCurrentIndex(0);
+        emit run.w().gameBox->activated(0);
         QCOMPARE(kinds->itemText(1), QString("123  Rundown"));
     }
 
     void theRundownButtonShowsNineTickets() {
         ProgramRun run;
         run.pick({1, 2, 3});
-        run.w().Reduction->wrgRzComboBox->setEnabled(false);
-        run.w().Picker->BitBtnBuild->click();
+        run.w().Reduction->reductionBox->setEnabled(false);
+        run.w().Picker->generateButton->click();
         QCOMPARE(run.lastMessage(), QString("Tip: Total generated: 9 lines!"));
         QCOMPARE(run.ticketsBytes(), kRundown123);
         const QStringList rows = run.rows();
@@ -210,17 +210,17 @@ private slots:
         QCOMPARE(rows.last(), QString("9:0 1 2: "));
         QCOMPARE(run.labels(), QString("Total: 1 Pages. Total: 9 Tickets."));
         QCOMPARE(run.hint(), QString("Current Page: 1"));
-        QCOMPARE(static_cast<QTableView*>(run.w().DBGridEhTickets)->model()->rowCount(), 9);
+        QCOMPARE(static_cast<QTableView*>(run.w().ticketsGrid)->model()->rowCount(), 9);
         QCOMPARE(run.paging().currentPage, 1);
         QCOMPARE(run.paging().ticketCount, 9);
-        QVERIFY(run.w().Reduction->wrgRzComboBox->isEnabled());
-        QCOMPARE(run.w().Reduction->wrgRzComboBox->currentText(), QString("100%"));
+        QVERIFY(run.w().Reduction->reductionBox->isEnabled());
+        QCOMPARE(run.w().Reduction->reductionBox->currentText(), QString("100%"));
     }
 
     void theMenuItemRunsTheChosenKindAndTheSumPageReplacesTheRundown() {
         ProgramRun run;
         run.pick({1, 2, 3});
-        run.w().Picker->RzComboBox6->setCurrentIndex(3);  // "317 Rundown"
+        run.w().Picker->rundownKindBox->setCurrentIndex(3);  // "317 Rundown"
         QCOMPARE(run.w().menuItem("TicketsGenerate1")->shortcut(), QKeySequence(Qt::Key_F9));
         run.w().menuItem("TicketsGenerate1")->trigger();
         QCOMPARE(run.rows().first(), QString("1:4 3 0: "));
@@ -249,31 +249,31 @@ private slots:
         TicketsBottomBar& bar = *run.w().TicketsBottom;
         // Buttons that show only a picture are named for assistive technology.
         const std::pair<QPushButton*, QString> named[] = {
-            {bar.BitBtnPrior, "Prior Page"},
-            {bar.BitBtnNext, "Next Page"},
-            {bar.BitBtnSaveTxt, "Save Tickets to Txt File"},
-            {bar.BitBtnLoadTxt, "Load Tickets From Txt File"},
-            {bar.RzBitBtn14, "Delete 'x' Tag Tickets"},
-            {bar.BitBtnClearTickets, "Clear All Tickets"}};
+            {bar.priorPageButton, "Prior Page"},
+            {bar.nextPageButton, "Next Page"},
+            {bar.saveTextButton, "Save Tickets to Txt File"},
+            {bar.loadTextButton, "Load Tickets From Txt File"},
+            {bar.deleteXTagButton, "Delete 'x' Tag Tickets"},
+            {bar.clearTicketsButton, "Clear All Tickets"}};
         for (const auto& [button, name] : named) {
             QVERIFY(button->text().isEmpty());
             QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), name);
         }
 
-        bar.BitBtnPrior->click();  // already on page 1
+        bar.priorPageButton->click();  // already on page 1
         QCOMPARE(run.paging().currentPage, 1);
         QCOMPARE(run.rows().first(), QString("1:0 0 5: "));
-        bar.BitBtnNext->click();
+        bar.nextPageButton->click();
         QCOMPARE(run.paging().currentPage, 2);
         QCOMPARE(run.rows().first(), QString("101:0 0 5: "));
         QCOMPARE(run.hint(), QString("Current Page: 2"));
-        bar.BitBtnNext->click();
-        bar.BitBtnNext->click();  // stays on the last page
+        bar.nextPageButton->click();
+        bar.nextPageButton->click();  // stays on the last page
         QCOMPARE(run.paging().currentPage, 3);
         QCOMPARE(run.rows().size(), 50);
         QCOMPARE(run.rows().last(), QString("250:9 4 5: "));
         QCOMPARE(run.hint(), QString("Current Page: 3"));
-        bar.BitBtnPrior->click();
+        bar.priorPageButton->click();
         QCOMPARE(run.paging().currentPage, 2);
         QCOMPARE(run.labels(), QString("Total: 3 Pages. Total: 250 Tickets."));
     }
@@ -287,11 +287,11 @@ private slots:
         run.w().reloadTicketsView();
         whenChooserShows([](TgotoForm& chooser) {
             chooser.ComboPage->setCurrentIndex(chooser.ComboPage->count() - 1);
-            chooser.BitBtnOk->click();
+            chooser.okButton->click();
         });
         run.w().Goto1Click();
         QVERIFY(run.rows().first().startsWith("100001:"));
-        auto* grid = static_cast<QTableView*>(run.w().DBGridEhTickets);
+        auto* grid = static_cast<QTableView*>(run.w().ticketsGrid);
         QCOMPARE(CutGridTexts(*grid), QStringList());
         SaveScreen(run.shell(), "main-opening-size-tickets");
         QVERIFY(grid->columnWidth(0) >= 45 && grid->columnWidth(1) >= 96 && grid->columnWidth(2) >= 26);
@@ -312,8 +312,8 @@ private slots:
         ProgramRun run;
         QVERIFY(run.shell().width() >= 798 && run.shell().height() >= 568);
         for (int game : {0, 1}) {
-            run.w().ballsRzComboBox->setCurrentIndex(game);
-            emit run.w().ballsRzComboBox->activated(game);
+            run.w().gameBox->setCurrentIndex(game);
+            emit run.w().gameBox->activated(game);
             run.shell().resize(798, 568);
             QCOMPARE(run.shell().size(), QSize(798, 568));
             QCOMPARE(CutControlTexts(run.shell()), QStringList());
@@ -325,7 +325,7 @@ private slots:
     void thePageChooserJumpsToTheChosenPage() {
         ProgramRun run;
         run.importText(ticketLines(250));
-        run.w().TicketsBottom->BitBtnNext->click();
+        run.w().TicketsBottom->nextPageButton->click();
 
         whenChooserShows([](TgotoForm& chooser) {
             QCOMPARE(chooser.windowTitle(), QString("Goto Specify Page"));
@@ -350,7 +350,7 @@ private slots:
 
         whenChooserShows([](TgotoForm& chooser) {
             chooser.ComboPage->setCurrentIndex(0);
-            chooser.BitBtnOk->click();
+            chooser.okButton->click();
         });
         run.w().Goto1Click();
         QCOMPARE(run.paging().currentPage, 1);
@@ -361,11 +361,11 @@ private slots:
         ProgramRun run;
         Dialogs::ScriptAnswer(true);
         run.w().ClearTickets1Click();
-        run.w().TicketsBottom->BitBtnNext->click();
+        run.w().TicketsBottom->nextPageButton->click();
         QCOMPARE(run.paging().currentPage, 1);
         whenChooserShows([](TgotoForm& chooser) {
             QCOMPARE(chooser.ComboPage->count(), 0);
-            chooser.BitBtnOk->click();
+            chooser.okButton->click();
         });
         QVERIFY(!Guarded([&] { run.w().Goto1Click(); }));
         QCOMPARE(run.lastError(), QString("'' is not a valid integer value"));
@@ -417,7 +417,7 @@ private slots:
         ProgramRun run;
         run.rundown123();
         Dialogs::ScriptPath(QString::fromStdString(run.path("out")));
-        run.w().TicketsBottom->BitBtnSaveTxt->click();
+        run.w().TicketsBottom->saveTextButton->click();
         QCOMPARE(run.shown("save").back().text, QString("Txt file(*.Txt)|*.Txt"));
         const std::string text = ReadWholeFile(run.path("out.Txt"));
         QVERIFY(text.rfind("2 3 4 \r\n3 4 5 \r\n", 0) == 0);
@@ -428,7 +428,7 @@ private slots:
         QCOMPARE(run.labels(), QString("Total: 1 Pages. Total: 2 Tickets."));
 
         Dialogs::ScriptPath(QString::fromStdString(run.path("out.Txt")));
-        run.w().TicketsBottom->BitBtnLoadTxt->click();
+        run.w().TicketsBottom->loadTextButton->click();
         QCOMPARE(run.rows().size(), 9);
     }
 
@@ -459,7 +459,7 @@ private slots:
         run.rundown123();
 
         Dialogs::ScriptAnswer(false);
-        run.w().TicketsBottom->BitBtnClearTickets->click();
+        run.w().TicketsBottom->clearTicketsButton->click();
         const auto question = run.shown("question").back();
         QCOMPARE(question.text, QString("Clear All Tickets? "));
         QCOMPARE(question.caption, QString("Information"));
@@ -479,7 +479,7 @@ private slots:
         ProgramRun run;
         run.loadTickets("1k2k3ktw4k5k6kyw7k8k9kywp");
         QCOMPARE(run.rows(), (QStringList{"1:1 2 3: ", "2:4 5 6:x", "3:7 8 9:x"}));
-        run.w().TicketsBottom->RzBitBtn14->click();
+        run.w().TicketsBottom->deleteXTagButton->click();
         QCOMPARE(run.ticketsBytes(), std::string("1k2k3ktwp"));
         QCOMPARE(run.rows(), (QStringList{"1:1 2 3: "}));
         QCOMPARE(run.labels(), QString("Total: 1 Pages. Total: 1 Tickets."));
@@ -518,7 +518,7 @@ private slots:
 
         run.importText("1 2 3\r\n");
         bonusCount(1);
-        emit run.w().DBGridEhTickets->customContextMenuRequested(QPoint(4, 4));  // a right click in the grid
+        emit run.w().ticketsGrid->customContextMenuRequested(QPoint(4, 4));  // a right click in the grid
         QVERIFY(menu.isVisible());
         menu.hide();
         for (QAction* a : needRows) QVERIFY2(a->isEnabled(), qPrintable(a->text()));
@@ -531,7 +531,7 @@ private slots:
     void copySelectedPutsTheSelectedRowsOnTheClipboard() {
         ProgramRun run;
         run.importText("1 2 3\r\n4 5 6\r\n7 8 9\r\n");
-        auto* grid = static_cast<QTableView*>(run.w().DBGridEhTickets);
+        auto* grid = static_cast<QTableView*>(run.w().ticketsGrid);
         grid->clearSelection();
         grid->selectionModel()->select(grid->model()->index(0, 0),
                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
@@ -543,7 +543,7 @@ private slots:
 
     void theReductionReportsAndLocksTheBox() {
         ProgramRun run;
-        QComboBox* box = run.w().Reduction->wrgRzComboBox;
+        QComboBox* box = run.w().Reduction->reductionBox;
         run.importText(ticketLines(9));
         box->setCurrentIndex(1);
         emit box->activated(1);

@@ -39,82 +39,82 @@ TbounsForm::TbounsForm(QWidget* owner, std::string settingsFile)
     setToolTip("Add Bouns Numbers");
     setWindowFlags(windowFlags() | Qt::MSWindowsFixedSizeDialogHint);
 
-    RzPageControl1 = new QTabWidget(this);
-    RzPageControl1->setObjectName("RzPageControl1");
-    TabSheet1 = new QWidget;
-    TabSheet1->setObjectName("TabSheet1");
-    RzPageControl1->addTab(TabSheet1, "Add Bouns Numbers");
+    pages = new QTabWidget(this);
+    pages->setObjectName("RzPageControl1");
+    bonusPage = new QWidget;
+    bonusPage->setObjectName("TabSheet1");
+    pages->addTab(bonusPage, "Add Bouns Numbers");
 
-    Label3 = new QLabel("Add Count:", TabSheet1);
+    Label3 = new QLabel("Add Count:", bonusPage);
     Label3->setObjectName("Label3");
-    Label1 = new QLabel("Add Number:", TabSheet1);
+    Label1 = new QLabel("Add Number:", bonusPage);
     Label1->setObjectName("Label1");
-    Label2 = new QLabel("Example: 01 02 10-12", TabSheet1);
+    Label2 = new QLabel("Example: 01 02 10-12", bonusPage);
     Label2->setObjectName("Label2");
     paint(Label2, false);
-    RzEdit1 = new QLineEdit(TabSheet1);
-    RzEdit1->setObjectName("RzEdit1");
-    paint(RzEdit1, true);
-    RzComboBox1 = new QComboBox(TabSheet1);
-    RzComboBox1->setObjectName("RzComboBox1");
-    for (int k = 1; k <= 10; ++k) RzComboBox1->addItem(QString::number(k));
-    RzComboBox1->setMaxVisibleItems(10);
-    RzComboBox1->setCurrentIndex(0);
-    paint(RzComboBox1, true);
-    RzCheckBox1 = new QCheckBox("Random ", TabSheet1);
-    RzCheckBox1->setObjectName("RzCheckBox1");
-    RzCheckBox1->setChecked(true);
-    Label1->setBuddy(RzEdit1);
-    Label3->setBuddy(RzComboBox1);
+    numbersEdit = new QLineEdit(bonusPage);
+    numbersEdit->setObjectName("RzEdit1");
+    paint(numbersEdit, true);
+    countBox = new QComboBox(bonusPage);
+    countBox->setObjectName("RzComboBox1");
+    for (int k = 1; k <= 10; ++k) countBox->addItem(QString::number(k));
+    countBox->setMaxVisibleItems(10);
+    countBox->setCurrentIndex(0);
+    paint(countBox, true);
+    randomCheckBox = new QCheckBox("Random ", bonusPage);
+    randomCheckBox->setObjectName("RzCheckBox1");
+    randomCheckBox->setChecked(true);
+    Label1->setBuddy(numbersEdit);
+    Label3->setBuddy(countBox);
 
-    auto* grid = new QGridLayout(TabSheet1);
+    auto* grid = new QGridLayout(bonusPage);
     grid->addWidget(Label3, 0, 0);
-    grid->addWidget(RzComboBox1, 0, 1);
-    grid->addWidget(RzCheckBox1, 0, 2);
+    grid->addWidget(countBox, 0, 1);
+    grid->addWidget(randomCheckBox, 0, 2);
     grid->addWidget(Label1, 1, 0);
-    grid->addWidget(RzEdit1, 1, 1, 1, 2);
+    grid->addWidget(numbersEdit, 1, 1, 1, 2);
     grid->addWidget(Label2, 2, 1, 1, 2);
     grid->setRowStretch(3, 1);
 
-    RzBitBtn1 = NamedButton("Ok(&O)", "RzBitBtn1", this);
-    RzBitBtn3 = NamedButton("Close(&C)", "RzBitBtn3", this);
-    for (QPushButton* b : {RzBitBtn1, RzBitBtn3}) paint(b, false);
-    ConnectGuarded(RzBitBtn1, &QPushButton::clicked, this, &TbounsForm::RzBitBtn1Click);
-    ConnectGuarded(RzBitBtn3, &QPushButton::clicked, this, &TbounsForm::RzBitBtn3Click);
+    okButton = NamedButton("Ok(&O)", "RzBitBtn1", this);
+    closeButton = NamedButton("Close(&C)", "RzBitBtn3", this);
+    for (QPushButton* b : {okButton, closeButton}) paint(b, false);
+    ConnectGuarded(okButton, &QPushButton::clicked, this, &TbounsForm::onOkClicked);
+    ConnectGuarded(closeButton, &QPushButton::clicked, this, &TbounsForm::onCloseClicked);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(RzPageControl1, 1);
+    layout->addWidget(pages, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
-    bottom->addWidget(RzBitBtn1);
-    bottom->addWidget(RzBitBtn3);
+    bottom->addWidget(okButton);
+    bottom->addWidget(closeButton);
     layout->addLayout(bottom);
     setFixedOpeningSize({348, 193});
-    setTabOrder(RzComboBox1, RzCheckBox1);
-    setTabOrder(RzCheckBox1, RzEdit1);
-    setTabOrder(RzEdit1, RzBitBtn1);
-    setTabOrder(RzBitBtn1, RzBitBtn3);
-    RzComboBox1->setFocus();
+    setTabOrder(countBox, randomCheckBox);
+    setTabOrder(randomCheckBox, numbersEdit);
+    setTabOrder(numbersEdit, okButton);
+    setTabOrder(okButton, closeButton);
+    countBox->setFocus();
 }
 
 void TbounsForm::ShowSettings(const BonusSettings& settings) {
-    const bool listed = settings.countIndex >= 0 && settings.countIndex < RzComboBox1->count();
-    RzComboBox1->setCurrentIndex(listed ? settings.countIndex : -1);
-    RzEdit1->setText(QString::fromStdString(settings.numbers));
-    RzCheckBox1->setChecked(settings.random);
+    const bool listed = settings.countIndex >= 0 && settings.countIndex < countBox->count();
+    countBox->setCurrentIndex(listed ? settings.countIndex : -1);
+    numbersEdit->setText(QString::fromStdString(settings.numbers));
+    randomCheckBox->setChecked(settings.random);
 }
 
 BonusSettings TbounsForm::Settings() const {
-    return {RzComboBox1->currentIndex(), RzEdit1->text().toStdString(), RzCheckBox1->isChecked()};
+    return {countBox->currentIndex(), numbersEdit->text().toStdString(), randomCheckBox->isChecked()};
 }
 
-IntList TbounsForm::BonusList() const { return ParseTrimmedNumberList(RzEdit1->text().toStdString()); }
+IntList TbounsForm::BonusList() const { return ParseTrimmedNumberList(numbersEdit->text().toStdString()); }
 
-int TbounsForm::BonusCount() const { return StrToInt(RzComboBox1->currentText().toStdString()); }
+int TbounsForm::BonusCount() const { return StrToInt(countBox->currentText().toStdString()); }
 
-bool TbounsForm::RandomMode() const { return RzCheckBox1->isChecked(); }
+bool TbounsForm::RandomMode() const { return randomCheckBox->isChecked(); }
 
-void TbounsForm::RzBitBtn1Click() {
+void TbounsForm::onOkClicked() {
     const IntList numbers = BonusList();
     const BonusRequestCheck check = CheckBonusRequest(numbers, BonusCount(), RandomMode());
     if (!check.accepted) {
@@ -127,6 +127,6 @@ void TbounsForm::RzBitBtn1Click() {
     close();
 }
 
-void TbounsForm::RzBitBtn3Click() { close(); }
+void TbounsForm::onCloseClicked() { close(); }
 
 void TbounsForm::FormClose() { WriteBonusSettings(settingsFile_, Settings()); }

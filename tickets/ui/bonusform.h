@@ -33,25 +33,25 @@ public:
     bool RandomMode() const;
 
     // Accepts the bonus numbers and count when they can be used, then closes.
-    void RzBitBtn1Click();  // "Ok(&O)"
+    void onOkClicked();  // "Ok(&O)"
     // Closes the window without bonus numbers.
-    void RzBitBtn3Click();  // "Close(&C)"
+    void onCloseClicked();  // "Close(&C)"
     // Keeps the window's choices in the lottery's settings.
     void FormClose() override;
 
     // Set by OK; nothing clears it.
     bool OkFlag = false;
 
-    QTabWidget* RzPageControl1 = nullptr;
-    QWidget* TabSheet1 = nullptr;
-    QPushButton* RzBitBtn3 = nullptr;
-    QPushButton* RzBitBtn1 = nullptr;
+    QTabWidget* pages = nullptr;
+    QWidget* bonusPage = nullptr;
+    QPushButton* closeButton = nullptr;
+    QPushButton* okButton = nullptr;
     QLabel* Label3 = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
-    QLineEdit* RzEdit1 = nullptr;
-    QComboBox* RzComboBox1 = nullptr;
-    QCheckBox* RzCheckBox1 = nullptr;
+    QLineEdit* numbersEdit = nullptr;
+    QComboBox* countBox = nullptr;
+    QCheckBox* randomCheckBox = nullptr;
 
 private:
     std::string settingsFile_;

@@ -18,8 +18,8 @@ TfrequencyForm::TfrequencyForm(QWidget* owner) : FormDialog(owner) {
     setWindowTitle("Numbers Hits");
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
-    RzPageControl1 = new QTabWidget(this);
-    RzPageControl1->setObjectName("RzPageControl1");
+    pages = new QTabWidget(this);
+    pages->setObjectName("RzPageControl1");
     auto* page = new QWidget;
     page->setObjectName("TabSheet1");
     auto* pageLayout = new QVBoxLayout(page);
@@ -35,18 +35,18 @@ TfrequencyForm::TfrequencyForm(QWidget* owner) : FormDialog(owner) {
     palette.setColor(QPalette::Base, TColorToQColor(kMemoBackground));
     Memo->setPalette(palette);
     pageLayout->addWidget(Memo);
-    RzPageControl1->addTab(page, "Numbers Hits");
+    pages->addTab(page, "Numbers Hits");
 
-    RzBitBtn3 = NamedButton("Close(&C)", "RzBitBtn3", this);
-    ConnectGuarded(RzBitBtn3, &QPushButton::clicked, this, &TfrequencyForm::RzBitBtn3Click);
+    closeButton = NamedButton("Close(&C)", "RzBitBtn3", this);
+    ConnectGuarded(closeButton, &QPushButton::clicked, this, &TfrequencyForm::onCloseClicked);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(RzPageControl1, 1);
+    layout->addWidget(pages, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
-    bottom->addWidget(RzBitBtn3);
+    bottom->addWidget(closeButton);
     layout->addLayout(bottom);
     setOpeningSize({420, 360});
 }
 
-void TfrequencyForm::RzBitBtn3Click() { close(); }
+void TfrequencyForm::onCloseClicked() { close(); }

@@ -12,9 +12,9 @@ public:
     explicit TfrequencyForm(QWidget* owner = nullptr);
 
     // Closes the window.
-    void RzBitBtn3Click();
+    void onCloseClicked();
 
-    QTabWidget* RzPageControl1 = nullptr;
+    QTabWidget* pages = nullptr;
     QPlainTextEdit* Memo = nullptr;
-    QPushButton* RzBitBtn3 = nullptr;  // "Close(&C)"
+    QPushButton* closeButton = nullptr;  // "Close(&C)"
 };

@@ -13,20 +13,20 @@
 
 void ConnectGenerationPages(TicketsPanel& tickets, PositionPanel& position, SumPage& sum, QTabWidget& pages,
                             QWidget* ticketTypeBox) {
-    const auto gameIndex = [&tickets] { return tickets.ballsRzComboBox->currentIndex(); };
-    position.setNeighbours({gameIndex, [&tickets] { tickets.RzButton83Click(); },
-                            [&sum] { sum.sumclearRzBitBtnClick(); }, [&tickets] { tickets.BitBtnBuildClick(); }});
+    const auto gameIndex = [&tickets] { return tickets.gameBox->currentIndex(); };
+    position.setNeighbours({gameIndex, [&tickets] { tickets.onPickerClearClicked(); },
+                            [&sum] { sum.onClearAllClicked(); }, [&tickets] { tickets.onGenerateClicked(); }});
     sum.setGameIndex(gameIndex);
     tickets.setSumGeneration([&pages, &sum]() -> std::optional<IntList> {
         if (pages.currentIndex() != kSumGenerationPage) return std::nullopt;
         return sum.countedSums();
     });
     QObject::connect(&pages, &QTabWidget::currentChanged, &tickets,
-                     [&tickets, &pages, ticketTypeBox] { GenRzPageControlChange(tickets, pages, ticketTypeBox); });
+                     [&tickets, &pages, ticketTypeBox] { GenerationPageChanged(tickets, pages, ticketTypeBox); });
 }
 
-void GenRzPageControlChange(TicketsPanel& tickets, const QTabWidget& pages, QWidget* ticketTypeBox) {
-    tickets.Picker->BitBtnBuild->setText("Generate Tickets >>");
+void GenerationPageChanged(TicketsPanel& tickets, const QTabWidget& pages, QWidget* ticketTypeBox) {
+    tickets.Picker->generateButton->setText("Generate Tickets >>");
     if (ticketTypeBox) ticketTypeBox->setVisible(pages.currentIndex() == 0);
 }
 

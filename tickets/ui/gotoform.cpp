@@ -28,10 +28,10 @@ TgotoForm::TgotoForm(QWidget* owner) : FormDialog(owner) {
     ComboPage->installEventFilter(this);
     Label1->setBuddy(ComboPage);
     // Enter presses OK only from the page list.
-    BitBtnCnacel = NamedButton("Cancel(&C)", "BitBtnCnacel", this);
-    BitBtnOk = NamedButton("Ok(&O)", "BitBtnOk", this);
-    connect(BitBtnOk, &QPushButton::clicked, this, &TgotoForm::BitBtnOkClick);
-    connect(BitBtnCnacel, &QPushButton::clicked, this, &TgotoForm::BitBtnCnacelClick);
+    cancelButton = NamedButton("Cancel(&C)", "BitBtnCnacel", this);
+    okButton = NamedButton("Ok(&O)", "BitBtnOk", this);
+    connect(okButton, &QPushButton::clicked, this, &TgotoForm::onOkClicked);
+    connect(cancelButton, &QPushButton::clicked, this, &TgotoForm::onCancelClicked);
 
     auto* layout = new QVBoxLayout(this);
     auto* choice = new QHBoxLayout;
@@ -40,12 +40,12 @@ TgotoForm::TgotoForm(QWidget* owner) : FormDialog(owner) {
     layout->addLayout(choice);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(BitBtnCnacel);
-    buttons->addWidget(BitBtnOk);
+    buttons->addWidget(cancelButton);
+    buttons->addWidget(okButton);
     layout->addLayout(buttons);
     setFixedOpeningSize();  // the size its layout prefers, or what its controls and title need
-    setTabOrder(ComboPage, BitBtnCnacel);
-    setTabOrder(BitBtnCnacel, BitBtnOk);
+    setTabOrder(ComboPage, cancelButton);
+    setTabOrder(cancelButton, okButton);
 }
 
 void TgotoForm::ListPages(int totalPages, int currentPage) {
@@ -54,19 +54,19 @@ void TgotoForm::ListPages(int totalPages, int currentPage) {
     ComboPage->setCurrentIndex(PageChooserIndex(currentPage, totalPages));
 }
 
-void TgotoForm::BitBtnOkClick() {
+void TgotoForm::onOkClicked() {
     OkPressed = true;
     close();
 }
 
-void TgotoForm::BitBtnCnacelClick() {
+void TgotoForm::onCancelClicked() {
     OkPressed = false;
     close();
 }
 
 bool TgotoForm::ComboPageKeyDown(const QKeyEvent* key) {
     if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
-    BitBtnOk->click();
+    okButton->click();
     return true;
 }
 

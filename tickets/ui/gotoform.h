@@ -16,17 +16,17 @@ public:
     void ListPages(int totalPages, int currentPage);
 
     // Goes to the chosen page, then closes.
-    void BitBtnOkClick();
+    void onOkClicked();
     // Closes the window and stays on the page.
-    void BitBtnCnacelClick();
+    void onCancelClicked();
 
     // Set by "Ok(&O)", cleared by "Cancel(&C)"; false when closed otherwise.
     bool OkPressed = false;
 
     QLabel* Label1 = nullptr;
     QComboBox* ComboPage = nullptr;
-    QPushButton* BitBtnCnacel = nullptr;
-    QPushButton* BitBtnOk = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* okButton = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -20,21 +20,21 @@ TnumPanelForm::TnumPanelForm(QWidget* owner, const Lottery& lottery) : FormDialo
     setWindowTitle("Number Select Panel");
     setWindowFlags(windowFlags() | Qt::MSWindowsFixedSizeDialogHint);
 
-    RzPageControl1 = new QTabWidget(this);
-    RzPageControl1->setObjectName("RzPageControl1");
+    pages = new QTabWidget(this);
+    pages->setObjectName("RzPageControl1");
     auto* page = new QWidget;
     page->setObjectName("TabSheet1");
-    RzPageControl1->addTab(page, "Number Select Panel");
+    pages->addTab(page, "Number Select Panel");
     auto* pageLayout = new QVBoxLayout(page);
 
     auto* commands = new QHBoxLayout;
-    RzButton81 = NamedButton("Random", "RzButton81", page);
-    SetHint(RzButton81, "Random");
-    RzButton82 = NamedButton("Input", "RzButton82", page);
-    SetHint(RzButton82, "Input Numbers");
-    RzButton83 = NamedButton("Clear", "RzButton83", page);
-    SetHint(RzButton83, "Clear Selected All Numbers");
-    for (QPushButton* b : {RzButton81, RzButton82, RzButton83}) commands->addWidget(b);
+    randomButton = NamedButton("Random", "RzButton81", page);
+    SetHint(randomButton, "Random");
+    inputButton = NamedButton("Input", "RzButton82", page);
+    SetHint(inputButton, "Input Numbers");
+    clearButton = NamedButton("Clear", "RzButton83", page);
+    SetHint(clearButton, "Clear Selected All Numbers");
+    for (QPushButton* b : {randomButton, inputButton, clearButton}) commands->addWidget(b);
     commands->addStretch();
     pageLayout->addLayout(commands);
 
@@ -46,28 +46,28 @@ TnumPanelForm::TnumPanelForm(QWidget* owner, const Lottery& lottery) : FormDialo
         button->setFixedSize(28, 24);
         NumberButtons[static_cast<size_t>(tag - 1)] = button;
         grid->addWidget(button, (tag - 1) / 10, (tag - 1) % 10);
-        connect(button, &QPushButton::clicked, this, [this, button] { Guarded([&] { RzButton1Click(button); }); });
+        connect(button, &QPushButton::clicked, this, [this, button] { Guarded([&] { onNumberClicked(button); }); });
     }
     pageLayout->addLayout(grid);
-    RzEditSel = new QLineEdit(page);
-    RzEditSel->setObjectName("RzEditSel");
-    RzEditSel->setAccessibleName("Chosen Numbers");
-    pageLayout->addWidget(RzEditSel);
+    chosenNumbersEdit = new QLineEdit(page);
+    chosenNumbersEdit->setObjectName("RzEditSel");
+    chosenNumbersEdit->setAccessibleName("Chosen Numbers");
+    pageLayout->addWidget(chosenNumbersEdit);
 
-    BitBtnOk = NamedButton("Ok(&O)", "BitBtnOk", this);
-    BitBtnCnacel = NamedButton("Closel(&C)", "BitBtnCnacel", this);
-    ConnectGuarded(RzButton81, &QPushButton::clicked, this, &TnumPanelForm::RzButton81Click);
-    ConnectGuarded(RzButton82, &QPushButton::clicked, this, &TnumPanelForm::RzButton82Click);
-    ConnectGuarded(RzButton83, &QPushButton::clicked, this, &TnumPanelForm::RzButton83Click);
-    ConnectGuarded(BitBtnOk, &QPushButton::clicked, this, &TnumPanelForm::BitBtnOkClick);
-    ConnectGuarded(BitBtnCnacel, &QPushButton::clicked, this, &TnumPanelForm::BitBtnCnacelClick);
+    okButton = NamedButton("Ok(&O)", "BitBtnOk", this);
+    cancelButton = NamedButton("Closel(&C)", "BitBtnCnacel", this);
+    ConnectGuarded(randomButton, &QPushButton::clicked, this, &TnumPanelForm::onRandomClicked);
+    ConnectGuarded(inputButton, &QPushButton::clicked, this, &TnumPanelForm::onInputClicked);
+    ConnectGuarded(clearButton, &QPushButton::clicked, this, &TnumPanelForm::onClearClicked);
+    ConnectGuarded(okButton, &QPushButton::clicked, this, &TnumPanelForm::onOkClicked);
+    ConnectGuarded(cancelButton, &QPushButton::clicked, this, &TnumPanelForm::onCancelClicked);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(RzPageControl1);
+    layout->addWidget(pages);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
-    bottom->addWidget(BitBtnOk);
-    bottom->addWidget(BitBtnCnacel);
+    bottom->addWidget(okButton);
+    bottom->addWidget(cancelButton);
     layout->addLayout(bottom);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -95,7 +95,7 @@ void TnumPanelForm::FormShow() {
 
 void TnumPanelForm::press(DigitButton* button) { button->click(); }
 
-void TnumPanelForm::RzButton1Click(DigitButton* button) {
+void TnumPanelForm::onNumberClicked(DigitButton* button) {
     button->setSelectedDigit(!button->isSelectedDigit(), TColors::Red);
     showMarked();
 }
@@ -105,42 +105,42 @@ void TnumPanelForm::showMarked() {
     for (const DigitButton* button : NumberButtons) {
         if (button->isSelectedDigit() && usable(button)) captions.push_back(button->text().toStdString());
     }
-    RzEditSel->setText(QString::fromStdString(MarkedNumbersText(captions)));
+    chosenNumbersEdit->setText(QString::fromStdString(MarkedNumbersText(captions)));
 }
 
-void TnumPanelForm::RzButton83Click() {
+void TnumPanelForm::onClearClicked() {
     for (DigitButton* button : NumberButtons) {
         if (button->isSelectedDigit()) button->setSelectedDigit(false, TColors::Red);
     }
-    RzEditSel->clear();
+    chosenNumbersEdit->clear();
 }
 
-void TnumPanelForm::RzButton82Click() {
+void TnumPanelForm::onInputClicked() {
     const auto text = AskInputNumbers(this, lottery_, kNumberPanelInputExample);
     if (!text) return;
     const IntList numbers = ParseTrimmedNumberList(*text);
-    RzButton83Click();
+    onClearClicked();
     for (const int n : numbers) {
         DigitButton* button = ButtonOf(n);
         if (usable(button)) press(button);
     }
-    RzEditSel->setText(QString::fromStdString(InputNumbersText(numbers, lottery_.fromNumber)));
+    chosenNumbersEdit->setText(QString::fromStdString(InputNumbersText(numbers, lottery_.fromNumber)));
 }
 
-void TnumPanelForm::RzButton81Click() {
+void TnumPanelForm::onRandomClicked() {
     IntList free;
     for (const DigitButton* button : NumberButtons) {
         if (usable(button)) free.push_back(TagOf(button) - 1);
     }
     const auto count = AskRandomCount(this, lottery_, ReachableCount(free, lottery_.fromNumber));
     if (!count) return;
-    RzButton83Click();
+    onClearClicked();
     for (const int n : DrawDistinctNumbers(*count, lottery_.fromNumber, free)) press(ButtonOf(n));
 }
 
-void TnumPanelForm::BitBtnOkClick() {
-    if (WriteNumbers) WriteNumbers(RzEditSel->text());
+void TnumPanelForm::onOkClicked() {
+    if (WriteNumbers) WriteNumbers(chosenNumbersEdit->text());
     close();
 }
 
-void TnumPanelForm::BitBtnCnacelClick() { close(); }
+void TnumPanelForm::onCancelClicked() { close(); }

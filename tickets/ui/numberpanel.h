@@ -34,26 +34,26 @@ public:
     // Shows the lottery's numbers with the preset ones marked.
     void FormShow();
     // Marks or unmarks the clicked number.
-    void RzButton1Click(DigitButton* button);
+    void onNumberClicked(DigitButton* button);
     // Unmarks every number.
-    void RzButton83Click();  // "Clear"
+    void onClearClicked();  // "Clear"
     // Asks for the numbers to mark and marks them.
-    void RzButton82Click();  // "Input"
+    void onInputClicked();  // "Input"
     // Asks for a count and marks that many numbers at random.
-    void RzButton81Click();  // "Random"
+    void onRandomClicked();  // "Random"
     // Writes the marked numbers into the calling editor's box, then closes.
-    void BitBtnOkClick();
+    void onOkClicked();
     // Closes the panel without writing the numbers.
-    void BitBtnCnacelClick();
+    void onCancelClicked();
 
-    QTabWidget* RzPageControl1 = nullptr;
-    std::array<DigitButton*, kNumberButtons> NumberButtons{};  // RzButton1 .. RzButton80, Tags 1 .. 80
-    QPushButton* RzButton81 = nullptr;
-    QPushButton* RzButton82 = nullptr;
-    QPushButton* RzButton83 = nullptr;
-    QLineEdit* RzEditSel = nullptr;
-    QPushButton* BitBtnOk = nullptr;
-    QPushButton* BitBtnCnacel = nullptr;
+    QTabWidget* pages = nullptr;
+    std::array<DigitButton*, kNumberButtons> NumberButtons{};  // "RzButton1" .. "RzButton80", Tags 1 .. 80
+    QPushButton* randomButton = nullptr;
+    QPushButton* inputButton = nullptr;
+    QPushButton* clearButton = nullptr;
+    QLineEdit* chosenNumbersEdit = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 
 private:
     // Shown and enabled: the buttons that presets, "Input" and "Random" may press.

@@ -32,15 +32,15 @@ OneLinePicker::OneLinePicker(QWidget* parent) : QWidget(parent) {
     rows->setSpacing(2);
 
     head_ = new QHBoxLayout;
-    RzComboBox6 = new QComboBox(this);
-    RzComboBox6->setObjectName("RzComboBox6");
-    RzComboBox6->setAccessibleName("Rundown Kind");  // no label: its items say what it chooses
-    setItems(RzComboBox6, InitialRundownKindItems());
-    head_->addWidget(RzComboBox6, 1);
-    BitBtnBuild = new QPushButton("Rundown", this);
-    BitBtnBuild->setObjectName("BitBtnBuild");
-    SetHint(BitBtnBuild, "Click Here Generate Tickets Now");
-    head_->addWidget(BitBtnBuild);
+    rundownKindBox = new QComboBox(this);
+    rundownKindBox->setObjectName("RzComboBox6");
+    rundownKindBox->setAccessibleName("Rundown Kind");  // no label: its items say what it chooses
+    setItems(rundownKindBox, InitialRundownKindItems());
+    head_->addWidget(rundownKindBox, 1);
+    generateButton = new QPushButton("Rundown", this);
+    generateButton->setObjectName("BitBtnBuild");
+    SetHint(generateButton, "Click Here Generate Tickets Now");
+    head_->addWidget(generateButton);
     rows->addLayout(head_);
 
     auto* digits = new QHBoxLayout;
@@ -53,13 +53,13 @@ OneLinePicker::OneLinePicker(QWidget* parent) : QWidget(parent) {
         button->setFont(bold);
         button->setCursor(Qt::PointingHandCursor);
         button->setFixedSize(24, 24);
-        RzButtonOL[static_cast<size_t>(d)] = button;
+        digitButtons[static_cast<size_t>(d)] = button;
         digits->addWidget(button);
     }
-    RzButton61 = new QPushButton("Clear", this);
-    RzButton61->setObjectName("RzButton61");
-    SetHint(RzButton61, kClearHint);
-    digits->addWidget(RzButton61);
+    clearButton = new QPushButton("Clear", this);
+    clearButton->setObjectName("RzButton61");
+    SetHint(clearButton, kClearHint);
+    digits->addWidget(clearButton);
     digits->addStretch();
     rows->addLayout(digits);
 
@@ -70,7 +70,7 @@ OneLinePicker::OneLinePicker(QWidget* parent) : QWidget(parent) {
 void OneLinePicker::placeGameBox(QComboBox* gameBox) { head_->insertWidget(0, gameBox, 1); }
 
 void OneLinePicker::pressDigit(int digit) {
-    DigitButton* button = RzButtonOL.at(static_cast<size_t>(digit));
+    DigitButton* button = digitButtons.at(static_cast<size_t>(digit));
     const bool selected = TogglePickedDigit(picked_, button->text().toStdString(), button->isSelectedDigit());
     button->setSelectedDigit(selected);
     showPickedNumbers();
@@ -78,14 +78,14 @@ void OneLinePicker::pressDigit(int digit) {
 
 void OneLinePicker::clearPicked() {
     picked_.clear();
-    for (DigitButton* button : RzButtonOL) {
+    for (DigitButton* button : digitButtons) {
         if (button->isSelectedDigit() && !button->isHidden()) button->setSelectedDigit(false);
     }
     showPickedNumbers();
 }
 
 void OneLinePicker::pickAll() {
-    for (DigitButton* button : RzButtonOL) {
+    for (DigitButton* button : digitButtons) {
         if (!button->isSelectedDigit() && !button->isHidden()) button->click();
     }
     showPickedNumbers();
@@ -95,7 +95,7 @@ void OneLinePicker::showPickedNumbers() {
     MemInfoBOX->setPlainText(QString::fromStdString(PickedTicketInfo(picked_)));
 }
 
-void OneLinePicker::setGame(int gameBoxIndex) { setItems(RzComboBox6, RundownKindItems(gameBoxIndex)); }
+void OneLinePicker::setGame(int gameBoxIndex) { setItems(rundownKindBox, RundownKindItems(gameBoxIndex)); }
 
 void ShowTextAsSelected(QWidget* widget) {
     QPalette palette = widget->palette();
@@ -118,12 +118,12 @@ OneLineWheelRow::OneLineWheelRow(QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     Caption = new QLabel("Generate by One Line:", this);
     layout->addWidget(Caption);
-    RzButton44 = new QPushButton("Clear", this);
-    RzButton44->setObjectName("RzButton44");
-    SetHint(RzButton44, kClearHint);
-    layout->addWidget(RzButton44);
-    RzBitBtn18 = new QPushButton("All", this);
-    RzBitBtn18->setObjectName("RzBitBtn18");
-    layout->addWidget(RzBitBtn18);
+    clearButton = new QPushButton("Clear", this);
+    clearButton->setObjectName("RzButton44");
+    SetHint(clearButton, kClearHint);
+    layout->addWidget(clearButton);
+    allButton = new QPushButton("All", this);
+    allButton->setObjectName("RzBitBtn18");
+    layout->addWidget(allButton);
     layout->addStretch();
 }

@@ -40,11 +40,11 @@ public:
     // Refills the kind box with the four kinds of the game and selects the first.
     void setGame(int gameBoxIndex);
 
-    QComboBox* RzComboBox6 = nullptr;          // rundown kind
-    std::array<DigitButton*, 10> RzButtonOL{};  // RzButtonOL_0 .. RzButtonOL_9
-    QPushButton* RzButton61 = nullptr;          // "Clear"
-    QPlainTextEdit* MemInfoBOX = nullptr;       // picked-ticket memo
-    QPushButton* BitBtnBuild = nullptr;         // "Rundown"
+    QComboBox* rundownKindBox = nullptr;          // rundown kind
+    std::array<DigitButton*, 10> digitButtons{};  // object names: "RzButtonOL_0" .. "RzButtonOL_9"
+    QPushButton* clearButton = nullptr;           // "Clear"
+    QPlainTextEdit* MemInfoBOX = nullptr;         // picked-ticket memo
+    QPushButton* generateButton = nullptr;        // "Rundown"
 
 private:
     // Rewrites the memo: "Picked Ticket: " followed by a blank and each digit.
@@ -68,6 +68,6 @@ public:
     explicit OneLineWheelRow(QWidget* parent = nullptr);
 
     QLabel* Caption = nullptr;
-    QPushButton* RzButton44 = nullptr;  // "Clear"
-    QPushButton* RzBitBtn18 = nullptr;  // "All"
+    QPushButton* clearButton = nullptr;  // "Clear"
+    QPushButton* allButton = nullptr;    // "All"
 };

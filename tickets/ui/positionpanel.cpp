@@ -53,14 +53,18 @@ struct RowHandlers {
     Handler pickBox, input, clear, all;
 };
 constexpr RowHandlers kRowHandlers[kRows] = {
-    {&PositionPanel::RzButton1Click, &PositionPanel::RzComboBox1Change, &PositionPanel::RzButton82Click,
-     &PositionPanel::RzButton83Click, &PositionPanel::charRzBitBtnClick},
-    {&PositionPanel::RzButton11Click, &PositionPanel::RzComboBox2Change, &PositionPanel::RzButton42Click,
-     &PositionPanel::RzButton43Click, &PositionPanel::RzBitBtn2Click},
-    {&PositionPanel::RzButton21Click, &PositionPanel::RzComboBox3Change, &PositionPanel::RzButton45Click,
-     &PositionPanel::RzButton46Click, &PositionPanel::RzBitBtn3Click},
-    {&PositionPanel::RzButton31Click, &PositionPanel::RzComboBox4Change, &PositionPanel::RzButton48Click,
-     &PositionPanel::RzButton49Click, &PositionPanel::RzBitBtn4Click}};
+    {&PositionPanel::onPosition1DigitClicked, &PositionPanel::onPosition1PickChanged,
+     &PositionPanel::onPosition1InputClicked, &PositionPanel::onPosition1ClearClicked,
+     &PositionPanel::onPosition1AllClicked},
+    {&PositionPanel::onPosition2DigitClicked, &PositionPanel::onPosition2PickChanged,
+     &PositionPanel::onPosition2InputClicked, &PositionPanel::onPosition2ClearClicked,
+     &PositionPanel::onPosition2AllClicked},
+    {&PositionPanel::onPosition3DigitClicked, &PositionPanel::onPosition3PickChanged,
+     &PositionPanel::onPosition3InputClicked, &PositionPanel::onPosition3ClearClicked,
+     &PositionPanel::onPosition3AllClicked},
+    {&PositionPanel::onPosition4DigitClicked, &PositionPanel::onPosition4PickChanged,
+     &PositionPanel::onPosition4InputClicked, &PositionPanel::onPosition4ClearClicked,
+     &PositionPanel::onPosition4AllClicked}};
 
 // The hot and cold items of the "Pick" menu, in menu order; a null name is a separator.
 struct HotColdItem {
@@ -139,14 +143,14 @@ void PositionPanel::setNeighbours(Neighbours neighbours) { neighbours_ = std::mo
 // "Clear All", "Select All" and the "Pick" menu across the top of the page.
 void PositionPanel::buildTopBar() {
     auto* bar = new QHBoxLayout;
-    RzButton41 = NamedButton("Clear All", "RzButton41", this);
-    RzButton51 = NamedButton("Select All", "RzButton51", this);
-    pickRzMenuButton = NamedButton("Pick", "pickRzMenuButton", this);
-    for (QPushButton* button : {RzButton41, RzButton51, pickRzMenuButton}) bar->addWidget(button);
+    clearAllButton = NamedButton("Clear All", "RzButton41", this);
+    selectAllButton = NamedButton("Select All", "RzButton51", this);
+    pickMenuButton = NamedButton("Pick", "pickRzMenuButton", this);
+    for (QPushButton* button : {clearAllButton, selectAllButton, pickMenuButton}) bar->addWidget(button);
     bar->addStretch();
     static_cast<QVBoxLayout*>(layout())->addLayout(bar);
-    ConnectGuarded(RzButton41, &QPushButton::clicked, this, &PositionPanel::RzButton41Click);
-    ConnectGuarded(RzButton51, &QPushButton::clicked, this, &PositionPanel::SelectAllNumbers1Click);
+    ConnectGuarded(clearAllButton, &QPushButton::clicked, this, &PositionPanel::onClearAllClicked);
+    ConnectGuarded(selectAllButton, &QPushButton::clicked, this, &PositionPanel::SelectAllNumbers1Click);
     buildPickMenu();
 }
 
@@ -169,7 +173,7 @@ void PositionPanel::buildPickMenu() {
         connect(action, &QAction::triggered, this,
                 [this, action] { Guarded([this, action] { Before1Numbers1Click(action); }); });
     }
-    pickRzMenuButton->setMenu(PopupMenu4);
+    pickMenuButton->setMenu(PopupMenu4);
 }
 
 void PositionPanel::buildRow(size_t row) {
@@ -240,8 +244,8 @@ void PositionPanel::buildMemo() {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
     const std::tuple<const char*, const char*, Handler> items[] = {
-        {"Input1", "Input ...", &PositionPanel::RzButton82Click},
-        {"ClearNumbers1", "Clear All...", &PositionPanel::RzButton83Click},
+        {"Input1", "Input ...", &PositionPanel::onPosition1InputClicked},
+        {"ClearNumbers1", "Clear All...", &PositionPanel::onPosition1ClearClicked},
         {"SelectAllNumbers1", "Select All", &PositionPanel::SelectAllNumbers1Click},
         {nullptr, nullptr, nullptr},
         {"CopySelected2", "Copy Selected", &PositionPanel::CopySelected2Click},
@@ -272,23 +276,24 @@ void PositionPanel::buildRandomLines() {
     column->setContentsMargins(0, 0, 0, 0);
     auto* row = new QHBoxLayout;
     auto* label = new QLabel("Random Count:", randomLinesArea_);
-    randomRzComboBox = new QComboBox(randomLinesArea_);
-    randomRzComboBox->setObjectName("randomRzComboBox");
-    for (const auto& item : RandomLinesCountItems()) randomRzComboBox->addItem(q(item));
-    randomRzComboBox->setCurrentIndex(kRandomLinesDefaultItem);
-    label->setBuddy(randomRzComboBox);
-    RzButton85 = NamedButton("Generate", "RzButton85", randomLinesArea_);
-    ConnectGuarded(RzButton85, &QPushButton::clicked, this, &PositionPanel::RzButton85Click);
+    randomCountBox = new QComboBox(randomLinesArea_);
+    randomCountBox->setObjectName("randomRzComboBox");
+    for (const auto& item : RandomLinesCountItems()) randomCountBox->addItem(q(item));
+    randomCountBox->setCurrentIndex(kRandomLinesDefaultItem);
+    label->setBuddy(randomCountBox);
+    generateRandomLinesButton = NamedButton("Generate", "RzButton85", randomLinesArea_);
+    ConnectGuarded(generateRandomLinesButton, &QPushButton::clicked, this,
+                   &PositionPanel::onGenerateRandomLinesClicked);
     row->addWidget(label);
-    row->addWidget(randomRzComboBox);
-    row->addWidget(RzButton85);
+    row->addWidget(randomCountBox);
+    row->addWidget(generateRandomLinesButton);
     row->addStretch();
     column->addLayout(row);
-    randomRzListBox = new QListWidget(randomLinesArea_);
-    randomRzListBox->setObjectName("randomRzListBox");
-    randomRzListBox->setAccessibleName("Random Lines");
-    ShowTextAsSelected(randomRzListBox);
-    column->addWidget(randomRzListBox, 1);
+    randomLinesList = new QListWidget(randomLinesArea_);
+    randomLinesList->setObjectName("randomRzListBox");
+    randomLinesList->setAccessibleName("Random Lines");
+    ShowTextAsSelected(randomLinesList);
+    column->addWidget(randomLinesList, 1);
 }
 
 void PositionPanel::layOutForGame(int gameIndex) {
@@ -338,10 +343,10 @@ void PositionPanel::rowClick(size_t row, DigitButton* button) {
     ShowSelectedNumbersInfo();
 }
 
-void PositionPanel::RzButton1Click(DigitButton* sender) { rowClick(0, sender); }
-void PositionPanel::RzButton11Click(DigitButton* sender) { rowClick(1, sender); }
-void PositionPanel::RzButton21Click(DigitButton* sender) { rowClick(2, sender); }
-void PositionPanel::RzButton31Click(DigitButton* sender) { rowClick(3, sender); }
+void PositionPanel::onPosition1DigitClicked(DigitButton* sender) { rowClick(0, sender); }
+void PositionPanel::onPosition2DigitClicked(DigitButton* sender) { rowClick(1, sender); }
+void PositionPanel::onPosition3DigitClicked(DigitButton* sender) { rowClick(2, sender); }
+void PositionPanel::onPosition4DigitClicked(DigitButton* sender) { rowClick(3, sender); }
 
 // Presses every button of the row whose digit is `digit`, whatever its colour or visibility.
 void PositionPanel::pressDigit(size_t row, int digit) {
@@ -372,10 +377,10 @@ void PositionPanel::randomPick(size_t row) {
     for (const int d : DrawDistinctNumbers(*count, lottery.fromNumber, digits)) pressDigit(row, d);
 }
 
-void PositionPanel::RzComboBox1Change() { pickBoxChange(0); }
-void PositionPanel::RzComboBox2Change() { pickBoxChange(1); }
-void PositionPanel::RzComboBox3Change() { pickBoxChange(2); }
-void PositionPanel::RzComboBox4Change() { pickBoxChange(3); }
+void PositionPanel::onPosition1PickChanged() { pickBoxChange(0); }
+void PositionPanel::onPosition2PickChanged() { pickBoxChange(1); }
+void PositionPanel::onPosition3PickChanged() { pickBoxChange(2); }
+void PositionPanel::onPosition4PickChanged() { pickBoxChange(3); }
 
 // Empties the row's list and releases its selected buttons, hidden ones too;
 // the memo keeps its text until the next refresh.
@@ -392,10 +397,10 @@ void PositionPanel::pressRowClear(size_t row) {
     clearRow(row);
 }
 
-void PositionPanel::RzButton83Click() { pressRowClear(0); }
-void PositionPanel::RzButton43Click() { pressRowClear(1); }
-void PositionPanel::RzButton46Click() { pressRowClear(2); }
-void PositionPanel::RzButton49Click() { pressRowClear(3); }
+void PositionPanel::onPosition1ClearClicked() { pressRowClear(0); }
+void PositionPanel::onPosition2ClearClicked() { pressRowClear(1); }
+void PositionPanel::onPosition3ClearClicked() { pressRowClear(2); }
+void PositionPanel::onPosition4ClearClicked() { pressRowClear(3); }
 
 void PositionPanel::pressAll(size_t row) {
     for (DigitButton* button : rowButtons(row)) {
@@ -403,10 +408,10 @@ void PositionPanel::pressAll(size_t row) {
     }
 }
 
-void PositionPanel::charRzBitBtnClick() { pressAll(0); }
-void PositionPanel::RzBitBtn2Click() { pressAll(1); }
-void PositionPanel::RzBitBtn3Click() { pressAll(2); }
-void PositionPanel::RzBitBtn4Click() { pressAll(3); }
+void PositionPanel::onPosition1AllClicked() { pressAll(0); }
+void PositionPanel::onPosition2AllClicked() { pressAll(1); }
+void PositionPanel::onPosition3AllClicked() { pressAll(2); }
+void PositionPanel::onPosition4AllClicked() { pressAll(3); }
 
 void PositionPanel::SelectAllNumbers1Click() {
     for (size_t row = 0; row < kRows; ++row) pressAll(row);
@@ -424,14 +429,14 @@ void PositionPanel::inputNumbers(size_t row) {
     ShowSelectedNumbersInfo();
 }
 
-void PositionPanel::RzButton82Click() { inputNumbers(0); }
-void PositionPanel::RzButton42Click() { inputNumbers(1); }
-void PositionPanel::RzButton45Click() { inputNumbers(2); }
-void PositionPanel::RzButton48Click() { inputNumbers(3); }
+void PositionPanel::onPosition1InputClicked() { inputNumbers(0); }
+void PositionPanel::onPosition2InputClicked() { inputNumbers(1); }
+void PositionPanel::onPosition3InputClicked() { inputNumbers(2); }
+void PositionPanel::onPosition4InputClicked() { inputNumbers(3); }
 
 // ------------------------------------------------------------------ all positions
 
-void PositionPanel::RzButton41Click() {
+void PositionPanel::onClearAllClicked() {
     for (TextList& list : selected_) list.clear();
     for (DigitButton* button : DigitButtons) {
         if (button->isSelectedDigit() && shown(button)) button->setSelectedDigit(false);
@@ -456,7 +461,7 @@ void PositionPanel::markAndSet(const PositionNumbers& numbers) {
 
 // The numbers of all positions put on the panel after "Clear All".
 void PositionPanel::showPositionNumbers(const PositionNumbers& numbers) {
-    RzButton41Click();
+    onClearAllClicked();
     markAndSet(numbers);
 }
 
@@ -514,15 +519,15 @@ void PositionPanel::PickColdNumbersLast50Drawings1Click() { PickHotColdNumbers(H
 
 // ------------------------------------------------------------------ random lines
 
-void PositionPanel::RzButton85Click() {
-    randomRzListBox->clear();
-    const int count = StrToInt(randomRzComboBox->currentText().toStdString());
+void PositionPanel::onGenerateRandomLinesClicked() {
+    randomLinesList->clear();
+    const int count = StrToInt(randomCountBox->currentText().toStdString());
     const std::vector<std::string> lines = MakeRandomLines(count, shell_.lottery().matchCount);
     showRandomLines(lines);
     WriteRandomLines(shell_.lottery().appPath, lines);
 }
 
 void PositionPanel::showRandomLines(const std::vector<std::string>& lines) {
-    randomRzListBox->clear();
-    for (const auto& line : lines) randomRzListBox->addItem(q(line));
+    randomLinesList->clear();
+    for (const auto& line : lines) randomLinesList->addItem(q(line));
 }

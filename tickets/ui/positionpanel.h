@@ -60,53 +60,53 @@ public:
 
     // Digit buttons of a row (one handler per row; the sender is the button).
     // Chooses or drops the clicked digit of position 1.
-    void RzButton1Click(DigitButton* sender);
+    void onPosition1DigitClicked(DigitButton* sender);
     // Chooses or drops the clicked digit of position 2.
-    void RzButton11Click(DigitButton* sender);
+    void onPosition2DigitClicked(DigitButton* sender);
     // Chooses or drops the clicked digit of position 3.
-    void RzButton21Click(DigitButton* sender);
+    void onPosition3DigitClicked(DigitButton* sender);
     // Chooses or drops the clicked digit of position 4.
-    void RzButton31Click(DigitButton* sender);
+    void onPosition4DigitClicked(DigitButton* sender);
     // Pick boxes: "Random" asks for a count, "Odd", "Even", "High", "Low" are fixed picks.
     // Chooses the digits of position 1 by the chosen pick.
-    void RzComboBox1Change();
+    void onPosition1PickChanged();
     // Chooses the digits of position 2 by the chosen pick.
-    void RzComboBox2Change();
+    void onPosition2PickChanged();
     // Chooses the digits of position 3 by the chosen pick.
-    void RzComboBox3Change();
+    void onPosition3PickChanged();
     // Chooses the digits of position 4 by the chosen pick.
-    void RzComboBox4Change();
+    void onPosition4PickChanged();
     // "Clear" of the rows; row 1's also clears the one-line picker.
     // Clears the digits of position 1 and the one-line picker.
-    void RzButton83Click();
+    void onPosition1ClearClicked();
     // Clears the digits of position 2.
-    void RzButton43Click();
+    void onPosition2ClearClicked();
     // Clears the digits of position 3.
-    void RzButton46Click();
+    void onPosition3ClearClicked();
     // Clears the digits of position 4.
-    void RzButton49Click();
+    void onPosition4ClearClicked();
     // "All" of the rows.
     // Chooses every digit of position 1.
-    void charRzBitBtnClick();
+    void onPosition1AllClicked();
     // Chooses every digit of position 2.
-    void RzBitBtn2Click();
+    void onPosition2AllClicked();
     // Chooses every digit of position 3.
-    void RzBitBtn3Click();
+    void onPosition3AllClicked();
     // Chooses every digit of position 4.
-    void RzBitBtn4Click();
+    void onPosition4AllClicked();
     // "Input" of the rows (row 1's also from the menu item "Input ...").
     // Asks for the digits of position 1 and chooses them.
-    void RzButton82Click();
+    void onPosition1InputClicked();
     // Asks for the digits of position 2 and chooses them.
-    void RzButton42Click();
+    void onPosition2InputClicked();
     // Asks for the digits of position 3 and chooses them.
-    void RzButton45Click();
+    void onPosition3InputClicked();
     // Asks for the digits of position 4 and chooses them.
-    void RzButton48Click();
+    void onPosition4InputClicked();
     // Chooses every digit of every position.
     void SelectAllNumbers1Click();
     // Clears the digits of every position and the sums.
-    void RzButton41Click();  // "Clear All"
+    void onClearAllClicked();  // "Clear All"
     // Copies the chosen numbers of every position to the clipboard.
     void CopySelected2Click();
     // Saves the chosen numbers to a numbers file the user picks.
@@ -138,30 +138,31 @@ public:
     // Random lines of the "Wheel" page.
     QWidget* randomLinesArea() const { return randomLinesArea_; }
     // Makes the chosen count of random lines, lists them and keeps them on file.
-    void RzButton85Click();  // "Generate"
+    void onGenerateRandomLinesClicked();  // "Generate"
     // Replaces the random-lines list with these lines.
     void showRandomLines(const std::vector<std::string>& lines);
 
     std::array<QLabel*, 4> PositionLabels{};      // Label1 .. Label4
     std::array<QWidget*, 4> PositionRows{};       // the rows
     std::array<DigitButton*, 40> DigitButtons{};  // Tags 1 .. 40
-    std::array<QComboBox*, 4> PickBoxes{};        // RzComboBox1 .. RzComboBox4
-    std::array<QPushButton*, 4> InputButtons{};   // RzButton82, RzButton42, RzButton45, RzButton48
-    std::array<QPushButton*, 4> ClearButtons{};   // RzButton83, RzButton43, RzButton46, RzButton49
-    std::array<QPushButton*, 4> AllButtons{};     // charRzBitBtn, RzBitBtn2, RzBitBtn3, RzBitBtn4
+    std::array<QComboBox*, 4> PickBoxes{};        // object names: "RzComboBox1" .. "RzComboBox4"
+    std::array<QPushButton*, 4> InputButtons{};   // "RzButton82", "RzButton42", "RzButton45", "RzButton48"
+    std::array<QPushButton*, 4> ClearButtons{};   // "RzButton83", "RzButton43", "RzButton46", "RzButton49"
+    std::array<QPushButton*, 4> AllButtons{};     // object names: "charRzBitBtn", "RzBitBtn2", "RzBitBtn3", "RzBitBtn4"
     // The rows' filter assistant buttons; the main window opens the assistant
     // for the row's digit. The fourth row's stays hidden.
-    std::array<QPushButton*, 4> AssistantButtons{};  // gensteRzBitBtn, RzBitBtn15, RzBitBtn16, RzBitBtn17
-    QPushButton* RzButton41 = nullptr;            // "Clear All"
-    QPushButton* RzButton51 = nullptr;            // "Select All"
-    QPushButton* pickRzMenuButton = nullptr;      // "Pick"
-    QMenu* PopupMenu4 = nullptr;                  // the picks from the drawings
-    QPlainTextEdit* MemInfo = nullptr;            // the selected-numbers memo
-    QPushButton* MenuButtonOne = nullptr;         // "Menu"
-    QMenu* PopupMenu1 = nullptr;                  // the numbers menu
-    QComboBox* randomRzComboBox = nullptr;        // random-lines count
-    QPushButton* RzButton85 = nullptr;            // "Generate"
-    QListWidget* randomRzListBox = nullptr;       // random lines
+    // Object names: "gensteRzBitBtn", "RzBitBtn15", "RzBitBtn16", "RzBitBtn17".
+    std::array<QPushButton*, 4> AssistantButtons{};
+    QPushButton* clearAllButton = nullptr;             // "Clear All"
+    QPushButton* selectAllButton = nullptr;            // "Select All"
+    QPushButton* pickMenuButton = nullptr;             // "Pick"
+    QMenu* PopupMenu4 = nullptr;                       // the picks from the drawings
+    QPlainTextEdit* MemInfo = nullptr;                 // the selected-numbers memo
+    QPushButton* MenuButtonOne = nullptr;              // "Menu"
+    QMenu* PopupMenu1 = nullptr;                       // the numbers menu
+    QComboBox* randomCountBox = nullptr;               // random-lines count
+    QPushButton* generateRandomLinesButton = nullptr;  // "Generate"
+    QListWidget* randomLinesList = nullptr;            // random lines
 
 private:
     void buildRow(size_t row);

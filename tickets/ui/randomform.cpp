@@ -45,10 +45,10 @@ TrandomForm::TrandomForm(QWidget* owner, std::string settingsFile)
     Edit1->setObjectName("Edit1");
     Edit1->installEventFilter(this);
     Label1->setBuddy(Edit1);
-    BitBtnOk = NamedButton("Ok(&O)", "BitBtnOk", this);
-    BitBtnCnacel = NamedButton("Cancel(&C)", "BitBtnCnacel", this);
-    ConnectGuarded(BitBtnOk, &QPushButton::clicked, this, &TrandomForm::BitBtnOkClick);
-    ConnectGuarded(BitBtnCnacel, &QPushButton::clicked, this, &TrandomForm::BitBtnCnacelClick);
+    okButton = NamedButton("Ok(&O)", "BitBtnOk", this);
+    cancelButton = NamedButton("Cancel(&C)", "BitBtnCnacel", this);
+    ConnectGuarded(okButton, &QPushButton::clicked, this, &TrandomForm::onOkClicked);
+    ConnectGuarded(cancelButton, &QPushButton::clicked, this, &TrandomForm::onCancelClicked);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
@@ -57,11 +57,11 @@ TrandomForm::TrandomForm(QWidget* owner, std::string settingsFile)
     layout->addStretch();
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(BitBtnOk);
-    buttons->addWidget(BitBtnCnacel);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
     layout->addLayout(buttons);
-    setTabOrder(Edit1, BitBtnOk);
-    setTabOrder(BitBtnOk, BitBtnCnacel);
+    setTabOrder(Edit1, okButton);
+    setTabOrder(okButton, cancelButton);
     Edit1->setFocus();
 }
 
@@ -73,7 +73,7 @@ void TrandomForm::SetInputMode(const QString& example) {
 
 bool TrandomForm::randomMode() const { return windowTitle() == kRandomCaption; }
 
-void TrandomForm::BitBtnOkClick() {
+void TrandomForm::onOkClicked() {
     const std::string text = Edit1->text().toStdString();
     if (text.empty()) return;
     if (randomMode()) {
@@ -96,7 +96,7 @@ void TrandomForm::BitBtnOkClick() {
     close();
 }
 
-void TrandomForm::BitBtnCnacelClick() {
+void TrandomForm::onCancelClicked() {
     OkFlag = false;
     close();
 }
@@ -112,7 +112,7 @@ bool TrandomForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Edit1 && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            BitBtnOk->click();
+            okButton->click();
             return true;
         }
     }

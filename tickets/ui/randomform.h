@@ -25,9 +25,9 @@ public:
     void SetReachableCount(int reachable) { reachable_ = reachable; }
 
     // Accepts the count or the numbers typed, then closes.
-    void BitBtnOkClick();
+    void onOkClicked();
     // Closes the window without an answer.
-    void BitBtnCnacelClick();
+    void onCancelClicked();
     // Stores the text in the remembered key of the mode (every way of closing).
     void FormClose() override;
 
@@ -37,8 +37,8 @@ public:
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLineEdit* Edit1 = nullptr;
-    QPushButton* BitBtnOk = nullptr;
-    QPushButton* BitBtnCnacel = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

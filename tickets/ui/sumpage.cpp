@@ -53,24 +53,24 @@ SumPage::SumPage(ShellContext& shell, QWidget* parent) : QWidget(parent), shell_
     columns->addLayout(left);
 
     auto* right = new QVBoxLayout;
-    sumchekedRzBitBtn = NamedButton("Cheked All", "sumchekedRzBitBtn", this);
-    sumclearRzBitBtn = NamedButton("Clear All", "sumclearRzBitBtn", this);
-    RzMenuButton1 = NamedButton("Default", "RzMenuButton1", this);
-    assistantRzBitBtn2 = NamedButton("Assistant", "assistantRzBitBtn2", this);
+    checkAllButton = NamedButton("Cheked All", "sumchekedRzBitBtn", this);
+    clearAllButton = NamedButton("Clear All", "sumclearRzBitBtn", this);
+    defaultSumsButton = NamedButton("Default", "RzMenuButton1", this);
+    assistantButton = NamedButton("Assistant", "assistantRzBitBtn2", this);
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {sumchekedRzBitBtn, sumclearRzBitBtn, RzMenuButton1}) buttons->addWidget(button);
+    for (QPushButton* button : {checkAllButton, clearAllButton, defaultSumsButton}) buttons->addWidget(button);
     right->addLayout(buttons);
     auto* assistantRow = new QHBoxLayout;
-    assistantRow->addWidget(assistantRzBitBtn2);
+    assistantRow->addWidget(assistantButton);
     assistantRow->addStretch();
     right->addLayout(assistantRow);
-    ConnectGuarded(sumchekedRzBitBtn, &QPushButton::clicked, this, &SumPage::sumchekedRzBitBtnClick);
-    ConnectGuarded(sumclearRzBitBtn, &QPushButton::clicked, this, &SumPage::sumclearRzBitBtnClick);
+    ConnectGuarded(checkAllButton, &QPushButton::clicked, this, &SumPage::onCheckAllClicked);
+    ConnectGuarded(clearAllButton, &QPushButton::clicked, this, &SumPage::onClearAllClicked);
     buildDefaultMenu();
-    sumRzMemo = new QPlainTextEdit(this);
-    sumRzMemo->setObjectName("sumRzMemo");
-    sumRzMemo->setReadOnly(true);
-    right->addWidget(sumRzMemo, 1);
+    combinationsMemo = new QPlainTextEdit(this);
+    combinationsMemo->setObjectName("sumRzMemo");
+    combinationsMemo->setReadOnly(true);
+    right->addWidget(combinationsMemo, 1);
     columns->addLayout(right, 1);
     // Another lottery: the boxes of the game the game box names.
     connect(&shell_, &ShellContext::lotteryChanged, this, [this] { layOutForGame(gameIndex()); });
@@ -85,7 +85,7 @@ void SumPage::buildDefaultMenu() {
         AddGuardedAction(PopupMenu5, QString::fromStdString(item.caption), item.name.c_str(),
                          [this, handler] { (this->*handler)(); });
     }
-    RzMenuButton1->setMenu(PopupMenu5);
+    defaultSumsButton->setMenu(PopupMenu5);
 }
 
 void SumPage::setGameIndex(std::function<int()> gameIndex) { gameIndex_ = std::move(gameIndex); }
@@ -107,14 +107,14 @@ std::vector<SumBox> SumPage::boxes() const {
 IntList SumPage::countedSums() const { return SelectedSums(boxes(), gameIndex()).countedSums; }
 
 void SumPage::sumChecked0Click() {
-    sumRzMemo->clear();
+    combinationsMemo->clear();
     const int game = gameIndex();
     const SumSelection selection = SelectedSums(boxes(), game);
     const long long count =
         CountCombinationsWithSums(ReadCombinationList(CombinationListPath(shell_.lottery().appPath, game)),
                                   selection.countedSums);
     for (const auto& line : SumMemoLines(selection.tickedCaptions, count)) {
-        sumRzMemo->appendPlainText(QString::fromStdString(line));
+        combinationsMemo->appendPlainText(QString::fromStdString(line));
     }
 }
 
@@ -129,11 +129,11 @@ void SumPage::setTicks(const std::vector<bool>& ticks) {
     if (changed) sumChecked0Click();
 }
 
-void SumPage::sumchekedRzBitBtnClick() {
+void SumPage::onCheckAllClicked() {
     setTicks(std::vector<bool>(static_cast<size_t>(SumGameHighestTag(gameIndex())), true));
 }
 
-void SumPage::sumclearRzBitBtnClick() {
+void SumPage::onClearAllClicked() {
     setTicks(std::vector<bool>(static_cast<size_t>(SumGameHighestTag(gameIndex())), false));
 }
 

@@ -34,9 +34,9 @@ public:
     // The count: a click on any sum box.
     void sumChecked0Click();
     // Ticks every sum of the game.
-    void sumchekedRzBitBtnClick();  // "Cheked All"
+    void onCheckAllClicked();  // "Cheked All"
     // Unticks every sum of the game.
-    void sumclearRzBitBtnClick();   // "Clear All"
+    void onClearAllClicked();   // "Clear All"
     // Ticks exactly the boxes of the sums of the last N drawings of the drawings file.
     void CheckPreviousDrawingsSums(int n);
     // Ticks the sum of the last drawing.
@@ -62,12 +62,12 @@ public:
 
     std::array<QCheckBox*, 37> SumCheckBoxes{};  // Tags 1 .. 37: sums 0 .. 36
     QLabel* SumLabel = nullptr;                  // "[ Numbers SUM]"
-    QPushButton* sumchekedRzBitBtn = nullptr;    // "Cheked All"
-    QPushButton* sumclearRzBitBtn = nullptr;     // "Clear All"
-    QPushButton* RzMenuButton1 = nullptr;        // "Default"
-    QPushButton* assistantRzBitBtn2 = nullptr;   // "Assistant": the main window opens the assistant on the sums
+    QPushButton* checkAllButton = nullptr;       // "Cheked All"
+    QPushButton* clearAllButton = nullptr;       // "Clear All"
+    QPushButton* defaultSumsButton = nullptr;    // "Default"
+    QPushButton* assistantButton = nullptr;      // "Assistant": the main window opens the assistant on the sums
     QMenu* PopupMenu5 = nullptr;                 // the sums of past drawings
-    QPlainTextEdit* sumRzMemo = nullptr;
+    QPlainTextEdit* combinationsMemo = nullptr;
 
 private:
     void buildDefaultMenu();

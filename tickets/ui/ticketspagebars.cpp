@@ -49,31 +49,31 @@ TicketsBottomBar::TicketsBottomBar(QWidget* parent) : QWidget(parent) {
     auto* rows = tightLayout<QVBoxLayout>(this);
     auto* paging = new QHBoxLayout;
     paging->setSpacing(2);
-    BitBtnPrior = imageButton(this, paging, "BitBtnPrior", QStyle::SP_ArrowLeft, "", "Prior Page");
-    BitBtnNext = imageButton(this, paging, "BitBtnNext", QStyle::SP_ArrowRight, "", "Next Page");
+    priorPageButton = imageButton(this, paging, "BitBtnPrior", QStyle::SP_ArrowLeft, "", "Prior Page");
+    nextPageButton = imageButton(this, paging, "BitBtnNext", QStyle::SP_ArrowRight, "", "Next Page");
     paging->addStretch();
     rows->addLayout(paging);
     auto* list = new QHBoxLayout;
     list->setSpacing(2);
-    BitBtnSaveTxt = imageButton(this, list, "BitBtnSaveTxt", QStyle::SP_DialogSaveButton, "Save Tickets to Txt File");
-    BitBtnLoadTxt =
+    saveTextButton = imageButton(this, list, "BitBtnSaveTxt", QStyle::SP_DialogSaveButton, "Save Tickets to Txt File");
+    loadTextButton =
         imageButton(this, list, "BitBtnLoadTxt", QStyle::SP_DialogOpenButton, "Load Tickets From Txt File");
-    RzBitBtn14 = imageButton(this, list, "RzBitBtn14", QStyle::SP_TrashIcon, "Delete 'x' Tag Tickets");
-    BitBtnClearTickets =
+    deleteXTagButton = imageButton(this, list, "RzBitBtn14", QStyle::SP_TrashIcon, "Delete 'x' Tag Tickets");
+    clearTicketsButton =
         imageButton(this, list, "BitBtnClearTickets", QStyle::SP_DialogResetButton, "Clear All Tickets");
     list->addStretch();
     rows->addLayout(list);
     auto* output = new QHBoxLayout;
     output->setSpacing(2);
-    BitBtnPrintPaper = imageButton(this, output, "BitBtnPrintPaper", QStyle::SP_FileDialogContentsView, "Print to paper");
-    BitBtnCheckWin = imageButton(this, output, "BitBtnCheckWin", QStyle::SP_DialogApplyButton, "Check Win");
-    RzBitBtn13 = imageButton(this, output, "RzBitBtn13", QStyle::SP_FileDialogDetailedView, "Formate Export");
+    printButton = imageButton(this, output, "BitBtnPrintPaper", QStyle::SP_FileDialogContentsView, "Print to paper");
+    checkWinningsButton = imageButton(this, output, "BitBtnCheckWin", QStyle::SP_DialogApplyButton, "Check Win");
+    formatExportButton = imageButton(this, output, "RzBitBtn13", QStyle::SP_FileDialogDetailedView, "Formate Export");
     output->addStretch();
     rows->addLayout(output);
-    RzBitBtn11 = new QPushButton("Numbers Statistics", this);
-    RzBitBtn11->setObjectName("RzBitBtn11");
-    SetHint(RzBitBtn11, "Tickets Numbers Statistics");
-    rows->addWidget(RzBitBtn11);
+    numbersStatisticsButton = new QPushButton("Numbers Statistics", this);
+    numbersStatisticsButton->setObjectName("RzBitBtn11");
+    SetHint(numbersStatisticsButton, "Tickets Numbers Statistics");
+    rows->addWidget(numbersStatisticsButton);
 }
 
 TicketsReductionBox::TicketsReductionBox(QWidget* parent) : QWidget(parent) {
@@ -82,12 +82,12 @@ TicketsReductionBox::TicketsReductionBox(QWidget* parent) : QWidget(parent) {
     wrgLabel->setObjectName("wrgLabel");
     SetHint(wrgLabel, kReductionHint);
     rows->addWidget(wrgLabel);
-    wrgRzComboBox = new QComboBox(this);
-    wrgRzComboBox->setObjectName("wrgRzComboBox");
-    wrgRzComboBox->setEditable(false);
-    for (const auto& item : ReductionItems()) wrgRzComboBox->addItem(QString::fromStdString(item));
-    wrgRzComboBox->setCurrentIndex(0);
-    SetHint(wrgRzComboBox, kReductionHint);
-    rows->addWidget(wrgRzComboBox);
+    reductionBox = new QComboBox(this);
+    reductionBox->setObjectName("wrgRzComboBox");
+    reductionBox->setEditable(false);
+    for (const auto& item : ReductionItems()) reductionBox->addItem(QString::fromStdString(item));
+    reductionBox->setCurrentIndex(0);
+    SetHint(reductionBox, kReductionHint);
+    rows->addWidget(reductionBox);
     rows->addStretch();
 }

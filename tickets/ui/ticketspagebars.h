@@ -22,16 +22,16 @@ class TicketsBottomBar : public QWidget {
 public:
     explicit TicketsBottomBar(QWidget* parent = nullptr);
 
-    QPushButton* BitBtnPrior = nullptr;
-    QPushButton* BitBtnNext = nullptr;
-    QPushButton* BitBtnSaveTxt = nullptr;       // "Save Tickets to Txt File"
-    QPushButton* BitBtnLoadTxt = nullptr;       // "Load Tickets From Txt File"
-    QPushButton* RzBitBtn14 = nullptr;          // "Delete 'x' Tag Tickets"
-    QPushButton* BitBtnClearTickets = nullptr;  // "Clear All Tickets"
-    QPushButton* BitBtnPrintPaper = nullptr;    // "Print to paper"
-    QPushButton* BitBtnCheckWin = nullptr;      // "Check Win"
-    QPushButton* RzBitBtn13 = nullptr;          // "Formate Export"
-    QPushButton* RzBitBtn11 = nullptr;          // "Numbers Statistics"
+    QPushButton* priorPageButton = nullptr;
+    QPushButton* nextPageButton = nullptr;
+    QPushButton* saveTextButton = nullptr;           // "Save Tickets to Txt File"
+    QPushButton* loadTextButton = nullptr;           // "Load Tickets From Txt File"
+    QPushButton* deleteXTagButton = nullptr;         // "Delete 'x' Tag Tickets"
+    QPushButton* clearTicketsButton = nullptr;       // "Clear All Tickets"
+    QPushButton* printButton = nullptr;              // "Print to paper"
+    QPushButton* checkWinningsButton = nullptr;      // "Check Win"
+    QPushButton* formatExportButton = nullptr;       // "Formate Export"
+    QPushButton* numbersStatisticsButton = nullptr;  // "Numbers Statistics"
 };
 
 // "WRG (ver. 1.0) :" over the reduction box "100%" .. "5%".
@@ -41,5 +41,5 @@ public:
     explicit TicketsReductionBox(QWidget* parent = nullptr);
 
     QLabel* wrgLabel = nullptr;
-    QComboBox* wrgRzComboBox = nullptr;
+    QComboBox* reductionBox = nullptr;
 };

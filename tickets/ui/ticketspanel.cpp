@@ -32,10 +32,10 @@ namespace {
 using Handler = void (TicketsPanel::*)();
 
 constexpr Handler kDigitHandlers[10] = {
-    &TicketsPanel::RzButtonOL_0Click, &TicketsPanel::RzButtonOL_1Click, &TicketsPanel::RzButtonOL_2Click,
-    &TicketsPanel::RzButtonOL_3Click, &TicketsPanel::RzButtonOL_4Click, &TicketsPanel::RzButtonOL_5Click,
-    &TicketsPanel::RzButtonOL_6Click, &TicketsPanel::RzButtonOL_7Click, &TicketsPanel::RzButtonOL_8Click,
-    &TicketsPanel::RzButtonOL_9Click};
+    &TicketsPanel::onDigit0Clicked, &TicketsPanel::onDigit1Clicked, &TicketsPanel::onDigit2Clicked,
+    &TicketsPanel::onDigit3Clicked, &TicketsPanel::onDigit4Clicked, &TicketsPanel::onDigit5Clicked,
+    &TicketsPanel::onDigit6Clicked, &TicketsPanel::onDigit7Clicked, &TicketsPanel::onDigit8Clicked,
+    &TicketsPanel::onDigit9Clicked};
 
 // In the order of the "Load Drawings..." submenu.
 constexpr Handler kPastDrawingsHandlers[] = {
@@ -87,7 +87,7 @@ const MenuItem kListMenu[] = {
 // windows (print, winnings check, prediction, bonus numbers, numbers
 // frequency) are added by their owners.
 const MenuItem kMainMenu[] = {
-    {"TicketsGenerate1", "Tickets Generate ", &TicketsPanel::BitBtnBuildClick},
+    {"TicketsGenerate1", "Tickets Generate ", &TicketsPanel::onGenerateClicked},
     kSeparator,
     {"SavetoTicketsFile2", "Save Tickets File", &TicketsPanel::SavetoTicketsFile1Click},
     {"LoadTicketsFile2", "Load Tickets File", &TicketsPanel::LoadTicketsFile1Click},
@@ -163,22 +163,22 @@ void TicketsPanel::buildPickerArea() {
     row->addWidget(Picker, 1);
     row->addWidget(Reduction);
 
-    ballsRzComboBox = new QComboBox(pickerArea_);
-    ballsRzComboBox->setObjectName("ballsRzComboBox");
-    ballsRzComboBox->addItems({"Pick 3 Games", "Pick 4 Games"});
-    ballsRzComboBox->setCurrentIndex(0);
-    ballsRzComboBox->setAccessibleName("Game");  // no label: its items say what it chooses
-    Picker->placeGameBox(ballsRzComboBox);
+    gameBox = new QComboBox(pickerArea_);
+    gameBox->setObjectName("ballsRzComboBox");
+    gameBox->addItems({"Pick 3 Games", "Pick 4 Games"});
+    gameBox->setCurrentIndex(0);
+    gameBox->setAccessibleName("Game");  // no label: its items say what it chooses
+    Picker->placeGameBox(gameBox);
 
-    for (int d = 0; d < 10; ++d) bind(Picker->RzButtonOL[d], &QPushButton::clicked, this, kDigitHandlers[d]);
-    bind(Picker->RzButton61, &QPushButton::clicked, this, &TicketsPanel::RzButton83Click);
-    bind(Picker->BitBtnBuild, &QPushButton::clicked, this, &TicketsPanel::BitBtnBuildClick);
-    bind(ballsRzComboBox, &QComboBox::activated, this, &TicketsPanel::ballsRzComboBoxChange);
-    bind(Reduction->wrgRzComboBox, &QComboBox::activated, this, &TicketsPanel::wrgRzComboBoxChange);
+    for (int d = 0; d < 10; ++d) bind(Picker->digitButtons[d], &QPushButton::clicked, this, kDigitHandlers[d]);
+    bind(Picker->clearButton, &QPushButton::clicked, this, &TicketsPanel::onPickerClearClicked);
+    bind(Picker->generateButton, &QPushButton::clicked, this, &TicketsPanel::onGenerateClicked);
+    bind(gameBox, &QComboBox::activated, this, &TicketsPanel::onGameChanged);
+    bind(Reduction->reductionBox, &QComboBox::activated, this, &TicketsPanel::onReductionChanged);
 
     WheelOneLine = new OneLineWheelRow(owner_);
-    bind(WheelOneLine->RzButton44, &QPushButton::clicked, this, &TicketsPanel::RzButton44Click);
-    bind(WheelOneLine->RzBitBtn18, &QPushButton::clicked, this, &TicketsPanel::RzBitBtn18Click);
+    bind(WheelOneLine->clearButton, &QPushButton::clicked, this, &TicketsPanel::onWheelClearClicked);
+    bind(WheelOneLine->allButton, &QPushButton::clicked, this, &TicketsPanel::onWheelAllClicked);
 }
 
 QWidget* TicketsPanel::wheelRow() const { return WheelOneLine; }
@@ -195,27 +195,27 @@ void TicketsPanel::buildTicketsArea() {
     LabelTotal = new QLabel(q(kInitialTicketsLabel), ticketsArea_);
     LabelTotal->setObjectName("LabelTotal");
     TicketsTop = new TicketsTopBar(ticketsArea_);
-    DBGridEhTickets = new DataGrid(shell_.dataModule().QueTickets,
+    ticketsGrid = new DataGrid(shell_.dataModule().QueTickets,
                                    {{"ID", "ID", 45}, {"Tickets", "Tickets", 96}, {"Tag", "Tag", 26}}, ticketsArea_);
-    DBGridEhTickets->setObjectName("DBGridEhTickets");
-    DBGridEhTickets->setAccessibleName("Tickets");  // its hint is the page on show
-    DBGridEhTickets->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ticketsGrid->setObjectName("DBGridEhTickets");
+    ticketsGrid->setAccessibleName("Tickets");  // its hint is the page on show
+    ticketsGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     TicketsBottom = new TicketsBottomBar(ticketsArea_);
     column->addWidget(LabelPage);
     column->addWidget(LabelTotal);
     column->addWidget(TicketsTop);
-    column->addWidget(DBGridEhTickets, 1);
+    column->addWidget(ticketsGrid, 1);
     column->addWidget(TicketsBottom);
 
     const std::pair<QPushButton*, Handler> buttons[] = {
-        {TicketsBottom->BitBtnPrior, &TicketsPanel::BitBtnPriorClick},
-        {TicketsBottom->BitBtnNext, &TicketsPanel::BitBtnNextClick},
-        {TicketsBottom->BitBtnSaveTxt, &TicketsPanel::SaveToTxtFile1Click},
-        {TicketsBottom->BitBtnLoadTxt, &TicketsPanel::LoadFromTxtFile1Click},
-        {TicketsBottom->RzBitBtn14, &TicketsPanel::DeleteTagX1Click},
-        {TicketsBottom->BitBtnClearTickets, &TicketsPanel::ClearTickets1Click}};
+        {TicketsBottom->priorPageButton, &TicketsPanel::onPriorPageClicked},
+        {TicketsBottom->nextPageButton, &TicketsPanel::onNextPageClicked},
+        {TicketsBottom->saveTextButton, &TicketsPanel::SaveToTxtFile1Click},
+        {TicketsBottom->loadTextButton, &TicketsPanel::LoadFromTxtFile1Click},
+        {TicketsBottom->deleteXTagButton, &TicketsPanel::DeleteTagX1Click},
+        {TicketsBottom->clearTicketsButton, &TicketsPanel::ClearTickets1Click}};
     for (const auto& [button, handler] : buttons) bind(button, &QPushButton::clicked, this, handler);
-    connect(DBGridEhTickets->selectionModel(), &QItemSelectionModel::currentColumnChanged, this,
+    connect(ticketsGrid->selectionModel(), &QItemSelectionModel::currentColumnChanged, this,
             &TicketsPanel::ticketsColumnEntered);
 }
 
@@ -226,9 +226,9 @@ void TicketsPanel::buildListMenu() {
     addItems(PopupMenu3, std::begin(kListMenu), std::end(kListMenu), this);
     bind(PopupMenu3, &QMenu::aboutToShow, this, &TicketsPanel::PopupMenu3Popup);
     TicketsTop->MenuButtonThree->setMenu(PopupMenu3);
-    DBGridEhTickets->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(DBGridEhTickets, &QWidget::customContextMenuRequested, PopupMenu3, [this](const QPoint& at) {
-        PopupMenu3->popup(DBGridEhTickets->viewport()->mapToGlobal(at));
+    ticketsGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ticketsGrid, &QWidget::customContextMenuRequested, PopupMenu3, [this](const QPoint& at) {
+        PopupMenu3->popup(ticketsGrid->viewport()->mapToGlobal(at));
     });
 }
 
@@ -251,8 +251,8 @@ Dataset& TicketsPanel::ticketsQuery() const { return shell_.dataModule().QueTick
 // ------------------------------------------------------------------ the tickets view
 
 void TicketsPanel::showPageHint() {
-    SetHint(DBGridEhTickets, q(PageHintText(paging_.currentPage)));
-    DBGridEhTickets->update();
+    SetHint(ticketsGrid, q(PageHintText(paging_.currentPage)));
+    ticketsGrid->update();
 }
 
 void TicketsPanel::showPageCounters(bool withHint) {
@@ -280,24 +280,24 @@ void TicketsPanel::showTicketsFileAt(int page) {
 
 // ------------------------------------------------------------------ one-line picker and game box
 
-void TicketsPanel::RzButtonOL_0Click() { Picker->pressDigit(0); }
-void TicketsPanel::RzButtonOL_1Click() { Picker->pressDigit(1); }
-void TicketsPanel::RzButtonOL_2Click() { Picker->pressDigit(2); }
-void TicketsPanel::RzButtonOL_3Click() { Picker->pressDigit(3); }
-void TicketsPanel::RzButtonOL_4Click() { Picker->pressDigit(4); }
-void TicketsPanel::RzButtonOL_5Click() { Picker->pressDigit(5); }
-void TicketsPanel::RzButtonOL_6Click() { Picker->pressDigit(6); }
-void TicketsPanel::RzButtonOL_7Click() { Picker->pressDigit(7); }
-void TicketsPanel::RzButtonOL_8Click() { Picker->pressDigit(8); }
-void TicketsPanel::RzButtonOL_9Click() { Picker->pressDigit(9); }
+void TicketsPanel::onDigit0Clicked() { Picker->pressDigit(0); }
+void TicketsPanel::onDigit1Clicked() { Picker->pressDigit(1); }
+void TicketsPanel::onDigit2Clicked() { Picker->pressDigit(2); }
+void TicketsPanel::onDigit3Clicked() { Picker->pressDigit(3); }
+void TicketsPanel::onDigit4Clicked() { Picker->pressDigit(4); }
+void TicketsPanel::onDigit5Clicked() { Picker->pressDigit(5); }
+void TicketsPanel::onDigit6Clicked() { Picker->pressDigit(6); }
+void TicketsPanel::onDigit7Clicked() { Picker->pressDigit(7); }
+void TicketsPanel::onDigit8Clicked() { Picker->pressDigit(8); }
+void TicketsPanel::onDigit9Clicked() { Picker->pressDigit(9); }
 
-void TicketsPanel::RzButton83Click() { Picker->clearPicked(); }
+void TicketsPanel::onPickerClearClicked() { Picker->clearPicked(); }
 
-void TicketsPanel::RzButton44Click() { Picker->clearPicked(); }
+void TicketsPanel::onWheelClearClicked() { Picker->clearPicked(); }
 
-void TicketsPanel::RzBitBtn18Click() { Picker->pickAll(); }
+void TicketsPanel::onWheelAllClicked() { Picker->pickAll(); }
 
-void TicketsPanel::ballsRzComboBoxChange() { Picker->setGame(ballsRzComboBox->currentIndex()); }
+void TicketsPanel::onGameChanged() { Picker->setGame(gameBox->currentIndex()); }
 
 // ------------------------------------------------------------------ rundown
 
@@ -305,8 +305,8 @@ void TicketsPanel::setSumGeneration(std::function<std::optional<IntList>()> sums
     sumsToGenerate_ = std::move(sumsToGenerate);
 }
 
-void TicketsPanel::BitBtnBuildClick() {
-    const int gameDigits = GameDigitsOfGameIndex(ballsRzComboBox->currentIndex());
+void TicketsPanel::onGenerateClicked() {
+    const int gameDigits = GameDigitsOfGameIndex(gameBox->currentIndex());
     const std::string refusal = RundownRefusal(gameDigits, Picker->picked());
     if (!refusal.empty()) {
         Dialogs::Message(owner_, q(refusal), q(kRundownRefusalCaption), Dialogs::Icon::Information);
@@ -317,31 +317,31 @@ void TicketsPanel::BitBtnBuildClick() {
     TicketsView view;
     keepPageOnFailure(query, ticketsFile, paging_.currentPage, *pageIndex_, [&] {
         EmptyTicketsTable(query);
-        BuildRundownTickets(gameDigits, Picker->picked(), ticketsFile, Picker->RzComboBox6->currentIndex());
+        BuildRundownTickets(gameDigits, Picker->picked(), ticketsFile, Picker->rundownKindBox->currentIndex());
         if (const auto sums = sumsToGenerate_ ? sumsToGenerate_() : std::nullopt) {
-            SumTicketsToTicketsFile(shell_.lottery().appPath, ballsRzComboBox->currentIndex(), *sums, ticketsFile);
+            SumTicketsToTicketsFile(shell_.lottery().appPath, gameBox->currentIndex(), *sums, ticketsFile);
         }
         view = ReloadTicketsView(query, ticketsFile);
     });
     takeTicketsView(view, false);
     Dialogs::Message(owner_, q(RundownDoneMessage(paging_.ticketCount)), kTipCaption, Dialogs::Icon::Information);
     enableReduction();
-    Reduction->wrgRzComboBox->setCurrentIndex(0);
+    Reduction->reductionBox->setCurrentIndex(0);
 }
 
 void TicketsPanel::enableReduction() {
-    Reduction->wrgRzComboBox->setEnabled(true);
+    Reduction->reductionBox->setEnabled(true);
     Reduction->wrgLabel->setEnabled(true);
 }
 
 // ------------------------------------------------------------------ paging
 
-void TicketsPanel::BitBtnPriorClick() {
+void TicketsPanel::onPriorPageClicked() {
     ShowPriorPage(ticketsQuery(), shell_.lottery().ticketsFile, paging_.currentPage, *pageIndex_);
     showPageHint();
 }
 
-void TicketsPanel::BitBtnNextClick() {
+void TicketsPanel::onNextPageClicked() {
     ShowNextPage(ticketsQuery(), shell_.lottery().ticketsFile, paging_.currentPage, paging_.totalPages, *pageIndex_);
     showPageHint();
 }
@@ -394,7 +394,7 @@ void TicketsPanel::LoadFromTxtFile1Click() {
     takeTicketsView(view);
 }
 
-void TicketsPanel::CopySelected1Click() { CopySelectedTickets(DBGridEhTickets); }
+void TicketsPanel::CopySelected1Click() { CopySelectedTickets(ticketsGrid); }
 
 void TicketsPanel::ClearTickets1Click() {
     if (!Dialogs::Ask(owner_, q(kClearAllQuestion), q(kClearAllCaption), Dialogs::Icon::Information)) return;
@@ -426,8 +426,8 @@ void TicketsPanel::DeleteTag1Click() {
     }
 }
 
-void TicketsPanel::wrgRzComboBoxChange() {
-    QComboBox* box = Reduction->wrgRzComboBox;
+void TicketsPanel::onReductionChanged() {
+    QComboBox* box = Reduction->reductionBox;
     const ReductionOutcome outcome = ReductionCommand(ticketsQuery(), shell_.lottery().ticketsFile,
                                                       box->currentText().toStdString(), paging_.currentPage,
                                                       *pageIndex_);

@@ -69,40 +69,40 @@ public:
 
     // One-line picker and game box.
     // Picks digit 0 for the one-line ticket, or drops it when picked.
-    void RzButtonOL_0Click();
+    void onDigit0Clicked();
     // Picks digit 1 for the one-line ticket, or drops it when picked.
-    void RzButtonOL_1Click();
+    void onDigit1Clicked();
     // Picks digit 2 for the one-line ticket, or drops it when picked.
-    void RzButtonOL_2Click();
+    void onDigit2Clicked();
     // Picks digit 3 for the one-line ticket, or drops it when picked.
-    void RzButtonOL_3Click();
+    void onDigit3Clicked();
     // Picks digit 4 for the one-line ticket, or drops it when picked.
-    void RzButtonOL_4Click();
+    void onDigit4Clicked();
     // Picks digit 5 for the one-line ticket, or drops it when picked.
-    void RzButtonOL_5Click();
+    void onDigit5Clicked();
     // Picks digit 6 for the one-line ticket, or drops it when picked.
-    void RzButtonOL_6Click();
+    void onDigit6Clicked();
     // Picks digit 7 for the one-line ticket, or drops it when picked.
-    void RzButtonOL_7Click();
+    void onDigit7Clicked();
     // Picks digit 8 for the one-line ticket, or drops it when picked.
-    void RzButtonOL_8Click();
+    void onDigit8Clicked();
     // Picks digit 9 for the one-line ticket, or drops it when picked.
-    void RzButtonOL_9Click();
+    void onDigit9Clicked();
     // Clears the picked one-line digits.
-    void RzButton83Click();
+    void onPickerClearClicked();
     // Clears the picked one-line digits.
-    void RzButton44Click();
+    void onWheelClearClicked();
     // Picks every one-line digit.
-    void RzBitBtn18Click();
+    void onWheelAllClicked();
     // Offers the ticket kinds of the chosen game.
-    void ballsRzComboBoxChange();
+    void onGameChanged();
     // Generates the tickets of the picked digits (and the chosen sums) into the tickets file.
-    void BitBtnBuildClick();
+    void onGenerateClicked();
     // Paging and the page chooser.
     // Shows the previous page of tickets.
-    void BitBtnPriorClick();
+    void onPriorPageClicked();
     // Shows the next page of tickets.
-    void BitBtnNextClick();
+    void onNextPageClicked();
     // Shows the page of tickets the user chooses.
     void Goto1Click();
     // Ticket list files, the tickets list menu and the transformations.
@@ -127,7 +127,7 @@ public:
     // Deletes the tickets without a tag.
     void DeleteTag1Click();
     // Keeps the chosen share of the tickets and says how many are left.
-    void wrgRzComboBoxChange();
+    void onReductionChanged();
     // Removes duplicate tickets and says how many went.
     void RemoveDuplicates1Click();
     // Past drawings as tickets.
@@ -149,17 +149,17 @@ public:
     // Loads all drawings as tickets.
     void AllDrawings1Click();
 
-    QComboBox* ballsRzComboBox = nullptr;            // the game box
-    OneLinePicker* Picker = nullptr;                 // kind box, digits, memo, "Rundown"
-    OneLineWheelRow* WheelOneLine = nullptr;         // "Clear" and "All" on the "Wheel" page
-    TicketsReductionBox* Reduction = nullptr;        // "WRG (ver. 1.0) :" and its box
+    QComboBox* gameBox = nullptr;              // the game box
+    OneLinePicker* Picker = nullptr;           // kind box, digits, memo, "Rundown"
+    OneLineWheelRow* WheelOneLine = nullptr;   // "Clear" and "All" on the "Wheel" page
+    TicketsReductionBox* Reduction = nullptr;  // "WRG (ver. 1.0) :" and its box
     QLabel* LabelPage = nullptr;
     QLabel* LabelTotal = nullptr;
-    DataGrid* DBGridEhTickets = nullptr;             // its hint names the page on show
-    TicketsTopBar* TicketsTop = nullptr;             // "Menu"
-    TicketsBottomBar* TicketsBottom = nullptr;       // paging and list buttons
-    QMenu* PopupMenu3 = nullptr;                     // the tickets list menu
-    std::vector<QAction*> PastDrawings;              // "Last 10 Drawings" .. "All Drawings"
+    DataGrid* ticketsGrid = nullptr;            // its hint names the page on show
+    TicketsTopBar* TicketsTop = nullptr;        // "Menu"
+    TicketsBottomBar* TicketsBottom = nullptr;  // paging and list buttons
+    QMenu* PopupMenu3 = nullptr;                // the tickets list menu
+    std::vector<QAction*> PastDrawings;         // "Last 10 Drawings" .. "All Drawings"
 
 signals:
     // A column of the tickets grid became current.
