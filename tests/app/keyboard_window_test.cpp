@@ -450,8 +450,8 @@ private:
             return drawings->BitBtnOkClick();
         }
         if (auto* editor = qobject_cast<TDrawingsForm*>(&window)) {
-            editor->RzEdit1->setText("not a drawing");
-            return editor->RzBitBtn1->click();  // the refusal reaches the error box
+            editor->drawingEdit->setText("not a drawing");
+            return editor->modifyButton->click();  // the refusal reaches the error box
         }
         QFAIL("no box to show in this window");
     }

@@ -170,7 +170,7 @@ const Caller kCallers[] = {
          TDrawingsForm form(nullptr, lottery, {});
          form.show();
          Dialogs::ScriptPath(QString::fromStdString(p.program + "Drawings/Test.dat"));
-         form.RzBitBtn6->click();
+         form.importButton->click();
          form.close();
      }},
     {"print files: print and close",

@@ -617,12 +617,12 @@ private slots:
         WhenModal<TDrawingsForm>([&](TDrawingsForm& editor) {
             if (import) {
                 Dialogs::ScriptPath(QString::fromStdString(imported));
-                editor.RzBitBtn6->click();
+                editor.importButton->click();
             } else {
                 Dialogs::ScriptAnswer(true);
-                editor.RzBitBtn4->click();  // delete the selected (last) line
+                editor.deleteButton->click();  // delete the selected (last) line
             }
-            editor.RzBitBtn3->click();  // Close
+            editor.closeButton->click();  // Close
         });
         Trigger(w, how);
         QCOMPARE(r.comboItems(w.ComboDrawndata), labels);
@@ -641,7 +641,7 @@ private slots:
         QSignalSpy historyChanges(&w.context(), &ShellContext::historyChanged);
         WhenModal<TupdateForm>([](TupdateForm& update) {
             update.Timer1->setInterval(0);
-            update.RzBitBtn1->click();  // the window closes once the download has ended
+            update.updateButton->click();  // the window closes once the download has ended
         });
         Trigger(w, "key:Ctrl+U");
         QCOMPARE(ReadWholeFile(r.folder.path() + "Drawings/Ohio_Midday_Pick-3.dat"), served);
