@@ -21,18 +21,18 @@ public:
     // Lists the states or countries of the chosen group.
     void ComboGroupsChange();
     // Adds the new lottery when its name is accepted, then closes.
-    void RzBitBtn2Click();  // Ok(&S)
+    void onOkClicked();     // Ok(&S)
     // Closes the window without adding a lottery.
-    void RzBitBtn3Click();  // Close(&C)
+    void onCloseClicked();  // Close(&C)
 
     QComboBox* ComboGroups;
     QLabel* Label1;
     QComboBox* ComboBoxState;
-    QComboBox* RzComboBox2;  // From
-    QComboBox* RzComboBox3;  // Match
-    QLineEdit* Edit1;        // Name
-    QPushButton* RzBitBtn2;
-    QPushButton* RzBitBtn3;
+    QComboBox* fromBox;   // From
+    QComboBox* matchBox;  // Match
+    QLineEdit* Edit1;     // Name
+    QPushButton* okButton;
+    QPushButton* closeButton;
 
 private:
     TDataMod& data_;
@@ -52,21 +52,21 @@ public:
     // Lists the lotteries of the chosen state or country.
     void ComboBoxStateChange();
     // Opens the new lottery window and lists the lotteries again.
-    void RzBitBtn1Click();  // New(&N)
+    void onNewClicked();    // New(&N)
     // Makes the chosen lottery current with its filters, then closes.
-    void RzBitBtn2Click();  // Ok(&S)
+    void onOkClicked();     // Ok(&S)
     // Closes the window without changing the lottery.
-    void RzBitBtn3Click();  // Close(&C)
+    void onCloseClicked();  // Close(&C)
     // Closes the lottery lists.
     void FormClose() override;
 
     QComboBox* ComboGroups;
     QLabel* Label1;
     QComboBox* ComboBoxState;
-    DataGrid* DBGridEhFBase;
-    QPushButton* RzBitBtn1;
-    QPushButton* RzBitBtn2;
-    QPushButton* RzBitBtn3;
+    DataGrid* lotteriesGrid;
+    QPushButton* newButton;
+    QPushButton* okButton;
+    QPushButton* closeButton;
 
 private:
     void fillStates();

@@ -438,7 +438,7 @@ private:
         if (auto* exporting = qobject_cast<TexportForm*>(&window)) return exporting->RzBitBtn2Click();
         if (auto* creation = qobject_cast<TNewLotteryForm*>(&window)) {
             creation->Edit1->setText("a/b");
-            return creation->RzBitBtn2Click();
+            return creation->onOkClicked();
         }
         if (auto* input = qobject_cast<TrandomForm*>(&window)) {
             input->Edit1->setText("x");

@@ -130,7 +130,7 @@ const Caller kCallers[] = {
          {
              TLotteryForm form(nullptr, p.program, *p.data, {});
              form.show();
-             form.RzBitBtn2->click();
+             form.okButton->click();
          }
          QCOMPARE(ReadLotterySettings(p.program + "Lottery_Set.ini").name, s.name);
          MainWindowRun run;

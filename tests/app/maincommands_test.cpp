@@ -117,8 +117,8 @@ void chooseAtlantic() {
     WhenModal<TLotteryForm>([](TLotteryForm& form) {
         form.ComboGroups->setCurrentIndex(1);  // "Canada", "Atlantic"
         emit form.ComboGroups->activated(1);
-        form.DBGridEhFBase->selectRow(1);
-        form.RzBitBtn2->click();  // OK
+        form.lotteriesGrid->selectRow(1);
+        form.okButton->click();  // OK
     });
 }
 
@@ -474,8 +474,8 @@ private slots:
                 FileExists(r.folder.path() + kOhio + "/" + kFiltersDatabaseName) ? "kept" : "not kept");
             form.ComboGroups->setCurrentIndex(1);  // "Canada", "Atlantic"
             emit form.ComboGroups->activated(1);
-            form.DBGridEhFBase->selectRow(1);
-            form.RzBitBtn2->click();  // OK
+            form.lotteriesGrid->selectRow(1);
+            form.okButton->click();  // OK
         });
         Trigger(w, "menu:File|MnuWelcome");
 
@@ -577,7 +577,7 @@ private slots:
         bool filtersKeptFirst = false;
         WhenModal<TLotteryForm>([&](TLotteryForm& form) {
             filtersKeptFirst = FileExists(r.folder.path() + kOhio + "/" + kFiltersDatabaseName);
-            form.RzBitBtn3->click();  // Close
+            form.closeButton->click();  // Close
         });
         Trigger(w, "key:Ctrl+Alt+S");
 
