@@ -61,7 +61,7 @@ protected:
 // ------------------------------------------------------------------ creation window
 
 TNewLotteryForm::TNewLotteryForm(QWidget* owner, TDataMod& data)
-    : ShellDialog(owner, "Create a New Lottery"), data_(data) {
+    : ShellDialog(owner, "Create a New Lottery"), lotteryTable_(data.daConnect, "select * from lottery") {
     setObjectName("NewLotteryForm");
     QWidget* page = singlePage("Create a New Lottery");
     auto* grid = new QGridLayout(page);
@@ -109,20 +109,20 @@ TNewLotteryForm::TNewLotteryForm(QWidget* owner, TDataMod& data)
 void TNewLotteryForm::ComboGroupsChange() {
     const std::string group = TextOf(ComboGroups);
     Label1->setText(QString::fromStdString(CreationStateLabel(group)));
-    OpenStateList(data_.QueLotteryEdit, group);
+    OpenStateList(lotteryTable_, group);
     ComboBoxState->clear();
-    ComboBoxState->addItems(Items(StatesOf(data_.QueLotteryEdit)));
+    ComboBoxState->addItems(Items(StatesOf(lotteryTable_)));
     ComboBoxState->setCurrentIndex(ComboBoxState->count() ? 0 : -1);
 }
 
 void TNewLotteryForm::onOkClicked() {
     const std::string typed = Edit1->text().toStdString();
-    if (const std::string refusal = NewLotteryNameRefusal(data_.QueLotteryEdit, typed); !refusal.empty()) {
+    if (const std::string refusal = NewLotteryNameRefusal(lotteryTable_, typed); !refusal.empty()) {
         Dialogs::ShowMessage(this, QString::fromStdString(refusal));
         Edit1->setFocus();
         return;
     }
-    AppendLottery(data_.QueLotteryEdit,
+    AppendLottery(lotteryTable_,
                   {TextOf(ComboGroups), TextOf(ComboBoxState), typed, TextOf(fromBox), TextOf(matchBox)});
     close();
 }
@@ -249,5 +249,4 @@ void TLotteryForm::onCloseClicked() { close(); }
 
 void TLotteryForm::FormClose() {
     data_.QueLottery.close();
-    data_.QueLotteryEdit.close();
 }

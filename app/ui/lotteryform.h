@@ -5,6 +5,7 @@
 
 #include "app/ui/shellcommands.h"
 #include "app/ui/shelldialog.h"
+#include "platform/database.h"
 
 class DataGrid;
 class QComboBox;
@@ -35,7 +36,9 @@ public:
     QPushButton* closeButton;
 
 private:
-    TDataMod& data_;
+    // The lottery table as this window reads and extends it: the states of a
+    // group, the lookup of a typed name, the appended row.
+    Dataset lotteryTable_;
 };
 
 class TLotteryForm : public ShellDialog {
