@@ -126,8 +126,8 @@ private slots:
         QVERIFY(at(w.ComboDrawndata) < at(w.Tickets->ballsRzComboBox));
         QVERIFY(at(w.Tickets->ballsRzComboBox) < at(w.Position->InputButtons[0]));
         QVERIFY(at(w.Position->InputButtons[0]) < at(w.Filters->DBGridEhFBase));
-        QVERIFY(at(w.Filters->DBGridEhFBase) < at(w.Commands->BitBtnPrint));
-        QVERIFY(at(w.Commands->BitBtnPrint) < at(w.Tickets->DBGridEhTickets));
+        QVERIFY(at(w.Filters->DBGridEhFBase) < at(w.Commands->printTicketsButton));
+        QVERIFY(at(w.Commands->printTicketsButton) < at(w.Tickets->DBGridEhTickets));
     }
 
     // The tool bar's buttons come in the order they show between the last

@@ -220,7 +220,7 @@ private slots:
         QFETCH(QString, expected);
         CommandsRun r;
         if (ticketsShown) r.showTickets({"1 2 3", "4 5 6"});
-        r.w().Commands->BitBtnPrint->setFocus();  // no text box takes the shortcuts' keys
+        r.w().Commands->printTicketsButton->setFocus();  // no text box takes the shortcuts' keys
         QCOMPARE(Effects(r, how).join('\n'), expected);
         QCOMPARE(MainWindowRun::errorBoxes(), 0);
     }
@@ -318,7 +318,7 @@ private slots:
         Trigger(r.w(), "menu:Statistics|DrawingsNumber1");
         QCOMPARE(OpenStatisticForm(), window);
         QCOMPARE(window->RzPageControl->currentIndex(), 2);
-        r.w().Commands->BitBtnPrint->setFocus();
+        r.w().Commands->printTicketsButton->setFocus();
         QTest::keySequence(&r.w(), QKeySequence("Ctrl+A"));
         QCOMPARE(OpenStatisticForm(), window);
         QCOMPARE(window->RzPageControl->currentIndex(), 0);
@@ -361,7 +361,7 @@ private slots:
             charted = assistant.FilterTag;
             assistant.close();
         });
-        if (button == "RzBitBtn17") r.w().Commands->RzBitBtn17Click();  // hidden in both games
+        if (button == "RzBitBtn17") r.w().Commands->onFourthPositionAssistantClicked();  // hidden in both games
         else Trigger(r.w(), "button:" + button);
         QCOMPARE(charted, filterTag);
         QCOMPARE(MainWindowRun::errorBoxes(), 0);
