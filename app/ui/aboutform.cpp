@@ -28,12 +28,12 @@ QString Styled(const QString& colour, int pixels, const QString& extra) {
 TaboutForm::TaboutForm(QWidget* owner) : ShellDialog(owner, "About") {
     setObjectName("aboutForm");
     setFixedOpeningSize({297, 234});
-    RzPageControl1 = new QTabWidget(this);
-    RzPageControl1->setObjectName("RzPageControl1");
-    RzPageControl1->setGeometry(0, 0, 297, 185);
+    aboutPages = new QTabWidget(this);
+    aboutPages->setObjectName("RzPageControl1");
+    aboutPages->setGeometry(0, 0, 297, 185);
     auto* page = new QWidget;
     page->setObjectName("TabSheet1");
-    RzPageControl1->addTab(page, " About    ");
+    aboutPages->addTab(page, " About    ");
     auto* v = new QVBoxLayout(page);
     Label4 = new QLabel("Halvicor", page);
     Label4->setObjectName("Label4");
@@ -54,15 +54,15 @@ TaboutForm::TaboutForm(QWidget* owner) : ShellDialog(owner, "About") {
         v->addWidget(w);
     }
     v->addStretch();
-    BitBtnOk = new QPushButton("OK", this);
-    BitBtnOk->setObjectName("BitBtnOk");
-    BitBtnOk->setGeometry(110, 197, 77, 27);
+    okButton = new QPushButton("OK", this);
+    okButton->setObjectName("BitBtnOk");
+    okButton->setGeometry(110, 197, 77, 27);
 
     connect(Label5, &LinkLabel::activated, this, [this] { Guarded([this] { Label5Click(); }); });
     connect(Label7, &LinkLabel::activated, this, [this] { Guarded([this] { Label7Click(); }); });
-    connect(BitBtnOk, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtnOkClick(); }); });
+    connect(okButton, &QPushButton::clicked, this, [this] { Guarded([this] { onOkClicked(); }); });
     setTabOrder(Label5, Label7);
-    setTabOrder(Label7, BitBtnOk);
+    setTabOrder(Label7, okButton);
     finishLayout();
 }
 
@@ -70,7 +70,7 @@ void TaboutForm::Label5Click() { Launcher::OpenLink(this, Label5->text()); }
 
 void TaboutForm::Label7Click() { Launcher::OpenLink(this, "mailto:" + Label7->text()); }
 
-void TaboutForm::BitBtnOkClick() { close(); }
+void TaboutForm::onOkClicked() { close(); }
 
 // ------------------------------------------------------------------ video list
 
@@ -121,13 +121,13 @@ TFormVideo::TFormVideo(QWidget* owner, const std::string& appPath, const std::st
     rule->setObjectName("Panel1");
     rule->setFrameShape(QFrame::HLine);
     v->addWidget(rule);
-    BitBtnOk = new QPushButton("OK(&C)", this);
-    BitBtnOk->setObjectName("BitBtnOk");
+    okButton = new QPushButton("OK(&C)", this);
+    okButton->setObjectName("BitBtnOk");
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(BitBtnOk);
+    buttons->addWidget(okButton);
     v->addLayout(buttons);
-    connect(BitBtnOk, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtnOkClick(); }); });
+    connect(okButton, &QPushButton::clicked, this, [this] { Guarded([this] { onOkClicked(); }); });
     finishLayout();
 }
 
@@ -151,4 +151,4 @@ void TFormVideo::FormShow() {
 
 void TFormVideo::Label5Click(LinkLabel* clicked) { Launcher::OpenLink(this, clicked->text()); }
 
-void TFormVideo::BitBtnOkClick() { close(); }
+void TFormVideo::onOkClicked() { close(); }

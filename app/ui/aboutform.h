@@ -18,15 +18,15 @@ public:
     // Opens a new mail to the support address.
     void Label7Click();  // the support mail address
     // Closes the window.
-    void BitBtnOkClick();
+    void onOkClicked();
 
-    QTabWidget* RzPageControl1;
+    QTabWidget* aboutPages;
     QLabel* Label4;  // title
     QLabel* Label2;  // version
     LinkLabel* Label5;
     LinkLabel* Label7;
     QLabel* Label6;  // last update
-    QPushButton* BitBtnOk;
+    QPushButton* okButton;
 };
 
 class TFormVideo : public ShellDialog {
@@ -40,12 +40,12 @@ public:
     // Opens the clicked video link in the browser.
     void Label5Click(LinkLabel* clicked);  // every link label
     // Closes the window.
-    void BitBtnOkClick();
+    void onOkClicked();
 
     // Tags 1 to 10: the title (odd) and the link (even) of videos 1 to 5.
     std::vector<QLabel*> VideoLabels;
     LinkLabel* Label10;  // more videos
-    QPushButton* BitBtnOk;
+    QPushButton* okButton;
 
 private:
     std::string appPath_;

@@ -17,16 +17,16 @@ public:
     // Sets the date to today.
     void FormShow();
     // Accepts the drawing when numbers are typed, then closes.
-    void RzBitBtn1Click();  // Ok(&S)
+    void onOkClicked();     // Ok(&S)
     // Closes the window without a drawing.
-    void RzBitBtn2Click();  // Close(&C)
+    void onCloseClicked();  // Close(&C)
 
     // Set by an accepted "Ok(&S)", false otherwise.
     bool OkFlag = false;
 
     QTabWidget* Pages;
-    QDateEdit* RzDateTimePicker1;
-    QLineEdit* RzEdit1;  // the drawn numbers
-    QPushButton* RzBitBtn1;
-    QPushButton* RzBitBtn2;
+    QDateEdit* drawingDateEdit;
+    QLineEdit* drawnNumbersEdit;  // the drawn numbers
+    QPushButton* okButton;
+    QPushButton* closeButton;
 };

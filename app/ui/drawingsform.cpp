@@ -46,59 +46,59 @@ TDrawingsForm::TDrawingsForm(QWidget* owner, const Lottery& lottery, ShellHooks 
                                     .arg(kPaleYellow, TColorToQColor(TColors::OrangeRed).name()));
     drawsListBox->setMinimumSize(300, 340);
     listLabel->setBuddy(drawsListBox);
-    RzEdit1 = new QLineEdit(page);
-    RzEdit1->setObjectName("RzEdit1");
-    RzEdit1->setAccessibleName("Drawing");
-    RzEdit1->setStyleSheet(QString("background: %1; color: black; font-weight: bold;").arg(kPaleYellow));
-    RzBitBtn1 = NamedButton("Modify(&M)", "RzBitBtn1", page);
+    drawingEdit = new QLineEdit(page);
+    drawingEdit->setObjectName("RzEdit1");
+    drawingEdit->setAccessibleName("Drawing");
+    drawingEdit->setStyleSheet(QString("background: %1; color: black; font-weight: bold;").arg(kPaleYellow));
+    modifyButton = NamedButton("Modify(&M)", "RzBitBtn1", page);
 
-    splitRzBitBtn1 = NamedButton("Split(&S)", "splitRzBitBtn1", page);
-    QFont bold = splitRzBitBtn1->font();
+    splitButton = NamedButton("Split(&S)", "splitRzBitBtn1", page);
+    QFont bold = splitButton->font();
     bold.setBold(true);
-    splitRzBitBtn1->setFont(bold);
-    RzBitBtn2 = NamedButton("Add(&A)", "RzBitBtn2", page);
-    RzBitBtn7 = NamedButton("Insert(&T)", "RzBitBtn7", page);
-    RzBitBtn4 = NamedButton("Delete(&D)", "RzBitBtn4", page);
-    RzBitBtn5 = NamedButton("Export(&E)", "RzBitBtn5", page);
-    RzBitBtn6 = NamedButton("Import(&I)", "RzBitBtn6", page);
-    RzBitBtn10 = NamedButton("Update", "RzBitBtn10", page);
-    RzBitBtn9 = NamedButton("Next(&E)", "RzBitBtn9", page);
-    RzBitBtn8 = NamedButton("Previous(&P)", "RzBitBtn8", page);
+    splitButton->setFont(bold);
+    addButton = NamedButton("Add(&A)", "RzBitBtn2", page);
+    insertButton = NamedButton("Insert(&T)", "RzBitBtn7", page);
+    deleteButton = NamedButton("Delete(&D)", "RzBitBtn4", page);
+    exportButton = NamedButton("Export(&E)", "RzBitBtn5", page);
+    importButton = NamedButton("Import(&I)", "RzBitBtn6", page);
+    updateButton = NamedButton("Update", "RzBitBtn10", page);
+    nextButton = NamedButton("Next(&E)", "RzBitBtn9", page);
+    previousButton = NamedButton("Previous(&P)", "RzBitBtn8", page);
     auto* commands = new QVBoxLayout;
-    for (QPushButton* b : {splitRzBitBtn1, RzBitBtn2, RzBitBtn7, RzBitBtn4, RzBitBtn5, RzBitBtn6, RzBitBtn10}) {
+    for (QPushButton* b : {splitButton, addButton, insertButton, deleteButton, exportButton, importButton, updateButton}) {
         commands->addWidget(b);
     }
     commands->addStretch();
-    commands->addWidget(RzBitBtn9);
-    commands->addWidget(RzBitBtn8);
+    commands->addWidget(nextButton);
+    commands->addWidget(previousButton);
 
     grid->addWidget(listLabel, 0, 0);
     grid->addWidget(drawsListBox, 1, 0);
     grid->addLayout(commands, 1, 1);
     auto* editRow = new QHBoxLayout;
-    editRow->addWidget(RzEdit1, 1);
-    editRow->addWidget(RzBitBtn1);
+    editRow->addWidget(drawingEdit, 1);
+    editRow->addWidget(modifyButton);
     grid->addLayout(editRow, 2, 0, 1, 2);
 
     totalLabel = new QLabel(this);
     totalLabel->setObjectName("totalLabel");
     totalLabel->setStyleSheet(QString("color: %1;").arg(TColorToQColor(TColors::Navy).name()));
-    RzBitBtn3 = NamedButton("Close(&C)", "RzBitBtn3", this);
-    buttonRow({totalLabel}, {RzBitBtn3});
+    closeButton = NamedButton("Close(&C)", "RzBitBtn3", this);
+    buttonRow({totalLabel}, {closeButton});
 
     const std::pair<QPushButton*, void (TDrawingsForm::*)()> handlers[] = {
-        {RzBitBtn1, &TDrawingsForm::RzBitBtn1Click},   {RzBitBtn4, &TDrawingsForm::RzBitBtn4Click},
-        {RzBitBtn2, &TDrawingsForm::RzBitBtn2Click},   {RzBitBtn7, &TDrawingsForm::RzBitBtn7Click},
-        {RzBitBtn5, &TDrawingsForm::RzBitBtn5Click},   {RzBitBtn6, &TDrawingsForm::RzBitBtn6Click},
-        {RzBitBtn10, &TDrawingsForm::RzBitBtn10Click}, {splitRzBitBtn1, &TDrawingsForm::splitRzBitBtn1Click},
-        {RzBitBtn9, &TDrawingsForm::RzBitBtn9Click},   {RzBitBtn8, &TDrawingsForm::RzBitBtn8Click},
-        {RzBitBtn3, &TDrawingsForm::RzBitBtn3Click},
+        {modifyButton, &TDrawingsForm::onModifyClicked},   {deleteButton, &TDrawingsForm::onDeleteClicked},
+        {addButton, &TDrawingsForm::onAddClicked},   {insertButton, &TDrawingsForm::onInsertClicked},
+        {exportButton, &TDrawingsForm::onExportClicked},   {importButton, &TDrawingsForm::onImportClicked},
+        {updateButton, &TDrawingsForm::onUpdateClicked}, {splitButton, &TDrawingsForm::onSplitClicked},
+        {nextButton, &TDrawingsForm::onNextClicked},   {previousButton, &TDrawingsForm::onPreviousClicked},
+        {closeButton, &TDrawingsForm::onCloseClicked},
     };
     for (const auto& [button, handler] : handlers) ConnectGuarded(button, &QPushButton::clicked, this, handler);
     ConnectGuarded(drawsListBox, &QListWidget::itemClicked, this, &TDrawingsForm::drawsListBoxClick);
 
-    SetTabOrderChain({drawsListBox, RzEdit1, RzBitBtn1, splitRzBitBtn1, RzBitBtn2, RzBitBtn7, RzBitBtn4, RzBitBtn5,
-                      RzBitBtn6, RzBitBtn10, RzBitBtn9, RzBitBtn8, RzBitBtn3});
+    SetTabOrderChain({drawsListBox, drawingEdit, modifyButton, splitButton, addButton, insertButton, deleteButton, exportButton,
+                      importButton, updateButton, nextButton, previousButton, closeButton});
     finishLayout();
 }
 
@@ -112,7 +112,7 @@ void TDrawingsForm::listing(const std::vector<std::string>& lines, bool collectW
     if (!listed.complete()) throw ConvertError::FromMessage(listed.error);
     drawsListBox->setCurrentRow(drawsListBox->count() - 1);
     totalLabel->setText(QString::fromStdString(TotalDrawingsText(lines.size())));
-    RzEdit1->setText(lines.empty() ? QString() : QString::fromStdString(lines.back()));
+    drawingEdit->setText(lines.empty() ? QString() : QString::fromStdString(lines.back()));
 }
 
 // The drawings file; PathRefused for a refused one, which is never written.
@@ -142,7 +142,7 @@ void TDrawingsForm::drawsListBoxClick() {
     const int index = drawsListBox->currentRow();
     const auto lines = readDrawings();
     if (index < 0 || index >= static_cast<int>(lines.size())) return;
-    RzEdit1->setText(QString::fromStdString(lines[static_cast<size_t>(index)]));
+    drawingEdit->setText(QString::fromStdString(lines[static_cast<size_t>(index)]));
 }
 
 void TDrawingsForm::selectAndShow(int index) {
@@ -151,13 +151,13 @@ void TDrawingsForm::selectAndShow(int index) {
     drawsListBoxClick();
 }
 
-void TDrawingsForm::RzBitBtn9Click() {
+void TDrawingsForm::onNextClicked() {
     const int next = drawsListBox->currentRow() + 1;
     if (next < drawsListBox->count()) drawsListBox->setCurrentRow(next);
     drawsListBoxClick();
 }
 
-void TDrawingsForm::RzBitBtn8Click() {
+void TDrawingsForm::onPreviousClicked() {
     drawsListBox->setCurrentRow(drawsListBox->currentRow() - 1);
     drawsListBoxClick();
 }
@@ -180,9 +180,9 @@ void TDrawingsForm::refuseNonDrawing(const std::string& line) const {
     if (!refusal.empty()) throw DrawingsEditRefused(refusal);
 }
 
-void TDrawingsForm::RzBitBtn1Click() {
+void TDrawingsForm::onModifyClicked() {
     const int index = drawsListBox->currentRow();
-    const std::string text = RzEdit1->text().toStdString();
+    const std::string text = drawingEdit->text().toStdString();
     refuseNonDrawing(std::string(Trim(text)));
     const auto edit = change([&] { return ModifyDrawing(drawingsFile(), index, text); });
     if (!edit) return;
@@ -191,7 +191,7 @@ void TDrawingsForm::RzBitBtn1Click() {
     selectAndShow(index);
 }
 
-void TDrawingsForm::RzBitBtn4Click() {
+void TDrawingsForm::onDeleteClicked() {
     if (!Dialogs::Ask(this, "Delete this line?", "Tip", Dialogs::Icon::Information)) return;
     const int index = drawsListBox->currentRow();
     DrawingsChanged = true;
@@ -206,9 +206,9 @@ void TDrawingsForm::addOrInsert(bool insert) {
     dialog.SetCaptions("Insert Drawings");
     dialog.exec();
     if (!dialog.OkFlag) return;
-    const QDate date = dialog.RzDateTimePicker1->date();
+    const QDate date = dialog.drawingDateEdit->date();
     const std::string line =
-        NewDrawingLine(date.year(), date.month(), date.day(), dialog.RzEdit1->text().toStdString());
+        NewDrawingLine(date.year(), date.month(), date.day(), dialog.drawnNumbersEdit->text().toStdString());
     refuseNonDrawing(line);
     const int index = drawsListBox->currentRow();
     DrawingsChanged = true;
@@ -220,13 +220,13 @@ void TDrawingsForm::addOrInsert(bool insert) {
     selectAndShow(index);
 }
 
-void TDrawingsForm::RzBitBtn2Click() { addOrInsert(false); }
+void TDrawingsForm::onAddClicked() { addOrInsert(false); }
 
-void TDrawingsForm::RzBitBtn7Click() { addOrInsert(true); }
+void TDrawingsForm::onInsertClicked() { addOrInsert(true); }
 
 // ------------------------------------------------------------------ file commands
 
-void TDrawingsForm::RzBitBtn5Click() {
+void TDrawingsForm::onExportClicked() {
     const QString chosen = Dialogs::SaveFileName(this, "Save As", kDrawingsTextFilter,
                                                  QString::fromStdString(lottery_.drawingsFile));
     if (chosen.isEmpty()) return;
@@ -239,7 +239,7 @@ void TDrawingsForm::RzBitBtn5Click() {
     CopyFileOver(drawingsFile(), target);
 }
 
-void TDrawingsForm::RzBitBtn6Click() {
+void TDrawingsForm::onImportClicked() {
     const QString chosen = Dialogs::OpenFileName(this, "Open", kDrawingsTextFilter);
     if (chosen.isEmpty()) return;
     CopyFileOver(chosen.toStdString(), drawingsFile());
@@ -247,7 +247,7 @@ void TDrawingsForm::RzBitBtn6Click() {
     relistFromDisk();
 }
 
-void TDrawingsForm::RzBitBtn10Click() {
+void TDrawingsForm::onUpdateClicked() {
     TupdateForm update(this, lottery_, hooks_.loadDrawnIndexList);
     update.OldDrawingsCount = drawsListBox->count();
     update.ClearDrawingsChanged = [this] { DrawingsChanged = false; };
@@ -256,24 +256,24 @@ void TDrawingsForm::RzBitBtn10Click() {
     listing(readDrawings(), true);
 }
 
-void TDrawingsForm::splitRzBitBtn1Click() {
+void TDrawingsForm::onSplitClicked() {
     TSplitForm dialog(this);
     dialog.OfferWeekdays(WeekdayNames);
     dialog.exec();
     if (!dialog.OkFlag) return;
-    const std::string day = dialog.SplitRzComboBox->currentText().toStdString();
+    const std::string day = dialog.weekdayBox->currentText().toStdString();
     const SplitDrawings split = SplitDrawingsFile(drawingsFile(), day);
     DrawingsChanged = true;
     drawsListBox->clear();
     for (const auto& item : split.items) drawsListBox->addItem(QString::fromStdString(item));
     totalLabel->setText(QString::fromStdString(TotalDrawingsText(split.kept.size())));
-    RzEdit1->setText(split.kept.empty() ? QString() : QString::fromStdString(split.kept.back()));
+    drawingEdit->setText(split.kept.empty() ? QString() : QString::fromStdString(split.kept.back()));
     drawsListBox->setCurrentRow(drawsListBox->count() - 1);
 }
 
 // ------------------------------------------------------------------ closing
 
-void TDrawingsForm::RzBitBtn3Click() { close(); }
+void TDrawingsForm::onCloseClicked() { close(); }
 
 void TDrawingsForm::FormClose() {
     // The main window follows every change of the file once: the whole lottery

@@ -29,27 +29,27 @@ public:
     // Puts the chosen drawing into the edit box.
     void drawsListBoxClick();
     // Writes the edit box over the chosen drawing.
-    void RzBitBtn1Click();       // Modify(&M)
+    void onModifyClicked();    // Modify(&M)
     // Deletes the chosen drawing after asking.
-    void RzBitBtn4Click();       // Delete(&D)
+    void onDeleteClicked();    // Delete(&D)
     // Adds a drawing the user types at the end of the file.
-    void RzBitBtn2Click();       // Add(&A)
+    void onAddClicked();       // Add(&A)
     // Inserts a drawing the user types at the chosen line.
-    void RzBitBtn7Click();       // Insert(&T)
+    void onInsertClicked();    // Insert(&T)
     // Saves a copy of the drawings file where the user picks.
-    void RzBitBtn5Click();       // Export(&E)
+    void onExportClicked();    // Export(&E)
     // Replaces the drawings file with a text file the user picks.
-    void RzBitBtn6Click();       // Import(&I)
+    void onImportClicked();    // Import(&I)
     // Opens the drawings update window and lists the file again.
-    void RzBitBtn10Click();      // Update
+    void onUpdateClicked();    // Update
     // Keeps only the drawings of one weekday the user picks.
-    void splitRzBitBtn1Click();  // Split(&S)
+    void onSplitClicked();     // Split(&S)
     // Chooses the next drawing.
-    void RzBitBtn9Click();       // Next(&E)
+    void onNextClicked();      // Next(&E)
     // Chooses the previous drawing.
-    void RzBitBtn8Click();       // Previous(&P)
+    void onPreviousClicked();  // Previous(&P)
     // Closes the window.
-    void RzBitBtn3Click();       // Close(&C)
+    void onCloseClicked();     // Close(&C)
     // Brings the main window up to date with the changed drawings.
     void FormClose() override;
 
@@ -58,19 +58,19 @@ public:
     bool DrawingsChanged = false;
 
     QListWidget* drawsListBox;
-    QLineEdit* RzEdit1;
+    QLineEdit* drawingEdit;
     QLabel* totalLabel;
-    QPushButton* RzBitBtn1;
-    QPushButton* RzBitBtn4;
-    QPushButton* RzBitBtn2;
-    QPushButton* RzBitBtn7;
-    QPushButton* RzBitBtn5;
-    QPushButton* RzBitBtn6;
-    QPushButton* RzBitBtn10;
-    QPushButton* splitRzBitBtn1;
-    QPushButton* RzBitBtn9;
-    QPushButton* RzBitBtn8;
-    QPushButton* RzBitBtn3;
+    QPushButton* modifyButton;
+    QPushButton* deleteButton;
+    QPushButton* addButton;
+    QPushButton* insertButton;
+    QPushButton* exportButton;
+    QPushButton* importButton;
+    QPushButton* updateButton;
+    QPushButton* splitButton;
+    QPushButton* nextButton;
+    QPushButton* previousButton;
+    QPushButton* closeButton;
 
 private:
     // Lists the lines, selects the last one, shows the count and puts the last

@@ -61,7 +61,7 @@ protected:
 // ------------------------------------------------------------------ creation window
 
 TNewLotteryForm::TNewLotteryForm(QWidget* owner, TDataMod& data)
-    : ShellDialog(owner, "Create a New Lottery"), data_(data) {
+    : ShellDialog(owner, "Create a New Lottery"), lotteryTable_(data.daConnect, "select * from lottery") {
     setObjectName("NewLotteryForm");
     QWidget* page = singlePage("Create a New Lottery");
     auto* grid = new QGridLayout(page);
@@ -72,13 +72,13 @@ TNewLotteryForm::TNewLotteryForm(QWidget* owner, TDataMod& data)
     ComboBoxState = new QComboBox(page);
     ComboBoxState->setObjectName("ComboBoxState");
     ComboBoxState->setMaxVisibleItems(30);
-    RzComboBox2 = new QComboBox(page);
-    RzComboBox2->setObjectName("RzComboBox2");
-    RzComboBox2->addItem("9");
-    RzComboBox3 = new QComboBox(page);
-    RzComboBox3->setObjectName("RzComboBox3");
-    RzComboBox3->addItems({"3", "4"});
-    RzComboBox3->setCurrentIndex(0);
+    fromBox = new QComboBox(page);
+    fromBox->setObjectName("RzComboBox2");
+    fromBox->addItem("9");
+    matchBox = new QComboBox(page);
+    matchBox->setObjectName("RzComboBox3");
+    matchBox->addItems({"3", "4"});
+    matchBox->setCurrentIndex(0);
     Edit1 = new QLineEdit(page);
     Edit1->setObjectName("Edit1");
     int row = 0;
@@ -89,19 +89,19 @@ TNewLotteryForm::TNewLotteryForm(QWidget* owner, TDataMod& data)
     };
     addRow(new QLabel("Group:", page), ComboGroups);
     addRow(Label1, ComboBoxState);
-    addRow(new QLabel("From:", page), RzComboBox2);
-    addRow(new QLabel("Match:", page), RzComboBox3);
+    addRow(new QLabel("From:", page), fromBox);
+    addRow(new QLabel("Match:", page), matchBox);
     addRow(new QLabel("Name:", page), Edit1);
     Edit1->setMinimumWidth(220);
 
-    RzBitBtn2 = NamedButton("Ok(&S)", "RzBitBtn2", this);
-    RzBitBtn3 = NamedButton("Close(&C)", "RzBitBtn3", this);
-    buttonRow({}, {RzBitBtn2, RzBitBtn3});
+    okButton = NamedButton("Ok(&S)", "RzBitBtn2", this);
+    closeButton = NamedButton("Close(&C)", "RzBitBtn3", this);
+    buttonRow({}, {okButton, closeButton});
 
     connect(ComboGroups, &QComboBox::activated, this, [this] { Guarded([this] { ComboGroupsChange(); }); });
-    connect(RzBitBtn2, &QPushButton::clicked, this, [this] { Guarded([this] { RzBitBtn2Click(); }); });
-    connect(RzBitBtn3, &QPushButton::clicked, this, [this] { Guarded([this] { RzBitBtn3Click(); }); });
-    SetTabOrderChain({ComboGroups, ComboBoxState, RzComboBox2, RzComboBox3, Edit1, RzBitBtn2, RzBitBtn3});
+    connect(okButton, &QPushButton::clicked, this, [this] { Guarded([this] { onOkClicked(); }); });
+    connect(closeButton, &QPushButton::clicked, this, [this] { Guarded([this] { onCloseClicked(); }); });
+    SetTabOrderChain({ComboGroups, ComboBoxState, fromBox, matchBox, Edit1, okButton, closeButton});
     finishLayout();
     ComboBoxState->setFocus();
 }
@@ -109,25 +109,25 @@ TNewLotteryForm::TNewLotteryForm(QWidget* owner, TDataMod& data)
 void TNewLotteryForm::ComboGroupsChange() {
     const std::string group = TextOf(ComboGroups);
     Label1->setText(QString::fromStdString(CreationStateLabel(group)));
-    OpenStateList(data_.QueLotteryEdit, group);
+    OpenStateList(lotteryTable_, group);
     ComboBoxState->clear();
-    ComboBoxState->addItems(Items(StatesOf(data_.QueLotteryEdit)));
+    ComboBoxState->addItems(Items(StatesOf(lotteryTable_)));
     ComboBoxState->setCurrentIndex(ComboBoxState->count() ? 0 : -1);
 }
 
-void TNewLotteryForm::RzBitBtn2Click() {
+void TNewLotteryForm::onOkClicked() {
     const std::string typed = Edit1->text().toStdString();
-    if (const std::string refusal = NewLotteryNameRefusal(data_.QueLotteryEdit, typed); !refusal.empty()) {
+    if (const std::string refusal = NewLotteryNameRefusal(lotteryTable_, typed); !refusal.empty()) {
         Dialogs::ShowMessage(this, QString::fromStdString(refusal));
         Edit1->setFocus();
         return;
     }
-    AppendLottery(data_.QueLotteryEdit,
-                  {TextOf(ComboGroups), TextOf(ComboBoxState), typed, TextOf(RzComboBox2), TextOf(RzComboBox3)});
+    AppendLottery(lotteryTable_,
+                  {TextOf(ComboGroups), TextOf(ComboBoxState), typed, TextOf(fromBox), TextOf(matchBox)});
     close();
 }
 
-void TNewLotteryForm::RzBitBtn3Click() { close(); }
+void TNewLotteryForm::onCloseClicked() { close(); }
 
 // ------------------------------------------------------------------ selection window
 
@@ -155,28 +155,28 @@ TLotteryForm::TLotteryForm(QWidget* owner, const std::string& appPath, TDataMod&
     boxes->addWidget(ComboBoxState, 1, 1);
     v->addLayout(boxes);
 
-    DBGridEhFBase = new DataGrid(data_.QueLottery, {{"Lottery_Name", "Lottery_Name", 260}, {"Match", "Match", 50}}, page);
-    DBGridEhFBase->setObjectName("DBGridEhFBase");
-    DBGridEhFBase->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGridEhFBase->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGridEhFBase->setItemDelegateForColumn(1, new CentredDelegate(DBGridEhFBase));
+    lotteriesGrid = new DataGrid(data_.QueLottery, {{"Lottery_Name", "Lottery_Name", 260}, {"Match", "Match", 50}}, page);
+    lotteriesGrid->setObjectName("DBGridEhFBase");
+    lotteriesGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lotteriesGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    lotteriesGrid->setItemDelegateForColumn(1, new CentredDelegate(lotteriesGrid));
     // The focused row is drawn on green.
-    DBGridEhFBase->setStyleSheet(QString("QTableView { selection-background-color: %1; }")
+    lotteriesGrid->setStyleSheet(QString("QTableView { selection-background-color: %1; }")
                                      .arg(TColorToQColor(32768).name()));
-    DBGridEhFBase->setMinimumSize(350, 300);
-    v->addWidget(DBGridEhFBase);
+    lotteriesGrid->setMinimumSize(350, 300);
+    v->addWidget(lotteriesGrid);
 
-    RzBitBtn1 = NamedButton("New(&N)", "RzBitBtn1", this);
-    RzBitBtn2 = NamedButton("Ok(&S)", "RzBitBtn2", this);
-    RzBitBtn3 = NamedButton("Close(&C)", "RzBitBtn3", this);
-    buttonRow({RzBitBtn1}, {RzBitBtn2, RzBitBtn3});
+    newButton = NamedButton("New(&N)", "RzBitBtn1", this);
+    okButton = NamedButton("Ok(&S)", "RzBitBtn2", this);
+    closeButton = NamedButton("Close(&C)", "RzBitBtn3", this);
+    buttonRow({newButton}, {okButton, closeButton});
 
     connect(ComboGroups, &QComboBox::activated, this, [this] { Guarded([this] { ComboGroupsChange(); }); });
     connect(ComboBoxState, &QComboBox::activated, this, [this] { Guarded([this] { ComboBoxStateChange(); }); });
-    connect(RzBitBtn1, &QPushButton::clicked, this, [this] { Guarded([this] { RzBitBtn1Click(); }); });
-    connect(RzBitBtn2, &QPushButton::clicked, this, [this] { Guarded([this] { RzBitBtn2Click(); }); });
-    connect(RzBitBtn3, &QPushButton::clicked, this, [this] { Guarded([this] { RzBitBtn3Click(); }); });
-    SetTabOrderChain({ComboGroups, ComboBoxState, DBGridEhFBase, RzBitBtn1, RzBitBtn2, RzBitBtn3});
+    connect(newButton, &QPushButton::clicked, this, [this] { Guarded([this] { onNewClicked(); }); });
+    connect(okButton, &QPushButton::clicked, this, [this] { Guarded([this] { onOkClicked(); }); });
+    connect(closeButton, &QPushButton::clicked, this, [this] { Guarded([this] { onCloseClicked(); }); });
+    SetTabOrderChain({ComboGroups, ComboBoxState, lotteriesGrid, newButton, okButton, closeButton});
     finishLayout();
 }
 
@@ -215,7 +215,7 @@ void TLotteryForm::ComboBoxStateChange() {
     OpenLotteryList(data_.QueLottery, TextOf(ComboGroups), TextOf(ComboBoxState));
 }
 
-void TLotteryForm::RzBitBtn1Click() {
+void TLotteryForm::onNewClicked() {
     TNewLotteryForm form(this, data_);
     form.ComboGroups->addItems(Items(kLotteryGroups));
     form.ComboGroups->setCurrentIndex(ComboGroups->currentIndex());
@@ -228,7 +228,7 @@ void TLotteryForm::RzBitBtn1Click() {
     if (recNo >= 0) data_.QueLottery.moveTo(recNo);
 }
 
-void TLotteryForm::RzBitBtn2Click() {
+void TLotteryForm::onOkClicked() {
     Dataset& list = data_.QueLottery;
     if (!list.active() || list.isEmpty() || list.fieldIndex("Lottery_Name") < 0) {
         close();
@@ -245,9 +245,8 @@ void TLotteryForm::RzBitBtn2Click() {
     close();
 }
 
-void TLotteryForm::RzBitBtn3Click() { close(); }
+void TLotteryForm::onCloseClicked() { close(); }
 
 void TLotteryForm::FormClose() {
     data_.QueLottery.close();
-    data_.QueLotteryEdit.close();
 }

@@ -5,6 +5,7 @@
 
 #include "app/ui/shellcommands.h"
 #include "app/ui/shelldialog.h"
+#include "platform/database.h"
 
 class DataGrid;
 class QComboBox;
@@ -21,21 +22,23 @@ public:
     // Lists the states or countries of the chosen group.
     void ComboGroupsChange();
     // Adds the new lottery when its name is accepted, then closes.
-    void RzBitBtn2Click();  // Ok(&S)
+    void onOkClicked();     // Ok(&S)
     // Closes the window without adding a lottery.
-    void RzBitBtn3Click();  // Close(&C)
+    void onCloseClicked();  // Close(&C)
 
     QComboBox* ComboGroups;
     QLabel* Label1;
     QComboBox* ComboBoxState;
-    QComboBox* RzComboBox2;  // From
-    QComboBox* RzComboBox3;  // Match
-    QLineEdit* Edit1;        // Name
-    QPushButton* RzBitBtn2;
-    QPushButton* RzBitBtn3;
+    QComboBox* fromBox;   // From
+    QComboBox* matchBox;  // Match
+    QLineEdit* Edit1;     // Name
+    QPushButton* okButton;
+    QPushButton* closeButton;
 
 private:
-    TDataMod& data_;
+    // The lottery table as this window reads and extends it: the states of a
+    // group, the lookup of a typed name, the appended row.
+    Dataset lotteryTable_;
 };
 
 class TLotteryForm : public ShellDialog {
@@ -52,21 +55,21 @@ public:
     // Lists the lotteries of the chosen state or country.
     void ComboBoxStateChange();
     // Opens the new lottery window and lists the lotteries again.
-    void RzBitBtn1Click();  // New(&N)
+    void onNewClicked();    // New(&N)
     // Makes the chosen lottery current with its filters, then closes.
-    void RzBitBtn2Click();  // Ok(&S)
+    void onOkClicked();     // Ok(&S)
     // Closes the window without changing the lottery.
-    void RzBitBtn3Click();  // Close(&C)
+    void onCloseClicked();  // Close(&C)
     // Closes the lottery lists.
     void FormClose() override;
 
     QComboBox* ComboGroups;
     QLabel* Label1;
     QComboBox* ComboBoxState;
-    DataGrid* DBGridEhFBase;
-    QPushButton* RzBitBtn1;
-    QPushButton* RzBitBtn2;
-    QPushButton* RzBitBtn3;
+    DataGrid* lotteriesGrid;
+    QPushButton* newButton;
+    QPushButton* okButton;
+    QPushButton* closeButton;
 
 private:
     void fillStates();

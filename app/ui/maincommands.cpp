@@ -46,7 +46,7 @@ const Command kSeparator{};
 
 const Command kFileMenu[] = {
     {"MnuWelcome", "Select Lottery", &MainCommands::MnuWelcomeClick, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S)},
-    {"EditDraings", "Edit Drawings", &MainCommands::EditDraingsClick, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_E)},
+    {"EditDraings", "Edit Drawings", &MainCommands::onEditDrawingsClicked, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_E)},
     {"DrawingsUpdate2", "Drawings Update", &MainCommands::DrawingsUpdate2Click, QKeySequence(Qt::CTRL | Qt::Key_U)},
     kSeparator,
     {"MnuWidgets", "Save Project", &MainCommands::BtnSaveClick},
@@ -88,7 +88,7 @@ const Command kTicketsMenu[] = {
     {"AddBounsNumber1", "Add Bouns Number", &MainCommands::AddBonusNumber1Click},
     {"NumbersFrequency1", "Numbers Frequency", &MainCommands::StatNumbersCont1Click},
     kSeparator,
-    {"PrintTickets1", "Print Tickets", &MainCommands::BitBtnPrintClick},
+    {"PrintTickets1", "Print Tickets", &MainCommands::onPrintTicketsClicked},
     {"CheckWinning1", "Check Winning", &MainCommands::BtnOKClick, QKeySequence(Qt::Key_F12)},
     {"Prediction1", "Prediction", &MainCommands::BttPredictionClick},
 };
@@ -120,17 +120,17 @@ const Command kHelpMenu[] = {
 const Command kToolBar[] = {
     {"BtnSave", "Save Project", &MainCommands::BtnSaveClick},
     {"BtnOpen", "Load Project", &MainCommands::BtnOpenClick},
-    {"BtnDrawings", "Drawings", &MainCommands::EditDraingsClick, {}, "Edit Drawings"},
+    {"BtnDrawings", "Drawings", &MainCommands::onEditDrawingsClicked, {}, "Edit Drawings"},
     {"BtnInsertImage", "Statistics", &MainCommands::BtnInsertImageClick, {}, "Statistic Drawings"},
-    {"BtnPrint", "Print", &MainCommands::BitBtnPrintClick, {}, "Print Tickets"},
+    {"BtnPrint", "Print", &MainCommands::onPrintTicketsClicked, {}, "Print Tickets"},
     {"BtnOK", "Check Win", &MainCommands::BtnOKClick, {}, "Check Winnings"},
     {"BttPrediction", "Prediction", &MainCommands::BttPredictionClick},
     {"BtnVideo", "Video", &MainCommands::BtnVideoClick},
     {"onlineToolButton", "Online", &MainCommands::onlineToolButtonClick, {}, "Onlline Help"},
     {"BtnNew", "Visit Vestara Home Page", &MainCommands::BtnNewClick, {}, "Visit Vestara Home Page"},
     {"BtnInternet", "Home", &MainCommands::BtnInternetClick, {}, "Home Page"},
-    {"RzToolButton2", "Quorlin", &MainCommands::RzToolButton2Click, {}, "Quorlin"},
-    {"RzToolButton1", "Subscribe Youtube Channel", &MainCommands::RzToolButton1Click, {}, "Subscribe Youtube Channel"},
+    {"RzToolButton2", "Quorlin", &MainCommands::onProductPageClicked, {}, "Quorlin"},
+    {"RzToolButton1", "Subscribe Youtube Channel", &MainCommands::onSubscribeChannelClicked, {}, "Subscribe Youtube Channel"},
 };
 
 // The item of a menu by its object name; added at the menu's end when the
@@ -184,12 +184,12 @@ MainCommands::MainCommands(TfrmMaim& window) : QObject(&window), window_(window)
 }
 
 void MainCommands::makeButtons() {
-    BitBtnEditDrawings = NamedButton("Edit", "BitBtnEditDrawings", nullptr);
-    playRzBitBtn = NamedButton("Play Online", "playRzBitBtn", nullptr);
-    drawingsButtons_ = ButtonGroup<QHBoxLayout>({BitBtnEditDrawings, playRzBitBtn});
-    BitBtnPrint = NamedButton("Print Tickets >>", "BitBtnPrint", nullptr);
-    BitBtnCheckWinning = NamedButton("Check Winning", "BitBtnCheckWinning", nullptr);
-    printButtons_ = ButtonGroup<QVBoxLayout>({BitBtnPrint, BitBtnCheckWinning});
+    editDrawingsButton = NamedButton("Edit", "BitBtnEditDrawings", nullptr);
+    playOnlineButton = NamedButton("Play Online", "playRzBitBtn", nullptr);
+    drawingsButtons_ = ButtonGroup<QHBoxLayout>({editDrawingsButton, playOnlineButton});
+    printTicketsButton = NamedButton("Print Tickets >>", "BitBtnPrint", nullptr);
+    checkWinningButton = NamedButton("Check Winning", "BitBtnCheckWinning", nullptr);
+    printButtons_ = ButtonGroup<QVBoxLayout>({printTicketsButton, checkWinningButton});
 }
 
 // The filter report window lives for the whole run; the filtering command
@@ -239,11 +239,11 @@ void MainCommands::bindMenus() {
     AddCommands(window_.menu("&System(S)"), std::begin(kSystemMenu), std::end(kSystemMenu), nullptr, bindTo);
     AddCommands(window_.menu("&Help(H)"), std::begin(kHelpMenu), std::end(kHelpMenu), nullptr, bindTo);
     bind(ItemOf(window_.menu("&Filters(&F)"), "FilteringNow2", "Started Filtering..."),
-         &MainCommands::BitBtnFilteringClick);
+         &MainCommands::onStartFilteringClicked);
 
     // The items the panels' menus hold for these commands.
     const std::pair<QAction*, Handler> panelItems[] = {
-        {window_.Filters->PopupMenu2->findChild<QAction*>("FilteringNow1"), &MainCommands::BitBtnFilteringClick},
+        {window_.Filters->PopupMenu2->findChild<QAction*>("FilteringNow1"), &MainCommands::onStartFilteringClicked},
         {window_.Filters->PopupMenu2->findChild<QAction*>("FiltersReport1"),
          &MainCommands::ShowLastFilteringReport1Click},
         {window_.Filters->PopupMenu2->findChild<QAction*>("SaveFilters1"), &MainCommands::SaveFilters1Click},
@@ -251,8 +251,8 @@ void MainCommands::bindMenus() {
         {window_.menu("&Filters(&F)")->findChild<QAction*>("SaveFilters2"), &MainCommands::SaveFilters1Click},
         {window_.menu("&Filters(&F)")->findChild<QAction*>("LoadFilters2"), &MainCommands::LoadFilters1Click},
         {window_.Tickets->menuItem("ShowLastFilteringReport2"), &MainCommands::ShowLastFilteringReport1Click},
-        {window_.Tickets->menuItem("FormateExport1"), &MainCommands::BitBtnPrintClick},
-        {window_.Tickets->menuItem("PrintTickets2"), &MainCommands::BitBtnPrintClick},
+        {window_.Tickets->menuItem("FormateExport1"), &MainCommands::onPrintTicketsClicked},
+        {window_.Tickets->menuItem("PrintTickets2"), &MainCommands::onPrintTicketsClicked},
         {window_.Tickets->menuItem("AddBonusNumber1"), &MainCommands::AddBonusNumber1Click},
         {window_.Tickets->menuItem("StatNumbersCont1"), &MainCommands::StatNumbersCont1Click},
     };
@@ -279,19 +279,19 @@ void MainCommands::bindToolBar() {
 void MainCommands::bindButtons() {
     const TicketsBottomBar* ticketsPage = window_.Tickets->TicketsBottom;
     const std::pair<QPushButton*, Handler> buttons[] = {
-        {BitBtnEditDrawings, &MainCommands::EditDraingsClick},
-        {playRzBitBtn, &MainCommands::playRzBitBtnClick},
-        {BitBtnPrint, &MainCommands::BitBtnPrintClick},
-        {BitBtnCheckWinning, &MainCommands::BitBtnPrintClick},
-        {ticketsPage->printButton, &MainCommands::BitBtnPrintClick},
+        {editDrawingsButton, &MainCommands::onEditDrawingsClicked},
+        {playOnlineButton, &MainCommands::onPlayOnlineClicked},
+        {printTicketsButton, &MainCommands::onPrintTicketsClicked},
+        {checkWinningButton, &MainCommands::onPrintTicketsClicked},
+        {ticketsPage->printButton, &MainCommands::onPrintTicketsClicked},
         {ticketsPage->checkWinningsButton, &MainCommands::BtnOKClick},
-        {ticketsPage->formatExportButton, &MainCommands::RzBitBtn13Click},
-        {ticketsPage->numbersStatisticsButton, &MainCommands::RzBitBtn11Click},
-        {window_.Position->AssistantButtons[0], &MainCommands::gensteRzBitBtnClick},
-        {window_.Position->AssistantButtons[1], &MainCommands::RzBitBtn15Click},
-        {window_.Position->AssistantButtons[2], &MainCommands::RzBitBtn16Click},
-        {window_.Position->AssistantButtons[3], &MainCommands::RzBitBtn17Click},
-        {window_.Sum->assistantButton, &MainCommands::assistantRzBitBtn2Click},
+        {ticketsPage->formatExportButton, &MainCommands::onFormattedExportClicked},
+        {ticketsPage->numbersStatisticsButton, &MainCommands::onNumbersStatisticsClicked},
+        {window_.Position->AssistantButtons[0], &MainCommands::onFirstPositionAssistantClicked},
+        {window_.Position->AssistantButtons[1], &MainCommands::onSecondPositionAssistantClicked},
+        {window_.Position->AssistantButtons[2], &MainCommands::onThirdPositionAssistantClicked},
+        {window_.Position->AssistantButtons[3], &MainCommands::onFourthPositionAssistantClicked},
+        {window_.Sum->assistantButton, &MainCommands::onSumAssistantClicked},
     };
     for (const auto& [button, handler] : buttons) ConnectGuarded(button, &QPushButton::clicked, this, handler);
 }
@@ -306,7 +306,7 @@ ShellHooks MainCommands::hooks() {
         .loadProjectSettings = [&w] { w.LoadProjectSettings(); },
         .saveProjectSettings = [&w] { w.SaveProjectSettings(); },
         .loadDrawnIndexList = [&w] { w.LoadDrawnIndexList(); },
-        .refreshFilterGrids = [&w] { w.RzPageControl2Change(); },
+        .refreshFilterGrids = [&w] { w.refreshFilterGrids(); },
         .formShow = [&w] { w.FormShow(); },
     };
 }
@@ -317,7 +317,7 @@ void MainCommands::MnuWelcomeClick() {
     OpenSelectLottery(&window_, window_.context().lottery(), window_.context().dataModule(), hooks());
 }
 
-void MainCommands::EditDraingsClick() { OpenEditDrawings(&window_, window_.context().lottery(), hooks()); }
+void MainCommands::onEditDrawingsClicked() { OpenEditDrawings(&window_, window_.context().lottery(), hooks()); }
 
 void MainCommands::DrawingsUpdate2Click() { OpenDrawingsUpdate(&window_, window_.context().lottery(), hooks()); }
 
@@ -331,7 +331,7 @@ void MainCommands::BtnOpenClick() {
 
 // ------------------------------------------------------------------ windows of the tickets
 
-void MainCommands::BitBtnPrintClick() {
+void MainCommands::onPrintTicketsClicked() {
     OpenPrintTickets(&window_, window_.context());
 }
 
@@ -339,9 +339,9 @@ void MainCommands::BtnOKClick() {
     OpenWinningsCheck(&window_, window_.context());
 }
 
-void MainCommands::RzBitBtn13Click() { OpenFormattedExport(&window_, window_.context()); }
+void MainCommands::onFormattedExportClicked() { OpenFormattedExport(&window_, window_.context()); }
 
-void MainCommands::RzBitBtn11Click() {
+void MainCommands::onNumbersStatisticsClicked() {
     OpenNumbersStatistics(&window_, window_.context().lottery(), window_.context().dataModule());
 }
 
@@ -372,18 +372,18 @@ void MainCommands::openPositionAssistant(int position) {
     OpenAssistantForPosition(&window_, position, pick4Game, EditorContextOf(window_.context()));
 }
 
-void MainCommands::gensteRzBitBtnClick() { openPositionAssistant(1); }
-void MainCommands::RzBitBtn15Click() { openPositionAssistant(2); }
-void MainCommands::RzBitBtn16Click() { openPositionAssistant(3); }
-void MainCommands::RzBitBtn17Click() { openPositionAssistant(4); }
+void MainCommands::onFirstPositionAssistantClicked() { openPositionAssistant(1); }
+void MainCommands::onSecondPositionAssistantClicked() { openPositionAssistant(2); }
+void MainCommands::onThirdPositionAssistantClicked() { openPositionAssistant(3); }
+void MainCommands::onFourthPositionAssistantClicked() { openPositionAssistant(4); }
 
-void MainCommands::assistantRzBitBtn2Click() {
+void MainCommands::onSumAssistantClicked() {
     OpenNumberSumAssistant(&window_, EditorContextOf(window_.context()));
 }
 
 // ------------------------------------------------------------------ filtering
 
-void MainCommands::BitBtnFilteringClick() { Filtering->onStartFilteringClicked(); }
+void MainCommands::onStartFilteringClicked() { Filtering->onStartFilteringClicked(); }
 
 void MainCommands::ShowLastFilteringReport1Click() { ShowLastFilteringReport(*filterrepForm); }
 
@@ -411,13 +411,13 @@ void MainCommands::VisitHomepage1Click() { OpenLinkCommand(&window_, Endpoints::
 
 void MainCommands::BtnInternetClick() { OpenLinkCommand(&window_, Endpoints::OtherSite); }
 
-void MainCommands::RzToolButton2Click() { OpenLinkCommand(&window_, Endpoints::ProductPage); }
+void MainCommands::onProductPageClicked() { OpenLinkCommand(&window_, Endpoints::ProductPage); }
 
 void MainCommands::Manual1Click() { OpenLinkCommand(&window_, Endpoints::VideoChannel); }
 
 void MainCommands::DrawingsUpdate1Click() { OpenLinkCommand(&window_, Endpoints::VideoChannelSubscription); }
 
-void MainCommands::RzToolButton1Click() { OpenLinkCommand(&window_, Endpoints::VideoChannelSubscription); }
+void MainCommands::onSubscribeChannelClicked() { OpenLinkCommand(&window_, Endpoints::VideoChannelSubscription); }
 
 void MainCommands::ContactUs1Click() { OpenMailCommand(&window_, Endpoints::SupportMail); }
 
@@ -425,7 +425,7 @@ void MainCommands::SubmitBug1Click() { OpenMailCommand(&window_, window_.Links.M
 
 void MainCommands::onlineToolButtonClick() { OpenLinkCommand(&window_, window_.Links.Websitehelpurl); }
 
-void MainCommands::playRzBitBtnClick() { OpenLinkCommand(&window_, window_.Links.Websitemylotto); }
+void MainCommands::onPlayOnlineClicked() { OpenLinkCommand(&window_, window_.Links.Websitemylotto); }
 
 void MainCommands::Share1Click() { OpenLinkCommand(&window_, window_.Links.Websiteshare); }
 

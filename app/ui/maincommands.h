@@ -39,7 +39,7 @@ public:
     // Opens the lottery selection window.
     void MnuWelcomeClick();
     // Opens the drawings editor of the current lottery.
-    void EditDraingsClick();
+    void onEditDrawingsClicked();
     // Opens the drawings update window of the current lottery.
     void DrawingsUpdate2Click();
     // Projects.
@@ -49,13 +49,13 @@ public:
     void BtnOpenClick();
     // Windows of the tickets.
     // Opens the print tickets window.
-    void BitBtnPrintClick();
+    void onPrintTicketsClicked();
     // Opens the winnings check against the drawings history.
     void BtnOKClick();
     // Opens the formatted export of the tickets.
-    void RzBitBtn13Click();
+    void onFormattedExportClicked();
     // Opens the numbers statistics window.
-    void RzBitBtn11Click();
+    void onNumbersStatisticsClicked();
     // Opens the prediction window; its chosen numbers go to the position rows.
     void BttPredictionClick();
     // Opens the bonus numbers window and shows the tickets it writes.
@@ -68,18 +68,18 @@ public:
     // Loads all filters from a filter set file.
     void LoadFilters1Click();
     // Opens the filter assistant for the first position's digit.
-    void gensteRzBitBtnClick();
+    void onFirstPositionAssistantClicked();
     // Opens the filter assistant for the second position's digit.
-    void RzBitBtn15Click();
+    void onSecondPositionAssistantClicked();
     // Opens the filter assistant for the third position's digit.
-    void RzBitBtn16Click();
+    void onThirdPositionAssistantClicked();
     // Opens the filter assistant for the fourth position's digit.
-    void RzBitBtn17Click();
+    void onFourthPositionAssistantClicked();
     // Opens the filter assistant for the number sum at the drawn positions.
-    void assistantRzBitBtn2Click();
+    void onSumAssistantClicked();
     // Filtering and its report.
     // Starts filtering the tickets with the current filters.
-    void BitBtnFilteringClick();
+    void onStartFilteringClicked();
     // Shows the report of the last filtering.
     void ShowLastFilteringReport1Click();
     // Statistics: one window; `page` -1 keeps its page.
@@ -100,13 +100,13 @@ public:
     // Opens the maker's other lottery site in the browser.
     void BtnInternetClick();
     // Opens the Quorlin product page in the browser.
-    void RzToolButton2Click();
+    void onProductPageClicked();
     // Opens the video tutorial channel in the browser.
     void Manual1Click();
     // Opens the video channel's subscription page in the browser.
     void DrawingsUpdate1Click();
     // Opens the video channel's subscription page in the browser.
-    void RzToolButton1Click();
+    void onSubscribeChannelClicked();
     // Opens a new mail to the maker's support address.
     void ContactUs1Click();
     // Opens a new bug report mail to the address the program's links name.
@@ -114,7 +114,7 @@ public:
     // Opens the online help page in the browser.
     void onlineToolButtonClick();
     // Opens the online play page in the browser.
-    void playRzBitBtnClick();
+    void onPlayOnlineClicked();
     // Opens the share page in the browser.
     void Share1Click();
     // Opens the maker's Facebook page in the browser.
@@ -130,12 +130,12 @@ public:
     // Opens the desktop's calculator.
     void calculatorcounter1Click();
 
-    TfilterrepForm* filterrepForm = nullptr;  // made at start, shown by "Filters Report"
-    FilteringPanel* Filtering = nullptr;      // "Start Filtering  >>" with the logical condition
-    QPushButton* BitBtnEditDrawings = nullptr;  // "Edit"
-    QPushButton* playRzBitBtn = nullptr;        // "Play Online"
-    QPushButton* BitBtnPrint = nullptr;         // "Print Tickets >>"
-    QPushButton* BitBtnCheckWinning = nullptr;  // "Check Winning" (prints)
+    TfilterrepForm* filterrepForm = nullptr;    // made at start, shown by "Filters Report"
+    FilteringPanel* Filtering = nullptr;        // "Start Filtering  >>" with the logical condition
+    QPushButton* editDrawingsButton = nullptr;  // "Edit"
+    QPushButton* playOnlineButton = nullptr;    // "Play Online"
+    QPushButton* printTicketsButton = nullptr;  // "Print Tickets >>"
+    QPushButton* checkWinningButton = nullptr;  // "Check Winning" (prints)
 
 private:
     using Handler = void (MainCommands::*)();

@@ -66,7 +66,7 @@ TfrmMaim::TfrmMaim(TDataMod& dataModule, QWidget* owner) : QMainWindow(owner) {
     Filters = new FilterPanel(*context_, this);
     Commands = new MainCommands(*this);
     layOutCentralWidget();
-    ConnectGenerationPages(*Tickets, *Position, *Sum, *GenRzPageControl, sdtRzComboBox);
+    ConnectGenerationPages(*Tickets, *Position, *Sum, *generationPages, ticketTypeBox);
     Tickets->fillTicketsMenu(menu("&Tickets(&T)"));
     Filters->fillFiltersMenu(menu("&Filters(&F)"));
     Commands->install();
@@ -79,9 +79,9 @@ TfrmMaim::TfrmMaim(TDataMod& dataModule, QWidget* owner) : QMainWindow(owner) {
     connect(context_, &ShellContext::lotteryChanged, this, &TfrmMaim::showCurrentLottery);
     connect(context_, &ShellContext::historyChanged, this, &TfrmMaim::fillDrawnIndexList);
 
-    RzFieldStatus = new QLabel("Marquessa Pick 3/4", this);
-    RzFieldStatus->setObjectName("RzFieldStatus");
-    statusBar()->addWidget(RzFieldStatus, 1);
+    statusLabel = new QLabel("Marquessa Pick 3/4", this);
+    statusLabel->setObjectName("RzFieldStatus");
+    statusBar()->addWidget(statusLabel, 1);
 
     // Constructor state: no data is touched yet.
     Links = ProjectLinks();
@@ -158,17 +158,17 @@ QWidget* TfrmMaim::buildLotteryBox() {
     grid->addWidget(ComboDrawndata, 1, 0);
     connect(ComboDrawndata, &QComboBox::currentIndexChanged, context_, &ShellContext::setCurrentDrawing);
 
-    RzComboBox5 = new QComboBox(box);
-    RzComboBox5->setObjectName("RzComboBox5");
-    SetHint(RzComboBox5, "Select Last Drawn");
-    grid->addWidget(RzComboBox5, 1, 1);
+    lastDrawnBox = new QComboBox(box);
+    lastDrawnBox->setObjectName("RzComboBox5");
+    SetHint(lastDrawnBox, "Select Last Drawn");
+    grid->addWidget(lastDrawnBox, 1, 1);
 
-    sdtRzComboBox = new QComboBox(box);
-    sdtRzComboBox->setObjectName("sdtRzComboBox");
-    SetHint(sdtRzComboBox, "Select Last Drawn");
-    grid->addWidget(sdtRzComboBox, 2, 1);
+    ticketTypeBox = new QComboBox(box);
+    ticketTypeBox->setObjectName("sdtRzComboBox");
+    SetHint(ticketTypeBox, "Select Last Drawn");
+    grid->addWidget(ticketTypeBox, 2, 1);
 
-    for (QComboBox* drawn : {ComboDrawndata, RzComboBox5}) {
+    for (QComboBox* drawn : {ComboDrawndata, lastDrawnBox}) {
         connect(drawn, &QComboBox::activated, this, [this] { Guarded([this] { ComboDrawndataChange(); }); });
     }
     return box;
@@ -213,17 +213,17 @@ void TfrmMaim::layOutCentralWidget() {
     left->addWidget(buildLotteryBox());
     left->addWidget(Commands->drawingsButtons());
     left->addWidget(Tickets->pickerArea());
-    GenRzPageControl = new QTabWidget(central);
-    GenRzPageControl->setObjectName("GenRzPageControl");
-    GenRzPageControl->addTab(Position, "Position");
+    generationPages = new QTabWidget(central);
+    generationPages->setObjectName("GenRzPageControl");
+    generationPages->addTab(Position, "Position");
     auto* wheelPage = new QWidget;
     auto* wheel = new QVBoxLayout(wheelPage);
     wheel->setAlignment(Qt::AlignTop);
     wheel->addWidget(Tickets->wheelRow());
     wheel->addWidget(Position->randomLinesArea(), 1);
-    GenRzPageControl->addTab(wheelPage, "Wheel");
-    GenRzPageControl->addTab(Sum, "SUM");
-    left->addWidget(GenRzPageControl, 1);
+    generationPages->addTab(wheelPage, "Wheel");
+    generationPages->addTab(Sum, "SUM");
+    left->addWidget(generationPages, 1);
 
     auto* middlePane = new QWidget;
     auto* middle = new QVBoxLayout(middlePane);
@@ -278,7 +278,7 @@ bool TfrmMaim::event(QEvent* event) {
     return QMainWindow::event(event);
 }
 
-void TfrmMaim::DisplayHint(const QString& hint) { RzFieldStatus->setText(hint); }
+void TfrmMaim::DisplayHint(const QString& hint) { statusLabel->setText(hint); }
 
 void TfrmMaim::BtnExitClick() { close(); }
 
@@ -290,7 +290,7 @@ void TfrmMaim::FormShow() {
     data.QueFilters.first();
     LoadLotterySettings();
     LoadProjectSettings();
-    RzPageControl2Change();
+    refreshFilterGrids();
     Position->captionPositionLabels("Positon", gameIndex());
     ShowSelectedNumbersInfo();
     context_->assistantAnswer().clear();
@@ -321,12 +321,12 @@ void TfrmMaim::showCurrentLottery() {
         for (const std::string& line : outOfBounds) lines << QString::fromStdString(line);
         Dialogs::Message(this, lines.join('\n'), "Error", Dialogs::Icon::Warning);
     }
-    sdtRzComboBox->clear();
+    ticketTypeBox->clear();
     const int game = gameIndex();
     if (game == kPick3Game || game == kPick4Game) {
-        sdtRzComboBox->addItems({"All", "Single", "Double", "Triple"});
-        if (game == kPick4Game) sdtRzComboBox->addItem("Quadruple");
-        sdtRzComboBox->setCurrentIndex(0);
+        ticketTypeBox->addItems({"All", "Single", "Double", "Triple"});
+        if (game == kPick4Game) ticketTypeBox->addItem("Quadruple");
+        ticketTypeBox->setCurrentIndex(0);
     }
     const Lottery& lottery = context_->lottery();
     LabelLotteryName->setText("Lottery  Name: " + QString::fromStdString(lottery.name));
@@ -466,11 +466,11 @@ void TfrmMaim::showProjectState(const ProjectSettings& s) {
     // ones may be those of another lottery or of a run that was killed.
     Tickets->showTicketsFileAt(s.currentPage);
     ComboDrawndataChange();
-    GenRzPageControl->setCurrentIndex(s.generationPage);
+    generationPages->setCurrentIndex(s.generationPage);
     Position->randomCountBox->setCurrentIndex(s.randomCountIndex);
-    RzPageControl2Change();
+    refreshFilterGrids();
     // The application's title changes; the window keeps its own caption.
-    RzFieldStatus->setText("Tavrin");
+    statusLabel->setText("Tavrin");
     QApplication::setApplicationDisplayName("Tavrin");
 }
 
@@ -486,7 +486,7 @@ ProjectSettings TfrmMaim::projectStateOnScreen() const {
     s.ticketCount = paging.ticketCount;
     s.width = width();
     s.height = height();
-    s.generationPage = GenRzPageControl->currentIndex();
+    s.generationPage = generationPages->currentIndex();
     s.randomCountIndex = Position->randomCountBox->currentIndex();
     s.run = Run;
     return s;
@@ -520,6 +520,6 @@ void TfrmMaim::ShowSelectedNumbersInfo() { Position->ShowSelectedNumbersInfo(); 
 
 void TfrmMaim::BuildDefaultConditions(int n) { Filters->BuildDefaultConditions(n); }
 
-void TfrmMaim::RzPageControl2Change() { Filters->RzPageControl2Change(); }
+void TfrmMaim::refreshFilterGrids() { Filters->RzPageControl2Change(); }
 
 void TfrmMaim::ReloadTicketsView() { Tickets->reloadTicketsView(); }

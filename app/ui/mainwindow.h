@@ -75,18 +75,18 @@ public:
     void ShowSelectedNumbersInfo();
     void BuildDefaultConditions(int n);
     // Loads the filters of the filter page on show.
-    void RzPageControl2Change();
+    void refreshFilterGrids();
     // The tickets view reload: page 1 of the tickets file with its counters.
     void ReloadTicketsView();
 
     // Controls of the shell.
-    QLabel* RzFieldStatus = nullptr;
+    QLabel* statusLabel = nullptr;
     QLabel* LabelLotteryName = nullptr;
     QComboBox* ComboDrawndata = nullptr;
-    QComboBox* RzComboBox5 = nullptr;
-    QComboBox* sdtRzComboBox = nullptr;
+    QComboBox* lastDrawnBox = nullptr;
+    QComboBox* ticketTypeBox = nullptr;
     QComboBox* ComboRight = nullptr;  // the logical condition, read by the filtering run
-    QTabWidget* GenRzPageControl = nullptr;
+    QTabWidget* generationPages = nullptr;
 
     // The panels.
     TicketsPanel* Tickets = nullptr;

@@ -17,7 +17,7 @@ struct ShellHooks {
     std::function<void()> loadProjectSettings;    // TfrmMaim::LoadProjectSettings
     std::function<void()> saveProjectSettings;    // TfrmMaim::SaveProjectSettings
     std::function<void()> loadDrawnIndexList;     // TfrmMaim::LoadDrawnIndexList (with the parsed history and its views)
-    std::function<void()> refreshFilterGrids;     // TfrmMaim::RzPageControl2Change
+    std::function<void()> refreshFilterGrids;     // TfrmMaim::refreshFilterGrids
     std::function<void()> formShow;               // TfrmMaim::FormShow
 };
 

@@ -16,13 +16,13 @@ public:
     // Offers the weekday names, in their order, and selects the first.
     void OfferWeekdays(const std::set<std::string>& names);
     // Keeps the chosen weekday once the user agrees to overwrite the drawings, then closes.
-    void RzBitBtn1Click();  // Ok(&S): asks before it accepts
+    void onOkClicked();     // Ok(&S): asks before it accepts
     // Closes the window without splitting.
-    void RzBitBtn2Click();  // Close(&C)
+    void onCloseClicked();  // Close(&C)
 
     bool OkFlag = false;
 
-    QComboBox* SplitRzComboBox;
-    QPushButton* RzBitBtn1;
-    QPushButton* RzBitBtn2;
+    QComboBox* weekdayBox;
+    QPushButton* okButton;
+    QPushButton* closeButton;
 };

@@ -30,38 +30,38 @@ TupdateForm::TupdateForm(QWidget* owner, const Lottery& lottery, std::function<v
     DownloadLabel->hide();
     groupLayout->addWidget(DownloadLabel);
     auto* hostLabel = new QLabel("Host:", group);
-    RzComboBox = new QComboBox(group);
-    RzComboBox->setObjectName("RzComboBox");
-    RzComboBox->addItem(QString::fromStdString(ReadDrawingsServer(lottery_.appPath)));
-    RzComboBox->setCurrentIndex(0);
+    serverBox = new QComboBox(group);
+    serverBox->setObjectName("RzComboBox");
+    serverBox->addItem(QString::fromStdString(ReadDrawingsServer(lottery_.appPath)));
+    serverBox->setCurrentIndex(0);
     hostLabel->hide();
-    RzComboBox->hide();
+    serverBox->hide();
     groupLayout->addWidget(hostLabel);
-    groupLayout->addWidget(RzComboBox);
-    RzBitBtn1 = NamedButton("Update", "RzBitBtn1", group);
-    groupLayout->addWidget(RzBitBtn1, 0, Qt::AlignCenter);
+    groupLayout->addWidget(serverBox);
+    updateButton = NamedButton("Update", "RzBitBtn1", group);
+    groupLayout->addWidget(updateButton, 0, Qt::AlignCenter);
     pageLayout->addWidget(group);
     page->setMinimumWidth(320);
 
-    BitBtnOk = NamedButton("Close", "BitBtnOk", this);
-    buttonRow({}, {BitBtnOk});
+    closeButton = NamedButton("Close", "BitBtnOk", this);
+    buttonRow({}, {closeButton});
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(3000);
     Timer1->setSingleShot(true);
 
-    connect(RzBitBtn1, &QPushButton::clicked, this, [this] { Guarded([this] { RzBitBtn1Click(); }); });
-    connect(BitBtnOk, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtnOkClick(); }); });
+    connect(updateButton, &QPushButton::clicked, this, [this] { Guarded([this] { onUpdateClicked(); }); });
+    connect(closeButton, &QPushButton::clicked, this, [this] { Guarded([this] { onCloseClicked(); }); });
     connect(Timer1, &QTimer::timeout, this, [this] { Guarded([this] { Timer1Timer(); }); });
     connect(fetch_, &DrawingsFetch::finished, this, [this](bool ok, const QByteArray& body, const QString& error) {
         Guarded([&] { downloaded(ok, body, error); });
     });
-    setTabOrder(RzBitBtn1, BitBtnOk);
+    setTabOrder(updateButton, closeButton);
     finishLayout();
 }
 
-void TupdateForm::RzBitBtn1Click() {
+void TupdateForm::onUpdateClicked() {
     DownloadLabel->show();
     if (Timer1->isActive() || fetch_->running()) return;
     Timer1->start();
@@ -77,7 +77,7 @@ void TupdateForm::Timer1Timer() {
         close();
         return;
     }
-    const std::string url = DrawingsDownloadUrl(RzComboBox->currentText().toStdString(), lottery_.name);
+    const std::string url = DrawingsDownloadUrl(serverBox->currentText().toStdString(), lottery_.name);
     fetch_->start(QUrl(QString::fromStdString(url)), Limits);
 }
 
@@ -111,7 +111,7 @@ void TupdateForm::reportCount(size_t lines) {
     if (ClearDrawingsChanged) ClearDrawingsChanged();
 }
 
-void TupdateForm::BitBtnOkClick() { close(); }
+void TupdateForm::onCloseClicked() { close(); }
 
 void TupdateForm::done(int result) {
     // Closing before the download ends stops it: nothing is written then.

@@ -21,11 +21,11 @@ public:
     TupdateForm(QWidget* owner, const Lottery& lottery, std::function<void()> loadDrawnIndexList);
 
     // Starts downloading the lottery's drawings.
-    void RzBitBtn1Click();  // Update
+    void onUpdateClicked();  // Update
     // Downloads the lottery's drawings from the drawings server, unless the machine is offline.
-    void Timer1Timer();     // the download
+    void Timer1Timer();      // the download
     // Closes the window, stopping a download that has not ended.
-    void BitBtnOkClick();   // Close
+    void onCloseClicked();   // Close
 
     // The number of drawings before the download (the editor's count; 0 from the main window).
     int OldDrawingsCount = 0;
@@ -36,9 +36,9 @@ public:
     DrawingsFetchLimits Limits;
 
     QLabel* DownloadLabel;  // "Downloading historical data, please wait..."
-    QComboBox* RzComboBox;  // the server (hidden)
-    QPushButton* RzBitBtn1;
-    QPushButton* BitBtnOk;
+    QComboBox* serverBox;   // the server (hidden)
+    QPushButton* updateButton;
+    QPushButton* closeButton;
     QTimer* Timer1;
 
     void done(int result) override;

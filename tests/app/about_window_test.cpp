@@ -45,7 +45,7 @@ private slots:
         about.show();
         QCOMPARE(about.windowTitle(), QString("About"));
         QCOMPARE(about.size(), QSize(297, 234));
-        QCOMPARE(about.RzPageControl1->tabText(0), QString(" About    "));
+        QCOMPARE(about.aboutPages->tabText(0), QString(" About    "));
         QCOMPARE(about.Label4->text(), QString("Halvicor"));
         QCOMPARE(about.Label2->text(), QString("Version: 2022.2"));
         QCOMPARE(about.Label6->text(), QString("Last Update: 5/27/2022"));
@@ -54,7 +54,7 @@ private slots:
         QTest::keyClick(about.Label7, Qt::Key_Return);  // reachable by keyboard too
         QCOMPARE(f.opened, (QStringList{QString::fromStdString(Endpoints::HomePage),
                                         QString::fromStdString("mailto:" + Endpoints::SupportMail)}));
-        about.BitBtnOk->click();
+        about.okButton->click();
         QVERIFY(!about.isVisible());
         about.show();
         QTest::keyClick(&about, Qt::Key_Escape);  // as the close box
@@ -95,7 +95,7 @@ private slots:
         QTest::mouseClick(video.VideoLabels[1], Qt::LeftButton);
         QTest::mouseClick(video.Label10, Qt::LeftButton);
         QCOMPARE(f.opened, (QStringList{"https://v.example/a", "https://v.example/more"}));
-        video.BitBtnOk->click();
+        video.okButton->click();
         QVERIFY(!video.isVisible());
     }
 
@@ -126,7 +126,7 @@ private slots:
         f.folder.writeFile("read2.ini", "a|b\r\nc|d\r\ne|f\r\ng|h\r\ni|j\r\n");
         WhenModal<TFormVideo>([&](TFormVideo& video) {
             shown = true;
-            video.BitBtnOk->click();
+            video.okButton->click();
         });
         OpenVideoList(nullptr, f.folder.path(), "");
         QVERIFY(shown);

@@ -56,7 +56,7 @@ void ClickRow(TDrawingsForm& form, int row) {
 // Presses "Update" with no wait and lets the download run to its end.
 void DownloadNow(TupdateForm& update) {
     update.Timer1->setInterval(0);
-    update.RzBitBtn1->click();
+    update.updateButton->click();
 }
 
 }  // namespace
@@ -75,22 +75,22 @@ private slots:
         QCOMPARE(Items(form->drawsListBox).last(), QString("Tuesday 3/15/2011 - 5 5 5"));
         QCOMPARE(form->drawsListBox->currentRow(), 4);
         QCOMPARE(form->totalLabel->text(), QString("Total Drawings: 5."));
-        QCOMPARE(form->RzEdit1->text(), QString("3/15/2011 5 5 5"));
+        QCOMPARE(form->drawingEdit->text(), QString("3/15/2011 5 5 5"));
         QCOMPARE(form->InitialDrawingsCount, 5);
         QCOMPARE(form->WeekdayNames, (std::set<std::string>{"Monday", "Tuesday", "Wednesday"}));
         QVERIFY(!form->DrawingsChanged);
 
         ClickRow(*form, 1);
-        QCOMPARE(form->RzEdit1->text(), QString("3/8/2011 2 2 2"));
-        form->RzBitBtn8->click();  // Previous
-        QCOMPARE(form->RzEdit1->text(), QString("3/7/2011 1 0 7"));
-        form->RzBitBtn8->click();  // before the first: no line selected, the edit box keeps its text
+        QCOMPARE(form->drawingEdit->text(), QString("3/8/2011 2 2 2"));
+        form->previousButton->click();  // Previous
+        QCOMPARE(form->drawingEdit->text(), QString("3/7/2011 1 0 7"));
+        form->previousButton->click();  // before the first: no line selected, the edit box keeps its text
         QCOMPARE(form->drawsListBox->currentRow(), -1);
-        QCOMPARE(form->RzEdit1->text(), QString("3/7/2011 1 0 7"));
-        form->RzBitBtn9->click();  // Next selects the first again
+        QCOMPARE(form->drawingEdit->text(), QString("3/7/2011 1 0 7"));
+        form->nextButton->click();  // Next selects the first again
         QCOMPARE(form->drawsListBox->currentRow(), 0);
         ClickRow(*form, 4);
-        form->RzBitBtn9->click();  // Next on the last line stays there
+        form->nextButton->click();  // Next on the last line stays there
         QCOMPARE(form->drawsListBox->currentRow(), 4);
         form->close();
         QVERIFY(f.calls.empty());  // nothing changed, nothing reloaded
@@ -146,29 +146,29 @@ private slots:
         Fixture f;
         auto form = f.editor();
         ClickRow(*form, 1);
-        form->RzEdit1->setText("  3/8/2011 2 2 9 \t");
-        form->RzBitBtn1->click();
+        form->drawingEdit->setText("  3/8/2011 2 2 9 \t");
+        form->modifyButton->click();
         QCOMPARE(f.onDisk()[1], std::string("3/8/2011 2 2 9"));
         QCOMPARE(form->drawsListBox->item(1)->text(), QString("Tuesday 3/8/2011 - 2 2 9"));
         QCOMPARE(form->drawsListBox->currentRow(), 1);
         QVERIFY(!form->DrawingsChanged);
 
-        form->RzBitBtn4->click();  // the question is answered No
+        form->deleteButton->click();  // the question is answered No
         QCOMPARE(f.LastShown()->text, QString("Delete this line?"));
         QCOMPARE(f.LastShown()->caption, QString("Tip"));
         QCOMPARE(f.onDisk().size(), size_t(5));
         Dialogs::ScriptAnswer(true);
-        form->RzBitBtn4->click();
+        form->deleteButton->click();
         QCOMPARE(f.onDisk(), (std::vector<std::string>{kLines[0], kLines[2], kLines[3], kLines[4]}));
         QCOMPARE(form->drawsListBox->currentRow(), 1);  // the line that followed
-        QCOMPARE(form->RzEdit1->text(), QString("3/9/2011 3 3 3"));
+        QCOMPARE(form->drawingEdit->text(), QString("3/9/2011 3 3 3"));
         QCOMPARE(form->totalLabel->text(), QString("Total Drawings: 4."));
         QVERIFY(form->DrawingsChanged);
 
         ClickRow(*form, 3);
         Dialogs::ScriptAnswer(true);
-        form->RzBitBtn4->click();  // the last line: the edit box shows the new last line
-        QCOMPARE(form->RzEdit1->text(), QString("3/14/2011 4 4 4"));
+        form->deleteButton->click();  // the last line: the edit box shows the new last line
+        QCOMPARE(form->drawingEdit->text(), QString("3/14/2011 4 4 4"));
         form->close();
         QCOMPARE(f.calls, (std::vector<std::string>{"loadDrawnIndexList"}));
     }
@@ -177,8 +177,8 @@ private slots:
         Fixture f;
         auto form = f.editor();
         ClickRow(*form, 0);
-        form->RzEdit1->setText("3/7/2011 1 0 8");
-        form->RzBitBtn1->click();
+        form->drawingEdit->setText("3/7/2011 1 0 8");
+        form->modifyButton->click();
         form->close();
         QCOMPARE(f.calls, (std::vector<std::string>{"loadDrawnIndexList"}));
     }
@@ -191,13 +191,13 @@ private slots:
         WhenModal<TAddInsertForm>([&](TAddInsertForm& dialog) {
             caption = dialog.windowTitle();
             page = dialog.Pages->tabText(0);
-            dialog.RzBitBtn1->click();  // no numbers yet: nothing happens
+            dialog.okButton->click();  // no numbers yet: nothing happens
             QVERIFY(dialog.isVisible());
-            dialog.RzDateTimePicker1->setDate(QDate(2012, 3, 5));
-            dialog.RzEdit1->setText(" 4 0 7 ");
-            dialog.RzBitBtn1->click();
+            dialog.drawingDateEdit->setDate(QDate(2012, 3, 5));
+            dialog.drawnNumbersEdit->setText(" 4 0 7 ");
+            dialog.okButton->click();
         });
-        form->RzBitBtn2->click();  // Add
+        form->addButton->click();  // Add
         QCOMPARE(caption, QString("Insert Drawings"));
         QCOMPARE(page, QString("Insert Drawings"));
         QCOMPARE(f.onDisk().back(), std::string("3/5/2012 4 0 7"));
@@ -205,21 +205,21 @@ private slots:
         QVERIFY(form->DrawingsChanged);
 
         WhenModal<TAddInsertForm>([](TAddInsertForm& dialog) {
-            dialog.RzDateTimePicker1->setDate(QDate(2011, 12, 25));
-            dialog.RzEdit1->setText("9 9 9");
-            dialog.RzBitBtn1->click();
+            dialog.drawingDateEdit->setDate(QDate(2011, 12, 25));
+            dialog.drawnNumbersEdit->setText("9 9 9");
+            dialog.okButton->click();
         });
-        form->RzBitBtn7->click();  // Insert before the selected line
+        form->insertButton->click();  // Insert before the selected line
         QCOMPARE(f.onDisk()[2], std::string("12/25/2011 9 9 9"));
         QCOMPARE(f.onDisk().size(), size_t(7));
         QCOMPARE(form->drawsListBox->currentRow(), 2);
-        QCOMPARE(form->RzEdit1->text(), QString("12/25/2011 9 9 9"));
+        QCOMPARE(form->drawingEdit->text(), QString("12/25/2011 9 9 9"));
 
         WhenModal<TAddInsertForm>([](TAddInsertForm& dialog) {
-            dialog.RzEdit1->setText("1 1 1");
-            dialog.RzBitBtn2->click();  // Close: nothing is added
+            dialog.drawnNumbersEdit->setText("1 1 1");
+            dialog.closeButton->click();  // Close: nothing is added
         });
-        form->RzBitBtn2->click();
+        form->addButton->click();
         QCOMPARE(f.onDisk().size(), size_t(7));
 
         form->close();  // the file grew: the whole lottery is reloaded
@@ -233,8 +233,8 @@ private slots:
         f.folder.writeDrawings(std::string(250, 'd') + ".dat", kLines);
         auto form = f.editor();
         ClickRow(*form, 1);
-        form->RzEdit1->setText("1/1/2000 0 0 0");
-        form->RzBitBtn1->click();
+        form->drawingEdit->setText("1/1/2000 0 0 0");
+        form->modifyButton->click();
         QCOMPARE(f.Shown("error").size(), size_t(1));
         QCOMPARE(f.onDisk(), kLines);
         QCOMPARE(form->drawsListBox->item(1)->text(), QString("Tuesday 3/8/2011 - 2 2 2"));
@@ -251,11 +251,11 @@ private slots:
             auto form = f.editor();
             ClickRow(*form, 2);
             WhenModal<TAddInsertForm>([](TAddInsertForm& dialog) {
-                dialog.RzDateTimePicker1->setDate(QDate(2012, 3, 5));
-                dialog.RzEdit1->setText("12 3 x");
-                dialog.RzBitBtn1->click();
+                dialog.drawingDateEdit->setDate(QDate(2012, 3, 5));
+                dialog.drawnNumbersEdit->setText("12 3 x");
+                dialog.okButton->click();
             });
-            (insert ? form->RzBitBtn7 : form->RzBitBtn2)->click();
+            (insert ? form->insertButton : form->addButton)->click();
             QCOMPARE(f.Shown("error"), std::vector<QString>{QString::fromStdString("\"3/5/2012 12 3 x\" " + refused)});
             QCOMPARE(f.onDisk(), kLines);
             QCOMPARE(form->drawsListBox->count(), 5);
@@ -264,8 +264,8 @@ private slots:
         Fixture f;
         auto form = f.editor();
         ClickRow(*form, 1);
-        form->RzEdit1->setText(" 3/8/2011 2 2 \t");
-        form->RzBitBtn1->click();  // Modify
+        form->drawingEdit->setText(" 3/8/2011 2 2 \t");
+        form->modifyButton->click();  // Modify
         QCOMPARE(f.Shown("error"), std::vector<QString>{QString::fromStdString("\"3/8/2011 2 2\" " + refused)});
         QCOMPARE(f.onDisk(), kLines);
         form->close();
@@ -277,13 +277,13 @@ private slots:
         auto form = f.editor();
         ClickRow(*form, 2);  // the only Wednesday
         Dialogs::ScriptAnswer(true);
-        form->RzBitBtn4->click();
+        form->deleteButton->click();
         WhenModal<TSplitForm>([](TSplitForm& dialog) {
-            dialog.SplitRzComboBox->setCurrentText("Wednesday");  // still offered
+            dialog.weekdayBox->setCurrentText("Wednesday");  // still offered
             Dialogs::ScriptAnswer(true);
-            dialog.RzBitBtn1->click();
+            dialog.okButton->click();
         });
-        form->splitRzBitBtn1->click();
+        form->splitButton->click();
         QCOMPARE(f.Shown("error"), std::vector<QString>{"No drawing falls on Wednesday; the drawings file is kept."});
         QCOMPARE(f.onDisk(), (std::vector<std::string>{kLines[0], kLines[1], kLines[3], kLines[4]}));
         QCOMPARE(form->drawsListBox->count(), 4);
@@ -295,13 +295,13 @@ private slots:
         auto form = f.editor();
         const std::string nowhere = f.folder.path() + "no such folder/out";
         Dialogs::ScriptPath(QString::fromStdString(nowhere));
-        form->RzBitBtn5->click();
+        form->exportButton->click();
         QCOMPARE(f.Shown("error"), std::vector<QString>{QString::fromStdString(
                                        "Cannot write the file \"" + nowhere + ".Txt\": No such file or directory")});
 
         const std::string vanished = f.folder.path() + "vanished.Txt";
         Dialogs::ScriptPath(QString::fromStdString(vanished));
-        form->RzBitBtn6->click();
+        form->importButton->click();
         QCOMPARE(f.Shown("error").back(), QString::fromStdString("File read error! (" + vanished + ")"));
         QCOMPARE(f.onDisk(), kLines);
         QVERIFY(!form->DrawingsChanged);
@@ -312,7 +312,7 @@ private slots:
         TDrawingsForm elsewhere(nullptr, f.lottery, f.hooks());
         elsewhere.show();
         Dialogs::ScriptPath(QString::fromStdString(f.folder.path() + "history.Txt"));
-        elsewhere.RzBitBtn6->click();
+        elsewhere.importButton->click();
         QCOMPARE(f.Shown("error").back(),
                  QString::fromStdString("Cannot write the file \"" + f.lottery.drawingsFile +
                                         "\": No such file or directory"));
@@ -326,13 +326,13 @@ private slots:
         auto form = f.editor();
         const std::string target = f.folder.path() + "out.Txt";
         Dialogs::ScriptPath(QString::fromStdString(f.folder.path() + "out.TXT"));
-        form->RzBitBtn5->click();
+        form->exportButton->click();
         QCOMPARE(ReadWholeFile(target), std::string("3/7/2011 1 0 7\r\n3/8/2011 2 2 2\r\n"));
         QCOMPARE(ReadWholeFile(f.lottery.drawingsFile), ReadWholeFile(target));
 
         f.folder.writeFile("out.Txt", "keep me");
         Dialogs::ScriptPath(QString::fromStdString(f.folder.path() + "out"));
-        form->RzBitBtn5->click();  // answered No
+        form->exportButton->click();  // answered No
         QCOMPARE(f.LastShown()->text, QString("The file already exist, replace? "));
         QCOMPARE(f.LastShown()->caption, QString("Replace?"));
         QCOMPARE(f.LastShown()->icon, Dialogs::Icon::Warning);
@@ -340,7 +340,7 @@ private slots:
 
         f.folder.writeFile("history.Txt", "1/2/2003 1 2 3\r\n1/3/2003 4 5 6\r\n1/4/2003 7 8 9\r\n");
         Dialogs::ScriptPath(QString::fromStdString(f.folder.path() + "history.Txt"));
-        form->RzBitBtn6->click();
+        form->importButton->click();
         QCOMPARE(ReadWholeFile(f.lottery.drawingsFile), ReadWholeFile(f.folder.path() + "history.Txt"));
         QCOMPARE(form->drawsListBox->count(), 3);
         QCOMPARE(form->drawsListBox->currentRow(), 2);
@@ -353,27 +353,27 @@ private slots:
         QStringList offered;
         QString question;
         WhenModal<TSplitForm>([&](TSplitForm& dialog) {
-            for (int i = 0; i < dialog.SplitRzComboBox->count(); ++i) offered << dialog.SplitRzComboBox->itemText(i);
-            dialog.SplitRzComboBox->setCurrentIndex(1);  // Tuesday
-            dialog.RzBitBtn1->click();                   // answered No: the dialog stays
+            for (int i = 0; i < dialog.weekdayBox->count(); ++i) offered << dialog.weekdayBox->itemText(i);
+            dialog.weekdayBox->setCurrentIndex(1);  // Tuesday
+            dialog.okButton->click();                   // answered No: the dialog stays
             QVERIFY(dialog.isVisible());
             Dialogs::ScriptAnswer(true);
-            dialog.RzBitBtn1->click();
+            dialog.okButton->click();
             question = f.LastShown()->text;
         });
-        form->splitRzBitBtn1->click();
+        form->splitButton->click();
         QCOMPARE(offered, (QStringList{"Monday", "Tuesday", "Wednesday"}));
         QCOMPARE(question, QString("This operation will overwrite the original drawings data, only save the Tuesday "
                                    "drawings\nplease export and backup first, Continue?"));
         QCOMPARE(f.onDisk(), (std::vector<std::string>{"3/8/2011 2 2 2", "3/15/2011 5 5 5"}));
         QCOMPARE(Items(form->drawsListBox), (QStringList{"Tuesday 3/8/2011 - 2 2 2", "Tuesday 3/15/2011 - 5 5 5"}));
         QCOMPARE(form->totalLabel->text(), QString("Total Drawings: 2."));
-        QCOMPARE(form->RzEdit1->text(), QString("3/15/2011 5 5 5"));
+        QCOMPARE(form->drawingEdit->text(), QString("3/15/2011 5 5 5"));
         QVERIFY(form->DrawingsChanged);
         QCOMPARE(form->WeekdayNames.size(), size_t(3));  // still every weekday seen
 
-        WhenModal<TSplitForm>([](TSplitForm& dialog) { dialog.RzBitBtn2->click(); });
-        form->splitRzBitBtn1->click();  // Close: nothing happens
+        WhenModal<TSplitForm>([](TSplitForm& dialog) { dialog.closeButton->click(); });
+        form->splitButton->click();  // Close: nothing happens
         QCOMPARE(f.onDisk().size(), size_t(2));
     }
 
@@ -385,11 +385,11 @@ private slots:
         f.server.answer = HttpAnswer("200 OK", QByteArray::fromStdString(served));
         auto form = f.editor();
         Dialogs::ScriptAnswer(true);
-        form->RzBitBtn4->click();  // a change the download will make up for
+        form->deleteButton->click();  // a change the download will make up for
         ClickRow(*form, 1);
-        form->RzEdit1->setText("typed but never saved");
+        form->drawingEdit->setText("typed but never saved");
         WhenModal<TupdateForm>([](TupdateForm& update) { DownloadNow(update); });
-        form->RzBitBtn10->click();
+        form->updateButton->click();
         QCOMPARE(ReadWholeFile(f.lottery.drawingsFile), served);
         QCOMPARE(f.Shown("message").back(), QString("Total added: 3 drawings."));
         QCOMPARE(form->drawsListBox->count(), 7);
@@ -463,9 +463,9 @@ private slots:
             SetOfflineCheckForTesting([] { return false; });
             TupdateForm update(nullptr, f.lottery, {});
             update.show();
-            update.RzBitBtn1->click();  // the download would start 3 seconds later
+            update.updateButton->click();  // the download would start 3 seconds later
             QVERIFY(update.Timer1->isActive());
-            update.BitBtnOk->click();
+            update.closeButton->click();
             QVERIFY(!update.Timer1->isActive());
         }
         QTest::qWait(20);
@@ -480,7 +480,7 @@ private slots:
         update.show();
         DownloadNow(update);
         QTRY_VERIFY_WITH_TIMEOUT(!f.server.request().isEmpty(), 5000);
-        update.BitBtnOk->click();  // the window did not freeze: it can be closed
+        update.closeButton->click();  // the window did not freeze: it can be closed
         QVERIFY(!update.isVisible());
         QTest::qWait(20);
         QCOMPARE(ReadLines(f.lottery.drawingsFile), kLines);

@@ -126,8 +126,8 @@ private slots:
         QVERIFY(at(w.ComboDrawndata) < at(w.Tickets->gameBox));
         QVERIFY(at(w.Tickets->gameBox) < at(w.Position->InputButtons[0]));
         QVERIFY(at(w.Position->InputButtons[0]) < at(w.Filters->DBGridEhFBase));
-        QVERIFY(at(w.Filters->DBGridEhFBase) < at(w.Commands->BitBtnPrint));
-        QVERIFY(at(w.Commands->BitBtnPrint) < at(w.Tickets->ticketsGrid));
+        QVERIFY(at(w.Filters->DBGridEhFBase) < at(w.Commands->printTicketsButton));
+        QVERIFY(at(w.Commands->printTicketsButton) < at(w.Tickets->ticketsGrid));
     }
 
     // The tool bar's buttons come in the order they show between the last
@@ -438,7 +438,7 @@ private:
         if (auto* exporting = qobject_cast<TexportForm*>(&window)) return exporting->RzBitBtn2Click();
         if (auto* creation = qobject_cast<TNewLotteryForm*>(&window)) {
             creation->Edit1->setText("a/b");
-            return creation->RzBitBtn2Click();
+            return creation->onOkClicked();
         }
         if (auto* input = qobject_cast<TrandomForm*>(&window)) {
             input->Edit1->setText("x");
@@ -450,8 +450,8 @@ private:
             return drawings->BitBtnOkClick();
         }
         if (auto* editor = qobject_cast<TDrawingsForm*>(&window)) {
-            editor->RzEdit1->setText("not a drawing");
-            return editor->RzBitBtn1->click();  // the refusal reaches the error box
+            editor->drawingEdit->setText("not a drawing");
+            return editor->modifyButton->click();  // the refusal reaches the error box
         }
         QFAIL("no box to show in this window");
     }

@@ -55,22 +55,22 @@ private slots:
         QVERIFY(form.ComboBoxState->count() > 0);
         QCOMPARE(form.ComboBoxState->currentIndex(), 0);
         const std::string firstState = form.ComboBoxState->currentText().toStdString();
-        QCOMPARE(form.DBGridEhFBase->model()->rowCount(), f.lotteryCount("United States", firstState));
+        QCOMPARE(form.lotteriesGrid->model()->rowCount(), f.lotteryCount("United States", firstState));
 
         Choose(form.ComboGroups, 1);
         QCOMPARE(form.Label1->text(), QString("State:"));
         QCOMPARE(form.ComboBoxState->currentText(), QString("Atlantic"));
-        QCOMPARE(form.DBGridEhFBase->model()->rowCount(), f.lotteryCount("Canada", "Atlantic"));
+        QCOMPARE(form.lotteriesGrid->model()->rowCount(), f.lotteryCount("Canada", "Atlantic"));
         Choose(form.ComboBoxState, form.ComboBoxState->count() - 1);
         const std::string lastState = form.ComboBoxState->currentText().toStdString();
-        QCOMPARE(form.DBGridEhFBase->model()->rowCount(), f.lotteryCount("Canada", lastState));
+        QCOMPARE(form.lotteriesGrid->model()->rowCount(), f.lotteryCount("Canada", lastState));
 
         // A group without lotteries: no state, no lottery, and OK writes nothing.
         Choose(form.ComboGroups, 2);
         QCOMPARE(form.Label1->text(), QString("Country:"));
         QCOMPARE(form.ComboBoxState->count(), 0);
-        QCOMPARE(form.DBGridEhFBase->model()->rowCount(), 0);
-        form.RzBitBtn2->click();
+        QCOMPARE(form.lotteriesGrid->model()->rowCount(), 0);
+        form.okButton->click();
         QVERIFY(!form.isVisible());
         QCOMPARE(ReadWholeFile(f.ini()), settings);
         QVERIFY(f.calls.empty());
@@ -93,9 +93,9 @@ private slots:
         TLotteryForm form(nullptr, f.folder.path(), f.data, f.hooks());
         form.show();
         Choose(form.ComboGroups, 1);
-        form.DBGridEhFBase->selectRow(1);
+        form.lotteriesGrid->selectRow(1);
         QCOMPARE(f.data.QueLottery.asString("Lottery_Name"), std::string("Atlantic Midday Pick-4"));
-        form.RzBitBtn2->click();
+        form.okButton->click();
         QVERIFY(!form.isVisible());
 
         const LotterySettings chosen = ReadLotterySettings(f.ini());
@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(again.ComboGroups->currentText(), QString("Canada"));
         QCOMPARE(again.ComboBoxState->currentIndex(), 0);
         QCOMPARE(f.data.QueLottery.recNo(), 1);
-        QCOMPARE(again.DBGridEhFBase->currentIndex().row(), 1);
+        QCOMPARE(again.lotteriesGrid->currentIndex().row(), 1);
     }
 
     void aLotteryWithoutFiltersKeepsTheConditions() {
@@ -122,7 +122,7 @@ private slots:
         const Rows before = f.filterRows();
         TLotteryForm form(nullptr, f.folder.path(), f.data, f.hooks());
         form.show();
-        form.RzBitBtn2->click();
+        form.okButton->click();
         QCOMPARE(f.filterRows(), before);
         QCOMPARE(f.calls, (std::vector<std::string>{"loadLotterySettings"}));
     }
@@ -152,7 +152,7 @@ private slots:
         QCOMPARE(form.ComboGroups->currentText(), QString("United States"));
         QCOMPARE(form.ComboBoxState->currentText(), QString("New York"));
         QCOMPARE(data.QueLottery.asString("Lottery_Name"), shipped);
-        const QModelIndex current = form.DBGridEhFBase->currentIndex();
+        const QModelIndex current = form.lotteriesGrid->currentIndex();
         QCOMPARE(current.siblingAtColumn(0).data().toString(), QString::fromStdString(shipped));
         form.close();
     }
@@ -163,7 +163,7 @@ private slots:
         TLotteryForm form(nullptr, f.folder.path(), f.data, f.hooks());
         form.show();
         Choose(form.ComboGroups, 1);
-        form.RzBitBtn3->click();
+        form.closeButton->click();
         QVERIFY(!form.isVisible());
         QCOMPARE(ReadWholeFile(f.ini()), settings);
         QVERIFY(f.calls.empty());
@@ -174,7 +174,7 @@ private slots:
         Fixture f;
         MakeDirectory(f.lottery.folder);
         f.data.daConnect.execute("update filters set Condition='4' where ID = 2");
-        WhenModal<TLotteryForm>([](TLotteryForm& form) { form.RzBitBtn3->click(); });
+        WhenModal<TLotteryForm>([](TLotteryForm& form) { form.closeButton->click(); });
         OpenSelectLottery(nullptr, f.lottery, f.data, f.hooks());
         QCOMPARE(f.calls, (std::vector<std::string>{"closeStatisticsWindow", "loadProjectSettings"}));
         Connection saved;
@@ -184,7 +184,7 @@ private slots:
         QVERIFY(FindWindow<TLotteryForm>() == nullptr);
 
         f.calls.clear();
-        WhenModal<TLotteryForm>([](TLotteryForm& form) { form.RzBitBtn2->click(); });
+        WhenModal<TLotteryForm>([](TLotteryForm& form) { form.okButton->click(); });
         OpenSelectLottery(nullptr, f.lottery, f.data, f.hooks());
         QCOMPARE(f.calls, (std::vector<std::string>{"closeStatisticsWindow", "loadLotterySettings",
                                                     "loadProjectSettings"}));
@@ -197,23 +197,23 @@ private slots:
         Choose(form.ComboBoxState, 1);
         const QString state = form.ComboBoxState->currentText();
         const int listed = f.data.QueLottery.recordCount();
-        form.DBGridEhFBase->selectRow(1);
+        form.lotteriesGrid->selectRow(1);
         const std::string shipped = f.data.QueLottery.asString("Lottery_Name");
         std::vector<QString> seen;
         WhenModal<TNewLotteryForm>([&](TNewLotteryForm& create) {
             seen = {create.windowTitle(), create.ComboGroups->currentText(), create.ComboBoxState->currentText(),
-                    create.Label1->text(), create.RzComboBox2->currentText(), create.RzComboBox3->currentText()};
-            create.RzBitBtn2->click();  // empty name
+                    create.Label1->text(), create.fromBox->currentText(), create.matchBox->currentText()};
+            create.okButton->click();  // empty name
             create.Edit1->setText(QString::fromStdString(" " + shipped));
-            create.RzBitBtn2->click();
+            create.okButton->click();
             create.Edit1->setText("../outside");
-            create.RzBitBtn2->click();
+            create.okButton->click();
             QVERIFY(create.isVisible());
             create.Edit1->setText("My Pick 4");
-            create.RzComboBox3->setCurrentIndex(1);
-            create.RzBitBtn2->click();
+            create.matchBox->setCurrentIndex(1);
+            create.okButton->click();
         });
-        form.RzBitBtn1->click();
+        form.newButton->click();
         QCOMPARE(seen, (std::vector<QString>{"Create a New Lottery", "United States", state, "State:", "9", "3"}));
         const auto messages = f.Shown("message");
         QCOMPARE(messages.size(), size_t(3));
@@ -241,7 +241,7 @@ private slots:
         QCOMPARE(create.ComboBoxState->currentText(), QString("Atlantic"));
         Choose(create.ComboGroups, 2);
         QCOMPARE(create.ComboBoxState->count(), 0);
-        create.RzBitBtn3->click();
+        create.closeButton->click();
         QCOMPARE(static_cast<int>(f.data.daConnect.query("select * from lottery where Groups='Other'").size()), 0);
     }
 

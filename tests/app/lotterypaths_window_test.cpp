@@ -130,7 +130,7 @@ const Caller kCallers[] = {
          {
              TLotteryForm form(nullptr, p.program, *p.data, {});
              form.show();
-             form.RzBitBtn2->click();
+             form.okButton->click();
          }
          QCOMPARE(ReadLotterySettings(p.program + "Lottery_Set.ini").name, s.name);
          MainWindowRun run;
@@ -170,7 +170,7 @@ const Caller kCallers[] = {
          TDrawingsForm form(nullptr, lottery, {});
          form.show();
          Dialogs::ScriptPath(QString::fromStdString(p.program + "Drawings/Test.dat"));
-         form.RzBitBtn6->click();
+         form.importButton->click();
          form.close();
      }},
     {"print files: print and close",

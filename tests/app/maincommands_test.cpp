@@ -121,8 +121,8 @@ void chooseAtlantic() {
     WhenModal<TLotteryForm>([](TLotteryForm& form) {
         form.ComboGroups->setCurrentIndex(1);  // "Canada", "Atlantic"
         emit form.ComboGroups->activated(1);
-        form.DBGridEhFBase->selectRow(1);
-        form.RzBitBtn2->click();  // OK
+        form.lotteriesGrid->selectRow(1);
+        form.okButton->click();  // OK
     });
 }
 
@@ -224,7 +224,7 @@ private slots:
         QFETCH(QString, expected);
         CommandsRun r;
         if (ticketsShown) r.showTickets({"1 2 3", "4 5 6"});
-        r.w().Commands->BitBtnPrint->setFocus();  // no text box takes the shortcuts' keys
+        r.w().Commands->printTicketsButton->setFocus();  // no text box takes the shortcuts' keys
         QCOMPARE(Effects(r, how).join('\n'), expected);
         QCOMPARE(MainWindowRun::errorBoxes(), 0);
     }
@@ -322,7 +322,7 @@ private slots:
         Trigger(r.w(), "menu:Statistics|DrawingsNumber1");
         QCOMPARE(OpenStatisticForm(), window);
         QCOMPARE(window->RzPageControl->currentIndex(), 2);
-        r.w().Commands->BitBtnPrint->setFocus();
+        r.w().Commands->printTicketsButton->setFocus();
         QTest::keySequence(&r.w(), QKeySequence("Ctrl+A"));
         QCOMPARE(OpenStatisticForm(), window);
         QCOMPARE(window->RzPageControl->currentIndex(), 0);
@@ -365,7 +365,7 @@ private slots:
             charted = assistant.FilterTag;
             assistant.close();
         });
-        if (button == "RzBitBtn17") r.w().Commands->RzBitBtn17Click();  // hidden in both games
+        if (button == "RzBitBtn17") r.w().Commands->onFourthPositionAssistantClicked();  // hidden in both games
         else Trigger(r.w(), "button:" + button);
         QCOMPARE(charted, filterTag);
         QCOMPARE(MainWindowRun::errorBoxes(), 0);
@@ -478,8 +478,8 @@ private slots:
                 FileExists(r.folder.path() + kOhio + "/" + kFiltersDatabaseName) ? "kept" : "not kept");
             form.ComboGroups->setCurrentIndex(1);  // "Canada", "Atlantic"
             emit form.ComboGroups->activated(1);
-            form.DBGridEhFBase->selectRow(1);
-            form.RzBitBtn2->click();  // OK
+            form.lotteriesGrid->selectRow(1);
+            form.okButton->click();  // OK
         });
         Trigger(w, "menu:File|MnuWelcome");
 
@@ -632,7 +632,7 @@ private slots:
         bool filtersKeptFirst = false;
         WhenModal<TLotteryForm>([&](TLotteryForm& form) {
             filtersKeptFirst = FileExists(r.folder.path() + kOhio + "/" + kFiltersDatabaseName);
-            form.RzBitBtn3->click();  // Close
+            form.closeButton->click();  // Close
         });
         Trigger(w, "key:Ctrl+Alt+S");
 
@@ -672,12 +672,12 @@ private slots:
         WhenModal<TDrawingsForm>([&](TDrawingsForm& editor) {
             if (import) {
                 Dialogs::ScriptPath(QString::fromStdString(imported));
-                editor.RzBitBtn6->click();
+                editor.importButton->click();
             } else {
                 Dialogs::ScriptAnswer(true);
-                editor.RzBitBtn4->click();  // delete the selected (last) line
+                editor.deleteButton->click();  // delete the selected (last) line
             }
-            editor.RzBitBtn3->click();  // Close
+            editor.closeButton->click();  // Close
         });
         Trigger(w, how);
         QCOMPARE(r.comboItems(w.ComboDrawndata), labels);
@@ -696,7 +696,7 @@ private slots:
         QSignalSpy historyChanges(&w.context(), &ShellContext::historyChanged);
         WhenModal<TupdateForm>([](TupdateForm& update) {
             update.Timer1->setInterval(0);
-            update.RzBitBtn1->click();  // the window closes once the download has ended
+            update.updateButton->click();  // the window closes once the download has ended
         });
         Trigger(w, "key:Ctrl+U");
         QCOMPARE(ReadWholeFile(r.folder.path() + "Drawings/Ohio_Midday_Pick-3.dat"), served);

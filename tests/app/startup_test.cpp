@@ -105,7 +105,7 @@ private slots:
         QCOMPARE(run.errorBoxes(), 0);
         QCOMPARE(QApplication::applicationDisplayName(), QString("Tavrin"));
         QCOMPARE(w.windowTitle(), QString("Halvicor"));
-        QCOMPARE(w.RzFieldStatus->text(), QString("Tavrin"));
+        QCOMPARE(w.statusLabel->text(), QString("Tavrin"));
         QCOMPARE(w.Position->PositionLabels[0]->text(), QString("Positon 1:"));
         QCOMPARE(w.Position->PositionLabels[2]->text(), QString("Positon 3:"));
         QVERIFY(w.Position->PositionRows[3]->isHidden());  // "Pick 3 Games" at every start
@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(w.ComboDrawndata->count(), 3);
         QCOMPARE(w.ComboDrawndata->currentText(), QString("1/4/2003"));
         QCOMPARE(run.lottery().lastDrawnNumbers, (IntList{7, 8, 9}));
-        QCOMPARE(w.sdtRzComboBox->count(), 4);
+        QCOMPARE(w.ticketTypeBox->count(), 4);
         QVERIFY(w.context().assistantAnswer().empty());
         QVERIFY(!OpenStatisticForm());
         QVERIFY(DirectoryExists(folder.path() + kLotteryFolder));
@@ -188,7 +188,7 @@ private slots:
         folder.removeFile("Current_Set.ini");
         ProgramRun run;
         QCOMPARE(QApplication::applicationDisplayName(), QString("Halvicor"));
-        QCOMPARE(run.window->RzFieldStatus->text(), QString("Marquessa Pick 3/4"));
+        QCOMPARE(run.window->statusLabel->text(), QString("Marquessa Pick 3/4"));
         QCOMPARE(run.window->Tickets->paging().currentPage, 1);
     }
 
@@ -386,7 +386,7 @@ private slots:
         QCOMPARE(w.Tickets->LabelPage->text(), QString("Total: 3 Pages."));
         QCOMPARE(w.Tickets->LabelTotal->text(), QString("Total: 250 Tickets."));
         QCOMPARE(run.window->Tickets->paging().currentPage, 2);
-        QCOMPARE(w.GenRzPageControl->currentIndex(), 2);
+        QCOMPARE(w.generationPages->currentIndex(), 2);
         QCOMPARE(w.Links.Websiteurl, std::string("http://example.org"));
     }
 
@@ -583,7 +583,7 @@ private slots:
         ProgramRun run;
         QStatusTipEvent tip("Last Drawn Index");
         QCoreApplication::sendEvent(run.window, &tip);
-        QCOMPARE(run.window->RzFieldStatus->text(), QString("Last Drawn Index"));
+        QCOMPARE(run.window->statusLabel->text(), QString("Last Drawn Index"));
     }
 
     void savingAGridWritesTheChosenFileAndAsksBeforeReplacing() {

@@ -317,7 +317,7 @@ WalkRun::WalkRun()
           folder.writeFile(kOhio + "/Current_Set.ini", state);
       }) {
     w().Tickets->reloadTicketsView();
-    w().Commands->BitBtnPrint->setFocus();  // no text box takes the shortcuts' keys
+    w().Commands->printTicketsButton->setFocus();  // no text box takes the shortcuts' keys
 }
 
 QStringList WalkWindows(TfrmMaim& main, const WindowVisit& visit, const QStringList& only) {

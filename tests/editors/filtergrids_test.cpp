@@ -90,12 +90,12 @@ private slots:
         QVERIFY(run.show());
         TfrmMaim& w = run.window();
         for (int kind : {1, 2, 3, 22, 25}) run.setField(kind, "Checked", "1");
-        w.RzPageControl2Change();
+        w.refreshFilterGrids();
 
         ClickCheckBox(w.Filters->DBGridEhFBase, 4);
         QCOMPARE(run.field(4, "Checked"), std::string("1"));
         QCOMPARE(w.Filters->DBGridEhFBase->toolTip(), QString("Total Selected: 6 Filters"));
-        QCOMPARE(w.RzFieldStatus->text(), QString("Total Selected: 6 Filters"));  // the mouse is over the grid
+        QCOMPARE(w.statusLabel->text(), QString("Total Selected: 6 Filters"));  // the mouse is over the grid
         QCOMPARE(run.data().QueFilters.asString("Condition_Tag"), std::string("4"));
 
         PressSpaceOnCheckBox(w.Filters->DBGridEhFBase, 1);
@@ -157,7 +157,7 @@ private slots:
         TfrmMaim& w = run.window();
         run.setField(5, "Condition", "");
         run.setField(6, "Condition", "1-3");
-        w.RzPageControl2Change();
+        w.refreshFilterGrids();
         FilterGrid* grid = w.Filters->DBGridEhFBase;
         QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
         QVERIFY(table && table->tableInterface());
@@ -210,7 +210,7 @@ private slots:
         QVERIFY(run.show());
         FilterGrid* grid = run.window().Filters->DBGridEhFBase;
         run.setField(6, "Condition", "1-3");
-        run.window().RzPageControl2Change();
+        run.window().refreshFilterGrids();
         QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
         const QModelIndex condition = CellOf(grid, 6, "Condition");
         QVERIFY(grid->isColumnHidden(condition.column() - 1));
@@ -374,7 +374,7 @@ private slots:
         QCOMPARE(w.Filters->condDBEditEh->text(), QString("1-2"));
         QVERIFY(run.errorsShown().empty());
         run.setField(1, "Condition_Tag", "x");
-        w.RzPageControl2Change();
+        w.refreshFilterGrids();
         w.Filters->condDBEditEh->button()->click();
         QCOMPARE(run.errorsShown(), std::vector<std::string>{"'x' is not a valid integer value"});
         run.data().QueFilters.setSql("select * from filters where ID < 0");

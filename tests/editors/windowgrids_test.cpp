@@ -107,7 +107,7 @@ private slots:
         s.run.setField(1, "Condition", "");
         s.run.data().daConnect.execute("insert into Tickets values (1, '1 2 3', ' ')");
 
-        s.w().Commands->BitBtnFilteringClick();
+        s.w().Commands->onStartFilteringClicked();
         QCOMPARE(LastMessage(), QString("Tip: Filter Name: [Odd] condition is empty!"));
         QCOMPARE(BaseFrequencies(), s.frequencies);
     }
@@ -147,7 +147,7 @@ private slots:
             results = Shown(*assistant.DBGridEhFBase->model());
             statisticsMeanwhile = BaseFrequencies();
         });
-        s.w().Commands->gensteRzBitBtnClick();
+        s.w().Commands->onFirstPositionAssistantClicked();
         QVERIFY2(IsFrequencyTable(results), qPrintable(results.join('\n')));
         QCOMPARE(statisticsMeanwhile, s.frequencies);
         QCOMPARE(BaseFrequencies(), s.frequencies);

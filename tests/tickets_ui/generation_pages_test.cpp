@@ -74,7 +74,7 @@ struct ProgramRun {
     PositionPanel& position() const { return *window->Position; }
     SumPage& sum() const { return *window->Sum; }
     TicketsPanel& tickets() const { return *window->Tickets; }
-    QTabWidget& pages() const { return *window->GenRzPageControl; }
+    QTabWidget& pages() const { return *window->generationPages; }
     std::string path(const std::string& relative) const { return folder.path() + relative; }
 
     DigitButton* digit(size_t row, size_t d) const { return position().DigitButtons[10 * (row - 1) + d]; }
@@ -438,7 +438,7 @@ private slots:
 
     void thePageChangeShowsTheTicketTypeBoxOnPositionOnly() {
         ProgramRun run;
-        QWidget* typeBox = run.window->sdtRzComboBox;
+        QWidget* typeBox = run.window->ticketTypeBox;
         for (int page : {1, 2, 0}) {
             run.pages().setCurrentIndex(page);
             QCOMPARE(typeBox->isHidden(), page != 0);
@@ -472,7 +472,7 @@ private slots:
         QCOMPARE(run.marked(3), QString("0,2,4,6,8"));
         QVERIFY(run.memo().endsWith("Total: 15 Combinations."));
         QCOMPARE(run.pages().currentIndex(), 2);
-        QVERIFY(run.window->sdtRzComboBox->isHidden());
+        QVERIFY(run.window->ticketTypeBox->isHidden());
         QCOMPARE(run.position().randomCountBox->currentIndex(), 4);
         QStringList restored;
         for (int i = 0; i < run.position().randomLinesList->count(); ++i) restored << run.position().randomLinesList->item(i)->text();

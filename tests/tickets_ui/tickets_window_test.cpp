@@ -227,7 +227,7 @@ private slots:
         QCOMPARE(run.rows().last(), QString("9:8 1 6: "));
         QCOMPARE(run.lastMessage(), QString("Tip: Total generated: 9 lines!"));
         // On "SUM" the ticked sums' tickets replace the rundown: none ticked, none left.
-        run.shell().GenRzPageControl->setCurrentIndex(2);
+        run.shell().generationPages->setCurrentIndex(2);
         run.w().menuItem("TicketsGenerate1")->trigger();
         QCOMPARE(run.lastMessage(), QString("Tip: Total generated: 0 lines!"));
         QVERIFY(run.rows().isEmpty());
