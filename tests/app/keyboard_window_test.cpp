@@ -444,10 +444,10 @@ private:
             input->Edit1->setText("x");
             return input->BitBtnOkClick();
         }
-        if (auto* items = qobject_cast<Tadv1Form*>(&window)) return items->addBitBtnClick();
+        if (auto* items = qobject_cast<Tadv1Form*>(&window)) return items->onAddItemClicked();
         if (auto* drawings = qobject_cast<Tadv3Form*>(&window)) {
             drawings->Configure(39, "");
-            return drawings->BitBtnOkClick();
+            return drawings->onOkClicked();
         }
         if (auto* editor = qobject_cast<TDrawingsForm*>(&window)) {
             editor->RzEdit1->setText("not a drawing");

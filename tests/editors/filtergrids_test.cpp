@@ -366,7 +366,7 @@ private slots:
             QVERIFY(editor);
             caption = editor->windowTitle();
             editor->filterEdit->setText("1-2");
-            editor->BitBtnOk->click();
+            editor->okButton->click();
         });
         w.Filters->condDBEditEh->button()->click();
         QCOMPARE(caption, QString("Base Filters: Odd"));
