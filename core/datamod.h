@@ -25,7 +25,6 @@ public:
     Dataset QueFilters{daConnect, "select * from filters", EditableTable{"filters"}};
     Dataset QueLottery{daConnect, "select * from lottery"};
     Dataset QueLotteryEdit{daConnect, "select * from lottery"};
-    Dataset tmpDrawings{daConnect, "select * from tmpDrawings", EditableTable{"tmpDrawings"}};
     Dataset tmpStatistic{daConnect, "select * from filters"};
     Dataset checkQuery{daConnect, "select * from CheckWinning", EditableTable{"CheckWinning"}};
     Dataset filterrepQuery{daConnect, "select * from FilterReport", EditableTable{"FilterReport"}};

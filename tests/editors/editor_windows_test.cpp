@@ -198,7 +198,7 @@ private slots:
                 QVERIFY(!assistant.seposCheckList->isVisible());
                 QCOMPARE(assistant.windowTitle(), QString("Ten"));
                 QVERIFY(!assistant.EditDefaultValue->text().isEmpty());
-                assistant.BitBtnOkDefault->click();
+                assistant.defaultValueButton->click();
             });
             form.assistantButton->click();
             QCOMPARE(form.filterEdit->text(), QString::fromStdString(run.assistantAnswer));
@@ -206,7 +206,7 @@ private slots:
 
             // "Closel(&C)" hands back nothing: the box keeps its text.
             form.filterEdit->setText("kept");
-            WhenShown<TassistantfilterForm>([](TassistantfilterForm& assistant) { assistant.BitBtnCnacel->click(); });
+            WhenShown<TassistantfilterForm>([](TassistantfilterForm& assistant) { assistant.closeWithoutValueButton->click(); });
             form.assistantButton->click();
             QCOMPARE(form.filterEdit->text(), QString("kept"));
             form.closeButton->click();
@@ -434,7 +434,7 @@ private slots:
                 QCOMPARE(assistant.windowTitle(), QString("Filters Assistant - Range Filter"));
                 QCOMPARE(assistant.seposCheckList->itemTexts(), (QStringList{"1", "2", "3", "4"}));
                 QCOMPARE(assistant.Chart->chart()->title(), QString("Range Filter (0-4) (Position: 1,2,3)"));
-                assistant.BitBtnOkDefault->click();
+                assistant.defaultValueButton->click();
             });
             form.assistantButton->click();
             QCOMPARE(form.fconditionEdit->text(), QString::fromStdString(run.assistantAnswer));

@@ -144,7 +144,7 @@ private slots:
         QStringList results;
         QStringList statisticsMeanwhile;
         WhenShown<TassistantfilterForm>([&](TassistantfilterForm& assistant) {
-            results = Shown(*assistant.DBGridEhFBase->model());
+            results = Shown(*assistant.valueFrequencyGrid->model());
             statisticsMeanwhile = BaseFrequencies();
         });
         s.w().Commands->gensteRzBitBtnClick();
