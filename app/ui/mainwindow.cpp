@@ -76,7 +76,7 @@ TfrmMaim::TfrmMaim(TDataMod& dataModule, QWidget* owner) : QMainWindow(owner) {
     const std::vector<QWidget*> paneControls = SetTabOrderByLayout(*centralWidget());
     ReachByTab(*findChild<QToolBar*>("ToolBar"), *paneControls.front());
     connect(Tickets, &TicketsPanel::ticketsColumnEntered, this,
-            [this] { Guarded([this] { Filters->DBGridEhTicketsColEnter(); }); });
+            [this] { Guarded([this] { Filters->steerOffConditionColumn(); }); });
     connect(context_, &ShellContext::historyChanged, this, &TfrmMaim::fillDrawnIndexList);
 
     RzFieldStatus = new QLabel("Marquessa Pick 3/4", this);
@@ -527,6 +527,6 @@ void TfrmMaim::ShowSelectedNumbersInfo() { Position->ShowSelectedNumbersInfo(); 
 
 void TfrmMaim::BuildDefaultConditions(int n) { Filters->BuildDefaultConditions(n); }
 
-void TfrmMaim::RzPageControl2Change() { Filters->RzPageControl2Change(); }
+void TfrmMaim::RzPageControl2Change() { Filters->loadFiltersOfPageOnShow(); }
 
 void TfrmMaim::ReloadTicketsView() { Tickets->reloadTicketsView(); }

@@ -125,8 +125,8 @@ private slots:
         // Lottery box, picker, positions; filters and filtering; tickets.
         QVERIFY(at(w.ComboDrawndata) < at(w.Tickets->ballsRzComboBox));
         QVERIFY(at(w.Tickets->ballsRzComboBox) < at(w.Position->InputButtons[0]));
-        QVERIFY(at(w.Position->InputButtons[0]) < at(w.Filters->DBGridEhFBase));
-        QVERIFY(at(w.Filters->DBGridEhFBase) < at(w.Commands->BitBtnPrint));
+        QVERIFY(at(w.Position->InputButtons[0]) < at(w.Filters->baseFiltersGrid));
+        QVERIFY(at(w.Filters->baseFiltersGrid) < at(w.Commands->BitBtnPrint));
         QVERIFY(at(w.Commands->BitBtnPrint) < at(w.Tickets->DBGridEhTickets));
     }
 
@@ -221,8 +221,8 @@ private slots:
         QFETCH(bool, advanced);
         CommandsRun r;
         FilterPanel& panel = *r.w().Filters;
-        panel.RzPageControl2->setCurrentIndex(advanced ? 1 : 0);
-        FilterGrid& grid = advanced ? *panel.DBGridEhAdv1 : *panel.DBGridEhFBase;
+        panel.filterPages->setCurrentIndex(advanced ? 1 : 0);
+        FilterGrid& grid = advanced ? *panel.advancedFiltersGrid : *panel.baseFiltersGrid;
         QAbstractItemModel& rows = *grid.model();
         QVERIFY(rows.rowCount() > 2);
         const auto shownColumns = [&] {
@@ -263,7 +263,7 @@ private slots:
         QTest::keyClick(&grid, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), previous);
         QCOMPARE(grid.currentIndex(), middle);
-        QCOMPARE(panel.RzPageControl2->currentIndex(), advanced ? 1 : 0);
+        QCOMPARE(panel.filterPages->currentIndex(), advanced ? 1 : 0);
     }
 
     void theTicketsGridLetsTabOut() {
