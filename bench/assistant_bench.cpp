@@ -104,7 +104,7 @@ void BM_WindowRefresh(benchmark::State& state) {
     }();
     const bool rangeChange = state.range(0) != 0;
     const bool bars = state.range(1) != 0;
-    (bars ? form->RzToolButtonBar : form->RzToolButtonLine)->setChecked(true);
+    (bars ? form->barChartButton : form->lineChartButton)->setChecked(true);
     state.SetLabel(std::string(rangeChange ? "range change, " : "chart refresh, ") + (bars ? "bar" : "line"));
     yardstick::TimeAgainst(state, Floor(), [&] {
         if (rangeChange) form->fromComboBoxChange();

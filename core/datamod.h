@@ -24,7 +24,6 @@ public:
     Dataset QueTickets{daConnect, "select * from Tickets", EditableTable{"Tickets"}};
     Dataset QueFilters{daConnect, "select * from filters", EditableTable{"filters"}};
     Dataset QueLottery{daConnect, "select * from lottery"};
-    Dataset tmpDrawings{daConnect, "select * from tmpDrawings", EditableTable{"tmpDrawings"}};
     Dataset tmpStatistic{daConnect, "select * from filters"};
     Dataset checkQuery{daConnect, "select * from CheckWinning", EditableTable{"CheckWinning"}};
     Dataset nsADOQuery{daConnect, "select * from nsStat", EditableTable{"nsStat"}};

@@ -144,3 +144,7 @@ void WriteAssistantRange(Connection& db, const DrawingHistory& history, DrawingR
     }
     transaction.commit();
 }
+
+std::shared_ptr<Dataset> NewAssistantRangeDataset(Connection& db) {
+    return std::make_shared<Dataset>(db, "select * from tmpDrawings", EditableTable{"tmpDrawings"});
+}

@@ -3,6 +3,7 @@
 // the item being composed in an advanced editor) over a range of drawings at
 // the ticked positions, with the names the chart and the results table show,
 // and the range table the assistant lists. Plain C++ over the parsed history.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "conditions/statistic.h"
 
 class Connection;
+class Dataset;
 
 // The item an advanced editor is composing, as the assistant charts it.
 struct AssistantItem {
@@ -74,3 +76,7 @@ std::optional<AssistantChart> AssistantChartData(const DrawingHistory& history, 
 // Refills table tmpDrawings with the range, one row per drawing (its label and
 // its numbers text as stored), inside one transaction.
 void WriteAssistantRange(Connection& db, const DrawingHistory& history, DrawingRange range);
+
+// A dataset of its own for the window that lists the range ("select * from
+// tmpDrawings"); closed until the window's first refill.
+std::shared_ptr<Dataset> NewAssistantRangeDataset(Connection& db);

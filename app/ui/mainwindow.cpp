@@ -75,7 +75,7 @@ TfrmMaim::TfrmMaim(TDataMod& dataModule, QWidget* owner) : QMainWindow(owner) {
     const std::vector<QWidget*> paneControls = SetTabOrderByLayout(*centralWidget());
     ReachByTab(*findChild<QToolBar*>("ToolBar"), *paneControls.front());
     connect(Tickets, &TicketsPanel::ticketsColumnEntered, this,
-            [this] { Guarded([this] { Filters->DBGridEhTicketsColEnter(); }); });
+            [this] { Guarded([this] { Filters->steerOffConditionColumn(); }); });
     connect(context_, &ShellContext::lotteryChanged, this, &TfrmMaim::showCurrentLottery);
     connect(context_, &ShellContext::historyChanged, this, &TfrmMaim::fillDrawnIndexList);
 
@@ -520,6 +520,6 @@ void TfrmMaim::ShowSelectedNumbersInfo() { Position->ShowSelectedNumbersInfo(); 
 
 void TfrmMaim::BuildDefaultConditions(int n) { Filters->BuildDefaultConditions(n); }
 
-void TfrmMaim::refreshFilterGrids() { Filters->RzPageControl2Change(); }
+void TfrmMaim::refreshFilterGrids() { Filters->loadFiltersOfPageOnShow(); }
 
 void TfrmMaim::ReloadTicketsView() { Tickets->reloadTicketsView(); }

@@ -37,47 +37,47 @@ Tadv1Form::Tadv1Form(QWidget* owner, const EditorContext& context)
     : ItemEditorForm(owner, context, "Label1", "Filtering Contain Positions:") {
     setObjectName("adv1Form");
     setWindowTitle("adv1Form");
-    seLabel = new QLabel("Select:", TabSheet1);
+    seLabel = new QLabel("Select:", editorPage);
     seLabel->setObjectName("seLabel");
-    fnameRzComboBox = new QComboBox(TabSheet1);
-    fnameRzComboBox->setObjectName("fnameRzComboBox");
-    QFont bold = fnameRzComboBox->font();
+    subKindComboBox = new QComboBox(editorPage);
+    subKindComboBox->setObjectName("fnameRzComboBox");
+    QFont bold = subKindComboBox->font();
     bold.setBold(true);
-    fnameRzComboBox->setFont(bold);
-    seLabel->setBuddy(fnameRzComboBox);
-    intervaltcLabel = new QLabel("Rang", TabSheet1);
+    subKindComboBox->setFont(bold);
+    seLabel->setBuddy(subKindComboBox);
+    intervaltcLabel = new QLabel("Rang", editorPage);
     intervaltcLabel->setObjectName("intervaltcLabel");
-    Intervalt1ComboBox = RangeBox("Intervalt1ComboBox", TabSheet1);
-    intervaltc2Label = new QLabel("----", TabSheet1);
+    Intervalt1ComboBox = RangeBox("Intervalt1ComboBox", editorPage);
+    intervaltc2Label = new QLabel("----", editorPage);
     intervaltc2Label->setObjectName("intervaltc2Label");
-    Intervalt2ComboBox = RangeBox("Intervalt2ComboBox", TabSheet1);
+    Intervalt2ComboBox = RangeBox("Intervalt2ComboBox", editorPage);
     intervaltcLabel->setBuddy(Intervalt1ComboBox);
-    for (QWidget* hidden : std::initializer_list<QWidget*>{RzEdit1, senumberRzBitBtn, seLabel, fnameRzComboBox,
+    for (QWidget* hidden : std::initializer_list<QWidget*>{numbersEdit, selectNumbersButton, seLabel, subKindComboBox,
                                                            intervaltc2Label, Intervalt1ComboBox, Intervalt2ComboBox}) {
         hidden->hide();
     }
-    connect(fnameRzComboBox, &QComboBox::activated, this, [this] { Guarded([this] { fnameRzComboBoxChange(); }); });
+    connect(subKindComboBox, &QComboBox::activated, this, [this] { Guarded([this] { onSubKindActivated(); }); });
 
     auto* item = new QGridLayout;
     item->addWidget(seLabel, 0, 0);
-    item->addWidget(fnameRzComboBox, 0, 1, 1, 3);
+    item->addWidget(subKindComboBox, 0, 1, 1, 3);
     item->addWidget(intervaltcLabel, 1, 0);
     item->addWidget(Intervalt1ComboBox, 1, 1);
     item->addWidget(intervaltc2Label, 1, 2);
     item->addWidget(Intervalt2ComboBox, 1, 3);
     item->addWidget(numberLabel, 2, 0);
-    item->addWidget(RzEdit1, 2, 1, 1, 2);
-    item->addWidget(senumberRzBitBtn, 2, 3);
+    item->addWidget(numbersEdit, 2, 1, 1, 2);
+    item->addWidget(selectNumbersButton, 2, 3);
     item->addWidget(tjLabel, 3, 0);
     item->addWidget(fconditionEdit, 3, 1, 1, 2);
-    item->addWidget(assitBtn, 3, 3);
+    item->addWidget(assistantButton, 3, 3);
     item->addWidget(Label4, 4, 1, 1, 3);
     item->setRowStretch(5, 1);
     layOutItemPage(item);
-    SetTabOrderChain({fconditionEdit, seposCheckList, selallBitBtn, clearBitBtn, fnameRzComboBox, Intervalt1ComboBox,
-                      Intervalt2ComboBox, RzEdit1, senumberRzBitBtn, assitBtn, addBitBtn, repBitBtn, delBitBtn,
-                      delallBitBtn, editBitBtn, conListBox, CheckRight, ComboRight, saveBitBtn, loadBitBtn, BitBtnOk,
-                      BitBtnCnacel, RzBitBtn2});
+    SetTabOrderChain({fconditionEdit, seposCheckList, selectAllPositionsButton, clearPositionsButton, subKindComboBox, Intervalt1ComboBox,
+                      Intervalt2ComboBox, numbersEdit, selectNumbersButton, assistantButton, addItemButton, replaceItemButton, deleteItemButton,
+                      deleteAllItemsButton, editItemsButton, conListBox, CheckRight, ComboRight, saveListButton, loadListButton, okButton,
+                      closeButton, videoTutorialButton});
     fconditionEdit->setFocus();
 }
 
@@ -87,18 +87,18 @@ void Tadv1Form::Configure(int kind) {
     const bool subKinds = kind >= 22 && kind <= 24;
     const bool range = kind == 25;
     const bool numbers = kind == 26 || kind == 27;
-    for (QWidget* w : std::initializer_list<QWidget*>{seLabel, fnameRzComboBox}) w->setVisible(subKinds);
+    for (QWidget* w : std::initializer_list<QWidget*>{seLabel, subKindComboBox}) w->setVisible(subKinds);
     for (QWidget* w : std::initializer_list<QWidget*>{intervaltcLabel, Intervalt1ComboBox, intervaltc2Label, Intervalt2ComboBox}) {
         w->setVisible(range);
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{numberLabel, RzEdit1, senumberRzBitBtn}) w->setVisible(numbers);
-    for (QWidget* w : std::initializer_list<QWidget*>{tjLabel, fconditionEdit, Label4, assitBtn}) w->setVisible(kind != 27);
+    for (QWidget* w : std::initializer_list<QWidget*>{numberLabel, numbersEdit, selectNumbersButton}) w->setVisible(numbers);
+    for (QWidget* w : std::initializer_list<QWidget*>{tjLabel, fconditionEdit, Label4, assistantButton}) w->setVisible(kind != 27);
     if (subKinds) {
-        fnameRzComboBox->clear();
+        subKindComboBox->clear();
         for (const std::string& name : OfferedSubKindNames(kind, context_.lottery.matchCount)) {
-            fnameRzComboBox->addItem(QString::fromStdString(name));
+            subKindComboBox->addItem(QString::fromStdString(name));
         }
-        fnameRzComboBox->setCurrentIndex(0);
+        subKindComboBox->setCurrentIndex(0);
     }
     if (range) {
         for (QComboBox* box : {Intervalt1ComboBox, Intervalt2ComboBox}) {
@@ -109,11 +109,11 @@ void Tadv1Form::Configure(int kind) {
     }
 }
 
-void Tadv1Form::fnameRzComboBoxChange() { fconditionEdit->setFocus(); }
+void Tadv1Form::onSubKindActivated() { fconditionEdit->setFocus(); }
 
 ItemFields Tadv1Form::itemFields() const {
     ItemFields fields = ItemEditorForm::itemFields();
-    fields.subKind = fnameRzComboBox->currentText().toStdString();
+    fields.subKind = subKindComboBox->currentText().toStdString();
     fields.low = Intervalt1ComboBox->currentText().toStdString();
     fields.high = Intervalt2ComboBox->currentText().toStdString();
     return fields;
@@ -121,20 +121,20 @@ ItemFields Tadv1Form::itemFields() const {
 
 void Tadv1Form::showItemHead(const LoadedItem& item) {
     switch (itemKind_) {
-        case ItemKind::SubKind: SelectItemText(fnameRzComboBox, item.head); break;
+        case ItemKind::SubKind: SelectItemText(subKindComboBox, item.head); break;
         case ItemKind::Range:
             SelectItemText(Intervalt1ComboBox, item.low);
             SelectItemText(Intervalt2ComboBox, item.high);
             break;
-        default: RzEdit1->setText(QString::fromStdString(item.head)); break;
+        default: numbersEdit->setText(QString::fromStdString(item.head)); break;
     }
 }
 
 AssistantItem Tadv1Form::assistantItem() const {
     AssistantItem item;
-    item.subKindIndex = fnameRzComboBox->currentIndex();
+    item.subKindIndex = subKindComboBox->currentIndex();
     item.rangeLow = Intervalt1ComboBox->currentText().toStdString();
     item.rangeHigh = Intervalt2ComboBox->currentText().toStdString();
-    item.numbers = RzEdit1->text().toStdString();
+    item.numbers = numbersEdit->text().toStdString();
     return item;
 }

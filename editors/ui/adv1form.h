@@ -17,11 +17,11 @@ public:
     void Configure(int kind);
 
     // Moves the focus to the condition box once a sub-kind is picked.
-    void fnameRzComboBoxChange();
+    void onSubKindActivated();
     AssistantItem assistantItem() const override;
 
     QLabel* seLabel;
-    QComboBox* fnameRzComboBox;
+    QComboBox* subKindComboBox;
     QLabel* intervaltcLabel;
     QComboBox* Intervalt1ComboBox;
     QLabel* intervaltc2Label;

@@ -28,19 +28,19 @@ constexpr int kResidueColumns = 5;
 Tadv2Form::Tadv2Form(QWidget* owner, const EditorContext& context)
     : ItemEditorForm(owner, context, "Label3", "Filtering Contain Position:") {
     setObjectName("adv2Form");
-    Label1 = new QLabel("Locked Number:", TabSheet1);
+    Label1 = new QLabel("Locked Number:", editorPage);
     Label1->setObjectName("Label1");
-    lockedComboBox = new QComboBox(TabSheet1);
+    lockedComboBox = new QComboBox(editorPage);
     lockedComboBox->setObjectName("lockedComboBox");
     lockedComboBox->setMaxVisibleItems(20);
     Label1->setBuddy(lockedComboBox);
-    residueCheckGroup = new QGroupBox(TabSheet1);
+    residueCheckGroup = new QGroupBox(editorPage);
     residueCheckGroup->setObjectName("residueCheckGroup");
     residueCheckGroup->setLayout(new QGridLayout);
     residueCheckGroup->hide();
-    StatisticBitBtn = NamedButton("Statistic", "StatisticBitBtn", TabSheet1);
-    OnClick(StatisticBitBtn, this, &Tadv2Form::StatisticBitBtnClick);
-    RzEdit1->installEventFilter(this);
+    statisticButton = NamedButton("Statistic", "StatisticBitBtn", editorPage);
+    OnClick(statisticButton, this, &Tadv2Form::onStatisticClicked);
+    numbersEdit->installEventFilter(this);
 
     auto* item = new QGridLayout;
     // The residue group lies over the locked-number box.
@@ -48,7 +48,7 @@ Tadv2Form::Tadv2Form(QWidget* owner, const EditorContext& context)
     locked->addWidget(Label1);
     locked->addWidget(lockedComboBox);
     locked->addStretch();
-    auto* lockedRow = new QWidget(TabSheet1);
+    auto* lockedRow = new QWidget(editorPage);
     lockedRow->setLayout(locked);
     auto* over = new QStackedLayout;
     over->setStackingMode(QStackedLayout::StackAll);
@@ -56,20 +56,20 @@ Tadv2Form::Tadv2Form(QWidget* owner, const EditorContext& context)
     over->addWidget(lockedRow);
     item->addLayout(over, 0, 0, 1, 4);
     item->addWidget(numberLabel, 1, 0);
-    item->addWidget(RzEdit1, 1, 1, 1, 2);
-    item->addWidget(senumberRzBitBtn, 1, 3);
+    item->addWidget(numbersEdit, 1, 1, 1, 2);
+    item->addWidget(selectNumbersButton, 1, 3);
     item->addWidget(tjLabel, 2, 0);
     item->addWidget(fconditionEdit, 2, 1, 1, 2);
-    item->addWidget(assitBtn, 2, 3);
+    item->addWidget(assistantButton, 2, 3);
     item->addWidget(Label4, 3, 1, 1, 2);
-    item->addWidget(StatisticBitBtn, 3, 3);
+    item->addWidget(statisticButton, 3, 3);
     item->setRowStretch(4, 1);
     layOutItemPage(item);
-    SetTabOrderChain({RzEdit1, senumberRzBitBtn, fconditionEdit, assitBtn, seposCheckList, selallBitBtn, clearBitBtn,
-                      lockedComboBox, residueCheckGroup, addBitBtn, repBitBtn, delBitBtn, delallBitBtn, editBitBtn,
-                      StatisticBitBtn, conListBox, CheckRight, ComboRight, saveBitBtn, loadBitBtn, BitBtnOk,
-                      BitBtnCnacel, RzBitBtn2});
-    RzEdit1->setFocus();
+    SetTabOrderChain({numbersEdit, selectNumbersButton, fconditionEdit, assistantButton, seposCheckList, selectAllPositionsButton, clearPositionsButton,
+                      lockedComboBox, residueCheckGroup, addItemButton, replaceItemButton, deleteItemButton, deleteAllItemsButton, editItemsButton,
+                      statisticButton, conListBox, CheckRight, ComboRight, saveListButton, loadListButton, okButton,
+                      closeButton, videoTutorialButton});
+    numbersEdit->setFocus();
 }
 
 void Tadv2Form::Configure(int kind) {
@@ -77,8 +77,8 @@ void Tadv2Form::Configure(int kind) {
     setWindowTitle(QString::fromStdString(ConditionKindName(kind)));
     const bool classes = itemKind_ == ItemKind::Divided || itemKind_ == ItemKind::Multiple;
     residueCheckGroup->setVisible(classes);
-    assitBtn->setVisible(classes);
-    senumberRzBitBtn->setVisible(!classes);
+    assistantButton->setVisible(classes);
+    selectNumbersButton->setVisible(!classes);
     Label1->parentWidget()->setVisible(!classes);
     if (!classes) return;
     residueCheckGroup->setTitle(QString::fromStdString(ResidueGroupCaption(kind)));
@@ -107,17 +107,17 @@ void Tadv2Form::residueCheckGroupChange() {
     for (const QCheckBox* box : residueItems_) {
         if (box->isChecked()) ticked.push_back(box->text().toStdString());
     }
-    RzEdit1->setText(QString::fromStdString(ClassNumbersText(kind_, ticked, context_.lottery.fromNumber)));
+    numbersEdit->setText(QString::fromStdString(ClassNumbersText(kind_, ticked, context_.lottery.fromNumber)));
 }
 
 bool Tadv2Form::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == RzEdit1 && event->type() == QEvent::MouseButtonPress) Guarded([this] { RzEdit1Click(); });
+    if (watched == numbersEdit && event->type() == QEvent::MouseButtonPress) Guarded([this] { onNumbersEditClicked(); });
     return ItemEditorForm::eventFilter(watched, event);
 }
 
-void Tadv2Form::RzEdit1Click() { SetHint(RzEdit1, RzEdit1->text()); }
+void Tadv2Form::onNumbersEditClicked() { SetHint(numbersEdit, numbersEdit->text()); }
 
-void Tadv2Form::StatisticBitBtnClick() {
+void Tadv2Form::onStatisticClicked() {
     OpenStatisticsForCondition(this, windowTitle().toStdString(), context_.lottery, context_.history, context_.data);
 }
 
@@ -130,9 +130,9 @@ ItemFields Tadv2Form::itemFields() const {
 void Tadv2Form::showItemHead(const LoadedItem& item) {
     if (itemKind_ == ItemKind::Locked) {
         lockedComboBox->setCurrentIndex(lockedComboBox->findText(QString::fromStdString(item.head)));
-        RzEdit1->setText(QString::fromStdString(item.numbers));
+        numbersEdit->setText(QString::fromStdString(item.numbers));
     } else {
-        RzEdit1->setText(QString::fromStdString(item.head));
+        numbersEdit->setText(QString::fromStdString(item.head));
     }
 }
 
@@ -144,7 +144,7 @@ std::optional<int> Tadv2Form::panelDisabledNumber() const {
 
 AssistantItem Tadv2Form::assistantItem() const {
     AssistantItem item;
-    item.numbers = RzEdit1->text().toStdString();
+    item.numbers = numbersEdit->text().toStdString();
     for (const QCheckBox* box : residueItems_) {
         if (box->isChecked()) item.checkedResidues.push_back(box->text().toStdString());
     }

@@ -23,9 +23,9 @@ public:
     // Puts the numbers of the ticked remainder or multiple classes into the number box.
     void residueCheckGroupChange();
     // Shows the number box's whole text as its hint.
-    void RzEdit1Click();
+    void onNumbersEditClicked();
     // Opens the statistics page that fits this condition.
-    void StatisticBitBtnClick();
+    void onStatisticClicked();
     AssistantItem assistantItem() const override;
 
     // The residue group's items, in order.
@@ -34,7 +34,7 @@ public:
     QLabel* Label1;
     QComboBox* lockedComboBox;
     QGroupBox* residueCheckGroup;
-    QPushButton* StatisticBitBtn;
+    QPushButton* statisticButton;
 
 protected:
     ItemFields itemFields() const override;

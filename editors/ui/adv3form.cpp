@@ -51,11 +51,11 @@ Tadv3Form::Tadv3Form(QWidget* owner, const EditorContext& context)
     onFirstShow([this] { FormShow(); });
     setObjectName("adv3Form");
     setWindowTitle("Drawings Filter");
-    Label1 = NamedLabel("From:", "Label1", TabSheet1);
-    fromComboBox = new QComboBox(TabSheet1);
+    Label1 = NamedLabel("From:", "Label1", editorPage);
+    fromComboBox = new QComboBox(editorPage);
     fromComboBox->setObjectName("fromComboBox");
-    Label4 = NamedLabel("To:", "Label4", TabSheet1);
-    toComboBox = new QComboBox(TabSheet1);
+    Label4 = NamedLabel("To:", "Label4", editorPage);
+    toComboBox = new QComboBox(editorPage);
     toComboBox->setObjectName("toComboBox");
     for (QComboBox* box : {fromComboBox, toComboBox}) {
         box->setMaxVisibleItems(20);
@@ -63,28 +63,28 @@ Tadv3Form::Tadv3Form(QWidget* owner, const EditorContext& context)
     }
     Label1->setBuddy(fromComboBox);
     Label4->setBuddy(toComboBox);
-    Label5 = NamedLabel("Delete History Drawings From Tickets.", "Label5", TabSheet1);
-    Label6 = NamedLabel("Hot Numbers:", "Label6", TabSheet1);
-    RzEdit1 = BoldEdit("RzEdit1", TabSheet1);
-    tjLabel = NamedLabel("Condition:", "tjLabel", TabSheet1);
-    fconditionEdit = BoldEdit("fconditionEdit", TabSheet1);
-    Label7 = NamedLabel("Cold Numbers:", "Label7", TabSheet1);
-    RzEdit2 = BoldEdit("RzEdit2", TabSheet1);
-    tjLabel2 = NamedLabel("Condition:", "tjLabel2", TabSheet1);
-    fconditionEdit2 = BoldEdit("fconditionEdit2", TabSheet1);
-    Label6->setBuddy(RzEdit1);
+    Label5 = NamedLabel("Delete History Drawings From Tickets.", "Label5", editorPage);
+    Label6 = NamedLabel("Hot Numbers:", "Label6", editorPage);
+    hotNumbersEdit = BoldEdit("RzEdit1", editorPage);
+    tjLabel = NamedLabel("Condition:", "tjLabel", editorPage);
+    fconditionEdit = BoldEdit("fconditionEdit", editorPage);
+    Label7 = NamedLabel("Cold Numbers:", "Label7", editorPage);
+    coldNumbersEdit = BoldEdit("RzEdit2", editorPage);
+    tjLabel2 = NamedLabel("Condition:", "tjLabel2", editorPage);
+    fconditionEdit2 = BoldEdit("fconditionEdit2", editorPage);
+    Label6->setBuddy(hotNumbersEdit);
     tjLabel->setBuddy(fconditionEdit);
-    Label7->setBuddy(RzEdit2);
+    Label7->setBuddy(coldNumbersEdit);
     tjLabel2->setBuddy(fconditionEdit2);
-    StatisticBitBtn = NamedButton("Statistic", "StatisticBitBtn", TabSheet1);
-    for (QWidget* hidden : std::initializer_list<QWidget*>{Label6, RzEdit1, tjLabel, fconditionEdit, Label7, RzEdit2,
-                                                           tjLabel2, fconditionEdit2, StatisticBitBtn}) {
+    statisticButton = NamedButton("Statistic", "StatisticBitBtn", editorPage);
+    for (QWidget* hidden : std::initializer_list<QWidget*>{Label6, hotNumbersEdit, tjLabel, fconditionEdit, Label7, coldNumbersEdit,
+                                                           tjLabel2, fconditionEdit2, statisticButton}) {
         hidden->hide();
     }
     connect(fromComboBox, &QComboBox::activated, this, [this] { Guarded([this] { fromComboBoxChange(); }); });
-    connect(RzEdit2, &QLineEdit::textChanged, this, [this] { Guarded([this] { RzEdit2Change(); }); });
-    OnClick(StatisticBitBtn, this, &Tadv3Form::StatisticBitBtnClick);
-    RzEdit1->installEventFilter(this);
+    connect(coldNumbersEdit, &QLineEdit::textChanged, this, [this] { Guarded([this] { onColdNumbersEditChanged(); }); });
+    OnClick(statisticButton, this, &Tadv3Form::onStatisticClicked);
+    hotNumbersEdit->installEventFilter(this);
 
     auto* page = new QVBoxLayout;
     page->addLayout(positionsRow());
@@ -98,26 +98,26 @@ Tadv3Form::Tadv3Form(QWidget* owner, const EditorContext& context)
     auto* body = new QHBoxLayout;
     body->addLayout(listColumn(), 1);
     auto* side = new QGridLayout;
-    side->addWidget(delBitBtn, 0, 0);
-    side->addWidget(delallBitBtn, 1, 0);
-    side->addWidget(editBitBtn, 2, 0);
+    side->addWidget(deleteItemButton, 0, 0);
+    side->addWidget(deleteAllItemsButton, 1, 0);
+    side->addWidget(editItemsButton, 2, 0);
     side->addWidget(Label5, 3, 0, 1, 2);
     side->addWidget(Label6, 4, 0);
-    side->addWidget(RzEdit1, 4, 1);
+    side->addWidget(hotNumbersEdit, 4, 1);
     side->addWidget(tjLabel, 5, 0);
     side->addWidget(fconditionEdit, 5, 1);
     side->addWidget(Label7, 6, 0);
-    side->addWidget(RzEdit2, 6, 1);
+    side->addWidget(coldNumbersEdit, 6, 1);
     side->addWidget(tjLabel2, 7, 0);
     side->addWidget(fconditionEdit2, 7, 1);
-    side->addWidget(StatisticBitBtn, 8, 1);
+    side->addWidget(statisticButton, 8, 1);
     side->setRowStretch(9, 1);
     body->addLayout(side);
     page->addLayout(body);
     layOut(page, nullptr);
-    SetTabOrderChain({fromComboBox, toComboBox, seposCheckList, selallBitBtn, clearBitBtn, conListBox, delBitBtn,
-                      delallBitBtn, editBitBtn, RzEdit1, fconditionEdit, RzEdit2, fconditionEdit2, StatisticBitBtn,
-                      saveBitBtn, loadBitBtn, BitBtnOk, BitBtnCnacel, RzBitBtn2});
+    SetTabOrderChain({fromComboBox, toComboBox, seposCheckList, selectAllPositionsButton, clearPositionsButton, conListBox, deleteItemButton,
+                      deleteAllItemsButton, editItemsButton, hotNumbersEdit, fconditionEdit, coldNumbersEdit, fconditionEdit2, statisticButton,
+                      saveListButton, loadListButton, okButton, closeButton, videoTutorialButton});
     fromComboBox->setFocus();
 }
 
@@ -128,19 +128,19 @@ void Tadv3Form::Configure(int kind, const std::string& memo) {
         if (!memo.empty()) SetListItems(conListBox, ReadDrawingsMemo(memo).items);
         return;
     }
-    for (QWidget* shown : std::initializer_list<QWidget*>{Label6, tjLabel, Label7, tjLabel2, RzEdit1, RzEdit2,
-                                                          StatisticBitBtn, fconditionEdit, fconditionEdit2}) {
+    for (QWidget* shown : std::initializer_list<QWidget*>{Label6, tjLabel, Label7, tjLabel2, hotNumbersEdit, coldNumbersEdit,
+                                                          statisticButton, fconditionEdit, fconditionEdit2}) {
         shown->show();
     }
     Label5->hide();
     const HotColdTexts stored = ReadHotColdMemo(memo);
-    RzEdit1->setText(QString::fromStdString(stored.hotNumbers));
+    hotNumbersEdit->setText(QString::fromStdString(stored.hotNumbers));
     fconditionEdit->setText(QString::fromStdString(stored.hotCondition));
-    RzEdit2->setText(QString::fromStdString(stored.coldNumbers));
+    coldNumbersEdit->setText(QString::fromStdString(stored.coldNumbers));
     fconditionEdit2->setText(QString::fromStdString(stored.coldCondition));
 }
 
-bool Tadv3Form::hotCold() const { return RzEdit1->isVisibleTo(this); }
+bool Tadv3Form::hotCold() const { return hotNumbersEdit->isVisibleTo(this); }
 
 std::string Tadv3Form::settingsPath() const {
     return LotteryFolderFile(context_.lottery, DrawingsFilterFileOf(kind_).fileName);
@@ -194,8 +194,8 @@ void Tadv3Form::seposCheckListChange() {
 void Tadv3Form::RefreshHotColdNumbers() {
     const HotColdNumbers numbers =
         RankHotCold(ListItems(conListBox), seposCheckList->tickedNumbers(), context_.lottery.fromNumber);
-    RzEdit1->setText(QString::fromStdString(numbers.hot));
-    RzEdit2->setText(QString::fromStdString(numbers.cold));
+    hotNumbersEdit->setText(QString::fromStdString(numbers.hot));
+    coldNumbersEdit->setText(QString::fromStdString(numbers.cold));
 }
 
 void Tadv3Form::listChanged() {
@@ -207,31 +207,31 @@ void Tadv3Form::positionsChanged() {
 }
 
 bool Tadv3Form::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == RzEdit1 && event->type() == QEvent::MouseButtonPress) Guarded([this] { RzEdit1Click(); });
+    if (watched == hotNumbersEdit && event->type() == QEvent::MouseButtonPress) Guarded([this] { onHotNumbersEditClicked(); });
     return ConditionListForm::eventFilter(watched, event);
 }
 
-void Tadv3Form::RzEdit1Click() { SetHint(RzEdit1, RzEdit1->text()); }
+void Tadv3Form::onHotNumbersEditClicked() { SetHint(hotNumbersEdit, hotNumbersEdit->text()); }
 
-void Tadv3Form::RzEdit2Change() { SetHint(RzEdit2, RzEdit2->text()); }
+void Tadv3Form::onColdNumbersEditChanged() { SetHint(coldNumbersEdit, coldNumbersEdit->text()); }
 
-void Tadv3Form::StatisticBitBtnClick() {
+void Tadv3Form::onStatisticClicked() {
     OpenStatisticsForCondition(this, windowTitle().toStdString(), context_.lottery, context_.history, context_.data);
 }
 
-void Tadv3Form::BitBtnOkClick() {
+void Tadv3Form::onOkClicked() {
     const IntList positions = seposCheckList->tickedNumbers();
     std::string memo;
     if (kind_ == kHotColdKind) {
-        const HotColdTexts texts{RzEdit1->text().toStdString(), fconditionEdit->text().toStdString(),
-                                 RzEdit2->text().toStdString(), fconditionEdit2->text().toStdString()};
+        const HotColdTexts texts{hotNumbersEdit->text().toStdString(), fconditionEdit->text().toStdString(),
+                                 coldNumbersEdit->text().toStdString(), fconditionEdit2->text().toStdString()};
         // An empty box would store an item the run tests against nothing.
         const std::pair<const std::string&, QLineEdit*> required[] = {
-            {texts.hotNumbers, RzEdit1}, {texts.hotCondition, fconditionEdit},
-            {texts.coldNumbers, RzEdit2}, {texts.coldCondition, fconditionEdit2}};
+            {texts.hotNumbers, hotNumbersEdit}, {texts.hotCondition, fconditionEdit},
+            {texts.coldNumbers, coldNumbersEdit}, {texts.coldCondition, fconditionEdit2}};
         for (const auto& [text, box] : required) {
             if (!text.empty()) continue;
-            const bool numbers = box == RzEdit1 || box == RzEdit2;
+            const bool numbers = box == hotNumbersEdit || box == coldNumbersEdit;
             Dialogs::ShowMessage(this, QString::fromStdString(numbers ? kNumberEmptyMessage : kConditionEmptyMessage));
             box->setFocus();
             return;

@@ -30,13 +30,13 @@ public:
     // Ranks the hot and cold numbers of the listed drawings at the ticked positions.
     void RefreshHotColdNumbers();
     // Shows the hot numbers box's whole text as its hint.
-    void RzEdit1Click();
+    void onHotNumbersEditClicked();
     // Shows the cold numbers box's whole text as its hint.
-    void RzEdit2Change();
+    void onColdNumbersEditChanged();
     // Opens the statistics page that fits this condition.
-    void StatisticBitBtnClick();
+    void onStatisticClicked();
     // Stores the range and positions, writes the condition into the current row and closes.
-    void BitBtnOkClick() override;
+    void onOkClicked() override;
 
     QLabel* Label1;
     QComboBox* fromComboBox;
@@ -44,14 +44,14 @@ public:
     QComboBox* toComboBox;
     QLabel* Label5;
     QLabel* Label6;
-    QLineEdit* RzEdit1;
+    QLineEdit* hotNumbersEdit;
     QLabel* tjLabel;
     QLineEdit* fconditionEdit;
     QLabel* Label7;
-    QLineEdit* RzEdit2;
+    QLineEdit* coldNumbersEdit;
     QLabel* tjLabel2;
     QLineEdit* fconditionEdit2;
-    QPushButton* StatisticBitBtn;
+    QPushButton* statisticButton;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

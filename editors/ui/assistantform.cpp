@@ -108,7 +108,10 @@ public:
 }  // namespace
 
 TassistantfilterForm::TassistantfilterForm(QWidget* owner, const EditorContext& context)
-    : FormDialog(owner), context_(context), results_(NewTmpRowsDataset(context.data.daConnect)) {
+    : FormDialog(owner),
+      context_(context),
+      results_(NewTmpRowsDataset(context.data.daConnect)),
+      rangeDrawings_(NewAssistantRangeDataset(context.data.daConnect)) {
     onFirstShow([this] {
         FormShow();
         fitLeftColumn();
@@ -127,43 +130,43 @@ TassistantfilterForm::TassistantfilterForm(QWidget* owner, const EditorContext& 
     body->addWidget(buildCharts(), 1);
     layout->addLayout(body, 1);
     layout->addWidget(buildValueBar());
-    SetTabOrderChain({fromComboBox, toComboBox, seposCheckList, DBGridEhdrawings, DBGridEhFBase, Chart, Chart2,
-                      BitBtnOkDefault, BitBtnCnacel});
+    SetTabOrderChain({fromComboBox, toComboBox, seposCheckList, drawingsGrid, valueFrequencyGrid, Chart, Chart2,
+                      defaultValueButton, closeWithoutValueButton});
 }
 
 TassistantfilterForm::~TassistantfilterForm() = default;
 
 QWidget* TassistantfilterForm::buildToolBar() {
-    RzToolbar1 = new QToolBar(this);
-    RzToolbar1->setObjectName("RzToolbar1");
-    RzToolbar1->setAccessibleName("Assistant Tools");
-    BtnSave = ToolButton(RzToolbar1, "Save", "BtnSave", QStyle::SP_DialogSaveButton);
-    BtnPrint = ToolButton(RzToolbar1, "Print", "BtnPrint", QStyle::SP_FileDialogDetailedView);
-    BtnLeft = ToolButton(RzToolbar1, "Pre", "BtnLeft", QStyle::SP_ArrowLeft);
-    BtnRight = ToolButton(RzToolbar1, "Next", "BtnRight", QStyle::SP_ArrowRight);
-    RzToolButtonBar = ToolButton(RzToolbar1, "Bar", "RzToolButtonBar", QStyle::SP_FileDialogListView);
-    RzToolButtonLine = ToolButton(RzToolbar1, "Line", "RzToolButtonLine", QStyle::SP_FileDialogContentsView);
-    BtnHelp = ToolButton(RzToolbar1, "Help", "BtnHelp", QStyle::SP_DialogHelpButton);
-    BtnCancel = ToolButton(RzToolbar1, "Close", "BtnCancel", QStyle::SP_DialogCloseButton);
-    SetHint(RzToolButtonBar, "Bar Chart");
-    SetHint(RzToolButtonLine, "Line Chart");
+    assistantToolBar = new QToolBar(this);
+    assistantToolBar->setObjectName("RzToolbar1");
+    assistantToolBar->setAccessibleName("Assistant Tools");
+    BtnSave = ToolButton(assistantToolBar, "Save", "BtnSave", QStyle::SP_DialogSaveButton);
+    BtnPrint = ToolButton(assistantToolBar, "Print", "BtnPrint", QStyle::SP_FileDialogDetailedView);
+    BtnLeft = ToolButton(assistantToolBar, "Pre", "BtnLeft", QStyle::SP_ArrowLeft);
+    BtnRight = ToolButton(assistantToolBar, "Next", "BtnRight", QStyle::SP_ArrowRight);
+    barChartButton = ToolButton(assistantToolBar, "Bar", "RzToolButtonBar", QStyle::SP_FileDialogListView);
+    lineChartButton = ToolButton(assistantToolBar, "Line", "RzToolButtonLine", QStyle::SP_FileDialogContentsView);
+    BtnHelp = ToolButton(assistantToolBar, "Help", "BtnHelp", QStyle::SP_DialogHelpButton);
+    BtnCancel = ToolButton(assistantToolBar, "Close", "BtnCancel", QStyle::SP_DialogCloseButton);
+    SetHint(barChartButton, "Bar Chart");
+    SetHint(lineChartButton, "Line Chart");
     auto* mode = new QButtonGroup(this);
-    for (QToolButton* button : {RzToolButtonBar, RzToolButtonLine}) {
+    for (QToolButton* button : {barChartButton, lineChartButton}) {
         button->setCheckable(true);
         mode->addButton(button);
     }
     mode->setExclusive(true);
-    RzToolButtonBar->setChecked(true);
+    barChartButton->setChecked(true);
 
     OnClick(BtnSave, this, &TassistantfilterForm::BtnSaveClick);
     OnClick(BtnPrint, this, &TassistantfilterForm::BtnPrintClick);
     OnClick(BtnLeft, this, &TassistantfilterForm::BtnLeftClick);
     OnClick(BtnRight, this, &TassistantfilterForm::BtnRightClick);
-    OnClick(RzToolButtonBar, this, &TassistantfilterForm::RzToolButtonBarClick);
-    OnClick(RzToolButtonLine, this, &TassistantfilterForm::RzToolButtonLineClick);
+    OnClick(barChartButton, this, &TassistantfilterForm::onBarChartClicked);
+    OnClick(lineChartButton, this, &TassistantfilterForm::onLineChartClicked);
     OnClick(BtnHelp, this, &TassistantfilterForm::BtnHelpClick);
     OnClick(BtnCancel, this, &TassistantfilterForm::BtnCancelClick);
-    return RzToolbar1;
+    return assistantToolBar;
 }
 
 QWidget* TassistantfilterForm::buildRangeBar() {
@@ -219,16 +222,16 @@ QWidget* TassistantfilterForm::buildLeftColumn() {
     column->setFixedWidth(kLeftColumnWidth);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
-    DBGridEhdrawings = new DataGrid(context_.data.tmpDrawings,
+    drawingsGrid = new DataGrid(rangeDrawings_,
                                     {{"Drawing_Date", "Drawing_Date", 0}, {"Drawing_Numbers", "Drawing_Numbers", 120}}, column);
-    DBGridEhdrawings->setObjectName("DBGridEhdrawings");
-    DBGridEhFBase = new DataGrid(results_,
+    drawingsGrid->setObjectName("DBGridEhdrawings");
+    valueFrequencyGrid = new DataGrid(results_,
                                  {{"Value", "Value", 0}, {"Frequency", "Frequency", 0}, {"Percent", "Percent", 90}}, column);
-    DBGridEhFBase->setObjectName("DBGridEhFBase");
-    DBGridEhFBase->setFixedHeight(kResultsGridHeight);
-    DBGridEhdrawings->setAccessibleName("Drawings");
-    DBGridEhFBase->setAccessibleName("Value Frequency");
-    for (DataGrid* grid : {DBGridEhdrawings, DBGridEhFBase}) {
+    valueFrequencyGrid->setObjectName("DBGridEhFBase");
+    valueFrequencyGrid->setFixedHeight(kResultsGridHeight);
+    drawingsGrid->setAccessibleName("Drawings");
+    valueFrequencyGrid->setAccessibleName("Value Frequency");
+    for (DataGrid* grid : {drawingsGrid, valueFrequencyGrid}) {
         SetBoxLook(grid);
         grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
         grid->verticalHeader()->setDefaultSectionSize(18);
@@ -241,7 +244,7 @@ QWidget* TassistantfilterForm::buildLeftColumn() {
 void TassistantfilterForm::fitLeftColumn() {
     // The column keeps a fixed width: its design width, or what its grids
     // need to show their columns whole once filled.
-    const int width = std::max({kLeftColumnWidth, GridWholeWidth(*DBGridEhdrawings), GridWholeWidth(*DBGridEhFBase)});
+    const int width = std::max({kLeftColumnWidth, GridWholeWidth(*drawingsGrid), GridWholeWidth(*valueFrequencyGrid)});
     leftColumn_->setFixedWidth(width);
 }
 
@@ -276,18 +279,18 @@ QWidget* TassistantfilterForm::buildValueBar() {
     EditDefaultValue->setFrame(false);
     SetBoxLook(EditDefaultValue);
     LabelDefault->setBuddy(EditDefaultValue);
-    BitBtnOkDefault = NamedButton("Default Value (&S)", "BitBtnOkDefault", bar);
-    BitBtnCnacel = NamedButton("Closel(&C)", "BitBtnCnacel", bar);
-    SetHint(BitBtnCnacel, "Close");
-    SetNavyText(BitBtnOkDefault);
-    SetNavyText(BitBtnCnacel);
-    OnClick(BitBtnOkDefault, this, &TassistantfilterForm::BitBtnOkDefaultClick);
-    OnClick(BitBtnCnacel, this, &TassistantfilterForm::BitBtnCnacelClick);
+    defaultValueButton = NamedButton("Default Value (&S)", "BitBtnOkDefault", bar);
+    closeWithoutValueButton = NamedButton("Closel(&C)", "BitBtnCnacel", bar);
+    SetHint(closeWithoutValueButton, "Close");
+    SetNavyText(defaultValueButton);
+    SetNavyText(closeWithoutValueButton);
+    OnClick(defaultValueButton, this, &TassistantfilterForm::onDefaultValueClicked);
+    OnClick(closeWithoutValueButton, this, &TassistantfilterForm::onCloseWithoutValueClicked);
     layout->addWidget(LabelDefault);
     layout->addWidget(EditDefaultValue);
     layout->addStretch();
-    layout->addWidget(BitBtnOkDefault);
-    layout->addWidget(BitBtnCnacel);
+    layout->addWidget(defaultValueButton);
+    layout->addWidget(closeWithoutValueButton);
     return bar;
 }
 
@@ -297,7 +300,7 @@ void TassistantfilterForm::FormShow() {
     const DrawingHistory& history = context_.drawings();
     range_ = {};
     WriteAssistantRange(context_.data.daConnect, history, range_);
-    context_.data.tmpDrawings.open();
+    rangeDrawings_->open();
     QStringList labels;
     labels.reserve(static_cast<qsizetype>(history.size()));
     for (size_t i = 0; i < history.size(); ++i) labels << QString::fromStdString(std::string(history.label(i)));
@@ -322,8 +325,8 @@ void TassistantfilterForm::fromComboBoxChange() {
     range_ = LabelRange(history, from ? std::optional<std::string_view>(*from) : std::nullopt,
                         to ? std::optional<std::string_view>(*to) : std::nullopt);
     WriteAssistantRange(context_.data.daConnect, history, range_);
-    context_.data.tmpDrawings.open();
-    Label->setText(QString("Total: %1 Drawings").arg(context_.data.tmpDrawings.recordCount()));
+    rangeDrawings_->open();
+    Label->setText(QString("Total: %1 Drawings").arg(rangeDrawings_->recordCount()));
     rebuildSelectedPositions();
     RefreshChart();
 }
@@ -338,12 +341,12 @@ void TassistantfilterForm::seposCheckListChange() {
 // ------------------------------------------------------------------ the chart
 
 void TassistantfilterForm::RefreshChart() {
-    const bool bars = RzToolButtonBar->isChecked();
+    const bool bars = barChartButton->isChecked();
     Chart->setVisible(bars);
     Chart2->setVisible(!bars);
     Dataset& results = *results_;
     ShowStatTable(results, StatResult{});  // the results table empties first; a failure below leaves it so
-    context_.data.tmpDrawings.first();
+    rangeDrawings_->first();
 
     AssistantRequest request;
     request.filterTag = FilterTag;
@@ -357,10 +360,10 @@ void TassistantfilterForm::RefreshChart() {
         // An empty range proposes nothing: the answer stays as it was.
         if (chart->result.conditionText) context_.assistantAnswer = *chart->result.conditionText;
         (bars ? Chart : Chart2)->setData(std::move(chart->result.chart));
-        DBGridEhFBase->datasetModel()->setColumnTitle(0, QString::fromStdString(chart->result.firstColumnCaption));
+        valueFrequencyGrid->datasetModel()->setColumnTitle(0, QString::fromStdString(chart->result.firstColumnCaption));
     }
-    DBGridEhFBase->setColumnWidth(2, 90);
-    DBGridEhdrawings->setColumnWidth(1, 120);
+    valueFrequencyGrid->setColumnWidth(2, 90);
+    drawingsGrid->setColumnWidth(1, 120);
     EditDefaultValue->setText(QString::fromStdString(context_.assistantAnswer));
 }
 
@@ -374,9 +377,9 @@ void TassistantfilterForm::BtnLeftClick() { turnPages(-1); }
 
 void TassistantfilterForm::BtnRightClick() { turnPages(1); }
 
-void TassistantfilterForm::RzToolButtonBarClick() { RefreshChart(); }
+void TassistantfilterForm::onBarChartClicked() { RefreshChart(); }
 
-void TassistantfilterForm::RzToolButtonLineClick() { RefreshChart(); }
+void TassistantfilterForm::onLineChartClicked() { RefreshChart(); }
 
 // ------------------------------------------------------------------ save, print, help
 
@@ -435,12 +438,12 @@ void TassistantfilterForm::BtnHelpClick() {
 
 void TassistantfilterForm::BtnCancelClick() { close(); }
 
-void TassistantfilterForm::BitBtnOkDefaultClick() {
+void TassistantfilterForm::onDefaultValueClicked() {
     context_.assistantAnswer = EditDefaultValue->text().toStdString();
     close();
 }
 
-void TassistantfilterForm::BitBtnCnacelClick() {
+void TassistantfilterForm::onCloseWithoutValueClicked() {
     context_.assistantAnswer.clear();
     close();
 }

@@ -59,13 +59,13 @@ public:
     // Closes the window.
     void BtnCancelClick();
     // Hands the proposed condition value back to the editor and closes.
-    void BitBtnOkDefaultClick();
+    void onDefaultValueClicked();
     // Closes without handing a condition value back.
-    void BitBtnCnacelClick();
+    void onCloseWithoutValueClicked();
     // Shows the distribution as a bar chart.
-    void RzToolButtonBarClick();
+    void onBarChartClicked();
     // Shows the values drawing by drawing as a line chart.
-    void RzToolButtonLineClick();
+    void onLineChartClicked();
 
     // Draws the chart on show into the page's middle (left W/5, top H/3, right W - W/5, bottom H - H/5).
     void PrintChart(QPrinter& printer);
@@ -79,13 +79,13 @@ public:
     // The drawings of the range on show.
     DrawingRange range() const { return range_; }
 
-    QToolBar* RzToolbar1;
+    QToolBar* assistantToolBar;
     QToolButton* BtnSave;
     QToolButton* BtnPrint;
     QToolButton* BtnLeft;
     QToolButton* BtnRight;
-    QToolButton* RzToolButtonBar;
-    QToolButton* RzToolButtonLine;
+    QToolButton* barChartButton;
+    QToolButton* lineChartButton;
     QToolButton* BtnHelp;
     QToolButton* BtnCancel;
     QComboBox* fromComboBox;
@@ -93,14 +93,14 @@ public:
     QLabel* Label;
     QLabel* Label3;
     CheckList* seposCheckList;
-    DataGrid* DBGridEhdrawings;
-    DataGrid* DBGridEhFBase;
+    DataGrid* drawingsGrid;
+    DataGrid* valueFrequencyGrid;
     PagedStatChart* Chart;   // the bar chart
     PagedStatChart* Chart2;  // the line chart
     QLabel* LabelDefault;
     QLineEdit* EditDefaultValue;
-    QPushButton* BitBtnOkDefault;
-    QPushButton* BitBtnCnacel;
+    QPushButton* defaultValueButton;
+    QPushButton* closeWithoutValueButton;
 
 private:
     QWidget* buildToolBar();
@@ -117,6 +117,7 @@ private:
     QWidget* leftColumn_ = nullptr;  // the drawings and results grids
     EditorContext context_;
     std::shared_ptr<Dataset> results_;  // the results grid's rows, as this window wrote them to `tmp`
+    std::shared_ptr<Dataset> rangeDrawings_;  // the drawings grid's rows: the range, as this window wrote it to tmpDrawings
     std::unique_ptr<QPrinter> printer_;
     DrawingRange range_;
 };

@@ -47,37 +47,37 @@ TbasefiltersForm::TbasefiltersForm(QWidget* owner, const EditorContext& context)
     seposCheckList->setObjectName("seposCheckList");
     Label3->setBuddy(seposCheckList);
 
-    RzBitBtn1 = NamedButton("Assistant(&A)", "RzBitBtn1", this);
-    SetHint(RzBitBtn1, "Open Assistant");
-    BitBtnOk = NamedButton("Ok(&O)", "BitBtnOk", this);
-    SetHint(BitBtnOk, "Save");
-    BitBtnCnacel = NamedButton("Closel(&C)", "BitBtnCnacel", this);
-    SetHint(BitBtnCnacel, "Close");
-    RzBitBtn2 = NamedButton("Watch Video Tutorial", "RzBitBtn2", this);
-    RzBitBtn2->setCursor(Qt::PointingHandCursor);
-    OnClick(RzBitBtn1, this, &TbasefiltersForm::RzBitBtn1Click);
-    OnClick(BitBtnOk, this, &TbasefiltersForm::BitBtnOkClick);
-    OnClick(BitBtnCnacel, this, &TbasefiltersForm::BitBtnCnacelClick);
-    OnClick(RzBitBtn2, this, &TbasefiltersForm::RzBitBtn2Click);
+    assistantButton = NamedButton("Assistant(&A)", "RzBitBtn1", this);
+    SetHint(assistantButton, "Open Assistant");
+    okButton = NamedButton("Ok(&O)", "BitBtnOk", this);
+    SetHint(okButton, "Save");
+    closeButton = NamedButton("Closel(&C)", "BitBtnCnacel", this);
+    SetHint(closeButton, "Close");
+    videoTutorialButton = NamedButton("Watch Video Tutorial", "RzBitBtn2", this);
+    videoTutorialButton->setCursor(Qt::PointingHandCursor);
+    OnClick(assistantButton, this, &TbasefiltersForm::onAssistantClicked);
+    OnClick(okButton, this, &TbasefiltersForm::onOkClicked);
+    OnClick(closeButton, this, &TbasefiltersForm::onCloseClicked);
+    OnClick(videoTutorialButton, this, &TbasefiltersForm::onVideoTutorialClicked);
 
     auto* layout = new QVBoxLayout(this);
     auto* condition = new QHBoxLayout;
     condition->addWidget(Label1);
     condition->addStretch();
-    condition->addWidget(RzBitBtn2);
+    condition->addWidget(videoTutorialButton);
     layout->addLayout(condition);
     layout->addWidget(filterEdit);
     layout->addWidget(Label2);
     layout->addWidget(Label3);
     layout->addWidget(seposCheckList);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(RzBitBtn1);
+    buttons->addWidget(assistantButton);
     buttons->addStretch();
-    buttons->addWidget(BitBtnOk);
-    buttons->addWidget(BitBtnCnacel);
+    buttons->addWidget(okButton);
+    buttons->addWidget(closeButton);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    SetTabOrderChain({filterEdit, seposCheckList, RzBitBtn1, BitBtnOk, BitBtnCnacel, RzBitBtn2});
+    SetTabOrderChain({filterEdit, seposCheckList, assistantButton, okButton, closeButton, videoTutorialButton});
     filterEdit->setFocus();
 }
 
@@ -85,7 +85,7 @@ bool TbasefiltersForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == filterEdit && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            Guarded([this] { BitBtnOkClick(); });
+            Guarded([this] { onOkClicked(); });
             return true;
         }
     }
@@ -101,15 +101,15 @@ void TbasefiltersForm::FormShow() {
     seposCheckList->setTicks(PositionTicksFor(includePos, lottery.matchCount, lottery.bonusCount));
 }
 
-void TbasefiltersForm::BitBtnOkClick() {
+void TbasefiltersForm::onOkClicked() {
     const std::string positions = PositionsText(seposCheckList->tickedNumbers());
     WriteCurrentRow(context_.data.QueFilters, {{"Condition", filterEdit->text().toStdString()}, {"IncludePos", positions}});
     close();
 }
 
-void TbasefiltersForm::BitBtnCnacelClick() { close(); }
+void TbasefiltersForm::onCloseClicked() { close(); }
 
-void TbasefiltersForm::RzBitBtn1Click() {
+void TbasefiltersForm::onAssistantClicked() {
     const Dataset& row = context_.data.QueFilters;
     const int kind = StrToInt(row.asString("Condition_Tag"));
     AssistantOpening opening;
@@ -126,7 +126,7 @@ void TbasefiltersForm::RzBitBtn1Click() {
     if (!context_.assistantAnswer.empty()) filterEdit->setText(QString::fromStdString(context_.assistantAnswer));
 }
 
-void TbasefiltersForm::RzBitBtn2Click() { OpenVideoTutorial(this, context_.lottery); }
+void TbasefiltersForm::onVideoTutorialClicked() { OpenVideoTutorial(this, context_.lottery); }
 
 void TbasefiltersForm::conditionsPopupMenuPopup() {
     RebuildRangeMenu(conditionsPopupMenu, context_.lottery.matchCount,

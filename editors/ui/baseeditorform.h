@@ -18,12 +18,12 @@ public:
     // Offers the lottery's positions and ticks the ones the current row already uses.
     void FormShow();
     // Writes the condition and the ticked positions into the current row and closes.
-    void BitBtnOkClick();
+    void onOkClicked();
     // Closes the window, leaving the current row as it was.
-    void BitBtnCnacelClick();
+    void onCloseClicked();
     // Opens the assistant and puts the condition it returns into the condition box.
-    void RzBitBtn1Click();  // "Assistant(&A)"
-    void RzBitBtn2Click();  // "Watch Video Tutorial"
+    void onAssistantClicked();  // "Assistant(&A)"
+    void onVideoTutorialClicked();  // "Watch Video Tutorial"
     // Fills the condition box's menu with "Copy", "Past" and the lottery's count ranges.
     void conditionsPopupMenuPopup();
     // Copies, pastes or puts the picked range into the condition box.
@@ -34,10 +34,10 @@ public:
     QLineEdit* filterEdit;
     QLabel* Label3;
     CheckList* seposCheckList;
-    QPushButton* RzBitBtn1;
-    QPushButton* BitBtnOk;
-    QPushButton* BitBtnCnacel;
-    QPushButton* RzBitBtn2;
+    QPushButton* assistantButton;
+    QPushButton* okButton;
+    QPushButton* closeButton;
+    QPushButton* videoTutorialButton;
     QMenu* conditionsPopupMenu;
 
 protected:

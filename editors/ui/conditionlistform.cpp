@@ -15,60 +15,60 @@ ConditionListForm::ConditionListForm(QWidget* owner, const EditorContext& contex
                             Qt::MSWindowsFixedSizeDialogHint),
       context_(context) {
     setEscapeCloses(false);  // the advanced editors have no cancel button
-    RzPageControl1 = new QTabWidget(this);
-    RzPageControl1->setObjectName("RzPageControl1");
-    TabSheet1 = new QWidget;
-    TabSheet1->setObjectName("TabSheet1");
-    RzPageControl1->addTab(TabSheet1, "Advanced Filters");
+    editorPages = new QTabWidget(this);
+    editorPages->setObjectName("RzPageControl1");
+    editorPage = new QWidget;
+    editorPage->setObjectName("TabSheet1");
+    editorPages->addTab(editorPage, "Advanced Filters");
 
-    RzBitBtn2 = NamedButton("Watch Video Tutorial", "RzBitBtn2", TabSheet1);
-    RzBitBtn2->setCursor(Qt::PointingHandCursor);
-    positionsLabel = new QLabel(positionsLabelText, TabSheet1);
+    videoTutorialButton = NamedButton("Watch Video Tutorial", "RzBitBtn2", editorPage);
+    videoTutorialButton->setCursor(Qt::PointingHandCursor);
+    positionsLabel = new QLabel(positionsLabelText, editorPage);
     positionsLabel->setObjectName(positionsLabelName);
-    seposCheckList = new CheckList(TabSheet1);
+    seposCheckList = new CheckList(editorPage);
     seposCheckList->setObjectName("seposCheckList");
     positionsLabel->setBuddy(seposCheckList);
-    selallBitBtn = NamedButton("Sel All", "selallBitBtn", TabSheet1);
-    clearBitBtn = NamedButton("Clear", "clearBitBtn", TabSheet1);
-    Label2 = new QLabel(listLabelText, TabSheet1);
+    selectAllPositionsButton = NamedButton("Sel All", "selallBitBtn", editorPage);
+    clearPositionsButton = NamedButton("Clear", "clearBitBtn", editorPage);
+    Label2 = new QLabel(listLabelText, editorPage);
     Label2->setObjectName("Label2");
-    conListBox = new QListWidget(TabSheet1);
+    conListBox = new QListWidget(editorPage);
     conListBox->setObjectName("conListBox");
     QFont bold = conListBox->font();
     bold.setBold(true);
     conListBox->setFont(bold);
     conListBox->setMinimumSize(260, 180);
     Label2->setBuddy(conListBox);
-    totalLabel = new QLabel("Total: 0", TabSheet1);
+    totalLabel = new QLabel("Total: 0", editorPage);
     totalLabel->setObjectName("totalLabel");
-    delBitBtn = NamedButton("Delete <=", "delBitBtn", TabSheet1);
-    delallBitBtn = NamedButton("Del All", "delallBitBtn", TabSheet1);
-    editBitBtn = NamedButton("Edit", "editBitBtn", TabSheet1);
-    saveBitBtn = NamedButton("Save", "saveBitBtn", this);
-    loadBitBtn = NamedButton("Load", "loadBitBtn", this);
-    BitBtnOk = NamedButton("Ok(&O)", "BitBtnOk", this);
-    BitBtnCnacel = NamedButton("Closel(&C)", "BitBtnCnacel", this);
+    deleteItemButton = NamedButton("Delete <=", "delBitBtn", editorPage);
+    deleteAllItemsButton = NamedButton("Del All", "delallBitBtn", editorPage);
+    editItemsButton = NamedButton("Edit", "editBitBtn", editorPage);
+    saveListButton = NamedButton("Save", "saveBitBtn", this);
+    loadListButton = NamedButton("Load", "loadBitBtn", this);
+    okButton = NamedButton("Ok(&O)", "BitBtnOk", this);
+    closeButton = NamedButton("Closel(&C)", "BitBtnCnacel", this);
 
-    OnClick(RzBitBtn2, this, &ConditionListForm::RzBitBtn2Click);
-    OnClick(selallBitBtn, this, &ConditionListForm::selallBitBtnClick);
-    OnClick(clearBitBtn, this, &ConditionListForm::clearBitBtnClick);
-    OnClick(delBitBtn, this, &ConditionListForm::delBitBtnClick);
-    OnClick(delallBitBtn, this, &ConditionListForm::delallBitBtnClick);
-    OnClick(editBitBtn, this, &ConditionListForm::editBitBtnClick);
-    OnClick(saveBitBtn, this, &ConditionListForm::saveBitBtnClick);
-    OnClick(loadBitBtn, this, &ConditionListForm::loadBitBtnClick);
-    OnClick(BitBtnOk, this, &ConditionListForm::BitBtnOkClick);
-    OnClick(BitBtnCnacel, this, &ConditionListForm::BitBtnCnacelClick);
+    OnClick(videoTutorialButton, this, &ConditionListForm::onVideoTutorialClicked);
+    OnClick(selectAllPositionsButton, this, &ConditionListForm::onSelectAllPositionsClicked);
+    OnClick(clearPositionsButton, this, &ConditionListForm::onClearPositionsClicked);
+    OnClick(deleteItemButton, this, &ConditionListForm::onDeleteItemClicked);
+    OnClick(deleteAllItemsButton, this, &ConditionListForm::onDeleteAllItemsClicked);
+    OnClick(editItemsButton, this, &ConditionListForm::onEditItemsClicked);
+    OnClick(saveListButton, this, &ConditionListForm::onSaveListClicked);
+    OnClick(loadListButton, this, &ConditionListForm::onLoadListClicked);
+    OnClick(okButton, this, &ConditionListForm::onOkClicked);
+    OnClick(closeButton, this, &ConditionListForm::onCloseClicked);
 }
 
 QLayout* ConditionListForm::positionsRow() {
     auto* row = new QHBoxLayout;
     row->addWidget(positionsLabel);
     row->addWidget(seposCheckList);
-    row->addWidget(selallBitBtn);
-    row->addWidget(clearBitBtn);
+    row->addWidget(selectAllPositionsButton);
+    row->addWidget(clearPositionsButton);
     row->addStretch();
-    row->addWidget(RzBitBtn2);
+    row->addWidget(videoTutorialButton);
     return row;
 }
 
@@ -81,13 +81,13 @@ QLayout* ConditionListForm::listColumn() {
 }
 
 void ConditionListForm::layOut(QLayout* pageLayout, QLayout* logicRow) {
-    TabSheet1->setLayout(pageLayout);
+    editorPage->setLayout(pageLayout);
     auto* bottom = new QHBoxLayout;
     if (logicRow) bottom->addLayout(logicRow);
     bottom->addStretch();
-    for (QPushButton* button : {saveBitBtn, loadBitBtn, BitBtnOk, BitBtnCnacel}) bottom->addWidget(button);
+    for (QPushButton* button : {saveListButton, loadListButton, okButton, closeButton}) bottom->addWidget(button);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(RzPageControl1);
+    layout->addWidget(editorPages);
     layout->addLayout(bottom);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -101,34 +101,34 @@ void ConditionListForm::fillPositions(const std::vector<bool>& ticks) {
 
 void ConditionListForm::refreshTotal() { totalLabel->setText(QString("Total: %1").arg(conListBox->count())); }
 
-void ConditionListForm::selallBitBtnClick() {
+void ConditionListForm::onSelectAllPositionsClicked() {
     seposCheckList->setAllTicked(true);
     positionsChanged();
 }
 
-void ConditionListForm::clearBitBtnClick() {
+void ConditionListForm::onClearPositionsClicked() {
     seposCheckList->setAllTicked(false);
     positionsChanged();
 }
 
-void ConditionListForm::delBitBtnClick() {
+void ConditionListForm::onDeleteItemClicked() {
     DeleteSelectedItem(conListBox);
     refreshTotal();
     listChanged();
 }
 
-void ConditionListForm::delallBitBtnClick() {
+void ConditionListForm::onDeleteAllItemsClicked() {
     conListBox->clear();
     refreshTotal();
     listChanged();
 }
 
-void ConditionListForm::editBitBtnClick() {
+void ConditionListForm::onEditItemsClicked() {
     if (EditListAsText(this, conListBox)) refreshTotal();
     listChanged();
 }
 
-void ConditionListForm::saveBitBtnClick() {
+void ConditionListForm::onSaveListClicked() {
     const auto path = ChooseConditionListToSave(this);
     if (!path) return;
     const std::optional<LogicLine> logic = logicLine();
@@ -136,7 +136,7 @@ void ConditionListForm::saveBitBtnClick() {
                            logic ? logic->text : std::string(), ListItems(conListBox));
 }
 
-void ConditionListForm::loadBitBtnClick() {
+void ConditionListForm::onLoadListClicked() {
     const auto path = ChooseConditionListToLoad(this);
     if (!path) return;
     const TextList lines = ReadConditionListLines(*path);
@@ -147,6 +147,6 @@ void ConditionListForm::loadBitBtnClick() {
     refreshTotal();
 }
 
-void ConditionListForm::BitBtnCnacelClick() { close(); }
+void ConditionListForm::onCloseClicked() { close(); }
 
-void ConditionListForm::RzBitBtn2Click() { OpenVideoTutorial(this, context_.lottery); }
+void ConditionListForm::onVideoTutorialClicked() { OpenVideoTutorial(this, context_.lottery); }

@@ -20,43 +20,43 @@ class ConditionListForm : public FormDialog {
     Q_OBJECT
 public:
     // Ticks every position.
-    void selallBitBtnClick();
+    void onSelectAllPositionsClicked();
     // Unticks every position.
-    void clearBitBtnClick();
+    void onClearPositionsClicked();
     // Deletes the selected item from the list.
-    void delBitBtnClick();
+    void onDeleteItemClicked();
     // Empties the item list.
-    void delallBitBtnClick();
+    void onDeleteAllItemsClicked();
     // Opens the item list as text to edit and takes the edited lines back.
-    void editBitBtnClick();
+    void onEditItemsClicked();
     // Saves the positions, logical condition and items to a condition list file.
-    void saveBitBtnClick();
+    void onSaveListClicked();
     // Loads the positions, logical condition and items from a condition list file.
-    void loadBitBtnClick();
+    void onLoadListClicked();
     // Writes the edited condition into the current filter row and closes.
-    virtual void BitBtnOkClick() = 0;
+    virtual void onOkClicked() = 0;
     // Closes the window, leaving the current row as it was.
-    void BitBtnCnacelClick();
+    void onCloseClicked();
     // Opens the lottery's video tutorial in the browser.
-    void RzBitBtn2Click();
+    void onVideoTutorialClicked();
 
-    QTabWidget* RzPageControl1;
-    QWidget* TabSheet1;
-    QPushButton* RzBitBtn2;
+    QTabWidget* editorPages;
+    QWidget* editorPage;
+    QPushButton* videoTutorialButton;
     QLabel* positionsLabel;  // "Label1" or "Label3", as each editor names it
     CheckList* seposCheckList;
-    QPushButton* selallBitBtn;
-    QPushButton* clearBitBtn;
+    QPushButton* selectAllPositionsButton;
+    QPushButton* clearPositionsButton;
     QLabel* Label2;
     QListWidget* conListBox;
     QLabel* totalLabel;
-    QPushButton* delBitBtn;
-    QPushButton* delallBitBtn;
-    QPushButton* editBitBtn;
-    QPushButton* saveBitBtn;
-    QPushButton* loadBitBtn;
-    QPushButton* BitBtnOk;
-    QPushButton* BitBtnCnacel;
+    QPushButton* deleteItemButton;
+    QPushButton* deleteAllItemsButton;
+    QPushButton* editItemsButton;
+    QPushButton* saveListButton;
+    QPushButton* loadListButton;
+    QPushButton* okButton;
+    QPushButton* closeButton;
 
 protected:
     ConditionListForm(QWidget* owner, const EditorContext& context, const char* positionsLabelName,

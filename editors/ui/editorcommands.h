@@ -30,7 +30,7 @@ struct FilterRowKind {
 // row's memo, the drawings filters editor for 38 and 39. The editor writes the
 // row when its "Ok(&O)" is pressed. A row of another kind opens nothing.
 void OpenConditionEditor(QWidget* owner, const FilterRowKind& row, const EditorContext& context);
-// The Condition cell's "..." button (condDBEditEhEditButtons0Click): the dispatch
+// The Condition cell's "..." button (onConditionEditButtonClicked): the dispatch
 // for the query's current row; nothing when the query is closed or holds no row.
 void OpenConditionEditorForCurrentRow(QWidget* owner, const EditorContext& context);
 

@@ -107,14 +107,14 @@ FilterPanel::FilterPanel(ShellContext& shell, QWidget* owner) : QWidget(owner), 
     setObjectName("FilterPanel");
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    RzPageControl2 = new QTabWidget(this);
-    RzPageControl2->setObjectName("RzPageControl2");
-    RzPageControl2->setStyleSheet("QTabBar::tab { color: navy; }");
+    filterPages = new QTabWidget(this);
+    filterPages->setObjectName("RzPageControl2");
+    filterPages->setStyleSheet("QTabBar::tab { color: navy; }");
     QWidget* basePage = MakePage("TabSheet4");
     QWidget* advancedPage = MakePage("TabSheet5");
-    RzPageControl2->addTab(basePage, "Base Filters");
-    RzPageControl2->addTab(advancedPage, "Advanced Filters");
-    connect(RzPageControl2, &QTabWidget::currentChanged, this, [this] { Guarded([this] { RzPageControl2Change(); }); });
+    filterPages->addTab(basePage, "Base Filters");
+    filterPages->addTab(advancedPage, "Advanced Filters");
+    connect(filterPages, &QTabWidget::currentChanged, this, [this] { Guarded([this] { loadFiltersOfPageOnShow(); }); });
 
     buildMenu();
     // The title bar with its "Menu" button, above the pages.
@@ -127,26 +127,26 @@ FilterPanel::FilterPanel(ShellContext& shell, QWidget* owner) : QWidget(owner), 
     MenuButtonTwo->setMenu(PopupMenu2);
     row->addWidget(MenuButtonTwo);
     column->addWidget(bar);
-    column->addWidget(RzPageControl2, 1);
+    column->addWidget(filterPages, 1);
 
-    DBGridEhFBase = makeGrid(basePage, "DBGridEhFBase");
-    DBGridEhAdv1 = makeGrid(advancedPage, "DBGridEhAdv1");
+    baseFiltersGrid = makeGrid(basePage, "DBGridEhFBase");
+    advancedFiltersGrid = makeGrid(advancedPage, "DBGridEhAdv1");
 
-    condDBEditEh = new DatasetFieldEdit(shell_.dataModule().QueFilters, kConditionField.toStdString(), basePage);
-    condDBEditEh->setObjectName("condDBEditEh");
-    condDBEditEh->setReadOnly(true);
-    SetHint(condDBEditEh, "Set Condition");
-    condDBEditEh->button()->setAccessibleName("Set Condition");
-    condDBEditEh->hide();
-    connect(condDBEditEh, &DatasetFieldEdit::buttonClicked, this,
-            [this] { Guarded([this] { condDBEditEhEditButtons0Click(); }); });
+    conditionEdit = new DatasetFieldEdit(shell_.dataModule().QueFilters, kConditionField.toStdString(), basePage);
+    conditionEdit->setObjectName("condDBEditEh");
+    conditionEdit->setReadOnly(true);
+    SetHint(conditionEdit, "Set Condition");
+    conditionEdit->button()->setAccessibleName("Set Condition");
+    conditionEdit->hide();
+    connect(conditionEdit, &DatasetFieldEdit::buttonClicked, this,
+            [this] { Guarded([this] { onConditionEditButtonClicked(); }); });
 
     connect(qApp, &QApplication::focusChanged, this, [this, basePage, advancedPage](QWidget* from, QWidget* to) {
         const auto entered = [from, to](const QWidget* page) {
             return to && page->isAncestorOf(to) && !(from && page->isAncestorOf(from));
         };
-        if (entered(basePage)) Guarded([this] { TabSheet4Enter(); });
-        if (entered(advancedPage)) Guarded([this] { TabSheet5Enter(); });
+        if (entered(basePage)) Guarded([this] { onBasePageEntered(); });
+        if (entered(advancedPage)) Guarded([this] { onAdvancedPageEntered(); });
     });
 }
 
@@ -157,15 +157,15 @@ FilterGrid* FilterPanel::makeGrid(QWidget* page, const QString& name) {
     grid->setContextMenuPolicy(Qt::CustomContextMenu);
     page->layout()->addWidget(grid);
     connect(grid, &FilterGrid::checkEdited, this, [this](const QString& key) {
-        Guarded([&] { DBGridEhFBaseColumns1UpdateData(key.toStdString()); });
+        Guarded([&] { onFilterCheckEdited(key.toStdString()); });
     });
     connect(grid, &QAbstractItemView::clicked, this,
-            [this](const QModelIndex& index) { Guarded([&] { DBGridEhFBaseCellClick(index.column()); }); });
-    connect(grid, &FilterGrid::painted, this, [this, grid] { Guarded([&] { DBGridEhFBaseDrawColumnCell(grid); }); });
+            [this](const QModelIndex& index) { Guarded([&] { onFilterCellClicked(index.column()); }); });
+    connect(grid, &FilterGrid::painted, this, [this, grid] { Guarded([&] { placeConditionEdit(grid); }); });
     connect(grid, &QWidget::customContextMenuRequested, this,
             [this, grid](const QPoint& at) { PopupMenu2->popup(grid->viewport()->mapToGlobal(at)); });
     if (name == "DBGridEhFBase") {
-        connect(grid, &QAbstractItemView::doubleClicked, this, [this] { Guarded([this] { DBGridEhFBaseDblClick(); }); });
+        connect(grid, &QAbstractItemView::doubleClicked, this, [this] { Guarded([this] { onBaseFilterDoubleClicked(); }); });
     }
     return grid;
 }
@@ -194,15 +194,15 @@ void FilterPanel::buildMenu() {
 }
 
 bool FilterPanel::baseFiltersOnShow() const {
-    const QWidget* page = RzPageControl2->currentWidget();
+    const QWidget* page = filterPages->currentWidget();
     return page && page->objectName() == "TabSheet4";
 }
 
 // ------------------------------------------------------------------ page change
 
-void FilterPanel::RzPageControl2Change() {
+void FilterPanel::loadFiltersOfPageOnShow() {
     Dataset& filters = shell_.dataModule().QueFilters;
-    const QWidget* page = RzPageControl2->currentWidget();
+    const QWidget* page = filterPages->currentWidget();
     if (!page) return;
     if (page->objectName() == "TabSheet4") filters.setSql(kBaseFiltersSql.toStdString());
     else if (page->objectName() == "TabSheet5") filters.setSql(kAdvancedFiltersSql.toStdString());
@@ -212,7 +212,7 @@ void FilterPanel::RzPageControl2Change() {
 
 // ------------------------------------------------------------------ grid events
 
-void FilterPanel::DBGridEhFBaseColumns1UpdateData(const std::string& newKey) {
+void FilterPanel::onFilterCheckEdited(const std::string& newKey) {
     TDataMod& data = shell_.dataModule();
     Dataset& filters = data.QueFilters;
     filters.edit();
@@ -220,57 +220,57 @@ void FilterPanel::DBGridEhFBaseColumns1UpdateData(const std::string& newKey) {
     filters.setField("Checked", CheckedTextFor(newKey, kind, shell_.lottery().matchCount));
     filters.post();
     const QString hint = QString("Total Selected: %1 Filters").arg(CountCheckedFilters(data.daConnect));
-    SetGridHint(baseFiltersOnShow() ? DBGridEhFBase : DBGridEhAdv1, hint);
+    SetGridHint(baseFiltersOnShow() ? baseFiltersGrid : advancedFiltersGrid, hint);
 }
 
-void FilterPanel::DBGridEhFBaseCellClick(int column) {
+void FilterPanel::onFilterCellClicked(int column) {
     // Both grids show the same columns.
-    if (DBGridEhFBase->columnTitle(column) != "Filter Name") return;
+    if (baseFiltersGrid->columnTitle(column) != "Filter Name") return;
     const QString caption = QString::fromStdString(shell_.dataModule().QueFilters.asString(kCaptionField.toStdString()));
-    for (FilterGrid* grid : {DBGridEhFBase, DBGridEhAdv1}) {
+    for (FilterGrid* grid : {baseFiltersGrid, advancedFiltersGrid}) {
         if (!grid->isHidden()) SetGridHint(grid, "Filter Name: " + caption);
     }
 }
 
-void FilterPanel::DBGridEhFBaseDrawColumnCell(FilterGrid* grid) {
+void FilterPanel::placeConditionEdit(FilterGrid* grid) {
     // Both grids fill their pages at the same origin, so a cell's place serves on either page.
     const QRect cell = grid->currentCellRect(kConditionField);
     if (cell.isNull()) {
-        condDBEditEh->hide();
+        conditionEdit->hide();
         return;
     }
-    if (condDBEditEh->geometry() != cell) condDBEditEh->setGeometry(cell);
-    if (!condDBEditEh->isVisible()) {
-        condDBEditEh->show();
-        condDBEditEh->raise();
+    if (conditionEdit->geometry() != cell) conditionEdit->setGeometry(cell);
+    if (!conditionEdit->isVisible()) {
+        conditionEdit->show();
+        conditionEdit->raise();
     }
 }
 
 // The condition edit floats over the grid of the page that the focus last entered.
 void FilterPanel::moveConditionEditTo(FilterGrid* grid) {
     QWidget* page = grid->parentWidget();
-    if (condDBEditEh->parentWidget() == page) return;
-    condDBEditEh->setParent(page);
+    if (conditionEdit->parentWidget() == page) return;
+    conditionEdit->setParent(page);
     grid->viewport()->update();
 }
 
-void FilterPanel::TabSheet4Enter() { moveConditionEditTo(DBGridEhFBase); }
+void FilterPanel::onBasePageEntered() { moveConditionEditTo(baseFiltersGrid); }
 
-void FilterPanel::TabSheet5Enter() { moveConditionEditTo(DBGridEhAdv1); }
+void FilterPanel::onAdvancedPageEntered() { moveConditionEditTo(advancedFiltersGrid); }
 
-void FilterPanel::DBGridEhTicketsColEnter() {
-    for (FilterGrid* grid : {DBGridEhFBase, DBGridEhAdv1}) {
+void FilterPanel::steerOffConditionColumn() {
+    for (FilterGrid* grid : {baseFiltersGrid, advancedFiltersGrid}) {
         if (!grid->isHidden() && grid->currentField() == kConditionField) grid->selectField(kCaptionField);
     }
 }
 
-void FilterPanel::condDBEditEhEditButtons0Click() {
+void FilterPanel::onConditionEditButtonClicked() {
     OpenConditionEditorForCurrentRow(owner_, EditorContextOf(shell_));
     // The edit shows what the editor stored.
-    condDBEditEh->refresh();
+    conditionEdit->refresh();
 }
 
-void FilterPanel::DBGridEhFBaseDblClick() {
+void FilterPanel::onBaseFilterDoubleClicked() {
     OpenAssistantForFilterRow(owner_, EditorContextOf(shell_));
 }
 
@@ -302,7 +302,7 @@ void FilterPanel::PopupMenu2Popup() {
 void FilterPanel::setCheckedOnPageOnShow(const std::string& wanted) {
     Dataset& filters = shell_.dataModule().QueFilters;
     ControlsDetached detached(filters);
-    RzPageControl2Change();
+    loadFiltersOfPageOnShow();
     SetCheckedOnRows(filters, wanted, wanted == "1" && baseFiltersOnShow(), shell_.lottery().matchCount);
 }
 
@@ -317,7 +317,7 @@ void FilterPanel::BuildDefaultConditions(int n) {
     if (history.empty()) return;
     // Switching to the base page reloads the base rows; on that page already,
     // the rows stay as they are (at start-up: every row of the table).
-    RzPageControl2->setCurrentWidget(RzPageControl2->findChild<QWidget*>("TabSheet4"));
+    filterPages->setCurrentWidget(filterPages->findChild<QWidget*>("TabSheet4"));
     const DefaultDrawings chosen = ChooseDefaultDrawings(history, shell_.currentDrawing(), n);
 
     Dataset& filters = shell_.dataModule().QueFilters;

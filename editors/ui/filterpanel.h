@@ -22,7 +22,7 @@ public:
     FilterPanel(ShellContext& shell, QWidget* owner);
 
     // Loads the rows of the page on show into the filters query.
-    void RzPageControl2Change();
+    void loadFiltersOfPageOnShow();
     // Default conditions from the previous n drawings, counted back from the current one.
     void BuildDefaultConditions(int n);
 
@@ -31,21 +31,21 @@ public:
     // Unticks every filter row of the page on show.
     void UnselectAllFilters1Click();
     // Ticks or unticks the current filter row and shows the number of filters ticked.
-    void DBGridEhFBaseColumns1UpdateData(const std::string& newKey);
+    void onFilterCheckEdited(const std::string& newKey);
     // Shows the clicked filter's name as the grid's hint.
-    void DBGridEhFBaseCellClick(int column);
+    void onFilterCellClicked(int column);
     // Keeps the condition edit over the current row's Condition cell.
-    void DBGridEhFBaseDrawColumnCell(FilterGrid* grid);
+    void placeConditionEdit(FilterGrid* grid);
     // Moves the condition edit onto the "Base Filters" page.
-    void TabSheet4Enter();
+    void onBasePageEntered();
     // Moves the condition edit onto the "Advanced Filters" page.
-    void TabSheet5Enter();
+    void onAdvancedPageEntered();
     // Steers the grid's cursor off the Condition column, which the condition edit covers.
-    void DBGridEhTicketsColEnter();
+    void steerOffConditionColumn();
     // Opens the current filter row's condition editor and shows what it stored.
-    void condDBEditEhEditButtons0Click();
+    void onConditionEditButtonClicked();
     // Opens the filter assistant for the current filter row.
-    void DBGridEhFBaseDblClick();
+    void onBaseFilterDoubleClicked();
     // Clears, once confirmed, the conditions of every filter on the page on show.
     void ClearFiltersValue1Click();
     // Names the current drawing in the menu's "Generate Current Drawings Conditions" entry.
@@ -54,10 +54,10 @@ public:
     // Fills the main menu "&Filters(&F)" with the panel's commands.
     void fillFiltersMenu(QMenu* menu);
 
-    QTabWidget* RzPageControl2 = nullptr;
-    FilterGrid* DBGridEhFBase = nullptr;
-    FilterGrid* DBGridEhAdv1 = nullptr;
-    DatasetFieldEdit* condDBEditEh = nullptr;  // the Condition cell's edit with its "..." button
+    QTabWidget* filterPages = nullptr;
+    FilterGrid* baseFiltersGrid = nullptr;
+    FilterGrid* advancedFiltersGrid = nullptr;
+    DatasetFieldEdit* conditionEdit = nullptr;  // the Condition cell's edit with its "..." button
     QMenu* PopupMenu2 = nullptr;
     QPushButton* MenuButtonTwo = nullptr;
 

@@ -25,24 +25,24 @@ ItemEditorForm::ItemEditorForm(QWidget* owner, const EditorContext& context, con
     onFirstShow([this] { FormShow(); });
     QFont bold = font();
     bold.setBold(true);
-    numberLabel = new QLabel("Numbers:", TabSheet1);
+    numberLabel = new QLabel("Numbers:", editorPage);
     numberLabel->setObjectName("numberLabel");
-    RzEdit1 = new QLineEdit(TabSheet1);
-    RzEdit1->setObjectName("RzEdit1");
-    RzEdit1->setFont(bold);
-    numberLabel->setBuddy(RzEdit1);
-    senumberRzBitBtn = NamedButton("Select Number", "senumberRzBitBtn", TabSheet1);
-    tjLabel = new QLabel("Condition:", TabSheet1);
+    numbersEdit = new QLineEdit(editorPage);
+    numbersEdit->setObjectName("RzEdit1");
+    numbersEdit->setFont(bold);
+    numberLabel->setBuddy(numbersEdit);
+    selectNumbersButton = NamedButton("Select Number", "senumberRzBitBtn", editorPage);
+    tjLabel = new QLabel("Condition:", editorPage);
     tjLabel->setObjectName("tjLabel");
-    fconditionEdit = new QLineEdit(TabSheet1);
+    fconditionEdit = new QLineEdit(editorPage);
     fconditionEdit->setObjectName("fconditionEdit");
     fconditionEdit->setFont(bold);
     tjLabel->setBuddy(fconditionEdit);
-    Label4 = new QLabel("Formate: 1-2 5 7", TabSheet1);
+    Label4 = new QLabel("Formate: 1-2 5 7", editorPage);
     Label4->setObjectName("Label4");
-    assitBtn = NamedButton("Assistant(&A)", "assitBtn", TabSheet1);
-    addBitBtn = NamedButton("Add =>", "addBitBtn", TabSheet1);
-    repBitBtn = NamedButton("Replace >=", "repBitBtn", TabSheet1);
+    assistantButton = NamedButton("Assistant(&A)", "assitBtn", editorPage);
+    addItemButton = NamedButton("Add =>", "addBitBtn", editorPage);
+    replaceItemButton = NamedButton("Replace >=", "repBitBtn", editorPage);
     CheckRight = new QCheckBox("Logical Condition:", this);
     CheckRight->setObjectName("CheckRight");
     ComboRight = new QComboBox(this);
@@ -60,10 +60,10 @@ ItemEditorForm::ItemEditorForm(QWidget* owner, const EditorContext& context, con
     connect(conditionsPopupMenu, &QMenu::aboutToShow, this, [this] { Guarded([this] { conditionsPopupMenuPopup(); }); });
     connect(CheckRight, &QCheckBox::toggled, this, [this] { Guarded([this] { CheckRightClick(); }); });
     connect(conListBox, &QListWidget::itemDoubleClicked, this, [this] { Guarded([this] { conListBoxDblClick(); }); });
-    OnClick(senumberRzBitBtn, this, &ItemEditorForm::senumberRzBitBtnClick);
-    OnClick(assitBtn, this, &ItemEditorForm::assitBtnClick);
-    OnClick(addBitBtn, this, &ItemEditorForm::addBitBtnClick);
-    OnClick(repBitBtn, this, &ItemEditorForm::repBitBtnClick);
+    OnClick(selectNumbersButton, this, &ItemEditorForm::onSelectNumbersClicked);
+    OnClick(assistantButton, this, &ItemEditorForm::onAssistantClicked);
+    OnClick(addItemButton, this, &ItemEditorForm::onAddItemClicked);
+    OnClick(replaceItemButton, this, &ItemEditorForm::onReplaceItemClicked);
 }
 
 void ItemEditorForm::layOutItemPage(QLayout* itemControls) {
@@ -73,7 +73,7 @@ void ItemEditorForm::layOutItemPage(QLayout* itemControls) {
     body->addLayout(itemControls);
     auto* moves = new QVBoxLayout;
     moves->addStretch();
-    for (QPushButton* button : {addBitBtn, repBitBtn, delBitBtn, delallBitBtn, editBitBtn}) moves->addWidget(button);
+    for (QPushButton* button : {addItemButton, replaceItemButton, deleteItemButton, deleteAllItemsButton, editItemsButton}) moves->addWidget(button);
     moves->addStretch();
     body->addLayout(moves);
     body->addLayout(listColumn(), 1);
@@ -109,7 +109,7 @@ void ItemEditorForm::FormShow() {
 
 ItemFields ItemEditorForm::itemFields() const {
     ItemFields fields;
-    fields.numbers = RzEdit1->text().toStdString();
+    fields.numbers = numbersEdit->text().toStdString();
     fields.positions = seposCheckList->tickedNumbers();
     fields.condition = fconditionEdit->text().toStdString();
     return fields;
@@ -125,18 +125,18 @@ void Refuse(const std::string& refusal, QLineEdit* conditionBox, QLineEdit* numb
 
 }  // namespace
 
-void ItemEditorForm::addBitBtnClick() {
+void ItemEditorForm::onAddItemClicked() {
     const ItemFields fields = itemFields();
-    if (const auto refusal = AddRefusal(itemKind_, fields)) return Refuse(*refusal, fconditionEdit, RzEdit1);
+    if (const auto refusal = AddRefusal(itemKind_, fields)) return Refuse(*refusal, fconditionEdit, numbersEdit);
     conListBox->addItem(QString::fromStdString(BuildEditorItem(itemKind_, fields)));
     refreshTotal();
 }
 
-void ItemEditorForm::repBitBtnClick() {
+void ItemEditorForm::onReplaceItemClicked() {
     QListWidgetItem* selected = conListBox->currentItem();
     if (!selected || !selected->isSelected()) return;
     const ItemFields fields = itemFields();
-    if (const auto refusal = ReplaceRefusal(itemKind_, fields)) return Refuse(*refusal, fconditionEdit, RzEdit1);
+    if (const auto refusal = ReplaceRefusal(itemKind_, fields)) return Refuse(*refusal, fconditionEdit, numbersEdit);
     selected->setText(QString::fromStdString(BuildEditorItem(itemKind_, fields)));
 }
 
@@ -150,7 +150,7 @@ void ItemEditorForm::conListBoxDblClick() {
     if (item.condition) fconditionEdit->setText(QString::fromStdString(*item.condition));
 }
 
-void ItemEditorForm::assitBtnClick() {
+void ItemEditorForm::onAssistantClicked() {
     const Dataset& row = context_.data.QueFilters;
     AssistantOpening opening;
     opening.filterTag = StrToInt(row.asString("Condition_Tag"));
@@ -161,8 +161,8 @@ void ItemEditorForm::assitBtnClick() {
     if (!context_.assistantAnswer.empty()) fconditionEdit->setText(QString::fromStdString(context_.assistantAnswer));
 }
 
-void ItemEditorForm::senumberRzBitBtnClick() {
-    OpenNumberSelectPanel(this, context_.lottery, RzEdit1->text(), [this](const QString& numbers) { RzEdit1->setText(numbers); },
+void ItemEditorForm::onSelectNumbersClicked() {
+    OpenNumberSelectPanel(this, context_.lottery, numbersEdit->text(), [this](const QString& numbers) { numbersEdit->setText(numbers); },
                           panelDisabledNumber());
 }
 
@@ -175,7 +175,7 @@ void ItemEditorForm::conditionsPopupMenuPopup() {
 
 void ItemEditorForm::conditionsTMenuItem(const QString& caption) { ApplyRangeMenuEntry(fconditionEdit, caption); }
 
-void ItemEditorForm::BitBtnOkClick() {
+void ItemEditorForm::onOkClicked() {
     const std::string memo =
         ItemConditionMemo(ListItems(conListBox), CheckRight->isChecked(), ComboRight->currentText().toStdString());
     WriteCurrentRow(context_.data.QueFilters, {{"Condition_Memo", memo},

@@ -27,15 +27,15 @@ public:
     // Offers the positions, counts the items and ticks the positions the current row uses.
     void FormShow();
     // Adds the composed item to the list, or says what is missing.
-    void addBitBtnClick();
+    void onAddItemClicked();
     // Replaces the selected list item with the composed one, or says what is missing.
-    void repBitBtnClick();
+    void onReplaceItemClicked();
     // Loads the double-clicked item back into the boxes for editing.
     void conListBoxDblClick();
     // Opens the assistant and puts the condition it returns into the condition box.
-    void assitBtnClick();
+    void onAssistantClicked();
     // Opens the number select panel and puts the chosen numbers into the number box.
-    void senumberRzBitBtnClick();
+    void onSelectNumbersClicked();
     // Enables the logical condition box only while "Logical Condition:" is ticked.
     void CheckRightClick();
     // Fills the condition box's menu with "Copy", "Past" and the lottery's count ranges.
@@ -43,17 +43,17 @@ public:
     // Copies, pastes or puts the picked range into the condition box.
     void conditionsTMenuItem(const QString& caption);
     // Writes the items and the logical condition into the current row and closes.
-    void BitBtnOkClick() override;
+    void onOkClicked() override;
 
     QLabel* numberLabel;
-    QLineEdit* RzEdit1;
-    QPushButton* senumberRzBitBtn;
+    QLineEdit* numbersEdit;
+    QPushButton* selectNumbersButton;
     QLabel* tjLabel;
     QLineEdit* fconditionEdit;
     QLabel* Label4;
-    QPushButton* assitBtn;
-    QPushButton* addBitBtn;
-    QPushButton* repBitBtn;
+    QPushButton* assistantButton;
+    QPushButton* addItemButton;
+    QPushButton* replaceItemButton;
     QCheckBox* CheckRight;
     QComboBox* ComboRight;
     QMenu* conditionsPopupMenu;

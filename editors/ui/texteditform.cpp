@@ -15,11 +15,11 @@ TftexteditForm::TftexteditForm(QWidget* owner) : FormDialog(owner) {
     setWindowTitle("Text Editer");
     setWindowFlags(windowFlags() | Qt::MSWindowsFixedSizeDialogHint);
 
-    RzPageControl1 = new QTabWidget(this);
-    RzPageControl1->setObjectName("RzPageControl1");
+    editorPages = new QTabWidget(this);
+    editorPages->setObjectName("RzPageControl1");
     auto* page = new QWidget;
     page->setObjectName("TabSheet1");
-    RzPageControl1->addTab(page, "Text Editer");
+    editorPages->addTab(page, "Text Editer");
     textMemo = new QPlainTextEdit(page);
     textMemo->setObjectName("textMemo");
     textMemo->setTabChangesFocus(true);  // Tab goes on to the next control, as in any memo here
@@ -30,17 +30,17 @@ TftexteditForm::TftexteditForm(QWidget* owner) : FormDialog(owner) {
     auto* pageLayout = new QVBoxLayout(page);
     pageLayout->addWidget(textMemo);
 
-    BitBtnOk = NamedButton("Ok(&O)", "BitBtnOk", this);
-    BitBtnCnacel = NamedButton("Closel(&C)", "BitBtnCnacel", this);
-    OnClick(BitBtnOk, this, &TftexteditForm::BitBtnOkClick);
-    OnClick(BitBtnCnacel, this, &TftexteditForm::BitBtnCnacelClick);
+    okButton = NamedButton("Ok(&O)", "BitBtnOk", this);
+    closeButton = NamedButton("Closel(&C)", "BitBtnCnacel", this);
+    OnClick(okButton, this, &TftexteditForm::onOkClicked);
+    OnClick(closeButton, this, &TftexteditForm::onCloseClicked);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(BitBtnOk);
-    buttons->addWidget(BitBtnCnacel);
+    buttons->addWidget(okButton);
+    buttons->addWidget(closeButton);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(RzPageControl1);
+    layout->addWidget(editorPages);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     textMemo->setFocus();
@@ -54,12 +54,12 @@ void TftexteditForm::SetLines(const std::vector<std::string>& lines) {
 
 std::vector<std::string> TftexteditForm::Lines() const { return SplitLines(textMemo->toPlainText().toStdString()); }
 
-void TftexteditForm::BitBtnOkClick() {
+void TftexteditForm::onOkClicked() {
     OkFlag = true;
     close();
 }
 
-void TftexteditForm::BitBtnCnacelClick() {
+void TftexteditForm::onCloseClicked() {
     OkFlag = false;
     close();
 }

@@ -23,12 +23,12 @@ public:
     std::vector<std::string> Lines() const;
 
     // Keeps the edited lines and closes the window.
-    void BitBtnOkClick();
+    void onOkClicked();
     // Closes the window without keeping the edited lines.
-    void BitBtnCnacelClick();
+    void onCloseClicked();
 
-    QTabWidget* RzPageControl1;
+    QTabWidget* editorPages;
     QPlainTextEdit* textMemo;
-    QPushButton* BitBtnOk;
-    QPushButton* BitBtnCnacel;
+    QPushButton* okButton;
+    QPushButton* closeButton;
 };

@@ -125,8 +125,8 @@ private slots:
         // Lottery box, picker, positions; filters and filtering; tickets.
         QVERIFY(at(w.ComboDrawndata) < at(w.Tickets->gameBox));
         QVERIFY(at(w.Tickets->gameBox) < at(w.Position->InputButtons[0]));
-        QVERIFY(at(w.Position->InputButtons[0]) < at(w.Filters->DBGridEhFBase));
-        QVERIFY(at(w.Filters->DBGridEhFBase) < at(w.Commands->printTicketsButton));
+        QVERIFY(at(w.Position->InputButtons[0]) < at(w.Filters->baseFiltersGrid));
+        QVERIFY(at(w.Filters->baseFiltersGrid) < at(w.Commands->printTicketsButton));
         QVERIFY(at(w.Commands->printTicketsButton) < at(w.Tickets->ticketsGrid));
     }
 
@@ -221,8 +221,8 @@ private slots:
         QFETCH(bool, advanced);
         CommandsRun r;
         FilterPanel& panel = *r.w().Filters;
-        panel.RzPageControl2->setCurrentIndex(advanced ? 1 : 0);
-        FilterGrid& grid = advanced ? *panel.DBGridEhAdv1 : *panel.DBGridEhFBase;
+        panel.filterPages->setCurrentIndex(advanced ? 1 : 0);
+        FilterGrid& grid = advanced ? *panel.advancedFiltersGrid : *panel.baseFiltersGrid;
         QAbstractItemModel& rows = *grid.model();
         QVERIFY(rows.rowCount() > 2);
         const auto shownColumns = [&] {
@@ -263,7 +263,7 @@ private slots:
         QTest::keyClick(&grid, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), previous);
         QCOMPARE(grid.currentIndex(), middle);
-        QCOMPARE(panel.RzPageControl2->currentIndex(), advanced ? 1 : 0);
+        QCOMPARE(panel.filterPages->currentIndex(), advanced ? 1 : 0);
     }
 
     void theTicketsGridLetsTabOut() {
@@ -444,10 +444,10 @@ private:
             input->Edit1->setText("x");
             return input->onOkClicked();
         }
-        if (auto* items = qobject_cast<Tadv1Form*>(&window)) return items->addBitBtnClick();
+        if (auto* items = qobject_cast<Tadv1Form*>(&window)) return items->onAddItemClicked();
         if (auto* drawings = qobject_cast<Tadv3Form*>(&window)) {
             drawings->Configure(39, "");
-            return drawings->BitBtnOkClick();
+            return drawings->onOkClicked();
         }
         if (auto* editor = qobject_cast<TDrawingsForm*>(&window)) {
             editor->drawingEdit->setText("not a drawing");

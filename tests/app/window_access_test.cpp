@@ -407,8 +407,8 @@ private slots:
             }
         }
         for (const int page : {0, 1}) {
-            w.Filters->RzPageControl2->setCurrentIndex(page);
-            FilterGrid* grid = page == 0 ? w.Filters->DBGridEhFBase : w.Filters->DBGridEhAdv1;
+            w.Filters->filterPages->setCurrentIndex(page);
+            FilterGrid* grid = page == 0 ? w.Filters->baseFiltersGrid : w.Filters->advancedFiltersGrid;
             QAccessibleTableInterface* table = Spoken(grid)->tableInterface();
             int checkedColumn = 0;
             while (checkedColumn < table->columnCount() && table->columnDescription(checkedColumn) != "Checked") {

@@ -153,12 +153,12 @@ private slots:
                                                                 w.Position->MenuButtonOne, w.Filters->MenuButtonTwo}) {
             QVERIFY2(ShownWhole(*control), qPrintable(control->objectName()));
         }
-        const QTabBar* pages = w.Filters->RzPageControl2->tabBar();
-        QCOMPARE(w.Filters->RzPageControl2->tabText(1), QString("Advanced Filters"));
+        const QTabBar* pages = w.Filters->filterPages->tabBar();
+        QCOMPARE(w.Filters->filterPages->tabText(1), QString("Advanced Filters"));
         QVERIFY(pages->rect().contains(pages->tabRect(1)));
         QVERIFY(pages->tabRect(1).width() >= pages->fontMetrics().horizontalAdvance("Advanced Filters"));
 
-        QTableView& filters = *w.Filters->DBGridEhFBase;
+        QTableView& filters = *w.Filters->baseFiltersGrid;
         QTRY_VERIFY(ColumnsInView(filters));
         QVERIFY_NONE(TitlesNotShownWhole(filters));
         filters.scrollToBottom();  // the last of the shipped rows

@@ -94,7 +94,7 @@ private slots:
                 auto& w = static_cast<TassistantfilterForm&>(window);
                 qInfo().noquote() << "Filters Assistant opens at" << Describe(w.size());
                 QVERIFY(w.width() <= AvailableSize().width());
-                for (QTableView* grid : {static_cast<QTableView*>(w.DBGridEhdrawings), static_cast<QTableView*>(w.DBGridEhFBase)}) {
+                for (QTableView* grid : {static_cast<QTableView*>(w.drawingsGrid), static_cast<QTableView*>(w.valueFrequencyGrid)}) {
                     QTRY_VERIFY2(ColumnsInView(*grid), qPrintable(grid->objectName()));
                     QVERIFY_NONE(TitlesNotShownWhole(*grid));
                     QVERIFY_NONE(CutGridTexts(*grid));

@@ -56,8 +56,8 @@ Act ConditionEditorOf(int kind) {
     return [kind](QWidget& main) {
         FilterPanel& panel = *static_cast<TfrmMaim&>(main).Filters;
         const bool plain = kind < 22 || kind >= 40;
-        panel.RzPageControl2->setCurrentIndex(plain ? 0 : 1);
-        FilterGrid* grid = plain ? panel.DBGridEhFBase : panel.DBGridEhAdv1;
+        panel.filterPages->setCurrentIndex(plain ? 0 : 1);
+        FilterGrid* grid = plain ? panel.baseFiltersGrid : panel.advancedFiltersGrid;
         int tagColumn = -1;
         const auto& columns = grid->datasetModel()->columns();
         for (size_t c = 0; c < columns.size(); ++c)
@@ -65,7 +65,7 @@ Act ConditionEditorOf(int kind) {
         for (int row = 0; row < grid->model()->rowCount(); ++row) {
             if (grid->model()->index(row, tagColumn).data().toString() == QString::number(kind)) {
                 grid->setCurrentIndex(grid->model()->index(row, 2));
-                panel.condDBEditEhEditButtons0Click();
+                panel.onConditionEditButtonClicked();
                 return;
             }
         }
@@ -108,7 +108,7 @@ void FilterAndReport(QWidget& main) {
     auto& w = static_cast<TfrmMaim&>(main);
     w.context().dataModule().daConnect.execute(
         "update filters set Checked = '1', Condition = '6-15', IncludePos = '1 2 3' where ID = 6");
-    w.Filters->RzPageControl2Change();
+    w.Filters->loadFiltersOfPageOnShow();
     Trigger(w, "button:BitBtnFiltering");
 }
 

@@ -79,15 +79,15 @@ private slots:
             QCOMPARE(form.fromComboBox->currentText(), QString("d81"));
             QCOMPARE(form.toComboBox->currentText(), QString("d100"));
             QCOMPARE(form.Label->text(), QString("Total: 20 Drawings"));
-            QCOMPARE(run.data.tmpDrawings.recordCount(), 20);
-            QCOMPARE(Cell(run.data.tmpDrawings, 0, 0), std::string("d81"));
+            QCOMPARE(form.drawingsGrid->datasetModel()->dataset().recordCount(), 20);
+            QCOMPARE(Cell(form.drawingsGrid->datasetModel()->dataset(), 0, 0), std::string("d81"));
             QCOMPARE(form.seposCheckList->itemTexts(), (QStringList{"1", "2", "3"}));  // no bonus position
             QCOMPARE(form.SelectedPositions, (IntList{1, 2, 3}));
             QVERIFY(form.Chart->isVisible());
             QVERIFY(!form.Chart2->isVisible());
             QCOMPARE(form.Chart->chart()->title(), QString("Number Sum (Position: 1,2,3)"));
-            QCOMPARE(form.DBGridEhFBase->model()->headerData(0, Qt::Horizontal).toString(), QString("Number Sum"));
-            Dataset& results = form.DBGridEhFBase->datasetModel()->dataset();
+            QCOMPARE(form.valueFrequencyGrid->model()->headerData(0, Qt::Horizontal).toString(), QString("Number Sum"));
+            Dataset& results = form.valueFrequencyGrid->datasetModel()->dataset();
             QCOMPARE(Cell(results, results.recordCount() - 4, 0), std::string("Total"));
             QCOMPARE(Cell(results, results.recordCount() - 4, 1), std::string("20"));
             QCOMPARE(form.EditDefaultValue->text(), proposal);
@@ -112,12 +112,12 @@ private slots:
 
     void rangeFollowsTheFromAndToLabels() {
         EditorRun run(DigitDrawings(40));
-        OpenSumAssistant(run, [&run](TassistantfilterForm& form) {
+        OpenSumAssistant(run, [](TassistantfilterForm& form) {
             form.fromComboBox->setCurrentIndex(4);
             form.toComboBox->setCurrentIndex(9);
             form.fromComboBoxChange();
             QCOMPARE(form.Label->text(), QString("Total: 6 Drawings"));
-            QCOMPARE(Cell(run.data.tmpDrawings, 5, 0), std::string("d10"));
+            QCOMPARE(Cell(form.drawingsGrid->datasetModel()->dataset(), 5, 0), std::string("d10"));
             // To before From: to the end of the file.
             form.toComboBox->setCurrentIndex(1);
             form.fromComboBoxChange();
@@ -138,11 +138,11 @@ private slots:
             QCOMPARE(form.fromComboBox->currentText(), QString());
             QCOMPARE(form.toComboBox->currentText(), QString("d12"));
             QCOMPARE(form.Label->text(), QString("Total: 0 Drawings"));
-            Dataset& results = form.DBGridEhFBase->datasetModel()->dataset();
+            Dataset& results = form.valueFrequencyGrid->datasetModel()->dataset();
             QCOMPARE(results.recordCount(), 1);  // "Total" alone
             QCOMPARE(Cell(results, 0, 0), std::string("Total"));
             QCOMPARE(form.EditDefaultValue->text(), QString("3-9"));
-            form.BitBtnCnacel->click();
+            form.closeWithoutValueButton->click();
         });
         // "Closel(&C)" hands back nothing.
         QCOMPARE(run.assistantAnswer, std::string());
@@ -161,17 +161,17 @@ private slots:
             form.seposCheckListChange();
             QCOMPARE(form.Chart->chart()->title(), QString("Number Sum (Position: 2)"));
 
-            form.RzToolButtonLine->click();
-            QVERIFY(form.RzToolButtonLine->isChecked());
-            QVERIFY(!form.RzToolButtonBar->isChecked());
+            form.lineChartButton->click();
+            QVERIFY(form.lineChartButton->isChecked());
+            QVERIFY(!form.barChartButton->isChecked());
             QVERIFY(form.Chart2->isVisible());
             QVERIFY(!form.Chart->isVisible());
             QCOMPARE(ChartValues(form.Chart2).size(), 20);
             QCOMPARE(form.Chart2->chart()->title(), QString("Number Sum (Position: 2)"));
             // The line chart's table adds the frequencies.
-            Dataset& results = form.DBGridEhFBase->datasetModel()->dataset();
+            Dataset& results = form.valueFrequencyGrid->datasetModel()->dataset();
             QCOMPARE(Cell(results, results.recordCount() - 5, 0), std::string("Max Frequency"));
-            form.RzToolButtonBar->click();
+            form.barChartButton->click();
             QVERIFY(form.Chart->isVisible());
             form.BtnCancel->click();
         });
@@ -180,7 +180,7 @@ private slots:
     void chartsTurnFiftyPointsAPage() {
         EditorRun run(DigitDrawings(120));
         OpenSumAssistant(run, [](TassistantfilterForm& form) {
-            form.RzToolButtonLine->click();
+            form.lineChartButton->click();
             form.fromComboBox->setCurrentIndex(0);
             form.fromComboBoxChange();
             QCOMPARE(form.Label->text(), QString("Total: 120 Drawings"));
@@ -216,14 +216,14 @@ private slots:
             QCOMPARE(ChartValues(form.Chart).isEmpty(), false);
             QCOMPARE(CutChartTexts(*form.Chart->view()), QStringList());
             SaveScreen(form, "assistant-bar-mode");
-            form.RzToolButtonLine->click();
+            form.lineChartButton->click();
             QCOMPARE(ChartValues(form.Chart2).size(), 50);
             QCOMPARE(CutChartTexts(*form.Chart2->view()), QStringList());
             QCOMPARE(PointLabelsOutside(*form.Chart2->chart()), QStringList());
             QCOMPARE(PointLabelsOverlapping(*form.Chart2->chart()), QStringList());
             QCOMPARE(PixelsUnlikeAFreshDrawing(*form.Chart2->view()), 0);
             SaveScreen(form, "assistant-line-mode");
-            for (DataGrid* grid : {form.DBGridEhdrawings, form.DBGridEhFBase}) QCOMPARE(CutGridTexts(*grid), QStringList());
+            for (DataGrid* grid : {form.drawingsGrid, form.valueFrequencyGrid}) QCOMPARE(CutGridTexts(*grid), QStringList());
             QCOMPARE(form.size(), opening);
             form.BtnCancel->click();
         });
@@ -301,7 +301,7 @@ private slots:
             QCOMPARE(form.windowTitle(), QString("Filters Assistant - Tens Digit"));
             QCOMPARE(form.seposCheckList->ticks(), (std::vector<bool>{true, true, true, false}));
             // Kind 43 has no chart of its own: the results stay empty.
-            QCOMPARE(form.DBGridEhFBase->model()->rowCount(), 0);
+            QCOMPARE(form.valueFrequencyGrid->model()->rowCount(), 0);
             form.BtnCancel->click();
         });
         OpenAssistantForFilterRow(nullptr, run.context());

@@ -28,10 +28,10 @@ LotteryFixture SmallHistory() {
 }
 
 void ShowPage(TfrmMaim& w, const char* page) {
-    w.Filters->RzPageControl2->setCurrentWidget(w.Filters->RzPageControl2->findChild<QWidget*>(page));
+    w.Filters->filterPages->setCurrentWidget(w.Filters->filterPages->findChild<QWidget*>(page));
 }
 
-QString PageOnShow(TfrmMaim& w) { return w.Filters->RzPageControl2->currentWidget()->objectName(); }
+QString PageOnShow(TfrmMaim& w) { return w.Filters->filterPages->currentWidget()->objectName(); }
 
 QString Condition(FilterWindow& run, int kind) { return QString::fromStdString(run.field(kind, "Condition")); }
 
@@ -123,7 +123,7 @@ private slots:
         QCOMPARE(run.data().QueFilters.recNo(), 0);
         QVERIFY(!run.data().QueFilters.controlsDisabled());
         QVERIFY(FindWindow<TprogresForm>() == nullptr);
-        QCOMPARE(w.Filters->DBGridEhFBase->model()->index(5, 6).data().toString(), Condition(run, 6));
+        QCOMPARE(w.Filters->baseFiltersGrid->model()->index(5, 6).data().toString(), Condition(run, 6));
         QVERIFY(run.errorsShown().empty());
     }
 

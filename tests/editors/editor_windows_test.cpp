@@ -102,7 +102,7 @@ private slots:
             QVERIFY(form.seposCheckList->isEnabled());
             form.filterEdit->setText(" 1-3 ");
             form.seposCheckList->setTicks({true, false, true, true});
-            form.BitBtnOk->click();
+            form.okButton->click();
         });
         run.openEditor(6);
         QCOMPARE(run.stored(6, "Condition"), std::string(" 1-3 "));
@@ -127,7 +127,7 @@ private slots:
         run.store(1, "IncludePos", includePos.toStdString());
         WhenShown<TbasefiltersForm>([ticks](TbasefiltersForm& form) {
             QCOMPARE(form.seposCheckList->ticks(), ticks);
-            form.BitBtnCnacel->click();
+            form.closeButton->click();
         });
         run.openEditor(1);
         QCOMPARE(ShownTexts("error").size(), error ? 1 : 0);
@@ -158,7 +158,7 @@ private slots:
         for (const int kind : {42, 43, 44}) {
             WhenShown<TbasefiltersForm>([](TbasefiltersForm& form) {
                 QVERIFY(!form.seposCheckList->isEnabled());
-                form.BitBtnOk->click();
+                form.okButton->click();
             });
             run.openEditor(kind);
             QCOMPARE(run.stored(kind, "IncludePos"), std::string("1 2 3"));
@@ -183,7 +183,7 @@ private slots:
             form.filterEdit->setText("0-1");
             Choose(form.conditionsPopupMenu, "Copy");
             QCOMPARE(QApplication::clipboard()->text(), QString("0-1"));
-            form.BitBtnCnacel->click();
+            form.closeButton->click();
         });
         run.openEditor(2);
     }
@@ -198,18 +198,18 @@ private slots:
                 QVERIFY(!assistant.seposCheckList->isVisible());
                 QCOMPARE(assistant.windowTitle(), QString("Ten"));
                 QVERIFY(!assistant.EditDefaultValue->text().isEmpty());
-                assistant.BitBtnOkDefault->click();
+                assistant.defaultValueButton->click();
             });
-            form.RzBitBtn1->click();
+            form.assistantButton->click();
             QCOMPARE(form.filterEdit->text(), QString::fromStdString(run.assistantAnswer));
             QVERIFY(form.filterEdit->text() != "typed");
 
             // "Closel(&C)" hands back nothing: the box keeps its text.
             form.filterEdit->setText("kept");
-            WhenShown<TassistantfilterForm>([](TassistantfilterForm& assistant) { assistant.BitBtnCnacel->click(); });
-            form.RzBitBtn1->click();
+            WhenShown<TassistantfilterForm>([](TassistantfilterForm& assistant) { assistant.closeWithoutValueButton->click(); });
+            form.assistantButton->click();
             QCOMPARE(form.filterEdit->text(), QString("kept"));
-            form.BitBtnCnacel->click();
+            form.closeButton->click();
         });
         run.openEditor(43);
         QCOMPARE(run.stored(43, "Condition"), std::string(""));  // nothing stored before "Ok(&O)"
@@ -224,8 +224,8 @@ private slots:
                 QCOMPARE(assistant.SelectedPositions, (IntList{2, 3, 4}));
                 assistant.BtnCancel->click();
             });
-            form.RzBitBtn1->click();
-            form.BitBtnCnacel->click();
+            form.assistantButton->click();
+            form.closeButton->click();
         });
         run.openEditor(5);
     }
@@ -244,20 +244,20 @@ private slots:
             QCOMPARE(form.ComboRight->currentText(), QString("OR"));
             QVERIFY(form.ComboRight->isEnabled());
             QCOMPARE(form.seposCheckList->ticks(), (Ticks{true, true, true, false}));
-            QCOMPARE(ComboItems(form.fnameRzComboBox), (QStringList{"Odd", "Even", "High", "Low", "Prime"}));
-            QCOMPARE(form.fnameRzComboBox->currentIndex(), 0);
-            QVERIFY(!form.RzEdit1->isVisible());
+            QCOMPARE(ComboItems(form.subKindComboBox), (QStringList{"Odd", "Even", "High", "Low", "Prime"}));
+            QCOMPARE(form.subKindComboBox->currentIndex(), 0);
+            QVERIFY(!form.numbersEdit->isVisible());
             QVERIFY(!form.Intervalt1ComboBox->isVisible());
 
-            form.fnameRzComboBox->setCurrentIndex(4);
+            form.subKindComboBox->setCurrentIndex(4);
             form.seposCheckList->setAllTicked(true);
             form.fconditionEdit->setText("0-1");
-            form.addBitBtn->click();
+            form.addItemButton->click();
             QCOMPARE(form.totalLabel->text(), QString("Total: 2"));
             form.CheckRight->setChecked(false);
             QVERIFY(!form.ComboRight->isEnabled());
             form.ComboRight->setCurrentText("AND");
-            form.BitBtnOk->click();
+            form.okButton->click();
         });
         run.openEditor(22);
         QCOMPARE(run.stored(22, "Condition_Memo"), std::string("Odd[1 2 3 4 ][1-2]|Prime[1 2 3 4 ][0-1]|$0AND"));
@@ -285,7 +285,7 @@ private slots:
             QCOMPARE(form.CheckRight->isChecked(), ticked);
             QVERIFY(form.ComboRight->isEnabled());  // enabled at opening whatever the digit
             QCOMPARE(form.conListBox->count(), 0);
-            form.BitBtnOk->click();
+            form.okButton->click();
         });
         run.openEditor(23);
         QCOMPARE(QString::fromStdString(run.stored(23, "Condition_Memo")), QString(ticked ? "$1" : "$0") + logic);
@@ -294,15 +294,15 @@ private slots:
     void subKindsRangeBoxesAndNumberBoxesByKind() {
         EditorRun pick3;
         WhenShown<Tadv1Form>([](Tadv1Form& form) {
-            QCOMPARE(form.fnameRzComboBox->count(), 6);
-            QCOMPARE(form.fnameRzComboBox->currentText(), QString("Successive"));
-            form.BitBtnCnacel->click();
+            QCOMPARE(form.subKindComboBox->count(), 6);
+            QCOMPARE(form.subKindComboBox->currentText(), QString("Successive"));
+            form.closeButton->click();
         });
         pick3.openEditor(24);
         EditorRun pick4(DigitDrawings(30, 4), 4, 0);
         WhenShown<Tadv1Form>([](Tadv1Form& form) {
-            QCOMPARE(form.fnameRzComboBox->itemText(6), QString("Successive 4"));
-            form.BitBtnCnacel->click();
+            QCOMPARE(form.subKindComboBox->itemText(6), QString("Successive 4"));
+            form.closeButton->click();
         });
         pick4.openEditor(24);
 
@@ -310,12 +310,12 @@ private slots:
             QCOMPARE(ComboItems(form.Intervalt1ComboBox), (QStringList{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
             QCOMPARE(form.Intervalt1ComboBox->currentText(), QString("0"));
             QCOMPARE(form.Intervalt2ComboBox->currentText(), QString("4"));
-            QVERIFY(!form.fnameRzComboBox->isVisible());
+            QVERIFY(!form.subKindComboBox->isVisible());
             form.seposCheckList->setTicks({true, true, true, false});
             form.fconditionEdit->setText("1-2");
-            form.addBitBtn->click();
+            form.addItemButton->click();
             QCOMPARE(Items(form.conListBox), QStringList{"0-4[1 2 3 ][1-2]"});
-            form.BitBtnOk->click();
+            form.okButton->click();
         });
         pick3.openEditor(25);
         QCOMPARE(pick3.stored(25, "Condition_Memo"), std::string("0-4[1 2 3 ][1-2]|$0AND"));
@@ -323,15 +323,15 @@ private slots:
         // "Must Contain the Numbers" has no condition box: its items end "[]".
         WhenShown<Tadv1Form>([](Tadv1Form& form) {
             QVERIFY(!form.fconditionEdit->isVisible());
-            QVERIFY(!form.assitBtn->isVisible());
-            QVERIFY(form.RzEdit1->isVisible());
-            form.RzEdit1->setText(" 1 3 5 ");
+            QVERIFY(!form.assistantButton->isVisible());
+            QVERIFY(form.numbersEdit->isVisible());
+            form.numbersEdit->setText(" 1 3 5 ");
             form.seposCheckList->setAllTicked(true);
-            form.addBitBtn->click();
+            form.addItemButton->click();
             form.conListBox->setCurrentRow(0);
-            form.repBitBtn->click();
+            form.replaceItemButton->click();
             QCOMPARE(Items(form.conListBox), QStringList{"1 3 5[1 2 3 4 ][]"});
-            form.BitBtnCnacel->click();
+            form.closeButton->click();
         });
         pick3.openEditor(27);
         QCOMPARE(pick3.stored(27, "Condition_Memo"), std::string(""));  // "Closel(&C)" stores nothing
@@ -340,27 +340,27 @@ private slots:
     void addAndReplaceRefuseAnEmptyCondition() {
         EditorRun run;
         WhenShown<Tadv1Form>([](Tadv1Form& form) {
-            form.addBitBtn->click();
+            form.addItemButton->click();
             QCOMPARE(ShownTexts("message"), QStringList{"[Condition] can't empty!"});
             QCOMPARE(form.conListBox->count(), 0);
             // Nothing selected: "Replace >=" does nothing, not even the message.
-            form.repBitBtn->click();
+            form.replaceItemButton->click();
             QCOMPARE(ShownTexts("message").size(), 1);
             form.fconditionEdit->setText("5-9");
-            form.addBitBtn->click();
-            form.addBitBtn->click();
+            form.addItemButton->click();
+            form.addItemButton->click();
             form.conListBox->setCurrentRow(1);
             form.fconditionEdit->clear();
-            form.repBitBtn->click();
+            form.replaceItemButton->click();
             QCOMPARE(ShownTexts("message").size(), 2);
             // Deleting the last item leaves nothing selected.
-            form.delBitBtn->click();
+            form.deleteItemButton->click();
             QCOMPARE(form.conListBox->count(), 1);
             QCOMPARE(form.conListBox->selectedItems().size(), 0);
             QCOMPARE(form.totalLabel->text(), QString("Total: 1"));
-            form.delallBitBtn->click();
+            form.deleteAllItemsButton->click();
             QCOMPARE(form.totalLabel->text(), QString("Total: 0"));
-            form.BitBtnCnacel->click();
+            form.closeButton->click();
         });
         run.openEditor(23);
     }
@@ -379,23 +379,23 @@ private slots:
             QCOMPARE(form.Intervalt1ComboBox->currentIndex(), -1);
             QCOMPARE(form.fconditionEdit->text(), QString());
             QCOMPARE(form.seposCheckList->tickedTexts(), QStringList{});
-            form.BitBtnCnacel->click();
+            form.closeButton->click();
         });
         run.openEditor(25);
 
         run.store(22, "Condition_Memo", "Odd[1 3 ][0-1]|The Unit Number Sum[1 2 ][5]|Even[x][1]|$0AND");
         WhenShown<Tadv1Form>([](Tadv1Form& form) {
             DoubleClick(form.conListBox, 1, form);
-            QCOMPARE(form.fnameRzComboBox->currentIndex(), -1);
+            QCOMPARE(form.subKindComboBox->currentIndex(), -1);
             DoubleClick(form.conListBox, 0, form);
-            QCOMPARE(form.fnameRzComboBox->currentText(), QString("Odd"));
+            QCOMPARE(form.subKindComboBox->currentText(), QString("Odd"));
             QCOMPARE(form.seposCheckList->ticks(), (Ticks{true, false, true, false}));
             QCOMPARE(form.fconditionEdit->text(), QString("0-1"));
             // Positions that are no number list: the head is taken, the rest stays.
             DoubleClick(form.conListBox, 2, form);
-            QCOMPARE(form.fnameRzComboBox->currentText(), QString("Even"));
+            QCOMPARE(form.subKindComboBox->currentText(), QString("Even"));
             QCOMPARE(form.fconditionEdit->text(), QString("0-1"));
-            form.BitBtnCnacel->click();
+            form.closeButton->click();
         });
         run.openEditor(22);
         QCOMPARE(ShownTexts("error").size(), 1);
@@ -404,24 +404,24 @@ private slots:
     void numberSelectPanelWritesIntoTheNumberBox() {
         EditorRun run;
         WhenShown<Tadv1Form>([](Tadv1Form& form) {
-            form.RzEdit1->setText("3 7");
+            form.numbersEdit->setText("3 7");
             WhenShown<TnumPanelForm>([](TnumPanelForm& panel) {
                 QCOMPARE(panel.chosenNumbersEdit->text(), QString("3 7 "));
                 panel.ButtonOf(5)->click();
                 panel.okButton->click();
             });
-            form.senumberRzBitBtn->click();
-            QCOMPARE(form.RzEdit1->text(), QString("3 5 7 "));
+            form.selectNumbersButton->click();
+            QCOMPARE(form.numbersEdit->text(), QString("3 5 7 "));
             WhenShown<TnumPanelForm>([](TnumPanelForm& panel) {
                 panel.ButtonOf(1)->click();
                 panel.cancelButton->click();
             });
-            form.senumberRzBitBtn->click();
-            QCOMPARE(form.RzEdit1->text(), QString("3 5 7 "));
+            form.selectNumbersButton->click();
+            QCOMPARE(form.numbersEdit->text(), QString("3 5 7 "));
             form.fconditionEdit->setText("1");
-            form.addBitBtn->click();
+            form.addItemButton->click();
             QCOMPARE(Items(form.conListBox), QStringList{"3 5 7[1 2 3 ][1]"});
-            form.BitBtnCnacel->click();
+            form.closeButton->click();
         });
         run.openEditor(26);
     }
@@ -434,9 +434,9 @@ private slots:
                 QCOMPARE(assistant.windowTitle(), QString("Filters Assistant - Range Filter"));
                 QCOMPARE(assistant.seposCheckList->itemTexts(), (QStringList{"1", "2", "3", "4"}));
                 QCOMPARE(assistant.Chart->chart()->title(), QString("Range Filter (0-4) (Position: 1,2,3)"));
-                assistant.BitBtnOkDefault->click();
+                assistant.defaultValueButton->click();
             });
-            form.assitBtn->click();
+            form.assistantButton->click();
             QCOMPARE(form.fconditionEdit->text(), QString::fromStdString(run.assistantAnswer));
             QVERIFY(!form.fconditionEdit->text().isEmpty());
 
@@ -447,9 +447,9 @@ private slots:
                 QCOMPARE(assistant.EditDefaultValue->text(), QString());
                 assistant.BtnCancel->click();
             });
-            form.assitBtn->click();
+            form.assistantButton->click();
             QCOMPARE(form.fconditionEdit->text(), QString("kept"));
-            form.BitBtnCnacel->click();
+            form.closeButton->click();
         });
         run.openEditor(25);
         QCOMPARE(ShownTexts("error").size(), 1);
@@ -463,15 +463,15 @@ private slots:
         run.store(22, "IncludePos", "1 3");
         WhenShown<Tadv1Form>([path](Tadv1Form& form) {
             Dialogs::ScriptPath(path);
-            form.saveBitBtn->click();
+            form.saveListButton->click();
             QCOMPARE(ReadWholeFile((path + ".Ffl").toStdString()),
                      std::string("1 3\r\n1AND\r\nOdd[1 2 3 ][1-2]\r\nPrime[1 2 3 ][0-1]\r\n"));
-            form.delallBitBtn->click();
+            form.deleteAllItemsButton->click();
             form.seposCheckList->setAllTicked(true);
             form.CheckRight->setChecked(false);
             form.ComboRight->setCurrentText("OR");
             Dialogs::ScriptPath(path + ".Ffl");
-            form.loadBitBtn->click();
+            form.loadListButton->click();
             QCOMPARE(Items(form.conListBox), (QStringList{"Odd[1 2 3 ][1-2]", "Prime[1 2 3 ][0-1]"}));
             QCOMPARE(form.totalLabel->text(), QString("Total: 2"));
             QCOMPARE(form.seposCheckList->ticks(), (Ticks{true, false, true, false}));
@@ -480,9 +480,9 @@ private slots:
             QCOMPARE(form.ComboRight->currentText(), QString("AND"));
             // A name with another letter case gets ".Ffl" as well.
             Dialogs::ScriptPath(path + ".ffl");
-            form.saveBitBtn->click();
+            form.saveListButton->click();
             QVERIFY(FileExists((path + ".ffl.Ffl").toStdString()));
-            form.BitBtnOk->click();
+            form.okButton->click();
         });
         run.openEditor(22);
         QCOMPARE(run.stored(22, "Condition_Memo"), std::string("Odd[1 2 3 ][1-2]|Prime[1 2 3 ][0-1]|$1AND"));
@@ -504,10 +504,10 @@ private slots:
         run.store(23, "Condition_Memo", "Number Sum[1 ][9]|$0AND");
         WhenShown<Tadv1Form>([&run, ticks](Tadv1Form& form) {
             Dialogs::ScriptPath(QString::fromStdString(run.folder.path() + "bad.Ffl"));
-            form.loadBitBtn->click();
+            form.loadListButton->click();
             QCOMPARE(form.seposCheckList->ticks(), ticks);
             QCOMPARE(Items(form.conListBox), QStringList{"Number Sum[1 ][9]"});  // the list stays
-            form.BitBtnCnacel->click();
+            form.closeButton->click();
         });
         run.openEditor(23);
         QCOMPARE(ShownTexts("error").size(), 1);
@@ -521,9 +521,9 @@ private slots:
                 QCOMPARE(editor.windowTitle(), QString("Text Editer"));
                 QCOMPARE(editor.textMemo->toPlainText(), QString("1 2[1 ][1]\n3[2 ][0]"));
                 editor.textMemo->setPlainText("1 2[1 ][1]\n\nanything\n");
-                editor.BitBtnOk->click();
+                editor.okButton->click();
             });
-            form.editBitBtn->click();
+            form.editItemsButton->click();
             QCOMPARE(Items(form.conListBox), (QStringList{"1 2[1 ][1]", "", "anything"}));
             QCOMPARE(form.totalLabel->text(), QString("Total: 3"));
             // Closed without Ok: the list stays.
@@ -531,9 +531,9 @@ private slots:
                 editor.textMemo->clear();
                 editor.close();
             });
-            form.editBitBtn->click();
+            form.editItemsButton->click();
             QCOMPARE(form.conListBox->count(), 3);
-            form.BitBtnOk->click();
+            form.okButton->click();
         });
         run.openEditor(26);
         QCOMPARE(run.stored(26, "Condition_Memo"), std::string("1 2[1 ][1]||anything|$0AND"));
@@ -569,7 +569,7 @@ private slots:
             QCOMPARE(Items(form.conListBox), QStringList{item});
             QVERIFY(!form.CheckRight->isChecked());
             QCOMPARE(form.ComboRight->currentText(), logic);
-            form.BitBtnOk->click();
+            form.okButton->click();
         });
         run.openEditor(kind);
         QVERIFY(shown);
@@ -594,8 +594,8 @@ private slots:
         for (const std::string link : {"https://example.org/video", "file:///etc/passwd", "", "mailto:a@b.c"}) {
             IniFile(run.lottery.folder + "Current_Set.ini").WriteString("LotteryParam", "WatchVideoTutorialurl", link);
             WhenShown<Tadv1Form>([](Tadv1Form& form) {
-                form.RzBitBtn2->click();
-                form.BitBtnCnacel->click();
+                form.videoTutorialButton->click();
+                form.closeButton->click();
             });
             run.openEditor(26);
         }
@@ -612,36 +612,36 @@ private slots:
             QVERIFY(form.residueCheckGroup->isVisible());
             QCOMPARE(form.residueCheckGroup->title(), QString("Select Divided by 3: "));
             QCOMPARE(form.residueItems().size(), size_t{3});
-            QVERIFY(!form.senumberRzBitBtn->isVisible());
-            QVERIFY(form.assitBtn->isVisible());
+            QVERIFY(!form.selectNumbersButton->isVisible());
+            QVERIFY(form.assistantButton->isVisible());
             form.residueItems()[0]->click();
             form.residueItems()[2]->click();
-            QCOMPARE(form.RzEdit1->text(), QString("0 2 3 5 6 8 9"));
+            QCOMPARE(form.numbersEdit->text(), QString("0 2 3 5 6 8 9"));
             form.residueItems()[0]->click();
             form.residueItems()[2]->click();
-            QCOMPARE(form.RzEdit1->text(), QString());
+            QCOMPARE(form.numbersEdit->text(), QString());
             form.fconditionEdit->setText("1-2");
-            form.addBitBtn->click();
+            form.addItemButton->click();
             QCOMPARE(ShownTexts("message"), QStringList{"[Number] can't empty!"});
             form.residueItems()[0]->click();
             form.seposCheckList->setTicks({true, true, true, false});
-            form.addBitBtn->click();
+            form.addItemButton->click();
             QCOMPARE(Items(form.conListBox), QStringList{"0 3 6 9[1 2 3 ][1-2]"});
             // "Replace >=" takes an empty number box.
-            form.RzEdit1->clear();
+            form.numbersEdit->clear();
             form.conListBox->setCurrentRow(0);
-            form.repBitBtn->click();
+            form.replaceItemButton->click();
             QCOMPARE(Items(form.conListBox), QStringList{"[1 2 3 ][1-2]"});
-            form.RzEdit1->setText("0 3 6 9");
-            form.repBitBtn->click();
+            form.numbersEdit->setText("0 3 6 9");
+            form.replaceItemButton->click();
             // A double click fills the boxes, the remainder ticks stay.
-            form.RzEdit1->clear();
+            form.numbersEdit->clear();
             form.fconditionEdit->clear();
             DoubleClick(form.conListBox, 0, form);
-            QCOMPARE(form.RzEdit1->text(), QString("0 3 6 9"));
+            QCOMPARE(form.numbersEdit->text(), QString("0 3 6 9"));
             QCOMPARE(form.fconditionEdit->text(), QString("1-2"));
             QVERIFY(form.residueItems()[0]->isChecked());
-            form.BitBtnOk->click();
+            form.okButton->click();
         });
         run.openEditor(29);
         QCOMPARE(run.stored(29, "Condition_Memo"), std::string("0 3 6 9[1 2 3 ][1-2]|$0AND"));
@@ -657,13 +657,13 @@ private slots:
             QCOMPARE(items, (QStringList{"7", "5", "3", "2", "1"}));
             form.residueItems()[0]->click();
             form.residueItems()[4]->click();
-            QCOMPARE(form.RzEdit1->text(), QString("0 1 7"));
+            QCOMPARE(form.numbersEdit->text(), QString("0 1 7"));
             WhenShown<TassistantfilterForm>([](TassistantfilterForm& assistant) {
                 QCOMPARE(assistant.Chart->chart()->title(), QString("Multiple Filter (7,1) (Position: 1,2,3)"));
                 assistant.BtnCancel->click();
             });
-            form.assitBtn->click();
-            form.BitBtnCnacel->click();
+            form.assistantButton->click();
+            form.closeButton->click();
         });
         run.openEditor(37);
     }
@@ -673,7 +673,7 @@ private slots:
         WhenShown<Tadv2Form>([](Tadv2Form& form) {
             QCOMPARE(form.windowTitle(), QString("Locked Numbers"));
             QVERIFY(!form.residueCheckGroup->isVisible());
-            QVERIFY(!form.assitBtn->isVisible());
+            QVERIFY(!form.assistantButton->isVisible());
             QVERIFY(form.lockedComboBox->isVisible());
             QCOMPARE(ComboItems(form.lockedComboBox), (QStringList{"01", "02", "03", "04", "05", "06", "07", "08", "09"}));
             QCOMPARE(form.lockedComboBox->currentText(), QString("01"));
@@ -685,20 +685,20 @@ private slots:
                 for (const int n : {1, 5, 7}) panel.ButtonOf(n)->click();
                 panel.okButton->click();
             });
-            form.senumberRzBitBtn->click();
+            form.selectNumbersButton->click();
             form.seposCheckList->setTicks({true, true, true, false});
             form.fconditionEdit->setText("1-2");
-            form.addBitBtn->click();
+            form.addItemButton->click();
             QCOMPARE(Items(form.conListBox), QStringList{"03[1 5 7 ][1 2 3 ][1-2]"});
             form.conListBox->item(0)->setText("15[1 5 7][1 2 3 ][1-2]");
             DoubleClick(form.conListBox, 0, form);
             QCOMPARE(form.lockedComboBox->currentIndex(), -1);
-            QCOMPARE(form.RzEdit1->text(), QString("1 5 7"));
+            QCOMPARE(form.numbersEdit->text(), QString("1 5 7"));
             form.seposCheckList->setAllTicked(false);
             form.lockedComboBox->setCurrentIndex(2);
-            form.addBitBtn->click();
+            form.addItemButton->click();
             QCOMPARE(form.conListBox->item(1)->text(), QString("03[1 5 7][][1-2]"));
-            form.BitBtnOk->click();
+            form.okButton->click();
         });
         run.openEditor(28);
         QCOMPARE(run.stored(28, "Condition_Memo"), std::string("15[1 5 7][1 2 3 ][1-2]|03[1 5 7][][1-2]|$0AND"));
@@ -707,11 +707,11 @@ private slots:
     void statisticOpensTheKindsPage() {
         EditorRun run(DigitDrawings(60));
         WhenShown<Tadv2Form>([](Tadv2Form& form) {
-            form.StatisticBitBtn->click();
+            form.statisticButton->click();
             QVERIFY(OpenStatisticForm());
             QCOMPARE(OpenStatisticForm()->RzPageControl->currentIndex(), 11);
             QCOMPARE(OpenStatisticForm()->divRzComboBox->currentText(), QString("7"));
-            form.BitBtnCnacel->click();
+            form.closeButton->click();
         });
         run.openEditor(33);
         QVERIFY(OpenStatisticForm());  // the window stays after the editor
@@ -720,22 +720,22 @@ private slots:
         // The locked numbers' "Statistic" shows the page "Same The Time Appear
         // Count Analyze", whose tab is hidden.
         WhenShown<Tadv2Form>([](Tadv2Form& form) {
-            form.StatisticBitBtn->click();
+            form.statisticButton->click();
             const QTabWidget& pages = *OpenStatisticForm()->RzPageControl;
             QCOMPARE(pages.currentIndex(), 13);
             QVERIFY(!pages.isTabVisible(13));
             QVERIFY(pages.currentWidget()->isVisible());
-            form.BitBtnCnacel->click();
+            form.closeButton->click();
         });
         run.openEditor(28);
         CloseStatistics();
 
         // The hot and cold numbers' "Statistic" shows the "Hot-Cold" page.
         WhenShown<Tadv3Form>([](Tadv3Form& form) {
-            form.StatisticBitBtn->click();
+            form.statisticButton->click();
             QCOMPARE(OpenStatisticForm()->RzPageControl->currentIndex(), 3);
             QVERIFY(OpenStatisticForm()->RzPageControl->currentWidget()->isVisible());
-            form.BitBtnCnacel->click();
+            form.closeButton->click();
         });
         run.openEditor(39);
         CloseStatistics();
@@ -750,7 +750,7 @@ private slots:
         WhenShown<Tadv3Form>([](Tadv3Form& form) {
             QCOMPARE(form.windowTitle(), QString("Delete History Drawings"));
             QVERIFY(form.Label5->isVisible());
-            QVERIFY(!form.RzEdit1->isVisible());
+            QVERIFY(!form.hotNumbersEdit->isVisible());
             QCOMPARE(form.fromComboBox->currentText(), QString("d81"));
             QCOMPARE(form.toComboBox->currentText(), QString("d100"));
             QCOMPARE(form.conListBox->count(), 20);  // the stored drawings give way to the range
@@ -760,9 +760,9 @@ private slots:
             form.fromComboBoxChange();
             QCOMPARE(form.conListBox->count(), 3);
             form.conListBox->setCurrentRow(2);
-            form.delBitBtn->click();
+            form.deleteItemButton->click();
             form.seposCheckList->setTicks({true, false, true, false});
-            form.BitBtnOk->click();
+            form.okButton->click();
         });
         run.openEditor(38);
         const auto lines = DigitDrawings(100);
@@ -781,7 +781,7 @@ private slots:
             QCOMPARE(form.fromComboBox->currentText(), QString("d98"));
             QCOMPARE(form.conListBox->count(), 3);
             QCOMPARE(form.seposCheckList->ticks(), (Ticks{true, false, true, false}));
-            form.BitBtnCnacel->click();
+            form.closeButton->click();
         });
         run.openEditor(38);
     }
@@ -792,7 +792,7 @@ private slots:
             QCOMPARE(form.fromComboBox->currentIndex(), -1);
             QCOMPARE(form.toComboBox->currentText(), QString("d12"));
             QCOMPARE(form.totalLabel->text(), QString("Total: 0"));
-            form.BitBtnOk->click();
+            form.okButton->click();
         });
         run.openEditor(38);
         QCOMPARE(run.stored(38, "Condition_Memo"), std::string("1 2 3"));
@@ -803,24 +803,24 @@ private slots:
         WhenShown<Tadv3Form>([](Tadv3Form& form) {
             QCOMPARE(form.windowTitle(), QString("Hot-Cold Filter"));
             QVERIFY(!form.Label5->isVisible());
-            QVERIFY(form.RzEdit1->isVisible() && form.RzEdit2->isVisible() && form.StatisticBitBtn->isVisible());
+            QVERIFY(form.hotNumbersEdit->isVisible() && form.coldNumbersEdit->isVisible() && form.statisticButton->isVisible());
             // An empty memo: the boxes stay empty until something changes.
             QCOMPARE(form.conListBox->count(), 20);
-            QCOMPARE(form.RzEdit1->text(), QString());
-            QCOMPARE(form.RzEdit2->text(), QString());
-            form.BitBtnOk->click();
+            QCOMPARE(form.hotNumbersEdit->text(), QString());
+            QCOMPARE(form.coldNumbersEdit->text(), QString());
+            form.okButton->click();
             QCOMPARE(ShownTexts("message"), QStringList{"[Number] can't empty!"});
             QVERIFY(form.isVisible());
 
             form.seposCheckList->item(0)->setCheckState(Qt::Unchecked);  // the user unticks position 1
-            QCOMPARE(form.RzEdit1->text().split(' ').size(), 3);
-            QCOMPARE(form.RzEdit2->text().split(' ').size(), 3);
-            QCOMPARE(form.RzEdit2->toolTip(), form.RzEdit2->text());
+            QCOMPARE(form.hotNumbersEdit->text().split(' ').size(), 3);
+            QCOMPARE(form.coldNumbersEdit->text().split(' ').size(), 3);
+            QCOMPARE(form.coldNumbersEdit->toolTip(), form.coldNumbersEdit->text());
             form.fconditionEdit->setText("1-2");
-            form.BitBtnOk->click();
+            form.okButton->click();
             QCOMPARE(ShownTexts("message").last(), QString("[Condition] can't empty!"));
             form.fconditionEdit2->setText("0");
-            form.BitBtnOk->click();
+            form.okButton->click();
         });
         run.openEditor(39);
         const std::string memo = run.stored(39, "Condition_Memo");
@@ -833,9 +833,9 @@ private slots:
 
         // Reopened: the boxes show what is stored, not a new ranking.
         WhenShown<Tadv3Form>([stored](Tadv3Form& form) {
-            QCOMPARE(form.RzEdit1->text().toStdString(), stored.hotNumbers);
+            QCOMPARE(form.hotNumbersEdit->text().toStdString(), stored.hotNumbers);
             QCOMPARE(form.fconditionEdit2->text(), QString("0"));
-            form.BitBtnCnacel->click();
+            form.closeButton->click();
         });
         run.openEditor(39);
     }
@@ -845,10 +845,10 @@ private slots:
         WhenShown<Tadv3Form>([](Tadv3Form& form) {
             QCOMPARE(form.fromComboBox->count(), 0);
             QCOMPARE(form.conListBox->count(), 0);
-            form.selallBitBtn->click();
-            QCOMPARE(form.RzEdit1->text(), QString("01 02 03"));
-            QCOMPARE(form.RzEdit2->text(), QString("09 08 07"));
-            form.BitBtnCnacel->click();
+            form.selectAllPositionsButton->click();
+            QCOMPARE(form.hotNumbersEdit->text(), QString("01 02 03"));
+            QCOMPARE(form.coldNumbersEdit->text(), QString("09 08 07"));
+            form.closeButton->click();
         });
         noFile.openEditor(39);
 
@@ -857,8 +857,8 @@ private slots:
         WhenShown<Tadv3Form>([](Tadv3Form& form) {
             form.seposCheckList->setTicks({false, false, false, false});
             form.seposCheckList->item(3)->setCheckState(Qt::Checked);
-            QCOMPARE(form.RzEdit1->text(), QString("01 02 03"));
-            form.BitBtnCnacel->click();
+            QCOMPARE(form.hotNumbersEdit->text(), QString("01 02 03"));
+            form.closeButton->click();
         });
         run.openEditor(39);
         QVERIFY(ShownTexts("error").isEmpty());
@@ -870,18 +870,18 @@ private slots:
         const QString path = dir.filePath("drawings.Ffl");
         WhenShown<Tadv3Form>([path](Tadv3Form& form) {
             Dialogs::ScriptPath(path);
-            form.saveBitBtn->click();
+            form.saveListButton->click();
             const std::vector<std::string> lines = ReadLines(path.toStdString());
             QCOMPARE(lines.size(), size_t{21});
             QCOMPARE(lines[0], std::string("1 2 3"));
             QCOMPARE(QString::fromStdString(lines[1]), form.conListBox->item(0)->text());
             WriteLinesAtomically(path.toStdString(), {"2 4", "1 1 1", "2 2 2"});
             Dialogs::ScriptPath(path);
-            form.loadBitBtn->click();
+            form.loadListButton->click();
             QCOMPARE(form.seposCheckList->ticks(), (Ticks{false, true, false, true}));
             QCOMPARE(Items(form.conListBox), (QStringList{"1 1 1", "2 2 2"}));
             QCOMPARE(form.totalLabel->text(), QString("Total: 2"));
-            form.BitBtnCnacel->click();
+            form.closeButton->click();
         });
         run.openEditor(38);
     }

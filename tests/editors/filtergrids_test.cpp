@@ -54,7 +54,7 @@ void Trigger(TfrmMaim& w, const char* command) {
 }
 
 void ShowPage(TfrmMaim& w, const char* page) {
-    w.Filters->RzPageControl2->setCurrentWidget(w.Filters->RzPageControl2->findChild<QWidget*>(page));
+    w.Filters->filterPages->setCurrentWidget(w.Filters->filterPages->findChild<QWidget*>(page));
 }
 
 std::vector<std::string> CheckedOf(FilterWindow& run, const std::vector<int>& kinds) {
@@ -75,11 +75,11 @@ private slots:
         QCOMPARE(run.data().QueFilters.recordCount(), static_cast<int>(PlainKinds().size()));
         ShowPage(w, "TabSheet5");
         QCOMPARE(run.data().QueFilters.recordCount(), static_cast<int>(AdvancedKinds().size()));
-        QCOMPARE(w.Filters->DBGridEhAdv1->model()->rowCount(), static_cast<int>(AdvancedKinds().size()));
-        const auto* header = w.Filters->DBGridEhFBase->horizontalHeader();
+        QCOMPARE(w.Filters->advancedFiltersGrid->model()->rowCount(), static_cast<int>(AdvancedKinds().size()));
+        const auto* header = w.Filters->baseFiltersGrid->horizontalHeader();
         QStringList shown;
-        for (int c = 0; c < w.Filters->DBGridEhFBase->model()->columnCount(); ++c) {
-            if (!header->isSectionHidden(c)) shown << w.Filters->DBGridEhFBase->columnTitle(c);
+        for (int c = 0; c < w.Filters->baseFiltersGrid->model()->columnCount(); ++c) {
+            if (!header->isSectionHidden(c)) shown << w.Filters->baseFiltersGrid->columnTitle(c);
         }
         QCOMPARE(shown, (QStringList{"ID", "Checked", "Filter Name", "Condition"}));
         QVERIFY(run.errorsShown().empty());
@@ -92,28 +92,28 @@ private slots:
         for (int kind : {1, 2, 3, 22, 25}) run.setField(kind, "Checked", "1");
         w.refreshFilterGrids();
 
-        ClickCheckBox(w.Filters->DBGridEhFBase, 4);
+        ClickCheckBox(w.Filters->baseFiltersGrid, 4);
         QCOMPARE(run.field(4, "Checked"), std::string("1"));
-        QCOMPARE(w.Filters->DBGridEhFBase->toolTip(), QString("Total Selected: 6 Filters"));
+        QCOMPARE(w.Filters->baseFiltersGrid->toolTip(), QString("Total Selected: 6 Filters"));
         QCOMPARE(w.statusLabel->text(), QString("Total Selected: 6 Filters"));  // the mouse is over the grid
         QCOMPARE(run.data().QueFilters.asString("Condition_Tag"), std::string("4"));
 
-        PressSpaceOnCheckBox(w.Filters->DBGridEhFBase, 1);
+        PressSpaceOnCheckBox(w.Filters->baseFiltersGrid, 1);
         QCOMPARE(run.field(1, "Checked"), std::string("0"));
-        QCOMPARE(w.Filters->DBGridEhFBase->toolTip(), QString("Total Selected: 5 Filters"));
+        QCOMPARE(w.Filters->baseFiltersGrid->toolTip(), QString("Total Selected: 5 Filters"));
 
         ShowPage(w, "TabSheet5");
-        PressSpaceOnCheckBox(w.Filters->DBGridEhAdv1, 39);
+        PressSpaceOnCheckBox(w.Filters->advancedFiltersGrid, 39);
         QCOMPARE(run.field(39, "Checked"), std::string("1"));
-        QCOMPARE(w.Filters->DBGridEhAdv1->toolTip(), QString("Total Selected: 6 Filters"));
-        QCOMPARE(w.Filters->DBGridEhFBase->toolTip(), QString("Total Selected: 5 Filters"));
+        QCOMPARE(w.Filters->advancedFiltersGrid->toolTip(), QString("Total Selected: 6 Filters"));
+        QCOMPARE(w.Filters->baseFiltersGrid->toolTip(), QString("Total Selected: 5 Filters"));
         QVERIFY(run.errorsShown().empty());
     }
 
     void checkBoxesToggleThroughTheirAccessibleAction() {
         FilterWindow run(Pick3());
         QVERIFY(run.show());
-        FilterGrid* grid = run.window().Filters->DBGridEhFBase;
+        FilterGrid* grid = run.window().Filters->baseFiltersGrid;
         QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
         QVERIFY(table && table->tableInterface());
         QCOMPARE(table->role(), QAccessible::Table);
@@ -158,7 +158,7 @@ private slots:
         run.setField(5, "Condition", "");
         run.setField(6, "Condition", "1-3");
         w.refreshFilterGrids();
-        FilterGrid* grid = w.Filters->DBGridEhFBase;
+        FilterGrid* grid = w.Filters->baseFiltersGrid;
         QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
         QVERIFY(table && table->tableInterface());
         const QHeaderView* titles = grid->horizontalHeader();
@@ -208,7 +208,7 @@ private slots:
     void aCellIsToldByItsNumberAmongTheShownColumns() {
         FilterWindow run(Pick3());
         QVERIFY(run.show());
-        FilterGrid* grid = run.window().Filters->DBGridEhFBase;
+        FilterGrid* grid = run.window().Filters->baseFiltersGrid;
         run.setField(6, "Condition", "1-3");
         run.window().refreshFilterGrids();
         QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
@@ -235,7 +235,7 @@ private slots:
         lottery.match = match;
         FilterWindow run(lottery);
         QVERIFY(run.show());
-        PressSpaceOnCheckBox(run.window().Filters->DBGridEhFBase, 41);
+        PressSpaceOnCheckBox(run.window().Filters->baseFiltersGrid, 41);
         QCOMPARE(QString::fromStdString(run.field(41, "Checked")), checked);
         Trigger(run.window(), "SelectAllFilters1");
         QCOMPARE(QString::fromStdString(run.field(41, "Checked")), checked);
@@ -245,17 +245,17 @@ private slots:
         FilterWindow run(Pick3());
         QVERIFY(run.show());
         TfrmMaim& w = run.window();
-        const QString hint = w.Filters->DBGridEhFBase->toolTip();
+        const QString hint = w.Filters->baseFiltersGrid->toolTip();
 
         Trigger(w, "SelectAllFilters1");
         for (int kind : PlainKinds()) {
             QCOMPARE(run.field(kind, "Checked"), std::string(kind == 41 ? "0" : "1"));
         }
         QCOMPARE(CheckedOf(run, AdvancedKinds()), std::vector<std::string>(AdvancedKinds().size(), "0"));
-        QCOMPARE(w.Filters->DBGridEhFBase->toolTip(), hint);
+        QCOMPARE(w.Filters->baseFiltersGrid->toolTip(), hint);
         QCOMPARE(run.data().QueFilters.recNo(), 0);
         QVERIFY(!run.data().QueFilters.controlsDisabled());
-        QCOMPARE(w.Filters->DBGridEhFBase->model()->rowCount(), static_cast<int>(PlainKinds().size()));
+        QCOMPARE(w.Filters->baseFiltersGrid->model()->rowCount(), static_cast<int>(PlainKinds().size()));
 
         ShowPage(w, "TabSheet5");
         Trigger(w, "SelectAllFilters1");
@@ -301,7 +301,7 @@ private slots:
         if (windowSize.isValid()) w.resize(windowSize);
         for (const char* page : {"TabSheet4", "TabSheet5"}) {
             ShowPage(w, page);
-            FilterGrid* grid = QString(page) == "TabSheet4" ? w.Filters->DBGridEhFBase : w.Filters->DBGridEhAdv1;
+            FilterGrid* grid = QString(page) == "TabSheet4" ? w.Filters->baseFiltersGrid : w.Filters->advancedFiltersGrid;
             QCOMPARE(CutGridTexts(*grid), QStringList());
             QVERIFY(grid->columnWidth(ColumnOf(grid, "Condition_Caption")) >= 93);
             SaveScreen(w, QString("main-filters-%1-%2").arg(QTest::currentDataTag()).arg(page).replace(' ', '-'));
@@ -313,10 +313,10 @@ private slots:
         FilterWindow run(Pick3());
         QVERIFY(run.show());
         TfrmMaim& w = run.window();
-        FilterGrid* grid = w.Filters->DBGridEhFBase;
+        FilterGrid* grid = w.Filters->baseFiltersGrid;
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(CellOf(grid, 5, "Condition_Caption")).center());
         QCOMPARE(grid->toolTip(), QString("Filter Name: Prime"));
-        QCOMPARE(w.Filters->DBGridEhAdv1->toolTip(), QString("Filter Name: Prime"));
+        QCOMPARE(w.Filters->advancedFiltersGrid->toolTip(), QString("Filter Name: Prime"));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(CellOf(grid, 6, "ID")).center());
         QCOMPARE(run.data().QueFilters.asString("Condition_Caption"), std::string("Number Sum"));
         QCOMPARE(grid->toolTip(), QString("Filter Name: Prime"));
@@ -327,14 +327,14 @@ private slots:
         run.setField(6, "Condition", "10-20");
         QVERIFY(run.show());
         TfrmMaim& w = run.window();
-        FilterGrid* grid = w.Filters->DBGridEhFBase;
-        QVERIFY(w.Filters->condDBEditEh->isHidden());
+        FilterGrid* grid = w.Filters->baseFiltersGrid;
+        QVERIFY(w.Filters->conditionEdit->isHidden());
         grid->setFocus();
         grid->setCurrentIndex(CellOf(grid, 6, "Condition"));
-        QTRY_VERIFY(w.Filters->condDBEditEh->isVisible());
-        QCOMPARE(w.Filters->condDBEditEh->geometry(), grid->currentCellRect("Condition"));
-        QCOMPARE(w.Filters->condDBEditEh->text(), QString("10-20"));
-        QVERIFY(w.Filters->condDBEditEh->isReadOnly());
+        QTRY_VERIFY(w.Filters->conditionEdit->isVisible());
+        QCOMPARE(w.Filters->conditionEdit->geometry(), grid->currentCellRect("Condition"));
+        QCOMPARE(w.Filters->conditionEdit->text(), QString("10-20"));
+        QVERIFY(w.Filters->conditionEdit->isReadOnly());
 
         // Another column of the tickets grid becoming current moves the
         // filter grid off its Condition column, which hides the edit.
@@ -345,14 +345,14 @@ private slots:
         tickets->setCurrentIndex(tickets->model()->index(0, 0));
         tickets->setCurrentIndex(tickets->model()->index(0, 1));
         QCOMPARE(grid->currentField(), QString("Condition_Caption"));
-        QTRY_VERIFY(w.Filters->condDBEditEh->isHidden());
+        QTRY_VERIFY(w.Filters->conditionEdit->isHidden());
 
         // The edit moves to the page that the focus enters.
         ShowPage(w, "TabSheet5");
-        w.Filters->DBGridEhAdv1->setFocus();
-        QTRY_COMPARE(w.Filters->condDBEditEh->parentWidget(), w.Filters->DBGridEhAdv1->parentWidget());
-        w.Filters->DBGridEhAdv1->setCurrentIndex(CellOf(w.Filters->DBGridEhAdv1, 25, "Condition"));
-        QTRY_VERIFY(w.Filters->condDBEditEh->isVisible());
+        w.Filters->advancedFiltersGrid->setFocus();
+        QTRY_COMPARE(w.Filters->conditionEdit->parentWidget(), w.Filters->advancedFiltersGrid->parentWidget());
+        w.Filters->advancedFiltersGrid->setCurrentIndex(CellOf(w.Filters->advancedFiltersGrid, 25, "Condition"));
+        QTRY_VERIFY(w.Filters->conditionEdit->isVisible());
     }
 
     void conditionButtonOpensTheRowsEditor() {
@@ -366,20 +366,20 @@ private slots:
             QVERIFY(editor);
             caption = editor->windowTitle();
             editor->filterEdit->setText("1-2");
-            editor->BitBtnOk->click();
+            editor->okButton->click();
         });
-        w.Filters->condDBEditEh->button()->click();
+        w.Filters->conditionEdit->button()->click();
         QCOMPARE(caption, QString("Base Filters: Odd"));
         QCOMPARE(run.field(1, "Condition"), std::string("1-2"));
-        QCOMPARE(w.Filters->condDBEditEh->text(), QString("1-2"));
+        QCOMPARE(w.Filters->conditionEdit->text(), QString("1-2"));
         QVERIFY(run.errorsShown().empty());
         run.setField(1, "Condition_Tag", "x");
         w.refreshFilterGrids();
-        w.Filters->condDBEditEh->button()->click();
+        w.Filters->conditionEdit->button()->click();
         QCOMPARE(run.errorsShown(), std::vector<std::string>{"'x' is not a valid integer value"});
         run.data().QueFilters.setSql("select * from filters where ID < 0");
         run.data().QueFilters.open();
-        w.Filters->condDBEditEh->button()->click();
+        w.Filters->conditionEdit->button()->click();
         QCOMPARE(run.errorsShown().size(), size_t{1});
     }
 
@@ -410,7 +410,7 @@ private slots:
             tag = assistant->FilterTag;
             assistant->BtnCancel->click();
         });
-        emit w.Filters->DBGridEhFBase->doubleClicked(w.Filters->DBGridEhFBase->currentIndex());
+        emit w.Filters->baseFiltersGrid->doubleClicked(w.Filters->baseFiltersGrid->currentIndex());
         QCOMPARE(tag, 1);
     }
 

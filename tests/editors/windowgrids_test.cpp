@@ -91,9 +91,9 @@ private slots:
         StatisticsOpen s;
         QVERIFY2(s.open(), qPrintable(s.frequencies.join('\n')));
 
-        ClickCheckBox(s.w().Filters->DBGridEhFBase, 1);
+        ClickCheckBox(s.w().Filters->baseFiltersGrid, 1);
         QCOMPARE(s.run.field(1, "Checked"), std::string("1"));
-        QCOMPARE(s.w().Filters->DBGridEhFBase->toolTip(), QString("Total Selected: 1 Filters"));
+        QCOMPARE(s.w().Filters->baseFiltersGrid->toolTip(), QString("Total Selected: 1 Filters"));
         QCOMPARE(BaseFrequencies(), s.frequencies);
         QVERIFY(s.run.errorsShown().empty());
     }
@@ -131,7 +131,7 @@ private slots:
         QVERIFY(IsFrequencyTable(Shown(*OpenStatisticForm()->sideGrid(kSumPage)->model())));
         QCOMPARE(Shown(*prediction.DBGridEh1->model()), verified);
 
-        ClickCheckBox(s.w().Filters->DBGridEhFBase, 1);
+        ClickCheckBox(s.w().Filters->baseFiltersGrid, 1);
         QCOMPARE(Shown(*prediction.DBGridEh1->model()), verified);
         QVERIFY(s.run.errorsShown().empty());
     }
@@ -144,7 +144,7 @@ private slots:
         QStringList results;
         QStringList statisticsMeanwhile;
         WhenShown<TassistantfilterForm>([&](TassistantfilterForm& assistant) {
-            results = Shown(*assistant.DBGridEhFBase->model());
+            results = Shown(*assistant.valueFrequencyGrid->model());
             statisticsMeanwhile = BaseFrequencies();
         });
         s.w().Commands->onFirstPositionAssistantClicked();
