@@ -27,7 +27,6 @@ public:
     Dataset QueLotteryEdit{daConnect, "select * from lottery"};
     Dataset tmpDrawings{daConnect, "select * from tmpDrawings", EditableTable{"tmpDrawings"}};
     Dataset tmpStatistic{daConnect, "select * from filters"};
-    Dataset checkQuery{daConnect, "select * from CheckWinning", EditableTable{"CheckWinning"}};
     Dataset filterrepQuery{daConnect, "select * from FilterReport", EditableTable{"FilterReport"}};
     Dataset nsADOQuery{daConnect, "select * from nsStat", EditableTable{"nsStat"}};
     Dataset tmpValidation{daConnect, "select * from Validation", EditableTable{"Validation"}};

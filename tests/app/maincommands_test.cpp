@@ -523,7 +523,7 @@ private slots:
         QCOMPARE(EditorContextOf(w.context()).history->size(), size_t(0));
         int drawingsOffered = -1;
         WhenModal<TcheckForm>([&](TcheckForm& check) {
-            drawingsOffered = check.fromComboBox->count();
+            drawingsOffered = check.drawingChoiceBox->count();
             check.close();
         });
         Trigger(w, "menu:&Tickets(&T)|CheckWinning1");
