@@ -28,7 +28,6 @@ public:
     Dataset tmpDrawings{daConnect, "select * from tmpDrawings", EditableTable{"tmpDrawings"}};
     Dataset tmpStatistic{daConnect, "select * from filters"};
     Dataset filterrepQuery{daConnect, "select * from FilterReport", EditableTable{"FilterReport"}};
-    Dataset nsADOQuery{daConnect, "select * from nsStat", EditableTable{"nsStat"}};
     Dataset tmpValidation{daConnect, "select * from Validation", EditableTable{"Validation"}};
     Dataset perdictionQuery{daConnect, "select * from perdiction"};
 };

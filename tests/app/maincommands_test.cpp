@@ -100,7 +100,7 @@ QStringList Effects(CommandsRun& r, const QString& how) {
     r.launched.clear();
     if (const TstatisticForm* statistics = OpenStatisticForm()) {
         // The page chosen shows, whether its tab shows or not.
-        const QTabWidget& pages = *statistics->RzPageControl;
+        const QTabWidget& pages = *statistics->statisticsPages;
         seen << "statistics:" + QString::number(pages.currentIndex()) +
                     (pages.currentWidget()->isVisible() ? "" : " (page not shown)");
     }
@@ -314,17 +314,17 @@ private slots:
         Trigger(r.w(), "menu:Statistics|SumAnalyze1");
         TstatisticForm* window = OpenStatisticForm();
         QVERIFY(window && OpenStatisticForm());
-        QCOMPARE(window->RzPageControl->currentIndex(), 7);
+        QCOMPARE(window->statisticsPages->currentIndex(), 7);
         Trigger(r.w(), "menu:Statistics|DrawingsNumber1");
         QCOMPARE(OpenStatisticForm(), window);
-        QCOMPARE(window->RzPageControl->currentIndex(), 2);
+        QCOMPARE(window->statisticsPages->currentIndex(), 2);
         r.w().Commands->BitBtnPrint->setFocus();
         QTest::keySequence(&r.w(), QKeySequence("Ctrl+A"));
         QCOMPARE(OpenStatisticForm(), window);
-        QCOMPARE(window->RzPageControl->currentIndex(), 0);
+        QCOMPARE(window->statisticsPages->currentIndex(), 0);
         Trigger(r.w(), "menu:Statistics|ChartGraph1");  // charts the page on show in the same window
         QCOMPARE(OpenStatisticForm(), window);
-        QCOMPARE(window->RzPageControl->currentIndex(), 0);
+        QCOMPARE(window->statisticsPages->currentIndex(), 0);
         // The commands that change the lottery or its drawings close it first.
         QString windowWhenUp = "open";
         WhenModal<TDrawingsForm>([&](TDrawingsForm& editor) {

@@ -118,7 +118,7 @@ private slots:
                 auto& w = static_cast<TstatisticForm&>(window);
                 qInfo().noquote() << "Statistics opens at" << Describe(w.size());
                 QVERIFY(w.width() <= AvailableSize().width());
-                if (!AsWideAsTheScreen(w)) QVERIFY_NONE(TabsNotShownWhole(*w.RzPageControl));
+                if (!AsWideAsTheScreen(w)) QVERIFY_NONE(TabsNotShownWhole(*w.statisticsPages));
                 bool cutSeen = false;
                 for (int page : {int(kSumPage), int(kBasePage)}) {
                     w.SetActivePage(page);

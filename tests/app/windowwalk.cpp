@@ -80,7 +80,7 @@ void ShowHotColdChart(QWidget& statistics) {
     form.SetActivePage(kHotColdPage);
     StatisticGrid& grid = *form.pageGrid(kHotColdPage);
     grid.setCurrentIndex(grid.model()->index(0, 5));
-    form.hotcoldDBGridEhDblClick();
+    form.onHitsGridDoubleClicked();
 }
 
 // Runs `react` when `watched` gets an event of type `type`, as long as it lives.
