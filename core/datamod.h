@@ -26,10 +26,7 @@ public:
     Dataset QueLottery{daConnect, "select * from lottery"};
     Dataset QueLotteryEdit{daConnect, "select * from lottery"};
     Dataset tmpDrawings{daConnect, "select * from tmpDrawings", EditableTable{"tmpDrawings"}};
-    Dataset tmpStatistic{daConnect, "select * from filters"};
     Dataset filterrepQuery{daConnect, "select * from FilterReport", EditableTable{"FilterReport"}};
-    Dataset tmpValidation{daConnect, "select * from Validation", EditableTable{"Validation"}};
-    Dataset perdictionQuery{daConnect, "select * from perdiction"};
 };
 
 // Path of the main database inside a program folder.

@@ -434,8 +434,8 @@ private:
     static void ShowABox(QWidget& window) {
         if (auto* check = qobject_cast<TcheckForm*>(&window)) return check->onSaveToTxtClicked();
         if (auto* numbers = qobject_cast<TnumstatForm*>(&window)) return numbers->onSaveToTxtClicked();
-        if (auto* prediction = qobject_cast<TPredictionForm*>(&window)) return prediction->SaveGridToTxtT1Click();
-        if (auto* exporting = qobject_cast<TexportForm*>(&window)) return exporting->RzBitBtn2Click();
+        if (auto* prediction = qobject_cast<TPredictionForm*>(&window)) return prediction->onSaveToTxtClicked();
+        if (auto* exporting = qobject_cast<TexportForm*>(&window)) return exporting->onSaveClicked();
         if (auto* creation = qobject_cast<TNewLotteryForm*>(&window)) {
             creation->Edit1->setText("a/b");
             return creation->RzBitBtn2Click();
