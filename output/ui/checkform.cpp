@@ -86,8 +86,9 @@ TcheckForm::TcheckForm(QWidget* owner, const Lottery& lottery, SharedHistory his
     winningTicketsGrid->setObjectName("checkDBGridEh");
     winningTicketsGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     winningTicketsGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    winningTicketsGrid->setStyleSheet(QString("QTableView { %1 } QHeaderView::section { color: %2; font-weight: bold; }")
-                                     .arg(FieldStyle(), TColorToQColor(TColors::Navy).name()));
+    winningTicketsGrid->setStyleSheet(
+        QString("QTableView { %1 } QHeaderView::section { color: %2; font-weight: bold; }")
+            .arg(FieldStyle(), TColorToQColor(TColors::Navy).name()));
     winningTicketsGrid->horizontalHeader()->setStretchLastSection(true);
     winningTicketsGrid->setMinimumSize(520, 300);
     page->addWidget(winningTicketsGrid, 1);
@@ -110,7 +111,8 @@ TcheckForm::TcheckForm(QWidget* owner, const Lottery& lottery, SharedHistory his
     ConnectGuarded(clearButton, &QToolButton::clicked, this, &TcheckForm::onClearClicked);
     ConnectGuarded(closeButton, &QToolButton::clicked, this, &TcheckForm::onCloseClicked);
 
-    SetTabOrderChain({drawingChoiceBox, betTypeBox, checkButton, clearButton, closeButton, winningTicketsGrid, betTypeInfoMemo});
+    SetTabOrderChain({drawingChoiceBox, betTypeBox, checkButton, clearButton, closeButton, winningTicketsGrid,
+                      betTypeInfoMemo});
 }
 
 QWidget* TcheckForm::buildToolBar() {
@@ -150,8 +152,8 @@ QWidget* TcheckForm::buildToolBar() {
     clearButton = ToolButton("Clear", "BtnHelp", bar);
     closeButton = ToolButton("Close", "BtnCancel", bar);
 
-    for (QWidget* w : std::initializer_list<QWidget*>{checkLabel, drawingChoiceBox, drawingLabel, winningNumbersEdit, betLabel,
-                                                      betTypeBox, checkButton, clearButton, closeButton}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{checkLabel, drawingChoiceBox, drawingLabel, winningNumbersEdit,
+                                                      betLabel, betTypeBox, checkButton, clearButton, closeButton}) {
         row->addWidget(w);
     }
     row->addStretch();

@@ -145,7 +145,8 @@ TprintForm::TprintForm(QWidget* owner, const Lottery& lottery)
     ConnectGuarded(closeButton, &QPushButton::clicked, this, &TprintForm::onCloseClicked);
 
     SetTabOrderChain(
-        {columnsBox, linesCheck, linesBox, printTitleCheck, titleEdit, printDateCheck, selectPrinterButton, previewButton, printButton, closeButton});
+        {columnsBox, linesCheck, linesBox, printTitleCheck, titleEdit, printDateCheck, selectPrinterButton,
+         previewButton, printButton, closeButton});
 }
 
 TprintForm::~TprintForm() = default;

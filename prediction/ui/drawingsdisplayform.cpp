@@ -204,7 +204,9 @@ void TdrdisForm::onTitleFontClicked() { chooseFontFor(titleFontSample); }
 void TdrdisForm::onCellFontClicked() { chooseFontFor(cellFontSample); }
 
 void TdrdisForm::onBackgroundClicked() {
-    if (const std::optional<QColor> chosen = ChooseColor(this, backgroundSample->background())) backgroundSample->setBackground(*chosen);
+    if (const std::optional<QColor> chosen = ChooseColor(this, backgroundSample->background())) {
+        backgroundSample->setBackground(*chosen);
+    }
 }
 
 void TdrdisForm::onDefaultsClicked() {

@@ -336,7 +336,8 @@ void TPredictionForm::buildPopupMenu() {
     item("SaveToExcel1", "Save To Excel", &TPredictionForm::onSaveToExcelClicked);
     editPopupMenu->addSeparator();
     item("PickNestDrawingNumbers1", "Pick Next Drawing Numbers", &TPredictionForm::onPickNextDrawingNumbersClicked);
-    item("ClearNextDrawingsNumbers1", "Clear Next Drawings Numbers", &TPredictionForm::onClearNextDrawingNumbersClicked);
+    item("ClearNextDrawingsNumbers1", "Clear Next Drawings Numbers",
+         &TPredictionForm::onClearNextDrawingNumbersClicked);
     for (DataGrid* grid : {trendGrid, frequencyGrid, verificationGrid}) {
         connect(grid, &QWidget::customContextMenuRequested, this, [this, grid](const QPoint& at) {
             editPopupMenu->exec(grid->viewport()->mapToGlobal(at));
@@ -513,7 +514,8 @@ void TPredictionForm::onPageChanged() {
     if (page == kPredictorPage) runButton->setText(kPredictNow);
     if (page == kVerificationPage) runButton->setText(kVerification);
     addToPanelButton->setVisible(page == kPredictorPage);
-    for (QWidget* w : std::initializer_list<QWidget*>{formulaLabel, formulaComboBox, predictionCountLabel, precountComboBox}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{formulaLabel, formulaComboBox, predictionCountLabel, precountComboBox}) {
         w->setVisible(page != kTrendPage);
     }
     for (QWidget* w : std::initializer_list<QWidget*>{fromLabel, fromComboBox, toLabel, toComboBox}) {
@@ -529,7 +531,8 @@ void TPredictionForm::onPageChanged() {
 
     verificationRows_->close();
     verificationRows_->open();
-    FillFrequencyStatistics(verificationGrid, correctCountChart, "Correct Count", CorrectCountColumn(lottery_.matchCount));
+    FillFrequencyStatistics(verificationGrid, correctCountChart, "Correct Count",
+                            CorrectCountColumn(lottery_.matchCount));
     onRunClicked();
     frequencyGrid->setColumnWidth(kSkipListField, 70);
     fitVerificationGrids();
@@ -692,7 +695,8 @@ void TPredictionForm::verify() {
         return;
     }
     verificationGrid->setFocus();
-    FillFrequencyStatistics(verificationGrid, correctCountChart, "Correct Count", CorrectCountColumn(lottery_.matchCount));
+    FillFrequencyStatistics(verificationGrid, correctCountChart, "Correct Count",
+                            CorrectCountColumn(lottery_.matchCount));
     fitVerificationGrids();
 }
 

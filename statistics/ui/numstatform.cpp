@@ -105,8 +105,8 @@ TnumstatForm::TnumstatForm(QWidget* owner, const Lottery& lottery, TDataMod& dat
     connect(closeButton, &QPushButton::clicked, this, [this] { Guarded([this] { onCloseClicked(); }); });
     connect(onlyAppearedCheck, &QCheckBox::clicked, this, [this] { Guarded([this] { onOnlyAppearedClicked(); }); });
 
-    SetTabOrderChain({countButton, exportButton, helpButton, closeButton, oneDigitButton, twoDigitsButton, threeDigitsButton,
-                      onlyAppearedCheck, combinationsGrid});
+    SetTabOrderChain({countButton, exportButton, helpButton, closeButton, oneDigitButton, twoDigitsButton,
+                      threeDigitsButton, onlyAppearedCheck, combinationsGrid});
 }
 
 QWidget* TnumstatForm::buildTopPanel() {
@@ -146,7 +146,8 @@ QWidget* TnumstatForm::buildOptionsPanel(QWidget* parent) {
     onlyAppearedCheck = new QCheckBox("Only Show Appear Count > 0", panel);
     onlyAppearedCheck->setObjectName("onlyCheckBox");
     onlyAppearedCheck->setChecked(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{oneDigitButton, twoDigitsButton, threeDigitsButton, onlyAppearedCheck}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{oneDigitButton, twoDigitsButton, threeDigitsButton, onlyAppearedCheck}) {
         row->addWidget(w);
     }
     row->addStretch();

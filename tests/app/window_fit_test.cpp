@@ -231,7 +231,8 @@ private slots:
         const QSize room = AvailableSize().shrunkBy(w.windowHandle()->frameMargins());
         QVERIFY2(Within(w.size(), opening.boundedTo(room), room), qPrintable(Describe(w.size())));
         const bool roomForBoth = w.width() < room.width();
-        for (QTableView* grid : {static_cast<QTableView*>(w.verificationGrid), static_cast<QTableView*>(w.frequencyGrid)}) {
+        for (QTableView* grid :
+             {static_cast<QTableView*>(w.verificationGrid), static_cast<QTableView*>(w.frequencyGrid)}) {
             if (grid == w.frequencyGrid && !roomForBoth) continue;
             QTRY_VERIFY2(ColumnsInView(*grid), qPrintable(grid->objectName()));
             QVERIFY_NONE(TitlesNotShownWhole(*grid));

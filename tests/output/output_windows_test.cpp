@@ -277,7 +277,8 @@ private slots:
             form.show();
             QCOMPARE(form.columnsBox->currentIndex(), -1);
             QCOMPARE(form.linesBox->currentText(), QString("5"));
-            QVERIFY(form.linesCheck->isChecked() && form.printTitleCheck->isChecked() && form.printDateCheck->isChecked());
+            QVERIFY(form.linesCheck->isChecked() && form.printTitleCheck->isChecked() &&
+                    form.printDateCheck->isChecked());
             QVERIFY(form.linesBox->isEnabled());
             form.linesCheck->click();
             QVERIFY(!form.linesBox->isEnabled());
@@ -302,7 +303,8 @@ private slots:
         form.show();
         QCOMPARE(form.columnsBox->currentText(), QString("1"));
         QCOMPARE(form.linesBox->currentText(), QString("5"));
-        QVERIFY(!form.linesCheck->isChecked() && !form.printTitleCheck->isChecked() && !form.printDateCheck->isChecked());
+        QVERIFY(!form.linesCheck->isChecked() && !form.printTitleCheck->isChecked() &&
+                !form.printDateCheck->isChecked());
         QVERIFY(!form.linesBox->isEnabled());
     }
 
