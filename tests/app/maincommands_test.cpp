@@ -437,10 +437,11 @@ private slots:
     void thePredictionHandsItsPicksToThePositionPanel() {
         CommandsRun r;
         WhenModal<TPredictionForm>([](TPredictionForm& prediction) {
-            prediction.RzMemo->setPlainText("Position 1 Prediction Numbers: 7 0 1 \nPosition 2 Prediction Numbers: 5 \n"
-                                            "Position 3 Prediction Numbers: 4 9 ");
+            prediction.predictionMemo->setPlainText(
+                "Position 1 Prediction Numbers: 7 0 1 \nPosition 2 Prediction Numbers: 5 \n"
+                "Position 3 Prediction Numbers: 4 9 ");
             Dialogs::ScriptAnswer(true);  // back to the main window
-            prediction.addRzBitBtn->click();
+            prediction.addToPanelButton->click();
         });
         Trigger(r.w(), "tool:BttPrediction");
         QCOMPARE(r.w().Position->selectedNumbers()[0], (TextList{"7", "0", "1"}));
