@@ -290,7 +290,7 @@ void LetTheEventLoopRun() {
 
 // Turns to a page without the refresh that turning to it starts.
 void TurnQuietlyTo(TstatisticForm& form, int page) {
-    const QSignalBlocker quiet(form.RzPageControl);
+    const QSignalBlocker quiet(form.statisticsPages);
     form.SetActivePage(page);
     LetTheEventLoopRun();
 }

@@ -24,11 +24,6 @@ public:
     Dataset QueTickets{daConnect, "select * from Tickets", EditableTable{"Tickets"}};
     Dataset QueFilters{daConnect, "select * from filters", EditableTable{"filters"}};
     Dataset QueLottery{daConnect, "select * from lottery"};
-    Dataset tmpStatistic{daConnect, "select * from filters"};
-    Dataset checkQuery{daConnect, "select * from CheckWinning", EditableTable{"CheckWinning"}};
-    Dataset nsADOQuery{daConnect, "select * from nsStat", EditableTable{"nsStat"}};
-    Dataset tmpValidation{daConnect, "select * from Validation", EditableTable{"Validation"}};
-    Dataset perdictionQuery{daConnect, "select * from perdiction"};
 };
 
 // Path of the main database inside a program folder.

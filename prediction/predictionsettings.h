@@ -6,20 +6,20 @@
 #include <string>
 
 struct PredictionSettings {
-    int formulaIndex = 0;                  // Formulaindex
-    int precountIndex = 0;                 // Precount
-    std::array<std::string, 4> memoLines;  // Pre, Pre_1, Pre_2, Pre_3
-    bool digit = true;                     // digitRadioButton
-    bool sign = false;                     // signRadioButton
-    int signIndex = 0;                     // signComboBox
-    int titleFontSize = 9;                 // DBGridEh-Title-Font-Size
+    int formulaIndex = 0;                  // "Formulaindex"
+    int precountIndex = 0;                 // "Precount"
+    std::array<std::string, 4> memoLines;  // "Pre", "Pre_1", "Pre_2", "Pre_3"
+    bool digit = true;                     // "digitRadioButton"
+    bool sign = false;                     // "signRadioButton"
+    int signIndex = 0;                     // "signComboBox"
+    int titleFontSize = 9;                 // "DBGridEh-Title-Font-Size"
     std::string titleFontName = "MS Sans Serif";
     int titleFontColor = 0;
     std::string fontName = "MS Sans Serif";
     int fontSize = 9;
     int fontColor = 17919;
     int gridColor = 14286847;
-    int drawingsIndex1 = -1;  // DraingsIndex1, DraingsIndex2: written, never read
+    int drawingsIndex1 = -1;  // "DraingsIndex1", "DraingsIndex2": written, never read
     int drawingsIndex2 = -1;
     bool operator==(const PredictionSettings&) const = default;
 };

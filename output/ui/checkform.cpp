@@ -62,7 +62,12 @@ QToolButton* ToolButton(const QString& caption, const char* name, QWidget* paren
 }  // namespace
 
 TcheckForm::TcheckForm(QWidget* owner, const Lottery& lottery, SharedHistory history, TDataMod& dataModule)
-    : FormDialog(owner), lottery_(lottery), history_(std::move(history)), dataModule_(dataModule) {
+    : FormDialog(owner),
+      lottery_(lottery),
+      history_(std::move(history)),
+      dataModule_(dataModule),
+      winningTickets_(std::make_shared<Dataset>(dataModule.daConnect, "select * from " + kCheckWinningTable,
+                                                EditableTable{kCheckWinningTable})) {
     onEveryShow([this] { FormShow(); });
     setObjectName("checkForm");
     setWindowTitle("Check Winning");
@@ -70,42 +75,44 @@ TcheckForm::TcheckForm(QWidget* owner, const Lottery& lottery, SharedHistory his
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buildToolBar());
 
-    RzPageControl1 = new QTabWidget(this);
-    RzPageControl1->setObjectName("RzPageControl1");
-    winTabSheet = new QWidget(RzPageControl1);
-    winTabSheet->setObjectName("winTabSheet");
-    RzPageControl1->addTab(winTabSheet, "You Win Combinations ");
-    auto* page = new QVBoxLayout(winTabSheet);
+    resultPages = new QTabWidget(this);
+    resultPages->setObjectName("RzPageControl1");
+    winningsPage = new QWidget(resultPages);
+    winningsPage->setObjectName("winTabSheet");
+    resultPages->addTab(winningsPage, "You Win Combinations ");
+    auto* page = new QVBoxLayout(winningsPage);
 
-    checkDBGridEh = new DataGrid(dataModule_.checkQuery, {}, winTabSheet);
-    checkDBGridEh->setObjectName("checkDBGridEh");
-    checkDBGridEh->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    checkDBGridEh->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    checkDBGridEh->setStyleSheet(QString("QTableView { %1 } QHeaderView::section { color: %2; font-weight: bold; }")
-                                     .arg(FieldStyle(), TColorToQColor(TColors::Navy).name()));
-    checkDBGridEh->horizontalHeader()->setStretchLastSection(true);
-    checkDBGridEh->setMinimumSize(520, 300);
-    page->addWidget(checkDBGridEh, 1);
+    winningTicketsGrid = new DataGrid(winningTickets_, {}, winningsPage);
+    winningTicketsGrid->setObjectName("checkDBGridEh");
+    winningTicketsGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    winningTicketsGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    winningTicketsGrid->setStyleSheet(
+        QString("QTableView { %1 } QHeaderView::section { color: %2; font-weight: bold; }")
+            .arg(FieldStyle(), TColorToQColor(TColors::Navy).name()));
+    winningTicketsGrid->horizontalHeader()->setStretchLastSection(true);
+    winningTicketsGrid->setMinimumSize(520, 300);
+    page->addWidget(winningTicketsGrid, 1);
 
-    MemInfo = new QPlainTextEdit(winTabSheet);
-    MemInfo->setObjectName("MemInfo");
-    MemInfo->setReadOnly(true);
-    MemInfo->setStyleSheet(FieldStyle());
-    MemInfo->setFixedHeight(76);
-    SetHint(MemInfo, "Selected Numbers Information");
-    page->addWidget(MemInfo);
-    layout->addWidget(RzPageControl1, 1);
+    betTypeInfoMemo = new QPlainTextEdit(winningsPage);
+    betTypeInfoMemo->setObjectName("MemInfo");
+    betTypeInfoMemo->setReadOnly(true);
+    betTypeInfoMemo->setStyleSheet(FieldStyle());
+    betTypeInfoMemo->setFixedHeight(76);
+    SetHint(betTypeInfoMemo, "Selected Numbers Information");
+    page->addWidget(betTypeInfoMemo);
+    layout->addWidget(resultPages, 1);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     buildPopupMenu();
 
-    ConnectGuarded(fromComboBox, &QComboBox::activated, this, &TcheckForm::fromComboBoxChange);
-    ConnectGuarded(winfhRzComboBox, &QComboBox::activated, this, &TcheckForm::winfhRzComboBoxChange);
-    ConnectGuarded(BtnPost, &QToolButton::clicked, this, &TcheckForm::BtnPostClick);
-    ConnectGuarded(BtnHelp, &QToolButton::clicked, this, &TcheckForm::Clear1Click);
-    ConnectGuarded(BtnCancel, &QToolButton::clicked, this, &TcheckForm::BtnCancelClick);
+    ConnectGuarded(drawingChoiceBox, &QComboBox::activated, this, &TcheckForm::onDrawingChosen);
+    ConnectGuarded(betTypeBox, &QComboBox::activated, this, &TcheckForm::onBetTypeChosen);
+    ConnectGuarded(checkButton, &QToolButton::clicked, this, &TcheckForm::onCheckClicked);
+    ConnectGuarded(clearButton, &QToolButton::clicked, this, &TcheckForm::onClearClicked);
+    ConnectGuarded(closeButton, &QToolButton::clicked, this, &TcheckForm::onCloseClicked);
 
-    SetTabOrderChain({fromComboBox, winfhRzComboBox, BtnPost, BtnHelp, BtnCancel, checkDBGridEh, MemInfo});
+    SetTabOrderChain({drawingChoiceBox, betTypeBox, checkButton, clearButton, closeButton, winningTicketsGrid,
+                      betTypeInfoMemo});
 }
 
 QWidget* TcheckForm::buildToolBar() {
@@ -115,38 +122,38 @@ QWidget* TcheckForm::buildToolBar() {
     row->setContentsMargins(0, 0, 0, 0);
     const QColor navy = TColorToQColor(TColors::Navy);
 
-    fromComboBox = new QComboBox(bar);
-    fromComboBox->setObjectName("fromComboBox");
-    fromComboBox->setMaxVisibleItems(20);
-    fromComboBox->setMinimumWidth(110);
-    fromComboBox->setStyleSheet(BoxStyle());
+    drawingChoiceBox = new QComboBox(bar);
+    drawingChoiceBox->setObjectName("fromComboBox");
+    drawingChoiceBox->setMaxVisibleItems(20);
+    drawingChoiceBox->setMinimumWidth(110);
+    drawingChoiceBox->setStyleSheet(BoxStyle());
     auto* checkLabel = ColouredLabel("  Check: ", navy, bar);
-    checkLabel->setBuddy(fromComboBox);
+    checkLabel->setBuddy(drawingChoiceBox);
 
-    winRzEdit = new QLineEdit(bar);
-    winRzEdit->setObjectName("winRzEdit");
-    winRzEdit->setReadOnly(true);
-    winRzEdit->setFixedWidth(90);
-    winRzEdit->setStyleSheet(BoxStyle());
+    winningNumbersEdit = new QLineEdit(bar);
+    winningNumbersEdit->setObjectName("winRzEdit");
+    winningNumbersEdit->setReadOnly(true);
+    winningNumbersEdit->setFixedWidth(90);
+    winningNumbersEdit->setStyleSheet(BoxStyle());
     auto* drawingLabel = ColouredLabel("Drawing: ", navy, bar);
-    drawingLabel->setBuddy(winRzEdit);
+    drawingLabel->setBuddy(winningNumbersEdit);
 
-    winfhRzComboBox = new QComboBox(bar);
-    winfhRzComboBox->setObjectName("winfhRzComboBox");
-    winfhRzComboBox->setMinimumWidth(110);
-    winfhRzComboBox->setStyleSheet(BoxStyle());
+    betTypeBox = new QComboBox(bar);
+    betTypeBox->setObjectName("winfhRzComboBox");
+    betTypeBox->setMinimumWidth(110);
+    betTypeBox->setStyleSheet(BoxStyle());
     auto* betLabel = ColouredLabel("Bet Types: ", Qt::blue, bar);
-    betLabel->setBuddy(winfhRzComboBox);
+    betLabel->setBuddy(betTypeBox);
 
-    BtnPost = ToolButton("Check ", "BtnPost", bar);
-    QFont bold = BtnPost->font();
+    checkButton = ToolButton("Check ", "BtnPost", bar);
+    QFont bold = checkButton->font();
     bold.setBold(true);
-    BtnPost->setFont(bold);
-    BtnHelp = ToolButton("Clear", "BtnHelp", bar);
-    BtnCancel = ToolButton("Close", "BtnCancel", bar);
+    checkButton->setFont(bold);
+    clearButton = ToolButton("Clear", "BtnHelp", bar);
+    closeButton = ToolButton("Close", "BtnCancel", bar);
 
-    for (QWidget* w : std::initializer_list<QWidget*>{checkLabel, fromComboBox, drawingLabel, winRzEdit, betLabel,
-                                                      winfhRzComboBox, BtnPost, BtnHelp, BtnCancel}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{checkLabel, drawingChoiceBox, drawingLabel, winningNumbersEdit,
+                                                      betLabel, betTypeBox, checkButton, clearButton, closeButton}) {
         row->addWidget(w);
     }
     row->addStretch();
@@ -156,56 +163,55 @@ QWidget* TcheckForm::buildToolBar() {
 void TcheckForm::buildPopupMenu() {
     editPopupMenu = new QMenu(this);
     editPopupMenu->setObjectName("editPopupMenu");
-    AddGuardedAction(editPopupMenu, "Save To Html", "SaveGridToHtmlH1", [this] { SaveGridToHtmlH1Click(); });
-    AddGuardedAction(editPopupMenu, "Save To Txt", "SaveGridToTxtT1", [this] { SaveGridToTxtT1Click(); });
-    AddGuardedAction(editPopupMenu, "Save To Excel", "SaveToExcel1", [this] { SaveToExcel1Click(); });
+    AddGuardedAction(editPopupMenu, "Save To Html", "SaveGridToHtmlH1", [this] { onSaveToHtmlClicked(); });
+    AddGuardedAction(editPopupMenu, "Save To Txt", "SaveGridToTxtT1", [this] { onSaveToTxtClicked(); });
+    AddGuardedAction(editPopupMenu, "Save To Excel", "SaveToExcel1", [this] { onSaveToExcelClicked(); });
     editPopupMenu->addSeparator();
-    AddGuardedAction(editPopupMenu, "Clear...", "Clear1", [this] { Clear1Click(); });
-    checkDBGridEh->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(checkDBGridEh, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { editPopupMenu->popup(checkDBGridEh->viewport()->mapToGlobal(at)); });
+    AddGuardedAction(editPopupMenu, "Clear...", "Clear1", [this] { onClearClicked(); });
+    winningTicketsGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(winningTicketsGrid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { editPopupMenu->popup(winningTicketsGrid->viewport()->mapToGlobal(at)); });
 }
 
 void TcheckForm::FormShow() {
-    fromComboBox->clear();
+    drawingChoiceBox->clear();
     if (history_ && !history_->empty()) {
         for (size_t i = 0; i < history_->size(); ++i)
-            fromComboBox->addItem(QString::fromStdString(std::string(history_->label(i))));
-        fromComboBox->setCurrentIndex(fromComboBox->count() - 1);
-        fromComboBoxChange();
+            drawingChoiceBox->addItem(QString::fromStdString(std::string(history_->label(i))));
+        drawingChoiceBox->setCurrentIndex(drawingChoiceBox->count() - 1);
+        onDrawingChosen();
     }
 
-    Dataset& query = dataModule_.checkQuery;
-    query.close();
-    query.setSql("select * from " + kCheckWinningTable);
-    query.open();
-    query.first();
+    Dataset& winners = *winningTickets_;
+    winners.close();
+    winners.open();
+    winners.first();
 
-    winfhRzComboBox->clear();
+    betTypeBox->clear();
     for (const std::string& name : BetTypeNames(lottery_.matchCount))
-        winfhRzComboBox->addItem(QString::fromStdString(name));
-    if (winfhRzComboBox->count() > 0) winfhRzComboBox->setCurrentIndex(0);
-    winfhRzComboBoxChange();
-    fromComboBox->setFocus();
+        betTypeBox->addItem(QString::fromStdString(name));
+    if (betTypeBox->count() > 0) betTypeBox->setCurrentIndex(0);
+    onBetTypeChosen();
+    drawingChoiceBox->setFocus();
 }
 
-void TcheckForm::fromComboBoxChange() {
-    const int index = fromComboBox->currentIndex();
+void TcheckForm::onDrawingChosen() {
+    const int index = drawingChoiceBox->currentIndex();
     if (!history_ || index < 0 || static_cast<size_t>(index) >= history_->size()) return;
-    winRzEdit->setText(QString::fromStdString(std::string(history_->numbersText(static_cast<size_t>(index)))));
+    winningNumbersEdit->setText(QString::fromStdString(std::string(history_->numbersText(static_cast<size_t>(index)))));
 }
 
-void TcheckForm::winfhRzComboBoxChange() {
-    MemInfo->clear();
+void TcheckForm::onBetTypeChosen() {
+    betTypeInfoMemo->clear();
     for (const std::string& line :
-         BetTypeExplanation(lottery_.matchCount, winfhRzComboBox->currentText().toStdString())) {
-        MemInfo->appendPlainText(QString::fromStdString(line));
+         BetTypeExplanation(lottery_.matchCount, betTypeBox->currentText().toStdString())) {
+        betTypeInfoMemo->appendPlainText(QString::fromStdString(line));
     }
-    MemInfo->moveCursor(QTextCursor::Start);
-    MemInfo->ensureCursorVisible();
+    betTypeInfoMemo->moveCursor(QTextCursor::Start);
+    betTypeInfoMemo->ensureCursorVisible();
 }
 
-void TcheckForm::BtnPostClick() { CheckTickets(); }
+void TcheckForm::onCheckClicked() { CheckTickets(); }
 
 void TcheckForm::CheckTickets() {
     if (dataModule_.QueTickets.recordCount() == 0 || !FileExists(lottery_.ticketsFile)) {
@@ -214,44 +220,44 @@ void TcheckForm::CheckTickets() {
     }
     IntList drawing;
     try {
-        drawing = ParseCheckDrawing(winRzEdit->text().toStdString());
+        drawing = ParseCheckDrawing(winningNumbersEdit->text().toStdString());
     } catch (const ConvertError&) {
         Dialogs::Message(this, "Win number formate error!", "Error");
-        winRzEdit->setFocus();
+        winningNumbersEdit->setFocus();
         return;
     }
     if (drawing.size() < static_cast<size_t>(std::max(lottery_.matchCount, 0))) {
         Dialogs::Message(this, QString("The drawing needs %1 numbers to check the tickets!").arg(lottery_.matchCount),
                          "Error");
-        winRzEdit->setFocus();
+        winningNumbersEdit->setFocus();
         return;
     }
     if (FileSize(lottery_.ticketsFile) <= 0) return;
 
     // The bet type in force is the box's text when the check starts; the
     // window is modal and the message loop does not run during the scan.
-    const WinTest test(lottery_.matchCount, winfhRzComboBox->currentText().toStdString(), std::move(drawing));
+    const WinTest test(lottery_.matchCount, betTypeBox->currentText().toStdString(), std::move(drawing));
     {
         ScopedProgressForm shown(this, 0);
         TprogresForm* progress = &shown.form();
         const long long total = CountCheckedTicketsInFile(lottery_.ticketsFile);
         progress->ProgressBar->setRange(0, static_cast<int>(std::min<long long>(total, INT_MAX)));
-        CheckTicketsFileIntoTable(dataModule_.checkQuery, lottery_.ticketsFile, test, [&](long long read) {
+        CheckTicketsFileIntoTable(*winningTickets_, lottery_.ticketsFile, test, [&](long long read) {
             progress->ProgressBar->setValue(
                 static_cast<int>(std::min<long long>(read, progress->ProgressBar->maximum())));
             progress->ProgressBar->repaint();
         });
     }
-    Dialogs::Message(this, QString("Total Win: %1 tickets.").arg(dataModule_.checkQuery.recordCount()), "Information");
-    dataModule_.checkQuery.first();
+    Dialogs::Message(this, QString("Total Win: %1 tickets.").arg(winningTickets_->recordCount()), "Information");
+    winningTickets_->first();
 }
 
-void TcheckForm::Clear1Click() { EmptyCheckWinning(dataModule_.checkQuery); }
+void TcheckForm::onClearClicked() { EmptyCheckWinning(*winningTickets_); }
 
-void TcheckForm::SaveGridToHtmlH1Click() { SaveGridToFile(checkDBGridEh, true, 3); }
+void TcheckForm::onSaveToHtmlClicked() { SaveGridToFile(winningTicketsGrid, true, 3); }
 
-void TcheckForm::SaveGridToTxtT1Click() { SaveGridToFile(checkDBGridEh, true, 1); }
+void TcheckForm::onSaveToTxtClicked() { SaveGridToFile(winningTicketsGrid, true, 1); }
 
-void TcheckForm::SaveToExcel1Click() { SaveGridToFile(checkDBGridEh, true, 2); }
+void TcheckForm::onSaveToExcelClicked() { SaveGridToFile(winningTicketsGrid, true, 2); }
 
-void TcheckForm::BtnCancelClick() { close(); }
+void TcheckForm::onCloseClicked() { close(); }

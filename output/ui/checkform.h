@@ -2,11 +2,14 @@
 // The winnings check window "Check Winning": the user picks a drawing by its
 // label and a bet type, and "Check " lists every winning ticket of the
 // tickets file in the result table `CheckWinning`.
+#include <memory>
+
 #include "core/drawinghistory.h"
 #include "core/lottery.h"
 #include "platform/ui/widgets.h"
 
 class DataGrid;
+class Dataset;
 class QComboBox;
 class QLineEdit;
 class QMenu;
@@ -23,34 +26,34 @@ public:
     // Lists the drawings with the latest chosen, the earlier results and the bet types.
     void FormShow();
     // Puts the chosen drawing's numbers into the winning numbers box.
-    void fromComboBoxChange();
+    void onDrawingChosen();
     // Explains the chosen bet type.
-    void winfhRzComboBoxChange();
+    void onBetTypeChosen();
     // Checks every ticket against the winning numbers and shows the winners.
-    void BtnPostClick();
+    void onCheckClicked();
     // Clears the check results.
-    void Clear1Click();
+    void onClearClicked();
     // Saves the results to an HTML file the user picks.
-    void SaveGridToHtmlH1Click();
+    void onSaveToHtmlClicked();
     // Saves the results to a text file the user picks.
-    void SaveGridToTxtT1Click();
+    void onSaveToTxtClicked();
     // Saves the results to an Excel file the user picks.
-    void SaveToExcel1Click();
+    void onSaveToExcelClicked();
     // Closes the window.
-    void BtnCancelClick();
+    void onCloseClicked();
     // The check of every ticket against the drawing in the drawing box.
     void CheckTickets();
 
-    QComboBox* fromComboBox = nullptr;
-    QLineEdit* winRzEdit = nullptr;
-    QComboBox* winfhRzComboBox = nullptr;
-    QToolButton* BtnPost = nullptr;
-    QToolButton* BtnHelp = nullptr;
-    QToolButton* BtnCancel = nullptr;
-    QTabWidget* RzPageControl1 = nullptr;
-    QWidget* winTabSheet = nullptr;
-    DataGrid* checkDBGridEh = nullptr;
-    QPlainTextEdit* MemInfo = nullptr;
+    QComboBox* drawingChoiceBox = nullptr;
+    QLineEdit* winningNumbersEdit = nullptr;
+    QComboBox* betTypeBox = nullptr;
+    QToolButton* checkButton = nullptr;
+    QToolButton* clearButton = nullptr;
+    QToolButton* closeButton = nullptr;
+    QTabWidget* resultPages = nullptr;
+    QWidget* winningsPage = nullptr;
+    DataGrid* winningTicketsGrid = nullptr;
+    QPlainTextEdit* betTypeInfoMemo = nullptr;
     QMenu* editPopupMenu = nullptr;
 
 private:
@@ -60,4 +63,5 @@ private:
     Lottery lottery_;
     SharedHistory history_;
     TDataMod& dataModule_;
+    std::shared_ptr<Dataset> winningTickets_;  // the rows of CheckWinning: the last check's winning tickets
 };

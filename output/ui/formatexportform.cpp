@@ -20,40 +20,40 @@ TforexpForm::TforexpForm(QWidget* owner, const Lottery& lottery)
     setWindowTitle("Formate Export...");
     setSizeGripEnabled(true);
 
-    Label1 = new QLabel("Select Lines Formate:", this);
-    Label1->setObjectName("Label1");
-    RzListBox = new QListWidget(this);
-    RzListBox->setObjectName("RzListBox");
-    for (const std::string& name : ExportLayoutNames()) RzListBox->addItem(QString::fromStdString(name));
-    Label1->setBuddy(RzListBox);
-    RzBitBtn2 = NamedButton("Export", "RzBitBtn2", this);
-    RzBitBtn3 = NamedButton("Close", "RzBitBtn3", this);
+    layoutLabel = new QLabel("Select Lines Formate:", this);
+    layoutLabel->setObjectName("Label1");
+    layoutList = new QListWidget(this);
+    layoutList->setObjectName("RzListBox");
+    for (const std::string& name : ExportLayoutNames()) layoutList->addItem(QString::fromStdString(name));
+    layoutLabel->setBuddy(layoutList);
+    exportButton = NamedButton("Export", "RzBitBtn2", this);
+    closeButton = NamedButton("Close", "RzBitBtn3", this);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Label1);
-    layout->addWidget(RzListBox, 1);
+    layout->addWidget(layoutLabel);
+    layout->addWidget(layoutList, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(RzBitBtn2);
-    buttons->addWidget(RzBitBtn3);
+    buttons->addWidget(exportButton);
+    buttons->addWidget(closeButton);
     layout->addLayout(buttons);
     setOpeningSize({300, 220});
 
-    ConnectGuarded(RzBitBtn2, &QPushButton::clicked, this, &TforexpForm::RzBitBtn2Click);
-    ConnectGuarded(RzBitBtn3, &QPushButton::clicked, this, &TforexpForm::RzBitBtn3Click);
-    SetTabOrderChain({RzListBox, RzBitBtn2, RzBitBtn3});
+    ConnectGuarded(exportButton, &QPushButton::clicked, this, &TforexpForm::onExportClicked);
+    ConnectGuarded(closeButton, &QPushButton::clicked, this, &TforexpForm::onCloseClicked);
+    SetTabOrderChain({layoutList, exportButton, closeButton});
 }
 
 void TforexpForm::FormShow() {
-    RzListBox->setFocus();
-    RzListBox->setCurrentRow(0);
+    layoutList->setFocus();
+    layoutList->setCurrentRow(0);
 }
 
-void TforexpForm::RzBitBtn2Click() {
+void TforexpForm::onExportClicked() {
     const QString chosen = Dialogs::SaveFileName(this, "Save As", "Txt File(*.txt)|*.txt");
     if (chosen.isEmpty()) return;
-    ExportTickets(lottery_.ticketsFile, LotteryFolderFile(lottery_, kExportCopyName), RzListBox->currentRow(),
+    ExportTickets(lottery_.ticketsFile, LotteryFolderFile(lottery_, kExportCopyName), layoutList->currentRow(),
                   FormattedExportPath(chosen.toStdString()));
 }
 
-void TforexpForm::RzBitBtn3Click() { close(); }
+void TforexpForm::onCloseClicked() { close(); }

@@ -15,14 +15,14 @@ public:
     // Chooses the first line layout.
     void FormShow();
     // Exports the tickets in the chosen line layout to a text file the user picks.
-    void RzBitBtn2Click();
+    void onExportClicked();
     // Closes the window.
-    void RzBitBtn3Click();
+    void onCloseClicked();
 
-    QLabel* Label1 = nullptr;
-    QListWidget* RzListBox = nullptr;
-    QPushButton* RzBitBtn2 = nullptr;
-    QPushButton* RzBitBtn3 = nullptr;
+    QLabel* layoutLabel = nullptr;
+    QListWidget* layoutList = nullptr;
+    QPushButton* exportButton = nullptr;
+    QPushButton* closeButton = nullptr;
 
 private:
     Lottery lottery_;

@@ -88,64 +88,65 @@ TprintForm::TprintForm(QWidget* owner, const Lottery& lottery)
     setObjectName("printForm");
     setWindowTitle("Print to Paper");
 
-    RzPageControl1 = new QTabWidget(this);
-    RzPageControl1->setObjectName("RzPageControl1");
-    auto* sheet = new QWidget(RzPageControl1);
+    printPages = new QTabWidget(this);
+    printPages->setObjectName("RzPageControl1");
+    auto* sheet = new QWidget(printPages);
     sheet->setObjectName("TabSheet1");
-    RzPageControl1->addTab(sheet, "Print Tickets");
+    printPages->addTab(sheet, "Print Tickets");
     auto* sheetLayout = new QVBoxLayout(sheet);
 
-    RzGroupBox1 = new QGroupBox("Paper Set: ", sheet);
-    RzGroupBox1->setObjectName("RzGroupBox1");
-    auto* grid = new QGridLayout(RzGroupBox1);
-    ComboBox1 = NumberList(16, "ComboBox1", RzGroupBox1);
-    ComboBox1->setCurrentIndex(-1);
-    auto* columnsLabel = new QLabel("Columns:", RzGroupBox1);
-    columnsLabel->setBuddy(ComboBox1);
-    CheckBox1 = CheckBox("Lines:", "CheckBox1", RzGroupBox1);
-    ComboBox2 = NumberList(20, "ComboBox2", RzGroupBox1);
-    ComboBox2->setCurrentIndex(4);
-    ComboBox2->setEnabled(false);
-    CheckBox4 = CheckBox("Print Title:", "CheckBox4", RzGroupBox1);
-    RzEdit1 = new QLineEdit(RzGroupBox1);
-    RzEdit1->setObjectName("RzEdit1");
-    RzEdit1->setAccessibleName("Print Title");  // beside its check box, in the group "Paper Set: "
-    CheckBox3 = CheckBox("Print Date/Time", "CheckBox3", RzGroupBox1);
+    paperSetGroup = new QGroupBox("Paper Set: ", sheet);
+    paperSetGroup->setObjectName("RzGroupBox1");
+    auto* grid = new QGridLayout(paperSetGroup);
+    columnsBox = NumberList(16, "ComboBox1", paperSetGroup);
+    columnsBox->setCurrentIndex(-1);
+    auto* columnsLabel = new QLabel("Columns:", paperSetGroup);
+    columnsLabel->setBuddy(columnsBox);
+    linesCheck = CheckBox("Lines:", "CheckBox1", paperSetGroup);
+    linesBox = NumberList(20, "ComboBox2", paperSetGroup);
+    linesBox->setCurrentIndex(4);
+    linesBox->setEnabled(false);
+    printTitleCheck = CheckBox("Print Title:", "CheckBox4", paperSetGroup);
+    titleEdit = new QLineEdit(paperSetGroup);
+    titleEdit->setObjectName("RzEdit1");
+    titleEdit->setAccessibleName("Print Title");  // beside its check box, in the group "Paper Set: "
+    printDateCheck = CheckBox("Print Date/Time", "CheckBox3", paperSetGroup);
     grid->addWidget(columnsLabel, 0, 0);
-    grid->addWidget(ComboBox1, 0, 1);
-    grid->addWidget(CheckBox1, 1, 0);
-    grid->addWidget(ComboBox2, 1, 1);
-    grid->addWidget(CheckBox4, 2, 0);
-    grid->addWidget(RzEdit1, 2, 1);
-    grid->addWidget(CheckBox3, 3, 0, 1, 2);
-    sheetLayout->addWidget(RzGroupBox1);
+    grid->addWidget(columnsBox, 0, 1);
+    grid->addWidget(linesCheck, 1, 0);
+    grid->addWidget(linesBox, 1, 1);
+    grid->addWidget(printTitleCheck, 2, 0);
+    grid->addWidget(titleEdit, 2, 1);
+    grid->addWidget(printDateCheck, 3, 0, 1, 2);
+    sheetLayout->addWidget(paperSetGroup);
 
     auto* actions = new QHBoxLayout;
-    RzBitBtn3 = NamedButton("Select Printer", "RzBitBtn3", sheet);
-    RzBitBtn1 = NamedButton("Preview", "RzBitBtn1", sheet);
-    RzBitBtn2 = NamedButton("Print", "RzBitBtn2", sheet);
-    actions->addWidget(RzBitBtn3);
-    actions->addWidget(RzBitBtn1);
-    actions->addWidget(RzBitBtn2);
+    selectPrinterButton = NamedButton("Select Printer", "RzBitBtn3", sheet);
+    previewButton = NamedButton("Preview", "RzBitBtn1", sheet);
+    printButton = NamedButton("Print", "RzBitBtn2", sheet);
+    actions->addWidget(selectPrinterButton);
+    actions->addWidget(previewButton);
+    actions->addWidget(printButton);
     sheetLayout->addLayout(actions);
 
-    BitBtnOk = NamedButton("Close", "BitBtnOk", this);
+    closeButton = NamedButton("Close", "BitBtnOk", this);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(RzPageControl1);
+    layout->addWidget(printPages);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
-    bottom->addWidget(BitBtnOk);
+    bottom->addWidget(closeButton);
     layout->addLayout(bottom);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    ConnectGuarded(CheckBox1, &QCheckBox::toggled, this, &TprintForm::CheckBox1Click);
-    ConnectGuarded(RzBitBtn3, &QPushButton::clicked, this, &TprintForm::RzBitBtn3Click);
-    ConnectGuarded(RzBitBtn1, &QPushButton::clicked, this, &TprintForm::RzBitBtn1Click);
-    ConnectGuarded(RzBitBtn2, &QPushButton::clicked, this, &TprintForm::RzBitBtn2Click);
-    ConnectGuarded(BitBtnOk, &QPushButton::clicked, this, &TprintForm::BitBtnOkClick);
+    ConnectGuarded(linesCheck, &QCheckBox::toggled, this, &TprintForm::onLinesToggled);
+    ConnectGuarded(selectPrinterButton, &QPushButton::clicked, this, &TprintForm::onSelectPrinterClicked);
+    ConnectGuarded(previewButton, &QPushButton::clicked, this, &TprintForm::onPreviewClicked);
+    ConnectGuarded(printButton, &QPushButton::clicked, this, &TprintForm::onPrintClicked);
+    ConnectGuarded(closeButton, &QPushButton::clicked, this, &TprintForm::onCloseClicked);
 
     SetTabOrderChain(
-        {ComboBox1, CheckBox1, ComboBox2, CheckBox4, RzEdit1, CheckBox3, RzBitBtn3, RzBitBtn1, RzBitBtn2, BitBtnOk});
+        {columnsBox, linesCheck, linesBox, printTitleCheck, titleEdit, printDateCheck, selectPrinterButton,
+         previewButton, printButton, closeButton});
 }
 
 TprintForm::~TprintForm() = default;
@@ -157,19 +158,19 @@ void TprintForm::FormShow() {
         const StoredChoices defaults;
         StoredChoices stored;
         ReadSettings(settingsPath(), Keys(stored));
-        ComboBox1->setCurrentIndex(StoredIndexOr(stored.columnsIndex, ComboBox1, defaults.columnsIndex));
-        ComboBox2->setCurrentIndex(StoredIndexOr(stored.rowsIndex, ComboBox2, defaults.rowsIndex));
-        RzEdit1->setText(QString::fromStdString(stored.title));
-        CheckBox1->setChecked(stored.lines != 0);
-        CheckBox4->setChecked(stored.printTitle != 0);
-        CheckBox3->setChecked(stored.printDate != 0);
+        columnsBox->setCurrentIndex(StoredIndexOr(stored.columnsIndex, columnsBox, defaults.columnsIndex));
+        linesBox->setCurrentIndex(StoredIndexOr(stored.rowsIndex, linesBox, defaults.rowsIndex));
+        titleEdit->setText(QString::fromStdString(stored.title));
+        linesCheck->setChecked(stored.lines != 0);
+        printTitleCheck->setChecked(stored.printTitle != 0);
+        printDateCheck->setChecked(stored.printDate != 0);
     }
-    ComboBox2->setEnabled(CheckBox1->isChecked());
+    linesBox->setEnabled(linesCheck->isChecked());
 }
 
-void TprintForm::CheckBox1Click() { ComboBox2->setEnabled(CheckBox1->isChecked()); }
+void TprintForm::onLinesToggled() { linesBox->setEnabled(linesCheck->isChecked()); }
 
-void TprintForm::RzBitBtn3Click() {
+void TprintForm::onSelectPrinterClicked() {
     QPrintDialog setup(printer_.get(), this);
     setup.setObjectName("PrinterSetupDialog1");
     setup.exec();
@@ -177,20 +178,20 @@ void TprintForm::RzBitBtn3Click() {
 
 PrintSettings TprintForm::currentSettings() const {
     PrintSettings settings;
-    settings.columnsText = ComboBox1->currentText().toStdString();
-    settings.rowsText = ComboBox2->currentText().toStdString();
-    settings.lines = CheckBox1->isChecked();
-    settings.printTitle = CheckBox4->isChecked();
-    settings.title = RzEdit1->text().toStdString();
-    settings.printDate = CheckBox3->isChecked();
+    settings.columnsText = columnsBox->currentText().toStdString();
+    settings.rowsText = linesBox->currentText().toStdString();
+    settings.lines = linesCheck->isChecked();
+    settings.printTitle = printTitleCheck->isChecked();
+    settings.title = titleEdit->text().toStdString();
+    settings.printDate = printDateCheck->isChecked();
     if (settings.printDate) settings.dateTimeText = LocalDateTimeText();
     return settings;
 }
 
 bool TprintForm::columnsChosen() {
-    if (ComboBox1->currentIndex() >= 0) return true;
+    if (columnsBox->currentIndex() >= 0) return true;
     Dialogs::Message(this, "Please choose the number of Columns: first.", "Information");
-    ComboBox1->setFocus();
+    columnsBox->setFocus();
     return false;
 }
 
@@ -199,12 +200,12 @@ std::vector<std::string> TprintForm::BuildPrintFile() {
         return ::BuildPrintFile(CheckedLotteryFolder(lottery_), lottery_.ticketsFile, currentSettings());
     } catch (const ConvertError& e) {
         // The list offers no empty item: an empty rows box is the index -1 read from the file.
-        if (ComboBox2->currentIndex() < 0) throw ConvertError::FromMessage(AtKey(e.what(), settingsPath(), "ComboBox2"));
+        if (linesBox->currentIndex() < 0) throw ConvertError::FromMessage(AtKey(e.what(), settingsPath(), "ComboBox2"));
         throw;
     }
 }
 
-void TprintForm::RzBitBtn1Click() {
+void TprintForm::onPreviewClicked() {
     if (!columnsChosen()) return;
     const std::vector<std::string> lines = BuildPrintFile();
     QPrintPreviewDialog preview(printer_.get(), this);
@@ -216,7 +217,7 @@ void TprintForm::RzBitBtn1Click() {
     preview.exec();
 }
 
-void TprintForm::RzBitBtn2Click() {
+void TprintForm::onPrintClicked() {
     if (!PrinterAvailable(*printer_)) {
         Dialogs::Message(this, "Please install the printer!", "Error!", Dialogs::Icon::Error);
         return;
@@ -225,13 +226,13 @@ void TprintForm::RzBitBtn2Click() {
     PrintTextLines(*printer_, BuildPrintFile());
 }
 
-void TprintForm::BitBtnOkClick() { close(); }
+void TprintForm::onCloseClicked() { close(); }
 
 void TprintForm::FormClose() {
     // A refused folder was never written: the refusal showed when printing.
     if (LotteryFolderProblem(lottery_).empty()) DeletePrintFiles(CheckedLotteryFolder(lottery_));
-    StoredChoices stored{ComboBox1->currentIndex(), ComboBox2->currentIndex(), RzEdit1->text().toStdString(),
-                         CheckBox1->isChecked() ? 1 : 0,  CheckBox4->isChecked() ? 1 : 0,
-                         CheckBox3->isChecked() ? 1 : 0};
+    StoredChoices stored{columnsBox->currentIndex(), linesBox->currentIndex(), titleEdit->text().toStdString(),
+                         linesCheck->isChecked() ? 1 : 0,  printTitleCheck->isChecked() ? 1 : 0,
+                         printDateCheck->isChecked() ? 1 : 0};
     WriteSettings(settingsPath(), Keys(stored));
 }

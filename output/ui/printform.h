@@ -26,15 +26,15 @@ public:
     // Shows the print choices kept from last time.
     void FormShow();
     // Enables the lines count only while "Lines:" is ticked.
-    void CheckBox1Click();
+    void onLinesToggled();
     // Sets up the printer.
-    void RzBitBtn3Click();
+    void onSelectPrinterClicked();
     // Shows a preview of the tickets as they will print.
-    void RzBitBtn1Click();
+    void onPreviewClicked();
     // Prints the tickets.
-    void RzBitBtn2Click();
+    void onPrintClicked();
     // Closes the window.
-    void BitBtnOkClick();
+    void onCloseClicked();
     // Writes tmp_print.Txt and Tickets_Print.Txt from the tickets file and the
     // controls; returns the print file's lines.
     std::vector<std::string> BuildPrintFile();
@@ -42,18 +42,18 @@ public:
     // The printer that "Select Printer" sets up and "Print" prints on.
     QPrinter& Printer() { return *printer_; }
 
-    QTabWidget* RzPageControl1 = nullptr;
-    QGroupBox* RzGroupBox1 = nullptr;
-    QComboBox* ComboBox1 = nullptr;
-    QCheckBox* CheckBox1 = nullptr;
-    QComboBox* ComboBox2 = nullptr;
-    QCheckBox* CheckBox4 = nullptr;
-    QLineEdit* RzEdit1 = nullptr;
-    QCheckBox* CheckBox3 = nullptr;
-    QPushButton* RzBitBtn3 = nullptr;
-    QPushButton* RzBitBtn1 = nullptr;
-    QPushButton* RzBitBtn2 = nullptr;
-    QPushButton* BitBtnOk = nullptr;
+    QTabWidget* printPages = nullptr;
+    QGroupBox* paperSetGroup = nullptr;
+    QComboBox* columnsBox = nullptr;
+    QCheckBox* linesCheck = nullptr;
+    QComboBox* linesBox = nullptr;
+    QCheckBox* printTitleCheck = nullptr;
+    QLineEdit* titleEdit = nullptr;
+    QCheckBox* printDateCheck = nullptr;
+    QPushButton* selectPrinterButton = nullptr;
+    QPushButton* previewButton = nullptr;
+    QPushButton* printButton = nullptr;
+    QPushButton* closeButton = nullptr;
 
 protected:
     // Deletes the print's scratch files and keeps the print choices for next time.

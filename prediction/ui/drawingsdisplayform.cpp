@@ -129,16 +129,16 @@ TdrdisForm::TdrdisForm(TPredictionForm* prediction)
     setUpFixed("drdisForm", "Drawings Display", {287, 188});
 
     auto* page = new QGroupBox("Drawings Display Set ", this);
-    tfPanel = new SamplePanel("Title Font", page);
-    tfPanel->setObjectName("tfPanel");
-    dfPanel = new SamplePanel("Drawings Font", page);
-    dfPanel->setObjectName("dfPanel");
-    bcPanel = new SamplePanel(QString(), page);
-    bcPanel->setObjectName("bcPanel");
-    bcPanel->setBackground(TColorToQColor(kPredictionBoxTColor));
+    titleFontSample = new SamplePanel("Title Font", page);
+    titleFontSample->setObjectName("tfPanel");
+    cellFontSample = new SamplePanel("Drawings Font", page);
+    cellFontSample->setObjectName("dfPanel");
+    backgroundSample = new SamplePanel(QString(), page);
+    backgroundSample->setObjectName("bcPanel");
+    backgroundSample->setBackground(TColorToQColor(kPredictionBoxTColor));
     auto* rows = new QGridLayout(page);
     const std::pair<const char*, SamplePanel*> samples[] = {
-        {"Title Font:", tfPanel}, {"Drawings Font:", dfPanel}, {"Background Color:", bcPanel}};
+        {"Title Font:", titleFontSample}, {"Drawings Font:", cellFontSample}, {"Background Color:", backgroundSample}};
     int row = 0;
     for (const auto& [caption, panel] : samples) {
         auto* label = new QLabel(caption, page);
@@ -150,45 +150,45 @@ TdrdisForm::TdrdisForm(TPredictionForm* prediction)
 
     // The defaults: the dialog's own font in the window-text colour, the red
     // cell font, the window's box colour.
-    Panel3 = new SamplePanel("Title Font", this);
-    Panel3->setObjectName("Panel3");
-    Panel3->setFontChoice({DialogFont(), palette().color(QPalette::WindowText)});
-    Panel2 = new SamplePanel("Drawings Font", this);
-    Panel2->setObjectName("Panel2");
-    Panel2->setFontChoice({DialogFont(), TColorToQColor(TColors::Red)});
-    Panel1 = new SamplePanel(QString(), this);
-    Panel1->setObjectName("Panel1");
-    Panel1->setBackground(TColorToQColor(kPredictionBoxTColor));
-    for (SamplePanel* hidden : {Panel3, Panel2, Panel1}) hidden->hide();
+    defaultTitleFont = new SamplePanel("Title Font", this);
+    defaultTitleFont->setObjectName("Panel3");
+    defaultTitleFont->setFontChoice({DialogFont(), palette().color(QPalette::WindowText)});
+    defaultCellFont = new SamplePanel("Drawings Font", this);
+    defaultCellFont->setObjectName("Panel2");
+    defaultCellFont->setFontChoice({DialogFont(), TColorToQColor(TColors::Red)});
+    defaultBackground = new SamplePanel(QString(), this);
+    defaultBackground->setObjectName("Panel1");
+    defaultBackground->setBackground(TColorToQColor(kPredictionBoxTColor));
+    for (SamplePanel* hidden : {defaultTitleFont, defaultCellFont, defaultBackground}) hidden->hide();
 
-    RzBitBtn1 = NamedButton("Default(&D)", "RzBitBtn1", this);
-    RzBitBtn2 = NamedButton("Ok(&S)", "RzBitBtn2", this);
-    RzBitBtn3 = NamedButton("Close(&C)", "RzBitBtn3", this);
+    defaultsButton = NamedButton("Default(&D)", "RzBitBtn1", this);
+    okButton = NamedButton("Ok(&S)", "RzBitBtn2", this);
+    closeButton = NamedButton("Close(&C)", "RzBitBtn3", this);
     const auto on = [this](auto* sender, auto signal, void (TdrdisForm::*handler)()) {
         ConnectGuarded(sender, signal, this, handler);
     };
-    on(tfPanel, &SamplePanel::clicked, &TdrdisForm::tfPanelClick);
-    on(dfPanel, &SamplePanel::clicked, &TdrdisForm::dfPanelClick);
-    on(bcPanel, &SamplePanel::clicked, &TdrdisForm::bcPanelClick);
-    on(RzBitBtn1, &QPushButton::clicked, &TdrdisForm::RzBitBtn1Click);
-    on(RzBitBtn2, &QPushButton::clicked, &TdrdisForm::RzBitBtn2Click);
-    on(RzBitBtn3, &QPushButton::clicked, &TdrdisForm::RzBitBtn3Click);
+    on(titleFontSample, &SamplePanel::clicked, &TdrdisForm::onTitleFontClicked);
+    on(cellFontSample, &SamplePanel::clicked, &TdrdisForm::onCellFontClicked);
+    on(backgroundSample, &SamplePanel::clicked, &TdrdisForm::onBackgroundClicked);
+    on(defaultsButton, &QPushButton::clicked, &TdrdisForm::onDefaultsClicked);
+    on(okButton, &QPushButton::clicked, &TdrdisForm::onOkClicked);
+    on(closeButton, &QPushButton::clicked, &TdrdisForm::onCloseClicked);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(page, 1);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(RzBitBtn1);
+    buttons->addWidget(defaultsButton);
     buttons->addStretch(1);
-    buttons->addWidget(RzBitBtn2);
-    buttons->addWidget(RzBitBtn3);
+    buttons->addWidget(okButton);
+    buttons->addWidget(closeButton);
     layout->addLayout(buttons);
 }
 
 void TdrdisForm::FormShow() {
     const TrendGridLook look = prediction_->trendGridLook();
-    tfPanel->setFontChoice({look.titleFont, look.titleColor});
-    dfPanel->setFontChoice({look.cellFont, look.cellColor});
-    bcPanel->setBackground(look.background);
+    titleFontSample->setFontChoice({look.titleFont, look.titleColor});
+    cellFontSample->setFontChoice({look.cellFont, look.cellColor});
+    backgroundSample->setBackground(look.background);
 }
 
 void TdrdisForm::chooseFontFor(SamplePanel* panel) {
@@ -199,25 +199,27 @@ void TdrdisForm::chooseFontFor(SamplePanel* panel) {
     }
 }
 
-void TdrdisForm::tfPanelClick() { chooseFontFor(tfPanel); }
+void TdrdisForm::onTitleFontClicked() { chooseFontFor(titleFontSample); }
 
-void TdrdisForm::dfPanelClick() { chooseFontFor(dfPanel); }
+void TdrdisForm::onCellFontClicked() { chooseFontFor(cellFontSample); }
 
-void TdrdisForm::bcPanelClick() {
-    if (const std::optional<QColor> chosen = ChooseColor(this, bcPanel->background())) bcPanel->setBackground(*chosen);
+void TdrdisForm::onBackgroundClicked() {
+    if (const std::optional<QColor> chosen = ChooseColor(this, backgroundSample->background())) {
+        backgroundSample->setBackground(*chosen);
+    }
 }
 
-void TdrdisForm::RzBitBtn1Click() {
-    tfPanel->setFontChoice(Panel3->fontChoice());
-    dfPanel->setFontChoice(Panel2->fontChoice());
-    bcPanel->setBackground(Panel1->background());
+void TdrdisForm::onDefaultsClicked() {
+    titleFontSample->setFontChoice(defaultTitleFont->fontChoice());
+    cellFontSample->setFontChoice(defaultCellFont->fontChoice());
+    backgroundSample->setBackground(defaultBackground->background());
 }
 
-void TdrdisForm::RzBitBtn2Click() {
-    const FontChoice title = tfPanel->fontChoice();
-    const FontChoice cells = dfPanel->fontChoice();
-    prediction_->setTrendGridLook({title.font, title.color, cells.font, cells.color, bcPanel->background()});
+void TdrdisForm::onOkClicked() {
+    const FontChoice title = titleFontSample->fontChoice();
+    const FontChoice cells = cellFontSample->fontChoice();
+    prediction_->setTrendGridLook({title.font, title.color, cells.font, cells.color, backgroundSample->background()});
     close();
 }
 
-void TdrdisForm::RzBitBtn3Click() { close(); }
+void TdrdisForm::onCloseClicked() { close(); }

@@ -50,28 +50,28 @@ public:
     // Shows the trend grid's current title font, cell font and background.
     void FormShow();
     // Lets the user choose the title font and its colour.
-    void tfPanelClick();
+    void onTitleFontClicked();
     // Lets the user choose the cell font and its colour.
-    void dfPanelClick();
+    void onCellFontClicked();
     // Lets the user choose the background colour.
-    void bcPanelClick();
+    void onBackgroundClicked();
     // Puts the default fonts, colours and background back on the samples.
-    void RzBitBtn1Click();
+    void onDefaultsClicked();
     // Applies the chosen fonts, colours and background to the trend grid and closes.
-    void RzBitBtn2Click();
+    void onOkClicked();
     // Closes without changing the trend grid.
-    void RzBitBtn3Click();
+    void onCloseClicked();
 
-    SamplePanel* tfPanel = nullptr;
-    SamplePanel* dfPanel = nullptr;
-    SamplePanel* bcPanel = nullptr;
+    SamplePanel* titleFontSample = nullptr;
+    SamplePanel* cellFontSample = nullptr;
+    SamplePanel* backgroundSample = nullptr;
     // Hidden panels holding the defaults.
-    SamplePanel* Panel3 = nullptr;
-    SamplePanel* Panel2 = nullptr;
-    SamplePanel* Panel1 = nullptr;
-    QPushButton* RzBitBtn1 = nullptr;
-    QPushButton* RzBitBtn2 = nullptr;
-    QPushButton* RzBitBtn3 = nullptr;
+    SamplePanel* defaultTitleFont = nullptr;
+    SamplePanel* defaultCellFont = nullptr;
+    SamplePanel* defaultBackground = nullptr;
+    QPushButton* defaultsButton = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* closeButton = nullptr;
 
     // The font and colour dialogs; tests put scripted answers in their place.
     // No value means the dialog was cancelled.

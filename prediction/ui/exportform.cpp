@@ -26,21 +26,21 @@ TexportForm::TexportForm(QWidget* owner, DataGrid* trendGrid) : KeylessDialog(ow
     choices->addWidget(txtRadioButton);
     choices->addWidget(excelRadioButton);
 
-    RzBitBtn2 = NamedButton("Ok(&S)", "RzBitBtn2", this);
-    RzBitBtn3 = NamedButton("Close(&C)", "RzBitBtn3", this);
-    ConnectGuarded(RzBitBtn2, &QPushButton::clicked, this, &TexportForm::RzBitBtn2Click);
-    ConnectGuarded(RzBitBtn3, &QPushButton::clicked, this, &TexportForm::RzBitBtn3Click);
+    saveButton = NamedButton("Ok(&S)", "RzBitBtn2", this);
+    closeButton = NamedButton("Close(&C)", "RzBitBtn3", this);
+    ConnectGuarded(saveButton, &QPushButton::clicked, this, &TexportForm::onSaveClicked);
+    ConnectGuarded(closeButton, &QPushButton::clicked, this, &TexportForm::onCloseClicked);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(page, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(RzBitBtn2);
-    buttons->addWidget(RzBitBtn3);
+    buttons->addWidget(saveButton);
+    buttons->addWidget(closeButton);
     layout->addLayout(buttons);
 }
 
-void TexportForm::RzBitBtn2Click() {
+void TexportForm::onSaveClicked() {
     const std::pair<QRadioButton*, int> kinds[] = {{htmlRadioButton, 3}, {txtRadioButton, 1}, {excelRadioButton, 2}};
     for (const auto& [button, kind] : kinds) {
         if (button->isChecked()) SaveGridToFile(trendGrid_, true, kind, this);
@@ -48,4 +48,4 @@ void TexportForm::RzBitBtn2Click() {
     close();
 }
 
-void TexportForm::RzBitBtn3Click() { close(); }
+void TexportForm::onCloseClicked() { close(); }

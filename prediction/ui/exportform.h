@@ -12,15 +12,15 @@ public:
     TexportForm(QWidget* owner, DataGrid* trendGrid);
 
     // Saves the trend grid in the chosen format and closes.
-    void RzBitBtn2Click();
+    void onSaveClicked();
     // Closes without saving.
-    void RzBitBtn3Click();
+    void onCloseClicked();
 
     QRadioButton* htmlRadioButton = nullptr;
     QRadioButton* txtRadioButton = nullptr;
     QRadioButton* excelRadioButton = nullptr;
-    QPushButton* RzBitBtn2 = nullptr;
-    QPushButton* RzBitBtn3 = nullptr;
+    QPushButton* saveButton = nullptr;
+    QPushButton* closeButton = nullptr;
 
 private:
     DataGrid* trendGrid_;

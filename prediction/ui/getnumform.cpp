@@ -11,31 +11,31 @@
 TgetmnuForm::TgetmnuForm(QWidget* owner) : KeylessDialog(owner) {
     setUpFixed("getmnuForm", "Pick Next Drawing Numbers", {324, 209});
 
-    Memo = new QPlainTextEdit(this);
-    Memo->setObjectName("Memo");
-    Memo->setTabChangesFocus(true);  // Tab goes on to the next control, as in any memo here
-    Memo->setAccessibleName("Pick Next Drawing Numbers");
-    QFont font = Memo->font();
+    numbersMemo = new QPlainTextEdit(this);
+    numbersMemo->setObjectName("Memo");
+    numbersMemo->setTabChangesFocus(true);  // Tab goes on to the next control, as in any memo here
+    numbersMemo->setAccessibleName("Pick Next Drawing Numbers");
+    QFont font = numbersMemo->font();
     font.setBold(true);
-    Memo->setFont(font);
-    QPalette palette = Memo->palette();
+    numbersMemo->setFont(font);
+    QPalette palette = numbersMemo->palette();
     palette.setColor(QPalette::Text, TColorToQColor(TColors::OrangeRed));
-    Memo->setPalette(palette);
-    RzBitBtn2 = NamedButton("Ok(&S)", "RzBitBtn2", this);
-    ConnectGuarded(RzBitBtn2, &QPushButton::clicked, this, &TgetmnuForm::RzBitBtn2Click);
+    numbersMemo->setPalette(palette);
+    closeButton = NamedButton("Ok(&S)", "RzBitBtn2", this);
+    ConnectGuarded(closeButton, &QPushButton::clicked, this, &TgetmnuForm::onCloseClicked);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Memo, 1);
+    layout->addWidget(numbersMemo, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(RzBitBtn2);
+    buttons->addWidget(closeButton);
     layout->addLayout(buttons);
 }
 
 void TgetmnuForm::ShowLines(const std::vector<std::string>& lines) {
     QStringList text;
     for (const std::string& line : lines) text << QString::fromStdString(line);
-    Memo->setPlainText(text.join('\n'));
+    numbersMemo->setPlainText(text.join('\n'));
 }
 
-void TgetmnuForm::RzBitBtn2Click() { close(); }
+void TgetmnuForm::onCloseClicked() { close(); }

@@ -17,8 +17,8 @@ public:
     // Empties the memo and shows the lines.
     void ShowLines(const std::vector<std::string>& lines);
     // Closes the window.
-    void RzBitBtn2Click();
+    void onCloseClicked();
 
-    QPlainTextEdit* Memo = nullptr;
-    QPushButton* RzBitBtn2 = nullptr;
+    QPlainTextEdit* numbersMemo = nullptr;
+    QPushButton* closeButton = nullptr;
 };

@@ -146,6 +146,11 @@ TPredictionForm::TPredictionForm(QWidget* owner, const Lottery& lottery, SharedH
       lottery_(lottery),
       history_(std::move(history)),
       dataMod_(dataMod),
+      trendRows_(std::make_shared<Dataset>(dataMod.daConnect, "select * from DrawingsDistributing",
+                                           EditableTable{"DrawingsDistributing"})),
+      verificationRows_(std::make_shared<Dataset>(dataMod.daConnect, ValidationSelectSql(lottery.matchCount),
+                                                  EditableTable{"Validation"})),
+      predictionRows_(std::make_shared<Dataset>(dataMod.daConnect, "select * from perdiction")),
       frequencyRows_(NewTmpRowsDataset(dataMod.daConnect)),
       applySelectedNumbers_(std::move(applySelectedNumbers)) {
     onFirstShow([this] { FormShow(); });
@@ -174,128 +179,128 @@ TPredictionForm::~TPredictionForm() = default;
 void TPredictionForm::buildTopBand() {
     auto* band = new QHBoxLayout;
     fromComboBox = ListBox(this, "fromComboBox");
-    Label1 = Label(this, "Label1", "From:", fromComboBox);
+    fromLabel = Label(this, "Label1", "From:", fromComboBox);
     toComboBox = ListBox(this, "toComboBox");
-    Label4 = Label(this, "Label4", "To:", toComboBox);
-    LabelTotal = Label(this, "LabelTotal", "Total: Drawings");
+    toLabel = Label(this, "Label4", "To:", toComboBox);
+    totalLabel = Label(this, "LabelTotal", "Total: Drawings");
     formulaComboBox =
         ListBox(this, "formulaComboBox", {"Formula-1", "Formula-2", "Formula-3", "Formula-4", "Formula-5"});
     formulaComboBox->setCurrentIndex(0);
-    Label3 = Label(this, "Label3", "Formula:", formulaComboBox);
+    formulaLabel = Label(this, "Label3", "Formula:", formulaComboBox);
     precountComboBox = ListBox(this, "precountComboBox", {"3", "4", "5", "6", "7", "8"});
     precountComboBox->setCurrentIndex(3);
-    Label5 = Label(this, "Label5", "Prediction Count:", precountComboBox);
-    BitBtnBuild = NamedButton(kPredictNow, "BitBtnBuild", this);
-    SetHint(BitBtnBuild, "Click Here Build Tickets Now");
-    BitBtnBuild->hide();
+    predictionCountLabel = Label(this, "Label5", "Prediction Count:", precountComboBox);
+    runButton = NamedButton(kPredictNow, "BitBtnBuild", this);
+    SetHint(runButton, "Click Here Build Tickets Now");
+    runButton->hide();
     for (QComboBox* box : {fromComboBox, toComboBox}) box->setMinimumContentsLength(10);
-    band->addWidget(Label1);
+    band->addWidget(fromLabel);
     band->addWidget(fromComboBox);
-    band->addWidget(Label4);
+    band->addWidget(toLabel);
     band->addWidget(toComboBox);
     band->addSpacing(12);
-    band->addWidget(LabelTotal);
+    band->addWidget(totalLabel);
     band->addStretch(1);
-    band->addWidget(Label3);
+    band->addWidget(formulaLabel);
     band->addWidget(formulaComboBox);
-    band->addWidget(Label5);
+    band->addWidget(predictionCountLabel);
     band->addWidget(precountComboBox);
-    band->addWidget(BitBtnBuild);
+    band->addWidget(runButton);
     static_cast<QVBoxLayout*>(layout())->addLayout(band);
 }
 
 void TPredictionForm::buildPages() {
-    RzPageControl = new QTabWidget(this);
-    RzPageControl->setObjectName("RzPageControl");
+    predictionPages = new QTabWidget(this);
+    predictionPages->setObjectName("RzPageControl");
     Connection& db = dataMod_.daConnect;
 
     // Drawings Trend: the trend grid and its side panel.
-    TabSheet1 = new QWidget;
-    TabSheet1->setObjectName("TabSheet1");
+    trendPage = new QWidget;
+    trendPage->setObjectName("TabSheet1");
     std::vector<QString> titles(2);
     for (int c = 0; c < trendCellCount(); ++c) titles.push_back(QString::number(c % 10));
     std::vector<GridColumn> trendColumns = TableColumns(db, "DrawingsDistributing", trendCellCount() + 2, titles);
     for (size_t c = 0; c < trendColumns.size(); ++c) trendColumns[c].width = c == 0 ? 80 : c == 1 ? 60 : 22;
-    distributingDBGridEh =
-        Grid(new DataGrid(dataMod_.tmpStatistic, std::move(trendColumns), TabSheet1), "distributingDBGridEh",
+    trendGrid =
+        Grid(new DataGrid(trendRows_, std::move(trendColumns), trendPage), "distributingDBGridEh",
              new TrendCellDelegate);
     // A click marks one cell: the cell is selected, not its row.
-    distributingDBGridEh->setSelectionBehavior(QAbstractItemView::SelectItems);
-    distributingDBGridEh->installEventFilter(this);
-    setSpeedButton = SideButton(TabSheet1, "setSpeedButton", "Display", "Drawings Display");
-    expSpeedButton = SideButton(TabSheet1, "expSpeedButton", "Export", "Export");
-    getnumSpeedButton = SideButton(TabSheet1, "getnumSpeedButton", "Pick", "Pick Nest Drawing Numbers");
-    digitRadioButton = new QRadioButton("Digit", TabSheet1);
+    trendGrid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    trendGrid->installEventFilter(this);
+    displayButton = SideButton(trendPage, "setSpeedButton", "Display", "Drawings Display");
+    exportButton = SideButton(trendPage, "expSpeedButton", "Export", "Export");
+    pickButton = SideButton(trendPage, "getnumSpeedButton", "Pick", "Pick Nest Drawing Numbers");
+    digitRadioButton = new QRadioButton("Digit", trendPage);
     digitRadioButton->setObjectName("digitRadioButton");
     digitRadioButton->setChecked(true);
-    signRadioButton = new QRadioButton("Sign", TabSheet1);
+    signRadioButton = new QRadioButton("Sign", trendPage);
     signRadioButton->setObjectName("signRadioButton");
-    signComboBox = ListBox(TabSheet1, "signComboBox",
+    signComboBox = ListBox(trendPage, "signComboBox",
                            {"A", "B", "C", "D", "E", "F", "G", "a", "b", "c", "d", "e", "f", "g"});
     signComboBox->setCurrentIndex(0);
     signComboBox->setEnabled(false);
     signComboBox->setAccessibleName("Sign");
     auto* side = new QVBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{setSpeedButton, expSpeedButton, getnumSpeedButton,
+    for (QWidget* w : std::initializer_list<QWidget*>{displayButton, exportButton, pickButton,
                                                       digitRadioButton, signRadioButton, signComboBox}) {
         side->addWidget(w);
     }
     side->addStretch(1);
-    auto* trend = new QHBoxLayout(TabSheet1);
-    trend->addWidget(distributingDBGridEh, 1);
+    auto* trend = new QHBoxLayout(trendPage);
+    trend->addWidget(trendGrid, 1);
     trend->addLayout(side);
-    RzPageControl->addTab(TabSheet1, "Drawings Trend");
+    predictionPages->addTab(trendPage, "Drawings Trend");
 
     // Predictor: the prediction text.
-    TabSheet2 = new QWidget;
-    TabSheet2->setObjectName("TabSheet2");
-    RzMemo = new QPlainTextEdit(TabSheet2);
-    RzMemo->setObjectName("RzMemo");
-    RzMemo->setReadOnly(true);
-    RzMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    RzMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    RzMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    RzMemo->setAccessibleName("Prediction");
-    PaintBoxBackground(RzMemo);
-    auto* predictor = new QVBoxLayout(TabSheet2);
-    predictor->addWidget(RzMemo);
-    RzPageControl->addTab(TabSheet2, "Predictor");
+    predictorPage = new QWidget;
+    predictorPage->setObjectName("TabSheet2");
+    predictionMemo = new QPlainTextEdit(predictorPage);
+    predictionMemo->setObjectName("RzMemo");
+    predictionMemo->setReadOnly(true);
+    predictionMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    predictionMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    predictionMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    predictionMemo->setAccessibleName("Prediction");
+    PaintBoxBackground(predictionMemo);
+    auto* predictor = new QVBoxLayout(predictorPage);
+    predictor->addWidget(predictionMemo);
+    predictionPages->addTab(predictorPage, "Predictor");
 
     // Verification: the chart over the verification grid and its frequency grid.
-    TabSheet3 = new QWidget;
-    TabSheet3->setObjectName("TabSheet3");
-    comChart2 = new PagedLineChart(TabSheet3);
-    comChart2->setObjectName("comChart2");
+    verificationPage = new QWidget;
+    verificationPage->setObjectName("TabSheet3");
+    correctCountChart = new PagedLineChart(verificationPage);
+    correctCountChart->setObjectName("comChart2");
     // The verification's columns are known before its first rows: the window opens wide enough for them.
-    validationDBGridEh = Grid(new DataGrid(dataMod_.tmpValidation,
+    verificationGrid = Grid(new DataGrid(verificationRows_,
                                            SelectColumns(db, ValidationSelectSql(lottery_.matchCount),
                                                          ValidationWidths(lottery_.matchCount)),
-                                           TabSheet3),
+                                           verificationPage),
                               "validationDBGridEh", new ValueColourDelegate);
-    DBGridEh1 = Grid(new DataGrid(frequencyRows_, TableColumns(db, "tmp", 6, {}), TabSheet3), "DBGridEh1",
+    frequencyGrid = Grid(new DataGrid(frequencyRows_, TableColumns(db, "tmp", 6, {}), verificationPage), "DBGridEh1",
                      new ValueColourDelegate);
     // The frequency columns are as wide as their titles and values need, not a default width.
-    DBGridEh1->horizontalHeader()->setDefaultSectionSize(DBGridEh1->horizontalHeader()->minimumSectionSize());
+    frequencyGrid->horizontalHeader()->setDefaultSectionSize(frequencyGrid->horizontalHeader()->minimumSectionSize());
     // The skip lists lengthen with the verification: their column shows what the grid has room for.
-    ColumnFitOf(*DBGridEh1)->setGivesWay(kSkipListField);
-    validationDBGridEh->setAccessibleName("Verification");
-    DBGridEh1->setAccessibleName("Correct Count Frequency");
-    comChart2->view()->setAccessibleName("Correct Count Chart");
+    ColumnFitOf(*frequencyGrid)->setGivesWay(kSkipListField);
+    verificationGrid->setAccessibleName("Verification");
+    frequencyGrid->setAccessibleName("Correct Count Frequency");
+    correctCountChart->view()->setAccessibleName("Correct Count Chart");
     auto* grids = new QSplitter(Qt::Horizontal);
-    grids->addWidget(validationDBGridEh);
-    grids->addWidget(DBGridEh1);
+    grids->addWidget(verificationGrid);
+    grids->addWidget(frequencyGrid);
     grids->setStretchFactor(0, 3);
     grids->setStretchFactor(1, 2);
     gridsFit_ = new SplitterFit(*grids);
     auto* split = new QSplitter(Qt::Vertical);
-    split->addWidget(comChart2);
+    split->addWidget(correctCountChart);
     split->addWidget(grids);
     split->setSizes({220, 240});
-    auto* verification = new QVBoxLayout(TabSheet3);
+    auto* verification = new QVBoxLayout(verificationPage);
     verification->addWidget(split);
-    RzPageControl->addTab(TabSheet3, "Verification");
+    predictionPages->addTab(verificationPage, "Verification");
 
-    static_cast<QVBoxLayout*>(layout())->addWidget(RzPageControl, 1);
+    static_cast<QVBoxLayout*>(layout())->addWidget(predictionPages, 1);
 }
 
 void TPredictionForm::buildBottomBand() {
@@ -308,13 +313,13 @@ void TPredictionForm::buildBottomBand() {
     seposCheckList->setFixedHeight(seposCheckList->fontMetrics().height() + 12);
     seposCheckList->setAccessibleName("Contain Positions");
     PaintBoxBackground(seposCheckList);
-    posLabel = Label(this, "posLabel", "Contain Positions:", seposCheckList);
-    addRzBitBtn = NamedButton("Add to Panel", "addRzBitBtn", this);
-    addRzBitBtn->hide();
+    positionsLabel = Label(this, "posLabel", "Contain Positions:", seposCheckList);
+    addToPanelButton = NamedButton("Add to Panel", "addRzBitBtn", this);
+    addToPanelButton->hide();
     auto* band = new QHBoxLayout;
-    band->addWidget(posLabel);
+    band->addWidget(positionsLabel);
     band->addWidget(seposCheckList, 1);
-    band->addWidget(addRzBitBtn);
+    band->addWidget(addToPanelButton);
     static_cast<QVBoxLayout*>(layout())->addLayout(band);
 }
 
@@ -326,13 +331,14 @@ void TPredictionForm::buildPopupMenu() {
         action->setObjectName(name);
         ConnectGuarded(action, &QAction::triggered, this, handler);
     };
-    item("SaveGridToHtmlH1", "Save To Html", &TPredictionForm::SaveGridToHtmlH1Click);
-    item("SaveGridToTxtT1", "Save To Txt", &TPredictionForm::SaveGridToTxtT1Click);
-    item("SaveToExcel1", "Save To Excel", &TPredictionForm::SaveToExcel1Click);
+    item("SaveGridToHtmlH1", "Save To Html", &TPredictionForm::onSaveToHtmlClicked);
+    item("SaveGridToTxtT1", "Save To Txt", &TPredictionForm::onSaveToTxtClicked);
+    item("SaveToExcel1", "Save To Excel", &TPredictionForm::onSaveToExcelClicked);
     editPopupMenu->addSeparator();
-    item("PickNestDrawingNumbers1", "Pick Next Drawing Numbers", &TPredictionForm::PickNestDrawingNumbers1Click);
-    item("ClearNextDrawingsNumbers1", "Clear Next Drawings Numbers", &TPredictionForm::ClearNextDrawingsNumbers1Click);
-    for (DataGrid* grid : {distributingDBGridEh, DBGridEh1, validationDBGridEh}) {
+    item("PickNestDrawingNumbers1", "Pick Next Drawing Numbers", &TPredictionForm::onPickNextDrawingNumbersClicked);
+    item("ClearNextDrawingsNumbers1", "Clear Next Drawings Numbers",
+         &TPredictionForm::onClearNextDrawingNumbersClicked);
+    for (DataGrid* grid : {trendGrid, frequencyGrid, verificationGrid}) {
         connect(grid, &QWidget::customContextMenuRequested, this, [this, grid](const QPoint& at) {
             editPopupMenu->exec(grid->viewport()->mapToGlobal(at));
         });
@@ -345,24 +351,24 @@ void TPredictionForm::connectHandlers() {
     };
     on(fromComboBox, &QComboBox::activated, &TPredictionForm::fromComboBoxChange);
     on(toComboBox, &QComboBox::activated, &TPredictionForm::fromComboBoxChange);
-    on(RzPageControl, &QTabWidget::currentChanged, &TPredictionForm::RzPageControlChange);
+    on(predictionPages, &QTabWidget::currentChanged, &TPredictionForm::onPageChanged);
     on(digitRadioButton, &QRadioButton::clicked, &TPredictionForm::digitRadioButtonClick);
     on(signRadioButton, &QRadioButton::clicked, &TPredictionForm::signRadioButtonClick);
     on(signComboBox, &QComboBox::activated, &TPredictionForm::signComboBoxChange);
     on(seposCheckList, &QListWidget::itemChanged, &TPredictionForm::seposCheckListChange);
-    on(BitBtnBuild, &QPushButton::clicked, &TPredictionForm::BitBtnBuildClick);
-    on(addRzBitBtn, &QPushButton::clicked, &TPredictionForm::addRzBitBtnClick);
-    on(setSpeedButton, &QToolButton::clicked, &TPredictionForm::setSpeedButtonClick);
-    on(expSpeedButton, &QToolButton::clicked, &TPredictionForm::expSpeedButtonClick);
-    on(getnumSpeedButton, &QToolButton::clicked, &TPredictionForm::getnumSpeedButtonClick);
-    connect(distributingDBGridEh, &QAbstractItemView::clicked, this, &TPredictionForm::clickTrendCell);
+    on(runButton, &QPushButton::clicked, &TPredictionForm::onRunClicked);
+    on(addToPanelButton, &QPushButton::clicked, &TPredictionForm::onAddToPanelClicked);
+    on(displayButton, &QToolButton::clicked, &TPredictionForm::onDisplayClicked);
+    on(exportButton, &QToolButton::clicked, &TPredictionForm::onExportClicked);
+    on(pickButton, &QToolButton::clicked, &TPredictionForm::onPickClicked);
+    connect(trendGrid, &QAbstractItemView::clicked, this, &TPredictionForm::clickTrendCell);
 }
 
 void TPredictionForm::clickTrendCell(const QModelIndex& cell) {
     if (!cell.isValid()) return;
     Guarded([&] {
-        dataMod_.tmpStatistic.moveTo(cell.row());
-        distributingDBGridEhCellClick(cell.column());
+        trendRows_->moveTo(cell.row());
+        toggleNextDrawingMark(cell.column());
     });
 }
 
@@ -370,9 +376,9 @@ void TPredictionForm::clickTrendCell(const QModelIndex& cell) {
 
 bool TPredictionForm::eventFilter(QObject* watched, QEvent* event) {
     // Space marks the current cell of the trend grid as a click does.
-    if (watched == distributingDBGridEh && event->type() == QEvent::KeyPress &&
+    if (watched == trendGrid && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
-        clickTrendCell(distributingDBGridEh->currentIndex());
+        clickTrendCell(trendGrid->currentIndex());
         return true;
     }
     return FormDialog::eventFilter(watched, event);
@@ -385,13 +391,13 @@ void TPredictionForm::FormShow() {
     fromComboBoxChange();
     buildPositionsList();
     FillDrawingsTrend();
-    RzPageControlChange();
+    onPageChanged();
 }
 
 void TPredictionForm::FormClose() { WritePredictionSettings(PredictionSettingsPath(lottery_), currentSettings()); }
 
 void TPredictionForm::InitPredictionRange() {
-    RzPageControl->setCurrentIndex(kTrendPage);
+    predictionPages->setCurrentIndex(kTrendPage);
     if (FileExists(lottery_.drawingsFile)) {
         const DrawingHistory& drawings = history();
         QStringList labels;
@@ -429,7 +435,7 @@ void TPredictionForm::applySettings(const PredictionSettings& s) {
     }
     QStringList text;
     for (const std::string& line : lines) text << Q(line);
-    RzMemo->setPlainText(text.join('\n'));
+    predictionMemo->setPlainText(text.join('\n'));
     formulaComboBox->setCurrentIndex(s.formulaIndex);
     precountComboBox->setCurrentIndex(s.precountIndex);
     // Checking a radio button here runs its click handler, as a click does.
@@ -470,7 +476,7 @@ PredictionSettings TPredictionForm::currentSettings() const {
 
 void TPredictionForm::setTrendGridLook(const TrendGridLook& look) {
     look_ = look;
-    DataGrid* grid = distributingDBGridEh;
+    DataGrid* grid = trendGrid;
     grid->setFont(look.cellFont);
     QPalette palette = grid->palette();
     palette.setColor(QPalette::Text, look.cellColor);
@@ -498,39 +504,37 @@ int TPredictionForm::trendCellCount() const { return TrendCellCount(lottery_.mat
 void TPredictionForm::fromComboBoxChange() {
     const DrawingRange range = SelectDrawingRange(history(), fromComboBox->currentText().toStdString(),
                                                   toComboBox->currentText().toStdString());
-    LabelTotal->setText("Total Drawings: " + QString::number(range.size()));
+    totalLabel->setText("Total Drawings: " + QString::number(range.size()));
     FillDrawingsTrend();
 }
 
-void TPredictionForm::RzPageControlChange() {
-    const int page = RzPageControl->currentIndex();
-    BitBtnBuild->setVisible(page != kTrendPage);
-    if (page == kPredictorPage) BitBtnBuild->setText(kPredictNow);
-    if (page == kVerificationPage) BitBtnBuild->setText(kVerification);
-    addRzBitBtn->setVisible(page == kPredictorPage);
-    for (QWidget* w : std::initializer_list<QWidget*>{Label3, formulaComboBox, Label5, precountComboBox}) {
+void TPredictionForm::onPageChanged() {
+    const int page = predictionPages->currentIndex();
+    runButton->setVisible(page != kTrendPage);
+    if (page == kPredictorPage) runButton->setText(kPredictNow);
+    if (page == kVerificationPage) runButton->setText(kVerification);
+    addToPanelButton->setVisible(page == kPredictorPage);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{formulaLabel, formulaComboBox, predictionCountLabel, precountComboBox}) {
         w->setVisible(page != kTrendPage);
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{Label1, fromComboBox, Label4, toComboBox}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{fromLabel, fromComboBox, toLabel, toComboBox}) {
         w->setEnabled(page != kPredictorPage);
     }
-    posLabel->setEnabled(page == kTrendPage);
+    positionsLabel->setEnabled(page == kTrendPage);
     seposCheckList->setEnabled(page == kTrendPage);
     if (page == kTrendPage) return;
 
-    Dataset& perdiction = dataMod_.perdictionQuery;
-    perdiction.close();
-    perdiction.setSql("select * from perdiction");
-    perdiction.open();
+    predictionRows_->close();
+    predictionRows_->open();
     if (page != kVerificationPage) return;
 
-    Dataset& validation = dataMod_.tmpValidation;
-    validation.close();
-    validation.setSql(ValidationSelectSql(lottery_.matchCount));
-    validation.open();
-    FillFrequencyStatistics(validationDBGridEh, comChart2, "Correct Count", CorrectCountColumn(lottery_.matchCount));
-    BitBtnBuildClick();
-    DBGridEh1->setColumnWidth(kSkipListField, 70);
+    verificationRows_->close();
+    verificationRows_->open();
+    FillFrequencyStatistics(verificationGrid, correctCountChart, "Correct Count",
+                            CorrectCountColumn(lottery_.matchCount));
+    onRunClicked();
+    frequencyGrid->setColumnWidth(kSkipListField, 70);
     fitVerificationGrids();
 }
 
@@ -560,9 +564,8 @@ std::string TPredictionForm::marksPathIfSafe() const {
 }
 
 void TPredictionForm::reopenTrend() {
-    Dataset& trend = dataMod_.tmpStatistic;
+    Dataset& trend = *trendRows_;
     trend.close();
-    trend.setSql("select * from DrawingsDistributing", {}, EditableTable{"DrawingsDistributing"});
     trend.open();
     trend.last();
 }
@@ -573,7 +576,7 @@ void TPredictionForm::FillDrawingsTrend() {
         const QListWidgetItem* item = seposCheckList->item(i);
         if (item->checkState() == Qt::Checked) ContainPositions.push_back(StrToInt(item->text().toStdString()));
     }
-    Dataset& trend = dataMod_.tmpStatistic;
+    Dataset& trend = *trendRows_;
     Connection& db = trend.connection();
     // The grid shows the table once, when the refill is over or has failed.
     const ControlsDetached detached(trend);
@@ -598,29 +601,29 @@ void TPredictionForm::FillDrawingsTrend() {
 }
 
 std::vector<std::string> TPredictionForm::nextDrawingCells() {
-    const Dataset& trend = dataMod_.tmpStatistic;
+    const Dataset& trend = *trendRows_;
     std::vector<std::string> cells;
     for (int f = 2; f < trendCellCount() + 2 && f < trend.fieldCount(); ++f) cells.push_back(trend.field(f).asString());
     return cells;
 }
 
-void TPredictionForm::distributingDBGridEhCellClick(int column) {
-    Dataset& trend = dataMod_.tmpStatistic;
+void TPredictionForm::toggleNextDrawingMark(int column) {
+    Dataset& trend = *trendRows_;
     if (column <= 0 || !trend.active() || trend.recNo() < 0) return;
     if (trend.field(0).asString() != kNextDrawingLabel) return;
-    const DatasetModel* model = distributingDBGridEh->datasetModel();
+    const DatasetModel* model = trendGrid->datasetModel();
     const int field = model->fieldIndexOfColumn(column);
     if (field < 0) return;
     const std::string caption = model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().toStdString();
     trend.edit();
     trend.setField(field, ToggledMark(trend.field(field).asString(), caption));
     trend.post();
-    distributingDBGridEh->viewport()->update();
+    trendGrid->viewport()->update();
     SaveMarksLine(NextDrawingMarksPath(lottery_), MarksLineOf(nextDrawingCells(), trendCellCount()));
 }
 
-void TPredictionForm::ClearNextDrawingsNumbers1Click() {
-    Dataset& trend = dataMod_.tmpStatistic;
+void TPredictionForm::onClearNextDrawingNumbersClicked() {
+    Dataset& trend = *trendRows_;
     if (trend.active() && !trend.isEmpty()) {
         trend.last();
         if (trend.field(0).asString() == kNextDrawingLabel) {
@@ -639,9 +642,9 @@ void TPredictionForm::pause(int milliseconds) const {
     if (ProgressPauses) QThread::msleep(static_cast<unsigned long>(milliseconds));
 }
 
-void TPredictionForm::BitBtnBuildClick() {
-    if (BitBtnBuild->text() == kPredictNow) predictNow();
-    else if (BitBtnBuild->text() == kVerification) verify();
+void TPredictionForm::onRunClicked() {
+    if (runButton->text() == kPredictNow) predictNow();
+    else if (runButton->text() == kVerification) verify();
 }
 
 PredictionSetup TPredictionForm::predictionSetup() const {
@@ -662,7 +665,7 @@ void TPredictionForm::predictNow() {
     }
     QStringList lines;
     for (const std::string& line : PredictionMemoLines(prediction.positions)) lines << Q(line);
-    RzMemo->setPlainText(lines.join('\n'));
+    predictionMemo->setPlainText(lines.join('\n'));
     progress.release();
     Dialogs::Message(this,
                      "Prediction numbers has been generated! \n"
@@ -678,12 +681,11 @@ void TPredictionForm::verify() {
             if (progress.step()) pause(10);
         });
 
-    Dataset& validation = dataMod_.tmpValidation;
+    Dataset& validation = *verificationRows_;
     {
         const ControlsDetached detached(validation);
         validation.close();
         WriteValidationRows(validation.connection(), result.rows);
-        validation.setSql(ValidationSelectSql(lottery_.matchCount));
         validation.open();
     }
     progress.release();
@@ -692,8 +694,9 @@ void TPredictionForm::verify() {
         Dialogs::ShowMessage(this, Q(TooFewDrawingsMessage(setup.windowSize)));
         return;
     }
-    validationDBGridEh->setFocus();
-    FillFrequencyStatistics(validationDBGridEh, comChart2, "Correct Count", CorrectCountColumn(lottery_.matchCount));
+    verificationGrid->setFocus();
+    FillFrequencyStatistics(verificationGrid, correctCountChart, "Correct Count",
+                            CorrectCountColumn(lottery_.matchCount));
     fitVerificationGrids();
 }
 
@@ -731,7 +734,7 @@ void TPredictionForm::FillFrequencyStatistics(DataGrid* grid, PagedLineChart* ch
 // ------------------------------------------------------------------ taking numbers out
 
 std::vector<std::string> TPredictionForm::memoLines() const {
-    const QString text = RzMemo->toPlainText();
+    const QString text = predictionMemo->toPlainText();
     std::vector<std::string> lines;
     if (text.isEmpty()) return lines;
     for (const QString& line : text.split('\n')) lines.push_back(line.toStdString());
@@ -742,7 +745,7 @@ void TPredictionForm::showPickedNumbers() {
     const int cellCount = trendCellCount();
     TgetmnuForm dialog(this);
     std::array<std::string, 4> groups;
-    Dataset& trend = dataMod_.tmpStatistic;
+    Dataset& trend = *trendRows_;
     if (trend.active() && !trend.isEmpty()) {
         trend.last();
         if (trend.field(0).asString() == kNextDrawingLabel) groups = MarkedGroupTexts(nextDrawingCells(), cellCount);
@@ -751,11 +754,11 @@ void TPredictionForm::showPickedNumbers() {
     dialog.exec();
 }
 
-void TPredictionForm::getnumSpeedButtonClick() { showPickedNumbers(); }
+void TPredictionForm::onPickClicked() { showPickedNumbers(); }
 
-void TPredictionForm::PickNestDrawingNumbers1Click() { showPickedNumbers(); }
+void TPredictionForm::onPickNextDrawingNumbersClicked() { showPickedNumbers(); }
 
-void TPredictionForm::addRzBitBtnClick() {
+void TPredictionForm::onAddToPanelClicked() {
     const std::vector<std::string> texts = HandOverTexts(memoLines(), lottery_.matchCount);
     if (texts.empty()) return;
     if (applySelectedNumbers_) applySelectedNumbers_(texts[0], texts[1], texts[2], texts[3]);
@@ -769,28 +772,28 @@ void TPredictionForm::addRzBitBtnClick() {
 
 // ------------------------------------------------------------------ display and export
 
-void TPredictionForm::setSpeedButtonClick() {
+void TPredictionForm::onDisplayClicked() {
     TdrdisForm dialog(this);
     dialog.exec();
 }
 
-void TPredictionForm::expSpeedButtonClick() {
-    TexportForm dialog(this, distributingDBGridEh);
+void TPredictionForm::onExportClicked() {
+    TexportForm dialog(this, trendGrid);
     dialog.exec();
 }
 
 void TPredictionForm::saveFocusedGrid(int kind) {
     DataGrid* chosen = nullptr;
     const QWidget* focused = focusWidget();
-    for (DataGrid* grid : {distributingDBGridEh, DBGridEh1, validationDBGridEh}) {
+    for (DataGrid* grid : {trendGrid, frequencyGrid, verificationGrid}) {
         chosen = grid;
         if (focused && (focused == grid || grid->isAncestorOf(focused))) break;
     }
     SaveGridToFile(chosen, true, kind);
 }
 
-void TPredictionForm::SaveGridToHtmlH1Click() { saveFocusedGrid(3); }
+void TPredictionForm::onSaveToHtmlClicked() { saveFocusedGrid(3); }
 
-void TPredictionForm::SaveGridToTxtT1Click() { saveFocusedGrid(1); }
+void TPredictionForm::onSaveToTxtClicked() { saveFocusedGrid(1); }
 
-void TPredictionForm::SaveToExcel1Click() { saveFocusedGrid(2); }
+void TPredictionForm::onSaveToExcelClicked() { saveFocusedGrid(2); }

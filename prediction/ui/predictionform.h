@@ -64,7 +64,7 @@ public:
     // Counts the drawings of the chosen range and shows their trend.
     void fromComboBoxChange();
     // Shows the controls and tables of the page the user turned to.
-    void RzPageControlChange();
+    void onPageChanged();
     // Shows the trend by digit.
     void digitRadioButtonClick();
     // Shows the trend by the sign chosen in the sign box.
@@ -77,73 +77,78 @@ public:
     // Fills the trend table for the chosen range, positions and sign, with the next-drawing marks.
     void FillDrawingsTrend();
     // Marks or unmarks the clicked number on the next-drawing row and keeps the marks.
-    void distributingDBGridEhCellClick(int column);
+    void toggleNextDrawingMark(int column);
     // Clears every mark on the next-drawing row and in the kept marks.
-    void ClearNextDrawingsNumbers1Click();
+    void onClearNextDrawingNumbersClicked();
     // Prediction run, verification and its statistics.
     // Runs the prediction or its verification, as the page on show asks.
-    void BitBtnBuildClick();
+    void onRunClicked();
     // Charts and lists how often each value of the grid's column occurs.
     void FillFrequencyStatistics(DataGrid* grid, PagedLineChart* chart, const QString& title, int column);
     // Taking numbers out.
     // Shows the numbers marked on the next-drawing row.
-    void getnumSpeedButtonClick();
+    void onPickClicked();
     // Shows the numbers marked on the next-drawing row.
-    void PickNestDrawingNumbers1Click();
+    void onPickNextDrawingNumbersClicked();
     // Hands the predicted numbers to the main window's picking panel and offers to go there.
-    void addRzBitBtnClick();
+    void onAddToPanelClicked();
     // Display and export.
     // Opens the trend grid's display settings.
-    void setSpeedButtonClick();
+    void onDisplayClicked();
     // Opens the export of the trend table.
-    void expSpeedButtonClick();
+    void onExportClicked();
     // Saves the grid in use as an HTML file.
-    void SaveGridToHtmlH1Click();
+    void onSaveToHtmlClicked();
     // Saves the grid in use as a text file.
-    void SaveGridToTxtT1Click();
+    void onSaveToTxtClicked();
     // Saves the grid in use as an Excel file.
-    void SaveToExcel1Click();
+    void onSaveToExcelClicked();
 
     TrendGridLook trendGridLook() const { return look_; }
     // Applies the fonts and colours to the trend grid and repaints it.
     void setTrendGridLook(const TrendGridLook& look);
 
     const Lottery& lottery() const { return lottery_; }
+    // The window's rows: the trend (DrawingsDistributing), the verification
+    // (Validation) and the stored prediction (the table perdiction).
+    const Dataset& trendRows() const { return *trendRows_; }
+    const Dataset& verificationRows() const { return *verificationRows_; }
+    const Dataset& predictionRows() const { return *predictionRows_; }
 
     // The short waits that let the progress bar be seen move; tests switch them off.
     static inline bool ProgressPauses = true;
 
     // Top band.
-    QLabel* Label1 = nullptr;
+    QLabel* fromLabel = nullptr;
     QComboBox* fromComboBox = nullptr;
-    QLabel* Label4 = nullptr;
+    QLabel* toLabel = nullptr;
     QComboBox* toComboBox = nullptr;
-    QLabel* LabelTotal = nullptr;
-    QLabel* Label3 = nullptr;
+    QLabel* totalLabel = nullptr;
+    QLabel* formulaLabel = nullptr;
     QComboBox* formulaComboBox = nullptr;
-    QLabel* Label5 = nullptr;
+    QLabel* predictionCountLabel = nullptr;
     QComboBox* precountComboBox = nullptr;
-    QPushButton* BitBtnBuild = nullptr;
+    QPushButton* runButton = nullptr;
     // Pages.
-    QTabWidget* RzPageControl = nullptr;
-    QWidget* TabSheet1 = nullptr;
-    QWidget* TabSheet2 = nullptr;
-    QWidget* TabSheet3 = nullptr;
-    DataGrid* distributingDBGridEh = nullptr;
-    QToolButton* setSpeedButton = nullptr;
-    QToolButton* expSpeedButton = nullptr;
-    QToolButton* getnumSpeedButton = nullptr;
+    QTabWidget* predictionPages = nullptr;
+    QWidget* trendPage = nullptr;
+    QWidget* predictorPage = nullptr;
+    QWidget* verificationPage = nullptr;
+    DataGrid* trendGrid = nullptr;
+    QToolButton* displayButton = nullptr;
+    QToolButton* exportButton = nullptr;
+    QToolButton* pickButton = nullptr;
     QRadioButton* digitRadioButton = nullptr;
     QRadioButton* signRadioButton = nullptr;
     QComboBox* signComboBox = nullptr;
-    QPlainTextEdit* RzMemo = nullptr;
-    PagedLineChart* comChart2 = nullptr;
-    DataGrid* validationDBGridEh = nullptr;
-    DataGrid* DBGridEh1 = nullptr;
+    QPlainTextEdit* predictionMemo = nullptr;
+    PagedLineChart* correctCountChart = nullptr;
+    DataGrid* verificationGrid = nullptr;
+    DataGrid* frequencyGrid = nullptr;
     // Bottom band.
-    QLabel* posLabel = nullptr;
+    QLabel* positionsLabel = nullptr;
     QListWidget* seposCheckList = nullptr;
-    QPushButton* addRzBitBtn = nullptr;
+    QPushButton* addToPanelButton = nullptr;
     QMenu* editPopupMenu = nullptr;
 
     // The checked positions of the trend, in list order.
@@ -182,7 +187,10 @@ private:
     Lottery lottery_;
     SharedHistory history_;
     TDataMod& dataMod_;
-    std::shared_ptr<Dataset> frequencyRows_;  // the verification's frequency statistics (DBGridEh1)
+    std::shared_ptr<Dataset> trendRows_;         // what the trend grid shows
+    std::shared_ptr<Dataset> verificationRows_;  // what the verification grid shows
+    std::shared_ptr<Dataset> predictionRows_;    // opened as the prediction pages show
+    std::shared_ptr<Dataset> frequencyRows_;  // the verification's frequency statistics (frequencyGrid)
     ApplySelectedNumbersFn applySelectedNumbers_;
     TrendGridLook look_;
     SplitterFit* gridsFit_ = nullptr;  // shares the verification grids' room by their columns' needs

@@ -80,56 +80,57 @@ TnumstatForm::TnumstatForm(QWidget* owner, const Lottery& lottery, TDataMod& dat
     : FormDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                             Qt::WindowCloseButtonHint),
       lottery_(lottery),
-      dataModule_(dataModule) {
+      combinationRows_(std::make_shared<Dataset>(dataModule.daConnect, "select * from " + kNumberStatTable,
+                                                 EditableTable{kNumberStatTable})) {
     onEveryShow([this] { FormShow(); });
     setObjectName("numstatForm");
     setWindowTitle("Tickets Numbers Statistics");
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buildTopPanel());
-    RzPageControl1 = new QTabWidget(this);
-    RzPageControl1->setObjectName("RzPageControl1");
-    auto* sheet = new QWidget(RzPageControl1);
+    combinationPages = new QTabWidget(this);
+    combinationPages->setObjectName("RzPageControl1");
+    auto* sheet = new QWidget(combinationPages);
     sheet->setObjectName("TabSheet1");
-    RzPageControl1->addTab(sheet, "Multi-Number Combination of Stat.");
+    combinationPages->addTab(sheet, "Multi-Number Combination of Stat.");
     auto* sheetLayout = new QVBoxLayout(sheet);
     sheetLayout->addWidget(buildOptionsPanel(sheet));
     buildGrid(sheet);
-    sheetLayout->addWidget(nsDBGridEh, 1);
-    layout->addWidget(RzPageControl1, 1);
+    sheetLayout->addWidget(combinationsGrid, 1);
+    layout->addWidget(combinationPages, 1);
     setOpeningSize({520, 560});
 
-    connect(statBitBtn, &QPushButton::clicked, this, [this] { Guarded([this] { statBitBtnClick(); }); });
-    connect(RzBitBtn2, &QPushButton::clicked, this, [this] { Guarded([this] { RzBitBtn2Click(); }); });
-    connect(RzBitBtn3, &QPushButton::clicked, this, [this] { Guarded([this] { RzBitBtn3Click(); }); });
-    connect(onlyCheckBox, &QCheckBox::clicked, this, [this] { Guarded([this] { onlyCheckBoxClick(); }); });
+    connect(countButton, &QPushButton::clicked, this, [this] { Guarded([this] { onCountClicked(); }); });
+    connect(helpButton, &QPushButton::clicked, this, [this] { Guarded([this] { onHelpClicked(); }); });
+    connect(closeButton, &QPushButton::clicked, this, [this] { Guarded([this] { onCloseClicked(); }); });
+    connect(onlyAppearedCheck, &QCheckBox::clicked, this, [this] { Guarded([this] { onOnlyAppearedClicked(); }); });
 
-    SetTabOrderChain({statBitBtn, MenuButtonOne, RzBitBtn2, RzBitBtn3, nsRadioButton1, nsRadioButton2, nsRadioButton3,
-                      onlyCheckBox, nsDBGridEh});
+    SetTabOrderChain({countButton, exportButton, helpButton, closeButton, oneDigitButton, twoDigitsButton,
+                      threeDigitsButton, onlyAppearedCheck, combinationsGrid});
 }
 
 QWidget* TnumstatForm::buildTopPanel() {
     auto* panel = new QWidget(this);
     panel->setObjectName("RzPanel1");
     auto* row = new QHBoxLayout(panel);
-    Image1 = new QLabel(panel);
-    Image1->setObjectName("Image1");
-    Image1->setPixmap(NumberStatPicture());
-    Image1->setAccessibleName("Tickets Numbers Statistics");
-    row->addWidget(Image1);
+    pictureLabel = new QLabel(panel);
+    pictureLabel->setObjectName("Image1");
+    pictureLabel->setPixmap(NumberStatPicture());
+    pictureLabel->setAccessibleName("Tickets Numbers Statistics");
+    row->addWidget(pictureLabel);
     row->addStretch();
 
-    statBitBtn = NamedButton("Stat. ", "statBitBtn", panel);
-    MenuButtonOne = NamedButton("Export", "MenuButtonOne", panel);
+    countButton = NamedButton("Stat. ", "statBitBtn", panel);
+    exportButton = NamedButton("Export", "MenuButtonOne", panel);
     editPopupMenu = new QMenu(this);
     editPopupMenu->setObjectName("editPopupMenu");
-    AddGuardedAction(editPopupMenu, "Save To Html", "SaveGridToHtmlH1", [this] { SaveGridToHtmlH1Click(); });
-    AddGuardedAction(editPopupMenu, "Save To Txt", "SaveGridToTxtT1", [this] { SaveGridToTxtT1Click(); });
-    AddGuardedAction(editPopupMenu, "Save To Excel", "SaveToExcel1", [this] { SaveToExcel1Click(); });
-    MenuButtonOne->setMenu(editPopupMenu);
-    RzBitBtn2 = NamedButton("Help", "RzBitBtn2", panel);
-    RzBitBtn3 = NamedButton("Close", "RzBitBtn3", panel);
-    for (QPushButton* button : {statBitBtn, MenuButtonOne, RzBitBtn2, RzBitBtn3}) row->addWidget(button);
+    AddGuardedAction(editPopupMenu, "Save To Html", "SaveGridToHtmlH1", [this] { onSaveToHtmlClicked(); });
+    AddGuardedAction(editPopupMenu, "Save To Txt", "SaveGridToTxtT1", [this] { onSaveToTxtClicked(); });
+    AddGuardedAction(editPopupMenu, "Save To Excel", "SaveToExcel1", [this] { onSaveToExcelClicked(); });
+    exportButton->setMenu(editPopupMenu);
+    helpButton = NamedButton("Help", "RzBitBtn2", panel);
+    closeButton = NamedButton("Close", "RzBitBtn3", panel);
+    for (QPushButton* button : {countButton, exportButton, helpButton, closeButton}) row->addWidget(button);
     return panel;
 }
 
@@ -138,14 +139,15 @@ QWidget* TnumstatForm::buildOptionsPanel(QWidget* parent) {
     panel->setObjectName("RzPanel2");
     auto* row = new QHBoxLayout(panel);
     row->setContentsMargins(0, 0, 0, 0);
-    nsRadioButton1 = SizeButton("1 Number: 10 lines", "nsRadioButton1", panel);
-    nsRadioButton2 = SizeButton("2 Number: 100 lines", "nsRadioButton2", panel);
-    nsRadioButton3 = SizeButton("3 Number: 1000 lines", "nsRadioButton3", panel);
-    nsRadioButton1->setChecked(true);
-    onlyCheckBox = new QCheckBox("Only Show Appear Count > 0", panel);
-    onlyCheckBox->setObjectName("onlyCheckBox");
-    onlyCheckBox->setChecked(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{nsRadioButton1, nsRadioButton2, nsRadioButton3, onlyCheckBox}) {
+    oneDigitButton = SizeButton("1 Number: 10 lines", "nsRadioButton1", panel);
+    twoDigitsButton = SizeButton("2 Number: 100 lines", "nsRadioButton2", panel);
+    threeDigitsButton = SizeButton("3 Number: 1000 lines", "nsRadioButton3", panel);
+    oneDigitButton->setChecked(true);
+    onlyAppearedCheck = new QCheckBox("Only Show Appear Count > 0", panel);
+    onlyAppearedCheck->setObjectName("onlyCheckBox");
+    onlyAppearedCheck->setChecked(true);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{oneDigitButton, twoDigitsButton, threeDigitsButton, onlyAppearedCheck}) {
         row->addWidget(w);
     }
     row->addStretch();
@@ -153,19 +155,19 @@ QWidget* TnumstatForm::buildOptionsPanel(QWidget* parent) {
 }
 
 void TnumstatForm::buildGrid(QWidget* parent) {
-    nsDBGridEh = new DataGrid(dataModule_.nsADOQuery,
+    combinationsGrid = new DataGrid(combinationRows_,
                               {{"ID", "ID", 40},
                                {"Numbers", "Numbers", 110},
                                {"AppearCount", "Appear Count", 110},
                                {"Percent", "Percent", 110}},
                               parent);
-    nsDBGridEh->setObjectName("nsDBGridEh");
-    nsDBGridEh->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    nsDBGridEh->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    nsDBGridEh->setItemDelegate(new NumberStatDelegate(nsDBGridEh));
-    nsDBGridEh->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(nsDBGridEh, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { editPopupMenu->popup(nsDBGridEh->viewport()->mapToGlobal(at)); });
+    combinationsGrid->setObjectName("nsDBGridEh");
+    combinationsGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    combinationsGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    combinationsGrid->setItemDelegate(new NumberStatDelegate(combinationsGrid));
+    combinationsGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(combinationsGrid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { editPopupMenu->popup(combinationsGrid->viewport()->mapToGlobal(at)); });
 }
 
 std::string TnumstatForm::settingsPath() const { return ProjectSettingsPath(lottery_); }
@@ -183,22 +185,22 @@ void TnumstatForm::setSizeChosen(QRadioButton* button, bool chosen) {
 }
 
 int TnumstatForm::ChosenSize() const {
-    if (nsRadioButton3->isChecked()) return 3;
-    if (nsRadioButton2->isChecked()) return 2;
-    if (nsRadioButton1->isChecked()) return 1;
+    if (threeDigitsButton->isChecked()) return 3;
+    if (twoDigitsButton->isChecked()) return 2;
+    if (oneDigitButton->isChecked()) return 1;
     return 0;
 }
 
 void TnumstatForm::FormShow() {
-    dataModule_.nsADOQuery.close();
+    combinationRows_->close();
     const IniFile ini(settingsPath());
-    setSizeChosen(nsRadioButton1, ini.ReadBool(kSection, "nsRadioButton1", false));
-    setSizeChosen(nsRadioButton2, ini.ReadBool(kSection, "nsRadioButton2", true));
-    setSizeChosen(nsRadioButton3, ini.ReadBool(kSection, "nsRadioButton3", false));
-    onlyCheckBox->setChecked(ini.ReadBool(kSection, "onlyCheckBox", true));
+    setSizeChosen(oneDigitButton, ini.ReadBool(kSection, "nsRadioButton1", false));
+    setSizeChosen(twoDigitsButton, ini.ReadBool(kSection, "nsRadioButton2", true));
+    setSizeChosen(threeDigitsButton, ini.ReadBool(kSection, "nsRadioButton3", false));
+    onlyAppearedCheck->setChecked(ini.ReadBool(kSection, "onlyCheckBox", true));
 }
 
-void TnumstatForm::statBitBtnClick() {
+void TnumstatForm::onCountClicked() {
     // Each run seeds the program's random numbers from the clock, as it always has.
     ProgramRandom::SeedFromClock();
     const DigitCombinationCounts counts = CountCombinationsInTicketsFile(lottery_.ticketsFile, ChosenSize());
@@ -206,35 +208,34 @@ void TnumstatForm::statBitBtnClick() {
     ScopedProgressForm shown(this, static_cast<int>(counts.counts.size()));
     TprogresForm* progress = &shown.form();
 
-    Dataset& query = dataModule_.nsADOQuery;
-    FillNumberStatTable(query, counts, [&] { progress->Step(); });
-    OpenNumberStatTable(query, onlyCheckBox->isChecked());
+    FillNumberStatTable(*combinationRows_, counts, [&] { progress->Step(); });
+    OpenNumberStatTable(*combinationRows_, onlyAppearedCheck->isChecked());
 }
 
-void TnumstatForm::onlyCheckBoxClick() {
-    if (!dataModule_.nsADOQuery.active()) return;
-    OpenNumberStatTable(dataModule_.nsADOQuery, onlyCheckBox->isChecked());
+void TnumstatForm::onOnlyAppearedClicked() {
+    if (!combinationRows_->active()) return;
+    OpenNumberStatTable(*combinationRows_, onlyAppearedCheck->isChecked());
 }
 
-void TnumstatForm::SaveGridToHtmlH1Click() { SaveGridToFile(nsDBGridEh, true, 3); }
+void TnumstatForm::onSaveToHtmlClicked() { SaveGridToFile(combinationsGrid, true, 3); }
 
-void TnumstatForm::SaveGridToTxtT1Click() { SaveGridToFile(nsDBGridEh, true, 1); }
+void TnumstatForm::onSaveToTxtClicked() { SaveGridToFile(combinationsGrid, true, 1); }
 
-void TnumstatForm::SaveToExcel1Click() { SaveGridToFile(nsDBGridEh, true, 2); }
+void TnumstatForm::onSaveToExcelClicked() { SaveGridToFile(combinationsGrid, true, 2); }
 
-void TnumstatForm::RzBitBtn3Click() { close(); }
+void TnumstatForm::onCloseClicked() { close(); }
 
-void TnumstatForm::RzBitBtn2Click() {}
+void TnumstatForm::onHelpClicked() {}
 
 void TnumstatForm::FormClose() {
-    dataModule_.nsADOQuery.close();
+    combinationRows_->close();
     // A refused lottery folder showed its refusal when the window opened.
     if (!LotteryFolderProblem(lottery_).empty()) return;
     IniFile ini(settingsPath());
-    ini.WriteBool(kSection, "nsRadioButton1", nsRadioButton1->isChecked());
-    ini.WriteBool(kSection, "nsRadioButton2", nsRadioButton2->isChecked());
-    ini.WriteBool(kSection, "nsRadioButton3", nsRadioButton3->isChecked());
-    ini.WriteBool(kSection, "onlyCheckBox", onlyCheckBox->isChecked());
+    ini.WriteBool(kSection, "nsRadioButton1", oneDigitButton->isChecked());
+    ini.WriteBool(kSection, "nsRadioButton2", twoDigitsButton->isChecked());
+    ini.WriteBool(kSection, "nsRadioButton3", threeDigitsButton->isChecked());
+    ini.WriteBool(kSection, "onlyCheckBox", onlyAppearedCheck->isChecked());
 }
 
 void OpenNumbersStatistics(QWidget* owner, const Lottery& lottery, TDataMod& dataModule) {

@@ -3,10 +3,13 @@
 // how many tickets hold each combination of one, two or three consecutive
 // digits into `nsStat` and shows that table. Its choices are kept in the
 // lottery folder's Current_Set.ini.
+#include <memory>
+
 #include "core/lottery.h"
 #include "platform/ui/widgets.h"
 
 class DataGrid;
+class Dataset;
 class QCheckBox;
 class QLabel;
 class QMenu;
@@ -22,34 +25,34 @@ public:
     // Restores the combination size and "only" choice kept from the last time.
     void FormShow();
     // Counts the chosen digit combinations over the tickets file and shows the table.
-    void statBitBtnClick();
+    void onCountClicked();
     // Shows the table again with or without the combinations no ticket holds.
-    void onlyCheckBoxClick();
+    void onOnlyAppearedClicked();
     // Saves the table as an HTML file.
-    void SaveGridToHtmlH1Click();
+    void onSaveToHtmlClicked();
     // Saves the table as a text file.
-    void SaveGridToTxtT1Click();
+    void onSaveToTxtClicked();
     // Saves the table as an Excel file.
-    void SaveToExcel1Click();
+    void onSaveToExcelClicked();
     // Closes the window.
-    void RzBitBtn3Click();
+    void onCloseClicked();
     // "Help": does nothing.
-    void RzBitBtn2Click();
+    void onHelpClicked();
 
     // Digits per combination of the chosen radio button (0 when none is chosen).
     int ChosenSize() const;
 
-    QLabel* Image1 = nullptr;
-    QPushButton* statBitBtn = nullptr;
-    QPushButton* MenuButtonOne = nullptr;
-    QPushButton* RzBitBtn2 = nullptr;
-    QPushButton* RzBitBtn3 = nullptr;
-    QTabWidget* RzPageControl1 = nullptr;
-    QRadioButton* nsRadioButton1 = nullptr;
-    QRadioButton* nsRadioButton2 = nullptr;
-    QRadioButton* nsRadioButton3 = nullptr;
-    QCheckBox* onlyCheckBox = nullptr;
-    DataGrid* nsDBGridEh = nullptr;
+    QLabel* pictureLabel = nullptr;
+    QPushButton* countButton = nullptr;
+    QPushButton* exportButton = nullptr;
+    QPushButton* helpButton = nullptr;
+    QPushButton* closeButton = nullptr;
+    QTabWidget* combinationPages = nullptr;
+    QRadioButton* oneDigitButton = nullptr;
+    QRadioButton* twoDigitsButton = nullptr;
+    QRadioButton* threeDigitsButton = nullptr;
+    QCheckBox* onlyAppearedCheck = nullptr;
+    DataGrid* combinationsGrid = nullptr;
     QMenu* editPopupMenu = nullptr;
 
 protected:
@@ -65,7 +68,7 @@ private:
     std::string settingsPath() const;
 
     Lottery lottery_;
-    TDataMod& dataModule_;
+    std::shared_ptr<Dataset> combinationRows_;  // the rows of nsStat: each combination and its count
 };
 
 // The main window's "Numbers Statistics" command: creates the window, shows

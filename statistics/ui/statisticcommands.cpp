@@ -80,7 +80,7 @@ void OpenStatisticsForCondition(QWidget* editor, const std::string& conditionCap
     }
     form->SelectDivisor(divisor);
     // Refreshed with the divisor also when the page was already active.
-    if (form->RzPageControl->currentIndex() == kDividedPage) form->RefreshStatistics();
+    if (form->statisticsPages->currentIndex() == kDividedPage) form->RefreshStatistics();
     else form->SetActivePage(page);
 }
 

@@ -258,7 +258,7 @@ TstatisticForm::TstatisticForm(QWidget* owner, const Lottery& lottery, SharedHis
     buildPages();
     auto* centre = new QVBoxLayout;
     centre->addWidget(buildToolBar());
-    centre->addWidget(RzPageControl, 1);
+    centre->addWidget(statisticsPages, 1);
     centre->addWidget(buildRangeBar());
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -277,29 +277,29 @@ TstatisticForm* OpenStatisticForm() {
 }
 
 void TstatisticForm::buildPages() {
-    RzPageControl = new PageControl(this);  // the hot-cold and appear-count pages have no tab
-    RzPageControl->setObjectName("RzPageControl");
-    RzPageControl->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(RzPageControl, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { editPopupMenu->popup(RzPageControl->mapToGlobal(at)); });
-    IntervalRzComboBox = new QComboBox(this);
-    IntervalRzComboBox->setObjectName("IntervalRzComboBox");
-    IntervalRzComboBox->addItems({"2", "3", "4"});
-    divRzComboBox = new QComboBox(this);
-    divRzComboBox->setObjectName("divRzComboBox");
-    for (int d = 3; d <= 10; ++d) divRzComboBox->addItem(QString::number(d));
-    for (QComboBox* box : {IntervalRzComboBox, divRzComboBox}) {
-        connect(box, &QComboBox::activated, this, [this] { Guarded([this] { IntervalRzComboBoxChange(); }); });
+    statisticsPages = new PageControl(this);  // the hot-cold and appear-count pages have no tab
+    statisticsPages->setObjectName("RzPageControl");
+    statisticsPages->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(statisticsPages, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { editPopupMenu->popup(statisticsPages->mapToGlobal(at)); });
+    intervalBox = new QComboBox(this);
+    intervalBox->setObjectName("IntervalRzComboBox");
+    intervalBox->addItems({"2", "3", "4"});
+    divisorBox = new QComboBox(this);
+    divisorBox->setObjectName("divRzComboBox");
+    for (int d = 3; d <= 10; ++d) divisorBox->addItem(QString::number(d));
+    for (QComboBox* box : {intervalBox, divisorBox}) {
+        connect(box, &QComboBox::activated, this, [this] { Guarded([this] { onIntervalChosen(); }); });
     }
     HitsMemo = new QPlainTextEdit(this);
     HitsMemo->setObjectName("HitsMemo");
     HitsMemo->setReadOnly(true);
     HitsMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
     for (int page = 0; page < kStatisticPageCount; ++page) {
-        RzPageControl->addTab(buildPage(page), PageInfo(page).caption);
-        RzPageControl->setTabVisible(page, PageInfo(page).tabShown);
+        statisticsPages->addTab(buildPage(page), PageInfo(page).caption);
+        statisticsPages->setTabVisible(page, PageInfo(page).tabShown);
     }
-    connect(RzPageControl, &QTabWidget::currentChanged, this, [this] { Guarded([this] { RzPageControlChange(); }); });
+    connect(statisticsPages, &QTabWidget::currentChanged, this, [this] { Guarded([this] { onPageChanged(); }); });
 }
 
 QWidget* TstatisticForm::buildPage(int page) {
@@ -320,8 +320,8 @@ QWidget* TstatisticForm::buildPage(int page) {
         row->addStretch(1);
         layout->addLayout(row);
     };
-    if (page == kRangePage) labelled("Range:", IntervalRzComboBox);
-    if (page == kDividedPage) labelled("Divided by:", divRzComboBox);
+    if (page == kRangePage) labelled("Range:", intervalBox);
+    if (page == kDividedPage) labelled("Divided by:", divisorBox);
     StatisticGrid* grid = pageGrid(page);
     StatisticChart* chart = pageChart(page);
     // The page's views are named after it (a grid's hint tells what a double click does).
@@ -331,7 +331,7 @@ QWidget* TstatisticForm::buildPage(int page) {
         layout->addWidget(grid, 1);
         if (page == kHotColdPage || page == kAppearCountPage) grid->setToolTip("Double Click Show Chart");
         if (page == kHotColdPage) {
-            connect(grid, &QAbstractItemView::doubleClicked, this, [this] { Guarded([this] { hotcoldDBGridEhDblClick(); }); });
+            connect(grid, &QAbstractItemView::doubleClicked, this, [this] { Guarded([this] { onHitsGridDoubleClicked(); }); });
         }
         return sheet;
     }
@@ -360,25 +360,25 @@ QWidget* TstatisticForm::buildToolBar() {
     BtnInsertImage = ToolButton("Chart", "BtnInsertImage", bar);
     connect(BtnInsertImage, &QPushButton::clicked, this, [this] { Guarded([this] { BtnInsertImageClick(); }); });
     auto* fontLabel = new QLabel("Font:", bar);
-    RzFontComboBox1 = new QFontComboBox(bar);
-    RzFontComboBox1->setObjectName("RzFontComboBox1");
-    RzFontComboBox1->setEditable(false);
-    RzFontComboBox1->setCurrentFont(QFont(StatisticGrid::kFormFontName));
-    fontLabel->setBuddy(RzFontComboBox1);
-    connect(RzFontComboBox1, &QComboBox::activated, this, [this] { Guarded([this] { RzFontComboBox1Change(); }); });
+    gridFontBox = new QFontComboBox(bar);
+    gridFontBox->setObjectName("RzFontComboBox1");
+    gridFontBox->setEditable(false);
+    gridFontBox->setCurrentFont(QFont(StatisticGrid::kFormFontName));
+    fontLabel->setBuddy(gridFontBox);
+    connect(gridFontBox, &QComboBox::activated, this, [this] { Guarded([this] { onGridFontChosen(); }); });
     auto* colourLabel = new QLabel("Background Color:", bar);
-    stayRzCheckBox = new QCheckBox("Stay On Top", bar);
-    stayRzCheckBox->setObjectName("stayRzCheckBox");
-    connect(stayRzCheckBox, &QCheckBox::clicked, this, [this] { Guarded([this] { stayRzCheckBoxClick(); }); });
+    stayOnTopCheck = new QCheckBox("Stay On Top", bar);
+    stayOnTopCheck->setObjectName("stayRzCheckBox");
+    connect(stayOnTopCheck, &QCheckBox::clicked, this, [this] { Guarded([this] { onStayOnTopClicked(); }); });
     row->addWidget(BtnInsertImage);
     row->addSpacing(12);
     row->addWidget(fontLabel);
-    row->addWidget(RzFontComboBox1);
+    row->addWidget(gridFontBox);
     row->addSpacing(12);
     row->addWidget(colourLabel);
-    colourLabel->setBuddy(RzColorComboBox1);
+    colourLabel->setBuddy(gridColourBox);
     row->addStretch(1);
-    row->addWidget(stayRzCheckBox);
+    row->addWidget(stayOnTopCheck);
     return bar;
 }
 
@@ -397,15 +397,15 @@ QWidget* TstatisticForm::buildToolColumn() {
     BtnUndo = ToolButton("Undo", "BtnUndo", column);
     BtnHelp = ToolButton("Help", "BtnHelp", column);
     BtnExit = ToolButton("Exit", "BtnExit", column);
-    RzColorComboBox1 = new QComboBox(column);
-    RzColorComboBox1->setObjectName("RzColorComboBox1");
-    RzColorComboBox1->setAccessibleName("Background Color");
+    gridColourBox = new QComboBox(column);
+    gridColourBox->setObjectName("RzColorComboBox1");
+    gridColourBox->setAccessibleName("Background Color");
     for (const auto& [name, colour] : BoxColours()) {
         QPixmap swatch(12, 12);
         swatch.fill(colour);
-        RzColorComboBox1->addItem(QIcon(swatch), name, colour);
+        gridColourBox->addItem(QIcon(swatch), name, colour);
     }
-    connect(RzColorComboBox1, &QComboBox::activated, this, [this] { Guarded([this] { RzColorComboBox1Change(); }); });
+    connect(gridColourBox, &QComboBox::activated, this, [this] { Guarded([this] { onGridColourChosen(); }); });
     const std::pair<QPushButton*, void (TstatisticForm::*)()> handlers[] = {
         {BtnPrint, &TstatisticForm::BtnPrintClick},         {BtnInsertRecord, &TstatisticForm::BtnInsertRecordClick},
         {BtnDeleteRecord, &TstatisticForm::BtnDeleteRecordClick}, {BtnUndo, &TstatisticForm::BtnUndoClick},
@@ -414,7 +414,7 @@ QWidget* TstatisticForm::buildToolColumn() {
         connect(button, &QPushButton::clicked, this, [this, handler = handler] { Guarded([this, handler] { (this->*handler)(); }); });
     }
     for (QWidget* w : std::initializer_list<QWidget*>{BtnPrint, BtnInsertRecord, BtnDeleteRecord, BtnSave, BtnUndo,
-                                                      BtnHelp, BtnExit, RzColorComboBox1}) {
+                                                      BtnHelp, BtnExit, gridColourBox}) {
         tools->addWidget(w);
     }
     tools->addStretch(1);
@@ -573,7 +573,7 @@ void TstatisticForm::FormClose() {
 }
 
 void TstatisticForm::RefreshStatistics() {
-    const int page = RzPageControl->currentIndex();
+    const int page = statisticsPages->currentIndex();
     if (page != kHitsSkipPage) {
         pageTable_ = PageInfo(page).table;
         tablePage_ = page;
@@ -599,8 +599,8 @@ void TstatisticForm::RefreshStatistics() {
         RefreshProgress progress(this, static_cast<int>(drawings.size()));
         PageOptions options;
         options.fromNumber = lottery_.fromNumber;
-        options.rangeCount = RangeCountOf(IntervalRzComboBox->currentText().toStdString());
-        options.divisor = StrToInt(divRzComboBox->currentText().toStdString());
+        options.rangeCount = RangeCountOf(intervalBox->currentText().toStdString());
+        options.divisor = StrToInt(divisorBox->currentText().toStdString());
         try {
             const std::shared_ptr<ResultRows> refilled = refilledRows_.take();
             AnalyzePage(page, drawings, refreshedPositions_, options, *refilled);
@@ -650,7 +650,7 @@ void TstatisticForm::applyPageSettings(int page) {
             break;
         case kRangePage: {
             // The range columns are titled by their bounds; the others keep their "Tmp" titles and hide.
-            const auto captions = RangeCaptions(RangeCountOf(IntervalRzComboBox->currentText().toStdString()));
+            const auto captions = RangeCaptions(RangeCountOf(intervalBox->currentText().toStdString()));
             for (size_t m = 0; m < captions.size(); ++m) {
                 pageRows_[kRangePage]->setColumnTitle(2 + static_cast<int>(m), QString::fromStdString(captions[m]));
             }
@@ -660,7 +660,7 @@ void TstatisticForm::applyPageSettings(int page) {
             break;
         }
         case kDividedPage: {
-            const int divisor = StrToInt(divRzComboBox->currentText().toStdString());
+            const int divisor = StrToInt(divisorBox->currentText().toStdString());
             for (int c = divisor + 3; c <= 12; ++c) grid->setColumnHidden(c, true);
             break;
         }
@@ -711,9 +711,9 @@ void TstatisticForm::ReportHitsSkip() {
 
 void TstatisticForm::fromComboBoxChange() { RefreshStatistics(); }
 
-void TstatisticForm::RzPageControlChange() { RefreshStatistics(); }
+void TstatisticForm::onPageChanged() { RefreshStatistics(); }
 
-void TstatisticForm::IntervalRzComboBoxChange() { RefreshStatistics(); }
+void TstatisticForm::onIntervalChosen() { RefreshStatistics(); }
 
 void TstatisticForm::seposCheckListChange(int index) {
     if (tickedPositions().size() < 2) {
@@ -727,11 +727,11 @@ void TstatisticForm::seposCheckListChange(int index) {
     RefreshStatistics();  // which takes the ticked positions
 }
 
-void TstatisticForm::SetActivePage(int page) { RzPageControl->setCurrentIndex(page); }
+void TstatisticForm::SetActivePage(int page) { statisticsPages->setCurrentIndex(page); }
 
 void TstatisticForm::SelectDivisor(int divisor) {
-    const QSignalBlocker quiet(divRzComboBox);
-    divRzComboBox->setCurrentIndex(divisor - 3);
+    const QSignalBlocker quiet(divisorBox);
+    divisorBox->setCurrentIndex(divisor - 3);
 }
 
 bool TstatisticForm::staysOnTop() const { return windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
@@ -743,7 +743,7 @@ void TstatisticForm::setStayOnTop(bool onTop) {
     if (visible) show();
 }
 
-void TstatisticForm::stayRzCheckBoxClick() { setStayOnTop(stayRzCheckBox->isChecked()); }
+void TstatisticForm::onStayOnTopClicked() { setStayOnTop(stayOnTopCheck->isChecked()); }
 
 // ---- column chart ------------------------------------------------------------------
 
@@ -767,16 +767,16 @@ void TstatisticForm::ChartGridColumn(StatisticGrid* grid, StatisticChart* chart,
     for (int page = 0; page < kStatisticPageCount; ++page) {
         if (sideGrid(page)) sideGrid(page)->setColumnHidden(6, true);
     }
-    if (StatisticGrid* side = sideGrid(RzPageControl->currentIndex())) side->resizeColumnToContents(0);  // "Max Frequency"
+    if (StatisticGrid* side = sideGrid(statisticsPages->currentIndex())) side->resizeColumnToContents(0);  // "Max Frequency"
 }
 
 void TstatisticForm::BtnInsertImageClick() {
-    const int page = RzPageControl->currentIndex();
-    if (page == kHotColdPage) hotcoldDBGridEhDblClick();
+    const int page = statisticsPages->currentIndex();
+    if (page == kHotColdPage) onHitsGridDoubleClicked();
     else if (IsChartedPage(page)) chartThirdColumn(page);
 }
 
-void TstatisticForm::hotcoldDBGridEhDblClick() {
+void TstatisticForm::onHitsGridDoubleClicked() {
     // The hits columns (hot, cold, other) over the range, in a chart window of their own.
     StatisticGrid* grid = pageGrid(kHotColdPage);
     const int column = grid->focusedColumn();
@@ -825,16 +825,16 @@ void TstatisticForm::BtnDeleteRecordClick() {
     });
 }
 
-void TstatisticForm::RzFontComboBox1Change() {
-    const QString name = RzFontComboBox1->currentFont().family();
+void TstatisticForm::onGridFontChosen() {
+    const QString name = gridFontBox->currentFont().family();
     for (StatisticGrid* grid : grids_) {
         grid->setFontName(name);
         grid->setTitleFontName(name);
     }
 }
 
-void TstatisticForm::RzColorComboBox1Change() {
-    const QColor colour = RzColorComboBox1->currentData().value<QColor>();
+void TstatisticForm::onGridColourChosen() {
+    const QColor colour = gridColourBox->currentData().value<QColor>();
     for (StatisticGrid* grid : grids_) grid->setBackground(colour);
 }
 
@@ -846,14 +846,14 @@ void TstatisticForm::BtnUndoClick() {
         g.setTitleFontName(StatisticGrid::kFormFontName);
         g.setBackground(Qt::white);
     });
-    const QSignalBlocker quietFont(RzFontComboBox1);
-    RzFontComboBox1->setCurrentFont(QFont(StatisticGrid::kFormFontName));
-    const QSignalBlocker quietColour(RzColorComboBox1);
-    RzColorComboBox1->setCurrentIndex(0);
+    const QSignalBlocker quietFont(gridFontBox);
+    gridFontBox->setCurrentFont(QFont(StatisticGrid::kFormFontName));
+    const QSignalBlocker quietColour(gridColourBox);
+    gridColourBox->setCurrentIndex(0);
 }
 
 int TstatisticForm::PrintActivePage(QPrinter& printer) {
-    const int page = RzPageControl->currentIndex();
+    const int page = statisticsPages->currentIndex();
     const IniFile settings(ProjectSettingsPath(lottery_));
     PrintTexts texts;
     texts.headerCentre = QString::fromStdString(settings.ReadString("LotteryParam", "ProgramName", "")) + " - Lottery Software";

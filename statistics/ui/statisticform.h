@@ -48,11 +48,11 @@ public:
     // Refreshes for the ticked positions, refusing to leave fewer than two ticked.
     void seposCheckListChange(int index);
     // Refreshes the page the user turned to.
-    void RzPageControlChange();
+    void onPageChanged();
     // Refreshes the page with the newly chosen interval.
-    void IntervalRzComboBoxChange();
+    void onIntervalChosen();
     // Keeps the window on top of the others while ticked.
-    void stayRzCheckBoxClick();
+    void onStayOnTopClicked();
     // Makes a page the active page (which refreshes it when it was not active).
     void SetActivePage(int page);
     // Chooses the divisor of the "Divided" page in its box (3 to 10), without a refresh.
@@ -74,7 +74,7 @@ public:
     // Charts the focused column of the page on show (hot-cold hits in a window of their own).
     void BtnInsertImageClick();
     // Charts the focused hot, cold or other hits column in a window of its own.
-    void hotcoldDBGridEhDblClick();
+    void onHitsGridDoubleClicked();
 
     // ---- grid tools
     // Enlarges the text of every grid.
@@ -82,9 +82,9 @@ public:
     // Shrinks the text of every grid.
     void BtnDeleteRecordClick();  // Zoom Out
     // Shows every grid in the chosen font.
-    void RzFontComboBox1Change();
+    void onGridFontChosen();
     // Gives every grid the chosen background colour.
-    void RzColorComboBox1Change();
+    void onGridColourChosen();
     // Puts every grid's font, size and background back as they were.
     void BtnUndoClick();
     // Previews and prints the page on show.
@@ -112,19 +112,19 @@ public:
     bool staysOnTop() const;
 
     // Controls, named as in the window's description.
-    QTabWidget* RzPageControl;
+    QTabWidget* statisticsPages;
     QComboBox* fromComboBox;
     QComboBox* toComboBox;
     QLabel* totalLabel;
     QListWidget* seposCheckList;
     QToolButton* switchMenuButton;
     QMenu* PopupMenu;
-    QComboBox* IntervalRzComboBox;
-    QComboBox* divRzComboBox;
+    QComboBox* intervalBox;
+    QComboBox* divisorBox;
     QPlainTextEdit* HitsMemo;
     QPushButton* BtnInsertImage;  // "Chart"
-    QFontComboBox* RzFontComboBox1;
-    QCheckBox* stayRzCheckBox;
+    QFontComboBox* gridFontBox;
+    QCheckBox* stayOnTopCheck;
     QPushButton* BtnPrint;
     QPushButton* BtnInsertRecord;
     QPushButton* BtnDeleteRecord;
@@ -132,7 +132,7 @@ public:
     QPushButton* BtnUndo;
     QPushButton* BtnHelp;
     QPushButton* BtnExit;
-    QComboBox* RzColorComboBox1;
+    QComboBox* gridColourBox;
     QMenu* editPopupMenu;
 
 private:

@@ -432,10 +432,10 @@ private:
 
     // Makes the window show a box of its own: a save dialog, a refusal or an error.
     static void ShowABox(QWidget& window) {
-        if (auto* check = qobject_cast<TcheckForm*>(&window)) return check->SaveGridToTxtT1Click();
-        if (auto* numbers = qobject_cast<TnumstatForm*>(&window)) return numbers->SaveGridToTxtT1Click();
-        if (auto* prediction = qobject_cast<TPredictionForm*>(&window)) return prediction->SaveGridToTxtT1Click();
-        if (auto* exporting = qobject_cast<TexportForm*>(&window)) return exporting->RzBitBtn2Click();
+        if (auto* check = qobject_cast<TcheckForm*>(&window)) return check->onSaveToTxtClicked();
+        if (auto* numbers = qobject_cast<TnumstatForm*>(&window)) return numbers->onSaveToTxtClicked();
+        if (auto* prediction = qobject_cast<TPredictionForm*>(&window)) return prediction->onSaveToTxtClicked();
+        if (auto* exporting = qobject_cast<TexportForm*>(&window)) return exporting->onSaveClicked();
         if (auto* creation = qobject_cast<TNewLotteryForm*>(&window)) {
             creation->Edit1->setText("a/b");
             return creation->onOkClicked();

@@ -177,10 +177,10 @@ const Caller kCallers[] = {
      [](NestedProgram& p, const LotterySettings&, const Lottery& lottery) {
          TprintForm form(nullptr, lottery);
          form.show();
-         form.ComboBox1->setCurrentIndex(2);
+         form.columnsBox->setCurrentIndex(2);
          form.Printer().setOutputFormat(QPrinter::PdfFormat);
          form.Printer().setOutputFileName(QString::fromStdString(p.program + "tickets.pdf"));
-         form.RzBitBtn2->click();
+         form.printButton->click();
          form.close();
      }},
     {"formatted export",
@@ -188,7 +188,7 @@ const Caller kCallers[] = {
          TforexpForm form(nullptr, lottery);
          form.show();
          Dialogs::ScriptPath(QString::fromStdString(p.program + "export.txt"));
-         form.RzBitBtn2->click();
+         form.exportButton->click();
          form.close();
      }},
     {"numbers statistics: show and close",

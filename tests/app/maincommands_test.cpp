@@ -104,7 +104,7 @@ QStringList Effects(CommandsRun& r, const QString& how) {
     r.launched.clear();
     if (const TstatisticForm* statistics = OpenStatisticForm()) {
         // The page chosen shows, whether its tab shows or not.
-        const QTabWidget& pages = *statistics->RzPageControl;
+        const QTabWidget& pages = *statistics->statisticsPages;
         seen << "statistics:" + QString::number(pages.currentIndex()) +
                     (pages.currentWidget()->isVisible() ? "" : " (page not shown)");
     }
@@ -318,17 +318,17 @@ private slots:
         Trigger(r.w(), "menu:Statistics|SumAnalyze1");
         TstatisticForm* window = OpenStatisticForm();
         QVERIFY(window && OpenStatisticForm());
-        QCOMPARE(window->RzPageControl->currentIndex(), 7);
+        QCOMPARE(window->statisticsPages->currentIndex(), 7);
         Trigger(r.w(), "menu:Statistics|DrawingsNumber1");
         QCOMPARE(OpenStatisticForm(), window);
-        QCOMPARE(window->RzPageControl->currentIndex(), 2);
+        QCOMPARE(window->statisticsPages->currentIndex(), 2);
         r.w().Commands->printTicketsButton->setFocus();
         QTest::keySequence(&r.w(), QKeySequence("Ctrl+A"));
         QCOMPARE(OpenStatisticForm(), window);
-        QCOMPARE(window->RzPageControl->currentIndex(), 0);
+        QCOMPARE(window->statisticsPages->currentIndex(), 0);
         Trigger(r.w(), "menu:Statistics|ChartGraph1");  // charts the page on show in the same window
         QCOMPARE(OpenStatisticForm(), window);
-        QCOMPARE(window->RzPageControl->currentIndex(), 0);
+        QCOMPARE(window->statisticsPages->currentIndex(), 0);
         // The commands that change the lottery or its drawings close it first.
         QString windowWhenUp = "open";
         WhenModal<TDrawingsForm>([&](TDrawingsForm& editor) {
@@ -441,10 +441,11 @@ private slots:
     void thePredictionHandsItsPicksToThePositionPanel() {
         CommandsRun r;
         WhenModal<TPredictionForm>([](TPredictionForm& prediction) {
-            prediction.RzMemo->setPlainText("Position 1 Prediction Numbers: 7 0 1 \nPosition 2 Prediction Numbers: 5 \n"
-                                            "Position 3 Prediction Numbers: 4 9 ");
+            prediction.predictionMemo->setPlainText(
+                "Position 1 Prediction Numbers: 7 0 1 \nPosition 2 Prediction Numbers: 5 \n"
+                "Position 3 Prediction Numbers: 4 9 ");
             Dialogs::ScriptAnswer(true);  // back to the main window
-            prediction.addRzBitBtn->click();
+            prediction.addToPanelButton->click();
         });
         Trigger(r.w(), "tool:BttPrediction");
         QCOMPARE(r.w().Position->selectedNumbers()[0], (TextList{"7", "0", "1"}));
@@ -527,7 +528,7 @@ private slots:
         QCOMPARE(EditorContextOf(w.context()).history->size(), size_t(0));
         int drawingsOffered = -1;
         WhenModal<TcheckForm>([&](TcheckForm& check) {
-            drawingsOffered = check.fromComboBox->count();
+            drawingsOffered = check.drawingChoiceBox->count();
             check.close();
         });
         Trigger(w, "menu:&Tickets(&T)|CheckWinning1");

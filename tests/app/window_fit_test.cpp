@@ -222,27 +222,28 @@ private slots:
         TPredictionForm& w = *p.window;
         const QSize opening = w.size();
         QVERIFY2(Within(opening, {979, 550}, AvailableSize()), qPrintable(Describe(opening)));
-        w.RzPageControl->setCurrentIndex(2);  // the verification of the last 20 drawings runs as its page shows
+        w.predictionPages->setCurrentIndex(2);  // the verification of the last 20 drawings runs as its page shows
         QCoreApplication::processEvents();
-        QVERIFY(p.data.tmpValidation.recordCount() > 0);
+        QVERIFY(w.verificationRows().recordCount() > 0);
         qInfo().noquote() << "Prediction, Pick" << matchCount << "opens at" << Describe(opening)
                           << "and shows its verification at" << Describe(w.size());
         // (A window framed since it opened keeps its frame within the screen.)
         const QSize room = AvailableSize().shrunkBy(w.windowHandle()->frameMargins());
         QVERIFY2(Within(w.size(), opening.boundedTo(room), room), qPrintable(Describe(w.size())));
         const bool roomForBoth = w.width() < room.width();
-        for (QTableView* grid : {static_cast<QTableView*>(w.validationDBGridEh), static_cast<QTableView*>(w.DBGridEh1)}) {
-            if (grid == w.DBGridEh1 && !roomForBoth) continue;
+        for (QTableView* grid :
+             {static_cast<QTableView*>(w.verificationGrid), static_cast<QTableView*>(w.frequencyGrid)}) {
+            if (grid == w.frequencyGrid && !roomForBoth) continue;
             QTRY_VERIFY2(ColumnsInView(*grid), qPrintable(grid->objectName()));
             QVERIFY_NONE(TitlesNotShownWhole(*grid));
             // (The frequency grid's skip lists lengthen with the verification: they may be cut.)
-            QVERIFY_NONE(grid == w.DBGridEh1 ? CutGridTextsBut(*grid, kSkipListField) : CutGridTexts(*grid));
+            QVERIFY_NONE(grid == w.frequencyGrid ? CutGridTextsBut(*grid, kSkipListField) : CutGridTexts(*grid));
         }
         SaveScreen(w, QString("prediction-verification-pick%1").arg(matchCount));
 
         const QSize sized = opening - QSize(40, 0);
         w.resize(sized);
-        w.BitBtnBuild->click();
+        w.runButton->click();
         QCoreApplication::processEvents();
         QCOMPARE(w.size(), sized);
     }

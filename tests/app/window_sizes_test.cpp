@@ -118,7 +118,7 @@ private slots:
                 auto& w = static_cast<TstatisticForm&>(window);
                 qInfo().noquote() << "Statistics opens at" << Describe(w.size());
                 QVERIFY(w.width() <= AvailableSize().width());
-                if (!AsWideAsTheScreen(w)) QVERIFY_NONE(TabsNotShownWhole(*w.RzPageControl));
+                if (!AsWideAsTheScreen(w)) QVERIFY_NONE(TabsNotShownWhole(*w.statisticsPages));
                 bool cutSeen = false;
                 for (int page : {int(kSumPage), int(kBasePage)}) {
                     w.SetActivePage(page);
@@ -158,17 +158,17 @@ private slots:
             [](QWidget& window, QWidget&, const WindowWay&) {
                 auto& w = static_cast<TPredictionForm&>(window);
                 const QSize opening = w.size();
-                w.RzPageControl->setCurrentIndex(2);
+                w.predictionPages->setCurrentIndex(2);
                 QCoreApplication::processEvents();
                 qInfo().noquote() << "Prediction opens at" << Describe(opening) << "and shows its verification at"
                                   << Describe(w.size());
                 QVERIFY(w.width() <= AvailableSize().width());
-                QTRY_VERIFY(ColumnsInView(*w.validationDBGridEh));
-                QVERIFY_NONE(TitlesNotShownWhole(*w.validationDBGridEh));
-                QVERIFY_NONE(CutGridTexts(*w.validationDBGridEh));
-                QTRY_VERIFY(ColumnsInView(*w.DBGridEh1));
-                QVERIFY_NONE(TitlesNotShownWhole(*w.DBGridEh1));
-                QVERIFY_NONE(CutGridTextsBut(*w.DBGridEh1, kSkipListField));
+                QTRY_VERIFY(ColumnsInView(*w.verificationGrid));
+                QVERIFY_NONE(TitlesNotShownWhole(*w.verificationGrid));
+                QVERIFY_NONE(CutGridTexts(*w.verificationGrid));
+                QTRY_VERIFY(ColumnsInView(*w.frequencyGrid));
+                QVERIFY_NONE(TitlesNotShownWhole(*w.frequencyGrid));
+                QVERIFY_NONE(CutGridTextsBut(*w.frequencyGrid, kSkipListField));
                 SaveScreen(w, "sizes-prediction-verification");
             },
             {"Prediction"});

@@ -80,7 +80,7 @@ void ShowHotColdChart(QWidget& statistics) {
     form.SetActivePage(kHotColdPage);
     StatisticGrid& grid = *form.pageGrid(kHotColdPage);
     grid.setCurrentIndex(grid.model()->index(0, 5));
-    form.hotcoldDBGridEhDblClick();
+    form.onHitsGridDoubleClicked();
 }
 
 // Runs `react` when `watched` gets an event of type `type`, as long as it lives.
@@ -264,9 +264,9 @@ const std::vector<WindowWay>& EveryWindow() {
         {"Check Winning", "TcheckForm", "", Command("button:BitBtnCheckWin"), Press("BtnPost")},
         {"Formate Export", "TforexpForm", "", Command("button:RzBitBtn13")},
         {"Prediction", "TPredictionForm", "", Command("tool:BttPrediction")},
-        {"Drawings display", "TdrdisForm", "Prediction", Call(&TPredictionForm::setSpeedButtonClick)},
-        {"Prediction export", "TexportForm", "Prediction", Call(&TPredictionForm::expSpeedButtonClick)},
-        {"Picked numbers", "TgetmnuForm", "Prediction", Call(&TPredictionForm::getnumSpeedButtonClick)},
+        {"Drawings display", "TdrdisForm", "Prediction", Call(&TPredictionForm::onDisplayClicked)},
+        {"Prediction export", "TexportForm", "Prediction", Call(&TPredictionForm::onExportClicked)},
+        {"Picked numbers", "TgetmnuForm", "Prediction", Call(&TPredictionForm::onPickClicked)},
         {"About", "TaboutForm", "", Command("menu:&Help(H)|About1")},
         {"Watch Video Tutorial", "TFormVideo", "", Command("tool:BtnVideo")},
         {"Goto Specify Page", "TgotoForm", "", Command("popup:PopupMenu3|Goto1")},

@@ -709,8 +709,8 @@ private slots:
         WhenShown<Tadv2Form>([](Tadv2Form& form) {
             form.statisticButton->click();
             QVERIFY(OpenStatisticForm());
-            QCOMPARE(OpenStatisticForm()->RzPageControl->currentIndex(), 11);
-            QCOMPARE(OpenStatisticForm()->divRzComboBox->currentText(), QString("7"));
+            QCOMPARE(OpenStatisticForm()->statisticsPages->currentIndex(), 11);
+            QCOMPARE(OpenStatisticForm()->divisorBox->currentText(), QString("7"));
             form.closeButton->click();
         });
         run.openEditor(33);
@@ -721,7 +721,7 @@ private slots:
         // Count Analyze", whose tab is hidden.
         WhenShown<Tadv2Form>([](Tadv2Form& form) {
             form.statisticButton->click();
-            const QTabWidget& pages = *OpenStatisticForm()->RzPageControl;
+            const QTabWidget& pages = *OpenStatisticForm()->statisticsPages;
             QCOMPARE(pages.currentIndex(), 13);
             QVERIFY(!pages.isTabVisible(13));
             QVERIFY(pages.currentWidget()->isVisible());
@@ -733,8 +733,8 @@ private slots:
         // The hot and cold numbers' "Statistic" shows the "Hot-Cold" page.
         WhenShown<Tadv3Form>([](Tadv3Form& form) {
             form.statisticButton->click();
-            QCOMPARE(OpenStatisticForm()->RzPageControl->currentIndex(), 3);
-            QVERIFY(OpenStatisticForm()->RzPageControl->currentWidget()->isVisible());
+            QCOMPARE(OpenStatisticForm()->statisticsPages->currentIndex(), 3);
+            QVERIFY(OpenStatisticForm()->statisticsPages->currentWidget()->isVisible());
             form.closeButton->click();
         });
         run.openEditor(39);

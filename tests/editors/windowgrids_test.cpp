@@ -120,19 +120,19 @@ private slots:
 
         TPredictionForm prediction(&s.w(), s.w().context().lottery(), s.w().context().history(), s.run.data(), {});
         prediction.show();
-        prediction.RzPageControl->setCurrentIndex(2);  // Verification: verifies at once
+        prediction.predictionPages->setCurrentIndex(2);  // Verification: verifies at once
         QCoreApplication::processEvents();
-        const QStringList verified = Shown(*prediction.DBGridEh1->model());
+        const QStringList verified = Shown(*prediction.frequencyGrid->model());
         QVERIFY2(IsFrequencyTable(verified), qPrintable(verified.join('\n')));
         QVERIFY(verified != s.frequencies);
         QCOMPARE(BaseFrequencies(), s.frequencies);
 
         OpenStatisticForm()->SetActivePage(kSumPage);  // refills `tmp` with the sums' frequencies
         QVERIFY(IsFrequencyTable(Shown(*OpenStatisticForm()->sideGrid(kSumPage)->model())));
-        QCOMPARE(Shown(*prediction.DBGridEh1->model()), verified);
+        QCOMPARE(Shown(*prediction.frequencyGrid->model()), verified);
 
         ClickCheckBox(s.w().Filters->baseFiltersGrid, 1);
-        QCOMPARE(Shown(*prediction.DBGridEh1->model()), verified);
+        QCOMPARE(Shown(*prediction.frequencyGrid->model()), verified);
         QVERIFY(s.run.errorsShown().empty());
     }
 

@@ -50,8 +50,8 @@ void WhenShown(std::function<void(Form&)> inWindow) {
 }
 
 void ChooseBet(TcheckForm& form, const QString& bet) {
-    form.winfhRzComboBox->setCurrentText(bet);
-    form.winfhRzComboBoxChange();
+    form.betTypeBox->setCurrentText(bet);
+    form.onBetTypeChosen();
 }
 
 std::string Pick3Tickets() { return TicketBytes({{1, 2, 3}, {4, 5, 6}, {3, 2, 1}}); }
@@ -76,20 +76,20 @@ private slots:
         run.setTickets(Pick3Tickets());
         WhenShown<TcheckForm>([](TcheckForm& form) {
             QCOMPARE(form.windowTitle(), QString("Check Winning"));
-            QCOMPARE(form.fromComboBox->count(), 2);
-            QCOMPARE(form.fromComboBox->currentIndex(), 1);
-            QCOMPARE(form.fromComboBox->currentText(), QString("1/2/2024"));
-            QCOMPARE(form.winRzEdit->text(), QString("1 2 3"));
-            QVERIFY(form.winRzEdit->isReadOnly());
-            QCOMPARE(form.winfhRzComboBox->count(), 6);
-            QCOMPARE(form.winfhRzComboBox->currentText(), QString("Straight"));
-            QCOMPARE(MemoLines(*form.MemInfo),
+            QCOMPARE(form.drawingChoiceBox->count(), 2);
+            QCOMPARE(form.drawingChoiceBox->currentIndex(), 1);
+            QCOMPARE(form.drawingChoiceBox->currentText(), QString("1/2/2024"));
+            QCOMPARE(form.winningNumbersEdit->text(), QString("1 2 3"));
+            QVERIFY(form.winningNumbersEdit->isReadOnly());
+            QCOMPARE(form.betTypeBox->count(), 6);
+            QCOMPARE(form.betTypeBox->currentText(), QString("Straight"));
+            QCOMPARE(MemoLines(*form.betTypeInfoMemo),
                      QStringList({"Straight: 3 digits in exact order,1 way to win Odds: 1 in 1,000",
                                   "Example: If you play: 123",
                                   "You Win if any of these combinations are drawn: 123 only exact match wins"}));
-            QCOMPARE(form.MemInfo->textCursor().position(), 0);
-            QCOMPARE(form.focusWidget(), form.fromComboBox);
-            QCOMPARE(form.winTabSheet->parentWidget()->parentWidget(), form.RzPageControl1);
+            QCOMPARE(form.betTypeInfoMemo->textCursor().position(), 0);
+            QCOMPARE(form.focusWidget(), form.drawingChoiceBox);
+            QCOMPARE(form.winningsPage->parentWidget()->parentWidget(), form.resultPages);
         });
         OpenWinningsCheck(nullptr, run.context());
         QVERIFY(!FindWindow<TcheckForm>());
@@ -101,28 +101,28 @@ private slots:
         TcheckForm form(nullptr, run.lottery, run.history, run.dataModule);
         form.show();
         ChooseBet(form, "6-Way Box");
-        form.BtnPost->click();
+        form.checkButton->click();
         QCOMPARE(run.lastMessage(), QString("Information: Total Win: 2 tickets."));
-        QCOMPARE(GridRows(*form.checkDBGridEh->model()), QStringList({"1|1|1 2 3 ", "2|3|3 2 1 "}));
+        QCOMPARE(GridRows(*form.winningTicketsGrid->model()), QStringList({"1|1|1 2 3 ", "2|3|3 2 1 "}));
         QVERIFY(!FindWindow<TprogresForm>());
         QVERIFY(form.findChildren<TprogresForm*>().isEmpty());
 
         // Another drawing and bet: the second check replaces the rows.
-        form.fromComboBox->setCurrentIndex(0);
-        form.fromComboBoxChange();
-        QCOMPARE(form.winRzEdit->text(), QString("4 5 6"));
+        form.drawingChoiceBox->setCurrentIndex(0);
+        form.onDrawingChosen();
+        QCOMPARE(form.winningNumbersEdit->text(), QString("4 5 6"));
         ChooseBet(form, "Straight");
-        form.BtnPost->click();
+        form.checkButton->click();
         QCOMPARE(run.lastMessage(), QString("Information: Total Win: 1 tickets."));
-        QCOMPARE(GridRows(*form.checkDBGridEh->model()), QStringList({"1|2|4 5 6 "}));
+        QCOMPARE(GridRows(*form.winningTicketsGrid->model()), QStringList({"1|2|4 5 6 "}));
 
         ChooseBet(form, "Split Pair");
-        form.fromComboBox->setCurrentIndex(1);
-        form.fromComboBoxChange();
+        form.drawingChoiceBox->setCurrentIndex(1);
+        form.onDrawingChosen();
         run.setTickets(TicketBytes({{9, 9, 9}}));
-        form.BtnPost->click();
+        form.checkButton->click();
         QCOMPARE(run.lastMessage(), QString("Information: Total Win: 0 tickets."));
-        QVERIFY(GridRows(*form.checkDBGridEh->model()).isEmpty());
+        QVERIFY(GridRows(*form.winningTicketsGrid->model()).isEmpty());
     }
 
     void clearEmptiesTheResultsWithoutAQuestion() {
@@ -131,21 +131,21 @@ private slots:
         {
             TcheckForm form(nullptr, run.lottery, run.history, run.dataModule);
             form.show();
-            form.BtnPost->click();
-            QCOMPARE(GridRows(*form.checkDBGridEh->model()).size(), 1);
+            form.checkButton->click();
+            QCOMPARE(GridRows(*form.winningTicketsGrid->model()).size(), 1);
             form.close();
         }
         {
             // The results outlive the window until "Clear".
             TcheckForm form(nullptr, run.lottery, run.history, run.dataModule);
             form.show();
-            QCOMPARE(GridRows(*form.checkDBGridEh->model()), QStringList({"1|1|1 2 3 "}));
-            form.BtnHelp->click();
-            QVERIFY(GridRows(*form.checkDBGridEh->model()).isEmpty());
+            QCOMPARE(GridRows(*form.winningTicketsGrid->model()), QStringList({"1|1|1 2 3 "}));
+            form.clearButton->click();
+            QVERIFY(GridRows(*form.winningTicketsGrid->model()).isEmpty());
             QVERIFY(run.shown("question").empty());
-            form.BtnPost->click();
+            form.checkButton->click();
             form.editPopupMenu->findChild<QAction*>("Clear1")->trigger();
-            QVERIFY(GridRows(*form.checkDBGridEh->model()).isEmpty());
+            QVERIFY(GridRows(*form.winningTicketsGrid->model()).isEmpty());
         }
         QVERIFY(run.dataModule.daConnect.query("select * from CheckWinning").empty());
     }
@@ -156,8 +156,8 @@ private slots:
         run.setDrawings({"1/1/2024 1  2 3", "1/2/2024 1 2", "1/3/2024 1 2 3 "});
         TcheckForm form(nullptr, run.lottery, run.history, run.dataModule);
         form.show();
-        form.BtnPost->click();  // trailing blanks are harmless
-        QCOMPARE(GridRows(*form.checkDBGridEh->model()).size(), 1);
+        form.checkButton->click();  // trailing blanks are harmless
+        QCOMPARE(GridRows(*form.winningTicketsGrid->model()).size(), 1);
 
         const struct {
             int drawing;
@@ -165,32 +165,32 @@ private slots:
         } refused[] = {{0, "Error: Win number formate error!"},
                        {1, "Error: The drawing needs 3 numbers to check the tickets!"}};
         for (const auto& r : refused) {
-            form.fromComboBox->setCurrentIndex(r.drawing);
-            form.fromComboBoxChange();
-            form.BtnPost->click();
+            form.drawingChoiceBox->setCurrentIndex(r.drawing);
+            form.onDrawingChosen();
+            form.checkButton->click();
             QCOMPARE(run.lastMessage(), r.message);
-            QCOMPARE(form.focusWidget(), form.winRzEdit);
-            QCOMPARE(GridRows(*form.checkDBGridEh->model()).size(), 1);  // the rows of the last check stay
+            QCOMPARE(form.focusWidget(), form.winningNumbersEdit);
+            QCOMPARE(GridRows(*form.winningTicketsGrid->model()).size(), 1);  // the rows of the last check stay
         }
 
-        form.fromComboBox->setCurrentIndex(2);
-        form.fromComboBoxChange();
+        form.drawingChoiceBox->setCurrentIndex(2);
+        form.onDrawingChosen();
         run.emptyTicketsTable();
-        form.BtnPost->click();
+        form.checkButton->click();
         QCOMPARE(run.lastMessage(), QString("Information: Tickets is emptry!"));
 
         run.setTickets(Pick3Tickets());
         run.folder.removeFile("Data/Tickets.Txt");
-        form.BtnPost->click();
+        form.checkButton->click();
         QCOMPARE(run.lastMessage(), QString("Information: Tickets is emptry!"));
 
         // An empty tickets file ends the check without a word.
         Dialogs::ClearShown();
         run.setTickets("");
-        form.BtnPost->click();
+        form.checkButton->click();
         QVERIFY(run.shown("message").empty());
         QVERIFY(run.shown("error").empty());
-        QCOMPARE(GridRows(*form.checkDBGridEh->model()).size(), 1);
+        QCOMPARE(GridRows(*form.winningTicketsGrid->model()).size(), 1);
     }
 
     void anEmptyDrawingsFileOpensAnEmptyList() {
@@ -199,15 +199,15 @@ private slots:
         run.setDrawings({});
         TcheckForm form(nullptr, run.lottery, run.history, run.dataModule);
         form.show();
-        QCOMPARE(form.fromComboBox->count(), 0);
-        QVERIFY(form.winRzEdit->text().isEmpty());
+        QCOMPARE(form.drawingChoiceBox->count(), 0);
+        QVERIFY(form.winningNumbersEdit->text().isEmpty());
         QVERIFY(run.shown("error").empty());
-        form.BtnPost->click();
+        form.checkButton->click();
         QCOMPARE(run.lastMessage(), QString("Error: The drawing needs 3 numbers to check the tickets!"));
 
         TcheckForm withoutHistory(nullptr, run.lottery, nullptr, run.dataModule);
         withoutHistory.show();
-        QCOMPARE(withoutHistory.fromComboBox->count(), 0);
+        QCOMPARE(withoutHistory.drawingChoiceBox->count(), 0);
     }
 
     void pick4BetsAndTheirExplanations() {
@@ -216,16 +216,16 @@ private slots:
         TcheckForm form(nullptr, run.lottery, run.history, run.dataModule);
         form.show();
         QStringList bets;
-        for (int i = 0; i < form.winfhRzComboBox->count(); ++i) bets << form.winfhRzComboBox->itemText(i);
+        for (int i = 0; i < form.betTypeBox->count(); ++i) bets << form.betTypeBox->itemText(i);
         QCOMPARE(bets, QStringList({"Straight", "4-Way Box", "6-Way Box", "12-Way Box", "24-Way Box"}));
         for (const QString& bet : bets) {
             ChooseBet(form, bet);
-            QCOMPARE(MemoLines(*form.MemInfo).size(), 3);
-            QVERIFY(MemoLines(*form.MemInfo).first().startsWith(bet + ":"));
+            QCOMPARE(MemoLines(*form.betTypeInfoMemo).size(), 3);
+            QVERIFY(MemoLines(*form.betTypeInfoMemo).first().startsWith(bet + ":"));
         }
         ChooseBet(form, "6-Way Box");
-        form.BtnPost->click();
-        QCOMPARE(GridRows(*form.checkDBGridEh->model()), QStringList({"1|1|1 1 2 2 ", "2|3|2 1 2 1 "}));
+        form.checkButton->click();
+        QCOMPARE(GridRows(*form.winningTicketsGrid->model()), QStringList({"1|1|1 1 2 2 ", "2|3|2 1 2 1 "}));
     }
 
     void otherGamesHaveNoBets() {
@@ -233,9 +233,9 @@ private slots:
         run.setTickets(TicketBytes({{1, 2, 3, 4, 5}}));
         TcheckForm form(nullptr, run.lottery, run.history, run.dataModule);
         form.show();
-        QCOMPARE(form.winfhRzComboBox->count(), 0);
-        QVERIFY(MemoLines(*form.MemInfo).isEmpty());
-        form.BtnPost->click();
+        QCOMPARE(form.betTypeBox->count(), 0);
+        QVERIFY(MemoLines(*form.betTypeInfoMemo).isEmpty());
+        form.checkButton->click();
         QCOMPARE(run.lastMessage(), QString("Information: Total Win: 0 tickets."));
     }
 
@@ -245,7 +245,7 @@ private slots:
         TcheckForm form(nullptr, run.lottery, run.history, run.dataModule);
         form.show();
         ChooseBet(form, "6-Way Box");
-        form.BtnPost->click();
+        form.checkButton->click();
         Dialogs::ScriptPath(QString::fromStdString(run.path("wins")));
         form.editPopupMenu->findChild<QAction*>("SaveGridToTxtT1")->trigger();
         const std::string text = ReadWholeFile(run.path("wins.txt"));
@@ -275,15 +275,16 @@ private slots:
         {
             TprintForm form(nullptr, run.lottery);
             form.show();
-            QCOMPARE(form.ComboBox1->currentIndex(), -1);
-            QCOMPARE(form.ComboBox2->currentText(), QString("5"));
-            QVERIFY(form.CheckBox1->isChecked() && form.CheckBox4->isChecked() && form.CheckBox3->isChecked());
-            QVERIFY(form.ComboBox2->isEnabled());
-            form.CheckBox1->click();
-            QVERIFY(!form.ComboBox2->isEnabled());
+            QCOMPARE(form.columnsBox->currentIndex(), -1);
+            QCOMPARE(form.linesBox->currentText(), QString("5"));
+            QVERIFY(form.linesCheck->isChecked() && form.printTitleCheck->isChecked() &&
+                    form.printDateCheck->isChecked());
+            QVERIFY(form.linesBox->isEnabled());
+            form.linesCheck->click();
+            QVERIFY(!form.linesBox->isEnabled());
 
             // No column count: a clear message, no print file.
-            form.RzBitBtn1->click();
+            form.previewButton->click();
             QCOMPARE(run.lastMessage(), QString("Information: Please choose the number of Columns: first."));
             QVERIFY(!FileExists(run.lottery.folder + "Tickets_Print.Txt"));
             form.close();
@@ -300,10 +301,11 @@ private slots:
         run.folder.writeFile("Print_Set.ini", "[Print_Set]\r\n");
         TprintForm form(nullptr, run.lottery);
         form.show();
-        QCOMPARE(form.ComboBox1->currentText(), QString("1"));
-        QCOMPARE(form.ComboBox2->currentText(), QString("5"));
-        QVERIFY(!form.CheckBox1->isChecked() && !form.CheckBox4->isChecked() && !form.CheckBox3->isChecked());
-        QVERIFY(!form.ComboBox2->isEnabled());
+        QCOMPARE(form.columnsBox->currentText(), QString("1"));
+        QCOMPARE(form.linesBox->currentText(), QString("5"));
+        QVERIFY(!form.linesCheck->isChecked() && !form.printTitleCheck->isChecked() &&
+                !form.printDateCheck->isChecked());
+        QVERIFY(!form.linesBox->isEnabled());
     }
 
     // A stored item index past its list falls back to the key's default; a
@@ -316,16 +318,16 @@ private slots:
         {
             TprintForm form(nullptr, run.lottery);
             form.show();
-            QCOMPARE(form.ComboBox1->currentText(), QString("1"));
-            QCOMPARE(form.ComboBox2->currentText(), QString("5"));
+            QCOMPARE(form.columnsBox->currentText(), QString("1"));
+            QCOMPARE(form.linesBox->currentText(), QString("5"));
             form.close();
         }
         run.folder.writeFile("Print_Set.ini", "[Print_Set]\r\nComboBox1=2\r\nComboBox2=-1\r\nCheckBox1=1\r\n");
         TprintForm form(nullptr, run.lottery);
         form.show();
-        QCOMPARE(form.ComboBox1->currentText(), QString("3"));
-        QCOMPARE(form.ComboBox2->currentIndex(), -1);
-        form.RzBitBtn1->click();  // Preview
+        QCOMPARE(form.columnsBox->currentText(), QString("3"));
+        QCOMPARE(form.linesBox->currentIndex(), -1);
+        form.previewButton->click();  // Preview
         QCOMPARE(run.lastError(), QString::fromStdString("'' is not a valid integer value (" +
                                                          run.path("Print_Set.ini") + ", key ComboBox2)"));
         QVERIFY(!FileExists(run.lottery.folder + "Tickets_Print.Txt"));
@@ -337,8 +339,8 @@ private slots:
         run.setTickets(TicketBytes(tickets));
         TprintForm form(nullptr, run.lottery);
         form.show();
-        form.ComboBox1->setCurrentIndex(0);  // one ticket per row: more than one page
-        form.RzEdit1->setText("Week 23");
+        form.columnsBox->setCurrentIndex(0);  // one ticket per row: more than one page
+        form.titleEdit->setText("Week 23");
         int pages = 0;
         QTimer::singleShot(0, [&] {
             auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
@@ -346,7 +348,7 @@ private slots:
             pages = preview->findChild<QPrintPreviewWidget*>()->pageCount();
             preview->reject();
         });
-        form.RzBitBtn1->click();
+        form.previewButton->click();
         QVERIFY(pages > 1);
         const auto lines = ReadLines(run.lottery.folder + "Tickets_Print.Txt");
         QCOMPARE(lines.size(), size_t(3 + 1 + 1 + 150 + 30));
@@ -356,7 +358,7 @@ private slots:
         QVERIFY(FileExists(run.lottery.folder + "tmp_print.Txt"));
         QVERIFY(run.shown("error").empty());
 
-        form.BitBtnOk->click();
+        form.closeButton->click();
         QVERIFY(!FileExists(run.lottery.folder + "Tickets_Print.Txt"));
         QVERIFY(!FileExists(run.lottery.folder + "tmp_print.Txt"));
     }
@@ -367,9 +369,9 @@ private slots:
         run.setTickets(TicketBytes(tickets));
         TprintForm form(nullptr, run.lottery);
         form.show();
-        form.ComboBox1->setCurrentIndex(15);  // 16 tickets per row: the font shrinks, lines continue
+        form.columnsBox->setCurrentIndex(15);  // 16 tickets per row: the font shrinks, lines continue
         if (QPrinterInfo::availablePrinters().isEmpty()) {
-            form.RzBitBtn2->click();
+            form.printButton->click();
             QCOMPARE(run.lastMessage(), QString("Error!: Please install the printer!"));
             QCOMPARE(run.shown("message").back().icon, Dialogs::Icon::Error);
             QVERIFY(!FileExists(run.lottery.folder + "Tickets_Print.Txt"));
@@ -377,7 +379,7 @@ private slots:
         const std::string pdf = run.path("tickets.pdf");
         form.Printer().setOutputFormat(QPrinter::PdfFormat);
         form.Printer().setOutputFileName(QString::fromStdString(pdf));
-        form.RzBitBtn2->click();
+        form.printButton->click();
         QVERIFY(run.shown("error").empty());
         const std::string bytes = ReadWholeFile(pdf);
         QCOMPARE(bytes.substr(0, 5), std::string("%PDF-"));
@@ -390,9 +392,9 @@ private slots:
         run.setTickets(Pick3Tickets());
         TprintForm form(nullptr, run.lottery);
         form.show();
-        form.ComboBox1->setCurrentIndex(2);
+        form.columnsBox->setCurrentIndex(2);
         run.folder.removeFile("Data/Tickets.Txt");
-        form.RzBitBtn1->click();
+        form.previewButton->click();
         QCOMPARE(run.lastError(), QString::fromStdString("Read File Error! (" + run.lottery.ticketsFile + ")"));
         QVERIFY(!FileExists(run.lottery.folder + "Tickets_Print.Txt"));
     }
@@ -404,21 +406,21 @@ private slots:
         run.setTickets(TicketBytes({{1, 2, 3}, {0, 4, 7}}, {1}));
         WhenShown<TforexpForm>([&run](TforexpForm& form) {
             QCOMPARE(form.windowTitle(), QString("Formate Export..."));
-            QCOMPARE(form.RzListBox->count(), 4);
-            QCOMPARE(form.RzListBox->currentRow(), 0);
-            QCOMPARE(form.focusWidget(), form.RzListBox);
+            QCOMPARE(form.layoutList->count(), 4);
+            QCOMPARE(form.layoutList->currentRow(), 0);
+            QCOMPARE(form.focusWidget(), form.layoutList);
 
             Dialogs::ScriptPath(QString::fromStdString(run.path("plain")));
-            form.RzBitBtn2->click();
+            form.exportButton->click();
             QCOMPARE(ReadWholeFile(run.path("plain.txt")), std::string("1 2 3\r\n0 4 7\r\n"));
 
-            form.RzListBox->setCurrentRow(3);
+            form.layoutList->setCurrentRow(3);
             Dialogs::ScriptPath(QString::fromStdString(run.path("numbered.Txt")));
-            form.RzBitBtn2->click();
+            form.exportButton->click();
             QCOMPARE(ReadWholeFile(run.path("numbered.Txt")), std::string("1. 1-2-3\r\n2. 0-4-7\r\n"));
             QVERIFY(FileExists(run.lottery.folder + "tmp.Txt"));
 
-            form.RzBitBtn2->click();  // the save dialog cancelled
+            form.exportButton->click();  // the save dialog cancelled
             QVERIFY(run.shown("error").empty());
         });
         OpenFormattedExport(nullptr, run.context());
@@ -432,7 +434,7 @@ private slots:
         TforexpForm form(nullptr, run.lottery);
         form.show();
         Dialogs::ScriptPath(QString::fromStdString(run.path("out.txt")));
-        form.RzBitBtn2->click();
+        form.exportButton->click();
         QCOMPARE(run.lastError(), QString("Can't copy the tickets file!"));
         QVERIFY(!FileExists(run.path("out.txt")));
     }
@@ -442,9 +444,9 @@ private slots:
         run.setTickets(Pick3Tickets());
         TforexpForm form(nullptr, run.lottery);
         form.show();
-        QTest::keyClick(form.RzListBox, Qt::Key_Return);
+        QTest::keyClick(form.layoutList, Qt::Key_Return);
         QVERIFY(form.isVisible());
-        QTest::keyClick(form.RzListBox, Qt::Key_Escape);
+        QTest::keyClick(form.layoutList, Qt::Key_Escape);
         QVERIFY(!form.isVisible());
         QVERIFY(run.shown("save").empty());
     }

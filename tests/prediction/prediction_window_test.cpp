@@ -118,9 +118,9 @@ struct Window {
         }
         return rows;
     }
-    std::vector<std::vector<std::string>> trend() const { return rowsOf(dataMod.tmpStatistic); }
-    std::vector<std::vector<std::string>> validation() const { return rowsOf(dataMod.tmpValidation); }
-    std::vector<std::vector<std::string>> tmp() const { return rowsOf(form->DBGridEh1->datasetModel()->dataset()); }
+    std::vector<std::vector<std::string>> trend() const { return rowsOf(form->trendRows()); }
+    std::vector<std::vector<std::string>> validation() const { return rowsOf(form->verificationRows()); }
+    std::vector<std::vector<std::string>> tmp() const { return rowsOf(form->frequencyGrid->datasetModel()->dataset()); }
 
     // The user picks a drawing in a range box.
     void choose(QComboBox* box, int index) {
@@ -132,15 +132,15 @@ struct Window {
         w().seposCheckList->item(item)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
     }
     void page(int index) {
-        w().RzPageControl->setCurrentIndex(index);
+        w().predictionPages->setCurrentIndex(index);
         QCoreApplication::processEvents();
     }
     // A click on a trend cell.
     void clickTrend(int row, int column) {
-        DataGrid* grid = w().distributingDBGridEh;
+        DataGrid* grid = w().trendGrid;
         emit grid->clicked(grid->model()->index(row, column));
     }
-    int lastTrendRow() const { return dataMod.tmpStatistic.recordCount() - 1; }
+    int lastTrendRow() const { return form->trendRows().recordCount() - 1; }
     QStringList messages() const {
         QStringList out;
         for (const auto& shown : Dialogs::ShownSoFar()) out << shown.kind + "|" + shown.caption + "|" + shown.text;
@@ -178,10 +178,10 @@ private slots:
         QCOMPARE(w.fromComboBox->count(), 25);
         QCOMPARE(w.fromComboBox->currentText(), QString("1/6/2020"));
         QCOMPARE(w.toComboBox->currentText(), QString("1/25/2020"));
-        QCOMPARE(w.LabelTotal->text(), QString("Total Drawings: 20"));
-        QCOMPARE(w.RzPageControl->currentIndex(), 0);
-        QVERIFY(w.BitBtnBuild->isHidden());
-        QVERIFY(w.addRzBitBtn->isHidden());
+        QCOMPARE(w.totalLabel->text(), QString("Total Drawings: 20"));
+        QCOMPARE(w.predictionPages->currentIndex(), 0);
+        QVERIFY(w.runButton->isHidden());
+        QVERIFY(w.addToPanelButton->isHidden());
         QVERIFY(w.formulaComboBox->isHidden());
         QVERIFY(!w.signComboBox->isEnabled());
         // The shipped settings hold no choice of this window: "Formula-1", and "3" for a missing Precount.
@@ -191,10 +191,10 @@ private slots:
         QCOMPARE(trend.size(), size_t(21));
         QCOMPARE(trend.front()[0], std::string("1/6/2020"));
         QCOMPARE(trend.back()[0], std::string("Next Drawing"));
-        QCOMPARE(run.dataMod.tmpStatistic.recNo(), 20);  // the last row is current
+        QCOMPARE(w.trendRows().recNo(), 20);  // the last row is current
         QVERIFY(DirectoryExists(run.lottery.folder));
         // Shown cells: the label, the numbers and 30 digit columns.
-        DataGrid* grid = w.distributingDBGridEh;
+        DataGrid* grid = w.trendGrid;
         QCOMPARE(grid->model()->columnCount(), 32);
         QCOMPARE(grid->model()->headerData(2, Qt::Horizontal).toString(), QString("0"));
         QCOMPARE(grid->model()->headerData(31, Qt::Horizontal).toString(), QString("9"));
@@ -204,7 +204,7 @@ private slots:
         Window run(3, Pick3Drawings(12));
         TPredictionForm& w = run.open();
         QCOMPARE(w.fromComboBox->currentIndex(), -1);
-        QCOMPARE(w.LabelTotal->text(), QString("Total Drawings: 0"));
+        QCOMPARE(w.totalLabel->text(), QString("Total Drawings: 0"));
         const auto trend = run.trend();
         QCOMPARE(trend.size(), size_t(1));
         QCOMPARE(trend[0][0], std::string("Next Drawing"));
@@ -216,7 +216,7 @@ private slots:
         TPredictionForm& w = run.open();
         QCOMPARE(w.fromComboBox->count(), 0);
         QCOMPARE(FileSize(run.lottery.drawingsFile), 0LL);
-        QCOMPARE(w.LabelTotal->text(), QString("Total Drawings: 0"));
+        QCOMPARE(w.totalLabel->text(), QString("Total Drawings: 0"));
         // The refills after the first find the empty file: the marks row alone.
         QCOMPARE(run.trend().size(), size_t(1));
         // The refill that makes the file leaves the trend empty.
@@ -235,7 +235,7 @@ private slots:
             QCOMPARE(w.seposCheckList->item(3)->checkState(), Qt::Checked);
             QCOMPARE(w.seposCheckList->item(4)->checkState(), Qt::Unchecked);
             QCOMPARE(w.ContainPositions, (IntList{1, 2, 3, 4}));
-            QCOMPARE(w.distributingDBGridEh->model()->columnCount(), 42);
+            QCOMPARE(w.trendGrid->model()->columnCount(), 42);
         }
         Window run(3, Drawings({"1 2 3"}));
         TPredictionForm& w = run.open();
@@ -253,7 +253,7 @@ private slots:
         for (const Case& c : {Case{2, 4, 3}, Case{10, 10, 15}, Case{10, 3, 15}, Case{0, 24, 25}}) {
             run.choose(w.fromComboBox, c.from);
             run.choose(w.toComboBox, c.to);
-            QCOMPARE(w.LabelTotal->text(), "Total Drawings: " + QString::number(c.total));
+            QCOMPARE(w.totalLabel->text(), "Total Drawings: " + QString::number(c.total));
             QCOMPARE(run.trend().size(), size_t(c.total + 1));
             QCOMPARE(run.trend().front()[0], w.fromComboBox->currentText().toStdString());
         }
@@ -304,8 +304,8 @@ private slots:
         QCOMPARE(trend.size(), size_t(2));  // labels and numbers only, no marks row
         QCOMPARE(trend[0][1], std::string("1 2 3 4"));
         QCOMPARE(CountFilled(trend[0]), 0);
-        QVERIFY(!run.dataMod.tmpStatistic.controlsDisabled());
-        QCOMPARE(w.distributingDBGridEh->model()->rowCount(), 2);
+        QVERIFY(!w.trendRows().controlsDisabled());
+        QCOMPARE(w.trendGrid->model()->rowCount(), 2);
     }
 
     void nextDrawingMarks() {
@@ -321,7 +321,7 @@ private slots:
         QCOMPARE(run.trend()[next][15], std::string("="));
         QCOMPARE(SplitLines(ReadWholeFile(run.marksFile())).at(0), std::string(30, '='));
         // Space on the current cell marks it as a click does.
-        DataGrid* grid = w.distributingDBGridEh;
+        DataGrid* grid = w.trendGrid;
         grid->setCurrentIndex(grid->model()->index(next, 4));
         QTest::keyClick(grid, Qt::Key_Space);
         QCOMPARE(run.trend()[next][4], std::string("2"));
@@ -340,7 +340,7 @@ private slots:
         run.choose(w.fromComboBox, 3);
         QCOMPARE(run.trend().back()[2], std::string("0"));
         QCOMPARE(run.trend().back()[31], std::string("9"));
-        w.ClearNextDrawingsNumbers1Click();
+        w.onClearNextDrawingNumbersClicked();
         QCOMPARE(ReadWholeFile(run.marksFile()), std::string());
         for (int f = 2; f < 32; ++f) QCOMPARE(run.trend().back()[f], std::string("="));
         run.choose(w.fromComboBox, 4);
@@ -357,10 +357,10 @@ private slots:
         QString caption;
         WhenShown<TgetmnuForm>([&](TgetmnuForm& dialog) {
             caption = dialog.windowTitle();
-            shown = dialog.Memo->toPlainText();
-            dialog.RzBitBtn2->click();
+            shown = dialog.numbersMemo->toPlainText();
+            dialog.closeButton->click();
         });
-        w.getnumSpeedButton->click();
+        w.pickButton->click();
         QCOMPARE(caption, QString("Pick Next Drawing Numbers"));
         QCOMPARE(shown, QString("Position 1 Numbers: 3 7 \nPosition 2 Numbers: \nPosition 3 Numbers: \n"
                                 "Position 4 Numbers: "));
@@ -371,10 +371,10 @@ private slots:
         run.tick(3, false);
         run.clickTrend(run.lastTrendRow(), 3);
         WhenShown<TgetmnuForm>([&](TgetmnuForm& dialog) {
-            shown = dialog.Memo->toPlainText();
-            dialog.RzBitBtn2->click();
+            shown = dialog.numbersMemo->toPlainText();
+            dialog.closeButton->click();
         });
-        w.PickNestDrawingNumbers1Click();
+        w.onPickNextDrawingNumbersClicked();
         QVERIFY(shown.startsWith("Position 1 Numbers: 1 3 7 \n"));
     }
 
@@ -382,18 +382,18 @@ private slots:
         Window run(3, SmallHistory());
         TPredictionForm& w = run.open();
         run.page(1);
-        QVERIFY(!w.BitBtnBuild->isHidden());
-        QCOMPARE(w.BitBtnBuild->text(), QString("Predict Now"));
-        QVERIFY(!w.addRzBitBtn->isHidden());
+        QVERIFY(!w.runButton->isHidden());
+        QCOMPARE(w.runButton->text(), QString("Predict Now"));
+        QVERIFY(!w.addToPanelButton->isHidden());
         QVERIFY(!w.formulaComboBox->isHidden());
         QVERIFY(!w.fromComboBox->isEnabled());
         QVERIFY(!w.seposCheckList->isEnabled());
         QVERIFY(run.validation().empty());  // entering the page runs nothing
-        QVERIFY(run.dataMod.perdictionQuery.active());
+        QVERIFY(w.predictionRows().active());
 
         Dialogs::ClearShown();
-        w.BitBtnBuild->click();
-        QCOMPARE(w.RzMemo->toPlainText(), QString("Position 1 Prediction Numbers: 7 0 1 \n"
+        w.runButton->click();
+        QCOMPARE(w.predictionMemo->toPlainText(), QString("Position 1 Prediction Numbers: 7 0 1 \n"
                                                   "Position 2 Prediction Numbers: 5 0 4 \n"
                                                   "Position 3 Prediction Numbers: 4 9 3 "));
         QCOMPARE(run.messages(),
@@ -404,24 +404,24 @@ private slots:
         // A longer window than the history: the message, and the memo stays.
         w.formulaComboBox->setCurrentIndex(1);
         Dialogs::ClearShown();
-        w.BitBtnBuild->click();
+        w.runButton->click();
         QCOMPARE(run.messages(), QStringList{"message|Halvicor|Drawings data must >=20."});
-        QVERIFY(w.RzMemo->toPlainText().startsWith("Position 1 Prediction Numbers: 7 0 1 "));
+        QVERIFY(w.predictionMemo->toPlainText().startsWith("Position 1 Prediction Numbers: 7 0 1 "));
         // Six digits per position with "Prediction Count:" 6.
         w.formulaComboBox->setCurrentIndex(0);
         w.precountComboBox->setCurrentText("6");
-        w.BitBtnBuild->click();
-        QVERIFY(w.RzMemo->toPlainText().startsWith("Position 1 Prediction Numbers: 7 0 1 2 3 4 \n"));
+        w.runButton->click();
+        QVERIFY(w.predictionMemo->toPlainText().startsWith("Position 1 Prediction Numbers: 7 0 1 2 3 4 \n"));
     }
 
     void addToPanelHandsOverTheMemo() {
         Window run(3, SmallHistory());
         TPredictionForm& w = run.open();
         run.page(1);
-        w.BitBtnBuild->click();
+        w.runButton->click();
         Dialogs::ClearShown();
         Dialogs::ScriptAnswer(false);
-        w.addRzBitBtn->click();
+        w.addToPanelButton->click();
         QCOMPARE(run.handedOver.size(), size_t(1));
         QCOMPARE(run.handedOver[0], (Texts{" 7 0 1 ", " 5 0 4 ", " 4 9 3 ", ""}));
         QCOMPARE(run.messages(), QStringList{"question|Information!|The prediction numbers has been add to the "
@@ -430,7 +430,7 @@ private slots:
 
         // Yes goes back to the main window.
         Dialogs::ScriptAnswer(true);
-        w.addRzBitBtn->click();
+        w.addToPanelButton->click();
         QVERIFY(!w.isVisible());
 
         // An empty memo hands over nothing.
@@ -438,7 +438,7 @@ private slots:
         empty.folder.removeFile("Current_Set.ini");
         empty.open();
         empty.page(1);
-        empty.w().addRzBitBtn->click();
+        empty.w().addToPanelButton->click();
         QVERIFY(empty.handedOver.empty());
     }
 
@@ -448,7 +448,7 @@ private slots:
         run.choose(w.fromComboBox, 10);
         run.choose(w.toComboBox, 12);
         run.page(2);
-        QCOMPARE(w.BitBtnBuild->text(), QString("Verification"));
+        QCOMPARE(w.runButton->text(), QString("Verification"));
         QVERIFY(w.fromComboBox->isEnabled());
         QVERIFY(!w.seposCheckList->isEnabled());
         const std::vector<std::vector<std::string>> expected{
@@ -456,10 +456,10 @@ private slots:
             {"1/12/2020", "4 4 4", "7 3 0", "5 0 1", "9 1 2", "X X X", "0"},
             {"1/13/2020", "7 5 4", "7 3 0", "5 0 4", "4 9 2", "7 5 4", "3"}};
         QCOMPARE(run.validation(), expected);
-        QVERIFY(w.validationDBGridEh->columnWidth(0) >= 70);
-        QVERIFY(w.validationDBGridEh->columnWidth(6) >= 80);
-        QVERIFY(w.DBGridEh1->columnWidth(3) >= 70);
-        QCOMPARE(w.DBGridEh1->model()->columnCount(), 6);  // the seventh field is hidden
+        QVERIFY(w.verificationGrid->columnWidth(0) >= 70);
+        QVERIFY(w.verificationGrid->columnWidth(6) >= 80);
+        QVERIFY(w.frequencyGrid->columnWidth(3) >= 70);
+        QCOMPARE(w.frequencyGrid->model()->columnCount(), 6);  // the seventh field is hidden
 
         // Frequency table and chart of the correct counts 2 0 3.
         const auto tmp = run.tmp();
@@ -469,12 +469,12 @@ private slots:
         QCOMPARE(tmp[3][0], std::string("Total"));
         QCOMPARE(tmp[3][1], std::string("3"));
         QCOMPARE(tmp[8][1], std::string("1.67"));
-        QLineSeries* series = w.comChart2->series();
+        QLineSeries* series = w.correctCountChart->series();
         QCOMPARE(series->count(), 3);
         QCOMPARE(series->at(2), QPointF(2, 3));
         QCOMPARE(series->color(), TColorToQColor(16711680));
-        QCOMPARE(w.comChart2->chart()->title(), QString("Correct Count"));
-        QCOMPARE(w.comChart2->shownLabels().size(), 3);
+        QCOMPARE(w.correctCountChart->chart()->title(), QString("Correct Count"));
+        QCOMPARE(w.correctCountChart->shownLabels().size(), 3);
         QVERIFY(FindWindow<TprogresForm>() == nullptr);
 
         // From before the W-th drawing: the message at once, and no row.
@@ -490,8 +490,8 @@ private slots:
         run.choose(w.fromComboBox, 12);
         run.choose(w.toComboBox, 11);
         Dialogs::ClearShown();
-        w.BitBtnBuild->setText("Verification");
-        w.BitBtnBuildClick();
+        w.runButton->setText("Verification");
+        w.onRunClicked();
         QVERIFY(run.messages().isEmpty());
     }
 
@@ -515,20 +515,20 @@ private slots:
         run.page(2);
         QCOMPARE(run.validation().size(), size_t(120));
         QCOMPARE(run.validation()[0].size(), size_t(8));
-        QVERIFY(w.validationDBGridEh->columnWidth(5) >= 85);
-        QCOMPARE(w.comChart2->series()->count(), 120);
+        QVERIFY(w.verificationGrid->columnWidth(5) >= 85);
+        QCOMPARE(w.correctCountChart->series()->count(), 120);
         // A page of 50 points: at most every fifth labelled, fewer when the
         // labels have no room side by side, the page's newest among them.
-        QVERIFY(w.comChart2->shownLabels().size() <= 10);
-        QCOMPARE(w.comChart2->shownLabels().last(), QString("1/60/2020"));
-        QVERIFY(!w.comChart2->pager()->isHidden());
+        QVERIFY(w.correctCountChart->shownLabels().size() <= 10);
+        QCOMPARE(w.correctCountChart->shownLabels().last(), QString("1/60/2020"));
+        QVERIFY(!w.correctCountChart->pager()->isHidden());
         w.resize(1400, w.height());  // room for every fifth
         QCoreApplication::processEvents();
-        QCOMPARE(w.comChart2->shownLabels().size(), 10);
-        QCOMPARE(w.comChart2->shownLabels().first(), QString("1/15/2020"));
-        w.comChart2->pager()->setValue(w.comChart2->pager()->maximum());
-        QCOMPARE(w.comChart2->shownLabels().size(), 10);
-        QCOMPARE(w.comChart2->shownLabels().last(), QString("1/130/2020"));
+        QCOMPARE(w.correctCountChart->shownLabels().size(), 10);
+        QCOMPARE(w.correctCountChart->shownLabels().first(), QString("1/15/2020"));
+        w.correctCountChart->pager()->setValue(w.correctCountChart->pager()->maximum());
+        QCOMPARE(w.correctCountChart->shownLabels().size(), 10);
+        QCOMPARE(w.correctCountChart->shownLabels().last(), QString("1/130/2020"));
     }
 
     // The trend grid, the verification grids and chart read whole at the
@@ -540,25 +540,25 @@ private slots:
         Window run(4, lines);
         TPredictionForm& w = run.open();
         const QSize opening = w.size();
-        QCOMPARE(CutGridTexts(*w.distributingDBGridEh), QStringList());
+        QCOMPARE(CutGridTexts(*w.trendGrid), QStringList());
         SaveScreen(w, "prediction-trend");
         run.choose(w.fromComboBox, 10);
         run.page(2);
         QCOMPARE(run.validation().size(), size_t(120));
-        QCOMPARE(CutGridTexts(*w.validationDBGridEh), QStringList());
+        QCOMPARE(CutGridTexts(*w.verificationGrid), QStringList());
         // The skip lists lengthen with the verification: they may be cut, each whole in its tool tip.
-        QCOMPARE(CutGridTextsBut(*w.DBGridEh1, kSkipListField), QStringList());
+        QCOMPARE(CutGridTextsBut(*w.frequencyGrid, kSkipListField), QStringList());
         // The verification titles ("PerdictionPos1" .. "PerdictionPos4", "CorrectNumbers") read whole in
         // the bold font of a header with a selected row.
-        const QStringList cutTitles = TitlesNotShownWhole(*w.validationDBGridEh, false);
+        const QStringList cutTitles = TitlesNotShownWhole(*w.verificationGrid, false);
         QVERIFY2(cutTitles.isEmpty(), qPrintable(cutTitles.join("; ")));
-        QVERIFY(!w.comChart2->shownLabels().isEmpty());
-        QCOMPARE(CutChartTexts(*w.comChart2->view()), QStringList());
+        QVERIFY(!w.correctCountChart->shownLabels().isEmpty());
+        QCOMPARE(CutChartTexts(*w.correctCountChart->view()), QStringList());
         SaveScreen(w, "prediction-verification");
-        w.comChart2->pager()->setValue(w.comChart2->pager()->maximum());
-        QCOMPARE(w.comChart2->shownLabels().last(), QString::fromStdString(dates.back()));
-        QCOMPARE(CutChartTexts(*w.comChart2->view()), QStringList());
-        QCOMPARE(PixelsUnlikeAFreshDrawing(*w.comChart2->view()), 0);  // the page turned in place
+        w.correctCountChart->pager()->setValue(w.correctCountChart->pager()->maximum());
+        QCOMPARE(w.correctCountChart->shownLabels().last(), QString::fromStdString(dates.back()));
+        QCOMPARE(CutChartTexts(*w.correctCountChart->view()), QStringList());
+        QCOMPARE(PixelsUnlikeAFreshDrawing(*w.correctCountChart->view()), 0);  // the page turned in place
         QCOMPARE(w.size(), opening);
     }
 
@@ -575,8 +575,8 @@ private slots:
         QVERIFY(run.messages()[0].startsWith("error|"));
         QVERIFY(FindWindow<TprogresForm>() == nullptr);
         QCOMPARE(run.validation().size(), size_t(1));  // the rows before the bad drawing stay
-        QVERIFY(!run.dataMod.tmpValidation.controlsDisabled());
-        QCOMPARE(w.validationDBGridEh->model()->rowCount(), 1);
+        QVERIFY(!w.verificationRows().controlsDisabled());
+        QCOMPARE(w.verificationGrid->model()->rowCount(), 1);
     }
 
     void displayDialogSetsTheTrendGridLook() {
@@ -587,10 +587,10 @@ private slots:
 
         // "Default(&D)" then "Close(&C)" leaves the grid as it was.
         WhenShown<TdrdisForm>([](TdrdisForm& dialog) {
-            dialog.RzBitBtn1->click();
-            dialog.RzBitBtn3->click();
+            dialog.defaultsButton->click();
+            dialog.closeButton->click();
         });
-        w.setSpeedButton->click();
+        w.displayButton->click();
         QCOMPARE(w.trendGridLook().cellColor, before.cellColor);
         QCOMPARE(w.trendGridLook().cellFont, before.cellFont);
 
@@ -598,12 +598,12 @@ private slots:
         QColor sampleTitleColor;
         WhenShown<TdrdisForm>([&](TdrdisForm& dialog) {
             QCOMPARE(dialog.windowTitle(), QString("Drawings Display"));
-            QCOMPARE(dialog.dfPanel->fontChoice().color, before.cellColor);  // the samples start from the grid
-            dialog.RzBitBtn1->click();
-            sampleTitleColor = dialog.tfPanel->fontChoice().color;
-            dialog.RzBitBtn2->click();
+            QCOMPARE(dialog.cellFontSample->fontChoice().color, before.cellColor);  // the samples start from the grid
+            dialog.defaultsButton->click();
+            sampleTitleColor = dialog.titleFontSample->fontChoice().color;
+            dialog.okButton->click();
         });
-        w.setSpeedButton->click();
+        w.displayButton->click();
         TrendGridLook look = w.trendGridLook();
         QCOMPARE(look.cellColor, TColorToQColor(255));
         QCOMPARE(look.cellFont.pointSize(), 8);
@@ -611,8 +611,8 @@ private slots:
         QVERIFY(!look.titleFont.bold());
         QCOMPARE(look.titleColor, sampleTitleColor);
         QCOMPARE(look.background, TColorToQColor(14286847));
-        QCOMPARE(w.distributingDBGridEh->font().pointSize(), 8);
-        QCOMPARE(w.distributingDBGridEh->palette().color(QPalette::Text), TColorToQColor(255));
+        QCOMPARE(w.trendGrid->font().pointSize(), 8);
+        QCOMPARE(w.trendGrid->palette().color(QPalette::Text), TColorToQColor(255));
 
         // The font and colour dialogs: a cancel keeps the sample, an answer replaces it.
         const auto realFontDialog = TdrdisForm::ChooseFont;
@@ -627,12 +627,12 @@ private slots:
         };
         TdrdisForm::ChooseColor = [](QWidget*, const QColor&) -> std::optional<QColor> { return QColor(1, 2, 3); };
         WhenShown<TdrdisForm>([](TdrdisForm& dialog) {
-            dialog.tfPanelClick();
-            dialog.dfPanelClick();
-            dialog.bcPanelClick();
-            dialog.RzBitBtn2->click();
+            dialog.onTitleFontClicked();
+            dialog.onCellFontClicked();
+            dialog.onBackgroundClicked();
+            dialog.okButton->click();
         });
-        w.setSpeedButton->click();
+        w.displayButton->click();
         look = w.trendGridLook();
         QVERIFY(!look.titleFont.bold());  // cancelled: unchanged
         QCOMPARE(look.cellFont.pointSize(), 14);
@@ -697,23 +697,23 @@ private slots:
         WhenShown<TexportForm>([](TexportForm& dialog) {
             QVERIFY(dialog.htmlRadioButton->isChecked());
             dialog.excelRadioButton->setChecked(true);
-            dialog.RzBitBtn2->click();
+            dialog.saveButton->click();
         });
-        w.expSpeedButton->click();
+        w.exportButton->click();
         QVERIFY(FileExists(run.path("trend.xls")));
         QVERIFY(FindWindow<TexportForm>() == nullptr);
 
         Dialogs::ScriptPath(QString::fromStdString(run.path("trend")));
-        WhenShown<TexportForm>([](TexportForm& dialog) { dialog.RzBitBtn2->click(); });
-        w.expSpeedButton->click();
+        WhenShown<TexportForm>([](TexportForm& dialog) { dialog.saveButton->click(); });
+        w.exportButton->click();
         const std::string html = ReadWholeFile(run.path("trend.html"));
         QVERIFY(html.find("Next Drawing") != std::string::npos);
         QVERIFY(html.find("1/25/2020") != std::string::npos);
 
         // "Close(&C)" saves nothing.
         Dialogs::ClearShown();
-        WhenShown<TexportForm>([](TexportForm& dialog) { dialog.RzBitBtn3->click(); });
-        w.expSpeedButton->click();
+        WhenShown<TexportForm>([](TexportForm& dialog) { dialog.closeButton->click(); });
+        w.exportButton->click();
         QVERIFY(run.messages().isEmpty());
     }
 
@@ -723,24 +723,24 @@ private slots:
         run.choose(w.fromComboBox, 10);
         run.choose(w.toComboBox, 12);
         run.page(2);
-        w.validationDBGridEh->setFocus();
+        w.verificationGrid->setFocus();
         Dialogs::ScriptPath(QString::fromStdString(run.path("verification.txt")));
-        w.SaveGridToTxtT1Click();
+        w.onSaveToTxtClicked();
         std::string text = ReadWholeFile(run.path("verification.txt"));
         QVERIFY(text.find("Verification") != std::string::npos);
         QVERIFY(text.find("7 0 X") != std::string::npos);
 
         run.page(0);
-        w.distributingDBGridEh->setFocus();
+        w.trendGrid->setFocus();
         Dialogs::ScriptPath(QString::fromStdString(run.path("trend.txt")));
-        w.SaveGridToTxtT1Click();
+        w.onSaveToTxtClicked();
         text = ReadWholeFile(run.path("trend.txt"));
         QVERIFY(text.find("Next Drawing") != std::string::npos);
 
         // No grid focused: the verification grid is saved.
         w.fromComboBox->setFocus();
         Dialogs::ScriptPath(QString::fromStdString(run.path("none")));
-        w.SaveToExcel1Click();
+        w.onSaveToExcelClicked();
         QVERIFY(FileExists(run.path("none.xls")));
     }
 
@@ -750,7 +750,7 @@ private slots:
         run.page(1);
         w.formulaComboBox->setCurrentIndex(2);
         w.precountComboBox->setCurrentIndex(4);
-        w.RzMemo->setPlainText("Position 1 Prediction Numbers: 1 2 \nPosition 2 Prediction Numbers: 3 \n ");
+        w.predictionMemo->setPlainText("Position 1 Prediction Numbers: 1 2 \nPosition 2 Prediction Numbers: 3 \n ");
         run.page(0);
         w.signRadioButton->click();
         w.signComboBox->setCurrentIndex(9);  // "c"
@@ -767,13 +767,13 @@ private slots:
         QVERIFY(again.signRadioButton->isChecked());
         QVERIFY(again.signComboBox->isEnabled());
         QCOMPARE(again.signComboBox->currentText(), QString("c"));
-        QCOMPARE(again.RzMemo->toPlainText(),
+        QCOMPARE(again.predictionMemo->toPlainText(),
                  QString("Position 1 Prediction Numbers: 1 2\nPosition 2 Prediction Numbers: 3\n"));
 
         // The restored memo is handed over as it stands; a line of one blank hands over nothing.
         run.page(1);
         Dialogs::ScriptAnswer(false);
-        again.addRzBitBtn->click();
+        again.addToPanelButton->click();
         QCOMPARE(run.handedOver.back(), (Texts{" 1 2", " 3", "", ""}));
     }
 
@@ -797,7 +797,7 @@ private slots:
         run.clickTrend(run.lastTrendRow(), 5);
         QCOMPARE(run.messages().size(), 2);
         QVERIFY(!FileExists(run.folder.path() + "../Escaped/Num_Dis_Next.nxt"));
-        w.ClearNextDrawingsNumbers1Click();
+        w.onClearNextDrawingNumbersClicked();
         QCOMPARE(run.messages().size(), 2);
     }
 

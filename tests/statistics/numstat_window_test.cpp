@@ -24,10 +24,10 @@ const std::string kSection = "Multi-Number Combination of Stat";
 
 QString Chosen(const TnumstatForm& form) {
     return QString("%1%2%3 %4")
-        .arg(int(form.nsRadioButton1->isChecked()))
-        .arg(int(form.nsRadioButton2->isChecked()))
-        .arg(int(form.nsRadioButton3->isChecked()))
-        .arg(int(form.onlyCheckBox->isChecked()));
+        .arg(int(form.oneDigitButton->isChecked()))
+        .arg(int(form.twoDigitsButton->isChecked()))
+        .arg(int(form.threeDigitsButton->isChecked()))
+        .arg(int(form.onlyAppearedCheck->isChecked()));
 }
 
 std::string Tickets(const std::vector<std::vector<int>>& tickets, bool tagLast = false) {
@@ -55,15 +55,15 @@ private slots:
             TnumstatForm& form = *shown;
             QCOMPARE(form.windowTitle(), QString("Tickets Numbers Statistics"));
             QCOMPARE(Chosen(form), QString("010 1"));  // no stored keys
-            QCOMPARE(form.nsDBGridEh->model()->rowCount(), 0);
-            QCOMPARE(form.RzPageControl1->tabText(0), QString("Multi-Number Combination of Stat."));
-            QCOMPARE(form.nsRadioButton3->toolTip(), QString("Full Wheels"));
+            QCOMPARE(form.combinationsGrid->model()->rowCount(), 0);
+            QCOMPARE(form.combinationPages->tabText(0), QString("Multi-Number Combination of Stat."));
+            QCOMPARE(form.threeDigitsButton->toolTip(), QString("Full Wheels"));
             QStringList exports;
-            for (QAction* a : form.MenuButtonOne->menu()->actions()) exports << a->text();
+            for (QAction* a : form.exportButton->menu()->actions()) exports << a->text();
             QCOMPARE(exports, QStringList({"Save To Html", "Save To Txt", "Save To Excel"}));
-            form.nsRadioButton3->click();
-            form.onlyCheckBox->click();
-            form.RzBitBtn3->click();
+            form.threeDigitsButton->click();
+            form.onlyAppearedCheck->click();
+            form.closeButton->click();
         });
         OpenNumbersStatistics(nullptr, run.lottery, run.dataModule);
         QVERIFY(!FindWindow<TnumstatForm>());
@@ -86,7 +86,7 @@ private slots:
             TnumstatForm form(nullptr, run.lottery, run.dataModule);
             form.show();
             QCOMPARE(Chosen(form), QString("010 1"));  // the later key wins
-            form.nsRadioButton1->click();
+            form.oneDigitButton->click();
             QCOMPARE(Chosen(form), QString("100 1"));
             QCOMPARE(form.ChosenSize(), 1);
         }
@@ -96,8 +96,8 @@ private slots:
         form.show();
         QCOMPARE(form.ChosenSize(), 0);
         run.setTickets(Tickets({{1, 2, 3}}));
-        form.statBitBtn->click();  // no size chosen: nothing to count
-        QCOMPARE(form.nsDBGridEh->model()->rowCount(), 0);
+        form.countButton->click();  // no size chosen: nothing to count
+        QCOMPARE(form.combinationsGrid->model()->rowCount(), 0);
         QVERIFY(run.shown("error").empty());
     }
 
@@ -110,27 +110,27 @@ private slots:
         TnumstatForm form(nullptr, run.lottery, run.dataModule);
         form.show();
         QCOMPARE(Chosen(form), QString("000 1"));
-        for (QRadioButton* button : {form.nsRadioButton1, form.nsRadioButton2, form.nsRadioButton3}) {
+        for (QRadioButton* button : {form.oneDigitButton, form.twoDigitsButton, form.threeDigitsButton}) {
             QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(button);
             QCOMPARE(spoken->role(), QAccessible::RadioButton);
             QVERIFY(spoken->state().checkable);
             QVERIFY(!spoken->state().checked);
         }
-        QCOMPARE(QAccessible::queryAccessibleInterface(form.nsRadioButton2)->text(QAccessible::Name),
+        QCOMPARE(QAccessible::queryAccessibleInterface(form.twoDigitsButton)->text(QAccessible::Name),
                  QString("2 Number: 100 lines"));
 
-        form.nsRadioButton2->click();
+        form.twoDigitsButton->click();
         QCOMPARE(Chosen(form), QString("010 1"));
-        QVERIFY(QAccessible::queryAccessibleInterface(form.nsRadioButton2)->state().checked);
+        QVERIFY(QAccessible::queryAccessibleInterface(form.twoDigitsButton)->state().checked);
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        form.nsRadioButton2->setFocus();
-        QTest::keyClick(form.nsRadioButton2, Qt::Key_Right);
+        form.twoDigitsButton->setFocus();
+        QTest::keyClick(form.twoDigitsButton, Qt::Key_Right);
         QCOMPARE(Chosen(form), QString("001 1"));
         QCOMPARE(form.ChosenSize(), 3);
-        form.nsRadioButton3->click();  // the chosen one stays chosen
+        form.threeDigitsButton->click();  // the chosen one stays chosen
         QCOMPARE(Chosen(form), QString("001 1"));
-        form.nsRadioButton1->setChecked(true);
+        form.oneDigitButton->setChecked(true);
         QCOMPARE(Chosen(form), QString("100 1"));
     }
 
@@ -139,24 +139,24 @@ private slots:
         run.setTickets(Tickets({{1, 1, 2}, {2, 3, 4}, {1, 2, 3}}, true));
         TnumstatForm form(nullptr, run.lottery, run.dataModule);
         form.show();
-        form.nsRadioButton1->click();
+        form.oneDigitButton->click();
         const std::vector<std::string> filesBefore = run.folder.files();
-        form.statBitBtn->click();
+        form.countButton->click();
         QVERIFY(run.shown("error").empty());
-        QCOMPARE(GridRows(*form.nsDBGridEh->model()),
+        QCOMPARE(GridRows(*form.combinationsGrid->model()),
                  QStringList({"2|1|2|25.00%", "3|2|3|37.50%", "4|3|2|25.00%", "5|4|1|12.50%"}));
         QVERIFY(!FindWindow<TprogresForm>());
         QVERIFY(form.findChildren<TprogresForm*>().isEmpty());
 
-        const QAbstractItemModel& model = *form.nsDBGridEh->model();
+        const QAbstractItemModel& model = *form.combinationsGrid->model();
         QCOMPARE(model.headerData(2, Qt::Horizontal).toString(), QString("Appear Count"));
-        QVERIFY(form.nsDBGridEh->columnWidth(0) >= 40);
-        QVERIFY(form.nsDBGridEh->columnWidth(3) >= 110);
+        QVERIFY(form.combinationsGrid->columnWidth(0) >= 40);
+        QVERIFY(form.combinationsGrid->columnWidth(3) >= 110);
 
-        form.onlyCheckBox->click();
+        form.onlyAppearedCheck->click();
         QCOMPARE(model.rowCount(), 10);
-        QCOMPARE(GridRows(*form.nsDBGridEh->model()).first(), QString("1|0|0|0.00%"));
-        form.onlyCheckBox->click();
+        QCOMPARE(GridRows(*form.combinationsGrid->model()).first(), QString("1|0|0|0.00%"));
+        form.onlyAppearedCheck->click();
         QCOMPARE(model.rowCount(), 4);
 
         // The run reads the tickets file where it is: it leaves no copy behind.
@@ -171,11 +171,11 @@ private slots:
         LotteryWindowRun run;
         TnumstatForm form(nullptr, run.lottery, run.dataModule);
         form.show();
-        form.onlyCheckBox->click();  // the query is still closed: nothing happens
-        QCOMPARE(form.nsDBGridEh->model()->rowCount(), 0);
-        form.statBitBtn->click();
+        form.onlyAppearedCheck->click();  // the query is still closed: nothing happens
+        QCOMPARE(form.combinationsGrid->model()->rowCount(), 0);
+        form.countButton->click();
         QVERIFY(run.shown("error").empty());
-        const QStringList rows = GridRows(*form.nsDBGridEh->model());
+        const QStringList rows = GridRows(*form.combinationsGrid->model());
         QCOMPARE(rows.size(), 100);
         QCOMPARE(rows.first(), QString("1|0 0|0|0.00%"));
         QCOMPARE(rows.last(), QString("100|9 9|0|0.00%"));
@@ -185,7 +185,7 @@ private slots:
         LotteryWindowRun run;
         TnumstatForm form(nullptr, run.lottery, run.dataModule);
         form.show();
-        const QPixmap picture = form.Image1->pixmap();
+        const QPixmap picture = form.pictureLabel->pixmap();
         QVERIFY(!picture.isNull());
         QCOMPARE(picture.size(), QSize(168, 72));
         const QColor corner = picture.toImage().pixelColor(2, 2);

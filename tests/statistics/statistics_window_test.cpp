@@ -186,11 +186,11 @@ private slots:
         TstatisticForm* first = OpenStatisticForm();
         run.open(kSumPage);
         QCOMPARE(OpenStatisticForm(), first);
-        QCOMPARE(form.RzPageControl->currentIndex(), int(kSumPage));
+        QCOMPARE(form.statisticsPages->currentIndex(), int(kSumPage));
         QCOMPARE(form.pageTable(), std::string("SumA"));
         QCOMPARE(form.pageChart(kSumPage)->title(), QString("Sum Analyze (Sum)"));
         OpenStatistics(nullptr, run.shell, -1);  // the tool button keeps the page
-        QCOMPARE(form.RzPageControl->currentIndex(), int(kSumPage));
+        QCOMPARE(form.statisticsPages->currentIndex(), int(kSumPage));
 
         CloseStatistics();
         QVERIFY(!OpenStatisticForm());
@@ -249,7 +249,7 @@ private slots:
     void switchShowsPagesWhoseTabsAreHidden() {
         StatisticsRun run(Drawings(40));
         TstatisticForm& form = run.open(kBasePage);
-        QTabWidget& pages = *form.RzPageControl;
+        QTabWidget& pages = *form.statisticsPages;
         for (int page = 0; page < kStatisticPageCount; ++page) {
             const bool hidden = page == kHotColdPage || page == kAppearCountPage;
             QCOMPARE(pages.isTabVisible(page), !hidden);
@@ -280,7 +280,7 @@ private slots:
         TstatisticForm& form = run.open(kBasePage);
         for (int page = 0; page < kStatisticPageCount; ++page) {
             form.PopupMenu->actions().at(page)->trigger();
-            QCOMPARE(form.RzPageControl->currentIndex(), page);
+            QCOMPARE(form.statisticsPages->currentIndex(), page);
             if (page == kHitsSkipPage) break;
             QCOMPARE(form.pageTable(), std::string(PageInfo(page).table));
             QCOMPARE(run.storedFields(), int(PageInfo(page).fieldCount));
@@ -333,14 +333,14 @@ private slots:
         QCOMPARE(range->model()->headerData(3, Qt::Horizontal).toString(), QString("5-9"));
         QVERIFY(range->isColumnHidden(4) && range->isColumnHidden(5));
         QCOMPARE(form.pageChart(kRangePage)->title(), QString("Interval Analyze (0-4)"));
-        form.IntervalRzComboBox->setCurrentIndex(2);
-        emit form.IntervalRzComboBox->activated(2);
+        form.intervalBox->setCurrentIndex(2);
+        emit form.intervalBox->activated(2);
         QVERIFY(!range->isColumnHidden(5));
         QCOMPARE(range->model()->headerData(5, Qt::Horizontal).toString(), QString("6-9"));
 
         run.open(kDividedPage);
-        form.divRzComboBox->setCurrentIndex(1);  // 4
-        emit form.divRzComboBox->activated(1);
+        form.divisorBox->setCurrentIndex(1);  // 4
+        emit form.divisorBox->activated(1);
         StatisticGrid* divided = form.pageGrid(kDividedPage);
         QVERIFY(!divided->isColumnHidden(6));
         for (int c = 7; c <= 12; ++c) QVERIFY(divided->isColumnHidden(c));
@@ -448,7 +448,7 @@ private slots:
         QCOMPARE(CountShown("error"), 1);
         QVERIFY(Dialogs::ShownSoFar().back().text.contains("Position 4 is ticked"));
         QCOMPARE(FindWindow<TprogresForm>(), nullptr);
-        QVERIFY(!run.data.tmpStatistic.controlsDisabled());
+        QVERIFY(!form.frequencyRows().controlsDisabled());
         // The table keeps the drawings of the range, without values.
         QCOMPARE(run.rows(), 30);
         QVERIFY(run.stored()[0][2].isNull());
@@ -526,7 +526,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QTemporaryDir out;
         // No grid focused: the last grid of the window (the side grid of "Prior Drawings").
-        form.RzPageControl->setFocus();
+        form.statisticsPages->setFocus();
         QCOMPARE(form.GridToSave(), form.grids().back());
         // "Save To Excel" with the focus on a side grid saves the frequency table.
         form.sideGrid(kBasePage)->setFocus();
@@ -611,11 +611,11 @@ private slots:
         form.BtnDeleteRecordClick();
         QCOMPARE(form.sideGrid(kSumPage)->fontSize(), 7);
 
-        form.RzColorComboBox1->setCurrentIndex(form.RzColorComboBox1->findText("Yellow"));
-        emit form.RzColorComboBox1->activated(form.RzColorComboBox1->currentIndex());
+        form.gridColourBox->setCurrentIndex(form.gridColourBox->findText("Yellow"));
+        emit form.gridColourBox->activated(form.gridColourBox->currentIndex());
         for (StatisticGrid* g : form.grids()) QCOMPARE(g->background(), QColor(255, 255, 0));
-        form.RzFontComboBox1Change();
-        QCOMPARE(grid->fontName(), form.RzFontComboBox1->currentFont().family());
+        form.onGridFontChosen();
+        QCOMPARE(grid->fontName(), form.gridFontBox->currentFont().family());
         // A refresh builds the columns anew with the form's title font; the grid's font stays.
         form.BtnDeleteRecordClick();
         const int zoomed = grid->fontSize();
@@ -628,9 +628,9 @@ private slots:
         StatisticsRun run(Drawings(40));
         TstatisticForm& form = run.open(kBasePage);
         QVERIFY(form.staysOnTop());
-        form.stayRzCheckBox->click();
+        form.stayOnTopCheck->click();
         QVERIFY(form.staysOnTop());
-        form.stayRzCheckBox->click();
+        form.stayOnTopCheck->click();
         QVERIFY(!form.staysOnTop());
         QPointer<TstatisticForm> alive(&form);
         form.BtnExit->click();
@@ -658,16 +658,16 @@ private slots:
         StatisticsRun run(Drawings(40));
         OpenStatisticsForCondition(nullptr, "Divided by 7", run.lottery, run.history, run.data);
         QVERIFY(OpenStatisticForm());
-        QCOMPARE(OpenStatisticForm()->RzPageControl->currentIndex(), int(kDividedPage));
-        QCOMPARE(OpenStatisticForm()->divRzComboBox->currentText(), QString("7"));
+        QCOMPARE(OpenStatisticForm()->statisticsPages->currentIndex(), int(kDividedPage));
+        QCOMPARE(OpenStatisticForm()->divisorBox->currentText(), QString("7"));
         QCOMPARE(run.cell(0, 2).size(), size_t{7});  // seven remainder counts
         // Already on the page: the new divisor refreshes it all the same.
         OpenStatisticsForCondition(nullptr, "Divided by 4", run.lottery, run.history, run.data);
         QCOMPARE(run.cell(0, 2).size(), size_t{4});
         OpenStatisticsForCondition(nullptr, "Locked Numbers", run.lottery, run.history, run.data);
-        QCOMPARE(OpenStatisticForm()->RzPageControl->currentIndex(), int(kAppearCountPage));
+        QCOMPARE(OpenStatisticForm()->statisticsPages->currentIndex(), int(kAppearCountPage));
         OpenStatisticsForCondition(nullptr, "Multiple Filter", run.lottery, run.history, run.data);
-        QCOMPARE(OpenStatisticForm()->RzPageControl->currentIndex(), int(kMultiplePage));
+        QCOMPARE(OpenStatisticForm()->statisticsPages->currentIndex(), int(kMultiplePage));
     }
 
     void openedFromAModalEditorOutlivesIt() {
