@@ -11,7 +11,6 @@
 
 TftexteditForm::TftexteditForm(QWidget* owner) : FormDialog(owner) {
     setObjectName("ftexteditForm");
-    setEscapeCloses(false);  // no cancel button
     setWindowTitle("Text Editer");
     setWindowFlags(windowFlags() | Qt::MSWindowsFixedSizeDialogHint);
 

@@ -17,7 +17,6 @@
 
 TfilterrepForm::TfilterrepForm(QWidget* owner, TDataMod& dataMod) : KeylessDialog(owner), dataMod_(dataMod) {
     onEveryShow([this] { FormShow(); });
-    setEscapeCloses(false);  // no cancel button
     setUpFixed("filterrepForm", "Filters Report", {369, 382}, kFixedOnTopDialog);
 
     RzPageControl1 = new QTabWidget(this);

@@ -2,6 +2,7 @@
 
 #include "buttonaccessible.h"
 #include "controlnames.h"
+#include "escapekept.h"
 #include "guard.h"
 #include "readablecolours.h"
 #include "tcolor.h"
@@ -290,7 +291,7 @@ void KeylessDialog::growToContent() {
 void KeylessDialog::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Cancel)) {
         event->accept();
-        if (escapeCloses_) close();  // through the close event, as the close box
+        if (!WhyEscapeIsKept(metaObject()->className())) close();  // through the close event, as the close box
         return;
     }
     const int key = event->key();
