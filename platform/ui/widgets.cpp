@@ -20,6 +20,7 @@
 #include <QStyleOptionButton>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QShowEvent>
 #include <QTimer>
 #include <QWindow>
@@ -37,6 +38,13 @@ QPushButton* NamedButton(const QString& caption, const QString& objectName, QWid
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(objectName);
     return button;
+}
+
+QPlainTextEdit* EditableMemo(const QString& objectName, QWidget* parent) {
+    auto* memo = new QPlainTextEdit(parent);
+    memo->setObjectName(objectName);
+    memo->setTabChangesFocus(true);
+    return memo;
 }
 
 void FixWidthAtLeast(QPushButton* button, int width) {

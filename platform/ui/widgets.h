@@ -15,6 +15,7 @@
 class QComboBox;
 class QMenu;
 class QAction;
+class QPlainTextEdit;
 class QShowEvent;
 class QWidget;
 
@@ -35,6 +36,10 @@ void SetHint(QWidget* widget, const QString& hint);
 
 // A push button with its caption and object name.
 QPushButton* NamedButton(const QString& caption, const QString& objectName, QWidget* parent);
+
+// A memo the user types in, with its object name. Tab goes on to the next
+// control, as in every memo here (a read-only memo lets it go by itself).
+QPlainTextEdit* EditableMemo(const QString& objectName, QWidget* parent);
 
 // Fixes a push button's or combo box's width at `width` or, where the caption
 // (for a combo box, its longest item) needs more in the control's font, at

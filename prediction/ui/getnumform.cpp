@@ -11,9 +11,7 @@
 TgetmnuForm::TgetmnuForm(QWidget* owner) : KeylessDialog(owner) {
     setUpFixed("getmnuForm", "Pick Next Drawing Numbers", {324, 209});
 
-    Memo = new QPlainTextEdit(this);
-    Memo->setObjectName("Memo");
-    Memo->setTabChangesFocus(true);  // Tab goes on to the next control, as in any memo here
+    Memo = EditableMemo("Memo", this);
     Memo->setAccessibleName("Pick Next Drawing Numbers");
     QFont font = Memo->font();
     font.setBold(true);
