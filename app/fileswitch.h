@@ -113,12 +113,14 @@ private:
 std::string FinishInterruptedSwitch(const std::string& programFolder);
 
 // Everything the program does at start before it reads a file, under the
-// switch lock: an interrupted switch settled, then the scratch files of
-// rewrites and saves of runs that ended removed (platform/programfolder.h);
+// switch lock: an interrupted switch settled (or its journal set aside), then
+// the scratch files of rewrites and saves of runs that ended removed
+// (platform/programfolder.h), whether the journal was settled or set aside;
 // then this process's run started (its run lock, its scratch list). While
 // another copy holds the switch lock, none of that clean-up is done (the
 // files may be that copy's, or needed to settle a switch), and the result is
-// kAnotherCopyAtWork. Otherwise the result is the messages for the journal
+// kAnotherCopyAtWork; where no switch lock can be made, none is done either
+// and the result is "". Otherwise the result is the messages for the journal
 // and the scratch lists set aside ("" when none was).
 std::string CleanUpAtStart(const std::string& programFolder);
 

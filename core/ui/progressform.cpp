@@ -9,7 +9,6 @@
 
 TprogresForm::TprogresForm(QWidget* owner) : KeylessDialog(owner, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool) {
     setObjectName("progresForm");
-    setEscapeCloses(false);  // no close box either
     setOpening(Opening::CentredOnScreen);
     setFixedOpeningSize({401, 68});
     auto* frame = new QFrame(this);

@@ -14,7 +14,6 @@ ConditionListForm::ConditionListForm(QWidget* owner, const EditorContext& contex
     : FormDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                             Qt::MSWindowsFixedSizeDialogHint),
       context_(context) {
-    setEscapeCloses(false);  // the advanced editors have no cancel button
     editorPages = new QTabWidget(this);
     editorPages->setObjectName("RzPageControl1");
     editorPage = new QWidget;

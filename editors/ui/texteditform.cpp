@@ -11,7 +11,6 @@
 
 TftexteditForm::TftexteditForm(QWidget* owner) : FormDialog(owner) {
     setObjectName("ftexteditForm");
-    setEscapeCloses(false);  // no cancel button
     setWindowTitle("Text Editer");
     setWindowFlags(windowFlags() | Qt::MSWindowsFixedSizeDialogHint);
 
@@ -20,9 +19,7 @@ TftexteditForm::TftexteditForm(QWidget* owner) : FormDialog(owner) {
     auto* page = new QWidget;
     page->setObjectName("TabSheet1");
     editorPages->addTab(page, "Text Editer");
-    textMemo = new QPlainTextEdit(page);
-    textMemo->setObjectName("textMemo");
-    textMemo->setTabChangesFocus(true);  // Tab goes on to the next control, as in any memo here
+    textMemo = EditableMemo("textMemo", page);
     textMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     textMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     textMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

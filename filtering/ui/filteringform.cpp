@@ -29,7 +29,6 @@ TfilteringForm::TfilteringForm(QWidget* owner, FilteringSnapshot snapshot, Conne
                                TBeginFiltering::RunFunction run)
     : KeylessDialog(owner), snapshot_(std::move(snapshot)), database_(database), run_(std::move(run)) {
     onFirstShow([this] { FormShow(); });
-    setEscapeCloses(false);  // only "Abort", the close box and the end of the run close it
     setUpFixed("filteringForm", "Filtering...", {230, 84}, kFixedOnTopDialog);
 
     LabelCaption = new QLabel("Please wait...", this);

@@ -19,7 +19,6 @@ TfilterrepForm::TfilterrepForm(QWidget* owner, TDataMod& dataMod)
     : KeylessDialog(owner),
       reportRows_(std::make_shared<Dataset>(dataMod.daConnect, kFilterReportSql, EditableTable{"FilterReport"})) {
     onEveryShow([this] { FormShow(); });
-    setEscapeCloses(false);  // no cancel button
     setUpFixed("filterrepForm", "Filters Report", {369, 382}, kFixedOnTopDialog);
 
     pages = new QTabWidget(this);

@@ -170,11 +170,7 @@ DataGrid::DataGrid(DatasetModel* model, QWidget* parent) : GridView(parent), mod
     model_->setParent(this);
     setModel(model_);
     fit_ = new ColumnFit(*this);  // before the widths below, which it takes as minimums
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setTabKeyNavigation(false);  // Tab goes on to the next control; the arrow keys move in the grid
     verticalHeader()->setDefaultSectionSize(20);
-    verticalHeader()->setFixedWidth(12);  // a row indicator, not row numbers
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     applyWidths();
     connect(model_, &QAbstractItemModel::modelReset, this, &DataGrid::applyWidths);
     KeepCursorInStep(*this, *model_);

@@ -5,6 +5,8 @@
 // even while the grid has no row; every cell named by what it shows; a check
 // box cell with a toggle action that ticks or unticks it as a click does.
 // The focus and selection events name their cell in that same numbering.
+// Every grid selects whole rows, lets Tab go on to the next control, and shows
+// a narrow row indicator of fixed row heights at its left.
 #include <QAccessible>
 #include <QTableView>
 

@@ -2,6 +2,7 @@
 
 #include "buttonaccessible.h"
 #include "controlnames.h"
+#include "escapekept.h"
 #include "guard.h"
 #include "readablecolours.h"
 #include "tcolor.h"
@@ -19,6 +20,7 @@
 #include <QStyleOptionButton>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QShowEvent>
 #include <QTimer>
 #include <QWindow>
@@ -36,6 +38,13 @@ QPushButton* NamedButton(const QString& caption, const QString& objectName, QWid
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(objectName);
     return button;
+}
+
+QPlainTextEdit* EditableMemo(const QString& objectName, QWidget* parent) {
+    auto* memo = new QPlainTextEdit(parent);
+    memo->setObjectName(objectName);
+    memo->setTabChangesFocus(true);
+    return memo;
 }
 
 void FixWidthAtLeast(QPushButton* button, int width) {
@@ -290,7 +299,7 @@ void KeylessDialog::growToContent() {
 void KeylessDialog::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Cancel)) {
         event->accept();
-        if (escapeCloses_) close();  // through the close event, as the close box
+        if (!WhyEscapeIsKept(metaObject()->className())) close();  // through the close event, as the close box
         return;
     }
     const int key = event->key();

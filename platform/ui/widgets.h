@@ -15,6 +15,7 @@
 class QComboBox;
 class QMenu;
 class QAction;
+class QPlainTextEdit;
 class QShowEvent;
 class QWidget;
 
@@ -35,6 +36,10 @@ void SetHint(QWidget* widget, const QString& hint);
 
 // A push button with its caption and object name.
 QPushButton* NamedButton(const QString& caption, const QString& objectName, QWidget* parent);
+
+// A memo the user types in, with its object name. Tab goes on to the next
+// control, as in every memo here (a read-only memo lets it go by itself).
+QPlainTextEdit* EditableMemo(const QString& objectName, QWidget* parent);
 
 // Fixes a push button's or combo box's width at `width` or, where the caption
 // (for a combo box, its longest item) needs more in the control's font, at
@@ -108,8 +113,9 @@ private:
 // on it); none of its push buttons is a default or auto-default button, so
 // Enter presses none of them either. Escape does what the title bar's close
 // box does (a plain QDialog would reject, bypassing the window's close
-// event), unless the window binds Escape to nothing. It opens centred on the
-// main window, its frame inside the screen (platform/ui/windowplace.h).
+// event), unless the window is one that keeps Escape (platform/ui/escapekept.h).
+// It opens centred on the main window, its frame inside the screen
+// (platform/ui/windowplace.h).
 class KeylessDialog : public QDialog {
     Q_OBJECT
 public:
@@ -117,8 +123,6 @@ public:
     void setVisible(bool visible) override;
 
 protected:
-    // For the windows on which Escape presses nothing and does not close.
-    void setEscapeCloses(bool closes) { escapeCloses_ = closes; }
     // For a window that opens elsewhere than centred on the main window.
     void setOpening(Opening opening) { opening_ = opening; }
     // Names the window, gives its caption and fixes its client size; `flags`
@@ -152,7 +156,6 @@ private:
     std::optional<QSize> fixedDesign_;
     QSize openedSize_;  // the size the window opened at (or last grew to)
     bool shownBefore_ = false;
-    bool escapeCloses_ = true;
     Opening opening_ = Opening::CentredOnMainWindow;
 };
 

@@ -11,9 +11,7 @@
 TgetmnuForm::TgetmnuForm(QWidget* owner) : KeylessDialog(owner) {
     setUpFixed("getmnuForm", "Pick Next Drawing Numbers", {324, 209});
 
-    numbersMemo = new QPlainTextEdit(this);
-    numbersMemo->setObjectName("Memo");
-    numbersMemo->setTabChangesFocus(true);  // Tab goes on to the next control, as in any memo here
+    numbersMemo = EditableMemo("Memo", this);
     numbersMemo->setAccessibleName("Pick Next Drawing Numbers");
     QFont font = numbersMemo->font();
     font.setBold(true);

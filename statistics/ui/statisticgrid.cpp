@@ -39,10 +39,6 @@ StatisticGrid::StatisticGrid(QAbstractItemModel* shown, const QString& name, int
     setModel(shown);
     fit_ = new ColumnFit(*this);  // before the widths set below, which it takes as minimums
     fit_->fitBeforePainting();    // a refreshed page paints once, its columns fitted
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setTabKeyNavigation(false);  // Tab goes on to the next control; the arrow keys move in the grid
-    verticalHeader()->setFixedWidth(12);  // a row indicator, not row numbers
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     if (auto* rows = qobject_cast<DatasetModel*>(shown)) KeepCursorInStep(*this, *rows);
     setObjectName(name);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -75,7 +71,6 @@ void StatisticGrid::buildFrozenView() {
     frozenView_->setModel(model());
     frozenView_->setSelectionModel(selectionModel());
     frozenView_->setItemDelegate(itemDelegate());
-    frozenView_->setSelectionBehavior(QAbstractItemView::SelectRows);
     frozenView_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     frozenView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     frozenView_->setFocusPolicy(Qt::ClickFocus);

@@ -19,6 +19,7 @@
 #include "tickets/ui/randomform.h"
 #include "tickets/ui/ticketspanel.h"
 
+#include "platform/ui/escapekept.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/readablecolours.h"
 
@@ -32,17 +33,6 @@
 #include <QToolButton>
 
 namespace {
-
-// The windows where Escape presses nothing and does not close, and why.
-const QHash<QString, QString> kEscapeKeptIn = {
-    {"Tadv1Form", "the advanced editors have no cancel button"},
-    {"Tadv2Form", "the advanced editors have no cancel button"},
-    {"Tadv3Form", "the advanced editors have no cancel button"},
-    {"TftexteditForm", "the text editor has no cancel button"},
-    {"TfilteringForm", "only \"Abort\", the close box and the end of the run close it"},
-    {"TfilterrepForm", "the report has no cancel button"},
-    {"TprogresForm", "the progress window has no close box either"},
-};
 
 // The grids of a window that show rows for reading: every item view that
 // takes the focus by Tab, but the filter grids, whose Tab moves between cells.
@@ -307,9 +297,10 @@ private slots:
             QWidget* focused = QApplication::focusWidget();
             Dialogs::ClearShown();
             QTest::keyClick(focused && focused->window() == &window ? focused : &window, Qt::Key_Escape);
-            const bool kept = kEscapeKeptIn.contains(way.windowClass);
+            const std::optional<std::string_view> whyKept = WhyEscapeIsKept(way.windowClass.toStdString());
+            const bool kept = whyKept.has_value();
             if (window.isVisible() != kept) {
-                faults << way.name + (kept ? ": closed on Escape, though " + kEscapeKeptIn[way.windowClass]
+                faults << way.name + (kept ? ": closed on Escape, though " + QString::fromStdString(std::string(*whyKept))
                                            : ": kept open on Escape");
             }
             // Where Escape closes nothing, it asks nothing either (a run's "Abort filtering?").

@@ -1,6 +1,6 @@
 // The dialog base every window shares: Enter closes nothing and presses no
 // button, even one that has the focus; Escape does what the close box does,
-// unless the window binds it to nothing; the closing work runs once per
+// unless the window is one that keeps it; the closing work runs once per
 // opening, however the window closes; the show work runs when its kind says.
 // The tab order that follows a window's layouts.
 #include "platform/ui/dialogs.h"
@@ -30,7 +30,6 @@ public:
     using FormDialog::FormDialog;
     int closings = 0;
     bool refuseClosing = false;  // the close event is refused, as a window that asks first does
-    void bindEscapeToNothing() { setEscapeCloses(false); }
 
 protected:
     void FormClose() override { ++closings; }
@@ -38,6 +37,14 @@ protected:
         if (refuseClosing) event->ignore();
         else FormDialog::closeEvent(event);
     }
+};
+
+// A dialog of a class that keeps Escape (platform/ui/escapekept.h), named as
+// the progress window is.
+class TprogresForm : public CountingDialog {
+    Q_OBJECT
+public:
+    using CountingDialog::CountingDialog;
 };
 
 // A dialog that notes its show work as it runs.
@@ -154,11 +161,15 @@ private slots:
         QCOMPARE(dialog.closings, 1);
 
         dialog.refuseClosing = false;
-        dialog.bindEscapeToNothing();
-        QTest::keyClick(&dialog, Qt::Key_Escape);
-        QVERIFY(dialog.isVisible());
         dialog.close();
         QCOMPARE(dialog.closings, 2);
+
+        TprogresForm keeping;
+        keeping.show();
+        QTest::keyClick(&keeping, Qt::Key_Escape);
+        QVERIFY(keeping.isVisible());
+        keeping.close();
+        QCOMPARE(keeping.closings, 1);
     }
 
     // Tab follows the layouts: a grid row by row whatever order its controls

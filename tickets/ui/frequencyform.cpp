@@ -24,9 +24,7 @@ TfrequencyForm::TfrequencyForm(QWidget* owner) : FormDialog(owner) {
     page->setObjectName("TabSheet1");
     auto* pageLayout = new QVBoxLayout(page);
     pageLayout->setContentsMargins(0, 0, 0, 0);
-    Memo = new QPlainTextEdit(page);
-    Memo->setObjectName("Memo");
-    Memo->setTabChangesFocus(true);  // Tab goes on to the next control, as in any memo here
+    Memo = EditableMemo("Memo", page);
     Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
