@@ -58,6 +58,10 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 
@@ -117,6 +121,42 @@ QStringList Effects(CommandsRun& r, const QString& how) {
 QString Link(const std::string& address) { return "link:" + QString::fromStdString(address); }
 
 // Chooses "Atlantic Midday Pick-4" in the lottery selection window once it is up.
+// Watches one file and tells, for each time it was opened, whether anything
+// was read through that opening. The system folds the reads of one opening
+// into one event, so a whole-file pass and a single pread look alike: the
+// count of openings is what tells passes apart.
+class FileOpenings {
+public:
+    explicit FileOpenings(const std::string& path) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        if (fd_ >= 0) watch_ = ::inotify_add_watch(fd_, path.c_str(), IN_OPEN | IN_ACCESS);
+    }
+    ~FileOpenings() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileOpenings(const FileOpenings&) = delete;
+    FileOpenings& operator=(const FileOpenings&) = delete;
+    bool watching() const { return watch_ >= 0; }
+
+    // "read" or "not read" for each opening since the last call.
+    QStringList take() {
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t n; (n = ::read(fd_, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->mask & IN_OPEN) openings_ << "not read";
+                if ((event->mask & IN_ACCESS) && !openings_.isEmpty()) openings_.last() = "read";
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return std::exchange(openings_, {});
+    }
+
+private:
+    int fd_;
+    int watch_ = -1;
+    QStringList openings_;
+};
+
 void chooseAtlantic() {
     WhenModal<TLotteryForm>([](TLotteryForm& form) {
         form.ComboGroups->setCurrentIndex(1);  // "Canada", "Atlantic"
@@ -594,8 +634,16 @@ private slots:
                         QString::number(w.ComboDrawndata->count()) + " drawings";
         });
         w.Position->PositionLabels[0]->setText("");
+        r.showTickets(std::vector<std::string>(250, "4 5 6"));
+        FileOpenings ticketsFile(r.run->lottery().ticketsFile);
+        QVERIFY(ticketsFile.watching());
         chooseAtlantic();
         Trigger(w, "menu:File|MnuWelcome");
+        // The tickets view is reloaded once for the change: one opening counts
+        // the file whole in one pass and keeps where each page starts, one
+        // more reads the page on show with a single pread.
+        QCOMPARE(ticketsFile.take(), (QStringList{"read", "read"}));
+        r.expectTicketsView(3, 250, 1, "1");
         QCOMPARE(seen, (QStringList{"changing: statistics closed",
                                     "changed: Lottery  Name: Atlantic Midday Pick-4, Position 1: 4 drawings"}));
         QCOMPARE(changing.count(), 1);
