@@ -654,14 +654,14 @@ private slots:
         // The panels lay themselves out on the signal alone: with Pick 4 in the
         // game box, making the lottery current again shows the fourth row and
         // the sums above 27.
-        w.Tickets->ballsRzComboBox->setCurrentIndex(kPick4Game);
+        w.Tickets->gameBox->setCurrentIndex(kPick4Game);
         QVERIFY(w.Position->PositionRows[3]->isHidden());
         QVERIFY(w.Sum->SumCheckBoxes.back()->isHidden());
         shell.makeLotteryCurrent();
         QVERIFY(!w.Position->PositionRows[3]->isHidden());
         QCOMPARE(w.Position->PositionLabels[3]->text(), QString("Position 4:"));
         QVERIFY(!w.Sum->SumCheckBoxes.back()->isHidden());
-        QCOMPARE(r.comboItems(w.sdtRzComboBox).last(), QString("Quadruple"));
+        QCOMPARE(r.comboItems(w.ticketTypeBox).last(), QString("Quadruple"));
 
         Trigger(w, "menu:Statistics|ComprehensiveAnalyze1");
         QVERIFY(OpenStatisticForm());
