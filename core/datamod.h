@@ -1,7 +1,7 @@
 #pragma once
-// The data module: the two database connections and the datasets of the
-// tables the program keeps open. A window that shows the rows of a scratch
-// table which other windows refill too (`tmp`) keeps a dataset of its own.
+// The data module: the two database connections and the datasets that
+// several subsystems share. A window's own rows (a scratch table it shows, a
+// report, a check) live in that window as a dataset named for what it holds.
 #include <memory>
 #include <string>
 
@@ -15,14 +15,17 @@ public:
     // DbError when that fails (the data module stays usable without it).
     void DataModuleCreate();
 
-    Connection daConnect;
-    Connection daConnectFilters;
+    Connection daConnect;         // the main database: every window's tables
+    Connection daConnectFilters;  // a filters database opened to copy filters in or out (projects, filter sets)
 
     // A dataset that serves one table edits it whatever SQL text it is given;
     // the others are read-only unless a text names its table (setSql with an
     // EditableTable), as the scratch queries do for each table they fill.
+    // The tickets on show: the generators, the tickets panel, filtering and the output windows.
     Dataset QueTickets{daConnect, "select * from Tickets", EditableTable{"Tickets"}};
+    // The filter rows: the filter panel, the condition editors, filtering and the shell's commands.
     Dataset QueFilters{daConnect, "select * from filters", EditableTable{"filters"}};
+    // The lottery table: the list of lotteries that the lottery windows show and choose from.
     Dataset QueLottery{daConnect, "select * from lottery"};
 };
 
