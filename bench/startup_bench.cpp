@@ -43,7 +43,7 @@ public:
         fs::copy(HALVICOR_SHIPPED_DIR, path_, fs::copy_options::recursive);
         fs::create_directories(path_ + "Drawings");
         fs::create_directories(path_ + "NY Numbers Evening");
-        fs::copy_file(HistoryPath(), path_ + "Drawings/" + kHistory);
+        fs::copy_file(HistoryPath(), path_ + "Drawings/" + kHistory, fs::copy_options::overwrite_existing);
         ReplaceFileAtomically(path_ + "Lottery_Set.ini",
                               "[PlayLottery]\r\nLotteryName=NY Numbers Evening\r\nFrom=9\r\nMatch=3\r\nBouns=0\r\n"
                               "LotteryFile=" + std::string(kHistory) + "\r\n");
