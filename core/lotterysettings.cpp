@@ -70,7 +70,7 @@ void WriteLotterySettings(IniFile& ini, const LotterySettings& settings) {
 Lottery LotteryFromSettings(const std::string& appPath, const LotterySettings& s) {
     Lottery lottery;
     lottery.appPath = appPath;
-    lottery.ticketsFile = appPath + "Data/Tickets.Txt";
+    lottery.ticketsFile = TicketsFilePath(appPath);
     lottery.name = s.name;
     const bool known = !appPath.empty();
     if (known && LotteryNameProblem(s.name).empty()) lottery.folder = LotteryFolderPath(appPath, s.name);
@@ -80,3 +80,5 @@ Lottery LotteryFromSettings(const std::string& appPath, const LotterySettings& s
     if (known && DrawingsFileNameProblem(s.file).empty()) lottery.drawingsFile = DrawingsFilePath(appPath, s.file);
     return lottery;
 }
+
+std::string TicketsFilePath(const std::string& appPath) { return appPath + "Data/Tickets.Txt"; }

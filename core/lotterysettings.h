@@ -34,3 +34,7 @@ std::vector<std::string> BoundLotterySettings(LotterySettings& settings, const s
 // drawing is current yet. A refused lottery name leaves the folder empty, a
 // refused drawings file name the drawings file (core/lotterypaths.h).
 Lottery LotteryFromSettings(const std::string& appPath, const LotterySettings& settings);
+
+// The tickets file of the program folder `appPath` (with its trailing '/'),
+// whichever lottery is current.
+std::string TicketsFilePath(const std::string& appPath);

@@ -146,6 +146,10 @@ TicketsPageIndex TicketsPageIndex::Of(const std::string& ticketsFile, const std:
     return Counted(*pieces);
 }
 
+bool TicketsPageIndex::isCountOf(const std::string& ticketsFile) const {
+    return version_ && FileVersionOf(ticketsFile) == version_;
+}
+
 std::optional<TicketsPageIndex::PageStart> TicketsPageIndex::startOf(long long page) const {
     if (page == 1) return PageStart{};
     const auto at = static_cast<std::size_t>(page - 2);
@@ -194,4 +198,33 @@ std::vector<TicketRow> TicketsPageIndex::readPage(const std::string& ticketsFile
         });
     }
     return rows;
+}
+
+TicketsCountAhead::~TicketsCountAhead() {
+    // The count runs to its end: it holds only its own open file and buffer.
+    if (counting_.valid()) counting_.wait();
+}
+
+void TicketsCountAhead::start(const std::string& ticketsFile) {
+    if (counting_.valid()) counting_.wait();
+    file_ = ticketsFile;
+    counting_ = std::async(std::launch::async, [file = ticketsFile] {
+        // A file it cannot read is counted again when asked for, and that count says why.
+        return TicketsPageIndex::Of(file, std::string());
+    });
+}
+
+std::optional<TicketsPageIndex> TicketsCountAhead::countMadeAhead(const std::string& ticketsFile) {
+    if (!counting_.valid()) return std::nullopt;
+    try {
+        TicketsPageIndex index = counting_.get();
+        if (file_ == ticketsFile && index.isCountOf(ticketsFile)) return index;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
+TicketsPageIndex TicketsCountAhead::take(const std::string& ticketsFile, const std::string& message) {
+    if (std::optional<TicketsPageIndex> ahead = countMadeAhead(ticketsFile)) return std::move(*ahead);
+    return TicketsPageIndex::Of(ticketsFile, message);
 }

@@ -9,6 +9,7 @@
 // the mark begins, and ends where the next page starts; the index keeps that
 // offset of every page and the tag in force there.
 #include <cstdint>
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +32,9 @@ public:
     // Counts the file anew when it is not the one counted (it was replaced or
     // changed since): one open and no read when it is.
     void update(const std::string& ticketsFile, const std::string& message);
+
+    // Whether the file at `ticketsFile` is the one counted, unchanged since.
+    bool isCountOf(const std::string& ticketsFile) const;
 
     long long tickets() const { return tickets_; }
     long long pages() const { return pages_; }
@@ -64,4 +68,31 @@ private:
     // Pages 2 to pages_ + 1, one each: the offset where it starts, shifted
     // left by one, with the tag in force there in the low bit.
     std::vector<std::uint64_t> starts_;
+};
+
+// The tickets file counted on a worker thread while the program builds its
+// windows, for the start to take instead of counting it then: a file of
+// millions of tickets then adds little to the start. Only a count of the same,
+// unchanged file is taken; anything else is counted when it is asked for.
+class TicketsCountAhead {
+public:
+    TicketsCountAhead() = default;
+    TicketsCountAhead(const TicketsCountAhead&) = delete;
+    TicketsCountAhead& operator=(const TicketsCountAhead&) = delete;
+    ~TicketsCountAhead();
+
+    // Begins counting `ticketsFile`.
+    void start(const std::string& ticketsFile);
+
+    // The count of `ticketsFile`: the one made ahead when it is of this file
+    // and the file has not changed since, otherwise counted now as
+    // TicketsPageIndex::Of counts it (raising its FileError with `message`).
+    // A count made ahead is taken once.
+    TicketsPageIndex take(const std::string& ticketsFile, const std::string& message);
+
+private:
+    std::optional<TicketsPageIndex> countMadeAhead(const std::string& ticketsFile);
+
+    std::string file_;
+    std::future<TicketsPageIndex> counting_;
 };

@@ -108,13 +108,13 @@ TicketsView ReloadTicketsView(Dataset& query, const std::string& ticketsFile, co
 }
 
 CountedTicketsView TicketsViewAtPage(Dataset& query, const std::string& ticketsFile, int page,
-                                     const std::string& table) {
+                                     TicketsCountAhead& counts, const std::string& table) {
     CountedTicketsView counted;
     TicketsView& view = counted.view;
     Connection::Transaction oneWrite(query.connection());
     EmptyTicketsTable(query, table);
     try {
-        takeCount(view, TicketsPageIndex::Of(ticketsFile, kCountPagesError));
+        takeCount(view, counts.take(ticketsFile, kCountPagesError));
     } catch (const FileError& e) {
         counted.countError = e.what();
     }
@@ -122,6 +122,12 @@ CountedTicketsView TicketsViewAtPage(Dataset& query, const std::string& ticketsF
     loadPageOfView(view, query, ticketsFile, table);
     oneWrite.commit();
     return counted;
+}
+
+CountedTicketsView TicketsViewAtPage(Dataset& query, const std::string& ticketsFile, int page,
+                                     const std::string& table) {
+    TicketsCountAhead countNow;
+    return TicketsViewAtPage(query, ticketsFile, page, countNow, table);
 }
 
 int PageWithin(int page, long long totalPages) {

@@ -68,11 +68,15 @@ TicketsView ReloadTicketsView(Dataset& query, const std::string& ticketsFile,
 // 1 .. max(pages, 1), and the table refilled with that page (emptied at 0
 // tickets). A file that cannot be read counts 0 and keeps the reader's
 // message in `countError`; the page load's errors are swallowed as in the
-// reload. Errors of the table's emptying propagate.
+// reload. Errors of the table's emptying propagate. The count is taken from
+// `counts` (made ahead at the start, when it still holds).
 struct CountedTicketsView {
     TicketsView view;
     std::string countError;  // "" when the file was counted
 };
+CountedTicketsView TicketsViewAtPage(Dataset& query, const std::string& ticketsFile, int page,
+                                     TicketsCountAhead& counts, const std::string& table = kTicketsTable);
+// The same, counting the file now.
 CountedTicketsView TicketsViewAtPage(Dataset& query, const std::string& ticketsFile, int page,
                                      const std::string& table = kTicketsTable);
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <thread>
 
 #include <sys/stat.h>
 
@@ -257,6 +258,52 @@ TEST(TicketsFile, APageIndexCountsAFileThatReplacedTheCountedOneAnew) {
     EXPECT_TRUE(index.readPage(path, 1, "x").empty());
     EXPECT_EQ(index.tickets(), 0);
     EXPECT_EQ(index.pages(), 0);
+}
+
+// The count the start makes on a worker thread is the file's count when it is
+// taken: the file as it is then, another path counted anew, a file that cannot
+// be read refused with the message of a count made then. The pause lets the
+// count ahead end before the file changes, where a stale count would show.
+TEST(TicketsFile, ACountMadeAheadIsTakenOnlyWhileItIsTheCountOfTheFile) {
+    TempFolder dir;
+    const std::string path = dir / "t";
+    TicketLinesToTicketsFile(Lines(250), path);
+    const auto countOf = [](TicketsPageIndex index) { return std::pair(index.tickets(), index.pages()); };
+    {
+        TicketsCountAhead ahead;
+        ahead.start(path);
+        EXPECT_EQ(countOf(ahead.take(path, "x")), std::pair(250LL, 3LL));
+        TicketLinesToTicketsFile(Lines(120), path);
+        EXPECT_EQ(countOf(ahead.take(path, "x")), std::pair(120LL, 2LL)) << "a count is taken once";
+    }
+    {
+        TicketsCountAhead ahead;
+        ahead.start(path);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        TicketLinesToTicketsFile(Lines(30), path);  // replaced after the count
+        EXPECT_EQ(countOf(ahead.take(path, "x")), std::pair(30LL, 1LL));
+    }
+    {
+        TicketsCountAhead ahead;
+        ahead.start(path);
+        TicketLinesToTicketsFile(Lines(101), dir / "other");
+        EXPECT_EQ(countOf(ahead.take(dir / "other", "x")), std::pair(101LL, 2LL));
+    }
+    {
+        TicketsCountAhead ahead;
+        ahead.start(path);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        DeleteFileIfExists(path);
+        EXPECT_EQ(countOf(ahead.take(path, "x")), std::pair(0LL, 0LL));
+        fs::create_directory(path);
+        ahead.start(path);
+        EXPECT_THROW(ahead.take(path, "Failed to count"), FileError);
+        try {
+            ahead.take(path, "Failed to count");
+        } catch (const FileError& e) {
+            EXPECT_NE(std::string(e.what()).find("Failed to count"), std::string::npos) << e.what();
+        }
+    }
 }
 
 // The text import reads its text in pieces of whole lines: a CR LF, a CR and

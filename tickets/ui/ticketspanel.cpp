@@ -1,6 +1,8 @@
 #include "ticketspanel.h"
 
 #include "core/datamod.h"
+#include "core/lotterysettings.h"
+#include "core/programlocation.h"
 #include "core/ui/shellcontext.h"
 #include "platform/ui/datasetmodel.h"
 #include "platform/ui/dialogs.h"
@@ -146,6 +148,7 @@ void keepPageOnFailure(Dataset& query, const std::string& ticketsFile, int curre
 }  // namespace
 
 TicketsPanel::TicketsPanel(ShellContext& shell, QWidget* owner) : QObject(owner), shell_(shell), owner_(owner) {
+    countAhead_.start(TicketsFilePath(ProgramFolder()));
     buildPickerArea();
     buildTicketsArea();
     buildListMenu();
@@ -273,7 +276,7 @@ void TicketsPanel::reloadTicketsView(bool hintWhenNotLoaded) {
 }
 
 void TicketsPanel::showTicketsFileAt(int page) {
-    const CountedTicketsView counted = TicketsViewAtPage(ticketsQuery(), shell_.lottery().ticketsFile, page);
+    const CountedTicketsView counted = TicketsViewAtPage(ticketsQuery(), shell_.lottery().ticketsFile, page, countAhead_);
     takeTicketsView(counted.view);
     if (!counted.countError.empty()) Dialogs::ErrorBox(q(counted.countError));
 }

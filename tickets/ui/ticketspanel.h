@@ -181,4 +181,6 @@ private:
     TicketsPaging paging_;
     // The count of the tickets file that the pages on show are read through.
     std::shared_ptr<TicketsPageIndex> pageIndex_ = std::make_shared<TicketsPageIndex>();
+    // The tickets file counted while the windows are built, for the start's first view.
+    TicketsCountAhead countAhead_;
 };
