@@ -22,7 +22,6 @@ export QT_QPA_PLATFORM=offscreen
 export HALVICOR_KILLS="${HALVICOR_KILLS:-8}"
 
 install_test_packages
-configure_project "$ASAN_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=ON -DBUILD_TESTING=ON "${CHECKED[@]}"
-cmake --build "$ASAN_BUILD" -j"${BUILD_JOBS:-$(nproc)}"
+build_project "$ASAN_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=ON -DBUILD_TESTING=ON "${CHECKED[@]}"
 cd "$ASAN_BUILD"
 ctest --output-on-failure -j"${TEST_JOBS:-$(nproc)}" "$@"

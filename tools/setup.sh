@@ -15,9 +15,10 @@ RELEASE_BUILD="$ROOT/build-release"
 PROGRAM_PACKAGES=(cmake g++ make qt6-base-dev qt6-charts-dev libgl-dev libsqlite3-dev libjpeg-dev)
 # What the tests need besides: GoogleTest, Google Benchmark, xlrd (reads the
 # exported spreadsheets back), the locale generator, the desktop entry's
-# checker, and an X server with a window manager for the window tests that
-# need a real display.
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev python3-xlrd locales desktop-file-utils xvfb openbox)
+# checker, and an X server with a window manager and the X tools that read its
+# windows (xprop, xwininfo) for the window tests that need a real display.
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev python3-xlrd locales desktop-file-utils xvfb openbox
+               x11-utils)
 # A locale that writes numbers with a decimal comma: tests check that files and
 # messages keep "1.5" under it.
 TEST_LOCALE=de_DE.UTF-8
@@ -60,27 +61,14 @@ generate_test_locale() {
     $sudo locale-gen >/dev/null
 }
 
-# configure_project <build folder> [cmake options]: configures the project in
-# that folder and leaves there the library graph CMake builds, which
-# tools/check_layers.py reads: the answers of CMake's file API (the code model
-# and the list of CMake files) and the graphviz of every target's links.
-configure_project() {
-    local build="$1"
-    shift
-    local query="$build/.cmake/api/v1/query/client-halvicor"
-    mkdir -p "$query"
-    touch "$query/codemodel-v2" "$query/cmakeFiles-v1"
-    cmake -S "$ROOT" -B "$build" --graphviz="$build/layers/libraries.dot" "$@" >/dev/null
-}
-
 # build_project <build folder> [cmake options]: configures with the options
 # (each given every time, so that a folder keeps the set its command gives it)
-# and builds.
+# and builds, with BUILD_JOBS jobs when set.
 build_project() {
     local build="$1"
     shift
-    configure_project "$build" "$@"
-    cmake --build "$build" -j"$(nproc)"
+    cmake -S "$ROOT" -B "$build" "$@" >/dev/null
+    cmake --build "$build" -j"${BUILD_JOBS:-$(nproc)}"
 }
 
 # The options of the builds that check the code (./test, tools/sanitize.sh):
