@@ -124,12 +124,6 @@ CountedTicketsView TicketsViewAtPage(Dataset& query, const std::string& ticketsF
     return counted;
 }
 
-CountedTicketsView TicketsViewAtPage(Dataset& query, const std::string& ticketsFile, int page,
-                                     const std::string& table) {
-    TicketsCountAhead countNow;
-    return TicketsViewAtPage(query, ticketsFile, page, countNow, table);
-}
-
 int PageWithin(int page, long long totalPages) {
     const int lastPage = static_cast<int>(std::clamp<long long>(totalPages, 1, INT_MAX));
     return std::clamp(page, 1, lastPage);

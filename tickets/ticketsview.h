@@ -69,16 +69,13 @@ TicketsView ReloadTicketsView(Dataset& query, const std::string& ticketsFile,
 // tickets). A file that cannot be read counts 0 and keeps the reader's
 // message in `countError`; the page load's errors are swallowed as in the
 // reload. Errors of the table's emptying propagate. The count is taken from
-// `counts` (made ahead at the start, when it still holds).
+// `counts`: the one made ahead at the start while it still holds, else made now.
 struct CountedTicketsView {
     TicketsView view;
     std::string countError;  // "" when the file was counted
 };
 CountedTicketsView TicketsViewAtPage(Dataset& query, const std::string& ticketsFile, int page,
                                      TicketsCountAhead& counts, const std::string& table = kTicketsTable);
-// The same, counting the file now.
-CountedTicketsView TicketsViewAtPage(Dataset& query, const std::string& ticketsFile, int page,
-                                     const std::string& table = kTicketsTable);
 
 // `page` within 1 .. max(totalPages, 1).
 int PageWithin(int page, long long totalPages);

@@ -148,7 +148,8 @@ TEST(TicketsView, TicketsViewAtPageCountsTheFileAndKeepsTheSavedPageWithinIt) {
             std::filesystem::remove(file);
             if (c.tickets == -2) std::filesystem::create_directory(file);
         }
-        const CountedTicketsView counted = TicketsViewAtPage(query, file, c.savedPage);
+        TicketsCountAhead countNow;  // nothing counted ahead
+        const CountedTicketsView counted = TicketsViewAtPage(query, file, c.savedPage, countNow);
         EXPECT_EQ(counted.view.totalPages, c.pages);
         EXPECT_EQ(counted.view.ticketCount, c.count);
         EXPECT_EQ(counted.view.currentPage, c.page);
