@@ -237,7 +237,7 @@ private slots:
             QTRY_VERIFY2(ColumnsInView(*grid), qPrintable(grid->objectName()));
             QVERIFY_NONE(TitlesNotShownWhole(*grid));
             // (The frequency grid's skip lists lengthen with the verification: they may be cut.)
-            QVERIFY_NONE(grid == w.frequencyGrid ? CutGridTextsBut(*grid, kSkipListField) : CutGridTexts(*grid));
+            QVERIFY_NONE(CutGridTexts(*grid, grid == w.frequencyGrid ? kSkipListField : -1));
         }
         SaveScreen(w, QString("prediction-verification-pick%1").arg(matchCount));
 

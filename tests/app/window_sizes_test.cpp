@@ -128,7 +128,7 @@ private slots:
                     QCOMPARE(w.totalLabel->text(), QString("Total: 120 Drawings"));
                     QTableView& side = *w.sideGrid(page);
                     QTRY_VERIFY2(ColumnsInView(side), qPrintable(side.objectName()));
-                    QVERIFY_NONE(CutGridTextsBut(side, kSkipListField));
+                    QVERIFY_NONE(CutGridTexts(side, kSkipListField));
                     QVERIFY_NONE(TitlesNotShownWhole(side));
                     // The longest skip list, in view among the first rows: when cut, whole in its tool tip.
                     QModelIndex longest = side.model()->index(0, kSkipListField);
@@ -168,7 +168,7 @@ private slots:
                 QVERIFY_NONE(CutGridTexts(*w.verificationGrid));
                 QTRY_VERIFY(ColumnsInView(*w.frequencyGrid));
                 QVERIFY_NONE(TitlesNotShownWhole(*w.frequencyGrid));
-                QVERIFY_NONE(CutGridTextsBut(*w.frequencyGrid, kSkipListField));
+                QVERIFY_NONE(CutGridTexts(*w.frequencyGrid, kSkipListField));
                 SaveScreen(w, "sizes-prediction-verification");
             },
             {"Prediction"});

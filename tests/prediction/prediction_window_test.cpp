@@ -547,7 +547,7 @@ private slots:
         QCOMPARE(run.validation().size(), size_t(120));
         QCOMPARE(CutGridTexts(*w.verificationGrid), QStringList());
         // The skip lists lengthen with the verification: they may be cut, each whole in its tool tip.
-        QCOMPARE(CutGridTextsBut(*w.frequencyGrid, kSkipListField), QStringList());
+        QCOMPARE(CutGridTexts(*w.frequencyGrid, kSkipListField), QStringList());
         // The verification titles ("PerdictionPos1" .. "PerdictionPos4", "CorrectNumbers") read whole in
         // the bold font of a header with a selected row.
         const QStringList cutTitles = TitlesNotShownWhole(*w.verificationGrid, false);

@@ -213,7 +213,7 @@ private slots:
         const QSize opening = form.size();
         QCOMPARE(CutGridTexts(*form.pageGrid(page)), QStringList());
         // The skip lists lengthen with the range: they may be cut, each whole in its tool tip.
-        if (StatisticGrid* side = form.sideGrid(page)) QCOMPARE(CutGridTextsBut(*side, kSkipListField), QStringList());
+        if (StatisticGrid* side = form.sideGrid(page)) QCOMPARE(CutGridTexts(*side, kSkipListField), QStringList());
         if (IsChartedPage(page)) {
             StatisticChart* chart = form.pageChart(page);
             QVERIFY(chart->points().size() > 0);

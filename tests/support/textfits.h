@@ -19,8 +19,9 @@
 #include <QTableView>
 
 // "title <column>: <text>" and "cell <row>,<column>: <text>" for every column
-// title and every cell in view the grid cuts short (after pending fits run).
-inline QStringList CutGridTexts(QTableView& grid) {
+// title and every cell in view the grid cuts short (after pending fits run);
+// the cells of column `mayCut` are not looked at (each is whole in its tool tip).
+inline QStringList CutGridTexts(QTableView& grid, int mayCut = -1) {
     QCoreApplication::processEvents();
     QStringList cut;
     const QAbstractItemModel* model = grid.model();
@@ -39,6 +40,7 @@ inline QStringList CutGridTexts(QTableView& grid) {
         if (titleMetrics.horizontalAdvance(title) > titles->sectionSize(c) - 2 * titleMargin) {
             cut << QString("title %1: %2 (%3 in %4)").arg(c).arg(title).arg(titleMetrics.horizontalAdvance(title)).arg(titles->sectionSize(c));
         }
+        if (c == mayCut) continue;
         const auto* delegate = qobject_cast<const QStyledItemDelegate*>(grid.itemDelegateForIndex(model->index(0, c)));
         for (int r = firstRow; r <= lastRow; ++r) {
             const QModelIndex index = model->index(r, c);
@@ -51,17 +53,6 @@ inline QStringList CutGridTexts(QTableView& grid) {
                 cut << QString("cell %1,%2: %3 (%4 in %5)").arg(r).arg(c).arg(text).arg(metrics.horizontalAdvance(text)).arg(grid.visualRect(index).width());
             }
         }
-    }
-    return cut;
-}
-
-// The same for the grid's titles and its cells in view but those of one
-// column (a column that may cut its cells, each whole in its tool tip).
-inline QStringList CutGridTextsBut(QTableView& grid, int mayCut) {
-    const QString ofTheColumn = QString(",%1:").arg(mayCut);  // "cell <row>,<column>:"
-    QStringList cut;
-    for (const QString& fault : CutGridTexts(grid)) {
-        if (!(fault.startsWith("cell ") && fault.section(' ', 1, 1).endsWith(ofTheColumn))) cut << fault;
     }
     return cut;
 }
