@@ -67,8 +67,7 @@ DrawingHistory::DrawingHistory(std::vector<std::string> lines, std::string sourc
 }
 
 DrawingHistory DrawingHistory::Read(const std::string& path) {
-    if (FileAccessOf(path) == FileAccess::Missing) return DrawingHistory();
-    return DrawingHistory(ReadLines(path), path);
+    return DrawingHistory(ReadDrawingLines(path), path);
 }
 
 std::string_view DrawingHistory::label(size_t i) const {
