@@ -388,7 +388,7 @@ def main(argv):
     build, root, graph_only = parse_arguments(argv)
     try:
         built_from, sources, links = build_graph(build)
-    except (BuildGraphError, OSError, ValueError, KeyError) as error:
+    except (BuildGraphError, OSError, ValueError, IndexError) as error:
         print(f"cannot read the library graph: {error}")
         return 1
     root = root or built_from
