@@ -10,6 +10,7 @@ configured the plain way (cmake -S <copy> -B <scratch dir>/build
 -DBUILD_TESTING=ON), in a folder kept from run to run so that configuring again
 is quick.
 """
+import contextlib
 import os
 import shutil
 import subprocess
@@ -121,13 +122,23 @@ def copy_tree(root, dest, skipped):
     shutil.copytree(root, dest, ignore=left_out)
 
 
-def plant(tree, changes):
-    for path, change in changes:
-        full = os.path.join(tree, path)
-        with open(full, encoding="utf-8") as f:
-            text = change(f.read())
-        with open(full, "w", encoding="utf-8") as f:
-            f.write(text)
+@contextlib.contextmanager
+def planted(tree, changes):
+    """The changes made in the copy while the block runs, then taken back."""
+    originals = {}
+    try:
+        for path, change in changes:
+            full = os.path.join(tree, path)
+            with open(full, encoding="utf-8") as f:
+                text = f.read()
+            originals.setdefault(full, text)
+            with open(full, "w", encoding="utf-8") as f:
+                f.write(change(text))
+        yield
+    finally:
+        for full, text in originals.items():
+            with open(full, "w", encoding="utf-8") as f:
+                f.write(text)
 
 
 def verdict(what, code, out, expected):
@@ -141,12 +152,12 @@ def verdict(what, code, out, expected):
 
 def source_plant_failures(build, root, skipped):
     failures = []
-    for what, changes, expected in SOURCE_PLANTS:
-        with tempfile.TemporaryDirectory() as tmp:
-            tree = os.path.join(tmp, "source")
-            copy_tree(root, tree, skipped)
-            plant(tree, changes)
-            code, out = run_check(build, "--source", tree)
+    with tempfile.TemporaryDirectory() as tmp:
+        tree = os.path.join(tmp, "source")
+        copy_tree(root, tree, skipped)
+        for what, changes, expected in SOURCE_PLANTS:
+            with planted(tree, changes):
+                code, out = run_check(build, "--source", tree)
             failures += verdict(what, code, out, expected)
     return failures
 
@@ -165,13 +176,13 @@ def configure(source, build):
 def configured_plant_failures(root, scratch, skipped):
     source, build = os.path.join(scratch, "source"), os.path.join(scratch, "build")
     failures = []
+    copy_tree(root, source, skipped)
     for what, changes, expected in CONFIGURED_PLANTS:
-        copy_tree(root, source, skipped)
-        plant(source, changes)
-        failure = configure(source, build)
-        if failure:
-            return failures + [failure]
-        code, out = run_check(build)
+        with planted(source, changes):
+            failure = configure(source, build)
+            if failure:
+                return failures + [failure]
+            code, out = run_check(build)
         failures += verdict(what, code, out, expected)
     return failures
 
