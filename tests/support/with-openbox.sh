@@ -50,10 +50,9 @@ openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm_pid=$!
 # The window manager has taken the screen once it names its check window on
 # the root window.
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 for _ in $(seq 600); do
-    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then
-        break
-    fi
+    wm_ready && break
     if ! kill -0 "$wm_pid" 2>/dev/null; then
         echo "with-openbox: openbox ended" >&2
         cat "$work/openbox.log" >&2
@@ -61,7 +60,7 @@ for _ in $(seq 600); do
     fi
     sleep 0.1
 done
-if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then
+if ! wm_ready; then
     echo "with-openbox: openbox did not take the screen within 60 s" >&2
     exit 1
 fi
