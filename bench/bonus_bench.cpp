@@ -52,14 +52,8 @@ void RunBonus(benchmark::State& state, bool random, long long expectedTickets) {
     const std::string work = Folder() / "work.Txt";
     const IntList list = BonusList();
     long long written = 0;
-    // One untimed run makes the output that the floor copies.
-    CopyTicketsFile(Pristine(), work);
-    AddBonusNumbers(work, list, 2, random);
-    yardstick::RatioToFloor ratio(state, yardstick::RewriteFloor(Pristine(), work),
-                                  [&] { CopyTicketsFile(Pristine(), work); });
-    for (auto _ : state) ratio.time([&] { written = AddBonusNumbers(work, list, 2, random); });
-    ratio.report();
-    DeleteFileIfExists(work + ".floor");
+    yardstick::AgainstRewriteFloor(state, Pristine(), work, [&] { CopyTicketsFile(Pristine(), work); },
+                                   [&] { written = AddBonusNumbers(work, list, 2, random); });
     if (written != expectedTickets) state.SkipWithError("wrong ticket count");
     state.counters["tickets"] = static_cast<double>(written);
     state.SetBytesProcessed(state.iterations() * FileSize(work));

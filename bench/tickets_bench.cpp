@@ -69,20 +69,6 @@ Connection& Database() {
     return connection;
 }
 
-// Times `rewrite(input, output)` against the rewrite floor of its input and
-// output, alternately. `prepare` runs before each run with the clocks paused;
-// one untimed run first makes the output that the floor copies.
-template <class Prepare, class Rewrite>
-void AgainstRewriteFloor(benchmark::State& state, const std::string& input, const std::string& output,
-                         Prepare&& prepare, Rewrite&& rewrite) {
-    prepare();
-    rewrite();
-    yardstick::RatioToFloor ratio(state, yardstick::RewriteFloor(input, output), prepare);
-    for (auto _ : state) ratio.time(rewrite);
-    ratio.report();
-    DeleteFileIfExists(output + ".floor");
-}
-
 void Sizes(benchmark::internal::Benchmark* b) {
     b->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
@@ -160,7 +146,7 @@ BENCHMARK(BM_LoadLastPageIntoTable)->Apply(Sizes);
 void BM_TextImport(benchmark::State& state) {
     const std::string& text = TextOf(state.range(0));
     const std::string out = Folder() / "import.Txt";
-    AgainstRewriteFloor(state, text, out, [] {}, [&] { TextToTicketsFile(text, out); });
+    yardstick::AgainstRewriteFloor(state, text, out, {}, [&] { TextToTicketsFile(text, out); });
     if (CountTickets(out) != state.range(0)) state.SkipWithError("wrong import");
     state.SetBytesProcessed(state.iterations() * SizeOf(text));
     DeleteFileIfExists(out);
@@ -170,7 +156,7 @@ BENCHMARK(BM_TextImport)->Apply(Sizes);
 void BM_TextExport(benchmark::State& state) {
     const std::string& path = TicketsOf(state.range(0));
     const std::string out = Folder() / "export.txt";
-    AgainstRewriteFloor(state, path, out, [] {}, [&] { TicketsFileToText(path, out); });
+    yardstick::AgainstRewriteFloor(state, path, out, {}, [&] { TicketsFileToText(path, out); });
     state.SetBytesProcessed(state.iterations() * SizeOf(path));
     DeleteFileIfExists(out);
 }
@@ -182,7 +168,7 @@ BENCHMARK(BM_TextExport)->Apply(Sizes);
 template <class Rewrite>
 void RunRewriteOf(benchmark::State& state, const std::string& pristine, Rewrite&& rewrite) {
     const std::string work = Folder() / "work.Txt";
-    AgainstRewriteFloor(state, pristine, work, [&] { CopyTicketsFile(pristine, work); }, [&] { rewrite(work); });
+    yardstick::AgainstRewriteFloor(state, pristine, work, [&] { CopyTicketsFile(pristine, work); }, [&] { rewrite(work); });
     state.SetBytesProcessed(state.iterations() * SizeOf(pristine));
     DeleteFileIfExists(work);
 }
@@ -242,7 +228,7 @@ BENCHMARK(BM_RemoveDuplicateTicketsAllDistinct)->Apply(Sizes);
 void BM_SaveTckCopy(benchmark::State& state) {
     const std::string& path = TicketsOf(state.range(0));
     const std::string out = Folder() / "copy.Tck";
-    AgainstRewriteFloor(state, path, out, [] {}, [&] { CopyTicketsFile(path, out); });
+    yardstick::AgainstRewriteFloor(state, path, out, {}, [&] { CopyTicketsFile(path, out); });
     state.SetBytesProcessed(state.iterations() * SizeOf(path));
     DeleteFileIfExists(out);
 }
