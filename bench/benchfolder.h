@@ -1,15 +1,18 @@
 #pragma once
 // A temporary folder for a benchmark's files, made at its first use and
 // removed with everything in it when the benchmark ends; and the input files
-// made once in it. The folder is made in $HALVICOR_BENCH_DIR when that is set
+// made once in it, random tickets files among them. The folder is made in $HALVICOR_BENCH_DIR when that is set
 // (a tmpfs such as /dev/shm takes the disk out of the figures), else in the
 // system's temporary folder.
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <random>
 #include <stdexcept>
 #include <string>
+
+#include "tickets/ticketsformat.h"
 
 class BenchFolder {
 public:
@@ -46,6 +49,19 @@ inline const std::string& MadeOnce(const std::string& name, const std::function<
     const std::string path = Folder() / name;
     make(path);
     return made.emplace(name, path).first->second;
+}
+
+// Writes `path` as a tickets file of n random Pick 4 tickets, one in three
+// tagged; the same seed writes the same file.
+inline void WriteRandomPick4Tickets(const std::string& path, long n, unsigned seed) {
+    std::mt19937 rng(seed);
+    TicketsFileWriter writer(path);
+    int numbers[4];
+    for (long i = 0; i < n; ++i) {
+        for (int& d : numbers) d = static_cast<int>(rng() % 10);
+        writer.addTicket(numbers, 4, rng() % 3 == 0);
+    }
+    writer.commit();
 }
 
 // The path of a real drawing history the repository ships (resources/drawings,

@@ -9,7 +9,6 @@
 // Each run starts from a fresh copy of the 10,000 tickets, made with the timer paused.
 #include <benchmark/benchmark.h>
 
-#include <random>
 #include <string>
 
 #include "benchfolder.h"
@@ -28,14 +27,7 @@ constexpr long kTicketsRead = 10000;
 const std::string& Pristine() {
     static const std::string path = [] {
         const std::string p = Folder() / "pristine.Txt";
-        std::mt19937 rng(4);
-        TicketsFileWriter writer(p);
-        int numbers[4];
-        for (long i = 0; i < kTicketsRead; ++i) {
-            for (int& d : numbers) d = static_cast<int>(rng() % 10);
-            writer.addTicket(numbers, 4, rng() % 3 == 0);
-        }
-        writer.commit();
+        WriteRandomPick4Tickets(p, kTicketsRead, 4);
         return p;
     }();
     return path;

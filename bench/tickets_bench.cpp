@@ -13,7 +13,6 @@
 #include <sqlite3.h>
 
 #include <map>
-#include <random>
 #include <string>
 
 #include "benchfolder.h"
@@ -31,16 +30,8 @@ namespace {
 
 // The pristine tickets file of n random Pick 4 tickets, one in three tagged.
 const std::string& TicketsOf(long n) {
-    return MadeOnce("tickets-" + std::to_string(n) + ".Txt", [n](const std::string& path) {
-        std::mt19937 rng(static_cast<unsigned>(n));
-        TicketsFileWriter writer(path);
-        int numbers[4];
-        for (long i = 0; i < n; ++i) {
-            for (int& d : numbers) d = static_cast<int>(rng() % 10);
-            writer.addTicket(numbers, 4, rng() % 3 == 0);
-        }
-        writer.commit();
-    });
+    return MadeOnce("tickets-" + std::to_string(n) + ".Txt",
+                    [n](const std::string& path) { WriteRandomPick4Tickets(path, n, static_cast<unsigned>(n)); });
 }
 
 // Its ticket text, for the import.
