@@ -63,12 +63,3 @@ inline void WriteRandomPick4Tickets(const std::string& path, long n, unsigned se
     }
     writer.commit();
 }
-
-// The path of a real drawing history the repository ships (resources/drawings,
-// "New_York_Evening_Pick-3.dat" and the rest). A history that is not there
-// throws std::runtime_error naming its path: the benchmark stops with it.
-inline std::string RealHistoryPath(const std::string& fileName) {
-    const std::string path = std::string(HALVICOR_DRAWINGS_DIR) + "/" + fileName;
-    if (!std::filesystem::is_regular_file(path)) throw std::runtime_error("the drawing history " + path + " is missing");
-    return path;
-}

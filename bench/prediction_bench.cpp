@@ -8,8 +8,8 @@
 #include <map>
 #include <string>
 
-#include "bench/benchfolder.h"
 #include "bench/yardstick.h"
+#include "tests/support/testprogramfolder.h"
 #include "core/drawinghistory.h"
 #include "prediction/predictionfrequency.h"
 #include "prediction/predictionrun.h"

@@ -13,6 +13,7 @@
 #include "app/ui/mainwindow.h"
 #include "bench/benchfolder.h"
 #include "bench/yardstick.h"
+#include "tests/support/testprogramfolder.h"
 #include "platform/ui/dialogs.h"
 #include "platform/programfolder.h"
 #include "platform/textfile.h"

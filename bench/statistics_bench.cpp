@@ -26,6 +26,7 @@
 #include "bench/benchfolder.h"
 #include "bench/windowbenchmain.h"
 #include "bench/yardstick.h"
+#include "tests/support/testprogramfolder.h"
 #include "statistics/ui/statisticform.h"
 #include "statistics/ui/statisticgrid.h"
 #include "core/drawinghistory.h"
