@@ -14,6 +14,7 @@
 #include "bench/benchfolder.h"
 #include "bench/windowbenchmain.h"
 #include "bench/yardstick.h"
+#include "tests/support/testprogramfolder.h"
 #include "editors/assistantchart.h"
 #include "editors/ui/assistantform.h"
 #include "editors/ui/editorwidgets.h"

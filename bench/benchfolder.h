@@ -1,15 +1,18 @@
 #pragma once
 // A temporary folder for a benchmark's files, made at its first use and
 // removed with everything in it when the benchmark ends; and the input files
-// made once in it. The folder is made in $HALVICOR_BENCH_DIR when that is set
+// made once in it, random tickets files among them. The folder is made in $HALVICOR_BENCH_DIR when that is set
 // (a tmpfs such as /dev/shm takes the disk out of the figures), else in the
 // system's temporary folder.
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <random>
 #include <stdexcept>
 #include <string>
+
+#include "tickets/ticketsformat.h"
 
 class BenchFolder {
 public:
@@ -48,11 +51,15 @@ inline const std::string& MadeOnce(const std::string& name, const std::function<
     return made.emplace(name, path).first->second;
 }
 
-// The path of a real drawing history the repository ships (resources/drawings,
-// "New_York_Evening_Pick-3.dat" and the rest). A history that is not there
-// throws std::runtime_error naming its path: the benchmark stops with it.
-inline std::string RealHistoryPath(const std::string& fileName) {
-    const std::string path = std::string(HALVICOR_DRAWINGS_DIR) + "/" + fileName;
-    if (!std::filesystem::is_regular_file(path)) throw std::runtime_error("the drawing history " + path + " is missing");
-    return path;
+// Writes `path` as a tickets file of n random Pick 4 tickets, one in three
+// tagged; the same seed writes the same file.
+inline void WriteRandomPick4Tickets(const std::string& path, long n, unsigned seed) {
+    std::mt19937 rng(seed);
+    TicketsFileWriter writer(path);
+    int numbers[4];
+    for (long i = 0; i < n; ++i) {
+        for (int& d : numbers) d = static_cast<int>(rng() % 10);
+        writer.addTicket(numbers, 4, rng() % 3 == 0);
+    }
+    writer.commit();
 }

@@ -9,7 +9,6 @@
 // Each run starts from a fresh copy of the 10,000 tickets, made with the timer paused.
 #include <benchmark/benchmark.h>
 
-#include <random>
 #include <string>
 
 #include "benchfolder.h"
@@ -28,14 +27,7 @@ constexpr long kTicketsRead = 10000;
 const std::string& Pristine() {
     static const std::string path = [] {
         const std::string p = Folder() / "pristine.Txt";
-        std::mt19937 rng(4);
-        TicketsFileWriter writer(p);
-        int numbers[4];
-        for (long i = 0; i < kTicketsRead; ++i) {
-            for (int& d : numbers) d = static_cast<int>(rng() % 10);
-            writer.addTicket(numbers, 4, rng() % 3 == 0);
-        }
-        writer.commit();
+        WriteRandomPick4Tickets(p, kTicketsRead, 4);
         return p;
     }();
     return path;
@@ -52,14 +44,8 @@ void RunBonus(benchmark::State& state, bool random, long long expectedTickets) {
     const std::string work = Folder() / "work.Txt";
     const IntList list = BonusList();
     long long written = 0;
-    // One untimed run makes the output that the floor copies.
-    CopyTicketsFile(Pristine(), work);
-    AddBonusNumbers(work, list, 2, random);
-    yardstick::RatioToFloor ratio(state, yardstick::RewriteFloor(Pristine(), work),
-                                  [&] { CopyTicketsFile(Pristine(), work); });
-    for (auto _ : state) ratio.time([&] { written = AddBonusNumbers(work, list, 2, random); });
-    ratio.report();
-    DeleteFileIfExists(work + ".floor");
+    yardstick::AgainstRewriteFloor(state, Pristine(), work, [&] { CopyTicketsFile(Pristine(), work); },
+                                   [&] { written = AddBonusNumbers(work, list, 2, random); });
     if (written != expectedTickets) state.SkipWithError("wrong ticket count");
     state.counters["tickets"] = static_cast<double>(written);
     state.SetBytesProcessed(state.iterations() * FileSize(work));

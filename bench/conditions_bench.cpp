@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <numeric>
 
-#include "bench/benchfolder.h"
 #include "bench/yardstick.h"
+#include "tests/support/testprogramfolder.h"
 #include "core/drawinghistory.h"
 #include "conditions/calculators.h"
 #include "conditions/defaultvalues.h"

@@ -71,7 +71,10 @@ FilteringSnapshot EveryPlainKind(const std::string& ticketsFile) {
 }
 
 // The hand filter over a copy of the file of n tickets, once it has been seen
-// to write the bytes the program's run writes (none when it does not).
+// to write the bytes the program's run writes (none when it does not). The
+// copy is made once per n: the hand filter drops the tags and page marks it
+// reads and writes them anew, so each pass over its own output writes the
+// same bytes again.
 yardstick::Floor HandFilterFloor(long n) {
     static std::map<long, bool> checked;
     const std::string& source = TicketsOf(n);
@@ -90,8 +93,9 @@ yardstick::Floor HandFilterFloor(long n) {
         DeleteFileIfExists(theirs);
     }
     if (!checked[n]) return {};
-    const std::string work = Folder() / ("hand-" + std::to_string(n) + ".Txt");
-    std::filesystem::copy_file(source, work, std::filesystem::copy_options::overwrite_existing);
+    const std::string& work = MadeOnce("hand-" + std::to_string(n) + ".Txt", [&source](const std::string& path) {
+        std::filesystem::copy_file(source, path, std::filesystem::copy_options::overwrite_existing);
+    });
     return [work] { yardstick::HandFilterPass(work); };
 }
 

@@ -8,7 +8,6 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -30,14 +29,7 @@ constexpr long kTickets = 10000000;
 const std::string& TicketsFile() {
     static const std::string path = [] {
         const std::string file = Folder() / "Tickets.Txt";
-        std::mt19937 rng(20240601);
-        TicketsFileWriter writer(file);
-        int numbers[4];
-        for (long i = 0; i < kTickets; ++i) {
-            for (int& d : numbers) d = static_cast<int>(rng() % 10);
-            writer.addTicket(numbers, 4, rng() % 3 == 0);
-        }
-        writer.commit();
+        WriteRandomPick4Tickets(file, kTickets, 20240601);
         return file;
     }();
     return path;

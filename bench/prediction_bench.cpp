@@ -8,8 +8,8 @@
 #include <map>
 #include <string>
 
-#include "bench/benchfolder.h"
 #include "bench/yardstick.h"
+#include "tests/support/testprogramfolder.h"
 #include "core/drawinghistory.h"
 #include "prediction/predictionfrequency.h"
 #include "prediction/predictionrun.h"
@@ -17,12 +17,10 @@
 
 namespace {
 
-std::string PathOf(const std::string& file) { return RealHistoryPath(file); }
-
 const DrawingHistory& History(const std::string& file) {
     static std::map<std::string, DrawingHistory> histories;
     auto it = histories.find(file);
-    if (it == histories.end()) it = histories.emplace(file, DrawingHistory::Read(PathOf(file))).first;
+    if (it == histories.end()) it = histories.emplace(file, DrawingHistory::Read(RealHistoryPath(file))).first;
     return it->second;
 }
 
@@ -34,7 +32,7 @@ void BM_VerifyWholeHistory(benchmark::State& state) {
     const DrawingHistory& history = History(file);
     const PredictionSetup setup{windowSize, 6, game, 9};
     size_t rows = 0;
-    yardstick::TimeAgainst(state, yardstick::DigitSumFloorOf(PathOf(file)), [&] {
+    yardstick::TimeAgainst(state, yardstick::DigitSumFloorOf(RealHistoryPath(file)), [&] {
         const Verification v = VerifyPrediction(history, windowSize, static_cast<int>(history.size()) - 1, setup);
         rows = v.rows.size();
         benchmark::DoNotOptimize(v.rows.data());
@@ -52,14 +50,14 @@ void BM_FrequencyStatisticsOfWholeHistory(benchmark::State& state) {
         rows.push_back({row.verification, row.drawings, row.predictions[0], row.predictions[1], row.predictions[2],
                         row.correctNumbers, std::to_string(row.correctCount)});
     }
-    yardstick::TimeAgainst(state, yardstick::DigitSumFloorOf(PathOf("New_York_Evening_Pick-3.dat")),
+    yardstick::TimeAgainst(state, yardstick::DigitSumFloorOf(RealHistoryPath("New_York_Evening_Pick-3.dat")),
                            [&] { benchmark::DoNotOptimize(BuildFrequencyStatistics(rows, 6).rows.data()); });
 }
 BENCHMARK(BM_FrequencyStatisticsOfWholeHistory)->Unit(benchmark::kMillisecond);
 
 void BM_TrendRowsOfWholeHistory(benchmark::State& state) {
     const DrawingHistory& history = History("New_York_Evening_Pick-3.dat");
-    yardstick::TimeAgainst(state, yardstick::DigitSumFloorOf(PathOf("New_York_Evening_Pick-3.dat")), [&] {
+    yardstick::TimeAgainst(state, yardstick::DigitSumFloorOf(RealHistoryPath("New_York_Evening_Pick-3.dat")), [&] {
         benchmark::DoNotOptimize(BuildTrendRows(history, {0, history.size()}, {1, 2, 3}, {}).data());
     });
 }

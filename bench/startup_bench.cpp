@@ -9,19 +9,19 @@
 #include <benchmark/benchmark.h>
 
 #include "core/datamod.h"
+#include "core/lotterysettings.h"
 #include "app/ui/mainwindow.h"
 #include "bench/benchfolder.h"
 #include "bench/yardstick.h"
+#include "tests/support/testprogramfolder.h"
 #include "platform/ui/dialogs.h"
 #include "platform/programfolder.h"
 #include "platform/textfile.h"
-#include "tickets/ticketsformat.h"
 
 #include <QApplication>
 
 #include <cstdlib>
 #include <filesystem>
-#include <random>
 
 namespace fs = std::filesystem;
 
@@ -48,7 +48,7 @@ public:
                               "[PlayLottery]\r\nLotteryName=NY Numbers Evening\r\nFrom=9\r\nMatch=3\r\nBouns=0\r\n"
                               "LotteryFile=" + std::string(kHistory) + "\r\n");
         fs::copy_file(path_ + "Current_Set.ini", path_ + "NY Numbers Evening/Current_Set.ini");
-        writeTickets(tickets);
+        WriteRandomPick4Tickets(TicketsFilePath(path_), tickets, static_cast<unsigned>(tickets));
         ready_ = true;
     }
     ~BenchProgramFolder() {
@@ -61,17 +61,6 @@ public:
     void use() const { SetExecutableFolderForTesting(path_); }
 
 private:
-    void writeTickets(long tickets) const {
-        std::mt19937 rng(static_cast<unsigned>(tickets));
-        TicketsFileWriter writer(path_ + "Data/Tickets.Txt");
-        int numbers[4];
-        for (long i = 0; i < tickets; ++i) {
-            for (int& d : numbers) d = static_cast<int>(rng() % 10);
-            writer.addTicket(numbers, 4, rng() % 3 == 0);
-        }
-        writer.commit();
-    }
-
     std::string path_;
     bool ready_ = false;
 };

@@ -18,7 +18,6 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 #include <QTabWidget>
-#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -27,6 +26,7 @@
 #include "bench/benchfolder.h"
 #include "bench/windowbenchmain.h"
 #include "bench/yardstick.h"
+#include "tests/support/testprogramfolder.h"
 #include "statistics/ui/statisticform.h"
 #include "statistics/ui/statisticgrid.h"
 #include "core/drawinghistory.h"
@@ -156,11 +156,6 @@ void RunEveryPage(const RangeDrawings& drawings, WindowRows& window, const IntLi
     for (int page = 0; page < kStatisticPageCount; ++page) RunPage(page, drawings, window, positions);
 }
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 // The 16 pages' analyses over the Pick 4 evening history once (15,536
 // drawings) and sixty times over (932,160), alternated in each iteration
 // after one untimed run of each: "ms_1x" and "ms_60x" are the medians of
@@ -184,10 +179,10 @@ void BM_EveryPageGrowthTo60(benchmark::State& state) {
         growth.push_back(large.back() / small.back());
         cpuGrowth.push_back((cpuEnd - cpuLarge) / (cpuLarge - cpuSmall));
     }
-    state.counters["ms_1x"] = Median(small) * 1e3;
-    state.counters["ms_60x"] = Median(large) * 1e3;
-    state.counters["growth"] = Median(growth);
-    state.counters["cpu_growth"] = Median(cpuGrowth);
+    state.counters["ms_1x"] = yardstick::Median(small) * 1e3;
+    state.counters["ms_60x"] = yardstick::Median(large) * 1e3;
+    state.counters["growth"] = yardstick::Median(growth);
+    state.counters["cpu_growth"] = yardstick::Median(cpuGrowth);
     state.counters["alternations"] = static_cast<double>(growth.size());
 }
 BENCHMARK(BM_EveryPageGrowthTo60)->Iterations(7)->Unit(benchmark::kMillisecond);

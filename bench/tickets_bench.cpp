@@ -13,7 +13,6 @@
 #include <sqlite3.h>
 
 #include <map>
-#include <random>
 #include <string>
 
 #include "benchfolder.h"
@@ -31,16 +30,8 @@ namespace {
 
 // The pristine tickets file of n random Pick 4 tickets, one in three tagged.
 const std::string& TicketsOf(long n) {
-    return MadeOnce("tickets-" + std::to_string(n) + ".Txt", [n](const std::string& path) {
-        std::mt19937 rng(static_cast<unsigned>(n));
-        TicketsFileWriter writer(path);
-        int numbers[4];
-        for (long i = 0; i < n; ++i) {
-            for (int& d : numbers) d = static_cast<int>(rng() % 10);
-            writer.addTicket(numbers, 4, rng() % 3 == 0);
-        }
-        writer.commit();
-    });
+    return MadeOnce("tickets-" + std::to_string(n) + ".Txt",
+                    [n](const std::string& path) { WriteRandomPick4Tickets(path, n, static_cast<unsigned>(n)); });
 }
 
 // Its ticket text, for the import.
@@ -67,20 +58,6 @@ Connection& Database() {
         connection.open();
     }
     return connection;
-}
-
-// Times `rewrite(input, output)` against the rewrite floor of its input and
-// output, alternately. `prepare` runs before each run with the clocks paused;
-// one untimed run first makes the output that the floor copies.
-template <class Prepare, class Rewrite>
-void AgainstRewriteFloor(benchmark::State& state, const std::string& input, const std::string& output,
-                         Prepare&& prepare, Rewrite&& rewrite) {
-    prepare();
-    rewrite();
-    yardstick::RatioToFloor ratio(state, yardstick::RewriteFloor(input, output), prepare);
-    for (auto _ : state) ratio.time(rewrite);
-    ratio.report();
-    DeleteFileIfExists(output + ".floor");
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {
@@ -160,7 +137,7 @@ BENCHMARK(BM_LoadLastPageIntoTable)->Apply(Sizes);
 void BM_TextImport(benchmark::State& state) {
     const std::string& text = TextOf(state.range(0));
     const std::string out = Folder() / "import.Txt";
-    AgainstRewriteFloor(state, text, out, [] {}, [&] { TextToTicketsFile(text, out); });
+    yardstick::AgainstRewriteFloor(state, text, out, {}, [&] { TextToTicketsFile(text, out); });
     if (CountTickets(out) != state.range(0)) state.SkipWithError("wrong import");
     state.SetBytesProcessed(state.iterations() * SizeOf(text));
     DeleteFileIfExists(out);
@@ -170,7 +147,7 @@ BENCHMARK(BM_TextImport)->Apply(Sizes);
 void BM_TextExport(benchmark::State& state) {
     const std::string& path = TicketsOf(state.range(0));
     const std::string out = Folder() / "export.txt";
-    AgainstRewriteFloor(state, path, out, [] {}, [&] { TicketsFileToText(path, out); });
+    yardstick::AgainstRewriteFloor(state, path, out, {}, [&] { TicketsFileToText(path, out); });
     state.SetBytesProcessed(state.iterations() * SizeOf(path));
     DeleteFileIfExists(out);
 }
@@ -182,7 +159,7 @@ BENCHMARK(BM_TextExport)->Apply(Sizes);
 template <class Rewrite>
 void RunRewriteOf(benchmark::State& state, const std::string& pristine, Rewrite&& rewrite) {
     const std::string work = Folder() / "work.Txt";
-    AgainstRewriteFloor(state, pristine, work, [&] { CopyTicketsFile(pristine, work); }, [&] { rewrite(work); });
+    yardstick::AgainstRewriteFloor(state, pristine, work, [&] { CopyTicketsFile(pristine, work); }, [&] { rewrite(work); });
     state.SetBytesProcessed(state.iterations() * SizeOf(pristine));
     DeleteFileIfExists(work);
 }
@@ -242,7 +219,7 @@ BENCHMARK(BM_RemoveDuplicateTicketsAllDistinct)->Apply(Sizes);
 void BM_SaveTckCopy(benchmark::State& state) {
     const std::string& path = TicketsOf(state.range(0));
     const std::string out = Folder() / "copy.Tck";
-    AgainstRewriteFloor(state, path, out, [] {}, [&] { CopyTicketsFile(path, out); });
+    yardstick::AgainstRewriteFloor(state, path, out, {}, [&] { CopyTicketsFile(path, out); });
     state.SetBytesProcessed(state.iterations() * SizeOf(path));
     DeleteFileIfExists(out);
 }

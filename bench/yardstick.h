@@ -246,4 +246,19 @@ void TimeAgainst(benchmark::State& state, const Floor& floor, Op&& op) {
     ratio.report();
 }
 
+// Times `rewrite`, which writes `output` from `input`, against the rewrite
+// floor of its input and output, alternately. `prepare`, when given, runs
+// before each run with the clocks paused; one untimed run first makes the
+// output that the floor copies. The floor's copy is removed at the end.
+template <class Rewrite>
+void AgainstRewriteFloor(benchmark::State& state, const std::string& input, const std::string& output,
+                         const std::function<void()>& prepare, Rewrite&& rewrite) {
+    if (prepare) prepare();
+    rewrite();
+    RatioToFloor ratio(state, RewriteFloor(input, output), prepare);
+    for (auto _ : state) ratio.time(rewrite);
+    ratio.report();
+    std::remove((output + ".floor").c_str());
+}
+
 }  // namespace yardstick

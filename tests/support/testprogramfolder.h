@@ -35,7 +35,8 @@ private:
 
 // The path of a real drawing history the repository ships (resources/drawings,
 // "New_York_Evening_Pick-4.dat" and the rest). A history that is not there
-// throws std::runtime_error naming its path: the test that needs it fails.
+// throws std::runtime_error naming its path: the test that needs it fails, the
+// benchmark stops.
 std::string RealHistoryPath(const std::string& fileName);
 
 // While it lives, no file this process writes may grow past `bytes`: a write
