@@ -702,8 +702,8 @@ public:
     // The next piece; empty once the file is read whole.
     std::string_view next();
     // Where the last piece next() handed on starts in the file.
-    long long pieceOffset() const { return pieceOffset_; }
-    long long fileSize() const { return fileSize_; }
+    long long pieceOffset() const { return offset_ - static_cast<long long>(used_); }
+    long long fileSize() const { return version_.size; }
     // The version of the file that is read (as FileVersionOf tells it).
     const FileVersion& version() const { return version_; }
     // The size of a piece (the usual one unless one was given).
@@ -731,10 +731,8 @@ private:
     std::size_t fill(std::size_t from);
     std::string message_;
     int fd_ = -1;
-    long long fileSize_ = 0;
     FileVersion version_;
     long long offset_ = 0, to_ = 0;  // the next byte to read and the end of the range read
-    long long pieceOffset_ = 0;
     std::unique_ptr<char[]> buffer_;
     std::size_t capacity_ = 0;  // without the padding
     std::size_t used_ = 0;      // bytes in the buffer
