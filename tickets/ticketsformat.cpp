@@ -97,9 +97,16 @@ std::size_t FindNthByte(std::string_view bytes, char c, std::size_t n) {
 
 char LastTagLetter(std::string_view bytes) {
     const char* const data = bytes.data();
-    const void* t = ::memrchr(data, 't', bytes.size());
+    // A stretch of tickets ends with a ticket's tag letter and "w": found at
+    // once, and a stretch of tagged tickets is not searched for a "t" whole.
+    std::size_t size = bytes.size();
+    for (const std::size_t stop = size > 16 ? size - 16 : 0; size > stop;) {
+        const char c = data[--size];
+        if (c == 't' || c == 'y') return c;
+    }
+    const void* t = ::memrchr(data, 't', size);
     const std::size_t from = t ? static_cast<std::size_t>(static_cast<const char*>(t) - data) + 1 : 0;
-    if (::memrchr(data + from, 'y', bytes.size() - from)) return 'y';
+    if (::memrchr(data + from, 'y', size - from)) return 'y';
     return t ? 't' : 0;
 }
 
