@@ -194,10 +194,10 @@ std::vector<long long> TicketsFilePieces::ticketBoundaries(int parts) const {
 }
 
 bool OpenTicketsFileIfAny(std::optional<TicketsFilePieces>& pieces, const std::string& ticketsFile,
-                          const std::string& message, std::size_t pieceSize) {
+                          const std::string& message) {
     pieces.reset();
     try {
-        pieces.emplace(ticketsFile, message, pieceSize);
+        pieces.emplace(ticketsFile, message, TicketsFilePieces::kReadPassPieceSize);
         return true;
     } catch (const FileError&) {
         // Nothing at the path, or an empty file, holds no ticket; anything else is refused.

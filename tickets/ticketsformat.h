@@ -740,12 +740,12 @@ private:
     bool atEnd_ = false;
 };
 
-// Opens the tickets file into `pieces` (pieces of `pieceSize`, 0 as for
-// TicketsFilePieces); false, with nothing opened, when the file is missing or
-// empty. Anything else there that cannot be read raises FileError(`message`)
-// as TicketsFilePieces does.
+// Opens the tickets file into `pieces` for a pass that reads it whole (pieces
+// of kReadPassPieceSize); false, with nothing opened, when the file is
+// missing or empty. Anything else there that cannot be read raises
+// FileError(`message`) as TicketsFilePieces does.
 bool OpenTicketsFileIfAny(std::optional<TicketsFilePieces>& pieces, const std::string& ticketsFile,
-                          const std::string& message, std::size_t pieceSize = 0);
+                          const std::string& message);
 
 // Tests: the piece size of every TicketsFilePieces (and text import) made
 // after it, whatever size it asks for, so that small files are cut into many

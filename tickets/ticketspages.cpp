@@ -136,7 +136,7 @@ TicketsPageIndex TicketsPageIndex::Counted(TicketsFilePieces& pieces) {
 
 TicketsPageIndex TicketsPageIndex::Of(const std::string& ticketsFile, const std::string& message) {
     std::optional<TicketsFilePieces> pieces;
-    if (!OpenTicketsFileIfAny(pieces, ticketsFile, message, TicketsFilePieces::kReadPassPieceSize)) return {};
+    if (!OpenTicketsFileIfAny(pieces, ticketsFile, message)) return {};
     return Counted(*pieces);
 }
 
@@ -158,7 +158,7 @@ long long TicketsPageIndex::endOf(long long page) const {
 
 bool TicketsPageIndex::openCurrent(std::optional<TicketsFilePieces>& pieces, const std::string& ticketsFile,
                                    const std::string& message) {
-    if (!OpenTicketsFileIfAny(pieces, ticketsFile, message, TicketsFilePieces::kReadPassPieceSize)) {
+    if (!OpenTicketsFileIfAny(pieces, ticketsFile, message)) {
         *this = TicketsPageIndex();
         return false;
     }
