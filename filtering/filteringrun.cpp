@@ -17,11 +17,10 @@
 
 namespace {
 
-// Pieces of about this many bytes are read and tested one at a time by a
-// thread, and their output goes straight to the file. A run on one thread
-// reads pieces of this size and tests smaller parts of them into the
-// writer's buffer, which stays in the processor's cache.
-constexpr size_t kPieceBytes = 2 << 20;
+// Pieces of the tickets file's read-pass size are read and tested one at a
+// time by a thread, and their output goes straight to the file. A run on one
+// thread reads pieces of that size and tests smaller parts of them, of this
+// many bytes, into the writer's buffer, which stays in the processor's cache.
 constexpr size_t kOneThreadPartBytes = 64 << 10;
 
 // A stretch of the tickets file, read into memory, that starts just after a
@@ -45,8 +44,8 @@ Piece PartAt(std::string_view bytes, long long fileOffset, size_t begin, size_t 
     return {bytes.data() + begin, end - begin, fileOffset + static_cast<long long>(begin)};
 }
 
-// The tickets file cut into pieces of about the file's piece size (kPieceBytes
-// unless a test sets another), for threads that each read the pieces they
+// The tickets file cut into pieces of about the file's piece size
+// (TicketsFilePieces::kReadPassPieceSize unless a test sets another), for threads that each read the pieces they
 // test with pread: piece i runs from just after the first ticket end at or
 // after i piece sizes (0 for the first) to where piece i + 1 starts. The tickets before a piece are known once every piece
 // before it has counted its own.
@@ -543,7 +542,7 @@ FilteringResult RunFiltering(const FilteringSnapshot& snapshot, const std::atomi
     result.filters = snapshot.filters;
     if (!FileExists(path)) throw FileError("The tickets file \"" + path + "\" does not exist.");
     std::optional<TicketsFilePieces> file;
-    if (!OpenTicketsFileIfAny(file, path, "The tickets file \"" + path + "\" cannot be read.", kPieceBytes)) {
+    if (!OpenTicketsFileIfAny(file, path, "The tickets file \"" + path + "\" cannot be read.")) {
         return result;  // nothing to test: the file stays as it is
     }
 

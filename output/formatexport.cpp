@@ -74,7 +74,7 @@ void ExportTickets(const std::string& ticketsFile, const std::string& copyPath, 
         throw FileError("Can't copy the tickets file!");
     }
     std::optional<TicketsFilePieces> copy;
-    const bool any = OpenTicketsFileIfAny(copy, copyPath, "Failed to open the file!", TicketsFilePieces::kReadPassPieceSize);
+    const bool any = OpenTicketsFileIfAny(copy, copyPath, "Failed to open the file!");
     AtomicFileWriter writer(outputPath);
     ExportLines lines(layout);
     if (any) ScanTicketsFile(*copy, true, [&](const ScannedTicket& ticket) { writer.write(lines.of(ticket)); });

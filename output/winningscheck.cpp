@@ -63,7 +63,7 @@ private:
 template <class OnTicket>
 void ScanCheckedTicketsOfFile(const std::string& ticketsFile, OnTicket&& onTicket) {
     std::optional<TicketsFilePieces> pieces;
-    if (OpenTicketsFileIfAny(pieces, ticketsFile, kCheckReadError, TicketsFilePieces::kReadPassPieceSize)) {
+    if (OpenTicketsFileIfAny(pieces, ticketsFile, kCheckReadError)) {
         ScanTicketsFile(*pieces, true, onTicket);
     }
 }
@@ -72,7 +72,7 @@ void ScanCheckedTicketsOfFile(const std::string& ticketsFile, OnTicket&& onTicke
 
 long long CountCheckedTicketsInFile(const std::string& ticketsFile) {
     std::optional<TicketsFilePieces> pieces;
-    if (!OpenTicketsFileIfAny(pieces, ticketsFile, kCheckReadError, TicketsFilePieces::kReadPassPieceSize)) return 0;
+    if (!OpenTicketsFileIfAny(pieces, ticketsFile, kCheckReadError)) return 0;
     long long tickets = 0;
     for (std::string_view piece; !(piece = pieces->next()).empty();) {
         const std::string_view read = BytesBeforeNulOrLf(piece);

@@ -360,26 +360,18 @@ std::string FollowLinks(const std::string& path) {
     return at;
 }
 
-namespace {
-FileVersion versionOf(const struct stat& st) {
+FileVersion FileVersionOfStat(const struct stat& st) {
     return FileVersion{static_cast<unsigned long long>(st.st_dev),
                        static_cast<unsigned long long>(st.st_ino),
                        static_cast<long long>(st.st_size),
                        static_cast<long long>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec,
                        static_cast<long long>(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec};
 }
-}  // namespace
 
 std::optional<FileVersion> FileVersionOf(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return std::nullopt;
-    return versionOf(st);
-}
-
-std::optional<FileVersion> FileVersionOfOpenFile(int fd) {
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) return std::nullopt;
-    return versionOf(st);
+    return FileVersionOfStat(st);
 }
 
 AtomicFileWriter::AtomicFileWriter(const std::string& target, WriteTarget into) : target_(target) {

@@ -75,6 +75,8 @@ std::vector<std::string> ReadLines(const std::string& path);
 // folder of the link); a path that is no link comes back as it is.
 std::string FollowLinks(const std::string& path);
 
+struct stat;
+
 // What tells one version of a file from another: where it lives, its size and
 // its times of change. None when the file is missing.
 struct FileVersion {
@@ -86,8 +88,8 @@ struct FileVersion {
     bool operator==(const FileVersion&) const = default;
 };
 std::optional<FileVersion> FileVersionOf(const std::string& path);
-// The same of a file held open.
-std::optional<FileVersion> FileVersionOfOpenFile(int fd);
+// The same of a file whose status has been read (by stat or fstat).
+FileVersion FileVersionOfStat(const struct stat& status);
 
 // Joins lines, each followed by CR LF (text mode).
 std::string JoinLinesCrLf(const std::vector<std::string>& lines);

@@ -88,8 +88,7 @@ DigitCombinationCounts CountCombinationsInTicketsFile(const std::string& tickets
     CombinationCounter counter(size);
     std::optional<TicketsFilePieces> pieces;
     if (!counter.counts() || !FileExists(ticketsFile) ||
-        !OpenTicketsFileIfAny(pieces, ticketsFile, "Cannot read file \"" + ticketsFile + "\".",
-                              TicketsFilePieces::kReadPassPieceSize)) {
+        !OpenTicketsFileIfAny(pieces, ticketsFile, "Cannot read file \"" + ticketsFile + "\".")) {
         return std::move(counter).result();
     }
     ScanTicketsFile(*pieces, true, [&](const ScannedTicket& ticket) { counter.add(ticket); });

@@ -21,7 +21,7 @@ HitsTable CountNumberHits(const std::string& ticketsFile) {
     HitsTable table = EmptyHitsTable();
     try {
         std::optional<TicketsFilePieces> pieces;
-        if (OpenTicketsFileIfAny(pieces, ticketsFile, "File read error!", TicketsFilePieces::kReadPassPieceSize)) {
+        if (OpenTicketsFileIfAny(pieces, ticketsFile, "File read error!")) {
             ScanTicketsFile(*pieces, false, [&](const ScannedTicket& t) {
                 for (std::size_t i = 0; i < t.count; ++i) {
                     if (t.numbers[i] >= 0 && t.numbers[i] <= 9) ++table[static_cast<size_t>(t.numbers[i])].count;

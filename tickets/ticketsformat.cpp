@@ -97,9 +97,16 @@ std::size_t FindNthByte(std::string_view bytes, char c, std::size_t n) {
 
 char LastTagLetter(std::string_view bytes) {
     const char* const data = bytes.data();
-    const void* t = ::memrchr(data, 't', bytes.size());
+    // A stretch of tickets ends with a ticket's tag letter and "w": found at
+    // once, and a stretch of tagged tickets is not searched for a "t" whole.
+    std::size_t size = bytes.size();
+    for (const std::size_t stop = size > 16 ? size - 16 : 0; size > stop;) {
+        const char c = data[--size];
+        if (c == 't' || c == 'y') return c;
+    }
+    const void* t = ::memrchr(data, 't', size);
     const std::size_t from = t ? static_cast<std::size_t>(static_cast<const char*>(t) - data) + 1 : 0;
-    if (::memrchr(data + from, 'y', bytes.size() - from)) return 'y';
+    if (::memrchr(data + from, 'y', size - from)) return 'y';
     return t ? 't' : 0;
 }
 
@@ -142,32 +149,28 @@ TicketsFilePieces::TicketsFilePieces(const std::string& path, const std::string&
         close();
         throw FileError(message_);
     }
-    fileSize_ = st.st_size;
-    version_ = FileVersionOfOpenFile(fd_).value_or(FileVersion{});
-    to_ = fileSize_;
+    version_ = FileVersionOfStat(st);
+    to_ = version_.size;
     buffer_.reset(new char[capacity_ + kPadding]);
 }
 
 void TicketsFilePieces::readRange(long long from, long long to) {
-    offset_ = std::clamp(from, 0LL, fileSize_);
-    to_ = std::clamp(to, offset_, fileSize_);
-    pieceOffset_ = offset_;
+    offset_ = std::clamp(from, 0LL, fileSize());
+    to_ = std::clamp(to, offset_, fileSize());
     used_ = handed_ = 0;
     atEnd_ = false;
 }
 
 long long TicketsFilePieces::afterTicketEndFrom(long long from) const {
     char chunk[4096];
-    long long at = std::clamp(from, 0LL, fileSize_);
+    long long at = std::clamp(from, 0LL, fileSize());
     for (;;) {
-        const ssize_t n = ::pread(fd_, chunk, sizeof chunk, at);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw FileError(message_);
-        if (n == 0) return fileSize_;
-        if (const void* w = std::memchr(chunk, 'w', static_cast<std::size_t>(n))) {
-            return std::min(at + (static_cast<const char*>(w) - chunk) + 1, fileSize_);
+        const std::size_t n = readAt(at, chunk, sizeof chunk);
+        if (n == 0) return fileSize();
+        if (const void* w = std::memchr(chunk, 'w', n)) {
+            return std::min(at + (static_cast<const char*>(w) - chunk) + 1, fileSize());
         }
-        at += n;
+        at += static_cast<long long>(n);
     }
 }
 
@@ -185,16 +188,16 @@ std::size_t TicketsFilePieces::readAt(long long from, char* into, std::size_t si
 
 std::vector<long long> TicketsFilePieces::ticketBoundaries(int parts) const {
     std::vector<long long> bounds{0};
-    for (int k = 1; k < parts; ++k) bounds.push_back(afterTicketEndFrom(std::max(bounds.back(), fileSize_ * k / parts)));
-    bounds.push_back(fileSize_);
+    for (int k = 1; k < parts; ++k) bounds.push_back(afterTicketEndFrom(std::max(bounds.back(), fileSize() * k / parts)));
+    bounds.push_back(fileSize());
     return bounds;
 }
 
 bool OpenTicketsFileIfAny(std::optional<TicketsFilePieces>& pieces, const std::string& ticketsFile,
-                          const std::string& message, std::size_t pieceSize) {
+                          const std::string& message) {
     pieces.reset();
     try {
-        pieces.emplace(ticketsFile, message, pieceSize);
+        pieces.emplace(ticketsFile, message, TicketsFilePieces::kReadPassPieceSize);
         return true;
     } catch (const FileError&) {
         // Nothing at the path, or an empty file, holds no ticket; anything else is refused.
@@ -222,19 +225,15 @@ void TicketsFilePieces::closeInBackground() {
     }
 }
 
-// Reads into the buffer from `from` until it is full or the file ends; returns the bytes read.
+// Reads into the buffer from `from` until it is full or the range read ends
+// (then at its end); returns the bytes read.
 std::size_t TicketsFilePieces::fill(std::size_t from) {
-    std::size_t at = from;
-    while (at < capacity_ && !atEnd_) {
-        const auto wanted = static_cast<std::size_t>(std::min<long long>(static_cast<long long>(capacity_ - at), to_ - offset_));
-        const ssize_t n = wanted == 0 ? 0 : ::pread(fd_, buffer_.get() + at, wanted, offset_);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw FileError(message_);
-        if (n == 0) atEnd_ = true;
-        at += static_cast<std::size_t>(n);
-        offset_ += n;
-    }
-    return at - from;
+    if (atEnd_ || from >= capacity_) return 0;
+    const auto wanted = static_cast<std::size_t>(std::min<long long>(static_cast<long long>(capacity_ - from), to_ - offset_));
+    const std::size_t got = readAt(offset_, buffer_.get() + from, wanted);
+    offset_ += static_cast<long long>(got);
+    atEnd_ = from + got < capacity_;
+    return got;
 }
 
 std::string_view TicketsFilePieces::next() {
@@ -242,7 +241,6 @@ std::string_view TicketsFilePieces::next() {
     // What the last piece left (the start of a ticket it did not end) goes to the front.
     used_ -= handed_;
     if (used_ > 0 && handed_ > 0) std::memmove(buffer_.get(), buffer_.get() + handed_, used_);
-    pieceOffset_ = offset_ - static_cast<long long>(used_);
     handed_ = 0;
     std::size_t searched = 0;
     for (;;) {

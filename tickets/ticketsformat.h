@@ -702,8 +702,8 @@ public:
     // The next piece; empty once the file is read whole.
     std::string_view next();
     // Where the last piece next() handed on starts in the file.
-    long long pieceOffset() const { return pieceOffset_; }
-    long long fileSize() const { return fileSize_; }
+    long long pieceOffset() const { return offset_ - static_cast<long long>(used_); }
+    long long fileSize() const { return version_.size; }
     // The version of the file that is read (as FileVersionOf tells it).
     const FileVersion& version() const { return version_; }
     // The size of a piece (the usual one unless one was given).
@@ -731,10 +731,8 @@ private:
     std::size_t fill(std::size_t from);
     std::string message_;
     int fd_ = -1;
-    long long fileSize_ = 0;
     FileVersion version_;
     long long offset_ = 0, to_ = 0;  // the next byte to read and the end of the range read
-    long long pieceOffset_ = 0;
     std::unique_ptr<char[]> buffer_;
     std::size_t capacity_ = 0;  // without the padding
     std::size_t used_ = 0;      // bytes in the buffer
@@ -742,12 +740,12 @@ private:
     bool atEnd_ = false;
 };
 
-// Opens the tickets file into `pieces` (pieces of `pieceSize`, 0 as for
-// TicketsFilePieces); false, with nothing opened, when the file is missing or
-// empty. Anything else there that cannot be read raises FileError(`message`)
-// as TicketsFilePieces does.
+// Opens the tickets file into `pieces` for a pass that reads it whole (pieces
+// of kReadPassPieceSize); false, with nothing opened, when the file is
+// missing or empty. Anything else there that cannot be read raises
+// FileError(`message`) as TicketsFilePieces does.
 bool OpenTicketsFileIfAny(std::optional<TicketsFilePieces>& pieces, const std::string& ticketsFile,
-                          const std::string& message, std::size_t pieceSize = 0);
+                          const std::string& message);
 
 // Tests: the piece size of every TicketsFilePieces (and text import) made
 // after it, whatever size it asks for, so that small files are cut into many

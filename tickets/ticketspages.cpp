@@ -70,8 +70,7 @@ public:
     void feed(std::string_view piece, long long at);
 
     long long tickets = 0;
-    long long pages = 0;
-    std::vector<std::uint64_t> starts;
+    std::vector<std::uint64_t> starts;  // one a page mark
 
 private:
     // The tag in force just before `offset` (not before where the last one
@@ -85,12 +84,10 @@ private:
 };
 
 bool PageStartFinder::tagInForceBefore(const unsigned char* piece, long long at, long long offset) {
-    const unsigned char* const known = piece + (tagKnownAt_ - at);
-    for (const unsigned char* q = piece + (offset - at); q > known;) {
-        const unsigned char c = *--q;
-        if (c == 't' || c == 'y') {
-            tagThere_ = c == 'y';
-            break;
+    if (offset > tagKnownAt_) {
+        const char* const known = reinterpret_cast<const char*>(piece) + (tagKnownAt_ - at);
+        if (const char tag = LastTagLetter(std::string_view(known, static_cast<std::size_t>(offset - tagKnownAt_)))) {
+            tagThere_ = tag == 'y';
         }
     }
     tagKnownAt_ = offset;
@@ -114,7 +111,6 @@ void PageStartFinder::feed(std::string_view bytes, long long at) {
             afterLastTicketEnd_ = at + (static_cast<const unsigned char*>(w) - piece) + 1;
         }
         searchedFrom = mark + 1;
-        ++pages;
         const bool tagged = tagInForceBefore(piece, at, afterLastTicketEnd_);
         starts.push_back(static_cast<std::uint64_t>(afterLastTicketEnd_) << 1 | static_cast<std::uint64_t>(tagged));
     }
@@ -133,16 +129,14 @@ TicketsPageIndex TicketsPageIndex::Counted(TicketsFilePieces& pieces) {
     for (std::string_view piece; !(piece = pieces.next()).empty();) finder.feed(piece, pieces.pieceOffset());
     TicketsPageIndex index;
     index.version_ = pieces.version();
-    index.fileSize_ = pieces.fileSize();
     index.tickets_ = finder.tickets;
-    index.pages_ = finder.pages;
     index.starts_ = std::move(finder.starts);
     return index;
 }
 
 TicketsPageIndex TicketsPageIndex::Of(const std::string& ticketsFile, const std::string& message) {
     std::optional<TicketsFilePieces> pieces;
-    if (!OpenTicketsFileIfAny(pieces, ticketsFile, message, TicketsFilePieces::kReadPassPieceSize)) return {};
+    if (!OpenTicketsFileIfAny(pieces, ticketsFile, message)) return {};
     return Counted(*pieces);
 }
 
@@ -159,12 +153,12 @@ std::optional<TicketsPageIndex::PageStart> TicketsPageIndex::startOf(long long p
 
 long long TicketsPageIndex::endOf(long long page) const {
     const auto next = static_cast<std::size_t>(page - 1);
-    return next < starts_.size() ? static_cast<long long>(starts_[next] >> 1) : fileSize_;
+    return next < starts_.size() ? static_cast<long long>(starts_[next] >> 1) : version_->size;
 }
 
 bool TicketsPageIndex::openCurrent(std::optional<TicketsFilePieces>& pieces, const std::string& ticketsFile,
                                    const std::string& message) {
-    if (!OpenTicketsFileIfAny(pieces, ticketsFile, message, TicketsFilePieces::kReadPassPieceSize)) {
+    if (!OpenTicketsFileIfAny(pieces, ticketsFile, message)) {
         *this = TicketsPageIndex();
         return false;
     }

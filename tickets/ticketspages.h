@@ -37,7 +37,7 @@ public:
     bool isCountOf(const std::string& ticketsFile) const;
 
     long long tickets() const { return tickets_; }
-    long long pages() const { return pages_; }
+    long long pages() const { return static_cast<long long>(starts_.size()); }
 
     // The tickets of page `page` (1-based) as the page load appends them (see
     // ReadTicketsPage), read with one pread. When the file at the path is not
@@ -59,14 +59,14 @@ private:
         bool tagged = true;
     };
     std::optional<PageStart> startOf(long long page) const;
+    // Where the page ends: where the next one starts, or the end of the file
+    // counted (only of an index that counted a file).
     long long endOf(long long page) const;
 
     std::optional<FileVersion> version_;  // of the file counted; none for no file
     long long tickets_ = 0;
-    long long pages_ = 0;
-    long long fileSize_ = 0;
-    // Pages 2 to pages_ + 1, one each: the offset where it starts, shifted
-    // left by one, with the tag in force there in the low bit.
+    // Pages 2 to pages() + 1, one each (one a page mark): the offset where it
+    // starts, shifted left by one, with the tag in force there in the low bit.
     std::vector<std::uint64_t> starts_;
 };
 

@@ -73,6 +73,23 @@ TEST(TicketsFormat, FindNthByte) {
     EXPECT_EQ(FindNthByte("", 'p', 1), std::string_view::npos);
 }
 
+TEST(TicketsFormat, LastTagLetterIsTheLastTOrYWhereverItStands) {
+    // One "t" or "y" (or both, in either order) at every distance from the end,
+    // near the end and far from it, among bytes of no tag.
+    for (size_t size = 0; size <= 80; ++size) {
+        for (size_t first = 0; first <= size; ++first) {
+            for (const char* letters : {"t", "y", "ty", "yt"}) {
+                std::string bytes(size, 'k');
+                if (first < size) bytes[first] = letters[0];
+                if (letters[1] && first + 9 < size) bytes[first + 9] = letters[1];
+                const auto last = bytes.find_last_of("ty");
+                EXPECT_EQ(LastTagLetter(bytes), last == std::string::npos ? 0 : bytes[last])
+                    << "size " << size << " first " << first << " letters " << letters;
+            }
+        }
+    }
+}
+
 TEST(TicketsFormat, ReaderRules) {
     // Leading zeros, blanks and CR end numbers, LF and NUL are skipped.
     auto t = Scan("01k02k03ktw");

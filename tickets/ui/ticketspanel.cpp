@@ -267,7 +267,7 @@ void TicketsPanel::showPageCounters(bool withHint) {
 // The end of a tickets view reload: the paging state, the counters and the hint.
 void TicketsPanel::takeTicketsView(const TicketsView& view, bool hintWhenNotLoaded) {
     paging_ = {view.currentPage, view.totalPages, view.ticketCount};
-    if (view.pageIndex) pageIndex_ = view.pageIndex;
+    pageIndex_ = view.pageIndex;
     showPageCounters(hintWhenNotLoaded || view.pageLoaded);
 }
 
