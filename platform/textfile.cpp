@@ -215,8 +215,6 @@ bool PathExists(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0;
 }
 
-bool RemoveEmptyDirectory(const std::string& path) { return ::rmdir(path.c_str()) == 0; }
-
 long long FileSize(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return -1;
@@ -334,13 +332,11 @@ bool IsScratchNameBeside(const std::string& scratch, const std::string& target) 
            scratchTailProcess(name.substr(target.size() + kScratchMark.size())).has_value();
 }
 
-bool RenameReplacing(const std::string& from, const std::string& to) { return ::rename(from.c_str(), to.c_str()) == 0; }
-
 bool RenameWithoutReplacing(const std::string& from, const std::string& to) {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
     if (errno != EINVAL && errno != ENOSYS) return false;
     // A file system without the flag: checked first, which leaves a moment for a race.
-    return !PathExists(to) && RenameReplacing(from, to);
+    return !PathExists(to) && ::rename(from.c_str(), to.c_str()) == 0;
 }
 
 

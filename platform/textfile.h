@@ -39,8 +39,6 @@ bool MakeDirectory(const std::string& path);  // one level; false on failure
 bool DeleteFileIfExists(const std::string& path);
 // Whether anything (a file, a folder, a link, even a broken one) is at `path`.
 bool PathExists(const std::string& path);
-// Removes the folder when it is empty; false otherwise.
-bool RemoveEmptyDirectory(const std::string& path);
 long long FileSize(const std::string& path);  // -1 when missing
 
 // What is at `path` in place of a file to read, for a message: "a folder",
@@ -124,8 +122,6 @@ std::string ScratchNameBeside(const std::string& target);
 std::optional<int> ScratchFileProcess(std::string_view name);
 // Whether `scratch` is a scratch name beside `target`, as ScratchNameBeside makes them.
 bool IsScratchNameBeside(const std::string& scratch, const std::string& target);
-// Renames `from` over `to` in one step. Returns false on failure.
-bool RenameReplacing(const std::string& from, const std::string& to);
 // Renames `from` to `to` unless something is at `to` already. Returns false on failure.
 bool RenameWithoutReplacing(const std::string& from, const std::string& to);
 
