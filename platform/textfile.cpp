@@ -37,12 +37,6 @@ struct UnreadableForTesting {
 
 const std::string_view kScratchMark = ".new-";
 
-// The FileError of a failed system call: the message, ": " and the system's
-// reason (errno as the call left it).
-FileError SystemFileError(const std::string& message) {
-    const std::string reason = std::strerror(errno);
-    return FileError(message + ": " + reason, reason);
-}
 constexpr size_t kReadChunk = 1u << 16;
 constexpr int kMaxLinkHops = 40;
 
@@ -64,18 +58,6 @@ std::optional<int> scratchTailProcess(std::string_view tail) {
         return std::nullopt;
     }
     return static_cast<int>(*pid);
-}
-
-void writeAll(int fd, const char* data, size_t size, const std::string& path) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            throw SystemFileError("Cannot write the file \"" + path + "\"");
-        }
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
 }
 
 
@@ -154,6 +136,26 @@ void WriteLinesCrLf(const std::string& path, const Lines& lines) {
 }
 
 }  // namespace
+
+std::string CannotWriteMessage(const std::string& path) { return "Cannot write the file \"" + path + "\""; }
+
+FileError FileErrorWithReason(const std::string& message, const std::string& reason) {
+    return FileError(message + ": " + reason, reason);
+}
+
+FileError SystemFileError(const std::string& message) { return FileErrorWithReason(message, std::strerror(errno)); }
+
+void WriteAll(int fd, const char* data, size_t size, const std::string& path) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw SystemFileError(CannotWriteMessage(path));
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+}
 
 std::string NotAFileProblem(const std::string& path) {
     struct stat st {};
@@ -382,14 +384,14 @@ AtomicFileWriter::AtomicFileWriter(const std::string& target, WriteTarget into) 
     if (into == WriteTarget::AsNewFile) {
         destination_ = temp_ = target;
         fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd_ < 0) throw SystemFileError("Cannot write the file \"" + target + "\"");
+        if (fd_ < 0) throw SystemFileError(CannotWriteMessage(target));
         return;
     }
     destination_ = FollowLinks(target);
     temp_ = ScratchNameBeside(destination_);
     note_.emplace(temp_);
     fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd_ < 0) throw SystemFileError("Cannot write the file \"" + target + "\"");
+    if (fd_ < 0) throw SystemFileError(CannotWriteMessage(target));
     struct stat replaced {};
     if (::stat(destination_.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode)) ::fchmod(fd_, replaced.st_mode & 07777);
 }
@@ -401,14 +403,14 @@ AtomicFileWriter::~AtomicFileWriter() {
 
 void AtomicFileWriter::flush() {
     if (used_ == 0) return;
-    writeAll(fd_, buffer_.get(), used_, target_);
+    WriteAll(fd_, buffer_.get(), used_, target_);
     startWriting(used_);
     used_ = 0;
 }
 
 void AtomicFileWriter::writeWholeBlocks() {
     const size_t whole = used_ / kBlock * kBlock;
-    writeAll(fd_, buffer_.get(), whole, target_);
+    WriteAll(fd_, buffer_.get(), whole, target_);
     startWriting(whole);
     used_ -= whole;
     std::memmove(buffer_.get(), buffer_.get() + whole, used_);
@@ -462,7 +464,7 @@ void AtomicFileWriter::writeThrough(std::string_view bytes) {
     }
     const size_t whole = bytes.size() / kBlock * kBlock;
     if (whole > 0) {
-        writeAll(fd_, bytes.data(), whole, target_);
+        WriteAll(fd_, bytes.data(), whole, target_);
         startWriting(whole);
         bytes.remove_prefix(whole);
     }
@@ -475,7 +477,7 @@ void AtomicFileWriter::writeThrough(std::string_view bytes) {
 
 void AtomicFileWriter::commit() {
     flush();
-    if (::fsync(fd_) != 0 && errno != EINVAL) throw SystemFileError("Cannot write the file \"" + target_ + "\"");
+    if (::fsync(fd_) != 0 && errno != EINVAL) throw SystemFileError(CannotWriteMessage(target_));
     ::close(fd_);
     fd_ = -1;
     if (temp_ != destination_ && ::rename(temp_.c_str(), destination_.c_str()) != 0) {

@@ -26,6 +26,16 @@ private:
     std::string reason_;
 };
 
+// The start of the message of every write that fails: "Cannot write the file \"<path>\"".
+std::string CannotWriteMessage(const std::string& path);
+// The FileError "<message>: <reason>", which keeps the reason.
+FileError FileErrorWithReason(const std::string& message, const std::string& reason);
+// The same with the system's reason for the call that just failed (errno as it left it).
+FileError SystemFileError(const std::string& message);
+// Writes all `size` bytes to `fd`, again where a signal cuts a write short;
+// throws SystemFileError(CannotWriteMessage(path)) when a write fails.
+void WriteAll(int fd, const char* data, size_t size, const std::string& path);
+
 bool FileExists(const std::string& path);
 // Whether a file can be read at `path`. Missing: nothing is there (the path,
 // or a folder on its way, does not exist, or a link leads nowhere).
