@@ -105,10 +105,16 @@ std::string notAFile(mode_t mode) {
     return "not a regular file";
 }
 
-// A descriptor of the regular file at `path`, open for reading. Opened without
-// waiting (a FIFO would block an open for reading until a writer comes), then
-// checked: anything but a regular file is refused with what it is.
-int openToRead(const std::string& path) {
+// A regular file open for reading, with its size (0 when unknown).
+struct FileToRead {
+    int fd = -1;
+    size_t size = 0;
+};
+
+// The regular file at `path`, open for reading. Opened without waiting (a FIFO
+// would block an open for reading until a writer comes), then checked:
+// anything but a regular file is refused with what it is.
+FileToRead openToRead(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         const int error = errno;
@@ -116,12 +122,13 @@ int openToRead(const std::string& path) {
         throw FileError(AtFile("File read error!", path), std::strerror(error));
     }
     struct stat st {};
-    const std::string problem = ::fstat(fd, &st) == 0 ? notAFile(st.st_mode) : std::string();
+    const bool known = ::fstat(fd, &st) == 0;
+    const std::string problem = known ? notAFile(st.st_mode) : std::string();
     if (!problem.empty()) {
         ::close(fd);
         throw FileError(AtFile("File read error!", path + ": " + problem), problem);
     }
-    return fd;
+    return {fd, known && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0};
 }
 
 // Each line followed by CR LF, into a new file put in place of `path`.
@@ -165,9 +172,7 @@ std::string NotAFileProblem(const std::string& path) {
 
 void ReadFileInChunks(const std::string& path, const std::function<void(std::string_view chunk, size_t fileSize)>& take) {
     if (unreadableForTesting.matches(path)) throw FileError(AtFile("File read error!", path), std::strerror(EACCES));
-    const int fd = openToRead(path);
-    struct stat st {};
-    const size_t fileSize = ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
+    const auto [fd, fileSize] = openToRead(path);
     std::unique_ptr<char[]> buffer(new char[kReadChunk]);
     try {
         for (;;) {
