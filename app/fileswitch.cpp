@@ -8,7 +8,6 @@
 #include "platform/textfile.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -381,18 +380,10 @@ void FileSetSwitch::writeToJournal(const std::string& text) {
         // Made anew: a journal there now is none of this switch's.
         journalFile_ = ::open(journal_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (journalFile_ < 0 && errno == EEXIST) throw FileError(kAnotherCopyAtWork);
-        if (journalFile_ < 0) throw FileError("Cannot write the file \"" + journal_ + "\": " + std::strerror(errno));
+        if (journalFile_ < 0) throw SystemFileError(CannotWriteMessage(journal_));
     }
-    size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(journalFile_, text.data() + written, text.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) throw FileError("Cannot write the file \"" + journal_ + "\": " + std::strerror(errno));
-        written += static_cast<size_t>(n);
-    }
-    if (::fdatasync(journalFile_) != 0 && errno != EINVAL) {
-        throw FileError("Cannot write the file \"" + journal_ + "\": " + std::strerror(errno));
-    }
+    WriteAll(journalFile_, text.data(), text.size(), journal_);
+    if (::fdatasync(journalFile_) != 0 && errno != EINVAL) throw SystemFileError(CannotWriteMessage(journal_));
 }
 
 void FileSetSwitch::removeJournal() {

@@ -133,7 +133,8 @@ bool IsFilterSetFilePath(const std::string& path) {
 std::string FilterSetDatabasePath(const std::string& chosenSetFile) {
     const std::string name = FileNamePart(chosenSetFile);
     const std::string stem = name.size() > 4 ? name.substr(0, name.size() - 4) : std::string();
-    return FolderPart(chosenSetFile) + stem + "/" + kFiltersDatabaseName;
+    const std::string folder = chosenSetFile.substr(0, chosenSetFile.size() - name.size());
+    return folder + stem + "/" + kFiltersDatabaseName;
 }
 
 FilterSetPaths SaveFilterSet(Connection& mainDb, Connection& filtersDb, const std::string& appPath,

@@ -25,11 +25,6 @@ std::string PathWithExtension(const std::string& chosenPath, size_t length, cons
 
 std::string PathBeforeFirstDot(const std::string& path) { return path.substr(0, firstDotOfName(path)); }
 
-std::string FolderPart(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
 bool NothingBeforeFirstDot(const std::string& path) {
     const size_t slash = path.find_last_of('/');
     const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;

@@ -18,9 +18,6 @@ std::string PathWithExtension(const std::string& chosenPath, size_t length, cons
 // whole path when that part holds none).
 std::string PathBeforeFirstDot(const std::string& path);
 
-// The folder part of a path, with its trailing '/' ("" when there is none).
-std::string FolderPart(const std::string& path);
-
 // Whether the file-name part has nothing before its first "." (".pr2",
 // ".x.pr2", ".FLT"): such a name gives no companion folder of its own.
 bool NothingBeforeFirstDot(const std::string& path);

@@ -34,18 +34,21 @@ std::optional<std::string_view> keyOf(std::string_view line) {
 // error, so that no write replaces it with the few keys it sets.
 std::string loadText(const std::string& path) {
     if (path.empty()) return {};
-    const std::string problem = NotAFileProblem(path);
-    const std::string unreadable =
-        "The settings file \"" + path + "\" cannot be read." + (problem.empty() ? "" : " (" + problem + ")");
+    // What is at the path is asked only once it cannot be read.
+    const auto unreadable = [&path] {
+        const std::string problem = NotAFileProblem(path);
+        return IniError("The settings file \"" + path + "\" cannot be read." +
+                        (problem.empty() ? "" : " (" + problem + ")"));
+    };
     switch (FileAccessOf(path)) {
         case FileAccess::Missing: return {};
-        case FileAccess::Unreadable: throw IniError(unreadable);
+        case FileAccess::Unreadable: throw unreadable();
         case FileAccess::Readable: break;
     }
     try {
         return ReadWholeFile(path);
     } catch (const FileError&) {
-        throw IniError(unreadable);
+        throw unreadable();
     }
 }
 

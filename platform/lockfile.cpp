@@ -15,7 +15,7 @@ namespace {
 constexpr int kMostRounds = 1000;
 
 [[noreturn]] void cannotLock(const std::string& path, const char* reason) {
-    throw FileError("Cannot write the file \"" + path + "\": " + reason);
+    throw FileErrorWithReason(CannotWriteMessage(path), reason);
 }
 
 bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }

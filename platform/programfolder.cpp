@@ -29,16 +29,6 @@ std::optional<int> depthBelow(const std::string& root, const std::string& folder
     return depth;
 }
 
-void addFoldersBelow(const std::string& folder, int depth, std::vector<std::string>& folders) {
-    folders.push_back(folder);
-    if (depth == kDeepestFolderLookedThrough) return;
-    const std::optional<CheckedFolder> checked = CheckedFolder::Open(folder);
-    if (!checked) return;
-    for (const std::string& name : checked->names()) {
-        if (checked->isFolder(name)) addFoldersBelow(folder + name + "/", depth + 1, folders);
-    }
-}
-
 // What runs that may have ended left where the start looks: their lists, and
 // their scratch files; a run's lock file counts as something it left.
 struct LeftBehind {
@@ -46,18 +36,27 @@ struct LeftBehind {
     std::vector<std::string> scratchFiles;
 };
 
+// Adds what runs left in `folder`, `depth` levels below the program folder:
+// scratch files anywhere, lists and run locks in the program folder itself;
+// then the same in its folders (not links to folders) while the start looks
+// that deep. Each folder is listed once.
+void addLeftBehind(const std::string& folder, int depth, std::map<int, LeftBehind>& runs) {
+    const std::optional<CheckedFolder> checked = CheckedFolder::Open(folder);
+    if (!checked) return;
+    std::vector<std::string> below;
+    for (const std::string& name : checked->names()) {
+        if (const auto pid = ScratchFileProcess(name)) runs[*pid].scratchFiles.push_back(folder + name);
+        if (depth < kDeepestFolderLookedThrough && checked->isFolder(name)) below.push_back(folder + name + "/");
+        if (depth > 0) continue;
+        if (const auto pid = ScratchListProcess(name)) runs[*pid].lists.push_back(folder + name);
+        if (const auto pid = RunLockProcess(name)) runs[*pid];
+    }
+    for (const std::string& subfolder : below) addLeftBehind(subfolder, depth + 1, runs);
+}
+
 std::map<int, LeftBehind> leftBehindByRun(const std::string& root) {
     std::map<int, LeftBehind> runs;
-    for (const std::string& folder : FoldersTheStartLooksThrough(root)) {
-        const std::optional<CheckedFolder> checked = CheckedFolder::Open(folder);
-        if (!checked) continue;
-        for (const std::string& name : checked->names()) {
-            if (const auto pid = ScratchFileProcess(name)) runs[*pid].scratchFiles.push_back(folder + name);
-            if (folder != root) continue;
-            if (const auto pid = ScratchListProcess(name)) runs[*pid].lists.push_back(folder + name);
-            if (const auto pid = RunLockProcess(name)) runs[*pid];
-        }
-    }
+    addLeftBehind(root, 0, runs);
     return runs;
 }
 
@@ -76,12 +75,6 @@ void SetExecutableFolderForTesting(const std::string& folder) { overrideFolder()
 bool IsWhereTheStartLooks(const std::string& programFolder, const std::string& path) {
     const std::optional<int> depth = depthBelow(WithTrailingSlash(programFolder), ParentFolder(path));
     return depth && *depth <= kDeepestFolderLookedThrough;
-}
-
-std::vector<std::string> FoldersTheStartLooksThrough(const std::string& programFolder) {
-    std::vector<std::string> folders;
-    if (!programFolder.empty()) addFoldersBelow(WithTrailingSlash(CanonicalPath(programFolder)), 0, folders);
-    return folders;
 }
 
 std::vector<SetAsideRecord> RemoveStaleScratchFiles(const std::string& programFolder) {

@@ -15,9 +15,6 @@ void SetExecutableFolderForTesting(const std::string& folder);
 // the program folder, or a folder directly under it (the program's Data/ and
 // Drawings/, the lottery folders).
 bool IsWhereTheStartLooks(const std::string& programFolder, const std::string& path);
-// Those folders as they are now, canonical, each with a trailing '/' (a link
-// to a folder is none of them).
-std::vector<std::string> FoldersTheStartLooksThrough(const std::string& programFolder);
 
 // At start, while no other copy is at work on a switch of files: removes the
 // scratch files of runs that ended (platform/process.h) that rewrites killed

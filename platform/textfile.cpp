@@ -37,12 +37,6 @@ struct UnreadableForTesting {
 
 const std::string_view kScratchMark = ".new-";
 
-// The FileError of a failed system call: the message, ": " and the system's
-// reason (errno as the call left it).
-FileError SystemFileError(const std::string& message) {
-    const std::string reason = std::strerror(errno);
-    return FileError(message + ": " + reason, reason);
-}
 constexpr size_t kReadChunk = 1u << 16;
 constexpr int kMaxLinkHops = 40;
 
@@ -64,18 +58,6 @@ std::optional<int> scratchTailProcess(std::string_view tail) {
         return std::nullopt;
     }
     return static_cast<int>(*pid);
-}
-
-void writeAll(int fd, const char* data, size_t size, const std::string& path) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            throw SystemFileError("Cannot write the file \"" + path + "\"");
-        }
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
 }
 
 
@@ -123,10 +105,16 @@ std::string notAFile(mode_t mode) {
     return "not a regular file";
 }
 
-// A descriptor of the regular file at `path`, open for reading. Opened without
-// waiting (a FIFO would block an open for reading until a writer comes), then
-// checked: anything but a regular file is refused with what it is.
-int openToRead(const std::string& path) {
+// A regular file open for reading, with its size (0 when unknown).
+struct FileToRead {
+    int fd = -1;
+    size_t size = 0;
+};
+
+// The regular file at `path`, open for reading. Opened without waiting (a FIFO
+// would block an open for reading until a writer comes), then checked:
+// anything but a regular file is refused with what it is.
+FileToRead openToRead(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         const int error = errno;
@@ -134,12 +122,13 @@ int openToRead(const std::string& path) {
         throw FileError(AtFile("File read error!", path), std::strerror(error));
     }
     struct stat st {};
-    const std::string problem = ::fstat(fd, &st) == 0 ? notAFile(st.st_mode) : std::string();
+    const bool known = ::fstat(fd, &st) == 0;
+    const std::string problem = known ? notAFile(st.st_mode) : std::string();
     if (!problem.empty()) {
         ::close(fd);
         throw FileError(AtFile("File read error!", path + ": " + problem), problem);
     }
-    return fd;
+    return {fd, known && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0};
 }
 
 // Each line followed by CR LF, into a new file put in place of `path`.
@@ -155,6 +144,26 @@ void WriteLinesCrLf(const std::string& path, const Lines& lines) {
 
 }  // namespace
 
+std::string CannotWriteMessage(const std::string& path) { return "Cannot write the file \"" + path + "\""; }
+
+FileError FileErrorWithReason(const std::string& message, const std::string& reason) {
+    return FileError(message + ": " + reason, reason);
+}
+
+FileError SystemFileError(const std::string& message) { return FileErrorWithReason(message, std::strerror(errno)); }
+
+void WriteAll(int fd, const char* data, size_t size, const std::string& path) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw SystemFileError(CannotWriteMessage(path));
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+}
+
 std::string NotAFileProblem(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return errno == ELOOP ? kLinkLoop : "";
@@ -163,9 +172,7 @@ std::string NotAFileProblem(const std::string& path) {
 
 void ReadFileInChunks(const std::string& path, const std::function<void(std::string_view chunk, size_t fileSize)>& take) {
     if (unreadableForTesting.matches(path)) throw FileError(AtFile("File read error!", path), std::strerror(EACCES));
-    const int fd = openToRead(path);
-    struct stat st {};
-    const size_t fileSize = ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
+    const auto [fd, fileSize] = openToRead(path);
     std::unique_ptr<char[]> buffer(new char[kReadChunk]);
     try {
         for (;;) {
@@ -214,8 +221,6 @@ bool PathExists(const std::string& path) {
     struct stat st {};
     return ::lstat(path.c_str(), &st) == 0;
 }
-
-bool RemoveEmptyDirectory(const std::string& path) { return ::rmdir(path.c_str()) == 0; }
 
 long long FileSize(const std::string& path) {
     struct stat st {};
@@ -334,13 +339,11 @@ bool IsScratchNameBeside(const std::string& scratch, const std::string& target) 
            scratchTailProcess(name.substr(target.size() + kScratchMark.size())).has_value();
 }
 
-bool RenameReplacing(const std::string& from, const std::string& to) { return ::rename(from.c_str(), to.c_str()) == 0; }
-
 bool RenameWithoutReplacing(const std::string& from, const std::string& to) {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
     if (errno != EINVAL && errno != ENOSYS) return false;
     // A file system without the flag: checked first, which leaves a moment for a race.
-    return !PathExists(to) && RenameReplacing(from, to);
+    return !PathExists(to) && ::rename(from.c_str(), to.c_str()) == 0;
 }
 
 
@@ -378,14 +381,14 @@ AtomicFileWriter::AtomicFileWriter(const std::string& target, WriteTarget into) 
     if (into == WriteTarget::AsNewFile) {
         destination_ = temp_ = target;
         fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd_ < 0) throw SystemFileError("Cannot write the file \"" + target + "\"");
+        if (fd_ < 0) throw SystemFileError(CannotWriteMessage(target));
         return;
     }
     destination_ = FollowLinks(target);
     temp_ = ScratchNameBeside(destination_);
     note_.emplace(temp_);
     fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd_ < 0) throw SystemFileError("Cannot write the file \"" + target + "\"");
+    if (fd_ < 0) throw SystemFileError(CannotWriteMessage(target));
     struct stat replaced {};
     if (::stat(destination_.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode)) ::fchmod(fd_, replaced.st_mode & 07777);
 }
@@ -397,14 +400,14 @@ AtomicFileWriter::~AtomicFileWriter() {
 
 void AtomicFileWriter::flush() {
     if (used_ == 0) return;
-    writeAll(fd_, buffer_.get(), used_, target_);
+    WriteAll(fd_, buffer_.get(), used_, target_);
     startWriting(used_);
     used_ = 0;
 }
 
 void AtomicFileWriter::writeWholeBlocks() {
     const size_t whole = used_ / kBlock * kBlock;
-    writeAll(fd_, buffer_.get(), whole, target_);
+    WriteAll(fd_, buffer_.get(), whole, target_);
     startWriting(whole);
     used_ -= whole;
     std::memmove(buffer_.get(), buffer_.get() + whole, used_);
@@ -458,7 +461,7 @@ void AtomicFileWriter::writeThrough(std::string_view bytes) {
     }
     const size_t whole = bytes.size() / kBlock * kBlock;
     if (whole > 0) {
-        writeAll(fd_, bytes.data(), whole, target_);
+        WriteAll(fd_, bytes.data(), whole, target_);
         startWriting(whole);
         bytes.remove_prefix(whole);
     }
@@ -471,7 +474,7 @@ void AtomicFileWriter::writeThrough(std::string_view bytes) {
 
 void AtomicFileWriter::commit() {
     flush();
-    if (::fsync(fd_) != 0 && errno != EINVAL) throw SystemFileError("Cannot write the file \"" + target_ + "\"");
+    if (::fsync(fd_) != 0 && errno != EINVAL) throw SystemFileError(CannotWriteMessage(target_));
     ::close(fd_);
     fd_ = -1;
     if (temp_ != destination_ && ::rename(temp_.c_str(), destination_.c_str()) != 0) {

@@ -26,6 +26,16 @@ private:
     std::string reason_;
 };
 
+// The start of the message of every write that fails: "Cannot write the file \"<path>\"".
+std::string CannotWriteMessage(const std::string& path);
+// The FileError "<message>: <reason>", which keeps the reason.
+FileError FileErrorWithReason(const std::string& message, const std::string& reason);
+// The same with the system's reason for the call that just failed (errno as it left it).
+FileError SystemFileError(const std::string& message);
+// Writes all `size` bytes to `fd`, again where a signal cuts a write short;
+// throws SystemFileError(CannotWriteMessage(path)) when a write fails.
+void WriteAll(int fd, const char* data, size_t size, const std::string& path);
+
 bool FileExists(const std::string& path);
 // Whether a file can be read at `path`. Missing: nothing is there (the path,
 // or a folder on its way, does not exist, or a link leads nowhere).
@@ -39,8 +49,6 @@ bool MakeDirectory(const std::string& path);  // one level; false on failure
 bool DeleteFileIfExists(const std::string& path);
 // Whether anything (a file, a folder, a link, even a broken one) is at `path`.
 bool PathExists(const std::string& path);
-// Removes the folder when it is empty; false otherwise.
-bool RemoveEmptyDirectory(const std::string& path);
 long long FileSize(const std::string& path);  // -1 when missing
 
 // What is at `path` in place of a file to read, for a message: "a folder",
@@ -126,8 +134,6 @@ std::string ScratchNameBeside(const std::string& target);
 std::optional<int> ScratchFileProcess(std::string_view name);
 // Whether `scratch` is a scratch name beside `target`, as ScratchNameBeside makes them.
 bool IsScratchNameBeside(const std::string& scratch, const std::string& target);
-// Renames `from` over `to` in one step. Returns false on failure.
-bool RenameReplacing(const std::string& from, const std::string& to);
 // Renames `from` to `to` unless something is at `to` already. Returns false on failure.
 bool RenameWithoutReplacing(const std::string& from, const std::string& to);
 
