@@ -81,8 +81,8 @@ bool IsDrawingLine(std::string_view line, int matchCount, int bonusCount) {
 
 std::string DrawingLineRule(int matchCount, int bonusCount) {
     const int most = matchCount + std::max(bonusCount, 0);
-    const std::string digits = most == matchCount ? std::to_string(matchCount)
-                                                  : std::to_string(matchCount) + " to " + std::to_string(most);
+    const std::string digits =
+        most == matchCount ? std::to_string(matchCount) : std::to_string(matchCount) + " to " + std::to_string(most);
     std::string example = "3/7/2011";
     for (int i = 0; i < matchCount; ++i) example += std::string(" ") + "1072583946"[i % 10];
     return "A drawing is its date as month/day/year, one blank, then " + digits +

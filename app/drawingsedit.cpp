@@ -1,9 +1,9 @@
 #include "drawingsedit.h"
 
 #include "app/drawingsdownload.h"
-#include "core/trim.h"
 #include "core/drawingsfile.h"
 #include "core/numberlist.h"
+#include "core/trim.h"
 #include "core/weekday.h"
 #include "platform/convert.h"
 #include "platform/errorplace.h"
@@ -42,9 +42,7 @@ std::string listLine(const std::string& weekday, const std::string& line) {
 
 }  // namespace
 
-std::string EditorListLine(const std::string& line) {
-    return listLine(weekdayOf(line), line);
-}
+std::string EditorListLine(const std::string& line) { return listLine(weekdayOf(line), line); }
 
 EditorListing ListDrawings(const std::vector<std::string>& lines, const std::string& source) {
     EditorListing listing;
@@ -124,7 +122,9 @@ SplitDrawings DrawingsOfWeekday(const std::vector<std::string>& lines, const std
     return split;
 }
 
-void WriteDrawings(const std::string& path, const std::vector<std::string>& lines) { WriteLinesAtomically(path, lines); }
+void WriteDrawings(const std::string& path, const std::vector<std::string>& lines) {
+    WriteLinesAtomically(path, lines);
+}
 
 SplitDrawings SplitDrawingsFile(const std::string& path, const std::string& day) {
     SplitDrawings split = DrawingsOfWeekday(readForChange(path), day, path);

@@ -172,7 +172,8 @@ bool fits(const Allowed& allowed, const FileSetSwitch::Record& r) {
     if (kind == "remove") return allowed.isFile(paths[0]);
     if (kind == "folder") return contains(allowed.folders, paths[0]);
     if (kind == "scratch") return allowed.isScratchBesideAFile(paths[0]);
-    if (kind == "rows") return allowed.isFile(paths[0]) && isFilterTable(paths[1]) && IsScratchNameBeside(paths[2], paths[0]);
+    if (kind == "rows")
+        return allowed.isFile(paths[0]) && isFilterTable(paths[1]) && IsScratchNameBeside(paths[2], paths[0]);
     return kind == "complete";
 }
 
@@ -350,9 +351,7 @@ std::string SetAsideMessage(const SetAsideRecord& setAside) {
 }
 
 FileSetSwitch::FileSetSwitch(const std::string& programFolder, const SwitchTargets& targets)
-    : folder_(canonicalFolder(programFolder)),
-      journal_(folder_ + kSwitchJournalName),
-      lock_(holdSwitchLock(folder_)) {
+    : folder_(canonicalFolder(programFolder)), journal_(folder_ + kSwitchJournalName), lock_(holdSwitchLock(folder_)) {
     const std::string setAside = settleJournal(folder_);
     if (!setAside.empty()) throw FileError(setAside + " Nothing was saved or opened this time: try again.");
     records_.push_back({"process", {std::to_string(CurrentProcessId())}});
@@ -417,7 +416,9 @@ std::string FileSetSwitch::newFileFor(const std::string& target) {
     return staged;
 }
 
-void FileSetSwitch::write(const std::string& target, std::string_view bytes) { WriteNewFile(newFileFor(target), bytes); }
+void FileSetSwitch::write(const std::string& target, std::string_view bytes) {
+    WriteNewFile(newFileFor(target), bytes);
+}
 
 void FileSetSwitch::copy(const std::string& from, const std::string& target) {
     const std::string staged = newFileFor(target);

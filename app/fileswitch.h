@@ -102,7 +102,7 @@ private:
     LockFile lock_;
     std::vector<Record> records_;  // its head (the process and the targets) first
     size_t headSize_ = 0;
-    int journalFile_ = -1;         // the journal, once its first step made it
+    int journalFile_ = -1;                // the journal, once its first step made it
     std::vector<ScratchFileNote> notes_;  // of the new files, where the start would not look
     bool done_ = false;
 };

@@ -1,8 +1,8 @@
 #include "filterscopy.h"
 
+#include "app/fileswitch.h"
 #include "core/lottery.h"
 #include "core/lotterysettings.h"
-#include "app/fileswitch.h"
 #include "core/pathnames.h"
 #include "platform/database.h"
 #include "platform/textfile.h"

@@ -1,7 +1,7 @@
 #include "lotterylist.h"
 
-#include "core/trim.h"
 #include "core/numberlist.h"
+#include "core/trim.h"
 #include "platform/convert.h"
 #include "platform/database.h"
 #include "platform/errorplace.h"
@@ -12,7 +12,8 @@ namespace {
 const char* const kSelectSection = "SelectForm";
 
 std::vector<IniSetting> SelectFormKeys(SelectFormState& s) {
-    return {{kSelectSection, "Group", &s.group}, {kSelectSection, "State", &s.state}, {kSelectSection, "RecNo", &s.recNo}};
+    return {
+        {kSelectSection, "Group", &s.group}, {kSelectSection, "State", &s.state}, {kSelectSection, "RecNo", &s.recNo}};
 }
 
 // A number of the lottery list's current row; a text that is no number throws
@@ -21,9 +22,9 @@ int NumberOfRow(const Dataset& lotteryList, const std::string& field) {
     try {
         return lotteryList.asInteger(field);
     } catch (const ConvertError& e) {
-        throw ConvertError::FromMessage(AtField(e.what(), "lottery table, Lottery_Name \"" +
-                                                              lotteryList.asString("Lottery_Name") + "\"",
-                                                field, lotteryList.asString(field)));
+        throw ConvertError::FromMessage(
+            AtField(e.what(), "lottery table, Lottery_Name \"" + lotteryList.asString("Lottery_Name") + "\"", field,
+                    lotteryList.asString(field)));
     }
 }
 
@@ -83,7 +84,8 @@ std::string NewLotteryFileName(const NewLottery& lottery) {
 }
 
 std::vector<std::string> NewLotteryRow(const NewLottery& lottery) {
-    return {lottery.group, lottery.state, lottery.typedName, lottery.from, lottery.match, "0", NewLotteryFileName(lottery)};
+    return {lottery.group, lottery.state, lottery.typedName,          lottery.from,
+            lottery.match, "0",           NewLotteryFileName(lottery)};
 }
 
 std::string NewLotteryNameRefusal(Dataset& lookup, const std::string& typedName) {

@@ -10,16 +10,16 @@
 #include <QToolButton>
 #include <filesystem>
 
-#include "core/datamod.h"
 #include "bench/benchfolder.h"
 #include "bench/windowbenchmain.h"
 #include "bench/yardstick.h"
-#include "tests/support/testprogramfolder.h"
+#include "core/datamod.h"
 #include "editors/assistantchart.h"
 #include "editors/ui/assistantform.h"
 #include "editors/ui/editorwidgets.h"
 #include "platform/database.h"
 #include "platform/programfolder.h"
+#include "tests/support/testprogramfolder.h"
 
 namespace {
 
@@ -67,8 +67,9 @@ void BM_ChartData(benchmark::State& state) {
     const bool bars = state.range(1) != 0;
     const AssistantRequest request = Request(code);
     state.SetLabel(std::string(bars ? "bar " : "line ") + std::to_string(code));
-    yardstick::TimeAgainst(state, Floor(),
-                           [&] { benchmark::DoNotOptimize(AssistantChartData(Evening(), Evening().all(), request, bars)); });
+    yardstick::TimeAgainst(state, Floor(), [&] {
+        benchmark::DoNotOptimize(AssistantChartData(Evening(), Evening().all(), request, bars));
+    });
 }
 BENCHMARK(BM_ChartData)
     ->ArgsProduct({{1, 6, 7, 10, 19, 20, 21, 22, 24, 25, 29, 45, 56, 100, 101, 103}, {1, 0}})
@@ -94,7 +95,8 @@ void BM_WindowRefresh(benchmark::State& state) {
         Lottery lottery;
         lottery.matchCount = 3;
         lottery.bonusCount = 0;
-        auto* window = new TassistantfilterForm(nullptr, {data, lottery, std::make_shared<const DrawingHistory>(Evening()), answer});
+        auto* window = new TassistantfilterForm(
+            nullptr, {data, lottery, std::make_shared<const DrawingHistory>(Evening()), answer});
         window->seposCheckList->setItemTexts({"1", "2", "3"}, 4);
         window->seposCheckList->setAllTicked(true);
         window->FilterTag = 6;

@@ -18,7 +18,8 @@ class BenchFolder {
 public:
     explicit BenchFolder(const std::string& prefix) {
         const char* base = std::getenv("HALVICOR_BENCH_DIR");
-        const std::filesystem::path parent = base && *base ? std::filesystem::path(base) : std::filesystem::temp_directory_path();
+        const std::filesystem::path parent =
+            base && *base ? std::filesystem::path(base) : std::filesystem::temp_directory_path();
         std::string pattern = (parent / (prefix + "-XXXXXX")).string();
         if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
         path_ = pattern + "/";

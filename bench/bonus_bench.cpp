@@ -12,12 +12,12 @@
 #include <string>
 
 #include "benchfolder.h"
-#include "yardstick.h"
 #include "platform/textfile.h"
 #include "tickets/bonusnumbers.h"
 #include "tickets/ticketlistfiles.h"
 #include "tickets/ticketsfile.h"
 #include "tickets/ticketsformat.h"
+#include "yardstick.h"
 
 namespace {
 
@@ -44,8 +44,9 @@ void RunBonus(benchmark::State& state, bool random, long long expectedTickets) {
     const std::string work = Folder() / "work.Txt";
     const IntList list = BonusList();
     long long written = 0;
-    yardstick::AgainstRewriteFloor(state, Pristine(), work, [&] { CopyTicketsFile(Pristine(), work); },
-                                   [&] { written = AddBonusNumbers(work, list, 2, random); });
+    yardstick::AgainstRewriteFloor(
+        state, Pristine(), work, [&] { CopyTicketsFile(Pristine(), work); },
+        [&] { written = AddBonusNumbers(work, list, 2, random); });
     if (written != expectedTickets) state.SkipWithError("wrong ticket count");
     state.counters["tickets"] = static_cast<double>(written);
     state.SetBytesProcessed(state.iterations() * FileSize(work));

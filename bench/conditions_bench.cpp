@@ -6,17 +6,17 @@
 // pass over the program's parsed history.
 #include <benchmark/benchmark.h>
 
-#include <functional>
 #include <algorithm>
+#include <functional>
 #include <numeric>
 
 #include "bench/yardstick.h"
-#include "tests/support/testprogramfolder.h"
-#include "core/drawinghistory.h"
 #include "conditions/calculators.h"
 #include "conditions/defaultvalues.h"
 #include "conditions/kindvalues.h"
 #include "conditions/statistic.h"
+#include "core/drawinghistory.h"
+#include "tests/support/testprogramfolder.h"
 
 namespace {
 
@@ -79,7 +79,10 @@ const std::vector<Member>& Members() {
             {"19_DifferentDistance", [p](auto& h, auto r) { return CalcDifferentDistanceSeries(h, r, p); }},
             {"20_AC", [p](auto& h, auto r) { return CalcACSeries(h, r, p); }},
             {"21_SameLastDrawn", [p](auto& h, auto r) { return CalcSameLastDrawnSeries(h, r, p); }},
-            {"25_GroupCount", [p](auto& h, auto r) { return CalcGroupCountSeries(h, r, {0, 1, 2, 3, 4}, p); }},
+            {"25_GroupCount",
+             [p](auto& h, auto r) {
+                 return CalcGroupCountSeries(h, r, {0, 1, 2, 3, 4}, p);
+             }},
             {"24_Successive2", [p](auto& h, auto r) { return CalcSuccessiveKSeries(h, r, p, 2); }},
             {"23_PrimeSum", [p](auto& h, auto r) { return CalcPrimeSumSeries(h, r, p); }},
             {"23_OddNumbersSum", [p](auto& h, auto r) { return CalcOddNumbersSumSeries(h, r, p); }},
@@ -145,7 +148,8 @@ BENCHMARK(BM_EveryKindTexts)->Unit(benchmark::kMillisecond);
 void BM_EveryKindValues(benchmark::State& state) {
     const DrawingHistory& h = Evening().parsed;
     yardstick::TimeAgainst(state, Floor(), [&] {
-        for (int kind = 1; kind <= 56; ++kind) benchmark::DoNotOptimize(KindValues(kind, h, h.all(), kPositions, kMatch));
+        for (int kind = 1; kind <= 56; ++kind)
+            benchmark::DoNotOptimize(KindValues(kind, h, h.all(), kPositions, kMatch));
     });
     state.SetItemsProcessed(state.iterations() * static_cast<long long>(h.size()) * 37);
 }
@@ -165,8 +169,9 @@ BENCHMARK(BM_DefaultConditions)->Arg(20)->Arg(50)->Arg(16357)->Unit(benchmark::k
 
 void BM_StatDistribution(benchmark::State& state) {
     const TextList sums = ValuesToTexts(CalcNumberSumSeries(Evening().parsed, Evening().parsed.all(), kPositions));
-    yardstick::TimeAgainst(state, Floor(),
-                           [&] { benchmark::DoNotOptimize(BuildStatDistribution(sums, "Number Sum", "Position: 1,2,3")); });
+    yardstick::TimeAgainst(state, Floor(), [&] {
+        benchmark::DoNotOptimize(BuildStatDistribution(sums, "Number Sum", "Position: 1,2,3"));
+    });
 }
 BENCHMARK(BM_StatDistribution)->Unit(benchmark::kMillisecond);
 

@@ -21,13 +21,13 @@
 #include <string>
 
 #include "benchfolder.h"
-#include "handfilter.h"
-#include "yardstick.h"
 #include "filtering/filteringrun.h"
 #include "filtering/recordbuild.h"
 #include "filtering/ticketjudge.h"
+#include "handfilter.h"
 #include "platform/textfile.h"
 #include "tickets/ticketsformat.h"
+#include "yardstick.h"
 
 namespace {
 
@@ -49,12 +49,11 @@ const std::string& TicketsOf(long n) {
 // Every plain kind with a condition a Pick 4 player might set.
 FilteringSnapshot EveryPlainKind(const std::string& ticketsFile) {
     const std::vector<std::pair<int, std::string>> conditions{
-        {1, "1-3"},   {2, "1-3"},   {3, "1-3"},   {4, "1-3"},   {5, "0-3"},   {6, "10-26"}, {7, "2-6"},
-        {8, "10-26"}, {9, "2-4"},   {10, "0-2"},  {11, "0-1"},  {12, "0-2"},  {13, "0-2"},  {14, "0-4"},
-        {15, "5-9"},  {16, "3-9"},  {17, "2-9"},  {18, "0-4"},  {19, "1-3"},  {20, "2-5"},  {21, "0-2"},
-        {41, "0-9"},  {42, "0-9"},  {43, "0-9"},  {44, "0-9"},  {45, "2-4"},  {46, "0-2"},  {47, "0-2"},
-        {48, "0-2"},  {49, "0-2"},  {50, "0-2"},  {51, "0-2"},  {52, "0-2"},  {53, "0-2"},  {54, "0-2"},
-        {55, "0-2"},  {56, "1-9"},
+        {1, "1-3"},  {2, "1-3"},  {3, "1-3"},  {4, "1-3"},  {5, "0-3"},  {6, "10-26"}, {7, "2-6"},  {8, "10-26"},
+        {9, "2-4"},  {10, "0-2"}, {11, "0-1"}, {12, "0-2"}, {13, "0-2"}, {14, "0-4"},  {15, "5-9"}, {16, "3-9"},
+        {17, "2-9"}, {18, "0-4"}, {19, "1-3"}, {20, "2-5"}, {21, "0-2"}, {41, "0-9"},  {42, "0-9"}, {43, "0-9"},
+        {44, "0-9"}, {45, "2-4"}, {46, "0-2"}, {47, "0-2"}, {48, "0-2"}, {49, "0-2"},  {50, "0-2"}, {51, "0-2"},
+        {52, "0-2"}, {53, "0-2"}, {54, "0-2"}, {55, "0-2"}, {56, "1-9"},
     };
     std::vector<FilterRowTexts> rows;
     for (const auto& [kind, condition] : conditions) {
@@ -121,7 +120,8 @@ void Run(benchmark::State& state) {
         });
     }
     ratio.report();
-    state.counters["tickets/s"] = benchmark::Counter(static_cast<double>(tickets), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["tickets/s"] =
+        benchmark::Counter(static_cast<double>(tickets), benchmark::Counter::kIsIterationInvariantRate);
     state.counters["passed"] = static_cast<double>(passed);
     state.counters["conditions"] = static_cast<double>(snapshot.filters.size());
 }
@@ -136,7 +136,8 @@ void Scan(benchmark::State& state) {
         ScanTicketsFile(file, false, [&](const ScannedTicket& t) { sum += static_cast<long long>(t.count); });
         benchmark::DoNotOptimize(sum);
     });
-    state.counters["tickets/s"] = benchmark::Counter(static_cast<double>(tickets), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["tickets/s"] =
+        benchmark::Counter(static_cast<double>(tickets), benchmark::Counter::kIsIterationInvariantRate);
 }
 
 // The same bytes, read with read(2), written beside the file through the
@@ -145,14 +146,17 @@ void Rewrite(benchmark::State& state) {
     const long tickets = state.range(0);
     const std::string& path = TicketsOf(tickets);
     const std::string copy = Folder() / "copy.Txt";
-    yardstick::TimeAgainst(state, [&] { yardstick::CopyPass(path, copy); }, [&] {
-        TicketsFilePieces file(path, "x", TicketsFilePieces::kReadPassPieceSize);
-        AtomicFileWriter writer(path);
-        for (std::string_view piece; !(piece = file.next()).empty();) writer.writeThrough(piece);
-        file.close();
-        writer.commit();
-    });
-    state.counters["tickets/s"] = benchmark::Counter(static_cast<double>(tickets), benchmark::Counter::kIsIterationInvariantRate);
+    yardstick::TimeAgainst(
+        state, [&] { yardstick::CopyPass(path, copy); },
+        [&] {
+            TicketsFilePieces file(path, "x", TicketsFilePieces::kReadPassPieceSize);
+            AtomicFileWriter writer(path);
+            for (std::string_view piece; !(piece = file.next()).empty();) writer.writeThrough(piece);
+            file.close();
+            writer.commit();
+        });
+    state.counters["tickets/s"] =
+        benchmark::Counter(static_cast<double>(tickets), benchmark::Counter::kIsIterationInvariantRate);
 }
 
 // Every Pick 4 combination judged by the program's tests, against the hand filter's judging of them.
@@ -168,14 +172,15 @@ void JudgeEveryTicket(benchmark::State& state) {
         }
         return passed;
     };
-    const auto byHand = [](const int (&numbers)[4]) { return yardstick::PassesEveryPlainKind(numbers); };
-    const auto byProgram = [&](const int (&numbers)[4]) { return judge.judge(Numbers(numbers, 4), satisfied.data()); };
+    const auto byHand = [](const int(&numbers)[4]) { return yardstick::PassesEveryPlainKind(numbers); };
+    const auto byProgram = [&](const int(&numbers)[4]) { return judge.judge(Numbers(numbers, 4), satisfied.data()); };
     if (everyCombination(byHand) != everyCombination(byProgram)) {
         state.SkipWithError("the hand filter does not pass the tickets the program passes");
         return;
     }
-    yardstick::TimeAgainst(state, [&] { benchmark::DoNotOptimize(everyCombination(byHand)); },
-                           [&] { benchmark::DoNotOptimize(everyCombination(byProgram)); });
+    yardstick::TimeAgainst(
+        state, [&] { benchmark::DoNotOptimize(everyCombination(byHand)); },
+        [&] { benchmark::DoNotOptimize(everyCombination(byProgram)); });
     state.counters["tickets/s"] = benchmark::Counter(10000, benchmark::Counter::kIsIterationInvariantRate);
 }
 
@@ -189,9 +194,10 @@ void Sizes(benchmark::internal::Benchmark* b, bool withThreads) {
     }
     // With --benchmark_repetitions, the least of the runs too: on a machine busy
     // with other work the least time is the steadiest figure.
-    b->ArgNames({"tickets", "threads"})->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", [](const std::vector<double>& v) {
-        return *std::min_element(v.begin(), v.end());
-    });
+    b->ArgNames({"tickets", "threads"})
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
 }
 
 }  // namespace

@@ -74,10 +74,10 @@ inline bool PassesEveryPlainKind(const int (&d)[4]) {
     const int evenRun = Runs(d, [](int x, int y) { return !(x & 1) && !(y & 1); }).first;
     const int lastDrawnSeen = (count[1] > 0) + (count[2] > 0) + (count[3] > 0) + (count[4] > 0);
     const int root = sum == 0 ? 0 : 1 + (sum - 1) % 9;
-    return in(odd, 1, 3) && in(even, 1, 3) && in(high, 1, 3) && in(low, 1, 3) && in(primes, 0, 3) &&
-           in(sum, 10, 26) && in(sum / 4, 2, 6) && in(different, 2, 4) && in(ascending, 0, 2) &&
-           in(ascendingRuns, 0, 1) && in(oddRun, 0, 2) && in(evenRun, 0, 2) && in(lowest, 0, 4) &&
-           in(highest, 5, 9) && in(highest - lowest, 3, 9) && in(largest, 2, 9) && in(smallest, 0, 4) &&
+    return in(odd, 1, 3) && in(even, 1, 3) && in(high, 1, 3) && in(low, 1, 3) && in(primes, 0, 3) && in(sum, 10, 26) &&
+           in(sum / 4, 2, 6) && in(different, 2, 4) && in(ascending, 0, 2) && in(ascendingRuns, 0, 1) &&
+           in(oddRun, 0, 2) && in(evenRun, 0, 2) && in(lowest, 0, 4) && in(highest, 5, 9) &&
+           in(highest - lowest, 3, 9) && in(largest, 2, 9) && in(smallest, 0, 4) &&
            in(__builtin_popcount(neighbourDistances), 1, 3) && in(__builtin_popcount(pairDistances), 2, 5) &&
            in(lastDrawnSeen, 0, 2) && mostOfOne <= 2 && in(root, 1, 9);
     // Kinds 41 to 44 (the digit at places 1 to 4 in 0-9) hold for every ticket of digits.

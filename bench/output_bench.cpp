@@ -11,14 +11,14 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/datamod.h"
 #include "benchfolder.h"
-#include "yardstick.h"
+#include "core/datamod.h"
 #include "output/bettypes.h"
 #include "output/winningscheck.h"
 #include "platform/database.h"
 #include "platform/textfile.h"
 #include "tickets/ticketsformat.h"
+#include "yardstick.h"
 
 namespace fs = std::filesystem;
 

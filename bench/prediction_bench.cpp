@@ -9,11 +9,11 @@
 #include <string>
 
 #include "bench/yardstick.h"
-#include "tests/support/testprogramfolder.h"
 #include "core/drawinghistory.h"
 #include "prediction/predictionfrequency.h"
 #include "prediction/predictionrun.h"
 #include "prediction/predictiontrend.h"
+#include "tests/support/testprogramfolder.h"
 
 namespace {
 
@@ -39,7 +39,11 @@ void BM_VerifyWholeHistory(benchmark::State& state) {
     });
     state.counters["drawings"] = static_cast<double>(rows);
 }
-BENCHMARK(BM_VerifyWholeHistory)->Args({10, 3})->Args({50, 3})->Args({10, 4})->Args({50, 4})
+BENCHMARK(BM_VerifyWholeHistory)
+    ->Args({10, 3})
+    ->Args({50, 3})
+    ->Args({10, 4})
+    ->Args({50, 4})
     ->Unit(benchmark::kMillisecond);
 
 void BM_FrequencyStatisticsOfWholeHistory(benchmark::State& state) {

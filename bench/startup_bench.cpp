@@ -8,15 +8,15 @@
 // an empty one, alternately.
 #include <benchmark/benchmark.h>
 
-#include "core/datamod.h"
-#include "core/lotterysettings.h"
 #include "app/ui/mainwindow.h"
 #include "bench/benchfolder.h"
 #include "bench/yardstick.h"
-#include "tests/support/testprogramfolder.h"
-#include "platform/ui/dialogs.h"
+#include "core/datamod.h"
+#include "core/lotterysettings.h"
 #include "platform/programfolder.h"
 #include "platform/textfile.h"
+#include "platform/ui/dialogs.h"
+#include "tests/support/testprogramfolder.h"
 
 #include <QApplication>
 
@@ -46,7 +46,8 @@ public:
         fs::copy_file(HistoryPath(), path_ + "Drawings/" + kHistory, fs::copy_options::overwrite_existing);
         ReplaceFileAtomically(path_ + "Lottery_Set.ini",
                               "[PlayLottery]\r\nLotteryName=NY Numbers Evening\r\nFrom=9\r\nMatch=3\r\nBouns=0\r\n"
-                              "LotteryFile=" + std::string(kHistory) + "\r\n");
+                              "LotteryFile=" +
+                                  std::string(kHistory) + "\r\n");
         fs::copy_file(path_ + "Current_Set.ini", path_ + "NY Numbers Evening/Current_Set.ini");
         WriteRandomPick4Tickets(TicketsFilePath(path_), tickets, static_cast<unsigned>(tickets));
         ready_ = true;

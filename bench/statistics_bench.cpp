@@ -22,22 +22,22 @@
 #include <map>
 #include <sstream>
 
-#include "core/datamod.h"
 #include "bench/benchfolder.h"
 #include "bench/windowbenchmain.h"
 #include "bench/yardstick.h"
-#include "tests/support/testprogramfolder.h"
-#include "statistics/ui/statisticform.h"
-#include "statistics/ui/statisticgrid.h"
-#include "core/drawinghistory.h"
 #include "conditions/calculators.h"
+#include "conditions/frequencytable.h"
+#include "core/datamod.h"
+#include "core/drawinghistory.h"
 #include "platform/database.h"
 #include "platform/textfile.h"
-#include "conditions/frequencytable.h"
 #include "statistics/columnchart.h"
 #include "statistics/hitsskipreport.h"
 #include "statistics/resultrowspool.h"
 #include "statistics/statisticpages.h"
+#include "statistics/ui/statisticform.h"
+#include "statistics/ui/statisticgrid.h"
+#include "tests/support/testprogramfolder.h"
 
 namespace {
 

@@ -16,7 +16,6 @@
 #include <string>
 
 #include "benchfolder.h"
-#include "yardstick.h"
 #include "platform/database.h"
 #include "platform/textfile.h"
 #include "tickets/ticketlistfiles.h"
@@ -25,6 +24,7 @@
 #include "tickets/ticketspages.h"
 #include "tickets/ticketsview.h"
 #include "tickets/tickettransforms.h"
+#include "yardstick.h"
 
 namespace {
 
@@ -159,7 +159,8 @@ BENCHMARK(BM_TextExport)->Apply(Sizes);
 template <class Rewrite>
 void RunRewriteOf(benchmark::State& state, const std::string& pristine, Rewrite&& rewrite) {
     const std::string work = Folder() / "work.Txt";
-    yardstick::AgainstRewriteFloor(state, pristine, work, [&] { CopyTicketsFile(pristine, work); }, [&] { rewrite(work); });
+    yardstick::AgainstRewriteFloor(
+        state, pristine, work, [&] { CopyTicketsFile(pristine, work); }, [&] { rewrite(work); });
     state.SetBytesProcessed(state.iterations() * SizeOf(pristine));
     DeleteFileIfExists(work);
 }
@@ -169,10 +170,14 @@ void RunRewrite(benchmark::State& state, Rewrite&& rewrite) {
     RunRewriteOf(state, TicketsOf(state.range(0)), rewrite);
 }
 
-void BM_SortTicketNumbers(benchmark::State& state) { RunRewrite(state, [](const std::string& p) { SortTicketNumbers(p); }); }
+void BM_SortTicketNumbers(benchmark::State& state) {
+    RunRewrite(state, [](const std::string& p) { SortTicketNumbers(p); });
+}
 BENCHMARK(BM_SortTicketNumbers)->Apply(Sizes);
 
-void BM_DeleteXTagTickets(benchmark::State& state) { RunRewrite(state, [](const std::string& p) { DeleteXTagTickets(p); }); }
+void BM_DeleteXTagTickets(benchmark::State& state) {
+    RunRewrite(state, [](const std::string& p) { DeleteXTagTickets(p); });
+}
 BENCHMARK(BM_DeleteXTagTickets)->Apply(Sizes);
 
 void BM_DeleteBlankTagTickets(benchmark::State& state) {
@@ -180,10 +185,14 @@ void BM_DeleteBlankTagTickets(benchmark::State& state) {
 }
 BENCHMARK(BM_DeleteBlankTagTickets)->Apply(Sizes);
 
-void BM_ReduceTickets80(benchmark::State& state) { RunRewrite(state, [](const std::string& p) { ReduceTickets(p, "80%"); }); }
+void BM_ReduceTickets80(benchmark::State& state) {
+    RunRewrite(state, [](const std::string& p) { ReduceTickets(p, "80%"); });
+}
 BENCHMARK(BM_ReduceTickets80)->Apply(Sizes);
 
-void BM_ReduceTickets5(benchmark::State& state) { RunRewrite(state, [](const std::string& p) { ReduceTickets(p, "5%"); }); }
+void BM_ReduceTickets5(benchmark::State& state) {
+    RunRewrite(state, [](const std::string& p) { ReduceTickets(p, "5%"); });
+}
 BENCHMARK(BM_ReduceTickets5)->Apply(Sizes);
 
 void BM_RemoveDuplicateTickets(benchmark::State& state) {

@@ -196,9 +196,7 @@ ValueList CalcNumberSumSeries(const DrawingHistory& h, DrawingRange r, const Int
 }
 ValueList CalcAverageValueSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
     // Mended: a drawing without picked numbers has the average 0 (no division by zero).
-    return PickedValues(h, r, p, [](Numbers a) {
-        return a.empty() ? 0LL : Sum(a) / static_cast<long long>(a.size());
-    });
+    return PickedValues(h, r, p, [](Numbers a) { return a.empty() ? 0LL : Sum(a) / static_cast<long long>(a.size()); });
 }
 ValueList CalcUnitNumberSumSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
     return PickedValues(h, r, p, [](Numbers a) { return UnitDigitSum(a); });
@@ -289,7 +287,8 @@ ValueList CalcDifferentNumberCountSeries(const DrawingHistory& h, DrawingRange r
 }
 ValueList CalcSuccessiveKSeries(const DrawingHistory& h, DrawingRange r, const IntList& p, int k) {
     if (k < 2) return PickedValues(h, r, p, [](Numbers) { return 0LL; });
-    return RememberedPickedValues(h, r, p, [k](Numbers a) { return StretchCount(a, Ascending, static_cast<size_t>(k)); });
+    return RememberedPickedValues(h, r, p,
+                                  [k](Numbers a) { return StretchCount(a, Ascending, static_cast<size_t>(k)); });
 }
 ValueList CalcPrimeSumSeries(const DrawingHistory& h, DrawingRange r, const IntList& p) {
     return PickedValues(h, r, p, [](Numbers a) { return SumIf(a, [](int n) { return IsPrimeNumber(n); }); });
@@ -327,7 +326,8 @@ ValueList CalcUnitSeries(const DrawingHistory& h, DrawingRange r, int numbersPer
     return DigitValues(h, r, 2, numbersPerDrawing);
 }
 
-std::optional<ValueList> KindValues(int kind, const DrawingHistory& h, DrawingRange r, const IntList& p, int matchCount) {
+std::optional<ValueList> KindValues(int kind, const DrawingHistory& h, DrawingRange r, const IntList& p,
+                                    int matchCount) {
     switch (kind) {
         case 1: return CalcOddSeries(h, r, p);
         case 2: return CalcEvenSeries(h, r, p);
@@ -350,10 +350,14 @@ std::optional<ValueList> KindValues(int kind, const DrawingHistory& h, DrawingRa
         case 19: return CalcDifferentDistanceSeries(h, r, p);
         case 20: return CalcACSeries(h, r, p);
         case 21: return CalcSameLastDrawnSeries(h, r, p);
-        case 41: case 100: return PlaceValues(h, r, 0);
-        case 42: case 101: return DigitValues(h, r, 0, matchCount);
-        case 43: case 102: return DigitValues(h, r, 1, matchCount);
-        case 44: case 103: return DigitValues(h, r, 2, matchCount);
+        case 41:
+        case 100: return PlaceValues(h, r, 0);
+        case 42:
+        case 101: return DigitValues(h, r, 0, matchCount);
+        case 43:
+        case 102: return DigitValues(h, r, 1, matchCount);
+        case 44:
+        case 103: return DigitValues(h, r, 2, matchCount);
         case 45: return CalcDifferentNumberCountSeries(h, r);
         case 56: return CalcRootSumSeries(h, r, p);
         default:

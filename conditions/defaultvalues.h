@@ -40,8 +40,8 @@
 //     one-line drawings file and N >= 2) gives "".
 //   - Failures pass to the caller: ConvertError for a line of the range whose numbers do not parse,
 //     std::out_of_range for kinds 41 to 44 when a drawing is too short for its place.
-std::optional<std::string> DefaultConditionValue(int kind, const DrawingHistory& h, DrawingRange r, const IntList& positions,
-                                                 int matchCount,
+std::optional<std::string> DefaultConditionValue(int kind, const DrawingHistory& h, DrawingRange r,
+                                                 const IntList& positions, int matchCount,
                                                  const std::optional<std::pair<IntList, IntList>>& currentPair);
 // True when computing `kind` waits 200 ms before its step (kinds 8 and 19).
 bool DefaultConditionWaits(int kind);

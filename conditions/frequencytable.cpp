@@ -79,6 +79,7 @@ std::vector<TmpRow> FrequencyRows(const std::vector<std::string>& values) {
     rows.push_back({"Min Frequency", IntToStr(minCount), ""});
     rows.push_back({"Max", skips.rbegin()->first, ""});
     rows.push_back({"Min", skips.begin()->first, ""});
-    rows.push_back({"Average", FormatFixed(static_cast<double>(distinctSum) / static_cast<double>(skips.size()), 2), ""});
+    rows.push_back(
+        {"Average", FormatFixed(static_cast<double>(distinctSum) / static_cast<double>(skips.size()), 2), ""});
     return rows;
 }

@@ -108,7 +108,8 @@ StatResult BuildStatDistribution(const TextList& values, const std::string& name
 
 StatResult BuildStatHistory(const TextList& values, const TextList& labels, const std::string& name,
                             const std::string& detail) {
-    if (labels.size() < values.size()) throw std::out_of_range("List index out of bounds (" + IntToStr(labels.size()) + ")");
+    if (labels.size() < values.size())
+        throw std::out_of_range("List index out of bounds (" + IntToStr(labels.size()) + ")");
     StatResult result;
     result.chart.bars = false;
     result.chart.title = name + " (" + detail + ")";
@@ -145,7 +146,8 @@ void WriteTmpRows(Connection& db, const std::vector<TmpRow>& rows) {
                              "values (?, ?, ?, ?, ?, ?)");
     for (const TmpRow& row : rows) {
         int index = 0;
-        for (const std::string* text : {&row.value, &row.count, &row.share, &row.skips, &row.averageSkip, &row.currentSkip}) {
+        for (const std::string* text :
+             {&row.value, &row.count, &row.share, &row.skips, &row.averageSkip, &row.currentSkip}) {
             ++index;
             if (!text->empty()) insert.bindText(index, *text);  // an unbound parameter is NULL
         }
@@ -165,4 +167,6 @@ void ShowTmpRows(Dataset& shown, const std::vector<TmpRow>& rows) {
     shown.first();
 }
 
-std::shared_ptr<Dataset> NewTmpRowsDataset(Connection& db) { return std::make_shared<Dataset>(db, "select * from tmp"); }
+std::shared_ptr<Dataset> NewTmpRowsDataset(Connection& db) {
+    return std::make_shared<Dataset>(db, "select * from tmp");
+}

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/numberlist.h"
 #include "conditions/calculators.h"
+#include "core/numberlist.h"
 
 class Connection;
 class Dataset;
@@ -32,12 +32,12 @@ IntList RankNumbersByFrequency(const std::vector<IntList>& drawings, const IntLi
 // ShowStatDistribution and ShowStatHistory write the first three fields only;
 // the frequency tables (conditions/frequencytable.h) write all six.
 struct TmpRow {
-    std::string value;             // [0] the value, or "Total", "Max Frequency", ...
-    std::string count;             // [1]
-    std::string share;             // [2] "25.00%", "100%" or empty
-    std::string skips{};           // [3] the gaps between the value's occurrences, "3-0-2"
-    std::string averageSkip{};     // [4] their mean, "1.67"
-    std::string currentSkip{};     // [5] the values after its last occurrence
+    std::string value;          // [0] the value, or "Total", "Max Frequency", ...
+    std::string count;          // [1]
+    std::string share;          // [2] "25.00%", "100%" or empty
+    std::string skips{};        // [3] the gaps between the value's occurrences, "3-0-2"
+    std::string averageSkip{};  // [4] their mean, "1.67"
+    std::string currentSkip{};  // [5] the values after its last occurrence
     bool operator==(const TmpRow&) const = default;
 };
 

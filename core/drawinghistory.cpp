@@ -66,9 +66,7 @@ DrawingHistory::DrawingHistory(std::vector<std::string> lines, std::string sourc
     }
 }
 
-DrawingHistory DrawingHistory::Read(const std::string& path) {
-    return DrawingHistory(ReadDrawingLines(path), path);
-}
+DrawingHistory DrawingHistory::Read(const std::string& path) { return DrawingHistory(ReadDrawingLines(path), path); }
 
 std::string_view DrawingHistory::label(size_t i) const {
     if (labelEnds_[i] == kNoBlank) return {};

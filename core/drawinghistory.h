@@ -86,11 +86,11 @@ public:
 private:
     std::string source_;
     std::vector<std::string> lines_;
-    std::vector<uint32_t> labelEnds_;   // position of the first blank, or npos-as-UINT32_MAX
+    std::vector<uint32_t> labelEnds_;  // position of the first blank, or npos-as-UINT32_MAX
     std::vector<int> numbers_;
-    std::vector<size_t> offsets_{0};    // size() + 1 entries into numbers_
+    std::vector<size_t> offsets_{0};  // size() + 1 entries into numbers_
     std::vector<uint8_t> padded_;
-    std::vector<uint32_t> errors_;      // 0 = good, else 1-based index into messages_
+    std::vector<uint32_t> errors_;  // 0 = good, else 1-based index into messages_
     std::vector<std::string> messages_;
 };
 

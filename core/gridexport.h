@@ -19,9 +19,9 @@ struct GridTable {
 enum class GridExportKind { Text = 1, Excel = 2, Html = 3 };
 
 struct GridExportFormat {
-    const char* filter;      // save-dialog filter
-    const char* forms[3];    // written forms that count as having the extension
-    const char* extension;   // appended otherwise
+    const char* filter;     // save-dialog filter
+    const char* forms[3];   // written forms that count as having the extension
+    const char* extension;  // appended otherwise
 };
 
 const GridExportFormat& FormatOf(GridExportKind kind);

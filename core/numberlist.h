@@ -37,4 +37,3 @@ IntList ParseTrimmedNumberListUpTo(std::string_view text, size_t maxNumbers);
 
 // Joins numbers with single blanks ("1 2 3").
 std::string JoinNumbers(const IntList& numbers, const std::string& separator = " ");
-

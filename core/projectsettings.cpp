@@ -21,10 +21,15 @@ std::vector<IniSetting> Keys(ProjectSettings& s) {
         keys.push_back({kSection, "SelectedNumbers_" + std::to_string(p + 1), &s.selectedNumbers[p]});
     }
     ProjectLinks& l = s.links;
-    for (auto [key, text] : {std::pair{"ProgramName", &l.ProgramName}, {"Websiteurl", &l.Websiteurl},
-                             {"Websitehelpurl", &l.Websitehelpurl}, {"WatchVideoTutorialurl", &l.WatchVideoTutorialurl},
-                             {"Mailtourl", &l.Mailtourl}, {"Facebook", &l.Facebook}, {"Twritter", &l.Twritter},
-                             {"Blog", &l.Blog}, {"Websitemylotto", &l.Websitemylotto},
+    for (auto [key, text] : {std::pair{"ProgramName", &l.ProgramName},
+                             {"Websiteurl", &l.Websiteurl},
+                             {"Websitehelpurl", &l.Websitehelpurl},
+                             {"WatchVideoTutorialurl", &l.WatchVideoTutorialurl},
+                             {"Mailtourl", &l.Mailtourl},
+                             {"Facebook", &l.Facebook},
+                             {"Twritter", &l.Twritter},
+                             {"Blog", &l.Blog},
+                             {"Websitemylotto", &l.Websitemylotto},
                              {"Websiteshare", &l.Websiteshare}}) {
         keys.push_back({kSection, key, text, Use::ReadOnly});
     }

@@ -12,24 +12,24 @@
 
 // The link texts of section LotteryParam: read, never written back.
 struct ProjectLinks {
-    std::string ProgramName, Websiteurl, Websitehelpurl, WatchVideoTutorialurl, Mailtourl, Facebook, Twritter,
-        Blog, Websitemylotto, Websiteshare;
+    std::string ProgramName, Websiteurl, Websitehelpurl, WatchVideoTutorialurl, Mailtourl, Facebook, Twritter, Blog,
+        Websitemylotto, Websiteshare;
     bool operator==(const ProjectLinks&) const = default;
 };
 
 struct ProjectSettings {
-    int drawingsIndex = -1;                         // DraingsIndex: the drawn-index list's item
-    std::array<std::string, 4> selectedNumbers;     // SelectedNumbers_1 .. _4, number-list texts
-    std::string rightCountValue = "AND";            // RightCountValue: the logical condition
-    long long totalPages = 0;                       // i_TotalPage
-    int currentPage = 0;                            // g_iCurrentPage
-    long long ticketCount = 0;                      // iz_Count
-    int width = 0;                                  // Width, written only
-    int height = 0;                                 // Height, written only
-    int generationPage = 0;                         // [GenActivePageIndex] PageIndex
-    int randomCountIndex = 0;                       // [randomComboBox] ranComboBox
-    int run = 0;                                    // Run, written only
-    ProjectLinks links;                             // read only
+    int drawingsIndex = -1;                      // DraingsIndex: the drawn-index list's item
+    std::array<std::string, 4> selectedNumbers;  // SelectedNumbers_1 .. _4, number-list texts
+    std::string rightCountValue = "AND";         // RightCountValue: the logical condition
+    long long totalPages = 0;                    // i_TotalPage
+    int currentPage = 0;                         // g_iCurrentPage
+    long long ticketCount = 0;                   // iz_Count
+    int width = 0;                               // Width, written only
+    int height = 0;                              // Height, written only
+    int generationPage = 0;                      // [GenActivePageIndex] PageIndex
+    int randomCountIndex = 0;                    // [randomComboBox] ranComboBox
+    int run = 0;                                 // Run, written only
+    ProjectLinks links;                          // read only
     bool operator==(const ProjectSettings&) const = default;
 };
 

@@ -165,7 +165,9 @@ long long StretchCount(Numbers a, PairTest pass, size_t onlyLength = 0) {
     return count;
 }
 
-inline constexpr auto Ascending = [](int x, int y) { return static_cast<long long>(y) == static_cast<long long>(x) + 1; };
+inline constexpr auto Ascending = [](int x, int y) {
+    return static_cast<long long>(y) == static_cast<long long>(x) + 1;
+};
 inline constexpr auto BothOdd = [](int x, int y) { return IsOdd(x) && IsOdd(y); };
 inline constexpr auto BothEven = [](int x, int y) { return IsEven(x) && IsEven(y); };
 

@@ -25,8 +25,8 @@ constexpr int kDifferentNumberCountKind = 45;
 
 bool PlainKind(int code) { return (code >= 1 && code <= 21) || (code >= 46 && code <= 56); }
 
-std::optional<ValueList> SubKindValues(int kind, int index, const DrawingHistory& h, DrawingRange r,
-                                       const IntList& p, int fromNumber) {
+std::optional<ValueList> SubKindValues(int kind, int index, const DrawingHistory& h, DrawingRange r, const IntList& p,
+                                       int fromNumber) {
     switch (kind) {
         case 22:  // "Odd" .. "Prime": the kinds 1 to 5
             if (index >= 0 && index <= 4) return KindValues(index + 1, h, r, p, 0);
@@ -93,16 +93,16 @@ std::optional<AssistantSeries> AdvancedSeries(const DrawingHistory& h, DrawingRa
 
 }  // namespace
 
-std::string AssistantPositionsText(const IntList& positions) {
-    return "Position: " + JoinNumbers(positions, ",");
-}
+std::string AssistantPositionsText(const IntList& positions) { return "Position: " + JoinNumbers(positions, ","); }
 
 std::optional<AssistantSeries> AssistantChartSeries(const DrawingHistory& h, DrawingRange r,
                                                     const AssistantRequest& q) {
     const std::string positionsText = AssistantPositionsText(q.positions);
     if (PlainKind(q.filterTag)) {
         return AssistantSeries{*KindValues(q.filterTag, h, r, q.positions, q.matchCount),
-                               ConditionKindName(q.filterTag), positionsText, {}};
+                               ConditionKindName(q.filterTag),
+                               positionsText,
+                               {}};
     }
     if (q.filterTag == kDifferentNumberCountKind) {
         const std::string name = ConditionKindName(q.filterTag);

@@ -8,20 +8,20 @@
 #include <string>
 #include <vector>
 
+#include "conditions/statistic.h"
 #include "core/drawinghistory.h"
 #include "core/numberlist.h"
-#include "conditions/statistic.h"
 
 class Connection;
 class Dataset;
 
 // The item an advanced editor is composing, as the assistant charts it.
 struct AssistantItem {
-    int subKindIndex = -1;        // kinds 22 to 24: the sub-kind box's item (-1: none)
-    std::string rangeLow;         // kind 25: the range boxes' texts, as they stand
+    int subKindIndex = -1;  // kinds 22 to 24: the sub-kind box's item (-1: none)
+    std::string rangeLow;   // kind 25: the range boxes' texts, as they stand
     std::string rangeHigh;
-    std::string numbers;          // kinds 26, 29 to 37: the number box's text
-    TextList checkedResidues;     // kinds 29 to 37: the ticked remainders or multiples, in item order
+    std::string numbers;       // kinds 26, 29 to 37: the number box's text
+    TextList checkedResidues;  // kinds 29 to 37: the ticked remainders or multiples, in item order
 };
 
 // The open advanced editor, as the assistant reads it at each refresh.

@@ -28,13 +28,13 @@ std::optional<ItemKind> ItemKindOf(int kind);
 
 // The controls an item is built from; each kind reads its own.
 struct ItemFields {
-    std::string subKind;   // the sub-kind box's text
-    std::string low;       // the range boxes' texts
+    std::string subKind;  // the sub-kind box's text
+    std::string low;      // the range boxes' texts
     std::string high;
-    std::string locked;    // the locked-number box's text
-    std::string numbers;   // the number box's text
-    IntList positions;     // the ticked positions, in list order
-    std::string condition; // the condition box's text, as typed
+    std::string locked;     // the locked-number box's text
+    std::string numbers;    // the number box's text
+    IntList positions;      // the ticked positions, in list order
+    std::string condition;  // the condition box's text, as typed
     bool operator==(const ItemFields&) const = default;
 };
 
@@ -56,10 +56,10 @@ RefusedBox RefusedBoxOf(const std::string& refusal);
 // An item read back into the controls. Texts the kind does not use are empty;
 // `positionsText` is still to be parsed (it may be no number list).
 struct LoadedItem {
-    std::string head;           // the sub-kind name (22 to 24), the numbers (26, 27, 29 to 37) or the locked number (28)
-    std::string low, high;      // the range's bounds (25)
-    std::string numbers;        // the locked number's numbers, trimmed (28)
-    std::string positionsText;  // the positions group, untrimmed
+    std::string head;       // the sub-kind name (22 to 24), the numbers (26, 27, 29 to 37) or the locked number (28)
+    std::string low, high;  // the range's bounds (25)
+    std::string numbers;    // the locked number's numbers, trimmed (28)
+    std::string positionsText;             // the positions group, untrimmed
     std::optional<std::string> condition;  // the condition group; none for 27 (the box stays as it is)
     bool operator==(const LoadedItem&) const = default;
 };

@@ -75,7 +75,7 @@ constexpr std::array<std::string_view, 57> kKindNames{
 size_t OfferedSubKindCount(int kind, int matchCount) {
     switch (kind) {
         case 22: return 5;
-        case 23: return 6;  // not "The Unit Number Sum"
+        case 23: return 6;                        // not "The Unit Number Sum"
         case 24: return matchCount == 4 ? 7 : 6;  // "Successive 4" only for four numbers; never "Successive 5"
         default: return 0;
     }

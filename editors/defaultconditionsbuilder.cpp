@@ -1,7 +1,7 @@
 #include "defaultconditionsbuilder.h"
 
-#include "core/numberlist.h"
 #include "conditions/defaultvalues.h"
+#include "core/numberlist.h"
 #include "platform/convert.h"
 #include "platform/database.h"
 

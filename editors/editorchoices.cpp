@@ -29,7 +29,8 @@ std::vector<TextList> ConditionRangeGroups(int matchCount) {
     std::vector<TextList> groups;
     for (int upper = matchCount; upper >= 1; --upper) {
         TextList group;
-        for (int lower = 0; lower < upper; ++lower) group.push_back(std::to_string(lower) + "-" + std::to_string(upper));
+        for (int lower = 0; lower < upper; ++lower)
+            group.push_back(std::to_string(lower) + "-" + std::to_string(upper));
         groups.push_back(std::move(group));
     }
     return groups;

@@ -47,8 +47,8 @@ Piece PartAt(std::string_view bytes, long long fileOffset, size_t begin, size_t 
 // The tickets file cut into pieces of about the file's piece size
 // (TicketsFilePieces::kReadPassPieceSize unless a test sets another), for threads that each read the pieces they
 // test with pread: piece i runs from just after the first ticket end at or
-// after i piece sizes (0 for the first) to where piece i + 1 starts. The tickets before a piece are known once every piece
-// before it has counted its own.
+// after i piece sizes (0 for the first) to where piece i + 1 starts. The tickets before a piece are known once every
+// piece before it has counted its own.
 class PieceNumbering {
 public:
     explicit PieceNumbering(const TicketsFilePieces& file)
@@ -100,9 +100,9 @@ private:
     bool stopped_ = false;
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::vector<long long> tickets_;        // of each piece; -1 until counted
-    size_t numbered_ = 0;                   // pieces from the first whose tickets are all counted
-    std::vector<long long> before_{0};      // tickets before piece i, for i <= numbered_
+    std::vector<long long> tickets_;    // of each piece; -1 until counted
+    size_t numbered_ = 0;               // pieces from the first whose tickets are all counted
+    std::vector<long long> before_{0};  // tickets before piece i, for i <= numbered_
 };
 
 // Output buffers handed from the testing threads to the writer and back, so
@@ -156,7 +156,10 @@ public:
         : snapshot_(snapshot),
           judge_(snapshot.filters, snapshot.logicRule,
                  {snapshot.lottery.fromNumber, snapshot.lottery.matchCount, snapshot.lottery.lastDrawnNumbers}),
-          verdicts_(judge_), abort_(abortRequested), options_(options), buffers_(buffers) {}
+          verdicts_(judge_),
+          abort_(abortRequested),
+          options_(options),
+          buffers_(buffers) {}
 
     // Tests the piece into a buffer of the pool.
     void test(const Piece& piece, PieceOutput& out);
@@ -202,9 +205,9 @@ void PieceTester::blockTested() {
 
 // A number text longer than kMaxNumberText, from its first byte too many on.
 void PieceTester::throwDamaged(const Piece& piece, const char* at) const {
-    throw TicketsFileDamaged("The tickets file \"" + snapshot_.lottery.ticketsFile + "\" is damaged: a number of more than " +
-                             std::to_string(kMaxNumberText) + " characters at byte " +
-                             std::to_string(piece.fileOffset + (at - piece.bytes) + 1) + ".");
+    throw TicketsFileDamaged("The tickets file \"" + snapshot_.lottery.ticketsFile +
+                             "\" is damaged: a number of more than " + std::to_string(kMaxNumberText) +
+                             " characters at byte " + std::to_string(piece.fileOffset + (at - piece.bytes) + 1) + ".");
 }
 
 // Copies untested tickets as they are, tags included, laying the page marks anew.

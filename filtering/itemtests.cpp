@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "filtering/filterrecord.h"
 #include "core/positionpick.h"
+#include "filtering/filterrecord.h"
 
 namespace {
 
@@ -16,8 +16,7 @@ bool Holds(Numbers numbers, int value) { return std::find(numbers.begin(), numbe
 // The item loop shared by every item test: `passes(j, picked)` for each item
 // j, then the item rule over the count of passing items.
 template <class Passes>
-bool ItemRule(size_t items, Numbers ticket, const ItemLists& itemPositions, const IntList& itemLogic,
-              Passes passes) {
+bool ItemRule(size_t items, Numbers ticket, const ItemLists& itemPositions, const IntList& itemLogic, Passes passes) {
     long long passing = 0;
     IntList picked;
     for (size_t j = 0; j < items; ++j) {

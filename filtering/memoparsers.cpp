@@ -159,8 +159,7 @@ void ParseMustContainMemo(const std::string& memo, std::vector<IntList>& itemNum
 }
 
 void ParseLockedNumbersMemo(const std::string& memo, IntList& itemKinds, std::vector<IntList>& itemNumbers,
-                            std::vector<IntList>& itemPositions, std::vector<IntList>& itemValues,
-                            IntList& itemLogic) {
+                            std::vector<IntList>& itemPositions, std::vector<IntList>& itemValues, IntList& itemLogic) {
     ParseItemMemo(memo, itemLogic, [&](MemoRest& rest) {
         itemKinds.push_back(StrToInt(rest.before('[')));
         itemNumbers.push_back(rest.readGroup());

@@ -31,8 +31,7 @@ void ParseMustContainMemo(const std::string& memo, std::vector<IntList>& itemNum
 // "Locked Numbers": the head is the locked number, then three groups:
 // counted numbers, positions, allowed counts.
 void ParseLockedNumbersMemo(const std::string& memo, IntList& itemKinds, std::vector<IntList>& itemNumbers,
-                            std::vector<IntList>& itemPositions, std::vector<IntList>& itemValues,
-                            IntList& itemLogic);
+                            std::vector<IntList>& itemPositions, std::vector<IntList>& itemValues, IntList& itemLogic);
 
 // "Delete History Drawings": drawing|drawing|...|positions (no tail).
 void ParseDeleteHistoryMemo(const std::string& memo, std::vector<IntList>& itemNumbers, IntList& positions);

@@ -59,9 +59,7 @@ IntList PlainRowPositions(const FilterRowTexts& row) {
 
 }  // namespace
 
-std::string EmptyConditionMessage(const std::string& caption) {
-    return FilterName(caption) + " condition is empty!";
-}
+std::string EmptyConditionMessage(const std::string& caption) { return FilterName(caption) + " condition is empty!"; }
 
 std::string ConditionFormatErrorMessage(const std::string& caption) {
     return FilterName(caption) + " condition formate error!";

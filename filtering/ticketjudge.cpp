@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
-#include "filtering/itemtests.h"
 #include "core/positionpick.h"
+#include "filtering/itemtests.h"
 
 namespace {
 
@@ -25,7 +25,8 @@ size_t SlotOf(std::uint64_t key, size_t mask) {
 TicketJudge::TicketJudge(const TFiltersList& filters, IntList logicRule, JudgeLottery lottery)
     : filters_(filters), logicRule_(std::move(logicRule)), lottery_(std::move(lottery)) {
     for (const TFilters_Structure& f : filters_) {
-        const auto same = std::find_if(picks_.begin(), picks_.end(), [&](const IntList* p) { return *p == f.Positions; });
+        const auto same =
+            std::find_if(picks_.begin(), picks_.end(), [&](const IntList* p) { return *p == f.Positions; });
         plans_.push_back({PickTestOf(f.Kind), static_cast<size_t>(same - picks_.begin()), f.AllowedValues, f.Kind,
                           f.HoldRemove == 1});
         if (same == picks_.end()) picks_.push_back(&f.Positions);
@@ -59,8 +60,16 @@ TicketJudge::PickTest TicketJudge::PickTestOf(int kind) {
         case 20: return [](Numbers p, Numbers a, L, int) { return TestAC(p, a); };
         case 21: return [](Numbers p, Numbers a, L l, int) { return TestSameLastDrawn(p, a, l.lastDrawnNumbers); };
         case 45: return [](Numbers p, Numbers a, L, int) { return TestDifferentNumberCount(p, a); };
-        case 46: case 47: case 48: case 49: case 50: case 51: case 52: case 53: case 54: case 55:
-            return [](Numbers p, Numbers a, L, int k) { return TestUnitsCount(p, a, k - 46); };
+        case 46:
+        case 47:
+        case 48:
+        case 49:
+        case 50:
+        case 51:
+        case 52:
+        case 53:
+        case 54:
+        case 55: return [](Numbers p, Numbers a, L, int k) { return TestUnitsCount(p, a, k - 46); };
         case 56: return [](Numbers p, Numbers a, L, int) { return TestRootSum(p, a); };
         default: return nullptr;
     }
@@ -96,13 +105,24 @@ bool TicketJudge::satisfies(size_t index, Numbers ticket) {
                                         lottery_.fromNumber);
             break;
         case 23:
-            passed = TestAdvNumberSum(ticket, f.ItemKinds, f.ItemPositions, f.ItemValues, f.ItemLogic,
-                                      lottery_.fromNumber);
+            passed =
+                TestAdvNumberSum(ticket, f.ItemKinds, f.ItemPositions, f.ItemValues, f.ItemLogic, lottery_.fromNumber);
             break;
-        case 24: passed = TestSuccessiveNumberFilter(ticket, f.ItemKinds, f.ItemPositions, f.ItemValues, f.ItemLogic); break;
-        case 25: case 26: case 29: case 30: case 31: case 32: case 33: case 34: case 35: case 36: case 37: case 39:
-            passed = TestNumberGroups(ticket, f.ItemNumbers, f.ItemPositions, f.ItemValues, f.ItemLogic);
+        case 24:
+            passed = TestSuccessiveNumberFilter(ticket, f.ItemKinds, f.ItemPositions, f.ItemValues, f.ItemLogic);
             break;
+        case 25:
+        case 26:
+        case 29:
+        case 30:
+        case 31:
+        case 32:
+        case 33:
+        case 34:
+        case 35:
+        case 36:
+        case 37:
+        case 39: passed = TestNumberGroups(ticket, f.ItemNumbers, f.ItemPositions, f.ItemValues, f.ItemLogic); break;
         case 27: passed = TestMustContain(ticket, f.ItemNumbers, f.ItemPositions, f.ItemLogic); break;
         case 28:
             passed = TestLockedNumbers(ticket, f.ItemKinds, f.ItemPositions, f.ItemNumbers, f.ItemValues, f.ItemLogic);
@@ -120,7 +140,9 @@ bool TicketJudge::satisfies(size_t index, Numbers ticket) {
 // ---------------------------------------------------------------- verdicts
 
 TicketVerdicts::TicketVerdicts(TicketJudge& judge)
-    : judge_(judge), words_((judge.filterCount() + 63) / 64), satisfied_(judge.filterCount()),
+    : judge_(judge),
+      words_((judge.filterCount() + 63) / 64),
+      satisfied_(judge.filterCount()),
       unkeptHits_(judge.filterCount()) {}
 
 bool TicketVerdicts::KeyOf(Numbers ticket, std::uint64_t& key) {

@@ -35,7 +35,7 @@ private:
     // What judging a filter needs, gathered once.
     struct Plan {
         PickTest test = nullptr;
-        size_t pick = 0;           // its entry in picks_
+        size_t pick = 0;  // its entry in picks_
         Numbers allowed;
         int kind = 0;
         bool satisfiedWhen = true;  // the test's answer that satisfies the filter (HoldRemove 1)
@@ -55,9 +55,9 @@ private:
     const TFiltersList& filters_;
     IntList logicRule_;
     JudgeLottery lottery_;
-    std::vector<Plan> plans_;           // per filter
-    std::vector<const IntList*> picks_; // the different position lists
-    std::vector<IntList> picked_;       // per entry of picks_: the current ticket's pick
+    std::vector<Plan> plans_;            // per filter
+    std::vector<const IntList*> picks_;  // the different position lists
+    std::vector<IntList> picked_;        // per entry of picks_: the current ticket's pick
     std::vector<std::uint8_t> pickedValid_;
 };
 
@@ -122,7 +122,7 @@ private:
     }
     struct Slot {
         std::uint64_t key = 0;  // 0: free
-        std::uint32_t id = 0;  // as add() returns it
+        std::uint32_t id = 0;   // as add() returns it
     };
     static bool DigitIndex(Numbers ticket, size_t& index) {
         if (ticket.size() > kMostDigits) return false;
@@ -149,10 +149,10 @@ private:
     bool passUnkept(Numbers ticket);
 
     TicketJudge& judge_;
-    size_t words_;                        // 64-bit words of satisfied flags per verdict
-    std::vector<std::uint32_t> digitIds_; // by DigitIndex: add()'s answer + 1, 0 when not judged yet
-    std::vector<std::uint16_t> digitSeen_; // by DigitIndex: verdict and count, 0 when not judged yet
-    std::vector<Slot> slots_;             // open addressing, by KeyOf
+    size_t words_;                          // 64-bit words of satisfied flags per verdict
+    std::vector<std::uint32_t> digitIds_;   // by DigitIndex: add()'s answer + 1, 0 when not judged yet
+    std::vector<std::uint16_t> digitSeen_;  // by DigitIndex: verdict and count, 0 when not judged yet
+    std::vector<Slot> slots_;               // open addressing, by KeyOf
     size_t usedSlots_ = 0;
     std::vector<Verdict> verdicts_;
     std::vector<std::uint64_t> bits_;

@@ -4,10 +4,10 @@
 // the list in ascending order of their texts; every number is written with
 // at least two digits and every ticket untagged. A refused request or a
 // missing or empty tickets file fails as documented and changes no file.
-#include "platform/random.h"
-#include "platform/textfile.h"
 #include "fuzz/support/fuzzsupport.h"
 #include "fuzz/support/ticketsgenerator.h"
+#include "platform/random.h"
+#include "platform/textfile.h"
 #include "support/ticketsreference.h"
 #include "tickets/bonusnumbers.h"
 
@@ -130,11 +130,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (std::size_t i = 0; i < got.size(); ++i) {
             const auto& own = tickets[i].numbers;
             const auto& all = got[i].numbers;
-            FUZZ_CHECK(all.size() == own.size() + static_cast<std::size_t>(k) && std::equal(own.begin(), own.end(), all.begin()),
+            FUZZ_CHECK(all.size() == own.size() + static_cast<std::size_t>(k) &&
+                           std::equal(own.begin(), own.end(), all.begin()),
                        what + ": ticket " + std::to_string(i + 1) + " is " + ticketsreference::JoinRef(all));
             std::vector<std::string> texts;
             for (auto n = all.begin() + static_cast<long>(own.size()); n != all.end(); ++n) {
-                FUZZ_CHECK(allowed.count(static_cast<int>(*n)), what + ": " + std::to_string(*n) + " is not in the list");
+                FUZZ_CHECK(allowed.count(static_cast<int>(*n)),
+                           what + ": " + std::to_string(*n) + " is not in the list");
                 texts.push_back(numberText(*n));
             }
             FUZZ_CHECK(std::is_sorted(texts.begin(), texts.end()) &&

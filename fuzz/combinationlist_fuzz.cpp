@@ -8,11 +8,11 @@
 // cannot be read, refuses before the tickets file is touched.
 //   input: an options byte (bit 0: the game; bit 1: no list file), a count of
 //   sums and a byte for each (sum - 5), then the list's bytes.
-#include "tickets/sumpage.h"
+#include "fuzz/support/fuzzsupport.h"
 #include "platform/convert.h"
 #include "platform/textfile.h"
-#include "fuzz/support/fuzzsupport.h"
 #include "support/ticketsreference.h"
+#include "tickets/sumpage.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -68,13 +68,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     try {
         const CombinationList list = ReadCombinationList(listPath);
-        FUZZ_CHECK(!noList && refusal.empty(), what + ": read, expected the refusal " + (noList ? "of no file" : refusal));
+        FUZZ_CHECK(!noList && refusal.empty(),
+                   what + ": read, expected the refusal " + (noList ? "of no file" : refusal));
         FUZZ_CHECK(list.lines == lines && list.sums == lineSums, what + ": read otherwise");
         std::vector<std::string> kept;
         for (std::size_t i = 0; i < lines.size(); ++i)
             if (std::find(sums.begin(), sums.end(), lineSums[i]) != sums.end()) kept.push_back(lines[i]);
         FUZZ_CHECK(LinesWithSums(list, sums) == kept, what + ": the lines of the sums differ");
-        FUZZ_CHECK(CountCombinationsWithSums(list, sums) == static_cast<long long>(kept.size()), what + ": the count differs");
+        FUZZ_CHECK(CountCombinationsWithSums(list, sums) == static_cast<long long>(kept.size()),
+                   what + ": the count differs");
         FUZZ_CHECK(SumTicketsToTicketsFile(app, game, sums, ticketsFile) == static_cast<long long>(kept.size()),
                    what + ": the generation count differs");
         FUZZ_CHECK(fuzz::ReadFileBytes(ticketsFile) == importedTickets(kept),
@@ -91,7 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } catch (const ConvertError&) {
         } catch (const FileError&) {
         }
-        FUZZ_CHECK(fuzz::ReadFileBytes(ticketsFile) == "earlier", what + ": a refused generation changed the tickets file");
+        FUZZ_CHECK(fuzz::ReadFileBytes(ticketsFile) == "earlier",
+                   what + ": a refused generation changed the tickets file");
     }
     return 0;
 }

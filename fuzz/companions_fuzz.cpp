@@ -11,11 +11,11 @@
 //   other bytes), a rows byte, parts: the state file, the tickets file, the
 //   random lines, the texts of the rows' fields, then the damage's bytes.
 #include "app/filterscopy.h"
-#include "core/lottery.h"
 #include "app/project.h"
+#include "core/lottery.h"
+#include "fuzz/support/fuzzsupport.h"
 #include "platform/database.h"
 #include "platform/textfile.h"
-#include "fuzz/support/fuzzsupport.h"
 
 #include <filesystem>
 #include <map>
@@ -26,8 +26,16 @@ namespace fs = std::filesystem;
 using Rows = std::vector<std::vector<FieldValue>>;
 using Files = std::map<std::string, std::string>;  // relative path -> bytes
 
-enum Damage { kNone, kNoProjectFile, kNoDatabase, kDatabaseFolder, kDatabaseBytesChanged, kOtherBytes,
-              kOtherTable, kOtherApplication };
+enum Damage {
+    kNone,
+    kNoProjectFile,
+    kNoDatabase,
+    kDatabaseFolder,
+    kDatabaseBytesChanged,
+    kOtherBytes,
+    kOtherTable,
+    kOtherApplication
+};
 enum Companion { kAsSaved, kMissing, kFolder, kOtherContent };
 
 const std::string& shipped(const std::string& name) {
@@ -152,7 +160,8 @@ void damageDatabase(Damage damage, const std::string& path, const std::string& b
         case kDatabaseBytesChanged: {
             std::string db = fuzz::ReadFileBytes(path);
             for (size_t i = 0; i + 2 < bytes.size() && !db.empty(); i += 3) {
-                const size_t at = (static_cast<unsigned char>(bytes[i]) << 8 | static_cast<unsigned char>(bytes[i + 1])) % db.size();
+                const size_t at =
+                    (static_cast<unsigned char>(bytes[i]) << 8 | static_cast<unsigned char>(bytes[i + 1])) % db.size();
                 db[at] = bytes[i + 2];
             }
             fuzz::WriteFileBytes(path, db);
@@ -283,19 +292,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                 (refused ? "refused, " + message : "opened");
     FUZZ_CHECK(!filtersDb.connected(), "the filters database was left open: " + context);
     const bool projectFileThere = filterSet || fuzz::FileIsThere(projectFile);
-    FUZZ_CHECK(refused == !(readable && projectFileThere), "opened or refused otherwise than its files say: " + context);
+    FUZZ_CHECK(refused == !(readable && projectFileThere),
+               "opened or refused otherwise than its files say: " + context);
 
     const Files after = filesIn(root);
     const Rows rowsAfter = rowsOf(mainDb, "filters");
     if (refused) {
-        FUZZ_CHECK(after == before && rowsAfter == rowsBefore,
-                   "a refused open changed" + differences(before, after) + (rowsAfter == rowsBefore ? "" : " rows") +
-                       ": " + context);
+        FUZZ_CHECK(after == before && rowsAfter == rowsBefore, "a refused open changed" + differences(before, after) +
+                                                                   (rowsAfter == rowsBefore ? "" : " rows") + ": " +
+                                                                   context);
         if (damage == kNoDatabase) FUZZ_CHECK(message == "Cannot find file:  " + database, context);
         return 0;
     }
-    FUZZ_CHECK(rowsKept(expectedRows, rowsAfter), "the table holds " + describe(rowsAfter) + ", the file " +
-                                                      describe(expectedRows) + ": " + context);
+    FUZZ_CHECK(rowsKept(expectedRows, rowsAfter),
+               "the table holds " + describe(rowsAfter) + ", the file " + describe(expectedRows) + ": " + context);
     if (damage == kNone) FUZZ_CHECK(rowsAfter == saved, "the saved rows did not come back: " + context);
 
     Files expected = before;

@@ -8,8 +8,8 @@
 //   parts: the logic text, then the items; the whole input after the two bytes
 //   is also read as a memo and as a list file.
 #include "filtering/conditionmemo.h"
-#include "platform/convert.h"
 #include "fuzz/support/fuzzsupport.h"
+#include "platform/convert.h"
 
 #include <stdexcept>
 
@@ -232,14 +232,16 @@ void checkListFile(const TextList& items, const IntList& ticked, bool withLogicL
     lines.insert(lines.end(), items.begin(), items.end());
     const std::string expected = fuzz::CrLfText(lines);
     const std::string written = fuzz::ReadFileBytes(path);
-    FUZZ_CHECK(written == expected, "list file " + fuzz::Printable(written) + ", expected " + fuzz::Printable(expected));
+    FUZZ_CHECK(written == expected,
+               "list file " + fuzz::Printable(written) + ", expected " + fuzz::Printable(expected));
     if (anyHolds(items, "\r\n") || holds(logic, "\r\n")) return;
 
     const TextList read = ReadConditionListLines(path);
     FUZZ_CHECK(read == lines, "list file lines " + describe(read) + ", written " + describe(lines));
     FUZZ_CHECK(ConditionListPositions(read) == ticked, "positions of " + fuzz::Printable(written));
     if (withLogicLine) {
-        FUZZ_CHECK(ConditionListLogic(read) == (LogicLine{logicTicked, logic}), "logic line of " + fuzz::Printable(written));
+        FUZZ_CHECK(ConditionListLogic(read) == (LogicLine{logicTicked, logic}),
+                   "logic line of " + fuzz::Printable(written));
     }
     FUZZ_CHECK(ConditionListItems(read, withLogicLine ? 3 : 2) == items, "items of " + fuzz::Printable(written));
 }
@@ -257,8 +259,8 @@ void checkRawListFile(const std::string& bytes) {
         FUZZ_CHECK(positions.refused && positions.message.starts_with("out of range"), "positions of an empty file");
     } else {
         const fuzz::NumberListReading reference = fuzz::ReadNumberListText(fuzz::ReferenceTrim(lines[0]));
-        FUZZ_CHECK(positions.refused == reference.refused &&
-                       (reference.refused ? positions.message == reference.message : positions.value == reference.numbers),
+        FUZZ_CHECK(positions.refused == reference.refused && (reference.refused ? positions.message == reference.message
+                                                                                : positions.value == reference.numbers),
                    "positions line " + fuzz::Printable(lines[0]));
     }
 
@@ -275,9 +277,9 @@ void checkRawListFile(const std::string& bytes) {
     }
     for (size_t first = 0; first <= lines.size() + 1; ++first) {
         const TextList items = ConditionListItems(lines, first);
-        const TextList expectedItems =
-            first >= 1 && first <= lines.size() ? TextList(lines.begin() + static_cast<long>(first - 1), lines.end())
-                                                : TextList{};
+        const TextList expectedItems = first >= 1 && first <= lines.size()
+                                           ? TextList(lines.begin() + static_cast<long>(first - 1), lines.end())
+                                           : TextList{};
         FUZZ_CHECK(items == expectedItems, "items from line " + std::to_string(first));
         if (first > 3) break;
     }

@@ -7,8 +7,8 @@
 #include "core/drawinghistory.h"
 #include "core/drawingsfile.h"
 #include "core/numberlist.h"
-#include "platform/convert.h"
 #include "fuzz/support/fuzzsupport.h"
+#include "platform/convert.h"
 #include "support/ticketsreference.h"
 #include "tickets/pastdrawings.h"
 #include "tickets/ticketsfile.h"
@@ -27,7 +27,8 @@ void checkLine(const DrawingHistory& history, std::size_t i, const std::string& 
     const std::string where = "line " + std::to_string(i) + " " + fuzz::Printable(line);
     FUZZ_CHECK(history.line(i) == line, where + " kept as " + fuzz::Printable(history.line(i)));
     FUZZ_CHECK(history.label(i) == label && DrawingLabel(line) == label, where + ": label");
-    FUZZ_CHECK(history.numbersText(i) == numbersText && DrawingNumbersText(line) == numbersText, where + ": numbers text");
+    FUZZ_CHECK(history.numbersText(i) == numbersText && DrawingNumbersText(line) == numbersText,
+               where + ": numbers text");
 
     const std::string trimmed = fuzz::ReferenceTrim(numbersText);
     FUZZ_CHECK(history.padded(i) == (trimmed.size() != numbersText.size()), where + ": padded");
@@ -41,7 +42,8 @@ void checkLine(const DrawingHistory& history, std::size_t i, const std::string& 
             FUZZ_CHECK(false, where + ": numbersOrThrow() of a bad line did not throw");
         } catch (const ConvertError& e) {
             // what() ends at the first NUL byte of the placed line.
-            FUZZ_CHECK(history.placed(loose.message, i).c_str() == std::string(e.what()), where + ": numbersOrThrow() " + e.what());
+            FUZZ_CHECK(history.placed(loose.message, i).c_str() == std::string(e.what()),
+                       where + ": numbersOrThrow() " + e.what());
         }
     } else {
         FUZZ_CHECK(history.error(i).empty(), where + ": a good line has an error");
@@ -98,7 +100,8 @@ std::size_t numbersUpToTheBound(const std::vector<std::string>& lines) {
     std::size_t total = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::size_t blank = lines[i].find(' ');
-        const Parse read = parse(fuzz::ReferenceTrim(blank == std::string::npos ? lines[i] : lines[i].substr(blank + 1)));
+        const Parse read =
+            parse(fuzz::ReferenceTrim(blank == std::string::npos ? lines[i] : lines[i].substr(blank + 1)));
         if (!read.refused) total += read.numbers.size();
         if (total > kMaxDrawingNumbers) break;
     }

@@ -11,13 +11,13 @@
 #include "core/drawingsfile.h"
 #include "core/lottery.h"
 #include "core/weekday.h"
-#include "platform/convert.h"
 #include "fuzz/support/fuzzsupport.h"
+#include "platform/convert.h"
 
-#include <filesystem>
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <filesystem>
 
 namespace {
 
@@ -148,8 +148,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const DownloadApplied applied = ApplyDownloadedDrawings(lottery, body);
     FUZZ_CHECK(applied.problem == problem, "applied with \"" + applied.problem + "\", checked \"" + problem + "\"");
     if (!problem.empty()) {
-        FUZZ_CHECK(oldFile ? fuzz::ReadFileBytes(lottery.drawingsFile) == old : !fuzz::FileIsThere(lottery.drawingsFile),
-                   "a refused body changed the drawings file: " + problem);
+        FUZZ_CHECK(
+            oldFile ? fuzz::ReadFileBytes(lottery.drawingsFile) == old : !fuzz::FileIsThere(lottery.drawingsFile),
+            "a refused body changed the drawings file: " + problem);
     } else {
         FUZZ_CHECK(fuzz::ReadFileBytes(lottery.drawingsFile) == body, "the drawings file is not the body");
         FUZZ_CHECK(applied.lines == fuzz::ReferenceLines(body).size(), "line count " + std::to_string(applied.lines));
@@ -158,7 +159,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string> expectedFiles =
         oldFile || problem.empty() ? std::vector<std::string>{"Drawings.dat"} : std::vector<std::string>{};
     std::vector<std::string> left;
-    for (const auto& entry : std::filesystem::directory_iterator(drawingsFolder)) left.push_back(entry.path().filename());
-    FUZZ_CHECK(left == expectedFiles && scratch.files() == std::vector<std::string>{"Drawings"}, "a scratch file was left");
+    for (const auto& entry : std::filesystem::directory_iterator(drawingsFolder))
+        left.push_back(entry.path().filename());
+    FUZZ_CHECK(left == expectedFiles && scratch.files() == std::vector<std::string>{"Drawings"},
+               "a scratch file was left");
     return 0;
 }

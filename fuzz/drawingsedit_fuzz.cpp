@@ -9,10 +9,10 @@
 #include "app/drawingsedit.h"
 #include "core/drawingsfile.h"
 #include "core/weekday.h"
-#include "platform/convert.h"
-#include "platform/textfile.h"
-#include "platform/errorplace.h"
 #include "fuzz/support/fuzzsupport.h"
+#include "platform/convert.h"
+#include "platform/errorplace.h"
+#include "platform/textfile.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ void checkListing(const Lines& lines) {
 }
 
 struct Expected {
-    bool fails = false;   // ConvertError or FileError: nothing written
+    bool fails = false;  // ConvertError or FileError: nothing written
     bool written = false;
     Lines lines;
 };
@@ -77,9 +77,7 @@ Expected expectedEdit(Operation op, const Lines& lines, int index, const std::st
             if (!held) return {false, false, lines};
             after.erase(after.begin() + index);
             return {false, true, after};
-        case kAdd:
-            after.push_back(text);
-            return {false, true, after};
+        case kAdd: after.push_back(text); return {false, true, after};
         case kInsert:
             if (!held) return {false, false, lines};
             after.insert(after.begin() + index, text);
@@ -131,7 +129,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         SetUnreadableFileForTesting("");
         FUZZ_CHECK(failed == (noFile || unreadable), "the rewrite failed or not: " + context);
         if (noFile) FUZZ_CHECK(scratch.files().empty(), "a rewrite without a file made one");
-        else FUZZ_CHECK(fuzz::ReadFileBytes(path) == (failed ? bytes : fuzz::CrLfText(lines)), "the rewritten file: " + context);
+        else
+            FUZZ_CHECK(fuzz::ReadFileBytes(path) == (failed ? bytes : fuzz::CrLfText(lines)),
+                       "the rewritten file: " + context);
         FUZZ_CHECK(noFile || scratch.files() == std::vector<std::string>{"Drawings.dat"}, "a scratch file was left");
         return 0;
     }

@@ -15,9 +15,9 @@
 //   up to an empty one, then the file's bytes.
 #include "editors/drawingsfilter.h"
 #include "editors/labelrange.h"
+#include "fuzz/support/fuzzsupport.h"
 #include "platform/convert.h"
 #include "platform/inifile.h"
-#include "fuzz/support/fuzzsupport.h"
 
 #include <algorithm>
 
@@ -61,15 +61,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::WriteFileBytes(path, bytes);
     const IniFile ini(path);
     const RangeIndexes range = LastDrawingsIndexes(drawingCount);
-    const DrawingsFilterSettings read = ReadDrawingsFilterSettings(path, file.section, drawingCount, matchCount, bonusCount);
+    const DrawingsFilterSettings read =
+        ReadDrawingsFilterSettings(path, file.section, drawingCount, matchCount, bonusCount);
     const std::string what = "the file " + fuzz::Printable(bytes);
     FUZZ_CHECK(read.fromIndex == ini.ReadInteger(file.section, "fromdate", range.from) &&
                    read.toIndex == ini.ReadInteger(file.section, "todate", range.to),
                what + ": the range reads otherwise");
     FUZZ_CHECK(read.ticks.size() == static_cast<std::size_t>(matchCount + bonusCount), what + ": the ticks' count");
     for (std::size_t k = 0; k < read.ticks.size(); ++k)
-        FUZZ_CHECK(read.ticks[k] == ini.ReadBool(file.section, "pos" + std::to_string(k), static_cast<int>(k) < matchCount),
-                   what + ": the tick of pos" + std::to_string(k));
+        FUZZ_CHECK(
+            read.ticks[k] == ini.ReadBool(file.section, "pos" + std::to_string(k), static_cast<int>(k) < matchCount),
+            what + ": the tick of pos" + std::to_string(k));
 
     // Writing over it: read back as written, the other sections as they were.
     const std::string other = kind == kHotColdKind ? "DHD" : "HCF";
@@ -82,10 +84,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(false, what + ": the write was refused: " + e.what());
     }
     const IniFile after(path);
-    const DrawingsFilterSettings again = ReadDrawingsFilterSettings(path, file.section, drawingCount, matchCount, bonusCount);
+    const DrawingsFilterSettings again =
+        ReadDrawingsFilterSettings(path, file.section, drawingCount, matchCount, bonusCount);
     FUZZ_CHECK(again == written, what + ": the written settings read back otherwise");
     for (std::size_t i = 0; i < otherKeys.size(); ++i)
-        FUZZ_CHECK(after.ReadString(other, otherKeys[i], "\x01") == before[i], what + ": [" + other + "] " + otherKeys[i] + " changed");
+        FUZZ_CHECK(after.ReadString(other, otherKeys[i], "\x01") == before[i],
+                   what + ": [" + other + "] " + otherKeys[i] + " changed");
 
     // The hot and cold numbers.
     std::vector<IntList> numbers;
@@ -106,7 +110,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             long long count = 0;
             for (const IntList& drawing : numbers)
                 for (const int p : positions)
-                    if (p >= 1 && p <= static_cast<int>(drawing.size()) && drawing[static_cast<std::size_t>(p - 1)] == n) ++count;
+                    if (p >= 1 && p <= static_cast<int>(drawing.size()) &&
+                        drawing[static_cast<std::size_t>(p - 1)] == n)
+                        ++count;
             tally.push_back({-count, n});
         }
         std::sort(tally.begin(), tally.end());
@@ -118,8 +124,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             cold.push_back(tally[tally.size() - 1 - i].second);
         }
         FUZZ_CHECK(hotCold.hot == twoDigits(hot) && hotCold.cold == twoDigits(cold),
-                   "from " + std::to_string(fromNumber) + ": hot " + hotCold.hot + " expected " + twoDigits(hot) + ", cold " +
-                       hotCold.cold + " expected " + twoDigits(cold) + " of " + std::to_string(drawings.size()) + " drawings");
+                   "from " + std::to_string(fromNumber) + ": hot " + hotCold.hot + " expected " + twoDigits(hot) +
+                       ", cold " + hotCold.cold + " expected " + twoDigits(cold) + " of " +
+                       std::to_string(drawings.size()) + " drawings");
     } catch (const ConvertError& e) {
         FUZZ_CHECK(e.what() == refusal, std::string("the drawings were refused with ") + e.what());
     }

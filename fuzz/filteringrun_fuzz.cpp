@@ -10,9 +10,9 @@
 //   generated file; bit 3: abort after the first block; bit 4: no file), a logic byte,
 //   a filters count byte and each filter's bytes, then the file's bytes.
 #include "filtering/filteringrun.h"
-#include "platform/textfile.h"
 #include "fuzz/support/fuzzsupport.h"
 #include "fuzz/support/ticketsgenerator.h"
+#include "platform/textfile.h"
 #include "support/ticketsreference.h"
 #include "tickets/ticketsformat.h"
 
@@ -58,7 +58,8 @@ TFilters_Structure filterOf(fuzz::FuzzInput& input) {
         }
         f.ItemLogic = ruleOf(input);
     } else if (measure == kPastDrawings) {
-        for (int drawings = input.pick(0, 3); drawings > 0; --drawings) f.ItemNumbers.push_back(smallNumbers(input, 4, 9));
+        for (int drawings = input.pick(0, 3); drawings > 0; --drawings)
+            f.ItemNumbers.push_back(smallNumbers(input, 4, 9));
         f.Positions = positionsOf(input.byte());
     } else {
         f.Positions = positionsOf(input.byte());
@@ -117,7 +118,8 @@ bool testPasses(const TFilters_Structure& f, const IntList& ticket) {
                 bool same = true;
                 for (const int p : f.Positions) {
                     const auto i = static_cast<size_t>(p);
-                    same = same && p >= 1 && i <= ticket.size() && i <= drawing.size() && ticket[i - 1] == drawing[i - 1];
+                    same =
+                        same && p >= 1 && i <= ticket.size() && i <= drawing.size() && ticket[i - 1] == drawing[i - 1];
                 }
                 if (same) return false;
             }
@@ -266,7 +268,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
-    const ReferenceRun expected = referenceRun(file, snapshot.filters, snapshot.logicRule, abortEarly ? kTicketBlock : -1);
+    const ReferenceRun expected =
+        referenceRun(file, snapshot.filters, snapshot.logicRule, abortEarly ? kTicketBlock : -1);
     FilteringResult result;
     Failure failure = Failure::None;
     std::string message;

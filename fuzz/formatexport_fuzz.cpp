@@ -8,10 +8,10 @@
 //   input: an options byte (bits 0-1: layout; bit 2: a large generated file
 //   from the rest; bit 3: no tickets file), the chosen name, then the tickets
 //   file's bytes.
-#include "output/formatexport.h"
-#include "platform/textfile.h"
 #include "fuzz/support/fuzzsupport.h"
 #include "fuzz/support/ticketsgenerator.h"
+#include "output/formatexport.h"
+#include "platform/textfile.h"
 #include "support/ticketsreference.h"
 
 #include <set>
@@ -49,12 +49,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string expected = referenceExport(bytes, layout);
     const std::string text = FormattedExportText(bytes, layout);
-    FUZZ_CHECK(text == expected, "layout " + std::to_string(layout) + " of " + fuzz::Printable(bytes) + "\n    gave     " +
-                                     fuzz::Printable(text) + "\n    expected " + fuzz::Printable(expected));
-    FUZZ_CHECK(ExportLine(4 + layout, 1, {}).empty() && ExportLine(-1 - layout, 1, {}).empty(), "a layout beyond the list");
+    FUZZ_CHECK(text == expected, "layout " + std::to_string(layout) + " of " + fuzz::Printable(bytes) +
+                                     "\n    gave     " + fuzz::Printable(text) + "\n    expected " +
+                                     fuzz::Printable(expected));
+    FUZZ_CHECK(ExportLine(4 + layout, 1, {}).empty() && ExportLine(-1 - layout, 1, {}).empty(),
+               "a layout beyond the list");
 
     const bool keepsName = chosen.size() >= 4 && (chosen.ends_with(".Txt") || chosen.ends_with(".txt"));
-    FUZZ_CHECK(FormattedExportPath(chosen) == (keepsName ? chosen : chosen + ".txt"), "the path of " + fuzz::Printable(chosen));
+    FUZZ_CHECK(FormattedExportPath(chosen) == (keepsName ? chosen : chosen + ".txt"),
+               "the path of " + fuzz::Printable(chosen));
 
     fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::Get().clear();
     const std::string ticketsFile = scratch.path("Tickets.Txt");
@@ -66,7 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ExportTickets(ticketsFile, copy, layout, output);
             FUZZ_CHECK(false, "a missing tickets file was exported");
         } catch (const FileError& e) {
-            FUZZ_CHECK(std::string(e.what()) == "Can't copy the tickets file!", std::string("refused with ") + e.what());
+            FUZZ_CHECK(std::string(e.what()) == "Can't copy the tickets file!",
+                       std::string("refused with ") + e.what());
         }
         FUZZ_CHECK(fuzz::ReadFileBytes(output) == "earlier", "a refused export changed the output");
         FUZZ_CHECK(scratch.files() == std::vector<std::string>{"export.txt"}, "a refused export left a file");
@@ -78,7 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(fuzz::ReadFileBytes(output) == expected, "the export file differs from the text");
     FUZZ_CHECK(fuzz::ReadFileBytes(ticketsFile) == bytes, "the export changed the tickets file");
     const auto files = scratch.files();
-    FUZZ_CHECK((std::set<std::string>(files.begin(), files.end()) == std::set<std::string>{"Tickets.Txt", kExportCopyName, "export.txt"}),
+    FUZZ_CHECK((std::set<std::string>(files.begin(), files.end()) ==
+                std::set<std::string>{"Tickets.Txt", kExportCopyName, "export.txt"}),
                "the folder holds " + std::to_string(files.size()) + " files");
     return 0;
 }

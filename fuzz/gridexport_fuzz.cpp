@@ -12,8 +12,8 @@
 //   byte (bit 0: numeric), eight bytes of the number and a part; at the end
 //   the chosen path.
 #include "core/gridexport.h"
-#include "platform/textfile.h"
 #include "fuzz/support/fuzzsupport.h"
+#include "platform/textfile.h"
 
 #include <cstring>
 
@@ -57,7 +57,8 @@ void checkXls(const GridTable& table, const std::string& xls) {
         for (std::size_t c = 0; c < columns; ++c) {
             next(type, body);
             const std::string where = "the cell " + std::to_string(r) + "," + std::to_string(c);
-            FUZZ_CHECK(body.size() >= 7 && get16(body, 0) == r && get16(body, 2) == c && body.substr(4, 3) == std::string(3, '\0'),
+            FUZZ_CHECK(body.size() >= 7 && get16(body, 0) == r && get16(body, 2) == c &&
+                           body.substr(4, 3) == std::string(3, '\0'),
                        where + ": its place");
             const GridCell* cell = r == 0 ? nullptr : &table.rows[r - 1][c];
             if (cell && cell->numeric) {
@@ -81,7 +82,8 @@ std::string unescaped(std::string text) {
     std::string out;
     for (std::size_t i = 0; i < text.size();) {
         bool entity = false;
-        for (const auto& [name, c] : {std::pair<std::string, char>{"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}}) {
+        for (const auto& [name, c] :
+             {std::pair<std::string, char>{"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}}) {
             if (text.compare(i, name.size(), name) == 0) {
                 out += c;
                 i += name.size();
@@ -109,7 +111,8 @@ void checkHtml(const GridTable& table, const std::string& html) {
     FUZZ_CHECK(html.starts_with("<HTML>\r\n<BODY>\r\n<TABLE") && html.ends_with("</TABLE>\r\n</BODY>\r\n</HTML>\r\n"),
                "the HTML frame " + fuzz::Printable(html));
     for (std::size_t c = 0; c < table.titles.size(); ++c)
-        FUZZ_CHECK(element("<TH>", "</TH>", "title " + std::to_string(c)) == table.titles[c], "the title " + std::to_string(c));
+        FUZZ_CHECK(element("<TH>", "</TH>", "title " + std::to_string(c)) == table.titles[c],
+                   "the title " + std::to_string(c));
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         for (std::size_t c = 0; c < table.rows[r].size(); ++c) {
             const GridCell& cell = table.rows[r][c];
@@ -120,7 +123,8 @@ void checkHtml(const GridTable& table, const std::string& html) {
     std::size_t cells = 0, found = 0;
     for (const auto& row : table.rows) cells += row.size();
     for (std::size_t i = html.find("<TD"); i != std::string::npos; i = html.find("<TD", i + 1)) ++found;
-    FUZZ_CHECK(found == cells, "the table holds " + std::to_string(found) + " cells, expected " + std::to_string(cells));
+    FUZZ_CHECK(found == cells,
+               "the table holds " + std::to_string(found) + " cells, expected " + std::to_string(cells));
 }
 
 std::string referencePath(const std::string& chosen, GridExportKind kind) {
@@ -174,13 +178,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkHtml(table, html);
 
     fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::Get().clear();
-    for (const auto& [kind, bytes] : {std::pair{GridExportKind::Text, &text}, {GridExportKind::Excel, &xls}, {GridExportKind::Html, &html}}) {
+    for (const auto& [kind, bytes] :
+         {std::pair{GridExportKind::Text, &text}, {GridExportKind::Excel, &xls}, {GridExportKind::Html, &html}}) {
         FUZZ_CHECK(GridExportFinalPath(chosen, kind) == referencePath(chosen, kind),
                    "the path of " + fuzz::Printable(chosen) + ": " + GridExportFinalPath(chosen, kind));
         const std::string path = scratch.path("grid" + std::to_string(static_cast<int>(kind)));
         fuzz::WriteFileBytes(path, "earlier");
         ExportGrid(table, path, kind);
-        FUZZ_CHECK(fuzz::ReadFileBytes(path) == *bytes, "the file of kind " + std::to_string(static_cast<int>(kind)) + " differs");
+        FUZZ_CHECK(fuzz::ReadFileBytes(path) == *bytes,
+                   "the file of kind " + std::to_string(static_cast<int>(kind)) + " differs");
     }
     FUZZ_CHECK(scratch.files().size() == 3, "a scratch file was left");
     return 0;

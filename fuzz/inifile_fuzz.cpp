@@ -4,9 +4,9 @@
 // as written (without the blanks around it and one pair of enclosing quotes),
 // integers and booleans as the same numbers, while every other key keeps its
 // value and the file keeps CR LF lines.
+#include "fuzz/support/fuzzsupport.h"
 #include "platform/inifile.h"
 #include "platform/textfile.h"
-#include "fuzz/support/fuzzsupport.h"
 
 #include <algorithm>
 #include <cctype>
@@ -30,7 +30,8 @@ std::string lower(std::string s) {
 // What a read gives for a value as written.
 std::string readBack(const std::string& value) {
     std::string v = trimmed(value);
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) v = v.substr(1, v.size() - 2);
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        v = v.substr(1, v.size() - 2);
     return v;
 }
 
@@ -42,8 +43,8 @@ bool holdsLineBreak(const std::string& s) { return s.find_first_of("\r\n") != st
 bool holdable(const IniFile::Entry& e) {
     const std::string key = trimmed(e.key);
     return !holdsLineBreak(e.section) && e.section.find(']') == std::string::npos && !key.empty() &&
-           key.front() != '[' && key.front() != ';' && e.key.find('=') == std::string::npos &&
-           !holdsLineBreak(e.key) && !holdsLineBreak(e.value);
+           key.front() != '[' && key.front() != ';' && e.key.find('=') == std::string::npos && !holdsLineBreak(e.key) &&
+           !holdsLineBreak(e.value);
 }
 
 struct Pair {
@@ -95,8 +96,8 @@ void checkReadsAgree(const IniFile& ini, const std::string& bytes, const std::st
         const auto expected = referenceValue(lines, p);
         FUZZ_CHECK(got == expected.value_or(kFallback),
                    when + ": [" + fuzz::Printable(p.section) + "] " + fuzz::Printable(p.key) + " reads " +
-                       fuzz::Printable(got) + ", expected " + fuzz::Printable(expected.value_or(kFallback)) +
-                       " in " + fuzz::Printable(bytes, 400));
+                       fuzz::Printable(got) + ", expected " + fuzz::Printable(expected.value_or(kFallback)) + " in " +
+                       fuzz::Printable(bytes, 400));
         FUZZ_CHECK(ini.ValueExists(p.section, p.key) == expected.has_value() && ini.SectionExists(p.section),
                    when + ": exists");
     }
@@ -153,8 +154,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 const std::string after = fuzz::FileIsThere(path) ? fuzz::ReadFileBytes(path) : "";
                 for (std::size_t i = 0; i < pairsBefore.size(); ++i) {
                     if (lower(pairsBefore[i].section) == lower(section)) continue;
-                    FUZZ_CHECK(ini.ReadString(pairsBefore[i].section, pairsBefore[i].key, kFallback) == valuesBefore[i],
-                               "erasing [" + fuzz::Printable(section) + "] changed " + fuzz::Printable(pairsBefore[i].key));
+                    FUZZ_CHECK(
+                        ini.ReadString(pairsBefore[i].section, pairsBefore[i].key, kFallback) == valuesBefore[i],
+                        "erasing [" + fuzz::Printable(section) + "] changed " + fuzz::Printable(pairsBefore[i].key));
                 }
                 continue;
             }
@@ -173,25 +175,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             continue;
         }
         const std::string after = fuzz::ReadFileBytes(path);
-        FUZZ_CHECK(after == JoinLinesCrLf(SplitLines(after)), what + ": lines are not CR LF: " + fuzz::Printable(after));
+        FUZZ_CHECK(after == JoinLinesCrLf(SplitLines(after)),
+                   what + ": lines are not CR LF: " + fuzz::Printable(after));
         for (std::size_t i = 0; i < entries.size(); ++i) {
             const IniFile::Entry& e = entries[i];
             const bool overwritten = std::any_of(entries.begin() + static_cast<long>(i) + 1, entries.end(),
-                                                 [&](const IniFile::Entry& later) { return sameKey({later.section, later.key}, e); });
+                                                 [&](const IniFile::Entry& later) {
+                                                     return sameKey({later.section, later.key}, e);
+                                                 });
             if (overwritten) continue;
             const std::string got = ini.ReadString(e.section, e.key, kFallback);
             FUZZ_CHECK(got == readBack(e.value), what + ": entry " + std::to_string(i) + " reads back as " +
                                                      fuzz::Printable(got) + " in " + fuzz::Printable(after, 400));
             if (kind == 1) FUZZ_CHECK(ini.ReadInteger(e.section, e.key, 0) == std::stoi(e.value), what + ": integer");
-            if (kind == 2) FUZZ_CHECK(ini.ReadBool(e.section, e.key, e.value != "1") == (e.value == "1"), what + ": boolean");
+            if (kind == 2)
+                FUZZ_CHECK(ini.ReadBool(e.section, e.key, e.value != "1") == (e.value == "1"), what + ": boolean");
         }
         for (std::size_t i = 0; i < pairsBefore.size(); ++i) {
             const Pair& p = pairsBefore[i];
-            if (std::any_of(entries.begin(), entries.end(), [&](const IniFile::Entry& e) { return sameKey(p, e); })) continue;
+            if (std::any_of(entries.begin(), entries.end(), [&](const IniFile::Entry& e) { return sameKey(p, e); }))
+                continue;
             const std::string got = ini.ReadString(p.section, p.key, kFallback);
-            FUZZ_CHECK(got == valuesBefore[i], what + ": [" + fuzz::Printable(p.section) + "] " + fuzz::Printable(p.key) +
-                                                   " changed from " + fuzz::Printable(valuesBefore[i]) + " to " +
-                                                   fuzz::Printable(got) + " in " + fuzz::Printable(after, 400));
+            FUZZ_CHECK(got == valuesBefore[i], what + ": [" + fuzz::Printable(p.section) + "] " +
+                                                   fuzz::Printable(p.key) + " changed from " +
+                                                   fuzz::Printable(valuesBefore[i]) + " to " + fuzz::Printable(got) +
+                                                   " in " + fuzz::Printable(after, 400));
         }
     }
     return 0;

@@ -10,8 +10,8 @@
 //   claimed size), the width and height bytes, the claimed width and height
 //   (two bytes each, big-endian), then the bytes (mode 0) or the pixel
 //   values, repeated as needed.
-#include "platform/jpegimage.h"
 #include "fuzz/support/fuzzsupport.h"
+#include "platform/jpegimage.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -70,7 +70,8 @@ std::string decode(std::string_view bytes, RgbImage& image) {
     try {
         image = DecodeJpeg(bytes);
     } catch (const JpegError& e) {
-        FUZZ_CHECK(std::string(e.what()).starts_with("JPEG error: ") || (bytes.empty() && std::string(e.what()) == "Empty JPEG data"),
+        FUZZ_CHECK(std::string(e.what()).starts_with("JPEG error: ") ||
+                       (bytes.empty() && std::string(e.what()) == "Empty JPEG data"),
                    std::string("refused with ") + e.what());
         return e.what();
     }
@@ -106,8 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string picture = encode(width, height, grey, pixels);
     const std::string what = std::to_string(width) + " x " + std::to_string(height) + (grey ? " grey" : " colour");
     FUZZ_CHECK(decode(picture, image).empty(), what + " was refused");
-    FUZZ_CHECK(image.width == width && image.height == height, what + " decoded as " + std::to_string(image.width) + " x " +
-                                                                   std::to_string(image.height));
+    FUZZ_CHECK(image.width == width && image.height == height,
+               what + " decoded as " + std::to_string(image.width) + " x " + std::to_string(image.height));
     for (std::size_t p = 0; p < static_cast<std::size_t>(width * height); ++p) {
         for (std::size_t c = 0; c < 3; ++c) {
             const int written = grey ? pixels[p] : pixels[p * 3 + c];
@@ -125,11 +126,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // libjpeg itself refuses a side above 65500 pixels, with its own message.
     const bool libjpegRefuses = claimedWidth > 65500 || claimedHeight > 65500;
     const std::string refusal = decode(claimed, image);
-    const std::string claim = what + " claiming " + std::to_string(claimedWidth) + " x " + std::to_string(claimedHeight);
+    const std::string claim =
+        what + " claiming " + std::to_string(claimedWidth) + " x " + std::to_string(claimedHeight);
     if (libjpegRefuses) {
         FUZZ_CHECK(!refusal.empty(), claim + " was decoded");
     } else if (tooLarge) {
-        FUZZ_CHECK(refusal == "JPEG error: the picture is too large", claim + ": " + (refusal.empty() ? "decoded" : refusal));
+        FUZZ_CHECK(refusal == "JPEG error: the picture is too large",
+                   claim + ": " + (refusal.empty() ? "decoded" : refusal));
     } else {
         FUZZ_CHECK(refusal.empty(), claim + " was refused: " + refusal);
         FUZZ_CHECK(image.width == static_cast<int>(claimedWidth) && image.height == static_cast<int>(claimedHeight),

@@ -3,8 +3,8 @@
 // rules gives, or the same refusal; a rule is met exactly as the rules say.
 //   input: a count byte, a members byte, then the logic text
 #include "filtering/filterrecord.h"
-#include "platform/convert.h"
 #include "fuzz/support/fuzzsupport.h"
+#include "platform/convert.h"
 
 #include <algorithm>
 
@@ -58,8 +58,8 @@ bool referenceSatisfied(long long satisfied, long long members, const IntList& r
 void checkSatisfied(long long satisfied, long long members, const IntList& rule) {
     const bool met = LogicRuleSatisfied(satisfied, members, rule);
     FUZZ_CHECK(met == referenceSatisfied(satisfied, members, rule),
-               std::to_string(satisfied) + " of " + std::to_string(members) + " members against {" +
-                   JoinNumbers(rule) + "}: " + (met ? "met" : "not met"));
+               std::to_string(satisfied) + " of " + std::to_string(members) + " members against {" + JoinNumbers(rule) +
+                   "}: " + (met ? "met" : "not met"));
 }
 
 }  // namespace
@@ -84,8 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool plainEnds = text.empty() || (static_cast<unsigned char>(text.front()) > ' ' &&
                                             static_cast<unsigned char>(text.back()) > ' ');
     if (plainEnds) {
-        FUZZ_CHECK(run == memo, fuzz::Printable(text) + ": the run reads " + describe(run) + ", a memo " +
-                                    describe(memo));
+        FUZZ_CHECK(run == memo,
+                   fuzz::Printable(text) + ": the run reads " + describe(run) + ", a memo " + describe(memo));
     }
 
     for (const Rule* rule : {&memo, &run}) {

@@ -15,8 +15,8 @@
 #include "core/lottery.h"
 #include "core/lotterypaths.h"
 #include "core/lotterysettings.h"
-#include "platform/inifile.h"
 #include "fuzz/support/fuzzsupport.h"
+#include "platform/inifile.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -108,12 +108,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                "the drawings file name " + fuzz::Printable(read.file));
     FUZZ_CHECK(lottery.appPath == app && lottery.name == read.name && lottery.folder == folder &&
                    lottery.drawingsFile == drawingsFile && lottery.ticketsFile == app + "Data/Tickets.Txt" &&
-                   lottery.fromNumber == read.from && lottery.matchCount == read.match && lottery.bonusCount == read.bonus,
+                   lottery.fromNumber == read.from && lottery.matchCount == read.match &&
+                   lottery.bonusCount == read.bonus,
                what + ": the lottery of " + describe(read));
     for (const std::string& name : {read.name, written.name, written.file}) {
         const std::string problem = LotteryNameProblem(name);
-        FUZZ_CHECK(problem.empty() != referenceNameRefused(name), "the name " + fuzz::Printable(name) + ": " +
-                                                                     (problem.empty() ? "accepted" : problem));
+        FUZZ_CHECK(problem.empty() != referenceNameRefused(name),
+                   "the name " + fuzz::Printable(name) + ": " + (problem.empty() ? "accepted" : problem));
         if (!problem.empty()) continue;
         namespace fs = std::filesystem;
         const fs::path folder = fs::path(app + name).lexically_normal();
@@ -122,8 +123,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // Writing over it.
-    const std::vector<std::pair<std::string, std::string>> others = {{"Other", "x"}, {"LotteryParam", "LotteryName"},
-                                                                     {"playlotteryx", "From"}};
+    const std::vector<std::pair<std::string, std::string>> others = {
+        {"Other", "x"}, {"LotteryParam", "LotteryName"}, {"playlotteryx", "From"}};
     std::vector<std::string> before;
     for (const auto& [section, key] : others) before.push_back(IniFile(path).ReadString(section, key, "\x01"));
     const SelectFormState choiceBefore = ReadSelectFormState(path);
@@ -138,8 +139,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const LotterySettings again = ReadLotterySettings(path);
-    FUZZ_CHECK(same(again, referenceBounded(written)), what + ": " + describe(written) + " read back as " + describe(again));
-    FUZZ_CHECK(ReadSelectFormState(path) == (lotteryAlone ? choiceBefore : state), what + ": the selection read back otherwise");
+    FUZZ_CHECK(same(again, referenceBounded(written)),
+               what + ": " + describe(written) + " read back as " + describe(again));
+    FUZZ_CHECK(ReadSelectFormState(path) == (lotteryAlone ? choiceBefore : state),
+               what + ": the selection read back otherwise");
     for (std::size_t i = 0; i < others.size(); ++i)
         FUZZ_CHECK(IniFile(path).ReadString(others[i].first, others[i].second, "\x01") == before[i],
                    what + ": [" + others[i].first + "] " + others[i].second + " changed");

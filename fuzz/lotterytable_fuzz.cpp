@@ -11,9 +11,9 @@
 //   input: the group byte (beyond the three groups the next part), the state
 //   and the typed name as parts, the from and match bytes.
 #include "app/lotterylist.h"
+#include "fuzz/support/fuzzsupport.h"
 #include "platform/database.h"
 #include "platform/textfile.h"
-#include "fuzz/support/fuzzsupport.h"
 
 #include <algorithm>
 #include <set>
@@ -56,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                "the creation label of " + fuzz::Printable(lottery.group));
     const std::string fileName = lottery.typedName + lottery.match + lottery.from + ".dat";
     FUZZ_CHECK(NewLotteryFileName(lottery) == fileName, "the file name " + NewLotteryFileName(lottery));
-    const std::vector<std::string> row = {lottery.group, lottery.state, lottery.typedName, lottery.from, lottery.match, "0", fileName};
+    const std::vector<std::string> row = {lottery.group, lottery.state, lottery.typedName, lottery.from,
+                                          lottery.match, "0",           fileName};
     FUZZ_CHECK(NewLotteryRow(lottery) == row, "the row of " + fuzz::Printable(lottery.typedName));
 
     Connection& db = mainDatabase();
@@ -64,10 +65,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Dataset query(db);
     const std::string trimmed = fuzz::ReferenceTrim(lottery.typedName);
     const std::string problem = LotteryNameProblem(lottery.typedName);
-    const std::string expected = trimmed.empty()        ? "Lottery Name is empty!"
-                                 : !problem.empty()      ? problem
+    const std::string expected = trimmed.empty()             ? "Lottery Name is empty!"
+                                 : !problem.empty()          ? problem
                                  : namesInTable(db, trimmed) ? "Lottery Name already exist!"
-                                                         : "";
+                                                             : "";
     const std::string what = "the name " + fuzz::Printable(lottery.typedName);
     const std::string refusal = NewLotteryNameRefusal(query, lottery.typedName);
     FUZZ_CHECK(refusal == expected, what + ": " + fuzz::Printable(refusal) + ", expected " + fuzz::Printable(expected));
@@ -75,7 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const auto rowsBefore = db.query("select count(*) from lottery").at(0).at(0).asInteger();
     AppendLottery(query, lottery);
-    FUZZ_CHECK(db.query("select count(*) from lottery").at(0).at(0).asInteger() == rowsBefore + 1, what + ": no row appended");
+    FUZZ_CHECK(db.query("select count(*) from lottery").at(0).at(0).asInteger() == rowsBefore + 1,
+               what + ": no row appended");
     const auto last = db.query("select * from lottery order by rowid desc limit 1").at(0);
     std::vector<std::string> stored;
     for (const FieldValue& v : last) stored.push_back(v.asString());
@@ -87,7 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::set<std::string> expectedStates;
     for (const auto& r : db.query("select Country_State from lottery where Groups=?", {FieldValue(lottery.group)}))
         expectedStates.insert(r.at(0).asString());
-    FUZZ_CHECK(std::set<std::string>(states.begin(), states.end()) == expectedStates && states.size() == expectedStates.size() &&
+    FUZZ_CHECK(std::set<std::string>(states.begin(), states.end()) == expectedStates &&
+                   states.size() == expectedStates.size() &&
                    std::count(states.begin(), states.end(), lottery.state) == 1,
                what + ": the states of " + fuzz::Printable(lottery.group));
 
@@ -96,13 +99,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (; !query.eof() && !found; query.next()) {
         if (query.asString("Lottery_Name") != lottery.typedName) continue;
         const LotterySettings s = SettingsOfRow(query);
-        FUZZ_CHECK(s.name == lottery.typedName && s.from == std::stoi(lottery.from) && s.match == std::stoi(lottery.match) &&
-                       s.bonus == 0 && s.file == fileName,
+        FUZZ_CHECK(s.name == lottery.typedName && s.from == std::stoi(lottery.from) &&
+                       s.match == std::stoi(lottery.match) && s.bonus == 0 && s.file == fileName,
                    what + ": the settings of its row");
         found = true;
     }
     FUZZ_CHECK(found, what + ": not in the list of its group and state");
     if (trimmed == lottery.typedName)
-        FUZZ_CHECK(NewLotteryNameRefusal(query, lottery.typedName) == "Lottery Name already exist!", what + ": created twice");
+        FUZZ_CHECK(NewLotteryNameRefusal(query, lottery.typedName) == "Lottery Name already exist!",
+                   what + ": created twice");
     return 0;
 }

@@ -10,8 +10,8 @@
 #include "filtering/conditionmemo.h"
 #include "filtering/filterrecord.h"
 #include "filtering/memoparsers.h"
-#include "platform/convert.h"
 #include "fuzz/support/fuzzsupport.h"
+#include "platform/convert.h"
 
 #include <array>
 #include <functional>
@@ -84,11 +84,26 @@ struct Caption {
     const char* text;
 };
 constexpr std::array<Caption, 20> kCaptions{{
-    {22, "Odd"}, {22, "Even"}, {22, "High"}, {22, "Low"}, {22, "Prime"},
-    {23, "Number Sum"}, {23, "High Numbers Sum"}, {23, "Low Numbers Sum"}, {23, "Odd Numbers Sum"},
-    {23, "Even Numbers Sum"}, {23, "Prime Sum"}, {23, "The Unit Number Sum"},
-    {24, "Successive"}, {24, "Successive Groups"}, {24, "Odd Successive"}, {24, "Even Successive"},
-    {24, "Successive 2"}, {24, "Successive 3"}, {24, "Successive 4"}, {24, "Successive 5"},
+    {22, "Odd"},
+    {22, "Even"},
+    {22, "High"},
+    {22, "Low"},
+    {22, "Prime"},
+    {23, "Number Sum"},
+    {23, "High Numbers Sum"},
+    {23, "Low Numbers Sum"},
+    {23, "Odd Numbers Sum"},
+    {23, "Even Numbers Sum"},
+    {23, "Prime Sum"},
+    {23, "The Unit Number Sum"},
+    {24, "Successive"},
+    {24, "Successive Groups"},
+    {24, "Odd Successive"},
+    {24, "Even Successive"},
+    {24, "Successive 2"},
+    {24, "Successive 3"},
+    {24, "Successive 4"},
+    {24, "Successive 5"},
 }};
 
 // The sub-kind code of a head: its place among the captions of its kind.
@@ -296,7 +311,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool logicTicked = false;
     const std::string memo = builtMemo(input, parser, logicTicked);
     checkParser(parser, kind, memo, parseWithReference(parser, kind, memo), "the plain reading gives");
-    checkParser(parser, kind, memo, parseAsEditorsRead(parser, kind, memo), "the editors' reading gives",
-                false);
+    checkParser(parser, kind, memo, parseAsEditorsRead(parser, kind, memo), "the editors' reading gives", false);
     return 0;
 }

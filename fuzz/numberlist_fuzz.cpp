@@ -3,8 +3,8 @@
 // however short the text, and what it gives is written back and read again
 // unchanged.
 #include "core/numberlist.h"
-#include "platform/convert.h"
 #include "fuzz/support/fuzzsupport.h"
+#include "platform/convert.h"
 
 #include <algorithm>
 
@@ -58,15 +58,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                fuzz::Printable(text) + (got.refused ? " refused: " + got.message : " read") +
                    (expected.refused ? ", expected refusal " + expected.message : ", expected a list"));
     if (got.refused) {
-        FUZZ_CHECK(got.message == expected.message, fuzz::Printable(text) + ": " + got.message + " instead of " +
-                                                           expected.message);
+        FUZZ_CHECK(got.message == expected.message,
+                   fuzz::Printable(text) + ": " + got.message + " instead of " + expected.message);
         return 0;
     }
     FUZZ_CHECK(got.numbers == expected.numbers, fuzz::Printable(text) + " read as " +
                                                     fuzz::Printable(JoinNumbers(got.numbers)) + ", expected " +
                                                     fuzz::Printable(JoinNumbers(expected.numbers)));
-    FUZZ_CHECK(got.numbers.size() <= kMaxNumberListNumbers, fuzz::Printable(text) + " gave " +
-                                                                std::to_string(got.numbers.size()) + " numbers");
+    FUZZ_CHECK(got.numbers.size() <= kMaxNumberListNumbers,
+               fuzz::Printable(text) + " gave " + std::to_string(got.numbers.size()) + " numbers");
 
     // No negative number can be written in the format, so none can be read, and
     // what was read is written back and read again as it was (checked up to a

@@ -4,8 +4,8 @@
 // a position holds); what was loaded is saved as four CR
 // LF lines of entries each followed by a blank, and loads again unchanged.
 #include "core/numberlist.h"
-#include "platform/convert.h"
 #include "fuzz/support/fuzzsupport.h"
+#include "platform/convert.h"
 #include "tickets/numbersfile.h"
 #include "tickets/selectednumbers.h"
 
@@ -46,8 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const PositionNumbers loaded = LoadNumbersFile(path);
     const PositionNumbers expected = referenceLoad(bytes);
-    FUZZ_CHECK(loaded == expected, fuzz::Printable(bytes) + " loads as " + describe(loaded) + ", expected " +
-                                       describe(expected));
+    FUZZ_CHECK(loaded == expected,
+               fuzz::Printable(bytes) + " loads as " + describe(loaded) + ", expected " + describe(expected));
 
     PositionLists lists;
     std::string expectedBytes;
@@ -59,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string saved = SaveNumbersFile(scratch.path("saved"), lists);
     FUZZ_CHECK(saved == scratch.path("saved.Num"), "saved as " + saved);
     const std::string written = fuzz::ReadFileBytes(saved);
-    FUZZ_CHECK(written == expectedBytes, "saved " + fuzz::Printable(written) + ", expected " + fuzz::Printable(expectedBytes));
+    FUZZ_CHECK(written == expectedBytes,
+               "saved " + fuzz::Printable(written) + ", expected " + fuzz::Printable(expectedBytes));
     const PositionNumbers again = LoadNumbersFile(saved);
     FUZZ_CHECK(again == loaded, describe(loaded) + " saved and loaded again as " + describe(again));
     FUZZ_CHECK(scratch.files() == (std::vector<std::string>{"chosen.Num", "saved.Num"}), "a scratch file was left");

@@ -8,9 +8,9 @@
 //   input: an options byte (bits 0-2: size - 1, so 0 and 4+ appear too as
 //   5..7 map to 0, 4, 5; bit 3: a large generated file; bit 4: no file),
 //   then the tickets file's bytes.
-#include "statistics/numberstat.h"
 #include "fuzz/support/fuzzsupport.h"
 #include "fuzz/support/ticketsgenerator.h"
+#include "statistics/numberstat.h"
 #include "support/ticketsreference.h"
 
 #include <cmath>
@@ -68,12 +68,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string what = "size " + std::to_string(k) + " over " + fuzz::Printable(bytes);
     FUZZ_CHECK(counts.size == (expected.empty() ? 0 : k), what + ": size " + std::to_string(counts.size));
     FUZZ_CHECK(counts.counts == expected, what + ": the counts differ");
-    FUZZ_CHECK(counts.total == total, what + ": total " + std::to_string(counts.total) + ", expected " + std::to_string(total));
+    FUZZ_CHECK(counts.total == total,
+               what + ": total " + std::to_string(counts.total) + ", expected " + std::to_string(total));
 
     for (std::size_t i = 0; i < counts.counts.size(); ++i) {
         FUZZ_CHECK(CombinationText(i, k) == referenceText(i, k), what + ": the text of " + std::to_string(i));
         const std::string share = CombinationShareText(counts.counts[i], counts.total);
-        const double exact = counts.total > 0 ? 100.0 * static_cast<double>(counts.counts[i]) / static_cast<double>(counts.total) : 0;
+        const double exact =
+            counts.total > 0 ? 100.0 * static_cast<double>(counts.counts[i]) / static_cast<double>(counts.total) : 0;
         const std::size_t dot = share.find('.');
         FUZZ_CHECK(share.ends_with("%") && dot != std::string::npos && dot + 4 == share.size() &&
                        std::fabs(std::strtod(share.c_str(), nullptr) - exact) <= 0.0051,

@@ -12,12 +12,12 @@
 //   large generated tickets file; 4: no tickets file; 5: the counts as texts), the
 //   counts (two bytes, or two parts), the title, the date text, then the
 //   tickets file's bytes.
+#include "fuzz/support/fuzzsupport.h"
+#include "fuzz/support/ticketsgenerator.h"
 #include "output/printlayout.h"
 #include "platform/convert.h"
 #include "platform/gbk.h"
 #include "platform/textfile.h"
-#include "fuzz/support/fuzzsupport.h"
-#include "fuzz/support/ticketsgenerator.h"
 #include "support/ticketsreference.h"
 
 #include <optional>
@@ -58,7 +58,8 @@ std::vector<std::string> referenceLines(const std::vector<std::string>& tickets,
             if (ordinal.size() < 5) ordinal.insert(0, 5 - ordinal.size(), ' ');
             const std::string& line = tickets[i];
             const std::size_t b = line.find_first_not_of(' ');
-            row += ordinal + ". " + (b == std::string::npos ? "" : line.substr(b, line.find_last_not_of(' ') - b + 1)) + "   ";
+            row += ordinal + ". " + (b == std::string::npos ? "" : line.substr(b, line.find_last_not_of(' ') - b + 1)) +
+                   "   ";
         }
         out.push_back(row);
         if (s.lines && rowsPerGroup >= 1 && ++rows % static_cast<std::size_t>(rowsPerGroup) == 0) out.emplace_back();
@@ -107,8 +108,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (plain) FUZZ_CHECK(StrToInt(*count) == *plain, "the count " + fuzz::Printable(*count));
     }
     const bool countsRead = perRow && rowsPerGroup;
-    const std::string what = "columns " + fuzz::Printable(settings.columnsText) + " rows " + fuzz::Printable(settings.rowsText) +
-                             " options " + std::to_string(options) + " over " + fuzz::Printable(bytes);
+    const std::string what = "columns " + fuzz::Printable(settings.columnsText) + " rows " +
+                             fuzz::Printable(settings.rowsText) + " options " + std::to_string(options) + " over " +
+                             fuzz::Printable(bytes);
     std::vector<std::string> expected;
     if (countsRead) expected = referenceLines(ticketLines, settings, *perRow, *rowsPerGroup);
     try {
@@ -135,7 +137,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const std::string& line : ticketLines) text += line + "\r\n";
         FUZZ_CHECK(fuzz::ReadFileBytes(scratch.path(kPrintTextFileName)) == text, what + ": the ticket text");
     } catch (const FileError& e) {
-        FUZZ_CHECK(!readable && std::string(e.what()) == "Read File Error! (" + ticketsFile + ")", what + ": refused with " + e.what());
+        FUZZ_CHECK(!readable && std::string(e.what()) == "Read File Error! (" + ticketsFile + ")",
+                   what + ": refused with " + e.what());
         FUZZ_CHECK(fuzz::ReadFileBytes(scratch.path(kPrintFileName)) == "earlier", what + ": a refused build wrote");
     } catch (const ConvertError&) {
         FUZZ_CHECK(readable && !countsRead, what + ": the counts were refused");

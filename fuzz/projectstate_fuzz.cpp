@@ -13,9 +13,9 @@
 //   and the logical condition as parts, nine bytes of integers, the item
 //   count byte, then the file's bytes.
 #include "core/projectsettings.h"
+#include "fuzz/support/fuzzsupport.h"
 #include "platform/inifile.h"
 #include "tickets/selectednumbers.h"
-#include "fuzz/support/fuzzsupport.h"
 
 #include <algorithm>
 
@@ -25,12 +25,19 @@ const char* const kSection = "LotteryParam";
 
 ProjectSettings referenceRead(const IniFile& ini) {
     ProjectSettings s;
-    for (std::size_t p = 0; p < 4; ++p) s.selectedNumbers[p] = ini.ReadString(kSection, "SelectedNumbers_" + std::to_string(p + 1), "");
+    for (std::size_t p = 0; p < 4; ++p)
+        s.selectedNumbers[p] = ini.ReadString(kSection, "SelectedNumbers_" + std::to_string(p + 1), "");
     ProjectLinks& l = s.links;
-    for (auto [key, text] : {std::pair{"ProgramName", &l.ProgramName}, {"Websiteurl", &l.Websiteurl},
-                             {"Websitehelpurl", &l.Websitehelpurl}, {"WatchVideoTutorialurl", &l.WatchVideoTutorialurl},
-                             {"Mailtourl", &l.Mailtourl}, {"Facebook", &l.Facebook}, {"Twritter", &l.Twritter},
-                             {"Blog", &l.Blog}, {"Websitemylotto", &l.Websitemylotto}, {"Websiteshare", &l.Websiteshare}})
+    for (auto [key, text] : {std::pair{"ProgramName", &l.ProgramName},
+                             {"Websiteurl", &l.Websiteurl},
+                             {"Websitehelpurl", &l.Websitehelpurl},
+                             {"WatchVideoTutorialurl", &l.WatchVideoTutorialurl},
+                             {"Mailtourl", &l.Mailtourl},
+                             {"Facebook", &l.Facebook},
+                             {"Twritter", &l.Twritter},
+                             {"Blog", &l.Blog},
+                             {"Websitemylotto", &l.Websitemylotto},
+                             {"Websiteshare", &l.Websiteshare}})
         *text = ini.ReadString(kSection, key, "");
     s.drawingsIndex = ini.ReadInteger(kSection, "DraingsIndex", -1);
     s.rightCountValue = ini.ReadString(kSection, "RightCountValue", "AND");
@@ -54,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                        &written.generationPage, &written.randomCountIndex, &written.run})
         *value = input.pick(-128, 127) * 1000003;
     // The counts, past 2^31 too.
-    for (long long* count : {&written.totalPages, &written.ticketCount}) *count = input.pick(-128, 127) * 100000000007LL;
+    for (long long* count : {&written.totalPages, &written.ticketCount})
+        *count = input.pick(-128, 127) * 100000000007LL;
     const int itemCount = input.pick(-1, 200);
     const std::string bytes = input.rest();
 
@@ -74,17 +82,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t p = 0; p < 4; ++p) {
         const fuzz::NumberListReading reading = fuzz::ReadNumberListText(fuzz::ReferenceTrim(read->selectedNumbers[p]));
         refused = refused || reading.refused || reading.numbers.size() > kMaxPositionNumbers;
-        FUZZ_CHECK(positions[p] == (refused ? IntList{} : reading.numbers), what + ": position " + std::to_string(p + 1));
+        FUZZ_CHECK(positions[p] == (refused ? IntList{} : reading.numbers),
+                   what + ": position " + std::to_string(p + 1));
     }
 
     // The drawn index to choose.
     const auto chosen = DrawingsIndexToChoose(read->drawingsIndex, itemCount);
-    FUZZ_CHECK(chosen == (read->drawingsIndex > 0 && read->drawingsIndex < itemCount ? std::optional<int>(read->drawingsIndex)
-                                                                                      : std::nullopt),
-               "the drawn index " + std::to_string(read->drawingsIndex) + " of " + std::to_string(itemCount));
+    FUZZ_CHECK(
+        chosen == (read->drawingsIndex > 0 && read->drawingsIndex < itemCount ? std::optional<int>(read->drawingsIndex)
+                                                                              : std::nullopt),
+        "the drawn index " + std::to_string(read->drawingsIndex) + " of " + std::to_string(itemCount));
 
     // Writing over it.
-    const std::vector<std::pair<std::string, std::string>> others = {{"Other", "x"}, {"Form", "Left"}, {"lotteryparamx", "Run"}};
+    const std::vector<std::pair<std::string, std::string>> others = {
+        {"Other", "x"}, {"Form", "Left"}, {"lotteryparamx", "Run"}};
     std::vector<std::string> before;
     for (const auto& [section, key] : others) before.push_back(IniFile(path).ReadString(section, key, "\x01"));
     std::string allTexts = written.rightCountValue;
@@ -104,7 +115,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     expected.width = expected.height = expected.run = 0;
     const auto again = ReadProjectSettings(path);
     FUZZ_CHECK(again && *again == expected, what + ": the written state reads back otherwise");
-    FUZZ_CHECK(after.ReadInteger(kSection, "Width", 1) == written.width && after.ReadInteger(kSection, "Height", 1) == written.height &&
+    FUZZ_CHECK(after.ReadInteger(kSection, "Width", 1) == written.width &&
+                   after.ReadInteger(kSection, "Height", 1) == written.height &&
                    after.ReadInteger(kSection, "Run", 1) == written.run,
                what + ": Width, Height or Run");
     for (std::size_t i = 0; i < others.size(); ++i)

@@ -7,9 +7,9 @@
 // does not exist fails with FileError and makes nothing.
 //   input: the count byte, the game byte, a flag (the generated lines or the
 //   parts of the rest as lines).
-#include "tickets/randomlines.h"
-#include "platform/textfile.h"
 #include "fuzz/support/fuzzsupport.h"
+#include "platform/textfile.h"
+#include "tickets/randomlines.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::FuzzInput input(data, size);
@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::vector<std::string> made = MakeRandomLines(count, game);
     const std::string what = std::to_string(count) + " lines of " + std::to_string(game);
-    FUZZ_CHECK(made.size() == static_cast<std::size_t>(std::max(count, 0)), what + ": made " + std::to_string(made.size()));
+    FUZZ_CHECK(made.size() == static_cast<std::size_t>(std::max(count, 0)),
+               what + ": made " + std::to_string(made.size()));
     for (const std::string& line : made) {
         bool shaped = line.size() == static_cast<std::size_t>(std::max(2 * game - 1, 0));
         for (std::size_t i = 0; shaped && i < line.size(); ++i)
@@ -49,6 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(false, "a write into a missing folder succeeded");
     } catch (const FileError&) {
     }
-    FUZZ_CHECK(scratch.files() == std::vector<std::string>{kRandomLinesFile}, "a file was left beside the random lines");
+    FUZZ_CHECK(scratch.files() == std::vector<std::string>{kRandomLinesFile},
+               "a file was left beside the random lines");
     return 0;
 }

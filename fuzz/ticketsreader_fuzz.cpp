@@ -76,10 +76,10 @@ void checkScannerInPieces(const std::string& bytes, bool initiallyTagged, const 
     for (std::size_t i = 0; i < got.size(); ++i) {
         const auto& g = got[i];
         const auto& e = expected[i];
-        FUZZ_CHECK(g.numbers == e.numbers && g.tagged == e.tagged && g.hasT == e.hasT && g.hasY == e.hasY &&
-                       g.page == e.page,
-                   "ticket " + std::to_string(i + 1) + " of " + fuzz::Printable(bytes) + ": " + JoinRef(g.numbers) +
-                       " instead of " + JoinRef(e.numbers));
+        FUZZ_CHECK(
+            g.numbers == e.numbers && g.tagged == e.tagged && g.hasT == e.hasT && g.hasY == e.hasY && g.page == e.page,
+            "ticket " + std::to_string(i + 1) + " of " + fuzz::Printable(bytes) + ": " + JoinRef(g.numbers) +
+                " instead of " + JoinRef(e.numbers));
     }
     const int pages = 1 + static_cast<int>(std::count(bytes.begin(), bytes.end(), 'p'));
     FUZZ_CHECK(scanner.page() == pages, "page counter " + std::to_string(scanner.page()));
@@ -102,7 +102,8 @@ void checkNumbersHits(const std::string& path, const std::string& bytes) {
     for (const auto& t : ticketsreference::ReferenceRead(bytes, false))
         for (const long long n : t.numbers)
             if (n >= 0 && n <= 9) ++expected[static_cast<std::size_t>(n)].count;
-    std::stable_sort(expected.begin(), expected.end(), [](const HitPair& a, const HitPair& b) { return a.count > b.count; });
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const HitPair& a, const HitPair& b) { return a.count > b.count; });
     FUZZ_CHECK(CountNumberHits(path) == expected, "numbers hits of " + fuzz::Printable(bytes));
 }
 
@@ -125,7 +126,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const auto w = static_cast<int>(std::count(bytes.begin(), bytes.end(), 'w'));
     const auto p = static_cast<int>(std::count(bytes.begin(), bytes.end(), 'p'));
-    FUZZ_CHECK(CountTickets(path) == w, "CountTickets " + std::to_string(CountTickets(path)) + " of " + fuzz::Printable(bytes));
+    FUZZ_CHECK(CountTickets(path) == w,
+               "CountTickets " + std::to_string(CountTickets(path)) + " of " + fuzz::Printable(bytes));
     FUZZ_CHECK(CountTicketPages(path) == p, "CountTicketPages " + std::to_string(CountTicketPages(path)));
     FUZZ_CHECK(CountBytesEqual(bytes, 'k') == static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), 'k')),
                "CountBytesEqual");

@@ -3,10 +3,10 @@
 // reduction, the duplicate removal and the rundown. Each gives exactly the
 // bytes the rules give, or fails as documented and leaves the old file (and
 // no other file) as it was.
-#include "platform/convert.h"
-#include "platform/textfile.h"
 #include "fuzz/support/fuzzsupport.h"
 #include "fuzz/support/ticketsgenerator.h"
+#include "platform/convert.h"
+#include "platform/textfile.h"
 #include "support/ticketsreference.h"
 #include "tickets/rundown.h"
 #include "tickets/tickettransforms.h"
@@ -121,13 +121,15 @@ Expected expectedRundown(int gameDigits, const std::vector<std::string>& picked,
             return e;
         }
     }
-    if ((gameDigits != 3 && gameDigits != 4) || kind < 0 || kind > 3 || digits.size() < static_cast<std::size_t>(gameDigits))
+    if ((gameDigits != 3 && gameDigits != 4) || kind < 0 || kind > 3 ||
+        digits.size() < static_cast<std::size_t>(gameDigits))
         return e;
     if (std::any_of(digits.begin(), digits.end(), [](int d) { return d < 0 || d > 9; })) return e;
     e.fails = false;
     for (int k = 1; k <= 9; ++k) {
         RefWritten row;
-        for (int i = 0; i < gameDigits; ++i) row.numbers.push_back((digits[static_cast<std::size_t>(i)] + k * offsets[kind][i]) % 10);
+        for (int i = 0; i < gameDigits; ++i)
+            row.numbers.push_back((digits[static_cast<std::size_t>(i)] + k * offsets[kind][i]) % 10);
         e.tickets.push_back(row);
     }
     return e;
@@ -157,19 +159,42 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Expected expected;
     Outcome got;
     switch (op) {
-        case kSort: got = run([&] { SortTicketNumbers(path); return 0LL; }); break;
-        case kDeleteTagged: got = run([&] { DeleteXTagTickets(path); return 0LL; }); break;
-        case kDeleteUntagged: got = run([&] { DeleteBlankTagTickets(path); return 0LL; }); break;
+        case kSort:
+            got = run([&] {
+                SortTicketNumbers(path);
+                return 0LL;
+            });
+            break;
+        case kDeleteTagged:
+            got = run([&] {
+                DeleteXTagTickets(path);
+                return 0LL;
+            });
+            break;
+        case kDeleteUntagged:
+            got = run([&] {
+                DeleteBlankTagTickets(path);
+                return 0LL;
+            });
+            break;
         case kReduce: got = run([&] { return static_cast<long long>(ReduceTickets(path, reduction.text)); }); break;
         case kDuplicates: got = run([&] { return static_cast<long long>(RemoveDuplicateTickets(path)); }); break;
-        default: got = run([&] { BuildRundownTickets(gameDigits, picked, path, kind); return 0LL; }); break;
+        default:
+            got = run([&] {
+                BuildRundownTickets(gameDigits, picked, path, kind);
+                return 0LL;
+            });
+            break;
     }
     if (op == kRundown) {
         expected = expectedRundown(gameDigits, picked, kind);
     } else {
         expected = expectedRewrite(op, tickets, reduction);
         if (!expected.fails && (source == 0 || old.empty())) {
-            expected = {true, std::string(op == kDeleteUntagged ? "Read FileError!" : "Read File Error!") + " (" + path + ")", {}, 0};
+            expected = {true,
+                        std::string(op == kDeleteUntagged ? "Read FileError!" : "Read File Error!") + " (" + path + ")",
+                        {},
+                        0};
         }
     }
 

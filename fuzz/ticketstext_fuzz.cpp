@@ -7,8 +7,8 @@
 // when every number has one digit. A missing or empty tickets file fails
 // the export as documented and leaves the text file as it was; a copy is
 // byte-identical.
-#include "platform/textfile.h"
 #include "fuzz/support/fuzzsupport.h"
+#include "platform/textfile.h"
 #include "support/ticketsreference.h"
 #include "tickets/ticketlistfiles.h"
 #include "tickets/ticketsfile.h"
@@ -62,9 +62,9 @@ void checkImport(const std::string& text) {
     if (!expected.empty()) {
         TicketsFileToText(ticketsFile, exportFile);
         TextToTicketsFile(exportFile, ticketsFile);
-        FUZZ_CHECK(fuzz::ReadFileBytes(ticketsFile) == expected,
-                   "export and import again of " + fuzz::Printable(expected) + " gave " +
-                       fuzz::Printable(fuzz::ReadFileBytes(ticketsFile)));
+        FUZZ_CHECK(fuzz::ReadFileBytes(ticketsFile) == expected, "export and import again of " +
+                                                                     fuzz::Printable(expected) + " gave " +
+                                                                     fuzz::Printable(fuzz::ReadFileBytes(ticketsFile)));
     }
 
     // An import whose text file cannot be read keeps the old tickets file.
@@ -102,8 +102,9 @@ void checkCopies(const std::string& bytes, const std::string& chosenName) {
     const std::string ticketsFile = scratch.path("Tickets.Txt");
     fuzz::WriteFileBytes(ticketsFile, bytes);
     const std::string saved = SaveTicketsFileCopy(ticketsFile, scratch.path(chosenName));
-    const std::string expectedName =
-        chosenName.size() >= 4 && chosenName.compare(chosenName.size() - 4, 4, ".Tck") == 0 ? chosenName : chosenName + ".Tck";
+    const std::string expectedName = chosenName.size() >= 4 && chosenName.compare(chosenName.size() - 4, 4, ".Tck") == 0
+                                         ? chosenName
+                                         : chosenName + ".Tck";
     FUZZ_CHECK(saved == scratch.path(expectedName), "saved as " + saved);
     FUZZ_CHECK(fuzz::ReadFileBytes(saved) == bytes, "the saved copy differs");
     fuzz::WriteFileBytes(ticketsFile, "other");

@@ -4,8 +4,8 @@
 // blank reads what comes before it; any integers give a weekday, a week later
 // the same one.
 #include "core/weekday.h"
-#include "platform/convert.h"
 #include "fuzz/support/fuzzsupport.h"
+#include "platform/convert.h"
 
 #include <algorithm>
 #include <array>
@@ -76,8 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Answer got = weekdayOf(text, cut);
 
     const std::string date = cut ? text.substr(0, text.find(' ')) : text;
-    FUZZ_CHECK(!cut || got == weekdayOf(date, false), "cut " + fuzz::Printable(text) + " differs from " +
-                                                          fuzz::Printable(date) + ": " + got.text);
+    FUZZ_CHECK(!cut || got == weekdayOf(date, false),
+               "cut " + fuzz::Printable(text) + " differs from " + fuzz::Printable(date) + ": " + got.text);
 
     const Parts parts = split(date);
     const auto month = integer(parts.month);
@@ -85,9 +85,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto year = integer(parts.year);
     if (!month || !day || !year) {
         const std::string& failing = !month ? parts.month : !day ? parts.day : parts.year;
-        FUZZ_CHECK(got.refused && got.text == ConvertError(failing).what(),
-                   fuzz::Printable(date) + " gave " + got.text + ", expected the refusal of " +
-                       fuzz::Printable(failing));
+        FUZZ_CHECK(
+            got.refused && got.text == ConvertError(failing).what(),
+            fuzz::Printable(date) + " gave " + got.text + ", expected the refusal of " + fuzz::Printable(failing));
         return 0;
     }
     FUZZ_CHECK(!got.refused && std::find(kNames.begin(), kNames.end(), got.text) != kNames.end(),

@@ -10,10 +10,10 @@
 //   generated file; bits 4-5: the progress step), a bet type byte (an index
 //   into the game's bet types, or beyond them the next part as the bet type),
 //   the drawing text, then the tickets file's bytes.
-#include "output/winningscheck.h"
-#include "platform/convert.h"
 #include "fuzz/support/fuzzsupport.h"
 #include "fuzz/support/ticketsgenerator.h"
+#include "output/winningscheck.h"
+#include "platform/convert.h"
 #include "support/ticketsreference.h"
 
 namespace {
@@ -45,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     IntList drawing;
     try {
         drawing = ParseCheckDrawing(drawingText);
-        FUZZ_CHECK(!reading.refused, "the drawing " + fuzz::Printable(drawingText) + " was read, not refused: " + reading.message);
+        FUZZ_CHECK(!reading.refused,
+                   "the drawing " + fuzz::Printable(drawingText) + " was read, not refused: " + reading.message);
     } catch (const ConvertError& e) {
         FUZZ_CHECK(reading.refused && reading.message == e.what(),
                    "the drawing " + fuzz::Printable(drawingText) + " was refused: " + e.what());
@@ -80,8 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto ticketCount = static_cast<long long>(tickets.size());
     FUZZ_CHECK(counts.tickets == ticketCount && CountCheckedTickets(bytes) == ticketCount,
                what + ": " + std::to_string(counts.tickets) + " tickets, expected " + std::to_string(ticketCount));
-    FUZZ_CHECK(counts.winners == static_cast<long long>(expected.size()), what + ": " + std::to_string(counts.winners) +
-                                                                              " winners, expected " + std::to_string(expected.size()));
+    FUZZ_CHECK(counts.winners == static_cast<long long>(expected.size()),
+               what + ": " + std::to_string(counts.winners) + " winners, expected " + std::to_string(expected.size()));
     FUZZ_CHECK(winners == expected, what + ": the winners differ");
     std::vector<long long> expectedProgress;
     for (long long n = step; n <= ticketCount; n += step) expectedProgress.push_back(n);

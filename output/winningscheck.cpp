@@ -30,7 +30,10 @@ const std::string kCheckReadError = "File error!";
 class WinningScan {
 public:
     WinningScan(const WinTest& test, const WinSink& onWin, const ProgressSink& onProgress, long long progressEvery)
-        : test_(test), onWin_(onWin), onProgress_(onProgress), progressEvery_(progressEvery),
+        : test_(test),
+          onWin_(onWin),
+          onProgress_(onProgress),
+          progressEvery_(progressEvery),
           nextProgress_(progressEvery > 0 ? progressEvery : -1) {}
 
     void add(const ScannedTicket& ticket) {
@@ -131,8 +134,9 @@ CheckCounts CheckIntoTable(Dataset& query, Scan&& scan) {
     CheckCounts counts;
     try {
         counts = scan([&](const WinningTicket& win) {
-            connection.execute(insert, {FieldValue(std::to_string(win.winNumber)), FieldValue(std::to_string(win.ordinal)),
-                                        FieldValue(WinningTicketText(win.numbers))});
+            connection.execute(insert,
+                               {FieldValue(std::to_string(win.winNumber)), FieldValue(std::to_string(win.ordinal)),
+                                FieldValue(WinningTicketText(win.numbers))});
         });
         transaction.commit();
     } catch (...) {
@@ -153,11 +157,12 @@ CheckCounts CheckIntoTable(Dataset& query, Scan&& scan) {
 
 CheckCounts CheckTicketsIntoTable(Dataset& query, std::string_view ticketBytes, const WinTest& test,
                                   const ProgressSink& onProgress) {
-    return CheckIntoTable(query, [&](const WinSink& onWin) { return ScanWinningTickets(ticketBytes, test, onWin, onProgress); });
+    return CheckIntoTable(
+        query, [&](const WinSink& onWin) { return ScanWinningTickets(ticketBytes, test, onWin, onProgress); });
 }
 
 CheckCounts CheckTicketsFileIntoTable(Dataset& query, const std::string& ticketsFile, const WinTest& test,
                                       const ProgressSink& onProgress) {
-    return CheckIntoTable(query,
-                          [&](const WinSink& onWin) { return ScanWinningTicketsInFile(ticketsFile, test, onWin, onProgress); });
+    return CheckIntoTable(
+        query, [&](const WinSink& onWin) { return ScanWinningTicketsInFile(ticketsFile, test, onWin, onProgress); });
 }

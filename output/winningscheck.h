@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/numberlist.h"
 #include "bettypes.h"
+#include "core/numberlist.h"
 
 class Dataset;
 
@@ -55,7 +55,8 @@ CheckCounts ScanWinningTickets(std::string_view ticketBytes, const WinTest& test
 // ticket; one that cannot be read raises FileError("File error!") naming it.
 long long CountCheckedTicketsInFile(const std::string& ticketsFile);
 CheckCounts ScanWinningTicketsInFile(const std::string& ticketsFile, const WinTest& test, const WinSink& onWin,
-                                     const ProgressSink& onProgress = {}, long long progressEvery = kCheckProgressEvery);
+                                     const ProgressSink& onProgress = {},
+                                     long long progressEvery = kCheckProgressEvery);
 
 inline const std::string kCheckWinningTable = "CheckWinning";
 

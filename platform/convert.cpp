@@ -102,7 +102,9 @@ std::string charsText(char* begin, std::to_chars_result result) {
 std::string FormatFixed(double value, int decimals) {
     char buffer[400];  // the longest double in fixed notation, with room for the decimals
     return charsText(buffer, std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
-                                           decimals < 0 ? 0 : decimals > 30 ? 30 : decimals));
+                                           decimals < 0    ? 0
+                                           : decimals > 30 ? 30
+                                                           : decimals));
 }
 
 std::string FloatToStr(double value) {

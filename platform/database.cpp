@@ -146,7 +146,8 @@ void Connection::open() {
     close();
     switch (path_.empty() ? FileAccess::Missing : FileAccessOf(path_)) {
         case FileAccess::Missing: throw DbError("Cannot open the database \"" + path_ + "\": the file does not exist.");
-        case FileAccess::Unreadable: throw DbError("Cannot open the database \"" + path_ + "\": the file cannot be read.");
+        case FileAccess::Unreadable:
+            throw DbError("Cannot open the database \"" + path_ + "\": the file cannot be read.");
         case FileAccess::Readable: break;
     }
     sqlite3* db = nullptr;
@@ -416,7 +417,8 @@ void Dataset::edit() {
 }
 
 void Dataset::setField(int index, const FieldValue& value) {
-    if (state_ != DatasetState::Edit && state_ != DatasetState::Insert) throw DbError("Dataset not in edit or insert mode");
+    if (state_ != DatasetState::Edit && state_ != DatasetState::Insert)
+        throw DbError("Dataset not in edit or insert mode");
     buffer_.at(static_cast<size_t>(index)) = value;
     touched_.at(static_cast<size_t>(index)) = true;
 }
@@ -441,8 +443,9 @@ void Dataset::post() {
     }
     long long rowId;
     if (state_ == DatasetState::Insert) {
-        conn_->execute(params.empty() ? "insert into " + quotedName(table_) + " default values"
-                                      : "insert into " + quotedName(table_) + " (" + columns + ") values (" + marks + ")",
+        conn_->execute(params.empty()
+                           ? "insert into " + quotedName(table_) + " default values"
+                           : "insert into " + quotedName(table_) + " (" + columns + ") values (" + marks + ")",
                        params);
         rowId = conn_->lastInsertRowId();
     } else {
@@ -491,7 +494,8 @@ void Dataset::deleteRow() {
     requireRow();
     cancel();
     requireEditable();
-    conn_->execute("delete from " + quotedName(table_) + " where rowid = ?", {FieldValue(rowIds_[static_cast<size_t>(cur_)])});
+    conn_->execute("delete from " + quotedName(table_) + " where rowid = ?",
+                   {FieldValue(rowIds_[static_cast<size_t>(cur_)])});
     notify(DatasetEvent::RowDeleting);
     rows_.erase(rows_.begin() + cur_);
     rowIds_.erase(rowIds_.begin() + cur_);

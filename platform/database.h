@@ -42,7 +42,7 @@ public:
     bool isText() const { return std::holds_alternative<std::string>(v_); }
     bool isReal() const { return std::holds_alternative<double>(v_); }
     std::string asString() const;  // NULL gives ""
-    int asInteger() const;          // text is converted strictly (ConvertError); NULL gives 0
+    int asInteger() const;         // text is converted strictly (ConvertError); NULL gives 0
     double asFloat() const;
     bool operator==(const FieldValue& other) const = default;
 
@@ -125,7 +125,7 @@ private:
     friend class PreparedStatement;  // prepares on this connection's handle
     std::string path_;
     sqlite3* db_ = nullptr;
-    unsigned savepoints_ = 0;  // names each savepoint apart
+    unsigned savepoints_ = 0;             // names each savepoint apart
     mutable std::mutex backgroundMutex_;  // over background_ (its joining)
     mutable std::thread background_;
     mutable std::atomic<std::thread::id> backgroundThread_{};
@@ -136,7 +136,17 @@ enum class DatasetState { Inactive, Browse, Edit, Insert };
 // before the row is added to or taken from the rows (the current row is the
 // one going), RowInserted and RowDeleted just after; Refreshed comes when the
 // controls are enabled again after changes made while they were disabled.
-enum class DatasetEvent { Opened, Closed, Scrolled, RowChanged, RowInserting, RowInserted, RowDeleting, RowDeleted, Refreshed };
+enum class DatasetEvent {
+    Opened,
+    Closed,
+    Scrolled,
+    RowChanged,
+    RowInserting,
+    RowInserted,
+    RowDeleting,
+    RowDeleted,
+    Refreshed
+};
 
 // The table whose rows a dataset's append, edit and delete change. A dataset
 // is editable only when it names one; its SQL text is never guessed at.

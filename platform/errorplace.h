@@ -16,4 +16,5 @@ std::string AtKey(const std::string& message, const std::string& path, const std
 // message + " (" + row + ", " + field + ": \"" + value + "\")", for a field of a
 // table row that the user edits, the row named as the message's own text names it
 // ("'' is not a valid integer value (Filter Name: [Odd], IncludePos: " ")").
-std::string AtField(const std::string& message, const std::string& row, const std::string& field, std::string_view value);
+std::string AtField(const std::string& message, const std::string& row, const std::string& field,
+                    std::string_view value);

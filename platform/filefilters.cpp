@@ -39,12 +39,14 @@ size_t OwnMasksAt(const FileFilter& filter) {
     return namedMasks == filter.masks ? open : std::string::npos;
 }
 
-std::vector<std::string> Entries(const std::string& filter, const std::function<std::string(const std::string&)>& form) {
+std::vector<std::string> Entries(const std::string& filter,
+                                 const std::function<std::string(const std::string&)>& form) {
     std::vector<std::string> entries;
     for (const FileFilter& f : ParseFileFilters(filter)) {
         const size_t own = OwnMasksAt(f);
         const std::string masks = "(" + Joined(f.masks, form) + ")";
-        entries.push_back(own == std::string::npos ? f.description + " " + masks : f.description.substr(0, own) + masks);
+        entries.push_back(own == std::string::npos ? f.description + " " + masks
+                                                   : f.description.substr(0, own) + masks);
     }
     return entries;
 }
@@ -68,9 +70,7 @@ std::vector<std::string> ShownFileFilters(const std::string& filter) {
     return Entries(filter, [](const std::string& mask) { return mask; });
 }
 
-std::vector<std::string> CaseBlindFileFilters(const std::string& filter) {
-    return Entries(filter, CaseBlindMask);
-}
+std::vector<std::string> CaseBlindFileFilters(const std::string& filter) { return Entries(filter, CaseBlindMask); }
 
 std::string CaseBlindMask(const std::string& mask) {
     const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };

@@ -92,7 +92,8 @@ std::optional<SectionSpan> findSection(const std::vector<std::string_view>& line
 }
 
 // Keys are found without the blanks around them, as they are read.
-std::optional<size_t> findKey(const std::vector<std::string_view>& lines, const SectionSpan& span, const std::string& key) {
+std::optional<size_t> findKey(const std::vector<std::string_view>& lines, const SectionSpan& span,
+                              const std::string& key) {
     const std::string_view bare = trimmed(key);
     for (size_t i = span.begin; i < span.end; ++i) {
         const auto k = keyOf(lines[i]);
@@ -170,9 +171,7 @@ bool IniFile::ReadBool(const std::string& section, const std::string& key, bool 
     return ReadInteger(section, key, fallback ? 1 : 0) != 0;
 }
 
-bool IniFile::SectionExists(const std::string& section) const {
-    return findSection(lines(), section).has_value();
-}
+bool IniFile::SectionExists(const std::string& section) const { return findSection(lines(), section).has_value(); }
 
 bool IniFile::ValueExists(const std::string& section, const std::string& key) const {
     const auto& lines = this->lines();

@@ -22,7 +22,8 @@ bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b
 
 // Whether the file held open is still the one at the path.
 bool stillAtPath(int fd, const std::string& path) {
-    struct stat held {}, at {};
+    struct stat held {
+    }, at{};
     return ::fstat(fd, &held) == 0 && held.st_nlink > 0 && ::lstat(path.c_str(), &at) == 0 && sameFile(held, at);
 }
 

@@ -22,7 +22,8 @@ void PreparedStatement::run() {
     int rc;
     while ((rc = sqlite3_step(stmt_)) == SQLITE_ROW) {
     }
-    const std::string error = rc == SQLITE_DONE ? std::string() : SqliteFailureText(connection_.handle(), "Database error");
+    const std::string error =
+        rc == SQLITE_DONE ? std::string() : SqliteFailureText(connection_.handle(), "Database error");
     sqlite3_reset(stmt_);
     sqlite3_clear_bindings(stmt_);
     if (rc != SQLITE_DONE) throw DbError(error);

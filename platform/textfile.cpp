@@ -14,10 +14,10 @@
 
 #include <algorithm>
 #include <atomic>
-#include <climits>
-#include <functional>
 #include <charconv>
+#include <climits>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 
@@ -59,7 +59,6 @@ std::optional<int> scratchTailProcess(std::string_view tail) {
     }
     return static_cast<int>(*pid);
 }
-
 
 // Cuts bytes that come in pieces into lines: CR LF, LF and CR each end a
 // line, a CR LF split between two pieces included; a final line end adds no
@@ -170,7 +169,8 @@ std::string NotAFileProblem(const std::string& path) {
     return notAFile(st.st_mode);
 }
 
-void ReadFileInChunks(const std::string& path, const std::function<void(std::string_view chunk, size_t fileSize)>& take) {
+void ReadFileInChunks(const std::string& path,
+                      const std::function<void(std::string_view chunk, size_t fileSize)>& take) {
     if (unreadableForTesting.matches(path)) throw FileError(AtFile("File read error!", path), std::strerror(EACCES));
     const auto [fd, fileSize] = openToRead(path);
     std::unique_ptr<char[]> buffer(new char[kReadChunk]);
@@ -198,7 +198,8 @@ bool FileExists(const std::string& path) {
 
 FileAccess FileAccessOf(const std::string& path) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR ? FileAccess::Missing : FileAccess::Unreadable;
+    if (::stat(path.c_str(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? FileAccess::Missing : FileAccess::Unreadable;
     if (!S_ISREG(st.st_mode) || unreadableForTesting.matches(path)) return FileAccess::Unreadable;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return FileAccess::Unreadable;
@@ -211,9 +212,7 @@ bool DirectoryExists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool MakeDirectory(const std::string& path) {
-    return ::mkdir(path.c_str(), 0755) == 0 || DirectoryExists(path);
-}
+bool MakeDirectory(const std::string& path) { return ::mkdir(path.c_str(), 0755) == 0 || DirectoryExists(path); }
 
 bool DeleteFileIfExists(const std::string& path) { return ::unlink(path.c_str()) == 0; }
 
@@ -346,7 +345,6 @@ bool RenameWithoutReplacing(const std::string& from, const std::string& to) {
     return !PathExists(to) && ::rename(from.c_str(), to.c_str()) == 0;
 }
 
-
 std::string FollowLinks(const std::string& path) {
     std::string at = path;
     for (int hop = 0; hop < kMaxLinkHops; ++hop) {
@@ -364,8 +362,7 @@ std::string FollowLinks(const std::string& path) {
 }
 
 FileVersion FileVersionOfStat(const struct stat& st) {
-    return FileVersion{static_cast<unsigned long long>(st.st_dev),
-                       static_cast<unsigned long long>(st.st_ino),
+    return FileVersion{static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino),
                        static_cast<long long>(st.st_size),
                        static_cast<long long>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec,
                        static_cast<long long>(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec};
@@ -390,7 +387,8 @@ AtomicFileWriter::AtomicFileWriter(const std::string& target, WriteTarget into) 
     fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd_ < 0) throw SystemFileError(CannotWriteMessage(target));
     struct stat replaced {};
-    if (::stat(destination_.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode)) ::fchmod(fd_, replaced.st_mode & 07777);
+    if (::stat(destination_.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode))
+        ::fchmod(fd_, replaced.st_mode & 07777);
 }
 
 AtomicFileWriter::~AtomicFileWriter() {
@@ -439,7 +437,7 @@ char* AtomicFileWriter::makeRoom(size_t n) {
 }
 
 void AtomicFileWriter::write(std::string_view bytes) {
-    if (bytes.empty()) return;  // nothing to copy, and perhaps no buffer yet
+    if (bytes.empty()) return;     // nothing to copy, and perhaps no buffer yet
     if (bytes.size() >= kBlock) {  // large pieces go straight through
         writeThrough(bytes);
         return;

@@ -61,7 +61,8 @@ std::string NotAFileProblem(const std::string& path);
 // read, and FileError("File read error! (<path>: a folder)") (or what else
 // NotAFileProblem names) when no regular file is there. A FIFO is never
 // waited on.
-void ReadFileInChunks(const std::string& path, const std::function<void(std::string_view chunk, size_t fileSize)>& take);
+void ReadFileInChunks(const std::string& path,
+                      const std::function<void(std::string_view chunk, size_t fileSize)>& take);
 
 // Whole file as bytes; throws FileError("File read error! (<path>)") when it cannot be read.
 std::string ReadWholeFile(const std::string& path);
@@ -196,7 +197,6 @@ private:
     unsigned long long written_ = 0;  // bytes handed to the file so far
     bool committed_ = false;
 };
-
 
 // File-name part of a path (after the last '/').
 std::string FileNamePart(const std::string& path);

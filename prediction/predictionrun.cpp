@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "prediction/predictionranking.h"
 #include "platform/convert.h"
 #include "platform/database.h"
+#include "prediction/predictionranking.h"
 
 namespace {
 
@@ -27,8 +27,8 @@ std::vector<IntList> PredictAt(const DrawingHistory& history, size_t end, const 
     std::vector<IntList> positions;
     const int count = PredictedPositions(setup.matchCount);
     for (int k = 1; k <= count; ++k) {
-        positions.push_back(PredictFromCounts(CountPositionWindow(history, end, setup.windowSize, k),
-                                              setup.fromNumber, setup.predictionCount));
+        positions.push_back(PredictFromCounts(CountPositionWindow(history, end, setup.windowSize, k), setup.fromNumber,
+                                              setup.predictionCount));
     }
     return positions;
 }
@@ -148,7 +148,7 @@ void WriteValidationRows(Connection& db, const std::vector<ValidationRow>& rows)
         Params params{row.verification, row.drawings};
         for (size_t k = 0; k < 4; ++k) {
             params.push_back(k < row.predictions.size() && !row.predictions[k].empty() ? FieldValue(row.predictions[k])
-                                                                                        : FieldValue());
+                                                                                       : FieldValue());
         }
         params.push_back(row.correctNumbers);
         params.push_back(IntToStr(row.correctCount));

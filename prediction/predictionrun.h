@@ -37,8 +37,8 @@ std::string TooFewDrawingsMessage(int windowSize);
 
 // Predict Now: every position predicted from the last W drawings of the history.
 struct NextDrawingPrediction {
-    bool tooFewDrawings = false;      // fewer than W drawings: nothing predicted
-    std::vector<IntList> positions;   // the digits of positions 1, 2, 3 (and 4)
+    bool tooFewDrawings = false;     // fewer than W drawings: nothing predicted
+    std::vector<IntList> positions;  // the digits of positions 1, 2, 3 (and 4)
 };
 NextDrawingPrediction PredictNextDrawing(const DrawingHistory& history, const PredictionSetup& setup);
 

@@ -1,8 +1,8 @@
 #include "predictiontrend.h"
 
-#include "prediction/predictionranking.h"
 #include "platform/database.h"
 #include "platform/textfile.h"
+#include "prediction/predictionranking.h"
 
 namespace {
 

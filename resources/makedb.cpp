@@ -46,7 +46,8 @@ int makeDatabases(const std::string& schemaPath, const std::string& mainPath, co
     std::string createSql;
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_open(mainPath.c_str(), &db) == SQLITE_OK &&
-        sqlite3_prepare_v2(db, "SELECT sql FROM sqlite_master WHERE name = 'filters'", -1, &stmt, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "SELECT sql FROM sqlite_master WHERE name = 'filters'", -1, &stmt, nullptr) ==
+            SQLITE_OK &&
         sqlite3_step(stmt) == SQLITE_ROW) {
         createSql = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
     }
@@ -57,7 +58,8 @@ int makeDatabases(const std::string& schemaPath, const std::string& mainPath, co
     createSql.replace(at, 7, "Filters");
     const std::string attach = "ATTACH DATABASE '" + mainPath + "' AS shipped;";
     const bool ok = exec(fdb, "PRAGMA application_id = 1212238934;") && exec(fdb, createSql + ";") &&
-                    exec(fdb, attach) && exec(fdb, "INSERT INTO Filters SELECT * FROM shipped.filters ORDER BY rowid;") &&
+                    exec(fdb, attach) &&
+                    exec(fdb, "INSERT INTO Filters SELECT * FROM shipped.filters ORDER BY rowid;") &&
                     exec(fdb, "DETACH DATABASE shipped;");
     sqlite3_close(fdb);
     return ok ? 0 : 1;

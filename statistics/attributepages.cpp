@@ -35,8 +35,9 @@ constexpr int kSameLastDrawn = 21;
 
 void AnalyzeBase(const RangeDrawings& drawings, const IntList& positions, ResultRows& rows) {
     // The digit counts (kinds 46 to 55), then kinds 1 to 20; kind 21 last, shifted by one row.
-    KindRows(drawings, positions, {46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 1, 2, 3, 4, 5,
-                                   6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}, rows, 1);
+    KindRows(drawings, positions, {46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 1,  2,  3,  4,  5,
+                                   6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20},
+             rows, 1);
     const ValueList sameLastDrawn = KindSeries(drawings, positions, kSameLastDrawn);
     for (size_t j = 0; j < rows.size(); ++j) rows.setNumber(j, 32, j == 0 ? 0 : sameLastDrawn[j - 1]);
 }

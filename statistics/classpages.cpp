@@ -68,7 +68,8 @@ void AnalyzeOddEven(const RangeDrawings& drawings, const IntList& positions, Res
 void AnalyzeHighLow(const RangeDrawings& drawings, const IntList& positions, int fromNumber, ResultRows& rows) {
     const int high = HighFrom(fromNumber);
     FillKeptRows(drawings, positions, 9, rows, [high](const KeptNumbers& kept, size_t j, ResultRows& rows) {
-        WriteSplit(kept.row(j), [high](int n) { return n < high; }, '0', '1', "-1", rows, j);
+        WriteSplit(
+            kept.row(j), [high](int n) { return n < high; }, '0', '1', "-1", rows, j);
     });
 }
 

@@ -8,7 +8,8 @@ std::vector<ColumnPoint> ColumnPoints(std::vector<std::string> labels, const std
     std::vector<ColumnPoint> points;
     points.reserve(cells.size());
     for (size_t i = 0; i < cells.size(); ++i) {
-        if (!cells[i].empty()) points.push_back({StrToIntDef(cells[i], 0), i < labels.size() ? std::move(labels[i]) : ""});
+        if (!cells[i].empty())
+            points.push_back({StrToIntDef(cells[i], 0), i < labels.size() ? std::move(labels[i]) : ""});
     }
     return points;
 }

@@ -9,7 +9,9 @@ constexpr size_t kDrawingsColumns = 15;     // fields 2 to 16 of DrawingsNumber
 constexpr size_t kDistributedEntries = 4;   // groups of ten cells that are written
 constexpr size_t kDistributingFields = 82;  // label, numbers, eight groups of ten
 
-bool Contains(std::span<const int> numbers, int n) { return std::find(numbers.begin(), numbers.end(), n) != numbers.end(); }
+bool Contains(std::span<const int> numbers, int n) {
+    return std::find(numbers.begin(), numbers.end(), n) != numbers.end();
+}
 
 // How many entries of `current` occur in at least one of the rows j - 1 down to j - depth.
 long long FoundBefore(const KeptNumbers& kept, size_t j, size_t depth) {
@@ -32,10 +34,12 @@ long long FoundIn(const KeptNumbers& kept, size_t j, size_t back) {
 }  // namespace
 
 void AnalyzeDrawings(const RangeDrawings& drawings, const IntList& positions, ResultRows& rows) {
-    FillKeptRows(drawings, positions, 2 + kDrawingsColumns, rows, [](const KeptNumbers& kept, size_t j, ResultRows& rows) {
-        const auto numbers = kept.row(j);
-        for (size_t i = 0; i < numbers.size() && i < kDrawingsColumns; ++i) rows.setNumber(j, 2 + i, numbers[i]);
-    });
+    FillKeptRows(drawings, positions, 2 + kDrawingsColumns, rows,
+                 [](const KeptNumbers& kept, size_t j, ResultRows& rows) {
+                     const auto numbers = kept.row(j);
+                     for (size_t i = 0; i < numbers.size() && i < kDrawingsColumns; ++i)
+                         rows.setNumber(j, 2 + i, numbers[i]);
+                 });
 }
 
 void AnalyzeDrawingsDistributing(const RangeDrawings& drawings, const IntList& positions, ResultRows& rows) {

@@ -18,7 +18,7 @@ int ZoomedOut(int size) {
 
 uint32_t ValueColour(int index) {
     static constexpr std::array<uint32_t, 7> kColours = {0x800000, 0x008000, 0x000080, 0x008080,
-                                                          0xFF00FF, 0x800080, 0x808000};
+                                                         0xFF00FF, 0x800080, 0x808000};
     return kColours.at(static_cast<size_t>(index));
 }
 

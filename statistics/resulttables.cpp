@@ -179,7 +179,8 @@ std::string InsertRowsSql(const std::string& table, size_t fieldCount, size_t ro
 std::vector<std::string> ResultTableFields(Connection& db, const std::string& table) {
     db.ensureConnected();
     std::vector<std::string> names;
-    for (const auto& field : db.query("pragma table_info(" + Quoted(table) + ")")) names.push_back(field.at(1).asString());
+    for (const auto& field : db.query("pragma table_info(" + Quoted(table) + ")"))
+        names.push_back(field.at(1).asString());
     if (names.empty()) throw DbError("The table " + table + " is missing from the database.");
     return names;
 }

@@ -34,8 +34,8 @@ public:
         chosen_.clear();
         while (static_cast<int>(chosen_.size()) < count_) {
             const auto at = static_cast<size_t>(ProgramRandom::Next(static_cast<int>(numbers_.size())));
-            const bool repeated = std::any_of(chosen_.begin(), chosen_.end(),
-                                              [&](size_t c) { return numbers_[c] == numbers_[at]; });
+            const bool repeated =
+                std::any_of(chosen_.begin(), chosen_.end(), [&](size_t c) { return numbers_[c] == numbers_[at]; });
             if (!repeated) chosen_.push_back(at);
         }
         std::sort(chosen_.begin(), chosen_.end(), [&](size_t a, size_t b) { return texts_[a] < texts_[b]; });
@@ -117,9 +117,10 @@ std::string BonusNumberText(int number) {
 long long AddBonusNumbers(const std::string& ticketsFile, const IntList& numbers, int count, bool random) {
     const BonusRequestCheck check = CheckBonusRequest(numbers, count, random);
     if (!check.accepted) {
-        throw std::invalid_argument(check.reason.empty() ? "The bonus count " + std::to_string(count) +
-                                                               " is greater than the " + numbersWord(static_cast<long long>(numbers.size())) + " given."
-                                                         : check.reason);
+        throw std::invalid_argument(check.reason.empty()
+                                        ? "The bonus count " + std::to_string(count) + " is greater than the " +
+                                              numbersWord(static_cast<long long>(numbers.size())) + " given."
+                                        : check.reason);
     }
     TicketsFilePieces pieces(ticketsFile, "Read File Error: " + ticketsFile, TicketsFilePieces::kReadPassPieceSize);
     std::vector<std::string> tails;

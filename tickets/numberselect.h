@@ -8,8 +8,8 @@
 
 #include "core/numberlist.h"
 
-int NumberPanelTag(int number);               // n + 1
-std::string NumberPanelCaption(int tag);      // the number of the button: tag - 1
+int NumberPanelTag(int number);           // n + 1
+std::string NumberPanelCaption(int tag);  // the number of the button: tag - 1
 
 // The result box after a press: the captions of the marked buttons in Tag
 // order, each followed by one blank ("" when none is marked).

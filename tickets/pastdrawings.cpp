@@ -5,10 +5,10 @@
 #include "ticketsfile.h"
 
 const std::vector<PastDrawingsItem>& PastDrawingsItems() {
-    static const std::vector<PastDrawingsItem> items{
-        {"Last 10 Drawings", 10},   {"Last 20 Drawings", 20},   {"Last 30 Drawings", 30},
-        {"Last 50 Drawings", 50},   {"Last 100 Drawings", 100}, {"Last 200 Drawings", 200},
-        {"Last 500 Drawings", 500}, {"All Drawings", kAllDrawings}};
+    static const std::vector<PastDrawingsItem> items{{"Last 10 Drawings", 10},   {"Last 20 Drawings", 20},
+                                                     {"Last 30 Drawings", 30},   {"Last 50 Drawings", 50},
+                                                     {"Last 100 Drawings", 100}, {"Last 200 Drawings", 200},
+                                                     {"Last 500 Drawings", 500}, {"All Drawings", kAllDrawings}};
     return items;
 }
 

@@ -66,7 +66,9 @@ std::string RundownRefusal(int gameDigits, const std::vector<std::string>& picke
     return "Please select " + std::to_string(gameDigits) + " numbers.";
 }
 
-std::string RundownDoneMessage(long long ticketCount) { return "Total generated: " + std::to_string(ticketCount) + " lines!"; }
+std::string RundownDoneMessage(long long ticketCount) {
+    return "Total generated: " + std::to_string(ticketCount) + " lines!";
+}
 
 std::string PickedTicketInfo(const std::vector<std::string>& picked) {
     std::string text;

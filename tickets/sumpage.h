@@ -72,8 +72,8 @@ std::optional<IntList> PreviousDrawingsSums(const DrawingHistory& history, int n
 
 // The "Default" menu of the "SUM" page, in menu order.
 struct PreviousSumsItem {
-    std::string name;     // the menu item's object name
+    std::string name;  // the menu item's object name
     std::string caption;
-    int drawings;         // N
+    int drawings;  // N
 };
 const std::vector<PreviousSumsItem>& PreviousSumsMenuItems();

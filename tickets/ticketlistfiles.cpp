@@ -89,8 +89,8 @@ std::string SelectedTicketRowsText(const Dataset& query, const std::vector<int>&
 TicketsMenuState TicketsMenuEnabled(int rowsOnPage, int bonusCount) {
     const bool any = rowsOnPage > 0;
     TicketsMenuState s;
-    s.gotoPage = s.saveTicketsFile = s.saveToTxtFile = s.sortNumbers = s.copySelected = s.numbersHits =
-        s.deleteXTag = s.deleteBlankTag = s.clearAllTickets = any;
+    s.gotoPage = s.saveTicketsFile = s.saveToTxtFile = s.sortNumbers = s.copySelected = s.numbersHits = s.deleteXTag =
+        s.deleteBlankTag = s.clearAllTickets = any;
     s.addBonusNumber = any && bonusCount > 0;
     return s;
 }

@@ -71,9 +71,9 @@ std::string SelectedTicketRowsText(const Dataset& query, const std::vector<int>&
 // items that need a row on show, and "Add Bonus Number", which also needs
 // BonusCount > 0. The other items are always enabled.
 struct TicketsMenuState {
-    bool gotoPage = false, saveTicketsFile = false, saveToTxtFile = false, sortNumbers = false,
-         copySelected = false, addBonusNumber = false, numbersHits = false, deleteXTag = false,
-         deleteBlankTag = false, clearAllTickets = false;
+    bool gotoPage = false, saveTicketsFile = false, saveToTxtFile = false, sortNumbers = false, copySelected = false,
+         addBonusNumber = false, numbersHits = false, deleteXTag = false, deleteBlankTag = false,
+         clearAllTickets = false;
     bool operator==(const TicketsMenuState&) const = default;
 };
 TicketsMenuState TicketsMenuEnabled(int rowsOnPage, int bonusCount);

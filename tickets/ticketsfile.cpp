@@ -65,11 +65,10 @@ void writeTicketText(TicketsFileWriter& writer, std::string_view text) {
 }
 
 // A text file read front to back with read(2) through one reused buffer of
-// 2 MB (or the tickets files' piece size set for testing), in pieces of whole lines: each piece ends just after a line end
-// (a CR that ends the bytes read so far is not taken as one: an LF may follow
-// it), or at the file's end. A file that is not there raises "Cannot open
-// file ... The file does not exist.", one that cannot be read "Cannot read
-// file ...".
+// 2 MB (or the tickets files' piece size set for testing), in pieces of whole lines: each piece ends just after a line
+// end (a CR that ends the bytes read so far is not taken as one: an LF may follow it), or at the file's end. A file
+// that is not there raises "Cannot open file ... The file does not exist.", one that cannot be read "Cannot read file
+// ...".
 class TextLinePieces {
 public:
     explicit TextLinePieces(const std::string& path) : path_(path) {

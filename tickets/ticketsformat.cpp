@@ -188,7 +188,8 @@ std::size_t TicketsFilePieces::readAt(long long from, char* into, std::size_t si
 
 std::vector<long long> TicketsFilePieces::ticketBoundaries(int parts) const {
     std::vector<long long> bounds{0};
-    for (int k = 1; k < parts; ++k) bounds.push_back(afterTicketEndFrom(std::max(bounds.back(), fileSize() * k / parts)));
+    for (int k = 1; k < parts; ++k)
+        bounds.push_back(afterTicketEndFrom(std::max(bounds.back(), fileSize() * k / parts)));
     bounds.push_back(fileSize());
     return bounds;
 }
@@ -202,7 +203,8 @@ bool OpenTicketsFileIfAny(std::optional<TicketsFilePieces>& pieces, const std::s
     } catch (const FileError&) {
         // Nothing at the path, or an empty file, holds no ticket; anything else is refused.
         const FileAccess access = FileAccessOf(ticketsFile);
-        if (access == FileAccess::Missing || (access == FileAccess::Readable && FileSize(ticketsFile) == 0)) return false;
+        if (access == FileAccess::Missing || (access == FileAccess::Readable && FileSize(ticketsFile) == 0))
+            return false;
         throw;
     }
 }
@@ -229,7 +231,8 @@ void TicketsFilePieces::closeInBackground() {
 // (then at its end); returns the bytes read.
 std::size_t TicketsFilePieces::fill(std::size_t from) {
     if (atEnd_ || from >= capacity_) return 0;
-    const auto wanted = static_cast<std::size_t>(std::min<long long>(static_cast<long long>(capacity_ - from), to_ - offset_));
+    const auto wanted =
+        static_cast<std::size_t>(std::min<long long>(static_cast<long long>(capacity_ - from), to_ - offset_));
     const std::size_t got = readAt(offset_, buffer_.get() + from, wanted);
     offset_ += static_cast<long long>(got);
     atEnd_ = from + got < capacity_;

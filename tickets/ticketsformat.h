@@ -22,9 +22,9 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstring>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,7 +34,6 @@
 #if defined(__SSE2__) && defined(__x86_64__)
 #include <emmintrin.h>
 #endif
-
 
 constexpr int kTicketsPerPage = 100;
 
@@ -63,14 +62,14 @@ struct ScannedTicket {
 namespace ticketsformat_detail {
 enum : std::uint8_t { kOther, kDigit, kSep, kTagT, kTagY, kEnd, kPage, kSkip };
 constexpr std::uint8_t ClassOf(unsigned char c) {
-    return (c >= '0' && c <= '9')                   ? kDigit
-           : (c == 'k' || c == ' ' || c == '\r')    ? kSep
-           : c == 't'                               ? kTagT
-           : c == 'y'                               ? kTagY
-           : c == 'w'                               ? kEnd
-           : c == 'p'                               ? kPage
-           : (c == 0 || c == '\n')                  ? kSkip
-                                                    : kOther;
+    return (c >= '0' && c <= '9')                ? kDigit
+           : (c == 'k' || c == ' ' || c == '\r') ? kSep
+           : c == 't'                            ? kTagT
+           : c == 'y'                            ? kTagY
+           : c == 'w'                            ? kEnd
+           : c == 'p'                            ? kPage
+           : (c == 0 || c == '\n')               ? kSkip
+                                                 : kOther;
 }
 struct ClassTable {
     std::uint8_t v[256];
@@ -180,7 +179,8 @@ class TicketScanner {
 public:
     // `initiallyTagged`: the tag in force before the first tag letter (the page
     // load starts with "tagged", the sort and the reduction with "not tagged").
-    explicit TicketScanner(bool initiallyTagged = false, int firstPage = 1) : tagged_(initiallyTagged), page_(firstPage) {
+    explicit TicketScanner(bool initiallyTagged = false, int firstPage = 1)
+        : tagged_(initiallyTagged), page_(firstPage) {
         numbers_.reserve(64);
     }
 
@@ -216,8 +216,8 @@ public:
     // (its own tag letter then sets the tag in force).
     template <bool kPlain, class OnDigits, class OnPlain, class OnTicket>
     void scanDigits(std::string_view bytes, OnDigits&& onDigits, OnPlain&& onPlain, OnTicket&& onTicket) {
-        scanDigits<kPlain>(bytes, onDigits, [](const unsigned char*, const unsigned char*) { return false; }, onPlain,
-                           onTicket);
+        scanDigits<kPlain>(
+            bytes, onDigits, [](const unsigned char*, const unsigned char*) { return false; }, onPlain, onTicket);
     }
     template <bool kPlain, class OnDigits, class OnShape, class OnPlain, class OnTicket>
     void scanDigits(std::string_view bytes, OnDigits&& onDigits, OnShape&& onShape, OnPlain&& onPlain,
@@ -331,12 +331,8 @@ const unsigned char* TicketScanner::readToTicketEnd(const unsigned char* p, cons
                 tagged_ = true;
                 hasY_ = true;
                 break;
-            case kEnd:
-                stopped = !endTicket(onTicket);
-                return p + 1;
-            case kPage:
-                ++page_;
-                break;
+            case kEnd: stopped = !endTicket(onTicket); return p + 1;
+            case kPage: ++page_; break;
             default:  // NUL, LF
                 break;
         }
@@ -375,7 +371,9 @@ auto goingOn(OnTicket& onTicket) {
 inline bool anyByte64(const unsigned char* p, unsigned char c) {
 #if defined(__SSE2__) && defined(__x86_64__)
     const __m128i needle = _mm_set1_epi8(static_cast<char>(c));
-    auto part = [&](int i) { return _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i)), needle); };
+    auto part = [&](int i) {
+        return _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i)), needle);
+    };
     return _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(part(0), part(1)), _mm_or_si128(part(2), part(3)))) != 0;
 #else
     return std::memchr(p, c, 64) != nullptr;
@@ -407,8 +405,8 @@ inline TicketByteKinds ticketByteKinds(const unsigned char* p) {
     const __m128i d = _mm_sub_epi8(v, _mm_set1_epi8('0'));
     kinds.digits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(d, _mm_set1_epi8(9)), d)));
     kinds.ks = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('k'))));
-    kinds.tags = static_cast<unsigned>(_mm_movemask_epi8(
-        _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('t')), _mm_cmpeq_epi8(v, _mm_set1_epi8('y')))));
+    kinds.tags = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('t')), _mm_cmpeq_epi8(v, _mm_set1_epi8('y')))));
 #else
     for (unsigned i = 0; i < 16; ++i) {
         kinds.digits |= static_cast<unsigned>(static_cast<unsigned>(p[i] - '0') < 10u) << i;
@@ -484,10 +482,12 @@ std::size_t TicketScanner::scan(std::string_view bytes, OnTicket&& onTicket) {
             tagged_ = w[-1] == 'y';
             int digits[8];
             for (int i = 0; i < count; ++i) digits[i] = p[2 * i] - '0';
-            return onTicket(ScannedTicket{digits, static_cast<std::size_t>(count), tagged_, !tagged_, tagged_, page_}) ? 1
-                                                                                                                   : 0;
+            return onTicket(ScannedTicket{digits, static_cast<std::size_t>(count), tagged_, !tagged_, tagged_, page_})
+                       ? 1
+                       : 0;
         }
-        if (ticketsformat_detail::wellFormedTicket<false>(p, w + 1, [this](int v) { numbers_.push_back(v); }) != w - 1) {
+        if (ticketsformat_detail::wellFormedTicket<false>(p, w + 1, [this](int v) { numbers_.push_back(v); }) !=
+            w - 1) {
             numbers_.clear();  // what the fast step read of a ticket it could not take
             return -1;
         }
@@ -541,8 +541,9 @@ void TicketScanner::scanDigits(std::string_view bytes, std::size_t readable, OnD
                 if constexpr (kPlain) {
                     if (wellFormedTicket<true>(p, w + 1, [](int) {}) == w - 1) {
                         tagged_ = w[-1] == 'y';
-                        onPlain(PlainTicket{std::string_view(reinterpret_cast<const char*>(p), static_cast<std::size_t>(w - 1 - p)),
-                                            tagged_, page_});
+                        onPlain(PlainTicket{
+                            std::string_view(reinterpret_cast<const char*>(p), static_cast<std::size_t>(w - 1 - p)),
+                            tagged_, page_});
                         p = w + 1;
                         continue;
                     }
@@ -568,12 +569,12 @@ void TicketScanner::scanKept(std::string_view bytes, std::size_t readable, DropR
     bool stopped = false;
     const unsigned char* p = begin;           // the start of the ticket being read or passed
     const unsigned char* passedFrom = begin;  // where the tickets passed since the last one read start
-    bool tagsPassed = passing > 0;           // tag letters in them not yet taken into the tag in force
+    bool tagsPassed = passing > 0;            // tag letters in them not yet taken into the tag in force
     auto settleTags = [&](const unsigned char* to) {
         if (!tagsPassed) return;
         tagsPassed = false;
-        const char tag = LastTagLetter(std::string_view(reinterpret_cast<const char*>(passedFrom),
-                                                        static_cast<std::size_t>(to - passedFrom)));
+        const char tag = LastTagLetter(
+            std::string_view(reinterpret_cast<const char*>(passedFrom), static_cast<std::size_t>(to - passedFrom)));
         if (tag) tagged_ = tag == 'y';
     };
     auto decide = [&](const unsigned char* at) {
@@ -597,8 +598,8 @@ void TicketScanner::scanKept(std::string_view bytes, std::size_t readable, DropR
         const unsigned char* const blockEnd = std::min(block + 64, end);
         std::uint64_t ends = 0, marks = 0;
         if (readableEnd - block >= 64) {
-            const std::uint64_t inside = blockEnd - block == 64 ? ~std::uint64_t{0}
-                                                                  : (std::uint64_t{1} << (blockEnd - block)) - 1;
+            const std::uint64_t inside =
+                blockEnd - block == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << (blockEnd - block)) - 1;
             ends = byteMask64(block, 'w') & inside;
             if (anyByte64(block, 'p')) marks = byteMask64(block, 'p') & inside;  // page marks are rare
         } else {

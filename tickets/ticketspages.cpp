@@ -34,7 +34,7 @@ long long countEndsAndMarks(const unsigned char* bytes, std::size_t size, std::v
 // The same 64 bytes at a time in two 32-byte registers, the ends added up in
 // byte counters (on processors with AVX2: about twice as fast).
 __attribute__((target("avx2"))) long long countEndsAndMarksAvx2(const unsigned char* bytes, std::size_t size,
-                                                                 std::vector<std::size_t>& marks) {
+                                                                std::vector<std::size_t>& marks) {
     const __m256i end = _mm256_set1_epi8('w'), mark = _mm256_set1_epi8('p'), zero = _mm256_setzero_si256();
     long long ends = 0;
     std::size_t block = 0;
@@ -45,12 +45,14 @@ __attribute__((target("avx2"))) long long countEndsAndMarksAvx2(const unsigned c
         for (; block < stop; block += 64) {
             const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + block));
             const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + block + 32));
-            counters = _mm256_sub_epi8(counters, _mm256_add_epi8(_mm256_cmpeq_epi8(low, end), _mm256_cmpeq_epi8(high, end)));
+            counters =
+                _mm256_sub_epi8(counters, _mm256_add_epi8(_mm256_cmpeq_epi8(low, end), _mm256_cmpeq_epi8(high, end)));
             const __m256i lowMarks = _mm256_cmpeq_epi8(low, mark), highMarks = _mm256_cmpeq_epi8(high, mark);
             const __m256i anyMark = _mm256_or_si256(lowMarks, highMarks);
             if (_mm256_testz_si256(anyMark, anyMark)) continue;
             std::uint64_t bits = static_cast<std::uint32_t>(_mm256_movemask_epi8(lowMarks)) |
-                                 static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(highMarks))) << 32;
+                                 static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(highMarks)))
+                                     << 32;
             for (; bits; bits &= bits - 1) marks.push_back(block + static_cast<unsigned>(__builtin_ctzll(bits)));
         }
         const __m256i sums = _mm256_sad_epu8(counters, zero);
@@ -99,7 +101,8 @@ void PageStartFinder::feed(std::string_view bytes, long long at) {
     marks_.clear();
 #if defined(__x86_64__)
     static const bool avx2 = __builtin_cpu_supports("avx2");
-    tickets += avx2 ? countEndsAndMarksAvx2(piece, bytes.size(), marks_) : countEndsAndMarks(piece, bytes.size(), marks_);
+    tickets +=
+        avx2 ? countEndsAndMarksAvx2(piece, bytes.size(), marks_) : countEndsAndMarks(piece, bytes.size(), marks_);
 #else
     tickets += countEndsAndMarks(piece, bytes.size(), marks_);
 #endif
@@ -172,7 +175,7 @@ void TicketsPageIndex::update(const std::string& ticketsFile, const std::string&
 }
 
 std::vector<TicketRow> TicketsPageIndex::readPage(const std::string& ticketsFile, long long page,
-                                                   const std::string& message) {
+                                                  const std::string& message) {
     std::vector<TicketRow> rows;
     if (page < 1) return rows;
     std::optional<TicketsFilePieces> pieces;

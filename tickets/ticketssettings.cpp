@@ -62,7 +62,7 @@ NumberSelectionSettings ReadNumberSelectionSettings(const std::string& iniPath) 
 
 void WriteNumberSelectionSettings(const std::string& iniPath, const NumberSelectionSettings& settings) {
     std::vector<Entry> entries{modeEntry(RandomDialogMode::InputNumbers, settings.selectNumbers),
-                                        modeEntry(RandomDialogMode::Random, settings.ramdomNumbers)};
+                               modeEntry(RandomDialogMode::Random, settings.ramdomNumbers)};
     for (auto& e : bonusEntries(settings.bonus)) entries.push_back(std::move(e));
     IniFile(iniPath).WriteValues(entries);
 }

@@ -16,9 +16,9 @@ void WriteRandomDialogText(const std::string& iniPath, RandomDialogMode mode, co
 
 // The bonus dialog's settings, as its controls hold them.
 struct BonusSettings {
-    int countIndex = 0;       // "Count": the count box's item index (0 stands for "1")
-    std::string numbers;      // "Bumbers": the numbers edit's text, untrimmed
-    bool random = true;       // "RandomChecked": 1 ticked, 0 clear; any non-zero reads as ticked
+    int countIndex = 0;   // "Count": the count box's item index (0 stands for "1")
+    std::string numbers;  // "Bumbers": the numbers edit's text, untrimmed
+    bool random = true;   // "RandomChecked": 1 ticked, 0 clear; any non-zero reads as ticked
     bool operator==(const BonusSettings&) const = default;
 };
 BonusSettings ReadBonusSettings(const std::string& iniPath);

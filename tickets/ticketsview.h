@@ -44,13 +44,13 @@ struct TicketsView {
     long long totalPages = 0;   // for LabelPage
     long long ticketCount = 0;  // for LabelTotal
     int currentPage = 1;
-    bool pageLoaded = false; // false when the page load raised (the error is swallowed)
-    std::string pageError;   // its message, for a log; nothing is shown
+    bool pageLoaded = false;  // false when the page load raised (the error is swallowed)
+    std::string pageError;    // its message, for a log; nothing is shown
     std::shared_ptr<TicketsPageIndex> pageIndex = std::make_shared<TicketsPageIndex>();
     // Views are equal by what they show.
     bool operator==(const TicketsView& other) const {
-        return totalPages == other.totalPages && ticketCount == other.ticketCount &&
-               currentPage == other.currentPage && pageLoaded == other.pageLoaded && pageError == other.pageError;
+        return totalPages == other.totalPages && ticketCount == other.ticketCount && currentPage == other.currentPage &&
+               pageLoaded == other.pageLoaded && pageError == other.pageError;
     }
 };
 
@@ -59,8 +59,7 @@ struct TicketsView {
 // be read, the table emptied), loads page 1 through that count with its
 // errors swallowed, moves the query to its first row. The table is emptied
 // and refilled in one transaction.
-TicketsView ReloadTicketsView(Dataset& query, const std::string& ticketsFile,
-                              const std::string& table = kTicketsTable);
+TicketsView ReloadTicketsView(Dataset& query, const std::string& ticketsFile, const std::string& table = kTicketsTable);
 
 // The tickets view of a lottery that becomes current (at start, after a
 // lottery switch or a project open), whatever counters were saved: pages and
@@ -88,7 +87,7 @@ void ReloadTicketsPage(Dataset& query, const std::string& ticketsFile, int curre
 // Label and hint texts.
 std::string PagesLabelText(long long totalPages);     // "Total: " + n + " Pages."
 std::string TicketsLabelText(long long ticketCount);  // "Total: " + n + " Tickets."
-std::string PageHintText(int currentPage);      // "Current Page: " + n
+std::string PageHintText(int currentPage);            // "Current Page: " + n
 inline const std::string kInitialPagesLabel = "Total: 0 Page.";
 inline const std::string kInitialTicketsLabel = "Total: 0 Tickets.";
 

@@ -7,13 +7,13 @@
 
 #include <algorithm>
 #include <atomic>
-#include <exception>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <sys/mman.h>
+#include <exception>
 #include <memory>
 #include <stdexcept>
+#include <sys/mman.h>
 #include <system_error>
 #include <thread>
 #include <unordered_set>
@@ -218,8 +218,8 @@ std::uint64_t packPlainText(std::string_view text, const char* readable) {
         const __m128i digit = _mm_add_epi8(_mm_and_si128(v, _mm_set1_epi8(0x0F)), _mm_set1_epi8(2));
         const __m128i nibble = _mm_or_si128(_mm_andnot_si128(isK, digit), _mm_and_si128(isK, _mm_set1_epi8(1)));
         // Byte 2i into the high nibble, byte 2i+1 into the low one.
-        const __m128i pairs = _mm_and_si128(_mm_or_si128(_mm_slli_epi16(nibble, 4), _mm_srli_epi16(nibble, 8)),
-                                            _mm_set1_epi16(0x00FF));
+        const __m128i pairs =
+            _mm_and_si128(_mm_or_si128(_mm_slli_epi16(nibble, 4), _mm_srli_epi16(nibble, 8)), _mm_set1_epi16(0x00FF));
         key = __builtin_bswap64(static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(pairs, pairs))));
         return characters >= 16 ? key : key & ~(~std::uint64_t{0} >> (4 * characters));
     }
@@ -391,10 +391,10 @@ private:
 struct NumberRanks {
     static constexpr int kLargest = 99;
     unsigned rankOf[kLargest + 1] = {};
-    std::uint64_t text[kLargest + 2] = {};         // by rank; 0 for rank 0 (no number)
-    std::uint64_t blankText[kLargest + 2] = {};    // the same after a blank
-    unsigned length[kLargest + 2] = {};            // characters of `text`
-    unsigned blankLength[kLargest + 2] = {};       // of `blankText`: 0 for rank 0
+    std::uint64_t text[kLargest + 2] = {};       // by rank; 0 for rank 0 (no number)
+    std::uint64_t blankText[kLargest + 2] = {};  // the same after a blank
+    unsigned length[kLargest + 2] = {};          // characters of `text`
+    unsigned blankLength[kLargest + 2] = {};     // of `blankText`: 0 for rank 0
     constexpr NumberRanks() {
         for (int v = 0; v <= kLargest; ++v) {
             unsigned rank = 1;
@@ -409,8 +409,10 @@ struct NumberRanks {
     }
     // The text of u before the text of v.
     static constexpr bool textBefore(int u, int v) {
-        const char a[2] = {static_cast<char>(u < 10 ? '0' + u : '0' + u / 10), static_cast<char>(u < 10 ? 0 : '0' + u % 10)};
-        const char b[2] = {static_cast<char>(v < 10 ? '0' + v : '0' + v / 10), static_cast<char>(v < 10 ? 0 : '0' + v % 10)};
+        const char a[2] = {static_cast<char>(u < 10 ? '0' + u : '0' + u / 10),
+                           static_cast<char>(u < 10 ? 0 : '0' + u % 10)};
+        const char b[2] = {static_cast<char>(v < 10 ? '0' + v : '0' + v / 10),
+                           static_cast<char>(v < 10 ? 0 : '0' + v % 10)};
         return a[0] != b[0] ? a[0] < b[0] : a[1] < b[1];
     }
 };
@@ -459,7 +461,8 @@ public:
         for (std::size_t page = 0; page < pages_.size(); ++page) {
             if (!other.pages_[page]) continue;
             pages_[page] = 1;
-            for (std::size_t word = page * kPageWords; word < (page + 1) * kPageWords; ++word) bits_[word] |= other.bits_[word];
+            for (std::size_t word = page * kPageWords; word < (page + 1) * kPageWords; ++word)
+                bits_[word] |= other.bits_[word];
         }
     }
 
@@ -606,7 +609,8 @@ public:
             std::uint64_t x;
             std::memcpy(&x, digits, 8);
             x &= 0x000F000F000F000Full;
-            oneDigit_.addFour(static_cast<unsigned>((x * (1 + (10ull << 16) + (100ull << 32) + (1000ull << 48))) >> 48));
+            oneDigit_.addFour(
+                static_cast<unsigned>((x * (1 + (10ull << 16) + (100ull << 32) + (1000ull << 48))) >> 48));
             return;
         }
         if (count == 0 || static_cast<std::size_t>(count) > OneDigitTickets::kMostNumbers) {
@@ -654,7 +658,8 @@ public:
             // One-digit numbers only when every second byte is a "k".
             unsigned value = 0;
             std::size_t i = 0;
-            for (; i < count && text[2 * i + 1] == 'k'; ++i) value = value * 10 + static_cast<unsigned>(text[2 * i] - '0');
+            for (; i < count && text[2 * i + 1] == 'k'; ++i)
+                value = value * 10 + static_cast<unsigned>(text[2 * i] - '0');
             if (i == count && text.size() == 2 * count) {
                 oneDigit_.add(count, value);
                 return;
@@ -803,10 +808,13 @@ namespace {
 // The positions of a reduction's tickets in their blocks, from the first.
 class ReductionPositions {
 public:
-    explicit ReductionPositions(const ReductionRule& rule) : block_(rule.block), runAt_(static_cast<std::size_t>(rule.block), 0) {
+    explicit ReductionPositions(const ReductionRule& rule)
+        : block_(rule.block), runAt_(static_cast<std::size_t>(rule.block), 0) {
         for (int at = block_ - 1; at >= 0; --at) {
             const bool kept = rule.keepLast ? at == block_ - 1 : at < rule.keepFirst;
-            if (!kept) runAt_[static_cast<std::size_t>(at)] = 1 + (at + 1 < block_ ? runAt_[static_cast<std::size_t>(at) + 1] : 0);
+            if (!kept)
+                runAt_[static_cast<std::size_t>(at)] =
+                    1 + (at + 1 < block_ ? runAt_[static_cast<std::size_t>(at) + 1] : 0);
         }
     }
     // Whether the next ticket is kept (and on to the one after it).
@@ -908,7 +916,8 @@ struct ReadingParts {
 };
 ReadingParts readingParts(const TicketsFilePieces& pieces) {
     const long long processors = std::clamp<long long>(std::thread::hardware_concurrency(), 1, 8);
-    const long long parts = std::clamp<long long>(pieces.fileSize() / static_cast<long long>(4 * pieces.pieceSize()), 1, 4 * processors);
+    const long long parts =
+        std::clamp<long long>(pieces.fileSize() / static_cast<long long>(4 * pieces.pieceSize()), 1, 4 * processors);
     return {static_cast<int>(std::min(processors, parts)), static_cast<int>(parts)};
 }
 
@@ -952,7 +961,8 @@ long long RemoveDuplicateTickets(const std::string& ticketsFile) {
     for (std::thread& reader : readers) reader.join();
     for (const std::exception_ptr& error : errors)
         if (error) std::rethrow_exception(error);
-    std::vector<DistinctTickets> others(std::make_move_iterator(distinct.begin() + 1), std::make_move_iterator(distinct.end()));
+    std::vector<DistinctTickets> others(std::make_move_iterator(distinct.begin() + 1),
+                                        std::make_move_iterator(distinct.end()));
     distinct.front().merge(others);
     TicketsFileWriter writer(ticketsFile);
     const long long kept = distinct.front().write(writer);

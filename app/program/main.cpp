@@ -1,8 +1,8 @@
 // Entry point: the application object, the main window and the data module.
 #include "app/fileswitch.h"
-#include "core/datamod.h"
 #include "app/ui/mainwindow.h"
 #include "app/ui/shellcommands.h"
+#include "core/datamod.h"
 #include "core/programlocation.h"
 #include "platform/programfolder.h"
 #include "platform/ui/guard.h"

@@ -1,10 +1,10 @@
 #include "aboutform.h"
 
 #include "app/ui/endpoints.h"
+#include "platform/textfile.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/launcher.h"
 #include "platform/ui/tcolor.h"
-#include "platform/textfile.h"
 #include "platform/ui/widgets.h"
 
 #include <QFrame>
@@ -18,7 +18,10 @@
 namespace {
 
 QString Styled(const QString& colour, int pixels, const QString& extra) {
-    return QString("color: %1; font-family: Verdana; font-size: %2px; font-weight: bold; %3").arg(colour).arg(pixels).arg(extra);
+    return QString("color: %1; font-family: Verdana; font-size: %2px; font-weight: bold; %3")
+        .arg(colour)
+        .arg(pixels)
+        .arg(extra);
 }
 
 }  // namespace
@@ -86,7 +89,9 @@ std::vector<std::string> VideoListEntries(const std::vector<std::string>& lines)
 }
 
 TFormVideo::TFormVideo(QWidget* owner, const std::string& appPath, const std::string& watchVideoTutorialUrl)
-    : ShellDialog(owner, "Watch Video Tutorial", false), appPath_(appPath), watchVideoTutorialUrl_(watchVideoTutorialUrl) {
+    : ShellDialog(owner, "Watch Video Tutorial", false),
+      appPath_(appPath),
+      watchVideoTutorialUrl_(watchVideoTutorialUrl) {
     onEveryShow([this] { FormShow(); });
     setObjectName("FormVideo");
     setOpeningSize({568, 425});

@@ -26,7 +26,8 @@ TAddInsertForm::TAddInsertForm(QWidget* owner) : ShellDialog(owner, "Add Drawing
     v->addWidget(numbersLabel);
     drawnNumbersEdit = new QLineEdit(page);
     drawnNumbersEdit->setObjectName("RzEdit1");
-    drawnNumbersEdit->setStyleSheet(QString("color: %1; font-weight: bold;").arg(TColorToQColor(TColors::OrangeRed).name()));
+    drawnNumbersEdit->setStyleSheet(
+        QString("color: %1; font-weight: bold;").arg(TColorToQColor(TColors::OrangeRed).name()));
     numbersLabel->setBuddy(drawnNumbersEdit);
     v->addWidget(drawnNumbersEdit);
     auto* format = new QLabel("Formate: 1 0 7", page);

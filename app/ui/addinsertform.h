@@ -17,7 +17,7 @@ public:
     // Sets the date to today.
     void FormShow();
     // Accepts the drawing when numbers are typed, then closes.
-    void onOkClicked();     // Ok(&S)
+    void onOkClicked();  // Ok(&S)
     // Closes the window without a drawing.
     void onCloseClicked();  // Close(&C)
 

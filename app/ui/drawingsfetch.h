@@ -14,8 +14,8 @@ class QNetworkReply;
 class QTimer;
 
 struct DrawingsFetchLimits {
-    int timeoutMs = 60000;                // the whole request
-    qint64 maxBytes = 16 * 1024 * 1024;   // the body (a long history is a few hundred kilobytes)
+    int timeoutMs = 60000;               // the whole request
+    qint64 maxBytes = 16 * 1024 * 1024;  // the body (a long history is a few hundred kilobytes)
 };
 
 class DrawingsFetch : public QObject {

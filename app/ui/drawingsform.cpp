@@ -1,16 +1,16 @@
 #include "drawingsform.h"
 
-#include "app/ui/addinsertform.h"
 #include "app/drawingsedit.h"
-#include "core/trim.h"
+#include "app/ui/addinsertform.h"
 #include "app/ui/splitform.h"
 #include "app/ui/updateform.h"
 #include "core/lotterypaths.h"
+#include "core/trim.h"
 #include "platform/convert.h"
+#include "platform/textfile.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/tcolor.h"
-#include "platform/textfile.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -65,7 +65,8 @@ TDrawingsForm::TDrawingsForm(QWidget* owner, const Lottery& lottery, ShellHooks 
     nextButton = NamedButton("Next(&E)", "RzBitBtn9", page);
     previousButton = NamedButton("Previous(&P)", "RzBitBtn8", page);
     auto* commands = new QVBoxLayout;
-    for (QPushButton* b : {splitButton, addButton, insertButton, deleteButton, exportButton, importButton, updateButton}) {
+    for (QPushButton* b :
+         {splitButton, addButton, insertButton, deleteButton, exportButton, importButton, updateButton}) {
         commands->addWidget(b);
     }
     commands->addStretch();
@@ -87,18 +88,18 @@ TDrawingsForm::TDrawingsForm(QWidget* owner, const Lottery& lottery, ShellHooks 
     buttonRow({totalLabel}, {closeButton});
 
     const std::pair<QPushButton*, void (TDrawingsForm::*)()> handlers[] = {
-        {modifyButton, &TDrawingsForm::onModifyClicked},   {deleteButton, &TDrawingsForm::onDeleteClicked},
-        {addButton, &TDrawingsForm::onAddClicked},   {insertButton, &TDrawingsForm::onInsertClicked},
-        {exportButton, &TDrawingsForm::onExportClicked},   {importButton, &TDrawingsForm::onImportClicked},
+        {modifyButton, &TDrawingsForm::onModifyClicked}, {deleteButton, &TDrawingsForm::onDeleteClicked},
+        {addButton, &TDrawingsForm::onAddClicked},       {insertButton, &TDrawingsForm::onInsertClicked},
+        {exportButton, &TDrawingsForm::onExportClicked}, {importButton, &TDrawingsForm::onImportClicked},
         {updateButton, &TDrawingsForm::onUpdateClicked}, {splitButton, &TDrawingsForm::onSplitClicked},
-        {nextButton, &TDrawingsForm::onNextClicked},   {previousButton, &TDrawingsForm::onPreviousClicked},
+        {nextButton, &TDrawingsForm::onNextClicked},     {previousButton, &TDrawingsForm::onPreviousClicked},
         {closeButton, &TDrawingsForm::onCloseClicked},
     };
     for (const auto& [button, handler] : handlers) ConnectGuarded(button, &QPushButton::clicked, this, handler);
     ConnectGuarded(drawsListBox, &QListWidget::itemClicked, this, &TDrawingsForm::drawsListBoxClick);
 
-    SetTabOrderChain({drawsListBox, drawingEdit, modifyButton, splitButton, addButton, insertButton, deleteButton, exportButton,
-                      importButton, updateButton, nextButton, previousButton, closeButton});
+    SetTabOrderChain({drawsListBox, drawingEdit, modifyButton, splitButton, addButton, insertButton, deleteButton,
+                      exportButton, importButton, updateButton, nextButton, previousButton, closeButton});
     finishLayout();
 }
 
@@ -120,7 +121,8 @@ std::string TDrawingsForm::drawingsFile() const { return CheckedDrawingsFile(lot
 
 // The lines of the drawings file; none for a refused file (the start reported it), which is never read.
 std::vector<std::string> TDrawingsForm::readDrawings() const {
-    return DrawingsFileProblem(lottery_).empty() ? ReadDrawingsOrNone(lottery_.drawingsFile) : std::vector<std::string>{};
+    return DrawingsFileProblem(lottery_).empty() ? ReadDrawingsOrNone(lottery_.drawingsFile)
+                                                 : std::vector<std::string>{};
 }
 
 void TDrawingsForm::relistFromDisk() { listing(readDrawings(), false); }
@@ -212,9 +214,8 @@ void TDrawingsForm::addOrInsert(bool insert) {
     refuseNonDrawing(line);
     const int index = drawsListBox->currentRow();
     DrawingsChanged = true;
-    const auto edit = change([&] {
-        return insert ? InsertDrawing(drawingsFile(), index, line) : AddDrawing(drawingsFile(), line);
-    });
+    const auto edit =
+        change([&] { return insert ? InsertDrawing(drawingsFile(), index, line) : AddDrawing(drawingsFile(), line); });
     if (!edit) return;
     listing(edit->lines, false);
     selectAndShow(index);
@@ -227,13 +228,13 @@ void TDrawingsForm::onInsertClicked() { addOrInsert(true); }
 // ------------------------------------------------------------------ file commands
 
 void TDrawingsForm::onExportClicked() {
-    const QString chosen = Dialogs::SaveFileName(this, "Save As", kDrawingsTextFilter,
-                                                 QString::fromStdString(lottery_.drawingsFile));
+    const QString chosen =
+        Dialogs::SaveFileName(this, "Save As", kDrawingsTextFilter, QString::fromStdString(lottery_.drawingsFile));
     if (chosen.isEmpty()) return;
     RewriteDrawingsFile(drawingsFile());
     const std::string target = DrawingsExportName(chosen.toStdString());
-    if (FileExists(target) && !Dialogs::Ask(this, "The file already exist, replace? ", "Replace?",
-                                            Dialogs::Icon::Warning)) {
+    if (FileExists(target) &&
+        !Dialogs::Ask(this, "The file already exist, replace? ", "Replace?", Dialogs::Icon::Warning)) {
         return;
     }
     CopyFileOver(drawingsFile(), target);

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "app/drawingsedit.h"
-#include "core/lottery.h"
 #include "app/ui/shellcommands.h"
 #include "app/ui/shelldialog.h"
+#include "core/lottery.h"
 
 class QLabel;
 class QLineEdit;
@@ -29,27 +29,27 @@ public:
     // Puts the chosen drawing into the edit box.
     void drawsListBoxClick();
     // Writes the edit box over the chosen drawing.
-    void onModifyClicked();    // Modify(&M)
+    void onModifyClicked();  // Modify(&M)
     // Deletes the chosen drawing after asking.
-    void onDeleteClicked();    // Delete(&D)
+    void onDeleteClicked();  // Delete(&D)
     // Adds a drawing the user types at the end of the file.
-    void onAddClicked();       // Add(&A)
+    void onAddClicked();  // Add(&A)
     // Inserts a drawing the user types at the chosen line.
-    void onInsertClicked();    // Insert(&T)
+    void onInsertClicked();  // Insert(&T)
     // Saves a copy of the drawings file where the user picks.
-    void onExportClicked();    // Export(&E)
+    void onExportClicked();  // Export(&E)
     // Replaces the drawings file with a text file the user picks.
-    void onImportClicked();    // Import(&I)
+    void onImportClicked();  // Import(&I)
     // Opens the drawings update window and lists the file again.
-    void onUpdateClicked();    // Update
+    void onUpdateClicked();  // Update
     // Keeps only the drawings of one weekday the user picks.
-    void onSplitClicked();     // Split(&S)
+    void onSplitClicked();  // Split(&S)
     // Chooses the next drawing.
-    void onNextClicked();      // Next(&E)
+    void onNextClicked();  // Next(&E)
     // Chooses the previous drawing.
     void onPreviousClicked();  // Previous(&P)
     // Closes the window.
-    void onCloseClicked();     // Close(&C)
+    void onCloseClicked();  // Close(&C)
     // Brings the main window up to date with the changed drawings.
     void FormClose() override;
 

@@ -1,15 +1,15 @@
 #include "lotteryform.h"
 
-#include "core/datamod.h"
 #include "app/filterscopy.h"
+#include "app/lotterylist.h"
+#include "core/datamod.h"
 #include "core/lottery.h"
 #include "core/lotterypaths.h"
-#include "app/lotterylist.h"
+#include "platform/textfile.h"
 #include "platform/ui/datasetmodel.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/tcolor.h"
-#include "platform/textfile.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -155,14 +155,15 @@ TLotteryForm::TLotteryForm(QWidget* owner, const std::string& appPath, TDataMod&
     boxes->addWidget(ComboBoxState, 1, 1);
     v->addLayout(boxes);
 
-    lotteriesGrid = new DataGrid(data_.QueLottery, {{"Lottery_Name", "Lottery_Name", 260}, {"Match", "Match", 50}}, page);
+    lotteriesGrid =
+        new DataGrid(data_.QueLottery, {{"Lottery_Name", "Lottery_Name", 260}, {"Match", "Match", 50}}, page);
     lotteriesGrid->setObjectName("DBGridEhFBase");
     lotteriesGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lotteriesGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     lotteriesGrid->setItemDelegateForColumn(1, new CentredDelegate(lotteriesGrid));
     // The focused row is drawn on green.
-    lotteriesGrid->setStyleSheet(QString("QTableView { selection-background-color: %1; }")
-                                     .arg(TColorToQColor(32768).name()));
+    lotteriesGrid->setStyleSheet(
+        QString("QTableView { selection-background-color: %1; }").arg(TColorToQColor(32768).name()));
     lotteriesGrid->setMinimumSize(350, 300);
     v->addWidget(lotteriesGrid);
 
@@ -235,7 +236,8 @@ void TLotteryForm::onOkClicked() {
         return;
     }
     const LotterySettings chosen = SettingsOfRow(list);
-    WriteLotteryChoice(iniPath(), chosen, {ComboGroups->currentIndex(), ComboBoxState->currentIndex(), list.recNo() + 1});
+    WriteLotteryChoice(iniPath(), chosen,
+                       {ComboGroups->currentIndex(), ComboBoxState->currentIndex(), list.recNo() + 1});
     const Lottery lottery = LotteryFromSettings(appPath_, chosen);
     if (LotteryFolderProblem(lottery).empty()) {
         const std::string filters = LotteryFolderFile(lottery, kFiltersDatabaseName);
@@ -247,6 +249,4 @@ void TLotteryForm::onOkClicked() {
 
 void TLotteryForm::onCloseClicked() { close(); }
 
-void TLotteryForm::FormClose() {
-    data_.QueLottery.close();
-}
+void TLotteryForm::FormClose() { data_.QueLottery.close(); }

@@ -22,7 +22,7 @@ public:
     // Lists the states or countries of the chosen group.
     void ComboGroupsChange();
     // Adds the new lottery when its name is accepted, then closes.
-    void onOkClicked();     // Ok(&S)
+    void onOkClicked();  // Ok(&S)
     // Closes the window without adding a lottery.
     void onCloseClicked();  // Close(&C)
 
@@ -55,9 +55,9 @@ public:
     // Lists the lotteries of the chosen state or country.
     void ComboBoxStateChange();
     // Opens the new lottery window and lists the lotteries again.
-    void onNewClicked();    // New(&N)
+    void onNewClicked();  // New(&N)
     // Makes the chosen lottery current with its filters, then closes.
-    void onOkClicked();     // Ok(&S)
+    void onOkClicked();  // Ok(&S)
     // Closes the window without changing the lottery.
     void onCloseClicked();  // Close(&C)
     // Closes the lottery lists.

@@ -1,17 +1,17 @@
 #include "maincommands.h"
 
-#include "core/datamod.h"
 #include "app/ui/endpoints.h"
 #include "app/ui/mainwindow.h"
+#include "core/datamod.h"
 #include "core/ui/shellcontext.h"
 #include "editors/ui/editorcommands.h"
 #include "editors/ui/filterpanel.h"
 #include "filtering/ui/filteringpanel.h"
 #include "filtering/ui/filterrepform.h"
 #include "output/ui/outputcommands.h"
-#include "prediction/ui/predictioncommands.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/widgets.h"
+#include "prediction/ui/predictioncommands.h"
 #include "statistics/ui/numstatform.h"
 #include "statistics/ui/statisticcommands.h"
 #include "tickets/ui/generationpages.h"
@@ -22,8 +22,8 @@
 #include "tickets/ui/ticketspanel.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolBar>
@@ -46,7 +46,8 @@ const Command kSeparator{};
 
 const Command kFileMenu[] = {
     {"MnuWelcome", "Select Lottery", &MainCommands::MnuWelcomeClick, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S)},
-    {"EditDraings", "Edit Drawings", &MainCommands::onEditDrawingsClicked, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_E)},
+    {"EditDraings", "Edit Drawings", &MainCommands::onEditDrawingsClicked,
+     QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_E)},
     {"DrawingsUpdate2", "Drawings Update", &MainCommands::DrawingsUpdate2Click, QKeySequence(Qt::CTRL | Qt::Key_U)},
     kSeparator,
     {"MnuWidgets", "Save Project", &MainCommands::BtnSaveClick},
@@ -130,7 +131,11 @@ const Command kToolBar[] = {
     {"BtnNew", "Visit Vestara Home Page", &MainCommands::BtnNewClick, {}, "Visit Vestara Home Page"},
     {"BtnInternet", "Home", &MainCommands::BtnInternetClick, {}, "Home Page"},
     {"RzToolButton2", "Quorlin", &MainCommands::onProductPageClicked, {}, "Quorlin"},
-    {"RzToolButton1", "Subscribe Youtube Channel", &MainCommands::onSubscribeChannelClicked, {}, "Subscribe Youtube Channel"},
+    {"RzToolButton1",
+     "Subscribe Youtube Channel",
+     &MainCommands::onSubscribeChannelClicked,
+     {},
+     "Subscribe Youtube Channel"},
 };
 
 // The item of a menu by its object name; added at the menu's end when the
@@ -331,13 +336,9 @@ void MainCommands::BtnOpenClick() {
 
 // ------------------------------------------------------------------ windows of the tickets
 
-void MainCommands::onPrintTicketsClicked() {
-    OpenPrintTickets(&window_, window_.context());
-}
+void MainCommands::onPrintTicketsClicked() { OpenPrintTickets(&window_, window_.context()); }
 
-void MainCommands::BtnOKClick() {
-    OpenWinningsCheck(&window_, window_.context());
-}
+void MainCommands::BtnOKClick() { OpenWinningsCheck(&window_, window_.context()); }
 
 void MainCommands::onFormattedExportClicked() { OpenFormattedExport(&window_, window_.context()); }
 
@@ -377,9 +378,7 @@ void MainCommands::onSecondPositionAssistantClicked() { openPositionAssistant(2)
 void MainCommands::onThirdPositionAssistantClicked() { openPositionAssistant(3); }
 void MainCommands::onFourthPositionAssistantClicked() { openPositionAssistant(4); }
 
-void MainCommands::onSumAssistantClicked() {
-    OpenNumberSumAssistant(&window_, EditorContextOf(window_.context()));
-}
+void MainCommands::onSumAssistantClicked() { OpenNumberSumAssistant(&window_, EditorContextOf(window_.context())); }
 
 // ------------------------------------------------------------------ filtering
 
@@ -389,19 +388,17 @@ void MainCommands::ShowLastFilteringReport1Click() { ShowLastFilteringReport(*fi
 
 // ------------------------------------------------------------------ statistics
 
-void MainCommands::OpenStatisticsPage(int page) {
-    OpenStatistics(&window_, window_.context(), page);
-}
+void MainCommands::OpenStatisticsPage(int page) { OpenStatistics(&window_, window_.context(), page); }
 
 void MainCommands::BtnInsertImageClick() { OpenStatisticsPage(-1); }
 
-void MainCommands::ChartGraph1Click() {
-    OpenStatisticsChart(&window_, window_.context());
-}
+void MainCommands::ChartGraph1Click() { OpenStatisticsChart(&window_, window_.context()); }
 
 // ------------------------------------------------------------------ About, videos, links and programs
 
-void MainCommands::BtnVideoClick() { OpenVideoList(&window_, window_.context().lottery().appPath, window_.Links.WatchVideoTutorialurl); }
+void MainCommands::BtnVideoClick() {
+    OpenVideoList(&window_, window_.context().lottery().appPath, window_.Links.WatchVideoTutorialurl);
+}
 
 void MainCommands::About1Click() { OpenAbout(&window_); }
 

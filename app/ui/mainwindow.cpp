@@ -1,17 +1,17 @@
 #include "mainwindow.h"
 
-#include "core/datamod.h"
 #include "app/ui/drawinglabelsmodel.h"
-#include "core/lotterysettings.h"
 #include "app/ui/maincommands.h"
+#include "core/datamod.h"
+#include "core/lotterysettings.h"
 #include "core/ui/shellcontext.h"
 #include "core/weekday.h"
 #include "editors/ui/filterpanel.h"
 #include "platform/convert.h"
+#include "platform/textfile.h"
 #include "platform/ui/buttonaccessible.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
-#include "platform/textfile.h"
 #include "platform/ui/toolbarkeys.h"
 #include "platform/ui/widgets.h"
 #include "platform/ui/windowfit.h"
@@ -30,8 +30,8 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -43,8 +43,8 @@
 // The window's size in the old layout: it opens at least this large.
 constexpr QSize kDesignSize(798, 568);
 
-const QStringList TfrmMaim::MenuTitles = {"File", "Statistics", "&Filters(&F)", "&Tickets(&T)", "&System(S)",
-                                          "&Help(H)"};
+const QStringList TfrmMaim::MenuTitles = {"File",         "Statistics", "&Filters(&F)",
+                                          "&Tickets(&T)", "&System(S)", "&Help(H)"};
 
 TfrmMaim::TfrmMaim(TDataMod& dataModule, QWidget* owner) : QMainWindow(owner) {
     showHooks_.onFirstShow([this] { FormShow(); });
@@ -86,7 +86,6 @@ TfrmMaim::TfrmMaim(TDataMod& dataModule, QWidget* owner) : QMainWindow(owner) {
     // Constructor state: no data is touched yet.
     Links = ProjectLinks();
     Run = 0;
-
 }
 
 TfrmMaim::~TfrmMaim() = default;
@@ -356,8 +355,8 @@ void TfrmMaim::makeLotteryFolder(const LotterySettings& settings) {
         return;
     }
     // The conditions are built only for a folder that exists.
-    reportSettingsProblem(folderProblemReported_, "The lottery folder \"" + lottery.appPath + settings.name +
-                                                      "/\" cannot be made. " + problem);
+    reportSettingsProblem(folderProblemReported_,
+                          "The lottery folder \"" + lottery.appPath + settings.name + "/\" cannot be made. " + problem);
 }
 
 // Each problem of the lottery settings is reported once per run.
@@ -451,7 +450,8 @@ void TfrmMaim::LoadProjectSettings() {
         Tickets->showTicketsFileAt(Tickets->paging().currentPage);
     }
     std::vector<std::string> randomLines;
-    if (!lottery.appPath.empty() && ReadRandomLines(lottery.appPath, randomLines)) Position->showRandomLines(randomLines);
+    if (!lottery.appPath.empty() && ReadRandomLines(lottery.appPath, randomLines))
+        Position->showRandomLines(randomLines);
 }
 
 void TfrmMaim::showProjectState(const ProjectSettings& s) {

@@ -1,17 +1,17 @@
 #include "shellcommands.h"
 
-#include "app/ui/aboutform.h"
-#include "core/datamod.h"
 #include "app/fileswitch.h"
-#include "app/ui/drawingsform.h"
 #include "app/filterscopy.h"
-#include "core/lottery.h"
-#include "app/ui/lotteryform.h"
 #include "app/project.h"
+#include "app/ui/aboutform.h"
+#include "app/ui/drawingsform.h"
+#include "app/ui/lotteryform.h"
 #include "app/ui/updateform.h"
+#include "core/datamod.h"
+#include "core/lottery.h"
+#include "platform/textfile.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/launcher.h"
-#include "platform/textfile.h"
 
 #include <QStandardPaths>
 #include <QString>

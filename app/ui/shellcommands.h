@@ -13,12 +13,13 @@ struct Lottery;
 // What the commands ask of the main window. An empty hook is skipped.
 struct ShellHooks {
     std::function<void()> closeStatisticsWindow;  // ShellContext::announceLotteryChange: the statistics window closes
-    std::function<void()> loadLotterySettings;    // ShellContext::makeLotteryCurrent: the lottery the settings name, and its history
-    std::function<void()> loadProjectSettings;    // TfrmMaim::LoadProjectSettings
-    std::function<void()> saveProjectSettings;    // TfrmMaim::SaveProjectSettings
-    std::function<void()> loadDrawnIndexList;     // TfrmMaim::LoadDrawnIndexList (with the parsed history and its views)
-    std::function<void()> refreshFilterGrids;     // TfrmMaim::refreshFilterGrids
-    std::function<void()> formShow;               // TfrmMaim::FormShow
+    std::function<void()>
+        loadLotterySettings;  // ShellContext::makeLotteryCurrent: the lottery the settings name, and its history
+    std::function<void()> loadProjectSettings;  // TfrmMaim::LoadProjectSettings
+    std::function<void()> saveProjectSettings;  // TfrmMaim::SaveProjectSettings
+    std::function<void()> loadDrawnIndexList;   // TfrmMaim::LoadDrawnIndexList (with the parsed history and its views)
+    std::function<void()> refreshFilterGrids;   // TfrmMaim::refreshFilterGrids
+    std::function<void()> formShow;             // TfrmMaim::FormShow
 };
 
 // Runs a hook when it is set.

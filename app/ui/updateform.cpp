@@ -87,8 +87,9 @@ void TupdateForm::downloaded(bool ok, const QByteArray& body, const QString& err
         TupdateForm* form;
         ~CloseAtEnd() { form->close(); }
     } closeAtEnd{this};
-    const DownloadApplied applied = ok ? ApplyDownloadedDrawings(lottery_, std::string_view(body.constData(), body.size()))
-                                       : DownloadApplied{error.toStdString(), 0};
+    const DownloadApplied applied =
+        ok ? ApplyDownloadedDrawings(lottery_, std::string_view(body.constData(), body.size()))
+           : DownloadApplied{error.toStdString(), 0};
     if (!applied.problem.empty()) {
         Dialogs::Message(this, kFileError, "File Error");
         return;

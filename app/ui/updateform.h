@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "app/ui/drawingsfetch.h"
-#include "core/lottery.h"
 #include "app/ui/shelldialog.h"
+#include "core/lottery.h"
 
 class QComboBox;
 class QLabel;
@@ -23,9 +23,9 @@ public:
     // Starts downloading the lottery's drawings.
     void onUpdateClicked();  // Update
     // Downloads the lottery's drawings from the drawings server, unless the machine is offline.
-    void Timer1Timer();      // the download
+    void Timer1Timer();  // the download
     // Closes the window, stopping a download that has not ended.
-    void onCloseClicked();   // Close
+    void onCloseClicked();  // Close
 
     // The number of drawings before the download (the editor's count; 0 from the main window).
     int OldDrawingsCount = 0;

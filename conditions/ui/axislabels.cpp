@@ -120,7 +120,8 @@ void AxisLabelFit::fitValueAxis(QValueAxis* axis) {
     const qreal height = chart_->plotArea().height();
     const qreal labelHeight = room(axis->labelsFont(), "0", axis->labelsAngle()).height();
     // The chart gives each tick's label the axis's height shared out, less its padding.
-    const int mostTicks = std::clamp(static_cast<int>(height / (labelHeight + 2 * kLabelPadding + 1)), 2, kMostValueTicks);
+    const int mostTicks =
+        std::clamp(static_cast<int>(height / (labelHeight + 2 * kLabelPadding + 1)), 2, kMostValueTicks);
     const qreal headroom = pointLabelHeight() > 0 ? (pointLabelHeight() + kLabelPadding) / height : 0;
     SetValueTicks(axis, axis->property(kLowProperty).toDouble(), axis->property(kHighProperty).toDouble(), mostTicks,
                   headroom);
@@ -133,7 +134,8 @@ void AxisLabelFit::fitPointAxis(QCategoryAxis* axis) {
     if (count == 0) return;
     const qreal width = chart_->plotArea().width();
     qreal widest = 0;
-    for (const QString& label : labels) widest = std::max(widest, room(axis->labelsFont(), label, axis->labelsAngle()).width());
+    for (const QString& label : labels)
+        widest = std::max(widest, room(axis->labelsFont(), label, axis->labelsAngle()).width());
     // The chart shares the axis's width out among the labels and one more, less their padding.
     const int room = std::max(1, static_cast<int>(width / (widest + 2 * kLabelPadding + 1)) - 1);
     const int mostShown = std::min(room, axis->property(kMostShownProperty).toInt());

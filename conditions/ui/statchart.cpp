@@ -8,8 +8,8 @@
 #include <QSet>
 #include <QValueAxis>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 
 #include "conditions/ui/axislabels.h"
 #include "platform/database.h"

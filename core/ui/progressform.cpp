@@ -7,7 +7,8 @@
 #include <QLabel>
 #include <QProgressBar>
 
-TprogresForm::TprogresForm(QWidget* owner) : KeylessDialog(owner, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool) {
+TprogresForm::TprogresForm(QWidget* owner)
+    : KeylessDialog(owner, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool) {
     setObjectName("progresForm");
     setOpening(Opening::CentredOnScreen);
     setFixedOpeningSize({401, 68});
@@ -35,7 +36,6 @@ TprogresForm::TprogresForm(QWidget* owner) : KeylessDialog(owner, Qt::FramelessW
     Panel->setAutoFillBackground(true);
     Panel->setGeometry(1, 1, 399, 25);
     Panel->hide();
-
 }
 
 ScopedProgressForm::ScopedProgressForm(QWidget* owner, int steps) : form_(std::make_unique<TprogresForm>(owner)) {
@@ -44,9 +44,7 @@ ScopedProgressForm::ScopedProgressForm(QWidget* owner, int steps) : form_(std::m
     form_->repaint();
 }
 
-void ScopedProgressForm::release() {
-    form_.reset();
-}
+void ScopedProgressForm::release() { form_.reset(); }
 
 void TprogresForm::ShowMessage(const QString& message) {
     Panel->setText(message);

@@ -3,9 +3,9 @@
 #include <QAbstractItemView>
 
 #include "core/gridexport.h"
-#include "platform/ui/dialogs.h"
 #include "platform/gbk.h"
 #include "platform/textfile.h"
+#include "platform/ui/dialogs.h"
 
 GridTable GridTableOf(const QAbstractItemModel& model) {
     GridTable table;
@@ -40,8 +40,8 @@ void SaveGridToFile(const QAbstractItemView* grid, bool saveAll, int kind, QWidg
     if (chosen.isEmpty()) return;
     const std::string path = GridExportFinalPath(chosen.toStdString(), exportKind);
     if (FileExists(path)) {
-        const QString question = QString("File") + FullWidth::Colon + QString::fromStdString(path) + "Exists Replace " +
-                                 FullWidth::Question;
+        const QString question =
+            QString("File") + FullWidth::Colon + QString::fromStdString(path) + "Exists Replace " + FullWidth::Question;
         if (!Dialogs::Ask(owner, question, "Tip!", Dialogs::Icon::Warning)) return;
     }
     // Every row of the grid's model is exported (all callers ask for every row);

@@ -74,10 +74,14 @@ Tadv1Form::Tadv1Form(QWidget* owner, const EditorContext& context)
     item->addWidget(Label4, 4, 1, 1, 3);
     item->setRowStretch(5, 1);
     layOutItemPage(item);
-    SetTabOrderChain({fconditionEdit, seposCheckList, selectAllPositionsButton, clearPositionsButton, subKindComboBox, Intervalt1ComboBox,
-                      Intervalt2ComboBox, numbersEdit, selectNumbersButton, assistantButton, addItemButton, replaceItemButton, deleteItemButton,
-                      deleteAllItemsButton, editItemsButton, conListBox, CheckRight, ComboRight, saveListButton, loadListButton, okButton,
-                      closeButton, videoTutorialButton});
+    SetTabOrderChain({fconditionEdit,       seposCheckList,       selectAllPositionsButton,
+                      clearPositionsButton, subKindComboBox,      Intervalt1ComboBox,
+                      Intervalt2ComboBox,   numbersEdit,          selectNumbersButton,
+                      assistantButton,      addItemButton,        replaceItemButton,
+                      deleteItemButton,     deleteAllItemsButton, editItemsButton,
+                      conListBox,           CheckRight,           ComboRight,
+                      saveListButton,       loadListButton,       okButton,
+                      closeButton,          videoTutorialButton});
     fconditionEdit->setFocus();
 }
 
@@ -88,11 +92,14 @@ void Tadv1Form::Configure(int kind) {
     const bool range = kind == 25;
     const bool numbers = kind == 26 || kind == 27;
     for (QWidget* w : std::initializer_list<QWidget*>{seLabel, subKindComboBox}) w->setVisible(subKinds);
-    for (QWidget* w : std::initializer_list<QWidget*>{intervaltcLabel, Intervalt1ComboBox, intervaltc2Label, Intervalt2ComboBox}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{intervaltcLabel, Intervalt1ComboBox, intervaltc2Label, Intervalt2ComboBox}) {
         w->setVisible(range);
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{numberLabel, numbersEdit, selectNumbersButton}) w->setVisible(numbers);
-    for (QWidget* w : std::initializer_list<QWidget*>{tjLabel, fconditionEdit, Label4, assistantButton}) w->setVisible(kind != 27);
+    for (QWidget* w : std::initializer_list<QWidget*>{numberLabel, numbersEdit, selectNumbersButton})
+        w->setVisible(numbers);
+    for (QWidget* w : std::initializer_list<QWidget*>{tjLabel, fconditionEdit, Label4, assistantButton})
+        w->setVisible(kind != 27);
     if (subKinds) {
         subKindComboBox->clear();
         for (const std::string& name : OfferedSubKindNames(kind, context_.lottery.matchCount)) {

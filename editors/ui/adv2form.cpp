@@ -13,8 +13,8 @@
 #include <QVBoxLayout>
 
 #include "editors/conditionkinds.h"
-#include "editors/ui/editorwidgets.h"
 #include "editors/numberclasses.h"
+#include "editors/ui/editorwidgets.h"
 #include "platform/convert.h"
 #include "platform/ui/guard.h"
 #include "statistics/ui/statisticcommands.h"
@@ -65,10 +65,14 @@ Tadv2Form::Tadv2Form(QWidget* owner, const EditorContext& context)
     item->addWidget(statisticButton, 3, 3);
     item->setRowStretch(4, 1);
     layOutItemPage(item);
-    SetTabOrderChain({numbersEdit, selectNumbersButton, fconditionEdit, assistantButton, seposCheckList, selectAllPositionsButton, clearPositionsButton,
-                      lockedComboBox, residueCheckGroup, addItemButton, replaceItemButton, deleteItemButton, deleteAllItemsButton, editItemsButton,
-                      statisticButton, conListBox, CheckRight, ComboRight, saveListButton, loadListButton, okButton,
-                      closeButton, videoTutorialButton});
+    SetTabOrderChain({numbersEdit,          selectNumbersButton, fconditionEdit,
+                      assistantButton,      seposCheckList,      selectAllPositionsButton,
+                      clearPositionsButton, lockedComboBox,      residueCheckGroup,
+                      addItemButton,        replaceItemButton,   deleteItemButton,
+                      deleteAllItemsButton, editItemsButton,     statisticButton,
+                      conListBox,           CheckRight,          ComboRight,
+                      saveListButton,       loadListButton,      okButton,
+                      closeButton,          videoTutorialButton});
     numbersEdit->setFocus();
 }
 
@@ -111,7 +115,8 @@ void Tadv2Form::residueCheckGroupChange() {
 }
 
 bool Tadv2Form::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == numbersEdit && event->type() == QEvent::MouseButtonPress) Guarded([this] { onNumbersEditClicked(); });
+    if (watched == numbersEdit && event->type() == QEvent::MouseButtonPress)
+        Guarded([this] { onNumbersEditClicked(); });
     return ItemEditorForm::eventFilter(watched, event);
 }
 

@@ -14,9 +14,9 @@
 #include "editors/conditionitems.h"
 #include "editors/conditionkinds.h"
 #include "editors/drawingsfilter.h"
-#include "editors/ui/editorwidgets.h"
 #include "editors/filtercommands.h"
 #include "editors/labelrange.h"
+#include "editors/ui/editorwidgets.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
 #include "statistics/ui/statisticcommands.h"
@@ -77,12 +77,14 @@ Tadv3Form::Tadv3Form(QWidget* owner, const EditorContext& context)
     Label7->setBuddy(coldNumbersEdit);
     tjLabel2->setBuddy(fconditionEdit2);
     statisticButton = NamedButton("Statistic", "StatisticBitBtn", editorPage);
-    for (QWidget* hidden : std::initializer_list<QWidget*>{Label6, hotNumbersEdit, tjLabel, fconditionEdit, Label7, coldNumbersEdit,
-                                                           tjLabel2, fconditionEdit2, statisticButton}) {
+    for (QWidget* hidden :
+         std::initializer_list<QWidget*>{Label6, hotNumbersEdit, tjLabel, fconditionEdit, Label7, coldNumbersEdit,
+                                         tjLabel2, fconditionEdit2, statisticButton}) {
         hidden->hide();
     }
     connect(fromComboBox, &QComboBox::activated, this, [this] { Guarded([this] { fromComboBoxChange(); }); });
-    connect(coldNumbersEdit, &QLineEdit::textChanged, this, [this] { Guarded([this] { onColdNumbersEditChanged(); }); });
+    connect(coldNumbersEdit, &QLineEdit::textChanged, this,
+            [this] { Guarded([this] { onColdNumbersEditChanged(); }); });
     OnClick(statisticButton, this, &Tadv3Form::onStatisticClicked);
     hotNumbersEdit->installEventFilter(this);
 
@@ -115,9 +117,10 @@ Tadv3Form::Tadv3Form(QWidget* owner, const EditorContext& context)
     body->addLayout(side);
     page->addLayout(body);
     layOut(page, nullptr);
-    SetTabOrderChain({fromComboBox, toComboBox, seposCheckList, selectAllPositionsButton, clearPositionsButton, conListBox, deleteItemButton,
-                      deleteAllItemsButton, editItemsButton, hotNumbersEdit, fconditionEdit, coldNumbersEdit, fconditionEdit2, statisticButton,
-                      saveListButton, loadListButton, okButton, closeButton, videoTutorialButton});
+    SetTabOrderChain({fromComboBox, toComboBox, seposCheckList, selectAllPositionsButton, clearPositionsButton,
+                      conListBox, deleteItemButton, deleteAllItemsButton, editItemsButton, hotNumbersEdit,
+                      fconditionEdit, coldNumbersEdit, fconditionEdit2, statisticButton, saveListButton, loadListButton,
+                      okButton, closeButton, videoTutorialButton});
     fromComboBox->setFocus();
 }
 
@@ -128,8 +131,9 @@ void Tadv3Form::Configure(int kind, const std::string& memo) {
         if (!memo.empty()) SetListItems(conListBox, ReadDrawingsMemo(memo).items);
         return;
     }
-    for (QWidget* shown : std::initializer_list<QWidget*>{Label6, tjLabel, Label7, tjLabel2, hotNumbersEdit, coldNumbersEdit,
-                                                          statisticButton, fconditionEdit, fconditionEdit2}) {
+    for (QWidget* shown :
+         std::initializer_list<QWidget*>{Label6, tjLabel, Label7, tjLabel2, hotNumbersEdit, coldNumbersEdit,
+                                         statisticButton, fconditionEdit, fconditionEdit2}) {
         shown->show();
     }
     Label5->hide();
@@ -207,7 +211,8 @@ void Tadv3Form::positionsChanged() {
 }
 
 bool Tadv3Form::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == hotNumbersEdit && event->type() == QEvent::MouseButtonPress) Guarded([this] { onHotNumbersEditClicked(); });
+    if (watched == hotNumbersEdit && event->type() == QEvent::MouseButtonPress)
+        Guarded([this] { onHotNumbersEditClicked(); });
     return ConditionListForm::eventFilter(watched, event);
 }
 
@@ -226,9 +231,10 @@ void Tadv3Form::onOkClicked() {
         const HotColdTexts texts{hotNumbersEdit->text().toStdString(), fconditionEdit->text().toStdString(),
                                  coldNumbersEdit->text().toStdString(), fconditionEdit2->text().toStdString()};
         // An empty box would store an item the run tests against nothing.
-        const std::pair<const std::string&, QLineEdit*> required[] = {
-            {texts.hotNumbers, hotNumbersEdit}, {texts.hotCondition, fconditionEdit},
-            {texts.coldNumbers, coldNumbersEdit}, {texts.coldCondition, fconditionEdit2}};
+        const std::pair<const std::string&, QLineEdit*> required[] = {{texts.hotNumbers, hotNumbersEdit},
+                                                                      {texts.hotCondition, fconditionEdit},
+                                                                      {texts.coldNumbers, coldNumbersEdit},
+                                                                      {texts.coldCondition, fconditionEdit2}};
         for (const auto& [text, box] : required) {
             if (!text.empty()) continue;
             const bool numbers = box == hotNumbersEdit || box == coldNumbersEdit;

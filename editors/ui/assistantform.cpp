@@ -23,17 +23,17 @@
 
 #include <algorithm>
 
-#include "core/datamod.h"
 #include "conditions/ui/statchart.h"
-#include "editors/ui/editorwidgets.h"
+#include "core/datamod.h"
 #include "editors/labelrange.h"
+#include "editors/ui/editorwidgets.h"
+#include "platform/textfile.h"
 #include "platform/ui/datasetmodel.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/launcher.h"
 #include "platform/ui/tcolor.h"
 #include "platform/ui/windowfit.h"
-#include "platform/textfile.h"
 
 namespace {
 
@@ -191,7 +191,8 @@ QWidget* TassistantfilterForm::buildRangeBar() {
     toLabel->setBuddy(toComboBox);
     Label = new QLabel(bar);
     Label->setObjectName("Label");
-    for (QWidget* w : {static_cast<QWidget*>(fromLabel), static_cast<QWidget*>(toLabel), static_cast<QWidget*>(Label)}) SetNavyText(w);
+    for (QWidget* w : {static_cast<QWidget*>(fromLabel), static_cast<QWidget*>(toLabel), static_cast<QWidget*>(Label)})
+        SetNavyText(w);
     range->addWidget(fromLabel);
     range->addWidget(fromComboBox);
     range->addWidget(toLabel);
@@ -222,11 +223,11 @@ QWidget* TassistantfilterForm::buildLeftColumn() {
     column->setFixedWidth(kLeftColumnWidth);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
-    drawingsGrid = new DataGrid(rangeDrawings_,
-                                    {{"Drawing_Date", "Drawing_Date", 0}, {"Drawing_Numbers", "Drawing_Numbers", 120}}, column);
+    drawingsGrid = new DataGrid(
+        rangeDrawings_, {{"Drawing_Date", "Drawing_Date", 0}, {"Drawing_Numbers", "Drawing_Numbers", 120}}, column);
     drawingsGrid->setObjectName("DBGridEhdrawings");
-    valueFrequencyGrid = new DataGrid(results_,
-                                 {{"Value", "Value", 0}, {"Frequency", "Frequency", 0}, {"Percent", "Percent", 90}}, column);
+    valueFrequencyGrid = new DataGrid(
+        results_, {{"Value", "Value", 0}, {"Frequency", "Frequency", 0}, {"Percent", "Percent", 90}}, column);
     valueFrequencyGrid->setObjectName("DBGridEhFBase");
     valueFrequencyGrid->setFixedHeight(kResultsGridHeight);
     drawingsGrid->setAccessibleName("Drawings");

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "conditions/ui/pagedchart.h"
 #include "conditions/statistic.h"
+#include "conditions/ui/pagedchart.h"
 #include "editors/assistantchart.h"
 #include "editors/editorcontext.h"
 #include "platform/ui/widgets.h"
@@ -117,7 +117,8 @@ private:
     QWidget* leftColumn_ = nullptr;  // the drawings and results grids
     EditorContext context_;
     std::shared_ptr<Dataset> results_;  // the results grid's rows, as this window wrote them to `tmp`
-    std::shared_ptr<Dataset> rangeDrawings_;  // the drawings grid's rows: the range, as this window wrote it to tmpDrawings
+    std::shared_ptr<Dataset>
+        rangeDrawings_;  // the drawings grid's rows: the range, as this window wrote it to tmpDrawings
     std::unique_ptr<QPrinter> printer_;
     DrawingRange range_;
 };

@@ -8,10 +8,10 @@
 #include <QVBoxLayout>
 
 #include "core/datamod.h"
-#include "editors/ui/assistantform.h"
 #include "editors/editorchoices.h"
-#include "editors/ui/editorwidgets.h"
 #include "editors/filtercommands.h"
+#include "editors/ui/assistantform.h"
+#include "editors/ui/editorwidgets.h"
 #include "filtering/conditionmemo.h"
 #include "platform/convert.h"
 #include "platform/ui/guard.h"
@@ -37,7 +37,8 @@ TbasefiltersForm::TbasefiltersForm(QWidget* owner, const EditorContext& context)
     Label1->setBuddy(filterEdit);
     conditionsPopupMenu = new QMenu(this);
     conditionsPopupMenu->setObjectName("conditionsPopupMenu");
-    connect(conditionsPopupMenu, &QMenu::aboutToShow, this, [this] { Guarded([this] { conditionsPopupMenuPopup(); }); });
+    connect(conditionsPopupMenu, &QMenu::aboutToShow, this,
+            [this] { Guarded([this] { conditionsPopupMenuPopup(); }); });
     ShowMenuOnRightClick(filterEdit, conditionsPopupMenu);
     filterEdit->installEventFilter(this);
 
@@ -103,7 +104,8 @@ void TbasefiltersForm::FormShow() {
 
 void TbasefiltersForm::onOkClicked() {
     const std::string positions = PositionsText(seposCheckList->tickedNumbers());
-    WriteCurrentRow(context_.data.QueFilters, {{"Condition", filterEdit->text().toStdString()}, {"IncludePos", positions}});
+    WriteCurrentRow(context_.data.QueFilters,
+                    {{"Condition", filterEdit->text().toStdString()}, {"IncludePos", positions}});
     close();
 }
 

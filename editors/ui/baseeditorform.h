@@ -22,7 +22,7 @@ public:
     // Closes the window, leaving the current row as it was.
     void onCloseClicked();
     // Opens the assistant and puts the condition it returns into the condition box.
-    void onAssistantClicked();  // "Assistant(&A)"
+    void onAssistantClicked();      // "Assistant(&A)"
     void onVideoTutorialClicked();  // "Watch Video Tutorial"
     // Fills the condition box's menu with "Copy", "Past" and the lottery's count ranges.
     void conditionsPopupMenuPopup();

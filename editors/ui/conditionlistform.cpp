@@ -93,7 +93,8 @@ void ConditionListForm::layOut(QLayout* pageLayout, QLayout* logicRow) {
 
 void ConditionListForm::fillPositions(const std::vector<bool>& ticks) {
     QStringList positions;
-    for (int p = 1; p <= context_.lottery.matchCount + context_.lottery.bonusCount; ++p) positions << QString::number(p);
+    for (int p = 1; p <= context_.lottery.matchCount + context_.lottery.bonusCount; ++p)
+        positions << QString::number(p);
     seposCheckList->setItemTexts(positions);
     seposCheckList->setTicks(ticks);
 }

@@ -4,14 +4,14 @@
 
 #include "core/datamod.h"
 #include "core/ui/shellcontext.h"
+#include "editors/filtercommands.h"
+#include "editors/filterrows.h"
 #include "editors/ui/adv1form.h"
 #include "editors/ui/adv2form.h"
 #include "editors/ui/adv3form.h"
 #include "editors/ui/assistantform.h"
 #include "editors/ui/baseeditorform.h"
 #include "editors/ui/editorwidgets.h"
-#include "editors/filtercommands.h"
-#include "editors/filterrows.h"
 #include "platform/convert.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
@@ -60,9 +60,12 @@ void OpenConditionEditor(QWidget* owner, const FilterRowKind& row, const EditorC
         switch (ConditionEditorForRow(row.conditionType, row.conditionTag, context.lottery.matchCount)) {
             case ConditionEditor::None: return;
             case ConditionEditor::Base: return OpenBaseEditor(owner, StrToInt(row.conditionTag), context);
-            case ConditionEditor::NumberItems: return OpenItemEditor<Tadv1Form>(owner, StrToInt(row.conditionTag), context);
-            case ConditionEditor::GroupItems: return OpenItemEditor<Tadv2Form>(owner, StrToInt(row.conditionTag), context);
-            case ConditionEditor::DrawingsFilter: return OpenDrawingsFilterEditor(owner, StrToInt(row.conditionTag), context);
+            case ConditionEditor::NumberItems:
+                return OpenItemEditor<Tadv1Form>(owner, StrToInt(row.conditionTag), context);
+            case ConditionEditor::GroupItems:
+                return OpenItemEditor<Tadv2Form>(owner, StrToInt(row.conditionTag), context);
+            case ConditionEditor::DrawingsFilter:
+                return OpenDrawingsFilterEditor(owner, StrToInt(row.conditionTag), context);
         }
     });
 }

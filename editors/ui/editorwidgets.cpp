@@ -8,15 +8,15 @@
 #include <QUrl>
 #include <stdexcept>
 
-#include "editors/editorchoices.h"
 #include "core/projectsettings.h"
+#include "editors/editorchoices.h"
 #include "editors/ui/texteditform.h"
 #include "filtering/conditionmemo.h"
 #include "platform/convert.h"
-#include "platform/ui/dialogs.h"
 #include "platform/inifile.h"
-#include "platform/ui/launcher.h"
 #include "platform/textfile.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/launcher.h"
 
 namespace {
 
@@ -69,7 +69,8 @@ void CheckList::setTicked(int r, bool ticked) {
 }
 
 void CheckList::setTicks(const std::vector<bool>& ticks) {
-    for (int r = 0; r < count(); ++r) setTicked(r, static_cast<size_t>(r) < ticks.size() && ticks[static_cast<size_t>(r)]);
+    for (int r = 0; r < count(); ++r)
+        setTicked(r, static_cast<size_t>(r) < ticks.size() && ticks[static_cast<size_t>(r)]);
 }
 
 void CheckList::setAllTicked(bool ticked) {
@@ -197,6 +198,7 @@ std::optional<std::string> ChooseConditionListToLoad(QWidget* owner) {
 
 void OpenVideoTutorial(QWidget* owner, const Lottery& lottery) {
     const std::string settings = ProjectSettingsPath(lottery);
-    const QString link = QString::fromStdString(IniFile(settings).ReadString("LotteryParam", "WatchVideoTutorialurl", ""));
+    const QString link =
+        QString::fromStdString(IniFile(settings).ReadString("LotteryParam", "WatchVideoTutorialurl", ""));
     Launcher::OpenLink(owner, link, Launcher::Links::Web);
 }

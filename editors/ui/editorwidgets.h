@@ -24,7 +24,8 @@ class QMenu;
 // Runs a window's handler inside the error guard when the button is clicked.
 template <class Form, class Handler>
 void OnClick(QAbstractButton* button, Form* form, Handler handler) {
-    QObject::connect(button, &QAbstractButton::clicked, form, [form, handler] { Guarded([form, handler] { (form->*handler)(); }); });
+    QObject::connect(button, &QAbstractButton::clicked, form,
+                     [form, handler] { Guarded([form, handler] { (form->*handler)(); }); });
 }
 
 // A list of check boxes (the positions 1, 2, ...), in one row or in a given number of columns.

@@ -1,6 +1,5 @@
 #include "filtergrid.h"
 
-
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -69,8 +68,7 @@ private:
                 const int key = static_cast<QKeyEvent*>(event)->key();
                 return key == Qt::Key_Space || key == Qt::Key_Select;
             }
-            default:
-                return false;
+            default: return false;
         }
     }
 
@@ -151,7 +149,7 @@ void FilterGrid::selectField(const QString& field) {
 QString FilterGrid::columnTitle(int column) const {
     const auto& columns = datasetModel()->columns();
     return column >= 0 && column < static_cast<int>(columns.size()) ? columns[static_cast<size_t>(column)].title
-                                                                   : QString();
+                                                                    : QString();
 }
 
 QRect FilterGrid::currentCellRect(const QString& field) const {

@@ -3,11 +3,11 @@
 #include "core/datamod.h"
 #include "core/ui/progressform.h"
 #include "core/ui/shellcontext.h"
-#include "editors/ui/datasetfieldedit.h"
 #include "editors/defaultconditionsbuilder.h"
+#include "editors/filterrows.h"
+#include "editors/ui/datasetfieldedit.h"
 #include "editors/ui/editorcommands.h"
 #include "editors/ui/filtergrid.h"
-#include "editors/filterrows.h"
 #include "platform/convert.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/widgets.h"
@@ -156,16 +156,16 @@ FilterGrid* FilterPanel::makeGrid(QWidget* page, const QString& name) {
     SetHint(grid, "Filters");
     grid->setContextMenuPolicy(Qt::CustomContextMenu);
     page->layout()->addWidget(grid);
-    connect(grid, &FilterGrid::checkEdited, this, [this](const QString& key) {
-        Guarded([&] { onFilterCheckEdited(key.toStdString()); });
-    });
+    connect(grid, &FilterGrid::checkEdited, this,
+            [this](const QString& key) { Guarded([&] { onFilterCheckEdited(key.toStdString()); }); });
     connect(grid, &QAbstractItemView::clicked, this,
             [this](const QModelIndex& index) { Guarded([&] { onFilterCellClicked(index.column()); }); });
     connect(grid, &FilterGrid::painted, this, [this, grid] { Guarded([&] { placeConditionEdit(grid); }); });
     connect(grid, &QWidget::customContextMenuRequested, this,
             [this, grid](const QPoint& at) { PopupMenu2->popup(grid->viewport()->mapToGlobal(at)); });
     if (name == "DBGridEhFBase") {
-        connect(grid, &QAbstractItemView::doubleClicked, this, [this] { Guarded([this] { onBaseFilterDoubleClicked(); }); });
+        connect(grid, &QAbstractItemView::doubleClicked, this,
+                [this] { Guarded([this] { onBaseFilterDoubleClicked(); }); });
     }
     return grid;
 }
@@ -181,10 +181,12 @@ void FilterPanel::buildMenu() {
     AddMenuCommand(PopupMenu2, "Save All Filters ...", "SaveFilters1");
     AddMenuCommand(PopupMenu2, "Load All Filters...", "LoadFilters1");
     PopupMenu2->addSeparator();
-    AddMenuCommand(PopupMenu2, "Clear All Filter Conditions", "ClearFiltersValue1", [this] { ClearFiltersValue1Click(); });
+    AddMenuCommand(PopupMenu2, "Clear All Filter Conditions", "ClearFiltersValue1",
+                   [this] { ClearFiltersValue1Click(); });
     for (const GenerateCommand& generate : kGenerateCommands) {
         const int drawings = generate.drawings;
-        AddMenuCommand(PopupMenu2, generate.caption, generate.objectName, [this, drawings] { BuildDefaultConditions(drawings); });
+        AddMenuCommand(PopupMenu2, generate.caption, generate.objectName,
+                       [this, drawings] { BuildDefaultConditions(drawings); });
     }
     PopupMenu2->addSeparator();
     AddMenuCommand(PopupMenu2, "Start Filtering...", "FilteringNow1");
@@ -226,7 +228,8 @@ void FilterPanel::onFilterCheckEdited(const std::string& newKey) {
 void FilterPanel::onFilterCellClicked(int column) {
     // Both grids show the same columns.
     if (baseFiltersGrid->columnTitle(column) != "Filter Name") return;
-    const QString caption = QString::fromStdString(shell_.dataModule().QueFilters.asString(kCaptionField.toStdString()));
+    const QString caption =
+        QString::fromStdString(shell_.dataModule().QueFilters.asString(kCaptionField.toStdString()));
     for (FilterGrid* grid : {baseFiltersGrid, advancedFiltersGrid}) {
         if (!grid->isHidden()) SetGridHint(grid, "Filter Name: " + caption);
     }
@@ -270,9 +273,7 @@ void FilterPanel::onConditionEditButtonClicked() {
     conditionEdit->refresh();
 }
 
-void FilterPanel::onBaseFilterDoubleClicked() {
-    OpenAssistantForFilterRow(owner_, EditorContextOf(shell_));
-}
+void FilterPanel::onBaseFilterDoubleClicked() { OpenAssistantForFilterRow(owner_, EditorContextOf(shell_)); }
 
 void FilterPanel::ClearFiltersValue1Click() { ClearFiltersValue(owner_, shell_.dataModule(), !baseFiltersOnShow()); }
 

@@ -10,10 +10,10 @@
 #include <QVBoxLayout>
 
 #include "core/datamod.h"
-#include "editors/ui/assistantform.h"
 #include "editors/editorchoices.h"
-#include "editors/ui/editorwidgets.h"
 #include "editors/filtercommands.h"
+#include "editors/ui/assistantform.h"
+#include "editors/ui/editorwidgets.h"
 #include "platform/convert.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
@@ -57,7 +57,8 @@ ItemEditorForm::ItemEditorForm(QWidget* owner, const EditorContext& context, con
     conditionsPopupMenu->setObjectName("conditionsPopupMenu");
     ShowMenuOnRightClick(fconditionEdit, conditionsPopupMenu);
 
-    connect(conditionsPopupMenu, &QMenu::aboutToShow, this, [this] { Guarded([this] { conditionsPopupMenuPopup(); }); });
+    connect(conditionsPopupMenu, &QMenu::aboutToShow, this,
+            [this] { Guarded([this] { conditionsPopupMenuPopup(); }); });
     connect(CheckRight, &QCheckBox::toggled, this, [this] { Guarded([this] { CheckRightClick(); }); });
     connect(conListBox, &QListWidget::itemDoubleClicked, this, [this] { Guarded([this] { conListBoxDblClick(); }); });
     OnClick(selectNumbersButton, this, &ItemEditorForm::onSelectNumbersClicked);
@@ -73,7 +74,9 @@ void ItemEditorForm::layOutItemPage(QLayout* itemControls) {
     body->addLayout(itemControls);
     auto* moves = new QVBoxLayout;
     moves->addStretch();
-    for (QPushButton* button : {addItemButton, replaceItemButton, deleteItemButton, deleteAllItemsButton, editItemsButton}) moves->addWidget(button);
+    for (QPushButton* button :
+         {addItemButton, replaceItemButton, deleteItemButton, deleteAllItemsButton, editItemsButton})
+        moves->addWidget(button);
     moves->addStretch();
     body->addLayout(moves);
     body->addLayout(listColumn(), 1);
@@ -162,8 +165,9 @@ void ItemEditorForm::onAssistantClicked() {
 }
 
 void ItemEditorForm::onSelectNumbersClicked() {
-    OpenNumberSelectPanel(this, context_.lottery, numbersEdit->text(), [this](const QString& numbers) { numbersEdit->setText(numbers); },
-                          panelDisabledNumber());
+    OpenNumberSelectPanel(
+        this, context_.lottery, numbersEdit->text(), [this](const QString& numbers) { numbersEdit->setText(numbers); },
+        panelDisabledNumber());
 }
 
 void ItemEditorForm::CheckRightClick() { ComboRight->setEnabled(CheckRight->isChecked()); }

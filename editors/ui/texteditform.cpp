@@ -5,8 +5,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "filtering/conditionmemo.h"
 #include "editors/ui/editorwidgets.h"
+#include "filtering/conditionmemo.h"
 #include "platform/textfile.h"
 
 TftexteditForm::TftexteditForm(QWidget* owner) : FormDialog(owner) {

@@ -9,8 +9,8 @@
 
 #include "filtering/filterreport.h"
 #include "filtering/ui/dialoglook.h"
-#include "platform/ui/dialogs.h"
 #include "platform/gbk.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/tcolor.h"
 

@@ -32,7 +32,8 @@ FilteringPanel::FilteringPanel(QWidget* parent, TDataMod& dataMod, TfilterrepFor
     row->addWidget(ComboRight);
     row->addWidget(startFilteringButton);
     setTabOrder(ComboRight, startFilteringButton);
-    connect(startFilteringButton, &QPushButton::clicked, this, [this] { Guarded([this] { onStartFilteringClicked(); }); });
+    connect(startFilteringButton, &QPushButton::clicked, this,
+            [this] { Guarded([this] { onStartFilteringClicked(); }); });
 }
 
 std::optional<IntList> FilteringPanel::logicalCondition() {

@@ -33,9 +33,9 @@ TfilterrepForm::TfilterrepForm(QWidget* owner, TDataMod& dataMod)
     SetHint(reportGrid, "Filters");
     reportGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     reportGrid->setStyleSheet(QString("QTableView { background-color: %1; color: %2; font-family: 'MS Sans Serif';"
-                                         " font-size: 12px; font-weight: bold; }"
-                                         " QHeaderView::section { color: navy; }")
-                                     .arg(TColorToQColor(14286847).name(), TColorToQColor(TColors::OrangeRed).name()));
+                                      " font-size: 12px; font-weight: bold; }"
+                                      " QHeaderView::section { color: navy; }")
+                                  .arg(TColorToQColor(14286847).name(), TColorToQColor(TColors::OrangeRed).name()));
     auto* sheet = new QVBoxLayout(reportPage);
     sheet->setContentsMargins(0, 0, 0, 0);
     sheet->addWidget(reportGrid);

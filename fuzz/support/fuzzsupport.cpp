@@ -164,7 +164,9 @@ std::string ReferenceTrim(std::string_view text, bool startOnly) {
 }
 
 std::string IniValueText(std::string text, bool keepLineBreaks) {
-    if (!keepLineBreaks) std::replace_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, '_');
+    if (!keepLineBreaks)
+        std::replace_if(
+            text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, '_');
     const std::string ends = " \t\"'";
     while (!text.empty() && ends.find(text.front()) != std::string::npos) text.erase(0, 1);
     while (!text.empty() && ends.find(text.back()) != std::string::npos) text.pop_back();

@@ -29,8 +29,7 @@ class FuzzInput {
 public:
     static constexpr char kPartSeparator = '\x1e';
 
-    FuzzInput(const std::uint8_t* data, std::size_t size)
-        : bytes_(reinterpret_cast<const char*>(data), size) {}
+    FuzzInput(const std::uint8_t* data, std::size_t size) : bytes_(reinterpret_cast<const char*>(data), size) {}
 
     bool empty() const { return bytes_.empty(); }
     std::uint8_t byte();
@@ -94,7 +93,7 @@ NumberListReading ReadNumberListText(const std::string& text);
 
 }  // namespace fuzz
 
-#define FUZZ_CHECK(condition, detail)                                          \
-    do {                                                                       \
+#define FUZZ_CHECK(condition, detail)                                             \
+    do {                                                                          \
         if (!(condition)) ::fuzz::Fail(__FILE__, __LINE__, #condition, (detail)); \
     } while (0)

@@ -6,12 +6,12 @@
 #include "output/bettypes.h"
 #include "output/winningscheck.h"
 #include "platform/convert.h"
+#include "platform/textfile.h"
 #include "platform/ui/datasetmodel.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/readablecolours.h"
 #include "platform/ui/tcolor.h"
-#include "platform/textfile.h"
 #include "tickets/ticketsformat.h"
 
 #include <QComboBox>
@@ -111,8 +111,8 @@ TcheckForm::TcheckForm(QWidget* owner, const Lottery& lottery, SharedHistory his
     ConnectGuarded(clearButton, &QToolButton::clicked, this, &TcheckForm::onClearClicked);
     ConnectGuarded(closeButton, &QToolButton::clicked, this, &TcheckForm::onCloseClicked);
 
-    SetTabOrderChain({drawingChoiceBox, betTypeBox, checkButton, clearButton, closeButton, winningTicketsGrid,
-                      betTypeInfoMemo});
+    SetTabOrderChain(
+        {drawingChoiceBox, betTypeBox, checkButton, clearButton, closeButton, winningTicketsGrid, betTypeInfoMemo});
 }
 
 QWidget* TcheckForm::buildToolBar() {
@@ -188,8 +188,7 @@ void TcheckForm::FormShow() {
     winners.first();
 
     betTypeBox->clear();
-    for (const std::string& name : BetTypeNames(lottery_.matchCount))
-        betTypeBox->addItem(QString::fromStdString(name));
+    for (const std::string& name : BetTypeNames(lottery_.matchCount)) betTypeBox->addItem(QString::fromStdString(name));
     if (betTypeBox->count() > 0) betTypeBox->setCurrentIndex(0);
     onBetTypeChosen();
     drawingChoiceBox->setFocus();
@@ -203,8 +202,7 @@ void TcheckForm::onDrawingChosen() {
 
 void TcheckForm::onBetTypeChosen() {
     betTypeInfoMemo->clear();
-    for (const std::string& line :
-         BetTypeExplanation(lottery_.matchCount, betTypeBox->currentText().toStdString())) {
+    for (const std::string& line : BetTypeExplanation(lottery_.matchCount, betTypeBox->currentText().toStdString())) {
         betTypeInfoMemo->appendPlainText(QString::fromStdString(line));
     }
     betTypeInfoMemo->moveCursor(QTextCursor::Start);

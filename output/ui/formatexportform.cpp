@@ -1,7 +1,7 @@
 #include "formatexportform.h"
 
-#include "output/formatexport.h"
 #include "core/lotterypaths.h"
+#include "output/formatexport.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
 

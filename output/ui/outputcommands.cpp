@@ -20,6 +20,4 @@ void OpenPrintTickets(QWidget* owner, ShellContext& shell) {
     TprintForm(owner, shell.lottery()).exec();
 }
 
-void OpenFormattedExport(QWidget* owner, ShellContext& shell) {
-    TforexpForm(owner, shell.lottery()).exec();
-}
+void OpenFormattedExport(QWidget* owner, ShellContext& shell) { TforexpForm(owner, shell.lottery()).exec(); }

@@ -1,14 +1,14 @@
 #include "printform.h"
 
-#include "output/printlayout.h"
 #include "core/lotterypaths.h"
+#include "output/printlayout.h"
 #include "output/ui/textpages.h"
-#include "platform/ui/dialogs.h"
-#include "platform/ui/guard.h"
 #include "platform/convert.h"
 #include "platform/errorplace.h"
 #include "platform/inifile.h"
 #include "platform/textfile.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/guard.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -144,9 +144,8 @@ TprintForm::TprintForm(QWidget* owner, const Lottery& lottery)
     ConnectGuarded(printButton, &QPushButton::clicked, this, &TprintForm::onPrintClicked);
     ConnectGuarded(closeButton, &QPushButton::clicked, this, &TprintForm::onCloseClicked);
 
-    SetTabOrderChain(
-        {columnsBox, linesCheck, linesBox, printTitleCheck, titleEdit, printDateCheck, selectPrinterButton,
-         previewButton, printButton, closeButton});
+    SetTabOrderChain({columnsBox, linesCheck, linesBox, printTitleCheck, titleEdit, printDateCheck, selectPrinterButton,
+                      previewButton, printButton, closeButton});
 }
 
 TprintForm::~TprintForm() = default;
@@ -231,8 +230,8 @@ void TprintForm::onCloseClicked() { close(); }
 void TprintForm::FormClose() {
     // A refused folder was never written: the refusal showed when printing.
     if (LotteryFolderProblem(lottery_).empty()) DeletePrintFiles(CheckedLotteryFolder(lottery_));
-    StoredChoices stored{columnsBox->currentIndex(), linesBox->currentIndex(), titleEdit->text().toStdString(),
-                         linesCheck->isChecked() ? 1 : 0,  printTitleCheck->isChecked() ? 1 : 0,
-                         printDateCheck->isChecked() ? 1 : 0};
+    StoredChoices stored{columnsBox->currentIndex(),           linesBox->currentIndex(),
+                         titleEdit->text().toStdString(),      linesCheck->isChecked() ? 1 : 0,
+                         printTitleCheck->isChecked() ? 1 : 0, printDateCheck->isChecked() ? 1 : 0};
     WriteSettings(settingsPath(), Keys(stored));
 }

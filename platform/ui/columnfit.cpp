@@ -51,14 +51,11 @@ bool ColumnFit::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::FontChange:
         case QEvent::StyleChange:
-        case QEvent::Show:
-            fitLater();
-            break;
+        case QEvent::Show: fitLater(); break;
         case QEvent::Resize:
             if (watched == viewport_) fitLater();
             break;
-        default:
-            break;
+        default: break;
     }
     return QObject::eventFilter(watched, event);
 }
@@ -87,7 +84,9 @@ int ColumnFit::neededWidth(int column) const {
     return std::max(view_.horizontalHeader()->sectionSizeHint(column), items.sizeHintForColumn(column));
 }
 
-int ColumnFit::titledWidth(int column) const { return std::max(minimumWidth(column), header_->sectionSizeHint(column)); }
+int ColumnFit::titledWidth(int column) const {
+    return std::max(minimumWidth(column), header_->sectionSizeHint(column));
+}
 
 int ColumnFit::cellsWidth(int column, int first, int last) const {
     const QAbstractItemModel* model = view_.model();

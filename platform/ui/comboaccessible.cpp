@@ -41,14 +41,10 @@ public:
 
     QString text(QAccessible::Text kind) const override {
         switch (kind) {
-            case QAccessible::Name:
-                return name();
-            case QAccessible::Value:
-                return box()->isEditable() ? box()->lineEdit()->text() : box()->currentText();
-            case QAccessible::Accelerator:
-                return QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText);
-            default:
-                return QAccessibleWidget::text(kind);
+            case QAccessible::Name: return name();
+            case QAccessible::Value: return box()->isEditable() ? box()->lineEdit()->text() : box()->currentText();
+            case QAccessible::Accelerator: return QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText);
+            default: return QAccessibleWidget::text(kind);
         }
     }
 

@@ -29,7 +29,8 @@ bool IsControl(const QWidget* widget) {
 // by its current tab; the rest by nothing of their own.
 bool HasName(const QWidget* control) {
     if (!control->accessibleName().isEmpty() || qobject_cast<const QTabBar*>(control)) return true;
-    if (const auto* button = qobject_cast<const QAbstractButton*>(control)) return !NameOfCaption(button->text()).isEmpty();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+        return !NameOfCaption(button->text()).isEmpty();
     if (const auto* label = qobject_cast<const QLabel*>(control)) return !NameOfCaption(label->text()).isEmpty();
     return false;
 }
@@ -69,8 +70,7 @@ protected:
             case QEvent::ToolTipChange:
                 if (watched->isWidgetType()) NameAfterLabelOrHint(static_cast<QWidget*>(watched));
                 break;
-            default:
-                break;
+            default: break;
         }
         return false;
     }

@@ -45,9 +45,7 @@ void DatasetModel::reset() {
 
 void DatasetModel::onDatasetEvent(DatasetEvent event) {
     switch (event) {
-        case DatasetEvent::Scrolled:
-            emit cursorMoved(dataset_.recNo());
-            return;
+        case DatasetEvent::Scrolled: emit cursorMoved(dataset_.recNo()); return;
         case DatasetEvent::RowChanged: {
             const int row = dataset_.recNo();
             if (row >= 0 && row < rowCount_) emit dataChanged(index(row, 0), index(row, columnCount() - 1));
@@ -80,9 +78,7 @@ void DatasetModel::onDatasetEvent(DatasetEvent event) {
             break;
         case DatasetEvent::Opened:
         case DatasetEvent::Closed:
-        case DatasetEvent::Refreshed:
-            reset();
-            break;
+        case DatasetEvent::Refreshed: reset(); break;
     }
     if (dataset_.active()) emit cursorMoved(dataset_.recNo());
 }

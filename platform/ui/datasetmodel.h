@@ -1,8 +1,8 @@
 #pragma once
 // A grid bound to a dataset: a table model that shows the dataset's rows and
 // a table view that keeps its current row and the dataset's cursor in step.
-#include <QAbstractTableModel>
 #include "platform/ui/gridview.h"
+#include <QAbstractTableModel>
 #include <memory>
 #include <vector>
 
@@ -11,9 +11,9 @@
 class ColumnFit;
 
 struct GridColumn {
-    QString field;   // dataset field name
-    QString title;   // column title
-    int width = 0;   // pixels at least; 0 leaves the default
+    QString field;  // dataset field name
+    QString title;  // column title
+    int width = 0;  // pixels at least; 0 leaves the default
     bool readOnly = true;
     bool checkBox = false;  // shows "1"/"0" as a check box
 };
@@ -80,7 +80,8 @@ class DataGrid : public GridView {
 public:
     explicit DataGrid(Dataset& dataset, std::vector<GridColumn> columns = {}, QWidget* parent = nullptr);
     // Over a dataset that a window owns for its grids (see DatasetModel).
-    explicit DataGrid(std::shared_ptr<Dataset> dataset, std::vector<GridColumn> columns = {}, QWidget* parent = nullptr);
+    explicit DataGrid(std::shared_ptr<Dataset> dataset, std::vector<GridColumn> columns = {},
+                      QWidget* parent = nullptr);
     DatasetModel* datasetModel() const { return model_; }
     // Every cell as text, with the column titles (for exports and copies).
     std::vector<QString> titles() const;

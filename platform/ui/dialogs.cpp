@@ -107,9 +107,8 @@ void requireGuiThread(const char* what) {
 }  // namespace
 
 void Message(QWidget* owner, const QString& text, const QString& caption, Icon icon) {
-    if (queuedToGuiThread([owner = QPointer<QWidget>(owner), text, caption, icon] {
-            Message(owner, text, caption, icon);
-        })) {
+    if (queuedToGuiThread(
+            [owner = QPointer<QWidget>(owner), text, caption, icon] { Message(owner, text, caption, icon); })) {
         return;
     }
     record("message", caption, text, icon, owner);

@@ -120,7 +120,9 @@ public:
     // A cell's headers are the title of its column and the indicator of its row.
     QList<QAccessibleInterface*> columnHeaderCells() const override;
     QList<QAccessibleInterface*> rowHeaderCells() const override;
-    int columnIndex() const override { return isValid() && column_ >= 0 ? ShownColumns(*grid_).tableColumn(column_) : -1; }
+    int columnIndex() const override {
+        return isValid() && column_ >= 0 ? ShownColumns(*grid_).tableColumn(column_) : -1;
+    }
     int rowIndex() const override { return row_; }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
@@ -158,9 +160,7 @@ public:
     explicit GridAccessible(GridView* grid) : QAccessibleWidget(grid, QAccessible::Table) {}
     ~GridAccessible() override { forgetCells(); }
 
-    int childCount() const override {
-        return grid()->model() ? (rowCount() + 1) * (columnCount() + 1) : 0;
-    }
+    int childCount() const override { return grid()->model() ? (rowCount() + 1) * (columnCount() + 1) : 0; }
     QAccessibleInterface* child(int index) const override {
         if (index < 0 || index >= childCount()) return nullptr;
         const int perRow = columnCount() + 1;
@@ -180,7 +180,7 @@ public:
     QAccessibleInterface* focusChild() const override {
         const QModelIndex current = grid()->currentIndex();
         return current.isValid() && !grid()->isColumnHidden(current.column()) ? cell(current.row(), current.column())
-                                                                               : nullptr;
+                                                                              : nullptr;
     }
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
@@ -243,7 +243,9 @@ public:
         if (!selection || modelColumn < 0 || rowCount() == 0) return false;
         return selection->isColumnSelected(modelColumn, grid()->rootIndex());
     }
-    bool selectRow(int row) override { return selectLine(row, true, QItemSelectionModel::Select | QItemSelectionModel::Rows); }
+    bool selectRow(int row) override {
+        return selectLine(row, true, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
     bool unselectRow(int row) override {
         return selectLine(row, true, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
     }

@@ -7,7 +7,7 @@
 GridView::GridView(QWidget* parent) : QTableView(parent) {
     InstallGridAccessible();
     setSelectionBehavior(QAbstractItemView::SelectRows);
-    setTabKeyNavigation(false);  // Tab goes on to the next control; the arrow keys move in the grid
+    setTabKeyNavigation(false);           // Tab goes on to the next control; the arrow keys move in the grid
     verticalHeader()->setFixedWidth(12);  // a row indicator, not row numbers
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 }

@@ -36,7 +36,8 @@ QString OpenerFailure(int exitStatus) {
 
 // Reported once the event loop runs again, to the window if it is still there.
 void ReportLater(QWidget* owner, const QString& what, const QString& reason) {
-    QTimer::singleShot(0, [owner = QPointer<QWidget>(owner), what, reason] { ReportFailure(owner.data(), what, reason); });
+    QTimer::singleShot(0,
+                       [owner = QPointer<QWidget>(owner), what, reason] { ReportFailure(owner.data(), what, reason); });
 }
 
 // Runs the opener on `argument` and reports its failure when it ends. The
@@ -49,11 +50,13 @@ void RunOpener(QWidget* owner, const QString& opener, const QString& argument, c
     process->setStandardInputFile(QProcess::nullDevice());
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     const QPointer<QWidget> window(owner);
-    QObject::connect(process, &QProcess::finished, process, [process, window, what](int code, QProcess::ExitStatus how) {
-        process->deleteLater();
-        if (how == QProcess::NormalExit && code == 0) return;
-        ReportFailure(window.data(), what, how == QProcess::NormalExit ? OpenerFailure(code) : kOpener + " stopped");
-    });
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, window, what](int code, QProcess::ExitStatus how) {
+                         process->deleteLater();
+                         if (how == QProcess::NormalExit && code == 0) return;
+                         ReportFailure(window.data(), what,
+                                       how == QProcess::NormalExit ? OpenerFailure(code) : kOpener + " stopped");
+                     });
     QObject::connect(process, &QProcess::errorOccurred, process, [process, window, what](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart) return;  // the other errors end in finished()
         process->deleteLater();
@@ -94,7 +97,7 @@ void OpenLink(QWidget* owner, const QString& url, Links accepted) {
     const bool mail = scheme == "mailto" && accepted == Links::WebAndMail;
     if (scheme != "http" && scheme != "https" && !mail) {
         ReportFailure(owner, what,
-                      given.isEmpty()             ? QString("no link is set")
+                      given.isEmpty()          ? QString("no link is set")
                       : accepted == Links::Web ? QString("only http and https links are opened")
                                                : QString("only http, https and mailto links are opened"));
         return;

@@ -38,7 +38,8 @@ QColor ReadableUnder(const QColor& background, const QColor& text, double contra
     QColor mixed = from;
     for (int step = 1; step <= 20 && ContrastRatio(mixed, text) < contrast; ++step) {
         const auto mix = [step](int a, int b) { return a + (b - a) * step / 20; };
-        mixed = QColor(mix(from.red(), toward.red()), mix(from.green(), toward.green()), mix(from.blue(), toward.blue()));
+        mixed =
+            QColor(mix(from.red(), toward.red()), mix(from.green(), toward.green()), mix(from.blue(), toward.blue()));
     }
     return mixed;
 }

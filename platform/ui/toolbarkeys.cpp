@@ -26,8 +26,8 @@ public:
                        const QWidget* widget) const override {
         if (element != PE_FrameFocusRect) return QProxyStyle::drawPrimitive(element, option, painter, widget);
         const QPalette& palette = option->palette;
-        const QColor frame = ReadableUnder(palette.color(QPalette::Highlight), palette.color(QPalette::Window),
-                                           kFocusMarkContrast);
+        const QColor frame =
+            ReadableUnder(palette.color(QPalette::Highlight), palette.color(QPalette::Window), kFocusMarkContrast);
         painter->save();
         painter->setPen(QPen(frame, 2));
         painter->setBrush(Qt::NoBrush);
@@ -67,10 +67,13 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if ((event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) && !chainPending_) {
             chainPending_ = true;
-            QMetaObject::invokeMethod(this, [this] {
-                chainPending_ = false;
-                chain();
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    chainPending_ = false;
+                    chain();
+                },
+                Qt::QueuedConnection);
         }
         return false;
     }

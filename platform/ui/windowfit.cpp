@@ -301,7 +301,8 @@ int TitleBarWidth(const QWidget& window) {
     bar.initFrom(&window);
     // A window manager draws a window icon, a close box and, whatever the
     // window's flags ask, often a minimise and a maximise box.
-    bar.titleBarFlags = window.windowFlags() | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint;
+    bar.titleBarFlags =
+        window.windowFlags() | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint;
     bar.titleBarState = 0;
     const int height = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, &window);
     bar.rect = QRect(0, 0, text + 20 * height, height);  // room for every button beside the title

@@ -15,10 +15,10 @@
 #include <QVBoxLayout>
 #include <qdrawutil.h>
 
-#include "prediction/ui/predictionform.h"
-#include "prediction/ui/predictiongrids.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/tcolor.h"
+#include "prediction/ui/predictionform.h"
+#include "prediction/ui/predictiongrids.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #pragma once
 // "Drawings Display": the title font, the cell font and the background colour
 // of the prediction window's trend grid, chosen on three sample panels.
+#include <QAbstractButton>
 #include <QColor>
 #include <QFont>
-#include <QAbstractButton>
 #include <functional>
 #include <optional>
 

@@ -6,10 +6,10 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QProgressBar>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -20,32 +20,32 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "conditions/frequencytable.h"
+#include "conditions/statistic.h"
 #include "core/datamod.h"
 #include "core/ui/progressform.h"
 #include "core/ui/savegrid.h"
-#include "conditions/frequencytable.h"
-#include "conditions/statistic.h"
-#include "prediction/ui/drawingsdisplayform.h"
-#include "prediction/ui/exportform.h"
-#include "prediction/ui/getnumform.h"
-#include "prediction/ui/predictionchart.h"
-#include "prediction/predictionfiles.h"
-#include "prediction/predictionfrequency.h"
-#include "prediction/ui/predictiongrids.h"
-#include "prediction/predictionpicks.h"
-#include "prediction/predictionranking.h"
-#include "prediction/predictionrun.h"
-#include "prediction/predictionsettings.h"
-#include "prediction/predictiontrend.h"
 #include "platform/convert.h"
+#include "platform/textfile.h"
 #include "platform/ui/columnfit.h"
 #include "platform/ui/datasetmodel.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/tcolor.h"
-#include "platform/textfile.h"
 #include "platform/ui/widgets.h"
 #include "platform/ui/windowfit.h"
+#include "prediction/predictionfiles.h"
+#include "prediction/predictionfrequency.h"
+#include "prediction/predictionpicks.h"
+#include "prediction/predictionranking.h"
+#include "prediction/predictionrun.h"
+#include "prediction/predictionsettings.h"
+#include "prediction/predictiontrend.h"
+#include "prediction/ui/drawingsdisplayform.h"
+#include "prediction/ui/exportform.h"
+#include "prediction/ui/getnumform.h"
+#include "prediction/ui/predictionchart.h"
+#include "prediction/ui/predictiongrids.h"
 
 namespace {
 
@@ -221,9 +221,8 @@ void TPredictionForm::buildPages() {
     for (int c = 0; c < trendCellCount(); ++c) titles.push_back(QString::number(c % 10));
     std::vector<GridColumn> trendColumns = TableColumns(db, "DrawingsDistributing", trendCellCount() + 2, titles);
     for (size_t c = 0; c < trendColumns.size(); ++c) trendColumns[c].width = c == 0 ? 80 : c == 1 ? 60 : 22;
-    trendGrid =
-        Grid(new DataGrid(trendRows_, std::move(trendColumns), trendPage), "distributingDBGridEh",
-             new TrendCellDelegate);
+    trendGrid = Grid(new DataGrid(trendRows_, std::move(trendColumns), trendPage), "distributingDBGridEh",
+                     new TrendCellDelegate);
     // A click marks one cell: the cell is selected, not its row.
     trendGrid->setSelectionBehavior(QAbstractItemView::SelectItems);
     trendGrid->installEventFilter(this);
@@ -235,14 +234,14 @@ void TPredictionForm::buildPages() {
     digitRadioButton->setChecked(true);
     signRadioButton = new QRadioButton("Sign", trendPage);
     signRadioButton->setObjectName("signRadioButton");
-    signComboBox = ListBox(trendPage, "signComboBox",
-                           {"A", "B", "C", "D", "E", "F", "G", "a", "b", "c", "d", "e", "f", "g"});
+    signComboBox =
+        ListBox(trendPage, "signComboBox", {"A", "B", "C", "D", "E", "F", "G", "a", "b", "c", "d", "e", "f", "g"});
     signComboBox->setCurrentIndex(0);
     signComboBox->setEnabled(false);
     signComboBox->setAccessibleName("Sign");
     auto* side = new QVBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{displayButton, exportButton, pickButton,
-                                                      digitRadioButton, signRadioButton, signComboBox}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{displayButton, exportButton, pickButton, digitRadioButton,
+                                                      signRadioButton, signComboBox}) {
         side->addWidget(w);
     }
     side->addStretch(1);
@@ -272,13 +271,13 @@ void TPredictionForm::buildPages() {
     correctCountChart = new PagedLineChart(verificationPage);
     correctCountChart->setObjectName("comChart2");
     // The verification's columns are known before its first rows: the window opens wide enough for them.
-    verificationGrid = Grid(new DataGrid(verificationRows_,
-                                           SelectColumns(db, ValidationSelectSql(lottery_.matchCount),
-                                                         ValidationWidths(lottery_.matchCount)),
-                                           verificationPage),
-                              "validationDBGridEh", new ValueColourDelegate);
+    verificationGrid = Grid(
+        new DataGrid(verificationRows_,
+                     SelectColumns(db, ValidationSelectSql(lottery_.matchCount), ValidationWidths(lottery_.matchCount)),
+                     verificationPage),
+        "validationDBGridEh", new ValueColourDelegate);
     frequencyGrid = Grid(new DataGrid(frequencyRows_, TableColumns(db, "tmp", 6, {}), verificationPage), "DBGridEh1",
-                     new ValueColourDelegate);
+                         new ValueColourDelegate);
     // The frequency columns are as wide as their titles and values need, not a default width.
     frequencyGrid->horizontalHeader()->setDefaultSectionSize(frequencyGrid->horizontalHeader()->minimumSectionSize());
     // The skip lists lengthen with the verification: their column shows what the grid has room for.
@@ -339,9 +338,8 @@ void TPredictionForm::buildPopupMenu() {
     item("ClearNextDrawingsNumbers1", "Clear Next Drawings Numbers",
          &TPredictionForm::onClearNextDrawingNumbersClicked);
     for (DataGrid* grid : {trendGrid, frequencyGrid, verificationGrid}) {
-        connect(grid, &QWidget::customContextMenuRequested, this, [this, grid](const QPoint& at) {
-            editPopupMenu->exec(grid->viewport()->mapToGlobal(at));
-        });
+        connect(grid, &QWidget::customContextMenuRequested, this,
+                [this, grid](const QPoint& at) { editPopupMenu->exec(grid->viewport()->mapToGlobal(at)); });
     }
 }
 
@@ -707,8 +705,7 @@ void TPredictionForm::fitVerificationGrids() {
     gridsFit_->fitLater();
 }
 
-void TPredictionForm::FillFrequencyStatistics(DataGrid* grid, PagedLineChart* chart, const QString& title,
-                                              int column) {
+void TPredictionForm::FillFrequencyStatistics(DataGrid* grid, PagedLineChart* chart, const QString& title, int column) {
     Dataset& rowsSet = grid->datasetModel()->dataset();
     const int current = rowsSet.recNo();
     std::vector<std::vector<std::string>> rows;

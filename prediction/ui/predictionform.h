@@ -190,7 +190,7 @@ private:
     std::shared_ptr<Dataset> trendRows_;         // what the trend grid shows
     std::shared_ptr<Dataset> verificationRows_;  // what the verification grid shows
     std::shared_ptr<Dataset> predictionRows_;    // opened as the prediction pages show
-    std::shared_ptr<Dataset> frequencyRows_;  // the verification's frequency statistics (frequencyGrid)
+    std::shared_ptr<Dataset> frequencyRows_;     // the verification's frequency statistics (frequencyGrid)
     ApplySelectedNumbersFn applySelectedNumbers_;
     TrendGridLook look_;
     SplitterFit* gridsFit_ = nullptr;  // shares the verification grids' room by their columns' needs

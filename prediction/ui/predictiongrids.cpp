@@ -55,7 +55,8 @@ std::vector<GridColumn> FieldColumns(Connection& db, const std::string& select, 
 
 std::vector<GridColumn> TableColumns(Connection& db, const std::string& table, int count,
                                      const std::vector<QString>& titles) {
-    std::vector<GridColumn> columns = FieldColumns(db, "select * from " + table, static_cast<size_t>(std::max(count, 0)));
+    std::vector<GridColumn> columns =
+        FieldColumns(db, "select * from " + table, static_cast<size_t>(std::max(count, 0)));
     for (size_t i = 0; i < columns.size() && i < titles.size(); ++i) {
         if (!titles[i].isEmpty()) columns[i].title = titles[i];
     }

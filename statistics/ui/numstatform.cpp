@@ -5,12 +5,12 @@
 #include "core/projectsettings.h"
 #include "core/ui/progressform.h"
 #include "core/ui/savegrid.h"
-#include "platform/ui/datasetmodel.h"
-#include "platform/ui/guard.h"
-#include "platform/ui/readablecolours.h"
 #include "platform/inifile.h"
 #include "platform/jpegimage.h"
 #include "platform/random.h"
+#include "platform/ui/datasetmodel.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/readablecolours.h"
 #include "statistics/numberstat.h"
 
 #include <QCheckBox>
@@ -156,11 +156,11 @@ QWidget* TnumstatForm::buildOptionsPanel(QWidget* parent) {
 
 void TnumstatForm::buildGrid(QWidget* parent) {
     combinationsGrid = new DataGrid(combinationRows_,
-                              {{"ID", "ID", 40},
-                               {"Numbers", "Numbers", 110},
-                               {"AppearCount", "Appear Count", 110},
-                               {"Percent", "Percent", 110}},
-                              parent);
+                                    {{"ID", "ID", 40},
+                                     {"Numbers", "Numbers", 110},
+                                     {"AppearCount", "Appear Count", 110},
+                                     {"Percent", "Percent", 110}},
+                                    parent);
     combinationsGrid->setObjectName("nsDBGridEh");
     combinationsGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     combinationsGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);

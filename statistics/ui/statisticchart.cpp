@@ -23,7 +23,8 @@ void StatisticChart::setPoints(std::vector<ColumnPoint> points) {
     data.title = title().toStdString();
     data.points.reserve(points.size());
     for (size_t i = 0; i < points.size(); ++i) {
-        data.points.push_back({static_cast<double>(i), static_cast<double>(points[i].value), std::move(points[i].label)});
+        data.points.push_back(
+            {static_cast<double>(i), static_cast<double>(points[i].value), std::move(points[i].label)});
     }
     setData(std::move(data), Opening::NewestPoints);
 }

@@ -5,9 +5,9 @@
 #include <QApplication>
 #include <QDialog>
 
+#include "statistics/statisticpages.h"
 #include "statistics/ui/statisticform.h"
 #include "statistics/ui/statisticgrid.h"
-#include "statistics/statisticpages.h"
 
 namespace {
 

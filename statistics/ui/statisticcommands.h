@@ -31,9 +31,9 @@ void OpenStatisticsChart(QWidget* owner, ShellContext& shell);
 // drawings filters editor, by the condition's caption: "Locked Numbers" opens
 // page 13, "Divided by 3" to "Divided by 10" page 11 with that divisor
 // (refreshed with it even when page 11 was already active), "Multiple Filter"
-// page 12, "Hot-Cold Filter" page 3; any other caption does nothing. `editor` is the editor's window: while it is modal the statistics
-// window belongs to it (so that it can be used), and stays open after it
-// closes, then belonging to the editor's own owner.
+// page 12, "Hot-Cold Filter" page 3; any other caption does nothing. `editor` is the editor's window: while it is modal
+// the statistics window belongs to it (so that it can be used), and stays open after it closes, then belonging to the
+// editor's own owner.
 void OpenStatisticsForCondition(QWidget* editor, const std::string& conditionCaption, const Lottery& lottery,
                                 SharedHistory history, TDataMod& dataMod);
 

@@ -23,29 +23,29 @@
 #include <QVBoxLayout>
 #include <optional>
 
+#include "conditions/frequencytable.h"
+#include "conditions/statistic.h"
 #include "core/datamod.h"
 #include "core/projectsettings.h"
 #include "core/ui/progressform.h"
 #include "core/ui/savegrid.h"
-#include "conditions/frequencytable.h"
-#include "conditions/statistic.h"
 #include "platform/convert.h"
+#include "platform/inifile.h"
+#include "platform/textfile.h"
 #include "platform/ui/columnfit.h"
 #include "platform/ui/controlnames.h"
+#include "platform/ui/datasetmodel.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
-#include "platform/inifile.h"
 #include "platform/ui/launcher.h"
 #include "platform/ui/pagecontrol.h"
 #include "platform/ui/windowfit.h"
-#include "platform/textfile.h"
 #include "statistics/gridlook.h"
 #include "statistics/hitsskipreport.h"
-#include "platform/ui/datasetmodel.h"
+#include "statistics/statisticpages.h"
 #include "statistics/ui/resultrowsmodel.h"
 #include "statistics/ui/statisticchart.h"
 #include "statistics/ui/statisticgrid.h"
-#include "statistics/statisticpages.h"
 #include "statistics/ui/statisticprint.h"
 
 namespace {
@@ -59,41 +59,61 @@ struct GridPlace {
     bool side;
 };
 constexpr GridPlace kGrids[] = {
-    {"comDBGridEh", kBasePage, false},          {"DBGridEh1", kBasePage, true},
+    {"comDBGridEh", kBasePage, false},
+    {"DBGridEh1", kBasePage, true},
     {"distributingDBGridEh", kDrawingsDistributingPage, false},
-    {"drawingsDBGridEh", kDrawingsPage, false}, {"DBGridEh5", kDrawingsPage, true},
-    {"hotcoldDBGridEh", kHotColdPage, false},   {"oddevenDBGridEh", kOddEvenPage, false},
-    {"DBGridEh3", kOddEvenPage, true},          {"bigsmallDBGridEh", kHighLowPage, false},
-    {"DBGridEh4", kHighLowPage, true},          {"bejoinedDBGridEh", kSuccessivePage, false},
-    {"DBGridEh2", kSuccessivePage, true},       {"sumDBGridEh", kSumPage, false},
-    {"DBGridEh6", kSumPage, true},              {"apartDBGridEh", kDistancePage, false},
-    {"DBGridEh8", kDistancePage, true},         {"intervalDBGridEh", kRangePage, false},
-    {"DBGridEh10", kRangePage, true},           {"acDBGridEh", kACPage, false},
-    {"DBGridEh9", kACPage, true},               {"divDBGridEh", kDividedPage, false},
-    {"DBGridEh11", kDividedPage, true},         {"multipleDBGridEh", kMultiplePage, false},
-    {"DBGridEh12", kMultiplePage, true},        {"appearDBGridEh", kAppearCountPage, false},
+    {"drawingsDBGridEh", kDrawingsPage, false},
+    {"DBGridEh5", kDrawingsPage, true},
+    {"hotcoldDBGridEh", kHotColdPage, false},
+    {"oddevenDBGridEh", kOddEvenPage, false},
+    {"DBGridEh3", kOddEvenPage, true},
+    {"bigsmallDBGridEh", kHighLowPage, false},
+    {"DBGridEh4", kHighLowPage, true},
+    {"bejoinedDBGridEh", kSuccessivePage, false},
+    {"DBGridEh2", kSuccessivePage, true},
+    {"sumDBGridEh", kSumPage, false},
+    {"DBGridEh6", kSumPage, true},
+    {"apartDBGridEh", kDistancePage, false},
+    {"DBGridEh8", kDistancePage, true},
+    {"intervalDBGridEh", kRangePage, false},
+    {"DBGridEh10", kRangePage, true},
+    {"acDBGridEh", kACPage, false},
+    {"DBGridEh9", kACPage, true},
+    {"divDBGridEh", kDividedPage, false},
+    {"DBGridEh11", kDividedPage, true},
+    {"multipleDBGridEh", kMultiplePage, false},
+    {"DBGridEh12", kMultiplePage, true},
+    {"appearDBGridEh", kAppearCountPage, false},
     {"beforedrawingsDBGridEh", kPriorDrawingsPage, false},
     {"DBGridEh13", kPriorDrawingsPage, true},
 };
 
 constexpr const char* kChartNames[kStatisticPageCount] = {
-    "comChart2", nullptr, "drawingsChart2", nullptr, "oddevenChart2", "bigsmallChart2", "bejoinedChart2", "sumChart2",
-    "disChart2", "intervalChart2", "acChart2", "divChart2", "muChart2", nullptr, "priChart2", nullptr};
+    "comChart2",      nullptr,     "drawingsChart2", nullptr,          "oddevenChart2", "bigsmallChart2",
+    "bejoinedChart2", "sumChart2", "disChart2",      "intervalChart2", "acChart2",      "divChart2",
+    "muChart2",       nullptr,     "priChart2",      nullptr};
 
 // The "Switch" menu: one item per page, in page order.
 struct SwitchItem {
     const char* name;
     const char* caption;
 };
-constexpr SwitchItem kSwitchItems[kStatisticPageCount] = {
-    {"Base1", "Base"},         {"DrawingsDistributing1", "Drawings Distributing"},
-    {"Drawings1", "Drawings"}, {"HotCold1", "Hot-Cold"},
-    {"OddEven1", "Odd-Even"},  {"LowHigh1", "Low-High"},
-    {"Successive1", "Successive"}, {"Sum1", "Sum"},
-    {"Distance1", "Distance"}, {"Range1", "Range"},
-    {"AC1", "AC"},             {"Divided1", "Divided"},
-    {"Multiple1", "Multiple"}, {"LockedNumber1", "Locked Number"},
-    {"PriorDrawing1", "Prior Drawing"}, {"HitsSkip1", "Hits && Skip"}};
+constexpr SwitchItem kSwitchItems[kStatisticPageCount] = {{"Base1", "Base"},
+                                                          {"DrawingsDistributing1", "Drawings Distributing"},
+                                                          {"Drawings1", "Drawings"},
+                                                          {"HotCold1", "Hot-Cold"},
+                                                          {"OddEven1", "Odd-Even"},
+                                                          {"LowHigh1", "Low-High"},
+                                                          {"Successive1", "Successive"},
+                                                          {"Sum1", "Sum"},
+                                                          {"Distance1", "Distance"},
+                                                          {"Range1", "Range"},
+                                                          {"AC1", "AC"},
+                                                          {"Divided1", "Divided"},
+                                                          {"Multiple1", "Multiple"},
+                                                          {"LockedNumber1", "Locked Number"},
+                                                          {"PriorDrawing1", "Prior Drawing"},
+                                                          {"HitsSkip1", "Hits && Skip"}};
 
 const QColor kSkyBlue(166, 202, 240);
 const QColor kGreen(0, 128, 0);
@@ -137,13 +157,24 @@ StatisticGrid::TextColour ValueColouring(const Colouring& colouring) {
 
 // The standard colours of the background colour box, white first.
 const std::vector<std::pair<QString, QColor>>& BoxColours() {
-    static const std::vector<std::pair<QString, QColor>> colours = {
-        {"White", Qt::white},           {"Black", Qt::black},          {"Maroon", QColor(128, 0, 0)},
-        {"Green", QColor(0, 128, 0)},   {"Olive", QColor(128, 128, 0)}, {"Navy", QColor(0, 0, 128)},
-        {"Purple", QColor(128, 0, 128)}, {"Teal", QColor(0, 128, 128)}, {"Gray", QColor(128, 128, 128)},
-        {"Silver", QColor(192, 192, 192)}, {"Red", QColor(255, 0, 0)},   {"Lime", QColor(0, 255, 0)},
-        {"Yellow", QColor(255, 255, 0)}, {"Blue", QColor(0, 0, 255)},   {"Fuchsia", QColor(255, 0, 255)},
-        {"Aqua", QColor(0, 255, 255)},   {"Cream", kCream},             {"Sky Blue", kSkyBlue}};
+    static const std::vector<std::pair<QString, QColor>> colours = {{"White", Qt::white},
+                                                                    {"Black", Qt::black},
+                                                                    {"Maroon", QColor(128, 0, 0)},
+                                                                    {"Green", QColor(0, 128, 0)},
+                                                                    {"Olive", QColor(128, 128, 0)},
+                                                                    {"Navy", QColor(0, 0, 128)},
+                                                                    {"Purple", QColor(128, 0, 128)},
+                                                                    {"Teal", QColor(0, 128, 128)},
+                                                                    {"Gray", QColor(128, 128, 128)},
+                                                                    {"Silver", QColor(192, 192, 192)},
+                                                                    {"Red", QColor(255, 0, 0)},
+                                                                    {"Lime", QColor(0, 255, 0)},
+                                                                    {"Yellow", QColor(255, 255, 0)},
+                                                                    {"Blue", QColor(0, 0, 255)},
+                                                                    {"Fuchsia", QColor(255, 0, 255)},
+                                                                    {"Aqua", QColor(0, 255, 255)},
+                                                                    {"Cream", kCream},
+                                                                    {"Sky Blue", kSkyBlue}};
     return colours;
 }
 
@@ -215,7 +246,8 @@ QPushButton* ToolButton(const QString& caption, const QString& name, QWidget* pa
 // ---- building the window ---------------------------------------------------------
 
 TstatisticForm::TstatisticForm(QWidget* owner, const Lottery& lottery, SharedHistory history, TDataMod& dataMod)
-    : FormDialog(owner, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+    : FormDialog(owner,
+                 Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       lottery_(lottery),
       history_(history ? std::move(history) : std::make_shared<const DrawingHistory>()),
       dataMod_(dataMod),
@@ -235,8 +267,9 @@ TstatisticForm::TstatisticForm(QWidget* owner, const Lottery& lottery, SharedHis
     AddGuardedAction(editPopupMenu, "Save To Excel", "SaveToExcel1", [this] { SaveToExcel1Click(); });
 
     for (const GridPlace& place : kGrids) {
-        QAbstractItemModel* rows = place.side ? static_cast<QAbstractItemModel*>(new DatasetModel(frequencyRows_, {}, this))
-                                              : (pageRows_[static_cast<size_t>(place.page)] = new ResultRowsModel(this));
+        QAbstractItemModel* rows = place.side
+                                       ? static_cast<QAbstractItemModel*>(new DatasetModel(frequencyRows_, {}, this))
+                                       : (pageRows_[static_cast<size_t>(place.page)] = new ResultRowsModel(this));
         const bool frozen = place.side || (place.page != kHotColdPage && place.page != kAppearCountPage);
         auto* grid = new StatisticGrid(rows, place.name, frozen ? 2 : 0, this);
         const Colouring colouring = ColouringOf(place);
@@ -331,7 +364,8 @@ QWidget* TstatisticForm::buildPage(int page) {
         layout->addWidget(grid, 1);
         if (page == kHotColdPage || page == kAppearCountPage) grid->setToolTip("Double Click Show Chart");
         if (page == kHotColdPage) {
-            connect(grid, &QAbstractItemView::doubleClicked, this, [this] { Guarded([this] { onHitsGridDoubleClicked(); }); });
+            connect(grid, &QAbstractItemView::doubleClicked, this,
+                    [this] { Guarded([this] { onHitsGridDoubleClicked(); }); });
         }
         return sheet;
     }
@@ -351,7 +385,8 @@ QWidget* TstatisticForm::buildPage(int page) {
     split->addWidget(tables);
     split->setSizes({260, 200});
     layout->addWidget(split, 1);
-    connect(grid, &StatisticGrid::cellClicked, this, [this, page] { Guarded([this, page] { chartThirdColumn(page); }); });
+    connect(grid, &StatisticGrid::cellClicked, this,
+            [this, page] { Guarded([this, page] { chartThirdColumn(page); }); });
     return sheet;
 }
 
@@ -407,11 +442,15 @@ QWidget* TstatisticForm::buildToolColumn() {
     }
     connect(gridColourBox, &QComboBox::activated, this, [this] { Guarded([this] { onGridColourChosen(); }); });
     const std::pair<QPushButton*, void (TstatisticForm::*)()> handlers[] = {
-        {BtnPrint, &TstatisticForm::BtnPrintClick},         {BtnInsertRecord, &TstatisticForm::BtnInsertRecordClick},
-        {BtnDeleteRecord, &TstatisticForm::BtnDeleteRecordClick}, {BtnUndo, &TstatisticForm::BtnUndoClick},
-        {BtnHelp, &TstatisticForm::BtnHelpClick},           {BtnExit, &TstatisticForm::BtnExitClick}};
+        {BtnPrint, &TstatisticForm::BtnPrintClick},
+        {BtnInsertRecord, &TstatisticForm::BtnInsertRecordClick},
+        {BtnDeleteRecord, &TstatisticForm::BtnDeleteRecordClick},
+        {BtnUndo, &TstatisticForm::BtnUndoClick},
+        {BtnHelp, &TstatisticForm::BtnHelpClick},
+        {BtnExit, &TstatisticForm::BtnExitClick}};
     for (const auto& [button, handler] : handlers) {
-        connect(button, &QPushButton::clicked, this, [this, handler = handler] { Guarded([this, handler] { (this->*handler)(); }); });
+        connect(button, &QPushButton::clicked, this,
+                [this, handler = handler] { Guarded([this, handler] { (this->*handler)(); }); });
     }
     for (QWidget* w : std::initializer_list<QWidget*>{BtnPrint, BtnInsertRecord, BtnDeleteRecord, BtnSave, BtnUndo,
                                                       BtnHelp, BtnExit, gridColourBox}) {
@@ -448,7 +487,8 @@ QWidget* TstatisticForm::buildRangeBar() {
     PopupMenu = new QMenu(this);
     PopupMenu->setObjectName("PopupMenu");
     for (int page = 0; page < kStatisticPageCount; ++page) {
-        AddGuardedAction(PopupMenu, kSwitchItems[page].caption, kSwitchItems[page].name, [this, page] { SetActivePage(page); });
+        AddGuardedAction(PopupMenu, kSwitchItems[page].caption, kSwitchItems[page].name,
+                         [this, page] { SetActivePage(page); });
     }
     switchMenuButton = new QToolButton(bar);
     switchMenuButton->setObjectName("switchMenuButton");
@@ -513,7 +553,8 @@ void TstatisticForm::showPageRows(std::shared_ptr<const ResultRows> rows) {
     // The grids show the rows as computed; the table is not read back.
     // Only the grid of the table's page holds rows.
     for (ResultRowsModel* other : pageRows_) {
-        if (other && other != pageRows_[static_cast<size_t>(tablePage_)] && other->rowCount() > 0) other->show(ResultRows(0), {});
+        if (other && other != pageRows_[static_cast<size_t>(tablePage_)] && other->rowCount() > 0)
+            other->show(ResultRows(0), {});
     }
     ResultRowsModel& shown = *pageRows_[static_cast<size_t>(tablePage_)];
     std::vector<std::string> fields;
@@ -542,18 +583,20 @@ void TstatisticForm::startTableWrite(std::shared_ptr<const ResultRows> rows, std
     // other use of the database waits for the writing to end.
     tableWritePage_ = tablePage_;
     Connection& db = dataMod_.daConnect;
-    tableWrite_ = db.startBackgroundWork([this, &db, table = pageTable_, rows = std::move(rows), writes = std::move(writes)]() mutable {
-        try {
-            RefillResultTable(db, table, *rows);
-            if (writes) writes->commit();
-            writes.reset();
-        } catch (...) {
-            writes.reset();  // keeps what the refresh wrote before
-            // Shown as soon as the window's thread is free (or by the next refresh, if first).
-            QMetaObject::invokeMethod(this, [this] { Guarded([this] { finishTableWrite(); }); }, Qt::QueuedConnection);
-            throw;
-        }
-    });
+    tableWrite_ = db.startBackgroundWork(
+        [this, &db, table = pageTable_, rows = std::move(rows), writes = std::move(writes)]() mutable {
+            try {
+                RefillResultTable(db, table, *rows);
+                if (writes) writes->commit();
+                writes.reset();
+            } catch (...) {
+                writes.reset();  // keeps what the refresh wrote before
+                // Shown as soon as the window's thread is free (or by the next refresh, if first).
+                QMetaObject::invokeMethod(
+                    this, [this] { Guarded([this] { finishTableWrite(); }); }, Qt::QueuedConnection);
+                throw;
+            }
+        });
 }
 
 void TstatisticForm::finishTableWrite() {
@@ -655,7 +698,8 @@ void TstatisticForm::applyPageSettings(int page) {
                 pageRows_[kRangePage]->setColumnTitle(2 + static_cast<int>(m), QString::fromStdString(captions[m]));
             }
             for (int c = 2; c < grid->model()->columnCount(); ++c) {
-                if (grid->model()->headerData(c, Qt::Horizontal).toString().startsWith("Tmp")) grid->setColumnHidden(c, true);
+                if (grid->model()->headerData(c, Qt::Horizontal).toString().startsWith("Tmp"))
+                    grid->setColumnHidden(c, true);
             }
             break;
         }
@@ -670,7 +714,8 @@ void TstatisticForm::applyPageSettings(int page) {
 }
 
 void TstatisticForm::setUpDistributingGrid(StatisticGrid* grid) {
-    static const QColor kGroupColours[] = {QColor(128, 0, 0), QColor(0, 128, 0), QColor(0, 0, 128), QColor(0, 128, 128)};
+    static const QColor kGroupColours[] = {QColor(128, 0, 0), QColor(0, 128, 0), QColor(0, 0, 128),
+                                           QColor(0, 128, 128)};
     const int cells = lottery_.matchCount == 4 ? 40 : 30;
     for (int k = 0; k < grid->model()->columnCount(); ++k) {
         if (k >= cells + 2) grid->setColumnHidden(k, true);
@@ -767,7 +812,8 @@ void TstatisticForm::ChartGridColumn(StatisticGrid* grid, StatisticChart* chart,
     for (int page = 0; page < kStatisticPageCount; ++page) {
         if (sideGrid(page)) sideGrid(page)->setColumnHidden(6, true);
     }
-    if (StatisticGrid* side = sideGrid(statisticsPages->currentIndex())) side->resizeColumnToContents(0);  // "Max Frequency"
+    if (StatisticGrid* side = sideGrid(statisticsPages->currentIndex()))
+        side->resizeColumnToContents(0);  // "Max Frequency"
 }
 
 void TstatisticForm::BtnInsertImageClick() {
@@ -856,7 +902,8 @@ int TstatisticForm::PrintActivePage(QPrinter& printer) {
     const int page = statisticsPages->currentIndex();
     const IniFile settings(ProjectSettingsPath(lottery_));
     PrintTexts texts;
-    texts.headerCentre = QString::fromStdString(settings.ReadString("LotteryParam", "ProgramName", "")) + " - Lottery Software";
+    texts.headerCentre =
+        QString::fromStdString(settings.ReadString("LotteryParam", "ProgramName", "")) + " - Lottery Software";
     texts.title = QString::fromStdString(lottery_.name) + ": " + ShownCaption(page) + " Analysis Report";
     const QLocale locale;
     texts.footerRight = locale.toString(QTime::currentTime(), QLocale::LongFormat) + " " +
@@ -871,7 +918,8 @@ void TstatisticForm::BtnPrintClick() {
     QPrinter printer(QPrinter::HighResolution);
     QPrintPreviewDialog preview(&printer, this);
     preview.setObjectName("PrintDBGridEh");
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { Guarded([this, p] { PrintActivePage(*p); }); });
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* p) { Guarded([this, p] { PrintActivePage(*p); }); });
     preview.exec();
 }
 

@@ -87,7 +87,8 @@ void StatisticGrid::buildFrozenView() {
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column) {
         if (!resettingColumns_) followFrozenColumn(column);
     });
-    connect(frozenView_, &QTableView::clicked, this, [this](const QModelIndex& index) { emit cellClicked(index.column()); });
+    connect(frozenView_, &QTableView::clicked, this,
+            [this](const QModelIndex& index) { emit cellClicked(index.column()); });
     connect(model(), &QAbstractItemModel::modelReset, this, [this] { updateFrozenView(); });
 }
 

@@ -4,9 +4,9 @@
 // focus), whose cells can be coloured by their value, and whose font and title
 // font follow the window's zoom and font tools. Column widths are minimums
 // that grow to show the titles and the cells in view whole (ColumnFit).
+#include "platform/ui/gridview.h"
 #include <QColor>
 #include <QString>
-#include "platform/ui/gridview.h"
 #include <functional>
 #include <optional>
 
@@ -83,5 +83,5 @@ private:
     bool resettingColumns_ = false;
     int focusColumn_ = -1;
     GridView* frozenView_ = nullptr;  // the frozen columns, over the grid's left side
-    ColumnFit* fit_ = nullptr;  // column widths are minimums that grow to their text (made once the model is set)
+    ColumnFit* fit_ = nullptr;        // column widths are minimums that grow to their text (made once the model is set)
 };

@@ -105,7 +105,8 @@ int PrintTablePages(QPrinter& printer, const PrintTable& table, const PrintTexts
         for (const int w : table.widths) lefts.push_back(lefts.back() + (total > 0 ? w * area.width() / total : 0));
         const auto drawRow = [&](const QStringList& cells, int top) {
             for (int c = 0; c < cells.size(); ++c) {
-                const QRect cell(lefts[static_cast<size_t>(c)], top, lefts[static_cast<size_t>(c) + 1] - lefts[static_cast<size_t>(c)], rowHeight);
+                const QRect cell(lefts[static_cast<size_t>(c)], top,
+                                 lefts[static_cast<size_t>(c) + 1] - lefts[static_cast<size_t>(c)], rowHeight);
                 painter.drawRect(cell);
                 painter.drawText(cell.adjusted(3, 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft,
                                  painter.fontMetrics().elidedText(cells[c], Qt::ElideRight, cell.width() - 6));
@@ -119,7 +120,8 @@ int PrintTablePages(QPrinter& printer, const PrintTable& table, const PrintTexts
         painter.setFont(bold);
         int top = area.top() + rowHeight;
         // At least one row a page, so that a page too small for a row still ends.
-        for (bool first = true; next < table.rows.size() && (first || top + rowHeight <= area.bottom()); first = false) {
+        for (bool first = true; next < table.rows.size() && (first || top + rowHeight <= area.bottom());
+             first = false) {
             drawRow(table.rows[next++], top);
             top += rowHeight;
         }

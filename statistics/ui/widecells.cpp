@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QHeaderView>
-#include <QStyleOptionHeaderV2>
 #include <QStyle>
+#include <QStyleOptionHeaderV2>
 #include <algorithm>
 
 namespace {
@@ -52,12 +52,14 @@ QString TextInView(const QStyleOptionViewItem& prepared, int visibleRight, int w
 QSize LongTextDelegate::styledSize(const QStyleOptionViewItem& prepared) const {
     QStyle* style = StyleOf(prepared);
     // A cell with an icon or a check box is measured every time.
-    const bool textOnly = !(prepared.features & (QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasCheckIndicator));
+    const bool textOnly =
+        !(prepared.features & (QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasCheckIndicator));
     if (!textOnly) return style->sizeFromContents(QStyle::CT_ItemViewItem, &prepared, QSize(), prepared.widget);
     // What the style's measure depends on besides the text.
     const QString key = prepared.font.key() + QChar(0) + QString::number(prepared.features.toInt()) + QChar(0) +
-                        QString::number(prepared.rect.width()) + QChar(0) + QString::number(static_cast<int>(prepared.decorationPosition)) +
-                        QChar(0) + QString::number(static_cast<int>(prepared.direction)) + QChar(0) + prepared.text;
+                        QString::number(prepared.rect.width()) + QChar(0) +
+                        QString::number(static_cast<int>(prepared.decorationPosition)) + QChar(0) +
+                        QString::number(static_cast<int>(prepared.direction)) + QChar(0) + prepared.text;
     // Long texts are few and costly; short ones many, and the same ones come back at every refresh.
     const bool isLong = prepared.text.size() >= kLongText;
     QHash<QString, QSize>& sizes = isLong ? sizes_ : shortSizes_;

@@ -82,13 +82,14 @@ private slots:
 
     void theVideoListFillsItsLabelsFromTheFile() {
         Fixture f;
-        f.folder.writeFile("read2.ini", "Intro|https://v.example/a\r\nTitle only\r\nA|b|c\r\n\r\nFive|http://v.example/5\r\n"
-                                        "Six|http://v.example/6\r\n");
+        f.folder.writeFile("read2.ini",
+                           "Intro|https://v.example/a\r\nTitle only\r\nA|b|c\r\n\r\nFive|http://v.example/5\r\n"
+                           "Six|http://v.example/6\r\n");
         TFormVideo video(nullptr, f.folder.path(), "https://v.example/more");
         video.show();
         QCOMPARE(video.windowTitle(), QString("Watch Video Tutorial"));
-        QCOMPARE(Fixture::Captions(video), (QStringList{"Intro", "https://v.example/a", "", "Title only", "A", "b|c", "",
-                                                         "", "Five", "http://v.example/5"}));
+        QCOMPARE(Fixture::Captions(video), (QStringList{"Intro", "https://v.example/a", "", "Title only", "A", "b|c",
+                                                        "", "", "Five", "http://v.example/5"}));
         QCOMPARE(video.Label10->text(), QString("https://v.example/more"));
         QCOMPARE(f.Shown("error").size(), size_t(0));
 

@@ -67,14 +67,16 @@ private:
 // launcher is asked to open is recorded instead of opened.
 struct CommandsRun {
     explicit CommandsRun(const std::function<void(const TestProgramFolder&)>& adjust = {}) {
-        folder.writeFile("Lottery_Set.ini", "[PlayLottery]\r\nLotteryName=" + kOhio +
-                                                "\r\nFrom=9\r\nMatch=3\r\nBouns=0\r\nLotteryFile=Ohio_Midday_Pick-3.dat\r\n"
-                                                "[DrawingsUpdate]\r\nServer=" +
-                                                server.address().toStdString() + "\r\n");
+        folder.writeFile("Lottery_Set.ini",
+                         "[PlayLottery]\r\nLotteryName=" + kOhio +
+                             "\r\nFrom=9\r\nMatch=3\r\nBouns=0\r\nLotteryFile=Ohio_Midday_Pick-3.dat\r\n"
+                             "[DrawingsUpdate]\r\nServer=" +
+                             server.address().toStdString() + "\r\n");
         folder.writeDrawings("Ohio_Midday_Pick-3.dat", kOhioDrawings);
         folder.writeFile(kOhio + "/Current_Set.ini", ProjectState());
         std::string videos;
-        for (int i = 1; i <= 10; ++i) videos += "Video " + std::to_string(i) + "|https://video.example/" + std::to_string(i) + "\r\n";
+        for (int i = 1; i <= 10; ++i)
+            videos += "Video " + std::to_string(i) + "|https://video.example/" + std::to_string(i) + "\r\n";
         folder.writeFile("read2.ini", videos);
         folder.writeFile("update.exe", "");
         if (adjust) adjust(folder);

@@ -10,17 +10,17 @@
 #include "shellwindowfixture.h"
 #include "support/localhttpserver.h"
 
-#include <filesystem>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QWindow>
 #include <QtTest>
+#include <filesystem>
 
 namespace {
 
@@ -64,7 +64,9 @@ void DownloadNow(TupdateForm& update) {
 class DrawingsWindowTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { SetOfflineCheckForTesting([] { return false; }); }
+    void init() {
+        SetOfflineCheckForTesting([] { return false; });
+    }
     void cleanup() { SetOfflineCheckForTesting({}); }
 
     void theShowListsEveryDrawingWithItsWeekday() {
@@ -98,7 +100,8 @@ private slots:
 
     void aLineThatIsNoDrawingStopsTheListingAtTheShow() {
         Fixture f;
-        f.folder.writeDrawings("Ohio_Midday_Pick-3.dat", {"3/7/2011 1 0 7", "3/8/2011 2 2 2", "garbage", "3/9/2011 3 3 3"});
+        f.folder.writeDrawings("Ohio_Midday_Pick-3.dat",
+                               {"3/7/2011 1 0 7", "3/8/2011 2 2 2", "garbage", "3/9/2011 3 3 3"});
         auto form = f.editor();
         QCOMPARE(form->drawsListBox->count(), 2);
         QCOMPARE(form->InitialDrawingsCount, 2);
@@ -106,7 +109,7 @@ private slots:
         QCOMPARE(form->totalLabel->text(), QString());
         QTRY_COMPARE(f.Shown("error").size(), size_t(1));  // once the window is laid out
         QCOMPARE(f.Shown("error")[0], QString::fromStdString("'' is not a valid integer value (" +
-                                                            f.lottery.drawingsFile + ", line 3: \"garbage\")"));
+                                                             f.lottery.drawingsFile + ", line 3: \"garbage\")"));
     }
 
     // The error box of a bad history comes up over the laid-out window, which
@@ -130,7 +133,8 @@ private slots:
         form.show();
         shown = true;
         const QSize laidOut = form.size();
-        QVERIFY(laidOut.width() >= form.drawsListBox->minimumWidth() && laidOut.height() >= form.drawsListBox->minimumHeight());
+        QVERIFY(laidOut.width() >= form.drawsListBox->minimumWidth() &&
+                laidOut.height() >= form.drawsListBox->minimumHeight());
         QCOMPARE(form.drawsListBox->count(), 1);  // listed up to the bad line at once
         QTRY_VERIFY(underTheBox.has_value());
         QVERIFY(showEndedUnderTheBox);  // the window's first show ended before the box came
@@ -244,8 +248,9 @@ private slots:
     // Add, Insert and Modify refuse a line the download would refuse, before
     // anything is written; the editor keeps its state.
     void aLineThatIsNoDrawingIsRefusedBeforeAnythingIsWritten() {
-        const std::string refused = "is not a drawing. A drawing is its date as month/day/year, one blank, then 3 "
-                                    "single digits separated by single blanks (\"3/7/2011 1 0 7\").";
+        const std::string refused =
+            "is not a drawing. A drawing is its date as month/day/year, one blank, then 3 "
+            "single digits separated by single blanks (\"3/7/2011 1 0 7\").";
         for (const bool insert : {false, true}) {
             Fixture f;
             auto form = f.editor();
@@ -296,8 +301,8 @@ private slots:
         const std::string nowhere = f.folder.path() + "no such folder/out";
         Dialogs::ScriptPath(QString::fromStdString(nowhere));
         form->exportButton->click();
-        QCOMPARE(f.Shown("error"), std::vector<QString>{QString::fromStdString(
-                                       "Cannot write the file \"" + nowhere + ".Txt\": No such file or directory")});
+        QCOMPARE(f.Shown("error"), std::vector<QString>{QString::fromStdString("Cannot write the file \"" + nowhere +
+                                                                               ".Txt\": No such file or directory")});
 
         const std::string vanished = f.folder.path() + "vanished.Txt";
         Dialogs::ScriptPath(QString::fromStdString(vanished));
@@ -313,9 +318,8 @@ private slots:
         elsewhere.show();
         Dialogs::ScriptPath(QString::fromStdString(f.folder.path() + "history.Txt"));
         elsewhere.importButton->click();
-        QCOMPARE(f.Shown("error").back(),
-                 QString::fromStdString("Cannot write the file \"" + f.lottery.drawingsFile +
-                                        "\": No such file or directory"));
+        QCOMPARE(f.Shown("error").back(), QString::fromStdString("Cannot write the file \"" + f.lottery.drawingsFile +
+                                                                 "\": No such file or directory"));
         QVERIFY(!elsewhere.DrawingsChanged);
     }
 
@@ -355,7 +359,7 @@ private slots:
         WhenModal<TSplitForm>([&](TSplitForm& dialog) {
             for (int i = 0; i < dialog.weekdayBox->count(); ++i) offered << dialog.weekdayBox->itemText(i);
             dialog.weekdayBox->setCurrentIndex(1);  // Tuesday
-            dialog.okButton->click();                   // answered No: the dialog stays
+            dialog.okButton->click();               // answered No: the dialog stays
             QVERIFY(dialog.isVisible());
             Dialogs::ScriptAnswer(true);
             dialog.okButton->click();
@@ -420,8 +424,8 @@ private slots:
              "Can't find the drawing file, please contact the developer.", false, false},
             {"an HTML page", 0, HttpAnswer("200 OK", "<html><body>Oops</body></html>"),
              "Can't find the drawing file, please contact the developer.", false, false},
-            {"an empty body", 0, HttpAnswer("200 OK", ""),
-             "Can't find the drawing file, please contact the developer.", false, false},
+            {"an empty body", 0, HttpAnswer("200 OK", ""), "Can't find the drawing file, please contact the developer.",
+             false, false},
         };
         for (const auto& c : cases) {
             Fixture f;

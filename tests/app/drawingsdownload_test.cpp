@@ -86,7 +86,8 @@ TEST(DownloadAddress, NameOnTheServerAndUrl) {
     EXPECT_EQ(DownloadFileName("a:b c"), "b_c.Txt");
     EXPECT_EQ(DrawingsDownloadUrl("http://h", "Delaware Midday Pick-4"),
               "http://h/download2/drawingsdownload/Delaware_Midday_Pick-4.Txt");
-    EXPECT_EQ(DrawingsDownloadUrl("http://h", "Québec?#&/x"), "http://h/download2/drawingsdownload/Qu%C3%A9bec%3F%23%26%2Fx.Txt");
+    EXPECT_EQ(DrawingsDownloadUrl("http://h", "Québec?#&/x"),
+              "http://h/download2/drawingsdownload/Qu%C3%A9bec%3F%23%26%2Fx.Txt");
     EXPECT_EQ(PercentEncoded("A-z_0.9~ %"), "A-z_0.9~%20%25");
 }
 
@@ -104,7 +105,7 @@ TEST(DownloadedBody, OnlyAWellFormedHistoryPasses) {
     } cases[] = {
         {"1/2/2003 1 2 3 4\r\n12/31/2024 0 0 0 9\r\n", true},
         {"1/2/2003 1 2 3 4\n1/3/2003 5 6 7 8", true},  // LF and no final line end
-        {"1/2/2003 1 2 3 4 5\r\n", true},               // a bonus number
+        {"1/2/2003 1 2 3 4 5\r\n", true},              // a bonus number
         {"", false},
         {"\r\n", false},
         {"1/2/2003 1 2 3 4\r\n1/3/2003 5 6\r\n", false},  // cut inside the last drawing
@@ -147,8 +148,8 @@ TEST_F(DownloadTest, FailedOrMalformedAnswersKeepTheOldHistory) {
         {"redirect", "HTTP/1.1 302 Found\r\nLocation: http://127.0.0.1:1/x\r\nContent-Length: 0\r\n\r\n", "302"},
         {"empty body", HttpAnswer("200 OK", ""), "no drawings"},
         {"oversized body", HttpAnswer("200 OK", QByteArray(5000, '1')), "too large"},
-        {"oversized body of no declared length",
-         "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + history.repeated(100), "too large"},
+        {"oversized body of no declared length", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + history.repeated(100),
+         "too large"},
     };
     for (const auto& c : cases) {
         server.answer = c.answer;

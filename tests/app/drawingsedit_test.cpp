@@ -1,7 +1,7 @@
 // The drawings editor's work on a real drawing history: list texts with their
 // weekdays, add, insert, modify, delete, split, and export and import.
-#include "app/drawingsdownload.h"
 #include "app/drawingsedit.h"
+#include "app/drawingsdownload.h"
 #include "core/drawingsfile.h"
 #include "platform/convert.h"
 #include "platform/textfile.h"
@@ -131,8 +131,8 @@ TEST(DrawingsEditor, AddDialogLabelsAndNewLines) {
 
 TEST(DrawingsEditor, ExportNames) {
     const std::pair<std::string, std::string> cases[] = {
-        {"/x/history", "/x/history.Txt"},   {"/x/history.txt", "/x/history.Txt"},
-        {"/x/history.TXT", "/x/history.Txt"}, {"/x/history.Txt", "/x/history.Txt"},
+        {"/x/history", "/x/history.Txt"},         {"/x/history.txt", "/x/history.Txt"},
+        {"/x/history.TXT", "/x/history.Txt"},     {"/x/history.Txt", "/x/history.Txt"},
         {"/x/history.tXt", "/x/history.tXt.Txt"}, {"/x/h.dat", "/x/h.dat.Txt"},
     };
     for (const auto& [chosen, written] : cases) EXPECT_EQ(DrawingsExportName(chosen), written) << chosen;
@@ -174,8 +174,8 @@ TEST(DrawingsEditor, ASplitThatWouldKeepNoDrawingIsRefusedAndWritesNothing) {
         std::string file;
         std::string day;
     } cases[] = {
-        {path, "Monday"},  // no drawing falls on it
-        {path, ""},        // the split box was empty
+        {path, "Monday"},                                 // no drawing falls on it
+        {path, ""},                                       // the split box was empty
         {folder.path() + "Drawings/none.dat", "Friday"},  // no file, so no drawing
     };
     for (const auto& c : cases) {
@@ -202,9 +202,9 @@ TEST(DrawingsEditor, AddInsertAndModifyTakeOnlyWhatTheDownloadTakes) {
         {"12/25/2011 0 0 0 9 5", 4, 1, true},  // with its bonus number
         {"3/5/2012 12 3 x", 3, 0, false},
         {"3/5/2012 1 2 x", 3, 0, false},
-        {"3/5/2012 1 2", 3, 0, false},         // too short for the lottery
-        {"3/5/2012 1 2 3 4", 3, 0, false},     // too long
-        {"3/5/2012 ", 3, 0, false},            // a numbers box of blanks only
+        {"3/5/2012 1 2", 3, 0, false},      // too short for the lottery
+        {"3/5/2012 1 2 3 4", 3, 0, false},  // too long
+        {"3/5/2012 ", 3, 0, false},         // a numbers box of blanks only
         {"3/5/2012 1  2 3", 3, 0, false},
         {"13/5/2012 1 2 3", 3, 0, false},
         {"1 2 3", 3, 0, false},

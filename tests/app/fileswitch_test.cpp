@@ -257,16 +257,16 @@ TEST_F(FileSwitchTest, AJournalNamingAnythingButItsTargetsFilesIsSetAsideAndDele
     } cases[] = {
         {"a removal of a file of no target", project + "remove\t" + user + "victim.txt\r\ncomplete\r\n"},
         {"a folder of no target", project + "folder\t" + user + "empty/\r\n"},
-        {"a user's file as a target", "process\t999999\r\nown\t" + user + "victim.txt\r\nremove\t" + user +
-                                          "victim.txt\r\ncomplete\r\n"},
-        {"a user's folder as a project", "process\t999999\r\nproject\t" + user + "empty\r\nfolder\t" + user +
-                                             "empty/\r\n"},
+        {"a user's file as a target",
+         "process\t999999\r\nown\t" + user + "victim.txt\r\nremove\t" + user + "victim.txt\r\ncomplete\r\n"},
+        {"a user's folder as a project",
+         "process\t999999\r\nproject\t" + user + "empty\r\nfolder\t" + user + "empty/\r\n"},
         {"a relative path", project + "remove\thome/me/Week1/Tickets.Txt\r\ncomplete\r\n"},
         {"a folder climbed out of", project + "remove\t" + user + "Week1/../victim.txt\r\ncomplete\r\n"},
         {"a linked folder on the way", "process\t999999\r\nproject\t" + file("linked/Week1.pr2") + "\r\nremove\t" +
                                            file("linked/Week1/Tickets.Txt") + "\r\ncomplete\r\n"},
-        {"a new file beside a file of no target", project + "file\t" + user + "Week1/Tickets.Txt.new-999999-0\t" +
-                                                      user + "victim.txt\r\ncomplete\r\n"},
+        {"a new file beside a file of no target",
+         project + "file\t" + user + "Week1/Tickets.Txt.new-999999-0\t" + user + "victim.txt\r\ncomplete\r\n"},
         {"a table of no filters", project + "rows\t" + user + "Week1/Filters_Data.mdb\tFilters\"; drop\t" + user +
                                       "Week1/Filters_Data.mdb.new-999999-1\r\n"},
     };
@@ -306,7 +306,8 @@ TEST_F(FileSwitchTest, AStepOutsideTheTargetsIsRefusedBeforeItIsTaken) {
     EXPECT_EQ(folder.files(), before);
     EXPECT_THROW(FileSetSwitch(folder.path(), {.ownFiles = {folder.path() + "home/me/victim.txt"}}),
                  std::invalid_argument);
-    EXPECT_THROW(FileSetSwitch(folder.path(), {.project = folder.path() + "home/me/victim.txt"}), std::invalid_argument);
+    EXPECT_THROW(FileSetSwitch(folder.path(), {.project = folder.path() + "home/me/victim.txt"}),
+                 std::invalid_argument);
 }
 
 TEST_F(FileSwitchTest, ALastRecordCutShortWasNeverActedOn) {
@@ -431,9 +432,10 @@ TEST_F(FileSwitchTest, ASwitchCutShortAfterItsCompletionIsFinished) {
     folder.writeFile("set/a.txt.new-999999-0", "new a");
     folder.writeFile("set/b.txt", "new b");  // renamed already
     folder.writeFile(kSwitchJournalName, "process\t999999\r\nown\t" + file("a.txt") + "\r\nown\t" + file("b.txt") +
-                                             "\r\nown\t" + file("gone.txt") + "\r\nfile\t" + file("a.txt.new-999999-0") +
-                                             "\t" + file("a.txt") + "\r\nfile\t" + file("b.txt.new-999999-1") + "\t" +
-                                             file("b.txt") + "\r\nremove\t" + file("gone.txt") + "\r\ncomplete\r\n");
+                                             "\r\nown\t" + file("gone.txt") + "\r\nfile\t" +
+                                             file("a.txt.new-999999-0") + "\t" + file("a.txt") + "\r\nfile\t" +
+                                             file("b.txt.new-999999-1") + "\t" + file("b.txt") + "\r\nremove\t" +
+                                             file("gone.txt") + "\r\ncomplete\r\n");
     EXPECT_EQ(StartAndEnd(folder.path()), "");
     EXPECT_EQ(ReadWholeFile(file("a.txt")), "new a");
     EXPECT_EQ(ReadWholeFile(file("b.txt")), "new b");

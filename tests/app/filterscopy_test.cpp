@@ -1,7 +1,7 @@
 // Filter conditions copied between the main table and Filters_Data.mdb files,
 // and filter sets, on a copy of the shipped databases.
-#include "core/datamod.h"
 #include "app/filterscopy.h"
+#include "core/datamod.h"
 #include "core/lottery.h"
 #include "platform/database.h"
 #include "platform/textfile.h"

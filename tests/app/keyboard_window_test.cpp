@@ -23,9 +23,9 @@
 #include "platform/ui/guard.h"
 #include "platform/ui/readablecolours.h"
 
-#include "windowwalk.h"
 #include "support/shownsofar.h"
 #include "support/tabwalk.h"
+#include "windowwalk.h"
 
 #include <QAbstractItemView>
 #include <QHash>
@@ -72,12 +72,14 @@ QStringList TabFaultsOfGrid(QAbstractItemView& grid) {
     for (const bool backwards : {false, true}) {
         grid.setFocus(Qt::TabFocusReason);
         PressTab(backwards);
-        if (QApplication::focusWidget() == &grid) faults << ControlName(&grid) + (backwards ? " keeps Shift+Tab" : " keeps Tab");
+        if (QApplication::focusWidget() == &grid)
+            faults << ControlName(&grid) + (backwards ? " keeps Shift+Tab" : " keeps Tab");
     }
     grid.setFocus(Qt::TabFocusReason);
     const QModelIndex before = grid.currentIndex();
     QTest::keyClick(&grid, Qt::Key_Tab, Qt::ControlModifier);
-    if (QApplication::focusWidget() == &grid && grid.currentIndex() != before) faults << ControlName(&grid) + " moves on Ctrl+Tab";
+    if (QApplication::focusWidget() == &grid && grid.currentIndex() != before)
+        faults << ControlName(&grid) + " moves on Ctrl+Tab";
     return faults;
 }
 
@@ -96,8 +98,9 @@ private slots:
         QWidget* first = QApplication::focusWidget();
         QVERIFY(first && first->window() == &r.w());
         const TabWalk walk = WalkTab(*first);
-        QVERIFY2(TabWalkFaults(r.w(), walk).isEmpty(),
-                 qPrintable(TabWalkFaults(r.w(), walk).join('\n') + "\nwalked: " + ControlNames(walk.entered).join(", ")));
+        QVERIFY2(
+            TabWalkFaults(r.w(), walk).isEmpty(),
+            qPrintable(TabWalkFaults(r.w(), walk).join('\n') + "\nwalked: " + ControlNames(walk.entered).join(", ")));
         // Shift+Tab walks the same controls the other way.
         const TabWalk back = WalkTab(*first, 2000, true);
         std::vector<QWidget*> reversed(walk.entered.rbegin(), walk.entered.rend() - 1);
@@ -300,8 +303,9 @@ private slots:
             const std::optional<std::string_view> whyKept = WhyEscapeIsKept(way.windowClass.toStdString());
             const bool kept = whyKept.has_value();
             if (window.isVisible() != kept) {
-                faults << way.name + (kept ? ": closed on Escape, though " + QString::fromStdString(std::string(*whyKept))
-                                           : ": kept open on Escape");
+                faults << way.name +
+                              (kept ? ": closed on Escape, though " + QString::fromStdString(std::string(*whyKept))
+                                    : ": kept open on Escape");
             }
             // Where Escape closes nothing, it asks nothing either (a run's "Abort filtering?").
             if (kept && !Dialogs::ShownSoFar().empty()) {
@@ -357,24 +361,33 @@ private slots:
     // Message boxes and file dialogs show over the window whose command opens them.
     void theBoxesOfAWindowShowOverIt() {
         const QHash<QString, QString> kinds = {
-            {"Check Winning", "save"},          {"Tickets Numbers Statistics", "save"},
-            {"Prediction", "save"},             {"Prediction export", "save"},
-            {"Create a New Lottery", "message"}, {"Random count", "message"},
-            {"Count conditions editor", "message"}, {"Drawings filters editor", "message"},
+            {"Check Winning", "save"},
+            {"Tickets Numbers Statistics", "save"},
+            {"Prediction", "save"},
+            {"Prediction export", "save"},
+            {"Create a New Lottery", "message"},
+            {"Random count", "message"},
+            {"Count conditions editor", "message"},
+            {"Drawings filters editor", "message"},
             {"Edit Drawings", "error"},
         };
         WalkRun r;
         QStringList faults;
-        const QStringList visited = WalkWindows(r.w(), [&](QWidget& window, QWidget&, const WindowWay& way) {
-            Dialogs::ClearShown();
-            ShowABox(window);
-            const auto shown = ShownOfKind(kinds[way.name]);
-            const QWidget* owner = shown.empty() ? nullptr : shown.back().owner.data();
-            if (owner != &window) {
-                faults << way.name + ": " + (shown.empty() ? "nothing shown" : owner ? "shown over " + ControlName(owner)
-                                                                                     : "shown over no window");
-            }
-        }, kinds.keys());
+        const QStringList visited = WalkWindows(
+            r.w(),
+            [&](QWidget& window, QWidget&, const WindowWay& way) {
+                Dialogs::ClearShown();
+                ShowABox(window);
+                const auto shown = ShownOfKind(kinds[way.name]);
+                const QWidget* owner = shown.empty() ? nullptr : shown.back().owner.data();
+                if (owner != &window) {
+                    faults << way.name + ": " +
+                                  (shown.empty() ? "nothing shown"
+                                   : owner       ? "shown over " + ControlName(owner)
+                                                 : "shown over no window");
+                }
+            },
+            kinds.keys());
         QCOMPARE(NotVisited(visited, kinds.keys()), QString());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }

@@ -1,12 +1,12 @@
 // The lottery selection and creation windows, the "Select Lottery" command,
 // and the commands of projects and filter sets (Qt Test, offscreen).
 #include "app/filterscopy.h"
-#include "app/ui/lotteryform.h"
 #include "app/lotterylist.h"
-#include "platform/ui/datasetmodel.h"
-#include "platform/ui/guard.h"
+#include "app/ui/lotteryform.h"
 #include "platform/inifile.h"
 #include "platform/textfile.h"
+#include "platform/ui/datasetmodel.h"
+#include "platform/ui/guard.h"
 
 #include "shellwindowfixture.h"
 
@@ -186,8 +186,8 @@ private slots:
         f.calls.clear();
         WhenModal<TLotteryForm>([](TLotteryForm& form) { form.okButton->click(); });
         OpenSelectLottery(nullptr, f.lottery, f.data, f.hooks());
-        QCOMPARE(f.calls, (std::vector<std::string>{"closeStatisticsWindow", "loadLotterySettings",
-                                                    "loadProjectSettings"}));
+        QCOMPARE(f.calls,
+                 (std::vector<std::string>{"closeStatisticsWindow", "loadLotterySettings", "loadProjectSettings"}));
     }
 
     void newCreatesALotteryAfterRefusingBadNames() {
@@ -201,8 +201,8 @@ private slots:
         const std::string shipped = f.data.QueLottery.asString("Lottery_Name");
         std::vector<QString> seen;
         WhenModal<TNewLotteryForm>([&](TNewLotteryForm& create) {
-            seen = {create.windowTitle(), create.ComboGroups->currentText(), create.ComboBoxState->currentText(),
-                    create.Label1->text(), create.fromBox->currentText(), create.matchBox->currentText()};
+            seen = {create.windowTitle(),  create.ComboGroups->currentText(), create.ComboBoxState->currentText(),
+                    create.Label1->text(), create.fromBox->currentText(),     create.matchBox->currentText()};
             create.okButton->click();  // empty name
             create.Edit1->setText(QString::fromStdString(" " + shipped));
             create.okButton->click();
@@ -342,11 +342,13 @@ private slots:
             std::string made;
         } commands[] = {
             {"Save Project", project, [&] { SaveProjectCommand(nullptr, f.lottery, f.data, f.hooks()); },
-             QString::fromStdString("Project has been saved to: " + project), f.folder.path() + "projects/Week1/Tickets.Txt"},
+             QString::fromStdString("Project has been saved to: " + project),
+             f.folder.path() + "projects/Week1/Tickets.Txt"},
             {"Load Project", project, [&] { OpenProjectCommand(nullptr, f.lottery, f.data, f.hooks()); },
              QString::fromStdString("Project has been open from: " + project), ""},
             {"Save All Filters", f.folder.path() + "projects/Set1",
-             [&] { SaveFilterSetCommand(nullptr, f.lottery, f.data); }, "", f.folder.path() + "projects/Set1/Filters_Data.mdb"},
+             [&] { SaveFilterSetCommand(nullptr, f.lottery, f.data); }, "",
+             f.folder.path() + "projects/Set1/Filters_Data.mdb"},
         };
         for (const auto& c : commands) {
             f.folder.writeFile("Switch_Journal.txt", std::string("\x01\xfe\0garbage", 10));

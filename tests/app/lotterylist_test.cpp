@@ -1,8 +1,8 @@
 // The lottery list of the selection and creation windows, on a copy of the
 // shipped main database.
+#include "app/lotterylist.h"
 #include "core/datamod.h"
 #include "core/drawinghistory.h"
-#include "app/lotterylist.h"
 #include "platform/convert.h"
 #include "platform/database.h"
 #include "platform/textfile.h"
@@ -73,8 +73,8 @@ TEST_F(LotteryListTest, AGroupWithoutLotteriesHasNoStates) {
 TEST_F(LotteryListTest, ACreatedLotteryRowAndItsFileName) {
     const NewLottery mine{"United States", "Ohio", "My Pick 4", "9", "4"};
     EXPECT_EQ(NewLotteryFileName(mine), "My Pick 449.dat");
-    EXPECT_EQ(NewLotteryRow(mine), (std::vector<std::string>{"United States", "Ohio", "My Pick 4", "9", "4", "0",
-                                                              "My Pick 449.dat"}));
+    EXPECT_EQ(NewLotteryRow(mine),
+              (std::vector<std::string>{"United States", "Ohio", "My Pick 4", "9", "4", "0", "My Pick 449.dat"}));
     ASSERT_EQ(NewLotteryNameRefusal(query, mine.typedName), "");
     AppendLottery(query, mine);
 
@@ -107,8 +107,10 @@ TEST_F(LotteryListTest, ARowWhoseNumberIsNoNumberSaysWhere) {
             SettingsOfRow(query);
             ADD_FAILURE() << "read";
         } catch (const ConvertError& e) {
-            EXPECT_EQ(std::string(e.what()), "'abc' is not a valid integer value (lottery table, Lottery_Name "
-                                             "\"Bad Pick-3\", " + std::string(c.field) + ": \"abc\")");
+            EXPECT_EQ(std::string(e.what()),
+                      "'abc' is not a valid integer value (lottery table, Lottery_Name "
+                      "\"Bad Pick-3\", " +
+                          std::string(c.field) + ": \"abc\")");
         }
     }
 }
@@ -174,7 +176,8 @@ TEST(LotteryLabels, StateLabelsOfBothWindows) {
 TEST_F(LotteryListTest, TheShippedHistoriesAreThoseOfTheTablesLotteries) {
     const std::string shipped = std::string(HALVICOR_SHIPPED_DIR) + "/";
     std::vector<std::string> expected;
-    for (const auto& row : db.query("select Lottery_File from lottery where Country_State in ('New York', 'Virginia')")) {
+    for (const auto& row :
+         db.query("select Lottery_File from lottery where Country_State in ('New York', 'Virginia')")) {
         expected.push_back(row[0].asString());
     }
     std::sort(expected.begin(), expected.end());
@@ -193,7 +196,8 @@ TEST_F(LotteryListTest, TheShippedHistoriesAreThoseOfTheTablesLotteries) {
         const DrawingHistory history = DrawingHistory::Read(shipped + "Drawings/" + file);
         ASSERT_GT(history.size(), 6000u) << file;
         EXPECT_EQ(history.firstBad(0, history.size()), history.size()) << file;
-        for (size_t i = 0; i < history.size(); ++i) ASSERT_EQ(history.numbers(i).size(), numbers) << file << " " << history.line(i);
+        for (size_t i = 0; i < history.size(); ++i)
+            ASSERT_EQ(history.numbers(i).size(), numbers) << file << " " << history.line(i);
     }
 
     const LotterySettings current = ReadLotterySettings(shipped + "Lottery_Set.ini");
@@ -201,15 +205,17 @@ TEST_F(LotteryListTest, TheShippedHistoriesAreThoseOfTheTablesLotteries) {
     const auto row = db.query("select \"From\", \"Match\", Bouns, Lottery_File from lottery where Lottery_Name = ?",
                               {FieldValue(current.name)});
     ASSERT_EQ(row.size(), 1u);
-    EXPECT_EQ(std::to_string(current.from) + " " + std::to_string(current.match) + " " + std::to_string(current.bonus) +
-                  " " + current.file,
-              row[0][0].asString() + " " + row[0][1].asString() + " " + row[0][2].asString() + " " + row[0][3].asString());
+    EXPECT_EQ(
+        std::to_string(current.from) + " " + std::to_string(current.match) + " " + std::to_string(current.bonus) + " " +
+            current.file,
+        row[0][0].asString() + " " + row[0][1].asString() + " " + row[0][2].asString() + " " + row[0][3].asString());
 }
 
 // Every lottery the program ships, and every one the creation window makes,
 // lies inside the bounds that the settings' load keeps numbers to.
 TEST_F(LotteryListTest, ShippedAndCreatedLotteriesLieInsideTheBounds) {
-    for (const char* match : {"3", "4"}) AppendLottery(query, {"Other", "Testland", std::string("Made ") + match, "9", match});
+    for (const char* match : {"3", "4"})
+        AppendLottery(query, {"Other", "Testland", std::string("Made ") + match, "9", match});
     query.setSql("select * from lottery");
     query.open();
     EXPECT_EQ(query.recordCount(), 188 + 2);

@@ -42,9 +42,9 @@ namespace {
 
 const std::vector<std::string> kDrawings = {"1/1/2024 4 5 6", "1/2/2024 1 2 3", "1/3/2024 7 8 9"};
 // The names the commands give their files, planted at every level above the program folder.
-const char* const kPlanted[] = {"Current_Set.ini", "Tickets_Print.Txt", "tmp_print.Txt", "tmp.Txt",
-                                "Filters_Data.mdb", "Num_Dis_Next.nxt", "Delete History Drawings.ini",
-                                "escaped.dat"};
+const char* const kPlanted[] = {
+    "Current_Set.ini",  "Tickets_Print.Txt",           "tmp_print.Txt", "tmp.Txt", "Filters_Data.mdb",
+    "Num_Dis_Next.nxt", "Delete History Drawings.ini", "escaped.dat"};
 
 // A program folder at <outer>a/b/prog/ with the data module connected to it.
 struct NestedProgram {
@@ -161,10 +161,8 @@ const Caller kCallers[] = {
          EnsureLotteryFolder(lottery);
          WriteLinesAtomically(NextDrawingMarksPath(lottery), {"1 2 3"});
      }},
-    {"drawings download",
-     [](NestedProgram&, const LotterySettings&, const Lottery& lottery) {
-         ApplyDownloadedDrawings(lottery, "1/4/2024 0 0 0\r\n");
-     }},
+    {"drawings download", [](NestedProgram&, const LotterySettings&,
+                             const Lottery& lottery) { ApplyDownloadedDrawings(lottery, "1/4/2024 0 0 0\r\n"); }},
     {"drawings editor: open a history",
      [](NestedProgram& p, const LotterySettings&, const Lottery& lottery) {
          TDrawingsForm form(nullptr, lottery, {});

@@ -2,27 +2,27 @@
 // and shortcuts: each reaches its window or link; "Select Lottery", the
 // drawings editor and the drawings update change what the main window shows,
 // once (Qt Test, offscreen, scripted dialogs).
-#include "core/datamod.h"
+#include "app/ui/maincommands.h"
+#include "app/filterscopy.h"
 #include "app/ui/drawingsfetch.h"
 #include "app/ui/drawingsform.h"
 #include "app/ui/endpoints.h"
-#include "app/filterscopy.h"
 #include "app/ui/lotteryform.h"
-#include "app/ui/maincommands.h"
 #include "app/ui/mainwindow.h"
-#include "core/ui/shellcontext.h"
 #include "app/ui/updateform.h"
+#include "core/datamod.h"
+#include "core/ui/shellcontext.h"
 #include "editors/ui/assistantform.h"
 #include "editors/ui/editorcommands.h"
 #include "filtering/ui/filterrepform.h"
 #include "output/ui/checkform.h"
-#include "prediction/ui/predictionform.h"
 #include "platform/database.h"
 #include "platform/inifile.h"
+#include "platform/textfile.h"
 #include "platform/ui/datasetmodel.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/launcher.h"
-#include "platform/textfile.h"
+#include "prediction/ui/predictionform.h"
 #include "statistics/ui/statisticcommands.h"
 #include "statistics/ui/statisticform.h"
 #include "tickets/ticketsfile.h"
@@ -34,9 +34,9 @@
 #include "commandsrun.h"
 #include "shellwindowfixture.h"
 #include "support/fakeopener.h"
-#include "support/shownsofar.h"
 #include "support/localhttpserver.h"
 #include "support/mainwindowrun.h"
+#include "support/shownsofar.h"
 #include "support/testprogramfolder.h"
 
 #include <QCheckBox>
@@ -45,9 +45,9 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -181,29 +181,43 @@ private slots:
         QTest::addColumn<bool>("ticketsShown");
         QTest::addColumn<QString>("expected");  // the effects, one a line; "" for none
         const auto row = [](const QString& how, const QString& expected, bool ticketsShown = false) {
-            QTest::newRow(qPrintable(how + (ticketsShown ? " (tickets shown)" : ""))) << how << ticketsShown << expected;
+            QTest::newRow(qPrintable(how + (ticketsShown ? " (tickets shown)" : "")))
+                << how << ticketsShown << expected;
         };
         // Lottery, drawings and projects.
         for (const char* how : {"menu:File|MnuWelcome", "key:Ctrl+Alt+S"}) row(how, "modal:TLotteryForm");
-        for (const char* how : {"menu:File|EditDraings", "key:Ctrl+Alt+E", "tool:BtnDrawings", "button:BitBtnEditDrawings"})
+        for (const char* how :
+             {"menu:File|EditDraings", "key:Ctrl+Alt+E", "tool:BtnDrawings", "button:BitBtnEditDrawings"})
             row(how, "modal:TDrawingsForm");
         for (const char* how : {"menu:File|DrawingsUpdate2", "key:Ctrl+U"}) row(how, "modal:TupdateForm");
         for (const char* how : {"menu:File|MnuWidgets", "tool:BtnSave"}) row(how, "save:Project file(*.pr2)|*.pr2");
         row("tool:BtnOpen", "open:Project file(*.pr2)|*.pr2");
         for (const char* how : {"menu:File|Exit1", "tool:BtnExit", "key:Alt+F4"}) row(how, "closed");
         // Statistics: one window, on the command's page.
-        const char* pages[] = {"ComprehensiveAnalyze1", "DrawingsDistributing1", "DrawingsNumber1", "HotColdAnalyze1",
-                               "OddEvenAnalyze1",       "BigSmallAnalyze1",      "BeJoinedAnalyze1", "SumAnalyze1",
-                               "ApartAnalyze1",         "IntervalAnalyze1",      "ACAnalyze1",       "ResidueAnalyze1",
-                               "MultipleAnalyze1",      "SameTheTimeAppearCountAnalyze1", "DraingsAnalyze1",
+        const char* pages[] = {"ComprehensiveAnalyze1",
+                               "DrawingsDistributing1",
+                               "DrawingsNumber1",
+                               "HotColdAnalyze1",
+                               "OddEvenAnalyze1",
+                               "BigSmallAnalyze1",
+                               "BeJoinedAnalyze1",
+                               "SumAnalyze1",
+                               "ApartAnalyze1",
+                               "IntervalAnalyze1",
+                               "ACAnalyze1",
+                               "ResidueAnalyze1",
+                               "MultipleAnalyze1",
+                               "SameTheTimeAppearCountAnalyze1",
+                               "DraingsAnalyze1",
                                "HitsSkip1"};
         for (int page = 0; page < 16; ++page)
             row(QString("menu:Statistics|") + pages[page], "statistics:" + QString::number(page));
-        for (const char* how : {"key:Ctrl+A", "tool:BtnInsertImage", "menu:Statistics|ChartGraph1"}) row(how, "statistics:0");
+        for (const char* how : {"key:Ctrl+A", "tool:BtnInsertImage", "menu:Statistics|ChartGraph1"})
+            row(how, "statistics:0");
         // Printing: every print control, also "Check Winning" and "Formate Export..." of the list menu.
-        for (const char* how : {"menu:&Tickets(&T)|PrintTickets1", "tool:BtnPrint", "button:BitBtnPrint",
-                                "button:BitBtnCheckWinning", "button:BitBtnPrintPaper", "popup:PopupMenu3|PrintTickets2",
-                                "popup:PopupMenu3|FormateExport1"})
+        for (const char* how :
+             {"menu:&Tickets(&T)|PrintTickets1", "tool:BtnPrint", "button:BitBtnPrint", "button:BitBtnCheckWinning",
+              "button:BitBtnPrintPaper", "popup:PopupMenu3|PrintTickets2", "popup:PopupMenu3|FormateExport1"})
             row(how, "modal:TprintForm", true);
         for (const char* how : {"menu:&Tickets(&T)|PrintTickets1", "popup:PopupMenu3|FormateExport1"})
             row(how, "message:Tickets is emptry!");
@@ -212,15 +226,16 @@ private slots:
             row(how, "modal:TcheckForm");
         row("button:RzBitBtn13", "modal:TforexpForm");
         row("button:RzBitBtn11", "modal:TnumstatForm");
-        for (const char* how : {"menu:&Tickets(&T)|Prediction1", "tool:BttPrediction"}) row(how, "modal:TPredictionForm");
+        for (const char* how : {"menu:&Tickets(&T)|Prediction1", "tool:BttPrediction"})
+            row(how, "modal:TPredictionForm");
         for (const char* how : {"menu:&Tickets(&T)|AddBounsNumber1", "popup:PopupMenu3|AddBonusNumber1"})
             row(how, "modal:TbounsForm", true);
         for (const char* how : {"menu:&Tickets(&T)|NumbersFrequency1", "popup:PopupMenu3|StatNumbersCont1"})
             row(how, "modal:TfrequencyForm", true);
         row("key:F9", "message:Please select 3 numbers.");
         // Filtering: the logical condition "x" stops every start of filtering at its check.
-        for (const char* how : {"menu:&Filters(&F)|FilteringNow2", "popup:PopupMenu2|FilteringNow1",
-                                "button:BitBtnFiltering"})
+        for (const char* how :
+             {"menu:&Filters(&F)|FilteringNow2", "popup:PopupMenu2|FilteringNow1", "button:BitBtnFiltering"})
             row(how, "message:[Logical Condition] formate error!");
         for (const char* how : {"popup:PopupMenu2|FiltersReport1", "popup:PopupMenu3|ShowLastFilteringReport2"})
             row(how, "report");
@@ -230,8 +245,8 @@ private slots:
         for (const char* how : {"popup:PopupMenu2|LoadFilters1", "menu:&Filters(&F)|LoadFilters2"})
             row(how, "open:Filters (*.FLT)|*.FLT");
         // The filter assistant beside the position rows and on the "SUM" page.
-        for (const char* how : {"button:gensteRzBitBtn", "button:RzBitBtn15", "button:RzBitBtn16",
-                                "button:assistantRzBitBtn2"})
+        for (const char* how :
+             {"button:gensteRzBitBtn", "button:RzBitBtn15", "button:RzBitBtn16", "button:assistantRzBitBtn2"})
             row(how, "modal:TassistantfilterForm");
         // About, videos, programs and links.
         row("menu:&Help(H)|About1", "modal:TaboutForm");
@@ -307,8 +322,8 @@ private slots:
             const FakeOpener opener(3);
             Dialogs::ClearShown();
             Trigger(r.w(), "menu:&Help(H)|VisitHomepage1");
-            QTRY_COMPARE(ShownTexts("message"),
-                         QStringList{"Cannot open the link \"" + home + "\": xdg-open reported failure (exit status 3)."});
+            QTRY_COMPARE(ShownTexts("message"), QStringList{"Cannot open the link \"" + home +
+                                                            "\": xdg-open reported failure (exit status 3)."});
             QCOMPARE(opener.arguments(), QStringList{home});
             QCOMPARE(ShownOfKind("message").back().owner.data(), static_cast<QWidget*>(&r.w()));
         }
@@ -319,8 +334,8 @@ private slots:
             QVERIFY(OpenStatisticForm());
             OpenStatisticForm()->BtnHelp->click();
             const QString manual = QString::fromStdString(r.folder.path()) + "Manual.Chm";
-            QTRY_COMPARE(ShownTexts("message"),
-                         QStringList{"Cannot open the file \"" + manual + "\": xdg-open reported failure (exit status 4)."});
+            QTRY_COMPARE(ShownTexts("message"), QStringList{"Cannot open the file \"" + manual +
+                                                            "\": xdg-open reported failure (exit status 4)."});
             QCOMPARE(ShownOfKind("message").back().owner.data(), static_cast<QWidget*>(OpenStatisticForm()));
             CloseStatistics();
         }
@@ -348,7 +363,8 @@ private slots:
             {"?attach=/etc/shadow", "link:mailto:"},
         };
         for (const auto& c : cases) {
-            CommandsRun r([&](const TestProgramFolder& f) { f.writeFile(kOhio + "/Current_Set.ini", ProjectState(c.stored)); });
+            CommandsRun r(
+                [&](const TestProgramFolder& f) { f.writeFile(kOhio + "/Current_Set.ini", ProjectState(c.stored)); });
             QCOMPARE(Effects(r, "menu:&Help(H)|SubmitBug1").join('\n'), c.expected);
         }
     }
@@ -462,8 +478,9 @@ private slots:
         ReplaceFileAtomically(r.run->lottery().ticketsFile, "1k2k3kyw4k5k6ktw7k8k9ktw1k3k5kywp");
         w.ReloadTicketsView();
         for (const auto& [id, condition] : {std::pair{1, "2"}, std::pair{6, "6-15"}}) {  // odd count, sum
-            r.data().daConnect.execute("update filters set Checked = '1', Condition = ?, IncludePos = '1 2 3' where ID = ?",
-                                       {FieldValue(condition), FieldValue(id)});
+            r.data().daConnect.execute(
+                "update filters set Checked = '1', Condition = ?, IncludePos = '1 2 3' where ID = ?",
+                {FieldValue(condition), FieldValue(id)});
         }
         w.ComboRight->setCurrentText("AND");
         w.Tickets->Reduction->reductionBox->setEnabled(false);
@@ -499,7 +516,8 @@ private slots:
     void selectingALotteryMakesItCurrentWithItsDrawingsAndFilters() {
         CommandsRun r([](const TestProgramFolder& f) {
             f.writeDrawings("Atlantic_Midday_Pick-4.dat", kAtlanticDrawings);
-            f.writeFile(kAtlantic + "/Current_Set.ini", "[LotteryParam]\r\nRightCountValue=OR\r\nSelectedNumbers_1=5 \r\n");
+            f.writeFile(kAtlantic + "/Current_Set.ini",
+                        "[LotteryParam]\r\nRightCountValue=OR\r\nSelectedNumbers_1=5 \r\n");
         });
         TfrmMaim& w = r.w();
         // The chosen lottery's folder keeps its own conditions; the current one has others.
@@ -579,8 +597,9 @@ private slots:
         QCOMPARE(MainWindowRun::errorBoxes(), 0);
         // The state file of the lottery keeps the drawn index it had.
         w.close();
-        QCOMPARE(IniFile(r.folder.path() + kAtlantic + "/Current_Set.ini").ReadInteger("LotteryParam", "DraingsIndex", -9),
-                 2);
+        QCOMPARE(
+            IniFile(r.folder.path() + kAtlantic + "/Current_Set.ini").ReadInteger("LotteryParam", "DraingsIndex", -9),
+            2);
     }
 
     // After a switch the counters are those of the one tickets file, whatever
@@ -615,7 +634,8 @@ private slots:
     // says so, and the shell and its panels follow that signal; a statistics
     // window opened again shows the new lottery's drawings.
     void anotherLotteryReachesThePanelsThroughTheShellContext() {
-        CommandsRun r([](const TestProgramFolder& f) { f.writeDrawings("Atlantic_Midday_Pick-4.dat", kAtlanticDrawings); });
+        CommandsRun r(
+            [](const TestProgramFolder& f) { f.writeDrawings("Atlantic_Midday_Pick-4.dat", kAtlanticDrawings); });
         TfrmMaim& w = r.w();
         ShellContext& shell = w.context();
         Trigger(w, "key:Ctrl+A");
@@ -716,7 +736,8 @@ private slots:
         CommandsRun r;
         TfrmMaim& w = r.w();
         const std::string imported = r.folder.path() + "imported.Txt";
-        r.folder.writeFile("imported.Txt", Lines({"1/2/2003 1 2 3", "1/3/2003 4 5 6", "1/4/2003 7 8 9", "1/5/2003 0 0 1"}));
+        r.folder.writeFile("imported.Txt",
+                           Lines({"1/2/2003 1 2 3", "1/3/2003 4 5 6", "1/4/2003 7 8 9", "1/5/2003 0 0 1"}));
         QSignalSpy historyChanges(&w.context(), &ShellContext::historyChanged);
         WhenModal<TDrawingsForm>([&](TDrawingsForm& editor) {
             if (import) {

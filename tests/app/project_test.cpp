@@ -1,10 +1,10 @@
 // Projects: saving the state file, tickets, random lines and filter
 // conditions beside a ".pr2" file and putting them back.
-#include "core/datamod.h"
-#include "app/filterscopy.h"
-#include "core/lottery.h"
-#include "app/fileswitch.h"
 #include "app/project.h"
+#include "app/fileswitch.h"
+#include "app/filterscopy.h"
+#include "core/datamod.h"
+#include "core/lottery.h"
 #include "platform/database.h"
 #include "platform/process.h"
 #include "platform/textfile.h"
@@ -301,8 +301,8 @@ TEST_F(ProjectTest, AJournalLeftBehindStopsNoSave) {
     } cases[] = {
         {"a journal of process 1, which always runs", "process\t1\r\nown\t" + workCopy + "\r\n" + newFile, false},
         {"a journal of process 1 of the previous version", "process\t1\r\n" + newFile, false},
-        {"a journal whose kept rows are gone",
-         "process\t999999\r\nown\t" + mainDb.databasePath() + "\r\n" + keptRows, true},
+        {"a journal whose kept rows are gone", "process\t999999\r\nown\t" + mainDb.databasePath() + "\r\n" + keptRows,
+         true},
         {"a journal of the previous version whose kept rows are gone", "process\t999999\r\n" + keptRows, true},
     };
     for (const auto& c : cases) {

@@ -20,7 +20,8 @@
 
 namespace {
 
-const std::string kOhioSettings = "[PlayLottery]\r\nLotteryName=Ohio Midday Pick-3\r\nLotteryFile=Ohio_Midday_Pick-3.dat\r\n";
+const std::string kOhioSettings =
+    "[PlayLottery]\r\nLotteryName=Ohio Midday Pick-3\r\nLotteryFile=Ohio_Midday_Pick-3.dat\r\n";
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -57,9 +58,10 @@ private slots:
             QCOMPARE(run.lottery().name, std::string("Ohio Midday Pick-3"));
             const auto shown = ShownOfKind("message");
             QVERIFY2(shown.size() == 1, qPrintable(what));
-            QVERIFY2(shown[0].text.contains(", not " + QString(c.value) + ": the default " + QString::number(c.expected) +
-                                            " is used (" + Q(ini) + ", key " + c.key + ")"),
-                     qPrintable(shown[0].text));
+            QVERIFY2(
+                shown[0].text.contains(", not " + QString(c.value) + ": the default " + QString::number(c.expected) +
+                                       " is used (" + Q(ini) + ", key " + c.key + ")"),
+                qPrintable(shown[0].text));
         }
     }
 
@@ -100,9 +102,9 @@ private slots:
             const UnreadableAt unreadable(folder.path() + "Lottery_Set.ini", kind);
             MainWindowRun run;
             run.show();
-            QVERIFY2(ShownTexts("error") ==
-                         QStringList{Q(SettingsFileUnreadable(folder.path() + "Lottery_Set.ini", kind))},
-                     Describe(kind));
+            QVERIFY2(
+                ShownTexts("error") == QStringList{Q(SettingsFileUnreadable(folder.path() + "Lottery_Set.ini", kind))},
+                Describe(kind));
             QVERIFY2(run.lottery().name != "Delaware Midday Pick-4", Describe(kind));
         }
     }

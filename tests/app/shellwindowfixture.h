@@ -2,9 +2,9 @@
 // What the tests of the shell's windows share: a throw-away program folder
 // with the data module connected to it, scripted dialogs, hooks that record
 // which of them ran, and a way to act on a modal window once it is up.
+#include "app/ui/shellcommands.h"
 #include "core/datamod.h"
 #include "core/lottery.h"
-#include "app/ui/shellcommands.h"
 #include "platform/ui/dialogs.h"
 
 #include "support/shownsofar.h"
@@ -29,8 +29,12 @@ struct ShellWindowFixture {
     // Hooks that log their names in the order they run.
     ShellHooks hooks() {
         auto log = [this](const char* name) { return [this, name] { calls.push_back(name); }; };
-        return {log("closeStatisticsWindow"), log("loadLotterySettings"), log("loadProjectSettings"),
-                log("saveProjectSettings"),   log("loadDrawnIndexList"),  log("refreshFilterGrids"),
+        return {log("closeStatisticsWindow"),
+                log("loadLotterySettings"),
+                log("loadProjectSettings"),
+                log("saveProjectSettings"),
+                log("loadDrawnIndexList"),
+                log("refreshFilterGrids"),
                 log("formShow")};
     }
 

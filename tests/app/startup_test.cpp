@@ -1,19 +1,19 @@
 // Start-up of the main window: the current lottery, its drawings and the
 // project state, on a throw-away copy of the program folder.
-#include "core/datamod.h"
-#include "core/projectsettings.h"
 #include "app/ui/maincommands.h"
 #include "app/ui/mainwindow.h"
+#include "core/datamod.h"
+#include "core/projectsettings.h"
 #include "core/ui/progressform.h"
-#include "core/ui/shellcontext.h"
 #include "core/ui/savegrid.h"
+#include "core/ui/shellcontext.h"
 #include "filtering/ui/filteringpanel.h"
-#include "platform/ui/datasetmodel.h"
-#include "platform/ui/dialogs.h"
 #include "platform/gbk.h"
-#include "platform/ui/guard.h"
 #include "platform/inifile.h"
 #include "platform/textfile.h"
+#include "platform/ui/datasetmodel.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/guard.h"
 #include "platform/ui/widgets.h"
 #include "statistics/ui/statisticform.h"
 #include "tickets/ticketsfile.h"
@@ -29,9 +29,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenuBar>
-#include <QSignalSpy>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -54,8 +54,9 @@ struct ProgramRun : MainWindowRun {
 };
 
 void usePick3Lottery(const TestProgramFolder& folder) {
-    folder.writeFile("Lottery_Set.ini", "[PlayLottery]\r\nLotteryName=Ohio Midday Pick-3\r\nFrom=9\r\nMatch=3\r\n"
-                                        "Bouns=0\r\nLotteryFile=Ohio_Midday_Pick-3.dat\r\n");
+    folder.writeFile("Lottery_Set.ini",
+                     "[PlayLottery]\r\nLotteryName=Ohio Midday Pick-3\r\nFrom=9\r\nMatch=3\r\n"
+                     "Bouns=0\r\nLotteryFile=Ohio_Midday_Pick-3.dat\r\n");
 }
 
 // Counts the files put in place in a folder (written beside, then renamed over).
@@ -93,9 +94,7 @@ void writeThreeDrawings(const TestProgramFolder& folder) {
 class StartupTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() {
-        QApplication::setApplicationDisplayName("Halvicor");
-    }
+    void init() { QApplication::setApplicationDisplayName("Halvicor"); }
 
     void normalStartLoadsLotteryDrawingsAndProjectState() {
         TestProgramFolder folder;
@@ -230,7 +229,8 @@ private slots:
 
     void aRealHistoryFillsTheDrawnIndex() {
         TestProgramFolder folder;
-        folder.writeFile("Drawings/Delaware_Midday_Pick-4.dat", ReadWholeFile(RealHistoryPath("New_York_Midday_Pick-4.dat")));
+        folder.writeFile("Drawings/Delaware_Midday_Pick-4.dat",
+                         ReadWholeFile(RealHistoryPath("New_York_Midday_Pick-4.dat")));
         ProgramRun run;
         QCOMPARE(run.window->ComboDrawndata->count(), 8666);
         QCOMPARE(run.window->ComboDrawndata->itemText(0), QString("12/2/2001"));
@@ -275,8 +275,8 @@ private slots:
         QStringList titles;
         for (QAction* menu : w.menuBar()->actions()) titles << menu->text();
         QCOMPARE(titles, TfrmMaim::MenuTitles);
-        QCOMPARE(TfrmMaim::MenuTitles, (QStringList{"File", "Statistics", "&Filters(&F)", "&Tickets(&T)", "&System(S)",
-                                                    "&Help(H)"}));
+        QCOMPARE(TfrmMaim::MenuTitles,
+                 (QStringList{"File", "Statistics", "&Filters(&F)", "&Tickets(&T)", "&System(S)", "&Help(H)"}));
         for (const QString& title : TfrmMaim::MenuTitles) QVERIFY(w.menu(title)->menuAction()->isVisible());
         // A menu left with nothing to offer hides, and shows again with a command.
         QMenu* help = w.menu("&Help(H)");
@@ -305,7 +305,8 @@ private slots:
         QCOMPARE(logicalCondition->currentText(), QString("OR"));  // the project state goes to the new box
         logicalCondition->setCurrentText("1-2 3");
         w.close();
-        QCOMPARE(IniFile(folder.path() + kLotteryFolder + "Current_Set.ini").ReadString("LotteryParam", "RightCountValue", ""),
+        QCOMPARE(IniFile(folder.path() + kLotteryFolder + "Current_Set.ini")
+                     .ReadString("LotteryParam", "RightCountValue", ""),
                  std::string("1-2 3"));
     }
 
@@ -444,8 +445,8 @@ private slots:
                     QVERIFY2(shown.asString("Tickets") == "4 5 6", name);
                 }
                 const QStringList errors = ShownTexts("error");
-                QVERIFY2(errors == (c.error ? QStringList{QString::fromStdString(
-                                                  "Failed to create a mapping file! (" + tickets + ")")}
+                QVERIFY2(errors == (c.error ? QStringList{QString::fromStdString("Failed to create a mapping file! (" +
+                                                                                 tickets + ")")}
                                             : QStringList()),
                          qPrintable(name + ": " + errors.join(" | ")));
                 w.close();
@@ -502,9 +503,13 @@ private slots:
             {"unreadable", {"1/2/2003 1 2 3"}, Unreadable::File, "File read error! (%1)"},
             {"a folder", {"1/2/2003 1 2 3"}, Unreadable::Folder, "File read error! (%1: a folder)"},
             {"a FIFO", {"1/2/2003 1 2 3"}, Unreadable::Fifo, "File read error! (%1: a FIFO)"},
-            {"a loop of links", {"1/2/2003 1 2 3"}, Unreadable::LinkLoop,
+            {"a loop of links",
+             {"1/2/2003 1 2 3"},
+             Unreadable::LinkLoop,
              "File read error! (%1: a loop of symbolic links)"},
-            {"past the bound", {wide, wide, wide, wide, wide}, std::nullopt,
+            {"past the bound",
+             {wide, wide, wide, wide, wide},
+             std::nullopt,
              "The drawings file holds more than 4000000 numbers, more than a history can hold (%1)"},
         };
         for (const auto& c : cases) {
@@ -558,8 +563,7 @@ private slots:
                 for (const auto& shown : Dialogs::ShownSoFar()) {
                     if (shown.kind == "error") errors << shown.text;
                 }
-                const std::string expected =
-                    stateFile ? SettingsFileUnreadable(path, kind) : FileReadError(path, kind);
+                const std::string expected = stateFile ? SettingsFileUnreadable(path, kind) : FileReadError(path, kind);
                 QVERIFY2(errors == QStringList{QString::fromStdString(expected)},
                          qPrintable(QString(Describe(kind)) + ": " + errors.join(" | ")));
                 run.window->close();

@@ -8,10 +8,10 @@
 // design), and how the values of its charts read on their plots.
 #include "windowwalk.h"
 
-#include "platform/ui/controlnames.h"
-#include "platform/ui/readablecolours.h"
 #include "editors/ui/filtergrid.h"
 #include "editors/ui/filterpanel.h"
+#include "platform/ui/controlnames.h"
+#include "platform/ui/readablecolours.h"
 #include "tickets/ui/onelinepicker.h"
 #include "tickets/ui/positionpanel.h"
 
@@ -20,8 +20,8 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
-#include <QHeaderView>
 #include <QHash>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -152,9 +152,8 @@ QStringList GridProblems(QWidget& window) {
         QStringList headers;
         for (int c = 0; c < cells->columnCount(); ++c) {
             const QAccessibleInterface* header = table->child(c + 1);  // the header row comes first
-            const QString title = header && header->role() == QAccessible::ColumnHeader
-                                      ? header->text(QAccessible::Name)
-                                      : QString("?");
+            const QString title =
+                header && header->role() == QAccessible::ColumnHeader ? header->text(QAccessible::Name) : QString("?");
             if (cells->columnDescription(c) != title) problems << Where(window, grid) + ": description of " + title;
             if (cells->rowCount() > 0) {
                 const QList<QAccessibleInterface*> own = cells->cellAt(0, c)->tableCellInterface()->columnHeaderCells();
@@ -180,14 +179,10 @@ struct GivenName {
     const char* name;
 };
 const GivenName kGivenNames[] = {
-    {"TfrmMaim", "DBGridEhTickets", "Tickets"},
-    {"TfrmMaim", "RzComboBox5", "Select Last Drawn"},
-    {"TfrmMaim", "ballsRzComboBox", "Game"},
-    {"TfrmMaim", "RzComboBox6", "Rundown Kind"},
-    {"TfrmMaim", "RzComboBox1", "Pick box"},
-    {"TfrmMaim", "ComboRight", "Logical Condition"},
-    {"Tadv1Form", "ComboRight", "Logical Condition"},
-    {"TprintForm", "RzEdit1", "Print Title"},
+    {"TfrmMaim", "DBGridEhTickets", "Tickets"},       {"TfrmMaim", "RzComboBox5", "Select Last Drawn"},
+    {"TfrmMaim", "ballsRzComboBox", "Game"},          {"TfrmMaim", "RzComboBox6", "Rundown Kind"},
+    {"TfrmMaim", "RzComboBox1", "Pick box"},          {"TfrmMaim", "ComboRight", "Logical Condition"},
+    {"Tadv1Form", "ComboRight", "Logical Condition"}, {"TprintForm", "RzEdit1", "Print Title"},
 };
 
 QStringList WrongNames(QWidget& window) {
@@ -261,7 +256,8 @@ QModelIndexList CellsWithText(const QAbstractItemView& view, int row) {
 }
 
 QString Describe(const DrawnColours& drawn) {
-    return QString("%1 on %2 (%3:1)").arg(drawn.text.name(), drawn.background.name())
+    return QString("%1 on %2 (%3:1)")
+        .arg(drawn.text.name(), drawn.background.name())
         .arg(ContrastRatio(drawn.text, drawn.background), 0, 'f', 2);
 }
 
@@ -279,7 +275,7 @@ DrawnColours ColoursOfItem(QAbstractItemView* view, const QModelIndex& item) {
     view->scrollTo(item);
     const QRect shown = view->visualRect(item).intersected(view->viewport()->rect());
     const DrawnColours drawn = shown.width() > 12 && shown.height() > 8 ? ColoursOf(view->viewport(), shown)
-                                                                         : DrawnColours{Qt::white, Qt::black};
+                                                                        : DrawnColours{Qt::white, Qt::black};
     view->setFont(font);
     return drawn;
 }
@@ -293,8 +289,9 @@ QStringList UnreadableItems(QWidget& window) {
         if (cells.isEmpty()) return;
         view->setCurrentIndex(cells.first());
         const bool rows = view->selectionBehavior() == QAbstractItemView::SelectRows;
-        view->selectionModel()->select(cells.first(), QItemSelectionModel::ClearAndSelect |
-                                                          (rows ? QItemSelectionModel::Rows : QItemSelectionModel::NoUpdate));
+        view->selectionModel()->select(
+            cells.first(),
+            QItemSelectionModel::ClearAndSelect | (rows ? QItemSelectionModel::Rows : QItemSelectionModel::NoUpdate));
         QModelIndexList measured{cells.first()};
         if (cells.size() > 1 && rows) measured << cells.last();
         for (const QModelIndex& cell : measured) {
@@ -323,7 +320,8 @@ QStringList UnreadableItems(QWidget& window) {
 // The colour a chart's plot is painted: its own brush's, or the chart's, the
 // first colour of a gradient.
 QColor PlotColour(const QChart& chart) {
-    const QBrush brush = chart.isPlotAreaBackgroundVisible() ? chart.plotAreaBackgroundBrush() : chart.backgroundBrush();
+    const QBrush brush =
+        chart.isPlotAreaBackgroundVisible() ? chart.plotAreaBackgroundBrush() : chart.backgroundBrush();
     return brush.gradient() ? brush.gradient()->stops().first().second : brush.color();
 }
 
@@ -363,7 +361,8 @@ private slots:
         };
         WalkRun r;
         check(r.w());
-        const QStringList visited = WalkWindows(r.w(), [&](QWidget& window, QWidget&, const WindowWay&) { check(window); });
+        const QStringList visited =
+            WalkWindows(r.w(), [&](QWidget& window, QWidget&, const WindowWay&) { check(window); });
         QCOMPARE(NotVisited(visited, EveryWindowName()), QString());
         for (const QString& problem : problems) qWarning().noquote() << problem;
         QVERIFY2(problems.isEmpty(), qPrintable(QString("%1 problems, listed above").arg(problems.size())));
@@ -380,7 +379,8 @@ private slots:
         });
         for (const QString& values : unreadable) qWarning().noquote() << values;
         QVERIFY2(lines > 0, "no chart with values on its points");
-        QVERIFY2(unreadable.isEmpty(), qPrintable(QString("%1 unreadable charts, listed above").arg(unreadable.size())));
+        QVERIFY2(unreadable.isEmpty(),
+                 qPrintable(QString("%1 unreadable charts, listed above").arg(unreadable.size())));
     }
 
     // A digit button and a "Checked" cell of the filter grids are check boxes,
@@ -434,8 +434,8 @@ private slots:
         QStringList unreadable;
         WalkRun r;
         unreadable << UnreadableItems(r.w());
-        const QStringList visited =
-            WalkWindows(r.w(), [&](QWidget& window, QWidget&, const WindowWay&) { unreadable << UnreadableItems(window); });
+        const QStringList visited = WalkWindows(
+            r.w(), [&](QWidget& window, QWidget&, const WindowWay&) { unreadable << UnreadableItems(window); });
         QCOMPARE(NotVisited(visited, EveryWindowName()), QString());
         for (const QString& item : unreadable) qWarning().noquote() << item;
         QVERIFY2(unreadable.isEmpty(), qPrintable(QString("%1 unreadable items, listed above").arg(unreadable.size())));

@@ -3,12 +3,12 @@
 // with a long tickets file, the Filters Report's columns, the prediction
 // window's verification grids, and the fixed windows, which keep a fixed size
 // and offer no maximise box.
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QComboBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWindow>
@@ -33,11 +33,11 @@
 #include "prediction/ui/getnumform.h"
 #include "prediction/ui/predictionform.h"
 #include "support/drawingdates.h"
-#include "support/ticketsbytes.h"
 #include "support/mainwindowrun.h"
 #include "support/screens.h"
 #include "support/testprogramfolder.h"
 #include "support/textfits.h"
+#include "support/ticketsbytes.h"
 #include "support/windowsizes.h"
 #include "tickets/ui/bonusform.h"
 #include "tickets/ui/gotoform.h"
@@ -113,15 +113,18 @@ struct FixedWindow {
 };
 
 const FixedWindow kFixedWindows[] = {
-    {"Filters Report", {369, 382},
+    {"Filters Report",
+     {369, 382},
      [](TDataMod& data, const std::string&) { return std::make_unique<TfilterrepForm>(nullptr, data); }},
     {"About", {297, 234}, [](TDataMod&, const std::string&) { return std::make_unique<TaboutForm>(nullptr); }},
-    {"Add Bouns Numbers", {348, 193},
+    {"Add Bouns Numbers",
+     {348, 193},
      [](TDataMod&, const std::string& folder) {
          return std::make_unique<TbounsForm>(nullptr, folder + "Current_Set.ini");
      }},
     {"Goto Specify Page", {0, 0}, [](TDataMod&, const std::string&) { return std::make_unique<TgotoForm>(nullptr); }},
-    {"Pick Next Drawing Numbers", {324, 209},
+    {"Pick Next Drawing Numbers",
+     {324, 209},
      [](TDataMod&, const std::string&) { return std::make_unique<TgetmnuForm>(nullptr); }},
     {"progress", {401, 68}, [](TDataMod&, const std::string&) { return std::make_unique<TprogresForm>(nullptr); }},
 };

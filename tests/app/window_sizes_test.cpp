@@ -43,7 +43,11 @@ QStringList TabsNotShownWhole(const QTabWidget& pages) {
         const QRect tab = bar.tabRect(i);
         const int text = bar.fontMetrics().size(Qt::TextShowMnemonic, pages.tabText(i)).width();
         if (!bar.rect().contains(tab) || tab.width() < text) {
-            cut << QString("%1 (%2 wide at %3 of %4)").arg(pages.tabText(i)).arg(tab.width()).arg(tab.x()).arg(bar.width());
+            cut << QString("%1 (%2 wide at %3 of %4)")
+                       .arg(pages.tabText(i))
+                       .arg(tab.width())
+                       .arg(tab.x())
+                       .arg(bar.width());
         }
     }
     return cut;
@@ -88,20 +92,21 @@ private slots:
     // no sideways scrolling, no title or value cut.
     void filterAssistantShowsItsGridsWhole() {
         WalkRun r;
-        const QStringList visited = WalkWindows(
-            r.w(),
-            [](QWidget& window, QWidget&, const WindowWay&) {
-                auto& w = static_cast<TassistantfilterForm&>(window);
-                qInfo().noquote() << "Filters Assistant opens at" << Describe(w.size());
-                QVERIFY(w.width() <= AvailableSize().width());
-                for (QTableView* grid : {static_cast<QTableView*>(w.drawingsGrid), static_cast<QTableView*>(w.valueFrequencyGrid)}) {
-                    QTRY_VERIFY2(ColumnsInView(*grid), qPrintable(grid->objectName()));
-                    QVERIFY_NONE(TitlesNotShownWhole(*grid));
-                    QVERIFY_NONE(CutGridTexts(*grid));
-                }
-                SaveScreen(w, "sizes-assistant");
-            },
-            {"Filter assistant"});
+        const QStringList visited =
+            WalkWindows(r.w(),
+                        [](QWidget& window, QWidget&, const WindowWay&) {
+                            auto& w = static_cast<TassistantfilterForm&>(window);
+                            qInfo().noquote() << "Filters Assistant opens at" << Describe(w.size());
+                            QVERIFY(w.width() <= AvailableSize().width());
+                            for (QTableView* grid : {static_cast<QTableView*>(w.drawingsGrid),
+                                                     static_cast<QTableView*>(w.valueFrequencyGrid)}) {
+                                QTRY_VERIFY2(ColumnsInView(*grid), qPrintable(grid->objectName()));
+                                QVERIFY_NONE(TitlesNotShownWhole(*grid));
+                                QVERIFY_NONE(CutGridTexts(*grid));
+                            }
+                            SaveScreen(w, "sizes-assistant");
+                        },
+                        {"Filter assistant"});
         QCOMPARE(visited, QStringList{"Filter assistant"});
     }
 
@@ -153,42 +158,41 @@ private slots:
     // within the screen; the frequency grid's skip lists may be cut.
     void predictionShowsItsVerificationWhole() {
         WalkRun r;
-        const QStringList visited = WalkWindows(
-            r.w(),
-            [](QWidget& window, QWidget&, const WindowWay&) {
-                auto& w = static_cast<TPredictionForm&>(window);
-                const QSize opening = w.size();
-                w.predictionPages->setCurrentIndex(2);
-                QCoreApplication::processEvents();
-                qInfo().noquote() << "Prediction opens at" << Describe(opening) << "and shows its verification at"
-                                  << Describe(w.size());
-                QVERIFY(w.width() <= AvailableSize().width());
-                QTRY_VERIFY(ColumnsInView(*w.verificationGrid));
-                QVERIFY_NONE(TitlesNotShownWhole(*w.verificationGrid));
-                QVERIFY_NONE(CutGridTexts(*w.verificationGrid));
-                QTRY_VERIFY(ColumnsInView(*w.frequencyGrid));
-                QVERIFY_NONE(TitlesNotShownWhole(*w.frequencyGrid));
-                QVERIFY_NONE(CutGridTexts(*w.frequencyGrid, kSkipListField));
-                SaveScreen(w, "sizes-prediction-verification");
-            },
-            {"Prediction"});
+        const QStringList visited = WalkWindows(r.w(),
+                                                [](QWidget& window, QWidget&, const WindowWay&) {
+                                                    auto& w = static_cast<TPredictionForm&>(window);
+                                                    const QSize opening = w.size();
+                                                    w.predictionPages->setCurrentIndex(2);
+                                                    QCoreApplication::processEvents();
+                                                    qInfo().noquote()
+                                                        << "Prediction opens at" << Describe(opening)
+                                                        << "and shows its verification at" << Describe(w.size());
+                                                    QVERIFY(w.width() <= AvailableSize().width());
+                                                    QTRY_VERIFY(ColumnsInView(*w.verificationGrid));
+                                                    QVERIFY_NONE(TitlesNotShownWhole(*w.verificationGrid));
+                                                    QVERIFY_NONE(CutGridTexts(*w.verificationGrid));
+                                                    QTRY_VERIFY(ColumnsInView(*w.frequencyGrid));
+                                                    QVERIFY_NONE(TitlesNotShownWhole(*w.frequencyGrid));
+                                                    QVERIFY_NONE(CutGridTexts(*w.frequencyGrid, kSkipListField));
+                                                    SaveScreen(w, "sizes-prediction-verification");
+                                                },
+                                                {"Prediction"});
         QCOMPARE(visited, QStringList{"Prediction"});
     }
 
     // The Numbers Hits memo shows its longest line, the rule of "=", whole.
     void numbersHitsShowsItsLinesWhole() {
         WalkRun r;
-        const QStringList visited = WalkWindows(
-            r.w(),
-            [](QWidget& window, QWidget&, const WindowWay&) {
-                auto* memo = window.findChild<QPlainTextEdit*>("Memo");
-                QVERIFY(memo);
-                QVERIFY(memo->toPlainText().contains(QString(77, '=')));
-                QCoreApplication::processEvents();
-                QCOMPARE(memo->horizontalScrollBar()->maximum(), 0);
-                SaveScreen(window, "sizes-numbers-hits");
-            },
-            {"Numbers frequency"});
+        const QStringList visited = WalkWindows(r.w(),
+                                                [](QWidget& window, QWidget&, const WindowWay&) {
+                                                    auto* memo = window.findChild<QPlainTextEdit*>("Memo");
+                                                    QVERIFY(memo);
+                                                    QVERIFY(memo->toPlainText().contains(QString(77, '=')));
+                                                    QCoreApplication::processEvents();
+                                                    QCOMPARE(memo->horizontalScrollBar()->maximum(), 0);
+                                                    SaveScreen(window, "sizes-numbers-hits");
+                                                },
+                                                {"Numbers frequency"});
         QCOMPARE(visited, QStringList{"Numbers frequency"});
     }
 
@@ -204,7 +208,8 @@ private slots:
                 QWidget* box = QApplication::activeModalWidget();
                 QVERIFY(box);
                 const int least = std::min(TitleLeastWidth(*box), AvailableSize().width());
-                if (box->width() < least) cut << QString("%1: %2 < %3").arg(box->windowTitle()).arg(box->width()).arg(least);
+                if (box->width() < least)
+                    cut << QString("%1: %2 < %3").arg(box->windowTitle()).arg(box->width()).arg(least);
                 box->close();
             });
         };

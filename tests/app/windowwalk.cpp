@@ -123,8 +123,8 @@ void ShowFilteringDialog(QWidget& main) {
         result.end = FilteringEnd::Aborted;
         return result;
     };
-    TfilteringForm dialog(&main, FilteringSnapshot{},
-                          static_cast<TfrmMaim&>(main).context().dataModule().daConnect, heldRun);
+    TfilteringForm dialog(&main, FilteringSnapshot{}, static_cast<TfrmMaim&>(main).context().dataModule().daConnect,
+                          heldRun);
     EventFilter releaseOnClose(dialog, QEvent::Close, [&released] { released = true; });
     dialog.exec();
 }
@@ -142,8 +142,8 @@ std::vector<std::string> WalkDrawings() {
     for (int day = 0; day < 120; ++day) {
         const int month = 1 + day / 28;
         const int date = 1 + day % 28;
-        lines.push_back(std::to_string(month) + "/" + std::to_string(date) + "/2003 " + std::to_string(day % 10) +
-                        " " + std::to_string((day * 7 + 3) % 10) + " " + std::to_string((day * 3 + 1) % 10));
+        lines.push_back(std::to_string(month) + "/" + std::to_string(date) + "/2003 " + std::to_string(day % 10) + " " +
+                        std::to_string((day * 7 + 3) % 10) + " " + std::to_string((day * 3 + 1) % 10));
     }
     return lines;
 }

@@ -15,10 +15,10 @@
 
 // A window the program opens, and the way to it.
 struct WindowWay {
-    QString name;         // the window in messages
-    QString windowClass;  // its class
-    QString from;         // the name of the window that opens it; empty for the main window
-    std::function<void(QWidget& opener)> open;          // opens it, from its opener
+    QString name;                               // the window in messages
+    QString windowClass;                        // its class
+    QString from;                               // the name of the window that opens it; empty for the main window
+    std::function<void(QWidget& opener)> open;  // opens it, from its opener
     std::function<void(QWidget& window)> prepare = {};  // brings it to the state it is visited in
 };
 

@@ -71,9 +71,12 @@ std::vector<CalcCase> Pick3Cases() {
         {"AverageValue", On(CalcAverageValueSeries), T({"3", "2", "9", "4", "2"})},
         {"UnitNumberSum", On(CalcUnitNumberSumSeries), T({"10", "6", "27", "12", "8"})},
         {"UnitNumberDifferent", On(CalcUnitNumberDifferentSeries), T({"3", "3", "1", "3", "2"})},
-        {"UnitsCount0", [](auto& d, auto& p) { return Texts(CalcUnitsCountSeries, d, p, 0); }, T({"1", "0", "0", "0", "2"})},
-        {"UnitsCount3", [](auto& d, auto& p) { return Texts(CalcUnitsCountSeries, d, p, 3); }, T({"1", "1", "0", "1", "0"})},
-        {"UnitsCount9", [](auto& d, auto& p) { return Texts(CalcUnitsCountSeries, d, p, 9); }, T({"0", "0", "3", "0", "0"})},
+        {"UnitsCount0", [](auto& d, auto& p) { return Texts(CalcUnitsCountSeries, d, p, 0); },
+         T({"1", "0", "0", "0", "2"})},
+        {"UnitsCount3", [](auto& d, auto& p) { return Texts(CalcUnitsCountSeries, d, p, 3); },
+         T({"1", "1", "0", "1", "0"})},
+        {"UnitsCount9", [](auto& d, auto& p) { return Texts(CalcUnitsCountSeries, d, p, 9); },
+         T({"0", "0", "3", "0", "0"})},
         {"RootSum", On(CalcRootSumSeries), T({"1", "6", "9", "3", "8"})},
         {"Successive", On(CalcSuccessiveSeries), T({"0", "3", "0", "0", "0"})},
         {"SuccessiveGroups", On(CalcSuccessiveGroupsSeries), T({"0", "1", "0", "0", "0"})},
@@ -87,20 +90,25 @@ std::vector<CalcCase> Pick3Cases() {
         {"DifferentDistance", On(CalcDifferentDistanceSeries), T({"2", "1", "1", "1", "2"})},
         {"AC", On(CalcACSeries), T({"3", "2", "1", "2", "2"})},
         {"SameLastDrawn", On(CalcSameLastDrawnSeries), T({"1", "0", "0", "0"})},
-        {"GroupCount", [g](auto& d, auto& p) { return Texts(CalcGroupCountSeries, d, g, p); }, T({"2", "3", "0", "2", "1"})},
+        {"GroupCount", [g](auto& d, auto& p) { return Texts(CalcGroupCountSeries, d, g, p); },
+         T({"2", "3", "0", "2", "1"})},
         {"DifferentNumberCount", [](auto& d, auto&) { return Texts(CalcDifferentNumberCountSeries, d); },
          T({"3", "3", "1", "3", "2"})},
         {"Position1", [](auto& d, auto&) { return Texts(CalcPosition1Series, d); }, T({"3", "1", "9", "5", "0"})},
         {"Hundred", [](auto& d, auto&) { return Texts(CalcHundredSeries, d, 3); }, T({"3", "1", "9", "5", "0"})},
         {"Ten", [](auto& d, auto&) { return Texts(CalcTenSeries, d, 3); }, T({"0", "2", "9", "4", "0"})},
         {"Unit", [](auto& d, auto&) { return Texts(CalcUnitSeries, d, 3); }, T({"7", "3", "9", "3", "8"})},
-        {"Successive2", [](auto& d, auto& p) { return Texts(CalcSuccessiveKSeries, d, p, 2); }, T({"0", "0", "0", "0", "0"})},
-        {"Successive3", [](auto& d, auto& p) { return Texts(CalcSuccessiveKSeries, d, p, 3); }, T({"0", "1", "0", "0", "0"})},
+        {"Successive2", [](auto& d, auto& p) { return Texts(CalcSuccessiveKSeries, d, p, 2); },
+         T({"0", "0", "0", "0", "0"})},
+        {"Successive3", [](auto& d, auto& p) { return Texts(CalcSuccessiveKSeries, d, p, 3); },
+         T({"0", "1", "0", "0", "0"})},
         {"PrimeSum", On(CalcPrimeSumSeries), T({"10", "5", "0", "8", "0"})},
         {"OddNumbersSum", On(CalcOddNumbersSumSeries), T({"10", "4", "27", "8", "0"})},
         {"EvenNumbersSum", On(CalcEvenNumbersSumSeries), T({"0", "2", "0", "4", "8"})},
-        {"HighNumbersSum", [](auto& d, auto& p) { return Texts(CalcHighNumbersSumSeries, d, p, 9); }, T({"7", "0", "27", "5", "8"})},
-        {"LowNumbersSum", [](auto& d, auto& p) { return Texts(CalcLowNumbersSumSeries, d, p, 9); }, T({"3", "6", "0", "7", "0"})},
+        {"HighNumbersSum", [](auto& d, auto& p) { return Texts(CalcHighNumbersSumSeries, d, p, 9); },
+         T({"7", "0", "27", "5", "8"})},
+        {"LowNumbersSum", [](auto& d, auto& p) { return Texts(CalcLowNumbersSumSeries, d, p, 9); },
+         T({"3", "6", "0", "7", "0"})},
     };
 }
 
@@ -132,18 +140,23 @@ std::vector<CalcCase> Pick4Cases() {
         {"AC", On(CalcACSeries), T({"3", "4", "4", "4"})},
         {"SameLastDrawn", On(CalcSameLastDrawnSeries), T({"2", "1", "1"})},
         {"GroupCount", [g](auto& d, auto& p) { return Texts(CalcGroupCountSeries, d, g, p); }, T({"4", "2", "1", "2"})},
-        {"DifferentNumberCount", [](auto& d, auto&) { return Texts(CalcDifferentNumberCountSeries, d); }, T({"4", "3", "3", "4"})},
+        {"DifferentNumberCount", [](auto& d, auto&) { return Texts(CalcDifferentNumberCountSeries, d); },
+         T({"4", "3", "3", "4"})},
         {"Position1", [](auto& d, auto&) { return Texts(CalcPosition1Series, d); }, T({"1", "4", "7", "8"})},
         {"Hundred", [](auto& d, auto&) { return Texts(CalcHundredSeries, d, 4); }, T({"2", "4", "2", "9"})},
         {"Ten", [](auto& d, auto&) { return Texts(CalcTenSeries, d, 4); }, T({"3", "0", "9", "0"})},
         {"Unit", [](auto& d, auto&) { return Texts(CalcUnitSeries, d, 4); }, T({"4", "9", "2", "1"})},
-        {"Successive2", [](auto& d, auto& p) { return Texts(CalcSuccessiveKSeries, d, p, 2); }, T({"0", "0", "0", "2"})},
-        {"Successive4", [](auto& d, auto& p) { return Texts(CalcSuccessiveKSeries, d, p, 4); }, T({"1", "0", "0", "0"})},
+        {"Successive2", [](auto& d, auto& p) { return Texts(CalcSuccessiveKSeries, d, p, 2); },
+         T({"0", "0", "0", "2"})},
+        {"Successive4", [](auto& d, auto& p) { return Texts(CalcSuccessiveKSeries, d, p, 4); },
+         T({"1", "0", "0", "0"})},
         {"PrimeSum", On(CalcPrimeSumSeries), T({"5", "0", "11", "0"})},
         {"OddNumbersSum", On(CalcOddNumbersSumSeries), T({"4", "9", "16", "10"})},
         {"EvenNumbersSum", On(CalcEvenNumbersSumSeries), T({"6", "8", "4", "8"})},
-        {"HighNumbersSum", [](auto& d, auto& p) { return Texts(CalcHighNumbersSumSeries, d, p, 9); }, T({"0", "9", "16", "17"})},
-        {"LowNumbersSum", [](auto& d, auto& p) { return Texts(CalcLowNumbersSumSeries, d, p, 9); }, T({"10", "8", "4", "1"})},
+        {"HighNumbersSum", [](auto& d, auto& p) { return Texts(CalcHighNumbersSumSeries, d, p, 9); },
+         T({"0", "9", "16", "17"})},
+        {"LowNumbersSum", [](auto& d, auto& p) { return Texts(CalcLowNumbersSumSeries, d, p, 9); },
+         T({"10", "8", "4", "1"})},
     };
 }
 
@@ -233,9 +246,9 @@ TEST(CountAndSumCalculators, EmptyPickGivesZero) {
     // A date-only line (empty numbers text), "null", or no position within the drawing.
     const TextList d{"", "null", "  ", "1 2 3"};
     const IntList p{5};
-    for (const auto& calc : {CalcOddSeries, CalcEvenSeries, CalcHighSeries, CalcLowSeries, CalcPrimeSeries,
-                             CalcNumberSumSeries, CalcAverageValueSeries, CalcUnitNumberSumSeries,
-                             CalcUnitNumberDifferentSeries, CalcRootSumSeries}) {
+    for (const auto& calc :
+         {CalcOddSeries, CalcEvenSeries, CalcHighSeries, CalcLowSeries, CalcPrimeSeries, CalcNumberSumSeries,
+          CalcAverageValueSeries, CalcUnitNumberSumSeries, CalcUnitNumberDifferentSeries, CalcRootSumSeries}) {
         EXPECT_EQ(Texts(calc, d, p), T({"0", "0", "0", "0"}));
     }
     EXPECT_EQ(Texts(CalcUnitsCountSeries, d, p, 0), T({"0", "0", "0", "0"}));
@@ -269,8 +282,9 @@ TEST(RunAndDistanceCalculators, Stretches) {
 }
 
 TEST(RunAndDistanceCalculators, SingleNumber) {
-    for (auto calc : {CalcSuccessiveSeries, CalcSuccessiveGroupsSeries, CalcOddSuccessiveSeries,
-                      CalcEvenSuccessiveSeries, CalcDifferentDistanceSeries, CalcACSeries, CalcFirstLastDistanceSeries}) {
+    for (auto calc :
+         {CalcSuccessiveSeries, CalcSuccessiveGroupsSeries, CalcOddSuccessiveSeries, CalcEvenSuccessiveSeries,
+          CalcDifferentDistanceSeries, CalcACSeries, CalcFirstLastDistanceSeries}) {
         EXPECT_EQ(One(calc, "6"), "0");
     }
     EXPECT_EQ(One(CalcMinimumNumberSeries, "6"), "6");
@@ -427,7 +441,8 @@ TEST(PositionDigitCalculators, ConditionalSums) {
     EXPECT_EQ(Texts(CalcHighNumbersSumSeries, {"5 6 10"}, {1, 2, 3}, 10), T({"16"}));
     EXPECT_EQ(Texts(CalcLowNumbersSumSeries, {"5 6 10"}, {1, 2, 3}, 10), T({"5"}));
     // A position beyond the drawing adds nothing.
-    EXPECT_EQ(Texts(CalcOddNumbersSumSeries, {"2 3 4"}, {1, 2, 3, 4}), Texts(CalcOddNumbersSumSeries, {"2 3 4"}, {1, 2, 3}));
+    EXPECT_EQ(Texts(CalcOddNumbersSumSeries, {"2 3 4"}, {1, 2, 3, 4}),
+              Texts(CalcOddNumbersSumSeries, {"2 3 4"}, {1, 2, 3}));
     EXPECT_EQ(Texts(CalcOddNumbersSumSeries, {"2 3 4"}, {4, 5}), T({"0"}));
     EXPECT_EQ(Texts(CalcGroupCountSeries, {"2 3 4"}, {2, 3}, {4, 5}), T({"0"}));
 }

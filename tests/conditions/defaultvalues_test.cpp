@@ -37,12 +37,11 @@ struct KindCase {
 
 TEST(DefaultConditionValue, Pick3ThreeDrawings) {
     const std::vector<KindCase> cases{
-        {1, "0-3"},  {2, "0-3"},  {3, "1-3"},  {4, "0-2"},  {5, "0-2"},    {6, "8-27"},   {7, "2-9"},
-        {8, "8-27"}, {9, "1-3"},  {10, "0"},   {11, "0"},   {12, "0-3"},   {13, "0-3"},   {14, "0-9"},
-        {15, "5-9"}, {16, "0-8"}, {17, "0-8"}, {18, "0-1"}, {19, "1-2"},   {20, "1-2"},   {21, "0"},
-        {41, ""},    {42, "0 5 9"}, {43, "0 4 9"}, {44, "3 8 9"}, {45, nullptr}, {46, "0-2"}, {47, "0"},
-        {48, "0"},   {49, "0-1"}, {50, "0-1"}, {51, "0-1"}, {52, "0"},     {53, "0"},     {54, "0-1"},
-        {55, "0-3"}, {56, "3-9"},
+        {1, "0-3"},    {2, "0-3"},    {3, "1-3"},  {4, "0-2"},  {5, "0-2"},  {6, "8-27"}, {7, "2-9"},    {8, "8-27"},
+        {9, "1-3"},    {10, "0"},     {11, "0"},   {12, "0-3"}, {13, "0-3"}, {14, "0-9"}, {15, "5-9"},   {16, "0-8"},
+        {17, "0-8"},   {18, "0-1"},   {19, "1-2"}, {20, "1-2"}, {21, "0"},   {41, ""},    {42, "0 5 9"}, {43, "0 4 9"},
+        {44, "3 8 9"}, {45, nullptr}, {46, "0-2"}, {47, "0"},   {48, "0"},   {49, "0-1"}, {50, "0-1"},   {51, "0-1"},
+        {52, "0"},     {53, "0"},     {54, "0-1"}, {55, "0-3"}, {56, "3-9"},
     };
     for (const KindCase& c : cases) {
         const auto value = V3(c.kind, kPick3N3);
@@ -124,10 +123,10 @@ TEST(DefaultConditionValue, DigitListIsByteOrder) {
 }
 
 TEST(DefaultConditionValue, EdgeValues) {
-    EXPECT_EQ(V3(6, {}), "");                     // no drawing: no value
+    EXPECT_EQ(V3(6, {}), "");  // no drawing: no value
     EXPECT_EQ(V3(42, {}), "");
     EXPECT_EQ(DV(42, {"1 2 3"}, kPos3, 5, std::nullopt), "");  // unknown count: no digit
-    EXPECT_EQ(V3(7, {"", "4 5 6"}), "0-5");       // mended: empty drawing averages 0
+    EXPECT_EQ(V3(7, {"", "4 5 6"}), "0-5");                    // mended: empty drawing averages 0
     EXPECT_EQ(V3(18, {"", "4 5 6"}), "0-1");
     EXPECT_THROW(V3(6, {"1 x 3"}), ConvertError);
     EXPECT_THROW(DV(44, {"1 2 3"}, kPos4, 4, std::nullopt), std::out_of_range);

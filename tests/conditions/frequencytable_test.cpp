@@ -24,16 +24,15 @@ TableRows Padded(TableRows rows, size_t fieldCount) {
 }
 
 TEST(FrequencyTable, CountsSharesAndSkips) {
-    EXPECT_EQ(AllRows(FrequencyRows({"3", "5", "3", "3"})),
-              Padded({{"3", "3", "75.00%", "0-1", "0.50", "0"},
-                         {"5", "1", "25.00%", "-", "-", "2"},
-                         {"Total", "4", "100%"},
-                         {"Max Frequency", "3"},
-                         {"Min Frequency", "1"},
-                         {"Max", "5"},
-                         {"Min", "3"},
-                         {"Average", "4.00"}},
-                     6));
+    EXPECT_EQ(AllRows(FrequencyRows({"3", "5", "3", "3"})), Padded({{"3", "3", "75.00%", "0-1", "0.50", "0"},
+                                                                    {"5", "1", "25.00%", "-", "-", "2"},
+                                                                    {"Total", "4", "100%"},
+                                                                    {"Max Frequency", "3"},
+                                                                    {"Min Frequency", "1"},
+                                                                    {"Max", "5"},
+                                                                    {"Min", "3"},
+                                                                    {"Average", "4.00"}},
+                                                                   6));
 }
 
 TEST(FrequencyTable, TextOrderAndSkipLists) {
@@ -60,16 +59,15 @@ TEST(FrequencyTable, NoValuesGiveTheTotalRowAlone) {
 }
 
 TEST(FrequencyRows, WorkedExample) {
-    EXPECT_EQ(FrequencyRows({"2", "0", "1", "2", "2", "0"}),
-              (Rows{{"0", "2", "33.33%", "3", "3.00", "0"},
-                    {"1", "1", "16.67%", "-", "-", "3"},
-                    {"2", "3", "50.00%", "0-2", "1.00", "1"},
-                    {"Total", "6", "100%", "", "", ""},
-                    {"Max Frequency", "3", "", "", "", ""},
-                    {"Min Frequency", "1", "", "", "", ""},
-                    {"Max", "2", "", "", "", ""},
-                    {"Min", "0", "", "", "", ""},
-                    {"Average", "1.00", "", "", "", ""}}));
+    EXPECT_EQ(FrequencyRows({"2", "0", "1", "2", "2", "0"}), (Rows{{"0", "2", "33.33%", "3", "3.00", "0"},
+                                                                   {"1", "1", "16.67%", "-", "-", "3"},
+                                                                   {"2", "3", "50.00%", "0-2", "1.00", "1"},
+                                                                   {"Total", "6", "100%", "", "", ""},
+                                                                   {"Max Frequency", "3", "", "", "", ""},
+                                                                   {"Min Frequency", "1", "", "", "", ""},
+                                                                   {"Max", "2", "", "", "", ""},
+                                                                   {"Min", "0", "", "", "", ""},
+                                                                   {"Average", "1.00", "", "", "", ""}}));
 }
 
 TEST(FrequencyRows, EdgeLists) {

@@ -7,12 +7,12 @@
 #include <map>
 #include <numeric>
 
-#include "core/drawinghistory.h"
-#include "core/drawingsfile.h"
 #include "conditions/calculators.h"
 #include "conditions/defaultvalues.h"
 #include "conditions/kindvalues.h"
 #include "conditions/statistic.h"
+#include "core/drawinghistory.h"
+#include "core/drawingsfile.h"
 #include "platform/convert.h"
 #include "support/testprogramfolder.h"
 
@@ -148,11 +148,10 @@ TEST_P(RealHistory, DistributionRowsAndRanking) {
 
     // The digits 1 to 9 by how often each stands at the drawn positions of the
     // history, counted apart from the program (0 is not ranked).
-    const std::map<std::string, IntList> rankings = {
-        {"New_York_Evening_Pick-3.dat", {4, 8, 3, 5, 9, 7, 1, 2, 6}},
-        {"Virginia_Midday_Pick-3.dat", {9, 8, 7, 4, 1, 5, 3, 6, 2}},
-        {"New_York_Evening_Pick-4.dat", {2, 7, 4, 9, 8, 6, 5, 1, 3}},
-        {"Virginia_Evening_Pick-4.dat", {5, 2, 4, 3, 6, 8, 9, 7, 1}}};
+    const std::map<std::string, IntList> rankings = {{"New_York_Evening_Pick-3.dat", {4, 8, 3, 5, 9, 7, 1, 2, 6}},
+                                                     {"Virginia_Midday_Pick-3.dat", {9, 8, 7, 4, 1, 5, 3, 6, 2}},
+                                                     {"New_York_Evening_Pick-4.dat", {2, 7, 4, 9, 8, 6, 5, 1, 3}},
+                                                     {"Virginia_Evening_Pick-4.dat", {5, 2, 4, 3, 6, 8, 9, 7, 1}}};
     EXPECT_EQ(RankNumbersByFrequency(history_.numbers, positions, 9), rankings.at(GetParam().first));
 }
 

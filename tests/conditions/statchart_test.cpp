@@ -11,9 +11,9 @@
 
 #include "conditions/ui/pagedchart.h"
 #include "conditions/ui/statchart.h"
-#include "support/charttexts.h"
 #include "platform/database.h"
 #include "platform/ui/tcolor.h"
+#include "support/charttexts.h"
 
 class StatChartTest : public QObject {
     Q_OBJECT

@@ -61,7 +61,10 @@ TEST(StatDistribution, SpecExample) {
 
 TEST(StatDistribution, OneValueAndShares) {
     const StatResult r = BuildStatDistribution({"7", "7"}, "AC", "Position: ");
-    EXPECT_EQ(r.rows, (Rows{{"7", "2", "100.00%"}, {"Total", "2", "100%"}, {"Max", "7", ""}, {"Min", "7", ""},
+    EXPECT_EQ(r.rows, (Rows{{"7", "2", "100.00%"},
+                            {"Total", "2", "100%"},
+                            {"Max", "7", ""},
+                            {"Min", "7", ""},
                             {"Average", "7.00", ""}}));
     EXPECT_EQ(r.conditionText, "7");
     EXPECT_EQ(r.chart.points, (std::vector<StatPoint>{{0, 2, "7"}}));
@@ -79,9 +82,7 @@ TEST(StatDistribution, EmptyList) {
     EXPECT_EQ(r.chart.title, "Sum (Position: 1)");
 }
 
-TEST(StatDistribution, BadValueThrows) {
-    EXPECT_THROW(BuildStatDistribution({"1", "x"}, "n", "d"), ConvertError);
-}
+TEST(StatDistribution, BadValueThrows) { EXPECT_THROW(BuildStatDistribution({"1", "x"}, "n", "d"), ConvertError); }
 
 // ---- ShowStatHistory ----------------------------------------------------------------
 

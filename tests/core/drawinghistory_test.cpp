@@ -1,8 +1,8 @@
 #include "core/drawinghistory.h"
 #include "core/drawingsfile.h"
 #include "core/numberlist.h"
-#include "platform/errorplace.h"
 #include "platform/convert.h"
+#include "platform/errorplace.h"
 
 #include "support/testprogramfolder.h"
 #include "support/unreadablepath.h"
@@ -72,8 +72,8 @@ TEST(DrawingHistory, WhatCannotBeReadAsAFileIsReportedNotTakenForMissing) {
         SCOPED_TRACE(Describe(kind));
         folder.writeDrawings("x.dat", {"1/2/2003 1 2 3"});
         const UnreadableAt unreadable(path, kind);
-        for (const auto& read : std::vector<std::function<void()>>{[&] { DrawingHistory::Read(path); },
-                                                                   [&] { ReadDrawingLines(path); }}) {
+        for (const auto& read :
+             std::vector<std::function<void()>>{[&] { DrawingHistory::Read(path); }, [&] { ReadDrawingLines(path); }}) {
             try {
                 read();
                 ADD_FAILURE() << "read";
@@ -121,8 +121,9 @@ TEST(DrawingHistory, ErrorsOfAFileSayWhere) {
 // digits as well as ranges, "null", long numbers and malformed texts.
 TEST(DrawingHistory, NumbersAgreeWithTheNumberListParser) {
     const std::vector<std::string> texts = {
-        "1 0 7", "0", "", "12 345 6789", "007 08", "123456789 1", "1234567890 1", "99999999999", "1-3 5",
-        "null", "3 -1", "+4 2", "1  2", "1 2a", "a", "$F 1", "0x10", "1 2 3 4 5 6 7"};
+        "1 0 7",        "0",           "",      "12 345 6789", "007 08", "123456789 1",
+        "1234567890 1", "99999999999", "1-3 5", "null",        "3 -1",   "+4 2",
+        "1  2",         "1 2a",        "a",     "$F 1",        "0x10",   "1 2 3 4 5 6 7"};
     std::vector<std::string> lines;
     for (const std::string& text : texts) lines.push_back("1/1/2020 " + text);
     const DrawingHistory h(lines);

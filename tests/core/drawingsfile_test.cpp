@@ -32,7 +32,9 @@ TEST(DrawingsFile, AMissingFileHasNoLinesAndLineEndsOfEveryKindAreRead) {
 
 TEST(DrawingsFile, EveryRealHistoryReadsWholeAndParses) {
     const std::pair<const char*, size_t> files[] = {
-        {"New_York_Evening_Pick-3.dat", 16357}, {"New_York_Evening_Pick-4.dat", 15536}, {"Virginia_Midday_Pick-3.dat", 6894},
+        {"New_York_Evening_Pick-3.dat", 16357},
+        {"New_York_Evening_Pick-4.dat", 15536},
+        {"Virginia_Midday_Pick-3.dat", 6894},
         {"Virginia_Evening_Pick-4.dat", 6894},
     };
     for (const auto& [name, count] : files) {

@@ -54,7 +54,8 @@ TEST(GridExport, HtmlIsATableWithEscapedCells) {
 }
 
 TEST(GridExport, SpreadsheetReadsBackWithAnIndependentReader) {
-    if (std::system("/usr/bin/python3 -c 'import xlrd' >/dev/null 2>&1") != 0) GTEST_SKIP() << "python3-xlrd is not installed";
+    if (std::system("/usr/bin/python3 -c 'import xlrd' >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "python3-xlrd is not installed";
     TestProgramFolder folder;
     const std::string path = folder.path() + "Stat.xls";
     ExportGrid(sampleTable(), path, GridExportKind::Excel);
@@ -65,8 +66,7 @@ TEST(GridExport, SpreadsheetReadsBackWithAnIndependentReader) {
         "open(sys.argv[2],'w').write('|'.join(repr(s.cell_value(r,c)) for r in range(s.nrows) for c in range(s.ncols)))\n";
     folder.writeFile("read.py", script);
     ASSERT_EQ(std::system(("/usr/bin/python3 '" + folder.path() + "read.py' '" + path + "' '" + out + "'").c_str()), 0);
-    EXPECT_EQ(ReadWholeFile(out),
-              "'No.'|'Filter Name'|'Tickets'|1.0|'Odd'|120.0|2.0|'Sum <&>'|7.5");
+    EXPECT_EQ(ReadWholeFile(out), "'No.'|'Filter Name'|'Tickets'|1.0|'Odd'|120.0|2.0|'Sum <&>'|7.5");
 }
 
 // The spreadsheet numbers rows in 16 bits: one row more than it can number is
@@ -83,8 +83,9 @@ TEST(GridExport, SpreadsheetRefusesMoreRowsThanItNumbers) {
         ExportGrid(table, path, GridExportKind::Excel);
         FAIL() << "a spreadsheet of 65,536 rows was written";
     } catch (const FileError& e) {
-        EXPECT_STREQ(e.what(), "A spreadsheet holds at most 65535 rows below its titles; the grid has 65536 rows. "
-                               "Save it as text or HTML.");
+        EXPECT_STREQ(e.what(),
+                     "A spreadsheet holds at most 65535 rows below its titles; the grid has 65536 rows. "
+                     "Save it as text or HTML.");
     }
     EXPECT_EQ(ReadWholeFile(path), "old");
     EXPECT_NO_THROW(ExportGrid(table, path, GridExportKind::Text));

@@ -89,18 +89,18 @@ TEST(LotteryPaths, AFilesPathIsCheckedAgainWhereItIsUsed) {
     EXPECT_THROW(LotteryFolderFile(good, ""), PathRefused);
 
     const Lottery folders[] = {
-        Named("..", "/prog/../", ""),                // a refused name joined as text
-        Named("NY", "/tmp/NY/", ""),                 // another folder than the name's
-        Named("NY", "/prog/NY/../../", ""),          // the name's folder, then out
-        Named("NY", "", ""),                         // refused when the settings were read
+        Named("..", "/prog/../", ""),        // a refused name joined as text
+        Named("NY", "/tmp/NY/", ""),         // another folder than the name's
+        Named("NY", "/prog/NY/../../", ""),  // the name's folder, then out
+        Named("NY", "", ""),                 // refused when the settings were read
     };
     for (const Lottery& bad : folders) {
         EXPECT_FALSE(LotteryFolderProblem(bad).empty()) << bad.folder;
         EXPECT_THROW(CheckedLotteryFolder(bad), PathRefused) << bad.folder;
         EXPECT_THROW(ProjectSettingsPath(bad), PathRefused) << bad.folder;
     }
-    for (const std::string file : {"/prog/Drawings/../../escaped.dat", "/prog/escaped.dat", "/other/Drawings/a.dat",
-                                   "/prog/Drawings/", ""}) {
+    for (const std::string file :
+         {"/prog/Drawings/../../escaped.dat", "/prog/escaped.dat", "/other/Drawings/a.dat", "/prog/Drawings/", ""}) {
         const Lottery bad = Named("NY", "/prog/NY/", file);
         EXPECT_FALSE(DrawingsFileProblem(bad).empty()) << file;
         EXPECT_THROW(CheckedDrawingsFile(bad), PathRefused) << file;

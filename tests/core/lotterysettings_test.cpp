@@ -51,15 +51,17 @@ TEST(LotterySettings, ANumberOutOfBoundsGetsItsDefaultWithAMessage) {
          "The count of numbers per drawing must be 1 to 20, not 2000000000: the default 4 is used"},
         {"Match", "1", &LotterySettings::match, ""},
         {"Match", "20", &LotterySettings::match, ""},
-        {"Bouns", "-1", &LotterySettings::bonus, "The count of bonus numbers must be 0 to 20, not -1: the default 1 is used"},
-        {"Bouns", "21", &LotterySettings::bonus, "The count of bonus numbers must be 0 to 20, not 21: the default 1 is used"},
+        {"Bouns", "-1", &LotterySettings::bonus,
+         "The count of bonus numbers must be 0 to 20, not -1: the default 1 is used"},
+        {"Bouns", "21", &LotterySettings::bonus,
+         "The count of bonus numbers must be 0 to 20, not 21: the default 1 is used"},
         {"Bouns", "0", &LotterySettings::bonus, ""},
         {"Bouns", "20", &LotterySettings::bonus, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + "=" + c.value);
-        folder.writeFile("Lottery_Set.ini", std::string("[PlayLottery]\r\nLotteryName=Ohio Evening Pick-3\r\n") + c.key +
-                                                "=" + c.value + "\r\nLotteryFile=Ohio_Evening_Pick-3.dat\r\n");
+        folder.writeFile("Lottery_Set.ini", std::string("[PlayLottery]\r\nLotteryName=Ohio Evening Pick-3\r\n") +
+                                                c.key + "=" + c.value + "\r\nLotteryFile=Ohio_Evening_Pick-3.dat\r\n");
         std::vector<std::string> messages;
         const LotterySettings s = ReadLotterySettings(ini, &messages);
         EXPECT_EQ(s.name, "Ohio Evening Pick-3");

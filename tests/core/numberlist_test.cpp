@@ -34,16 +34,11 @@ TEST(ParseNumberList, ParsesNumbersAndRangesInTextOrder) {
 
 TEST(ParseNumberList, RefusesBadTokensNamingTheFirstBadPart) {
     const std::pair<const char*, const char*> cases[] = {
-        {"NULL", "'NULL' is not a valid integer value"},
-        {" 1 2", "'' is not a valid integer value"},
-        {"1 2 ", "'' is not a valid integer value"},
-        {"1  2", "'' is not a valid integer value"},
-        {" ", "'' is not a valid integer value"},
-        {"-", "'' is not a valid integer value"},
-        {"-5", "'' is not a valid integer value"},
-        {"3-", "'' is not a valid integer value"},
-        {"1-2-3", "'2-3' is not a valid integer value"},
-        {"1,2", "'1,2' is not a valid integer value"},
+        {"NULL", "'NULL' is not a valid integer value"}, {" 1 2", "'' is not a valid integer value"},
+        {"1 2 ", "'' is not a valid integer value"},     {"1  2", "'' is not a valid integer value"},
+        {" ", "'' is not a valid integer value"},        {"-", "'' is not a valid integer value"},
+        {"-5", "'' is not a valid integer value"},       {"3-", "'' is not a valid integer value"},
+        {"1-2-3", "'2-3' is not a valid integer value"}, {"1,2", "'1,2' is not a valid integer value"},
         {"1\t2", "'1\t2' is not a valid integer value"},
     };
     for (const auto& [text, message] : cases) EXPECT_EQ(refusedText(text), message) << '"' << text << '"';
@@ -101,7 +96,7 @@ TEST(ParseNumberList, ACallersBoundRefusesALongerTextNamingItsStart) {
         size_t bound;
         size_t size;  // 0: refused
     } cases[] = {
-        {"0-999999", 1000, 0}, {"0-999", 1000, 1000}, {"0-998 5", 1000, 1000}, {"0-999 5", 1000, 0},
+        {"0-999999", 1000, 0}, {"0-999", 1000, 1000}, {"0-998 5", 1000, 1000},        {"0-999 5", 1000, 0},
         {"1 2 3", 2, 0},       {"1 2", 2, 2},         {"0-999999", 5000000, 1000000},
     };
     for (const auto& c : cases) {

@@ -101,8 +101,9 @@ TEST_F(ProjectSettingsTest, CountsPast2To31AreWrittenAsTheirDigitsAndReadBackWho
 }
 
 TEST_F(ProjectSettingsTest, KeepsTheLinksAndTheSectionsOfOtherWindows) {
-    write("[LotteryParam]\r\nWebsiteurl=http://example.org\r\nTwritter=t\r\nRun=5\r\n"
-          "[Select]\r\nSelectCount=7\r\n[Multi-Number Combination of Stat]\r\nComboBox1=2\r\n");
+    write(
+        "[LotteryParam]\r\nWebsiteurl=http://example.org\r\nTwritter=t\r\nRun=5\r\n"
+        "[Select]\r\nSelectCount=7\r\n[Multi-Number Combination of Stat]\r\nComboBox1=2\r\n");
     ProjectSettings s = SomeState();
     s.links.Websiteurl = "changed";  // the links are never written back
     WriteProjectSettings(path, s);

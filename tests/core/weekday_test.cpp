@@ -5,9 +5,9 @@
 
 TEST(GetDayOfWeekName, NamesTheWeekdayOfMonthFirstDates) {
     const std::pair<const char*, const char*> cases[] = {
-        {"12/25/2023", "Monday"},  {"1/1/2000", "Saturday"}, {"2-29-2024", "Thursday"},
-        {"3/1/2024", "Friday"},    {"7/4/1776", "Thursday"}, {"2/30/2023", "Thursday"},
-        {"9/29/2025", "Monday"},   {"1/2/2003", "Thursday"}, {"12/31/1999", "Friday"},
+        {"12/25/2023", "Monday"}, {"1/1/2000", "Saturday"}, {"2-29-2024", "Thursday"},
+        {"3/1/2024", "Friday"},   {"7/4/1776", "Thursday"}, {"2/30/2023", "Thursday"},
+        {"9/29/2025", "Monday"},  {"1/2/2003", "Thursday"}, {"12/31/1999", "Friday"},
     };
     for (const auto& [date, name] : cases) EXPECT_EQ(GetDayOfWeekName(date, false), name) << date;
 }

@@ -223,7 +223,8 @@ private slots:
             QCOMPARE(PointLabelsOverlapping(*form.Chart2->chart()), QStringList());
             QCOMPARE(PixelsUnlikeAFreshDrawing(*form.Chart2->view()), 0);
             SaveScreen(form, "assistant-line-mode");
-            for (DataGrid* grid : {form.drawingsGrid, form.valueFrequencyGrid}) QCOMPARE(CutGridTexts(*grid), QStringList());
+            for (DataGrid* grid : {form.drawingsGrid, form.valueFrequencyGrid})
+                QCOMPARE(CutGridTexts(*grid), QStringList());
             QCOMPARE(form.size(), opening);
             form.BtnCancel->click();
         });

@@ -3,8 +3,8 @@
 // chosen range, and the range table.
 #include "editors/assistantchart.h"
 
-#include "core/datamod.h"
 #include "conditions/kindvalues.h"
+#include "core/datamod.h"
 #include "editors/labelrange.h"
 #include "platform/convert.h"
 #include "platform/database.h"
@@ -95,15 +95,14 @@ TEST_P(AssistantDigitCodes, ChartWithoutPositionsUnderFixedNames) {
     EXPECT_EQ(series->caption, c.caption);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Codes, AssistantDigitCodes,
-    testing::Values(DigitCodeCase{100, "Position 1 Number", "Position 1", std::nullopt, 41},
-                    // With three numbers per drawing the hundreds digit is the first number.
-                    DigitCodeCase{101, "Position 2 Number", "Position 2", "Hundred", 41},
-                    DigitCodeCase{102, "Position 3 Number", "Position 3", "Ten", 43},
-                    DigitCodeCase{103, "Position 4 Number", "Position 4", "Units", 44},
-                    DigitCodeCase{45, "Different Number Count", "Different Number Count", "Different Number Count",
-                                  45}));
+INSTANTIATE_TEST_SUITE_P(Codes, AssistantDigitCodes,
+                         testing::Values(DigitCodeCase{100, "Position 1 Number", "Position 1", std::nullopt, 41},
+                                         // With three numbers per drawing the hundreds digit is the first number.
+                                         DigitCodeCase{101, "Position 2 Number", "Position 2", "Hundred", 41},
+                                         DigitCodeCase{102, "Position 3 Number", "Position 3", "Ten", 43},
+                                         DigitCodeCase{103, "Position 4 Number", "Position 4", "Units", 44},
+                                         DigitCodeCase{45, "Different Number Count", "Different Number Count",
+                                                       "Different Number Count", 45}));
 
 struct SubKindCase {
     int kind;
@@ -127,7 +126,9 @@ TEST_P(AssistantSubKinds, ChartTheSameValuesAsTheirPlainNamesake) {
     EXPECT_EQ(series->values, c.plain(h, h.all(), positions));
 }
 
-ValueList Kind(int kind, const DrawingHistory& h, DrawingRange r, const IntList& p) { return *KindValues(kind, h, r, p, 4); }
+ValueList Kind(int kind, const DrawingHistory& h, DrawingRange r, const IntList& p) {
+    return *KindValues(kind, h, r, p, 4);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     SubKinds, AssistantSubKinds,
@@ -135,17 +136,22 @@ INSTANTIATE_TEST_SUITE_P(
         SubKindCase{22, 0, "Odd", [](auto& h, auto r, auto& p) { return Kind(1, h, r, p); }},
         SubKindCase{22, 4, "Prime", [](auto& h, auto r, auto& p) { return Kind(5, h, r, p); }},
         SubKindCase{23, 0, "Number Sum", [](auto& h, auto r, auto& p) { return Kind(6, h, r, p); }},
-        SubKindCase{23, 1, "High Numbers Sum", [](auto& h, auto r, auto& p) { return CalcHighNumbersSumSeries(h, r, p, 9); }},
-        SubKindCase{23, 2, "Low Numbers Sum", [](auto& h, auto r, auto& p) { return CalcLowNumbersSumSeries(h, r, p, 9); }},
-        SubKindCase{23, 3, "Odd Numbers Sum", [](auto& h, auto r, auto& p) { return CalcOddNumbersSumSeries(h, r, p); }},
-        SubKindCase{23, 4, "Even Numbers Sum", [](auto& h, auto r, auto& p) { return CalcEvenNumbersSumSeries(h, r, p); }},
+        SubKindCase{23, 1, "High Numbers Sum",
+                    [](auto& h, auto r, auto& p) { return CalcHighNumbersSumSeries(h, r, p, 9); }},
+        SubKindCase{23, 2, "Low Numbers Sum",
+                    [](auto& h, auto r, auto& p) { return CalcLowNumbersSumSeries(h, r, p, 9); }},
+        SubKindCase{23, 3, "Odd Numbers Sum",
+                    [](auto& h, auto r, auto& p) { return CalcOddNumbersSumSeries(h, r, p); }},
+        SubKindCase{23, 4, "Even Numbers Sum",
+                    [](auto& h, auto r, auto& p) { return CalcEvenNumbersSumSeries(h, r, p); }},
         SubKindCase{23, 5, "Prime Sum", [](auto& h, auto r, auto& p) { return CalcPrimeSumSeries(h, r, p); }},
         SubKindCase{24, 0, "Successive", [](auto& h, auto r, auto& p) { return Kind(10, h, r, p); }},
         SubKindCase{24, 1, "Successive Groups", [](auto& h, auto r, auto& p) { return Kind(11, h, r, p); }},
         SubKindCase{24, 2, "Odd Successive", [](auto& h, auto r, auto& p) { return Kind(12, h, r, p); }},
         SubKindCase{24, 3, "Even Successive", [](auto& h, auto r, auto& p) { return Kind(13, h, r, p); }},
         SubKindCase{24, 4, "Successive 2", [](auto& h, auto r, auto& p) { return CalcSuccessiveKSeries(h, r, p, 2); }},
-        SubKindCase{24, 6, "Successive 4", [](auto& h, auto r, auto& p) { return CalcSuccessiveKSeries(h, r, p, 4); }}));
+        SubKindCase{24, 6, "Successive 4",
+                    [](auto& h, auto r, auto& p) { return CalcSuccessiveKSeries(h, r, p, 4); }}));
 
 TEST(AssistantChart, GroupItemsCountTheirNumbersUnderATitleNamingTheItem) {
     const DrawingHistory h = Digits(50);
@@ -163,7 +169,8 @@ TEST(AssistantChart, GroupItemsCountTheirNumbersUnderATitleNamingTheItem) {
     const auto divided = AssistantChartSeries(h, h.all(), Request(29, positions, NumbersItem("7 8", {"0", "2"})));
     EXPECT_EQ(divided->valueName, "Divided by 3 (0,2)");
     EXPECT_EQ(divided->values, CalcGroupCountSeries(h, h.all(), {7, 8}, positions));
-    EXPECT_EQ(AssistantChartSeries(h, h.all(), Request(31, positions, NumbersItem("0 5")))->valueName, "Divided by 5 ()");
+    EXPECT_EQ(AssistantChartSeries(h, h.all(), Request(31, positions, NumbersItem("0 5")))->valueName,
+              "Divided by 5 ()");
     EXPECT_EQ(AssistantChartSeries(h, h.all(), Request(37, positions, NumbersItem("0 7", {"7"})))->valueName,
               "Multiple Filter (7)");
 
@@ -176,7 +183,8 @@ TEST(AssistantChart, GroupItemsCountTheirNumbersUnderATitleNamingTheItem) {
 
 TEST(AssistantChart, AGroupTextThatIsNoNumberListFails) {
     const DrawingHistory h = Digits(5);
-    for (const AssistantItem& item : {RangeItem("", "4"), RangeItem("0", ""), RangeItem(" 0", "4"), RangeItem("", "")}) {
+    for (const AssistantItem& item :
+         {RangeItem("", "4"), RangeItem("0", ""), RangeItem(" 0", "4"), RangeItem("", "")}) {
         EXPECT_THROW(AssistantChartSeries(h, h.all(), Request(25, {1}, item)), ConvertError);
     }
     EXPECT_THROW(AssistantChartSeries(h, h.all(), Request(26, {1}, NumbersItem("1  2"))), ConvertError);

@@ -42,13 +42,13 @@ TEST_P(ChooseDefaultDrawingsTest, TakesTheLinesEndingAtTheCurrentOneOrTheFirstN)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ChooseDefaultDrawingsTest,
-                         testing::Values(ChoiceCase{100, 99, 20, 80, 99},   // the 20 ending at the current one
-                                         ChoiceCase{100, 9, 20, 0, 19},     // too few before it: the first 20
-                                         ChoiceCase{30, 29, 50, 0, 29},     // a short file: every line
-                                         ChoiceCase{10, 5, 1, 5, 5},        // the current one alone
-                                         ChoiceCase{10, -1, 3, 0, 2},       // no current drawing
-                                         ChoiceCase{5, 9, 2, 8, 7},         // beyond the file: nothing
-                                         ChoiceCase{5, 4, 0, 0, -1}),       // no drawings asked for
+                         testing::Values(ChoiceCase{100, 99, 20, 80, 99},  // the 20 ending at the current one
+                                         ChoiceCase{100, 9, 20, 0, 19},    // too few before it: the first 20
+                                         ChoiceCase{30, 29, 50, 0, 29},    // a short file: every line
+                                         ChoiceCase{10, 5, 1, 5, 5},       // the current one alone
+                                         ChoiceCase{10, -1, 3, 0, 2},      // no current drawing
+                                         ChoiceCase{5, 9, 2, 8, 7},        // beyond the file: nothing
+                                         ChoiceCase{5, 4, 0, 0, -1}),      // no drawings asked for
                          [](const testing::TestParamInfo<ChoiceCase>& info) {
                              const ChoiceCase& c = info.param;
                              return "lines" + std::to_string(c.lines) + "_current" +

@@ -10,8 +10,8 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QProgressBar>
 #include <QMenu>
+#include <QProgressBar>
 #include <QTabWidget>
 #include <QtTest>
 

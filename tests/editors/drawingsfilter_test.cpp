@@ -40,16 +40,15 @@ TEST_P(LabelRangeTest, RunsFromTheFromLabelThroughTheNextToLabel) {
     EXPECT_EQ(LabelRange(history, view(c.from), view(c.to)), c.range);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ranges, LabelRangeTest,
-    testing::Values(RangeCase{"b", "d", {1, 4}},                // both included
-                    RangeCase{"a", "b", {0, 2}},                // the first To after From ends it
-                    RangeCase{"c", "b", {2, 5}},                // the next line labelled To
-                    RangeCase{"d", "a", {3, 6}},                // To before From: to the end
-                    RangeCase{"c", "c", {2, 6}},                // the same drawing: to the end
-                    RangeCase{"c", std::nullopt, {2, 6}},       // no To chosen: to the end
-                    RangeCase{std::nullopt, "e", {0, 0}},       // no From chosen: nothing
-                    RangeCase{"x", "e", {0, 0}}));              // no line with that label
+INSTANTIATE_TEST_SUITE_P(Ranges, LabelRangeTest,
+                         testing::Values(RangeCase{"b", "d", {1, 4}},           // both included
+                                         RangeCase{"a", "b", {0, 2}},           // the first To after From ends it
+                                         RangeCase{"c", "b", {2, 5}},           // the next line labelled To
+                                         RangeCase{"d", "a", {3, 6}},           // To before From: to the end
+                                         RangeCase{"c", "c", {2, 6}},           // the same drawing: to the end
+                                         RangeCase{"c", std::nullopt, {2, 6}},  // no To chosen: to the end
+                                         RangeCase{std::nullopt, "e", {0, 0}},  // no From chosen: nothing
+                                         RangeCase{"x", "e", {0, 0}}));         // no line with that label
 
 TEST(LabelRange, LastTwentyDrawingsAreTheDefault) {
     EXPECT_EQ(LastDrawingsIndexes(100), (RangeIndexes{80, 99}));
@@ -71,7 +70,8 @@ TEST(DrawingsFilterSettings, DefaultsWriteAndReadBack) {
 
     WriteDrawingsFilterSettings(path, file.section, {5, -1, {false, true, false, true}});
     const std::string text = ReadWholeFile(path);
-    EXPECT_NE(text.find("[HCF]\r\nfromdate=5\r\ntodate=-1\r\npos0=0\r\npos1=1\r\npos2=0\r\npos3=1\r\n"), std::string::npos);
+    EXPECT_NE(text.find("[HCF]\r\nfromdate=5\r\ntodate=-1\r\npos0=0\r\npos1=1\r\npos2=0\r\npos3=1\r\n"),
+              std::string::npos);
     EXPECT_EQ(ReadDrawingsFilterSettings(path, file.section, 100, 3, 1),
               (DrawingsFilterSettings{5, -1, {false, true, false, true}}));
 }

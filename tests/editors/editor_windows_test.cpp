@@ -28,10 +28,10 @@
 #include "statistics/ui/statisticform.h"
 #include "tickets/ui/numberpanel.h"
 
-#include <QTabWidget>
-#include <QToolButton>
 #include <QChart>
 #include <QChartView>
+#include <QTabWidget>
+#include <QToolButton>
 
 namespace {
 
@@ -206,7 +206,8 @@ private slots:
 
             // "Closel(&C)" hands back nothing: the box keeps its text.
             form.filterEdit->setText("kept");
-            WhenShown<TassistantfilterForm>([](TassistantfilterForm& assistant) { assistant.closeWithoutValueButton->click(); });
+            WhenShown<TassistantfilterForm>(
+                [](TassistantfilterForm& assistant) { assistant.closeWithoutValueButton->click(); });
             form.assistantButton->click();
             QCOMPARE(form.filterEdit->text(), QString("kept"));
             form.closeButton->click();
@@ -269,10 +270,14 @@ private slots:
         QTest::addColumn<QString>("memo");
         QTest::addColumn<QString>("logic");
         QTest::addColumn<bool>("ticked");
-        QTest::newRow("&&") << "$1&&" << "AND" << true;
-        QTest::newRow("##") << "$0##" << "OR" << false;
-        QTest::newRow("numbers") << "$11-2" << "1-2" << true;
-        QTest::newRow("empty memo") << "" << "AND" << false;
+        QTest::newRow("&&") << "$1&&"
+                            << "AND" << true;
+        QTest::newRow("##") << "$0##"
+                            << "OR" << false;
+        QTest::newRow("numbers") << "$11-2"
+                                 << "1-2" << true;
+        QTest::newRow("empty memo") << ""
+                                    << "AND" << false;
     }
     void storedLogicTextsAndAnEmptyList() {
         QFETCH(QString, memo);
@@ -307,7 +312,8 @@ private slots:
         pick4.openEditor(24);
 
         WhenShown<Tadv1Form>([](Tadv1Form& form) {
-            QCOMPARE(ComboItems(form.Intervalt1ComboBox), (QStringList{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+            QCOMPARE(ComboItems(form.Intervalt1ComboBox),
+                     (QStringList{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
             QCOMPARE(form.Intervalt1ComboBox->currentText(), QString("0"));
             QCOMPARE(form.Intervalt2ComboBox->currentText(), QString("4"));
             QVERIFY(!form.subKindComboBox->isVisible());
@@ -547,12 +553,24 @@ private slots:
         QTest::addColumn<QString>("memo");
         QTest::addColumn<QString>("editor");
         QTest::addColumn<QString>("logic");
-        QTest::newRow("22 $AND") << 22 << "Odd[1 2 3 4 ][1-2]|$AND" << "Tadv1Form" << "AND";
-        QTest::newRow("22 bar") << 22 << "Odd[1 2 3 4 ][1-2]|" << "Tadv1Form" << "AND";
-        QTest::newRow("25 $") << 25 << "0-4[1 2 ][1-2]|$" << "Tadv1Form" << "AND";
-        QTest::newRow("29 $OR") << 29 << "0 3 6 9[1 2 ][1-2]|$OR" << "Tadv2Form" << "OR";
-        QTest::newRow("28 bar") << 28 << "03[1 5 7][1 2 ][1-2]|" << "Tadv2Form" << "AND";
-        QTest::newRow("37 $") << 37 << "7[1 ][0-1]|$" << "Tadv2Form" << "AND";
+        QTest::newRow("22 $AND") << 22 << "Odd[1 2 3 4 ][1-2]|$AND"
+                                 << "Tadv1Form"
+                                 << "AND";
+        QTest::newRow("22 bar") << 22 << "Odd[1 2 3 4 ][1-2]|"
+                                << "Tadv1Form"
+                                << "AND";
+        QTest::newRow("25 $") << 25 << "0-4[1 2 ][1-2]|$"
+                              << "Tadv1Form"
+                              << "AND";
+        QTest::newRow("29 $OR") << 29 << "0 3 6 9[1 2 ][1-2]|$OR"
+                                << "Tadv2Form"
+                                << "OR";
+        QTest::newRow("28 bar") << 28 << "03[1 5 7][1 2 ][1-2]|"
+                                << "Tadv2Form"
+                                << "AND";
+        QTest::newRow("37 $") << 37 << "7[1 ][0-1]|$"
+                              << "Tadv2Form"
+                              << "AND";
     }
     void memoWithoutItsLogicDigitOpensItsEditor() {
         QFETCH(int, kind);
@@ -675,7 +693,8 @@ private slots:
             QVERIFY(!form.residueCheckGroup->isVisible());
             QVERIFY(!form.assistantButton->isVisible());
             QVERIFY(form.lockedComboBox->isVisible());
-            QCOMPARE(ComboItems(form.lockedComboBox), (QStringList{"01", "02", "03", "04", "05", "06", "07", "08", "09"}));
+            QCOMPARE(ComboItems(form.lockedComboBox),
+                     (QStringList{"01", "02", "03", "04", "05", "06", "07", "08", "09"}));
             QCOMPARE(form.lockedComboBox->currentText(), QString("01"));
             form.lockedComboBox->setCurrentIndex(2);
             // The panel does not offer the locked number itself.
@@ -766,7 +785,9 @@ private slots:
         });
         run.openEditor(38);
         const auto lines = DigitDrawings(100);
-        const auto numbers = [&lines](int i) { return lines[static_cast<size_t>(i - 1)].substr(lines[static_cast<size_t>(i - 1)].find(' ') + 1); };
+        const auto numbers = [&lines](int i) {
+            return lines[static_cast<size_t>(i - 1)].substr(lines[static_cast<size_t>(i - 1)].find(' ') + 1);
+        };
         QCOMPARE(run.stored(38, "Condition_Memo"), numbers(98) + "|" + numbers(99) + "|1 3");
         QCOMPARE(run.stored(38, "Condition"), std::string("......"));
         QCOMPARE(run.stored(38, "IncludePos"), std::string(""));  // not written by this editor
@@ -803,7 +824,8 @@ private slots:
         WhenShown<Tadv3Form>([](Tadv3Form& form) {
             QCOMPARE(form.windowTitle(), QString("Hot-Cold Filter"));
             QVERIFY(!form.Label5->isVisible());
-            QVERIFY(form.hotNumbersEdit->isVisible() && form.coldNumbersEdit->isVisible() && form.statisticButton->isVisible());
+            QVERIFY(form.hotNumbersEdit->isVisible() && form.coldNumbersEdit->isVisible() &&
+                    form.statisticButton->isVisible());
             // An empty memo: the boxes stay empty until something changes.
             QCOMPARE(form.conListBox->count(), 20);
             QCOMPARE(form.hotNumbersEdit->text(), QString());

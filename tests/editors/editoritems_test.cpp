@@ -36,7 +36,7 @@ TEST(EditorItem, EachKindBuildsItsHeadPositionsAndCondition) {
     EXPECT_EQ(BuildEditorItem(ItemKind::Range, range), "0-4[1 2 3 ][1-2]");
 
     ItemFields group = Fields({1, 3}, " 0-1 ");  // the condition exactly as typed
-    group.numbers = " 1 3 5 ";                    // the numbers trimmed
+    group.numbers = " 1 3 5 ";                   // the numbers trimmed
     EXPECT_EQ(BuildEditorItem(ItemKind::NumberGroup, group), "1 3 5[1 3 ][ 0-1 ]");
 
     ItemFields mustContain = Fields(kAll4, "left over");
@@ -123,16 +123,16 @@ TEST_P(ReadEditorItemTest, GivesTheControlsTheirTexts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Items, ReadEditorItemTest,
-    testing::Values(ReadCase{ItemKind::SubKind, "Odd[1 3 ][0-1]", {"Odd", "", "", "", "1 3 ", "0-1"}},
-                    ReadCase{ItemKind::SubKind, "The Unit Number Sum[1 2 ][5]",
-                             {"The Unit Number Sum", "", "", "", "1 2 ", "5"}},
-                    ReadCase{ItemKind::Range, "0-4[1 2 ][1-2]", {"0-4", "0", "4", "", "1 2 ", "1-2"}},
-                    ReadCase{ItemKind::Range, "10-15[1 ][2]", {"10-15", "10", "15", "", "1 ", "2"}},
-                    ReadCase{ItemKind::MustContain, "1 3 5[1 2 3 4 ][]", {"1 3 5", "", "", "", "1 2 3 4 ", std::nullopt}},
-                    // No bracket: every box is emptied and every position unticked.
-                    ReadCase{ItemKind::NumberGroup, "abc", {"", "", "", "", "", ""}},
-                    ReadCase{ItemKind::Locked, "03[ 1 5 7 ][1 2 3 ][1-2]", {"03", "", "", "1 5 7", "1 2 3 ", "1-2"}},
-                    ReadCase{ItemKind::Divided, " 0 3 6 9[1 2 3 ][1-2]", {" 0 3 6 9", "", "", "", "1 2 3 ", "1-2"}}));
+    testing::Values(
+        ReadCase{ItemKind::SubKind, "Odd[1 3 ][0-1]", {"Odd", "", "", "", "1 3 ", "0-1"}},
+        ReadCase{ItemKind::SubKind, "The Unit Number Sum[1 2 ][5]", {"The Unit Number Sum", "", "", "", "1 2 ", "5"}},
+        ReadCase{ItemKind::Range, "0-4[1 2 ][1-2]", {"0-4", "0", "4", "", "1 2 ", "1-2"}},
+        ReadCase{ItemKind::Range, "10-15[1 ][2]", {"10-15", "10", "15", "", "1 ", "2"}},
+        ReadCase{ItemKind::MustContain, "1 3 5[1 2 3 4 ][]", {"1 3 5", "", "", "", "1 2 3 4 ", std::nullopt}},
+        // No bracket: every box is emptied and every position unticked.
+        ReadCase{ItemKind::NumberGroup, "abc", {"", "", "", "", "", ""}},
+        ReadCase{ItemKind::Locked, "03[ 1 5 7 ][1 2 3 ][1-2]", {"03", "", "", "1 5 7", "1 2 3 ", "1-2"}},
+        ReadCase{ItemKind::Divided, " 0 3 6 9[1 2 3 ][1-2]", {" 0 3 6 9", "", "", "", "1 2 3 ", "1-2"}}));
 
 struct ClassCase {
     int kind;
@@ -153,16 +153,17 @@ TEST_P(ClassNumbersTest, TakesTheNumbersOfTheTickedClasses) {
     EXPECT_EQ(ClassNumbersText(c.kind, c.ticked, c.fromNumber), c.numbers);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Classes, ClassNumbersTest,
-    testing::Values(ClassCase{29, {"0"}, 9, "0 3 6 9"}, ClassCase{29, {"1"}, 9, "1 4 7"},
-                    ClassCase{29, {"0", "2"}, 9, "0 2 3 5 6 8 9"}, ClassCase{29, {}, 9, ""},
-                    ClassCase{30, {"2"}, 9, "2 6"}, ClassCase{32, {"4"}, 9, "4"}, ClassCase{33, {"0"}, 9, "0 7"},
-                    ClassCase{36, {"9"}, 9, "9"}, ClassCase{37, {"7"}, 9, "0 7"}, ClassCase{37, {"5"}, 9, "5"},
-                    ClassCase{37, {"3"}, 9, "3 6 9"}, ClassCase{37, {"2"}, 9, "2 4 8"}, ClassCase{37, {"1"}, 9, "1"},
-                    ClassCase{37, {"7", "1"}, 9, "0 1 7"}, ClassCase{37, {"7"}, 20, "0 7 14"},
-                    ClassCase{37, {"5"}, 20, "5 10 15 20"}, ClassCase{37, {"3"}, 20, "3 6 9 12 18"},
-                    ClassCase{37, {"2"}, 20, "2 4 8 16"}, ClassCase{37, {"1"}, 20, "1 11 13 17 19"}));
+INSTANTIATE_TEST_SUITE_P(Classes, ClassNumbersTest,
+                         testing::Values(ClassCase{29, {"0"}, 9, "0 3 6 9"}, ClassCase{29, {"1"}, 9, "1 4 7"},
+                                         ClassCase{29, {"0", "2"}, 9, "0 2 3 5 6 8 9"}, ClassCase{29, {}, 9, ""},
+                                         ClassCase{30, {"2"}, 9, "2 6"}, ClassCase{32, {"4"}, 9, "4"},
+                                         ClassCase{33, {"0"}, 9, "0 7"}, ClassCase{36, {"9"}, 9, "9"},
+                                         ClassCase{37, {"7"}, 9, "0 7"}, ClassCase{37, {"5"}, 9, "5"},
+                                         ClassCase{37, {"3"}, 9, "3 6 9"}, ClassCase{37, {"2"}, 9, "2 4 8"},
+                                         ClassCase{37, {"1"}, 9, "1"}, ClassCase{37, {"7", "1"}, 9, "0 1 7"},
+                                         ClassCase{37, {"7"}, 20, "0 7 14"}, ClassCase{37, {"5"}, 20, "5 10 15 20"},
+                                         ClassCase{37, {"3"}, 20, "3 6 9 12 18"}, ClassCase{37, {"2"}, 20, "2 4 8 16"},
+                                         ClassCase{37, {"1"}, 20, "1 11 13 17 19"}));
 
 TEST(EditorChoices, LockedNumbersSubKindsAndResidueGroups) {
     EXPECT_EQ(LockedNumberItems(9), (TextList{"01", "02", "03", "04", "05", "06", "07", "08", "09"}));
@@ -204,6 +205,7 @@ TEST(EditorChoices, PositionTicksFromIncludePos) {
 TEST(EditorChoices, RangeMenuGroupsGoDownFromTheNumbersPerDrawing) {
     using Groups = std::vector<TextList>;
     EXPECT_EQ(ConditionRangeGroups(3), (Groups{{"0-3", "1-3", "2-3"}, {"0-2", "1-2"}, {"0-1"}}));
-    EXPECT_EQ(ConditionRangeGroups(4), (Groups{{"0-4", "1-4", "2-4", "3-4"}, {"0-3", "1-3", "2-3"}, {"0-2", "1-2"}, {"0-1"}}));
+    EXPECT_EQ(ConditionRangeGroups(4),
+              (Groups{{"0-4", "1-4", "2-4", "3-4"}, {"0-3", "1-3", "2-3"}, {"0-2", "1-2"}, {"0-1"}}));
     EXPECT_TRUE(ConditionRangeGroups(0).empty());
 }

@@ -16,9 +16,9 @@
 #include "core/datamod.h"
 #include "editors/ui/editorcommands.h"
 #include "platform/database.h"
+#include "platform/textfile.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/widgets.h"
-#include "platform/textfile.h"
 #include "support/shownsofar.h"
 #include "support/testprogramfolder.h"
 
@@ -66,10 +66,13 @@ struct EditorRun {
     }
     // A field of a kind's row as stored.
     std::string stored(int kind, const std::string& field) {
-        return data.daConnect.query("select " + field + " from filters where Condition_Tag = ?", {std::to_string(kind)})[0][0].asString();
+        return data.daConnect
+            .query("select " + field + " from filters where Condition_Tag = ?", {std::to_string(kind)})[0][0]
+            .asString();
     }
     void store(int kind, const std::string& field, const std::string& value) {
-        data.daConnect.execute("update filters set " + field + " = ? where Condition_Tag = ?", {value, std::to_string(kind)});
+        data.daConnect.execute("update filters set " + field + " = ? where Condition_Tag = ?",
+                               {value, std::to_string(kind)});
     }
     // Opens the editor of a kind's row, as the Condition cell's "..." does.
     void openEditor(int kind) {

@@ -18,7 +18,8 @@ protected:
         db_.execute("update filters set Condition = 'set', IncludePos = '1 2', Condition_Memo = 'memo', Checked = '1'");
     }
     std::string field(int kind, const std::string& name) {
-        return db_.query("select " + name + " from filters where Condition_Tag = ?", {std::to_string(kind)})[0][0].asString();
+        return db_.query("select " + name + " from filters where Condition_Tag = ?", {std::to_string(kind)})[0][0]
+            .asString();
     }
     TestProgramFolder folder_;
     Connection db_;
@@ -52,7 +53,8 @@ TEST_F(FilterCommandRows, ClearingTheAdvancedPageEmptiesTheMemosToo) {
 TEST_F(FilterCommandRows, WritingTheCurrentRowPostsEveryField) {
     filters_.setSql("select * from filters where Condition_Tag = '25'");
     filters_.open();
-    WriteCurrentRow(filters_, {{"Condition_Memo", "0-4[1 2 3 ][1-2]|$0AND"}, {"Condition", "......"}, {"IncludePos", "1 2 3"}});
+    WriteCurrentRow(filters_,
+                    {{"Condition_Memo", "0-4[1 2 3 ][1-2]|$0AND"}, {"Condition", "......"}, {"IncludePos", "1 2 3"}});
     EXPECT_EQ(field(25, "Condition_Memo"), "0-4[1 2 3 ][1-2]|$0AND");
     EXPECT_EQ(field(25, "Condition"), "......");
     EXPECT_EQ(field(25, "IncludePos"), "1 2 3");

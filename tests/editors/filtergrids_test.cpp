@@ -145,7 +145,8 @@ private slots:
         QCOMPARE(table->child(index), caption);
         const int shown = static_cast<int>(grid->shownColumns().size());
         QCOMPARE(index, (RowOfKind(grid, 5) + 1) * (shown + 1) + TableColumnOf(grid, "Condition_Caption") + 1);
-        QCOMPARE(table->child(TableColumnOf(grid, "Condition_Caption") + 1)->text(QAccessible::Name), QString("Filter Name"));
+        QCOMPARE(table->child(TableColumnOf(grid, "Condition_Caption") + 1)->text(QAccessible::Name),
+                 QString("Filter Name"));
         QVERIFY(run.errorsShown().empty());
     }
 
@@ -191,7 +192,9 @@ private slots:
         QCOMPARE(shownTitles, (QStringList{"ID", "Checked", "Filter Name", "Condition"}));
 
         const auto name = [&](int kind, const QString& field) {
-            return table->tableInterface()->cellAt(RowOfKind(grid, kind), TableColumnOf(grid, field))->text(QAccessible::Name);
+            return table->tableInterface()
+                ->cellAt(RowOfKind(grid, kind), TableColumnOf(grid, field))
+                ->text(QAccessible::Name);
         };
         QCOMPARE(name(5, "Condition"), QString());  // empty, not the column's title
         QCOMPARE(name(6, "Condition"), QString("1-3"));
@@ -301,7 +304,8 @@ private slots:
         if (windowSize.isValid()) w.resize(windowSize);
         for (const char* page : {"TabSheet4", "TabSheet5"}) {
             ShowPage(w, page);
-            FilterGrid* grid = QString(page) == "TabSheet4" ? w.Filters->baseFiltersGrid : w.Filters->advancedFiltersGrid;
+            FilterGrid* grid =
+                QString(page) == "TabSheet4" ? w.Filters->baseFiltersGrid : w.Filters->advancedFiltersGrid;
             QCOMPARE(CutGridTexts(*grid), QStringList());
             QVERIFY(grid->columnWidth(ColumnOf(grid, "Condition_Caption")) >= 93);
             SaveScreen(w, QString("main-filters-%1-%2").arg(QTest::currentDataTag()).arg(page).replace(' ', '-'));
@@ -314,7 +318,8 @@ private slots:
         QVERIFY(run.show());
         TfrmMaim& w = run.window();
         FilterGrid* grid = w.Filters->baseFiltersGrid;
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(CellOf(grid, 5, "Condition_Caption")).center());
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(CellOf(grid, 5, "Condition_Caption")).center());
         QCOMPARE(grid->toolTip(), QString("Filter Name: Prime"));
         QCOMPARE(w.Filters->advancedFiltersGrid->toolTip(), QString("Filter Name: Prime"));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(CellOf(grid, 6, "ID")).center());
@@ -391,9 +396,9 @@ private slots:
         QVERIFY(main);
         QStringList items;
         for (const QAction* action : main->actions()) items << (action->isSeparator() ? "-" : action->text());
-        QCOMPARE(items, (QStringList{"Select All Filters", "Unselect All Filters", "-", "Save Filters ...", "Load Filters...",
-                                     "-", "Clear All Filter Condition", "Generate Default Condition", "-",
-                                     "Started Filtering..."}));
+        QCOMPARE(items, (QStringList{"Select All Filters", "Unselect All Filters", "-", "Save Filters ...",
+                                     "Load Filters...", "-", "Clear All Filter Condition", "Generate Default Condition",
+                                     "-", "Started Filtering..."}));
         run.setField(2, "Condition", "0-2");
         Dialogs::ScriptAnswer(true);
         main->findChild<QAction*>("ClearFiltersValue2")->trigger();

@@ -32,16 +32,14 @@ TEST_P(ConditionEditorTest, ChoosesByStorageTypeAndKind) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConditionEditorTest,
-    testing::Values(EditorCase{"1", "1", 3, ConditionEditor::Base}, EditorCase{"1", "41", 3, ConditionEditor::None},
-                    EditorCase{"1", "41", 4, ConditionEditor::Base}, EditorCase{"1", "44", 3, ConditionEditor::Base},
-                    EditorCase{"2", "22", 3, ConditionEditor::NumberItems},
-                    EditorCase{"3", "27", 3, ConditionEditor::NumberItems},
-                    EditorCase{"3", "28", 3, ConditionEditor::GroupItems},
-                    EditorCase{"3", "37", 3, ConditionEditor::GroupItems},
-                    EditorCase{"3", "38", 3, ConditionEditor::DrawingsFilter},
-                    EditorCase{"3", "39", 4, ConditionEditor::DrawingsFilter},
-                    EditorCase{"3", "40", 3, ConditionEditor::None}, EditorCase{"3", "022", 3, ConditionEditor::None},
-                    EditorCase{"2", "6", 3, ConditionEditor::None}),
+    testing::Values(
+        EditorCase{"1", "1", 3, ConditionEditor::Base}, EditorCase{"1", "41", 3, ConditionEditor::None},
+        EditorCase{"1", "41", 4, ConditionEditor::Base}, EditorCase{"1", "44", 3, ConditionEditor::Base},
+        EditorCase{"2", "22", 3, ConditionEditor::NumberItems}, EditorCase{"3", "27", 3, ConditionEditor::NumberItems},
+        EditorCase{"3", "28", 3, ConditionEditor::GroupItems}, EditorCase{"3", "37", 3, ConditionEditor::GroupItems},
+        EditorCase{"3", "38", 3, ConditionEditor::DrawingsFilter},
+        EditorCase{"3", "39", 4, ConditionEditor::DrawingsFilter}, EditorCase{"3", "40", 3, ConditionEditor::None},
+        EditorCase{"3", "022", 3, ConditionEditor::None}, EditorCase{"2", "6", 3, ConditionEditor::None}),
     [](const testing::TestParamInfo<EditorCase>& info) {
         return std::string("type") + info.param.type + "_tag" + info.param.tag + "_match" +
                std::to_string(info.param.matchCount);

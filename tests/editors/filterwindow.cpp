@@ -22,9 +22,9 @@ std::string DrawingsFileName(const std::string& lotteryName) {
 
 FilterWindow::FilterWindow(const LotteryFixture& lottery) : lottery_(lottery) {
     const std::string fileName = DrawingsFileName(lottery.name);
-    folder_.writeFile("Lottery_Set.ini", "[PlayLottery]\r\nLotteryName=" + lottery.name + "\r\nFrom=9\r\nMatch=" +
-                                             std::to_string(lottery.match) + "\r\nBouns=0\r\nLotteryFile=" +
-                                             fileName + "\r\n");
+    folder_.writeFile("Lottery_Set.ini", "[PlayLottery]\r\nLotteryName=" + lottery.name +
+                                             "\r\nFrom=9\r\nMatch=" + std::to_string(lottery.match) +
+                                             "\r\nBouns=0\r\nLotteryFile=" + fileName + "\r\n");
     folder_.writeDrawings(fileName, lottery.drawings);
     if (lottery.folderExists) folder_.writeFile(lottery.name + "/Current_Set.ini", "");
     run_.emplace();

@@ -8,16 +8,39 @@
 
 namespace {
 
-const std::map<int, std::string> kNamedCaptions = {
-    {1, "Odd"}, {2, "Even"}, {3, "High"}, {4, "Low"}, {5, "Prime"}, {6, "Number Sum"}, {7, "Average Value"},
-    {8, "The Unit Number Sum"}, {9, "The Unit Number Different"}, {10, "Successive"}, {11, "Successive Groups"},
-    {12, "Odd Successive"}, {13, "Even Successive"}, {14, "Minimum Number"}, {15, "Maximum Number"},
-    {16, "First-Last Distance"}, {17, "Max Distance"}, {18, "Smallest Distance"}, {19, "Different Distance"},
-    {20, "AC"}, {21, "Same Last Drawn"}, {22, "Adv Number Count"}, {23, "Adv Number Sum"},
-    {24, "Successive Number Filter"}, {25, "Range Filter"}, {26, "Number Groups Filter"},
-    {27, "Must Contain the Numbers"}, {28, "Locked Numbers"},
-    {37, "Multiple Filter"}, {38, "Delete History Drawings"}, {39, "Hot-Cold Filter"},
-    {45, "Different Number Count"}, {56, "Root Sum"}};
+const std::map<int, std::string> kNamedCaptions = {{1, "Odd"},
+                                                   {2, "Even"},
+                                                   {3, "High"},
+                                                   {4, "Low"},
+                                                   {5, "Prime"},
+                                                   {6, "Number Sum"},
+                                                   {7, "Average Value"},
+                                                   {8, "The Unit Number Sum"},
+                                                   {9, "The Unit Number Different"},
+                                                   {10, "Successive"},
+                                                   {11, "Successive Groups"},
+                                                   {12, "Odd Successive"},
+                                                   {13, "Even Successive"},
+                                                   {14, "Minimum Number"},
+                                                   {15, "Maximum Number"},
+                                                   {16, "First-Last Distance"},
+                                                   {17, "Max Distance"},
+                                                   {18, "Smallest Distance"},
+                                                   {19, "Different Distance"},
+                                                   {20, "AC"},
+                                                   {21, "Same Last Drawn"},
+                                                   {22, "Adv Number Count"},
+                                                   {23, "Adv Number Sum"},
+                                                   {24, "Successive Number Filter"},
+                                                   {25, "Range Filter"},
+                                                   {26, "Number Groups Filter"},
+                                                   {27, "Must Contain the Numbers"},
+                                                   {28, "Locked Numbers"},
+                                                   {37, "Multiple Filter"},
+                                                   {38, "Delete History Drawings"},
+                                                   {39, "Hot-Cold Filter"},
+                                                   {45, "Different Number Count"},
+                                                   {56, "Root Sum"}};
 
 // The caption of a kind, "" for the position digits, whose names are ours to choose.
 std::string ExpectedCaption(int kind) {

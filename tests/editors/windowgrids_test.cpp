@@ -11,10 +11,10 @@
 
 #include "app/ui/maincommands.h"
 #include "core/ui/shellcontext.h"
-#include "editors/ui/assistantform.h"
-#include "editors/ui/filterpanel.h"
-#include "editors/ui/filtergrid.h"
 #include "editorrun.h"
+#include "editors/ui/assistantform.h"
+#include "editors/ui/filtergrid.h"
+#include "editors/ui/filterpanel.h"
 #include "platform/ui/datasetmodel.h"
 #include "prediction/ui/predictionform.h"
 #include "statistics/statisticpages.h"

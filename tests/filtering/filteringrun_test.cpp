@@ -111,8 +111,8 @@ TEST_F(FilteringRun, TagsByTheLogicalCondition) {
         std::string tags;
     };
     const Case cases[] = {
-        {"AND", "tyyy"}, {" OR ", "tttt"}, {"2", "tyyy"}, {"1", "yttt"}, {"0", "yyyy"}, {"1-2", "tttt"},
-        {"null", "yyyy"}, {"", "tyyy"},
+        {"AND", "tyyy"}, {" OR ", "tttt"}, {"2", "tyyy"},    {"1", "yttt"},
+        {"0", "yyyy"},   {"1-2", "tttt"},  {"null", "yyyy"}, {"", "tyyy"},
     };
     for (const Case& c : cases) {
         writeTickets(TicketsBytes(kFour, "y"));
@@ -120,8 +120,7 @@ TEST_F(FilteringRun, TagsByTheLogicalCondition) {
         EXPECT_EQ(result.end, FilteringEnd::Finished);
         EXPECT_EQ(tickets(), TicketsBytes(kFour, c.tags)) << c.logic;
         const long long passed = std::count(c.tags.begin(), c.tags.end(), 't');
-        EXPECT_EQ(FilterReportRows(result),
-                  With({{"1", "Odd", "2"}, {"2", "Number Sum", "1"}}, Totals(2, 4, passed)))
+        EXPECT_EQ(FilterReportRows(result), With({{"1", "Odd", "2"}, {"2", "Number Sum", "1"}}, Totals(2, 4, passed)))
             << c.logic;
     }
     EXPECT_TRUE(strayFiles().empty());
@@ -184,13 +183,18 @@ TEST_F(FilteringRun, BytesAreCopiedAsTheyStand) {
         std::string in, out;
     };
     const Case cases[] = {
-        {"1k2k3kyw", "1k2k3ktwp"},              // the old tag is dropped, the new one written
-        {"05k2k3kpyw", "05k2k3ktwp"},           // two-digit texts stay; a stray mark goes
-        {"1\r2k3ktw", "1\r2k3ktwp"},            // CR ends a number and is copied
-        {std::string("1k\n2k\0" "3ktw", 10), std::string("1k\n2k\0" "3ktwp", 11)},  // LF and NUL are copied
-        {"1k2k3ktw4k5", "1k2k3ktw4k5p"},        // bytes after the last ticket end: copied, no ticket
-        {"1k2t3kw", "1k23ktwp"},                // tag letters inside a ticket go
-        {"p", ""},                              // no ticket at all
+        {"1k2k3kyw", "1k2k3ktwp"},     // the old tag is dropped, the new one written
+        {"05k2k3kpyw", "05k2k3ktwp"},  // two-digit texts stay; a stray mark goes
+        {"1\r2k3ktw", "1\r2k3ktwp"},   // CR ends a number and is copied
+        {std::string("1k\n2k\0"
+                     "3ktw",
+                     10),
+         std::string("1k\n2k\0"
+                     "3ktwp",
+                     11)},                // LF and NUL are copied
+        {"1k2k3ktw4k5", "1k2k3ktw4k5p"},  // bytes after the last ticket end: copied, no ticket
+        {"1k2t3kw", "1k23ktwp"},          // tag letters inside a ticket go
+        {"p", ""},                        // no ticket at all
     };
     for (const Case& c : cases) {
         writeTickets(c.in);
@@ -223,9 +227,12 @@ TEST_F(FilteringRun, FailuresKeepTheFile) {
         std::string message;
     };
     const Case cases[] = {
-        {"1k2k3ktw1234k1k1ktw", {},
-         "The tickets file \"" + lottery_.ticketsFile + "\" is damaged: a number of more than 3 characters at byte 12."},
-        {"1k2k3ktw1k2ktw", {Plain("Units Digit", "44", "3")},
+        {"1k2k3ktw1234k1k1ktw",
+         {},
+         "The tickets file \"" + lottery_.ticketsFile +
+             "\" is damaged: a number of more than 3 characters at byte 12."},
+        {"1k2k3ktw1k2ktw",
+         {Plain("Units Digit", "44", "3")},
          "Ticket 2 (1 2): The ticket has no number at position 3."},
     };
     for (const Case& c : cases) {
@@ -282,8 +289,10 @@ TEST_F(FilteringRun, SeveralThreadsWriteWhatOneWrites) {
     }
     const std::string before = TicketsBytes(many, "t");
     const std::vector<FilterRowTexts> rows{
-        Plain("Odd", "1", "1-3", "1", "1 2 3 4"), Plain("Number Sum", "6", "8-30", "1", "1 2 3 4"),
-        Plain("Successive", "10", "0-2", "0", "1 2 3 4"), Plain("AC", "20", "2-5", "1", "1 2 3 4 5"),
+        Plain("Odd", "1", "1-3", "1", "1 2 3 4"),
+        Plain("Number Sum", "6", "8-30", "1", "1 2 3 4"),
+        Plain("Successive", "10", "0-2", "0", "1 2 3 4"),
+        Plain("AC", "20", "2-5", "1", "1 2 3 4 5"),
         {"3", "......", "Number Groups Filter", "26", " ", "1", "1 2 3[1 2 3 4 ][0-2]|7 8 9[1 2 ][0-1]|$1OR"},
     };
     writeTickets(before);

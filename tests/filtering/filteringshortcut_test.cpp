@@ -55,7 +55,11 @@ FilterRowTexts Plain(const std::string& tag, const std::string& condition, const
 // fewer than four numbers; no filter at all.
 const std::vector<RunCase>& RunCases() {
     static const std::vector<RunCase> cases{
-        {"plain kinds", {Plain("1", "1-3"), Plain("6", "8-30"), Plain("9", "2-4"), Plain("56", "1-9")}, "3 4", 1, false},
+        {"plain kinds",
+         {Plain("1", "1-3"), Plain("6", "8-30"), Plain("9", "2-4"), Plain("56", "1-9")},
+         "3 4",
+         1,
+         false},
         {"plain kinds on two threads", {Plain("1", "1-3"), Plain("6", "8-30"), Plain("45", "2-4")}, "AND", 2, false},
         {"units digit", {Plain("44", "0-6"), Plain("2", "0-2", "1 2 3")}, "OR", 1, false},
         {"no filter, aborted after a block", {}, "AND", 1, true},
@@ -110,7 +114,8 @@ protected:
             EXPECT_TRUE(oneStep == byteByByte)
                 << what << ", " << c.name << ": one step \"" << oneStep.failure << "\" " << oneStep.read << " read, "
                 << oneStep.filteredOut << " out; byte by byte \"" << byteByByte.failure << "\" " << byteByByte.read
-                << " read, " << byteByByte.filteredOut << " out; files " << (oneStep.file == byteByByte.file ? "same" : "differ");
+                << " read, " << byteByByte.filteredOut << " out; files "
+                << (oneStep.file == byteByByte.file ? "same" : "differ");
         }
     }
 
@@ -122,7 +127,8 @@ protected:
         for (long long i = 0; i < tickets; ++i) {
             ticket.clear();
             const int count = i % 53 == 52 ? static_cast<int>(i % 3) : numbers;  // now and then a short ticket
-            for (int n = 0; n < count; ++n) ticket.push_back(static_cast<int>(rng() % static_cast<unsigned>(largest + 1)));
+            for (int n = 0; n < count; ++n)
+                ticket.push_back(static_cast<int>(rng() % static_cast<unsigned>(largest + 1)));
             writer.addTicket(ticket, rng() % 3 == 0);
         }
         writer.commit();
@@ -140,8 +146,12 @@ struct WrittenKind {
     int numbers, largest;
 };
 void PrintTo(const WrittenKind& kind, std::ostream* os) { *os << kind.name; }
-const WrittenKind kWritten[] = {{"Pick 3", 3, 9},          {"Pick 4", 4, 9},          {"bonus numbers", 5, 40},
-                                {"three-digit numbers", 4, 999}, {"four-digit numbers", 4, 1200}, {"many numbers", 40, 9}};
+const WrittenKind kWritten[] = {{"Pick 3", 3, 9},
+                                {"Pick 4", 4, 9},
+                                {"bonus numbers", 5, 40},
+                                {"three-digit numbers", 4, 999},
+                                {"four-digit numbers", 4, 1200},
+                                {"many numbers", 40, 9}};
 
 // The file with one byte put in, changed or the file cut off at a few
 // places: tickets go off the writers' layout and back on.

@@ -20,15 +20,15 @@
 #include "filtering/ui/filteringform.h"
 #include "filtering/ui/filteringpanel.h"
 #include "filtering/ui/filterrepform.h"
-#include "support/screens.h"
-#include "support/textfits.h"
-#include "platform/ui/datasetmodel.h"
-#include "platform/ui/dialogs.h"
 #include "platform/gbk.h"
 #include "platform/textfile.h"
+#include "platform/ui/datasetmodel.h"
+#include "platform/ui/dialogs.h"
+#include "support/screens.h"
 #include "support/testprogramfolder.h"
-#include "tickets/tickettransforms.h"
+#include "support/textfits.h"
 #include "tickets/ticketsview.h"
+#include "tickets/tickettransforms.h"
 
 namespace {
 
@@ -138,8 +138,8 @@ private slots:
 void FilteringWindowsTest::startFilteringRunsTheWholeRoad() {
     Program p;
     p.writeTickets(kTickets);
-    p.check(1, "2");     // odd count 2
-    p.check(6, "6-15");  // sum 6 to 15
+    p.check(1, "2");                     // odd count 2
+    p.check(6, "6-15");                  // sum 6 to 15
     ShowLastFilteringReport(*p.report);  // open before: closed by the start
     Dialogs::ScriptAnswer(true);
     p.start(" AND ");
@@ -281,7 +281,6 @@ void FilteringWindowsTest::reportWindow() {
     p.report->closeButton->click();
     QVERIFY(!p.report->isVisible());
 }
-
 
 // A long run's report in the platform's font: titles, names, separators and
 // counts show whole in the window's fixed size.

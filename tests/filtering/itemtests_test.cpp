@@ -20,13 +20,17 @@ TEST(ItemRule, CountsPassingItemsAgainstTheRule) {
         bool satisfied;
     };
     const Case cases[] = {
-        {kOr, true},          {IntList{1}, true},           {IntList{0, 1}, true}, {kAnd, false},
-        {IntList{0, 2}, false}, {IntList{}, false},         {IntList{LogicAnd, 1}, true},
+        {kOr, true},
+        {IntList{1}, true},
+        {IntList{0, 1}, true},
+        {kAnd, false},
+        {IntList{0, 2}, false},
+        {IntList{}, false},
+        {IntList{LogicAnd, 1}, true},
         {IntList{LogicAnd, 2}, false},  // two entries: ordinary numbers
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(TestAdvNumberCount(ticket, kinds, positions, values, c.rule, 9), c.satisfied)
-            << JoinNumbers(c.rule);
+        EXPECT_EQ(TestAdvNumberCount(ticket, kinds, positions, values, c.rule, 9), c.satisfied) << JoinNumbers(c.rule);
     }
 }
 
@@ -65,9 +69,9 @@ TEST(AdvancedItems, EverySubKindReachesItsTest) {
         int kind, code, measure;
     };
     const Case cases[] = {
-        {22, 1, 1}, {22, 2, 3}, {22, 3, 1}, {22, 4, 3}, {22, 5, 2},   // odd, even, high, low, prime
-        {23, 1, 17}, {23, 2, 8}, {23, 3, 9}, {23, 4, 3}, {23, 5, 14}, {23, 6, 5}, {23, 7, 17},
-        {24, 1, 3}, {24, 2, 1}, {24, 3, 0}, {24, 4, 2}, {24, 5, 0}, {24, 6, 1}, {24, 7, 0}, {24, 8, 0},
+        {22, 1, 1},  {22, 2, 3}, {22, 3, 1}, {22, 4, 3}, {22, 5, 2},  // odd, even, high, low, prime
+        {23, 1, 17}, {23, 2, 8}, {23, 3, 9}, {23, 4, 3}, {23, 5, 14}, {23, 6, 5}, {23, 7, 17}, {24, 1, 3},
+        {24, 2, 1},  {24, 3, 0}, {24, 4, 2}, {24, 5, 0}, {24, 6, 1},  {24, 7, 0}, {24, 8, 0},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(TestSubKind(c.kind, c.code, t, IntList{c.measure}, 9)) << c.kind << "/" << c.code;
@@ -85,9 +89,9 @@ TEST(GroupItems, CountGroupMembersPresent) {
     const Case cases[] = {
         {{3, 3, 7, 9}, {3, 4, 5, 6}, {2}, false},  // one member of the range present
         {{3, 5, 7, 9}, {3, 4, 5, 6}, {2}, true},
-        {{1, 5}, {}, {0}, true},                  // a reversed range: the empty group
+        {{1, 5}, {}, {0}, true},  // a reversed range: the empty group
         {{1, 5}, {}, {1}, false},
-        {{1, 5}, {1, 1}, {2}, true},              // a number listed twice counts twice
+        {{1, 5}, {1, 1}, {2}, true},  // a number listed twice counts twice
         {{1, 5}, {1}, {}, false},
     };
     for (const Case& c : cases) EXPECT_EQ(TestGroupCount(c.numbers, c.group, c.allowed), c.passes);
@@ -114,8 +118,7 @@ TEST(GroupItems, LockedNumbers) {
         bool passes;
     };
     const Case cases[] = {
-        {{5, 1, 3, 4}, {1, 2}, true},
-        {{5, 3, 4, 6}, {1, 2}, false},
+        {{5, 1, 3, 4}, {1, 2}, true},  {{5, 3, 4, 6}, {1, 2}, false},
         {{1, 2, 3, 4}, {1, 2}, true},  // no 5: passes whatever the counts
         {{5, 1, 2, 3}, {5, 6}, true},  // the locked number counts itself
         {{5, 6, 1, 2}, {5, 6}, false},
@@ -131,10 +134,10 @@ TEST(GroupItems, NotInHistory) {
     EXPECT_FALSE(TestNotInHistory(IntList{1, 2, 3, 4}, drawings, {1, 2, 3, 4}));
     EXPECT_TRUE(TestNotInHistory(IntList{1, 2, 3, 5}, drawings, {1, 2, 3, 4}));
     EXPECT_FALSE(TestNotInHistory(IntList{9, 2, 3, 9}, drawings, {2, 3}));
-    EXPECT_TRUE(TestNotInHistory(IntList{1, 2, 3, 4}, {}, {1, 2, 3, 4}));   // no drawings
-    EXPECT_FALSE(TestNotInHistory(IntList{9, 9, 9, 9}, drawings, {}));      // no positions: every drawing matches
-    EXPECT_TRUE(TestNotInHistory(IntList{1, 2, 3, 4}, drawings, {1, 5}));   // position 5 is never equal
-    EXPECT_TRUE(TestNotInHistory(IntList{1, 2, 3, 4}, drawings, {0, 1}));   // nor is position 0
+    EXPECT_TRUE(TestNotInHistory(IntList{1, 2, 3, 4}, {}, {1, 2, 3, 4}));  // no drawings
+    EXPECT_FALSE(TestNotInHistory(IntList{9, 9, 9, 9}, drawings, {}));     // no positions: every drawing matches
+    EXPECT_TRUE(TestNotInHistory(IntList{1, 2, 3, 4}, drawings, {1, 5}));  // position 5 is never equal
+    EXPECT_TRUE(TestNotInHistory(IntList{1, 2, 3, 4}, drawings, {0, 1}));  // nor is position 0
 }
 
 }  // namespace

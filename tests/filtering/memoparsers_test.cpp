@@ -56,9 +56,8 @@ TEST(MemoParsers, Tails) {
         IntList logic;
     };
     const Case cases[] = {
-        {"$1AND", {LogicAnd}}, {"$0OR", {LogicAnd}},  {"$1OR", {LogicOr}},
-        {"$12-3", {2, 3}},     {"$1", {LogicAnd}},    {"$1null", {}},
-        {"$7OR", {LogicAnd}},  {"$02 x", {LogicAnd}},  // any digit but 1 ignores the text
+        {"$1AND", {LogicAnd}}, {"$0OR", {LogicAnd}}, {"$1OR", {LogicOr}},   {"$12-3", {2, 3}}, {"$1", {LogicAnd}},
+        {"$1null", {}},        {"$7OR", {LogicAnd}}, {"$02 x", {LogicAnd}},  // any digit but 1 ignores the text
     };
     for (const Case& c : cases) EXPECT_EQ(Adv(22, kTwoItems + c.tail).logic, c.logic) << c.tail;
 }
@@ -136,23 +135,23 @@ TEST(MemoParsers, EmptyMemoFillsNothing) {
 
 TEST(MemoParsers, TextsThatDoNotConvert) {
     const std::string bad[] = {
-        "$0AND",                      // what an editor stores for no items: no "|"
-        "Odd[1 2 3 4 ][1-2]",         // cut off: no "|"
-        "Odd[1 2 3 4 ][1-2]|",        // cut off after the last item
-        "Odd[1 2 3 4 ][1-2]|$",       // no digit
-        "Odd[1 2 3 4 ][1-2]|$xAND",   // no digit
-        "Odd[1 x][1-2]|$0AND",        // a group that is no number list
+        "$0AND",                     // what an editor stores for no items: no "|"
+        "Odd[1 2 3 4 ][1-2]",        // cut off: no "|"
+        "Odd[1 2 3 4 ][1-2]|",       // cut off after the last item
+        "Odd[1 2 3 4 ][1-2]|$",      // no digit
+        "Odd[1 2 3 4 ][1-2]|$xAND",  // no digit
+        "Odd[1 x][1-2]|$0AND",       // a group that is no number list
         "Odd[1 2][1-]|$0AND",
-        "Odd[1 2][1]|$1and",          // "and" is no number list
-        "Odd[1 2][1]|$1AND ",         // nor is "AND " with a blank
-        "stray|$1AND",                // neither "[" nor "]": no item to read
+        "Odd[1 2][1]|$1and",   // "and" is no number list
+        "Odd[1 2][1]|$1AND ",  // nor is "AND " with a blank
+        "stray|$1AND",         // neither "[" nor "]": no item to read
     };
     for (const std::string& memo : bad) EXPECT_THROW(Adv(22, memo), ConvertError) << memo;
     EXPECT_THROW(Groups("1 x[1 ][1]|$0AND"), ConvertError);
     EXPECT_THROW(Groups(" 1[1 ][1]|$0AND"), ConvertError);  // the head is not trimmed
     EXPECT_NO_THROW(Groups("[1 ][1]|$0AND"));               // an empty head is the empty group
     EXPECT_THROW(MustContain("1-[1 ][]|$0AND"), ConvertError);
-    EXPECT_THROW(Locked("[1][1 ][1]|$0AND"), ConvertError);  // no locked number
+    EXPECT_THROW(Locked("[1][1 ][1]|$0AND"), ConvertError);     // no locked number
     EXPECT_THROW(Locked("03[1][1 ][1]||$0AND"), ConvertError);  // the empty item has no locked number
 }
 

@@ -26,7 +26,7 @@ TEST(LogicRules, RunLogicalCondition) {
     };
     const Case accepted[] = {
         {"AND", {LogicAnd}}, {" AND ", {LogicAnd}}, {"", {LogicAnd}}, {" OR", {LogicOr}}, {"OR", {LogicOr}},
-        {"2", {2}},          {"1-3", {1, 2, 3}},     {"1 3", {1, 3}}, {"0", {0}},          {"null", {}},
+        {"2", {2}},          {"1-3", {1, 2, 3}},    {"1 3", {1, 3}},  {"0", {0}},         {"null", {}},
     };
     for (const Case& c : accepted) EXPECT_EQ(RunLogicRule(c.text), c.rule) << '"' << c.text << '"';
     for (const std::string text : {"and", "x", "1 3 ", "1  3", " ", " 2"}) {
@@ -81,12 +81,12 @@ TEST(RecordBuild, HoldRemoveIsOneOnlyForExactlyOne) {
 
 TEST(RecordBuild, AdvancedRows) {
     TFiltersList list;
-    BuildFiltersList({Advanced("2", "Adv Number Count", "22", "Odd[1 2 3 4 ][1-2]|Prime[1 2 3 4 ][0-1]|$1AND"),
-                      Advanced("3", "Divided by 7", "33", "0 7[1 2 ][1]|$0AND"),
-                      Advanced("3", "Delete History Drawings", "38", "1 2 3|4 5 6|1 2"),
-                      Advanced("3", "Hot-Cold Filter", "39", ""),
-                      Advanced("3", "divided by 7", "33", "0 7[1 2 ][1]|$0AND")},
-                     list);
+    BuildFiltersList(
+        {Advanced("2", "Adv Number Count", "22", "Odd[1 2 3 4 ][1-2]|Prime[1 2 3 4 ][0-1]|$1AND"),
+         Advanced("3", "Divided by 7", "33", "0 7[1 2 ][1]|$0AND"),
+         Advanced("3", "Delete History Drawings", "38", "1 2 3|4 5 6|1 2"), Advanced("3", "Hot-Cold Filter", "39", ""),
+         Advanced("3", "divided by 7", "33", "0 7[1 2 ][1]|$0AND")},
+        list);
     ASSERT_EQ(list.size(), 5u);
     EXPECT_EQ(list[0].ItemKinds, (IntList{1, 5}));
     EXPECT_EQ(list[0].ItemLogic, IntList{LogicAnd});
@@ -99,7 +99,7 @@ TEST(RecordBuild, AdvancedRows) {
     hotCold.Kind = 39;
     hotCold.ConditionType = 3;
     hotCold.Caption = "Hot-Cold Filter";
-    EXPECT_EQ(list[3], hotCold);  // every list empty, the logic rule too
+    EXPECT_EQ(list[3], hotCold);               // every list empty, the logic rule too
     EXPECT_TRUE(list[4].ItemNumbers.empty());  // no parser serves this caption
     EXPECT_TRUE(list[4].ItemLogic.empty());
 }
@@ -136,7 +136,7 @@ TEST(RecordBuild, Stops) {
 
 TEST(RecordBuild, UnguardedConversionsGoThrough) {
     TFiltersList list;
-    EXPECT_THROW(BuildFiltersList({Plain("Odd", "1", "x")}, list), ConvertError);  // IncludePos
+    EXPECT_THROW(BuildFiltersList({Plain("Odd", "1", "x")}, list), ConvertError);            // IncludePos
     EXPECT_THROW(BuildFiltersList({Plain("Odd", "1", "1", "1", "x")}, list), ConvertError);  // the tag
     EXPECT_THROW(BuildFiltersList({Advanced("3", "Range Filter", "x", "")}, list), ConvertError);
 }

@@ -26,7 +26,8 @@ std::string ReadBytes(const std::string& path) {
 Files FilesIn(const std::string& folder) {
     Files files;
     for (const auto& e : fs::recursive_directory_iterator(folder))
-        if (e.is_regular_file() && !e.is_symlink()) files[fs::relative(e.path(), folder).string()] = ReadBytes(e.path());
+        if (e.is_regular_file() && !e.is_symlink())
+            files[fs::relative(e.path(), folder).string()] = ReadBytes(e.path());
     return files;
 }
 

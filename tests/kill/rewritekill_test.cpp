@@ -153,7 +153,8 @@ TEST_P(RewriteKill, LeavesTheOldOrTheCompleteNewFileAndNoOtherChange) {
         kind->layOut(folder.path());
         const Files old = FilesIn(folder.path());
         const std::vector<Rows> oldTables = tablesOf(folder.path(), *kind);
-        for (const std::string& file : kind->files()) ASSERT_TRUE(old.count(file)) << kind->name << " lays out no " << file;
+        for (const std::string& file : kind->files())
+            ASSERT_TRUE(old.count(file)) << kind->name << " lays out no " << file;
 
         // One whole run: the new content, and how long a run takes.
         const auto start = Clock::now();
@@ -215,7 +216,8 @@ TEST_P(RewriteKill, LeavesTheOldOrTheCompleteNewFileAndNoOtherChange) {
             // The next start, a copy of the program of its own: its clean-up,
             // then (here) each database opened.
             const int startStatus = WaitFor(SpawnRewrite("start", folder.path()));
-            EXPECT_TRUE(WIFEXITED(startStatus) && WEXITSTATUS(startStatus) == 0) << context << ": the next start failed";
+            EXPECT_TRUE(WIFEXITED(startStatus) && WEXITSTATUS(startStatus) == 0)
+                << context << ": the next start failed";
             // Which of the files and tables hold their old and which their new contents.
             std::string oldOnes, newOnes;
             bool allOld = true, allNew = true;
@@ -238,8 +240,8 @@ TEST_P(RewriteKill, LeavesTheOldOrTheCompleteNewFileAndNoOtherChange) {
                 allNew = allNew && isNew;
             }
             if (kind->oneSet) {
-                EXPECT_TRUE(allOld || allNew) << context << ": a mix of the old set and the new; old:" << oldOnes
-                                              << "; new:" << newOnes;
+                EXPECT_TRUE(allOld || allNew)
+                    << context << ": a mix of the old set and the new; old:" << oldOnes << "; new:" << newOnes;
             }
             bool journalLeft = false;
             for (const auto& [name, bytes] : FilesIn(folder.path())) {

@@ -3,14 +3,14 @@
 #include "app/drawingsdownload.h"
 #include "app/drawingsedit.h"
 #include "app/filterscopy.h"
+#include "app/project.h"
 #include "core/lottery.h"
 #include "core/lotterysettings.h"
-#include "app/project.h"
 #include "core/projectsettings.h"
 #include "platform/database.h"
 #include "platform/inifile.h"
-#include "platform/textfile.h"
 #include "platform/random.h"
+#include "platform/textfile.h"
 #include "tickets/bonusnumbers.h"
 #include "tickets/numbersfile.h"
 #include "tickets/pastdrawings.h"
@@ -69,8 +69,9 @@ void oldTicketsAndCombinationList(const std::string& folder) {
     oldTickets(folder);
     std::string list;
     for (int i = 0; i < 10000; ++i)
-        list += std::string{char('0' + i / 1000), ' ', char('0' + i / 100 % 10), ' ', char('0' + i / 10 % 10), ' ',
-                            char('0' + i % 10)} + "\r\n";
+        list += std::string{char('0' + i / 1000),    ' ', char('0' + i / 100 % 10), ' ',
+                            char('0' + i / 10 % 10), ' ', char('0' + i % 10)} +
+                "\r\n";
     writeBytes(folder + "Data/10000.Txt", list);
 }
 
@@ -119,7 +120,8 @@ const std::string kProjectState = "L/Current_Set.ini";
 const std::string kLotterySettings = "Lottery_Set.ini";
 
 void oldProjectState(const std::string& folder) {
-    writeBytes(folder + kProjectState, "[LotteryParam]\r\nSelectedNumbers_1=1 2 \r\nDraingsIndex=7\r\n" + settingsText());
+    writeBytes(folder + kProjectState,
+               "[LotteryParam]\r\nSelectedNumbers_1=1 2 \r\nDraingsIndex=7\r\n" + settingsText());
 }
 
 void oldLotterySettings(const std::string& folder) {
@@ -294,9 +296,13 @@ const std::vector<RewriteKind>& RewriteKinds() {
         {"reduce", kTickets, oldTickets, [](const std::string& f) { ReduceTickets(f + kTickets, "30%"); }},
         {"duplicates", kTickets, oldTickets, [](const std::string& f) { RemoveDuplicateTickets(f + kTickets); }},
         {"rundown", kTickets, oldTickets,
-         [](const std::string& f) { BuildRundownTickets(4, {"3", "1", "7", "2"}, f + kTickets, 3); }},
+         [](const std::string& f) {
+             BuildRundownTickets(4, {"3", "1", "7", "2"}, f + kTickets, 3);
+         }},
         {"sum", kTickets, oldTicketsAndCombinationList,
-         [](const std::string& f) { SumTicketsToTicketsFile(f, 1, {10, 17, 18, 19, 20}, f + kTickets); }},
+         [](const std::string& f) {
+             SumTicketsToTicketsFile(f, 1, {10, 17, 18, 19, 20}, f + kTickets);
+         }},
         {"past-drawings", kTickets, oldTicketsAndDrawings,
          [](const std::string& f) { DrawingsToTicketsFile(f + "Drawings.Txt", f + kTickets, kAllDrawings); }},
         {"tck-load", kTickets, oldTicketsAndChosenCopy,
@@ -313,11 +319,14 @@ const std::vector<RewriteKind>& RewriteKinds() {
              AddBonusNumbers(f + kTickets, {1, 2, 3, 10, 11, 12}, 2, true);
          }},
         {"bonus-combinations", kTickets, oldSmallTickets,
-         [](const std::string& f) { AddBonusNumbers(f + kTickets, {1, 2, 3, 10, 11, 12}, 2, false); }},
+         [](const std::string& f) {
+             AddBonusNumbers(f + kTickets, {1, 2, 3, 10, 11, 12}, 2, false);
+         }},
         {"ini-write", "Current_Set.ini", oldSettings,
          [](const std::string& f) {
              IniFile(f + "Current_Set.ini")
-                 .WriteValues({{"Section7", "Key3", "new value"}, {"AddBouns", "Bumbers", "01 02 10-12"},
+                 .WriteValues({{"Section7", "Key3", "new value"},
+                               {"AddBouns", "Bumbers", "01 02 10-12"},
                                {"Section399", "Key9", "x"}});
          }},
         {"ini-erase", "Current_Set.ini", oldSettings,
@@ -350,39 +359,63 @@ const std::vector<RewriteKind>& RewriteKinds() {
          [](const std::string& f) { RewriteDrawingsFile(f + kDrawings); }},
         {"download-apply", kDrawings, oldDrawingsAndDownload,
          [](const std::string& f) { ApplyDownloadedDrawings(lotteryIn(f), ReadWholeFile(f + "download.Txt")); }},
-        {"filters-work-copy", "", oldFilterCopies,
+        {"filters-work-copy",
+         "",
+         oldFilterCopies,
          [](const std::string& f) {
              Connections db(f);
              FillFiltersWorkCopy(db.main, db.filters, f);
          },
-         {}, {{kWorkCopy, "Filters"}}},
-        {"filters-lottery-folder", "L/" + kFiltersDatabaseName, oldFilterCopies,
+         {},
+         {{kWorkCopy, "Filters"}}},
+        {"filters-lottery-folder",
+         "L/" + kFiltersDatabaseName,
+         oldFilterCopies,
          [](const std::string& f) {
              Connections db(f);
              SaveFiltersToLotteryFolder(db.main, db.filters, lotteryIn(f));
          },
-         {}, {{kWorkCopy, "Filters"}}},
-        {"filters-from-file", "", oldFilterCopies,
+         {},
+         {{kWorkCopy, "Filters"}}},
+        {"filters-from-file",
+         "",
+         oldFilterCopies,
          [](const std::string& f) {
              Connections db(f);
              ReplaceFiltersFromFile(db.main, db.filters, f + "L/" + kFiltersDatabaseName);
          },
-         {}, {{kMainDb, "filters"}}},
-        {"filter-set-save", kFilterSet + ".FLT", oldFilterCopies,
+         {},
+         {{kMainDb, "filters"}}},
+        {"filter-set-save",
+         kFilterSet + ".FLT",
+         oldFilterCopies,
          [](const std::string& f) {
              Connections db(f);
              SaveFilterSet(db.main, db.filters, f, f + kFilterSet);
          },
-         {kFilterSet + "/" + kFiltersDatabaseName}, {{kWorkCopy, "Filters"}}, nullptr, true},
-        {"project-save", kProject + ".pr2", oldProject,
+         {kFilterSet + "/" + kFiltersDatabaseName},
+         {{kWorkCopy, "Filters"}},
+         nullptr,
+         true},
+        {"project-save",
+         kProject + ".pr2",
+         oldProject,
          [](const std::string& f) {
              Connections db(f);
              SaveProject(lotteryIn(f), db.main, db.filters, f + kProject + ".pr2");
          },
          {kProject + "/" + kTickets, kProject + "/" + kRandomLinesFile, kProject + "/" + kFiltersDatabaseName},
-         {{kWorkCopy, "Filters"}}, projectOpens, true},
-        {"project-open", kProjectState, oldProject, openProject, {kTickets, kRandomLinesFile},
-         {{kMainDb, "filters"}}, projectOpens, true},
+         {{kWorkCopy, "Filters"}},
+         projectOpens,
+         true},
+        {"project-open",
+         kProjectState,
+         oldProject,
+         openProject,
+         {kTickets, kRandomLinesFile},
+         {{kMainDb, "filters"}},
+         projectOpens,
+         true},
     };
     return kinds;
 }

@@ -12,7 +12,7 @@
 
 // A table whose rows a rewrite replaces in one transaction.
 struct DatabaseTarget {
-    std::string path;   // relative to the folder
+    std::string path;  // relative to the folder
     std::string table;
 };
 

@@ -114,7 +114,10 @@ TEST(StartChecks, APlantedOrDamagedRecordIsSetAsideDeletesNothingAndTheStartEnds
         {"a journal that removes a user's folder", journal,
          [&] { WriteFile(journal, project + "folder\t" + user + "empty/\r\n"); }},
         {"a journal with a user's file as its target", journal,
-         [&] { WriteFile(journal, "process\t1\r\nown\t" + user + "victim.txt\r\nremove\t" + user + "victim.txt\r\ncomplete\r\n"); }},
+         [&] {
+             WriteFile(journal,
+                       "process\t1\r\nown\t" + user + "victim.txt\r\nremove\t" + user + "victim.txt\r\ncomplete\r\n");
+         }},
         {"a FIFO for a journal", journal, [&] { ASSERT_EQ(::mkfifo(journal.c_str(), 0644), 0); }},
         {"a FIFO for a scratch list", list, [&] { ASSERT_EQ(::mkfifo(list.c_str(), 0644), 0); }},
         {"a scratch list of 50 MB", list, writeFiftyMegabytes},

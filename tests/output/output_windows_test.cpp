@@ -5,9 +5,9 @@
 #include "output/ui/formatexportform.h"
 #include "output/ui/outputcommands.h"
 #include "output/ui/printform.h"
+#include "platform/inifile.h"
 #include "platform/ui/datasetmodel.h"
 #include "platform/ui/guard.h"
-#include "platform/inifile.h"
 
 #include "outputtestutil.h"
 #include "support/lotterywindowrun.h"

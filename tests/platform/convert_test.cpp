@@ -11,8 +11,16 @@
 
 TEST(StrToInt, AcceptsSignedDecimalAndHexForms) {
     const std::pair<const char*, int> cases[] = {
-        {"0", 0}, {"7", 7}, {"-12", -12}, {"+5", 5}, {"007", 7}, {"$1F", 31}, {"0x10", 16},
-        {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1}, {"$7FFFFFFF", 2147483647},
+        {"0", 0},
+        {"7", 7},
+        {"-12", -12},
+        {"+5", 5},
+        {"007", 7},
+        {"$1F", 31},
+        {"0x10", 16},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"$7FFFFFFF", 2147483647},
         {"-0x80000000", -2147483647 - 1},
     };
     for (const auto& [text, value] : cases) EXPECT_EQ(StrToInt(text), value) << text;
@@ -70,16 +78,21 @@ TEST(FullWidthToGbk, WritesTheGbkBytesOfTheFullWidthMarks) {
 
 TEST(FormatFixed, RoundsToTheGivenDecimals) {
     const std::tuple<double, int, const char*> cases[] = {
-        {100.0 / 3, 2, "33.33"}, {6.5, 2, "6.50"}, {2.0 / 3, 2, "0.67"}, {0.125, 2, "0.12"},  // 0.125 is exact: to even
+        {100.0 / 3, 2, "33.33"},
+        {6.5, 2, "6.50"},
+        {2.0 / 3, 2, "0.67"},
+        {0.125, 2, "0.12"},    // 0.125 is exact: to even
         {-1.005, 2, "-1.00"},  // -1.00499999... in binary
-        {7, 0, "7"}, {1e6, 1, "1000000.0"},
+        {7, 0, "7"},
+        {1e6, 1, "1000000.0"},
     };
     for (const auto& [value, decimals, text] : cases) EXPECT_EQ(FormatFixed(value, decimals), text) << value;
 }
 
 TEST(FloatToStr, WritesShortTextsWithoutTrailingZeros) {
     const std::pair<double, const char*> cases[] = {
-        {1.5, "1.5"}, {3.0, "3"}, {-0.25, "-0.25"}, {0.1 + 0.2, "0.3"}, {1e-7, "1e-07"}, {123456789012345.0, "123456789012345"},
+        {1.5, "1.5"},       {3.0, "3"},      {-0.25, "-0.25"},
+        {0.1 + 0.2, "0.3"}, {1e-7, "1e-07"}, {123456789012345.0, "123456789012345"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(FloatToStr(value), text) << value;
 }
@@ -113,8 +126,12 @@ TEST(SameText, IgnoresTheCaseOfAsciiLettersOnly) {
         const char* b;
         bool same;
     } cases[] = {
-        {"Width", "WIDTH", true},       {"LotteryParam", "lotteryparam", true}, {"", "", true},
-        {"Width", "Widt", false},       {"Width", "Width ", false},             {"a1", "A2", false},
+        {"Width", "WIDTH", true},
+        {"LotteryParam", "lotteryparam", true},
+        {"", "", true},
+        {"Width", "Widt", false},
+        {"Width", "Width ", false},
+        {"a1", "A2", false},
         {"\xC3\xA9", "\xC3\x89", false},  // é and É: bytes beyond ASCII compare as they are
     };
     for (const auto& c : cases) EXPECT_EQ(SameText(c.a, c.b), c.same) << c.a << " / " << c.b;

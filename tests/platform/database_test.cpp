@@ -104,7 +104,8 @@ TEST_F(DatabaseTest, BackgroundWorkEndsBeforeAnyOtherUse) {
     EXPECT_EQ(db.query("select count(*) from Tickets")[0][0].asInteger(), 200);
     done.get();
 
-    std::shared_future<void> failed = db.startBackgroundWork([this] { db.execute("insert into NoSuchTable values (1)"); });
+    std::shared_future<void> failed =
+        db.startBackgroundWork([this] { db.execute("insert into NoSuchTable values (1)"); });
     db.execute("delete from Tickets where ID > 100");
     EXPECT_THROW(failed.get(), DbError);
     EXPECT_EQ(db.query("select count(*) from Tickets")[0][0].asInteger(), 100);
@@ -165,7 +166,8 @@ TEST_F(DatabaseTest, TransactionsNestAndAnInnerRollbackUndoesOnlyItsOwnChanges) 
 // Whether rows can be changed is what the dataset says, not what its text looks like.
 TEST_F(DatabaseTest, ADatasetEditsTheTableItNamesWhateverTheLayoutOfItsSelect) {
     db.execute("insert into Tickets (ID, Tickets, Tag) values (1, '1 2 3', 'x'), (2, '4 5 6', 'x'), (3, '7 8 9', ' ')");
-    const std::pair<const char*, std::vector<int>> texts[] = {  // select, IDs in the order read
+    const std::pair<const char*, std::vector<int>> texts[] = {
+        // select, IDs in the order read
         {"select * from Tickets\nwhere Tag = ?", {1, 2}},
         {"  SELECT *\n\tFROM Tickets WHERE Tag = ? ORDER BY ID DESC", {2, 1}},
         {"select ID, Tag from Tickets where Tag = ? limit 5", {1, 2}},
@@ -215,7 +217,7 @@ TEST_F(DatabaseTest, DatasetAppendsEditsPostsAndDeletesInInsertionOrder) {
     EXPECT_TRUE(tickets.isEmpty());
     for (int id : {3, 1, 2}) {
         tickets.append();
-        tickets.setField(0, id);  // by position
+        tickets.setField(0, id);                                   // by position
         tickets.setField("tickets", std::to_string(id) + " 0 0");  // by name, any case
         tickets.setField("Tag", " ");
         tickets.post();

@@ -35,7 +35,8 @@ Seen LookAt(const std::function<QString()>& open, const QString& folder) {
         const auto listed = [&] {
             QStringList names;
             const QModelIndex root = list->rootIndex();
-            for (int r = 0; r < list->model()->rowCount(root); ++r) names << list->model()->index(r, 0, root).data().toString();
+            for (int r = 0; r < list->model()->rowCount(root); ++r)
+                names << list->model()->index(r, 0, root).data().toString();
             names.sort();
             return names;
         };
@@ -61,10 +62,10 @@ private slots:
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("listed");
         QTest::addColumn<QStringList>("files");
-        QTest::newRow("open drawings text") << false << "Text file(*.Txt)|*.Txt" << "Text file(*.Txt)"
-                                            << QStringList{"HISTORY.TXT", "a.Txt", "history.txt"};
-        QTest::newRow("save filter set") << true << "Filters (*.FLT)|*.FLT" << "Filters (*.FLT)"
-                                         << QStringList{"old.flt", "set.FLT", "x.Flt"};
+        QTest::newRow("open drawings text") << false << "Text file(*.Txt)|*.Txt"
+                                            << "Text file(*.Txt)" << QStringList{"HISTORY.TXT", "a.Txt", "history.txt"};
+        QTest::newRow("save filter set") << true << "Filters (*.FLT)|*.FLT"
+                                         << "Filters (*.FLT)" << QStringList{"old.flt", "set.FLT", "x.Flt"};
     }
     void filtersAreListedOnceAndMatchNamesOfAnyCase() {
         QFETCH(bool, save);
@@ -79,7 +80,8 @@ private slots:
         }
         const Seen seen = LookAt(
             [&] {
-                return save ? Dialogs::SaveFileName(nullptr, "Save As", filter) : Dialogs::OpenFileName(nullptr, "Open", filter);
+                return save ? Dialogs::SaveFileName(nullptr, "Save As", filter)
+                            : Dialogs::OpenFileName(nullptr, "Open", filter);
             },
             folder.path());
         QCOMPARE(seen.filters, QStringList{listed});

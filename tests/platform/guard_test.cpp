@@ -1,8 +1,8 @@
 // The error guard and the dialog layer: errors on worker threads reach the GUI
 // thread, every error box has a text, a fatal error gives a failure exit code,
 // and numbers stay in the C locale after Qt has started under a user's locale.
-#include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
+#include "platform/ui/dialogs.h"
 
 #include "support/commalocale.h"
 

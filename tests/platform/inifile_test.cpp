@@ -67,9 +67,9 @@ TEST_F(IniFileTest, A64BitIntegerIsWrittenAsItsDigitsAndReadBackWhole) {
 TEST_F(IniFileTest, WritesKeepOtherLinesInOrderAndUseCrLf) {
     write("; note\n[A]\nx=1\n\n[B]\ny=2\n");
     IniFile ini(path);
-    ini.WriteString("a", "X", "10");       // existing key: replaced in place, spelling kept as written now
+    ini.WriteString("a", "X", "10");         // existing key: replaced in place, spelling kept as written now
     ini.WriteString("A", "z", "trailing ");  // new key: appended to its section, blank kept
-    ini.WriteBool("C", "On", true);        // new section at the end
+    ini.WriteBool("C", "On", true);          // new section at the end
     ini.WriteInteger("B", "y", -4);
     EXPECT_EQ(ReadWholeFile(path), "; note\r\n[A]\r\nX=10\r\nz=trailing \r\n\r\n[B]\r\ny=-4\r\n[C]\r\nOn=1\r\n");
     EXPECT_EQ(ini.ReadString("A", "z", ""), "trailing");
@@ -105,15 +105,15 @@ TEST_F(IniFileTest, RefusesKeysAndValuesTheFileCannotHold) {
     write(original);
     IniFile ini(path);
     const std::pair<std::string, std::string> refused[] = {
-        {"[Other]", "x"},     // would read as a section header and hide the keys after it
-        {" [x", "y]"},        // the line "[x=y]" would too
-        {"a=b", "c"},         // would read as key "a" with value "b=c"
-        {";note", "1"},       // would read as a comment
+        {"[Other]", "x"},  // would read as a section header and hide the keys after it
+        {" [x", "y]"},     // the line "[x=y]" would too
+        {"a=b", "c"},      // would read as key "a" with value "b=c"
+        {";note", "1"},    // would read as a comment
         {"two\r\nlines", "1"},
         {"line\nbreak", "1"},
         {"Key", "first\r\nsecond=1"},
         {"Key", "cr\ronly"},
-        {"", "2"},            // no key
+        {"", "2"},  // no key
         {"  ", "2"},
     };
     for (const auto& [key, value] : refused) {
@@ -139,7 +139,7 @@ TEST_F(IniFileTest, ABatchWritesTheFileOnceAtCommit) {
         ini.WriteString("S", "old", "2");
         ini.WriteInteger("S", "Width", 800);
         ini.WriteBool("T", "On", true);
-        EXPECT_EQ(ini.ReadInteger("S", "Width", 0), 800);  // reads see the batch
+        EXPECT_EQ(ini.ReadInteger("S", "Width", 0), 800);                  // reads see the batch
         EXPECT_EQ(ReadWholeFile(path), "; settings\r\n[S]\r\nold=1\r\n");  // the file is not yet touched
         batch.commit();
     }

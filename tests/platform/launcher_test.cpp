@@ -2,8 +2,8 @@
 // one message owned by the window that asked, at once when the launch is
 // refused and when the desktop's opener ends with a failure (Qt Test,
 // offscreen, a fake opener on the PATH).
-#include "platform/ui/dialogs.h"
 #include "platform/ui/launcher.h"
+#include "platform/ui/dialogs.h"
 
 #include "support/fakeopener.h"
 #include "support/shownsofar.h"
@@ -74,8 +74,9 @@ private slots:
         {
             const FakeOpener opener(4);
             Launcher::OpenFile(&window, "/prog/Manual.Chm");
-            QTRY_COMPARE(ShownTexts("message"),
-                         QStringList{"Cannot open the file \"/prog/Manual.Chm\": xdg-open reported failure (exit status 4)."});
+            QTRY_COMPARE(
+                ShownTexts("message"),
+                QStringList{"Cannot open the file \"/prog/Manual.Chm\": xdg-open reported failure (exit status 4)."});
             QCOMPARE(opener.arguments(), QStringList{"/prog/Manual.Chm"});
         }
     }
@@ -113,8 +114,9 @@ private slots:
         Launcher::OpenLink(&window, "https://example.org/");
         Launcher::StartProgram(&window, "/prog/update.exe");  // a program's own end is its own
         QVERIFY(ShownSoFarEmpty());
-        QTRY_COMPARE(ShownTexts("message"),
-                     QStringList{"Cannot open the link \"https://example.org/\": xdg-open reported failure (exit status 3)."});
+        QTRY_COMPARE(
+            ShownTexts("message"),
+            QStringList{"Cannot open the link \"https://example.org/\": xdg-open reported failure (exit status 3)."});
     }
 
 private:

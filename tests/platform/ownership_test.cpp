@@ -136,7 +136,7 @@ TEST_F(OwnershipTest, ANamedPathIsActedOnInItsOwnFolderNeverThroughALink) {
     fs::create_symlink(file("victim"), file("real/to-victim"));
     fs::create_directory_symlink(file("real/empty"), file("real/to-empty"));
 
-    EXPECT_FALSE(RemoveCheckedFile(file("link/x")));  // a linked folder on the way
+    EXPECT_FALSE(RemoveCheckedFile(file("link/x")));               // a linked folder on the way
     EXPECT_FALSE(RemoveCheckedFile(canonical("real/to-victim")));  // a link, not a file
     EXPECT_FALSE(RemoveCheckedFile(canonical("real/empty")));
     EXPECT_TRUE(RemoveCheckedEntry(canonical("real/to-victim")));  // the link goes, not what it leads to
@@ -167,7 +167,8 @@ TEST_F(OwnershipTest, ALockIsHeldByOneOpenAtATimeAndItsFileGoesWithIt) {
     MakeDirectory(file("folder"));
     ASSERT_EQ(::mkfifo(file("fifo").c_str(), 0644), 0);
     fs::create_symlink(file("elsewhere"), file("link"));
-    for (const char* other : {"folder", "fifo", "link"}) EXPECT_THROW(LockFile::TryToHold(file(other)), FileError) << other;
+    for (const char* other : {"folder", "fifo", "link"})
+        EXPECT_THROW(LockFile::TryToHold(file(other)), FileError) << other;
     EXPECT_FALSE(PathExists(file("elsewhere")));
 }
 
@@ -240,7 +241,8 @@ TEST_F(OwnershipTest, ScratchFilesOfRunsThatEndedAreRemovedThoseOfCopiesAtWorkSp
     const std::string atWork = std::to_string(other.pid());
     StartRunIn(folder.path());
     const std::string own = std::to_string(::getpid());
-    const std::pair<std::string, bool> files[] = {  // path, removed
+    const std::pair<std::string, bool> files[] = {
+        // path, removed
         {"Data/Tickets.Txt.new-" + ended + "-0", true},
         {"Data/Filters_Data.mdb.new-" + ended + "-3-journal", true},  // SQLite's journal of a scratch database
         {"Drawings/New_York_Pick-3.dat.new-" + ended + "-12", true},
@@ -355,7 +357,8 @@ TEST_F(OwnershipTest, AListNamingAnythingButItsRunsScratchFilesIsSetAsideWhole) 
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const std::string& name : {std::string("a.Tck"), std::string("b.Tck.new-1-0"), "a.Tck.new-" + dead + "-0"}) {
+        for (const std::string& name :
+             {std::string("a.Tck"), std::string("b.Tck.new-1-0"), "a.Tck.new-" + dead + "-0"}) {
             folder.writeFile("home/me/" + name, "the user's");
         }
         const std::vector<std::string> before = folder.files();

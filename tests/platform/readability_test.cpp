@@ -97,9 +97,12 @@ private slots:
     void aCaptionGivesANameWithoutMarksOrColon_data() {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("name");
-        QTest::newRow("mnemonic and colon") << "&Drawings:" << "Drawings";
-        QTest::newRow("ampersand") << "Hits && Skip" << "Hits & Skip";
-        QTest::newRow("blanks") << " Hot-Cold  " << "Hot-Cold";
+        QTest::newRow("mnemonic and colon") << "&Drawings:"
+                                            << "Drawings";
+        QTest::newRow("ampersand") << "Hits && Skip"
+                                   << "Hits & Skip";
+        QTest::newRow("blanks") << " Hot-Cold  "
+                                << "Hot-Cold";
         QTest::newRow("full-width colon") << QString("Title") + QChar(0xFF1A) << "Title";
     }
     void aCaptionGivesANameWithoutMarksOrColon() {
@@ -166,7 +169,8 @@ private slots:
         editable->setEditable(true);
         editable->addItems({"AND", "OR"});
         editable->setAccessibleName("Logical Condition");
-        for (QWidget* control : std::initializer_list<QWidget*>{label, row, hinted, editable}) layout->addWidget(control);
+        for (QWidget* control : std::initializer_list<QWidget*>{label, row, hinted, editable})
+            layout->addWidget(control);
         window.show();
 
         QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(labelled);

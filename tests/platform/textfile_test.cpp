@@ -30,9 +30,7 @@ TEST(SplitLines, AcceptsCrLfLfAndCrLineEnds) {
     EXPECT_TRUE(SplitLines("").empty());
 }
 
-TEST(JoinLinesCrLf, EndsEveryLineWithCrLf) {
-    EXPECT_EQ(JoinLinesCrLf({"1 2", "", "3"}), "1 2\r\n\r\n3\r\n");
-}
+TEST(JoinLinesCrLf, EndsEveryLineWithCrLf) { EXPECT_EQ(JoinLinesCrLf({"1 2", "", "3"}), "1 2\r\n\r\n3\r\n"); }
 
 TEST_F(TextFileTest, ReplaceWritesWholeFileAndLeavesNoScratchBehind) {
     const std::string path = file("out.txt");
@@ -204,7 +202,8 @@ TEST_F(TextFileTest, ARewriteOfALinkedFileReplacesTheFileItLeadsTo) {
     } cases[] = {
         {"relative.ini", [](const std::string& p, const std::string& t) { ReplaceFileAtomically(p, t); }},
         {"absolute.ini", [](const std::string& p, const std::string& t) { WriteLinesAtomically(p, {t}); }},
-        {"chained.ini", [](const std::string& p, const std::string& t) {
+        {"chained.ini",
+         [](const std::string& p, const std::string& t) {
              const std::string from = p + ".source";
              ReplaceFileAtomically(from, t);
              EXPECT_TRUE(CopyFileReplacing(from, p));

@@ -3,9 +3,9 @@
 // unless the window is one that keeps it; the closing work runs once per
 // opening, however the window closes; the show work runs when its kind says.
 // The tab order that follows a window's layouts.
+#include "platform/ui/widgets.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
-#include "platform/ui/widgets.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

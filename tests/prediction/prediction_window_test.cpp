@@ -22,21 +22,21 @@
 #include "conditions/frequencytable.h"
 #include "core/datamod.h"
 #include "core/ui/progressform.h"
+#include "platform/inifile.h"
+#include "platform/textfile.h"
+#include "platform/ui/datasetmodel.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/tcolor.h"
 #include "prediction/ui/drawingsdisplayform.h"
 #include "prediction/ui/exportform.h"
 #include "prediction/ui/getnumform.h"
 #include "prediction/ui/predictionchart.h"
 #include "prediction/ui/predictionform.h"
-#include "platform/ui/datasetmodel.h"
-#include "platform/ui/dialogs.h"
-#include "platform/ui/guard.h"
-#include "platform/inifile.h"
-#include "platform/ui/tcolor.h"
-#include "platform/textfile.h"
 #include "support/charttexts.h"
 #include "support/drawingdates.h"
-#include "support/testprogramfolder.h"
 #include "support/screens.h"
+#include "support/testprogramfolder.h"
 #include "support/textfits.h"
 
 namespace {
@@ -54,7 +54,8 @@ std::vector<std::string> Drawings(const std::vector<std::string>& digits) {
 std::vector<std::string> Pick3Drawings(int n) {
     std::vector<std::string> digits;
     for (int i = 0; i < n; ++i) {
-        digits.push_back(std::to_string(i % 10) + " " + std::to_string((i * 3) % 10) + " " + std::to_string((i * 7) % 10));
+        digits.push_back(std::to_string(i % 10) + " " + std::to_string((i * 3) % 10) + " " +
+                         std::to_string((i * 7) % 10));
     }
     return Drawings(digits);
 }
@@ -94,11 +95,11 @@ struct Window {
 
     TPredictionForm& open() {
         const auto history = std::make_shared<const DrawingHistory>(DrawingHistory::Read(lottery.drawingsFile));
-        form = std::make_unique<TPredictionForm>(nullptr, lottery, history, dataMod,
-                                                 [this](const std::string& a, const std::string& b,
-                                                        const std::string& c, const std::string& d) {
-                                                     handedOver.push_back({a, b, c, d});
-                                                 });
+        form = std::make_unique<TPredictionForm>(
+            nullptr, lottery, history, dataMod,
+            [this](const std::string& a, const std::string& b, const std::string& c, const std::string& d) {
+                handedOver.push_back({a, b, c, d});
+            });
         form->show();
         QCoreApplication::processEvents();
         return *form;
@@ -299,7 +300,8 @@ private slots:
         QCOMPARE(run.messages(),
                  QStringList{QString::fromStdString(
                      "error|Halvicor|Position 5 is ticked, but the drawing 1/1/2020 (\"1 2 3 4\") has no number at "
-                     "that position. (" + run.lottery.drawingsFile + ", line 1: \"1/1/2020 1 2 3 4\")")});
+                     "that position. (" +
+                     run.lottery.drawingsFile + ", line 1: \"1/1/2020 1 2 3 4\")")});
         const auto trend = run.trend();
         QCOMPARE(trend.size(), size_t(2));  // labels and numbers only, no marks row
         QCOMPARE(trend[0][1], std::string("1 2 3 4"));
@@ -394,8 +396,8 @@ private slots:
         Dialogs::ClearShown();
         w.runButton->click();
         QCOMPARE(w.predictionMemo->toPlainText(), QString("Position 1 Prediction Numbers: 7 0 1 \n"
-                                                  "Position 2 Prediction Numbers: 5 0 4 \n"
-                                                  "Position 3 Prediction Numbers: 4 9 3 "));
+                                                          "Position 2 Prediction Numbers: 5 0 4 \n"
+                                                          "Position 3 Prediction Numbers: 4 9 3 "));
         QCOMPARE(run.messages(),
                  QStringList{"message|Congratulations!|Prediction numbers has been generated! \nYou can click   Add "
                              "to Panel   button add the numbers to the numbers panel."});
@@ -536,7 +538,9 @@ private slots:
     void gridsAndChartShowTheirTextsWhole() {
         const std::vector<std::string> dates = DailyDrawingDates(130);
         std::vector<std::string> lines;
-        for (int i = 0; i < 130; ++i) lines.push_back(dates[static_cast<size_t>(i)] + " " + std::to_string(i % 10) + " 1 2 " + std::to_string(i % 7));
+        for (int i = 0; i < 130; ++i)
+            lines.push_back(dates[static_cast<size_t>(i)] + " " + std::to_string(i % 10) + " 1 2 " +
+                            std::to_string(i % 7));
         Window run(4, lines);
         TPredictionForm& w = run.open();
         const QSize opening = w.size();
@@ -670,7 +674,8 @@ private slots:
                 QVERIFY(QTest::qWaitForWindowActive(dialog));
                 QList<QWidget*> stops;
                 for (QWidget* control : dialog->findChildren<QWidget*>()) {
-                    if (control->isVisible() && control->isEnabled() && (control->focusPolicy() & Qt::TabFocus)) stops << control;
+                    if (control->isVisible() && control->isEnabled() && (control->focusPolicy() & Qt::TabFocus))
+                        stops << control;
                 }
                 controls = int(stops.size());
                 QWidget* focused = tried == 0 ? QApplication::focusWidget() : stops.value(tried);
@@ -757,7 +762,7 @@ private slots:
         w.close();
         const IniFile ini(run.path("Current_Set.ini"));
         QCOMPARE(ini.ReadString("LotteryParam", "ProgramName", ""), std::string("Halvicor"));  // others' keys stay
-        QCOMPARE(ini.ReadInteger("LotteryParam", "DraingsIndex1", 0), -1);  // fewer than 20 drawings
+        QCOMPARE(ini.ReadInteger("LotteryParam", "DraingsIndex1", 0), -1);                     // fewer than 20 drawings
         QCOMPARE(ini.ReadInteger("LotteryParam", "DraingsIndex2", 0), 12);
         QCOMPARE(ini.ReadString("LotteryParam", "Pre_3", "x"), std::string());
 

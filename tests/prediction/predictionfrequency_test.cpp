@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "core/datamod.h"
-#include "prediction/predictionfrequency.h"
 #include "platform/database.h"
+#include "prediction/predictionfrequency.h"
 #include "support/testprogramfolder.h"
 
 namespace {

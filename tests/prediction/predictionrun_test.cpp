@@ -3,12 +3,12 @@
 
 #include <stdexcept>
 
-#include "prediction/predictionranking.h"
-#include "prediction/predictionrun.h"
+#include "core/datamod.h"
 #include "platform/convert.h"
 #include "platform/database.h"
+#include "prediction/predictionranking.h"
+#include "prediction/predictionrun.h"
 #include "support/testprogramfolder.h"
-#include "core/datamod.h"
 
 namespace {
 
@@ -89,7 +89,7 @@ TEST(PositionDigit, CharacterAtPlaceTwoKMinusOne) {
     EXPECT_EQ(PositionDigit("3 0 7", 1), IntList{3});
     EXPECT_EQ(PositionDigit("3 0 7", 3), IntList{7});
     EXPECT_EQ(PositionDigit("3 0 7", 4), IntList{});  // the text is shorter
-    EXPECT_EQ(PositionDigit("12 3", 1), IntList{1});   // one character, not the number 12
+    EXPECT_EQ(PositionDigit("12 3", 1), IntList{1});  // one character, not the number 12
     // A blank or a sign where a digit is expected is the reading's conversion error.
     EXPECT_THROW(PositionDigit("12 3", 2), ConvertError);
     EXPECT_THROW(PositionDigit("3  7", 2), ConvertError);
@@ -115,10 +115,10 @@ TEST(PredictionRun, PredictNowFromTheLatestDrawings) {
     const NextDrawingPrediction prediction = PredictNextDrawing(history, Pick3Setup());
     ASSERT_FALSE(prediction.tooFewDrawings);
     EXPECT_EQ(prediction.positions, (std::vector<IntList>{{7, 0, 1}, {5, 0, 4}, {4, 9, 3}}));
-    EXPECT_EQ(PredictionMemoLines(prediction.positions),
-              (std::vector<std::string>{"Position 1 Prediction Numbers: 7 0 1 ",
-                                        "Position 2 Prediction Numbers: 5 0 4 ",
-                                        "Position 3 Prediction Numbers: 4 9 3 "}));
+    EXPECT_EQ(
+        PredictionMemoLines(prediction.positions),
+        (std::vector<std::string>{"Position 1 Prediction Numbers: 7 0 1 ", "Position 2 Prediction Numbers: 5 0 4 ",
+                                  "Position 3 Prediction Numbers: 4 9 3 "}));
 }
 
 TEST(PredictionRun, PredictNowNeedsWDrawings) {
@@ -169,11 +169,8 @@ TEST(PredictionRun, VerificationStopsBeforeTheFirstRowWhenDrawingsAreTooFew) {
         bool tooFew;
     };
     const Case cases[] = {
-        {"From one below W", 9, 12, true},
-        {"no From drawing", -1, 12, true},
-        {"no drawing at all", -1, -1, true},
-        {"From after To", 12, 10, false},
-        {"From on W", 10, 10, false},
+        {"From one below W", 9, 12, true}, {"no From drawing", -1, 12, true}, {"no drawing at all", -1, -1, true},
+        {"From after To", 12, 10, false},  {"From on W", 10, 10, false},
     };
     for (const Case& c : cases) {
         const Verification v = VerifyPrediction(history, c.from, c.to, Pick3Setup());
@@ -204,8 +201,8 @@ TEST(PredictionRun, ErrorsOfADrawingsFileSayWhere) {
         try {
             std::rethrow_exception(v.failure);
         } catch (const ConvertError& e) {
-            EXPECT_EQ(std::string(e.what()), c.message + " (" + file + ", line " + std::to_string(c.index + 1) +
-                                                 ": \"" + c.line + "\")")
+            EXPECT_EQ(std::string(e.what()),
+                      c.message + " (" + file + ", line " + std::to_string(c.index + 1) + ": \"" + c.line + "\")")
                 << c.what;
         }
     }
@@ -233,8 +230,9 @@ TEST(PredictionRun, AMalformedDrawingEndsTheRunAndKeepsTheRowsBefore) {
     try {
         std::rethrow_exception(v.failure);
     } catch (const std::out_of_range& e) {
-        EXPECT_STREQ(e.what(), "Position 4 is ticked, but the drawing b (\"1 2 3\") has no number at that position. "
-                               "(/p/Drawings/x.dat, line 2: \"b 1 2 3\")");
+        EXPECT_STREQ(e.what(),
+                     "Position 4 is ticked, but the drawing b (\"1 2 3\") has no number at that position. "
+                     "(/p/Drawings/x.dat, line 2: \"b 1 2 3\")");
     }
 }
 

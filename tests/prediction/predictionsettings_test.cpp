@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "core/lottery.h"
-#include "prediction/predictionfiles.h"
-#include "prediction/predictionsettings.h"
 #include "platform/inifile.h"
 #include "platform/textfile.h"
+#include "prediction/predictionfiles.h"
+#include "prediction/predictionsettings.h"
 #include "support/testprogramfolder.h"
 
 namespace {

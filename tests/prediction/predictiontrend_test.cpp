@@ -5,11 +5,11 @@
 #include <stdexcept>
 
 #include "core/datamod.h"
-#include "prediction/predictionpicks.h"
-#include "prediction/predictiontrend.h"
 #include "platform/convert.h"
 #include "platform/database.h"
 #include "platform/textfile.h"
+#include "prediction/predictionpicks.h"
+#include "prediction/predictiontrend.h"
 #include "support/testprogramfolder.h"
 
 namespace {
@@ -115,7 +115,10 @@ TEST(NextDrawingMarks, RowFromTheMarksLine) {
     EXPECT_EQ(row.cell(29), "=");
     EXPECT_EQ(row.cell(30), "");
     // A line of 30 read for 40 cells leaves the last ten "="; extra characters are ignored.
-    const std::string thirty = "0=========" "==========" "=========9";
+    const std::string thirty =
+        "0========="
+        "=========="
+        "=========9";
     row = NextDrawingRow(thirty, 40);
     EXPECT_EQ(row.cell(0), "0");
     EXPECT_EQ(row.cell(29), "9");
@@ -152,8 +155,8 @@ TEST(PickedNumbers, MarkedDigitsPerGroup) {
     cells[7] = "7";
     const auto groups = MarkedGroupTexts(cells, 40);
     EXPECT_EQ(PickedNumbersLines(groups, 40),
-              (std::vector<std::string>{"Position 1 Numbers: 3 7 ", "Position 2 Numbers: ", "Position 3 Numbers: ",
-                                        "Position 4 Numbers: "}));
+              (std::vector<std::string>{"Position 1 Numbers: 3 7 ",
+                                        "Position 2 Numbers: ", "Position 3 Numbers: ", "Position 4 Numbers: "}));
     cells[35] = "5";
     EXPECT_EQ(PickedNumbersLines(MarkedGroupTexts(cells, 30), 30).size(), 3u);
     EXPECT_EQ(MarkedGroupTexts(cells, 30)[3], "");  // beyond the shown cells

@@ -1,9 +1,9 @@
 // The tickets numbers statistics window, offscreen, on a throw-away program
 // folder: its settings, its picture, the count into `nsStat` and the filter.
 #include "core/ui/progressform.h"
+#include "platform/inifile.h"
 #include "platform/ui/datasetmodel.h"
 #include "platform/ui/guard.h"
-#include "platform/inifile.h"
 #include "statistics/ui/numstatform.h"
 
 #include "support/lotterywindowrun.h"
@@ -106,7 +106,8 @@ private slots:
     void sizeChoicesAreOneRadioGroupToAssistiveTechnology() {
         LotteryWindowRun run;
         IniFile ini(run.lottery.folder + "Current_Set.ini");
-        for (const char* key : {"nsRadioButton1", "nsRadioButton2", "nsRadioButton3"}) ini.WriteBool(kSection, key, false);
+        for (const char* key : {"nsRadioButton1", "nsRadioButton2", "nsRadioButton3"})
+            ini.WriteBool(kSection, key, false);
         TnumstatForm form(nullptr, run.lottery, run.dataModule);
         form.show();
         QCOMPARE(Chosen(form), QString("000 1"));

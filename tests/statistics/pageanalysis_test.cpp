@@ -36,9 +36,10 @@ IntList EveryPosition(const std::string& numbers) {
 // ---- Base, AC, Distance, Successive ------------------------------------------
 
 TEST(BasePage, WorkedExample) {
-    EXPECT_EQ(Page(kBasePage, {"3 4 5 9", "9 9 0 1"}, {1, 2, 3, 4}),
-              (TableRows{Row("1/1", "3 4 5 9", "0 0 0 1 1 1 0 0 0 1  3 1 2 2 2 21 5 21 4  3 1 2 0  3 9 6 4 1 2 5  0"),
-                         Row("1/2", "9 9 0 1", "1 1 0 0 0 0 0 0 0 2  3 1 2 2 0 19 4 19 3  2 1 2 0  0 9 9 9 0 3 4  2")}));
+    EXPECT_EQ(
+        Page(kBasePage, {"3 4 5 9", "9 9 0 1"}, {1, 2, 3, 4}),
+        (TableRows{Row("1/1", "3 4 5 9", "0 0 0 1 1 1 0 0 0 1  3 1 2 2 2 21 5 21 4  3 1 2 0  3 9 6 4 1 2 5  0"),
+                   Row("1/2", "9 9 0 1", "1 1 0 0 0 0 0 0 0 2  3 1 2 2 0 19 4 19 3  2 1 2 0  0 9 9 9 0 3 4  2")}));
 }
 
 TEST(BasePage, OrderAndChoiceOfPositionsDecide) {
@@ -49,23 +50,19 @@ TEST(BasePage, OrderAndChoiceOfPositionsDecide) {
         const char* value;
     };
     const std::vector<Case> cases = {
-        {"1 2 3", {1, 2, 3}, 21, "3"},   // successive block in position order
-        {"3 2 1", {1, 2, 3}, 21, "0"},   // a descending stretch is no block
-        {"1 9 2", {1, 2, 3}, 28, "8"},   // largest neighbour distance
-        {"1 9 2", {1, 2, 3}, 29, "7"},   // smallest neighbour distance
-        {"1 9 2", {1, 2, 3}, 30, "2"},   // different distances
-        {"1 9 2", {1, 2, 3}, 31, "3"},   // AC
-        {"1 2 3 4", {2, 4}, 21, "0"},    // only the ticked positions: 2 4
-        {"1 2 3 4", {2, 4}, 24, "2"},
-        {"1 2 3 4", {2, 4}, 17, "6"},
-        {"5 5 5", {1, 2, 3}, 7, "3"},    // three 5s
-        {"5 5 5", {1, 2, 3}, 23, "3"},   // odd block
-        {"5 5 5", {1, 2, 3}, 27, "0"},
-        {"5 5 5", {1, 2, 3}, 30, "1"},
-        {"5 5 5", {1, 2, 3}, 31, "1"},
-        {"1 2 4", {1, 2, 3}, 18, "2"},   // average rounds down
-        {"5 4 0", {1, 2, 3}, 14, "1"},   // 5 is high
-        {"5 4 0", {1, 2, 3}, 15, "2"},   // 4 is low
+        {"1 2 3", {1, 2, 3}, 21, "3"},  // successive block in position order
+        {"3 2 1", {1, 2, 3}, 21, "0"},  // a descending stretch is no block
+        {"1 9 2", {1, 2, 3}, 28, "8"},  // largest neighbour distance
+        {"1 9 2", {1, 2, 3}, 29, "7"},  // smallest neighbour distance
+        {"1 9 2", {1, 2, 3}, 30, "2"},  // different distances
+        {"1 9 2", {1, 2, 3}, 31, "3"},  // AC
+        {"1 2 3 4", {2, 4}, 21, "0"},   // only the ticked positions: 2 4
+        {"1 2 3 4", {2, 4}, 24, "2"},  {"1 2 3 4", {2, 4}, 17, "6"},  {"5 5 5", {1, 2, 3}, 7, "3"},  // three 5s
+        {"5 5 5", {1, 2, 3}, 23, "3"},                                                               // odd block
+        {"5 5 5", {1, 2, 3}, 27, "0"}, {"5 5 5", {1, 2, 3}, 30, "1"}, {"5 5 5", {1, 2, 3}, 31, "1"},
+        {"1 2 4", {1, 2, 3}, 18, "2"},  // average rounds down
+        {"5 4 0", {1, 2, 3}, 14, "1"},  // 5 is high
+        {"5 4 0", {1, 2, 3}, 15, "2"},  // 4 is low
     };
     for (const Case& c : cases) {
         const TableRows rows = Page(kBasePage, {c.numbers}, c.positions);
@@ -225,7 +222,8 @@ TEST(DrawingPages, DistributingPutsEachDigitInItsCell) {
     const TableRows twoFour = Page(kDrawingsDistributingPage, {"1 2 3 4"}, {2, 4});
     EXPECT_EQ(twoFour[0][2 + 2], "2");
     EXPECT_EQ(twoFour[0][12 + 4], "4");
-    EXPECT_EQ(std::count_if(twoFour[0].begin() + 2, twoFour[0].end(), [](const std::string& s) { return !s.empty(); }), 2);
+    EXPECT_EQ(std::count_if(twoFour[0].begin() + 2, twoFour[0].end(), [](const std::string& s) { return !s.empty(); }),
+              2);
 }
 
 TEST(DrawingPages, PriorDrawingsWorkedExample) {
@@ -250,7 +248,8 @@ TEST(DrawingPages, PriorDrawingsColumnsStartOneByOne) {
 TEST(HotColdPage, FirstTwoRowsAndTheNextDrawingRow) {
     EXPECT_EQ(Page(kHotColdPage, {"1 2 3"}, {1, 2, 3}), (TableRows{Row("1/1", "1 2 3", "0 0 0 0 0 0")}));
     EXPECT_EQ(Page(kHotColdPage, {"1 2 3", "1 4 5"}, {1, 2, 3}),
-              (TableRows{Row("1/1", "1 2 3", "0 0 0 0 0 0"), Row("1/2", "1 4 5", "0 0 0 0 0 0"),
+              (TableRows{Row("1/1", "1 2 3", "0 0 0 0 0 0"),
+                         Row("1/2", "1 4 5", "0 0 0 0 0 0"),
                          {"Next Drawing", " ============== ", "1 2 3", "9 8 7", "4 5 6", "0", "0", "0"}}));
     EXPECT_TRUE(Page(kHotColdPage, {}, {1, 2, 3}).empty());
 }

@@ -9,7 +9,9 @@
 
 namespace {
 
-QTableView* FrozenViewOf(const StatisticGrid& grid) { return grid.findChild<QTableView*>(grid.objectName() + "Frozen"); }
+QTableView* FrozenViewOf(const StatisticGrid& grid) {
+    return grid.findChild<QTableView*>(grid.objectName() + "Frozen");
+}
 
 // Once the grid has laid itself out, the frozen view shows exactly the grid's
 // frozen columns, as wide as the grid shows them, under titles as high as the grid's.

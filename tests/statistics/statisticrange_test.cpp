@@ -13,8 +13,8 @@ struct RangeCase {
     const char* name;
     std::vector<std::string> labels;  // one line per label ("<label> 1 2 3")
     std::string from, to;
-    std::vector<size_t> refresh;      // lines the page refresh takes
-    std::vector<size_t> report;       // lines the hits-and-skips report takes
+    std::vector<size_t> refresh;  // lines the page refresh takes
+    std::vector<size_t> report;   // lines the hits-and-skips report takes
 };
 
 DrawingHistory Labelled(const std::vector<std::string>& labels) {
@@ -31,13 +31,26 @@ TEST(StatisticRange, RefreshAndReportRules) {
         {"no from label: empty", {"a", "b", "c"}, "x", "c", {}, {}},
         {"empty from (no selection): empty", {"a", "b", "c"}, "", "c", {}, {}},
         {"neighbouring repeat inside the range: refresh takes the first only",
-         {"a", "b", "c", "c", "d", "e"}, "b", "d", {1, 2, 4}, {1, 2, 3, 4}},
+         {"a", "b", "c", "c", "d", "e"},
+         "b",
+         "d",
+         {1, 2, 4},
+         {1, 2, 3, 4}},
         {"two neighbouring from lines: both taken", {"a", "b", "b", "c", "d"}, "b", "c", {1, 2, 3}, {1, 2, 3}},
         {"range ends at the first to after from", {"a", "b", "c", "d", "c", "e"}, "b", "c", {1, 2}, {1, 2}},
         {"to before from is not an end", {"c", "a", "b", "c", "d"}, "b", "c", {2, 3}, {2, 3}},
-        {"a later from line is taken again", {"a", "b", "c", "b", "d", "e"}, "b", "e", {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}},
+        {"a later from line is taken again",
+         {"a", "b", "c", "b", "d", "e"},
+         "b",
+         "e",
+         {1, 2, 3, 4, 5},
+         {1, 2, 3, 4, 5}},
         {"after from, the label of the line before from counts as the previous one",
-         {"a", "b", "a", "c"}, "b", "c", {1, 3}, {1, 2, 3}},
+         {"a", "b", "a", "c"},
+         "b",
+         "c",
+         {1, 3},
+         {1, 2, 3}},
         {"repeat of the to label right after the start", {"a", "b", "b", "c"}, "a", "b", {0, 1}, {0, 1}},
     };
     for (const RangeCase& c : cases) {
@@ -60,8 +73,11 @@ TEST(StatisticRange, DefaultSelectionIsTheLastThirtyDrawings) {
         size_t lines;
         std::optional<size_t> from, to;
     };
-    for (const Case& c : std::vector<Case>{{100, 70, 99}, {30, 0, 29}, {29, std::nullopt, 28},
-                                            {1, std::nullopt, 0}, {0, std::nullopt, std::nullopt}}) {
+    for (const Case& c : std::vector<Case>{{100, 70, 99},
+                                           {30, 0, 29},
+                                           {29, std::nullopt, 28},
+                                           {1, std::nullopt, 0},
+                                           {0, std::nullopt, std::nullopt}}) {
         const DefaultRangeSelection selection = DefaultRange(c.lines);
         EXPECT_EQ(selection.from, c.from) << c.lines;
         EXPECT_EQ(selection.to, c.to) << c.lines;

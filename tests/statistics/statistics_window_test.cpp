@@ -3,10 +3,9 @@
 // the grid tools and the errors of a refresh.
 #include <QAction>
 #include <QChart>
-#include <QFontComboBox>
-#include <QPushButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
@@ -15,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -26,21 +26,21 @@
 
 #include "conditions/frequencytable.h"
 #include "core/datamod.h"
-#include "core/ui/shellcontext.h"
 #include "core/ui/progressform.h"
+#include "core/ui/shellcontext.h"
+#include "platform/textfile.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/launcher.h"
-#include "platform/textfile.h"
+#include "statistics/statisticpages.h"
 #include "statistics/ui/resultrowsmodel.h"
 #include "statistics/ui/statisticchart.h"
 #include "statistics/ui/statisticcommands.h"
 #include "statistics/ui/statisticform.h"
 #include "statistics/ui/statisticgrid.h"
-#include "statistics/statisticpages.h"
 #include "support/charttexts.h"
 #include "support/drawingdates.h"
-#include "support/testprogramfolder.h"
 #include "support/screens.h"
+#include "support/testprogramfolder.h"
 #include "support/textfits.h"
 
 namespace {
@@ -81,7 +81,8 @@ struct StatisticsRun {
         lottery.matchCount = matchCount;
         lottery.bonusCount = 1;
         lottery.fromNumber = 9;
-        folder.writeFile("Test Pick/Current_Set.ini", "[LotteryParam]\r\nProgramName=Halvicor\r\nWebsiteurl=https://example.org\r\n");
+        folder.writeFile("Test Pick/Current_Set.ini",
+                         "[LotteryParam]\r\nProgramName=Halvicor\r\nWebsiteurl=https://example.org\r\n");
         std::string text;
         for (const std::string& line : lines) text += line + "\r\n";
         folder.writeFile("Drawings/Test Pick.dat", text);
@@ -260,7 +261,8 @@ private slots:
                 form.PopupMenu->actions().at(page)->trigger();
                 QCoreApplication::processEvents();
                 QCOMPARE(pages.currentIndex(), page);
-                QVERIFY2(pages.widget(page)->isVisible(), qPrintable(QString("page %1 after %2").arg(page).arg(before)));
+                QVERIFY2(pages.widget(page)->isVisible(),
+                         qPrintable(QString("page %1 after %2").arg(page).arg(before)));
                 QCOMPARE(pages.tabBar()->currentIndex(), page);
             }
         }
@@ -400,7 +402,8 @@ private slots:
         QVERIFY(frozen && frozen->isVisible());
         QVERIFY(frozen->isColumnHidden(2) && !frozen->isColumnHidden(1));
         chart->setTitle("none");
-        QTest::mouseClick(frozen->viewport(), Qt::LeftButton, {}, frozen->visualRect(frozen->model()->index(5, 0)).center());
+        QTest::mouseClick(frozen->viewport(), Qt::LeftButton, {},
+                          frozen->visualRect(frozen->model()->index(5, 0)).center());
         QCOMPARE(grid->currentIndex().row(), 5);
         QCOMPARE(grid->focusedColumn(), sum);
         QCOMPARE(chart->title(), QString("Base (Sum)"));
@@ -472,9 +475,9 @@ private slots:
         form.seposCheckList->item(3)->setCheckState(Qt::Checked);  // past the drawings' numbers
         QCOMPARE(CountShown("error"), 1);
         QCOMPARE(Dialogs::ShownSoFar().back().text,
-                 QString::fromStdString("Position 4 is ticked, but the drawing d11 (\"" + run.history->line(10).substr(4) +
-                                        "\") has no number at that position. (" + path + ", line 11: \"" +
-                                        run.history->line(10) + "\")"));
+                 QString::fromStdString("Position 4 is ticked, but the drawing d11 (\"" +
+                                        run.history->line(10).substr(4) + "\") has no number at that position. (" +
+                                        path + ", line 11: \"" + run.history->line(10) + "\")"));
         QCOMPARE(run.frequencyRows().recordCount(), 0);
     }
 

@@ -6,8 +6,8 @@
 #include <map>
 
 #include "core/datamod.h"
-#include "platform/database.h"
 #include "platform/convert.h"
+#include "platform/database.h"
 #include "statistics/columnchart.h"
 #include "statistics/gridlook.h"
 #include "statistics/hitsskipreport.h"
@@ -164,29 +164,45 @@ TEST(HitsSkipReport, Layout) {
     const auto lines = Report({"3 3 5", "0 2 7", "0 2 5"}, {1, 2, 3});
     const std::string rule(130, '-');
     EXPECT_EQ(lines, (std::vector<std::string>{
-                         "", "", "Numbers Appear Times(Hits): ", "",
+                         "",
+                         "",
+                         "Numbers Appear Times(Hits): ",
+                         "",
                          "0(2 times), 2(2 times), 3(2 times), 5(2 times), 7(1 times), 1(0 times), 4(0 times), "
                          "6(0 times), 8(0 times), 9(0 times).",
-                         "", "Numbers From Hot to Cold Sort:", "0, 2, 3, 5, 7, 1, 4, 6, 8, 9.", "", rule, "", "",
-                         "Numbers Skips:", "",
-                         "0(Current), 1(3), 2(Current), 3(2), 4(3), 5(Current), 6(3), 7(1), 8(3), 9(3).", "",
-                         "Numbers Skips Sort:", "1(3), 4(3), 6(3), 8(3), 9(3), 3(2), 7(1), 0(0), 2(0), 5(0).", "",
+                         "",
+                         "Numbers From Hot to Cold Sort:",
+                         "0, 2, 3, 5, 7, 1, 4, 6, 8, 9.",
+                         "",
+                         rule,
+                         "",
+                         "",
+                         "Numbers Skips:",
+                         "",
+                         "0(Current), 1(3), 2(Current), 3(2), 4(3), 5(Current), 6(3), 7(1), 8(3), 9(3).",
+                         "",
+                         "Numbers Skips Sort:",
+                         "1(3), 4(3), 6(3), 8(3), 9(3), 3(2), 7(1), 0(0), 2(0), 5(0).",
+                         "",
                          rule}));
 }
 
 TEST(HitsSkipReport, OnlyTickedPositionsAndDigitsCount) {
     const auto lines = Report({"7 12 7"}, {2, 3});
-    EXPECT_EQ(lines[4], "7(1 times), 0(0 times), 1(0 times), 2(0 times), 3(0 times), 4(0 times), 5(0 times), "
-                        "6(0 times), 8(0 times), 9(0 times).");
+    EXPECT_EQ(lines[4],
+              "7(1 times), 0(0 times), 1(0 times), 2(0 times), 3(0 times), 4(0 times), 5(0 times), "
+              "6(0 times), 8(0 times), 9(0 times).");
     EXPECT_EQ(lines[14], "0(1), 1(1), 2(1), 3(1), 4(1), 5(1), 6(1), 7(Current), 8(1), 9(1).");
 }
 
 TEST(HitsSkipReport, EmptyRange) {
     const auto lines = Report({}, {1, 2, 3});
-    EXPECT_EQ(lines[4], "0(0 times), 1(0 times), 2(0 times), 3(0 times), 4(0 times), 5(0 times), 6(0 times), "
-                        "7(0 times), 8(0 times), 9(0 times).");
-    EXPECT_EQ(lines[14], "0(Current), 1(Current), 2(Current), 3(Current), 4(Current), 5(Current), 6(Current), "
-                         "7(Current), 8(Current), 9(Current).");
+    EXPECT_EQ(lines[4],
+              "0(0 times), 1(0 times), 2(0 times), 3(0 times), 4(0 times), 5(0 times), 6(0 times), "
+              "7(0 times), 8(0 times), 9(0 times).");
+    EXPECT_EQ(lines[14],
+              "0(Current), 1(Current), 2(Current), 3(Current), 4(Current), 5(Current), 6(Current), "
+              "7(Current), 8(Current), 9(Current).");
     EXPECT_EQ(lines[17], "0(0), 1(0), 2(0), 3(0), 4(0), 5(0), 6(0), 7(0), 8(0), 9(0).");
 }
 
@@ -284,8 +300,9 @@ TEST_F(ResultTables, FailedRefillKeepsTheOldRows) {
     RefillResultTable(db, "ACA", Rows({"kept"}));
     EXPECT_THROW(RefillResultTable(db, "NoSuchTable", Rows({"x"})), DbError);
     // An insert that fails mid-way (a trigger refuses the third row).
-    db.execute("create temp trigger refuse before insert on ACA when new.Drawing = 'bad' "
-               "begin select raise(abort, 'refused'); end");
+    db.execute(
+        "create temp trigger refuse before insert on ACA when new.Drawing = 'bad' "
+        "begin select raise(abort, 'refused'); end");
     EXPECT_THROW(RefillResultTable(db, "ACA", Rows({"a", "b", "bad"})), DbError);
     const auto stored = db.query("select Drawing from ACA");
     ASSERT_EQ(stored.size(), 1u);

@@ -21,8 +21,8 @@ QString SkipsText(int gaps) {
 }
 
 struct Look {
-    int width;      // of the text's column; 0: as wide as its text
-    int scrolledBy; // pixels
+    int width;       // of the text's column; 0: as wide as its text
+    int scrolledBy;  // pixels
     bool wrap;
 };
 

@@ -13,8 +13,8 @@
 #include "core/drawinghistory.h"
 #include "core/lottery.h"
 #include "core/ui/shellcontext.h"
-#include "platform/ui/dialogs.h"
 #include "platform/textfile.h"
+#include "platform/ui/dialogs.h"
 #include "support/shownsofar.h"
 #include "support/testprogramfolder.h"
 

@@ -29,9 +29,7 @@ void MainWindowRun::show() {
     QCoreApplication::processEvents();
 }
 
-int MainWindowRun::errorBoxes() {
-    return static_cast<int>(ShownOfKind("error").size());
-}
+int MainWindowRun::errorBoxes() { return static_cast<int>(ShownOfKind("error").size()); }
 
 std::vector<int>& MainWindowRun::builderWaits() {
     static std::vector<int> waits;

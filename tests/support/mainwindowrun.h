@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/datamod.h"
 #include "app/ui/mainwindow.h"
+#include "core/datamod.h"
 #include "editors/ui/filterpanel.h"
 #include "tickets/ui/positionpanel.h"
 #include "tickets/ui/sumpage.h"

@@ -68,7 +68,9 @@ inline std::vector<RefTicket> Read(Variant variant, std::string_view bytes, bool
     auto digits = [&](std::string_view piece) {
         scanner.scanDigits<true>(
             piece,
-            [&](const unsigned char* d, int count, bool tagged) { out.push_back(FromDigits(d, count, tagged, scanner.page())); },
+            [&](const unsigned char* d, int count, bool tagged) {
+                out.push_back(FromDigits(d, count, tagged, scanner.page()));
+            },
             [&](const PlainTicket& t) { out.push_back(FromPlain(t)); }, keep);
     };
     switch (variant) {

@@ -2,9 +2,9 @@
 // Pictures of windows for a person to look at: when HALVICOR_SCREENS names a
 // folder, a window test saves what a window shows there as <name>.png.
 #include <QDir>
-#include <QTest>
 #include <QPixmap>
 #include <QString>
+#include <QTest>
 #include <QWidget>
 
 inline void SaveScreen(QWidget& window, const QString& name) {

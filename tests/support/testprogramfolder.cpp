@@ -71,7 +71,7 @@ std::string RealHistoryPath(const std::string& fileName) {
 }
 
 FileSizeLimit::FileSizeLimit(unsigned long long bytes) {
-    rlimit limit {};
+    rlimit limit{};
     ::getrlimit(RLIMIT_FSIZE, &limit);
     previousSoft_ = limit.rlim_cur;
     previousHard_ = limit.rlim_max;

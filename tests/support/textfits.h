@@ -3,20 +3,20 @@
 // a grid's column titles and the cells in view, a chart's axis labels and
 // point labels, each measured with the font it is drawn in.
 #include <QAbstractItemModel>
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegion>
 #include <QScrollBar>
-#include <QStyleOptionButton>
-#include <QStyleOptionComboBox>
-#include <QWidget>
 #include <QStringList>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QWidget>
 
 // "title <column>: <text>" and "cell <row>,<column>: <text>" for every column
 // title and every cell in view the grid cuts short (after pending fits run);
@@ -38,7 +38,11 @@ inline QStringList CutGridTexts(QTableView& grid, int mayCut = -1) {
         if (grid.isColumnHidden(c)) continue;
         const QString title = model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
         if (titleMetrics.horizontalAdvance(title) > titles->sectionSize(c) - 2 * titleMargin) {
-            cut << QString("title %1: %2 (%3 in %4)").arg(c).arg(title).arg(titleMetrics.horizontalAdvance(title)).arg(titles->sectionSize(c));
+            cut << QString("title %1: %2 (%3 in %4)")
+                       .arg(c)
+                       .arg(title)
+                       .arg(titleMetrics.horizontalAdvance(title))
+                       .arg(titles->sectionSize(c));
         }
         if (c == mayCut) continue;
         const auto* delegate = qobject_cast<const QStyledItemDelegate*>(grid.itemDelegateForIndex(model->index(0, c)));
@@ -50,7 +54,12 @@ inline QStringList CutGridTexts(QTableView& grid, int mayCut = -1) {
             const QVariant font = index.data(Qt::FontRole);
             const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : grid.font());
             if (metrics.horizontalAdvance(text) > grid.visualRect(index).width() - 2 * cellMargin) {
-                cut << QString("cell %1,%2: %3 (%4 in %5)").arg(r).arg(c).arg(text).arg(metrics.horizontalAdvance(text)).arg(grid.visualRect(index).width());
+                cut << QString("cell %1,%2: %3 (%4 in %5)")
+                           .arg(r)
+                           .arg(c)
+                           .arg(text)
+                           .arg(metrics.horizontalAdvance(text))
+                           .arg(grid.visualRect(index).width());
             }
         }
     }

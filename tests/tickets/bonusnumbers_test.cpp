@@ -52,14 +52,15 @@ protected:
 
 TEST(BonusCombinations, PositionsInLexicographicOrder) {
     EXPECT_EQ(BuildBonusCombinations(kExampleList, 2),
-              (std::vector<IntList>{{1, 2}, {1, 10}, {1, 11}, {1, 12}, {2, 10}, {2, 11}, {2, 12}, {10, 11}, {10, 12},
-                                    {11, 12}}));
+              (std::vector<IntList>{
+                  {1, 2}, {1, 10}, {1, 11}, {1, 12}, {2, 10}, {2, 11}, {2, 12}, {10, 11}, {10, 12}, {11, 12}}));
     EXPECT_EQ(BuildBonusCombinations(kExampleList, 1), (std::vector<IntList>{{1}, {2}, {10}, {11}, {12}}));
     EXPECT_EQ(BuildBonusCombinations({12, 5}, 2), (std::vector<IntList>{{12, 5}}));  // list order kept
-    EXPECT_EQ(BuildBonusCombinations({5, 5, 6}, 2), (std::vector<IntList>{{5, 5}, {5, 6}, {5, 6}}));  // positions, not values
+    EXPECT_EQ(BuildBonusCombinations({5, 5, 6}, 2),
+              (std::vector<IntList>{{5, 5}, {5, 6}, {5, 6}}));  // positions, not values
     EXPECT_EQ(BuildBonusCombinations(kExampleList, 3).size(), 10u);
     EXPECT_EQ(BuildBonusCombinations(IntList(20, 1), 10).size(), 184756u);
-    EXPECT_TRUE(BuildBonusCombinations(kExampleList, 6).empty());   // more than the list holds
+    EXPECT_TRUE(BuildBonusCombinations(kExampleList, 6).empty());     // more than the list holds
     EXPECT_TRUE(BuildBonusCombinations(IntList(20, 1), 15).empty());  // beyond 14
     EXPECT_TRUE(BuildBonusCombinations(kExampleList, 0).empty());
 }
@@ -78,7 +79,11 @@ TEST(BonusCombinations, OkRefusesWhatCannotBeDone) {
         {"count equal to the list", kExampleList, 5, true, true, ""},
         {"count above the list: silently", kExampleList, 6, false, false, ""},
         {"empty list: silently", {}, 1, true, false, ""},
-        {"random with too few different values", {5, 5, 6}, 3, true, false,
+        {"random with too few different values",
+         {5, 5, 6},
+         3,
+         true,
+         false,
          "Only 2 numbers of the list are different, so a ticket cannot get 3 different bonus numbers."},
         {"combinations of repeats are fine", {5, 5, 6}, 3, false, true, ""},
         {"no bonus number", kExampleList, 0, false, false, "The bonus count must be at least 1, not 0."},
@@ -87,11 +92,13 @@ TEST(BonusCombinations, OkRefusesWhatCannotBeDone) {
          "A combination holds at most 14 bonus numbers, not 15."},
         {"too many combinations", IntList(100, 1), 10, false, false,
          "Taking 10 of 100 numbers gives more than 1000000 combinations per ticket."},
-        {"random mode has no such limit", [] {
+        {"random mode has no such limit",
+         [] {
              IntList l;
              for (int i = 0; i < 100; ++i) l.push_back(i);
              return l;
-         }(), 10, true, true, ""},
+         }(),
+         10, true, true, ""},
     };
     for (const auto& c : cases) {
         const BonusRequestCheck check = CheckBonusRequest(c.numbers, c.count, c.random);

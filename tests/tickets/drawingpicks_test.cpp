@@ -12,9 +12,9 @@ DrawingHistory History(std::vector<std::string> lines) { return DrawingHistory(s
 
 // Ten drawings of a four-number lottery, oldest first.
 DrawingHistory TenDrawings() {
-    return History({"1/1/2009 0 1 2 3", "1/2/2009 0 1 2 4", "1/3/2009 0 5 2 4", "1/4/2009 7 5 9 4",
-                    "1/5/2009 7 5 9 1", "1/6/2009 3 3 3 3", "1/7/2009 9 8 7 6", "1/8/2009 9 8 7 6",
-                    "1/9/2009 9 2 2 2", "1/10/2009 3 3 5 1"});
+    return History({"1/1/2009 0 1 2 3", "1/2/2009 0 1 2 4", "1/3/2009 0 5 2 4", "1/4/2009 7 5 9 4", "1/5/2009 7 5 9 1",
+                    "1/6/2009 3 3 3 3", "1/7/2009 9 8 7 6", "1/8/2009 9 8 7 6", "1/9/2009 9 2 2 2",
+                    "1/10/2009 3 3 5 1"});
 }
 
 }  // namespace
@@ -73,8 +73,8 @@ TEST(HotColdPick, RankingTiesAndWindow) {
 }
 
 TEST(HotColdPick, ShortOrBadDrawingsAreSkippedNotACrash) {
-    const DrawingHistory mixed = History({"1/1/2009 5 5 5", "1/2/2009 5", "1/3/2009 1,2", "", "nodate",
-                                          "1/6/2009 5 5 5", "1/7/2009 6 6 6"});
+    const DrawingHistory mixed =
+        History({"1/1/2009 5 5 5", "1/2/2009 5", "1/3/2009 1,2", "", "nodate", "1/6/2009 5 5 5", "1/7/2009 6 6 6"});
     // Only the three good drawings count: 5 twice, 6 once at every position.
     EXPECT_EQ(GetHotColdNumbers(mixed, HotCold::Hot, 7, 6, 3, 9),
               (std::vector<IntList>{{5, 6, 0, 1}, {5, 6, 0, 1}, {5, 6, 0, 1}}));

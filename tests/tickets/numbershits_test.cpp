@@ -53,9 +53,14 @@ TEST(NumbersHits, CountsTheDigitsOfEveryTicket) {
     };
     const Case cases[] = {
         {"1 2 3 and 3 2 1", "1k2k3ktw3k2k1ktwp", {1, 2, 3, 0, 4, 5, 6, 7, 8, 9}, {2, 2, 2, 0, 0, 0, 0, 0, 0, 0}},
-        {"tagged tickets count too", "7k7k7kyw7k1k1ktwp", {7, 1, 0, 2, 3, 4, 5, 6, 8, 9}, {4, 2, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {"bonus numbers above 9 are not counted, 05 is 5", "01k02k03k05k12ktw05k11ktwp",
-         {5, 1, 2, 3, 0, 4, 6, 7, 8, 9}, {2, 1, 1, 1, 0, 0, 0, 0, 0, 0}},
+        {"tagged tickets count too",
+         "7k7k7kyw7k1k1ktwp",
+         {7, 1, 0, 2, 3, 4, 5, 6, 8, 9},
+         {4, 2, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"bonus numbers above 9 are not counted, 05 is 5",
+         "01k02k03k05k12ktw05k11ktwp",
+         {5, 1, 2, 3, 0, 4, 6, 7, 8, 9},
+         {2, 1, 1, 1, 0, 0, 0, 0, 0, 0}},
         {"0 most drawn", "0k0k9ktwp", {0, 9, 1, 2, 3, 4, 5, 6, 7, 8}, {2, 1, 0, 0, 0, 0, 0, 0, 0, 0}},
         {"empty file", "", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, std::vector<int>(10, 0)},
     };

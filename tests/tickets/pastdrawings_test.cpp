@@ -16,7 +16,8 @@ std::vector<std::string> DrawingLines(int n) {
     std::vector<std::string> lines;
     for (int i = 1; i <= n; ++i) {
         lines.push_back(std::to_string(1 + i % 12) + "/" + std::to_string(1 + i % 28) + "/2009 " +
-                        std::to_string(i % 10) + " " + std::to_string(i / 10 % 10) + " " + std::to_string(i / 100 % 10));
+                        std::to_string(i % 10) + " " + std::to_string(i / 10 % 10) + " " +
+                        std::to_string(i / 100 % 10));
     }
     return lines;
 }

@@ -1,6 +1,6 @@
 // Random picks of different numbers among free buttons, and random lines.
-#include "tickets/randomlines.h"
 #include "tickets/randompick.h"
+#include "tickets/randomlines.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 
 #include "platform/random.h"
 #include "platform/textfile.h"
-#include "ticketstestutil.h"
 #include "support/unreadablepath.h"
+#include "ticketstestutil.h"
 
 using namespace ticketstest;
 

@@ -43,8 +43,10 @@ TEST(Rundown, Pick4EveryKindFrom1234) {
 }
 
 TEST(Rundown, PickingOrderIsThePositionOrder) {
-    EXPECT_EQ(Rundown(3, {"3", "1", "2"}, 0), "4k2k3ktw5k3k4ktw6k4k5ktw7k5k6ktw8k6k7ktw9k7k8ktw0k8k9ktw1k9k0ktw2k0k1ktwp");
-    EXPECT_EQ(Rundown(3, {"9", "9", "9"}, 2), "2k1k0ktw5k3k1ktw8k5k2ktw1k7k3ktw4k9k4ktw7k1k5ktw0k3k6ktw3k5k7ktw6k7k8ktwp");
+    EXPECT_EQ(Rundown(3, {"3", "1", "2"}, 0),
+              "4k2k3ktw5k3k4ktw6k4k5ktw7k5k6ktw8k6k7ktw9k7k8ktw0k8k9ktw1k9k0ktw2k0k1ktwp");
+    EXPECT_EQ(Rundown(3, {"9", "9", "9"}, 2),
+              "2k1k0ktw5k3k1ktw8k5k2ktw1k7k3ktw4k9k4ktw7k1k5ktw0k3k6ktw3k5k7ktw6k7k8ktwp");
     EXPECT_EQ(Rundown(4, {"9", "0", "5", "7"}, 3),
               "2k1k2k9ktw5k2k9k1ktw8k3k6k3ktw1k4k3k5ktw4k5k0k7ktw7k6k7k9ktw0k7k4k1ktw3k8k1k3ktw6k9k8k5ktwp");
 }
@@ -90,7 +92,8 @@ TEST(Rundown, OnlyTheGamesDigitsAreUsed) {
 }
 
 TEST(Rundown, KindBoxItemsAndMessages) {
-    EXPECT_EQ(RundownKindItems(0), (std::vector<std::string>{"111 Rundown", "123  Rundown", "321 Rundown", "317 Rundown"}));
+    EXPECT_EQ(RundownKindItems(0),
+              (std::vector<std::string>{"111 Rundown", "123  Rundown", "321 Rundown", "317 Rundown"}));
     EXPECT_EQ(RundownKindItems(1),
               (std::vector<std::string>{"1111 Rundown", "1234  Rundown", "3214 Rundown", "3172 Rundown"}));
     EXPECT_EQ(InitialRundownKindItems()[1], "123 Rundown");

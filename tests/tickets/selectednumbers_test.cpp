@@ -1,7 +1,7 @@
 // The selected numbers per position: summary, combination count, clipboard
 // text, position texts, fixed picks, and ".Num" files byte for byte.
-#include "tickets/numbersfile.h"
 #include "tickets/selectednumbers.h"
+#include "tickets/numbersfile.h"
 
 #include <gtest/gtest.h>
 
@@ -27,16 +27,29 @@ TEST(SelectedNumbersInfo, SummaryFollowsTheGameBox) {
     };
     const Case cases[] = {
         {"empty, Pick 3", 0, {}, {"Position 1: ", "Position 2: ", "Position 3: ", "Total: 0 Combinations."}},
-        {"empty, Pick 4", 1, {}, {"Position 1: ", "Position 2: ", "Position 3: ", "Position 4: ", "Total: 0 Combinations."}},
-        {"an empty position makes the product 0", 0, {TextList{}, {"0", "5"}, {"3", "4", "7"}, {}},
+        {"empty, Pick 4",
+         1,
+         {},
+         {"Position 1: ", "Position 2: ", "Position 3: ", "Position 4: ", "Total: 0 Combinations."}},
+        {"an empty position makes the product 0",
+         0,
+         {TextList{}, {"0", "5"}, {"3", "4", "7"}, {}},
          {"Position 1: ", "Position 2:  0 5", "Position 3:  3 4 7", "Total: 0 Combinations."}},
-        {"typed numbers count too", 0, {TextList{"1", "2"}, {"0", "5"}, {"3", "4", "7"}, {}},
+        {"typed numbers count too",
+         0,
+         {TextList{"1", "2"}, {"0", "5"}, {"3", "4", "7"}, {}},
          {"Position 1:  1 2", "Position 2:  0 5", "Position 3:  3 4 7", "Total: 12 Combinations."}},
-        {"Pick 3 neither shows nor counts position 4", 0, {TextList{"1"}, {"2"}, {"3"}, {"4", "5"}},
+        {"Pick 3 neither shows nor counts position 4",
+         0,
+         {TextList{"1"}, {"2"}, {"3"}, {"4", "5"}},
          {"Position 1:  1", "Position 2:  2", "Position 3:  3", "Total: 1 Combinations."}},
-        {"Pick 4 counts all four", 1, {TextList{"1"}, {"2", "12"}, {"3"}, {"4", "5", "5"}},
+        {"Pick 4 counts all four",
+         1,
+         {TextList{"1"}, {"2", "12"}, {"3"}, {"4", "5", "5"}},
          {"Position 1:  1", "Position 2:  2 12", "Position 3:  3", "Position 4:  4 5 5", "Total: 6 Combinations."}},
-        {"another game item counts nothing", -1, {TextList{"1"}, {"2"}, {"3"}, {"4"}},
+        {"another game item counts nothing",
+         -1,
+         {TextList{"1"}, {"2"}, {"3"}, {"4"}},
          {"Position 1:  1", "Position 2:  2", "Position 3:  3", "Total: 0 Combinations."}},
     };
     for (const auto& c : cases) EXPECT_EQ(SelectedNumbersInfoLines(c.gameBoxIndex, c.lists), c.memo) << c.what;
@@ -49,7 +62,7 @@ TEST(SelectedNumbersInfo, CountIsA64BitProduct) {
     EXPECT_EQ(CountPositionTickets(3, one, one, one, {}), 1);
     EXPECT_EQ(CountPositionTickets(4, one, one, one, {}), 0);
     EXPECT_EQ(CountPositionTickets(2, one, one, one, one), 0);
-    const TextList huge = Many(65536);  // 2^64 combinations
+    const TextList huge = Many(65536);                                      // 2^64 combinations
     EXPECT_EQ(CountPositionTickets(4, huge, huge, huge, huge), LLONG_MAX);  // saturates instead of wrapping
 }
 

@@ -110,18 +110,18 @@ TEST(SumPage, GenerationReplacesTheTicketsWithTheLinesOfTheCountedSums) {
 }
 
 TEST(SumPage, SumsOfTheLastDrawingsCountBackFromTheEndOfTheFile) {
-    const DrawingHistory history(std::vector<std::string>{"1/1/2009 1 2 3 4", "1/2/2009 9 9 9 3", "",
-                                                          "1/4/2009 0 0 0 1", "1/5/2009  5 5 5 5 "});
+    const DrawingHistory history(
+        std::vector<std::string>{"1/1/2009 1 2 3 4", "1/2/2009 9 9 9 3", "", "1/4/2009 0 0 0 1", "1/5/2009  5 5 5 5 "});
     struct Case {
         int n;
         int matchCount;
         IntList sums;
     };
     const Case cases[] = {
-        {1, 4, {20}},                      // the last line, its numbers text trimmed
-        {1, 3, {15}},                      // positions 1 to MatchCount
-        {3, 4, {0, 1, 20}},                // an empty line sums to 0
-        {9, 4, {10, 30, 0, 1, 20}},        // more than there are: all of them
+        {1, 4, {20}},                // the last line, its numbers text trimmed
+        {1, 3, {15}},                // positions 1 to MatchCount
+        {3, 4, {0, 1, 20}},          // an empty line sums to 0
+        {9, 4, {10, 30, 0, 1, 20}},  // more than there are: all of them
         {5, 3, {6, 27, 0, 0, 15}},
         {0, 4, {}},
     };

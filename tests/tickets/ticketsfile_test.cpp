@@ -20,7 +20,8 @@ namespace {
 
 std::vector<std::string> Lines(int n, const std::string& prefix = "") {
     std::vector<std::string> lines;
-    for (int i = 0; i < n; ++i) lines.push_back(prefix + std::to_string(i % 10) + " " + std::to_string((i / 10) % 10) + " 7");
+    for (int i = 0; i < n; ++i)
+        lines.push_back(prefix + std::to_string(i % 10) + " " + std::to_string((i / 10) % 10) + " 7");
     return lines;
 }
 
@@ -194,7 +195,8 @@ TEST(TicketsFile, PageReadAgreesWithAFullScanOnRandomFiles) {
         EXPECT_EQ(index.tickets(), std::count(bytes.begin(), bytes.end(), 'w')) << "round " << round;
         EXPECT_EQ(index.pages(), pages) << "round " << round;
         for (int page = 1; page <= pages + 2; page += (round < 20 || page + 3 > pages) ? 1 : 13) {
-            ASSERT_EQ(index.readPage(path, page, "x"), ReferencePage(byPage[page], page)) << "round " << round << " page " << page;
+            ASSERT_EQ(index.readPage(path, page, "x"), ReferencePage(byPage[page], page))
+                << "round " << round << " page " << page;
         }
         EXPECT_EQ(ReadTicketsPage(path, pages), ReferencePage(byPage[pages], pages)) << "round " << round;
         SetTicketsPieceSizeForTesting(0);
@@ -209,10 +211,10 @@ TEST(TicketsFile, PagesAndTicketsAcrossTheEdgesOfTheReadBuffer) {
     TempFolder dir;
     std::string bytes;
     for (int i = 0; i < 99; ++i) bytes += "1k2k3k4ktw";
-    bytes += "9k9k9k9kywp";         // page 1 ends with a tagged ticket (1001 bytes)
-    bytes += "5k6k7k8kw";           // page 2 starts with a ticket without a tag letter
+    bytes += "9k9k9k9kywp";  // page 1 ends with a tagged ticket (1001 bytes)
+    bytes += "5k6k7k8kw";    // page 2 starts with a ticket without a tag letter
     for (int i = 0; i < 98; ++i) bytes += "2k3k4k5ktw";
-    bytes += "3k3kp4k4ktwp";        // its last ticket straddles a mark: it counts on page 3
+    bytes += "3k3kp4k4ktwp";          // its last ticket straddles a mark: it counts on page 3
     bytes += "7k7k7k7ktw6k6k6k6kyw";  // page 4, no closing mark
     const std::string path = dir / "t";
     WriteBytes(path, bytes);
@@ -226,7 +228,8 @@ TEST(TicketsFile, PagesAndTicketsAcrossTheEdgesOfTheReadBuffer) {
         EXPECT_EQ(index.tickets(), 202) << pieceSize;
         EXPECT_EQ(index.pages(), 3) << pieceSize;
         for (int page = 1; page <= 5; ++page) {
-            EXPECT_EQ(index.readPage(path, page, "x"), ReferencePage(byPage[page], page)) << pieceSize << ", page " << page;
+            EXPECT_EQ(index.readPage(path, page, "x"), ReferencePage(byPage[page], page))
+                << pieceSize << ", page " << page;
         }
     }
     SetTicketsPieceSizeForTesting(0);

@@ -99,7 +99,10 @@ TEST(TicketsFormat, ReaderRules) {
     ASSERT_EQ(t.size(), 1u);
     EXPECT_EQ(t[0].numbers, (std::vector<long long>{1, 2, 3}));
     EXPECT_FALSE(t[0].tagged);
-    t = Scan(std::string("1\0" "2k3kyw", 8));
+    t =
+        Scan(std::string("1\0"
+                         "2k3kyw",
+                         8));
     ASSERT_EQ(t.size(), 1u);
     EXPECT_EQ(t[0].numbers, (std::vector<long long>{12, 3}));
     EXPECT_TRUE(t[0].tagged);

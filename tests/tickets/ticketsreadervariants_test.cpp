@@ -46,11 +46,16 @@ struct Kind {
     int count, largest;
     bool leadingZero;
 };
-const Kind kKinds[] = {{"Pick 3", 3, 9, false},          {"Pick 4", 4, 9, false},
-                       {"two digits", 2, 9, false},      {"seven digits", 7, 9, false},
-                       {"Pick 4 of two-digit numbers", 4, 99, false}, {"three with leading zeros", 3, 99, true},
-                       {"bonus numbers", 6, 40, true},   {"two-digit numbers", 5, 99, false},
-                       {"long numbers", 2, 999999999, false}, {"many numbers", 11, 9, false}};
+const Kind kKinds[] = {{"Pick 3", 3, 9, false},
+                       {"Pick 4", 4, 9, false},
+                       {"two digits", 2, 9, false},
+                       {"seven digits", 7, 9, false},
+                       {"Pick 4 of two-digit numbers", 4, 99, false},
+                       {"three with leading zeros", 3, 99, true},
+                       {"bonus numbers", 6, 40, true},
+                       {"two-digit numbers", 5, 99, false},
+                       {"long numbers", 2, 999999999, false},
+                       {"many numbers", 11, 9, false}};
 
 // The bytes that take every ticket off the fast path without changing what
 // is read: a NUL before each ticket.
@@ -126,7 +131,9 @@ std::vector<RefTicket> ReadKept(std::string_view bytes, bool initiallyTagged, co
         const std::string_view piece = bytes.substr(at, to - at);
         scanner.scanKept(
             piece, padded ? bytes.size() - at : piece.size(), dropRun,
-            [&](const unsigned char* d, int count, bool tagged) { out.push_back(FromDigits(d, count, tagged, scanner.page())); },
+            [&](const unsigned char* d, int count, bool tagged) {
+                out.push_back(FromDigits(d, count, tagged, scanner.page()));
+            },
             [&](const ScannedTicket& t) { out.push_back(FromScanned(t)); });
         at = to;
     };
@@ -136,7 +143,8 @@ std::vector<RefTicket> ReadKept(std::string_view bytes, bool initiallyTagged, co
 }
 
 // The reference reader's tickets that the same runs keep.
-std::vector<RefTicket> KeptOfReference(const std::string& bytes, bool initiallyTagged, const std::vector<std::size_t>& runs) {
+std::vector<RefTicket> KeptOfReference(const std::string& bytes, bool initiallyTagged,
+                                       const std::vector<std::size_t>& runs) {
     const std::vector<RefTicket> all = ReferenceRead(bytes, initiallyTagged);
     std::vector<RefTicket> kept;
     std::size_t next = 0;
@@ -150,16 +158,18 @@ std::vector<RefTicket> KeptOfReference(const std::string& bytes, bool initiallyT
 
 void ExpectKeptTicketsOfTheReference(const std::string& bytes, const std::string& what) {
     // The reductions' runs, a run longer than a 64-byte block, and runs of one.
-    const std::vector<std::vector<std::size_t>> patterns{{0, 0, 0, 0, 0, 0, 0, 0, 2}, {19, 0}, {0, 7}, {70, 0, 0}, {1, 0}};
+    const std::vector<std::vector<std::size_t>> patterns{
+        {0, 0, 0, 0, 0, 0, 0, 0, 2}, {19, 0}, {0, 7}, {70, 0, 0}, {1, 0}};
     for (const bool tagged : {false, true}) {
         const std::vector<std::size_t> cuts{bytes.size() / 3, bytes.size() / 3 + 7, bytes.size() / 2 + 1};
         for (const auto& runs : patterns) {
             const auto expected = KeptOfReference(bytes, tagged, runs);
             for (const bool padded : {false, true}) {
                 for (const bool cut : {false, true}) {
-                    EXPECT_EQ(FirstDifference(ReadKept(bytes, tagged, runs, cut ? cuts : std::vector<std::size_t>{}, padded),
-                                              expected),
-                              std::string::npos)
+                    EXPECT_EQ(
+                        FirstDifference(ReadKept(bytes, tagged, runs, cut ? cuts : std::vector<std::size_t>{}, padded),
+                                        expected),
+                        std::string::npos)
                         << what << ", runs from " << runs[0] << ", starting tagged " << tagged << ", padded " << padded
                         << ", cut " << cut;
                 }
@@ -185,7 +195,8 @@ void ForEveryOddVariant(unsigned seed, const std::function<void(const std::strin
 TEST(ReaderVariants, PassingTicketsKeepsTheTagInForceAndThePages) {
     ForEveryOddVariant(7, ExpectKeptTicketsOfTheReference);
     for (const char* target : {"ticketsreader", "ticketsrewrite"}) {
-        for (const auto& entry : std::filesystem::directory_iterator(std::string(HALVICOR_FUZZ_CORPUS) + "/" + target)) {
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::string(HALVICOR_FUZZ_CORPUS) + "/" + target)) {
             ExpectKeptTicketsOfTheReference(ReadBytes(entry.path().string()), entry.path().filename().string());
             if (HasFailure()) return;
         }
@@ -197,7 +208,8 @@ TEST(ReaderVariants, WrittenFilesAndTheirOddVariants) { ForEveryOddVariant(1, Ex
 TEST(ReaderVariants, FuzzCorpus) {
     int files = 0;
     for (const char* target : {"ticketsreader", "ticketsrewrite"}) {
-        for (const auto& entry : std::filesystem::directory_iterator(std::string(HALVICOR_FUZZ_CORPUS) + "/" + target)) {
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::string(HALVICOR_FUZZ_CORPUS) + "/" + target)) {
             ExpectEveryVariantReadsTheReference(ReadBytes(entry.path().string()), entry.path().filename().string());
             ++files;
         }
@@ -211,14 +223,27 @@ TEST(ReaderVariants, EveryRewriteWritesTheSameOnTheFastAndTheByteByBytePath) {
     const std::string slow = dir / "slow.Txt";
     using Rewrite = std::function<long long(const std::string&)>;
     const std::vector<std::pair<std::string, Rewrite>> rewrites = {
-        {"sort", [](const std::string& p) { SortTicketNumbers(p); return 0LL; }},
-        {"delete tagged", [](const std::string& p) { DeleteXTagTickets(p); return 0LL; }},
-        {"delete untagged", [](const std::string& p) { DeleteBlankTagTickets(p); return 0LL; }},
+        {"sort",
+         [](const std::string& p) {
+             SortTicketNumbers(p);
+             return 0LL;
+         }},
+        {"delete tagged",
+         [](const std::string& p) {
+             DeleteXTagTickets(p);
+             return 0LL;
+         }},
+        {"delete untagged",
+         [](const std::string& p) {
+             DeleteBlankTagTickets(p);
+             return 0LL;
+         }},
         {"reduce 80%", [](const std::string& p) { return static_cast<long long>(ReduceTickets(p, "80%")); }},
         {"reduce 30%", [](const std::string& p) { return static_cast<long long>(ReduceTickets(p, "30%")); }},
         {"reduce 5%", [](const std::string& p) { return static_cast<long long>(ReduceTickets(p, "5%")); }},
         {"duplicates", [](const std::string& p) { return static_cast<long long>(RemoveDuplicateTickets(p)); }},
-        {"export", [&dir](const std::string& p) {
+        {"export",
+         [&dir](const std::string& p) {
              TicketsFileToText(p, p + ".text");
              const std::string text = ReadBytes(p + ".text");
              WriteBytes(p, text);
@@ -227,7 +252,8 @@ TEST(ReaderVariants, EveryRewriteWritesTheSameOnTheFastAndTheByteByBytePath) {
          }},
     };
     // The result and error of one rewrite of `bytes`, the file read in pieces of `pieceSize` (0: the usual).
-    auto outcome = [](const Rewrite& rewrite, const std::string& path, const std::string& bytes, std::size_t pieceSize) {
+    auto outcome = [](const Rewrite& rewrite, const std::string& path, const std::string& bytes,
+                      std::size_t pieceSize) {
         WriteBytes(path, bytes);
         SetTicketsPieceSizeForTesting(pieceSize);
         long long result = -1;

@@ -23,7 +23,8 @@ TEST(TicketsView, LoadTicketsPageAppendsRowsWithTagsLeadingZerosAndMissingTag) {
     WriteBytes(dir / "t", "01k02k03kw4k5k6kyw7k8k9ktw1k2k3kwp");
     Dataset query(db.connection, "select * from Tickets");
     LoadTicketsPage(1, query, dir / "t", index);
-    EXPECT_EQ(db.ticketRows(), (Rows{{"1", "1 2 3", "x"}, {"2", "4 5 6", "x"}, {"3", "7 8 9", " "}, {"4", "1 2 3", " "}}));
+    EXPECT_EQ(db.ticketRows(),
+              (Rows{{"1", "1 2 3", "x"}, {"2", "4 5 6", "x"}, {"3", "7 8 9", " "}, {"4", "1 2 3", " "}}));
     // The query is open on the table, at its first row, with the rows.
     EXPECT_TRUE(query.active());
     EXPECT_EQ(query.sql(), "Select * from Tickets");

@@ -140,8 +140,8 @@ TEST(Transforms, ReductionPercentagesOf25Tickets) {
         EXPECT_EQ(left, CountTickets(path)) << text;
         return LastNumbers(path);
     };
-    EXPECT_EQ(reduce("80%", 25), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 17, 18, 21, 22,
-                                                   23, 24, 25}));
+    EXPECT_EQ(reduce("80%", 25),
+              (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 17, 18, 21, 22, 23, 24, 25}));
     EXPECT_EQ(reduce("50%", 25), (std::vector<int>{1, 2, 3, 4, 5, 11, 12, 13, 14, 15, 21, 22, 23, 24, 25}));
     EXPECT_EQ(reduce("30%", 25), (std::vector<int>{1, 2, 3, 11, 12, 13, 21, 22, 23}));
     EXPECT_EQ(reduce("20%", 25), (std::vector<int>{1, 2, 11, 12, 21, 22}));
@@ -196,7 +196,9 @@ TEST(Transforms, DuplicatesOrderEmptyAndLongTickets) {
 TEST(Transforms, DuplicatesAgreeWithASetOfTextsOnRandomTickets) {
     ExpectDuplicatesAgreeWithASetOfTexts(
         20000, 9, [](std::mt19937& rng) { return 1 + static_cast<int>(rng() % 7); },
-        [](std::mt19937& rng, int) { return rng() % 4 == 0 ? static_cast<int>(rng() % 40) : static_cast<int>(rng() % 3); });
+        [](std::mt19937& rng, int) {
+            return rng() % 4 == 0 ? static_cast<int>(rng() % 40) : static_cast<int>(rng() % 3);
+        });
 }
 
 TEST(Transforms, DuplicatesOfMoreThanAMillionDistinctTickets) {

@@ -3,14 +3,14 @@
 // drawings), the "SUM" page with its generation, the random lines of the
 // "Wheel" page, and the project state of these pages across a close and a
 // restart; run on a throw-away program folder with scripted dialogs.
-#include "core/datamod.h"
 #include "app/ui/mainwindow.h"
+#include "core/datamod.h"
 #include "core/ui/shellcontext.h"
-#include "platform/ui/datasetmodel.h"
-#include "platform/ui/dialogs.h"
 #include "platform/inifile.h"
 #include "platform/random.h"
 #include "platform/textfile.h"
+#include "platform/ui/datasetmodel.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/widgets.h"
 #include "tickets/ui/onelinepicker.h"
 #include "tickets/ui/positionpanel.h"
@@ -229,9 +229,10 @@ private slots:
         QCOMPARE(run.shown("message"),
                  QStringList{"Only 10 numbers can be picked here, so 11 different numbers cannot be picked."});
         QCOMPARE(run.selected(2).size(), size_t{3});
-        QCOMPARE(run.marked(2), QString::fromStdString(run.selected(2)[0] + "," + run.selected(2)[1] + "," +
-                                                       run.selected(2)[2]));
-        QCOMPARE(IniFile(run.lottery().folder + "Current_Set.ini").ReadString("Ramdom", "RamdomNumbers", ""), std::string("3"));
+        QCOMPARE(run.marked(2),
+                 QString::fromStdString(run.selected(2)[0] + "," + run.selected(2)[1] + "," + run.selected(2)[2]));
+        QCOMPARE(IniFile(run.lottery().folder + "Current_Set.ini").ReadString("Ramdom", "RamdomNumbers", ""),
+                 std::string("3"));
 
         Answer({"0"});
         run.choosePick(2, "Random");
@@ -329,7 +330,8 @@ private slots:
     void thePickMenuFillsThePanelFromTheDrawings() {
         // Twenty drawings with 7 first, then ten with 3 first.
         std::vector<std::string> drawings;
-        for (int i = 0; i < 30; ++i) drawings.push_back("1/" + std::to_string(i + 1) + "/2003 " + (i < 20 ? "7" : "3") + " 1 2 3");
+        for (int i = 0; i < 30; ++i)
+            drawings.push_back("1/" + std::to_string(i + 1) + "/2003 " + (i < 20 ? "7" : "3") + " 1 2 3");
         ProgramRun run(drawings);
         run.click(2, {9});
         run.trigger(run.position().PopupMenu4, "Before3Numbers1");  // "Previous 2 Drawings Numbers"
@@ -457,7 +459,8 @@ private slots:
         run.position().randomCountBox->setCurrentIndex(4);
         run.position().generateRandomLinesButton->click();
         QStringList lines;
-        for (int i = 0; i < run.position().randomLinesList->count(); ++i) lines << run.position().randomLinesList->item(i)->text();
+        for (int i = 0; i < run.position().randomLinesList->count(); ++i)
+            lines << run.position().randomLinesList->item(i)->text();
         run.window->ComboDrawndata->setCurrentIndex(1);
         run.close();
         const std::string saved = ReadWholeFile(run.lottery().folder + "Current_Set.ini");
@@ -475,7 +478,8 @@ private slots:
         QVERIFY(run.window->ticketTypeBox->isHidden());
         QCOMPARE(run.position().randomCountBox->currentIndex(), 4);
         QStringList restored;
-        for (int i = 0; i < run.position().randomLinesList->count(); ++i) restored << run.position().randomLinesList->item(i)->text();
+        for (int i = 0; i < run.position().randomLinesList->count(); ++i)
+            restored << run.position().randomLinesList->item(i)->text();
         QCOMPARE(restored, lines);
         QCOMPARE(run.window->ComboDrawndata->currentIndex(), 1);
         QCOMPARE(QApplication::applicationDisplayName(), QString("Tavrin"));

@@ -4,14 +4,14 @@
 // that opens it.
 #include "core/datamod.h"
 #include "core/lottery.h"
-#include "platform/ui/dialogs.h"
 #include "platform/inifile.h"
 #include "platform/textfile.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/widgets.h"
+#include "tickets/ticketsview.h"
 #include "tickets/ui/bonusform.h"
 #include "tickets/ui/frequencyform.h"
 #include "tickets/ui/numberpanel.h"
-#include "tickets/ticketsview.h"
 #include "tickets/ui/numberselectioncommands.h"
 #include "tickets/ui/randomform.h"
 
@@ -231,7 +231,7 @@ private slots:
         const Case cases[] = {
             {"7 3", "3,7", "07 03"},
             {"5 5", "", "05 05"},  // pressed twice: unmarked, listed twice
-            {"12", "", ""},         // above FromNumber: neither marked nor listed
+            {"12", "", ""},        // above FromNumber: neither marked nor listed
             {"2-4 30", "2,3,4", "02 03 04"},
         };
         for (const auto& c : cases) {
@@ -289,7 +289,8 @@ private slots:
             panel.cancelButton->click();
         });
         OpenNumberSelectPanel(nullptr, s.lottery, "", {}, 4);
-        QCOMPARE(Shown("message"), QStringList({"Only 9 numbers can be picked here, so 10 different numbers cannot be picked."}));
+        QCOMPARE(Shown("message"),
+                 QStringList({"Only 9 numbers can be picked here, so 10 different numbers cannot be picked."}));
     }
 
     void panelNeverMarksTheDisabledNumber() {
@@ -306,7 +307,8 @@ private slots:
             QCOMPARE(panel.chosenNumbersEdit->text(), QString("4 5 "));
             panel.okButton->click();
         });
-        OpenNumberSelectPanel(nullptr, s.lottery, "3 4", [&](const QString& text) { written = text; }, 3);
+        OpenNumberSelectPanel(
+            nullptr, s.lottery, "3 4", [&](const QString& text) { written = text; }, 3);
         QCOMPARE(written, std::optional<QString>("4 5 "));
     }
 
@@ -364,7 +366,8 @@ private slots:
             QVERIFY(form.isVisible());
             form.okButton->click();
         });
-        OpenAddBonusNumbers(nullptr, s.lottery, [&] { shown = ReloadTicketsView(s.data.QueTickets, s.lottery.ticketsFile); });
+        OpenAddBonusNumbers(nullptr, s.lottery,
+                            [&] { shown = ReloadTicketsView(s.data.QueTickets, s.lottery.ticketsFile); });
         QVERIFY(shown);
         QCOMPARE(shown->ticketCount, 20);
         QCOMPARE(shown->totalPages, 1);
@@ -401,7 +404,8 @@ private slots:
         QVERIFY(!reloaded);
         QCOMPARE(s.tickets(), std::string("1k2k3ktwp"));
         QCOMPARE(Shown("message"),
-                 QStringList({"Only 3 numbers of the list are different, so a ticket cannot get 4 different bonus numbers."}));
+                 QStringList(
+                     {"Only 3 numbers of the list are different, so a ticket cannot get 4 different bonus numbers."}));
         // The next opening shows what was left, a stored Count of 3 showing as "4".
         WhenShown<TbounsForm>([](TbounsForm& form) {
             QCOMPARE(form.countBox->currentText(), QString("4"));

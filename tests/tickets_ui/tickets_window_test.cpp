@@ -1,13 +1,13 @@
 // The tickets side of the main window: the one-line picker, the rundown, the
 // tickets grid with its paging and page chooser, and the ticket list commands,
 // run on a throw-away program folder with scripted message boxes and file dialogs.
-#include "core/datamod.h"
 #include "app/ui/mainwindow.h"
+#include "core/datamod.h"
 #include "core/ui/shellcontext.h"
+#include "platform/textfile.h"
 #include "platform/ui/datasetmodel.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
-#include "platform/textfile.h"
 #include "platform/ui/widgets.h"
 #include "tickets/ui/gotoform.h"
 #include "tickets/ui/onelinepicker.h"
@@ -15,13 +15,13 @@
 #include "tickets/ui/ticketspagebars.h"
 #include "tickets/ui/ticketspanel.h"
 
-#include "support/ticketsbytes.h"
 #include "support/digitbuttonchecks.h"
 #include "support/mainwindowrun.h"
-#include "support/shownsofar.h"
 #include "support/screens.h"
-#include "support/textfits.h"
+#include "support/shownsofar.h"
 #include "support/testprogramfolder.h"
+#include "support/textfits.h"
+#include "support/ticketsbytes.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -108,7 +108,6 @@ std::string ticketLines(int count) {
     for (int i = 0; i < count; ++i) text += std::to_string(i % 10) + " " + std::to_string((i / 10) % 10) + " 5\r\n";
     return text;
 }
-
 
 const std::string kRundown123 = "2k3k4ktw3k4k5ktw4k5k6ktw5k6k7ktw6k7k8ktw7k8k9ktw8k9k0ktw9k0k1ktw0k1k2ktwp";
 
@@ -248,13 +247,12 @@ private slots:
         QCOMPARE(run.rows().size(), 100);
         TicketsBottomBar& bar = *run.w().TicketsBottom;
         // Buttons that show only a picture are named for assistive technology.
-        const std::pair<QPushButton*, QString> named[] = {
-            {bar.priorPageButton, "Prior Page"},
-            {bar.nextPageButton, "Next Page"},
-            {bar.saveTextButton, "Save Tickets to Txt File"},
-            {bar.loadTextButton, "Load Tickets From Txt File"},
-            {bar.deleteXTagButton, "Delete 'x' Tag Tickets"},
-            {bar.clearTicketsButton, "Clear All Tickets"}};
+        const std::pair<QPushButton*, QString> named[] = {{bar.priorPageButton, "Prior Page"},
+                                                          {bar.nextPageButton, "Next Page"},
+                                                          {bar.saveTextButton, "Save Tickets to Txt File"},
+                                                          {bar.loadTextButton, "Load Tickets From Txt File"},
+                                                          {bar.deleteXTagButton, "Delete 'x' Tag Tickets"},
+                                                          {bar.clearTicketsButton, "Clear All Tickets"}};
         for (const auto& [button, name] : named) {
             QVERIFY(button->text().isEmpty());
             QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), name);
@@ -498,9 +496,9 @@ private slots:
             for (const char* name : names) actions.push_back(run.w().menuItem(name));
             return actions;
         };
-        const auto needRows = items({"Goto1", "SavetoTicketsFile1", "SaveToTxtFile1", "ArraySmallBig1", "CopySelected1",
-                                     "AddBonusNumber1", "StatNumbersCont1", "DeleteTagX1", "DeleteTag1",
-                                     "ClearTickets1"});
+        const auto needRows =
+            items({"Goto1", "SavetoTicketsFile1", "SaveToTxtFile1", "ArraySmallBig1", "CopySelected1",
+                   "AddBonusNumber1", "StatNumbersCont1", "DeleteTagX1", "DeleteTag1", "ClearTickets1"});
         const auto always = items({"LoadFromTxtFile1", "LoadTicketsFile1", "LoadDrawings1", "FormateExport1",
                                    "RemoveDuplicates1", "PrintTickets2", "ShowLastFilteringReport2"});
         for (QAction* a : needRows) QVERIFY(a);
@@ -582,7 +580,8 @@ private slots:
     void pastDrawingsBecomeTickets() {
         ProgramRun run;
         std::vector<std::string> drawings;
-        for (int i = 1; i <= 15; ++i) drawings.push_back("1/" + std::to_string(i) + "/2009 " + std::to_string(i % 10) + " 5 7");
+        for (int i = 1; i <= 15; ++i)
+            drawings.push_back("1/" + std::to_string(i) + "/2009 " + std::to_string(i % 10) + " 5 7");
         run.folder.writeDrawings("Delaware_Midday_Pick-4.dat", drawings);
         QCOMPARE(run.w().PastDrawings.size(), size_t(8));
         run.w().PastDrawings[0]->trigger();  // "Last 10 Drawings"

@@ -71,8 +71,7 @@ bool TgotoForm::ComboPageKeyDown(const QKeyEvent* key) {
 }
 
 bool TgotoForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ComboPage && event->type() == QEvent::KeyPress &&
-        ComboPageKeyDown(static_cast<QKeyEvent*>(event))) {
+    if (watched == ComboPage && event->type() == QEvent::KeyPress && ComboPageKeyDown(static_cast<QKeyEvent*>(event))) {
         return true;
     }
     return FormDialog::eventFilter(watched, event);

@@ -1,7 +1,7 @@
 #include "numberselectioncommands.h"
 
-#include "core/projectsettings.h"
 #include "bonusform.h"
+#include "core/projectsettings.h"
 #include "frequencyform.h"
 #include "numberpanel.h"
 #include "platform/ui/guard.h"
@@ -39,8 +39,7 @@ void OpenAddBonusNumbers(QWidget* owner, const Lottery& lottery, const std::func
 }
 
 void OpenNumberSelectPanel(QWidget* owner, const Lottery& lottery, const QString& preset,
-                           const std::function<void(const QString&)>& writeNumbers,
-                           std::optional<int> disabledNumber) {
+                           const std::function<void(const QString&)>& writeNumbers, std::optional<int> disabledNumber) {
     Guarded([&] {
         TnumPanelForm panel(owner, lottery);
         panel.PresetNumbers = preset.toStdString();

@@ -91,9 +91,7 @@ void OneLinePicker::pickAll() {
     showPickedNumbers();
 }
 
-void OneLinePicker::showPickedNumbers() {
-    MemInfoBOX->setPlainText(QString::fromStdString(PickedTicketInfo(picked_)));
-}
+void OneLinePicker::showPickedNumbers() { MemInfoBOX->setPlainText(QString::fromStdString(PickedTicketInfo(picked_))); }
 
 void OneLinePicker::setGame(int gameBoxIndex) { setItems(rundownKindBox, RundownKindItems(gameBoxIndex)); }
 

@@ -110,9 +110,8 @@ void SumPage::sumChecked0Click() {
     combinationsMemo->clear();
     const int game = gameIndex();
     const SumSelection selection = SelectedSums(boxes(), game);
-    const long long count =
-        CountCombinationsWithSums(ReadCombinationList(CombinationListPath(shell_.lottery().appPath, game)),
-                                  selection.countedSums);
+    const long long count = CountCombinationsWithSums(
+        ReadCombinationList(CombinationListPath(shell_.lottery().appPath, game)), selection.countedSums);
     for (const auto& line : SumMemoLines(selection.tickedCaptions, count)) {
         combinationsMemo->appendPlainText(QString::fromStdString(line));
     }

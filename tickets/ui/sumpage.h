@@ -36,7 +36,7 @@ public:
     // Ticks every sum of the game.
     void onCheckAllClicked();  // "Cheked All"
     // Unticks every sum of the game.
-    void onClearAllClicked();   // "Clear All"
+    void onClearAllClicked();  // "Clear All"
     // Ticks exactly the boxes of the sums of the last N drawings of the drawings file.
     void CheckPreviousDrawingsSums(int n);
     // Ticks the sum of the last drawing.

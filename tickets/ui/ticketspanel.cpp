@@ -33,18 +33,17 @@ namespace {
 
 using Handler = void (TicketsPanel::*)();
 
-constexpr Handler kDigitHandlers[10] = {
-    &TicketsPanel::onDigit0Clicked, &TicketsPanel::onDigit1Clicked, &TicketsPanel::onDigit2Clicked,
-    &TicketsPanel::onDigit3Clicked, &TicketsPanel::onDigit4Clicked, &TicketsPanel::onDigit5Clicked,
-    &TicketsPanel::onDigit6Clicked, &TicketsPanel::onDigit7Clicked, &TicketsPanel::onDigit8Clicked,
-    &TicketsPanel::onDigit9Clicked};
+constexpr Handler kDigitHandlers[10] = {&TicketsPanel::onDigit0Clicked, &TicketsPanel::onDigit1Clicked,
+                                        &TicketsPanel::onDigit2Clicked, &TicketsPanel::onDigit3Clicked,
+                                        &TicketsPanel::onDigit4Clicked, &TicketsPanel::onDigit5Clicked,
+                                        &TicketsPanel::onDigit6Clicked, &TicketsPanel::onDigit7Clicked,
+                                        &TicketsPanel::onDigit8Clicked, &TicketsPanel::onDigit9Clicked};
 
 // In the order of the "Load Drawings..." submenu.
-constexpr Handler kPastDrawingsHandlers[] = {
-    &TicketsPanel::Last10Drawings1Click,  &TicketsPanel::Last20Drawings1Click,
-    &TicketsPanel::Last30Drawings1Click,  &TicketsPanel::Last50Drawings1Click,
-    &TicketsPanel::Last100Drawings1Click, &TicketsPanel::Last200Drawings1Click,
-    &TicketsPanel::Last500Drawings1Click, &TicketsPanel::AllDrawings1Click};
+constexpr Handler kPastDrawingsHandlers[] = {&TicketsPanel::Last10Drawings1Click,  &TicketsPanel::Last20Drawings1Click,
+                                             &TicketsPanel::Last30Drawings1Click,  &TicketsPanel::Last50Drawings1Click,
+                                             &TicketsPanel::Last100Drawings1Click, &TicketsPanel::Last200Drawings1Click,
+                                             &TicketsPanel::Last500Drawings1Click, &TicketsPanel::AllDrawings1Click};
 
 // One item of a tickets menu. An item without a name is a separator; one
 // without a handler is the command of another window, which binds it.
@@ -199,7 +198,7 @@ void TicketsPanel::buildTicketsArea() {
     LabelTotal->setObjectName("LabelTotal");
     TicketsTop = new TicketsTopBar(ticketsArea_);
     ticketsGrid = new DataGrid(shell_.dataModule().QueTickets,
-                                   {{"ID", "ID", 45}, {"Tickets", "Tickets", 96}, {"Tag", "Tag", 26}}, ticketsArea_);
+                               {{"ID", "ID", 45}, {"Tickets", "Tickets", 96}, {"Tag", "Tag", 26}}, ticketsArea_);
     ticketsGrid->setObjectName("DBGridEhTickets");
     ticketsGrid->setAccessibleName("Tickets");  // its hint is the page on show
     ticketsGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -230,9 +229,8 @@ void TicketsPanel::buildListMenu() {
     bind(PopupMenu3, &QMenu::aboutToShow, this, &TicketsPanel::PopupMenu3Popup);
     TicketsTop->MenuButtonThree->setMenu(PopupMenu3);
     ticketsGrid->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ticketsGrid, &QWidget::customContextMenuRequested, PopupMenu3, [this](const QPoint& at) {
-        PopupMenu3->popup(ticketsGrid->viewport()->mapToGlobal(at));
-    });
+    connect(ticketsGrid, &QWidget::customContextMenuRequested, PopupMenu3,
+            [this](const QPoint& at) { PopupMenu3->popup(ticketsGrid->viewport()->mapToGlobal(at)); });
 }
 
 void TicketsPanel::fillTicketsMenu(QMenu* menu) {
@@ -276,7 +274,8 @@ void TicketsPanel::reloadTicketsView(bool hintWhenNotLoaded) {
 }
 
 void TicketsPanel::showTicketsFileAt(int page) {
-    const CountedTicketsView counted = TicketsViewAtPage(ticketsQuery(), shell_.lottery().ticketsFile, page, countAhead_);
+    const CountedTicketsView counted =
+        TicketsViewAtPage(ticketsQuery(), shell_.lottery().ticketsFile, page, countAhead_);
     takeTicketsView(counted.view);
     if (!counted.countError.empty()) Dialogs::ErrorBox(q(counted.countError));
 }
@@ -431,9 +430,9 @@ void TicketsPanel::DeleteTag1Click() {
 
 void TicketsPanel::onReductionChanged() {
     QComboBox* box = Reduction->reductionBox;
-    const ReductionOutcome outcome = ReductionCommand(ticketsQuery(), shell_.lottery().ticketsFile,
-                                                      box->currentText().toStdString(), paging_.currentPage,
-                                                      *pageIndex_);
+    const ReductionOutcome outcome =
+        ReductionCommand(ticketsQuery(), shell_.lottery().ticketsFile, box->currentText().toStdString(),
+                         paging_.currentPage, *pageIndex_);
     if (outcome.ticketCount >= 0) paging_.ticketCount = outcome.ticketCount;
     if (!outcome.reduced) return;
     paging_.totalPages = outcome.totalPages;
