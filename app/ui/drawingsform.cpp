@@ -235,6 +235,7 @@ void TDrawingsForm::onExportClicked() {
     RewriteDrawingsFile(drawingsFile());
     const std::string target = DrawingsExportName(chosen.toStdString());
     if (FileExists(target) &&
+        // "already exist" is the program's own text: kept on purpose.
         !Dialogs::Ask(this, "The file already exist, replace? ", "Replace?", Dialogs::Icon::Warning)) {
         return;
     }

@@ -87,6 +87,7 @@ const Command kStatisticsMenuTail[] = {
 // After the tickets panel's own items.
 const Command kTicketsMenu[] = {
     kSeparator,
+    // "Bouns" is the program's own text, misspelling and all: kept on purpose.
     {"AddBounsNumber1", "Add Bouns Number", &MainCommands::AddBonusNumber1Click},
     {"NumbersFrequency1", "Numbers Frequency", &MainCommands::StatNumbersCont1Click},
     kSeparator,

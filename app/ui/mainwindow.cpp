@@ -295,7 +295,7 @@ void TfrmMaim::FormShow() {
     data.QueFilters.first();
     // The lottery, its project state and the filter rows of the page on show.
     context_->startWithLottery();
-    // Kept as the program has always shown them at start, "Positon" included.
+    // "Positon" is the program's own text at start, misspelling and all: kept on purpose.
     Position->captionPositionLabels("Positon", gameIndex());
     ShowSelectedNumbersInfo();
     context_->assistantAnswer().clear();

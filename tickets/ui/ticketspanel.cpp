@@ -67,6 +67,7 @@ const MenuItem kListMenu[] = {
     {"LoadTicketsFile1", "Load Tickets File", &TicketsPanel::LoadTicketsFile1Click},
     kSeparator,
     {kPastDrawingsMenu, "Load Drawings...", nullptr},
+    // "Formate" is the program's own text, misspelling and all: kept on purpose.
     {"FormateExport1", "Formate Export...", nullptr},
     kSeparator,
     {"ArraySmallBig1", "Array: Low->High", &TicketsPanel::ArraySmallBig1Click},
