@@ -71,13 +71,19 @@ void ShellContext::tellFollowers(const Change& change, Follower first, Follower 
 
 // ------------------------------------------------------------------ the lottery and its project state
 
-void ShellContext::readLottery() {
+ShellContext::LotteryRead ShellContext::readLottery() {
     const std::string appPath = ProgramFolder();
-    settingsOutOfBounds_.clear();
-    settings_ = ReadLotterySettings(appPath + "Lottery_Set.ini", &settingsOutOfBounds_);
-    Lottery lottery = LotteryFromSettings(appPath, settings_);
-    lottery.lastDrawnNumbers = lottery_.lastDrawnNumbers;
-    lottery_ = std::move(lottery);
+    LotteryRead read;
+    read.settings = ReadLotterySettings(appPath + "Lottery_Set.ini", &read.outOfBounds);
+    read.lottery = LotteryFromSettings(appPath, read.settings);
+    return read;
+}
+
+void ShellContext::take(LotteryRead read) {
+    settings_ = std::move(read.settings);
+    settingsOutOfBounds_ = std::move(read.outOfBounds);
+    read.lottery.lastDrawnNumbers = lottery_.lastDrawnNumbers;
+    lottery_ = std::move(read.lottery);
 }
 
 void ShellContext::readProjectState() {
@@ -86,18 +92,20 @@ void ShellContext::readProjectState() {
 }
 
 void ShellContext::makeLotteryCurrent() {
-    readLottery();
+    take(readLottery());
     tell({.lottery = true});
 }
 
 void ShellContext::startWithLottery() {
-    readLottery();
+    take(readLottery());
     tell({.lottery = true, .projectState = true, .filterRows = true});
 }
 
 void ShellContext::chooseLottery(const std::function<bool(const Lottery&)>& bringFilters) {
-    readLottery();
-    const bool filterRows = bringFilters && bringFilters(lottery_);
+    LotteryRead chosen = readLottery();
+    // Filters that cannot be brought leave the lottery as it was.
+    const bool filterRows = bringFilters && bringFilters(chosen.lottery);
+    take(std::move(chosen));
     tell({.lottery = true, .projectState = true, .filterRows = filterRows});
 }
 

@@ -79,8 +79,9 @@ public:
     // after the lottery; the filter grids show the rows of their page.
     void startWithLottery();
     // The same for the OK of "Select Lottery": `bringFilters` runs with the
-    // chosen lottery before anyone follows it (its own filter conditions)
-    // and says whether it replaced the filter rows.
+    // chosen lottery before it is current (its own filter conditions) and
+    // says whether it replaced the filter rows; when it throws, the lottery
+    // stays as it was.
     void chooseLottery(const std::function<bool(const Lottery&)>& bringFilters);
     // The project state of the current lottery read again and followed, the
     // lottery unchanged ("Select Lottery" closed without OK).
@@ -150,8 +151,16 @@ private:
         QPointer<QObject> receiver;
         Follow follow;
     };
-    // Reads Lottery_Set.ini into the settings and the lottery.
-    void readLottery();
+    // What Lottery_Set.ini makes current.
+    struct LotteryRead {
+        LotterySettings settings;
+        std::vector<std::string> outOfBounds;
+        Lottery lottery;
+    };
+    // Reads Lottery_Set.ini, changing nothing yet.
+    static LotteryRead readLottery();
+    // Makes what was read the current lottery (keeping the current drawing's numbers).
+    void take(LotteryRead read);
     // Reads the lottery folder's Current_Set.ini into the project state.
     void readProjectState();
     // Tells the followers, in their order; the project state is read, when

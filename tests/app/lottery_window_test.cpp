@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -147,6 +148,25 @@ private slots:
         QCOMPARE(f.shell.lottery().folder, left.folder);
         QCOMPARE(f.filterRows(), itsOwn);
         QCOMPARE(f.calls, Calls({kLotteryFollowers, {"project state", "tickets panel", "filter panel (new rows)"}}));
+    }
+
+    // Filters of the chosen lottery that cannot be read are reported, and
+    // the lottery stays the one the window shows; Close reloads its state.
+    void filtersThatCannotBeBroughtLeaveTheLotteryAsItWas() {
+        Fixture f;
+        f.folder.writeFile("Atlantic Midday Pick-4/" + kFiltersDatabaseName, "no database");
+        TLotteryForm form(nullptr, f.folder.path(), f.shell);
+        form.show();
+        Choose(form.ComboGroups, 1);
+        form.lotteriesGrid->selectRow(1);
+        form.okButton->click();
+        QCOMPARE(f.Shown("error").size(), size_t(1));
+        QVERIFY(form.isVisible());
+        QVERIFY(!form.LotteryChosen);
+        QCOMPARE(f.shell.lottery().name, f.lottery.name);
+        QCOMPARE(f.shell.lottery().folder, f.lottery.folder);
+        QVERIFY(std::find(f.calls.begin(), f.calls.end(), "shell") == f.calls.end());
+        form.closeButton->click();
     }
 
     void aLotteryWithoutFiltersKeepsTheConditions() {
