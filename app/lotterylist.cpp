@@ -34,6 +34,7 @@ std::string SelectionStateLabel(const std::string& group) {
     return group == "United States" || group == "Canada" ? "State:" : "Country:";
 }
 
+// "Satete:" is the program's own text, misspelling and all: kept on purpose.
 std::string CreationStateLabel(const std::string& group) { return group == "United States" ? "Satete:" : "Country:"; }
 
 void OpenStateList(Dataset& query, const std::string& group) {
@@ -95,6 +96,7 @@ std::string NewLotteryNameRefusal(Dataset& lookup, const std::string& typedName)
     if (std::string problem = LotteryNameProblem(typedName); !problem.empty()) return problem;
     lookup.setSql("select * from lottery where Lottery_Name=?", {FieldValue(name)});
     lookup.open();
+    // "already exist" is the program's own text: kept on purpose.
     return lookup.isEmpty() ? std::string() : "Lottery Name already exist!";
 }
 

@@ -25,8 +25,6 @@ public:
     Dataset QueTickets{daConnect, "select * from Tickets", EditableTable{"Tickets"}};
     // The filter rows: the filter panel, the condition editors, filtering and the shell's commands.
     Dataset QueFilters{daConnect, "select * from filters", EditableTable{"filters"}};
-    // The lottery table: the list of lotteries that the lottery windows show and choose from.
-    Dataset QueLottery{daConnect, "select * from lottery"};
 };
 
 // Path of the main database inside a program folder.

@@ -27,12 +27,14 @@ std::vector<IniSetting> Keys(ProjectSettings& s) {
                              {"WatchVideoTutorialurl", &l.WatchVideoTutorialurl},
                              {"Mailtourl", &l.Mailtourl},
                              {"Facebook", &l.Facebook},
+                             // "Twritter" is the key the files have always had: kept on purpose.
                              {"Twritter", &l.Twritter},
                              {"Blog", &l.Blog},
                              {"Websitemylotto", &l.Websitemylotto},
                              {"Websiteshare", &l.Websiteshare}}) {
         keys.push_back({kSection, key, text, Use::ReadOnly});
     }
+    // "DraingsIndex" is the key the files have always had: kept on purpose.
     keys.insert(keys.end(), {{kSection, "DraingsIndex", &s.drawingsIndex},
                              {kSection, "RightCountValue", &s.rightCountValue},
                              {kSection, "i_TotalPage", &s.totalPages},

@@ -9,6 +9,7 @@ constexpr const char* kSection = "LotteryParam";
 // Every key in the order it is written.
 std::vector<IniSetting> Keys(PredictionSettings& s) {
     using Use = IniSetting::Use;
+    // "DraingsIndex1" and "2" are the keys the files have always had: kept on purpose.
     return {{kSection, "DraingsIndex1", &s.drawingsIndex1, Use::WriteOnly},
             {kSection, "DraingsIndex2", &s.drawingsIndex2, Use::WriteOnly},
             {kSection, "Formulaindex", &s.formulaIndex},

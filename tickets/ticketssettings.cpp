@@ -13,6 +13,7 @@ struct ModeKey {
 };
 
 ModeKey keyOf(RandomDialogMode mode) {
+    // "Ramdom" is the section the files have always had: kept on purpose.
     return mode == RandomDialogMode::Random ? ModeKey{"Ramdom", "RamdomNumbers"} : ModeKey{"Select", "SelectNumbers"};
 }
 
@@ -22,6 +23,7 @@ using Entry = IniFile::Entry;
 
 std::vector<Entry> bonusEntries(const BonusSettings& s) {
     return {{kBonusSection, "Count", IntToStr(s.countIndex)},
+            // "Bumbers" is the key the files have always had: kept on purpose.
             {kBonusSection, "Bumbers", s.numbers},
             {kBonusSection, "RandomChecked", s.random ? "1" : "0"}};
 }

@@ -2,7 +2,8 @@
 """Checks that the program's folders and libraries depend one way, as ARCHITECTURE.md allows.
 
     tools/check_layers.py <build dir> [--source <root>]   prints what it finds; exit 1 on any fault
-    tools/check_layers.py --graph <build dir>             prints the library graph (dot)
+    tools/check_layers.py --graph <build dir>             prints the library graph (dot), as
+                                                          ARCHITECTURE.md must show it
 
 What may depend on what is ARCHITECTURE.md's table of folders, read as data:
 each row names a folder, the libraries CMake builds from it (or the program)
@@ -36,6 +37,9 @@ The rules:
   * Every library built from the program's files is in the table, under the
     folder of its files; every library the table names is built; every file
     CMake compiles lies in a folder of the table.
+  * ARCHITECTURE.md's library graph (the ```dot block under "## Library
+    graph") is the one --graph prints: the links CMake built, no more, no
+    fewer, written as --graph writes them.
 An include of a program file is one whatever its brackets: <tickets/rundown.h>
 is checked as "tickets/rundown.h" is. Folders of the table without a library
 (tests, benchmarks, fuzz targets, the shipped data) are not part of the program
@@ -47,6 +51,7 @@ import sys
 
 ARCHITECTURE = "ARCHITECTURE.md"
 TABLE_COLUMNS = ("folder", "library", "may include")
+GRAPH_HEADING = "## Library graph"
 
 # What every configure writes into the build folder (tools/check_layers.cmake).
 GRAPH_FILE = os.path.join("layers", "library-graph.txt")
@@ -133,6 +138,26 @@ def read_layout(root):
         if unknown:
             raise TableError(f"the row of `{folder}` may include `{unknown[0]}`, which is no folder of the table")
     return Layout(libraries, uses)
+
+
+def read_drawn_graph(root):
+    """The text of the ```dot block under ARCHITECTURE.md's GRAPH_HEADING, or None when it has none."""
+    with open(os.path.join(root, ARCHITECTURE), encoding="utf-8") as f:
+        lines = f.read().splitlines()
+    if GRAPH_HEADING not in lines:
+        return None
+    after = lines[lines.index(GRAPH_HEADING) + 1:]
+    for at, line in enumerate(after):
+        if line.startswith("#"):
+            return None
+        if line.strip() == "```dot":
+            block = []
+            for text in after[at + 1:]:
+                if text.strip() == "```":
+                    return "\n".join(block) + "\n"
+                block.append(text)
+            return None
+    return None
 
 
 # ------------------------------------------------------------------ what CMake built
@@ -336,6 +361,30 @@ def include_faults(layout, f, path):
     return faults
 
 
+def graph_text(lib_graph):
+    """The library graph as --graph prints it (dot), one link a line in order."""
+    lines = ["digraph libraries {"]
+    for lib, deps in sorted(lib_graph.items()):
+        lines += [f"  {lib} -> {dep};" for dep in sorted(deps)]
+    return "\n".join(lines + ["}"]) + "\n"
+
+
+def drawn_graph_faults(drawn, lib_graph):
+    """What ARCHITECTURE.md's library graph gets wrong against the one CMake built."""
+    printed = graph_text(lib_graph)
+    if drawn is None:
+        return [f'{ARCHITECTURE} holds no library graph: a ```dot block under "{GRAPH_HEADING}" '
+                "with what tools/check_layers.py --graph prints"]
+    if drawn == printed:
+        return []
+    links = re.compile(r"^\s*(\S+)\s*->\s*(\S+?)\s*;\s*$", re.M)
+    built, shown = set(links.findall(printed)), set(links.findall(drawn))
+    faults = [f'{ARCHITECTURE}\'s library graph lacks "{a} -> {b}", which CMake links' for a, b in sorted(built - shown)]
+    faults += [f'{ARCHITECTURE}\'s library graph has "{a} -> {b}", which CMake does not link'
+               for a, b in sorted(shown - built)]
+    return faults or [f"{ARCHITECTURE}'s library graph is not written as tools/check_layers.py --graph prints it"]
+
+
 def check(root, layout, sources, links):
     libraries, faults = program_libraries(layout, sources)
     lib_graph, routes = program_links(links, libraries)
@@ -368,6 +417,7 @@ def check(root, layout, sources, links):
     cycle = find_cycle(include_edges)
     if cycle:
         faults.append("the libraries' includes form a cycle: " + " -> ".join(cycle))
+    faults += drawn_graph_faults(read_drawn_graph(root), lib_graph)
     return faults, lib_graph
 
 
@@ -399,11 +449,7 @@ def main(argv):
         return 1
     faults, lib_graph = check(root, layout, sources, links)
     if graph_only:
-        print("digraph libraries {")
-        for lib, deps in sorted(lib_graph.items()):
-            for dep in sorted(deps):
-                print(f"  {lib} -> {dep};")
-        print("}")
+        print(graph_text(lib_graph), end="")
         return 0
     for fault in faults:
         print(fault)
@@ -411,7 +457,7 @@ def main(argv):
         print(f"{len(faults)} layering fault(s)")
         return 1
     print(f"layers hold: {len(lib_graph)} libraries, no cycle, every link and include allowed by "
-          f"{ARCHITECTURE} and every include follows a link")
+          f"{ARCHITECTURE}, every include follows a link, and {ARCHITECTURE} shows the library graph CMake built")
     return 0
 
 

@@ -3,8 +3,9 @@
 
     tools/check_layers_test.py <build dir> <scratch dir>
 
-An include or a change of ARCHITECTURE.md's table planted in a copy of the
-source tree is checked against the build folder's library graph. A link planted
+An include, a change of ARCHITECTURE.md's table or of its library graph
+planted in a copy of the source tree is checked against the build folder's
+library graph. A link planted
 in a CMake file needs CMake's own graph of the planted copy: the copy is
 configured the plain way (cmake -S <copy> -B <scratch dir>/build
 -DBUILD_TESTING=ON), in a folder kept from run to run so that configuring again
@@ -69,6 +70,19 @@ SOURCE_PLANTS = [
     ("a table without a folder CMake compiles from",
      [("ARCHITECTURE.md", replaced("| `resources/` |", "| resources |"))],
      ["resources/makedb.cpp: compiled by makedb, lies in no folder"]),
+    ("a library graph that misses a link CMake built",
+     [("ARCHITECTURE.md", replaced("  app_ui -> platform_ui;\n", ""))],
+     ['ARCHITECTURE.md\'s library graph lacks "app_ui -> platform_ui", which CMake links']),
+    ("a library graph with a link CMake did not build",
+     [("ARCHITECTURE.md", replaced("  tickets_ui -> tickets_core;\n",
+                                   "  tickets_ui -> tickets_core;\n  tickets_ui -> editors_ui;\n"))],
+     ['ARCHITECTURE.md\'s library graph has "tickets_ui -> editors_ui", which CMake does not link']),
+    ("a library graph in another order",
+     [("ARCHITECTURE.md", replaced("  app_core -> core;\n  app_ui -> app_core;\n",
+                                   "  app_ui -> app_core;\n  app_core -> core;\n"))],
+     ["library graph is not written as tools/check_layers.py --graph prints it"]),
+    ("a library graph drawn by hand",
+     [("ARCHITECTURE.md", replaced("```dot\n", "```\n"))], ["ARCHITECTURE.md holds no library graph"]),
 ]
 
 SIDEWAYS_CORE_LINK = "target_link_libraries(prediction_core PUBLIC tickets_core)"

@@ -6,6 +6,7 @@
 #include "app/ui/updateform.h"
 #include "core/lotterypaths.h"
 #include "core/trim.h"
+#include "core/ui/shellcontext.h"
 #include "platform/convert.h"
 #include "platform/textfile.h"
 #include "platform/ui/dialogs.h"
@@ -32,8 +33,8 @@ const QString kPaleYellow = TColorToQColor(14286847).name();
 
 }  // namespace
 
-TDrawingsForm::TDrawingsForm(QWidget* owner, const Lottery& lottery, ShellHooks hooks)
-    : ShellDialog(owner, "Edit Drawings"), lottery_(lottery), hooks_(std::move(hooks)) {
+TDrawingsForm::TDrawingsForm(QWidget* owner, ShellContext& shell)
+    : ShellDialog(owner, "Edit Drawings"), shell_(shell), lottery_(shell.lottery()) {
     onFirstShow([this] { FormShow(); });
     setObjectName("DrawingsForm");
     QWidget* page = singlePage("Edit Drawings");
@@ -234,6 +235,7 @@ void TDrawingsForm::onExportClicked() {
     RewriteDrawingsFile(drawingsFile());
     const std::string target = DrawingsExportName(chosen.toStdString());
     if (FileExists(target) &&
+        // "already exist" is the program's own text: kept on purpose.
         !Dialogs::Ask(this, "The file already exist, replace? ", "Replace?", Dialogs::Icon::Warning)) {
         return;
     }
@@ -249,7 +251,7 @@ void TDrawingsForm::onImportClicked() {
 }
 
 void TDrawingsForm::onUpdateClicked() {
-    TupdateForm update(this, lottery_, hooks_.loadDrawnIndexList);
+    TupdateForm update(this, shell_);
     update.OldDrawingsCount = drawsListBox->count();
     update.ClearDrawingsChanged = [this] { DrawingsChanged = false; };
     update.exec();
@@ -279,6 +281,6 @@ void TDrawingsForm::onCloseClicked() { close(); }
 void TDrawingsForm::FormClose() {
     // The main window follows every change of the file once: the whole lottery
     // when the file grew, otherwise its drawn-index list.
-    if (drawsListBox->count() > InitialDrawingsCount) RunHook(hooks_.loadLotterySettings);
-    else if (DrawingsChanged || modified_) RunHook(hooks_.loadDrawnIndexList);
+    if (drawsListBox->count() > InitialDrawingsCount) shell_.makeLotteryCurrent();
+    else if (DrawingsChanged || modified_) shell_.drawingsFileChanged();
 }

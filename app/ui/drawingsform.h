@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/drawingsedit.h"
-#include "app/ui/shellcommands.h"
 #include "app/ui/shelldialog.h"
 #include "core/lottery.h"
 
@@ -16,13 +15,15 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class ShellContext;
 
 class TDrawingsForm : public ShellDialog {
     Q_OBJECT
 public:
-    // Uses the hooks loadDrawnIndexList and loadLotterySettings to bring the
-    // main window up to date when it closes.
-    TDrawingsForm(QWidget* owner, const Lottery& lottery, ShellHooks hooks);
+    // Edits the drawings file of the shell context's lottery; when it closes,
+    // the shell context makes the lottery current again (the file grew) or
+    // says the drawings file changed.
+    TDrawingsForm(QWidget* owner, ShellContext& shell);
 
     // Lists the drawings file with the weekdays of its drawings.
     void FormShow();
@@ -91,7 +92,7 @@ private:
     // any other is refused with the reason (DrawingsEditRefused) before anything is written.
     void refuseNonDrawing(const std::string& line) const;
 
+    ShellContext& shell_;
     Lottery lottery_;
-    ShellHooks hooks_;
     bool modified_ = false;  // a Modify wrote the file
 };

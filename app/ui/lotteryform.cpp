@@ -2,9 +2,11 @@
 
 #include "app/filterscopy.h"
 #include "app/lotterylist.h"
+#include "app/ui/shellcommands.h"
 #include "core/datamod.h"
 #include "core/lottery.h"
 #include "core/lotterypaths.h"
+#include "core/ui/shellcontext.h"
 #include "platform/textfile.h"
 #include "platform/ui/datasetmodel.h"
 #include "platform/ui/dialogs.h"
@@ -131,8 +133,12 @@ void TNewLotteryForm::onCloseClicked() { close(); }
 
 // ------------------------------------------------------------------ selection window
 
-TLotteryForm::TLotteryForm(QWidget* owner, const std::string& appPath, TDataMod& data, ShellHooks hooks)
-    : ShellDialog(owner, "Select Lottery"), appPath_(appPath), data_(data), hooks_(std::move(hooks)) {
+TLotteryForm::TLotteryForm(QWidget* owner, const std::string& appPath, ShellContext& shell)
+    : ShellDialog(owner, "Select Lottery"),
+      appPath_(appPath),
+      shell_(shell),
+      data_(shell.dataModule()),
+      lotteryList_(std::make_shared<Dataset>(data_.daConnect, "select * from lottery")) {
     onFirstShow([this] { FormShow(); });
     setObjectName("LotteryForm");
     QWidget* page = singlePage("Select Lottery");
@@ -155,8 +161,7 @@ TLotteryForm::TLotteryForm(QWidget* owner, const std::string& appPath, TDataMod&
     boxes->addWidget(ComboBoxState, 1, 1);
     v->addLayout(boxes);
 
-    lotteriesGrid =
-        new DataGrid(data_.QueLottery, {{"Lottery_Name", "Lottery_Name", 260}, {"Match", "Match", 50}}, page);
+    lotteriesGrid = new DataGrid(lotteryList_, {{"Lottery_Name", "Lottery_Name", 260}, {"Match", "Match", 50}}, page);
     lotteriesGrid->setObjectName("DBGridEhFBase");
     lotteriesGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lotteriesGrid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -185,14 +190,14 @@ std::string TLotteryForm::iniPath() const { return appPath_ + "Lottery_Set.ini";
 
 void TLotteryForm::fillStates() {
     ComboBoxState->clear();
-    ComboBoxState->addItems(Items(StatesOf(data_.QueLottery)));
+    ComboBoxState->addItems(Items(StatesOf(lotteryList())));
     ComboBoxState->setCurrentIndex(ComboBoxState->count() ? 0 : -1);
 }
 
 void TLotteryForm::FormShow() {
-    OpenStateList(data_.QueLottery, TextOf(ComboGroups));
+    OpenStateList(lotteryList(), TextOf(ComboGroups));
     fillStates();
-    OpenLotteryList(data_.QueLottery, TextOf(ComboGroups), TextOf(ComboBoxState));
+    OpenLotteryList(lotteryList(), TextOf(ComboGroups), TextOf(ComboBoxState));
     if (!FileExists(iniPath())) return;
     // A stored choice that no longer fits the lists leaves the first entries chosen.
     const SelectFormState last = ReadSelectFormState(iniPath());
@@ -200,21 +205,19 @@ void TLotteryForm::FormShow() {
     ComboGroupsChange();
     if (last.state >= 0 && last.state < ComboBoxState->count()) ComboBoxState->setCurrentIndex(last.state);
     ComboBoxStateChange();
-    if (data_.QueLottery.active() && last.recNo >= 1) data_.QueLottery.moveTo(last.recNo - 1);
+    if (lotteryList().active() && last.recNo >= 1) lotteryList().moveTo(last.recNo - 1);
 }
 
 void TLotteryForm::ComboGroupsChange() {
     const std::string group = TextOf(ComboGroups);
     Label1->setText(QString::fromStdString(SelectionStateLabel(group)));
-    OpenStateList(data_.QueLottery, group);
+    OpenStateList(lotteryList(), group);
     fillStates();
     if (ComboBoxState->count() == 0) return;  // no lottery in this group: the grid stays empty
-    OpenLotteryList(data_.QueLottery, group, TextOf(ComboBoxState));
+    OpenLotteryList(lotteryList(), group, TextOf(ComboBoxState));
 }
 
-void TLotteryForm::ComboBoxStateChange() {
-    OpenLotteryList(data_.QueLottery, TextOf(ComboGroups), TextOf(ComboBoxState));
-}
+void TLotteryForm::ComboBoxStateChange() { OpenLotteryList(lotteryList(), TextOf(ComboGroups), TextOf(ComboBoxState)); }
 
 void TLotteryForm::onNewClicked() {
     TNewLotteryForm form(this, data_);
@@ -224,29 +227,34 @@ void TLotteryForm::onNewClicked() {
     form.ComboBoxState->setCurrentIndex(ComboBoxState->currentIndex());
     form.Label1->setText(Label1->text());
     form.exec();
-    const int recNo = data_.QueLottery.recNo();
+    const int recNo = lotteryList().recNo();
     ComboBoxStateChange();
-    if (recNo >= 0) data_.QueLottery.moveTo(recNo);
+    if (recNo >= 0) lotteryList().moveTo(recNo);
 }
 
 void TLotteryForm::onOkClicked() {
-    Dataset& list = data_.QueLottery;
+    Dataset& list = lotteryList();
     if (!list.active() || list.isEmpty() || list.fieldIndex("Lottery_Name") < 0) {
         close();
         return;
     }
-    const LotterySettings chosen = SettingsOfRow(list);
-    WriteLotteryChoice(iniPath(), chosen,
+    WriteLotteryChoice(iniPath(), SettingsOfRow(list),
                        {ComboGroups->currentIndex(), ComboBoxState->currentIndex(), list.recNo() + 1});
-    const Lottery lottery = LotteryFromSettings(appPath_, chosen);
-    if (LotteryFolderProblem(lottery).empty()) {
-        const std::string filters = LotteryFolderFile(lottery, kFiltersDatabaseName);
-        if (FileAccessOf(filters) != FileAccess::Missing) LoadFiltersFromFile(data_, filters, hooks_);
-    }
-    RunHook(hooks_.loadLotterySettings);
+    shell_.chooseLottery([this](const Lottery& chosen) { return bringOwnFilters(chosen); });
+    LotteryChosen = true;
     close();
+}
+
+// Those of the folder of the lottery made current: where they were kept when
+// it was left.
+bool TLotteryForm::bringOwnFilters(const Lottery& chosen) {
+    if (!LotteryFolderProblem(chosen).empty()) return false;
+    const std::string filters = LotteryFolderFile(chosen, kFiltersDatabaseName);
+    if (FileAccessOf(filters) == FileAccess::Missing) return false;
+    ReplaceFilterRows(shell_, filters);
+    return true;
 }
 
 void TLotteryForm::onCloseClicked() { close(); }
 
-void TLotteryForm::FormClose() { data_.QueLottery.close(); }
+void TLotteryForm::FormClose() { lotteryList().close(); }

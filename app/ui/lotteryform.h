@@ -1,9 +1,9 @@
 #pragma once
 // The lottery selection window "Select Lottery" and the creation window
 // "Create a New Lottery" that its "New(&N)" opens.
+#include <memory>
 #include <string>
 
-#include "app/ui/shellcommands.h"
 #include "app/ui/shelldialog.h"
 #include "platform/database.h"
 
@@ -12,7 +12,9 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class ShellContext;
 class TDataMod;
+struct Lottery;
 
 class TNewLotteryForm : public ShellDialog {
     Q_OBJECT
@@ -44,9 +46,10 @@ private:
 class TLotteryForm : public ShellDialog {
     Q_OBJECT
 public:
-    // The OK makes the chosen lottery current through the hooks
-    // loadLotterySettings and, when its filters are loaded, refreshFilterGrids.
-    TLotteryForm(QWidget* owner, const std::string& appPath, TDataMod& data, ShellHooks hooks);
+    // The OK writes the chosen lottery into the program folder's
+    // Lottery_Set.ini and has the shell context make it current, with the
+    // filter conditions its folder keeps.
+    TLotteryForm(QWidget* owner, const std::string& appPath, ShellContext& shell);
 
     // Lists the groups, states and lotteries, with the last choice chosen again.
     void FormShow();
@@ -63,6 +66,12 @@ public:
     // Closes the lottery lists.
     void FormClose() override;
 
+    // Set by the OK that made a lottery current (with its project state).
+    bool LotteryChosen = false;
+    // The lottery table as the window reads it: the states of the group, then
+    // the lotteries of the state, which the grid shows. Closed with the window.
+    Dataset& lotteryList() const { return *lotteryList_; }
+
     QComboBox* ComboGroups;
     QLabel* Label1;
     QComboBox* ComboBoxState;
@@ -74,8 +83,12 @@ public:
 private:
     void fillStates();
     std::string iniPath() const;
+    // Brings in the filter conditions the chosen lottery's folder keeps; true
+    // when it replaced the filter rows.
+    bool bringOwnFilters(const Lottery& chosen);
 
     std::string appPath_;
+    ShellContext& shell_;
     TDataMod& data_;
-    ShellHooks hooks_;
+    std::shared_ptr<Dataset> lotteryList_;  // shared with its grid, which may outlive the members
 };

@@ -2,6 +2,7 @@
 
 #include "app/ui/endpoints.h"
 #include "app/ui/mainwindow.h"
+#include "app/ui/shellcommands.h"
 #include "core/datamod.h"
 #include "core/ui/shellcontext.h"
 #include "editors/ui/editorcommands.h"
@@ -86,6 +87,7 @@ const Command kStatisticsMenuTail[] = {
 // After the tickets panel's own items.
 const Command kTicketsMenu[] = {
     kSeparator,
+    // "Bouns" is the program's own text, misspelling and all: kept on purpose.
     {"AddBounsNumber1", "Add Bouns Number", &MainCommands::AddBonusNumber1Click},
     {"NumbersFrequency1", "Numbers Frequency", &MainCommands::StatNumbersCont1Click},
     kSeparator,
@@ -185,7 +187,7 @@ MainCommands::MainCommands(TfrmMaim& window) : QObject(&window), window_(window)
     makeButtons();
     makeFiltering();
     // No statistics window keeps showing the lottery or the drawings a command is about to change.
-    connect(&window_.context(), &ShellContext::lotteryChanging, this, [] { CloseStatistics(); });
+    connect(&window_.context(), &ShellContext::lotteryChanging, this, &CloseStatistics);
 }
 
 void MainCommands::makeButtons() {
@@ -301,37 +303,21 @@ void MainCommands::bindButtons() {
     for (const auto& [button, handler] : buttons) ConnectGuarded(button, &QPushButton::clicked, this, handler);
 }
 
-// ------------------------------------------------------------------ what the windows ask of the main window
-
-ShellHooks MainCommands::hooks() {
-    TfrmMaim& w = window_;
-    return {
-        .closeStatisticsWindow = [&w] { w.context().announceLotteryChange(); },
-        .loadLotterySettings = [&w] { w.LoadLotterySettings(); },
-        .loadProjectSettings = [&w] { w.LoadProjectSettings(); },
-        .saveProjectSettings = [&w] { w.SaveProjectSettings(); },
-        .loadDrawnIndexList = [&w] { w.LoadDrawnIndexList(); },
-        .refreshFilterGrids = [&w] { w.refreshFilterGrids(); },
-        .formShow = [&w] { w.FormShow(); },
-    };
-}
-
 // ------------------------------------------------------------------ lottery, drawings and projects
 
-void MainCommands::MnuWelcomeClick() {
-    OpenSelectLottery(&window_, window_.context().lottery(), window_.context().dataModule(), hooks());
-}
+void MainCommands::MnuWelcomeClick() { OpenSelectLottery(&window_, window_.context()); }
 
-void MainCommands::onEditDrawingsClicked() { OpenEditDrawings(&window_, window_.context().lottery(), hooks()); }
+void MainCommands::onEditDrawingsClicked() { OpenEditDrawings(&window_, window_.context()); }
 
-void MainCommands::DrawingsUpdate2Click() { OpenDrawingsUpdate(&window_, window_.context().lottery(), hooks()); }
+void MainCommands::DrawingsUpdate2Click() { OpenDrawingsUpdate(&window_, window_.context()); }
 
-void MainCommands::BtnSaveClick() {
-    SaveProjectCommand(&window_, window_.context().lottery(), window_.context().dataModule(), hooks());
-}
+void MainCommands::BtnSaveClick() { SaveProjectCommand(&window_, window_.context()); }
 
 void MainCommands::BtnOpenClick() {
-    OpenProjectCommand(&window_, window_.context().lottery(), window_.context().dataModule(), hooks());
+    OpenProjectCommand(&window_, window_.context());
+    // Opened or cancelled, the window shows the project state now in place,
+    // its tickets counted from the tickets file now in place.
+    window_.FormShow();
 }
 
 // ------------------------------------------------------------------ windows of the tickets
@@ -365,7 +351,7 @@ void MainCommands::SaveFilters1Click() {
     SaveFilterSetCommand(&window_, window_.context().lottery(), window_.context().dataModule());
 }
 
-void MainCommands::LoadFilters1Click() { LoadFilterSetCommand(&window_, window_.context().dataModule(), hooks()); }
+void MainCommands::LoadFilters1Click() { LoadFilterSetCommand(&window_, window_.context()); }
 
 // The game box, not the lottery's matchCount, says which digit a row stands for.
 void MainCommands::openPositionAssistant(int position) {

@@ -3,11 +3,9 @@
 // shortcuts that open the other windows (lottery selection, drawings editor
 // and update, statistics, winnings check, print, export, prediction, filter
 // report, About, videos) and the web, mail and program links. Each handler
-// runs inside the error guard and calls the open function of its window. The
-// commands reach the rest of the main window through ShellHooks.
+// runs inside the error guard and calls the open function of its window; the
+// windows reach the shell through its context (core/ui/shellcontext.h).
 #include <QObject>
-
-#include "app/ui/shellcommands.h"
 
 class FilteringPanel;
 class QAction;
@@ -30,10 +28,6 @@ public:
     // filtering panel in its place and binds every command to its menu items,
     // tool buttons, buttons and shortcuts.
     void install();
-
-    // What the shell's windows ask of the main window; closing the statistics
-    // window is the shell context's lotteryChanging.
-    ShellHooks hooks();
 
     // Lottery and drawings.
     // Opens the lottery selection window.

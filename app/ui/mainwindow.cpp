@@ -76,8 +76,14 @@ TfrmMaim::TfrmMaim(TDataMod& dataModule, QWidget* owner) : QMainWindow(owner) {
     ReachByTab(*findChild<QToolBar*>("ToolBar"), *paneControls.front());
     connect(Tickets, &TicketsPanel::ticketsColumnEntered, this,
             [this] { Guarded([this] { Filters->steerOffConditionColumn(); }); });
-    connect(context_, &ShellContext::lotteryChanged, this, &TfrmMaim::showCurrentLottery);
+    context_->follow(ShellContext::Follower::Shell, this, [this](const ShellContext::Change& change) {
+        if (change.lottery) showCurrentLottery();
+        else if (change.drawings) LoadDrawnIndexList();
+    });
+    context_->follow(ShellContext::Follower::ProjectState, this,
+                     [this](const ShellContext::Change&) { followProjectState(); });
     connect(context_, &ShellContext::historyChanged, this, &TfrmMaim::fillDrawnIndexList);
+    connect(context_, &ShellContext::projectStateSaving, this, &TfrmMaim::SaveProjectSettings);
 
     statusLabel = new QLabel("Marquessa Pick 3/4", this);
     statusLabel->setObjectName("RzFieldStatus");
@@ -287,9 +293,9 @@ void TfrmMaim::FormShow() {
     data.QueTickets.first();
     data.QueFilters.open();
     data.QueFilters.first();
-    LoadLotterySettings();
-    LoadProjectSettings();
-    refreshFilterGrids();
+    // The lottery, its project state and the filter rows of the page on show.
+    context_->startWithLottery();
+    // "Positon" is the program's own text at start, misspelling and all: kept on purpose.
     Position->captionPositionLabels("Positon", gameIndex());
     ShowSelectedNumbersInfo();
     context_->assistantAnswer().clear();
@@ -304,12 +310,12 @@ void TfrmMaim::FormClose() {
 // ------------------------------------------------------------------ current lottery
 
 // Reads the lottery settings back: the lottery they name becomes current, and
-// the window and its panels follow through the shell context's lotteryChanged.
+// the window and its panels follow it through the shell context.
 void TfrmMaim::LoadLotterySettings() { context_->makeLotteryCurrent(); }
 
 // The shell's part of a lottery change: its messages, the ticket-type box, the
 // name, the drawn-index list and the lottery folder. The position panel and
-// the "SUM" page lay themselves out for the game on the same signal.
+// the "SUM" page have laid themselves out for the game before.
 void TfrmMaim::showCurrentLottery() {
     drawingsShown_ = false;
     loadedDrawingsIndex_ = -1;
@@ -436,19 +442,13 @@ std::string TfrmMaim::GetDayOfWeekName(const std::string& date, bool cutAtFirstB
 
 // ------------------------------------------------------------------ project state
 
-void TfrmMaim::LoadProjectSettings() {
+// The shell's part of the project state the shell context has read: the
+// window's own controls and the position numbers. The tickets panel shows the
+// saved page and the filter grids their rows after it.
+void TfrmMaim::followProjectState() {
     const Lottery& lottery = context_->lottery();
-    std::optional<ProjectSettings> settings;
-    if (LotteryFolderProblem(lottery).empty()) {
-        settings = ReadProjectSettings(ProjectSettingsPath(lottery));
-        stateLoadPending_ = false;
-    }
-    if (settings) {
-        showProjectState(*settings);
-    } else {
-        // The tickets file is counted all the same; the page on show stays.
-        Tickets->showTicketsFileAt(Tickets->paging().currentPage);
-    }
+    if (LotteryFolderProblem(lottery).empty()) stateLoadPending_ = false;
+    if (const std::optional<ProjectSettings>& settings = context_->projectState()) showProjectState(*settings);
     std::vector<std::string> randomLines;
     if (!lottery.appPath.empty() && ReadRandomLines(lottery.appPath, randomLines))
         Position->showRandomLines(randomLines);
@@ -462,13 +462,9 @@ void TfrmMaim::showProjectState(const ProjectSettings& s) {
     Links = s.links;
     ApplySelectedNumbers(s.selectedNumbers[0], s.selectedNumbers[1], s.selectedNumbers[2], s.selectedNumbers[3]);
     ComboRight->setCurrentText(QString::fromStdString(s.rightCountValue));
-    // The saved page, with counters that the tickets file gives: the saved
-    // ones may be those of another lottery or of a run that was killed.
-    Tickets->showTicketsFileAt(s.currentPage);
     ComboDrawndataChange();
     generationPages->setCurrentIndex(s.generationPage);
     Position->randomCountBox->setCurrentIndex(s.randomCountIndex);
-    refreshFilterGrids();
     // The application's title changes; the window keeps its own caption.
     statusLabel->setText("Tavrin");
     QApplication::setApplicationDisplayName("Tavrin");

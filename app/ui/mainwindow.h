@@ -59,14 +59,17 @@ public:
     void BtnExitClick();
 
     // Current lottery, drawings and drawn index.
+    // The current lottery read again from Lottery_Set.ini (ShellContext::makeLotteryCurrent).
     void LoadLotterySettings();
+    // The drawings file read again, its last drawing chosen.
     void LoadDrawnIndexList();
     // Takes the chosen drawing's numbers as the last drawn numbers.
     void ComboDrawndataChange();
     static std::string GetDayOfWeekName(const std::string& date, bool cutAtFirstBlank);
 
-    // Project state of the current lottery.
-    void LoadProjectSettings();
+    // Writes the project state on screen into the lottery folder's
+    // Current_Set.ini (also when the shell context asks, projectStateSaving);
+    // the shell context reads it back.
     void SaveProjectSettings();
 
     // Forwarders to the panels, for the callers that name them.
@@ -109,7 +112,9 @@ private:
     QWidget* buildFilteringBar();
     void layOutCentralWidget();
     int gameIndex() const;
+    // What the window follows of the shell context's changes.
     void showCurrentLottery();
+    void followProjectState();
     void makeLotteryFolder(const LotterySettings& settings);
     void reportSettingsProblem(bool& reported, const std::string& text);
     void fillDrawnIndexList();

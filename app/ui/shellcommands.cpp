@@ -9,6 +9,7 @@
 #include "app/ui/updateform.h"
 #include "core/datamod.h"
 #include "core/lottery.h"
+#include "core/ui/shellcontext.h"
 #include "platform/textfile.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/launcher.h"
@@ -36,18 +37,17 @@ void StartFirstInstalled(QWidget* owner, const QString& kind, std::initializer_l
     else Launcher::StartProgram(owner, program);
 }
 
-// Replaces the filter rows while the grids' query is closed; the grids show
-// the rows afterwards, also when the replacement failed and nothing changed.
+// Replaces the filter rows while the grids' query is closed. When the
+// replacement fails, nothing changed and the grids show the rows again.
 template <typename Replace>
-void ReplacingFilters(TDataMod& data, const ShellHooks& hooks, Replace&& replace) {
-    data.QueFilters.close();
+void ReplacingFilters(ShellContext& shell, Replace&& replace) {
+    shell.dataModule().QueFilters.close();
     try {
         replace();
     } catch (...) {
-        RunHook(hooks.refreshFilterGrids);
+        shell.filterRowsReplaced();
         throw;
     }
-    RunHook(hooks.refreshFilterGrids);
 }
 
 // A save or open cut short earlier is settled before this one, which then goes on.
@@ -63,37 +63,43 @@ void ReportSetAsideJournal(QWidget* owner, const std::string& message) {
 
 // ------------------------------------------------------------------ lottery and drawings
 
-void OpenSelectLottery(QWidget* owner, const Lottery& lottery, TDataMod& data, const ShellHooks& hooks) {
-    RunHook(hooks.closeStatisticsWindow);
-    SaveFiltersToLotteryFolder(data.daConnect, data.daConnectFilters, lottery);
+void OpenSelectLottery(QWidget* owner, ShellContext& shell) {
+    shell.announceLotteryChange();
+    TDataMod& data = shell.dataModule();
+    SaveFiltersToLotteryFolder(data.daConnect, data.daConnectFilters, shell.lottery());
+    bool lotteryChosen = false;
     {
-        TLotteryForm form(owner, lottery.appPath, data, hooks);
+        TLotteryForm form(owner, shell.lottery().appPath, shell);
         form.exec();
+        lotteryChosen = form.LotteryChosen;
     }
-    RunHook(hooks.loadProjectSettings);
+    // Its OK has made the chosen lottery current with its project state.
+    if (!lotteryChosen) shell.reloadProjectState();
 }
 
-void OpenEditDrawings(QWidget* owner, const Lottery& lottery, const ShellHooks& hooks) {
-    RunHook(hooks.closeStatisticsWindow);
-    TDrawingsForm form(owner, lottery, hooks);
+void OpenEditDrawings(QWidget* owner, ShellContext& shell) {
+    shell.announceLotteryChange();
+    TDrawingsForm form(owner, shell);
     form.exec();
 }
 
-void OpenDrawingsUpdate(QWidget* owner, const Lottery& lottery, const ShellHooks& hooks) {
-    RunHook(hooks.closeStatisticsWindow);
-    TupdateForm form(owner, lottery, hooks.loadDrawnIndexList);
+void OpenDrawingsUpdate(QWidget* owner, ShellContext& shell) {
+    shell.announceLotteryChange();
+    TupdateForm form(owner, shell);
     form.exec();
 }
 
 // ------------------------------------------------------------------ projects
 
-void SaveProjectCommand(QWidget* owner, const Lottery& lottery, TDataMod& data, const ShellHooks& hooks) {
+void SaveProjectCommand(QWidget* owner, ShellContext& shell) {
+    const Lottery& lottery = shell.lottery();
+    TDataMod& data = shell.dataModule();
     const QString chosen = Dialogs::SaveFileName(owner, "Save As", kProjectFilter);
     if (chosen.isEmpty()) return;
     SettleEarlierSwitch(owner, lottery);
     const std::string file = ProjectFilePath(chosen.toStdString());
     CheckProjectName(file);
-    RunHook(hooks.saveProjectSettings);
+    shell.saveProjectState();
     if (FileExists(file) &&
         !Dialogs::Ask(owner, "File already exists, overwrite\uFF1F", "Tip!", Dialogs::Icon::Warning)) {
         return;
@@ -102,25 +108,31 @@ void SaveProjectCommand(QWidget* owner, const Lottery& lottery, TDataMod& data, 
     Dialogs::Message(owner, "Project has been saved to: " + chosen, "Tip!");
 }
 
-void OpenProjectCommand(QWidget* owner, const Lottery& lottery, TDataMod& data, const ShellHooks& hooks) {
+void OpenProjectCommand(QWidget* owner, ShellContext& shell) {
+    const Lottery& lottery = shell.lottery();
+    TDataMod& data = shell.dataModule();
     const QString chosen = Dialogs::OpenFileName(owner, "Open", kProjectFilter);
     if (!chosen.isEmpty()) {
         SettleEarlierSwitch(owner, lottery);
         // Everything the project needs is checked before anything changes.
         const ProjectToOpen project = CheckProject(data.daConnectFilters, chosen.toStdString());
-        ReplacingFilters(data, hooks, [&] { ApplyProject(lottery, data.daConnect, data.daConnectFilters, project); });
+        ReplacingFilters(shell, [&] { ApplyProject(lottery, data.daConnect, data.daConnectFilters, project); });
+        shell.filterRowsReplaced();
         Dialogs::Message(owner, "Project has been open from: " + chosen, "Tip!");
     }
-    // The main window shows the project's state, its tickets counted from the
-    // tickets file now in place.
-    RunHook(hooks.formShow);
 }
 
 // ------------------------------------------------------------------ filter sets
 
-void LoadFiltersFromFile(TDataMod& data, const std::string& path, const ShellHooks& hooks) {
+void ReplaceFilterRows(ShellContext& shell, const std::string& path) {
+    TDataMod& data = shell.dataModule();
     CheckFiltersDatabase(data.daConnectFilters, path);
-    ReplacingFilters(data, hooks, [&] { ReplaceFiltersFromFile(data.daConnect, data.daConnectFilters, path); });
+    ReplacingFilters(shell, [&] { ReplaceFiltersFromFile(data.daConnect, data.daConnectFilters, path); });
+}
+
+void LoadFiltersFromFile(ShellContext& shell, const std::string& path) {
+    ReplaceFilterRows(shell, path);
+    shell.filterRowsReplaced();
 }
 
 void SaveFilterSetCommand(QWidget* owner, const Lottery& lottery, TDataMod& data) {
@@ -130,10 +142,10 @@ void SaveFilterSetCommand(QWidget* owner, const Lottery& lottery, TDataMod& data
     SaveFilterSet(data.daConnect, data.daConnectFilters, lottery.appPath, chosen.toStdString());
 }
 
-void LoadFilterSetCommand(QWidget* owner, TDataMod& data, const ShellHooks& hooks) {
+void LoadFilterSetCommand(QWidget* owner, ShellContext& shell) {
     const QString chosen = Dialogs::OpenFileName(owner, "Open", kFilterSetFilter);
     if (chosen.isEmpty()) return;
-    LoadFiltersFromFile(data, FilterSetDatabasePath(chosen.toStdString()), hooks);
+    LoadFiltersFromFile(shell, FilterSetDatabasePath(chosen.toStdString()));
 }
 
 // ------------------------------------------------------------------ About, videos and links

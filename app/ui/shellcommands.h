@@ -2,39 +2,25 @@
 // The main window's commands of the shell, one function a command: lottery
 // selection, the drawings editor and update, projects and filter sets, About,
 // the video list and the links. The main window calls them from its menus,
-// tool bar and shortcuts, and hands in what goes back to it as hooks.
-#include <functional>
+// tool bar and shortcuts; what they change of the shell goes through the
+// shell context (core/ui/shellcontext.h).
 #include <string>
 
 class QWidget;
+class ShellContext;
 class TDataMod;
 struct Lottery;
 
-// What the commands ask of the main window. An empty hook is skipped.
-struct ShellHooks {
-    std::function<void()> closeStatisticsWindow;  // ShellContext::announceLotteryChange: the statistics window closes
-    std::function<void()>
-        loadLotterySettings;  // ShellContext::makeLotteryCurrent: the lottery the settings name, and its history
-    std::function<void()> loadProjectSettings;  // TfrmMaim::LoadProjectSettings
-    std::function<void()> saveProjectSettings;  // TfrmMaim::SaveProjectSettings
-    std::function<void()> loadDrawnIndexList;   // TfrmMaim::LoadDrawnIndexList (with the parsed history and its views)
-    std::function<void()> refreshFilterGrids;   // TfrmMaim::refreshFilterGrids
-    std::function<void()> formShow;             // TfrmMaim::FormShow
-};
-
-// Runs a hook when it is set.
-inline void RunHook(const std::function<void()>& hook) {
-    if (hook) hook();
-}
-
-// "Select Lottery": closes the statistics window, keeps the current filter
-// conditions in the lottery's folder, shows the selection window, then
-// reloads the project state of the lottery then current.
-void OpenSelectLottery(QWidget* owner, const Lottery& lottery, TDataMod& data, const ShellHooks& hooks);
-// "Edit Drawings": closes the statistics window and shows the drawings editor.
-void OpenEditDrawings(QWidget* owner, const Lottery& lottery, const ShellHooks& hooks);
-// "Drawings Update": closes the statistics window and shows the update window.
-void OpenDrawingsUpdate(QWidget* owner, const Lottery& lottery, const ShellHooks& hooks);
+// "Select Lottery": says the lottery is about to change (the statistics
+// window closes), keeps the current filter conditions in the lottery's
+// folder and shows the selection window, whose OK makes the chosen lottery
+// current with its project state. Closed without OK, the project state of
+// the lottery still current is read again, and nothing more.
+void OpenSelectLottery(QWidget* owner, ShellContext& shell);
+// "Edit Drawings": says the lottery is about to change and shows the drawings editor.
+void OpenEditDrawings(QWidget* owner, ShellContext& shell);
+// "Drawings Update": says the lottery is about to change and shows the update window.
+void OpenDrawingsUpdate(QWidget* owner, ShellContext& shell);
 
 // Shows what settling a switch found: a switch journal or scratch list set
 // aside, or at start another copy at work on a switch (see
@@ -43,16 +29,24 @@ void ReportSetAsideJournal(QWidget* owner, const std::string& message);
 
 // "Save Project" and "Load Project". They and "Save All Filters ..." first
 // settle a save or open cut short earlier (reporting a journal set aside) and
-// then go on.
-void SaveProjectCommand(QWidget* owner, const Lottery& lottery, TDataMod& data, const ShellHooks& hooks);
-void OpenProjectCommand(QWidget* owner, const Lottery& lottery, TDataMod& data, const ShellHooks& hooks);
+// then go on. "Save Project" has the main window write the project state on
+// screen first (ShellContext::saveProjectState). "Load Project" ends with the
+// filter rows shown; its caller then has the main window show the project
+// state now in place as at start (TfrmMaim::FormShow), opened or cancelled,
+// but not when it failed.
+void SaveProjectCommand(QWidget* owner, ShellContext& shell);
+void OpenProjectCommand(QWidget* owner, ShellContext& shell);
 
 // "Save All Filters ..." and "Load All Filters..." of the filter grids' menu.
 void SaveFilterSetCommand(QWidget* owner, const Lottery& lottery, TDataMod& data);
-void LoadFilterSetCommand(QWidget* owner, TDataMod& data, const ShellHooks& hooks);
-// Replaces the `filters` rows by those of a Filters_Data.mdb and refreshes the
-// filter grids (TfrmMaim::LoadFiltersFromFile).
-void LoadFiltersFromFile(TDataMod& data, const std::string& path, const ShellHooks& hooks);
+void LoadFilterSetCommand(QWidget* owner, ShellContext& shell);
+// Replaces the `filters` rows by those of a Filters_Data.mdb while the grids'
+// query is closed. When that fails nothing changed, and the grids show the
+// rows again (ShellContext::filterRowsReplaced); after a replacement showing
+// them is the caller's.
+void ReplaceFilterRows(ShellContext& shell, const std::string& path);
+// The same, and the grids show the new rows (TfrmMaim::LoadFiltersFromFile).
+void LoadFiltersFromFile(ShellContext& shell, const std::string& path);
 
 // "About...".
 void OpenAbout(QWidget* owner);

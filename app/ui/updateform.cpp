@@ -1,6 +1,7 @@
 #include "updateform.h"
 
 #include "app/drawingsdownload.h"
+#include "core/ui/shellcontext.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
 
@@ -15,11 +16,8 @@ namespace {
 const QString kFileError = "Can't find the drawing file, please contact the developer.";
 }
 
-TupdateForm::TupdateForm(QWidget* owner, const Lottery& lottery, std::function<void()> loadDrawnIndexList)
-    : ShellDialog(owner, "Drawings Update"),
-      lottery_(lottery),
-      loadDrawnIndexList_(std::move(loadDrawnIndexList)),
-      fetch_(new DrawingsFetch(this)) {
+TupdateForm::TupdateForm(QWidget* owner, ShellContext& shell)
+    : ShellDialog(owner, "Drawings Update"), shell_(shell), lottery_(shell.lottery()), fetch_(new DrawingsFetch(this)) {
     setObjectName("updateForm");
     QWidget* page = singlePage("Drawings Update");
     auto* pageLayout = new QVBoxLayout(page);
@@ -108,7 +106,7 @@ void TupdateForm::reportCount(size_t lines) {
                          "Tip!");
     }
     // The file was replaced: the main window shows the new history, whatever its length.
-    if (loadDrawnIndexList_) loadDrawnIndexList_();
+    shell_.drawingsFileChanged();
     if (ClearDrawingsChanged) ClearDrawingsChanged();
 }
 

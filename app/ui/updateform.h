@@ -12,13 +12,15 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QTimer;
+class ShellContext;
 
 class TupdateForm : public ShellDialog {
     Q_OBJECT
 public:
-    // `loadDrawnIndexList` brings the main window's drawn-index list (and the
-    // history it shows) up to date once the download has replaced the file.
-    TupdateForm(QWidget* owner, const Lottery& lottery, std::function<void()> loadDrawnIndexList);
+    // Downloads the drawings of the shell context's lottery; once the
+    // download has replaced the file, the shell context says so
+    // (drawingsFileChanged): the main window shows the new history.
+    TupdateForm(QWidget* owner, ShellContext& shell);
 
     // Starts downloading the lottery's drawings.
     void onUpdateClicked();  // Update
@@ -47,7 +49,7 @@ private:
     void downloaded(bool ok, const QByteArray& body, const QString& error);
     void reportCount(size_t lines);
 
+    ShellContext& shell_;
     Lottery lottery_;
-    std::function<void()> loadDrawnIndexList_;
     DrawingsFetch* fetch_;
 };

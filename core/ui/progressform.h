@@ -2,6 +2,7 @@
 // The progress window of long computations on the GUI thread. Its users
 // create it, show it, set the bar's range to their number of steps, advance
 // and repaint it after each step, and free it at the end.
+#include "platform/ui/escapekept.h"
 #include "platform/ui/widgets.h"
 
 #include <memory>
@@ -9,9 +10,10 @@
 class QLabel;
 class QProgressBar;
 
-class TprogresForm : public KeylessDialog {
+class TprogresForm : public KeylessDialog, public KeepsEscape {
     Q_OBJECT
 public:
+    std::string_view whyEscapeIsKept() const override { return "the progress window has no close box either"; }
     explicit TprogresForm(QWidget* owner);
 
     QLabel* Label;

@@ -1,8 +1,10 @@
 #include "shellcontext.h"
 
+#include "core/lotterypaths.h"
 #include "core/programlocation.h"
 #include "platform/textfile.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -18,6 +20,20 @@ std::string FileStamp(const std::string& path) {
     return path + "|" + std::to_string(size) + "|" + std::to_string(changed.time_since_epoch().count());
 }
 
+// What each kind of follower follows.
+bool Follows(ShellContext::Follower follower, const ShellContext::Change& change) {
+    using Follower = ShellContext::Follower;
+    switch (follower) {
+        case Follower::PositionPanel:
+        case Follower::SumPage: return change.lottery;
+        case Follower::Shell: return change.lottery || change.drawings;
+        case Follower::ProjectState:
+        case Follower::TicketsPanel: return change.projectState;
+        case Follower::FilterPanel: return change.projectState || change.filterRows;
+    }
+    return false;
+}
+
 }  // namespace
 
 ShellContext::ShellContext(TDataMod& dataModule, QObject* parent)
@@ -29,19 +45,83 @@ QString ShellContext::currentDrawingLabel() const {
     return QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
 }
 
-void ShellContext::makeLotteryCurrent() {
-    const std::string appPath = ProgramFolder();
-    settingsOutOfBounds_.clear();
-    settings_ = ReadLotterySettings(appPath + "Lottery_Set.ini", &settingsOutOfBounds_);
-    Lottery lottery = LotteryFromSettings(appPath, settings_);
-    lottery.lastDrawnNumbers = lottery_.lastDrawnNumbers;
-    lottery_ = std::move(lottery);
-    emit lotteryChanged();
+// ------------------------------------------------------------------ followers
+
+void ShellContext::follow(Follower follower, QObject* receiver, Follow follow) {
+    std::erase_if(followers_, [](const Following& f) { return f.receiver.isNull(); });
+    const auto after = std::upper_bound(followers_.begin(), followers_.end(), follower,
+                                        [](Follower wanted, const Following& f) { return wanted < f.follower; });
+    followers_.insert(after, Following{follower, receiver, std::move(follow)});
 }
+
+void ShellContext::tell(const Change& change) {
+    tellFollowers(change, Follower::PositionPanel, Follower::Shell);
+    if (change.projectState) readProjectState();
+    tellFollowers(change, Follower::ProjectState, Follower::FilterPanel);
+    if (change.lottery) emit lotteryChanged();
+}
+
+void ShellContext::tellFollowers(const Change& change, Follower first, Follower last) {
+    // A copy: a follower may begin or end following while it is told.
+    const std::vector<Following> followers = followers_;
+    for (const Following& f : followers) {
+        if (f.follower >= first && f.follower <= last && f.receiver && Follows(f.follower, change)) f.follow(change);
+    }
+}
+
+// ------------------------------------------------------------------ the lottery and its project state
+
+ShellContext::LotteryRead ShellContext::readLottery() {
+    const std::string appPath = ProgramFolder();
+    LotteryRead read;
+    read.settings = ReadLotterySettings(appPath + "Lottery_Set.ini", &read.outOfBounds);
+    read.lottery = LotteryFromSettings(appPath, read.settings);
+    return read;
+}
+
+void ShellContext::take(LotteryRead read) {
+    settings_ = std::move(read.settings);
+    settingsOutOfBounds_ = std::move(read.outOfBounds);
+    read.lottery.lastDrawnNumbers = lottery_.lastDrawnNumbers;
+    lottery_ = std::move(read.lottery);
+}
+
+void ShellContext::readProjectState() {
+    projectState_.reset();
+    if (LotteryFolderProblem(lottery_).empty()) projectState_ = ReadProjectSettings(ProjectSettingsPath(lottery_));
+}
+
+void ShellContext::makeLotteryCurrent() {
+    take(readLottery());
+    tell({.lottery = true});
+}
+
+void ShellContext::startWithLottery() {
+    take(readLottery());
+    tell({.lottery = true, .projectState = true, .filterRows = true});
+}
+
+void ShellContext::chooseLottery(const std::function<bool(const Lottery&)>& bringFilters) {
+    LotteryRead chosen = readLottery();
+    // Filters that cannot be brought leave the lottery as it was.
+    const bool filterRows = bringFilters && bringFilters(chosen.lottery);
+    take(std::move(chosen));
+    tell({.lottery = true, .projectState = true, .filterRows = filterRows});
+}
+
+void ShellContext::reloadProjectState() { tell({.projectState = true}); }
+
+void ShellContext::drawingsFileChanged() { tell({.drawings = true}); }
+
+void ShellContext::filterRowsReplaced() { tell({.filterRows = true}); }
+
+void ShellContext::saveProjectState() { emit projectStateSaving(); }
 
 void ShellContext::announceLotteryChange() { emit lotteryChanging(); }
 
 void ShellContext::setLottery(const Lottery& lottery) { lottery_ = lottery; }
+
+// ------------------------------------------------------------------ the drawings
 
 bool ShellContext::readDrawingsFile() {
     const std::string& path = lottery_.drawingsFile;

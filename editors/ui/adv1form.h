@@ -4,12 +4,14 @@
 // Filter" and 27 "Must Contain the Numbers": items of a sub-kind, a range of
 // numbers or a list of numbers, with positions and allowed values.
 #include "editors/ui/itemeditorform.h"
+#include "platform/ui/escapekept.h"
 
 class QComboBox;
 
-class Tadv1Form : public ItemEditorForm {
+class Tadv1Form : public ItemEditorForm, public KeepsEscape {
     Q_OBJECT
 public:
+    std::string_view whyEscapeIsKept() const override { return "the advanced editors have no cancel button"; }
     Tadv1Form(QWidget* owner, const EditorContext& context);
 
     // The dispatch's set-up for a kind 22 to 27: caption, the control groups

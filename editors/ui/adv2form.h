@@ -6,14 +6,16 @@
 #include <vector>
 
 #include "editors/ui/itemeditorform.h"
+#include "platform/ui/escapekept.h"
 
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 
-class Tadv2Form : public ItemEditorForm {
+class Tadv2Form : public ItemEditorForm, public KeepsEscape {
     Q_OBJECT
 public:
+    std::string_view whyEscapeIsKept() const override { return "the advanced editors have no cancel button"; }
     Tadv2Form(QWidget* owner, const EditorContext& context);
 
     // The dispatch's set-up for a kind 28 to 37: caption, the residue group

@@ -5,13 +5,15 @@
 // range with a condition each. The range and positions are kept per lottery
 // in the kind's settings file.
 #include "editors/ui/conditionlistform.h"
+#include "platform/ui/escapekept.h"
 
 class QComboBox;
 class QLineEdit;
 
-class Tadv3Form : public ConditionListForm {
+class Tadv3Form : public ConditionListForm, public KeepsEscape {
     Q_OBJECT
 public:
+    std::string_view whyEscapeIsKept() const override { return "the advanced editors have no cancel button"; }
     Tadv3Form(QWidget* owner, const EditorContext& context);
 
     // The dispatch's set-up for kind 38 or 39 with the row's memo: kind 38 lists

@@ -281,6 +281,7 @@ QWidget* TassistantfilterForm::buildValueBar() {
     SetBoxLook(EditDefaultValue);
     LabelDefault->setBuddy(EditDefaultValue);
     defaultValueButton = NamedButton("Default Value (&S)", "BitBtnOkDefault", bar);
+    // "Closel" is the program's own text, misspelling and all: kept on purpose.
     closeWithoutValueButton = NamedButton("Closel(&C)", "BitBtnCnacel", bar);
     SetHint(closeWithoutValueButton, "Close");
     SetNavyText(defaultValueButton);

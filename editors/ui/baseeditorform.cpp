@@ -24,6 +24,7 @@ TbasefiltersForm::TbasefiltersForm(QWidget* owner, const EditorContext& context)
     setObjectName("basefiltersForm");
     setWindowTitle("Base Filters");
 
+    // "inpute" is the program's own text, misspelling and all: kept on purpose.
     Label1 = new QLabel("Please inpute your condition:", this);
     Label1->setObjectName("Label1");
     Label2 = new QLabel("Formate: 1-2 5 7", this);
@@ -52,6 +53,7 @@ TbasefiltersForm::TbasefiltersForm(QWidget* owner, const EditorContext& context)
     SetHint(assistantButton, "Open Assistant");
     okButton = NamedButton("Ok(&O)", "BitBtnOk", this);
     SetHint(okButton, "Save");
+    // "Closel" is the program's own text, misspelling and all: kept on purpose.
     closeButton = NamedButton("Closel(&C)", "BitBtnCnacel", this);
     SetHint(closeButton, "Close");
     videoTutorialButton = NamedButton("Watch Video Tutorial", "RzBitBtn2", this);

@@ -46,6 +46,7 @@ ConditionListForm::ConditionListForm(QWidget* owner, const EditorContext& contex
     saveListButton = NamedButton("Save", "saveBitBtn", this);
     loadListButton = NamedButton("Load", "loadBitBtn", this);
     okButton = NamedButton("Ok(&O)", "BitBtnOk", this);
+    // "Closel" is the program's own text, misspelling and all: kept on purpose.
     closeButton = NamedButton("Closel(&C)", "BitBtnCnacel", this);
 
     OnClick(videoTutorialButton, this, &ConditionListForm::onVideoTutorialClicked);

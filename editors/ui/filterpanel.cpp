@@ -193,6 +193,10 @@ void FilterPanel::buildMenu() {
     PopupMenu2->addSeparator();
     AddMenuCommand(PopupMenu2, "Filters Report", "FiltersReport1");
     connect(PopupMenu2, &QMenu::aboutToShow, this, [this] { Guarded([this] { PopupMenu2Popup(); }); });
+    // New rows, or a project state read (which shows the rows again, as it always has).
+    shell_.follow(ShellContext::Follower::FilterPanel, this, [this](const ShellContext::Change& change) {
+        if (change.filterRows || shell_.projectState()) loadFiltersOfPageOnShow();
+    });
 }
 
 bool FilterPanel::baseFiltersOnShow() const {

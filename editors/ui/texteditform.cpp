@@ -11,6 +11,7 @@
 
 TftexteditForm::TftexteditForm(QWidget* owner) : FormDialog(owner) {
     setObjectName("ftexteditForm");
+    // "Editer" is the program's own text, misspelling and all: kept on purpose.
     setWindowTitle("Text Editer");
     setWindowFlags(windowFlags() | Qt::MSWindowsFixedSizeDialogHint);
 
@@ -28,6 +29,7 @@ TftexteditForm::TftexteditForm(QWidget* owner) : FormDialog(owner) {
     pageLayout->addWidget(textMemo);
 
     okButton = NamedButton("Ok(&O)", "BitBtnOk", this);
+    // "Closel" is the program's own text, misspelling and all: kept on purpose.
     closeButton = NamedButton("Closel(&C)", "BitBtnCnacel", this);
     OnClick(okButton, this, &TftexteditForm::onOkClicked);
     OnClick(closeButton, this, &TftexteditForm::onCloseClicked);

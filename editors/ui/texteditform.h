@@ -4,14 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/escapekept.h"
 #include "platform/ui/widgets.h"
 
 class QPlainTextEdit;
 class QTabWidget;
 
-class TftexteditForm : public FormDialog {
+class TftexteditForm : public FormDialog, public KeepsEscape {
     Q_OBJECT
 public:
+    std::string_view whyEscapeIsKept() const override { return "the text editor has no cancel button"; }
     explicit TftexteditForm(QWidget* owner);
 
     // True after "Ok(&O)", false after "Closel(&C)" and in a new window.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "filtering/ui/filteringthread.h"
+#include "platform/ui/escapekept.h"
 #include "platform/ui/widgets.h"
 
 class Connection;
@@ -17,9 +18,12 @@ class QTimer;
 // How the run of a filtering dialog ended.
 enum class FilteringOutcome { Running, Finished, Aborted, NothingToTest, Failed };
 
-class TfilteringForm : public KeylessDialog {
+class TfilteringForm : public KeylessDialog, public KeepsEscape {
     Q_OBJECT
 public:
+    std::string_view whyEscapeIsKept() const override {
+        return "only \"Abort\", the close box and the end of the run close it";
+    }
     // `database` receives the report of a finished run.
     TfilteringForm(QWidget* owner, FilteringSnapshot snapshot, Connection& database,
                    TBeginFiltering::RunFunction run = {});

@@ -4,6 +4,7 @@
 // and kept; shown modally after every run and modelessly by its menu command.
 #include <memory>
 
+#include "platform/ui/escapekept.h"
 #include "platform/ui/widgets.h"
 
 class DataGrid;
@@ -12,9 +13,10 @@ class QMenu;
 class QTabWidget;
 class TDataMod;
 
-class TfilterrepForm : public KeylessDialog {
+class TfilterrepForm : public KeylessDialog, public KeepsEscape {
     Q_OBJECT
 public:
+    std::string_view whyEscapeIsKept() const override { return "the report has no cancel button"; }
     TfilterrepForm(QWidget* owner, TDataMod& dataMod);
 
     // Shows the report of the last filtering.

@@ -213,6 +213,7 @@ void TcheckForm::onCheckClicked() { CheckTickets(); }
 
 void TcheckForm::CheckTickets() {
     if (dataModule_.QueTickets.recordCount() == 0 || !FileExists(lottery_.ticketsFile)) {
+        // "emptry" is the program's own text, misspelling and all: kept on purpose.
         Dialogs::Message(this, "Tickets is emptry!", "Information");
         return;
     }

@@ -17,6 +17,7 @@ TforexpForm::TforexpForm(QWidget* owner, const Lottery& lottery)
       lottery_(lottery) {
     onEveryShow([this] { FormShow(); });
     setObjectName("forexpForm");
+    // "Formate" is the program's own text, misspelling and all: kept on purpose.
     setWindowTitle("Formate Export...");
     setSizeGripEnabled(true);
 

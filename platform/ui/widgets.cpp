@@ -299,7 +299,7 @@ void KeylessDialog::growToContent() {
 void KeylessDialog::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Cancel)) {
         event->accept();
-        if (!WhyEscapeIsKept(metaObject()->className())) close();  // through the close event, as the close box
+        if (!WhyEscapeIsKept(*this)) close();  // through the close event, as the close box
         return;
     }
     const int key = event->key();

@@ -35,7 +35,7 @@ struct Fixture : ShellWindowFixture {
     std::vector<std::string> onDisk() const { return ReadLines(lottery.drawingsFile); }
     // An editor on show, as its command shows it.
     std::unique_ptr<TDrawingsForm> editor() {
-        auto form = std::make_unique<TDrawingsForm>(nullptr, lottery, hooks());
+        auto form = std::make_unique<TDrawingsForm>(nullptr, shellWith(lottery));
         form->show();
         return form;
     }
@@ -118,7 +118,7 @@ private slots:
         Fixture f;
         f.folder.writeDrawings("Ohio_Midday_Pick-3.dat", {"3/7/2011 1 0 7", "garbage"});
         Dialogs::StopScripting();  // a real error box, shown modally
-        TDrawingsForm form(nullptr, f.lottery, f.hooks());
+        TDrawingsForm form(nullptr, f.shellWith(f.lottery));
         bool shown = false;
         bool showEndedUnderTheBox = false;
         std::optional<QSize> underTheBox;
@@ -174,7 +174,7 @@ private slots:
         form->deleteButton->click();  // the last line: the edit box shows the new last line
         QCOMPARE(form->drawingEdit->text(), QString("3/14/2011 4 4 4"));
         form->close();
-        QCOMPARE(f.calls, (std::vector<std::string>{"loadDrawnIndexList"}));
+        QCOMPARE(f.calls, (std::vector<std::string>{"shell"}));
     }
 
     void aModifyAloneStillRefreshesTheMainWindowOnClose() {
@@ -184,7 +184,7 @@ private slots:
         form->drawingEdit->setText("3/7/2011 1 0 8");
         form->modifyButton->click();
         form->close();
-        QCOMPARE(f.calls, (std::vector<std::string>{"loadDrawnIndexList"}));
+        QCOMPARE(f.calls, (std::vector<std::string>{"shell"}));
     }
 
     void addAndInsertTakeTheirLineFromTheDialog() {
@@ -227,7 +227,7 @@ private slots:
         QCOMPARE(f.onDisk().size(), size_t(7));
 
         form->close();  // the file grew: the whole lottery is reloaded
-        QCOMPARE(f.calls, (std::vector<std::string>{"loadLotterySettings"}));
+        QCOMPARE(f.calls, kLotteryFollowers);
     }
 
     void aFailedWriteIsShownAndTheListShowsTheFileAsItIs() {
@@ -314,7 +314,7 @@ private slots:
         // A drawings file that cannot be written: its folder is gone.
         f.folder.writeFile("history.Txt", "1/2/2003 1 2 3\r\n");
         std::filesystem::remove_all(f.folder.path() + "Drawings");
-        TDrawingsForm elsewhere(nullptr, f.lottery, f.hooks());
+        TDrawingsForm elsewhere(nullptr, f.shellWith(f.lottery));
         elsewhere.show();
         Dialogs::ScriptPath(QString::fromStdString(f.folder.path() + "history.Txt"));
         elsewhere.importButton->click();
@@ -399,9 +399,9 @@ private slots:
         QCOMPARE(form->drawsListBox->count(), 7);
         QCOMPARE(form->drawsListBox->currentRow(), 6);
         QVERIFY(!form->DrawingsChanged);
-        QCOMPARE(f.calls, (std::vector<std::string>{"loadDrawnIndexList"}));
+        QCOMPARE(f.calls, (std::vector<std::string>{"shell"}));
         form->close();
-        QCOMPARE(f.calls, (std::vector<std::string>{"loadDrawnIndexList", "loadLotterySettings"}));
+        QCOMPARE(f.calls, Calls({{"shell"}, kLotteryFollowers}));
     }
 
     void theUpdateWindowReportsWhatTheDownloadBrought() {
@@ -431,7 +431,7 @@ private slots:
             Fixture f;
             const std::string before = ReadWholeFile(f.lottery.drawingsFile);
             f.server.answer = c.answer;
-            TupdateForm update(nullptr, f.lottery, [&f] { f.calls.push_back("loadDrawnIndexList"); });
+            TupdateForm update(nullptr, f.shellWith(f.lottery));
             update.OldDrawingsCount = c.oldCount;
             update.show();
             QCOMPARE(update.windowTitle(), QString("Drawings Update"));
@@ -455,7 +455,7 @@ private slots:
         f.server.answer = HttpAnswer("200 OK", "1/2/2003 1 2 3\r\n");
         {
             SetOfflineCheckForTesting([] { return true; });
-            TupdateForm update(nullptr, f.lottery, {});
+            TupdateForm update(nullptr, f.shellWith(f.lottery));
             update.show();
             DownloadNow(update);
             QTRY_VERIFY_WITH_TIMEOUT(!update.isVisible(), 5000);
@@ -465,7 +465,7 @@ private slots:
         }
         {
             SetOfflineCheckForTesting([] { return false; });
-            TupdateForm update(nullptr, f.lottery, {});
+            TupdateForm update(nullptr, f.shellWith(f.lottery));
             update.show();
             update.updateButton->click();  // the download would start 3 seconds later
             QVERIFY(update.Timer1->isActive());
@@ -480,7 +480,7 @@ private slots:
     void closingDuringTheDownloadKeepsTheOldHistory() {
         Fixture f;
         f.server.silent = true;
-        TupdateForm update(nullptr, f.lottery, {});
+        TupdateForm update(nullptr, f.shellWith(f.lottery));
         update.show();
         DownloadNow(update);
         QTRY_VERIFY_WITH_TIMEOUT(!f.server.request().isEmpty(), 5000);

@@ -299,8 +299,8 @@ private slots:
             ActivateWindowOf(window);
             QWidget* focused = QApplication::focusWidget();
             Dialogs::ClearShown();
+            const std::optional<std::string_view> whyKept = WhyEscapeIsKept(window);
             QTest::keyClick(focused && focused->window() == &window ? focused : &window, Qt::Key_Escape);
-            const std::optional<std::string_view> whyKept = WhyEscapeIsKept(way.windowClass.toStdString());
             const bool kept = whyKept.has_value();
             if (window.isVisible() != kept) {
                 faults << way.name +

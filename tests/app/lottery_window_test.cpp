@@ -14,9 +14,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -47,7 +50,7 @@ private slots:
     void groupsListTheirStatesAndLotteries() {
         Fixture f;
         const std::string settings = ReadWholeFile(f.ini());
-        TLotteryForm form(nullptr, f.folder.path(), f.data, f.hooks());
+        TLotteryForm form(nullptr, f.folder.path(), f.shell);
         form.show();
         QCOMPARE(form.windowTitle(), QString("Select Lottery"));
         QCOMPARE(form.ComboGroups->currentText(), QString("United States"));
@@ -74,7 +77,7 @@ private slots:
         QVERIFY(!form.isVisible());
         QCOMPARE(ReadWholeFile(f.ini()), settings);
         QVERIFY(f.calls.empty());
-        QVERIFY(!f.data.QueLottery.active());
+        QVERIFY(!form.lotteryList().active());
         QCOMPARE(f.Shown("error").size(), size_t(0));
     }
 
@@ -90,11 +93,11 @@ private slots:
         QVERIFY(CopyFileReplacing(f.folder.path() + "x/Filters_Data.mdb", chosenFolder + kFiltersDatabaseName));
         f.data.daConnect.execute("update filters set Checked='0', Condition=''");
 
-        TLotteryForm form(nullptr, f.folder.path(), f.data, f.hooks());
+        TLotteryForm form(nullptr, f.folder.path(), f.shell);
         form.show();
         Choose(form.ComboGroups, 1);
         form.lotteriesGrid->selectRow(1);
-        QCOMPARE(f.data.QueLottery.asString("Lottery_Name"), std::string("Atlantic Midday Pick-4"));
+        QCOMPARE(form.lotteryList().asString("Lottery_Name"), std::string("Atlantic Midday Pick-4"));
         form.okButton->click();
         QVERIFY(!form.isVisible());
 
@@ -105,36 +108,86 @@ private slots:
         QCOMPARE(chosen.file, std::string("Atlantic_Midday_Pick-4.dat"));
         QCOMPARE(ReadSelectFormState(f.ini()), (SelectFormState{1, 0, 2}));
         QCOMPARE(f.filterRows(), itsOwn);
-        QCOMPARE(f.calls, (std::vector<std::string>{"refreshFilterGrids", "loadLotterySettings"}));
+        // One change: the lottery, its project state and the filter rows it brought.
+        QCOMPARE(f.calls, Calls({kLotteryFollowers, {"project state", "tickets panel", "filter panel (new rows)"}}));
+        QCOMPARE(f.shell.lottery().name, std::string("Atlantic Midday Pick-4"));
+        QVERIFY(form.LotteryChosen);
 
         // The next show comes back to that choice.
-        TLotteryForm again(nullptr, f.folder.path(), f.data, f.hooks());
+        TLotteryForm again(nullptr, f.folder.path(), f.shell);
         again.show();
         QCOMPARE(again.ComboGroups->currentText(), QString("Canada"));
         QCOMPARE(again.ComboBoxState->currentIndex(), 0);
-        QCOMPARE(f.data.QueLottery.recNo(), 1);
+        QCOMPARE(again.lotteryList().recNo(), 1);
         QCOMPARE(again.lotteriesGrid->currentIndex().row(), 1);
+    }
+
+    // The settings file keeps no blank at the ends of a name: the lottery
+    // made current, and the folder its conditions are kept in when it is
+    // left, is the one without them. Coming back brings those conditions.
+    void aLotteryNamedWithABlankAtItsEndGetsItsOwnFiltersBack() {
+        Fixture f;
+        f.data.daConnect.execute(
+            "insert into lottery (Groups, Country_State, Lottery_Name, \"From\", \"Match\", Bouns, Lottery_File) "
+            "values ('Other', 'Testland', 'Blank Pick 3 ', 9, 3, 0, 'Blank Pick 3 39.dat')");
+        Connection filtersDb;
+        f.data.daConnect.execute("update filters set Checked='1', Condition='7-9' where ID = 6");
+        const Rows itsOwn = f.filterRows();
+        Lottery left = f.lottery;
+        left.name = "Blank Pick 3";
+        left.folder = f.folder.path() + left.name + "/";
+        MakeDirectory(left.folder);
+        SaveFiltersToLotteryFolder(f.data.daConnect, filtersDb, left);
+        f.data.daConnect.execute("update filters set Checked='0', Condition=''");
+
+        TLotteryForm form(nullptr, f.folder.path(), f.shell);
+        form.show();
+        Choose(form.ComboGroups, 2);
+        QCOMPARE(form.lotteryList().asString("Lottery_Name"), std::string("Blank Pick 3 "));
+        form.okButton->click();
+        QCOMPARE(f.shell.lottery().folder, left.folder);
+        QCOMPARE(f.filterRows(), itsOwn);
+        QCOMPARE(f.calls, Calls({kLotteryFollowers, {"project state", "tickets panel", "filter panel (new rows)"}}));
+    }
+
+    // Filters of the chosen lottery that cannot be read are reported, and
+    // the lottery stays the one the window shows; Close reloads its state.
+    void filtersThatCannotBeBroughtLeaveTheLotteryAsItWas() {
+        Fixture f;
+        f.folder.writeFile("Atlantic Midday Pick-4/" + kFiltersDatabaseName, "no database");
+        TLotteryForm form(nullptr, f.folder.path(), f.shell);
+        form.show();
+        Choose(form.ComboGroups, 1);
+        form.lotteriesGrid->selectRow(1);
+        form.okButton->click();
+        QCOMPARE(f.Shown("error").size(), size_t(1));
+        QVERIFY(form.isVisible());
+        QVERIFY(!form.LotteryChosen);
+        QCOMPARE(f.shell.lottery().name, f.lottery.name);
+        QCOMPARE(f.shell.lottery().folder, f.lottery.folder);
+        QVERIFY(std::find(f.calls.begin(), f.calls.end(), "shell") == f.calls.end());
+        form.closeButton->click();
     }
 
     void aLotteryWithoutFiltersKeepsTheConditions() {
         Fixture f;
         f.data.daConnect.execute("update filters set Condition='1-2' where ID = 1");
         const Rows before = f.filterRows();
-        TLotteryForm form(nullptr, f.folder.path(), f.data, f.hooks());
+        TLotteryForm form(nullptr, f.folder.path(), f.shell);
         form.show();
         form.okButton->click();
         QCOMPARE(f.filterRows(), before);
-        QCOMPARE(f.calls, (std::vector<std::string>{"loadLotterySettings"}));
+        QCOMPARE(f.calls, Calls({kLotteryFollowers, kProjectStateFollowers}));
     }
 
     void aStoredChoiceThatNoLongerFitsLeavesTheWindowUsable() {
         Fixture f;
         f.folder.writeFile("Lottery_Set.ini", "[SelectForm]\r\nGroup=7\r\nState=99\r\nRecNo=500\r\n");
-        TLotteryForm form(nullptr, f.folder.path(), f.data, f.hooks());
+        TLotteryForm form(nullptr, f.folder.path(), f.shell);
         form.show();
         QCOMPARE(form.ComboGroups->currentIndex(), 0);
         QCOMPARE(form.ComboBoxState->currentIndex(), 0);
-        QCOMPARE(f.data.QueLottery.recNo(), f.data.QueLottery.recordCount() - 1);
+        QCOMPARE(form.lotteryList().recNo(), form.lotteryList().recordCount() - 1);
         QCOMPARE(f.Shown("error").size(), size_t(0));
     }
 
@@ -147,11 +200,12 @@ private slots:
         data.daConnect.open();
         const std::string shipped = ReadLotterySettings(folder.path() + "Lottery_Set.ini").name;
         QCOMPARE(shipped, std::string("New York Evening Pick-3"));
-        TLotteryForm form(nullptr, folder.path(), data, {});
+        ShellContext shell(data);
+        TLotteryForm form(nullptr, folder.path(), shell);
         form.show();
         QCOMPARE(form.ComboGroups->currentText(), QString("United States"));
         QCOMPARE(form.ComboBoxState->currentText(), QString("New York"));
-        QCOMPARE(data.QueLottery.asString("Lottery_Name"), shipped);
+        QCOMPARE(form.lotteryList().asString("Lottery_Name"), shipped);
         const QModelIndex current = form.lotteriesGrid->currentIndex();
         QCOMPARE(current.siblingAtColumn(0).data().toString(), QString::fromStdString(shipped));
         form.close();
@@ -160,14 +214,15 @@ private slots:
     void closeWritesNothing() {
         Fixture f;
         const std::string settings = ReadWholeFile(f.ini());
-        TLotteryForm form(nullptr, f.folder.path(), f.data, f.hooks());
+        TLotteryForm form(nullptr, f.folder.path(), f.shell);
         form.show();
         Choose(form.ComboGroups, 1);
         form.closeButton->click();
         QVERIFY(!form.isVisible());
         QCOMPARE(ReadWholeFile(f.ini()), settings);
         QVERIFY(f.calls.empty());
-        QVERIFY(!f.data.QueLottery.active());
+        QVERIFY(!form.LotteryChosen);
+        QVERIFY(!form.lotteryList().active());
     }
 
     void selectLotteryCommandKeepsTheFiltersAndReloadsTheProjectStateEitherWay() {
@@ -175,8 +230,8 @@ private slots:
         MakeDirectory(f.lottery.folder);
         f.data.daConnect.execute("update filters set Condition='4' where ID = 2");
         WhenModal<TLotteryForm>([](TLotteryForm& form) { form.closeButton->click(); });
-        OpenSelectLottery(nullptr, f.lottery, f.data, f.hooks());
-        QCOMPARE(f.calls, (std::vector<std::string>{"closeStatisticsWindow", "loadProjectSettings"}));
+        OpenSelectLottery(nullptr, f.shell);
+        QCOMPARE(f.calls, Calls({{"lotteryChanging"}, kProjectStateFollowers}));
         Connection saved;
         saved.setDatabasePath(f.lottery.folder + kFiltersDatabaseName);
         saved.open();
@@ -185,20 +240,69 @@ private slots:
 
         f.calls.clear();
         WhenModal<TLotteryForm>([](TLotteryForm& form) { form.okButton->click(); });
-        OpenSelectLottery(nullptr, f.lottery, f.data, f.hooks());
-        QCOMPARE(f.calls,
-                 (std::vector<std::string>{"closeStatisticsWindow", "loadLotterySettings", "loadProjectSettings"}));
+        OpenSelectLottery(nullptr, f.shell);
+        QCOMPARE(f.calls, Calls({{"lotteryChanging"}, kLotteryFollowers, kProjectStateFollowers}));
+    }
+
+    // The context tells its followers kind by kind in its own order, those of
+    // one kind in the order they began to follow, none that is gone, each
+    // only what it follows; it reads the project state after the lottery's
+    // followers and before its own.
+    void theShellContextTellsItsFollowersInItsOwnOrder() {
+        Fixture f;
+        f.folder.writeFile("Lottery_Set.ini", "[PlayLottery]\r\nLotteryName=" + f.lottery.name + "\r\n");
+        f.folder.writeFile(f.lottery.name + "/Current_Set.ini", "[LotteryParam]\r\ng_iCurrentPage=7\r\n");
+        ShellContext shell(f.data);
+        QStringList told;
+        QObject followers;
+        auto gone = std::make_unique<QObject>();
+        const auto note = [&](const char* name) {
+            return [&, name](const ShellContext::Change&) {
+                const auto& state = shell.projectState();
+                told << QString("%1 %2").arg(name, state ? QString::number(state->currentPage) : "-");
+            };
+        };
+        using Follower = ShellContext::Follower;
+        shell.follow(Follower::FilterPanel, &followers, note("filters"));
+        shell.follow(Follower::TicketsPanel, &followers, note("tickets"));
+        shell.follow(Follower::ProjectState, &followers, note("state"));
+        shell.follow(Follower::Shell, gone.get(), note("gone"));
+        shell.follow(Follower::Shell, &followers, note("shell"));
+        shell.follow(Follower::SumPage, &followers, note("sums"));
+        shell.follow(Follower::PositionPanel, &followers, note("positions"));
+        shell.follow(Follower::PositionPanel, &followers, note("positions again"));
+        gone.reset();
+        QSignalSpy changed(&shell, &ShellContext::lotteryChanged);
+        shell.startWithLottery();
+        QCOMPARE(told, (QStringList{"positions -", "positions again -", "sums -", "shell -", "state 7", "tickets 7",
+                                    "filters 7"}));
+        QCOMPARE(changed.count(), 1);
+        const struct {
+            std::function<void()> change;
+            QStringList told;
+        } changes[] = {
+            {[&] { shell.reloadProjectState(); }, {"state 7", "tickets 7", "filters 7"}},
+            {[&] { shell.makeLotteryCurrent(); }, {"positions 7", "positions again 7", "sums 7", "shell 7"}},
+            {[&] { shell.drawingsFileChanged(); }, {"shell 7"}},
+            {[&] { shell.filterRowsReplaced(); }, {"filters 7"}},
+        };
+        for (const auto& c : changes) {
+            told.clear();
+            c.change();
+            QCOMPARE(told, c.told);
+        }
+        QCOMPARE(changed.count(), 2);  // only a lottery made current says so
     }
 
     void newCreatesALotteryAfterRefusingBadNames() {
         Fixture f;
-        TLotteryForm form(nullptr, f.folder.path(), f.data, f.hooks());
+        TLotteryForm form(nullptr, f.folder.path(), f.shell);
         form.show();
         Choose(form.ComboBoxState, 1);
         const QString state = form.ComboBoxState->currentText();
-        const int listed = f.data.QueLottery.recordCount();
+        const int listed = form.lotteryList().recordCount();
         form.lotteriesGrid->selectRow(1);
-        const std::string shipped = f.data.QueLottery.asString("Lottery_Name");
+        const std::string shipped = form.lotteryList().asString("Lottery_Name");
         std::vector<QString> seen;
         WhenModal<TNewLotteryForm>([&](TNewLotteryForm& create) {
             seen = {create.windowTitle(),  create.ComboGroups->currentText(), create.ComboBoxState->currentText(),
@@ -222,11 +326,12 @@ private slots:
         QVERIFY(!messages[2].isEmpty());
 
         // Listed in its group and state; the list is back on the row it was on.
-        QCOMPARE(f.data.QueLottery.recordCount(), listed + 1);
-        QCOMPARE(f.data.QueLottery.recNo(), 1);
-        f.data.QueLottery.last();
-        QCOMPARE(SettingsOfRow(f.data.QueLottery).file, std::string("My Pick 449.dat"));
-        QCOMPARE(SettingsOfRow(f.data.QueLottery).bonus, 0);
+        Dataset& listedNow = form.lotteryList();
+        QCOMPARE(listedNow.recordCount(), listed + 1);
+        QCOMPARE(listedNow.recNo(), 1);
+        listedNow.last();
+        QCOMPARE(SettingsOfRow(listedNow).file, std::string("My Pick 449.dat"));
+        QCOMPARE(SettingsOfRow(listedNow).bonus, 0);
     }
 
     void theCreationWindowsLabelFollowsItsGroup() {
@@ -259,9 +364,9 @@ private slots:
         f.data.daConnect.execute("update filters set Checked='0'");
         f.data.QueFilters.open();
         Dialogs::ScriptPath(QString::fromStdString(f.folder.path() + "sets/Week1.FLT"));
-        LoadFilterSetCommand(nullptr, f.data, f.hooks());
+        LoadFilterSetCommand(nullptr, f.shell);
         QCOMPARE(f.filterRows(), saved);
-        QCOMPARE(f.calls, (std::vector<std::string>{"refreshFilterGrids"}));
+        QCOMPARE(f.calls, (std::vector<std::string>{"filter panel (new rows)"}));
 
         // A set whose folder lacks its database: the error, and nothing changed.
         f.calls.clear();
@@ -269,7 +374,7 @@ private slots:
         const Rows before = f.filterRows();
         const std::string missing = f.folder.path() + "sets/Week2.FLT";
         Dialogs::ScriptPath(QString::fromStdString(missing));
-        QVERIFY(!Guarded([&] { LoadFilterSetCommand(nullptr, f.data, f.hooks()); }));
+        QVERIFY(!Guarded([&] { LoadFilterSetCommand(nullptr, f.shell); }));
         QCOMPARE(f.Shown("error").back(),
                  QString::fromStdString("Cannot find file:  " + f.folder.path() + "sets/Week2/Filters_Data.mdb"));
         QCOMPARE(f.filterRows(), before);
@@ -285,8 +390,8 @@ private slots:
         f.folder.writeFile("Data/Tickets.Txt", "1k2k3ktw");
         const QString chosen = QString::fromStdString(f.folder.path() + "projects/Week1");
         Dialogs::ScriptPath(chosen);
-        SaveProjectCommand(nullptr, f.lottery, f.data, f.hooks());
-        QCOMPARE(f.calls, (std::vector<std::string>{"saveProjectSettings"}));
+        SaveProjectCommand(nullptr, f.shell);
+        QCOMPARE(f.calls, (std::vector<std::string>{"projectStateSaving"}));
         QCOMPARE(f.Shown("message").back(), "Project has been saved to: " + chosen);
         const std::string file = f.folder.path() + "projects/Week1.pr2";
         QCOMPARE(ReadWholeFile(file), state);
@@ -295,32 +400,32 @@ private slots:
         f.folder.writeFile(f.lottery.name + "/Current_Set.ini", "[LotteryParam]\r\ni_TotalPage=5\r\n");
         Dialogs::ScriptPath(chosen + ".pr2");
         Dialogs::ScriptAnswer(false);
-        SaveProjectCommand(nullptr, f.lottery, f.data, f.hooks());
+        SaveProjectCommand(nullptr, f.shell);
         QCOMPARE(f.Shown("question").back(), QString("File already exists, overwrite\uFF1F"));
         QCOMPARE(Dialogs::ShownSoFar().back().icon, Dialogs::Icon::Warning);
         QCOMPARE(ReadWholeFile(file), state);
 
-        // Opening puts it back and reloads the main window.
+        // Opening puts it back and shows the filter rows it brought.
         f.calls.clear();
         f.folder.writeFile("Data/Tickets.Txt", "9k9k9ktw");
         Dialogs::ScriptPath(QString::fromStdString(file));
-        OpenProjectCommand(nullptr, f.lottery, f.data, f.hooks());
+        OpenProjectCommand(nullptr, f.shell);
         QCOMPARE(ReadWholeFile(f.lottery.folder + "Current_Set.ini"), state);
         QCOMPARE(ReadWholeFile(f.lottery.ticketsFile), std::string("1k2k3ktw"));
         QCOMPARE(f.Shown("message").back(), QString::fromStdString("Project has been open from: " + file));
-        QCOMPARE(f.calls, (std::vector<std::string>{"refreshFilterGrids", "formShow"}));
+        QCOMPARE(f.calls, (std::vector<std::string>{"filter panel (new rows)"}));
 
-        // A cancel still reloads the main window.
+        // A cancel changes nothing (the main window shows its state again all the same).
         f.calls.clear();
-        OpenProjectCommand(nullptr, f.lottery, f.data, f.hooks());
-        QCOMPARE(f.calls, (std::vector<std::string>{"formShow"}));
+        OpenProjectCommand(nullptr, f.shell);
+        QVERIFY(f.calls.empty());
 
-        // Without its filters database nothing changes and the main window is not reloaded.
+        // Without its filters database nothing changes and the command fails.
         f.calls.clear();
         DeleteFileIfExists(f.folder.path() + "projects/Week1/Filters_Data.mdb");
         f.folder.writeFile("Data/Tickets.Txt", "9k9k9ktw");
         Dialogs::ScriptPath(QString::fromStdString(file));
-        QVERIFY(!Guarded([&] { OpenProjectCommand(nullptr, f.lottery, f.data, f.hooks()); }));
+        QVERIFY(!Guarded([&] { OpenProjectCommand(nullptr, f.shell); }));
         QCOMPARE(ReadWholeFile(f.lottery.ticketsFile), std::string("9k9k9ktw"));
         QVERIFY(f.calls.empty());
     }
@@ -341,10 +446,10 @@ private slots:
             QString done;  // the command's own message, "" when it shows none
             std::string made;
         } commands[] = {
-            {"Save Project", project, [&] { SaveProjectCommand(nullptr, f.lottery, f.data, f.hooks()); },
+            {"Save Project", project, [&] { SaveProjectCommand(nullptr, f.shell); },
              QString::fromStdString("Project has been saved to: " + project),
              f.folder.path() + "projects/Week1/Tickets.Txt"},
-            {"Load Project", project, [&] { OpenProjectCommand(nullptr, f.lottery, f.data, f.hooks()); },
+            {"Load Project", project, [&] { OpenProjectCommand(nullptr, f.shell); },
              QString::fromStdString("Project has been open from: " + project), ""},
             {"Save All Filters", f.folder.path() + "projects/Set1",
              [&] { SaveFilterSetCommand(nullptr, f.lottery, f.data); }, "",

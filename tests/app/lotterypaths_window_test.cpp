@@ -13,6 +13,7 @@
 #include "core/drawinghistory.h"
 #include "core/lotterypaths.h"
 #include "core/lotterysettings.h"
+#include "core/ui/shellcontext.h"
 #include "editors/drawingsfilter.h"
 #include "editors/editorcontext.h"
 #include "editors/ui/adv3form.h"
@@ -128,7 +129,8 @@ const Caller kCallers[] = {
              "values ('United States', 'Test', ?, 9, 3, 0, ?)",
              {FieldValue(s.name), FieldValue(s.file)});
          {
-             TLotteryForm form(nullptr, p.program, *p.data, {});
+             ShellContext shell(*p.data);
+             TLotteryForm form(nullptr, p.program, shell);
              form.show();
              form.okButton->click();
          }
@@ -165,7 +167,9 @@ const Caller kCallers[] = {
                              const Lottery& lottery) { ApplyDownloadedDrawings(lottery, "1/4/2024 0 0 0\r\n"); }},
     {"drawings editor: open a history",
      [](NestedProgram& p, const LotterySettings&, const Lottery& lottery) {
-         TDrawingsForm form(nullptr, lottery, {});
+         ShellContext shell(*p.data);
+         shell.setLottery(lottery);
+         TDrawingsForm form(nullptr, shell);
          form.show();
          Dialogs::ScriptPath(QString::fromStdString(p.program + "Drawings/Test.dat"));
          form.importButton->click();

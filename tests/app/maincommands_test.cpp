@@ -449,6 +449,33 @@ private slots:
         QCOMPARE(MainWindowRun::errorBoxes(), 0);
     }
 
+    // "Load Project", opened or cancelled, has the main window show the state
+    // now in place as it does at start ("Positon 1:" and the saved logical
+    // condition); a project it cannot open leaves the window as it was.
+    void loadingAProjectShowsTheStateAgainUnlessItFails() {
+        CommandsRun r;
+        TfrmMaim& w = r.w();
+        const std::string project = r.folder.path() + "Week1.pr2";
+        Dialogs::ScriptPath(QString::fromStdString(r.folder.path() + "Week1"));
+        Trigger(w, "tool:BtnSave");
+        const struct {
+            const char* what;
+            std::string chosen;  // "": cancelled
+            bool shownAgain;
+        } cases[] = {{"cancelled", "", true}, {"opened", project, true}, {"without its filters", project, false}};
+        for (const auto& c : cases) {
+            if (std::string(c.what) == "without its filters")
+                QVERIFY(DeleteFileIfExists(r.folder.path() + "Week1/" + kFiltersDatabaseName));
+            w.Position->PositionLabels[0]->setText("");
+            w.ComboRight->setCurrentText("OR");  // on screen, never saved
+            Dialogs::ScriptPath(QString::fromStdString(c.chosen));
+            Trigger(w, "tool:BtnOpen");
+            QCOMPARE(w.Position->PositionLabels[0]->text(), QString(c.shownAgain ? "Positon 1:" : ""));
+            QCOMPARE(w.ComboRight->currentText(), QString(c.shownAgain ? "x" : "OR"));
+        }
+        QCOMPARE(MainWindowRun::errorBoxes(), 1);  // the missing filters database
+    }
+
     // A project opens at the page it was saved on, with its tickets counted
     // from its tickets file whatever its state file says.
     void aProjectOpensAtItsSavedPageWithItsTicketsCounted() {
@@ -686,6 +713,106 @@ private slots:
         Trigger(w, "menu:Statistics|ComprehensiveAnalyze1");
         QVERIFY(OpenStatisticForm());
         QCOMPARE(OpenStatisticForm()->fromComboBox->count(), int(kAtlanticDrawings.size()));
+        QCOMPARE(MainWindowRun::errorBoxes(), 0);
+    }
+
+    // "Select Lottery" in one path: OK has the shell context make the chosen
+    // lottery current, and each panel and window that shows its data follows
+    // once, in the context's order (not the order the main window made them
+    // in: the tickets panel first); Close without OK reads the project state
+    // again, and nothing more.
+    void aLotteryChangeReachesEachFollowerOnceInTheContextsOrder() {
+        CommandsRun r([](const TestProgramFolder& f) {
+            f.writeDrawings("Atlantic_Midday_Pick-4.dat", kAtlanticDrawings);
+            f.writeFile(kAtlantic + "/Current_Set.ini", "[LotteryParam]\r\nRightCountValue=OR\r\ng_iCurrentPage=2\r\n");
+        });
+        TfrmMaim& w = r.w();
+        ShellContext& shell = w.context();
+        Lottery atlantic = shell.lottery();
+        atlantic.name = kAtlantic;
+        atlantic.folder = r.folder.path() + kAtlantic + "/";
+        SaveFiltersToLotteryFolder(r.data().daConnect, r.data().daConnectFilters, atlantic);  // its own filters
+        r.showTickets(std::vector<std::string>(250, "4 5 6"));
+        w.Position->PositionLabels[0]->setText("");
+        w.Sum->SumCheckBoxes.back()->setVisible(true);
+
+        // What the followers have shown so far, noted as each kind of follower is told.
+        const auto onScreen = [&] {
+            return QStringList{w.Position->PositionLabels[0]->text(),
+                               w.Sum->SumCheckBoxes.back()->isHidden() ? "sum 36 hidden" : "sum 36 shown",
+                               w.LabelLotteryName->text(),
+                               w.ComboRight->currentText(),
+                               QString("page %1").arg(w.Tickets->paging().currentPage),
+                               r.data().QueFilters.active() ? "filters open" : "filters closed"}
+                .join(", ");
+        };
+        QStringList told;
+        QObject probes;
+        using Follower = ShellContext::Follower;
+        const std::pair<Follower, QString> followers[] = {
+            {Follower::FilterPanel, "filter panel"},   {Follower::TicketsPanel, "tickets panel"},
+            {Follower::ProjectState, "project state"}, {Follower::Shell, "shell"},
+            {Follower::SumPage, "SUM page"},           {Follower::PositionPanel, "position panel"}};
+        // Each told after the real follower of its kind, which began to
+        // follow when the main window was made, and only what that one is told.
+        for (const auto& [follower, name] : followers) {
+            shell.follow(follower, &probes,
+                         [&, name = name](const ShellContext::Change&) { told << name + ": " + onScreen(); });
+        }
+        int filterOpenings = 0;
+        const int observer = r.data().QueFilters.addObserver([&](DatasetEvent event) {
+            if (event == DatasetEvent::Opened) ++filterOpenings;
+        });
+        QSignalSpy changed(&shell, &ShellContext::lotteryChanged);
+        QSignalSpy historyChanges(&shell, &ShellContext::historyChanged);
+        FileOpenings ticketsFile(r.run->lottery().ticketsFile);
+        QVERIFY(ticketsFile.watching());
+
+        chooseAtlantic();
+        Trigger(w, "menu:File|MnuWelcome");
+        const QString name = "Lottery  Name: " + QString::fromStdString(kAtlantic);
+        QCOMPARE(told, (QStringList{
+                           "position panel: Position 1:, sum 36 shown, Lottery  Name: Ohio Midday Pick-3, x, page 1, "
+                           "filters closed",
+                           "SUM page: Position 1:, sum 36 hidden, Lottery  Name: Ohio Midday Pick-3, x, page 1, "
+                           "filters closed",
+                           "shell: Position 1:, sum 36 hidden, " + name + ", x, page 1, filters closed",
+                           "project state: Position 1:, sum 36 hidden, " + name + ", OR, page 1, filters closed",
+                           "tickets panel: Position 1:, sum 36 hidden, " + name + ", OR, page 2, filters closed",
+                           "filter panel: Position 1:, sum 36 hidden, " + name + ", OR, page 2, filters open"}));
+        // One refresh each: the tickets file counted in one pass and one page
+        // read, the filter rows loaded once, the drawings parsed once.
+        QCOMPARE(ticketsFile.take(), (QStringList{"read", "read"}));
+        QCOMPARE(filterOpenings, 1);
+        QCOMPARE(historyChanges.count(), 1);
+        QCOMPARE(changed.count(), 1);
+        r.expectTicketsView(3, 250, 2, "101");
+
+        // Close without OK: the statistics window closes, the filters are kept
+        // in the lottery's folder, its project state is read again; the
+        // lottery and its drawings stay as they are.
+        Trigger(w, "menu:Statistics|ComprehensiveAnalyze1");
+        QVERIFY(OpenStatisticForm());
+        w.ComboRight->setCurrentText("AND");  // on screen, never saved
+        w.Position->PositionLabels[0]->setText("");
+        const std::string keptFilters = r.folder.path() + kAtlantic + "/" + kFiltersDatabaseName;
+        QVERIFY(DeleteFileIfExists(keptFilters));
+        told.clear();
+        filterOpenings = 0;
+        ticketsFile.take();
+        WhenModal<TLotteryForm>([](TLotteryForm& form) { form.closeButton->click(); });
+        Trigger(w, "menu:File|MnuWelcome");
+        QCOMPARE(told, (QStringList{"project state: , sum 36 hidden, " + name + ", OR, page 2, filters open",
+                                    "tickets panel: , sum 36 hidden, " + name + ", OR, page 2, filters open",
+                                    "filter panel: , sum 36 hidden, " + name + ", OR, page 2, filters open"}));
+        QVERIFY(!OpenStatisticForm());
+        QVERIFY(FileExists(keptFilters));
+        QCOMPARE(ticketsFile.take(), (QStringList{"read", "read"}));
+        QCOMPARE(filterOpenings, 1);
+        QCOMPARE(historyChanges.count(), 1);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(shell.lottery().name, kAtlantic);
+        r.data().QueFilters.removeObserver(observer);
         QCOMPARE(MainWindowRun::errorBoxes(), 0);
     }
 

@@ -5,6 +5,7 @@
 // The tab order that follows a window's layouts.
 #include "platform/ui/widgets.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/escapekept.h"
 #include "platform/ui/guard.h"
 
 #include <QCheckBox>
@@ -39,12 +40,12 @@ protected:
     }
 };
 
-// A dialog of a class that keeps Escape (platform/ui/escapekept.h), named as
-// the progress window is.
-class TprogresForm : public CountingDialog {
+// A dialog of a class that keeps Escape (platform/ui/escapekept.h).
+class EscapeKeepingDialog : public CountingDialog, public KeepsEscape {
     Q_OBJECT
 public:
     using CountingDialog::CountingDialog;
+    std::string_view whyEscapeIsKept() const override { return "it has no cancel button"; }
 };
 
 // A dialog that notes its show work as it runs.
@@ -164,7 +165,7 @@ private slots:
         dialog.close();
         QCOMPARE(dialog.closings, 2);
 
-        TprogresForm keeping;
+        EscapeKeepingDialog keeping;
         keeping.show();
         QTest::keyClick(&keeping, Qt::Key_Escape);
         QVERIFY(keeping.isVisible());

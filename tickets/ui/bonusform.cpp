@@ -35,6 +35,7 @@ void paint(QWidget* widget, bool background) {
 TbounsForm::TbounsForm(QWidget* owner, std::string settingsFile)
     : FormDialog(owner), settingsFile_(std::move(settingsFile)) {
     setObjectName("bounsForm");
+    // "Bouns" is the program's own text, misspelling and all: kept on purpose.
     setWindowTitle("Add Bouns Numbers");
     setToolTip("Add Bouns Numbers");
     setWindowFlags(windowFlags() | Qt::MSWindowsFixedSizeDialogHint);

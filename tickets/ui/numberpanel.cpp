@@ -55,6 +55,7 @@ TnumPanelForm::TnumPanelForm(QWidget* owner, const Lottery& lottery) : FormDialo
     pageLayout->addWidget(chosenNumbersEdit);
 
     okButton = NamedButton("Ok(&O)", "BitBtnOk", this);
+    // "Closel" is the program's own text, misspelling and all: kept on purpose.
     cancelButton = NamedButton("Closel(&C)", "BitBtnCnacel", this);
     ConnectGuarded(randomButton, &QPushButton::clicked, this, &TnumPanelForm::onRandomClicked);
     ConnectGuarded(inputButton, &QPushButton::clicked, this, &TnumPanelForm::onInputClicked);

@@ -132,7 +132,7 @@ PositionPanel::PositionPanel(ShellContext& shell, QWidget* parent) : QWidget(par
     rows->addStretch();
     buildRandomLines();
     // Another lottery: the rows of the game the game box names.
-    connect(&shell_, &ShellContext::lotteryChanged, this, [this] {
+    shell_.follow(ShellContext::Follower::PositionPanel, this, [this](const ShellContext::Change&) {
         layOutForGame(gameIndex());
         captionPositionLabels("Position", gameIndex());
     });

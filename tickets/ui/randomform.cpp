@@ -67,6 +67,7 @@ TrandomForm::TrandomForm(QWidget* owner, std::string settingsFile)
 
 void TrandomForm::SetInputMode(const QString& example) {
     setWindowTitle(kInputCaption);
+    // "inpute" is the program's own text, misspelling and all: kept on purpose.
     Label1->setText("Please inpute your numbers:");
     Label2->setText(example);
 }

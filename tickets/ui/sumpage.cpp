@@ -73,7 +73,8 @@ SumPage::SumPage(ShellContext& shell, QWidget* parent) : QWidget(parent), shell_
     right->addWidget(combinationsMemo, 1);
     columns->addLayout(right, 1);
     // Another lottery: the boxes of the game the game box names.
-    connect(&shell_, &ShellContext::lotteryChanged, this, [this] { layOutForGame(gameIndex()); });
+    shell_.follow(ShellContext::Follower::SumPage, this,
+                  [this](const ShellContext::Change&) { layOutForGame(gameIndex()); });
 }
 
 void SumPage::buildDefaultMenu() {

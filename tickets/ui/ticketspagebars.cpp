@@ -67,6 +67,7 @@ TicketsBottomBar::TicketsBottomBar(QWidget* parent) : QWidget(parent) {
     output->setSpacing(2);
     printButton = imageButton(this, output, "BitBtnPrintPaper", QStyle::SP_FileDialogContentsView, "Print to paper");
     checkWinningsButton = imageButton(this, output, "BitBtnCheckWin", QStyle::SP_DialogApplyButton, "Check Win");
+    // "Formate" is the program's own text, misspelling and all: kept on purpose.
     formatExportButton = imageButton(this, output, "RzBitBtn13", QStyle::SP_FileDialogDetailedView, "Formate Export");
     output->addStretch();
     rows->addLayout(output);

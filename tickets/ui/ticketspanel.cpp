@@ -67,6 +67,7 @@ const MenuItem kListMenu[] = {
     {"LoadTicketsFile1", "Load Tickets File", &TicketsPanel::LoadTicketsFile1Click},
     kSeparator,
     {kPastDrawingsMenu, "Load Drawings...", nullptr},
+    // "Formate" is the program's own text, misspelling and all: kept on purpose.
     {"FormateExport1", "Formate Export...", nullptr},
     kSeparator,
     {"ArraySmallBig1", "Array: Low->High", &TicketsPanel::ArraySmallBig1Click},
@@ -151,6 +152,8 @@ TicketsPanel::TicketsPanel(ShellContext& shell, QWidget* owner) : QObject(owner)
     buildPickerArea();
     buildTicketsArea();
     buildListMenu();
+    // The project state of a lottery: its saved page, counted from the tickets file.
+    shell_.follow(ShellContext::Follower::TicketsPanel, this, [this](const ShellContext::Change&) { showSavedPage(); });
 }
 
 // The one-line picker with the game box at its head and the reduction box
@@ -271,6 +274,14 @@ void TicketsPanel::takeTicketsView(const TicketsView& view, bool hintWhenNotLoad
 
 void TicketsPanel::reloadTicketsView(bool hintWhenNotLoaded) {
     takeTicketsView(ReloadTicketsView(ticketsQuery(), shell_.lottery().ticketsFile), hintWhenNotLoaded);
+}
+
+// The saved ones may be those of another lottery or of a run that was killed:
+// the counters come from the tickets file. Without a saved state, the page on
+// show stays, counted all the same.
+void TicketsPanel::showSavedPage() {
+    const std::optional<ProjectSettings>& state = shell_.projectState();
+    showTicketsFileAt(state ? state->currentPage : paging_.currentPage);
 }
 
 void TicketsPanel::showTicketsFileAt(int page) {

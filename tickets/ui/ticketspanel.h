@@ -171,6 +171,8 @@ private:
     void buildTicketsArea();
     void buildListMenu();
     void showPageHint();
+    // The page the project state saved (the shell context's), as showTicketsFileAt.
+    void showSavedPage();
 
     ShellContext& shell_;
     QWidget* owner_;
