@@ -570,9 +570,12 @@ FilteringResult RunFiltering(const FilteringSnapshot& snapshot, const std::atomi
     if (threads <= 1) {
         // The parts of each piece are tested straight into the writer's buffer.
         PieceTester tester(snapshot, abortRequested, options, buffers);
-        for (std::string_view piece; !(piece = file->next()).empty();) {
+        std::vector<char> input;
+        for (size_t i = 0; i < numbering.count(); ++i) {
+            const Piece read = numbering.read(i, input);
+            const std::string_view piece(read.bytes, read.size);
             for (size_t begin = 0; begin < piece.size();) {
-                Piece part = PartAt(piece, file->pieceOffset(), begin, kOneThreadPartBytes);
+                Piece part = PartAt(piece, read.fileOffset, begin, kOneThreadPartBytes);
                 part.firstTicket = tickets;
                 PieceOutput out;
                 char* const into = writer.room(PieceTester::OutputRoom(part));

@@ -17,7 +17,11 @@
 // - a number text of any length is read by its leading digits; a value above
 //   2147483647 reads as 2147483647;
 // - characters collected after the last separator of a ticket (no "k" before
-//   the "w") are dropped with the ticket's number list at its "w".
+//   the "w") are dropped with the ticket's number list at its "w";
+// - a ticket keeps at most kMostTicketNumbers numbers (far more than any the
+//   program writes): those after them are read past, not kept, so that no
+//   file, whatever it holds, makes a reader hold more than a bounded part of
+//   a ticket.
 #include "platform/textfile.h"
 
 #include <algorithm>
@@ -36,6 +40,7 @@
 #endif
 
 constexpr int kTicketsPerPage = 100;
+constexpr std::size_t kMostTicketNumbers = std::size_t{1} << 20;
 
 // ---------------------------------------------------------------- byte scans
 
@@ -289,9 +294,14 @@ private:
     std::size_t passing_ = 0;
     bool keepNext_ = false;
 
+    // A number of the ticket being read, unless it has kMostTicketNumbers already.
+    void addNumber(int value) {
+        if (numbers_.size() < kMostTicketNumbers) numbers_.push_back(value);
+    }
+
     std::vector<int> numbers_;
     long long value_ = 0;
-    int length_ = 0;
+    long long length_ = 0;  // characters of the number being read
     bool leading_ = true;
     bool tagged_;
     bool hasT_ = false;
@@ -318,7 +328,7 @@ const unsigned char* TicketScanner::readToTicketEnd(const unsigned char* p, cons
                 ++length_;
                 break;
             case kSep:
-                if (length_ > 0) numbers_.push_back(static_cast<int>(value_));
+                if (length_ > 0) addNumber(static_cast<int>(value_));
                 value_ = 0;
                 length_ = 0;
                 leading_ = true;
@@ -486,8 +496,7 @@ std::size_t TicketScanner::scan(std::string_view bytes, OnTicket&& onTicket) {
                        ? 1
                        : 0;
         }
-        if (ticketsformat_detail::wellFormedTicket<false>(p, w + 1, [this](int v) { numbers_.push_back(v); }) !=
-            w - 1) {
+        if (ticketsformat_detail::wellFormedTicket<false>(p, w + 1, [this](int v) { addNumber(v); }) != w - 1) {
             numbers_.clear();  // what the fast step read of a ticket it could not take
             return -1;
         }
@@ -675,7 +684,12 @@ std::string_view BytesBeforeNulOrLf(std::string_view bytes);
 
 // Reads the tickets file front to back with read(2) through one reusable
 // buffer, in pieces of whole tickets: each piece ends just after a "w", or at
-// the file's end (a piece grows past the buffer until a "w" ends it). Only a
+// the file's end. A piece grows past the buffer until a "w" ends it, up to
+// kLongestHeldTicket bytes: a ticket longer than that (far longer than any
+// the program writes) is read past in pieces of that size that end inside
+// it, so that the reader never holds more of the file, whatever it holds.
+// The readers of the pieces carry a ticket over from one piece to the next
+// (TicketScanner). Only a
 // regular file is read (a FIFO or a device at the path is refused without
 // waiting on it). A file that is missing, empty or no regular file raises
 // FileError(`message`) followed by the file, " (<path>)", unless the message
@@ -691,6 +705,7 @@ public:
     // that keeps up with the copy out of the system's cache.
     static constexpr std::size_t kRewritePieceSize = std::size_t{256} << 10;
     static constexpr std::size_t kReadPassPieceSize = std::size_t{2} << 20;
+    static constexpr std::size_t kLongestHeldTicket = std::size_t{8} << 20;
     // `pieceSize` 0: kRewritePieceSize. The size set for testing, when there
     // is one, takes the place of either.
     TicketsFilePieces(const std::string& path, const std::string& message, std::size_t pieceSize = 0);
