@@ -335,7 +335,6 @@ void TicketsFileWriter::commit() {
         char* p = out_.room(1);
         *p++ = 'p';
         out_.advance(p);
-        onPage_ = 0;
     }
     out_.commit();
 }

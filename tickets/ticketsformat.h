@@ -120,6 +120,25 @@ inline int leadingDigitPairs(std::uint64_t x) {
     return bad ? __builtin_ctzll(bad) >> 4 : 4;
 }
 
+// Whether the eight bytes of `x` are four digits each followed by `after`
+// ("1k2k3k4k" with "k", "1 2 3 4 " with a blank).
+inline bool fourDigitsEachFollowedBy(std::uint64_t x, unsigned char after) {
+    constexpr std::uint64_t kDigitPlaces = 0x0080008000800080ull, kAfterPlaces = 0x8000800080008000ull;
+    return (digitBytes(x) & kDigitPlaces) == kDigitPlaces && (bytesEqual(x, after) & kAfterPlaces) == kAfterPlaces;
+}
+
+// The same eight bytes with every byte after a digit made `after`.
+inline std::uint64_t withEveryDigitFollowedBy(std::uint64_t x, unsigned char after) {
+    return (x & 0x00FF00FF00FF00FFull) | (0x0100010001000100ull * after);
+}
+
+// The four digits of a Pick 4 ticket's numbers ("1k2k3k4k", whose eight bytes
+// are `x`) read as one number, 0 to 9999, the first digit the thousands.
+inline unsigned fourDigitsValue(std::uint64_t x) {
+    x &= 0x000F000F000F000Full;
+    return static_cast<unsigned>((x * (1 + (10ull << 16) + (100ull << 32) + (1000ull << 48))) >> 48);
+}
+
 // A number text of at most nine digits and its "k" at `q`: the length with the
 // "k", or 0. `plain`: only as the writers write it (no leading zero).
 template <bool kPlain>
@@ -256,6 +275,15 @@ private:
 
     template <class WellFormed, class OnTicket>
     std::size_t readTickets(std::string_view bytes, WellFormed&& wellFormed, OnTicket& onTicket);
+
+    // The Pick 4 tickets as the writers write them ("1k2k3k4kyw") from a
+    // ticket start at `p`, with the page marks before each, a ticket per step:
+    // each goes to onDigits(digits, 4, tagged) as scanDigits() hands it on.
+    // Returns the start of the first ticket of another shape, or not whole
+    // before `end`, or with fewer than 16 bytes readable (before `readable`).
+    template <class OnDigits>
+    const unsigned char* readFourDigitRun(const unsigned char* p, const unsigned char* end,
+                                          const unsigned char* readable, OnDigits& onDigits);
 
     // Page marks at a ticket start: counted and passed.
     const unsigned char* passPageMarks(const unsigned char* p, const unsigned char* end) {
@@ -445,6 +473,26 @@ inline int oneDigitTicket(const unsigned char* p, const unsigned char* w, const 
 
 }  // namespace ticketsformat_detail
 
+template <class OnDigits>
+const unsigned char* TicketScanner::readFourDigitRun(const unsigned char* p, const unsigned char* end,
+                                                     const unsigned char* readable, OnDigits& onDigits) {
+    using namespace ticketsformat_detail;
+    bool tagged = tagged_;  // in a register while the run lasts
+    for (;; p += 10) {
+        while (p < end && *p == 'p') {
+            ++page_;
+            ++p;
+        }
+        if (end - p < 10 || readable - p < 16 || !fourDigitsEachFollowedBy(load64(p), 'k') ||
+            (p[8] != 't' && p[8] != 'y') || p[9] != 'w')
+            break;
+        tagged = p[8] == 'y';
+        onDigits(p, 4, tagged);
+    }
+    tagged_ = tagged;
+    return p;
+}
+
 // The reading loop of scan() and scanDigits(): the ticket ends ("w") are found
 // 64 bytes at a time; each ticket between two of them that starts at a
 // ticket start goes to `wellFormed(from, w)` (after its page marks), which
@@ -522,7 +570,13 @@ void TicketScanner::scanDigits(std::string_view bytes, std::size_t readable, OnD
     // last block it runs about a fifth faster on the rewrites' pieces.
     // The ticket ends ("w") found 64 bytes at a time: the tickets between
     // them are then checked independently of one another.
+    // Where a run of Pick 4 tickets ends, the next block starts.
     for (const unsigned char* block = begin; block < end; block += 64) {
+        if (atTicketStart()) {
+            p = readFourDigitRun(p, end, readableEnd, onDigits);
+            block = std::max(block, p);
+            if (block >= end) break;
+        }
         std::uint64_t ends = 0;
         if (end - block >= 64) {
             ends = byteMask64(block, 'w');
@@ -819,7 +873,7 @@ public:
 
     // Writes the final "p" when the last page is partial, then replaces the file.
     void commit();
-    long long ticketCount() const { return count_; }
+    long long ticketCount() const { return fullPages_ * kTicketsPerPage + onPage_; }
 
     // For writers that write a ticket's bytes themselves: room for `n` bytes
     // of numbers at the returned pointer, then endTicket() at their end, which
@@ -830,19 +884,20 @@ public:
     // ticketRoom() put it) is written. Without a branch on `kept`: for a
     // rewrite that keeps tickets in no order the processor could foresee.
     void endTicketIfKept(char* start, char* p, bool tagged, bool kept) {
-        *p++ = tagged ? 'y' : 't';
-        *p++ = 'w';
+        p[0] = tagged ? 'y' : 't';
+        p[1] = 'w';
+        p += 2;
         onPage_ += kept;
-        count_ += kept;
         if (onPage_ == kTicketsPerPage) {  // only when this one was kept
             *p++ = 'p';
             onPage_ = 0;
+            ++fullPages_;
         }
         out_.advance(kept ? p : start);
     }
 
 private:
     AtomicFileWriter out_;
-    long long count_ = 0;
-    int onPage_ = 0;
+    long long fullPages_ = 0;
+    int onPage_ = 0;  // tickets written after the last full page
 };
