@@ -198,29 +198,51 @@ template <class Take>
 void ForEveryPieceOfTickets(const std::string& path, Take&& take) {
     const int in = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) throw std::runtime_error("cannot open " + path);
-    std::vector<char> buffer(std::size_t{2} << 20);
+    // The bytes of a ticket not whole in what was read go just before where
+    // the next read puts its bytes, at the start of a cache line.
+    constexpr std::size_t kHeadroom = 64;
+    std::vector<char> buffer(kHeadroom + (std::size_t{2} << 20));
+    char* const readInto = buffer.data() + kHeadroom;
     std::size_t held = 0;
-    for (ssize_t got; (got = ::read(in, buffer.data() + held, buffer.size() - held)) > 0;) {
-        const char* const end = buffer.data() + held + got;
-        const char* const stop = take(buffer.data(), end);
+    for (ssize_t got; (got = ::read(in, readInto, buffer.size() - kHeadroom)) > 0;) {
+        const char* const end = readInto + got;
+        const char* const stop = take(readInto - held, end);
         held = static_cast<std::size_t>(end - stop);
-        std::memmove(buffer.data(), stop, held);
+        if (held > kHeadroom) OtherShape();
+        std::memmove(readInto - held, stop, held);
     }
     ::close(in);
     if (held != 0) OtherShape();  // a ticket the file does not end
 }
 
+// The bytes of input a pass turns into output at a time: the output stays in
+// the processor's cache until the writer takes it.
+constexpr std::ptrdiff_t kHandPartBytes = 64 << 10;
+
 // Whether the ten bytes at `p` are a ticket of four digits.
 inline bool FourDigitTicket(const char* p, std::uint64_t& numbers) {
     std::memcpy(&numbers, p, 8);
-    return FourDigitNumbers(numbers) && (p[8] == 't' || p[8] == 'y') && p[9] == 'w';
+    std::uint16_t end;
+    std::memcpy(&end, p + 8, 2);
+    // Without a branch on the tag letter, which no processor could foresee.
+    return FourDigitNumbers(numbers) & ((end == ('t' | 'w' << 8)) | (end == ('y' | 'w' << 8)));
 }
 
 // ---------------------------------------------------------------- the hand filter
 
-// What filtering a part of the tickets leaves: how many tickets of each value were read.
+// What filtering a part of the tickets leaves: how many tickets of each value
+// were read, counted in 16 bits (a table that stays in the processor's
+// nearest cache) and added to the totals before any count can overflow.
 struct HandFilterCounts {
-    std::vector<std::uint32_t> ofValue = std::vector<std::uint32_t>(10000);
+    static constexpr int kMostCounted = 65535;
+    std::vector<std::uint16_t> ofValue = std::vector<std::uint16_t>(10000);
+    std::vector<long long> totals = std::vector<long long>(10000);
+    int countedSince = 0;  // tickets counted in ofValue
+    void addToTotals() {
+        for (std::size_t v = 0; v < 10000; ++v) totals[v] += ofValue[v];
+        std::fill(ofValue.begin(), ofValue.end(), 0);
+        countedSince = 0;
+    }
 };
 
 // Filters the whole tickets from `p` to `end` into `out` (room for the same
@@ -228,12 +250,20 @@ struct HandFilterCounts {
 // the tickets of each value in `ofValue`; returns where it stopped in the
 // input, `out` left at the end of what it wrote.
 inline const char* HandFilterTickets(const char* p, const char* end, char*& out, int& onPage, const char* tags,
-                                     std::uint32_t* ofValue) {
+                                     HandFilterCounts& counts) {
     char* o = out;
     int page = onPage;
-    for (;;) {
+    std::uint16_t* const ofValue = counts.ofValue.data();
+    for (int countable = HandFilterCounts::kMostCounted - counts.countedSince;; --countable) {
         if (p < end && *p == 'p') ++p;  // the old page mark
-        if (end - p < 10) break;
+        if (end - p < 10) {
+            counts.countedSince = HandFilterCounts::kMostCounted - countable;
+            break;
+        }
+        if (countable == 0) {
+            counts.addToTotals();
+            countable = HandFilterCounts::kMostCounted;
+        }
         std::uint64_t x;
         if (!FourDigitTicket(p, x)) OtherShape();
         const unsigned value = FourDigitValue(x);
@@ -279,7 +309,7 @@ inline HandFilterResult HandFilterResultOf(const HandFilterCounts& counts, const
     HandFilterResult result;
     result.hits.assign(conditions, 0);
     for (std::size_t v = 0; v < 10000; ++v) {
-        const long long n = counts.ofValue[v];
+        const long long n = counts.totals[v] + counts.ofValue[v];
         if (n == 0) continue;
         if (tags[v] == 't') result.passed += n;
         for (std::size_t i = 0; i < conditions; ++i) result.hits[i] += (met[v] >> i & 1) ? n : 0;
@@ -296,10 +326,9 @@ inline HandFilterResult HandFilterPass(const std::string& path, const HandCondit
     int onPage = 0;
     ForEveryPieceOfTickets(path, [&](const char* p, const char* end) {
         while (end - p >= 10 || (p < end && *p == 'p')) {
-            // At most half a block at a time into the writer's room.
-            const char* const stop = p + std::min<std::ptrdiff_t>(end - p, SyncedWriter::kBlock / 2);
+            const char* const stop = p + std::min(end - p, kHandPartBytes);
             char* o = out.room();
-            p = HandFilterTickets(p, stop, o, onPage, tags.data(), counts.ofValue.data());
+            p = HandFilterTickets(p, stop, o, onPage, tags.data(), counts);
             out.advance(o);
         }
         return p;
@@ -378,7 +407,7 @@ inline HandFilterResult HandFilterPass(const std::string& path, const HandCondit
             if (whole) {
                 try {
                     whole = HandFilterTickets(input.data(), input.data() + length, o, onPage, tags.data(),
-                                              counts[index].ofValue.data()) == input.data() + length;
+                                              counts[index]) == input.data() + length;
                 } catch (const std::runtime_error&) {
                     whole = false;
                 }
@@ -415,8 +444,10 @@ inline HandFilterResult HandFilterPass(const std::string& path, const HandCondit
     if (onLastPage != 0) out.writeThrough("p", 1);
     out.commit();
     HandFilterCounts all;
-    for (const HandFilterCounts& c : counts)
-        for (std::size_t v = 0; v < 10000; ++v) all.ofValue[v] += c.ofValue[v];
+    for (HandFilterCounts& c : counts) {
+        c.addToTotals();
+        for (std::size_t v = 0; v < 10000; ++v) all.totals[v] += c.totals[v];
+    }
     return HandFilterResultOf(all, tags, met, conditions.list.size());
 }
 
@@ -436,8 +467,7 @@ inline void TableSortPass(const std::string& source, const std::string& target) 
     SyncedWriter out(target);
     ForEveryPieceOfTickets(source, [&](const char* p, const char* end) {
         while (end - p >= 10 || (p < end && *p == 'p')) {
-            // At most half a block at a time into the writer's room.
-            const char* const stop = p + std::min<std::ptrdiff_t>(end - p, SyncedWriter::kBlock / 2);
+            const char* const stop = p + std::min(end - p, kHandPartBytes);
             char* o = out.room();
             for (;;) {
                 if (p < stop && *p == 'p') *o++ = *p++;  // a page mark stays

@@ -123,8 +123,11 @@ inline int leadingDigitPairs(std::uint64_t x) {
 // Whether the eight bytes of `x` are four digits each followed by `after`
 // ("1k2k3k4k" with "k", "1 2 3 4 " with a blank).
 inline bool fourDigitsEachFollowedBy(std::uint64_t x, unsigned char after) {
-    constexpr std::uint64_t kDigitPlaces = 0x0080008000800080ull, kAfterPlaces = 0x8000800080008000ull;
-    return (digitBytes(x) & kDigitPlaces) == kDigitPlaces && (bytesEqual(x, after) & kAfterPlaces) == kAfterPlaces;
+    // A digit is 0x30 to 0x39: its high half 3, also once 6 is added (which
+    // carries into no other byte).
+    constexpr std::uint64_t kDigitHighHalves = 0x00F000F000F000F0ull, kThrees = 0x0030003000300030ull;
+    return (x & (0xFF00FF00FF00FF00ull | kDigitHighHalves)) == (kThrees | 0x0100010001000100ull * after) &&
+           ((x + 0x0006000600060006ull) & kDigitHighHalves) == kThrees;
 }
 
 // The same eight bytes with every byte after a digit made `after`.
@@ -478,13 +481,20 @@ const unsigned char* TicketScanner::readFourDigitRun(const unsigned char* p, con
                                                      const unsigned char* readable, OnDigits& onDigits) {
     using namespace ticketsformat_detail;
     bool tagged = tagged_;  // in a register while the run lasts
+    // The last start of a ticket whole before `end` with 16 bytes readable.
+    const std::ptrdiff_t room = std::min(end - p - 10, readable - p - 16);
+    if (room < 0) return p;
+    const unsigned char* const last = p + room;
     for (;; p += 10) {
-        while (p < end && *p == 'p') {
+        while (p <= last && *p == 'p') {
             ++page_;
             ++p;
         }
-        if (end - p < 10 || readable - p < 16 || !fourDigitsEachFollowedBy(load64(p), 'k') ||
-            (p[8] != 't' && p[8] != 'y') || p[9] != 'w')
+        if (p > last) break;
+        // One test for all (the tag letter's kind alone would be a branch the processor cannot foresee).
+        const unsigned ticketEnd = p[8] | p[9] << 8;
+        if (!(fourDigitsEachFollowedBy(load64(p), 'k') &
+              ((ticketEnd == ('t' | 'w' << 8)) | (ticketEnd == ('y' | 'w' << 8)))))
             break;
         tagged = p[8] == 'y';
         onDigits(p, 4, tagged);
