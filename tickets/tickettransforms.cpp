@@ -868,8 +868,9 @@ long long ReduceTickets(const std::string& ticketsFile, const std::string& reduc
     // tag letters still set the tag in force after it.
     ReductionPositions positions(rule);
     TicketScanner scanner;
-    if (rule.keepFirst * 2 >= rule.block) {
-        // Most tickets kept: reading each costs less than passing the few dropped.
+    if (rule.keepFirst * 2 > rule.block) {
+        // Most tickets kept: reading each costs less than passing the few
+        // dropped (from half of them dropped on, passing them costs less).
         return rewriteTickets(ticketsFile, "Read File Error!", [&](std::string_view piece, TicketsFileWriter& w) {
             SortedWriter write(w);
             scanner.scanDigits<false>(
