@@ -184,10 +184,11 @@ private:
     bool judgeDigits(std::uint64_t numbers, int count, size_t index, long long ordinal);
     // The digits of such a ticket read as one number.
     static size_t DigitsValue(std::uint64_t numbers, int count) {
-        constexpr unsigned kPlace[5] = {1, 1000, 100, 10, 1};  // of the last digit, in the four-digit reading
+        // Fewer digits read as the first of four: their value times 10, 100 or 1000.
+        constexpr unsigned kScale[5] = {1, 1000, 100, 10, 1};
         const std::uint64_t digits = count == 4 ? numbers : numbers & ((std::uint64_t{1} << (16 * count)) - 1);
         const unsigned asFour = ticketsformat_detail::fourDigitsValue(digits);
-        return count == 4 ? asFour : asFour / kPlace[count];
+        return count == 4 ? asFour : asFour / kScale[count];
     }
     // A test's failure on the ticket before which `ordinal` tickets stand, named after it.
     [[noreturn]] static void throwForTicket(Numbers numbers, long long ordinal, const std::exception& e);

@@ -49,8 +49,6 @@ std::vector<TicketRow> ReadTicketsPage(const std::string& ticketsFile, long long
 
 namespace {
 
-// The ticket text's lines (any of CR LF / CR / LF ends one; a final line end
-// adds no empty line), one ticket each.
 // The lines "1 2 3 4 " + CR LF from `p` (a Pick 4 ticket as TicketsFileToText
 // writes it), a line per step, each as the ticket its reading gives
 // ("1k2k3k4ktw"); returns the start of the first line of another shape.
@@ -67,6 +65,8 @@ const char* writeFourDigitLines(TicketsFileWriter& writer, const char* p, const 
     return p;
 }
 
+// The ticket text's lines (any of CR LF / CR / LF ends one; a final line end
+// adds no empty line), one ticket each.
 void writeTicketText(TicketsFileWriter& writer, std::string_view text) {
     const char* p = text.data();
     const char* const end = p + text.size();
