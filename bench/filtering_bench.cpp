@@ -1,16 +1,19 @@
-// Speed of a filtering run with every plain condition kind checked (37
-// conditions, with the values a user would set for Pick 4), over every Pick 4
-// combination (10,000 tickets) and over 1,000,000 and 10,000,000 random Pick 4
+// Speed of a filtering run with the conditions "Generate Default Condition"
+// makes for Pick 4 (from the last 20 drawings of the New York evening Pick 4
+// history the repository ships, every row of the base page it fills, checked
+// as "Select All Filters" checks them), over every Pick 4 combination (10,000
+// tickets) and over 1,000,000, 10,000,000 and 50,000,000 random Pick 4
 // tickets, on 1, 2 and 4 threads and on every core. Its floor is the filter
-// written by hand for the same conditions (bench/handfilter.h), checked at
-// set-up to write the same bytes; "ratio" is the run's time over the hand
-// filter's, timed alternately with it in one loop. Side by side: a scan of the
-// same file through the tickets reader (floor: one read(2) pass) and a rewrite
-// of it through the program's writer (floor: a read + write + fsync + rename
+// written by hand for the same conditions (bench/handfilter.h) on as many
+// threads, checked at set-up to write the same bytes and count the same
+// passed tickets and hits; "ratio" is the run's time over the hand filter's,
+// timed alternately with it in one loop. Side by side: a scan of the same
+// file through the tickets reader (floor: one read(2) pass) and a rewrite of
+// it through the program's writer (floor: a read + write + fsync + rename
 // copy). The run rewrites the tickets file each time; the rate is tickets per
-// second. JudgeEveryTicket measures
-// the tests of one ticket without the run's kept verdicts. Set
-// HALVICOR_BENCH_DIR to a tmpfs (/dev/shm) to take the disk out of the figures.
+// second. JudgeEveryTicket measures the tests of one ticket without the run's
+// kept verdicts. Set HALVICOR_BENCH_DIR to a tmpfs (/dev/shm) to take the disk
+// out of the figures.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,13 +22,21 @@
 #include <map>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "benchfolder.h"
+#include "core/datamod.h"
+#include "core/drawinghistory.h"
+#include "editors/defaultconditions.h"
+#include "editors/defaultconditionsbuilder.h"
+#include "editors/filterrows.h"
 #include "filtering/filteringrun.h"
 #include "filtering/recordbuild.h"
 #include "filtering/ticketjudge.h"
 #include "handfilter.h"
+#include "platform/database.h"
 #include "platform/textfile.h"
+#include "tests/support/testprogramfolder.h"
 #include "tickets/ticketsformat.h"
 #include "yardstick.h"
 
@@ -46,64 +57,115 @@ const std::string& TicketsOf(long n) {
     });
 }
 
-// Every plain kind with a condition a Pick 4 player might set.
-FilteringSnapshot EveryPlainKind(const std::string& ticketsFile) {
-    const std::vector<std::pair<int, std::string>> conditions{
-        {1, "1-3"},  {2, "1-3"},  {3, "1-3"},  {4, "1-3"},  {5, "0-3"},  {6, "10-26"}, {7, "2-6"},  {8, "10-26"},
-        {9, "2-4"},  {10, "0-2"}, {11, "0-1"}, {12, "0-2"}, {13, "0-2"}, {14, "0-4"},  {15, "5-9"}, {16, "3-9"},
-        {17, "2-9"}, {18, "0-4"}, {19, "1-3"}, {20, "2-5"}, {21, "0-2"}, {41, "0-9"},  {42, "0-9"}, {43, "0-9"},
-        {44, "0-9"}, {45, "2-4"}, {46, "0-2"}, {47, "0-2"}, {48, "0-2"}, {49, "0-2"},  {50, "0-2"}, {51, "0-2"},
-        {52, "0-2"}, {53, "0-2"}, {54, "0-2"}, {55, "0-2"}, {56, "1-9"},
-    };
-    std::vector<FilterRowTexts> rows;
-    for (const auto& [kind, condition] : conditions) {
-        rows.push_back({"1", condition, "Kind " + std::to_string(kind), std::to_string(kind), "1 2 3 4", "1", ""});
-    }
+const std::string kHistoryFile = RealHistoryPath("New_York_Evening_Pick-4.dat");
+constexpr int kDefaultDrawings = 20;  // the drawings "Generate Default Condition" reads
+
+const DrawingHistory& History() {
+    static const DrawingHistory history = DrawingHistory::Read(kHistoryFile);
+    return history;
+}
+
+// The checked rows of the base page once the default-conditions builder has
+// filled them (from the last drawings of the history, the last one current)
+// and every row has been checked as "Select All Filters" checks them: those
+// the builder leaves without a condition, which a run refuses, left out.
+const std::vector<FilterRowTexts>& DefaultConditionRows() {
+    static const std::vector<FilterRowTexts> rows = [] {
+        const std::string folder = Folder() / "";
+        std::filesystem::create_directories(std::filesystem::path(MainDatabasePath(folder)).parent_path());
+        std::filesystem::copy_file(MainDatabasePath(std::string(HALVICOR_SHIPPED_DIR) + "/"), MainDatabasePath(folder),
+                                   std::filesystem::copy_options::overwrite_existing);
+        Connection database;
+        database.setDatabasePath(MainDatabasePath(folder));
+        database.open();
+        Dataset base(database, "select * from filters where Condition_Type = '1'", EditableTable{"filters"});
+        base.open();
+        SetBuilderWait([](int) {});
+        const DrawingHistory& history = History();
+        const DefaultDrawings chosen =
+            ChooseDefaultDrawings(history, static_cast<int>(history.size()) - 1, kDefaultDrawings);
+        FillDefaultConditions(base, history, chosen, 4, [] {});
+        SetBuilderWait({});
+        SetCheckedOnRows(base, "1", true, 4);
+        std::vector<FilterRowTexts> checked;
+        for (const FilterRowTexts& row : ReadCheckedFilterRows(database))
+            if (row.conditionType == "1" && !row.condition.empty()) checked.push_back(row);
+        return checked;
+    }();
+    return rows;
+}
+
+FilteringSnapshot DefaultConditions(const std::string& ticketsFile) {
     FilteringSnapshot snapshot;
-    BuildFiltersList(rows, snapshot.filters);
+    BuildFiltersList(DefaultConditionRows(), snapshot.filters);
     snapshot.logicRule = RunLogicRule("AND");
     snapshot.lottery.ticketsFile = ticketsFile;
     snapshot.lottery.matchCount = 4;
     snapshot.lottery.fromNumber = 9;
-    snapshot.lottery.lastDrawnNumbers = {1, 2, 3, 4};
+    const auto last = History().numbersStrict(History().size() - 1);
+    snapshot.lottery.lastDrawnNumbers.assign(last.begin(), last.end());
     return snapshot;
 }
 
-// The hand filter over a copy of the file of n tickets, once it has been seen
-// to write the bytes the program's run writes (none when it does not). The
-// copy is made once per n: the hand filter drops the tags and page marks it
-// reads and writes them anew, so each pass over its own output writes the
-// same bytes again.
-yardstick::Floor HandFilterFloor(long n) {
-    static std::map<long, bool> checked;
+// The same conditions as the hand filter reads them (none when a condition
+// looks at other places than the four of the ticket).
+yardstick::HandConditions HandConditionsOf(const FilteringSnapshot& snapshot) {
+    yardstick::HandConditions hand;
+    hand.fromNumber = snapshot.lottery.fromNumber;
+    hand.lastDrawn = snapshot.lottery.lastDrawnNumbers;
+    for (const TFilters_Structure& f : snapshot.filters) {
+        if (f.Positions != IntList{1, 2, 3, 4}) return {};
+        hand.list.push_back({f.Kind, f.AllowedValues, f.HoldRemove == 1});
+    }
+    return hand;
+}
+
+unsigned ThreadsOf(long threads) {
+    return threads > 0 ? static_cast<unsigned>(threads) : std::max(1u, std::thread::hardware_concurrency());
+}
+
+// The hand filter on `threads` threads over a copy of the file of n tickets,
+// once it has been seen to write the bytes the program's run writes and to
+// count the same passed tickets and hits (none when it does not). The copy is
+// made once per n: the hand filter drops the tags and page marks it reads and
+// writes them anew, so each pass over its own output writes the same bytes
+// again.
+yardstick::Floor HandFilterFloor(long n, unsigned threads) {
+    static std::map<std::pair<long, unsigned>, bool> checked;
     const std::string& source = TicketsOf(n);
-    if (!checked.count(n)) {
+    const FilteringSnapshot snapshot = DefaultConditions(Folder() / "run-check.Txt");
+    const yardstick::HandConditions hand = HandConditionsOf(snapshot);
+    if (hand.list.empty()) return {};
+    if (!checked.count({n, threads})) {
         const std::string ours = Folder() / "run-check.Txt", theirs = Folder() / "hand-check.Txt";
         std::filesystem::copy_file(source, ours, std::filesystem::copy_options::overwrite_existing);
         std::filesystem::copy_file(source, theirs, std::filesystem::copy_options::overwrite_existing);
         const std::atomic<bool> noAbort{false};
-        FilteringOptions one;
-        one.threads = 1;
-        const FilteringResult result = RunFiltering(EveryPlainKind(ours), noAbort, one);
-        const long long handPassed = yardstick::HandFilterPass(theirs);
-        checked[n] = ReadWholeFile(ours) == ReadWholeFile(theirs) &&
-                     handPassed == result.ticketsRead - result.ticketsFilteredOut;
+        FilteringOptions options;
+        options.threads = threads;
+        const FilteringResult result = RunFiltering(snapshot, noAbort, options);
+        const yardstick::HandFilterResult byHand = yardstick::HandFilterPass(theirs, hand, threads);
+        bool same = ReadWholeFile(ours) == ReadWholeFile(theirs) &&
+                    byHand.passed == result.ticketsRead - result.ticketsFilteredOut;
+        for (std::size_t i = 0; i < result.filters.size(); ++i) same = same && byHand.hits[i] == result.filters[i].Hits;
+        checked[{n, threads}] = same;
         DeleteFileIfExists(ours);
         DeleteFileIfExists(theirs);
     }
-    if (!checked[n]) return {};
+    if (!checked[{n, threads}]) return {};
     const std::string& work = MadeOnce("hand-" + std::to_string(n) + ".Txt", [&source](const std::string& path) {
         std::filesystem::copy_file(source, path, std::filesystem::copy_options::overwrite_existing);
     });
-    return [work] { yardstick::HandFilterPass(work); };
+    return [work, hand, threads] { yardstick::HandFilterPass(work, hand, threads); };
 }
 
 // The run on range(1) threads (0: every core), alternately with the hand
-// filter on one thread.
+// filter on as many threads.
 void Run(benchmark::State& state) {
     const long tickets = state.range(0);
-    const FilteringSnapshot snapshot = EveryPlainKind(TicketsOf(tickets));
-    const yardstick::Floor floor = HandFilterFloor(tickets);
+    const unsigned threads = ThreadsOf(state.range(1));
+    const FilteringSnapshot snapshot = DefaultConditions(TicketsOf(tickets));
+    const yardstick::Floor floor = HandFilterFloor(tickets, threads);
     if (!floor) {
         state.SkipWithError("the hand filter does not write the bytes of the run");
         return;
@@ -111,7 +173,7 @@ void Run(benchmark::State& state) {
     yardstick::RatioToFloor ratio(state, floor);
     const std::atomic<bool> noAbort{false};
     FilteringOptions options;
-    options.threads = static_cast<unsigned>(state.range(1));
+    options.threads = threads;
     long long passed = 0;
     for (auto _ : state) {
         ratio.time([&] {
@@ -124,6 +186,7 @@ void Run(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(tickets), benchmark::Counter::kIsIterationInvariantRate);
     state.counters["passed"] = static_cast<double>(passed);
     state.counters["conditions"] = static_cast<double>(snapshot.filters.size());
+    state.counters["threads"] = threads;
 }
 
 // The tickets reader over the file, read with read(2) as the run reads it.
@@ -161,20 +224,24 @@ void Rewrite(benchmark::State& state) {
 
 // Every Pick 4 combination judged by the program's tests, against the hand filter's judging of them.
 void JudgeEveryTicket(benchmark::State& state) {
-    const FilteringSnapshot snapshot = EveryPlainKind("");
-    TicketJudge judge(snapshot.filters, snapshot.logicRule, {9, 4, {1, 2, 3, 4}});
+    const FilteringSnapshot snapshot = DefaultConditions("");
+    const yardstick::HandConditions hand = HandConditionsOf(snapshot);
+    const std::uint64_t all = (std::uint64_t{1} << hand.list.size()) - 1;
+    TicketJudge judge(snapshot.filters, snapshot.logicRule, {9, 4, snapshot.lottery.lastDrawnNumbers});
     std::vector<std::uint8_t> satisfied(judge.filterCount());
     const auto everyCombination = [](auto&& judgeOne) {
         long long passed = 0;
         for (int v = 0, i = 0; i < 10000; ++i, v = (v + 7919) % 10000) {
-            const int numbers[4] = {v / 1000, v / 100 % 10, v / 10 % 10, v % 10};
+            int numbers[4];
+            yardstick::HandDigits(v, numbers);
             passed += judgeOne(numbers);
         }
         return passed;
     };
-    const auto byHand = [](const int(&numbers)[4]) { return yardstick::PassesEveryPlainKind(numbers); };
+    const yardstick::HandJudge handJudge(hand);
+    const auto byHand = [&](const int(&numbers)[4]) { return handJudge.met(numbers) == all; };
     const auto byProgram = [&](const int(&numbers)[4]) { return judge.judge(Numbers(numbers, 4), satisfied.data()); };
-    if (everyCombination(byHand) != everyCombination(byProgram)) {
+    if (hand.list.empty() || everyCombination(byHand) != everyCombination(byProgram)) {
         state.SkipWithError("the hand filter does not pass the tickets the program passes");
         return;
     }
@@ -185,7 +252,7 @@ void JudgeEveryTicket(benchmark::State& state) {
 }
 
 void Sizes(benchmark::internal::Benchmark* b, bool withThreads) {
-    for (const long n : {10000L, 1000000L, 10000000L}) {
+    for (const long n : {10000L, 1000000L, 10000000L, 50000000L}) {
         if (!withThreads) {
             b->Args({n, 1});
             continue;

@@ -1,5 +1,5 @@
-// Speed of the tickets file operations on files of
-// 1,000,000 and 10,000,000 Pick 4 tickets (about 10 and 100 MB), made in a
+// Speed of the tickets file operations on files of 1,000,000, 10,000,000 and
+// 50,000,000 Pick 4 tickets (about 10, 100 and 500 MB), made in a
 // temporary folder at the first use. Bytes processed are the bytes of the file
 // read (the tickets file, or the text file for the import), so the reported
 // rate is MB/s of input. Rewrites include the final fsync and rename of
@@ -7,8 +7,10 @@
 // timer paused. Every rewrite, the text import and export included, reports
 // its ratio to the yardstick floor (one read(2) pass over its input and a
 // read + write + fsync + rename copy of its output); the readers report theirs
-// to one read(2) pass over the file. Each floor runs alternately with its
-// operation (bench/yardstick.h).
+// to one read(2) pass over the file. The sort is also timed against the sort
+// written by hand that looks each ticket's sorted numbers up in a table
+// (bench/handfilter.h), checked first to write the same bytes. Each floor
+// runs alternately with its operation (bench/yardstick.h).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -16,6 +18,7 @@
 #include <string>
 
 #include "benchfolder.h"
+#include "handfilter.h"
 #include "platform/database.h"
 #include "platform/textfile.h"
 #include "tickets/ticketlistfiles.h"
@@ -61,7 +64,7 @@ Connection& Database() {
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {
-    b->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+    b->Arg(1000000)->Arg(10000000)->Arg(50000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
 // ---------------------------------------------------------------- reading
@@ -175,6 +178,28 @@ void BM_SortTicketNumbers(benchmark::State& state) {
 }
 BENCHMARK(BM_SortTicketNumbers)->Apply(Sizes);
 
+// The sort against the table-lookup sort written by hand, once the two have
+// been seen to write the same bytes.
+void BM_SortTicketNumbersAgainstTableSort(benchmark::State& state) {
+    const std::string& pristine = TicketsOf(state.range(0));
+    const std::string work = Folder() / "work.Txt", hand = Folder() / "hand-sort.Txt";
+    CopyTicketsFile(pristine, work);
+    SortTicketNumbers(work);
+    yardstick::TableSortPass(pristine, hand);
+    if (ReadWholeFile(work) != ReadWholeFile(hand)) {
+        state.SkipWithError("the table sort does not write the bytes of the sort");
+        return;
+    }
+    yardstick::RatioToFloor ratio(
+        state, [&] { yardstick::TableSortPass(pristine, hand); }, [&] { CopyTicketsFile(pristine, work); });
+    for (auto _ : state) ratio.time([&] { SortTicketNumbers(work); });
+    ratio.report();
+    state.SetBytesProcessed(state.iterations() * SizeOf(pristine));
+    DeleteFileIfExists(work);
+    DeleteFileIfExists(hand);
+}
+BENCHMARK(BM_SortTicketNumbersAgainstTableSort)->Apply(Sizes);
+
 void BM_DeleteXTagTickets(benchmark::State& state) {
     RunRewrite(state, [](const std::string& p) { DeleteXTagTickets(p); });
 }
@@ -189,6 +214,11 @@ void BM_ReduceTickets80(benchmark::State& state) {
     RunRewrite(state, [](const std::string& p) { ReduceTickets(p, "80%"); });
 }
 BENCHMARK(BM_ReduceTickets80)->Apply(Sizes);
+
+void BM_ReduceTickets50(benchmark::State& state) {
+    RunRewrite(state, [](const std::string& p) { ReduceTickets(p, "50%"); });
+}
+BENCHMARK(BM_ReduceTickets50)->Apply(Sizes);
 
 void BM_ReduceTickets5(benchmark::State& state) {
     RunRewrite(state, [](const std::string& p) { ReduceTickets(p, "5%"); });

@@ -8,14 +8,18 @@
 //     and write(2)): what any rewrite of that output must cost;
 //   - DigitSumPass: a hand loop summing the digits of every drawing of a
 //     history text.
+// Every floor that writes a file writes it as the program's writer does
+// (SyncedWriter): into a scratch file beside it, in whole blocks of 2 MB each
+// handed to the disk at once (sync_file_range), then fsync and rename.
 // A benchmark times its operation with RatioToFloor, which runs the floor
 // after every run of the operation, in the same loop (the benchmark's own
 // clock paused for the floor), so that both see the same state of the
 // machine. It reports the medians of the operation's and the floor's times
 // ("op_ms", "floor_ms"), the median of the ratios of the alternations
-// ("ratio", over at least kMinAlternations of them: "alternations"), and the
-// same for the processor times ("op_cpu_ms", "floor_cpu_ms", "cpu_ratio"),
-// which a machine busy with other work disturbs less.
+// ("ratio", over at least kMinAlternations of them: "alternations") with the
+// least and the largest of them ("ratio_min", "ratio_max"), and the same for
+// the processor times ("op_cpu_ms", "floor_cpu_ms", "cpu_ratio"), which a
+// machine busy with other work disturbs less.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -42,7 +46,7 @@ using Clock = std::chrono::steady_clock;
 using Floor = std::function<void()>;
 
 // A ratio is the median of at least this many alternations of the operation and its floor.
-constexpr int kMinAlternations = 5;
+constexpr int kMinAlternations = 7;
 
 inline double SecondsOf(const std::function<void()>& run) {
     const auto start = Clock::now();
@@ -84,32 +88,93 @@ inline long long ReadPass(const std::string& path, char byte = '\n') {
     return count;
 }
 
-// Copies `source` to `target` with read(2) and write(2) through a scratch file
-// beside the target, synced and renamed over it.
-inline void CopyPass(const std::string& source, const std::string& target) {
-    const int in = ::open(source.c_str(), O_RDONLY);
-    if (in < 0) throw std::runtime_error("cannot open " + source);
-    const std::string scratch = target + ".yardstick";
-    const int out = ::open(scratch.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (out < 0) {
-        ::close(in);
-        throw std::runtime_error("cannot write " + scratch);
+// Writes a file as the program's writer does: into a scratch file beside the
+// target, in whole blocks of 2 MB at offsets that are multiples of 2 MB, the
+// disk started on each block as it is written (sync_file_range), the rest at
+// commit(), which syncs the file and renames it over the target. Bytes are
+// either formatted in its buffer (room, then advance) or handed over
+// (writeThrough: whole blocks straight from the caller's buffer).
+class SyncedWriter {
+public:
+    static constexpr std::size_t kBlock = std::size_t{2} << 20;
+    explicit SyncedWriter(const std::string& target)
+        : target_(target), scratch_(target + ".yardstick"), buffer_(new char[2 * kBlock]) {
+        fd_ = ::open(scratch_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd_ < 0) throw std::runtime_error("cannot write " + scratch_);
     }
-    std::vector<char> buffer(1 << 20);
-    for (;;) {
-        const ssize_t got = ::read(in, buffer.data(), buffer.size());
-        if (got <= 0) break;
-        ssize_t done = 0;
-        while (done < got) {
-            const ssize_t put = ::write(out, buffer.data() + done, static_cast<size_t>(got - done));
-            if (put <= 0) throw std::runtime_error("cannot write " + scratch);
-            done += put;
+    ~SyncedWriter() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+            ::unlink(scratch_.c_str());
         }
     }
-    ::fsync(out);
-    ::close(out);
+    SyncedWriter(const SyncedWriter&) = delete;
+    SyncedWriter& operator=(const SyncedWriter&) = delete;
+
+    // Room for up to a block of bytes at the returned pointer.
+    char* room() { return buffer_.get() + used_; }
+    void advance(char* end) {
+        used_ = static_cast<std::size_t>(end - buffer_.get());
+        if (used_ >= kBlock) writeHeldBlock();
+    }
+    void writeThrough(const char* data, std::size_t size) {
+        if (used_ > 0) {
+            const std::size_t top = std::min(size, kBlock - used_);
+            std::memcpy(buffer_.get() + used_, data, top);
+            advance(buffer_.get() + used_ + top);
+            data += top;
+            size -= top;
+        }
+        const std::size_t whole = size / kBlock * kBlock;
+        if (whole > 0) put(data, whole);
+        std::memcpy(buffer_.get() + used_, data + whole, size - whole);
+        used_ += size - whole;
+    }
+    void commit() {
+        put(buffer_.get(), used_);
+        used_ = 0;
+        if (::fsync(fd_) != 0) throw std::runtime_error("cannot sync " + scratch_);
+        ::close(fd_);
+        fd_ = -1;
+        if (std::rename(scratch_.c_str(), target_.c_str()) != 0) throw std::runtime_error("cannot rename " + scratch_);
+    }
+
+private:
+    void writeHeldBlock() {
+        put(buffer_.get(), kBlock);
+        used_ -= kBlock;
+        std::memmove(buffer_.get(), buffer_.get() + kBlock, used_);
+    }
+    void put(const char* data, std::size_t size) {
+        for (std::size_t done = 0; done < size;) {
+            const ssize_t n = ::write(fd_, data + done, size - done);
+            if (n <= 0) throw std::runtime_error("cannot write " + scratch_);
+            done += static_cast<std::size_t>(n);
+        }
+        ::sync_file_range(fd_, static_cast<off_t>(written_), static_cast<off_t>(size), SYNC_FILE_RANGE_WRITE);
+        written_ += size;
+    }
+
+    std::string target_, scratch_;
+    int fd_ = -1;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t used_ = 0;
+    unsigned long long written_ = 0;
+};
+
+// Copies `source` to `target` with read(2) into the writer's blocks.
+inline void CopyPass(const std::string& source, const std::string& target) {
+    const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) throw std::runtime_error("cannot open " + source);
+    SyncedWriter out(target);
+    for (;;) {
+        char* const at = out.room();
+        const ssize_t got = ::read(in, at, SyncedWriter::kBlock);
+        if (got <= 0) break;
+        out.advance(at + got);
+    }
     ::close(in);
-    if (std::rename(scratch.c_str(), target.c_str()) != 0) throw std::runtime_error("cannot rename " + scratch);
+    out.commit();
 }
 
 // Sums the digits of every drawing of a drawings text ("M/D/YYYY d d d" lines):
@@ -211,6 +276,10 @@ public:
         state_.counters["floor_ms"] = floorMedianSeconds() * 1e3;
         state_.counters["floor_cpu_ms"] = Median(floorCpu_) * 1e3;
         state_.counters["ratio"] = Median(ratios);
+        if (!ratios.empty()) {
+            state_.counters["ratio_min"] = *std::min_element(ratios.begin(), ratios.end());
+            state_.counters["ratio_max"] = *std::max_element(ratios.begin(), ratios.end());
+        }
         state_.counters["cpu_ratio"] = Median(cpuRatios);
         state_.counters["alternations"] = static_cast<double>(ratios.size());
     }

@@ -173,8 +173,23 @@ private:
     [[noreturn]] void throwDamaged(const Piece& piece, const char* at) const;
     static char* copyUntested(const char* from, const char* to, char* out, long long& ordinal);
     bool passes(Numbers numbers, long long ordinal);
-    // passes() for a ticket of one-digit numbers whose value, read as one number, is `value`.
-    bool passesDigits(Numbers digits, size_t value, long long ordinal);
+    // passes() for a ticket of `count` (1 to 4) one-digit numbers, each with
+    // its "k", whose first eight bytes are `numbers`: the kept verdict of
+    // such a ticket when there is one, else judged.
+    bool passesDigits(std::uint64_t numbers, int count, long long ordinal) {
+        bool passed = false;
+        const size_t index = TicketVerdicts::DigitIndexOf(static_cast<size_t>(count), DigitsValue(numbers, count));
+        return verdicts_.keptDigitVerdict(index, passed) ? passed : judgeDigits(numbers, count, index, ordinal);
+    }
+    bool judgeDigits(std::uint64_t numbers, int count, size_t index, long long ordinal);
+    // The digits of such a ticket read as one number.
+    static size_t DigitsValue(std::uint64_t numbers, int count) {
+        // Fewer digits read as the first of four: their value times 10, 100 or 1000.
+        constexpr unsigned kScale[5] = {1, 1000, 100, 10, 1};
+        const std::uint64_t digits = count == 4 ? numbers : numbers & ((std::uint64_t{1} << (16 * count)) - 1);
+        const unsigned asFour = ticketsformat_detail::fourDigitsValue(digits);
+        return count == 4 ? asFour : asFour / kScale[count];
+    }
     // A test's failure on the ticket before which `ordinal` tickets stand, named after it.
     [[noreturn]] static void throwForTicket(Numbers numbers, long long ordinal, const std::exception& e);
     static constexpr size_t kFewNumbers = 32;
@@ -234,11 +249,14 @@ bool PieceTester::passes(Numbers numbers, long long ordinal) {
     }
 }
 
-bool PieceTester::passesDigits(Numbers digits, size_t value, long long ordinal) {
+bool PieceTester::judgeDigits(std::uint64_t numbers, int count, size_t index, long long ordinal) {
+    int digits[4];
+    for (int i = 0; i < count; ++i) digits[i] = static_cast<int>((numbers >> (16 * i)) & 0x0F);
+    const Numbers ticket(digits, static_cast<size_t>(count));
     try {
-        return verdicts_.passDigits(digits, TicketVerdicts::DigitIndexOf(digits.size(), value));
+        return verdicts_.passDigits(ticket, index);
     } catch (const std::exception& e) {
-        throwForTicket(digits, ordinal, e);
+        throwForTicket(ticket, ordinal, e);
     }
 }
 
@@ -298,7 +316,11 @@ void PieceTester::testInto(const Piece& piece, char* const into, PieceOutput& ou
         }
         addMany(few, count, number);
     };
+    // Tickets to the end of the page, and to the end of the block of tickets tested.
+    int toPageEnd = kTicketsPerPage - static_cast<int>(piece.firstTicket % kTicketsPerPage);
+    long long toBlockEnd = kTicketBlock - sinceBlock_;
     const auto finish = [&] {
+        sinceBlock_ = kTicketBlock - toBlockEnd;
         out.size = static_cast<size_t>(o - into);
         out.tickets = ordinal - piece.firstTicket;
         out.tested = ordinal - piece.firstTicket;
@@ -320,11 +342,18 @@ void PieceTester::testInto(const Piece& piece, char* const into, PieceOutput& ou
         o[0] = passed ? 't' : 'y';
         o[1] = 'w';
         o += 2;
-        if (++ordinal % kTicketsPerPage == 0) *o++ = 'p';
+        ++ordinal;
+        if (--toPageEnd == 0) {
+            *o++ = 'p';
+            toPageEnd = kTicketsPerPage;
+        }
         filteredOut += !passed;
         ticketIn = w + 1;
         ticketOut = o;
-        if (++sinceBlock_ == kTicketBlock) blockTested();
+        if (--toBlockEnd == 0) {
+            toBlockEnd = kTicketBlock;
+            blockTested();
+        }
     };
     const auto* const uend = reinterpret_cast<const unsigned char*>(end);
     for (const char* q = begin; q < end;) {
@@ -339,14 +368,9 @@ void PieceTester::testInto(const Piece& piece, char* const into, PieceOutput& ou
                 const char* const tag = q + 2 * digits;
                 if (digits > 0 && (tag[0] == 't' || tag[0] == 'y') && tag[1] == 'w') {
                     if (stopsHere()) return;
-                    size_t value = 0;
-                    for (int i = 0; i < digits; ++i) {
-                        few[i] = static_cast<int>((x >> (16 * i)) & 0x0F);
-                        value = value * 10 + static_cast<size_t>(few[i]);
-                    }
                     std::memcpy(o, q, 8);  // the buffer has room for the bytes beyond the numbers
                     o += 2 * digits;
-                    tagTicket(passesDigits(Numbers(few, static_cast<size_t>(digits)), value, ordinal), tag + 1);
+                    tagTicket(passesDigits(x, digits, ordinal), tag + 1);
                     q = tag + 2;
                     continue;
                 }
@@ -570,9 +594,12 @@ FilteringResult RunFiltering(const FilteringSnapshot& snapshot, const std::atomi
     if (threads <= 1) {
         // The parts of each piece are tested straight into the writer's buffer.
         PieceTester tester(snapshot, abortRequested, options, buffers);
-        for (std::string_view piece; !(piece = file->next()).empty();) {
+        std::vector<char> input;
+        for (size_t i = 0; i < numbering.count(); ++i) {
+            const Piece read = numbering.read(i, input);
+            const std::string_view piece(read.bytes, read.size);
             for (size_t begin = 0; begin < piece.size();) {
-                Piece part = PartAt(piece, file->pieceOffset(), begin, kOneThreadPartBytes);
+                Piece part = PartAt(piece, read.fileOffset, begin, kOneThreadPartBytes);
                 part.firstTicket = tickets;
                 PieceOutput out;
                 char* const into = writer.room(PieceTester::OutputRoom(part));

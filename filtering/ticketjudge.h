@@ -77,15 +77,19 @@ public:
     }
     // pass() for a ticket of up to five digits whose DigitIndex() is `index`.
     bool passDigits(Numbers ticket, size_t index) {
-        // Judged before: its kept verdict, counted where it was found.
-        if (index < digitSeen_.size()) {
-            const unsigned state = digitSeen_[index];
-            if (state - kDigitJudged < kDigitSeenMost) {
-                digitSeen_[index] = static_cast<std::uint16_t>(state + kDigitSeenOne);
-                return (state & kDigitPasses) != 0;
-            }
-        }
-        return passFirstTime(ticket);
+        bool passes = false;
+        return keptDigitVerdict(index, passes) ? passes : passFirstTime(ticket);
+    }
+    // Whether the ticket of digits whose DigitIndex() is `index` has been
+    // judged before: then `passes` is its kept verdict, and it is counted.
+    // Else pass() or passDigits() is to judge it.
+    bool keptDigitVerdict(size_t index, bool& passes) {
+        if (index >= digitSeen_.size()) return false;
+        const unsigned state = digitSeen_[index];
+        if (state - kDigitJudged >= kDigitSeenMost) return false;  // not judged yet, or its count full
+        digitSeen_[index] = static_cast<std::uint16_t>(state + kDigitSeenOne);
+        passes = (state & kDigitPasses) != 0;
+        return true;
     }
     // Where a ticket of `count` digits (0 to 5) whose value is `value` is
     // found: the index pass() computes for it.

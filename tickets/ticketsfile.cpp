@@ -49,12 +49,30 @@ std::vector<TicketRow> ReadTicketsPage(const std::string& ticketsFile, long long
 
 namespace {
 
+// The lines "1 2 3 4 " + CR LF from `p` (a Pick 4 ticket as TicketsFileToText
+// writes it), a line per step, each as the ticket its reading gives
+// ("1k2k3k4ktw"); returns the start of the first line of another shape.
+const char* writeFourDigitLines(TicketsFileWriter& writer, const char* p, const char* end) {
+    using namespace ticketsformat_detail;
+    for (; end - p >= 10; p += 10) {
+        const std::uint64_t line = load64(reinterpret_cast<const unsigned char*>(p));
+        if (!fourDigitsEachFollowedBy(line, ' ') || p[8] != '\r' || p[9] != '\n') break;
+        char* const ticket = writer.ticketRoom(8);
+        const std::uint64_t numbers = withEveryDigitFollowedBy(line, 'k');
+        std::memcpy(ticket, &numbers, 8);
+        writer.endTicket(ticket + 8, false);
+    }
+    return p;
+}
+
 // The ticket text's lines (any of CR LF / CR / LF ends one; a final line end
 // adds no empty line), one ticket each.
 void writeTicketText(TicketsFileWriter& writer, std::string_view text) {
     const char* p = text.data();
     const char* const end = p + text.size();
     while (p < end) {
+        p = writeFourDigitLines(writer, p, end);
+        if (p == end) break;
         const char* e = p;
         while (e < end && *e != '\r' && *e != '\n') ++e;
         addTextLine(writer, p, e);
@@ -180,6 +198,17 @@ void addPlainLine(AtomicFileWriter& out, std::string_view text, const char* read
     out.advance(p);
 }
 
+// A Pick 4 ticket's line from its numbers ("1k2k3k4k" at `digits`): "1 2 3 4 " and CR LF.
+void addFourDigitLine(AtomicFileWriter& out, const unsigned char* digits) {
+    using namespace ticketsformat_detail;
+    char* const line = out.room(10);
+    const std::uint64_t numbers = withEveryDigitFollowedBy(load64(digits), ' ');
+    std::memcpy(line, &numbers, 8);
+    line[8] = '\r';
+    line[9] = '\n';
+    out.advance(line + 10);
+}
+
 }  // namespace
 
 void TicketsFileToText(const std::string& ticketsFile, const std::string& textFile) {
@@ -192,6 +221,10 @@ void TicketsFileToText(const std::string& ticketsFile, const std::string& textFi
         scanner.scanDigits<true>(
             piece,
             [&](const unsigned char* digits, int count, bool) {
+                if (count == 4) {
+                    addFourDigitLine(out, digits);
+                    return;
+                }
                 plainLine(std::string_view(reinterpret_cast<const char*>(digits), 2 * static_cast<std::size_t>(count)));
             },
             [&](const PlainTicket& t) { plainLine(t.text); },

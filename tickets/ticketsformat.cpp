@@ -249,7 +249,9 @@ std::string_view TicketsFilePieces::next() {
     for (;;) {
         used_ += fill(used_);
         const void* w = used_ > searched ? ::memrchr(buffer_.get() + searched, 'w', used_ - searched) : nullptr;
-        if (w || atEnd_) {
+        // A piece ends after its last "w", at the file's end, or inside a
+        // ticket too long to be held whole.
+        if (w || atEnd_ || capacity_ >= kLongestHeldTicket) {
             handed_ = w && !atEnd_ ? static_cast<std::size_t>(static_cast<const char*>(w) - buffer_.get()) + 1 : used_;
             std::memset(buffer_.get() + used_, 0, kPadding);
             return std::string_view(buffer_.get(), handed_);
@@ -333,7 +335,6 @@ void TicketsFileWriter::commit() {
         char* p = out_.room(1);
         *p++ = 'p';
         out_.advance(p);
-        onPage_ = 0;
     }
     out_.commit();
 }

@@ -17,7 +17,11 @@
 // - a number text of any length is read by its leading digits; a value above
 //   2147483647 reads as 2147483647;
 // - characters collected after the last separator of a ticket (no "k" before
-//   the "w") are dropped with the ticket's number list at its "w".
+//   the "w") are dropped with the ticket's number list at its "w";
+// - a ticket keeps at most kMostTicketNumbers numbers (far more than any the
+//   program writes): those after them are read past, not kept, so that no
+//   file, whatever it holds, makes a reader hold more than a bounded part of
+//   a ticket.
 #include "platform/textfile.h"
 
 #include <algorithm>
@@ -36,6 +40,7 @@
 #endif
 
 constexpr int kTicketsPerPage = 100;
+constexpr std::size_t kMostTicketNumbers = std::size_t{1} << 20;
 
 // ---------------------------------------------------------------- byte scans
 
@@ -113,6 +118,28 @@ inline int leadingDigitPairs(std::uint64_t x) {
     const std::uint64_t pairs = digitBytes(x) & (bytesEqual(x, 'k') >> 8) & kEven;
     const std::uint64_t bad = ~pairs & kEven;
     return bad ? __builtin_ctzll(bad) >> 4 : 4;
+}
+
+// Whether the eight bytes of `x` are four digits each followed by `after`
+// ("1k2k3k4k" with "k", "1 2 3 4 " with a blank).
+inline bool fourDigitsEachFollowedBy(std::uint64_t x, unsigned char after) {
+    // A digit is 0x30 to 0x39: its high half 3, also once 6 is added (which
+    // carries into no other byte).
+    constexpr std::uint64_t kDigitHighHalves = 0x00F000F000F000F0ull, kThrees = 0x0030003000300030ull;
+    return (x & (0xFF00FF00FF00FF00ull | kDigitHighHalves)) == (kThrees | 0x0100010001000100ull * after) &&
+           ((x + 0x0006000600060006ull) & kDigitHighHalves) == kThrees;
+}
+
+// The same eight bytes with every byte after a digit made `after`.
+inline std::uint64_t withEveryDigitFollowedBy(std::uint64_t x, unsigned char after) {
+    return (x & 0x00FF00FF00FF00FFull) | (0x0100010001000100ull * after);
+}
+
+// The four digits of a Pick 4 ticket's numbers ("1k2k3k4k", whose eight bytes
+// are `x`) read as one number, 0 to 9999, the first digit the thousands.
+inline unsigned fourDigitsValue(std::uint64_t x) {
+    x &= 0x000F000F000F000Full;
+    return static_cast<unsigned>((x * (1 + (10ull << 16) + (100ull << 32) + (1000ull << 48))) >> 48);
 }
 
 // A number text of at most nine digits and its "k" at `q`: the length with the
@@ -252,6 +279,15 @@ private:
     template <class WellFormed, class OnTicket>
     std::size_t readTickets(std::string_view bytes, WellFormed&& wellFormed, OnTicket& onTicket);
 
+    // The Pick 4 tickets as the writers write them ("1k2k3k4kyw") from a
+    // ticket start at `p`, with the page marks before each, a ticket per step:
+    // each goes to onDigits(digits, 4, tagged) as scanDigits() hands it on.
+    // Returns the start of the first ticket of another shape, or not whole
+    // before `end`, or with fewer than 16 bytes readable (before `readable`).
+    template <class OnDigits>
+    const unsigned char* readFourDigitRun(const unsigned char* p, const unsigned char* end,
+                                          const unsigned char* readable, OnDigits& onDigits);
+
     // Page marks at a ticket start: counted and passed.
     const unsigned char* passPageMarks(const unsigned char* p, const unsigned char* end) {
         while (p < end && *p == 'p') {
@@ -289,9 +325,14 @@ private:
     std::size_t passing_ = 0;
     bool keepNext_ = false;
 
+    // A number of the ticket being read, unless it has kMostTicketNumbers already.
+    void addNumber(int value) {
+        if (numbers_.size() < kMostTicketNumbers) numbers_.push_back(value);
+    }
+
     std::vector<int> numbers_;
     long long value_ = 0;
-    int length_ = 0;
+    long long length_ = 0;  // characters of the number being read
     bool leading_ = true;
     bool tagged_;
     bool hasT_ = false;
@@ -318,7 +359,7 @@ const unsigned char* TicketScanner::readToTicketEnd(const unsigned char* p, cons
                 ++length_;
                 break;
             case kSep:
-                if (length_ > 0) numbers_.push_back(static_cast<int>(value_));
+                if (length_ > 0) addNumber(static_cast<int>(value_));
                 value_ = 0;
                 length_ = 0;
                 leading_ = true;
@@ -435,6 +476,33 @@ inline int oneDigitTicket(const unsigned char* p, const unsigned char* w, const 
 
 }  // namespace ticketsformat_detail
 
+template <class OnDigits>
+const unsigned char* TicketScanner::readFourDigitRun(const unsigned char* p, const unsigned char* end,
+                                                     const unsigned char* readable, OnDigits& onDigits) {
+    using namespace ticketsformat_detail;
+    bool tagged = tagged_;  // in a register while the run lasts
+    // The last start of a ticket whole before `end` with 16 bytes readable.
+    const std::ptrdiff_t room = std::min(end - p - 10, readable - p - 16);
+    if (room < 0) return p;
+    const unsigned char* const last = p + room;
+    for (;; p += 10) {
+        while (p <= last && *p == 'p') {
+            ++page_;
+            ++p;
+        }
+        if (p > last) break;
+        // One test for all (the tag letter's kind alone would be a branch the processor cannot foresee).
+        const unsigned ticketEnd = p[8] | p[9] << 8;
+        if (!(fourDigitsEachFollowedBy(load64(p), 'k') &
+              ((ticketEnd == ('t' | 'w' << 8)) | (ticketEnd == ('y' | 'w' << 8)))))
+            break;
+        tagged = p[8] == 'y';
+        onDigits(p, 4, tagged);
+    }
+    tagged_ = tagged;
+    return p;
+}
+
 // The reading loop of scan() and scanDigits(): the ticket ends ("w") are found
 // 64 bytes at a time; each ticket between two of them that starts at a
 // ticket start goes to `wellFormed(from, w)` (after its page marks), which
@@ -486,8 +554,7 @@ std::size_t TicketScanner::scan(std::string_view bytes, OnTicket&& onTicket) {
                        ? 1
                        : 0;
         }
-        if (ticketsformat_detail::wellFormedTicket<false>(p, w + 1, [this](int v) { numbers_.push_back(v); }) !=
-            w - 1) {
+        if (ticketsformat_detail::wellFormedTicket<false>(p, w + 1, [this](int v) { addNumber(v); }) != w - 1) {
             numbers_.clear();  // what the fast step read of a ticket it could not take
             return -1;
         }
@@ -513,7 +580,13 @@ void TicketScanner::scanDigits(std::string_view bytes, std::size_t readable, OnD
     // last block it runs about a fifth faster on the rewrites' pieces.
     // The ticket ends ("w") found 64 bytes at a time: the tickets between
     // them are then checked independently of one another.
+    // Where a run of Pick 4 tickets ends, the next block starts.
     for (const unsigned char* block = begin; block < end; block += 64) {
+        if (atTicketStart()) {
+            p = readFourDigitRun(p, end, readableEnd, onDigits);
+            block = std::max(block, p);
+            if (block >= end) break;
+        }
         std::uint64_t ends = 0;
         if (end - block >= 64) {
             ends = byteMask64(block, 'w');
@@ -675,7 +748,12 @@ std::string_view BytesBeforeNulOrLf(std::string_view bytes);
 
 // Reads the tickets file front to back with read(2) through one reusable
 // buffer, in pieces of whole tickets: each piece ends just after a "w", or at
-// the file's end (a piece grows past the buffer until a "w" ends it). Only a
+// the file's end. A piece grows past the buffer until a "w" ends it, up to
+// kLongestHeldTicket bytes: a ticket longer than that (far longer than any
+// the program writes) is read past in pieces of that size that end inside
+// it, so that the reader never holds more of the file, whatever it holds.
+// The readers of the pieces carry a ticket over from one piece to the next
+// (TicketScanner). Only a
 // regular file is read (a FIFO or a device at the path is refused without
 // waiting on it). A file that is missing, empty or no regular file raises
 // FileError(`message`) followed by the file, " (<path>)", unless the message
@@ -691,6 +769,7 @@ public:
     // that keeps up with the copy out of the system's cache.
     static constexpr std::size_t kRewritePieceSize = std::size_t{256} << 10;
     static constexpr std::size_t kReadPassPieceSize = std::size_t{2} << 20;
+    static constexpr std::size_t kLongestHeldTicket = std::size_t{8} << 20;
     // `pieceSize` 0: kRewritePieceSize. The size set for testing, when there
     // is one, takes the place of either.
     TicketsFilePieces(const std::string& path, const std::string& message, std::size_t pieceSize = 0);
@@ -804,7 +883,7 @@ public:
 
     // Writes the final "p" when the last page is partial, then replaces the file.
     void commit();
-    long long ticketCount() const { return count_; }
+    long long ticketCount() const { return fullPages_ * kTicketsPerPage + onPage_; }
 
     // For writers that write a ticket's bytes themselves: room for `n` bytes
     // of numbers at the returned pointer, then endTicket() at their end, which
@@ -815,19 +894,20 @@ public:
     // ticketRoom() put it) is written. Without a branch on `kept`: for a
     // rewrite that keeps tickets in no order the processor could foresee.
     void endTicketIfKept(char* start, char* p, bool tagged, bool kept) {
-        *p++ = tagged ? 'y' : 't';
-        *p++ = 'w';
+        p[0] = tagged ? 'y' : 't';
+        p[1] = 'w';
+        p += 2;
         onPage_ += kept;
-        count_ += kept;
         if (onPage_ == kTicketsPerPage) {  // only when this one was kept
             *p++ = 'p';
             onPage_ = 0;
+            ++fullPages_;
         }
         out_.advance(kept ? p : start);
     }
 
 private:
     AtomicFileWriter out_;
-    long long count_ = 0;
-    int onPage_ = 0;
+    long long fullPages_ = 0;
+    int onPage_ = 0;  // tickets written after the last full page
 };

@@ -91,39 +91,54 @@ void sortedCopy(const ScannedTicket& t, std::vector<int>& out) {
     sortSmall(out.data(), out.size());
 }
 
+// The numbers of every Pick 4 ticket sorted, as their text ("0k1k1k9k"), by
+// the value of its four digits read as one number (ticketsformat_detail::fourDigitsValue).
+const std::uint64_t* sortedFourDigitTexts() {
+    static const std::vector<std::uint64_t> texts = [] {
+        std::vector<std::uint64_t> sorted(10000);
+        for (int value = 0; value < 10000; ++value) {
+            int d[4] = {value / 1000, value / 100 % 10, value / 10 % 10, value % 10};
+            sortSmall(d, 4);
+            std::uint64_t text = 0x6B306B306B306B30ull;  // "0k0k0k0k"
+            for (int i = 0; i < 4; ++i) text |= static_cast<std::uint64_t>(d[i]) << (16 * i);
+            sorted[static_cast<std::size_t>(value)] = text;
+        }
+        return sorted;
+    }();
+    return texts.data();
+}
+
 // Writes a ticket with its numbers sorted and its tag (the sort and the reduction's survivors).
 struct SortedWriter {
-    explicit SortedWriter(TicketsFileWriter& w) : writer(w) { buffer.reserve(64); }
+    explicit SortedWriter(TicketsFileWriter& w) : writer(w), sortedFour(sortedFourDigitTexts()) { buffer.reserve(64); }
     void operator()(const ScannedTicket& t) {
         sortedCopy(t, buffer);
         writer.addTicket(buffer, t.tagged);
     }
     // A ticket of `count` one-digit numbers at digits[0], digits[2], ...
-    // (16 bytes readable from `digits`).
+    // (16 bytes readable from `digits`); the Pick 4 ticket's sorted text looked up.
     void operator()(const unsigned char* digits, int count, bool tagged) {
+        if (count != 4) {
+            writeSortedDigits(digits, count, tagged);
+            return;
+        }
+        char* p = writer.ticketRoom(8);
+        std::memcpy(p, &sortedFour[ticketsformat_detail::fourDigitsValue(ticketsformat_detail::load64(digits))], 8);
+        writer.endTicket(p + 8, tagged);
+    }
+    void writeSortedDigits(const unsigned char* digits, int count, bool tagged) {
         char* p = writer.ticketRoom(16);
-        if (count == 4) {  // the Pick 4 ticket: its digits sorted in registers
-            std::uint64_t x;
-            std::memcpy(&x, digits, 8);
-            int d[4] = {static_cast<int>(x & 0xF), static_cast<int>(x >> 16 & 0xF), static_cast<int>(x >> 32 & 0xF),
-                        static_cast<int>(x >> 48 & 0xF)};
-            sortSmall(d, 4);
-            const std::uint64_t text = 0x6B306B306B306B30ull | static_cast<std::uint64_t>(d[0]) |
-                                       static_cast<std::uint64_t>(d[1]) << 16 | static_cast<std::uint64_t>(d[2]) << 32 |
-                                       static_cast<std::uint64_t>(d[3]) << 48;  // "0k0k0k0k" with the digits
-            std::memcpy(p, &text, 8);
-        } else {
-            int d[8];
-            for (int i = 0; i < count; ++i) d[i] = digits[2 * i] - '0';
-            sortSmall(d, static_cast<std::size_t>(count));
-            for (int i = 0; i < count; ++i) {
-                p[2 * i] = static_cast<char>('0' + d[i]);
-                p[2 * i + 1] = 'k';
-            }
+        int d[8];
+        for (int i = 0; i < count; ++i) d[i] = digits[2 * i] - '0';
+        sortSmall(d, static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            p[2 * i] = static_cast<char>('0' + d[i]);
+            p[2 * i + 1] = 'k';
         }
         writer.endTicket(p + 2 * count, tagged);
     }
     TicketsFileWriter& writer;
+    const std::uint64_t* sortedFour;
     std::vector<int> buffer;
 };
 
@@ -606,11 +621,7 @@ public:
     // (8 bytes readable from `digits`).
     void add(const unsigned char* digits, int count) {
         if (count == 4) {  // the Pick 4 ticket: its digits as a decimal number in one multiplication
-            std::uint64_t x;
-            std::memcpy(&x, digits, 8);
-            x &= 0x000F000F000F000Full;
-            oneDigit_.addFour(
-                static_cast<unsigned>((x * (1 + (10ull << 16) + (100ull << 32) + (1000ull << 48))) >> 48));
+            oneDigit_.addFour(ticketsformat_detail::fourDigitsValue(ticketsformat_detail::load64(digits)));
             return;
         }
         if (count == 0 || static_cast<std::size_t>(count) > OneDigitTickets::kMostNumbers) {
@@ -857,8 +868,9 @@ long long ReduceTickets(const std::string& ticketsFile, const std::string& reduc
     // tag letters still set the tag in force after it.
     ReductionPositions positions(rule);
     TicketScanner scanner;
-    if (rule.keepFirst * 2 >= rule.block) {
-        // Most tickets kept: reading each costs less than passing the few dropped.
+    if (rule.keepFirst * 2 > rule.block) {
+        // Most tickets kept: reading each costs less than passing the few
+        // dropped (from half of them dropped on, passing them costs less).
         return rewriteTickets(ticketsFile, "Read File Error!", [&](std::string_view piece, TicketsFileWriter& w) {
             SortedWriter write(w);
             scanner.scanDigits<false>(

@@ -1,11 +1,17 @@
 // The format building blocks: byte counting, the reader rules, the writer rules.
 #include "tickets/ticketsformat.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
 #include <random>
 
+#include "tickets/ticketsfile.h"
 #include "ticketstestutil.h"
 
 using namespace ticketstest;
@@ -267,4 +273,120 @@ TEST(TicketsFormat, FilePiecesEndAfterATicketAndMakeUpTheFile) {
         }
         EXPECT_EQ(whole, bytes) << parts;
     }
+}
+
+namespace {
+
+// Writes `size` bytes, `unit` repeated, to a new file at `path`.
+void WriteRepeated(const std::string& path, const std::string& unit, long long size) {
+    std::string block;
+    while (block.size() < (std::size_t{1} << 20)) block += unit;
+    block.resize(block.size() / unit.size() * unit.size());
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0);
+    for (long long left = size; left > 0;) {
+        const auto n = static_cast<std::size_t>(std::min<long long>(left, static_cast<long long>(block.size())));
+        ASSERT_EQ(::write(fd, block.data(), n), static_cast<ssize_t>(n));
+        left -= static_cast<long long>(n);
+    }
+    ::close(fd);
+}
+
+// This process's peak memory in kB since it was last reset.
+long long PeakKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:")) return std::stoll(line.substr(6));
+    return -1;
+}
+
+// Runs `measure` in a child process, its peak memory reset first; returns
+// what it answers (three numbers) and how far its peak memory rose (kB).
+struct ChildOutcome {
+    long long answers[3] = {-1, -1, -1};
+    long long peakRiseKb = -1;
+};
+template <class Measure>
+ChildOutcome InChild(Measure&& measure) {
+    int channel[2];
+    if (::pipe(channel) != 0) return {};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        ChildOutcome outcome;
+        std::ofstream("/proc/self/clear_refs") << "5";
+        const long long before = PeakKilobytes();
+        try {
+            measure(outcome.answers);
+        } catch (...) {
+        }
+        outcome.peakRiseKb = PeakKilobytes() - before;
+        const ssize_t written = ::write(channel[1], &outcome, sizeof outcome);
+        ::_exit(written == static_cast<ssize_t>(sizeof outcome) ? 0 : 1);
+    }
+    ::close(channel[1]);
+    ChildOutcome outcome;
+    const ssize_t got = ::read(channel[0], &outcome, sizeof outcome);
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return got == static_cast<ssize_t>(sizeof outcome) ? outcome : ChildOutcome{};
+}
+
+}  // namespace
+
+// 600 MB of digits and no ticket end: no ticket and no page, as for any file
+// without "w" and "p", and the readers hold a bounded part of it, not the
+// whole file (the process's peak memory rises by far less than the file).
+TEST(TicketsFormat, AFileWithoutTicketEndsIsReadInBoundedMemory) {
+    TempFolder dir;
+    const std::string path = dir / "Tickets.Txt";
+    WriteRepeated(path, "7", 600LL << 20);
+    const ChildOutcome outcome = InChild([&](long long(&answers)[3]) {
+        answers[0] = CountTickets(path);
+        answers[1] = CountTicketPages(path);
+        TicketsFilePieces pieces(path, "Read File Error!");
+        answers[2] = 0;
+        ScanTicketsFile(pieces, false, [&](const ScannedTicket&) { ++answers[2]; });
+    });
+    EXPECT_EQ(outcome.answers[0], 0);
+    EXPECT_EQ(outcome.answers[1], 0);
+    EXPECT_EQ(outcome.answers[2], 0);
+    EXPECT_GE(outcome.peakRiseKb, 0);
+    EXPECT_LT(outcome.peakRiseKb, 64 << 10) << "kB";
+}
+
+// A ticket longer than the reader holds comes in pieces that end inside it,
+// read on as one ticket: the pieces make up the file, and the tickets read
+// from them are those of the bytes read whole. A ticket of more numbers than
+// a reader keeps is handed on with the first kMostTicketNumbers of them.
+TEST(TicketsFormat, ATicketLongerThanThePiecesIsReadPastAndItsNumbersBounded) {
+    TempFolder dir;
+    const std::string path = dir / "t";
+    const std::size_t longest = TicketsFilePieces::kLongestHeldTicket;
+    std::string bytes = "1k2ktw";
+    for (std::size_t i = 0; i < kMostTicketNumbers + 3; ++i) bytes += i % 2 ? "5k" : "17k";
+    bytes += std::string(longest + 5, '3') + "kyw4k5ktwp";
+    WriteBytes(path, bytes);
+    TicketsFilePieces pieces(path, "x", TicketsFilePieces::kReadPassPieceSize);
+    std::string whole;
+    std::vector<RefTicket> read;
+    TicketScanner scanner;
+    for (std::string_view piece; !(piece = pieces.next()).empty();) {
+        EXPECT_LE(piece.size(), longest);
+        whole += piece;
+        scanner.scan(piece, [&](const ScannedTicket& t) {
+            read.push_back({std::vector<long long>(t.numbers, t.numbers + t.count), t.tagged, t.hasT, t.hasY, t.page});
+            return true;
+        });
+    }
+    EXPECT_EQ(whole, bytes);
+    ASSERT_EQ(read.size(), 3u);
+    ExpectSameTickets(read, Scan(bytes));
+    EXPECT_EQ(read[1].numbers.size(), kMostTicketNumbers);
+    EXPECT_EQ(read[1].numbers.front(), 17);
+    EXPECT_EQ(read[1].numbers[1], 5);
+    EXPECT_EQ(read[1].numbers.back(), 5);
+    EXPECT_TRUE(read[1].tagged);
+    EXPECT_EQ(read[2].numbers, (std::vector<long long>{4, 5}));
 }
