@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "filtering/ticketjudge.h"
+#include "platform/switchlock.h"
 #include "platform/textfile.h"
 #include "tickets/ticketsfile.h"
 #include "tickets/ticketsformat.h"
@@ -541,6 +542,7 @@ unsigned ThreadsWanted(const FilteringOptions& options) {
 FilteringResult RunFiltering(const FilteringSnapshot& snapshot, const std::atomic<bool>& abortRequested,
                              const FilteringOptions& options) {
     const std::string& path = snapshot.lottery.ticketsFile;
+    const SwitchLock lock = SwitchLock::HoldForCommand();
     FilteringResult result;
     result.filters = snapshot.filters;
     if (!FileExists(path)) throw FileError("The tickets file \"" + path + "\" does not exist.");

@@ -1,6 +1,7 @@
 #include "ticketlistfiles.h"
 
 #include "platform/database.h"
+#include "platform/switchlock.h"
 #include "platform/textfile.h"
 #include "ticketsformat.h"
 
@@ -39,6 +40,7 @@ std::string SaveTicketsFileCopy(const std::string& ticketsFile, const std::strin
 }
 
 LoadOutcome LoadTicketsFileCommand(Dataset& query, const std::string& chosenFile, const std::string& ticketsFile) {
+    const SwitchLock lock = SwitchLock::HoldForCommand();
     LoadOutcome outcome;
     EmptyTicketsTable(query);
     try {
@@ -60,12 +62,14 @@ std::string SaveTicketsToTextFile(const std::string& ticketsFile, const std::str
 }
 
 TicketsView LoadTicketsFromTextCommand(Dataset& query, const std::string& textFile, const std::string& ticketsFile) {
+    const SwitchLock lock = SwitchLock::HoldForCommand();
     EmptyTicketsTable(query);
     TextToTicketsFile(textFile, ticketsFile);
     return ReloadTicketsView(query, ticketsFile);
 }
 
 TicketsView ClearAllTicketsCommand(Dataset& query, const std::string& ticketsFile) {
+    const SwitchLock lock = SwitchLock::HoldForCommand();
     DeleteFileIfExists(ticketsFile);
     EmptyTicketsTable(query);
     return ReloadTicketsView(query, ticketsFile);

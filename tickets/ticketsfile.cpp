@@ -1,6 +1,7 @@
 #include "ticketsfile.h"
 
 #include "core/trim.h"
+#include "platform/switchlock.h"
 #include "platform/textfile.h"
 #include "ticketsformat.h"
 #include "ticketspages.h"
@@ -133,12 +134,14 @@ private:
 }  // namespace
 
 void TicketTextToTicketsFile(std::string_view text, const std::string& ticketsFile) {
+    const SwitchLock lock = SwitchLock::HoldForCommand();
     TicketsFileWriter writer(ticketsFile);
     writeTicketText(writer, text);
     writer.commit();
 }
 
 void TextToTicketsFile(const std::string& textFile, const std::string& ticketsFile) {
+    const SwitchLock lock = SwitchLock::HoldForCommand();
     TextLinePieces text(textFile);
     TicketsFileWriter writer(ticketsFile);
     for (std::string_view piece; !(piece = text.next()).empty();) writeTicketText(writer, piece);
@@ -147,6 +150,7 @@ void TextToTicketsFile(const std::string& textFile, const std::string& ticketsFi
 }
 
 void TicketLinesToTicketsFile(const std::vector<std::string>& lines, const std::string& ticketsFile) {
+    const SwitchLock lock = SwitchLock::HoldForCommand();
     TicketsFileWriter writer(ticketsFile);
     for (const auto& line : lines) addTextLine(writer, line.data(), line.data() + line.size());
     writer.commit();

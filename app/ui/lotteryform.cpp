@@ -5,6 +5,7 @@
 #include "core/datamod.h"
 #include "core/lottery.h"
 #include "core/lotterypaths.h"
+#include "platform/switchlock.h"
 #include "platform/textfile.h"
 #include "platform/ui/datasetmodel.h"
 #include "platform/ui/dialogs.h"
@@ -236,6 +237,8 @@ void TLotteryForm::onOkClicked() {
         return;
     }
     const LotterySettings chosen = SettingsOfRow(list);
+    // The choice, the lottery's filters and a new lottery folder's conditions go together.
+    const SwitchLock lock = SwitchLock::HoldForCommand();
     WriteLotteryChoice(iniPath(), chosen,
                        {ComboGroups->currentIndex(), ComboBoxState->currentIndex(), list.recNo() + 1});
     const Lottery lottery = LotteryFromSettings(appPath_, chosen);
