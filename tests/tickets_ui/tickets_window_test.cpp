@@ -355,6 +355,30 @@ private slots:
         QCOMPARE(run.rows().size(), 100);
     }
 
+    // The chooser of a tickets file of 275,000,000 tickets lists its
+    // 2,750,000 pages without an item each: the list drops 15 rows under the
+    // box, End reaches the last page, and the longest number shows whole.
+    void theChooserListsEveryPageOfAHugeTicketsFile() {
+        TgotoForm chooser;
+        chooser.ListPages(2750000, 1375000);
+        QCOMPARE(chooser.ComboPage->count(), 2750000);
+        QCOMPARE(chooser.ComboPage->itemText(0), QString("1"));
+        QCOMPARE(chooser.ComboPage->currentText(), QString("1375000"));
+        chooser.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chooser));
+        chooser.ComboPage->showPopup();
+        QAbstractItemView* list = chooser.ComboPage->view();
+        QTRY_VERIFY(list->isVisible());
+        QCOMPARE(list->height() / list->sizeHintForRow(0), 15);
+        QTest::keyClick(list, Qt::Key_End);
+        QTest::keyClick(list, Qt::Key_Return);
+        QTRY_VERIFY(!list->isVisible());
+        QCOMPARE(chooser.ComboPage->currentText(), QString("2750000"));
+        QCOMPARE(CutControlTexts(chooser), QStringList());
+        QTest::keyClick(chooser.ComboPage, Qt::Key_Return);
+        QVERIFY(chooser.OkPressed);
+    }
+
     void theChooserWithNoPageRefusesOk() {
         ProgramRun run;
         Dialogs::ScriptAnswer(true);
