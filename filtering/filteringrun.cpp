@@ -66,7 +66,9 @@ public:
         const long long to = i + 1 == count_ ? file_.fileSize() : startOf(i + 1);
         const auto size = static_cast<size_t>(std::max(0LL, to - from));
         if (buffer.size() < size + TicketsFilePieces::kPadding) buffer.resize(size + TicketsFilePieces::kPadding);
-        if (file_.readAt(from, buffer.data(), size) != size) throw FileError(file_.message());
+        if (file_.readAt(from, buffer.data(), size) != size) {
+            throw file_.failure("the file became shorter while it was read");
+        }
         return {buffer.data(), size, from};
     }
 

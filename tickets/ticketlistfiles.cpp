@@ -1,6 +1,7 @@
 #include "ticketlistfiles.h"
 
 #include "platform/database.h"
+#include "platform/errorplace.h"
 #include "platform/switchlock.h"
 #include "platform/textfile.h"
 #include "ticketsformat.h"
@@ -16,7 +17,9 @@ std::string WithSaveExtension(const std::string& chosenName, const std::string& 
 }
 
 void CopyTicketsFile(const std::string& from, const std::string& to) {
-    if (!FileExists(from)) throw FileError("Cannot open file \"" + from + "\". The file does not exist.");
+    if (FileAccessOf(from) == FileAccess::Missing) {
+        throw FileError("Cannot open file \"" + from + "\". The file does not exist.");
+    }
     AtomicFileWriter out(to);
     bool writing = false;  // a failure while writing keeps its own message
     try {
@@ -25,9 +28,9 @@ void CopyTicketsFile(const std::string& from, const std::string& to) {
             out.write(chunk);
             writing = false;
         });
-    } catch (const FileError&) {
+    } catch (const FileError& e) {
         if (writing) throw;
-        throw FileError("Cannot read file \"" + from + "\".");
+        throw FileError(WithReason("Cannot read file \"" + from + "\".", e.reason()), e.reason());
     }
     out.commit();
 }

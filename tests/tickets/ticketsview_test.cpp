@@ -156,7 +156,7 @@ TEST(TicketsView, TicketsViewAtPageCountsTheFileAndKeepsTheSavedPageWithinIt) {
         EXPECT_EQ(counted.view.totalPages, c.pages);
         EXPECT_EQ(counted.view.ticketCount, c.count);
         EXPECT_EQ(counted.view.currentPage, c.page);
-        EXPECT_EQ(counted.countError, c.refused ? "Failed to create a mapping file! (" + file + ")" : "");
+        EXPECT_EQ(counted.countError, c.refused ? "Failed to create a mapping file! (" + file + ": a folder)" : "");
         const Rows rows = db.ticketRows();
         EXPECT_EQ(rows.empty() ? "" : rows.front()[0], c.firstId);
         if (!rows.empty()) {
