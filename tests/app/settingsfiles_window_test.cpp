@@ -4,6 +4,7 @@
 #include "app/ui/mainwindow.h"
 #include "core/lottery.h"
 #include "core/ui/shellcontext.h"
+#include "platform/textfile.h"
 #include "platform/ui/dialogs.h"
 #include "statistics/ui/statisticcommands.h"
 #include "tickets/ui/positionpanel.h"
@@ -119,6 +120,33 @@ private slots:
             const QStringList errors = ShownTexts("error");
             QVERIFY2(errors.size() == 1, Describe(kind));
             QCOMPARE(errors[0], "Cannot open the database \"" + Q(path) + "\": the file cannot be read.");
+        }
+    }
+
+    // A main database SQLite cannot read, damaged in its header or in its
+    // pages, is reported once at start, naming the file: not once by the data
+    // module and again by the main window's first show.
+    void aDamagedMainDatabaseIsReportedOnce() {
+        const struct {
+            const char* name;
+            size_t from, to;  // the bytes spoilt
+            std::string message;
+        } cases[] = {
+            {"its header", 0, 100, "Cannot open the database \"%1\": the file is not a database of this program."},
+            {"its pages", 4096, std::string::npos,
+             "The database \"%1\" is damaged (database disk image is malformed)."},
+        };
+        for (const auto& c : cases) {
+            TestProgramFolder folder;
+            const std::string path = folder.path() + "Data/Ombrel_data.mdb";
+            std::string bytes = ReadWholeFile(path);
+            for (size_t i = c.from; i < std::min(c.to, bytes.size()); ++i) bytes[i] = static_cast<char>(0xA5);
+            ReplaceFileAtomically(path, bytes);
+            Dialogs::ClearShown();
+            MainWindowRun run;
+            run.show();
+            QVERIFY2(ShownTexts("error") == QStringList{QString::fromStdString(c.message).arg(Q(path))},
+                     qPrintable(QString(c.name) + ": " + ShownTexts("error").join(" | ")));
         }
     }
 };
