@@ -50,7 +50,7 @@ std::optional<SwitchLock> SwitchLock::TryToHold(const std::string& programFolder
 
 SwitchLock SwitchLock::Hold(const std::string& programFolder) {
     std::optional<SwitchLock> lock = TryToHold(programFolder);
-    if (!lock) throw FileError(kAnotherCopyAtWork);
+    if (!lock) throw AnotherCopyAtWork();
     return std::move(*lock);
 }
 

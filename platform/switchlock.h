@@ -13,6 +13,8 @@
 // process takes the file lock, the last one to go lets go of it, whatever
 // thread each runs on: a flock held on one open of the file refuses every
 // other open, in this process too.
+#include "textfile.h"
+
 #include <optional>
 #include <string>
 
@@ -22,11 +24,17 @@ inline const std::string kAnotherCopyAtWork =
     "Another copy of the program is saving or opening a project or a filter set, or changing the tickets or the "
     "filters: try again when it has finished.";
 
+// The FileError of a hold refused while another copy holds the lock.
+class AnotherCopyAtWork : public FileError {
+public:
+    AnotherCopyAtWork() : FileError(kAnotherCopyAtWork) {}
+};
+
 class SwitchLock {
 public:
-    // Holds the switch lock of `programFolder`; throws FileError
-    // (kAnotherCopyAtWork) while another copy holds it, and FileError (the
-    // lock file and why) when no lock can be made there.
+    // Holds the switch lock of `programFolder`; throws AnotherCopyAtWork while
+    // another copy holds it, and FileError (the lock file and why) when no
+    // lock can be made there.
     static SwitchLock Hold(const std::string& programFolder);
     // The same; none while another copy holds it.
     static std::optional<SwitchLock> TryToHold(const std::string& programFolder);
