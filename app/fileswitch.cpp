@@ -384,7 +384,7 @@ void FileSetSwitch::writeToJournal(const std::string& text) {
     if (journalFile_ < 0) {
         // Made anew: a journal there now is none of this switch's.
         journalFile_ = ::open(journal_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (journalFile_ < 0 && errno == EEXIST) throw FileError(kAnotherCopyAtWork);
+        if (journalFile_ < 0 && errno == EEXIST) throw AnotherCopyAtWork();
         if (journalFile_ < 0) throw SystemFileError(CannotWriteMessage(journal_));
     }
     WriteAll(journalFile_, text.data(), text.size(), journal_);
