@@ -324,14 +324,20 @@ std::string settleJournal(const std::string& programFolder) {
 
 std::string canonicalFolder(const std::string& folder) { return WithTrailingSlash(CanonicalPath(folder)); }
 
-std::optional<LockFile> tryToHoldSwitchLock(const std::string& programFolder) {
-    return LockFile::TryToHold(programFolder + kSwitchLockName);
+// The switch lock for a switch: its first hold in this process, since a
+// journal found while this process holds it may be that of its own switch.
+SwitchLock holdSwitchLock(const std::string& programFolder) {
+    SwitchLock lock = SwitchLock::Hold(programFolder);
+    if (!lock.first()) throw std::logic_error("a save or open starts while this copy holds the switch lock");
+    return lock;
 }
 
-LockFile holdSwitchLock(const std::string& programFolder) {
-    std::optional<LockFile> lock = tryToHoldSwitchLock(programFolder);
-    if (!lock) throw FileError(kAnotherCopyAtWork);
-    return std::move(*lock);
+// The lock for settling a journal: none while another copy holds it, or
+// while this process does (its own switch may be at work).
+std::optional<SwitchLock> tryToHoldForSettling(const std::string& programFolder) {
+    std::optional<SwitchLock> lock = SwitchLock::TryToHold(programFolder);
+    if (lock && !lock->first()) lock.reset();
+    return lock;
 }
 
 // "Cannot copy "<from>" to "<to>"." followed by why, as the read or the write
@@ -378,7 +384,7 @@ void FileSetSwitch::writeToJournal(const std::string& text) {
     if (journalFile_ < 0) {
         // Made anew: a journal there now is none of this switch's.
         journalFile_ = ::open(journal_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (journalFile_ < 0 && errno == EEXIST) throw FileError(kAnotherCopyAtWork);
+        if (journalFile_ < 0 && errno == EEXIST) throw AnotherCopyAtWork();
         if (journalFile_ < 0) throw SystemFileError(CannotWriteMessage(journal_));
     }
     WriteAll(journalFile_, text.data(), text.size(), journal_);
@@ -460,9 +466,9 @@ void FileSetSwitch::complete() {
 
 std::string FinishInterruptedSwitch(const std::string& programFolder) {
     const std::string folder = canonicalFolder(programFolder);
-    std::optional<LockFile> lock;
+    std::optional<SwitchLock> lock;
     try {
-        lock = tryToHoldSwitchLock(folder);
+        lock = tryToHoldForSettling(folder);
     } catch (const FileError&) {
         return {};  // no lock can be made there: the switch that follows says so
     }
@@ -471,9 +477,9 @@ std::string FinishInterruptedSwitch(const std::string& programFolder) {
 
 std::string CleanUpAtStart(const std::string& programFolder) {
     const std::string folder = canonicalFolder(programFolder);
-    std::optional<LockFile> lock;
+    std::optional<SwitchLock> lock;
     try {
-        lock = tryToHoldSwitchLock(folder);
+        lock = SwitchLock::TryToHold(folder);
     } catch (const FileError&) {
         // A folder where no lock can be made: nothing of it can be removed either.
         StartRunIn(folder);

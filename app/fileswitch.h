@@ -3,11 +3,13 @@
 // contents to their new ones as one step: a project with its folder, a
 // filter set with its folder, the work files a project is opened into.
 //
-// A switch holds the program folder's switch lock, "Switch_Lock"
-// (platform/lockfile.h), from before it looks at the journal until it ends:
-// while another copy of the program holds it, no switch starts and nothing
-// of the other's is touched. A journal found with nobody holding the lock is
-// that of a switch that ended half way, whatever process it names.
+// A switch holds the program folder's switch lock (platform/switchlock.h)
+// from before it looks at the journal until it ends: while another copy of
+// the program holds it, no switch starts and nothing of the other's is
+// touched. A journal found with nobody holding the lock is that of a switch
+// that ended half way, whatever process it names. A switch starts only where
+// this process holds no other hold of the lock: a journal there may be that
+// of its own switch at work.
 //
 // The new files are written beside the old ones and a small journal in the
 // program folder, made anew (never over another) and then added to, names
@@ -33,19 +35,15 @@
 // rows it kept are gone) would leave every later switch waiting for it: it
 // is set aside under a name that says so, never deleted, and the user is
 // told once.
-#include "platform/lockfile.h"
 #include "platform/ownfiles.h"
 #include "platform/scratchfiles.h"
+#include "platform/switchlock.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 inline const std::string kSwitchJournalName = "Switch_Journal.txt";
-inline const std::string kSwitchLockName = "Switch_Lock";
-// Said while another copy of the program holds the switch lock.
-inline const std::string kAnotherCopyAtWork =
-    "Another copy of the program is saving or opening a project or a filter set: try again when it has finished.";
 
 // What a switch may change, named at the head of its journal.
 struct SwitchTargets {
@@ -60,7 +58,8 @@ public:
     // earlier run; throws FileError (kAnotherCopyAtWork) when another copy
     // holds the lock, and when it set aside a journal (the message says so;
     // the next switch starts clean). Throws std::invalid_argument for targets
-    // that are none of those above.
+    // that are none of those above, std::logic_error where this process
+    // holds the lock already.
     FileSetSwitch(const std::string& programFolder, const SwitchTargets& targets);
     // Without complete(), rolls the switch back; then lets go of the lock.
     ~FileSetSwitch();
@@ -99,7 +98,7 @@ private:
     std::string newFileFor(const std::string& target);
     std::string folder_;
     std::string journal_;
-    LockFile lock_;
+    SwitchLock lock_;
     std::vector<Record> records_;  // its head (the process and the targets) first
     size_t headSize_ = 0;
     int journalFile_ = -1;                // the journal, once its first step made it

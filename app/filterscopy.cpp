@@ -5,6 +5,7 @@
 #include "core/lotterysettings.h"
 #include "core/pathnames.h"
 #include "platform/database.h"
+#include "platform/switchlock.h"
 #include "platform/textfile.h"
 
 namespace {
@@ -74,6 +75,7 @@ void CheckFiltersDatabase(Connection& filtersDb, const std::string& path) {
 }
 
 void FillFiltersWorkCopy(Connection& mainDb, Connection& filtersDb, const std::string& appPath) {
+    const SwitchLock lock = SwitchLock::HoldForCommand();
     const std::string workCopy = FiltersWorkCopyPath(appPath);
     requireFilterFields(mainDb, "filters", mainDb.databasePath());
     const Rows rows = rowsOf(mainDb, "filters");
@@ -83,6 +85,7 @@ void FillFiltersWorkCopy(Connection& mainDb, Connection& filtersDb, const std::s
 }
 
 void ReplaceFiltersFromFile(Connection& mainDb, Connection& filtersDb, const std::string& path) {
+    const SwitchLock lock = SwitchLock::HoldForCommand();
     Rows rows;
     {
         OpenFiltersDatabase(filtersDb, path);
@@ -111,6 +114,7 @@ void CopyFilterRows(const std::string& fromPath, const std::string& fromTable, c
 }
 
 void SaveFiltersToLotteryFolder(Connection& mainDb, Connection& filtersDb, const Lottery& lottery) {
+    const SwitchLock lock = SwitchLock::HoldForCommand();
     FillFiltersWorkCopy(mainDb, filtersDb, lottery.appPath);
     if (!LotteryFolderProblem(lottery).empty()) return;
     CopyFileReplacing(FiltersWorkCopyPath(lottery.appPath), LotteryFolderFile(lottery, kFiltersDatabaseName));

@@ -3,7 +3,10 @@
 // table and the `Filters` table of a Filters_Data.mdb: the work copy under
 // Data/, a lottery folder's copy, a filter set's and a project's. Rows are
 // copied whole, field by position, and the target is replaced in one
-// transaction: a failure leaves it as it was.
+// transaction: a failure leaves it as it was. The copies that fill the work
+// copy or replace the main table hold the switch lock (platform/switchlock.h)
+// and throw FileError (kAnotherCopyAtWork), changing nothing, while another
+// copy of the program holds it.
 #include <string>
 
 class Connection;

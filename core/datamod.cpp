@@ -8,5 +8,10 @@ TDataMod::TDataMod() = default;
 
 void TDataMod::DataModuleCreate() {
     daConnect.setDatabasePath(MainDatabasePath(ProgramFolder()));
-    daConnect.open();
+    try {
+        daConnect.open();
+    } catch (const UnreadableDatabase&) {
+        // Said by the first use, the main window's first show: said here too,
+        // the damaged file would be reported twice at every start.
+    }
 }

@@ -11,8 +11,10 @@ class TDataMod {
 public:
     TDataMod();
     // Connects daConnect to Data/Ombrel_data.mdb of the program folder
-    // (ProgramFolder()); throws
-    // DbError when that fails (the data module stays usable without it).
+    // (ProgramFolder()); throws DbError when that fails (the data module
+    // stays usable without it), except for a file SQLite cannot read as a
+    // database (UnreadableDatabase), which the first use of the connection
+    // reports.
     void DataModuleCreate();
 
     Connection daConnect;         // the main database: every window's tables

@@ -4,6 +4,7 @@
 #include "core/numberlist.h"
 #include "platform/convert.h"
 #include "platform/database.h"
+#include "platform/switchlock.h"
 
 #include <chrono>
 #include <thread>
@@ -47,6 +48,7 @@ void FillDefaultConditions(Dataset& filters, const DrawingHistory& history, cons
                            int matchCount, const std::function<void()>& step) {
     const std::string positionsText = DefaultPositionsText(matchCount);
     const IntList positions = ParseNumberList(positionsText);
+    const SwitchLock lock = SwitchLock::HoldForCommand();
     Connection::Transaction rows(filters.connection());
     const int count = filters.recordCount();
     filters.first();

@@ -22,6 +22,7 @@ void SetBuilderWait(std::function<void(int milliseconds)> wait);
 // drawings of the history. All rows are written
 // in one transaction, which is committed also when a row fails, so that the
 // rows before it keep their new values; the failing row is left as it was and
-// the failure passes to the caller.
+// the failure passes to the caller. Under the switch lock, as every write of
+// the rows (filtercommands.h).
 void FillDefaultConditions(Dataset& filters, const DrawingHistory& history, const DefaultDrawings& chosen,
                            int matchCount, const std::function<void()>& step);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/database.h"
+#include "platform/switchlock.h"
 
 const std::string& FilterPageSql(FilterPage page) {
     static const std::string base = "Select * from Filters where Condition_Type = '1'";
@@ -11,6 +12,7 @@ const std::string& FilterPageSql(FilterPage page) {
 }
 
 void ClearPageConditions(Dataset& filters, FilterPage page) {
+    const SwitchLock lock = SwitchLock::HoldForCommand();
     ControlsDetached detached(filters);
     filters.close();
     filters.setSql(FilterPageSql(page));
@@ -32,6 +34,7 @@ void ClearPageConditions(Dataset& filters, FilterPage page) {
 }
 
 void WriteCurrentRow(Dataset& filters, const std::vector<std::pair<std::string, std::string>>& fields) {
+    const SwitchLock lock = SwitchLock::HoldForCommand();
     filters.edit();
     for (const auto& [name, value] : fields) filters.setField(name, value);
     try {

@@ -1,6 +1,9 @@
 #pragma once
 // The filter commands that work on the rows of the filters query as a whole,
-// and the writing of one condition row by an editor.
+// and the writing of one condition row by an editor. Every write of the rows
+// holds the switch lock (platform/switchlock.h): while another copy of the
+// program holds it, nothing is written and FileError (kAnotherCopyAtWork)
+// says so.
 #include <string>
 #include <utility>
 #include <vector>

@@ -2,6 +2,7 @@
 
 #include "platform/convert.h"
 #include "platform/database.h"
+#include "platform/switchlock.h"
 
 bool KindUsableOnLottery(int kind, int matchCount) { return !(kind == kThousandsDigitKind && matchCount == 3); }
 
@@ -14,6 +15,7 @@ int CountCheckedFilters(Connection& db) {
 }
 
 void SetCheckedOnRows(Dataset& filters, const std::string& wanted, bool readKind, int matchCount) {
+    const SwitchLock lock = SwitchLock::HoldForCommand();
     filters.first();
     while (!filters.eof()) {
         std::string checked = wanted;

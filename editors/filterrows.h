@@ -23,7 +23,8 @@ int CountCheckedFilters(Connection& db);
 // move posting the row before it; the query ends on its first row. With
 // `readKind` each row's kind is converted strictly (ConvertError ends the run,
 // the rows before keep their new value), so that a kind the lottery cannot use
-// stays unticked.
+// stays unticked. Under the switch lock, as every write of the rows
+// (filtercommands.h).
 void SetCheckedOnRows(Dataset& filters, const std::string& wanted, bool readKind, int matchCount);
 
 // The editor window that fits a filter row.

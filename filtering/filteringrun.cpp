@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "filtering/ticketjudge.h"
+#include "platform/switchlock.h"
 #include "platform/textfile.h"
 #include "tickets/ticketsfile.h"
 #include "tickets/ticketsformat.h"
@@ -65,7 +66,9 @@ public:
         const long long to = i + 1 == count_ ? file_.fileSize() : startOf(i + 1);
         const auto size = static_cast<size_t>(std::max(0LL, to - from));
         if (buffer.size() < size + TicketsFilePieces::kPadding) buffer.resize(size + TicketsFilePieces::kPadding);
-        if (file_.readAt(from, buffer.data(), size) != size) throw FileError(file_.message());
+        if (file_.readAt(from, buffer.data(), size) != size) {
+            throw file_.failure("the file became shorter while it was read");
+        }
         return {buffer.data(), size, from};
     }
 
@@ -565,6 +568,7 @@ unsigned ThreadsWanted(const FilteringOptions& options) {
 FilteringResult RunFiltering(const FilteringSnapshot& snapshot, const std::atomic<bool>& abortRequested,
                              const FilteringOptions& options) {
     const std::string& path = snapshot.lottery.ticketsFile;
+    const SwitchLock lock = SwitchLock::HoldForCommand();
     FilteringResult result;
     result.filters = snapshot.filters;
     if (!FileExists(path)) throw FileError("The tickets file \"" + path + "\" does not exist.");

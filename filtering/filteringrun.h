@@ -62,11 +62,12 @@ constexpr long long kTicketBlock = 4096;
 // Longest number text (characters between separators) a ticket may hold.
 constexpr int kMaxNumberText = 3;
 
-// Runs the filters over the tickets file. `abortRequested` is read at every
-// ticket end. Throws FileError when the tickets file cannot be read or the new
-// one cannot be written, TicketsFileDamaged for a number text longer than
-// kMaxNumberText, and whatever a test raises (std::out_of_range for a digit
-// test on a too short ticket, naming the ticket); the tickets file is then
-// left as it was.
+// Runs the filters over the tickets file, under the switch lock
+// (platform/switchlock.h). `abortRequested` is read at every ticket end.
+// Throws FileError while another copy of the program holds that lock, when
+// the tickets file cannot be read or the new one cannot be written,
+// TicketsFileDamaged for a number text longer than kMaxNumberText, and
+// whatever a test raises (std::out_of_range for a digit test on a too short
+// ticket, naming the ticket); the tickets file is then left as it was.
 FilteringResult RunFiltering(const FilteringSnapshot& snapshot, const std::atomic<bool>& abortRequested,
                              const FilteringOptions& options = {});

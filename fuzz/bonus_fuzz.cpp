@@ -101,7 +101,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool expectRefusal = refused(list, k, random);
     const bool expectReadError = !expectRefusal && (source == 0 || old.empty());
     if (expectRefusal || expectReadError) {
-        FUZZ_CHECK(expectRefusal ? failure.rfind("refused: ", 0) == 0 : failure == "Read File Error: " + path,
+        const std::string why = source == 0 ? "No such file or directory" : "the file is empty";
+        FUZZ_CHECK(expectRefusal ? failure.rfind("refused: ", 0) == 0
+                                 : failure == "Read File Error: " + path + " (" + why + ")",
                    what + ": " + (failure.empty() ? "went through" : failure));
         FUZZ_CHECK(source == 0 ? !fuzz::FileIsThere(path) : fuzz::ReadFileBytes(path) == old,
                    what + ": a failed rewrite changed the file");

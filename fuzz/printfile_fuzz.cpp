@@ -137,7 +137,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const std::string& line : ticketLines) text += line + "\r\n";
         FUZZ_CHECK(fuzz::ReadFileBytes(scratch.path(kPrintTextFileName)) == text, what + ": the ticket text");
     } catch (const FileError& e) {
-        FUZZ_CHECK(!readable && std::string(e.what()) == "Read File Error! (" + ticketsFile + ")",
+        const std::string why = noTickets ? "No such file or directory" : "the file is empty";
+        FUZZ_CHECK(!readable && std::string(e.what()) == "Read File Error! (" + ticketsFile + ": " + why + ")",
                    what + ": refused with " + e.what());
         FUZZ_CHECK(fuzz::ReadFileBytes(scratch.path(kPrintFileName)) == "earlier", what + ": a refused build wrote");
     } catch (const ConvertError&) {

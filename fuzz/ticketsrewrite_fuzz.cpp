@@ -191,8 +191,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         expected = expectedRewrite(op, tickets, reduction);
         if (!expected.fails && (source == 0 || old.empty())) {
+            const std::string why = source == 0 ? "No such file or directory" : "the file is empty";
             expected = {true,
-                        std::string(op == kDeleteUntagged ? "Read FileError!" : "Read File Error!") + " (" + path + ")",
+                        std::string(op == kDeleteUntagged ? "Read FileError!" : "Read File Error!") + " (" + path +
+                            ": " + why + ")",
                         {},
                         0};
         }

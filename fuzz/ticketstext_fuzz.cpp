@@ -91,8 +91,9 @@ void checkExport(const std::string& ticketBytes) {
         FUZZ_CHECK(text == expected, "export of " + fuzz::Printable(ticketBytes) + "\n    wrote    " +
                                          fuzz::Printable(text) + "\n    expected " + fuzz::Printable(expected));
     } catch (const FileError& e) {
-        FUZZ_CHECK(ticketBytes.empty() && std::string(e.what()) == "Read File Error! (" + ticketsFile + ")",
-                   "export of " + fuzz::Printable(ticketBytes) + " failed: " + e.what());
+        FUZZ_CHECK(
+            ticketBytes.empty() && std::string(e.what()) == "Read File Error! (" + ticketsFile + ": the file is empty)",
+            "export of " + fuzz::Printable(ticketBytes) + " failed: " + e.what());
         FUZZ_CHECK(fuzz::ReadFileBytes(textFile) == "earlier text", "a failed export changed the text file");
     }
 }

@@ -80,9 +80,12 @@ std::string SqliteFailureText(sqlite3* db, const std::string& what) {
     if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) {
         return "The database \"" + database + "\" is damaged (" + sqlite3_errmsg(db) + ").";
     }
-    // A failure of the disk under the database names the database.
-    if ((code == SQLITE_FULL || code == SQLITE_IOERR) && !database.empty()) {
-        return AtFile(what + ": " + sqlite3_errmsg(db), database);
+    // A failure of the disk under the database, or a database that cannot be
+    // written, names the database.
+    if ((code == SQLITE_FULL || code == SQLITE_IOERR || code == SQLITE_READONLY) && !database.empty()) {
+        const bool folderReadOnly = sqlite3_extended_errcode(db) == SQLITE_READONLY_DIRECTORY;
+        return AtFile(what + ": " + sqlite3_errmsg(db),
+                      folderReadOnly ? database + ": its folder is read-only" : database);
     }
     return what + ": " + sqlite3_errmsg(db);
 }
@@ -159,13 +162,18 @@ void Connection::open() {
     sqlite3_busy_timeout(db, 3000);
     sqlite3_stmt* stmt = nullptr;
     int id = 0;
-    const bool readable = sqlite3_prepare_v2(db, "PRAGMA application_id", -1, &stmt, nullptr) == SQLITE_OK &&
-                          sqlite3_step(stmt) == SQLITE_ROW;
+    int probe = sqlite3_prepare_v2(db, "PRAGMA application_id", -1, &stmt, nullptr);
+    if (probe == SQLITE_OK) probe = sqlite3_step(stmt);
+    const bool readable = probe == SQLITE_ROW;
     if (readable) id = sqlite3_column_int(stmt, 0);
     sqlite3_finalize(stmt);
     if (!readable || id != kHalvicorApplicationId) {
+        const bool unreadable = (probe & 0xff) == SQLITE_NOTADB || (probe & 0xff) == SQLITE_CORRUPT;
         sqlite3_close(db);
-        throw DbError("Cannot open the database \"" + path_ + "\": the file is not a database of this program.");
+        const std::string message =
+            "Cannot open the database \"" + path_ + "\": the file is not a database of this program.";
+        if (unreadable) throw UnreadableDatabase(message);
+        throw DbError(message);
     }
     db_ = db;
 }
@@ -199,7 +207,8 @@ void Connection::executeScript(const std::string& sql) {
         const std::string message = error ? error : "unknown error";
         sqlite3_free(error);
         const int code = sqlite3_errcode(db_) & 0xff;
-        if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_FULL || code == SQLITE_IOERR) {
+        if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_FULL || code == SQLITE_IOERR ||
+            code == SQLITE_READONLY) {
             ThrowSqliteFailure(db_, "SQL error");
         }
         throw DbError("SQL error: " + message);

@@ -20,10 +20,19 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The DbError of an open of a file that SQLite cannot read as a database:
+// damaged on the disk, or no database at all.
+class UnreadableDatabase : public DbError {
+public:
+    using DbError::DbError;
+};
+
 // The DbError of a failed SQLite call on `db`: `what`, ": " and SQLite's own
 // message; a damaged file instead names the file and says it is damaged, and
-// a full disk or a failed read or write of the disk names the database after
-// the message ("Database error: database or disk is full (<path>)").
+// a full disk, a failed read or write of the disk and a database that cannot
+// be written name the database after the message ("Database error: database
+// or disk is full (<path>)"; "... (<path>: its folder is read-only)" where the
+// folder stops the write).
 std::string SqliteFailureText(sqlite3* db, const std::string& what);
 [[noreturn]] void ThrowSqliteFailure(sqlite3* db, const std::string& what);
 
@@ -71,7 +80,8 @@ public:
 
     // Opens the file (never creates it). A missing file, one that cannot be
     // read (a folder or a loop of links included), a file that is not a
-    // database, or a database without our mark throws DbError.
+    // database, or a database without our mark throws DbError; a file that
+    // SQLite cannot read as a database throws UnreadableDatabase.
     void open();
     void close();
     bool connected() const { return db_ != nullptr; }

@@ -2,6 +2,10 @@
 
 std::string AtFile(const std::string& message, const std::string& path) { return message + " (" + path + ")"; }
 
+std::string WithReason(const std::string& message, const std::string& reason) {
+    return reason.empty() ? message : message + " (" + reason + ")";
+}
+
 std::string AtLine(const std::string& message, const std::string& path, size_t lineNumber, std::string_view line) {
     std::string place = "line " + std::to_string(lineNumber) + ": \"" + std::string(line) + "\"";
     if (!path.empty()) place = path + ", " + place;

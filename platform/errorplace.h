@@ -8,6 +8,9 @@
 
 // message + " (" + path + ")"
 std::string AtFile(const std::string& message, const std::string& path);
+// Why a file could not be used, after a message that names the file itself:
+// message + " (" + reason + ")", the message alone without a reason.
+std::string WithReason(const std::string& message, const std::string& reason);
 // message + " (" + path + ", line " + lineNumber + ": \"" + line + "\")"; without a
 // path, the place is the line alone.
 std::string AtLine(const std::string& message, const std::string& path, size_t lineNumber, std::string_view line);

@@ -1,6 +1,7 @@
 #include "bonusnumbers.h"
 
 #include "platform/random.h"
+#include "platform/switchlock.h"
 #include "ticketsformat.h"
 
 #include <algorithm>
@@ -122,6 +123,7 @@ long long AddBonusNumbers(const std::string& ticketsFile, const IntList& numbers
                                               numbersWord(static_cast<long long>(numbers.size())) + " given."
                                         : check.reason);
     }
+    const SwitchLock lock = SwitchLock::HoldForCommand();
     TicketsFilePieces pieces(ticketsFile, "Read File Error: " + ticketsFile, TicketsFilePieces::kReadPassPieceSize);
     std::vector<std::string> tails;
     if (!random) {

@@ -4,7 +4,9 @@
 // one ticket for every selection of k numbers of L (combination mode). The
 // whole new tickets file is written beside the old one and replaces it only
 // when complete: a failure (a disk that cannot hold it among them) leaves the
-// old file as it was and says why.
+// old file as it was and says why. The rewrite holds the switch lock
+// (platform/switchlock.h): while another copy of the program holds it,
+// FileError (kAnotherCopyAtWork) and nothing changes.
 #include <string>
 #include <vector>
 

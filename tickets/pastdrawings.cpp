@@ -1,6 +1,7 @@
 #include "pastdrawings.h"
 
 #include "core/trim.h"
+#include "platform/switchlock.h"
 #include "platform/textfile.h"
 #include "ticketsfile.h"
 
@@ -29,6 +30,7 @@ std::vector<std::string> DrawingsAsTicketLines(const std::vector<std::string>& d
 
 bool DrawingsToTicketsFile(const std::string& drawingsFile, const std::string& ticketsFile, int count) {
     if (!FileExists(drawingsFile)) return false;
+    const SwitchLock lock = SwitchLock::HoldForCommand();
     TicketLinesToTicketsFile(DrawingsAsTicketLines(ReadLines(drawingsFile), count), ticketsFile);
     return true;
 }
@@ -36,6 +38,7 @@ bool DrawingsToTicketsFile(const std::string& drawingsFile, const std::string& t
 std::optional<TicketsView> LoadDrawingsAsTickets(Dataset& query, const std::string& drawingsFile,
                                                  const std::string& ticketsFile, int count) {
     if (!FileExists(drawingsFile)) return std::nullopt;
+    const SwitchLock lock = SwitchLock::HoldForCommand();
     EmptyTicketsTable(query);
     DrawingsToTicketsFile(drawingsFile, ticketsFile, count);
     return ReloadTicketsView(query, ticketsFile);

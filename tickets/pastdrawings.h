@@ -31,7 +31,8 @@ std::vector<std::string> DrawingsAsTicketLines(const std::vector<std::string>& d
 bool DrawingsToTicketsFile(const std::string& drawingsFile, const std::string& ticketsFile, int count);
 
 // `TfrmMaim::LoadDrawingsAsTickets`: nothing (nullopt) when the drawings file
-// does not exist; otherwise empties the `Tickets` table, replaces the tickets
-// file and runs the tickets view reload. No message.
+// does not exist; otherwise, under the switch lock (ticketsfile.h), empties
+// the `Tickets` table, replaces the tickets file and runs the tickets view
+// reload. No message.
 std::optional<TicketsView> LoadDrawingsAsTickets(Dataset& query, const std::string& drawingsFile,
                                                  const std::string& ticketsFile, int count);

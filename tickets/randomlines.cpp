@@ -1,6 +1,7 @@
 #include "randomlines.h"
 
 #include "platform/random.h"
+#include "platform/switchlock.h"
 #include "platform/textfile.h"
 
 const std::vector<std::string>& RandomLinesCountItems() {
@@ -22,6 +23,7 @@ std::vector<std::string> MakeRandomLines(int count, int matchCount) {
 }
 
 void WriteRandomLines(const std::string& appPath, const std::vector<std::string>& lines) {
+    const SwitchLock lock = SwitchLock::HoldForCommand();
     WriteLinesAtomically(appPath + kRandomLinesFile, lines);
 }
 

@@ -18,7 +18,9 @@ std::vector<std::string> MakeRandomLines(int count, int matchCount);
 // "Generate", in this order: the count is the count box's text converted
 // strictly (an empty text raises ConvertError), the list shows
 // MakeRandomLines(count, MatchCount), then WriteRandomLines replaces the file
-// with them (CR LF line ends; FileError when it cannot be written).
+// with them (CR LF line ends; FileError when it cannot be written), under the
+// switch lock (platform/switchlock.h): FileError (kAnotherCopyAtWork) and no
+// change while another copy of the program holds it.
 void WriteRandomLines(const std::string& appPath, const std::vector<std::string>& lines);
 
 // The lines of the program folder's "randomlines.txt", or nothing when it does

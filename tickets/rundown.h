@@ -24,7 +24,7 @@ std::array<int, 4> RundownOffsets(int kind);
 std::vector<std::vector<int>> RundownRows(int gameDigits, const std::vector<int>& picked, int kind);
 
 // BuildRundownTickets: replaces the tickets file with the nine rows,
-// all not tagged. The picked digits are digit texts in picking order ("3",
+// all not tagged, under the switch lock (ticketsfile.h). The picked digits are digit texts in picking order ("3",
 // "1", "2"; strict conversion, ConvertError otherwise); only the first
 // `gameDigits` are used. Bad arguments throw std::invalid_argument before the
 // tickets file is touched (rather than leaving an empty file; no caller

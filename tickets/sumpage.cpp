@@ -2,6 +2,7 @@
 
 #include "conditions/calculators.h"
 #include "platform/convert.h"
+#include "platform/switchlock.h"
 #include "platform/textfile.h"
 #include "selectednumbers.h"
 #include "ticketsfile.h"
@@ -86,6 +87,7 @@ std::vector<std::string> SumMemoLines(const std::vector<std::string>& tickedCapt
 
 long long SumTicketsToTicketsFile(const std::string& appPath, int gameBoxIndex, const IntList& countedSums,
                                   const std::string& ticketsFile) {
+    const SwitchLock lock = SwitchLock::HoldForCommand();
     const std::vector<std::string> kept =
         LinesWithSums(ReadCombinationList(CombinationListPath(appPath, gameBoxIndex)), countedSums);
     TicketLinesToTicketsFile(kept, ticketsFile);

@@ -58,8 +58,9 @@ std::vector<std::string> SumMemoLines(const std::vector<std::string>& tickedCapt
 
 // The SUM generation: replaces the tickets file with the lines of the game's
 // combination list whose sums are among `countedSums` (each line one ticket of
-// single digits, untagged). Returns the number of tickets. A list that cannot
-// be read raises before the tickets file is touched.
+// single digits, untagged), under the switch lock (ticketsfile.h). Returns the
+// number of tickets. A list that cannot be read raises before the tickets file
+// is touched.
 long long SumTicketsToTicketsFile(const std::string& appPath, int gameBoxIndex, const IntList& countedSums,
                                   const std::string& ticketsFile);
 

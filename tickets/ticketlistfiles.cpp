@@ -1,6 +1,8 @@
 #include "ticketlistfiles.h"
 
 #include "platform/database.h"
+#include "platform/errorplace.h"
+#include "platform/switchlock.h"
 #include "platform/textfile.h"
 #include "ticketsformat.h"
 
@@ -15,7 +17,9 @@ std::string WithSaveExtension(const std::string& chosenName, const std::string& 
 }
 
 void CopyTicketsFile(const std::string& from, const std::string& to) {
-    if (!FileExists(from)) throw FileError("Cannot open file \"" + from + "\". The file does not exist.");
+    if (FileAccessOf(from) == FileAccess::Missing) {
+        throw FileError("Cannot open file \"" + from + "\". The file does not exist.");
+    }
     AtomicFileWriter out(to);
     bool writing = false;  // a failure while writing keeps its own message
     try {
@@ -24,9 +28,9 @@ void CopyTicketsFile(const std::string& from, const std::string& to) {
             out.write(chunk);
             writing = false;
         });
-    } catch (const FileError&) {
+    } catch (const FileError& e) {
         if (writing) throw;
-        throw FileError("Cannot read file \"" + from + "\".");
+        throw FileError(WithReason("Cannot read file \"" + from + "\".", e.reason()), e.reason());
     }
     out.commit();
 }
@@ -39,6 +43,7 @@ std::string SaveTicketsFileCopy(const std::string& ticketsFile, const std::strin
 }
 
 LoadOutcome LoadTicketsFileCommand(Dataset& query, const std::string& chosenFile, const std::string& ticketsFile) {
+    const SwitchLock lock = SwitchLock::HoldForCommand();
     LoadOutcome outcome;
     EmptyTicketsTable(query);
     try {
@@ -60,12 +65,14 @@ std::string SaveTicketsToTextFile(const std::string& ticketsFile, const std::str
 }
 
 TicketsView LoadTicketsFromTextCommand(Dataset& query, const std::string& textFile, const std::string& ticketsFile) {
+    const SwitchLock lock = SwitchLock::HoldForCommand();
     EmptyTicketsTable(query);
     TextToTicketsFile(textFile, ticketsFile);
     return ReloadTicketsView(query, ticketsFile);
 }
 
 TicketsView ClearAllTicketsCommand(Dataset& query, const std::string& ticketsFile) {
+    const SwitchLock lock = SwitchLock::HoldForCommand();
     DeleteFileIfExists(ticketsFile);
     EmptyTicketsTable(query);
     return ReloadTicketsView(query, ticketsFile);

@@ -2,7 +2,10 @@
 // The file side of the ticket list file commands: ".Tck" copies,
 // ticket text export and import, "Clear All Tickets", the clipboard text of
 // selected rows and the menu's enabled states. The windows show the dialogs
-// and questions and call these with the chosen names.
+// and questions and call these with the chosen names. The commands that
+// replace the tickets file hold the switch lock (platform/switchlock.h) from
+// their start: while another copy of the program holds it, they throw
+// FileError (kAnotherCopyAtWork) before they change anything.
 #include <string>
 #include <vector>
 

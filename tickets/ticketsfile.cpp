@@ -1,6 +1,8 @@
 #include "ticketsfile.h"
 
 #include "core/trim.h"
+#include "platform/errorplace.h"
+#include "platform/switchlock.h"
 #include "platform/textfile.h"
 #include "ticketsformat.h"
 #include "ticketspages.h"
@@ -86,13 +88,17 @@ void writeTicketText(TicketsFileWriter& writer, std::string_view text) {
 // 2 MB (or the tickets files' piece size set for testing), in pieces of whole lines: each piece ends just after a line
 // end (a CR that ends the bytes read so far is not taken as one: an LF may follow it), or at the file's end. A file
 // that is not there raises "Cannot open file ... The file does not exist.", one that cannot be read "Cannot read file
-// ...".
+// ..." and why.
 class TextLinePieces {
 public:
     explicit TextLinePieces(const std::string& path) : path_(path) {
-        if (!FileExists(path)) throw FileError("Cannot open file \"" + path + "\". The file does not exist.");
+        if (FileAccessOf(path) == FileAccess::Missing) {
+            throw FileError("Cannot open file \"" + path + "\". The file does not exist.");
+        }
+        // Without waiting: a FIFO at the path would block the open until a writer came.
+        if (const std::string problem = NotAFileProblem(path); !problem.empty()) throw readError(problem);
         fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-        if (fd_ < 0) throw readError();
+        if (fd_ < 0) throw readError(std::strerror(errno));
     }
     ~TextLinePieces() { close(); }
     TextLinePieces(const TextLinePieces&) = delete;
@@ -118,13 +124,15 @@ public:
     }
 
 private:
-    FileError readError() const { return FileError("Cannot read file \"" + path_ + "\"."); }
+    FileError readError(const std::string& reason) const {
+        return FileError(WithReason("Cannot read file \"" + path_ + "\".", reason), reason);
+    }
 
     void readMore() {
         for (;;) {
             const ssize_t n = ::read(fd_, buffer_.data() + used_, buffer_.size() - used_);
             if (n < 0 && errno == EINTR) continue;
-            if (n < 0) throw readError();
+            if (n < 0) throw readError(std::strerror(errno));
             if (n == 0) atEnd_ = true;
             used_ += static_cast<std::size_t>(n);
             return;
@@ -151,12 +159,14 @@ private:
 }  // namespace
 
 void TicketTextToTicketsFile(std::string_view text, const std::string& ticketsFile) {
+    const SwitchLock lock = SwitchLock::HoldForCommand();
     TicketsFileWriter writer(ticketsFile);
     writeTicketText(writer, text);
     writer.commit();
 }
 
 void TextToTicketsFile(const std::string& textFile, const std::string& ticketsFile) {
+    const SwitchLock lock = SwitchLock::HoldForCommand();
     TextLinePieces text(textFile);
     TicketsFileWriter writer(ticketsFile);
     for (std::string_view piece; !(piece = text.next()).empty();) writeTicketText(writer, piece);
@@ -165,6 +175,7 @@ void TextToTicketsFile(const std::string& textFile, const std::string& ticketsFi
 }
 
 void TicketLinesToTicketsFile(const std::vector<std::string>& lines, const std::string& ticketsFile) {
+    const SwitchLock lock = SwitchLock::HoldForCommand();
     TicketsFileWriter writer(ticketsFile);
     for (const auto& line : lines) addTextLine(writer, line.data(), line.data() + line.size());
     writer.commit();

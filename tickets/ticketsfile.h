@@ -7,7 +7,9 @@
 // and scan it once (ticketspages.h keeps what a count learns for the page
 // loads that follow); writers build the complete new file beside the target and
 // rename it over the target, so a failure (exception, full disk, bad input)
-// leaves the old file exactly as it was.
+// leaves the old file exactly as it was. Writers hold the switch lock
+// (platform/switchlock.h): while another copy of the program holds it, they
+// throw FileError (kAnotherCopyAtWork) and change nothing.
 #include <string>
 #include <string_view>
 #include <vector>

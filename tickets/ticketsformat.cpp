@@ -122,12 +122,23 @@ namespace {
 
 std::atomic<std::size_t> pieceSizeForTesting{0};
 
-// The reader's message with the file it could not read, unless the message
-// names that file already (the bonus numbers' "Read File Error: <path>", the
-// number statistics' "Cannot read file \"<path>\".").
-std::string placedMessage(const std::string& message, const std::string& path) {
-    if (message.ends_with(path) || message.find('"' + path + '"') != std::string::npos) return message;
-    return AtFile(message, path);
+// The reader's message with the file it could not read and why, "<message>
+// (<path>: <reason>)"; when the message names that file already (the bonus
+// numbers' "Read File Error: <path>", the number statistics' "Cannot read
+// file \"<path>\"."), "<message> (<reason>)".
+std::string placedMessage(const std::string& message, const std::string& path, const std::string& reason) {
+    if (message.ends_with(path) || message.find('"' + path + '"') != std::string::npos) {
+        return WithReason(message, reason);
+    }
+    return AtFile(message, reason.empty() ? path : path + ": " + reason);
+}
+
+// Why an open file (`opened`), or the path that could not be opened (the
+// open's or fstat's `error`), is no tickets file to read.
+std::string whyUnreadable(const std::string& path, bool opened, int error, const struct stat& st) {
+    if (opened && S_ISREG(st.st_mode)) return "the file is empty";
+    const std::string problem = NotAFileProblem(path);  // a folder, a loop of links, a FIFO
+    return problem.empty() ? std::strerror(error) : problem;
 }
 
 }  // namespace
@@ -140,14 +151,16 @@ std::size_t TicketsPieceSize(std::size_t usual) {
 }
 
 TicketsFilePieces::TicketsFilePieces(const std::string& path, const std::string& message, std::size_t pieceSize)
-    : message_(placedMessage(message, path)) {
+    : message_(message), path_(path) {
     capacity_ = TicketsPieceSize(pieceSize == 0 ? kRewritePieceSize : pieceSize);
     // Without waiting: a FIFO at the path would block the open until a writer came.
     fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     struct stat st {};
-    if (fd_ < 0 || ::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0) {
+    const bool opened = fd_ >= 0 && ::fstat(fd_, &st) == 0;
+    if (!opened || !S_ISREG(st.st_mode) || st.st_size <= 0) {
+        const FileError error = failure(whyUnreadable(path, opened, errno, st));
         close();
-        throw FileError(message_);
+        throw error;
     }
     version_ = FileVersionOfStat(st);
     to_ = version_.size;
@@ -179,7 +192,7 @@ std::size_t TicketsFilePieces::readAt(long long from, char* into, std::size_t si
     while (got < size) {
         const ssize_t n = ::pread(fd_, into + got, size - got, from + static_cast<long long>(got));
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw FileError(message_);
+        if (n < 0) throw failure(std::strerror(errno));
         if (n == 0) break;
         got += static_cast<std::size_t>(n);
     }
@@ -210,6 +223,10 @@ bool OpenTicketsFileIfAny(std::optional<TicketsFilePieces>& pieces, const std::s
 }
 
 TicketsFilePieces::~TicketsFilePieces() { close(); }
+
+FileError TicketsFilePieces::failure(const std::string& reason) const {
+    return FileError(placedMessage(message_, path_, reason), reason);
+}
 
 void TicketsFilePieces::close() {
     if (fd_ >= 0) ::close(fd_);

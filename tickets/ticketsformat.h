@@ -756,9 +756,10 @@ std::string_view BytesBeforeNulOrLf(std::string_view bytes);
 // (TicketScanner). Only a
 // regular file is read (a FIFO or a device at the path is refused without
 // waiting on it). A file that is missing, empty or no regular file raises
-// FileError(`message`) followed by the file, " (<path>)", unless the message
-// names the file already (ends with it, or holds it in double quotes); so
-// does a read that fails on the way. At least kPadding readable bytes follow
+// FileError(`message`) followed by the file and why, " (<path>: <reason>)",
+// or by why alone, " (<reason>)", when the message names the file already
+// (ends with it, or holds it in double quotes); so does a read that fails on
+// the way. At least kPadding readable bytes follow
 // every piece (for 16-byte loads).
 class TicketsFilePieces {
 public:
@@ -798,8 +799,8 @@ public:
     // Reads up to `size` bytes from offset `from` into `into` with pread (from
     // any thread); returns how many there were (fewer only at the file's end).
     std::size_t readAt(long long from, char* into, std::size_t size) const;
-    // The message of a read that fails, with the file in it.
-    const std::string& message() const { return message_; }
+    // The error of a read that fails: the message, the file and why.
+    FileError failure(const std::string& reason) const;
     void close();
     // Closes the file on a thread of its own. Called once the file has been
     // replaced, it keeps the caller from waiting while the system releases
@@ -809,7 +810,8 @@ public:
 
 private:
     std::size_t fill(std::size_t from);
-    std::string message_;
+    std::string message_;  // as given: the failure adds the file and why
+    std::string path_;
     int fd_ = -1;
     FileVersion version_;
     long long offset_ = 0, to_ = 0;  // the next byte to read and the end of the range read

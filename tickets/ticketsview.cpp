@@ -171,11 +171,9 @@ bool ShowNextPage(Dataset& query, const std::string& ticketsFile, int& currentPa
     return stepTo(NextPageTarget(currentPage, totalPages), query, ticketsFile, currentPage, index);
 }
 
-std::vector<std::string> PageChooserItems(long long totalPages) {
-    std::vector<std::string> items;
-    for (long long page = 1; page <= totalPages; ++page) items.push_back(std::to_string(page));
-    return items;
-}
+int PageChooserCount(long long totalPages) { return static_cast<int>(std::clamp<long long>(totalPages, 0, INT_MAX)); }
+
+std::string PageChooserItem(int row) { return std::to_string(static_cast<long long>(row) + 1); }
 
 int PageChooserIndex(int currentPage, long long totalPages) {
     return (currentPage >= 1 && currentPage <= totalPages) ? currentPage - 1 : -1;

@@ -105,9 +105,11 @@ bool ShowPriorPage(Dataset& query, const std::string& ticketsFile, int& currentP
 bool ShowNextPage(Dataset& query, const std::string& ticketsFile, int& currentPage, long long totalPages,
                   TicketsPageIndex& index);
 
-// Page chooser: the items "1" .. totalPages, the index to select (-1 for
-// none), and the page of the chosen text (strict conversion: an empty text
-// throws ConvertError "'' is not a valid integer value").
-std::vector<std::string> PageChooserItems(long long totalPages);
+// Page chooser: its items "1" .. totalPages, as many as a list can hold
+// (none for 0 pages), the item of a row (0-based), the index to select (-1
+// for none), and the page of the chosen text (strict conversion: an empty
+// text throws ConvertError "'' is not a valid integer value").
+int PageChooserCount(long long totalPages);
+std::string PageChooserItem(int row);
 int PageChooserIndex(int currentPage, long long totalPages);
 int PageFromChooserText(const std::string& text);

@@ -1,6 +1,7 @@
 #include "tickettransforms.h"
 
 #include "platform/database.h"
+#include "platform/switchlock.h"
 #include "platform/textfile.h"
 #include "ticketsfile.h"
 #include "ticketsformat.h"
@@ -74,6 +75,7 @@ void sortSmall(int* a, std::size_t n) {
 // `read(piece, writer)` reads each piece (whole tickets) and writes what survives.
 template <class Read>
 long long rewriteTickets(const std::string& ticketsFile, const std::string& readError, Read&& read) {
+    const SwitchLock lock = SwitchLock::HoldForCommand();
     TicketsFilePieces pieces(ticketsFile, readError);
     TicketsFileWriter writer(ticketsFile);
     for (std::string_view piece; !(piece = pieces.next()).empty();) read(piece, writer);
@@ -936,6 +938,7 @@ ReadingParts readingParts(const TicketsFilePieces& pieces) {
 }  // namespace
 
 long long RemoveDuplicateTickets(const std::string& ticketsFile) {
+    const SwitchLock lock = SwitchLock::HoldForCommand();
     TicketsFilePieces pieces(ticketsFile, "Read File Error!");
     // A ticket's place among the distinct ones depends on no other ticket: the
     // parts of the file, cut after a ticket, are read on threads of their

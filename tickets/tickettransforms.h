@@ -12,6 +12,10 @@
 // ticket goes by the reader rules, with the same result. A reduction that
 // keeps few tickets passes the dropped ones without reading their numbers;
 // duplicate removal reads the parts of a large file on several threads.
+//
+// Every rewrite holds the program folder's switch lock from before it reads
+// the file (platform/switchlock.h): while another copy of the program holds
+// it, FileError (kAnotherCopyAtWork) says so and nothing changes.
 #include <optional>
 #include <string>
 #include <vector>

@@ -7,6 +7,7 @@
 #include "core/lottery.h"
 #include "core/lotterypaths.h"
 #include "core/ui/shellcontext.h"
+#include "platform/switchlock.h"
 #include "platform/textfile.h"
 #include "platform/ui/datasetmodel.h"
 #include "platform/ui/dialogs.h"
@@ -238,6 +239,8 @@ void TLotteryForm::onOkClicked() {
         close();
         return;
     }
+    // The choice, the lottery's filters and a new lottery folder's conditions go together.
+    const SwitchLock lock = SwitchLock::HoldForCommand();
     WriteLotteryChoice(iniPath(), SettingsOfRow(list),
                        {ComboGroups->currentIndex(), ComboBoxState->currentIndex(), list.recNo() + 1});
     shell_.chooseLottery([this](const Lottery& chosen) { return bringOwnFilters(chosen); });

@@ -8,6 +8,7 @@
 #include "core/weekday.h"
 #include "editors/ui/filterpanel.h"
 #include "platform/convert.h"
+#include "platform/switchlock.h"
 #include "platform/textfile.h"
 #include "platform/ui/buttonaccessible.h"
 #include "platform/ui/dialogs.h"
@@ -357,7 +358,12 @@ void TfrmMaim::makeLotteryFolder(const LotterySettings& settings) {
     const std::string problem = LotteryFolderProblem(lottery);
     if (problem.empty() && DirectoryExists(lottery.folder)) return;
     if (problem.empty() && MakeDirectory(lottery.folder)) {
-        BuildDefaultConditions(20);
+        try {
+            BuildDefaultConditions(20);
+        } catch (const AnotherCopyAtWork& refused) {
+            // The lottery is shown all the same; its conditions can be built from the filters' menu later.
+            Dialogs::Message(this, QString::fromStdString(refused.what()), "Error", Dialogs::Icon::Information);
+        }
         return;
     }
     // The conditions are built only for a folder that exists.

@@ -4,11 +4,13 @@
 #include "core/ui/progressform.h"
 #include "core/ui/shellcontext.h"
 #include "editors/defaultconditionsbuilder.h"
+#include "editors/filtercommands.h"
 #include "editors/filterrows.h"
 #include "editors/ui/datasetfieldedit.h"
 #include "editors/ui/editorcommands.h"
 #include "editors/ui/filtergrid.h"
 #include "platform/convert.h"
+#include "platform/switchlock.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/widgets.h"
 
@@ -221,10 +223,8 @@ void FilterPanel::loadFiltersOfPageOnShow() {
 void FilterPanel::onFilterCheckEdited(const std::string& newKey) {
     TDataMod& data = shell_.dataModule();
     Dataset& filters = data.QueFilters;
-    filters.edit();
     const int kind = StrToIntDef(filters.asString("Condition_Tag"), 0);
-    filters.setField("Checked", CheckedTextFor(newKey, kind, shell_.lottery().matchCount));
-    filters.post();
+    WriteCurrentRow(filters, {{"Checked", CheckedTextFor(newKey, kind, shell_.lottery().matchCount)}});
     const QString hint = QString("Total Selected: %1 Filters").arg(CountCheckedFilters(data.daConnect));
     SetGridHint(baseFiltersOnShow() ? baseFiltersGrid : advancedFiltersGrid, hint);
 }
@@ -320,6 +320,8 @@ void FilterPanel::BuildDefaultConditions(int n) {
     const SharedHistory shared = shell_.history();  // held for the run
     const DrawingHistory& history = *shared;
     if (history.empty()) return;
+    // Held before anything shows: nothing changes while another copy is at work.
+    const SwitchLock lock = SwitchLock::HoldForCommand();
     // Switching to the base page reloads the base rows; on that page already,
     // the rows stay as they are (at start-up: every row of the table).
     filterPages->setCurrentWidget(filterPages->findChild<QWidget*>("TabSheet4"));

@@ -23,7 +23,9 @@ public:
 
     // Loads the rows of the page on show into the filters query.
     void loadFiltersOfPageOnShow();
-    // Default conditions from the previous n drawings, counted back from the current one.
+    // Default conditions from the previous n drawings, counted back from the
+    // current one; AnotherCopyAtWork, before anything shows or changes, while
+    // another copy of the program holds the switch lock.
     void BuildDefaultConditions(int n);
 
     // Ticks every filter row of the page on show that the lottery can use.

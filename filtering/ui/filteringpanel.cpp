@@ -9,6 +9,7 @@
 #include "filtering/ui/filteringform.h"
 #include "filtering/ui/filterrepform.h"
 #include "platform/convert.h"
+#include "platform/switchlock.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/widgets.h"
@@ -63,6 +64,9 @@ bool FilteringPanel::buildFiltersList() {
 
 void FilteringPanel::onStartFilteringClicked() {
     if (report_.isVisible()) report_.close();
+    // The edit posted first and the run change files that another copy's save
+    // or open switches: nothing is done while another copy is at work on them.
+    std::optional<SwitchLock> lock(SwitchLock::HoldForCommand());
     if (host_.postPendingFilterEdit) host_.postPendingFilterEdit();
     std::optional<IntList> rule = logicalCondition();
     if (!rule) return;
@@ -73,6 +77,7 @@ void FilteringPanel::onStartFilteringClicked() {
     FilteringSnapshot snapshot{FiltersList, std::move(*rule), lottery};
     TfilteringForm filteringForm(window(), std::move(snapshot), dataMod_.daConnect);
     filteringForm.exec();
+    lock.reset();
     // A run that failed kept the tickets file as it was; the command goes on as after an abort.
     if (filteringForm.outcome() == FilteringOutcome::Failed) {
         Dialogs::ErrorBox(QString::fromStdString(filteringForm.failure()));

@@ -7,6 +7,7 @@
 #include "core/lottery.h"
 #include "platform/database.h"
 #include "platform/process.h"
+#include "platform/switchlock.h"
 #include "platform/textfile.h"
 
 #include "support/testprogramfolder.h"
@@ -322,4 +323,27 @@ TEST_F(ProjectTest, AJournalLeftBehindStopsNoSave) {
         EXPECT_EQ(ReadWholeFile(projects + "Week1/Tickets.Txt"), kTickets);
         DeleteFileIfExists(aside);
     }
+}
+
+// A save holds the switch lock while it fills the filters' work copy, and an
+// open while it replaces the filter conditions, both of which take the lock
+// too: within the copy whose run the folder is, the holds nest. A save or an
+// open does not start inside another hold of its own copy.
+TEST_F(ProjectTest, ASaveAndAnOpenNestTheSwitchLocksHoldsOfTheirCopy) {
+    StartRunIn(folder.path());
+    const Rows filters = mainRows();
+    const std::string file = ProjectFilePath(projects + "Week1");
+    SaveProject(lottery, mainDb, filtersDb, file);
+    EXPECT_EQ(ReadWholeFile(projects + "Week1/Tickets.Txt"), kTickets);
+    changeEverything();
+    ApplyProject(lottery, mainDb, filtersDb, CheckProject(filtersDb, file));
+    EXPECT_EQ(tickets(), kTickets);
+    EXPECT_EQ(mainRows(), filters);
+    EXPECT_FALSE(PathExists(folder.path() + kSwitchLockName));  // let go
+
+    {
+        const SwitchLock command = SwitchLock::HoldForCommand();
+        EXPECT_THROW(SaveProject(lottery, mainDb, filtersDb, file), std::logic_error);
+    }
+    StartRunIn("");
 }

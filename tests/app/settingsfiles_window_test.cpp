@@ -4,6 +4,10 @@
 #include "app/ui/mainwindow.h"
 #include "core/lottery.h"
 #include "core/ui/shellcontext.h"
+#include "platform/lockfile.h"
+#include "platform/process.h"
+#include "platform/switchlock.h"
+#include "platform/textfile.h"
 #include "platform/ui/dialogs.h"
 #include "statistics/ui/statisticcommands.h"
 #include "tickets/ui/positionpanel.h"
@@ -119,6 +123,57 @@ private slots:
             const QStringList errors = ShownTexts("error");
             QVERIFY2(errors.size() == 1, Describe(kind));
             QCOMPARE(errors[0], "Cannot open the database \"" + Q(path) + "\": the file cannot be read.");
+        }
+    }
+
+    // A start that makes the lottery's folder while another copy of the
+    // program is at work on the files (it holds the switch lock) shows the
+    // lottery all the same; the default conditions it would build are not
+    // built, and a message says why.
+    void aNewLotteryFolderWhileAnotherCopyIsAtWorkGetsNoConditionsAndSaysWhy() {
+        TestProgramFolder folder;
+        folder.writeFile("Lottery_Set.ini", kOhioSettings + "From=9\r\nMatch=3\r\nBouns=0\r\n");
+        folder.writeDrawings("Ohio_Midday_Pick-3.dat", {"1/2/2003 1 2 3", "1/3/2003 4 5 6"});
+        StartRunIn(folder.path());
+        const std::optional<LockFile> anotherCopy = LockFile::TryToHold(folder.path() + kSwitchLockName);
+        QVERIFY(anotherCopy);
+        {
+            MainWindowRun run;
+            const auto conditions = run.data().daConnect.query("select Condition from filters order by rowid");
+            run.show();
+            QCOMPARE(run.lottery().name, std::string("Ohio Midday Pick-3"));
+            QVERIFY(DirectoryExists(run.lottery().folder));
+            QCOMPARE(ShownTexts("message"), QStringList{Q(kAnotherCopyAtWork)});
+            QCOMPARE(MainWindowRun::errorBoxes(), 0);
+            QVERIFY(run.data().daConnect.query("select Condition from filters order by rowid") == conditions);
+        }
+        StartRunIn("");
+    }
+
+    // A main database SQLite cannot read, damaged in its header or in its
+    // pages, is reported once at start, naming the file: not once by the data
+    // module and again by the main window's first show.
+    void aDamagedMainDatabaseIsReportedOnce() {
+        const struct {
+            const char* name;
+            size_t from, to;  // the bytes spoilt
+            std::string message;
+        } cases[] = {
+            {"its header", 0, 100, "Cannot open the database \"%1\": the file is not a database of this program."},
+            {"its pages", 4096, std::string::npos,
+             "The database \"%1\" is damaged (database disk image is malformed)."},
+        };
+        for (const auto& c : cases) {
+            TestProgramFolder folder;
+            const std::string path = folder.path() + "Data/Ombrel_data.mdb";
+            std::string bytes = ReadWholeFile(path);
+            for (size_t i = c.from; i < std::min(c.to, bytes.size()); ++i) bytes[i] = static_cast<char>(0xA5);
+            ReplaceFileAtomically(path, bytes);
+            Dialogs::ClearShown();
+            MainWindowRun run;
+            run.show();
+            QVERIFY2(ShownTexts("error") == QStringList{QString::fromStdString(c.message).arg(Q(path))},
+                     qPrintable(QString(c.name) + ": " + ShownTexts("error").join(" | ")));
         }
     }
 };

@@ -446,7 +446,7 @@ private slots:
                 }
                 const QStringList errors = ShownTexts("error");
                 QVERIFY2(errors == (c.error ? QStringList{QString::fromStdString("Failed to create a mapping file! (" +
-                                                                                 tickets + ")")}
+                                                                                 tickets + ": a folder)")}
                                             : QStringList()),
                          qPrintable(name + ": " + errors.join(" | ")));
                 w.close();

@@ -395,7 +395,8 @@ private slots:
         form.columnsBox->setCurrentIndex(2);
         run.folder.removeFile("Data/Tickets.Txt");
         form.previewButton->click();
-        QCOMPARE(run.lastError(), QString::fromStdString("Read File Error! (" + run.lottery.ticketsFile + ")"));
+        QCOMPARE(run.lastError(), QString::fromStdString("Read File Error! (" + run.lottery.ticketsFile +
+                                                         ": No such file or directory)"));
         QVERIFY(!FileExists(run.lottery.folder + "Tickets_Print.Txt"));
     }
 

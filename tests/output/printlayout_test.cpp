@@ -122,7 +122,7 @@ TEST_F(PrintFiles, NoPrintFileWithoutTicketsOrWithABadCount) {
             try {
                 BuildPrintFile(lotteryFolder, tickets, Plain("1", "5", true));
             } catch (const FileError& e) {
-                EXPECT_EQ(std::string(e.what()), "Read File Error! (" + tickets + ")");
+                EXPECT_EQ(std::string(e.what()), "Read File Error! (" + tickets + ": No such file or directory)");
                 throw;
             }
         },

@@ -12,6 +12,10 @@
 #include <memory>
 #include <thread>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 class DatabaseTest : public ::testing::Test {
@@ -335,6 +339,52 @@ TEST_F(DatabaseTest, AFullDatabaseIsNamed) {
             EXPECT_EQ(std::string(e.what()), c.message) << c.what;
         }
     }
+}
+
+// A database that cannot be written names itself, and says so where its
+// folder is read-only (its journal cannot be made there): a write by a user
+// who may not write the folder Data/, or a connection that may only read.
+TEST_F(DatabaseTest, ADatabaseThatCannotBeWrittenIsNamed) {
+    const std::string path = folder.path() + "Data/Ombrel_data.mdb";
+    db.execute("PRAGMA query_only = ON");
+    try {
+        db.execute("delete from Tickets");
+        ADD_FAILURE() << "written";
+    } catch (const DbError& e) {
+        EXPECT_EQ(std::string(e.what()), "Database error: attempt to write a readonly database (" + path + ")");
+    }
+    db.close();
+
+    // The folder made read-only for a user other than root, whom no mode stops.
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+    ASSERT_EQ(::chmod((folder.path() + "Data").c_str(), 0555), 0);
+    int said[2];
+    ASSERT_EQ(::pipe(said), 0);
+    const pid_t writer = ::fork();
+    if (writer == 0) {
+        std::string message = "written";
+        if (::geteuid() != 0 || (::setgid(65534) == 0 && ::setuid(65534) == 0)) {
+            try {
+                Connection c;
+                c.setDatabasePath(path);
+                c.execute("delete from Tickets");
+            } catch (const DbError& e) {
+                message = e.what();
+            }
+        } else {
+            message = "no other user";
+        }
+        ::_exit(::write(said[1], message.data(), message.size()) == static_cast<ssize_t>(message.size()) ? 0 : 1);
+    }
+    ::close(said[1]);
+    std::string message;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(said[0], buffer, sizeof buffer)) > 0;) message.append(buffer, static_cast<size_t>(n));
+    ::close(said[0]);
+    ::waitpid(writer, nullptr, 0);
+    ::chmod((folder.path() + "Data").c_str(), 0755);
+    EXPECT_EQ(message, "Database error: attempt to write a readonly database (" + path + ": its folder is read-only)");
 }
 
 // A folder or a loop of links where the database should be is there, and

@@ -8,6 +8,7 @@
 #include "platform/process.h"
 #include "platform/programfolder.h"
 #include "platform/scratchfiles.h"
+#include "platform/switchlock.h"
 #include "platform/textfile.h"
 
 #include "support/testprogramfolder.h"
@@ -205,6 +206,43 @@ TEST_F(OwnershipTest, ALockGoesWithItsProcessAndIsNotHandedToProgramsItStarts) {
         ::close(ready[0]);
         ::close(ready[1]);
     }
+}
+
+TEST_F(OwnershipTest, TheSwitchLocksHoldsNestWithinACopyAndRefuseAnother) {
+    const std::string lockFile = file(kSwitchLockName);
+    {
+        const SwitchLock outer = SwitchLock::Hold(folder.path());
+        EXPECT_TRUE(outer.first());
+        {
+            const std::optional<SwitchLock> inner = SwitchLock::TryToHold(folder.path());
+            ASSERT_TRUE(inner);
+            EXPECT_FALSE(inner->first());
+            // The filtering run's worker holds it on a thread of its own.
+            std::thread([&] { EXPECT_FALSE(SwitchLock::Hold(folder.path()).first()); }).join();
+        }
+        EXPECT_FALSE(LockFile::TryToHold(lockFile));  // another copy's open of it: still held
+    }
+    EXPECT_FALSE(PathExists(lockFile));  // gone with the last hold
+
+    {
+        const std::optional<LockFile> anotherCopy = LockFile::TryToHold(lockFile);
+        ASSERT_TRUE(anotherCopy);
+        EXPECT_FALSE(SwitchLock::TryToHold(folder.path()));
+        try {
+            SwitchLock::Hold(folder.path());
+            ADD_FAILURE() << "held while another copy holds it";
+        } catch (const FileError& e) {
+            EXPECT_EQ(std::string(e.what()), kAnotherCopyAtWork);
+        }
+    }
+
+    // A command holds the lock of its run's folder; without a run, nothing.
+    EXPECT_FALSE(SwitchLock::HoldForCommand().first());
+    EXPECT_FALSE(PathExists(lockFile));
+    StartRunIn(folder.path());
+    const SwitchLock command = SwitchLock::HoldForCommand();
+    EXPECT_TRUE(command.first());
+    EXPECT_TRUE(FileExists(lockFile));
 }
 
 TEST_F(OwnershipTest, ARunHasEndedWhenNobodyHoldsItsLockWhateverProcessHasItsId) {

@@ -197,7 +197,7 @@ TEST_F(BonusFile, FailuresKeepTheOldFileAndSayWhy) {
         AddBonusNumbers(tickets, kExampleList, 2, false);
         FAIL() << "an empty tickets file was rewritten";
     } catch (const FileError& e) {
-        EXPECT_EQ(std::string(e.what()), "Read File Error: " + tickets);
+        EXPECT_EQ(std::string(e.what()), "Read File Error: " + tickets + " (the file is empty)");
     }
     EXPECT_EQ(read(), "");
     EXPECT_THROW(AddBonusNumbers(dir / "none.Txt", kExampleList, 2, false), FileError);

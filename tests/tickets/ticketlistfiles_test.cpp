@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include <sys/stat.h>
+
 #include "ticketstestutil.h"
 
 using namespace ticketstest;
@@ -88,6 +92,34 @@ TEST(TicketListFiles, LoadFromTxtFile) {
     EXPECT_THROW(LoadTicketsFromTextCommand(query, dir / "nothing.Txt", dir / "Tickets.Txt"), FileError);
     EXPECT_EQ(db.ticketRowCount(), 0);
     EXPECT_EQ(ReadBytes(dir / "Tickets.Txt"), "1k2k3ktw4k5k6ktwp");
+}
+
+// A chosen file that cannot be read is named with why; the tickets file stays.
+TEST(TicketListFiles, AChosenFileThatCannotBeReadIsNamedWithWhy) {
+    TestDatabase db;
+    TempFolder dir;
+    Dataset query(db.connection);
+    std::filesystem::create_directory(dir / "folder");
+    ::mkfifo((dir / "fifo").c_str(), 0644);  // refused, not waited on for a writer
+    const struct {
+        std::string path, message;
+    } cases[] = {
+        {dir / "missing", "Cannot open file \"" + dir / "missing" + "\". The file does not exist."},
+        {dir / "folder", "Cannot read file \"" + dir / "folder" + "\". (a folder)"},
+        {dir / "fifo", "Cannot read file \"" + dir / "fifo" + "\". (a FIFO)"},
+    };
+    for (const auto& [path, message] : cases) {
+        SCOPED_TRACE(path);
+        WriteBytes(dir / "Tickets.Txt", "1k2k3ktwp");
+        EXPECT_EQ(LoadTicketsFileCommand(query, path, dir / "Tickets.Txt").copyError, message);
+        try {
+            LoadTicketsFromTextCommand(query, path, dir / "Tickets.Txt");
+            ADD_FAILURE() << "imported";
+        } catch (const FileError& e) {
+            EXPECT_EQ(std::string(e.what()), message);
+        }
+        EXPECT_EQ(ReadBytes(dir / "Tickets.Txt"), "1k2k3ktwp");
+    }
 }
 
 TEST(TicketListFiles, ClearAllTickets) {

@@ -64,12 +64,14 @@ TEST(TicketsFile, AFolderALinkLoopOrAFifoInPlaceOfTheFileIsRefusedNotCountedAsMi
         return std::string("no error");
     };
     ::mkfifo((dir / "fifo").c_str(), 0644);  // refused, not waited on for a writer
-    for (const std::string name : {"folder", "loop", "fifo"}) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"folder", "a folder"}, {"loop", "a loop of symbolic links"}, {"fifo", "a FIFO"}};
+    for (const auto& [name, why] : cases) {
         SCOPED_TRACE(name);
-        const std::string path = dir / name;
-        EXPECT_EQ(messageOf([&] { CountTicketPages(path); }), "Failed to create a mapping file! (" + path + ")");
-        EXPECT_EQ(messageOf([&] { CountTickets(path); }), "File read error! (" + path + ")");
-        EXPECT_EQ(messageOf([&] { ReadTicketsPage(path, 1); }), "File error! (" + path + ")");
+        const std::string place = " (" + dir / name + ": " + why + ")";
+        EXPECT_EQ(messageOf([&] { CountTicketPages(dir / name); }), "Failed to create a mapping file!" + place);
+        EXPECT_EQ(messageOf([&] { CountTickets(dir / name); }), "File read error!" + place);
+        EXPECT_EQ(messageOf([&] { ReadTicketsPage(dir / name, 1); }), "File error!" + place);
     }
     // A link that leads nowhere is a missing file.
     fs::create_symlink(dir / "nowhere", dir / "dangling");
@@ -406,13 +408,15 @@ TEST(TicketsFile, TicketsFileToTextWritesTheTicketText) {
 TEST(TicketsFile, TicketsFileToTextOfAMissingOrEmptyFileRaisesAndKeepsTheTarget) {
     TempFolder dir;
     WriteBytes(dir / "out.txt", "keep me");
-    for (const std::string& source : {dir / "missing", dir / "empty"}) {
-        if (source == dir / "empty") WriteBytes(source, "");
+    WriteBytes(dir / "empty", "");
+    const std::pair<std::string, std::string> cases[] = {{dir / "missing", "No such file or directory"},
+                                                         {dir / "empty", "the file is empty"}};
+    for (const auto& [source, why] : cases) {
         try {
             TicketsFileToText(source, dir / "out.txt");
             FAIL() << source;
         } catch (const FileError& e) {
-            EXPECT_EQ(std::string(e.what()), "Read File Error! (" + source + ")");
+            EXPECT_EQ(std::string(e.what()), "Read File Error! (" + source + ": " + why + ")");
         }
         EXPECT_EQ(ReadBytes(dir / "out.txt"), "keep me");
     }

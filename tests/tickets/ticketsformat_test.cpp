@@ -222,13 +222,16 @@ TEST(TicketsFormat, AppendDecimal) {
 
 TEST(TicketsFormat, FilePiecesEndAfterATicketAndMakeUpTheFile) {
     TempFolder dir;
-    for (const std::string& path : {dir / "missing", dir / "empty"}) {
-        if (path == dir / "empty") WriteBytes(path, "");
+    WriteBytes(dir / "empty", "");
+    const std::pair<std::string, std::string> cases[] = {{dir / "missing", "No such file or directory"},
+                                                         {dir / "empty", "the file is empty"}};
+    for (const auto& [path, why] : cases) {
         try {
             TicketsFilePieces pieces(path, "Read File Error!");
             FAIL() << path;
         } catch (const FileError& e) {
-            EXPECT_EQ(std::string(e.what()), "Read File Error! (" + path + ")");
+            EXPECT_EQ(std::string(e.what()), "Read File Error! (" + path + ": " + why + ")");
+            EXPECT_EQ(e.reason(), why);
         }
     }
     // Tickets of every length, stretches longer than the pieces (and than

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "platform/convert.h"
 #include "tickets/ticketsfile.h"
 #include "ticketstestutil.h"
@@ -154,7 +156,7 @@ TEST(TicketsView, TicketsViewAtPageCountsTheFileAndKeepsTheSavedPageWithinIt) {
         EXPECT_EQ(counted.view.totalPages, c.pages);
         EXPECT_EQ(counted.view.ticketCount, c.count);
         EXPECT_EQ(counted.view.currentPage, c.page);
-        EXPECT_EQ(counted.countError, c.refused ? "Failed to create a mapping file! (" + file + ")" : "");
+        EXPECT_EQ(counted.countError, c.refused ? "Failed to create a mapping file! (" + file + ": a folder)" : "");
         const Rows rows = db.ticketRows();
         EXPECT_EQ(rows.empty() ? "" : rows.front()[0], c.firstId);
         if (!rows.empty()) {
@@ -284,8 +286,12 @@ TEST(TicketsPaging, ShowPriorAndNextPage) {
 }
 
 TEST(TicketsPaging, PageChooser) {
-    EXPECT_EQ(PageChooserItems(3), (std::vector<std::string>{"1", "2", "3"}));
-    EXPECT_TRUE(PageChooserItems(0).empty());
+    EXPECT_EQ(PageChooserCount(3), 3);
+    EXPECT_EQ(PageChooserCount(0), 0);
+    EXPECT_EQ(PageChooserCount(-1), 0);
+    EXPECT_EQ(PageChooserCount(5000000000LL), INT_MAX);
+    EXPECT_EQ(PageChooserItem(0), "1");
+    EXPECT_EQ(PageChooserItem(2749999), "2750000");
     EXPECT_EQ(PageChooserIndex(2, 3), 1);
     EXPECT_EQ(PageChooserIndex(4, 3), -1);
     EXPECT_EQ(PageChooserIndex(1, 0), -1);

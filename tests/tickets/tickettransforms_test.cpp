@@ -117,8 +117,9 @@ TEST(Transforms, DeleteTaggedAndUntaggedTickets) {
     EXPECT_EQ(CountTickets(dir / "t"), 0);
     EXPECT_EQ(CountTicketPages(dir / "t"), 0);
     // ... and a later sort or duplicate removal of that empty file raises.
-    ExpectMessage([&] { SortTicketNumbers(dir / "t"); }, "Read File Error! (" + dir / "t" + ")");
-    ExpectMessage([&] { RemoveDuplicateTickets(dir / "t"); }, "Read File Error! (" + dir / "t" + ")");
+    ExpectMessage([&] { SortTicketNumbers(dir / "t"); }, "Read File Error! (" + dir / "t" + ": the file is empty)");
+    ExpectMessage([&] { RemoveDuplicateTickets(dir / "t"); },
+                  "Read File Error! (" + dir / "t" + ": the file is empty)");
 }
 
 TEST(Transforms, DeletionKeepsPageMarksRight) {
@@ -245,10 +246,18 @@ TEST(Transforms, DuplicatesMergeSmallTicketsWithManyLongerOnes) {
 
 TEST(Transforms, MissingOrEmptyFileRaisesTheFunctionsMessageAndChangesNothing) {
     TempFolder dir;
-    for (const std::string& path : {dir / "missing", dir / "empty"}) {
-        if (path == dir / "empty") WriteBytes(path, "");
-        // The function's own text, then the file it could not read.
-        const std::string place = " (" + path + ")";
+    WriteBytes(dir / "empty", "");
+    std::filesystem::create_directory(dir / "folder");
+    const struct {
+        std::string path, why;
+    } cases[] = {
+        {dir / "missing", "No such file or directory"},
+        {dir / "empty", "the file is empty"},
+        {dir / "folder", "a folder"},
+    };
+    for (const auto& [path, why] : cases) {
+        // The function's own text, then the file it could not read and why.
+        const std::string place = " (" + path + ": " + why + ")";
         ExpectMessage([&] { SortTicketNumbers(path); }, "Read File Error!" + place);
         ExpectMessage([&] { DeleteXTagTickets(path); }, "Read File Error!" + place);
         ExpectMessage([&] { DeleteBlankTagTickets(path); }, "Read FileError!" + place);
@@ -257,7 +266,7 @@ TEST(Transforms, MissingOrEmptyFileRaisesTheFunctionsMessageAndChangesNothing) {
     }
     EXPECT_FALSE(FileExists(dir / "missing"));
     EXPECT_EQ(ReadBytes(dir / "empty"), "");
-    EXPECT_EQ(dir.files(), std::vector<std::string>{"empty"});
+    EXPECT_EQ(dir.files(), (std::vector<std::string>{"empty", "folder"}));
 }
 
 // A write that fails half way (here: the file size limit of the process, which

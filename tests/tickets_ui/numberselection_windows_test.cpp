@@ -447,7 +447,8 @@ private slots:
         });
         OpenAddBonusNumbers(nullptr, s.lottery, [&] { reloaded = true; });
         QVERIFY(!reloaded);
-        QCOMPARE(Shown("error").last(), QString::fromStdString("Read File Error: " + s.lottery.ticketsFile));
+        QCOMPARE(Shown("error").last(),
+                 QString::fromStdString("Read File Error: " + s.lottery.ticketsFile + " (the file is empty)"));
         QCOMPARE(s.tickets(), std::string());
         QCOMPARE(s.rows(), QStringList({"1:3 5 7 4 12: "}));
     }

@@ -4,13 +4,18 @@
 #include "app/ui/mainwindow.h"
 #include "core/datamod.h"
 #include "core/ui/shellcontext.h"
+#include "platform/lockfile.h"
+#include "platform/process.h"
+#include "platform/switchlock.h"
 #include "platform/textfile.h"
 #include "platform/ui/datasetmodel.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/widgets.h"
+#include "tickets/randomlines.h"
 #include "tickets/ui/gotoform.h"
 #include "tickets/ui/onelinepicker.h"
+#include "tickets/ui/positionpanel.h"
 #include "tickets/ui/ticketsmenus.h"
 #include "tickets/ui/ticketspagebars.h"
 #include "tickets/ui/ticketspanel.h"
@@ -27,6 +32,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -320,6 +326,45 @@ private slots:
         }
     }
 
+    // While another copy of the program holds the switch lock of the program
+    // folder (a save or an open of its at work), a command that would rewrite
+    // the tickets or the random lines says so and changes nothing: not the
+    // file, not the page on show, not the list of random lines.
+    void whileAnotherCopyIsAtWorkTheCommandsChangeNothingAndSaySo() {
+        ProgramRun run;
+        run.rundown123();
+        run.shell().Position->onGenerateRandomLinesClicked();
+        StartRunIn(run.folder.path());
+        const std::optional<LockFile> anotherCopy = LockFile::TryToHold(run.path(kSwitchLockName));
+        QVERIFY(anotherCopy);
+        const QStringList rows = run.rows();
+        const std::string bytes = run.ticketsBytes();
+        const std::string randomLines = ReadWholeFile(run.path(kRandomLinesFile));
+        QListWidget* randomList = run.shell().Position->randomLinesList;
+        const int randomRows = randomList->count();
+        const std::pair<const char*, std::function<void()>> commands[] = {
+            {"Rundown", [&] { run.w().onGenerateClicked(); }},
+            {"Array: Low->High", [&] { run.w().ArraySmallBig1Click(); }},
+            {"Remove Duplicates", [&] { run.w().RemoveDuplicates1Click(); }},
+            {"Load Drawings...", [&] { run.w().Last10Drawings1Click(); }},
+            {"Clear All Tickets...",
+             [&] {
+                 Dialogs::ScriptAnswer(true);
+                 run.w().ClearTickets1Click();
+             }},
+            {"random lines", [&] { run.shell().Position->onGenerateRandomLinesClicked(); }},
+        };
+        for (const auto& [name, command] : commands) {
+            Dialogs::ClearShown();
+            QVERIFY2(!Guarded(command), name);
+            QVERIFY2(run.lastError() == QString::fromStdString(kAnotherCopyAtWork), name);
+            QVERIFY2(run.rows() == rows && run.ticketsBytes() == bytes, name);
+            QVERIFY2(ReadWholeFile(run.path(kRandomLinesFile)) == randomLines && randomList->count() == randomRows,
+                     name);
+        }
+        StartRunIn("");
+    }
+
     void thePageChooserJumpsToTheChosenPage() {
         ProgramRun run;
         run.importText(ticketLines(250));
@@ -353,6 +398,30 @@ private slots:
         run.w().Goto1Click();
         QCOMPARE(run.paging().currentPage, 1);
         QCOMPARE(run.rows().size(), 100);
+    }
+
+    // The chooser of a tickets file of 275,000,000 tickets lists its
+    // 2,750,000 pages without an item each: the list drops 15 rows under the
+    // box, End reaches the last page, and the longest number shows whole.
+    void theChooserListsEveryPageOfAHugeTicketsFile() {
+        TgotoForm chooser;
+        chooser.ListPages(2750000, 1375000);
+        QCOMPARE(chooser.ComboPage->count(), 2750000);
+        QCOMPARE(chooser.ComboPage->itemText(0), QString("1"));
+        QCOMPARE(chooser.ComboPage->currentText(), QString("1375000"));
+        chooser.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chooser));
+        chooser.ComboPage->showPopup();
+        QAbstractItemView* list = chooser.ComboPage->view();
+        QTRY_VERIFY(list->isVisible());
+        QCOMPARE(list->height() / list->sizeHintForRow(0), 15);
+        QTest::keyClick(list, Qt::Key_End);
+        QTest::keyClick(list, Qt::Key_Return);
+        QTRY_VERIFY(!list->isVisible());
+        QCOMPARE(chooser.ComboPage->currentText(), QString("2750000"));
+        QCOMPARE(CutControlTexts(chooser), QStringList());
+        QTest::keyClick(chooser.ComboPage, Qt::Key_Return);
+        QVERIFY(chooser.OkPressed);
     }
 
     void theChooserWithNoPageRefusesOk() {

@@ -3,12 +3,54 @@
 #include "platform/ui/tcolor.h"
 #include "tickets/ticketsview.h"
 
+#include <algorithm>
+
+#include <QAbstractListModel>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListView>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace {
+
+// The page list drops down under its box, 15 rows of it, whatever the style:
+// a style that drops a list as a menu over the box measures every row first.
+class DropDownListStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_ComboBox_Popup) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+}  // namespace
+
+// The page numbers "1" .. the last page, each made when a row is asked for:
+// the list of a tickets file of millions of pages holds no item per page.
+class PageNumbersModel : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    void setPages(int pages) {
+        beginResetModel();
+        pages_ = pages;
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : pages_; }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || index.row() >= pages_ || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+        return QString::fromStdString(PageChooserItem(index.row()));
+    }
+
+private:
+    int pages_ = 0;
+};
 
 TgotoForm::TgotoForm(QWidget* owner) : FormDialog(owner) {
     setObjectName("gotoForm");
@@ -20,6 +62,17 @@ TgotoForm::TgotoForm(QWidget* owner) : FormDialog(owner) {
     ComboPage = new QComboBox(this);
     ComboPage->setObjectName("ComboPage");
     ComboPage->setEditable(false);
+    // Before its list is made, which takes its scroll bar from the style; the
+    // window keeps the style until the box has gone.
+    auto* dropDown = new DropDownListStyle;
+    dropDown->setParent(this);
+    ComboPage->setStyle(dropDown);
+    pages_ = new PageNumbersModel(ComboPage);
+    ComboPage->setModel(pages_);
+    // Sized for the longest page number, not measured over every page; the
+    // list lays out its rows alike, not each one.
+    ComboPage->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    if (auto* list = qobject_cast<QListView*>(ComboPage->view())) list->setUniformItemSizes(true);
     ComboPage->setMaxVisibleItems(15);
     QPalette palette = ComboPage->palette();
     palette.setColor(QPalette::ButtonText, TColorToQColor(TColors::Navy));
@@ -48,9 +101,11 @@ TgotoForm::TgotoForm(QWidget* owner) : FormDialog(owner) {
     setTabOrder(cancelButton, okButton);
 }
 
-void TgotoForm::ListPages(int totalPages, int currentPage) {
-    ComboPage->clear();
-    for (const auto& page : PageChooserItems(totalPages)) ComboPage->addItem(QString::fromStdString(page));
+void TgotoForm::ListPages(long long totalPages, int currentPage) {
+    const int pages = PageChooserCount(totalPages);
+    pages_->setPages(pages);
+    // A digit more than the last page has: digits are a little wider than the "x" it is measured by.
+    ComboPage->setMinimumContentsLength(static_cast<int>(PageChooserItem(std::max(pages, 1) - 1).size()) + 1);
     ComboPage->setCurrentIndex(PageChooserIndex(currentPage, totalPages));
 }
 

@@ -3,6 +3,7 @@
 // and hands the chosen one back through the OK flag.
 #include "platform/ui/widgets.h"
 
+class PageNumbersModel;
 class QComboBox;
 class QLabel;
 
@@ -12,8 +13,8 @@ public:
     explicit TgotoForm(QWidget* owner = nullptr);
 
     // Lists the pages "1" .. totalPages and selects the current one (none when
-    // it lies outside them).
-    void ListPages(int totalPages, int currentPage);
+    // it lies outside them). The list computes its rows as they are shown.
+    void ListPages(long long totalPages, int currentPage);
 
     // Goes to the chosen page, then closes.
     void onOkClicked();
@@ -34,4 +35,5 @@ protected:
 private:
     // Enter in the page list presses "Ok(&O)".
     bool ComboPageKeyDown(const QKeyEvent* key);
+    PageNumbersModel* pages_ = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "core/ui/shellcontext.h"
 #include "platform/convert.h"
+#include "platform/switchlock.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/widgets.h"
@@ -520,6 +521,8 @@ void PositionPanel::PickColdNumbersLast50Drawings1Click() { PickHotColdNumbers(H
 // ------------------------------------------------------------------ random lines
 
 void PositionPanel::onGenerateRandomLinesClicked() {
+    // Nothing changes, on show or in the file, while another copy works on the files.
+    const SwitchLock lock = SwitchLock::HoldForCommand();
     randomLinesList->clear();
     const int count = StrToInt(randomCountBox->currentText().toStdString());
     const std::vector<std::string> lines = MakeRandomLines(count, shell_.lottery().matchCount);

@@ -4,6 +4,7 @@
 #include "core/lotterysettings.h"
 #include "core/programlocation.h"
 #include "core/ui/shellcontext.h"
+#include "platform/switchlock.h"
 #include "platform/ui/datasetmodel.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
@@ -328,6 +329,7 @@ void TicketsPanel::onGenerateClicked() {
     Dataset& query = ticketsQuery();
     const std::string& ticketsFile = shell_.lottery().ticketsFile;
     TicketsView view;
+    const SwitchLock lock = SwitchLock::HoldForCommand();  // the rundown and the sums as one rewrite
     keepPageOnFailure(query, ticketsFile, paging_.currentPage, *pageIndex_, [&] {
         EmptyTicketsTable(query);
         BuildRundownTickets(gameDigits, Picker->picked(), ticketsFile, Picker->rundownKindBox->currentIndex());

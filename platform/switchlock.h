@@ -1,0 +1,61 @@
+#pragma once
+// The switch lock of a program folder, "Switch_Lock" (lockfile.h). A save or
+// an open of a project or a filter set holds it while it switches its files
+// (app/fileswitch.h), and so does every command that rewrites one of the
+// files such a switch reads or replaces: the tickets file, randomlines.txt,
+// the filter conditions and their work copy. A copy of the program that
+// finds another copy holding it changes nothing and says so
+// (kAnotherCopyAtWork); it never waits.
+//
+// The holds of one process nest: a save holds the lock while it fills the
+// filters' work copy, which takes it too; the filtering run's worker takes it
+// while the command that started the run holds it. The first hold of the
+// process takes the file lock, the last one to go lets go of it, whatever
+// thread each runs on: a flock held on one open of the file refuses every
+// other open, in this process too.
+#include "textfile.h"
+
+#include <optional>
+#include <string>
+
+inline const std::string kSwitchLockName = "Switch_Lock";
+// Said while another copy of the program holds the switch lock.
+inline const std::string kAnotherCopyAtWork =
+    "Another copy of the program is saving or opening a project or a filter set, or changing the tickets or the "
+    "filters: try again when it has finished.";
+
+// The FileError of a hold refused while another copy holds the lock.
+class AnotherCopyAtWork : public FileError {
+public:
+    AnotherCopyAtWork() : FileError(kAnotherCopyAtWork) {}
+};
+
+class SwitchLock {
+public:
+    // Holds the switch lock of `programFolder`; throws AnotherCopyAtWork while
+    // another copy holds it, and FileError (the lock file and why) when no
+    // lock can be made there.
+    static SwitchLock Hold(const std::string& programFolder);
+    // The same; none while another copy holds it.
+    static std::optional<SwitchLock> TryToHold(const std::string& programFolder);
+    // What a command that rewrites such a file holds: the switch lock of this
+    // process's run folder (process.h), as Hold. A process that has started
+    // no run works on no program folder that another copy could share: it
+    // holds nothing then.
+    static SwitchLock HoldForCommand();
+
+    SwitchLock(SwitchLock&& other) noexcept;
+    SwitchLock& operator=(SwitchLock&& other) noexcept;
+    SwitchLock(const SwitchLock&) = delete;
+    SwitchLock& operator=(const SwitchLock&) = delete;
+    ~SwitchLock();
+
+    // Whether this hold took the file lock: no other hold of this process had it.
+    bool first() const { return first_; }
+
+private:
+    SwitchLock(std::string folder, bool first) : folder_(std::move(folder)), first_(first) {}
+    void release();
+    std::string folder_;  // canonical, with a trailing '/'; "" when it holds nothing
+    bool first_ = false;
+};
