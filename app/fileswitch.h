@@ -11,46 +11,44 @@
 // this process holds no other hold of the lock: a journal there may be that
 // of its own switch at work.
 //
-// The new files are written beside the old ones and a small journal in the
-// program folder, made anew (never over another) and then added to, names
-// first what the switch may change (its targets) and then each step, by
-// canonical paths. Rows about to be replaced are first kept in a scratch
-// database. The journal's completion record, written once every new file is
-// whole and every table holds its new rows, is the point from which the
-// switch counts as made: the new files are then renamed over the old ones. A
-// switch cut short (the process killed) is finished at the next start when
-// its journal holds the completion record, and otherwise rolled back: its new
-// files removed, the folders it made removed when empty and the kept rows put
-// back. Every new file is named in the journal before it is made, and also in
-// the process's scratch list where the start-up clean-up would not find it
-// (platform/scratchfiles.h).
+// The new files are written beside the old ones, under scratch names with a
+// random token, and a small journal in the program folder, put in place whole
+// with its head (never over another) and then added to, names first what the
+// switch may change (its targets) and then each step, by canonical paths,
+// with the identity of each file it replaces or removes as it was before, and
+// of each new file once made and once whole (app/switchjournal.h). Rows about
+// to be replaced are first kept in a scratch database. The journal's
+// completion record, written once every new file is whole and every table
+// holds its new rows, is the point from which the switch counts as made: the
+// new files are then renamed over the old ones. A switch cut short (the
+// process killed) is finished at the next start when its journal holds the
+// completion record, and otherwise rolled back: its new files removed, the
+// folders it made removed when empty and the kept rows put back. Every new
+// file is named in the journal before it is made, and also in the process's
+// scratch list (platform/scratchfiles.h).
 //
-// What a journal names is checked before anything is done: every path must
-// be one of its targets' files or folders, or a scratch name beside one of
-// them, canonical now; and the folders are acted in without following links.
-// A journal of the previous version, which names no targets, is acted on
-// only for its scratch files (its removals and folders are passed over). A
-// journal that cannot be read (damaged on the disk, not a file, larger than a
-// journal can be), that names anything else, or that cannot be settled (the
-// rows it kept are gone) would leave every later switch waiting for it: it
-// is set aside under a name that says so, never deleted, and the user is
-// told once.
+// What a journal names is checked before anything is done: it must be of this
+// version's form and written in this program folder; every path must be one
+// of its targets' files or folders, or a scratch name beside one of them,
+// canonical now; its own targets must be the program's own files
+// (IsOwnSwitchFile); and every file it would rename, remove or change must
+// still be exactly the one it recorded. The folders are acted in without
+// following links. A journal that cannot be read (damaged on the disk, not a
+// file, larger than a journal can be), of another form (an earlier version's),
+// that names anything else or a file that is no longer the one recorded, or
+// that cannot be settled (the rows it kept are gone) would leave every later
+// switch waiting for it: it is set aside whole under a name that says so,
+// never deleted, nothing it names is touched, and the user is told once,
+// with the files that may be some old and some new.
+#include "app/switchjournal.h"
 #include "platform/ownfiles.h"
 #include "platform/scratchfiles.h"
 #include "platform/switchlock.h"
+#include "platform/textfile.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
-
-inline const std::string kSwitchJournalName = "Switch_Journal.txt";
-
-// What a switch may change, named at the head of its journal.
-struct SwitchTargets {
-    std::string project = {};                // a ".pr2" file, its folder and the folder's files; "" for none
-    std::string filterSet = {};              // a ".FLT" file, its folder and the folder's database; "" for none
-    std::vector<std::string> ownFiles = {};  // files of the program's own, where the start-up clean-up looks
-};
 
 class FileSetSwitch {
 public:
@@ -85,24 +83,26 @@ public:
     // The commit point, then the new files take the old ones' places.
     void complete();
 
-    // One step of a switch as its journal names it.
-    struct Record {
-        std::string kind;                // see the journal's writer
-        std::vector<std::string> paths;  // canonical
-    };
-
 private:
-    void record(Record r);
-    void writeToJournal(const std::string& text);
+    // Adds the steps to the journal in one write (the first puts the journal
+    // in place, with its head), made durable unless no step relies on them yet
+    // (the next durable one takes them along). std::invalid_argument for a
+    // step its targets do not allow.
+    void record(const SwitchRecords& steps, bool durable = true);
+    void startJournal(const std::string& text);
     void removeJournal();
+    // The record of what is at `path` now, before a step changes it.
+    SwitchRecord beforeRecord(const std::string& path) const;
     std::string newFileFor(const std::string& target);
+    // Records a new file, made and not yet written, in the journal and the scratch list.
+    MadeHook madeHook(const std::string& path);
+    void recordWhole(const std::string& path);
     std::string folder_;
-    std::string journal_;
+    std::string journalPath_;
     SwitchLock lock_;
-    std::vector<Record> records_;  // its head (the process and the targets) first
-    size_t headSize_ = 0;
+    SwitchJournal journal_;
     int journalFile_ = -1;                // the journal, once its first step made it
-    std::vector<ScratchFileNote> notes_;  // of the new files, where the start would not look
+    std::vector<ScratchFileNote> notes_;  // of the new files
     bool done_ = false;
 };
 
@@ -118,10 +118,9 @@ std::string FinishInterruptedSwitch(const std::string& programFolder);
 // then this process's run started (its run lock, its scratch list). While
 // another copy holds the switch lock, none of that clean-up is done (the
 // files may be that copy's, or needed to settle a switch), and the result is
-// kAnotherCopyAtWork; where no switch lock can be made, none is done either
-// and the result is "". Otherwise the result is the messages for the journal
-// and the scratch lists set aside ("" when none was).
+// kAnotherCopyAtWork. Something other than a file at the switch lock's name
+// (which nobody can hold) is set aside first; where no switch lock can be
+// made even so, none of the clean-up is done and the result says so.
+// Otherwise the result is the messages for what was set aside, one each,
+// separated by blank lines ("" when nothing was).
 std::string CleanUpAtStart(const std::string& programFolder);
-
-// What the user is told of a journal or scratch list set aside.
-std::string SetAsideMessage(const SetAsideRecord& setAside);

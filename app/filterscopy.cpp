@@ -97,7 +97,7 @@ void ReplaceFiltersFromFile(Connection& mainDb, Connection& filtersDb, const std
 }
 
 void CopyFilterRows(const std::string& fromPath, const std::string& fromTable, const std::string& toPath,
-                    const std::string& toTable) {
+                    const std::string& toTable, bool toScratch) {
     Rows rows;
     {
         Connection from;
@@ -109,6 +109,7 @@ void CopyFilterRows(const std::string& fromPath, const std::string& fromTable, c
     Connection to;
     to.setDatabasePath(toPath);
     to.open();
+    if (toScratch) to.query("PRAGMA journal_mode=MEMORY");
     requireFilterFields(to, toTable, toPath);
     replaceRows(to, toTable, rows);
 }

@@ -34,9 +34,12 @@ void FillFiltersWorkCopy(Connection& mainDb, Connection& filtersDb, const std::s
 void ReplaceFiltersFromFile(Connection& mainDb, Connection& filtersDb, const std::string& path);
 
 // Replaces every row of `toTable` in the database at `toPath` by the rows of
-// `fromTable` in the database at `fromPath`, on connections of its own.
+// `fromTable` in the database at `fromPath`, on connections of its own. Into a
+// scratch copy (`toScratch`), SQLite keeps its rollback journal in memory:
+// no file of its own is left beside the copy when it is cut short (the copy,
+// named in a journal, is removed then).
 void CopyFilterRows(const std::string& fromPath, const std::string& fromTable, const std::string& toPath,
-                    const std::string& toTable);
+                    const std::string& toTable, bool toScratch = false);
 
 // Fills the work copy and copies it into the lottery's folder (a lottery whose
 // name cannot be a folder has none; a failed copy is not reported).

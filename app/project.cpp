@@ -11,7 +11,6 @@
 namespace {
 
 const std::string kTicketsName = "Tickets.Txt";
-const std::string kRandomLinesName = "randomlines.txt";
 
 std::string randomLinesOf(const Lottery& lottery) { return lottery.appPath + kRandomLinesName; }
 

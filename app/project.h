@@ -11,6 +11,8 @@ class Connection;
 struct Lottery;
 
 inline const char* const kProjectFilter = "Project file(*.pr2)|*.pr2";
+// The random lines of the program folder and of a project folder.
+inline const std::string kRandomLinesName = "randomlines.txt";
 
 // The chosen path when the extension at the first "." of its file-name part
 // is ".pr2" or ".PR2", otherwise the chosen path + ".pr2".

@@ -9,11 +9,54 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <climits>
 
 namespace {
 
 constexpr int kMostSetAsideNames = 1000;
+
+const std::string kRecordEnd = "\r\n";
+
+std::string escaped(const std::string& field) {
+    std::string out;
+    out.reserve(field.size());
+    for (const char c : field) {
+        switch (c) {
+            case '%': out += "%25"; break;
+            case '\t': out += "%09"; break;
+            case '\r': out += "%0D"; break;
+            case '\n': out += "%0A"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+std::optional<std::string> unescaped(std::string_view field) {
+    std::string out;
+    for (size_t i = 0; i < field.size(); ++i) {
+        if (field[i] != '%') {
+            out += field[i];
+            continue;
+        }
+        const std::string_view code = field.substr(i + 1, 2);
+        if (code == "25") out += '%';
+        else if (code == "09") out += '\t';
+        else if (code == "0D") out += '\r';
+        else if (code == "0A") out += '\n';
+        else return std::nullopt;
+        i += 2;
+    }
+    return out;
+}
+
+std::optional<unsigned long long> decimal(const std::string& text) {
+    unsigned long long value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
 
 bool isPlainName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
@@ -42,27 +85,99 @@ struct ClosedAtEnd {
 
 }  // namespace
 
+std::string RecordLineText(const RecordLine& line) {
+    std::string text = line.kind;
+    // Appended piece by piece, as in setAsideName (-Wrestrict of GCC 12 at -O3).
+    for (const std::string& field : line.fields) text.append("\t").append(escaped(field));
+    return text.append(kRecordEnd);
+}
+
+std::optional<std::vector<RecordLine>> ParseRecordLines(std::string_view text) {
+    std::vector<RecordLine> lines;
+    for (size_t end = text.find(kRecordEnd); end != std::string_view::npos; end = text.find(kRecordEnd)) {
+        const std::string_view line = text.substr(0, end);
+        text.remove_prefix(end + kRecordEnd.size());
+        if (line.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos) return std::nullopt;
+        RecordLine record;
+        size_t start = 0;
+        for (size_t tab = line.find('\t'); tab != std::string_view::npos; tab = line.find('\t', start)) {
+            if (start > 0) {
+                const auto field = unescaped(line.substr(start, tab - start));
+                if (!field) return std::nullopt;
+                record.fields.push_back(*field);
+            } else {
+                record.kind = std::string(line.substr(0, tab));
+            }
+            start = tab + 1;
+        }
+        if (start > 0) {
+            const auto field = unescaped(line.substr(start));
+            if (!field) return std::nullopt;
+            record.fields.push_back(*field);
+        } else {
+            record.kind = std::string(line);
+        }
+        lines.push_back(std::move(record));
+    }
+    return lines;
+}
+
+FileIdentity IdentityOfStatus(const struct stat& st) {
+    return FileIdentity{static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino),
+                        static_cast<long long>(st.st_size),
+                        static_cast<long long>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
+}
+
+std::vector<std::string> IdentityFields(const FileIdentity& identity, bool whole) {
+    std::vector<std::string> fields{std::to_string(identity.device), std::to_string(identity.inode)};
+    if (whole) {
+        fields.push_back(std::to_string(identity.size));
+        fields.push_back(std::to_string(identity.modified));
+    }
+    return fields;
+}
+
+std::optional<FileIdentity> IdentityFromFields(const std::vector<std::string>& fields, size_t first, size_t count) {
+    if ((count != 2 && count != 4) || first + count > fields.size()) return std::nullopt;
+    std::vector<unsigned long long> numbers;
+    for (size_t i = first; i < first + count; ++i) {
+        const auto number = decimal(fields[i]);
+        if (!number || (i >= first + 2 && *number > static_cast<unsigned long long>(LLONG_MAX))) return std::nullopt;
+        numbers.push_back(*number);
+    }
+    FileIdentity identity{numbers[0], numbers[1]};
+    if (count == 4) {
+        identity.size = static_cast<long long>(numbers[2]);
+        identity.modified = static_cast<long long>(numbers[3]);
+    }
+    return identity;
+}
+
 OwnRecord ReadOwnRecord(const std::string& path, size_t cap) {
+    const OwnRecord cannotRead{OwnRecord::State::Unfit, {}, "a file that cannot be read"};
+    const OwnRecord tooLarge{OwnRecord::State::Unfit, {}, "larger than a record of the program's can be"};
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0) {
-        return {errno == ENOENT || errno == ENOTDIR ? OwnRecord::State::Missing : OwnRecord::State::Unfit, {}};
+        if (errno == ENOENT || errno == ENOTDIR) return {};
+        return cannotRead;
     }
     // Checked before the open too, which a device might answer.
-    if (!S_ISREG(st.st_mode) || static_cast<unsigned long long>(st.st_size) > cap) return {OwnRecord::State::Unfit, {}};
+    if (!S_ISREG(st.st_mode)) return {OwnRecord::State::Unfit, {}, NotAFileKind(st.st_mode)};
+    if (static_cast<unsigned long long>(st.st_size) > cap) return tooLarge;
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return {OwnRecord::State::Unfit, {}};
+    if (fd < 0) return cannotRead;
     ClosedAtEnd closed{fd};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return {OwnRecord::State::Unfit, {}};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return cannotRead;
     OwnRecord record{OwnRecord::State::Read, std::string(cap + 1, '\0')};
     size_t got = 0;
     while (got < record.bytes.size()) {
         const ssize_t n = ::read(fd, record.bytes.data() + got, record.bytes.size() - got);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return {OwnRecord::State::Unfit, {}};
+        if (n < 0) return cannotRead;
         if (n == 0) break;
         got += static_cast<size_t>(n);
     }
-    if (got > cap) return {OwnRecord::State::Unfit, {}};  // it grew past the cap since
+    if (got > cap) return tooLarge;  // it grew past the cap since
     record.bytes.resize(got);
     return record;
 }
@@ -113,6 +228,19 @@ std::vector<std::string> CheckedFolder::names() const {
     }
     ::closedir(dir);
     return names;
+}
+
+FolderEntry CheckedFolder::entry(const std::string& name) const {
+    struct stat st {};
+    if (!isPlainName(name)) return {FolderEntry::Kind::Unreachable};
+    if (::fstatat(fd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        return {errno == ENOENT ? FolderEntry::Kind::Missing : FolderEntry::Kind::Unreachable};
+    }
+    FolderEntry found{S_ISREG(st.st_mode)   ? FolderEntry::Kind::File
+                      : S_ISDIR(st.st_mode) ? FolderEntry::Kind::Folder
+                                            : FolderEntry::Kind::Other,
+                      IdentityOfStatus(st), static_cast<unsigned long>(st.st_nlink), NotAFileKind(st.st_mode)};
+    return found;
 }
 
 bool CheckedFolder::isFile(const std::string& name) const {
@@ -171,4 +299,16 @@ bool RemoveCheckedEmptyFolder(const std::string& path) {
 
 bool IsCheckedFile(const std::string& path) {
     return inCheckedFolder(path, [](const CheckedFolder& f, const std::string& name) { return f.isFile(name); });
+}
+
+FolderEntry CheckedEntry(const std::string& path) {
+    const std::string trimmed = WithoutTrailingSlash(path);
+    const std::string folder = ParentFolder(trimmed);
+    const std::optional<CheckedFolder> checked = CheckedFolder::Open(folder);
+    if (!checked) {
+        struct stat st {};
+        const bool missing = ::stat(folder.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR);
+        return {missing ? FolderEntry::Kind::Missing : FolderEntry::Kind::Unreachable};
+    }
+    return checked->entry(trimmed.substr(folder.size()));
 }

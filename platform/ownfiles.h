@@ -5,15 +5,60 @@
 // without waiting (a FIFO or a device is never opened for reading) and
 // without following a link; anything else is set aside, never deleted. The
 // paths a record names are acted on only where they are canonical now, in
-// their folder opened once and checked, never through a link.
+// their folder opened once and checked, never through a link, and only when
+// the entry there is still the one the record says its run made or found.
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+struct stat;
+
+// The records are text, one a line ended by CR LF: a kind, then its fields,
+// each after a tab. A field keeps every byte: '%', tab, CR and LF are written
+// as "%25", "%09", "%0D" and "%0A". Each record is added with one write, so a
+// kill leaves at most the last one cut short, which counts as none.
+struct RecordLine {
+    std::string kind;
+    std::vector<std::string> fields;
+    bool operator==(const RecordLine&) const = default;
+};
+std::string RecordLineText(const RecordLine& line);
+// The whole records of the text; none when a field holds a '%' of no other
+// code or a record holds a NUL (the program writes neither).
+std::optional<std::vector<RecordLine>> ParseRecordLines(std::string_view text);
+
+// What tells a file (or folder) a record names from any other: where it
+// lives, its device and inode, and, once it is written whole, its size and
+// time of last change (nanoseconds), which a rename keeps.
+struct FileIdentity {
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+    long long size = 0;
+    long long modified = 0;
+    bool operator==(const FileIdentity&) const = default;
+    bool sameFile(const FileIdentity& other) const { return device == other.device && inode == other.inode; }
+};
+FileIdentity IdentityOfStatus(const struct stat& status);
+// The identity as record fields: device and inode, then size and time when `whole`.
+std::vector<std::string> IdentityFields(const FileIdentity& identity, bool whole);
+// The identity from `count` (2 or 4) fields from `first` on; none unless each is a decimal number.
+std::optional<FileIdentity> IdentityFromFields(const std::vector<std::string>& fields, size_t first, size_t count);
+
+// What is at a path, not following a link at its end.
+struct FolderEntry {
+    // Unreachable: its folder is there but not canonical now, or cannot be opened.
+    enum class Kind { Missing, File, Folder, Other, Unreachable } kind = Kind::Missing;
+    FileIdentity identity = {};  // of a file or folder
+    unsigned long links = 0;
+    // "a folder", "a link", "a FIFO", ... for a message ("" for a file and for nothing at all).
+    std::string what = {};
+};
+
 struct OwnRecord {
     enum class State { Missing, Read, Unfit } state = State::Missing;
-    std::string bytes;  // when Read
+    std::string bytes;     // when Read
+    std::string why = {};  // when Unfit: "a folder", "a link", "larger than a record can be", ...
 };
 // Unfit: something other than a file is there, or a link, or a file larger
 // than `cap` bytes (left unread), or a file that cannot be read.
@@ -25,10 +70,12 @@ OwnRecord ReadOwnRecord(const std::string& path, size_t cap);
 // not be renamed.
 std::optional<std::string> SetAside(const std::string& path);
 
-// A record and where it was set aside.
+// A record (or a lock file) and where it was set aside, with what the user is
+// told of it: its name, what was wrong and what that means for the files.
 struct SetAsideRecord {
     std::string path;
     std::string aside;
+    std::string message;
 };
 
 // A folder named by a record, opened when its path is canonical now and
@@ -46,6 +93,7 @@ public:
 
     // The names of its entries, less "." and "..".
     std::vector<std::string> names() const;
+    FolderEntry entry(const std::string& name) const;
     bool isFile(const std::string& name) const;    // a file, not a link
     bool isFolder(const std::string& name) const;  // a folder, not a link
     // Removes the entry when it is a file (not a link); false otherwise.
@@ -68,3 +116,5 @@ bool RemoveCheckedFile(const std::string& path);
 bool RemoveCheckedEntry(const std::string& path);
 bool RemoveCheckedEmptyFolder(const std::string& path);
 bool IsCheckedFile(const std::string& path);
+// What is at the canonical path, seen from its checked folder.
+FolderEntry CheckedEntry(const std::string& path);

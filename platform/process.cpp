@@ -50,7 +50,10 @@ void StartRunIn(const std::string& programFolder) {
     try {
         r.held.emplace(LockFile::Hold(r.folder + RunLockName(CurrentProcessId())));
     } catch (const FileError&) {
-        // A folder where no lock can be made holds no file of this run either.
+        // Where no run lock can be held, no list of this run's scratch files
+        // is written either: the start of another copy could not tell it from
+        // the list of a run that ended.
+        r.folder.clear();
     }
 }
 

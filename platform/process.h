@@ -22,8 +22,10 @@ std::optional<int> RunLockProcess(std::string_view name);
 
 // This process's run in `programFolder` from now on: it holds its run lock
 // there (waiting while the start of another copy claims a run that had the
-// same id), and writes its scratch list there. One folder at a time; ""
-// ends the run, and so does the end of the process: its lock file goes.
+// same id), and writes its scratch list there; where the lock cannot be held
+// (something other than a file is at its name), no run is started. One folder
+// at a time; "" ends the run, and so does the end of the process: its lock
+// file goes.
 void StartRunIn(const std::string& programFolder);
 // The canonical folder of this process's run, with a trailing '/' ("" when
 // none is started).

@@ -1,6 +1,6 @@
 #pragma once
 // Where the program's own files live: the folder of the running executable,
-// and where in it the start-up clean-up looks for scratch files.
+// and the clean-up at start of what runs that ended left there.
 #include "ownfiles.h"
 
 #include <string>
@@ -11,15 +11,12 @@
 std::string ExecutableFolder();
 void SetExecutableFolderForTesting(const std::string& folder);
 
-// Whether the start-up clean-up looks in the folder of the canonical `path`:
-// the program folder, or a folder directly under it (the program's Data/ and
-// Drawings/, the lottery folders).
-bool IsWhereTheStartLooks(const std::string& programFolder, const std::string& path);
-
-// At start, while no other copy is at work on a switch of files: removes the
-// scratch files of runs that ended (platform/process.h) that rewrites killed
-// half way left where the start looks, and those that their scratch lists
-// name anywhere else (platform/scratchfiles.h), then the lists and the run
-// locks of those runs; those of copies at work stay. The result names the
-// lists set aside instead (see RemoveListedScratchFiles).
+// At start, while no other copy is at work on a switch of files: for every
+// run that ended (platform/process.h) whose scratch list or run lock is in the
+// program folder, removes the scratch files its list names that are still the
+// ones it made (see RemoveListedScratchFiles), then the list and the run
+// lock; those of copies at work stay. A run lock that is something other than
+// a file (a folder, a FIFO, a link), which no copy at work can hold, is set
+// aside first. No file is removed for its name alone. The result names what
+// was set aside, with the message for the user.
 std::vector<SetAsideRecord> RemoveStaleScratchFiles(const std::string& programFolder);

@@ -2,11 +2,9 @@
 
 #include "paths.h"
 #include "process.h"
-#include "programfolder.h"
 #include "textfile.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <map>
@@ -16,52 +14,91 @@
 namespace {
 
 const std::string kListPrefix = "Scratch_List-";
+const RecordLine kListForm{"scratch-list", {"2"}};
 
-// How many notes of this process live in each list (a list goes when its last
-// note does, if this process made it). Notes come from every thread.
+// The lists this process made and how many of its notes live in each (a list
+// goes when its last note does), with the list open for appending. Notes come
+// from every thread.
 struct ListUse {
     int liveNotes = 0;
-    bool made = false;
+    int fd = -1;
 };
 struct Lists {
     std::mutex lock;
     std::map<std::string, ListUse> uses;
 } lists;
 
-// Opens the list for appending, making it when missing; -1 when it cannot be
-// written or something other than a file is there.
-int openList(const std::string& list, bool& made) {
-    constexpr int kFlags = O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-    int fd = ::open(list.c_str(), kFlags | O_CREAT | O_EXCL, 0644);
-    made = fd >= 0;
-    if (fd < 0 && errno == EEXIST) fd = ::open(list.c_str(), kFlags);
-    struct stat st {};
-    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
-        ::close(fd);
-        return -1;
+// Adds the text with one write: a kill leaves at most its last record cut short.
+bool append(int fd, const std::string& text) {
+    return ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+}
+
+// ---------------------------------------------------------------- reading a list back
+
+// What a list says of one scratch file.
+struct Listed {
+    std::string path;
+    std::optional<FileIdentity> made;
+};
+
+// Why a list is set aside; "" while it is fit.
+struct ListCheck {
+    std::string problem;
+    std::vector<Listed> files = {};
+};
+
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// The scratch files the records name, when they are as a run of process `pid`
+// in `folder` writes them.
+ListCheck listedFiles(const std::vector<RecordLine>& records, const std::string& folder, int pid) {
+    if (records.empty() || records.front() != kListForm) return {"is of a form this version does not write"};
+    if (records.size() < 2 || records[1].kind != "program" || records[1].fields.size() != 1) {
+        return {"cannot be read"};
     }
-    return fd;
-}
-
-bool appendEntry(int fd, const std::string& path) {
-    // One write: an entry ends in a NUL, which no path holds.
-    const std::string entry = path + '\0';
-    return ::write(fd, entry.data(), entry.size()) == static_cast<ssize_t>(entry.size());
-}
-
-// The whole entries of a list (a cut last entry is no entry).
-std::vector<std::string_view> entriesOf(std::string_view bytes) {
-    std::vector<std::string_view> entries;
-    for (size_t end = bytes.find('\0'); end != std::string_view::npos; end = bytes.find('\0')) {
-        entries.push_back(bytes.substr(0, end));
-        bytes.remove_prefix(end + 1);
+    if (records[1].fields[0] != folder) {
+        return {"was written in another program folder, " + quoted(records[1].fields[0])};
     }
-    return entries;
+    ListCheck check;
+    std::map<std::string, size_t> named;  // the index of each file in check.files
+    for (size_t i = 2; i < records.size(); ++i) {
+        const RecordLine& r = records[i];
+        if (r.kind == "named" && r.fields.size() == 1) {
+            const std::string& path = r.fields[0];
+            if (!IsCanonicalPath(path) || ScratchFileProcess(FileNamePart(path)) != pid) {
+                return {"names " + quoted(path) + ", which is no scratch file of that run"};
+            }
+            if (named.emplace(path, check.files.size()).second) check.files.push_back({path, std::nullopt});
+            continue;
+        }
+        const auto identity = r.kind == "made" ? IdentityFromFields(r.fields, 1, 2) : std::nullopt;
+        const auto file = identity ? named.find(r.fields[0]) : named.end();
+        if (file == named.end() || check.files[file->second].made) return {"holds a record no run writes"};
+        check.files[file->second].made = identity;
+    }
+    return check;
 }
 
-bool isScratchFileOf(std::string_view entry, int pid) {
-    const std::string path(entry);
-    return IsCanonicalPath(path) && ScratchFileProcess(FileNamePart(path)) == pid;
+// "" when the entry at the path is the scratch file the list says its run
+// made there (or nothing, which there is nothing to remove of); otherwise what
+// tells it apart.
+std::string differenceFrom(const Listed& file) {
+    const FolderEntry entry = CheckedEntry(file.path);
+    if (entry.kind == FolderEntry::Kind::Missing) return {};
+    if (entry.kind == FolderEntry::Kind::Unreachable) return "it cannot be reached without a link on the way";
+    if (entry.kind != FolderEntry::Kind::File) return "it is " + entry.what;
+    if (file.made) return entry.identity.sameFile(*file.made) ? "" : "another file is there now";
+    // Killed between making it and recording it: nothing was written yet.
+    return entry.identity.size == 0 && entry.links == 1 ? "" : "it holds bytes, but no record says that run made it";
+}
+
+std::optional<SetAsideRecord> setListAside(const std::string& list, const std::string& problem) {
+    const std::optional<std::string> aside = SetAside(list);
+    if (!aside) return std::nullopt;  // left for a later start
+    return SetAsideRecord{list, *aside,
+                          "The list of scratch files of a run of the program that ended, " + quoted(list) + ", " +
+                              problem + ", so it has been set aside as " + quoted(*aside) +
+                              ": none of the files it names was removed. Your files are as they were."};
 }
 
 }  // namespace
@@ -74,25 +111,41 @@ ScratchFileNote::ScratchFileNote(const std::string& path) {
     const std::string folder = RunFolder();
     if (folder.empty()) return;
     const std::string scratch = CanonicalPath(path);
-    if (IsWhereTheStartLooks(folder, scratch)) return;
     const std::string list = folder + ScratchListName(CurrentProcessId());
     std::lock_guard<std::mutex> guard(lists.lock);
-    ListUse& use = lists.uses[list];
-    bool made = false;
-    const int fd = openList(list, made);
-    const bool written = fd >= 0 && appendEntry(fd, scratch);
-    if (fd >= 0) ::close(fd);
-    if (use.liveNotes == 0) use.made = made;
-    if (!written) {
-        if (use.liveNotes == 0) lists.uses.erase(list);
+    std::string text = RecordLineText({"named", {scratch}});
+    auto use = lists.uses.find(list);
+    if (use == lists.uses.end()) {
+        // Made anew: a list there now is an earlier run's, left for a later start.
+        const int fd = ::open(list.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0) return;
+        text = RecordLineText(kListForm) + RecordLineText({"program", {folder}}) + text;
+        if (!append(fd, text)) {
+            ::close(fd);
+            ::unlink(list.c_str());
+            return;
+        }
+        use = lists.uses.emplace(list, ListUse{0, fd}).first;
+    } else if (!append(use->second.fd, text)) {
         return;
     }
-    ++use.liveNotes;
+    ++use->second.liveNotes;
     list_ = list;
+    scratch_ = scratch;
 }
 
-ScratchFileNote::ScratchFileNote(ScratchFileNote&& other) noexcept : list_(std::move(other.list_)) {
+ScratchFileNote::ScratchFileNote(ScratchFileNote&& other) noexcept
+    : list_(std::move(other.list_)), scratch_(std::move(other.scratch_)) {
     other.list_.reset();
+}
+
+void ScratchFileNote::made(const FileIdentity& identity) {
+    if (!list_) return;
+    std::vector<std::string> fields{scratch_};
+    for (std::string& field : IdentityFields(identity, false)) fields.push_back(std::move(field));
+    std::lock_guard<std::mutex> guard(lists.lock);
+    const auto use = lists.uses.find(*list_);
+    if (use != lists.uses.end()) append(use->second.fd, RecordLineText({"made", fields}));
 }
 
 ScratchFileNote::~ScratchFileNote() {
@@ -100,23 +153,32 @@ ScratchFileNote::~ScratchFileNote() {
     std::lock_guard<std::mutex> guard(lists.lock);
     const auto use = lists.uses.find(*list_);
     if (use == lists.uses.end() || --use->second.liveNotes > 0) return;
-    if (use->second.made) DeleteFileIfExists(*list_);
+    ::close(use->second.fd);
+    DeleteFileIfExists(*list_);
     lists.uses.erase(use);
 }
 
 std::optional<SetAsideRecord> RemoveListedScratchFiles(const std::string& list, int pid) {
     const OwnRecord record = ReadOwnRecord(list, kLargestOwnRecord);
     if (record.state == OwnRecord::State::Missing) return std::nullopt;
-    const std::vector<std::string_view> entries =
-        record.state == OwnRecord::State::Read ? entriesOf(record.bytes) : std::vector<std::string_view>();
-    bool fit = record.state == OwnRecord::State::Read;
-    for (const std::string_view entry : entries) fit = fit && isScratchFileOf(entry, pid);
-    if (!fit) {
-        const std::optional<std::string> aside = SetAside(list);
-        if (!aside) return std::nullopt;  // left for a later start
-        return SetAsideRecord{list, *aside};
+    if (record.state == OwnRecord::State::Unfit) return setListAside(list, "cannot be read (" + record.why + ")");
+    // Killed after making the list, before its first record: it names nothing.
+    if (record.bytes.empty()) {
+        RemoveCheckedFile(list);
+        return std::nullopt;
     }
-    for (const std::string_view entry : entries) RemoveCheckedFile(std::string(entry));
+    const auto records = ParseRecordLines(record.bytes);
+    if (!records) return setListAside(list, "cannot be read");
+    const ListCheck check = listedFiles(*records, ParentFolder(list), pid);
+    if (!check.problem.empty()) return setListAside(list, check.problem);
+    for (const Listed& file : check.files) {
+        const std::string difference = differenceFrom(file);
+        if (!difference.empty()) {
+            return setListAside(list, "names " + quoted(file.path) + ", which is not the file that run made there (" +
+                                          difference + ")");
+        }
+    }
+    for (const Listed& file : check.files) RemoveCheckedFile(file.path);
     RemoveCheckedFile(list);
     return std::nullopt;
 }

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,6 +21,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <random>
 
 namespace {
 
@@ -47,14 +49,30 @@ std::optional<unsigned long> decimalValue(std::string_view digits) {
     return value;
 }
 
-const std::string_view kDatabaseJournalEnd = "-journal";
+constexpr size_t kTokenDigits = 16;
 
-// The process id in the tail of a scratch name, "<pid>-<n>"; none for any other tail.
+// 16 hex digits of a random number, from the system's generator.
+std::string randomToken() {
+    unsigned long long value = 0;
+    if (::getrandom(&value, sizeof value, 0) != static_cast<ssize_t>(sizeof value)) {
+        std::random_device device;
+        value = (static_cast<unsigned long long>(device()) << 32) ^ device();
+    }
+    char digits[kTokenDigits + 1];
+    std::snprintf(digits, sizeof digits, "%016llx", value);
+    return digits;
+}
+
+bool isToken(std::string_view text) {
+    return text.size() == kTokenDigits && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+// The process id in the tail of a scratch name, "<pid>-<token>"; none for any other tail.
 std::optional<int> scratchTailProcess(std::string_view tail) {
     const size_t dash = tail.find('-');
     if (dash == std::string_view::npos) return std::nullopt;
     const auto pid = decimalValue(tail.substr(0, dash));
-    if (!pid || *pid == 0 || *pid > static_cast<unsigned long>(INT32_MAX) || !decimalValue(tail.substr(dash + 1))) {
+    if (!pid || *pid == 0 || *pid > static_cast<unsigned long>(INT32_MAX) || !isToken(tail.substr(dash + 1))) {
         return std::nullopt;
     }
     return static_cast<int>(*pid);
@@ -94,16 +112,6 @@ private:
 
 const std::string kLinkLoop = "a loop of symbolic links";
 
-// What a file of this type is, for a message; "" for a regular file.
-std::string notAFile(mode_t mode) {
-    if (S_ISREG(mode)) return "";
-    if (S_ISDIR(mode)) return "a folder";
-    if (S_ISFIFO(mode)) return "a FIFO";
-    if (S_ISSOCK(mode)) return "a socket";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-    return "not a regular file";
-}
-
 // A regular file open for reading, with its size (0 when unknown).
 struct FileToRead {
     int fd = -1;
@@ -122,7 +130,7 @@ FileToRead openToRead(const std::string& path) {
     }
     struct stat st {};
     const bool known = ::fstat(fd, &st) == 0;
-    const std::string problem = known ? notAFile(st.st_mode) : std::string();
+    const std::string problem = known ? NotAFileKind(st.st_mode) : std::string();
     if (!problem.empty()) {
         ::close(fd);
         throw FileError(AtFile("File read error!", path + ": " + problem), problem);
@@ -163,10 +171,20 @@ void WriteAll(int fd, const char* data, size_t size, const std::string& path) {
     }
 }
 
+std::string NotAFileKind(unsigned mode) {
+    if (S_ISREG(mode)) return "";
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISLNK(mode)) return "a link";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    return "not a regular file";
+}
+
 std::string NotAFileProblem(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return errno == ELOOP ? kLinkLoop : "";
-    return notAFile(st.st_mode);
+    return NotAFileKind(st.st_mode);
 }
 
 void ReadFileInChunks(const std::string& path,
@@ -299,14 +317,14 @@ void CopyFileOver(const std::string& from, const std::string& to) {
     writer.commit();
 }
 
-void WriteNewFile(const std::string& path, std::string_view content) {
-    AtomicFileWriter writer(path, WriteTarget::AsNewFile);
+void WriteNewFile(const std::string& path, std::string_view content, const MadeHook& made) {
+    AtomicFileWriter writer(path, WriteTarget::AsNewFile, made);
     writer.write(content);
     writer.commit();
 }
 
-void CopyToNewFile(const std::string& from, const std::string& to) {
-    AtomicFileWriter writer(to, WriteTarget::AsNewFile);
+void CopyToNewFile(const std::string& from, const std::string& to, const MadeHook& made) {
+    AtomicFileWriter writer(to, WriteTarget::AsNewFile, made);
     ReadFileInChunks(from, [&](std::string_view chunk, size_t) { writer.write(chunk); });
     writer.commit();
 }
@@ -321,12 +339,10 @@ bool CopyFileReplacing(const std::string& from, const std::string& to) {
 }
 
 std::string ScratchNameBeside(const std::string& target) {
-    static std::atomic<unsigned> counter{0};
-    return target + std::string(kScratchMark) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    return target + std::string(kScratchMark) + std::to_string(::getpid()) + "-" + randomToken();
 }
 
 std::optional<int> ScratchFileProcess(std::string_view name) {
-    if (name.ends_with(kDatabaseJournalEnd)) name.remove_suffix(kDatabaseJournalEnd.size());
     const size_t mark = name.rfind(kScratchMark);
     if (mark == std::string_view::npos || mark == 0) return std::nullopt;
     return scratchTailProcess(name.substr(mark + kScratchMark.size()));
@@ -374,21 +390,41 @@ std::optional<FileVersion> FileVersionOf(const std::string& path) {
     return FileVersionOfStat(st);
 }
 
-AtomicFileWriter::AtomicFileWriter(const std::string& target, WriteTarget into) : target_(target) {
+AtomicFileWriter::AtomicFileWriter(const std::string& target, WriteTarget into, const MadeHook& made)
+    : target_(target) {
     if (into == WriteTarget::AsNewFile) {
         destination_ = temp_ = target;
-        fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd_ < 0) throw SystemFileError(CannotWriteMessage(target));
-        return;
+    } else {
+        destination_ = FollowLinks(target);
+        temp_ = ScratchNameBeside(destination_);
+        note_.emplace(temp_);
     }
-    destination_ = FollowLinks(target);
-    temp_ = ScratchNameBeside(destination_);
-    note_.emplace(temp_);
-    fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Made here and now, never found: nothing else has its name.
+    fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd_ < 0) throw SystemFileError(CannotWriteMessage(target));
+    tellMade(made);
     struct stat replaced {};
-    if (::stat(destination_.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode))
+    if (into == WriteTarget::ThroughScratch && ::stat(destination_.c_str(), &replaced) == 0 &&
+        S_ISREG(replaced.st_mode)) {
         ::fchmod(fd_, replaced.st_mode & 07777);
+    }
+}
+
+// The records that name the new file learn that it was made, before a byte is
+// written; a failure leaves no file behind.
+void AtomicFileWriter::tellMade(const MadeHook& made) {
+    try {
+        struct stat st {};
+        if (::fstat(fd_, &st) != 0) throw SystemFileError(CannotWriteMessage(target_));
+        const FileIdentity identity = IdentityOfStatus(st);
+        if (note_) note_->made(identity);
+        if (made) made(identity);
+    } catch (...) {
+        ::close(fd_);
+        fd_ = -1;
+        ::unlink(temp_.c_str());
+        throw;
+    }
 }
 
 AtomicFileWriter::~AtomicFileWriter() {

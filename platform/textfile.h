@@ -55,6 +55,9 @@ long long FileSize(const std::string& path);  // -1 when missing
 // "a loop of symbolic links", "a FIFO", "a socket", "a device"; "" for a
 // regular file and for nothing at all.
 std::string NotAFileProblem(const std::string& path);
+// What a file of this type (st_mode) is, for a message: "a folder", "a FIFO",
+// "a socket", "a device", "a link"; "" for a regular file.
+std::string NotAFileKind(unsigned mode);
 
 // Hands the file to `take` in pieces of 64 KB, with the file's size (0 when
 // unknown); throws FileError("File read error! (<path>)") when it cannot be
@@ -117,20 +120,26 @@ bool CopyFileReplacing(const std::string& from, const std::string& to);
 // The same copy; a failure throws the FileError of the read or the write that failed.
 void CopyFileOver(const std::string& from, const std::string& to);
 
+// Told the identity of a new file the moment it is made, before a byte is
+// written: a caller that names the file in its own record (a switch journal)
+// records there that its run made it.
+using MadeHook = std::function<void(const FileIdentity&)>;
+
 // Writes `content` into a new file at `path`, which must not exist yet, and
 // makes it durable: for a caller that names the file in its own record (a
 // switch journal) before it is made. Throws FileError on failure; no part of
 // the file is then left.
-void WriteNewFile(const std::string& path, std::string_view content);
+void WriteNewFile(const std::string& path, std::string_view content, const MadeHook& made = {});
 // The same with a copy of `from`; a failure throws the FileError of the read or the write that failed.
-void CopyToNewFile(const std::string& from, const std::string& to);
+void CopyToNewFile(const std::string& from, const std::string& to, const MadeHook& made = {});
 
-// A new scratch name beside `target`, "<target>.new-<process id>-<n>", as
-// AtomicFileWriter uses: the start-up clean-up removes such files once the
-// run of their process has ended (platform/process.h).
+// A new scratch name beside `target`, "<target>.new-<process id>-<token>",
+// where the token is 16 hex digits of a random number: the run that makes the
+// file records the name before the file is made (platform/scratchfiles.h), and
+// nothing else names a file so. The start removes such a file only where a
+// record of its run names it (never for its name alone).
 std::string ScratchNameBeside(const std::string& target);
-// The process id in a scratch file's name "<file>.new-<process id>-<n>", or
-// in the name of the database journal SQLite keeps beside one ("...-journal");
+// The process id in a scratch file's name "<file>.new-<process id>-<token>";
 // none for any other name.
 std::optional<int> ScratchFileProcess(std::string_view name);
 // Whether `scratch` is a scratch name beside `target`, as ScratchNameBeside makes them.
@@ -147,10 +156,10 @@ enum class WriteTarget {
 // A writer that streams into a temporary file beside the target and renames it
 // over the target on commit(); without commit() the target stays untouched.
 // The new file keeps the permission bits of the file it replaces. The scratch
-// file is named "<target>.new-<process id>-<n>"; a process killed before its
-// commit leaves it behind (see RemoveStaleScratchFiles), and where the
-// start-up clean-up would not look for it, it is named in the process's
-// scratch list before it is made (platform/scratchfiles.h).
+// file is named by ScratchNameBeside and made exclusively: it is named in the
+// process's scratch list before it is made, and its identity recorded there
+// once made (platform/scratchfiles.h), so that the start of a later copy can
+// remove it when a kill left it behind (see RemoveStaleScratchFiles).
 // Writing AsNewFile, commit() only makes the bytes durable, and without
 // commit() the new file is removed.
 // It holds up to two megabytes before the bytes go to the file, and lets
@@ -161,7 +170,9 @@ enum class WriteTarget {
 // only for the last of them.
 class AtomicFileWriter {
 public:
-    explicit AtomicFileWriter(const std::string& target, WriteTarget into = WriteTarget::ThroughScratch);
+    // `made` is told the new file's identity once it is made (see MadeHook).
+    explicit AtomicFileWriter(const std::string& target, WriteTarget into = WriteTarget::ThroughScratch,
+                              const MadeHook& made = {});
     ~AtomicFileWriter();
     AtomicFileWriter(const AtomicFileWriter&) = delete;
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
@@ -186,6 +197,7 @@ private:
     // Writes the whole blocks held and keeps the rest.
     void writeWholeBlocks();
     void startWriting(size_t n);
+    void tellMade(const MadeHook& made);
     std::string target_;       // as given, in messages
     std::string destination_;  // the file replaced: the target with its links followed
     std::string temp_;

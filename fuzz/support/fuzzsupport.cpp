@@ -106,6 +106,11 @@ ScratchFolder& ScratchFolder::clear() {
     return *this;
 }
 
+std::string ScratchFolder::madeFolder(const std::string& name) const {
+    std::filesystem::create_directories(path(name));
+    return std::filesystem::canonical(path(name)).string() + "/";
+}
+
 std::vector<std::string> ScratchFolder::files() const {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(path_)) names.push_back(entry.path().filename());
@@ -124,6 +129,19 @@ std::string ReadFileBytes(const std::string& path) {
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+std::map<std::string, std::string> EntriesBelow(const std::vector<std::string>& folders) {
+    std::map<std::string, std::string> entries;
+    for (const std::string& folder : folders) {
+        for (const auto& e : std::filesystem::recursive_directory_iterator(folder)) {
+            const std::string path = e.path().string();
+            if (e.is_symlink()) entries[path] = "a link";
+            else if (e.is_regular_file()) entries[path] = ReadFileBytes(path);
+            else entries[path] = e.is_directory() ? "a folder" : "something else";
+        }
+    }
+    return entries;
 }
 
 bool FileIsThere(const std::string& path) {

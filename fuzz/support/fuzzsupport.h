@@ -3,6 +3,7 @@
 // few parts and small numbers, and a scratch folder for the files it writes.
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,8 @@ public:
     // The folder emptied, for a new input.
     ScratchFolder& clear();
     std::string path(const std::string& name) const { return path_ + name; }
+    // A folder in it, made with the folders on its way: its canonical path, with a trailing '/'.
+    std::string madeFolder(const std::string& name) const;
     // The names of the files in it, sorted.
     std::vector<std::string> files() const;
 
@@ -62,11 +65,23 @@ private:
     std::string path_;
 };
 
+// A program folder and a folder of the user's in the scratch folder, for the
+// targets that plant the program's own records there, with the paths a
+// record they build may pick from.
+struct ProgramAndUserFolders {
+    std::string program;  // canonical, with a trailing '/'
+    std::string user;
+    std::vector<std::string> paths;
+};
+
 // Byte-exact file helpers that go around the program's own file layer, so that
 // a target's set-up and checks do not depend on the code under test.
 void WriteFileBytes(const std::string& path, std::string_view bytes);
 std::string ReadFileBytes(const std::string& path);
 bool FileIsThere(const std::string& path);
+// Every entry below the folders, by path: a file's bytes, or "a link", "a
+// folder" or "something else" (to see what a target changed).
+std::map<std::string, std::string> EntriesBelow(const std::vector<std::string>& folders);
 
 // The lines of a text: CR LF, LF and CR each end one; a final line end adds no
 // empty line.

@@ -5,15 +5,18 @@
 #include "app/filterscopy.h"
 #include "core/datamod.h"
 #include "platform/database.h"
+#include "platform/paths.h"
 #include "platform/process.h"
 #include "platform/textfile.h"
 
+#include "support/plantedjournal.h"
 #include "support/testprogramfolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <random>
@@ -56,46 +59,78 @@ void RunAsKilled(Connection& db, const std::function<void()>& steps) {
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child's steps failed";
 }
 
+// Three files of the program's own stand for the files of a switch: the
+// random lines ("a"), a lottery folder's project state, not there before
+// ("b"), and the tickets file, which goes ("gone").
+const std::string kA = "randomlines.txt";
+const std::string kB = "Ohio Midday Pick-3/Current_Set.ini";
+const std::string kGone = "Data/Tickets.Txt";
+
+// Random bytes with no line end among them.
+std::string randomBytes(size_t count) {
+    std::mt19937 random(20240611);
+    std::string bytes;
+    while (bytes.size() < count) {
+        const char c = static_cast<char>(random());
+        if (c != '\r' && c != '\n') bytes += c;
+    }
+    return bytes;
+}
+
 class FileSwitchTest : public ::testing::Test {
 protected:
     void SetUp() override {
         mainDb.setDatabasePath(MainDatabasePath(folder.path()));
         mainDb.open();
-        folder.writeFile("set/a.txt", "old a");
-        folder.writeFile("set/gone.txt", "old gone");
+        folder.writeFile(kA, "old a");
+        folder.writeFile(kGone, "old gone");
+        folder.writeFile("source.txt", "1k2k3ktw");
+        MakeDirectory(folder.path() + "Ohio Midday Pick-3");
     }
     Rows mainRows() { return mainDb.query("select * from filters order by rowid"); }
-    std::string file(const std::string& name) const { return folder.path() + "set/" + name; }
-    std::string journal() const { return folder.path() + kSwitchJournalName; }
-    std::string aside() const { return folder.path() + "Switch_Journal.damaged.txt"; }
-    // The files the staged switch changes, all the program's own.
-    SwitchTargets targets() const {
-        return {.ownFiles = {file("a.txt"), file("b.txt"), file("gone.txt"), mainDb.databasePath()}};
+    std::string file(const std::string& name) const { return root() + name; }
+    // The canonical program folder.
+    std::string root() const { return WithTrailingSlash(CanonicalPath(folder.path())); }
+    std::string journal() const { return root() + kSwitchJournalName; }
+    std::string aside() const { return root() + "Switch_Journal.damaged.txt"; }
+    // A scratch name beside the file, as a switch of process 999999 makes them.
+    std::string scratchBeside(const std::string& name, const std::string& token = "0123456789abcdef") const {
+        return file(name) + ".new-999999-" + token;
     }
-    // Stages a new a.txt and b.txt, the removal of gone.txt and new filter rows.
+    // The files the staged switch changes, all the program's own.
+    SwitchTargets targets() const { return {.ownFiles = {file(kA), file(kB), file(kGone), mainDb.databasePath()}}; }
+    // Plants a journal of this version, its head for process 999999 and `own` targets, then the steps.
+    std::string plantJournal(const std::vector<std::string>& own, const std::vector<RecordLine>& steps) const {
+        std::vector<RecordLine> targets;
+        for (const std::string& name : own) targets.push_back({"own", {file(name)}});
+        const std::string text = RecordsText(Then(JournalHead(root(), 999999, targets), steps));
+        folder.writeFile(kSwitchJournalName, text);
+        return text;
+    }
+    // Stages a new a and b, the removal of gone and new filter rows.
     void stage(FileSetSwitch& files) {
-        files.write(file("a.txt"), "new a");
-        files.copy(folder.path() + "Data/Tickets.Txt", file("b.txt"));
-        files.remove(file("gone.txt"));
+        files.write(file(kA), "new a");
+        files.copy(file("source.txt"), file(kB));
+        files.remove(file(kGone));
         files.keepFilterRows(mainDb.databasePath(), "filters", FiltersWorkCopyPath(folder.path()));
         mainDb.execute("update filters set Condition='changed'");
     }
     void expectOldSet(const Rows& oldRows) {
-        EXPECT_EQ(ReadWholeFile(file("a.txt")), "old a");
-        EXPECT_FALSE(FileExists(file("b.txt")));
-        EXPECT_EQ(ReadWholeFile(file("gone.txt")), "old gone");
+        EXPECT_EQ(ReadWholeFile(file(kA)), "old a");
+        EXPECT_FALSE(FileExists(file(kB)));
+        EXPECT_EQ(ReadWholeFile(file(kGone)), "old gone");
         EXPECT_EQ(mainRows(), oldRows);
     }
-    // A switch works: it writes a.txt anew.
+    // A switch works: it writes a anew.
     void expectASwitchWorks() {
         {
             FileSetSwitch files(folder.path(), targets());
-            files.write(file("a.txt"), "new a");
+            files.write(file(kA), "new a");
             files.complete();
         }
-        EXPECT_EQ(ReadWholeFile(file("a.txt")), "new a");
+        EXPECT_EQ(ReadWholeFile(file(kA)), "new a");
         EXPECT_FALSE(PathExists(journal()));
-        folder.writeFile("set/a.txt", "old a");
+        folder.writeFile(kA, "old a");
     }
 
     TestProgramFolder folder;
@@ -105,25 +140,23 @@ protected:
 }  // namespace
 
 TEST_F(FileSwitchTest, ACompletedSwitchPutsEveryNewFileInPlace) {
-    folder.writeFile("Data/Tickets.Txt", "1k2k3ktw");
     const std::vector<std::string> before = folder.files();
     {
         FileSetSwitch files(folder.path(), targets());
         stage(files);
         files.complete();
     }
-    EXPECT_EQ(ReadWholeFile(file("a.txt")), "new a");
-    EXPECT_EQ(ReadWholeFile(file("b.txt")), "1k2k3ktw");
-    EXPECT_FALSE(FileExists(file("gone.txt")));
+    EXPECT_EQ(ReadWholeFile(file(kA)), "new a");
+    EXPECT_EQ(ReadWholeFile(file(kB)), "1k2k3ktw");
+    EXPECT_FALSE(FileExists(file(kGone)));
     std::vector<std::string> expected = before;
-    expected.push_back("set/b.txt");
-    std::erase(expected, "set/gone.txt");
+    expected.push_back(kB);
+    std::erase(expected, kGone);
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(folder.files(), expected);  // no new file beside a target, no kept rows, no journal, no lock
 }
 
 TEST_F(FileSwitchTest, ASwitchCutShortBeforeItsCompletionIsRolledBack) {
-    folder.writeFile("Data/Tickets.Txt", "1k2k3ktw");
     const Rows oldRows = mainRows();
     const std::vector<std::string> before = folder.files();
     // Left by an error on the way (the switch's end), or by a killed process (the next start).
@@ -146,32 +179,23 @@ TEST_F(FileSwitchTest, ASwitchCutShortBeforeItsCompletionIsRolledBack) {
 }
 
 TEST_F(FileSwitchTest, AnyByteOfANameSurvivesTheJournal) {
-    const std::string odd = file("tab\tline\nfeed\r%25.txt");
-    ReplaceFileAtomically(odd, "old");
+    const std::string odd = "tab\tline\nfeed\r%25/";
+    const std::string project = file(odd + "Week1.pr2");
+    folder.writeFile(odd + "Week1.pr2", "old");
     const std::vector<std::string> before = folder.files();
     RunAsKilled(mainDb, [&] {
-        FileSetSwitch files(folder.path(), {.ownFiles = {odd}});
-        files.write(odd, "new");
+        FileSetSwitch files(folder.path(), {.project = project});
+        files.write(project, "new");
         ::_exit(0);
     });
     EXPECT_EQ(FinishInterruptedSwitch(folder.path()), "");
-    EXPECT_EQ(ReadWholeFile(odd), "old");
+    EXPECT_EQ(ReadWholeFile(project), "old");
     EXPECT_EQ(folder.files(), before);
 }
 
-// Random bytes with no line end among them.
-std::string randomBytes(size_t count) {
-    std::mt19937 random(20240611);
-    std::string bytes;
-    while (bytes.size() < count) {
-        const char c = static_cast<char>(random());
-        if (c != '\r' && c != '\n') bytes += c;
-    }
-    return bytes;
-}
-
 TEST_F(FileSwitchTest, AJournalThatCannotBeReadIsSetAsideOnceAndSwitchesWorkAgain) {
-    const std::string head = "process\t999999\r\nown\t" + file("a.txt") + "\r\n";
+    const std::string head = RecordsText(JournalHead(root(), 999999, {{"own", {file(kA)}}}));
+    const std::string before = RecordLineText(BeforeRecord(file(kA)));
     enum class Put { Bytes, Folder, Fifo, Link };
     const struct {
         const char* name;
@@ -179,12 +203,18 @@ TEST_F(FileSwitchTest, AJournalThatCannotBeReadIsSetAsideOnceAndSwitchesWorkAgai
         Put put = Put::Bytes;
     } cases[] = {
         {"random bytes", randomBytes(4096)},
-        {"a record with one path too few", "process\t999999\r\nfile\tonly one path\r\n"},
-        {"a record of no kind a switch writes", head + "rename\t" + file("a.txt") + "\r\n"},
+        {"a record with one path too few", head + before + "file\tonly one path\r\n"},
+        {"a record of no kind a switch writes", head + "rename\t" + file(kA) + "\r\n"},
         {"a path with a bad escape", head + "remove\t" + file("a%zz.txt") + "\r\n"},
-        {"a new file named beside no target", head + "file\t" + file("x") + "\t" + file("a.txt") + "\r\n"},
-        {"no process first", "complete\r\n"},
-        {"the completion before the last record", head + "complete\r\nremove\t" + file("a.txt") + "\r\n"},
+        {"a new file named beside no target", head + before + "file\t" + file("x") + "\t" + file(kA) + "\r\n"},
+        {"a new file named before its target's identity",
+         head + "file\t" + scratchBeside(kA) + "\t" + file(kA) + "\r\n"},
+        {"a new file put in place that was never written whole",
+         head + before + "file\t" + scratchBeside(kA) + "\t" + file(kA) + "\r\ncomplete\r\n"},
+        {"no form first", "complete\r\n"},
+        {"no targets", RecordsText(JournalHead(root(), 999999, {})) + "complete\r\n"},
+        {"the completion before the last record", head + "complete\r\n" + before},
+        {"a line end of no record", head + "before\t" + file(kA) + "\n\r\n"},
         {"an empty file", ""},
         {"larger than a journal can be", head + std::string(kLargestOwnRecord, 'x') + "\r\n"},
         {"a folder", "", Put::Folder},
@@ -210,7 +240,7 @@ TEST_F(FileSwitchTest, AJournalThatCannotBeReadIsSetAsideOnceAndSwitchesWorkAgai
         if (c.put == Put::Bytes) {
             EXPECT_EQ(ReadWholeFile(aside()), c.bytes);  // kept as it was
         }
-        EXPECT_EQ(ReadWholeFile(file("a.txt")), "old a");
+        EXPECT_EQ(ReadWholeFile(file(kA)), "old a");
         if (c.put == Put::Link) {
             EXPECT_EQ(ReadWholeFile(elsewhere), c.bytes);
         }
@@ -243,32 +273,46 @@ TEST_F(FileSwitchTest, AJournalThatCannotBeReadMetByASwitchIsSetAsideAndTheNextT
 // A journal planted in the program folder, or one damaged into naming other
 // paths, changes nothing of the user's: it is set aside whole.
 TEST_F(FileSwitchTest, AJournalNamingAnythingButItsTargetsFilesIsSetAsideAndDeletesNothing) {
-    const std::string user = folder.path() + "home/me/";
+    const std::string user = root() + "home/me/";
     folder.writeFile("home/me/victim.txt", "the user's");
     folder.writeFile("home/me/Week1.pr2", "the user's project");
     folder.writeFile("home/me/Week1/Tickets.Txt", "the user's tickets");
-    folder.writeFile("home/me/Week1/Tickets.Txt.new-999999-0", "a new file");
+    folder.writeFile("home/me/Week1/Tickets.Txt.new-999999-0123456789abcdef", "a new file");
     std::filesystem::create_directories(user + "empty");
-    std::filesystem::create_directory_symlink(user, folder.path() + "set/linked");
-    const std::string project = "process\t999999\r\nproject\t" + user + "Week1.pr2\r\n";
+    std::filesystem::create_directory_symlink(user, folder.path() + "set-linked");
+    const auto journalOf = [&](const std::vector<RecordLine>& targets, const std::vector<RecordLine>& steps) {
+        return RecordsText(Then(JournalHead(root(), 999999, targets), steps));
+    };
+    const std::vector<RecordLine> project{{"project", {user + "Week1.pr2"}}};
+    const std::string token = "0123456789abcdef";
     const struct {
         const char* name;
         std::string journal;
     } cases[] = {
-        {"a removal of a file of no target", project + "remove\t" + user + "victim.txt\r\ncomplete\r\n"},
-        {"a folder of no target", project + "folder\t" + user + "empty/\r\n"},
+        {"a removal of a file of no target",
+         journalOf(project, {BeforeRecord(user + "victim.txt"), {"remove", {user + "victim.txt"}}, {"complete", {}}})},
+        {"a folder of no target",
+         journalOf(project, {{"folder", {user + "empty/", user + "empty.new-999999-" + token + "/"}}})},
         {"a user's file as a target",
-         "process\t999999\r\nown\t" + user + "victim.txt\r\nremove\t" + user + "victim.txt\r\ncomplete\r\n"},
+         journalOf({{"own", {user + "victim.txt"}}},
+                   {BeforeRecord(user + "victim.txt"), {"remove", {user + "victim.txt"}}, {"complete", {}}})},
         {"a user's folder as a project",
-         "process\t999999\r\nproject\t" + user + "empty\r\nfolder\t" + user + "empty/\r\n"},
-        {"a relative path", project + "remove\thome/me/Week1/Tickets.Txt\r\ncomplete\r\n"},
-        {"a folder climbed out of", project + "remove\t" + user + "Week1/../victim.txt\r\ncomplete\r\n"},
-        {"a linked folder on the way", "process\t999999\r\nproject\t" + file("linked/Week1.pr2") + "\r\nremove\t" +
-                                           file("linked/Week1/Tickets.Txt") + "\r\ncomplete\r\n"},
+         journalOf({{"project", {user + "empty"}}},
+                   {{"folder", {user + "empty/", user + "empty.new-999999-" + token + "/"}}})},
+        {"a relative path", journalOf(project, {{"remove", {"home/me/Week1/Tickets.Txt"}}, {"complete", {}}})},
+        {"a folder climbed out of", journalOf(project, {{"remove", {user + "Week1/../victim.txt"}}, {"complete", {}}})},
+        {"a linked folder on the way",
+         journalOf({{"project", {root() + "set-linked/Week1.pr2"}}},
+                   {{"remove", {root() + "set-linked/Week1/Tickets.Txt"}}, {"complete", {}}})},
         {"a new file beside a file of no target",
-         project + "file\t" + user + "Week1/Tickets.Txt.new-999999-0\t" + user + "victim.txt\r\ncomplete\r\n"},
-        {"a table of no filters", project + "rows\t" + user + "Week1/Filters_Data.mdb\tFilters\"; drop\t" + user +
-                                      "Week1/Filters_Data.mdb.new-999999-1\r\n"},
+         journalOf(project, {BeforeRecord(user + "victim.txt"),
+                             {"file", {user + "Week1/Tickets.Txt.new-999999-" + token, user + "victim.txt"}}})},
+        {"a table of no filters",
+         journalOf(project, {BeforeRecord(user + "Week1/Filters_Data.mdb"),
+                             {"scratch", {user + "Week1/Filters_Data.mdb.new-999999-" + token}},
+                             {"rows",
+                              {user + "Week1/Filters_Data.mdb", "Filters\"; drop",
+                               user + "Week1/Filters_Data.mdb.new-999999-" + token}}})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -281,17 +325,6 @@ TEST_F(FileSwitchTest, AJournalNamingAnythingButItsTargetsFilesIsSetAsideAndDele
         EXPECT_EQ(folder.files(), before);
         EXPECT_TRUE(DirectoryExists(user + "empty"));
     }
-    // A journal of the previous version names no targets: its removals and
-    // folders are passed over, its scratch files alone acted on.
-    folder.writeFile(kSwitchJournalName, "process\t999999\r\nremove\t" + user + "victim.txt\r\nfolder\t" + user +
-                                             "empty/\r\nfile\t" + user + "Week1/Tickets.Txt.new-999999-0\t" + user +
-                                             "Week1/Tickets.Txt\r\n");
-    EXPECT_EQ(StartAndEnd(folder.path()), "");
-    EXPECT_FALSE(PathExists(journal()));
-    EXPECT_EQ(ReadWholeFile(user + "victim.txt"), "the user's");
-    EXPECT_TRUE(DirectoryExists(user + "empty"));
-    EXPECT_EQ(ReadWholeFile(user + "Week1/Tickets.Txt"), "the user's tickets");
-    EXPECT_FALSE(PathExists(user + "Week1/Tickets.Txt.new-999999-0"));  // rolled back
 }
 
 TEST_F(FileSwitchTest, AStepOutsideTheTargetsIsRefusedBeforeItIsTaken) {
@@ -304,26 +337,32 @@ TEST_F(FileSwitchTest, AStepOutsideTheTargetsIsRefusedBeforeItIsTaken) {
         EXPECT_THROW(files.makeFolder(folder.path() + "home/me/other/"), std::invalid_argument);
     }
     EXPECT_EQ(folder.files(), before);
-    EXPECT_THROW(FileSetSwitch(folder.path(), {.ownFiles = {folder.path() + "home/me/victim.txt"}}),
-                 std::invalid_argument);
+    // Only the program's own files, by name, are its own targets.
+    for (const char* notOwn :
+         {"home/me/victim.txt", "Drawings/New_York_Evening_Pick-3.dat", "MyExports/report.txt", "Data/1000.Txt",
+          "Data/Current_Set.ini", "Lottery_Set.ini", "Ohio Midday Pick-3/Filters_Data.mdb"}) {
+        EXPECT_THROW(FileSetSwitch(folder.path(), {.ownFiles = {folder.path() + notOwn}}), std::invalid_argument)
+            << notOwn;
+    }
     EXPECT_THROW(FileSetSwitch(folder.path(), {.project = folder.path() + "home/me/victim.txt"}),
                  std::invalid_argument);
+    EXPECT_THROW(FileSetSwitch(folder.path(), {}), std::invalid_argument);
 }
 
 TEST_F(FileSwitchTest, ALastRecordCutShortWasNeverActedOn) {
     // Each record is added and made durable before its step: one cut short
     // (a kill inside its write, a power cut) names a step never taken.
-    folder.writeFile("set/a.txt.new-999999-0", "new a");
-    const std::string whole = "process\t999999\r\nown\t" + file("a.txt") + "\r\nown\t" + mainDb.databasePath() +
-                              "\r\nfile\t" + file("a.txt.new-999999-0") + "\t" + file("a.txt") + "\r\n";
     for (const std::string& cut :
          {std::string("complete\r"), std::string("comp"), "rows\t" + mainDb.databasePath() + "\tfilters\t"}) {
         SCOPED_TRACE(cut);
-        folder.writeFile("set/a.txt.new-999999-0", "new a");
-        folder.writeFile(kSwitchJournalName, whole + cut);
+        const std::string staged = scratchBeside(kA);
+        folder.writeFile(staged.substr(root().size()), "new a");
+        plantJournal({kA},
+                     {BeforeRecord(file(kA)), {"file", {staged, file(kA)}}, MadeRecord(staged), WholeRecord(staged)});
+        folder.writeFile(kSwitchJournalName, ReadWholeFile(journal()) + cut);
         EXPECT_EQ(StartAndEnd(folder.path()), "");
-        EXPECT_EQ(ReadWholeFile(file("a.txt")), "old a");  // rolled back
-        EXPECT_FALSE(PathExists(file("a.txt.new-999999-0")));
+        EXPECT_EQ(ReadWholeFile(file(kA)), "old a");  // rolled back
+        EXPECT_FALSE(PathExists(staged));
         EXPECT_FALSE(PathExists(journal()));
     }
 }
@@ -360,21 +399,26 @@ TEST_F(FileSwitchTest, AFolderMadeForASwitchGoesWithItsRollBack) {
 // now be that of any process.
 TEST_F(FileSwitchTest, AJournalOfARunningProcessIsSettledWhenNobodyHoldsTheLock) {
     // Process 1 always runs.
-    folder.writeFile("set/a.txt.new-1-0", "its new a");
-    const std::string journalText =
-        "process\t1\r\nown\t" + file("a.txt") + "\r\nfile\t" + file("a.txt.new-1-0") + "\t" + file("a.txt") + "\r\n";
-    folder.writeFile(kSwitchJournalName, journalText);
+    const std::string staged = file(kA) + ".new-1-0123456789abcdef";
+    const auto plant = [&](bool complete) {
+        folder.writeFile(staged.substr(root().size()), "its new a");
+        std::vector<RecordLine> records = JournalHead(root(), 1, {{"own", {file(kA)}}});
+        records = Then(records,
+                       {BeforeRecord(file(kA)), {"file", {staged, file(kA)}}, MadeRecord(staged), WholeRecord(staged)});
+        if (complete) records.push_back({"complete", {}});
+        folder.writeFile(kSwitchJournalName, RecordsText(records));
+    };
+    plant(false);
     EXPECT_EQ(StartAndEnd(folder.path()), "");
-    EXPECT_FALSE(PathExists(file("a.txt.new-1-0")));
-    EXPECT_EQ(ReadWholeFile(file("a.txt")), "old a");
+    EXPECT_FALSE(PathExists(staged));
+    EXPECT_EQ(ReadWholeFile(file(kA)), "old a");
     EXPECT_FALSE(PathExists(journal()));
     expectASwitchWorks();
 
     // Met by a switch, the same.
-    folder.writeFile("set/a.txt.new-1-0", "its new a");
-    folder.writeFile(kSwitchJournalName, journalText + "complete\r\n");
+    plant(true);
     expectASwitchWorks();
-    EXPECT_FALSE(PathExists(file("a.txt.new-1-0")));
+    EXPECT_FALSE(PathExists(staged));
 }
 
 TEST_F(FileSwitchTest, ASwitchAnotherCopyIsMakingIsLeftToIt) {
@@ -387,9 +431,9 @@ TEST_F(FileSwitchTest, ASwitchAnotherCopyIsMakingIsLeftToIt) {
         // The other copy: a switch half way, held until the test says.
         char go = 0;
         try {
-            FileSetSwitch files(folder.path(), {.ownFiles = {file("a.txt"), file("gone.txt")}});
-            files.write(file("a.txt"), "its new a");
-            files.remove(file("gone.txt"));
+            FileSetSwitch files(folder.path(), {.ownFiles = {file(kA), file(kGone)}});
+            files.write(file(kA), "its new a");
+            files.remove(file(kGone));
             if (::write(toParent[1], "h", 1) != 1 || ::read(toChild[0], &go, 1) != 1) ::_exit(1);
             files.complete();
         } catch (...) {
@@ -421,39 +465,136 @@ TEST_F(FileSwitchTest, ASwitchAnotherCopyIsMakingIsLeftToIt) {
     int status = 0;
     ::waitpid(copy, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_EQ(ReadWholeFile(file("a.txt")), "its new a");
-    EXPECT_FALSE(PathExists(file("gone.txt")));
+    EXPECT_EQ(ReadWholeFile(file(kA)), "its new a");
+    EXPECT_FALSE(PathExists(file(kGone)));
     EXPECT_FALSE(PathExists(journal()));
     for (const int fd : {toParent[0], toParent[1], toChild[0], toChild[1]}) ::close(fd);
 }
 
 TEST_F(FileSwitchTest, ASwitchCutShortAfterItsCompletionIsFinished) {
-    // Killed after the completion record, with a.txt still to rename and gone.txt still to remove.
-    folder.writeFile("set/a.txt.new-999999-0", "new a");
-    folder.writeFile("set/b.txt", "new b");  // renamed already
-    folder.writeFile(kSwitchJournalName, "process\t999999\r\nown\t" + file("a.txt") + "\r\nown\t" + file("b.txt") +
-                                             "\r\nown\t" + file("gone.txt") + "\r\nfile\t" +
-                                             file("a.txt.new-999999-0") + "\t" + file("a.txt") + "\r\nfile\t" +
-                                             file("b.txt.new-999999-1") + "\t" + file("b.txt") + "\r\nremove\t" +
-                                             file("gone.txt") + "\r\ncomplete\r\n");
+    // Killed after the completion record, with a still to rename and gone still to remove.
+    const std::string stagedA = scratchBeside(kA), stagedB = scratchBeside(kB, "fedcba9876543210");
+    folder.writeFile(stagedA.substr(root().size()), "new a");
+    folder.writeFile(stagedB.substr(root().size()), "new b");
+    const RecordLine madeB = MadeRecord(stagedB), wholeB = WholeRecord(stagedB);
+    std::filesystem::rename(stagedB, file(kB));  // renamed already
+    plantJournal({kA, kB, kGone}, {BeforeRecord(file(kA)),
+                                   {"file", {stagedA, file(kA)}},
+                                   MadeRecord(stagedA),
+                                   WholeRecord(stagedA),
+                                   {"absent", {file(kB)}},
+                                   {"file", {stagedB, file(kB)}},
+                                   madeB,
+                                   wholeB,
+                                   BeforeRecord(file(kGone)),
+                                   {"remove", {file(kGone)}},
+                                   {"complete", {}}});
     EXPECT_EQ(StartAndEnd(folder.path()), "");
-    EXPECT_EQ(ReadWholeFile(file("a.txt")), "new a");
-    EXPECT_EQ(ReadWholeFile(file("b.txt")), "new b");
-    EXPECT_FALSE(FileExists(file("gone.txt")));
+    EXPECT_EQ(ReadWholeFile(file(kA)), "new a");
+    EXPECT_EQ(ReadWholeFile(file(kB)), "new b");
+    EXPECT_FALSE(FileExists(file(kGone)));
     EXPECT_FALSE(FileExists(journal()));
-    EXPECT_FALSE(FileExists(file("a.txt.new-999999-0")));
+    EXPECT_FALSE(FileExists(stagedA));
 }
 
 TEST_F(FileSwitchTest, AJournalWhoseKeptRowsAreGoneIsReportedOnceAndSetAside) {
     const Rows rows = mainRows();
-    const std::string kept = mainDb.databasePath() + ".new-999999-1";
-    const std::string journalText = "process\t999999\r\nown\t" + mainDb.databasePath() + "\r\nscratch\t" + kept +
-                                    "\r\nrows\t" + mainDb.databasePath() + "\tfilters\t" + kept + "\r\n";
+    const std::string kept = mainDb.databasePath() + ".new-999999-0123456789abcdef";
+    const std::string journalText = RecordsText(Then(JournalHead(root(), 999999, {{"own", {mainDb.databasePath()}}}),
+                                                     {BeforeRecord(mainDb.databasePath()),
+                                                      {"scratch", {kept}},
+                                                      IdentityRecord("made", kept, {1, 2}, false),
+                                                      IdentityRecord("whole", kept, {1, 2, 3, 4}, true),
+                                                      {"rows", {mainDb.databasePath(), "filters", kept}}}));
     folder.writeFile(kSwitchJournalName, journalText);
     const std::string message = StartAndEnd(folder.path());
+    EXPECT_NE(message.find("its kept filter rows \"" + kept + "\" are gone"), std::string::npos) << message;
     EXPECT_NE(message.find("set aside as \"" + aside() + "\""), std::string::npos) << message;
+    EXPECT_NE(message.find("\"" + mainDb.databasePath() + "\""), std::string::npos) << "the database may be mixed";
     EXPECT_EQ(ReadWholeFile(aside()), journalText);
     EXPECT_EQ(mainRows(), rows);
     EXPECT_EQ(StartAndEnd(folder.path()), "");
     expectASwitchWorks();
+}
+
+// A switch cut short whose files were changed since: its journal is set aside
+// whole and nothing is touched, whichever file differs from what it recorded.
+TEST_F(FileSwitchTest, AnInterruptedSwitchWhoseFilesChangedSinceIsSetAsideAndTouchesNothing) {
+    const auto namedScratch = [&](const std::string& name) {
+        for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(file(name)).parent_path())) {
+            if (e.path().string().starts_with(file(name) + ".new-")) return e.path().string();
+        }
+        return std::string();
+    };
+    // Another file put in the place of the one at the path, with the same bytes.
+    const auto replace = [](const std::string& path) {
+        std::ofstream(path + ".copy", std::ios::binary) << ReadWholeFile(path);
+        std::filesystem::rename(path + ".copy", path);
+    };
+    const struct {
+        const char* name;
+        std::function<std::string()> change;  // the path it changed
+    } cases[] = {
+        {"a new file replaced by another of the same name and bytes",
+         [&] {
+             replace(namedScratch(kA));
+             return namedScratch(kA);
+         }},
+        {"a new file that grew",
+         [&] {
+             std::ofstream(namedScratch(kA), std::ios::binary | std::ios::app) << "more";
+             return namedScratch(kA);
+         }},
+        {"the kept rows replaced by another copy",
+         [&] {
+             replace(namedScratch("Data/Ombrel_data.mdb"));
+             return namedScratch("Data/Ombrel_data.mdb");
+         }},
+        {"the database whose rows it changed replaced by a copy",
+         [&] {
+             mainDb.close();
+             replace(mainDb.databasePath());
+             mainDb.open();
+             return mainDb.databasePath();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunAsKilled(mainDb, [&] {
+            FileSetSwitch files(folder.path(), targets());
+            stage(files);
+            ::_exit(0);  // killed here
+        });
+        const std::string journalText = ReadWholeFile(journal());
+        EXPECT_TRUE(journalText.starts_with("journal\t2\r\nprogram\t" + root() + "\r\n")) << journalText;
+        const std::string changed = c.change();
+        const Rows rows = mainRows();
+        // Each file's bytes, by a hash (the killed switch's lock file goes with the next start).
+        const auto filesNow = [&] {
+            std::map<std::string, size_t> files;
+            for (const std::string& name : folder.files())
+                files[name] = std::hash<std::string>{}(ReadWholeFile(folder.path() + name));
+            files.erase(kSwitchLockName);
+            return files;
+        };
+        std::map<std::string, size_t> files = filesNow();
+        files.erase(kSwitchJournalName);
+
+        const std::string message = StartAndEnd(folder.path());
+        EXPECT_NE(message.find("names \"" + changed + "\", which is not the file its save or open"), std::string::npos)
+            << message;
+        EXPECT_NE(message.find("set aside as \"" + aside() + "\""), std::string::npos) << message;
+        EXPECT_EQ(ReadWholeFile(aside()), journalText);
+        std::map<std::string, size_t> after = filesNow();
+        after.erase("Switch_Journal.damaged.txt");
+        EXPECT_EQ(after, files);
+        EXPECT_EQ(mainRows(), rows);
+
+        // Put right for the next case.
+        DeleteFileIfExists(aside());
+        for (const std::string& name : {kA, kB, kGone, std::string("Data/Ombrel_data.mdb")}) {
+            while (!namedScratch(name).empty()) DeleteFileIfExists(namedScratch(name));
+        }
+        mainDb.execute("update filters set Condition=''");
+    }
 }

@@ -6,10 +6,12 @@
 #include "core/datamod.h"
 #include "core/lottery.h"
 #include "platform/database.h"
+#include "platform/paths.h"
 #include "platform/process.h"
 #include "platform/switchlock.h"
 #include "platform/textfile.h"
 
+#include "support/plantedjournal.h"
 #include "support/testprogramfolder.h"
 
 #include <gtest/gtest.h>
@@ -285,36 +287,54 @@ TEST_F(ProjectTest, AFirstSaveThatFailsLeavesNoProjectFolder) {
 
 // A journal left in the program folder stops no save for good: neither one
 // that names a process that runs (its id taken by now by another process; no
-// copy holds the switch lock), nor one whose kept rows are gone.
+// copy holds the switch lock), nor one whose kept rows are gone, nor one of
+// the earlier form.
 TEST_F(ProjectTest, AJournalLeftBehindStopsNoSave) {
     const std::string file = ProjectFilePath(projects + "Week1");
-    const std::string workCopy = FiltersWorkCopyPath(folder.path());
-    const std::string kept = mainDb.databasePath() + ".new-999999-1";
-    const std::string aside = folder.path() + "Switch_Journal.damaged.txt";
-    const std::string newFile = "file\t" + workCopy + ".new-1-0\t" + workCopy + "\r\n";
-    const std::string keptRows =
-        "scratch\t" + kept + "\r\nrows\t" + mainDb.databasePath() + "\tfilters\t" + kept + "\r\n";
-    // Each as this version writes it (its targets first) and as the previous one did.
+    const std::string root = WithTrailingSlash(CanonicalPath(folder.path()));
+    const std::string workCopy = FiltersWorkCopyPath(root);
+    const std::string mainDatabase = MainDatabasePath(root);
+    const std::string kept = mainDatabase + ".new-999999-0123456789abcdef";
+    const std::string staged = workCopy + ".new-1-0123456789abcdef";
+    const std::string aside = root + "Switch_Journal.damaged.txt";
+    const auto journalOf = [&](int process, const std::string& own, const std::vector<RecordLine>& steps) {
+        return RecordsText(Then(JournalHead(root, process, {{"own", {own}}}), steps));
+    };
+    const std::vector<RecordLine> keptRows{BeforeRecord(mainDatabase),
+                                           {"scratch", {kept}},
+                                           IdentityRecord("made", kept, {1, 2}, false),
+                                           IdentityRecord("whole", kept, {1, 2, 3, 4}, true),
+                                           {"rows", {mainDatabase, "filters", kept}}};
+    const std::string earlierNewFile = "file\t" + staged + "\t" + workCopy + "\r\n";
     const struct {
         const char* name;
-        std::string journal;
+        std::function<std::string()> journal;
         bool setAside;
     } cases[] = {
-        {"a journal of process 1, which always runs", "process\t1\r\nown\t" + workCopy + "\r\n" + newFile, false},
-        {"a journal of process 1 of the previous version", "process\t1\r\n" + newFile, false},
-        {"a journal whose kept rows are gone", "process\t999999\r\nown\t" + mainDb.databasePath() + "\r\n" + keptRows,
+        {"a journal of process 1, which always runs",
+         [&] {
+             return journalOf(1, workCopy, {BeforeRecord(workCopy), {"file", {staged, workCopy}}, MadeRecord(staged)});
+         },
+         false},
+        {"a journal of process 1 of the earlier form",
+         [&] { return "process\t1\r\nown\t" + workCopy + "\r\n" + earlierNewFile; }, true},
+        {"a journal whose kept rows are gone", [&] { return journalOf(999999, mainDatabase, keptRows); }, true},
+        {"a journal of the earlier form whose kept rows are gone",
+         [&] {
+             return "process\t999999\r\nscratch\t" + kept + "\r\nrows\t" + mainDatabase + "\tfilters\t" + kept + "\r\n";
+         },
          true},
-        {"a journal of the previous version whose kept rows are gone", "process\t999999\r\n" + keptRows, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        folder.writeFile(workCopy.substr(folder.path().size()) + ".new-1-0", "its new copy");
-        folder.writeFile(kSwitchJournalName, c.journal);
+        folder.writeFile(staged.substr(root.size()), "its new copy");
+        folder.writeFile(kSwitchJournalName, c.journal());
         const std::string message = CleanUpAtStart(folder.path());
         StartRunIn("");
         EXPECT_EQ(message.find("set aside as \"" + aside + "\"") != std::string::npos, c.setAside) << message;
         EXPECT_FALSE(PathExists(folder.path() + kSwitchJournalName));
-        EXPECT_FALSE(PathExists(workCopy + ".new-1-0"));
+        // A new file is removed only by a journal of this version that names it.
+        EXPECT_EQ(PathExists(staged), c.setAside);
         EXPECT_EQ(CleanUpAtStart(folder.path()), "");  // told once
         StartRunIn("");
 
@@ -322,6 +342,7 @@ TEST_F(ProjectTest, AJournalLeftBehindStopsNoSave) {
         EXPECT_EQ(ReadWholeFile(file), kState);
         EXPECT_EQ(ReadWholeFile(projects + "Week1/Tickets.Txt"), kTickets);
         DeleteFileIfExists(aside);
+        DeleteFileIfExists(staged);
     }
 }
 

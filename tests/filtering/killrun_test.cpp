@@ -102,10 +102,11 @@ TEST(KilledRun, LeavesTheOldOrTheCompleteNewFile) {
         }
     }
     std::cout << "kills leaving the old file: " << oldFiles << ", the new file: " << newFiles
-              << "; scratch files the start-up clean-up removed: " << scratch.size() << "\n";
+              << "; files of killed runs the start-up clean-up removed: " << scratch.size() << "\n";
     for (const std::string& name : scratch) {
         std::cout << "  " << name << "\n";
-        EXPECT_EQ(name.rfind("Tickets.Txt.new-", 0), 0u) << "only the run's own scratch files";
+        const bool ownRecord = name.starts_with("Scratch_List-") || name.starts_with("Run_Lock-");
+        EXPECT_TRUE(name.starts_with("Tickets.Txt.new-") || ownRecord) << "only the run's own scratch files";
     }
     fs::remove_all(dir);
 }

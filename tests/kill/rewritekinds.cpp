@@ -28,7 +28,9 @@
 
 namespace {
 
-const std::string kTickets = "Tickets.Txt";
+// The tickets file, where the program keeps it (a file of its own that a
+// project's open switches).
+const std::string kTickets = "Data/Tickets.Txt";
 
 // Written around the program's own file layer, which the tests are checking.
 void writeBytes(const std::string& path, const std::string& bytes) {
@@ -404,7 +406,7 @@ const std::vector<RewriteKind>& RewriteKinds() {
              Connections db(f);
              SaveProject(lotteryIn(f), db.main, db.filters, f + kProject + ".pr2");
          },
-         {kProject + "/" + kTickets, kProject + "/" + kRandomLinesFile, kProject + "/" + kFiltersDatabaseName},
+         {kProject + "/Tickets.Txt", kProject + "/" + kRandomLinesFile, kProject + "/" + kFiltersDatabaseName},
          {{kWorkCopy, "Filters"}},
          projectOpens,
          true},

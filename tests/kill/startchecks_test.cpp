@@ -1,8 +1,8 @@
 // What the start of a copy of the program reads, it checks: a switch journal
-// or a scratch list planted in the program folder, or damaged into naming
-// other paths, or something other than a small file, is set aside whole and
-// deletes nothing of the user's; and the start ends within seconds, in a few
-// megabytes, whatever it found.
+// or a scratch list planted in the program folder, of an earlier form, or
+// damaged into naming other paths, or something other than a small file, is
+// set aside whole and deletes nothing of the user's; and the start ends within
+// seconds, in a few megabytes, whatever it found.
 #include "childruns.h"
 
 #include "app/fileswitch.h"
@@ -125,6 +125,11 @@ TEST(StartChecks, APlantedOrDamagedRecordIsSetAsideDeletesNothingAndTheStartEnds
          [&] { WriteFile(list, userScratch + '\0' + "home/me/saved.Tck.new-" + dead + "-0" + '\0'); }},
         {"a scratch list with an entry through a linked folder", list,
          [&] { WriteFile(list, root + "Linked/saved.Tck.new-" + dead + "-0" + '\0'); }},
+        // Journals of the earlier form, which names no targets: set aside unread.
+        {"an earlier journal that removes a user's file", journal,
+         [&] { WriteFile(journal, "process\t999999\r\nremove\t" + user + "victim.txt\r\ncomplete\r\n"); }},
+        {"an earlier journal that removes a user's folder", journal,
+         [&] { WriteFile(journal, "process\t999999\r\nfolder\t" + user + "empty/\r\n"); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -136,9 +141,8 @@ TEST(StartChecks, APlantedOrDamagedRecordIsSetAsideDeletesNothingAndTheStartEnds
             continue;
         }
         EXPECT_TRUE(WIFEXITED(start.status) && WEXITSTATUS(start.status) == 0) << start.said;
-        EXPECT_NE(start.said.find("\"" + c.record + "\", cannot be read, so it has been set aside as \""),
-                  std::string::npos)
-            << start.said;
+        EXPECT_NE(start.said.find("\"" + c.record + "\", "), std::string::npos) << start.said;
+        EXPECT_NE(start.said.find(", so it has been set aside as \""), std::string::npos) << start.said;
         EXPECT_FALSE(PathExists(c.record));
         EXPECT_EQ(FilesIn(user), usersFiles);  // nothing of the user's deleted
         EXPECT_TRUE(fs::is_directory(user + "empty"));
@@ -147,21 +151,6 @@ TEST(StartChecks, APlantedOrDamagedRecordIsSetAsideDeletesNothingAndTheStartEnds
         for (const auto& e : fs::directory_iterator(root)) {
             if (e.path().filename().string().find(".damaged") != std::string::npos) fs::remove(e.path());
         }
-    }
-
-    // The journal of the previous version names no targets: its removals
-    // and folders are passed over (an old journal that was planted deletes
-    // nothing either), its scratch files alone acted on.
-    for (const std::string& oldJournal : {"process\t999999\r\nremove\t" + user + "victim.txt\r\ncomplete\r\n",
-                                          "process\t999999\r\nfolder\t" + user + "empty/\r\n"}) {
-        SCOPED_TRACE(oldJournal);
-        WriteFile(journal, oldJournal);
-        const Start start = RunStart(folder.path(), said);
-        ASSERT_TRUE(start.ended);
-        EXPECT_EQ(start.said, "");
-        EXPECT_FALSE(PathExists(journal));
-        EXPECT_EQ(FilesIn(user), usersFiles);
-        EXPECT_TRUE(fs::is_directory(user + "empty"));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/switchlock.h"
 #include "platform/textfile.h"
 
+#include "support/plantedjournal.h"
 #include "support/testprogramfolder.h"
 
 #include <gtest/gtest.h>
@@ -271,134 +272,148 @@ TEST_F(OwnershipTest, ARunHasEndedWhenNobodyHoldsItsLockWhateverProcessHasItsId)
     }
 }
 
-// A rewrite killed half way leaves "<file>.new-<pid>-<n>" beside the file.
-TEST_F(OwnershipTest, ScratchFilesOfRunsThatEndedAreRemovedThoseOfCopiesAtWorkSpared) {
+// A rewrite killed half way leaves its scratch file beside the file, which its
+// run's list names. No file goes for its name alone, however much it looks
+// like a scratch file of a run that ended.
+TEST_F(OwnershipTest, OnlyTheFilesTheListOfARunThatEndedNamesAreRemoved) {
     const std::string ended = std::to_string(EndedProcess());
-    const std::string unlocked = "1";  // a process that runs but is no copy at work here
+    const std::string token = "-0123456789abcdef";
     CopyAtWork other(folder.path());
     const std::string atWork = std::to_string(other.pid());
     StartRunIn(folder.path());
     const std::string own = std::to_string(::getpid());
-    const std::pair<std::string, bool> files[] = {
-        // path, removed
-        {"Data/Tickets.Txt.new-" + ended + "-0", true},
-        {"Data/Filters_Data.mdb.new-" + ended + "-3-journal", true},  // SQLite's journal of a scratch database
-        {"Drawings/New_York_Pick-3.dat.new-" + ended + "-12", true},
-        {"Ohio Pick-3/Current_Set.ini.new-" + ended + "-1", true},  // a lottery folder
-        {"Current_Set.ini.new-" + ended + "-0", true},
-        {"Data/Tickets.Txt.new-" + unlocked + "-0", true},
-        {RunLockName(std::stoi(ended)), true},
-        {"Data/Tickets.Txt.new-" + atWork + "-0", false},
-        {"Data/Tickets.Txt.new-" + own + "-3", false},
-        {"Data/Tickets.Txt", false},
-        {"Data/notes.new-abc-0", false},
-        {"Data/notes.new-" + ended, false},
-        {"Data/notes.new-" + ended + "-", false},
-        {"Data/.new-" + ended + "-0", false},
-        {"Data/notes.new-" + ended + "-0.bak", false},
-        {"Ohio Pick-3/project/Tickets.Txt.new-" + ended + "-0", false},  // deeper than a lottery folder
+    const std::string byName[] = {
+        "Data/Tickets.Txt.new-" + ended + "-0",
+        "Data/Tickets.Txt.new-" + ended + token,
+        "Data/Filters_Data.mdb.new-" + ended + token + "-journal",
+        "Drawings/New_York_Pick-3.dat.new-" + ended + token,
+        "Ohio Pick-3/Current_Set.ini.new-" + ended + token,
+        "Current_Set.ini.new-" + ended + token,
+        "Data/Tickets.Txt.new-1" + token,
+        "Data/Tickets.Txt.new-" + atWork + token,
+        "Data/Tickets.Txt.new-" + own + token,
+        "Exports/backup.new-2024-12",
+        "Data/notes.new-2025-1",
     };
-    for (const auto& [path, removed] : files) folder.writeFile(path, "x");
-    fs::create_directories(file("Data/folder.new-" + ended + "-0"));
+    for (const std::string& path : byName) folder.writeFile(path, "x");
     fs::create_directories(file("home/me"));
-    folder.writeFile("home/me/saved.Tck.new-" + ended + "-0", "the user's");
-    fs::create_directory_symlink(file("home/me"), file("Linked"));  // a linked folder is not looked through
+
+    // A copy killed while it wrote two files, one in the program folder and one elsewhere.
+    const pid_t killed = ::fork();
+    if (killed == 0) {
+        StartRunIn(folder.path());
+        AtomicFileWriter tickets(file("Data/Tickets.Txt"));
+        tickets.write(std::string(5000, 'x'));
+        AtomicFileWriter saved(file("home/me/saved.Tck"));
+        saved.write(std::string(5000, 'y'));
+        ::_exit(0);  // as a kill would, without unwinding
+    }
+    ::waitpid(killed, nullptr, 0);
+    const auto itsScratchFiles = [&] {
+        std::vector<std::string> found;
+        for (const auto& e : fs::recursive_directory_iterator(folder.path())) {
+            if (e.path().filename().string().find(".new-" + std::to_string(killed) + "-") != std::string::npos)
+                found.push_back(e.path().string());
+        }
+        return found;
+    };
+    ASSERT_EQ(itsScratchFiles().size(), 2u);
 
     EXPECT_TRUE(RemoveStaleScratchFiles(folder.path()).empty());
 
-    for (const auto& [path, removed] : files) EXPECT_EQ(fs::exists(file(path)), !removed) << path;
-    EXPECT_TRUE(fs::is_directory(file("Data/folder.new-" + ended + "-0")));
-    EXPECT_TRUE(FileExists(file("home/me/saved.Tck.new-" + ended + "-0")));
+    EXPECT_EQ(itsScratchFiles(), std::vector<std::string>{});
+    EXPECT_FALSE(PathExists(file(ScratchListName(killed))));
+    EXPECT_FALSE(PathExists(file(RunLockName(killed))));
+    for (const std::string& path : byName) EXPECT_TRUE(FileExists(file(path))) << path;
     EXPECT_TRUE(FileExists(file(RunLockName(other.pid()))));
     EXPECT_TRUE(FileExists(file(RunLockName(::getpid()))));
 }
 
-// A save into a folder the start does not look through (a folder of the
-// user's, a project folder) names its scratch file in the process's list
-// before it makes it.
-TEST_F(OwnershipTest, ScratchFilesWhereTheStartDoesNotLookAreListedWhileTheyMayBeThere) {
+// Every scratch file is named in the process's list before it is made, with
+// its identity once made; the list goes with the last file it names.
+TEST_F(OwnershipTest, EveryScratchFileIsListedWhileItMayBeThere) {
     const std::string elsewhere = file("home/me/");
     fs::create_directories(elsewhere);
     const std::string list = file(ScratchListName(::getpid()));
     StartRunIn(folder.path());
-    {
-        AtomicFileWriter writer(elsewhere + "saved.Tck");
-        writer.write("1k2ktwp");
-        const std::string listed = ReadWholeFile(list);
-        ASSERT_FALSE(listed.empty());
-        EXPECT_EQ(listed.back(), '\0');
-        const std::string scratch = listed.substr(0, listed.size() - 1);
-        EXPECT_TRUE(IsScratchNameBeside(scratch, CanonicalPath(elsewhere + "saved.Tck"))) << scratch;
-        EXPECT_TRUE(IsCanonicalPath(scratch)) << scratch;
-        EXPECT_TRUE(FileExists(scratch));
-        writer.commit();
+    for (const std::string& target : {elsewhere + "saved.Tck", file("Data/Tickets.Txt"), file("Current_Set.ini")}) {
+        SCOPED_TRACE(target);
+        {
+            AtomicFileWriter writer(target);
+            writer.write("1k2ktwp");
+            const auto records = ParseRecordLines(ReadWholeFile(list));
+            ASSERT_TRUE(records);
+            ASSERT_EQ(records->size(), 4u);
+            EXPECT_EQ((*records)[0], (RecordLine{"scratch-list", {"2"}}));
+            EXPECT_EQ((*records)[1], (RecordLine{"program", {WithTrailingSlash(CanonicalPath(folder.path()))}}));
+            const std::string scratch = (*records)[2].fields.at(0);
+            EXPECT_EQ((*records)[2].kind, "named");
+            EXPECT_TRUE(IsScratchNameBeside(scratch, CanonicalPath(target))) << scratch;
+            EXPECT_TRUE(IsCanonicalPath(scratch)) << scratch;
+            EXPECT_TRUE(FileExists(scratch));
+            struct stat st {};
+            ASSERT_EQ(::lstat(scratch.c_str(), &st), 0);
+            RecordLine made{"made", {scratch}};
+            for (const std::string& field : IdentityFields(IdentityOfStatus(st), false)) made.fields.push_back(field);
+            EXPECT_EQ((*records)[3], made);
+            writer.commit();
+        }
+        EXPECT_FALSE(PathExists(list));  // gone with the last file it named
     }
-    EXPECT_FALSE(PathExists(list));  // gone with the last file it named
-    {
-        AtomicFileWriter seen(file("Data/Tickets.Txt"));
-        AtomicFileWriter alsoSeen(file("Current_Set.ini"));
-        EXPECT_FALSE(PathExists(list));
-    }
-
-    // A copy killed while it writes there: the next start removes the file, the list and its lock.
-    StartRunIn("");
-    const pid_t child = ::fork();
-    if (child == 0) {
-        StartRunIn(folder.path());
-        AtomicFileWriter writer(elsewhere + "big.Tck");
-        writer.write(std::string(5000, 'x'));
-        ::_exit(0);  // as a kill would, without unwinding
-    }
-    ::waitpid(child, nullptr, 0);
-    const std::string childList = file(ScratchListName(child));
-    ASSERT_TRUE(FileExists(childList));
-    const std::string left = elsewhere + "big.Tck.new-" + std::to_string(child) + "-";
-    auto leftBehind = [&] {
-        int count = 0;
-        for (const auto& e : fs::directory_iterator(elsewhere)) count += e.path().string().starts_with(left) ? 1 : 0;
-        return count;
-    };
-    EXPECT_EQ(leftBehind(), 1);
-    EXPECT_TRUE(RemoveStaleScratchFiles(folder.path()).empty());
-    EXPECT_EQ(leftBehind(), 0);
-    EXPECT_FALSE(PathExists(childList));
-    EXPECT_FALSE(PathExists(file(RunLockName(child))));
-    EXPECT_TRUE(FileExists(elsewhere + "saved.Tck"));
 }
 
-// A list can be planted, damaged, or be something else than a file: it is
-// acted on only when every entry is a canonical path of a scratch file of its
-// own run; otherwise it is set aside and nothing is removed.
+// A list can be planted, damaged, copied, of an earlier form, or be something
+// else than a file: it is acted on only when every record is as its run
+// writes them and every file it names is still the one that run made;
+// otherwise it is set aside whole and nothing is removed.
 TEST_F(OwnershipTest, AListNamingAnythingButItsRunsScratchFilesIsSetAsideWhole) {
     const int ended = EndedProcess();
     const std::string dead = std::to_string(ended);
-    const std::string elsewhere = file("home/me/");
+    const std::string root = WithTrailingSlash(CanonicalPath(folder.path()));
+    const std::string elsewhere = root + "home/me/";
     fs::create_directories(elsewhere);
     fs::create_directory_symlink(elsewhere, file("Linked"));
-    const std::string scratch = CanonicalPath(elsewhere + "a.Tck.new-" + dead + "-0");
+    const std::string token = "-0123456789abcdef";
+    const std::string scratch = elsewhere + "a.Tck.new-" + dead + token;
     const std::string list = file(ScratchListName(ended));
     const std::string aside = list + ".damaged";
+    const std::vector<RecordLine> head = ListHead(root);
+    const RecordLine named{"named", {scratch}};
+    const auto writeUsersFiles = [&] {
+        for (const std::string& name : {std::string("a.Tck"), "b.Tck.new-1" + token, "a.Tck.new-" + dead + token}) {
+            folder.writeFile("home/me/" + name, "the user's");
+        }
+    };
+    writeUsersFiles();
     enum class Put { Bytes, Fifo, Link };
     const struct {
         const char* name;
         std::string bytes;
         Put put = Put::Bytes;
     } cases[] = {
-        {"a file that is no scratch file", scratch + '\0' + CanonicalPath(elsewhere + "a.Tck") + '\0'},
-        {"another process's scratch file", scratch + '\0' + CanonicalPath(elsewhere + "b.Tck.new-1-0") + '\0'},
-        {"a relative path", scratch + '\0' + "home/me/a.Tck.new-" + dead + "-0" + '\0'},
-        {"a linked folder on the way", file("Linked/a.Tck.new-" + dead + "-0") + '\0'},
-        {"a folder climbed out of", CanonicalPath(elsewhere) + "../me/a.Tck.new-" + dead + "-0" + '\0'},
-        {"larger than a list can be", scratch + '\0' + std::string(kLargestOwnRecord, 'x')},
+        {"a list of the earlier form", scratch + '\0'},
+        {"a list of another program folder", RecordsText(Then(ListHead(elsewhere), {named}))},
+        {"no program folder", RecordsText({head[0], named})},
+        {"a file that is no scratch file", RecordsText(Then(head, {named, {"named", {elsewhere + "a.Tck"}}}))},
+        {"another process's scratch file",
+         RecordsText(Then(head, {named, {"named", {elsewhere + "b.Tck.new-1" + token}}}))},
+        {"a relative path", RecordsText(Then(head, {named, {"named", {"home/me/a.Tck.new-" + dead + token}}}))},
+        {"a linked folder on the way",
+         RecordsText(Then(head, {{"named", {root + "Linked/a.Tck.new-" + dead + token}}}))},
+        {"a folder climbed out of",
+         RecordsText(Then(head, {{"named", {elsewhere + "../me/a.Tck.new-" + dead + token}}}))},
+        {"a file made that it never named", RecordsText(Then(head, {MadeRecord(elsewhere + "a.Tck")}))},
+        {"a record of no kind a run writes", RecordsText(Then(head, {named, {"remove", {scratch}}}))},
+        {"a made file that is another now",
+         RecordsText(Then(head, {named, IdentityRecord("made", scratch, {1, 2}, false)}))},
+        {"a file never recorded made that holds bytes", RecordsText(Then(head, {named}))},
+        {"larger than a list can be", RecordsText(Then(head, {named})) + std::string(kLargestOwnRecord, 'x')},
         {"a FIFO", "", Put::Fifo},
         {"a link", "", Put::Link},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const std::string& name :
-             {std::string("a.Tck"), std::string("b.Tck.new-1-0"), "a.Tck.new-" + dead + "-0"}) {
-            folder.writeFile("home/me/" + name, "the user's");
-        }
+        writeUsersFiles();
         const std::vector<std::string> before = folder.files();
         switch (c.put) {
             case Put::Bytes: folder.writeFile(ScratchListName(ended), c.bytes); break;
@@ -409,6 +424,9 @@ TEST_F(OwnershipTest, AListNamingAnythingButItsRunsScratchFilesIsSetAsideWhole) 
         ASSERT_EQ(setAside.size(), 1u);
         EXPECT_EQ(setAside[0].path, CanonicalPath(list));
         EXPECT_EQ(setAside[0].aside, CanonicalPath(aside));
+        EXPECT_NE(setAside[0].message.find("\"" + CanonicalPath(list) + "\""), std::string::npos);
+        EXPECT_NE(setAside[0].message.find("none of the files it names was removed"), std::string::npos)
+            << setAside[0].message;
         EXPECT_FALSE(PathExists(list));
         if (c.put == Put::Bytes) {
             EXPECT_EQ(ReadWholeFile(aside), c.bytes);
@@ -417,32 +435,40 @@ TEST_F(OwnershipTest, AListNamingAnythingButItsRunsScratchFilesIsSetAsideWhole) 
         EXPECT_EQ(folder.files(), before);  // nothing removed
     }
 
-    // Whole entries of its own scratch files: acted on; a cut last entry (a kill inside its write) is none.
-    folder.writeFile(ScratchListName(ended), scratch + '\0' + CanonicalPath(elsewhere + "a.Tck"));
+    // Its own scratch files, whole records: acted on; a cut last record (a kill
+    // inside its write) is none. A file the kill kept it from recording made is
+    // empty.
+    folder.writeFile("home/me/a.Tck.new-" + dead + token, "");
+    const std::string other = elsewhere + "c.Tck.new-" + dead + token;
+    folder.writeFile("home/me/c.Tck.new-" + dead + token, "written");
+    folder.writeFile(ScratchListName(ended),
+                     RecordsText(Then(head, {named, {"named", {other}}, MadeRecord(other)})) + "named\t" + elsewhere);
     EXPECT_TRUE(RemoveStaleScratchFiles(folder.path()).empty());
     EXPECT_FALSE(PathExists(scratch));
+    EXPECT_FALSE(PathExists(other));
     EXPECT_TRUE(FileExists(elsewhere + "a.Tck"));
     EXPECT_FALSE(PathExists(list));
 }
 
 // The start of a copy that got the id of a run that ended may find that
 // run's list, when another copy at work kept the start from removing it: the
-// list stays for a later start, with whatever it names.
+// list stays as it is for a later start, with whatever it names.
 TEST_F(OwnershipTest, AListThisProcessDidNotMakeStaysForALaterStart) {
-    const std::string elsewhere = file("home/me/");
+    const std::string root = WithTrailingSlash(CanonicalPath(folder.path()));
+    const std::string elsewhere = root + "home/me/";
     fs::create_directories(elsewhere);
     const std::string list = file(ScratchListName(::getpid()));
-    const std::string earlier = CanonicalPath(elsewhere + "old.Tck.new-" + std::to_string(::getpid()) + "-99");
-    folder.writeFile("home/me/old.Tck.new-" + std::to_string(::getpid()) + "-99", "left by the earlier run");
-    folder.writeFile(ScratchListName(::getpid()), earlier + '\0');
+    const std::string earlier = elsewhere + "old.Tck.new-" + std::to_string(::getpid()) + "-0123456789abcdef";
+    folder.writeFile("home/me/" + earlier.substr(elsewhere.size()), "left by the earlier run");
+    const std::string listed = RecordsText(Then(ListHead(root), {{"named", {earlier}}, MadeRecord(earlier)}));
+    folder.writeFile(ScratchListName(::getpid()), listed);
     StartRunIn(folder.path());
     {
         AtomicFileWriter writer(elsewhere + "saved.Tck");
         writer.write("1k2ktwp");
         writer.commit();
     }
-    ASSERT_TRUE(FileExists(list));
-    EXPECT_EQ(ReadWholeFile(list).substr(0, earlier.size() + 1), earlier + '\0');
+    EXPECT_EQ(ReadWholeFile(list), listed);
     StartRunIn("");
     EXPECT_TRUE(RemoveStaleScratchFiles(folder.path()).empty());
     EXPECT_FALSE(PathExists(list));
