@@ -15,6 +15,7 @@
 
 #include "killrun.h"
 #include "platform/programfolder.h"
+#include "platform/switchlock.h"
 #include "platform/textfile.h"
 
 extern char** environ;
@@ -95,17 +96,21 @@ TEST(KilledRun, LeavesTheOldOrTheCompleteNewFile) {
         for (const auto& e : fs::directory_iterator(dir)) {
             if (e.path().filename() != "Tickets.Txt") scratch.push_back(e.path().filename().string());
         }
-        // The start-up clean-up takes away what the killed run left.
+        // The start-up clean-up takes away what the killed run left, but for
+        // the switch lock's file, which the next holder takes as it is.
         RemoveStaleScratchFiles(dir.string());
         for (const auto& e : fs::directory_iterator(dir)) {
-            EXPECT_EQ(e.path().filename(), "Tickets.Txt") << "kill " << i << ": the clean-up left " << e.path();
+            const auto name = e.path().filename();
+            EXPECT_TRUE(name == "Tickets.Txt" || name == kSwitchLockName)
+                << "kill " << i << ": the clean-up left " << e.path();
         }
     }
     std::cout << "kills leaving the old file: " << oldFiles << ", the new file: " << newFiles
               << "; files of killed runs the start-up clean-up removed: " << scratch.size() << "\n";
     for (const std::string& name : scratch) {
         std::cout << "  " << name << "\n";
-        const bool ownRecord = name.starts_with("Scratch_List-") || name.starts_with("Run_Lock-");
+        const bool ownRecord =
+            name.starts_with("Scratch_List-") || name.starts_with("Run_Lock-") || name == kSwitchLockName;
         EXPECT_TRUE(name.starts_with("Tickets.Txt.new-") || ownRecord) << "only the run's own scratch files";
     }
     fs::remove_all(dir);

@@ -147,7 +147,8 @@ TEST_F(TwoCopies, WhileOneSavesTheOtherChangesNoneOfItsFilesAndSaysSo) {
 
 // ---------------------------------------------------------------- B's commands
 
-const std::string kTickets = "Tickets.Txt";
+// The tickets file, where the program keeps it and A's save reads it.
+const std::string kTickets = "Data/Tickets.Txt";
 
 // The files B's commands read besides those of the save's folder, and a row
 // on show in the tickets table (the tag deletions need one).
