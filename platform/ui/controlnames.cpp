@@ -57,6 +57,13 @@ bool NameAsItsBox(QWidget* control) {
     return true;
 }
 
+// A combo box the user only chooses in is named by what it shows; its
+// description says what it is for (platform/ui/comboaccessible.h).
+bool IsReadByWhatItShows(const QWidget* control) {
+    const auto* box = qobject_cast<const QComboBox*>(control);
+    return box && !box->isEditable();
+}
+
 // Names each control when it is polished, shown or given a hint, if it has no name yet.
 class ControlNaming : public QObject {
 public:
@@ -104,13 +111,18 @@ const QLabel* LabelOf(const QWidget* control) {
     return nullptr;
 }
 
+QString PurposeOf(const QWidget* control) {
+    QString purpose;
+    if (const QLabel* label = LabelOf(control)) purpose = NameOfCaption(label->text());
+    if (purpose.isEmpty() && qobject_cast<const QToolBar*>(control)) purpose = NameOfCaption(control->windowTitle());
+    if (purpose.isEmpty()) purpose = NameOfCaption(control->toolTip());
+    if (purpose.isEmpty()) purpose = NameOfCaption(PageCaptionOf(control));
+    return purpose;
+}
+
 void NameAfterLabelOrHint(QWidget* control) {
-    if (NameAsItsBox(control)) return;
+    if (NameAsItsBox(control) || IsReadByWhatItShows(control)) return;
     if (!IsControl(control) || HasName(control)) return;
-    QString name;
-    if (const QLabel* label = LabelOf(control)) name = NameOfCaption(label->text());
-    if (name.isEmpty() && qobject_cast<const QToolBar*>(control)) name = NameOfCaption(control->windowTitle());
-    if (name.isEmpty()) name = NameOfCaption(control->toolTip());
-    if (name.isEmpty()) name = NameOfCaption(PageCaptionOf(control));
+    const QString name = PurposeOf(control);
     if (!name.isEmpty()) control->setAccessibleName(name);
 }
