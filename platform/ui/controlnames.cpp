@@ -1,6 +1,7 @@
 #include "controlnames.h"
 
 #include "comboaccessible.h"
+#include "menuaccessible.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -91,15 +92,20 @@ void InstallControlNaming() {
     naming = new ControlNaming(qApp);
     qApp->installEventFilter(naming);
     InstallComboBoxAccessible();
+    InstallMenuItemAccessible();
+}
+
+QString CaptionAsShown(const QString& caption) {
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+        shown += caption[i];
+    }
+    return shown;
 }
 
 QString NameOfCaption(const QString& caption) {
-    QString name;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == '&' && i + 1 < caption.size()) ++i;
-        name += caption[i];
-    }
-    name = name.trimmed();
+    QString name = CaptionAsShown(caption).trimmed();
     while (name.endsWith(':') || name.endsWith(QChar(0xFF1A))) name.chop(1);
     return name.trimmed();
 }

@@ -9,7 +9,8 @@
 // is given its name by its owner. The edit field of an editable combo box is
 // named as its box. A combo box the user only chooses in is named by what it
 // shows, and what it is for (found the same way) is its description
-// (platform/ui/comboaccessible.h).
+// (platform/ui/comboaccessible.h). The items of menus are named by their
+// captions as drawn (platform/ui/menuaccessible.h).
 #include <QString>
 
 class QLabel;
@@ -17,6 +18,8 @@ class QWidget;
 
 // Names the program's controls from now on (once per program).
 void InstallControlNaming();
+// A caption as it is drawn: "&" marks a mnemonic and is not shown, "&&" shows as "&".
+QString CaptionAsShown(const QString& caption);
 // The name a label's caption gives: without its mnemonic marks, blanks and closing colon.
 QString NameOfCaption(const QString& caption);
 // What `control` is for: the words of its label, else a tool bar's title, its
