@@ -1,5 +1,7 @@
 #include "platform/ui/pagecontrol.h"
 
+#include "platform/ui/pagetabsaccessible.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QStyleOptionTab>
@@ -52,7 +54,10 @@ bool IsControlTab(const QKeyEvent& key) {
 
 }  // namespace
 
-PageControl::PageControl(QWidget* parent) : QTabWidget(parent) { setTabBar(new PageTabBar(this)); }
+PageControl::PageControl(QWidget* parent) : QTabWidget(parent) {
+    InstallPageTabsAccessible();
+    setTabBar(new PageTabBar(this));
+}
 
 void PageControl::keyPressEvent(QKeyEvent* event) {
     if (!IsControlTab(*event) || count() < 2) {

@@ -5,7 +5,8 @@
 // the current tab even when hidden, as a stray piece of its caption at the
 // bar's corner.) The keys and the wheel that turn the pages (the arrows on
 // the tabs, Ctrl+Tab and Ctrl+Shift+Tab) pass such a page by, as they pass a
-// disabled one.
+// disabled one. Assistive technology sees such a tab as hidden
+// (platform/ui/pagetabsaccessible.h).
 #include <QTabWidget>
 
 class PageControl : public QTabWidget {

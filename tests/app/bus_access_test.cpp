@@ -1,10 +1,11 @@
 // What a screen reader finds of the windows on the desktop's accessibility
 // bus (AT-SPI), read there by a reader of its own (tests/support/busreader.py)
 // and not through Qt in the program: every combo box the user only chooses in
-// is heard with what it holds and what it is for, and the filter grids'
-// "Checked" cells are named and tell their state when Space ticks them. Runs
-// on an X screen (tests/support/with-openbox.sh) on a session bus of its own
-// with the accessibility bus (tests/support/with-accessibility-bus.sh).
+// is heard with what it holds and what it is for, a hidden tab is not
+// showing, the menus are named as drawn, and the filter grids' "Checked"
+// cells are named and tell their state when Space ticks them. Runs on an X
+// screen (tests/support/with-openbox.sh) on a session bus of its own with the
+// accessibility bus (tests/support/with-accessibility-bus.sh).
 #include "windowwalk.h"
 
 #include "editors/ui/filtergrid.h"
@@ -23,6 +24,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTimer>
 
 namespace {
@@ -152,6 +154,33 @@ QStringList ComboBoxFaults(QWidget& window, BusReader& bus, int& checked) {
     return faults;
 }
 
+bool HasState(const QJsonObject& accessible, const QString& state) {
+    return accessible.value("states").toArray().contains(QJsonValue(state));
+}
+
+// The tabs of a window's tab bars as the bus has them: shown, and showing,
+// exactly when the tab bar shows them (a page control hides some).
+QStringList TabFaults(QWidget& window, BusReader& bus) {
+    const QJsonObject answer = bus.ask("controls " + PathOnBus(&window) + " page tab");
+    if (answer.contains("error")) return {Where(window, window) + ": " + answer.value("error").toString()};
+    QStringList faults;
+    for (QTabBar* tabs : window.findChildren<QTabBar*>()) {
+        if (!Reachable(tabs, window)) continue;
+        const QString bar = PathOnBus(tabs);
+        for (const QJsonValue tab : answer.value("controls").toArray()) {
+            const QJsonObject onBus = tab.toObject();
+            const int index = onBus.value("index").toInt();
+            if (onBus.value("parent").toString() != bar || index >= tabs->count()) continue;
+            if (HasState(onBus, "showing") != tabs->isTabVisible(index)) {
+                faults << QString("%1 tab \"%2\": %3")
+                              .arg(Where(window, *tabs->parentWidget()), tabs->tabText(index),
+                                   tabs->isTabVisible(index) ? "not showing" : "showing");
+            }
+        }
+    }
+    return faults;
+}
+
 // The table column on the bus (the shown columns, left to right) of a grid's
 // model column titled `title`.
 int TableColumnTitled(const GridView& grid, const QString& title) {
@@ -160,10 +189,6 @@ int TableColumnTitled(const GridView& grid, const QString& title) {
         if (grid.model()->headerData(shown[c], Qt::Horizontal).toString() == title) return static_cast<int>(c);
     }
     return -1;
-}
-
-bool HasState(const QJsonObject& accessible, const QString& state) {
-    return accessible.value("states").toArray().contains(QJsonValue(state));
 }
 
 }  // namespace
@@ -178,19 +203,23 @@ private slots:
                  "runs on the accessibility bus: tests/support/with-accessibility-bus.sh");
     }
 
-    void everyComboBoxIsHeardWithWhatItHoldsAndWhatItIsFor() {
+    // In every window: each combo box the user only chooses in is heard with
+    // what it holds and what it is for; the tabs a page control hides are not
+    // showing.
+    void everyWindowsBoxesAndTabsAreHeardAsTheyShow() {
         WalkRun r;
         BusReader bus;
         QVERIFY2(bus.waitForProgram(), "the program never showed on the accessibility bus");
         QStringList faults;
         int checked = 0;
-        faults << ComboBoxFaults(r.w(), bus, checked);
+        faults << ComboBoxFaults(r.w(), bus, checked) << TabFaults(r.w(), bus);
         const QStringList visited = WalkWindows(r.w(), [&](QWidget& window, QWidget&, const WindowWay&) {
-            faults << ComboBoxFaults(window, bus, checked);
+            faults << ComboBoxFaults(window, bus, checked) << TabFaults(window, bus);
         });
         QCOMPARE(NotVisited(visited, EveryWindowName()), QString());
         for (const QString& fault : faults) qWarning().noquote() << fault;
-        QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 boxes heard wrong, listed above").arg(faults.size())));
+        QVERIFY2(faults.isEmpty(),
+                 qPrintable(QString("%1 boxes or tabs heard wrong, listed above").arg(faults.size())));
         QVERIFY2(checked > 30, qPrintable(QString("only %1 boxes read").arg(checked)));
     }
 

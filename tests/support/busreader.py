@@ -8,7 +8,8 @@ it answers the bus from there. Objects are named by their paths on the bus.
 
   ready                                 -> {"ready": true} once the program is on the bus
   controls <window> <role>              -> the objects of that role in the window, each with its
-                                           path, name, description, relations and states
+                                           path, its parent's path and its index there, name,
+                                           description, relations and states
   menus <window>                        -> the names of the items of the window's menu bar and of
                                            their menus, depth first
   cell <window> <table> <row> <column>  -> the table's cell: path, name, states
@@ -26,7 +27,7 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
 # Roles whose children are items, not controls: the walk does not go into them.
-LEAVES = {"table", "tree table", "list", "list box", "combo box", "menu bar", "menu", "page tab list"}
+LEAVES = {"table", "tree table", "list", "list box", "combo box", "menu bar", "menu"}
 
 
 class Reader:
@@ -65,7 +66,9 @@ class Reader:
             relations.append({"type": relation.get_relation_type().value_nick,
                               "targets": [t.get_name() for t in targets if t is not None]})
         states = accessible.get_state_set().get_states()
-        return {"path": accessible.path, "name": accessible.get_name(),
+        parent = accessible.get_parent()
+        return {"path": accessible.path, "parent": parent.path if parent is not None else "",
+                "index": accessible.get_index_in_parent(), "name": accessible.get_name(),
                 "description": accessible.get_description(), "role": accessible.get_role_name(),
                 "relations": relations, "states": [s.value_nick for s in states]}
 
