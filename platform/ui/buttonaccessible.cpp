@@ -1,5 +1,6 @@
 #include "buttonaccessible.h"
 
+#include "accessiblefactory.h"
 #include "controlnames.h"
 #include "widgets.h"
 
@@ -57,10 +58,4 @@ QAccessibleInterface* ButtonFactory(const QString& className, QObject* object) {
 
 }  // namespace
 
-void InstallButtonAccessibles() {
-    static const bool installed = [] {
-        QAccessible::installFactory(ButtonFactory);
-        return true;
-    }();
-    (void)installed;
-}
+void InstallButtonAccessibles() { InstallFactoryOnce<ButtonFactory>(); }

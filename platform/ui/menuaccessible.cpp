@@ -1,5 +1,6 @@
 #include "menuaccessible.h"
 
+#include "accessiblefactory.h"
 #include "controlnames.h"
 
 #include <QAccessible>
@@ -143,10 +144,4 @@ QAccessibleInterface* MenuItemFactory(const QString& className, QObject* object)
 
 }  // namespace
 
-void InstallMenuItemAccessible() {
-    static const bool installed = [] {
-        QAccessible::installFactory(MenuItemFactory);
-        return true;
-    }();
-    (void)installed;
-}
+void InstallMenuItemAccessible() { InstallFactoryOnce<MenuItemFactory>(); }

@@ -1,5 +1,6 @@
 #include "pagetabsaccessible.h"
 
+#include "accessiblefactory.h"
 #include "controlnames.h"
 #include "pagecontrol.h"
 
@@ -130,10 +131,4 @@ QAccessibleInterface* PageTabsFactory(const QString& className, QObject* object)
 
 }  // namespace
 
-void InstallPageTabsAccessible() {
-    static const bool installed = [] {
-        QAccessible::installFactory(PageTabsFactory);
-        return true;
-    }();
-    (void)installed;
-}
+void InstallPageTabsAccessible() { InstallFactoryOnce<PageTabsFactory>(); }
