@@ -14,7 +14,7 @@
 
 namespace {
 
-class ComboBoxAccessible : public QAccessibleWidget {
+class ComboBoxAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit ComboBoxAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
 
@@ -87,6 +87,22 @@ public:
         else box()->showPopup();
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+    // A box the user only chooses in has the place of its shown item as its
+    // value: a change of it is told as a value change, which a screen reader
+    // presents by reading the box again, now named by its new item (Orca
+    // drops the name change of a combo box, and Qt 6.4 offers no selection).
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface && !box()->isEditable()) {
+            return static_cast<QAccessibleValueInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QVariant currentValue() const override { return box()->currentIndex(); }
+    void setCurrentValue(const QVariant&) override {}  // chosen by the user only
+    QVariant maximumValue() const override { return std::max(box()->count() - 1, 0); }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
 
 private:
     QComboBox* box() const { return static_cast<QComboBox*>(widget()); }

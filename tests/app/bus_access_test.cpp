@@ -16,6 +16,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -71,6 +72,22 @@ public:
         const QJsonObject answer = QJsonDocument::fromJson(reader_.readLine()).object();
         if (answer.contains("error")) qWarning().noquote() << command << "->" << answer.value("error").toString();
         return answer;
+    }
+
+    // The events of `kind` ("checked", "value") the bus tells of the object
+    // at `path`, waited for a few seconds; empty when none came.
+    QList<QJsonObject> eventsOf(const QString& path, const QString& kind) {
+        QList<QJsonObject> told;
+        QElapsedTimer waited;
+        waited.start();
+        while (told.isEmpty() && waited.elapsed() < 3000) {
+            for (const QJsonValue event : ask("events").value("events").toArray()) {
+                const QJsonObject seen = event.toObject();
+                if (seen.value("path").toString() == path && seen.value("event").toString() == kind) told << seen;
+            }
+            if (told.isEmpty()) QTest::qWait(20);
+        }
+        return told;
     }
 
 private:
@@ -223,6 +240,25 @@ private slots:
         QVERIFY2(checked > 30, qPrintable(QString("only %1 boxes read").arg(checked)));
     }
 
+    // Down or Up on a closed box that the user only chooses in is told as a
+    // change of its value: Orca then reads the box again, by its new item.
+    void aChoiceByTheArrowsIsToldAsAValueChange() {
+        CommandsRun r;
+        BusReader bus;
+        QVERIFY2(bus.waitForProgram(), "the program never showed on the accessibility bus");
+        QComboBox& box = *r.w().findChild<QComboBox*>("sdtRzComboBox");
+        QVERIFY(box.count() > 1);
+        ActivateWindowOf(box);
+        box.setFocus(Qt::TabFocusReason);
+        bus.ask("events");
+        for (const Qt::Key arrow : {Qt::Key_Down, Qt::Key_Up}) {
+            const int before = box.currentIndex();
+            QTest::keyClick(&box, arrow);
+            QVERIFY(QTest::qWaitFor([&] { return box.currentIndex() != before; }, 3000));
+            QVERIFY2(!bus.eventsOf(PathOnBus(&box), "value").isEmpty(), "no value change on the bus");
+        }
+    }
+
     // Every item of the menu bar and of its menus is named by its caption as
     // the menu draws it: no mnemonic mark ("&") left, "&&" read as "&".
     void theMenusAreNamedAsTheyAreDrawn() {
@@ -284,18 +320,9 @@ private slots:
                 (void)QTest::qWaitFor([&] { return isTicked() != ticked; }, 3000);
                 const bool nowTicked = isTicked();
                 if (nowTicked == ticked) faults << what + ": Space did not tick or untick it";
-                QJsonArray told;
-                (void)QTest::qWaitFor(
-                    [&] {
-                        for (const QJsonValue event : bus.ask("events").value("events").toArray()) told << event;
-                        return std::any_of(told.begin(), told.end(), [&](const QJsonValue& event) {
-                            return event.toObject().value("path").toString() == before.value("path").toString();
-                        });
-                    },
-                    3000);
-                const bool toldNewState = std::any_of(told.begin(), told.end(), [&](const QJsonValue& event) {
-                    return event.toObject().value("path").toString() == before.value("path").toString() &&
-                           event.toObject().value("checked").toInt() == int(nowTicked);
+                const QList<QJsonObject> told = bus.eventsOf(before.value("path").toString(), "checked");
+                const bool toldNewState = std::any_of(told.begin(), told.end(), [&](const QJsonObject& event) {
+                    return event.value("checked").toInt() == int(nowTicked);
                 });
                 if (!toldNewState) faults << what + ": the bus was not told its new state";
                 const QJsonObject after = bus.ask(cellCommand).value("cell").toObject();

@@ -13,7 +13,8 @@ it answers the bus from there. Objects are named by their paths on the bus.
   menus <window>                        -> the names of the items of the window's menu bar and of
                                            their menus, depth first
   cell <window> <table> <row> <column>  -> the table's cell: path, name, states
-  events                                -> the checked-state changes seen since the last call
+  events                                -> the changes of checked states and of values seen since
+                                           the last call
 
 Run with the program's process id as the argument. Uses the system's Python,
 where the Debian package python3-pyatspi puts the bindings.
@@ -34,11 +35,16 @@ class Reader:
     def __init__(self, pid):
         self.pid = pid
         self.events = []
-        self.listener = Atspi.EventListener.new(self.on_checked)
-        self.listener.register("object:state-changed:checked")
+        self.checked = Atspi.EventListener.new(self.on_checked)
+        self.checked.register("object:state-changed:checked")
+        self.value = Atspi.EventListener.new(self.on_value)
+        self.value.register("object:property-change:accessible-value")
 
     def on_checked(self, event):
-        self.events.append({"path": event.source.path, "checked": event.detail1})
+        self.events.append({"path": event.source.path, "event": "checked", "checked": event.detail1})
+
+    def on_value(self, event):
+        self.events.append({"path": event.source.path, "event": "value"})
 
     def application(self):
         desktop = Atspi.get_desktop(0)
