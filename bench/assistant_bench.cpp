@@ -90,8 +90,8 @@ void BM_WindowRefresh(benchmark::State& state) {
     static TDataMod data;
     static std::string answer;
     static TassistantfilterForm* form = [] {
-        data.daConnect.setDatabasePath(MainDatabasePath(ScratchFolder()));
-        data.daConnect.open();
+        data.mainConnection.setDatabasePath(MainDatabasePath(ScratchFolder()));
+        data.mainConnection.open();
         Lottery lottery;
         lottery.matchCount = 3;
         lottery.bonusCount = 0;

@@ -71,7 +71,7 @@ void StartAndClose() {
     TDataMod dataModule;
     {
         TfrmMaim window(dataModule);
-        dataModule.DataModuleCreate();
+        dataModule.openMainDatabase();
         window.show();
         QCoreApplication::processEvents();
     }

@@ -262,7 +262,7 @@ TDataMod& WindowData() {
 TstatisticForm& Window() {
     static TstatisticForm* form = [] {
         TDataMod& data = WindowData();
-        data.daConnect.setDatabasePath(ScratchDatabase().databasePath());
+        data.mainConnection.setDatabasePath(ScratchDatabase().databasePath());
         Lottery lottery;
         lottery.name = "NY Numbers Evening";
         lottery.matchCount = 3;
@@ -314,7 +314,7 @@ void Timed(Part&& part, double& seconds, double& cpuSeconds) {
 // thread while it shows the page, to be written whole; the wait counts with
 // the event loop's time.
 void WaitForTheTableWrite(RefreshTimes& times) {
-    Timed([] { WindowData().daConnect.waitForBackgroundWork(); }, times.events, times.eventsCpu);
+    Timed([] { WindowData().mainConnection.waitForBackgroundWork(); }, times.events, times.eventsCpu);
 }
 
 // Runs `start` (what the user does), then lets the event loop finish what the

@@ -6,10 +6,10 @@ std::string MainDatabasePath(const std::string& programFolder) { return programF
 
 TDataMod::TDataMod() = default;
 
-void TDataMod::DataModuleCreate() {
-    daConnect.setDatabasePath(MainDatabasePath(ProgramFolder()));
+void TDataMod::openMainDatabase() {
+    mainConnection.setDatabasePath(MainDatabasePath(ProgramFolder()));
     try {
-        daConnect.open();
+        mainConnection.open();
     } catch (const UnreadableDatabase&) {
         // Said by the first use, the main window's first show: said here too,
         // the damaged file would be reported twice at every start.

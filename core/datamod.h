@@ -10,23 +10,23 @@
 class TDataMod {
 public:
     TDataMod();
-    // Connects daConnect to Data/Ombrel_data.mdb of the program folder
+    // Connects mainConnection to Data/Ombrel_data.mdb of the program folder
     // (ProgramFolder()); throws DbError when that fails (the data module
     // stays usable without it), except for a file SQLite cannot read as a
     // database (UnreadableDatabase), which the first use of the connection
     // reports.
-    void DataModuleCreate();
+    void openMainDatabase();
 
-    Connection daConnect;         // the main database: every window's tables
-    Connection daConnectFilters;  // a filters database opened to copy filters in or out (projects, filter sets)
+    Connection mainConnection;     // the main database: every window's tables
+    Connection filtersConnection;  // a filters database opened to copy filters in or out (projects, filter sets)
 
     // A dataset that serves one table edits it whatever SQL text it is given;
     // the others are read-only unless a text names its table (setSql with an
     // EditableTable), as the scratch queries do for each table they fill.
     // The tickets on show: the generators, the tickets panel, filtering and the output windows.
-    Dataset QueTickets{daConnect, "select * from Tickets", EditableTable{"Tickets"}};
+    Dataset ticketRows{mainConnection, "select * from Tickets", EditableTable{"Tickets"}};
     // The filter rows: the filter panel, the condition editors, filtering and the shell's commands.
-    Dataset QueFilters{daConnect, "select * from filters", EditableTable{"filters"}};
+    Dataset filterRows{mainConnection, "select * from filters", EditableTable{"filters"}};
 };
 
 // Path of the main database inside a program folder.

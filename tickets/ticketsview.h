@@ -3,7 +3,7 @@
 // display: the page copy into the table, the two reload sequences, the label
 // and hint texts, and the paging computations. The windows call these and show
 // what they return; every function here works on a Dataset of the data module
-// (QueTickets in the program) and the tickets file path (the lottery's ticketsFile).
+// (ticketRows in the program) and the tickets file path (the lottery's ticketsFile).
 #include <memory>
 #include <optional>
 #include <string>

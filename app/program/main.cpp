@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
         TDataMod dataModule;
         TfrmMaim mainWindow(dataModule);
         // A database that cannot be opened is reported; start-up goes on without it.
-        Guarded([&] { dataModule.DataModuleCreate(); });
+        Guarded([&] { dataModule.openMainDatabase(); });
         mainWindow.show();
         return QApplication::exec();
     });

@@ -92,7 +92,7 @@ TFormVideo::TFormVideo(QWidget* owner, const std::string& appPath, const std::st
     : ShellDialog(owner, "Watch Video Tutorial", false),
       appPath_(appPath),
       watchVideoTutorialUrl_(watchVideoTutorialUrl) {
-    onEveryShow([this] { FormShow(); });
+    onEveryShow([this] { onShowing(); });
     setObjectName("FormVideo");
     setOpeningSize({568, 425});
     auto* v = new QVBoxLayout(this);
@@ -136,7 +136,7 @@ TFormVideo::TFormVideo(QWidget* owner, const std::string& appPath, const std::st
     finishLayout();
 }
 
-void TFormVideo::FormShow() {
+void TFormVideo::onShowing() {
     Label10->setText(QString::fromStdString(watchVideoTutorialUrl_));
     const std::string list = appPath_ + "read2.ini";
     if (!FileExists(list)) {

@@ -36,7 +36,7 @@ public:
     TFormVideo(QWidget* owner, const std::string& appPath, const std::string& watchVideoTutorialUrl);
 
     // Shows the titles and links of the video list, or closes when there is none.
-    void FormShow();
+    void onShowing();
     // Opens the clicked video link in the browser.
     void Label5Click(LinkLabel* clicked);  // every link label
     // Closes the window.

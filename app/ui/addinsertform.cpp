@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 TAddInsertForm::TAddInsertForm(QWidget* owner) : ShellDialog(owner, "Add Drawings") {
-    onEveryShow([this] { FormShow(); });
+    onEveryShow([this] { onShowing(); });
     setObjectName("AddInsertForm");
     QWidget* page = singlePage("Add Drawings");
     Pages = pageControl();
@@ -51,7 +51,7 @@ void TAddInsertForm::SetCaptions(const QString& caption) {
     Pages->setTabText(0, caption);
 }
 
-void TAddInsertForm::FormShow() { drawingDateEdit->setDate(QDate::currentDate()); }
+void TAddInsertForm::onShowing() { drawingDateEdit->setDate(QDate::currentDate()); }
 
 void TAddInsertForm::onOkClicked() {
     if (drawnNumbersEdit->text().isEmpty()) return;

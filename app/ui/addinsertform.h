@@ -15,7 +15,7 @@ public:
     // Its users caption the window and its page alike.
     void SetCaptions(const QString& caption);
     // Sets the date to today.
-    void FormShow();
+    void onShowing();
     // Accepts the drawing when numbers are typed, then closes.
     void onOkClicked();  // Ok(&S)
     // Closes the window without a drawing.

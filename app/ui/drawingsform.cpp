@@ -35,7 +35,7 @@ const QString kPaleYellow = TColorToQColor(14286847).name();
 
 TDrawingsForm::TDrawingsForm(QWidget* owner, ShellContext& shell)
     : ShellDialog(owner, "Edit Drawings"), shell_(shell), lottery_(shell.lottery()) {
-    onFirstShow([this] { FormShow(); });
+    onFirstShow([this] { onShowing(); });
     setObjectName("DrawingsForm");
     QWidget* page = singlePage("Edit Drawings");
     auto* grid = new QGridLayout(page);
@@ -128,7 +128,7 @@ std::vector<std::string> TDrawingsForm::readDrawings() const {
 
 void TDrawingsForm::relistFromDisk() { listing(readDrawings(), false); }
 
-void TDrawingsForm::FormShow() {
+void TDrawingsForm::onShowing() {
     std::exception_ptr failure;
     try {
         listing(readDrawings(), true);
@@ -278,7 +278,7 @@ void TDrawingsForm::onSplitClicked() {
 
 void TDrawingsForm::onCloseClicked() { close(); }
 
-void TDrawingsForm::FormClose() {
+void TDrawingsForm::onClosing() {
     // The main window follows every change of the file once: the whole lottery
     // when the file grew, otherwise its drawn-index list.
     if (drawsListBox->count() > InitialDrawingsCount) shell_.makeLotteryCurrent();

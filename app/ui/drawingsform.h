@@ -26,7 +26,7 @@ public:
     TDrawingsForm(QWidget* owner, ShellContext& shell);
 
     // Lists the drawings file with the weekdays of its drawings.
-    void FormShow();
+    void onShowing();
     // Puts the chosen drawing into the edit box.
     void drawsListBoxClick();
     // Writes the edit box over the chosen drawing.
@@ -52,7 +52,7 @@ public:
     // Closes the window.
     void onCloseClicked();  // Close(&C)
     // Brings the main window up to date with the changed drawings.
-    void FormClose() override;
+    void onClosing() override;
 
     int InitialDrawingsCount = 0;
     std::set<std::string> WeekdayNames;

@@ -64,7 +64,7 @@ protected:
 // ------------------------------------------------------------------ creation window
 
 TNewLotteryForm::TNewLotteryForm(QWidget* owner, TDataMod& data)
-    : ShellDialog(owner, "Create a New Lottery"), lotteryTable_(data.daConnect, "select * from lottery") {
+    : ShellDialog(owner, "Create a New Lottery"), lotteryTable_(data.mainConnection, "select * from lottery") {
     setObjectName("NewLotteryForm");
     QWidget* page = singlePage("Create a New Lottery");
     auto* grid = new QGridLayout(page);
@@ -139,8 +139,8 @@ TLotteryForm::TLotteryForm(QWidget* owner, const std::string& appPath, ShellCont
       appPath_(appPath),
       shell_(shell),
       data_(shell.dataModule()),
-      lotteryList_(std::make_shared<Dataset>(data_.daConnect, "select * from lottery")) {
-    onFirstShow([this] { FormShow(); });
+      lotteryList_(std::make_shared<Dataset>(data_.mainConnection, "select * from lottery")) {
+    onFirstShow([this] { onShowing(); });
     setObjectName("LotteryForm");
     QWidget* page = singlePage("Select Lottery");
     auto* v = new QVBoxLayout(page);
@@ -195,7 +195,7 @@ void TLotteryForm::fillStates() {
     ComboBoxState->setCurrentIndex(ComboBoxState->count() ? 0 : -1);
 }
 
-void TLotteryForm::FormShow() {
+void TLotteryForm::onShowing() {
     OpenStateList(lotteryList(), TextOf(ComboGroups));
     fillStates();
     OpenLotteryList(lotteryList(), TextOf(ComboGroups), TextOf(ComboBoxState));
@@ -260,4 +260,4 @@ bool TLotteryForm::bringOwnFilters(const Lottery& chosen) {
 
 void TLotteryForm::onCloseClicked() { close(); }
 
-void TLotteryForm::FormClose() { lotteryList().close(); }
+void TLotteryForm::onClosing() { lotteryList().close(); }

@@ -52,7 +52,7 @@ public:
     TLotteryForm(QWidget* owner, const std::string& appPath, ShellContext& shell);
 
     // Lists the groups, states and lotteries, with the last choice chosen again.
-    void FormShow();
+    void onShowing();
     // Lists the states or countries of the chosen group and their lotteries.
     void ComboGroupsChange();
     // Lists the lotteries of the chosen state or country.
@@ -64,7 +64,7 @@ public:
     // Closes the window without changing the lottery.
     void onCloseClicked();  // Close(&C)
     // Closes the lottery lists.
-    void FormClose() override;
+    void onClosing() override;
 
     // Set by the OK that made a lottery current (with its project state).
     bool LotteryChosen = false;

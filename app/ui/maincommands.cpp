@@ -207,8 +207,8 @@ void MainCommands::makeFiltering() {
     FilteringHost host;
     host.currentLottery = [this] { return window_.context().lottery(); };
     host.postPendingFilterEdit = [&data] {
-        const DatasetState state = data.QueFilters.state();
-        if (state == DatasetState::Edit || state == DatasetState::Insert) data.QueFilters.post();
+        const DatasetState state = data.filterRows.state();
+        if (state == DatasetState::Edit || state == DatasetState::Insert) data.filterRows.post();
     };
     host.reloadTicketsView = [this] { window_.Tickets->reloadTicketsView(false); };
     host.deleteFilteredOutTickets = [this] { window_.Tickets->DeleteTagX1Click(); };
@@ -317,7 +317,7 @@ void MainCommands::BtnOpenClick() {
     OpenProjectCommand(&window_, window_.context());
     // Opened or cancelled, the window shows the project state now in place,
     // its tickets counted from the tickets file now in place.
-    window_.FormShow();
+    window_.onShowing();
 }
 
 // ------------------------------------------------------------------ windows of the tickets

@@ -48,7 +48,7 @@ const QStringList TfrmMaim::MenuTitles = {"File",         "Statistics", "&Filter
                                           "&Tickets(&T)", "&System(S)", "&Help(H)"};
 
 TfrmMaim::TfrmMaim(TDataMod& dataModule, QWidget* owner) : QMainWindow(owner) {
-    showHooks_.onFirstShow([this] { FormShow(); });
+    showHooks_.onFirstShow([this] { onShowing(); });
     // Once the lottery's rows are in its grids, the window takes the size its panes need.
     showHooks_.onFirstShow([this] {
         OpenAtFittingSize(*this, kDesignSize);
@@ -273,7 +273,7 @@ void TfrmMaim::showEvent(QShowEvent* event) {
 }
 
 void TfrmMaim::closeEvent(QCloseEvent* event) {
-    Guarded([this] { FormClose(); });
+    Guarded([this] { onClosing(); });
     event->accept();
 }
 
@@ -289,12 +289,12 @@ void TfrmMaim::DisplayHint(const QString& hint) { statusLabel->setText(hint); }
 
 void TfrmMaim::BtnExitClick() { close(); }
 
-void TfrmMaim::FormShow() {
+void TfrmMaim::onShowing() {
     TDataMod& data = context_->dataModule();
-    data.QueTickets.open();
-    data.QueTickets.first();
-    data.QueFilters.open();
-    data.QueFilters.first();
+    data.ticketRows.open();
+    data.ticketRows.first();
+    data.filterRows.open();
+    data.filterRows.first();
     // The lottery, its project state and the filter rows of the page on show.
     context_->startWithLottery();
     // "Positon" is the program's own text at start, misspelling and all: kept on purpose.
@@ -303,7 +303,7 @@ void TfrmMaim::FormShow() {
     context_->assistantAnswer().clear();
 }
 
-void TfrmMaim::FormClose() {
+void TfrmMaim::onClosing() {
     // Nothing is known of a lottery whose settings were never loaded, and a
     // refused lottery folder (reported at start) is never written.
     if (LotteryFolderProblem(context_->lottery()).empty()) SaveProjectSettings();

@@ -51,9 +51,9 @@ public:
 
     // Lifecycle.
     // Loads the current lottery, its project state and its filters into the window.
-    void FormShow();
+    void onShowing();
     // Keeps the project state of the current lottery when the window closes.
-    void FormClose();
+    void onClosing();
     void DisplayHint(const QString& hint);
     // Closes the main window.
     void BtnExitClick();

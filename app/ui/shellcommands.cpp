@@ -41,7 +41,7 @@ void StartFirstInstalled(QWidget* owner, const QString& kind, std::initializer_l
 // replacement fails, nothing changed and the grids show the rows again.
 template <typename Replace>
 void ReplacingFilters(ShellContext& shell, Replace&& replace) {
-    shell.dataModule().QueFilters.close();
+    shell.dataModule().filterRows.close();
     try {
         replace();
     } catch (...) {
@@ -66,7 +66,7 @@ void ReportSetAsideJournal(QWidget* owner, const std::string& message) {
 void OpenSelectLottery(QWidget* owner, ShellContext& shell) {
     shell.announceLotteryChange();
     TDataMod& data = shell.dataModule();
-    SaveFiltersToLotteryFolder(data.daConnect, data.daConnectFilters, shell.lottery());
+    SaveFiltersToLotteryFolder(data.mainConnection, data.filtersConnection, shell.lottery());
     bool lotteryChosen = false;
     {
         TLotteryForm form(owner, shell.lottery().appPath, shell);
@@ -104,7 +104,7 @@ void SaveProjectCommand(QWidget* owner, ShellContext& shell) {
         !Dialogs::Ask(owner, "File already exists, overwrite\uFF1F", "Tip!", Dialogs::Icon::Warning)) {
         return;
     }
-    SaveProject(lottery, data.daConnect, data.daConnectFilters, file);
+    SaveProject(lottery, data.mainConnection, data.filtersConnection, file);
     Dialogs::Message(owner, "Project has been saved to: " + chosen, "Tip!");
 }
 
@@ -115,8 +115,8 @@ void OpenProjectCommand(QWidget* owner, ShellContext& shell) {
     if (!chosen.isEmpty()) {
         SettleEarlierSwitch(owner, lottery);
         // Everything the project needs is checked before anything changes.
-        const ProjectToOpen project = CheckProject(data.daConnectFilters, chosen.toStdString());
-        ReplacingFilters(shell, [&] { ApplyProject(lottery, data.daConnect, data.daConnectFilters, project); });
+        const ProjectToOpen project = CheckProject(data.filtersConnection, chosen.toStdString());
+        ReplacingFilters(shell, [&] { ApplyProject(lottery, data.mainConnection, data.filtersConnection, project); });
         shell.filterRowsReplaced();
         Dialogs::Message(owner, "Project has been open from: " + chosen, "Tip!");
     }
@@ -126,8 +126,8 @@ void OpenProjectCommand(QWidget* owner, ShellContext& shell) {
 
 void ReplaceFilterRows(ShellContext& shell, const std::string& path) {
     TDataMod& data = shell.dataModule();
-    CheckFiltersDatabase(data.daConnectFilters, path);
-    ReplacingFilters(shell, [&] { ReplaceFiltersFromFile(data.daConnect, data.daConnectFilters, path); });
+    CheckFiltersDatabase(data.filtersConnection, path);
+    ReplacingFilters(shell, [&] { ReplaceFiltersFromFile(data.mainConnection, data.filtersConnection, path); });
 }
 
 void LoadFiltersFromFile(ShellContext& shell, const std::string& path) {
@@ -139,7 +139,7 @@ void SaveFilterSetCommand(QWidget* owner, const Lottery& lottery, TDataMod& data
     const QString chosen = Dialogs::SaveFileName(owner, "Save As", kFilterSetFilter);
     if (chosen.isEmpty()) return;
     SettleEarlierSwitch(owner, lottery);
-    SaveFilterSet(data.daConnect, data.daConnectFilters, lottery.appPath, chosen.toStdString());
+    SaveFilterSet(data.mainConnection, data.filtersConnection, lottery.appPath, chosen.toStdString());
 }
 
 void LoadFilterSetCommand(QWidget* owner, ShellContext& shell) {

@@ -32,7 +32,7 @@ void ReportSetAsideJournal(QWidget* owner, const std::string& message);
 // then go on. "Save Project" has the main window write the project state on
 // screen first (ShellContext::saveProjectState). "Load Project" ends with the
 // filter rows shown; its caller then has the main window show the project
-// state now in place as at start (TfrmMaim::FormShow), opened or cancelled,
+// state now in place as at start (TfrmMaim::onShowing), opened or cancelled,
 // but not when it failed.
 void SaveProjectCommand(QWidget* owner, ShellContext& shell);
 void OpenProjectCommand(QWidget* owner, ShellContext& shell);

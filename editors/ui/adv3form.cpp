@@ -48,7 +48,7 @@ std::optional<std::string_view> ChosenLabel(const QComboBox* box, std::string& t
 
 Tadv3Form::Tadv3Form(QWidget* owner, const EditorContext& context)
     : ConditionListForm(owner, context, "Label3", "Filtering Contain Position:", "History drawings:") {
-    onFirstShow([this] { FormShow(); });
+    onFirstShow([this] { onShowing(); });
     setObjectName("adv3Form");
     setWindowTitle("Drawings Filter");
     Label1 = NamedLabel("From:", "Label1", editorPage);
@@ -150,7 +150,7 @@ std::string Tadv3Form::settingsPath() const {
     return LotteryFolderFile(context_.lottery, DrawingsFilterFileOf(kind_).fileName);
 }
 
-void Tadv3Form::FormShow() {
+void Tadv3Form::onShowing() {
     const Lottery& lottery = context_.lottery;
     const DrawingHistory& history = context_.drawings();
     fillPositions({});
@@ -249,6 +249,6 @@ void Tadv3Form::onOkClicked() {
     const DrawingsFilterFile file = DrawingsFilterFileOf(kind_);
     WriteDrawingsFilterSettings(settingsPath(), file.section,
                                 {fromComboBox->currentIndex(), toComboBox->currentIndex(), seposCheckList->ticks()});
-    WriteCurrentRow(context_.data.QueFilters, {{"Condition_Memo", memo}, {"Condition", kAdvancedConditionText}});
+    WriteCurrentRow(context_.data.filterRows, {{"Condition_Memo", memo}, {"Condition", kAdvancedConditionText}});
     close();
 }

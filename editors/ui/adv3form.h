@@ -24,7 +24,7 @@ public:
     int Kind() const { return kind_; }
 
     // Fills From and To with the drawings, restores the stored range and positions, lists the range.
-    void FormShow();
+    void onShowing();
     // Lists the drawings of the chosen range and, for hot-cold, ranks its hot and cold numbers.
     void fromComboBoxChange();
     // Ranks the hot and cold numbers again for the ticked positions.

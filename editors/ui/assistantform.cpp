@@ -110,10 +110,10 @@ public:
 TassistantfilterForm::TassistantfilterForm(QWidget* owner, const EditorContext& context)
     : FormDialog(owner),
       context_(context),
-      results_(NewTmpRowsDataset(context.data.daConnect)),
-      rangeDrawings_(NewAssistantRangeDataset(context.data.daConnect)) {
+      results_(NewTmpRowsDataset(context.data.mainConnection)),
+      rangeDrawings_(NewAssistantRangeDataset(context.data.mainConnection)) {
     onFirstShow([this] {
-        FormShow();
+        onShowing();
         fitLeftColumn();
     });
     setObjectName("assistantfilterForm");
@@ -299,10 +299,10 @@ QWidget* TassistantfilterForm::buildValueBar() {
 
 // ------------------------------------------------------------------ range and positions
 
-void TassistantfilterForm::FormShow() {
+void TassistantfilterForm::onShowing() {
     const DrawingHistory& history = context_.drawings();
     range_ = {};
-    WriteAssistantRange(context_.data.daConnect, history, range_);
+    WriteAssistantRange(context_.data.mainConnection, history, range_);
     rangeDrawings_->open();
     QStringList labels;
     labels.reserve(static_cast<qsizetype>(history.size()));
@@ -327,7 +327,7 @@ void TassistantfilterForm::fromComboBoxChange() {
     const auto to = chosenLabel(toComboBox);
     range_ = LabelRange(history, from ? std::optional<std::string_view>(*from) : std::nullopt,
                         to ? std::optional<std::string_view>(*to) : std::nullopt);
-    WriteAssistantRange(context_.data.daConnect, history, range_);
+    WriteAssistantRange(context_.data.mainConnection, history, range_);
     rangeDrawings_->open();
     Label->setText(QString("Total: %1 Drawings").arg(rangeDrawings_->recordCount()));
     rebuildSelectedPositions();

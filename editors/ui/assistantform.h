@@ -39,7 +39,7 @@ public:
     IntList SelectedPositions;
 
     // Fills From and To with the drawings, picks the latest ones and charts them.
-    void FormShow();
+    void onShowing();
     // Charts the drawings of the newly chosen range.
     void fromComboBoxChange();
     // Charts the drawings again for the ticked positions.

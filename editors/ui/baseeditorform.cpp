@@ -20,7 +20,7 @@ TbasefiltersForm::TbasefiltersForm(QWidget* owner, const EditorContext& context)
     : FormDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                             Qt::MSWindowsFixedSizeDialogHint),
       context_(context) {
-    onFirstShow([this] { FormShow(); });
+    onFirstShow([this] { onShowing(); });
     setObjectName("basefiltersForm");
     setWindowTitle("Base Filters");
 
@@ -95,18 +95,18 @@ bool TbasefiltersForm::eventFilter(QObject* watched, QEvent* event) {
     return FormDialog::eventFilter(watched, event);
 }
 
-void TbasefiltersForm::FormShow() {
+void TbasefiltersForm::onShowing() {
     const Lottery& lottery = context_.lottery;
     QStringList positions;
     for (int p = 1; p <= lottery.matchCount + lottery.bonusCount; ++p) positions << QString::number(p);
     seposCheckList->setItemTexts(positions);
-    const std::string includePos = context_.data.QueFilters.asString("IncludePos");
+    const std::string includePos = context_.data.filterRows.asString("IncludePos");
     seposCheckList->setTicks(PositionTicksFor(includePos, lottery.matchCount, lottery.bonusCount));
 }
 
 void TbasefiltersForm::onOkClicked() {
     const std::string positions = PositionsText(seposCheckList->tickedNumbers());
-    WriteCurrentRow(context_.data.QueFilters,
+    WriteCurrentRow(context_.data.filterRows,
                     {{"Condition", filterEdit->text().toStdString()}, {"IncludePos", positions}});
     close();
 }
@@ -114,7 +114,7 @@ void TbasefiltersForm::onOkClicked() {
 void TbasefiltersForm::onCloseClicked() { close(); }
 
 void TbasefiltersForm::onAssistantClicked() {
-    const Dataset& row = context_.data.QueFilters;
+    const Dataset& row = context_.data.filterRows;
     const int kind = StrToInt(row.asString("Condition_Tag"));
     AssistantOpening opening;
     if (IsDigitKind(kind)) {

@@ -16,7 +16,7 @@ public:
     TbasefiltersForm(QWidget* owner, const EditorContext& context);
 
     // Offers the lottery's positions and ticks the ones the current row already uses.
-    void FormShow();
+    void onShowing();
     // Writes the condition and the ticked positions into the current row and closes.
     void onOkClicked();
     // Closes the window, leaving the current row as it was.

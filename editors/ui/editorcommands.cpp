@@ -19,7 +19,7 @@
 namespace {
 
 void OpenBaseEditor(QWidget* owner, int kind, const EditorContext& context) {
-    const Dataset& row = context.data.QueFilters;
+    const Dataset& row = context.data.filterRows;
     TbasefiltersForm form(owner, context);
     form.seposCheckList->setEnabled(!IsDigitKind(kind));
     form.setWindowTitle(form.windowTitle() + ": " + QString::fromStdString(row.asString("Condition_Name")));
@@ -31,14 +31,14 @@ template <class Form>
 void OpenItemEditor(QWidget* owner, int kind, const EditorContext& context) {
     Form form(owner, context);
     form.Configure(kind);
-    const std::string memo = context.data.QueFilters.asString("Condition_Memo");
+    const std::string memo = context.data.filterRows.asString("Condition_Memo");
     if (!memo.empty()) form.LoadConditionMemo(memo);
     form.exec();
 }
 
 void OpenDrawingsFilterEditor(QWidget* owner, int kind, const EditorContext& context) {
     Tadv3Form form(owner, context);
-    form.Configure(kind, context.data.QueFilters.asString("Condition_Memo"));
+    form.Configure(kind, context.data.filterRows.asString("Condition_Memo"));
     form.exec();
 }
 
@@ -71,7 +71,7 @@ void OpenConditionEditor(QWidget* owner, const FilterRowKind& row, const EditorC
 }
 
 void OpenConditionEditorForCurrentRow(QWidget* owner, const EditorContext& context) {
-    const Dataset& filters = context.data.QueFilters;
+    const Dataset& filters = context.data.filterRows;
     if (!filters.active() || filters.isEmpty()) return;
     const FilterRowKind row{filters.asString("Condition_Type"), filters.asString("Condition_Tag")};
     OpenConditionEditor(owner, row, context);
@@ -79,7 +79,7 @@ void OpenConditionEditorForCurrentRow(QWidget* owner, const EditorContext& conte
 
 void OpenAssistantForFilterRow(QWidget* owner, const EditorContext& context) {
     Guarded([&] {
-        const Dataset& row = context.data.QueFilters;
+        const Dataset& row = context.data.filterRows;
         const Lottery& lottery = context.lottery;
         AssistantOpening opening;
         opening.filterTag = StrToInt(row.asString("Condition_Tag"));
@@ -115,7 +115,7 @@ bool ClearFiltersValue(QWidget* owner, TDataMod& data, bool advancedPageOnShow) 
     bool cleared = false;
     Guarded([&] {
         if (!Dialogs::Ask(owner, "Really clear filters value ?", "Clear ?", Dialogs::Icon::Information)) return;
-        ClearPageConditions(data.QueFilters, advancedPageOnShow ? FilterPage::Advanced : FilterPage::Base);
+        ClearPageConditions(data.filterRows, advancedPageOnShow ? FilterPage::Advanced : FilterPage::Base);
         cleared = true;
     });
     return cleared;

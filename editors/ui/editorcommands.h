@@ -24,7 +24,7 @@ struct FilterRowKind {
 };
 
 // The editor dispatch: opens, modally over `owner`, the editor that fits the
-// current row of the filters query (context.data.QueFilters) and prepares it from the
+// current row of the filters query (context.data.filterRows) and prepares it from the
 // row: the base editor for a plain row (nothing for the thousands digit on a
 // three-number lottery), the item editors for the kinds 22 to 37 with the
 // row's memo, the drawings filters editor for 38 and 39. The editor writes the

@@ -134,7 +134,7 @@ FilterPanel::FilterPanel(ShellContext& shell, QWidget* owner) : QWidget(owner), 
     baseFiltersGrid = makeGrid(basePage, "DBGridEhFBase");
     advancedFiltersGrid = makeGrid(advancedPage, "DBGridEhAdv1");
 
-    conditionEdit = new DatasetFieldEdit(shell_.dataModule().QueFilters, kConditionField.toStdString(), basePage);
+    conditionEdit = new DatasetFieldEdit(shell_.dataModule().filterRows, kConditionField.toStdString(), basePage);
     conditionEdit->setObjectName("condDBEditEh");
     conditionEdit->setReadOnly(true);
     SetHint(conditionEdit, "Set Condition");
@@ -153,7 +153,7 @@ FilterPanel::FilterPanel(ShellContext& shell, QWidget* owner) : QWidget(owner), 
 }
 
 FilterGrid* FilterPanel::makeGrid(QWidget* page, const QString& name) {
-    auto* grid = new FilterGrid(shell_.dataModule().QueFilters, page);
+    auto* grid = new FilterGrid(shell_.dataModule().filterRows, page);
     grid->setObjectName(name);
     SetHint(grid, "Filters");
     grid->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -209,7 +209,7 @@ bool FilterPanel::baseFiltersOnShow() const {
 // ------------------------------------------------------------------ page change
 
 void FilterPanel::loadFiltersOfPageOnShow() {
-    Dataset& filters = shell_.dataModule().QueFilters;
+    Dataset& filters = shell_.dataModule().filterRows;
     const QWidget* page = filterPages->currentWidget();
     if (!page) return;
     if (page->objectName() == "TabSheet4") filters.setSql(kBaseFiltersSql.toStdString());
@@ -222,10 +222,10 @@ void FilterPanel::loadFiltersOfPageOnShow() {
 
 void FilterPanel::onFilterCheckEdited(const std::string& newKey) {
     TDataMod& data = shell_.dataModule();
-    Dataset& filters = data.QueFilters;
+    Dataset& filters = data.filterRows;
     const int kind = StrToIntDef(filters.asString("Condition_Tag"), 0);
     WriteCurrentRow(filters, {{"Checked", CheckedTextFor(newKey, kind, shell_.lottery().matchCount)}});
-    const QString hint = QString("Total Selected: %1 Filters").arg(CountCheckedFilters(data.daConnect));
+    const QString hint = QString("Total Selected: %1 Filters").arg(CountCheckedFilters(data.mainConnection));
     SetGridHint(baseFiltersOnShow() ? baseFiltersGrid : advancedFiltersGrid, hint);
 }
 
@@ -233,7 +233,7 @@ void FilterPanel::onFilterCellClicked(int column) {
     // Both grids show the same columns.
     if (baseFiltersGrid->columnTitle(column) != "Filter Name") return;
     const QString caption =
-        QString::fromStdString(shell_.dataModule().QueFilters.asString(kCaptionField.toStdString()));
+        QString::fromStdString(shell_.dataModule().filterRows.asString(kCaptionField.toStdString()));
     for (FilterGrid* grid : {baseFiltersGrid, advancedFiltersGrid}) {
         if (!grid->isHidden()) SetGridHint(grid, "Filter Name: " + caption);
     }
@@ -305,7 +305,7 @@ void FilterPanel::PopupMenu2Popup() {
 // Sets Checked on every row of the page on show. Selecting on the base page
 // reads each row's kind, so that a kind the lottery cannot use stays unticked.
 void FilterPanel::setCheckedOnPageOnShow(const std::string& wanted) {
-    Dataset& filters = shell_.dataModule().QueFilters;
+    Dataset& filters = shell_.dataModule().filterRows;
     ControlsDetached detached(filters);
     loadFiltersOfPageOnShow();
     SetCheckedOnRows(filters, wanted, wanted == "1" && baseFiltersOnShow(), shell_.lottery().matchCount);
@@ -327,7 +327,7 @@ void FilterPanel::BuildDefaultConditions(int n) {
     filterPages->setCurrentWidget(filterPages->findChild<QWidget*>("TabSheet4"));
     const DefaultDrawings chosen = ChooseDefaultDrawings(history, shell_.currentDrawing(), n);
 
-    Dataset& filters = shell_.dataModule().QueFilters;
+    Dataset& filters = shell_.dataModule().filterRows;
     filters.first();
     {
         // The window is up before the grids are detached, so that they stay

@@ -23,7 +23,7 @@
 ItemEditorForm::ItemEditorForm(QWidget* owner, const EditorContext& context, const char* positionsLabelName,
                                const QString& positionsLabelText)
     : ConditionListForm(owner, context, positionsLabelName, positionsLabelText, "Conditions:") {
-    onFirstShow([this] { FormShow(); });
+    onFirstShow([this] { onShowing(); });
     QFont bold = font();
     bold.setBold(true);
     numberLabel = new QLabel("Numbers:", editorPage);
@@ -102,14 +102,14 @@ void ItemEditorForm::LoadConditionMemo(const std::string& memo) {
     ComboRight->setCurrentText(QString::fromStdString(loaded.logicText));
 }
 
-void ItemEditorForm::FormShow() {
+void ItemEditorForm::onShowing() {
     const Lottery& lottery = context_.lottery;
     fillPositions({});
     refreshTotal();
     ComboRight->setCurrentText(QString::fromStdString(EditorLogicText(ComboRight->currentText().toStdString())));
     showOwnChoices();
     // Last: a stored IncludePos that is no number list leaves every position unticked.
-    const std::string includePos = context_.data.QueFilters.asString("IncludePos");
+    const std::string includePos = context_.data.filterRows.asString("IncludePos");
     seposCheckList->setTicks(PositionTicksFor(includePos, lottery.matchCount, lottery.bonusCount));
 }
 
@@ -157,7 +157,7 @@ void ItemEditorForm::conListBoxDblClick() {
 }
 
 void ItemEditorForm::onAssistantClicked() {
-    const Dataset& row = context_.data.QueFilters;
+    const Dataset& row = context_.data.filterRows;
     AssistantOpening opening;
     opening.filterTag = StrToInt(row.asString("Condition_Tag"));
     opening.captionSuffix = " - " + QString::fromStdString(row.asString("Condition_Caption"));
@@ -185,7 +185,7 @@ void ItemEditorForm::conditionsTMenuItem(const QString& caption) { ApplyRangeMen
 void ItemEditorForm::onOkClicked() {
     const std::string memo =
         ItemConditionMemo(ListItems(conListBox), CheckRight->isChecked(), ComboRight->currentText().toStdString());
-    WriteCurrentRow(context_.data.QueFilters, {{"Condition_Memo", memo},
+    WriteCurrentRow(context_.data.filterRows, {{"Condition_Memo", memo},
                                                {"Condition", kAdvancedConditionText},
                                                {"IncludePos", PositionsText(seposCheckList->tickedNumbers())}});
     close();

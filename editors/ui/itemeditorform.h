@@ -25,7 +25,7 @@ public:
     void LoadConditionMemo(const std::string& memo);
 
     // Offers the positions, counts the items and ticks the positions the current row uses.
-    void FormShow();
+    void onShowing();
     // Adds the composed item to the list, or says what is missing.
     void onAddItemClicked();
     // Replaces the selected list item with the composed one, or says what is missing.

@@ -28,7 +28,7 @@ void SetLabelColour(QLabel* label, int tcolor) {
 TfilteringForm::TfilteringForm(QWidget* owner, FilteringSnapshot snapshot, Connection& database,
                                TBeginFiltering::RunFunction run)
     : KeylessDialog(owner), snapshot_(std::move(snapshot)), database_(database), run_(std::move(run)) {
-    onFirstShow([this] { FormShow(); });
+    onFirstShow([this] { onShowing(); });
     setUpFixed("filteringForm", "Filtering...", {230, 84}, kFixedOnTopDialog);
 
     LabelCaption = new QLabel("Please wait...", this);
@@ -65,7 +65,7 @@ TfilteringForm::~TfilteringForm() {
     FilteringThread.reset();
 }
 
-void TfilteringForm::FormShow() {
+void TfilteringForm::onShowing() {
     Timer2->start();
     Timer1->start();
     FilteringAborted = false;
@@ -115,7 +115,7 @@ void TfilteringForm::runEnded() {
     if (!asking_) close();
 }
 
-bool TfilteringForm::FormClose() {
+bool TfilteringForm::onClosing() {
     if (FilteringThread && FilteringThread->FilteringDone()) takeOutcome();
     if (!FilteringThread || outcome_ != FilteringOutcome::Running) {
         Timer1->stop();
@@ -127,7 +127,7 @@ bool TfilteringForm::FormClose() {
     const bool abort = Dialogs::Ask(this, QString("Abort filtering") + FullWidth::Question,
                                     QString("Tip") + FullWidth::Exclamation, Dialogs::Icon::Question, true);
     asking_ = false;
-    if (FilteringThread->FilteringDone()) return FormClose();  // the run ended meanwhile
+    if (FilteringThread->FilteringDone()) return onClosing();  // the run ended meanwhile
     if (abort) {
         FilteringAborted = true;
         abortButton->setEnabled(false);
@@ -137,7 +137,7 @@ bool TfilteringForm::FormClose() {
 
 void TfilteringForm::closeEvent(QCloseEvent* event) {
     bool closes = true;
-    Guarded([&] { closes = FormClose(); });
+    Guarded([&] { closes = onClosing(); });
     if (closes) event->accept();
     else event->ignore();
 }

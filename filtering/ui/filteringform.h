@@ -30,9 +30,9 @@ public:
     ~TfilteringForm() override;
 
     // Starts filtering in the background while the window waits.
-    void FormShow();
+    void onShowing();
     // Lets the window close once filtering has ended, otherwise asks whether to abort it.
-    bool FormClose();  // false: the dialog stays up
+    bool onClosing();  // false: the dialog stays up
     // Closes the window, asking first whether to abort a filtering that still runs.
     void onAbortClicked();
     // Closes the window once filtering has ended.

@@ -51,13 +51,13 @@ std::optional<IntList> FilteringPanel::logicalCondition() {
 }
 
 bool FilteringPanel::ticketsTableEmpty() {
-    const auto rows = dataMod_.daConnect.query("select count(*) from " + kTicketsTable);
+    const auto rows = dataMod_.mainConnection.query("select count(*) from " + kTicketsTable);
     return rows.empty() || rows.front().empty() || rows.front().front().asInteger() < 1;
 }
 
 bool FilteringPanel::buildFiltersList() {
     try {
-        BuildFiltersList(ReadCheckedFilterRows(dataMod_.daConnect), FiltersList);
+        BuildFiltersList(ReadCheckedFilterRows(dataMod_.mainConnection), FiltersList);
         return true;
     } catch (const FilterBuildStop& stop) {
         Dialogs::Message(window(), QString::fromStdString(stop.what()), "Tip", Dialogs::Icon::Information);
@@ -78,7 +78,7 @@ void FilteringPanel::onStartFilteringClicked() {
 
     const Lottery lottery = host_.currentLottery ? host_.currentLottery() : Lottery{};
     FilteringSnapshot snapshot{FiltersList, std::move(*rule), lottery};
-    TfilteringForm filteringForm(window(), std::move(snapshot), dataMod_.daConnect);
+    TfilteringForm filteringForm(window(), std::move(snapshot), dataMod_.mainConnection);
     filteringForm.exec();
     lock.reset();
     // A run that failed kept the tickets file as it was; the command goes on as after an abort.

@@ -17,8 +17,8 @@
 
 TfilterrepForm::TfilterrepForm(QWidget* owner, TDataMod& dataMod)
     : KeylessDialog(owner),
-      reportRows_(std::make_shared<Dataset>(dataMod.daConnect, kFilterReportSql, EditableTable{"FilterReport"})) {
-    onEveryShow([this] { FormShow(); });
+      reportRows_(std::make_shared<Dataset>(dataMod.mainConnection, kFilterReportSql, EditableTable{"FilterReport"})) {
+    onEveryShow([this] { onShowing(); });
     setUpFixed("filterrepForm", "Filters Report", {369, 382}, kFixedOnTopDialog);
 
     pages = new QTabWidget(this);
@@ -63,7 +63,7 @@ TfilterrepForm::TfilterrepForm(QWidget* owner, TDataMod& dataMod)
     layout->addLayout(buttons);
 }
 
-void TfilterrepForm::FormShow() {
+void TfilterrepForm::onShowing() {
     Dataset& query = *reportRows_;
     query.close();
     query.setSql(kFilterReportSql);

@@ -20,7 +20,7 @@ public:
     TfilterrepForm(QWidget* owner, TDataMod& dataMod);
 
     // Shows the report of the last filtering.
-    void FormShow();
+    void onShowing();
     // Closes the window.
     void onCloseClicked();
     // Saves the report to an HTML file the user picks.

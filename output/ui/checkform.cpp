@@ -66,9 +66,9 @@ TcheckForm::TcheckForm(QWidget* owner, const Lottery& lottery, SharedHistory his
       lottery_(lottery),
       history_(std::move(history)),
       dataModule_(dataModule),
-      winningTickets_(std::make_shared<Dataset>(dataModule.daConnect, "select * from " + kCheckWinningTable,
+      winningTickets_(std::make_shared<Dataset>(dataModule.mainConnection, "select * from " + kCheckWinningTable,
                                                 EditableTable{kCheckWinningTable})) {
-    onEveryShow([this] { FormShow(); });
+    onEveryShow([this] { onShowing(); });
     setObjectName("checkForm");
     setWindowTitle("Check Winning");
 
@@ -173,7 +173,7 @@ void TcheckForm::buildPopupMenu() {
             [this](const QPoint& at) { editPopupMenu->popup(winningTicketsGrid->viewport()->mapToGlobal(at)); });
 }
 
-void TcheckForm::FormShow() {
+void TcheckForm::onShowing() {
     drawingChoiceBox->clear();
     if (history_ && !history_->empty()) {
         for (size_t i = 0; i < history_->size(); ++i)
@@ -212,7 +212,7 @@ void TcheckForm::onBetTypeChosen() {
 void TcheckForm::onCheckClicked() { CheckTickets(); }
 
 void TcheckForm::CheckTickets() {
-    if (dataModule_.QueTickets.recordCount() == 0 || !FileExists(lottery_.ticketsFile)) {
+    if (dataModule_.ticketRows.recordCount() == 0 || !FileExists(lottery_.ticketsFile)) {
         // "emptry" is the program's own text, misspelling and all: kept on purpose.
         Dialogs::Message(this, "Tickets is emptry!", "Information");
         return;

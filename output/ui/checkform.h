@@ -24,7 +24,7 @@ public:
     TcheckForm(QWidget* owner, const Lottery& lottery, SharedHistory history, TDataMod& dataModule);
 
     // Lists the drawings with the latest chosen, the earlier results and the bet types.
-    void FormShow();
+    void onShowing();
     // Puts the chosen drawing's numbers into the winning numbers box.
     void onDrawingChosen();
     // Explains the chosen bet type.

@@ -15,7 +15,7 @@
 TforexpForm::TforexpForm(QWidget* owner, const Lottery& lottery)
     : FormDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       lottery_(lottery) {
-    onEveryShow([this] { FormShow(); });
+    onEveryShow([this] { onShowing(); });
     setObjectName("forexpForm");
     // "Formate" is the program's own text, misspelling and all: kept on purpose.
     setWindowTitle("Formate Export...");
@@ -45,7 +45,7 @@ TforexpForm::TforexpForm(QWidget* owner, const Lottery& lottery)
     SetTabOrderChain({layoutList, exportButton, closeButton});
 }
 
-void TforexpForm::FormShow() {
+void TforexpForm::onShowing() {
     layoutList->setFocus();
     layoutList->setCurrentRow(0);
 }

@@ -13,7 +13,7 @@ public:
     TforexpForm(QWidget* owner, const Lottery& lottery);
 
     // Chooses the first line layout.
-    void FormShow();
+    void onShowing();
     // Exports the tickets in the chosen line layout to a text file the user picks.
     void onExportClicked();
     // Closes the window.

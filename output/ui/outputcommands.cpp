@@ -13,7 +13,7 @@ void OpenWinningsCheck(QWidget* owner, ShellContext& shell) {
 }
 
 void OpenPrintTickets(QWidget* owner, ShellContext& shell) {
-    if (shell.dataModule().QueTickets.recordCount() == 0) {
+    if (shell.dataModule().ticketRows.recordCount() == 0) {
         // "emptry" is the program's own text, misspelling and all: kept on purpose.
         Dialogs::Message(owner, "Tickets is emptry!", "Information");
         return;

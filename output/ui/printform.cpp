@@ -84,7 +84,7 @@ bool PrinterAvailable(const QPrinter& printer) {
 
 TprintForm::TprintForm(QWidget* owner, const Lottery& lottery)
     : FormDialog(owner), lottery_(lottery), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
-    onEveryShow([this] { FormShow(); });
+    onEveryShow([this] { onShowing(); });
     setObjectName("printForm");
     setWindowTitle("Print to Paper");
 
@@ -152,7 +152,7 @@ TprintForm::~TprintForm() = default;
 
 std::string TprintForm::settingsPath() const { return lottery_.appPath + "Print_Set.ini"; }
 
-void TprintForm::FormShow() {
+void TprintForm::onShowing() {
     if (FileExists(settingsPath())) {
         const StoredChoices defaults;
         StoredChoices stored;
@@ -227,7 +227,7 @@ void TprintForm::onPrintClicked() {
 
 void TprintForm::onCloseClicked() { close(); }
 
-void TprintForm::FormClose() {
+void TprintForm::onClosing() {
     // A refused folder was never written: the refusal showed when printing.
     if (LotteryFolderProblem(lottery_).empty()) DeletePrintFiles(CheckedLotteryFolder(lottery_));
     StoredChoices stored{columnsBox->currentIndex(),           linesBox->currentIndex(),

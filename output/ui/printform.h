@@ -24,7 +24,7 @@ public:
     ~TprintForm() override;
 
     // Shows the print choices kept from last time.
-    void FormShow();
+    void onShowing();
     // Enables the lines count only while "Lines:" is ticked.
     void onLinesToggled();
     // Sets up the printer.
@@ -57,7 +57,7 @@ public:
 
 protected:
     // Deletes the print's scratch files and keeps the print choices for next time.
-    void FormClose() override;
+    void onClosing() override;
 
 private:
     PrintSettings currentSettings() const;

@@ -336,7 +336,7 @@ void FormDialog::showEvent(QShowEvent* event) {
 void FormDialog::done(int result) {
     if (open_) {
         open_ = false;
-        Guarded([this] { FormClose(); });
+        Guarded([this] { onClosing(); });
     }
     KeylessDialog::done(result);
 }

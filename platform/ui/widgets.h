@@ -168,7 +168,7 @@ private:
 };
 
 // A keyless dialog whose every closing, however it comes (its buttons, the
-// close box, accept or reject), runs FormClose() once before the window hides.
+// close box, accept or reject), runs onClosing() once before the window hides.
 class FormDialog : public KeylessDialog {
     Q_OBJECT
 public:
@@ -179,7 +179,7 @@ public:
 
 protected:
     // The window's own closing work (writing settings, deleting scratch files).
-    virtual void FormClose() {}
+    virtual void onClosing() {}
     void showEvent(QShowEvent* event) override;
 
 private:

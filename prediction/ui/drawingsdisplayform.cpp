@@ -125,7 +125,7 @@ void SamplePanel::paintEvent(QPaintEvent*) {
 
 TdrdisForm::TdrdisForm(TPredictionForm* prediction)
     : KeylessDialog(prediction), prediction_(prediction), fontDialogFont_{DialogFont(), QColor(Qt::black)} {
-    onFirstShow([this] { FormShow(); });
+    onFirstShow([this] { onShowing(); });
     setUpFixed("drdisForm", "Drawings Display", {287, 188});
 
     auto* page = new QGroupBox("Drawings Display Set ", this);
@@ -184,7 +184,7 @@ TdrdisForm::TdrdisForm(TPredictionForm* prediction)
     layout->addLayout(buttons);
 }
 
-void TdrdisForm::FormShow() {
+void TdrdisForm::onShowing() {
     const TrendGridLook look = prediction_->trendGridLook();
     titleFontSample->setFontChoice({look.titleFont, look.titleColor});
     cellFontSample->setFontChoice({look.cellFont, look.cellColor});

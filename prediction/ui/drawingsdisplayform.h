@@ -48,7 +48,7 @@ public:
     explicit TdrdisForm(TPredictionForm* prediction);
 
     // Shows the trend grid's current title font, cell font and background.
-    void FormShow();
+    void onShowing();
     // Lets the user choose the title font and its colour.
     void onTitleFontClicked();
     // Lets the user choose the cell font and its colour.

@@ -146,14 +146,14 @@ TPredictionForm::TPredictionForm(QWidget* owner, const Lottery& lottery, SharedH
       lottery_(lottery),
       history_(std::move(history)),
       dataMod_(dataMod),
-      trendRows_(std::make_shared<Dataset>(dataMod.daConnect, "select * from DrawingsDistributing",
+      trendRows_(std::make_shared<Dataset>(dataMod.mainConnection, "select * from DrawingsDistributing",
                                            EditableTable{"DrawingsDistributing"})),
-      verificationRows_(std::make_shared<Dataset>(dataMod.daConnect, ValidationSelectSql(lottery.matchCount),
+      verificationRows_(std::make_shared<Dataset>(dataMod.mainConnection, ValidationSelectSql(lottery.matchCount),
                                                   EditableTable{"Validation"})),
-      predictionRows_(std::make_shared<Dataset>(dataMod.daConnect, "select * from perdiction")),
-      frequencyRows_(NewTmpRowsDataset(dataMod.daConnect)),
+      predictionRows_(std::make_shared<Dataset>(dataMod.mainConnection, "select * from perdiction")),
+      frequencyRows_(NewTmpRowsDataset(dataMod.mainConnection)),
       applySelectedNumbers_(std::move(applySelectedNumbers)) {
-    onFirstShow([this] { FormShow(); });
+    onFirstShow([this] { onShowing(); });
     setObjectName("PredictionForm");
     setWindowTitle("Prediction");
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
@@ -212,7 +212,7 @@ void TPredictionForm::buildTopBand() {
 void TPredictionForm::buildPages() {
     predictionPages = new QTabWidget(this);
     predictionPages->setObjectName("RzPageControl");
-    Connection& db = dataMod_.daConnect;
+    Connection& db = dataMod_.mainConnection;
 
     // Drawings Trend: the trend grid and its side panel.
     trendPage = new QWidget;
@@ -382,7 +382,7 @@ bool TPredictionForm::eventFilter(QObject* watched, QEvent* event) {
     return FormDialog::eventFilter(watched, event);
 }
 
-void TPredictionForm::FormShow() {
+void TPredictionForm::onShowing() {
     InitPredictionRange();
     const std::string settingsPath = PredictionSettingsPath(lottery_);
     if (FileExists(settingsPath)) applySettings(ReadPredictionSettings(settingsPath));
@@ -392,7 +392,7 @@ void TPredictionForm::FormShow() {
     onPageChanged();
 }
 
-void TPredictionForm::FormClose() { WritePredictionSettings(PredictionSettingsPath(lottery_), currentSettings()); }
+void TPredictionForm::onClosing() { WritePredictionSettings(PredictionSettingsPath(lottery_), currentSettings()); }
 
 void TPredictionForm::InitPredictionRange() {
     predictionPages->setCurrentIndex(kTrendPage);

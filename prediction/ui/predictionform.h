@@ -55,9 +55,9 @@ public:
 
     // Opening and closing.
     // Lists the drawings, restores the kept choices and shows the drawings trend.
-    void FormShow();
+    void onShowing();
     // Keeps the window's choices for the next time.
-    void FormClose() override;
+    void onClosing() override;
     // Opens on the trend page with the last twenty drawings chosen.
     void InitPredictionRange();
     // Range, positions, mode and pages.

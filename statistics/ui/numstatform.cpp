@@ -80,9 +80,9 @@ TnumstatForm::TnumstatForm(QWidget* owner, const Lottery& lottery, TDataMod& dat
     : FormDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                             Qt::WindowCloseButtonHint),
       lottery_(lottery),
-      combinationRows_(std::make_shared<Dataset>(dataModule.daConnect, "select * from " + kNumberStatTable,
+      combinationRows_(std::make_shared<Dataset>(dataModule.mainConnection, "select * from " + kNumberStatTable,
                                                  EditableTable{kNumberStatTable})) {
-    onEveryShow([this] { FormShow(); });
+    onEveryShow([this] { onShowing(); });
     setObjectName("numstatForm");
     setWindowTitle("Tickets Numbers Statistics");
 
@@ -191,7 +191,7 @@ int TnumstatForm::ChosenSize() const {
     return 0;
 }
 
-void TnumstatForm::FormShow() {
+void TnumstatForm::onShowing() {
     combinationRows_->close();
     const IniFile ini(settingsPath());
     setSizeChosen(oneDigitButton, ini.ReadBool(kSection, "nsRadioButton1", false));
@@ -227,7 +227,7 @@ void TnumstatForm::onCloseClicked() { close(); }
 
 void TnumstatForm::onHelpClicked() {}
 
-void TnumstatForm::FormClose() {
+void TnumstatForm::onClosing() {
     combinationRows_->close();
     // A refused lottery folder showed its refusal when the window opened.
     if (!LotteryFolderProblem(lottery_).empty()) return;

@@ -23,7 +23,7 @@ public:
     TnumstatForm(QWidget* owner, const Lottery& lottery, TDataMod& dataModule);
 
     // Restores the combination size and "only" choice kept from the last time.
-    void FormShow();
+    void onShowing();
     // Counts the chosen digit combinations over the tickets file and shows the table.
     void onCountClicked();
     // Shows the table again with or without the combinations no ticket holds.
@@ -57,7 +57,7 @@ public:
 
 protected:
     // Keeps the combination size and "only" choice for the next time.
-    void FormClose() override;
+    void onClosing() override;
 
 private:
     QWidget* buildTopPanel();

@@ -251,8 +251,8 @@ TstatisticForm::TstatisticForm(QWidget* owner, const Lottery& lottery, SharedHis
       lottery_(lottery),
       history_(history ? std::move(history) : std::make_shared<const DrawingHistory>()),
       dataMod_(dataMod),
-      frequencyRows_(NewTmpRowsDataset(dataMod.daConnect)) {
-    onFirstShow([this] { FormShow(); });
+      frequencyRows_(NewTmpRowsDataset(dataMod.mainConnection)) {
+    onFirstShow([this] { onShowing(); });
     setObjectName("statisticForm");
     setWindowTitle("Statistics");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -513,7 +513,7 @@ QWidget* TstatisticForm::buildRangeBar() {
 
 // ---- showing and closing -------------------------------------------------------------
 
-void TstatisticForm::FormShow() {
+void TstatisticForm::onShowing() {
     {
         const QSignalBlocker quiet(seposCheckList);
         seposCheckList->clear();
@@ -558,7 +558,7 @@ void TstatisticForm::showPageRows(std::shared_ptr<const ResultRows> rows) {
     ResultRowsModel& shown = *pageRows_[static_cast<size_t>(tablePage_)];
     std::vector<std::string> fields;
     try {
-        fields = ResultTableFields(dataMod_.daConnect, pageTable_);
+        fields = ResultTableFields(dataMod_.mainConnection, pageTable_);
     } catch (...) {
         shown.show(ResultRows(0), {});
         throw;
@@ -570,7 +570,7 @@ void TstatisticForm::writePageTable(ResultRows rows) {
     auto shared = std::make_shared<const ResultRows>(std::move(rows));
     showPageRows(shared);
     try {
-        RefillResultTable(dataMod_.daConnect, pageTable_, *shared);
+        RefillResultTable(dataMod_.mainConnection, pageTable_, *shared);
     } catch (...) {
         pageRows_[static_cast<size_t>(tablePage_)]->show(ResultRows(0), {});
         throw;
@@ -581,7 +581,7 @@ void TstatisticForm::startTableWrite(std::shared_ptr<const ResultRows> rows, std
     // The table is written while the window goes on showing the page; any
     // other use of the database waits for the writing to end.
     tableWritePage_ = tablePage_;
-    Connection& db = dataMod_.daConnect;
+    Connection& db = dataMod_.mainConnection;
     tableWrite_ = db.startBackgroundWork(
         [this, &db, table = pageTable_, rows = std::move(rows), writes = std::move(writes)]() mutable {
             try {
@@ -610,7 +610,7 @@ void TstatisticForm::finishTableWrite() {
     }
 }
 
-void TstatisticForm::FormClose() {
+void TstatisticForm::onClosing() {
     Guarded([this] { finishTableWrite(); });
 }
 
@@ -651,7 +651,7 @@ void TstatisticForm::RefreshStatistics() {
             // The table and the grids keep the drawings' rows and the side
             // table is emptied, so that no figure of an earlier refresh stays;
             // the progress window goes before the error is shown.
-            const WritesOfARefresh failed(dataMod_.daConnect);
+            const WritesOfARefresh failed(dataMod_.mainConnection);
             writePageTable(DrawingRows(drawings));
             ShowTmpRows(*frequencyRows_, {});
             throw;
@@ -663,7 +663,7 @@ void TstatisticForm::RefreshStatistics() {
     }
     applyPageSettings(page);
     // The page's table and the frequency table are committed together, once the table is written.
-    auto writes = std::make_shared<WritesOfARefresh>(dataMod_.daConnect);
+    auto writes = std::make_shared<WritesOfARefresh>(dataMod_.mainConnection);
     try {
         if (IsChartedPage(page)) chartThirdColumn(page);
     } catch (...) {

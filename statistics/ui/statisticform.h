@@ -40,7 +40,7 @@ public:
 
     // ---- the window and its page refresh
     // Offers the positions (the main ones ticked) and the drawings, picks the default range, refreshes.
-    void FormShow();
+    void onShowing();
     // Works out the page on show for the chosen range and ticked positions and shows it.
     void RefreshStatistics();
     // Refreshes the page on show for the newly chosen range.
@@ -146,7 +146,7 @@ private:
     void writePageTable(class ResultRows rows);
     void startTableWrite(std::shared_ptr<const class ResultRows> rows, std::shared_ptr<class WritesOfARefresh> writes);
     void finishTableWrite();
-    void FormClose() override;
+    void onClosing() override;
     void applyPageSettings(int page);
     void setUpDistributingGrid(StatisticGrid* grid);
     void chartThirdColumn(int page);

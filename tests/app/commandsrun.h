@@ -112,13 +112,15 @@ struct CommandsRun {
         QCOMPARE(w().Tickets->LabelTotal->text(), QString("Total: %1 Tickets.").arg(tickets));
         QCOMPARE(w().Tickets->paging(), (TicketsPaging{page, pages, tickets}));
         QCOMPARE(w().Tickets->ticketsGrid->toolTip(), QString("Current Page: %1").arg(page));
-        Dataset& shown = data().QueTickets;
+        Dataset& shown = data().ticketRows;
         QVERIFY(shown.active() && shown.recordCount() > 0);
         shown.first();
         QCOMPARE(QString::fromStdString(shown.asString("ID")), firstId);
     }
     std::string filterCondition(int id) {
-        return data().daConnect.query("select Condition from filters where ID = ?", {FieldValue(id)})[0][0].asString();
+        return data()
+            .mainConnection.query("select Condition from filters where ID = ?", {FieldValue(id)})[0][0]
+            .asString();
     }
 
     TestProgramFolder folder;

@@ -31,11 +31,11 @@ void Choose(QComboBox* box, int index) {
 }
 
 struct Fixture : ShellWindowFixture {
-    Rows filterRows() { return data.daConnect.query("select * from filters order by rowid"); }
+    Rows filterRows() { return data.mainConnection.query("select * from filters order by rowid"); }
     std::string ini() const { return folder.path() + "Lottery_Set.ini"; }
     // The lotteries of a group and state, as the table lists them.
     int lotteryCount(const std::string& group, const std::string& state) {
-        return static_cast<int>(data.daConnect
+        return static_cast<int>(data.mainConnection
                                     .query("select * from lottery where Groups=? and Country_State=?",
                                            {FieldValue(group), FieldValue(state)})
                                     .size());
@@ -85,13 +85,13 @@ private slots:
         Fixture f;
         // The chosen lottery's folder keeps filter conditions of its own.
         Connection filtersDb;
-        f.data.daConnect.execute("update filters set Checked='1', Condition='7-9' where ID = 6");
+        f.data.mainConnection.execute("update filters set Checked='1', Condition='7-9' where ID = 6");
         const Rows itsOwn = f.filterRows();
         const std::string chosenFolder = f.folder.path() + "Atlantic Midday Pick-4/";
         MakeDirectory(chosenFolder);
-        SaveFilterSet(f.data.daConnect, filtersDb, f.folder.path(), f.folder.path() + "x");
+        SaveFilterSet(f.data.mainConnection, filtersDb, f.folder.path(), f.folder.path() + "x");
         QVERIFY(CopyFileReplacing(f.folder.path() + "x/Filters_Data.mdb", chosenFolder + kFiltersDatabaseName));
-        f.data.daConnect.execute("update filters set Checked='0', Condition=''");
+        f.data.mainConnection.execute("update filters set Checked='0', Condition=''");
 
         TLotteryForm form(nullptr, f.folder.path(), f.shell);
         form.show();
@@ -127,18 +127,18 @@ private slots:
     // left, is the one without them. Coming back brings those conditions.
     void aLotteryNamedWithABlankAtItsEndGetsItsOwnFiltersBack() {
         Fixture f;
-        f.data.daConnect.execute(
+        f.data.mainConnection.execute(
             "insert into lottery (Groups, Country_State, Lottery_Name, \"From\", \"Match\", Bouns, Lottery_File) "
             "values ('Other', 'Testland', 'Blank Pick 3 ', 9, 3, 0, 'Blank Pick 3 39.dat')");
         Connection filtersDb;
-        f.data.daConnect.execute("update filters set Checked='1', Condition='7-9' where ID = 6");
+        f.data.mainConnection.execute("update filters set Checked='1', Condition='7-9' where ID = 6");
         const Rows itsOwn = f.filterRows();
         Lottery left = f.lottery;
         left.name = "Blank Pick 3";
         left.folder = f.folder.path() + left.name + "/";
         MakeDirectory(left.folder);
-        SaveFiltersToLotteryFolder(f.data.daConnect, filtersDb, left);
-        f.data.daConnect.execute("update filters set Checked='0', Condition=''");
+        SaveFiltersToLotteryFolder(f.data.mainConnection, filtersDb, left);
+        f.data.mainConnection.execute("update filters set Checked='0', Condition=''");
 
         TLotteryForm form(nullptr, f.folder.path(), f.shell);
         form.show();
@@ -171,7 +171,7 @@ private slots:
 
     void aLotteryWithoutFiltersKeepsTheConditions() {
         Fixture f;
-        f.data.daConnect.execute("update filters set Condition='1-2' where ID = 1");
+        f.data.mainConnection.execute("update filters set Condition='1-2' where ID = 1");
         const Rows before = f.filterRows();
         TLotteryForm form(nullptr, f.folder.path(), f.shell);
         form.show();
@@ -196,8 +196,8 @@ private slots:
     void aFirstStartOpensOnTheShippedCurrentLottery() {
         TestProgramFolder folder(TestProgramFolder::Contents::AsShipped);
         TDataMod data;
-        data.daConnect.setDatabasePath(MainDatabasePath(folder.path()));
-        data.daConnect.open();
+        data.mainConnection.setDatabasePath(MainDatabasePath(folder.path()));
+        data.mainConnection.open();
         const std::string shipped = ReadLotterySettings(folder.path() + "Lottery_Set.ini").name;
         QCOMPARE(shipped, std::string("New York Evening Pick-3"));
         ShellContext shell(data);
@@ -228,7 +228,7 @@ private slots:
     void selectLotteryCommandKeepsTheFiltersAndReloadsTheProjectStateEitherWay() {
         Fixture f;
         MakeDirectory(f.lottery.folder);
-        f.data.daConnect.execute("update filters set Condition='4' where ID = 2");
+        f.data.mainConnection.execute("update filters set Condition='4' where ID = 2");
         WhenModal<TLotteryForm>([](TLotteryForm& form) { form.closeButton->click(); });
         OpenSelectLottery(nullptr, f.shell);
         QCOMPARE(f.calls, Calls({{"lotteryChanging"}, kProjectStateFollowers}));
@@ -347,13 +347,13 @@ private slots:
         Choose(create.ComboGroups, 2);
         QCOMPARE(create.ComboBoxState->count(), 0);
         create.closeButton->click();
-        QCOMPARE(static_cast<int>(f.data.daConnect.query("select * from lottery where Groups='Other'").size()), 0);
+        QCOMPARE(static_cast<int>(f.data.mainConnection.query("select * from lottery where Groups='Other'").size()), 0);
     }
 
     void filterSetsAreSavedAndLoadedThroughTheirDialogs() {
         Fixture f;
         MakeDirectory(f.folder.path() + "sets");
-        f.data.daConnect.execute("update filters set Checked='1', Condition='2-4' where ID = 3");
+        f.data.mainConnection.execute("update filters set Checked='1', Condition='2-4' where ID = 3");
         const Rows saved = f.filterRows();
         Dialogs::ScriptPath(QString::fromStdString(f.folder.path() + "sets/Week1"));
         SaveFilterSetCommand(nullptr, f.lottery, f.data);
@@ -361,8 +361,8 @@ private slots:
         QVERIFY(FileExists(f.folder.path() + "sets/Week1.FLT"));
         QVERIFY(FileExists(f.folder.path() + "sets/Week1/Filters_Data.mdb"));
 
-        f.data.daConnect.execute("update filters set Checked='0'");
-        f.data.QueFilters.open();
+        f.data.mainConnection.execute("update filters set Checked='0'");
+        f.data.filterRows.open();
         Dialogs::ScriptPath(QString::fromStdString(f.folder.path() + "sets/Week1.FLT"));
         LoadFilterSetCommand(nullptr, f.shell);
         QCOMPARE(f.filterRows(), saved);
@@ -370,7 +370,7 @@ private slots:
 
         // A set whose folder lacks its database: the error, and nothing changed.
         f.calls.clear();
-        f.data.daConnect.execute("update filters set Checked='0'");
+        f.data.mainConnection.execute("update filters set Checked='0'");
         const Rows before = f.filterRows();
         const std::string missing = f.folder.path() + "sets/Week2.FLT";
         Dialogs::ScriptPath(QString::fromStdString(missing));

@@ -70,7 +70,7 @@ struct NestedProgram {
         Dialogs::StartScripting();
         Dialogs::ClearShown();
         data = std::make_unique<TDataMod>();
-        data->DataModuleCreate();
+        data->openMainDatabase();
     }
     ~NestedProgram() {
         data.reset();
@@ -123,8 +123,8 @@ const Caller kCallers[] = {
      true},
     {"lottery table: choose the row, then start and exit",
      [](NestedProgram& p, const LotterySettings& s, const Lottery&) {
-         p.data->daConnect.execute("delete from lottery");
-         p.data->daConnect.execute(
+         p.data->mainConnection.execute("delete from lottery");
+         p.data->mainConnection.execute(
              "insert into lottery (Groups, Country_State, Lottery_Name, \"From\", \"Match\", Bouns, Lottery_File) "
              "values ('United States', 'Test', ?, 9, 3, 0, ?)",
              {FieldValue(s.name), FieldValue(s.file)});
@@ -142,20 +142,20 @@ const Caller kCallers[] = {
      true},
     {"project save",
      [](NestedProgram& p, const LotterySettings&, const Lottery& lottery) {
-         SaveProject(lottery, p.data->daConnect, p.data->daConnectFilters, p.program + "saved.pr2");
+         SaveProject(lottery, p.data->mainConnection, p.data->filtersConnection, p.program + "saved.pr2");
      }},
     {"project open",
      [](NestedProgram& p, const LotterySettings&, const Lottery& lottery) {
          Lottery good = p.lottery("Test Pick", "Test.dat", false);
          MakeDirectory(good.folder);
          WriteLinesAtomically(ProjectStateFile(good), {"[LotteryParam]", "RightCountValue=OR"});
-         SaveProject(good, p.data->daConnect, p.data->daConnectFilters, p.program + "saved.pr2");
-         const ProjectToOpen project = CheckProject(p.data->daConnectFilters, p.program + "saved.pr2");
-         ApplyProject(lottery, p.data->daConnect, p.data->daConnectFilters, project);
+         SaveProject(good, p.data->mainConnection, p.data->filtersConnection, p.program + "saved.pr2");
+         const ProjectToOpen project = CheckProject(p.data->filtersConnection, p.program + "saved.pr2");
+         ApplyProject(lottery, p.data->mainConnection, p.data->filtersConnection, project);
      }},
     {"filters copy to the lottery folder",
      [](NestedProgram& p, const LotterySettings&, const Lottery& lottery) {
-         SaveFiltersToLotteryFolder(p.data->daConnect, p.data->daConnectFilters, lottery);
+         SaveFiltersToLotteryFolder(p.data->mainConnection, p.data->filtersConnection, lottery);
      }},
     {"prediction files",
      [](NestedProgram&, const LotterySettings&, const Lottery& lottery) {
@@ -254,7 +254,7 @@ private slots:
         NestedProgram p;
         const Lottery lottery = p.lottery("Test Pick", "Test.dat", false);
         EnsureLotteryFolder(lottery);
-        SaveFiltersToLotteryFolder(p.data->daConnect, p.data->daConnectFilters, lottery);
+        SaveFiltersToLotteryFolder(p.data->mainConnection, p.data->filtersConnection, lottery);
         QVERIFY(FileExists(p.program + "Test Pick/Filters_Data.mdb"));
         QCOMPARE(NextDrawingMarksPath(lottery), p.program + "Test Pick/Num_Dis_Next.nxt");
         QCOMPARE(ApplyDownloadedDrawings(lottery, "1/4/2024 0 0 0\r\n").problem, std::string());

@@ -443,7 +443,7 @@ private slots:
         Trigger(w, "tool:BtnOpen");
         QCOMPARE(w.ComboRight->currentText(), QString("OR"));
         QCOMPARE(w.Tickets->LabelTotal->text(), QString("Total: 2 Tickets."));
-        QCOMPARE(r.data().QueTickets.recordCount(), 2);
+        QCOMPARE(r.data().ticketRows.recordCount(), 2);
         QCOMPARE(r.comboItems(w.ComboDrawndata), (QStringList{"1/2/2003", "1/3/2003", "1/4/2003"}));
         QCOMPARE(historyChanges.count(), 1);
         QCOMPARE(MainWindowRun::errorBoxes(), 0);
@@ -505,7 +505,7 @@ private slots:
         ReplaceFileAtomically(r.run->lottery().ticketsFile, "1k2k3kyw4k5k6ktw7k8k9ktw1k3k5kywp");
         w.ReloadTicketsView();
         for (const auto& [id, condition] : {std::pair{1, "2"}, std::pair{6, "6-15"}}) {  // odd count, sum
-            r.data().daConnect.execute(
+            r.data().mainConnection.execute(
                 "update filters set Checked = '1', Condition = ?, IncludePos = '1 2 3' where ID = ?",
                 {FieldValue(condition), FieldValue(id)});
         }
@@ -517,7 +517,7 @@ private slots:
         QCOMPARE(ReadWholeFile(r.run->lottery().ticketsFile), std::string("1k2k3ktwp"));
         QCOMPARE(w.Tickets->LabelTotal->text(), QString("Total: 1 Tickets."));
         QCOMPARE(w.Tickets->LabelPage->text(), QString("Total: 1 Pages."));
-        QCOMPARE(r.data().QueTickets.recordCount(), 1);
+        QCOMPARE(r.data().ticketRows.recordCount(), 1);
         QVERIFY(w.Tickets->Reduction->reductionBox->isEnabled());
         QCOMPARE(MainWindowRun::errorBoxes(), 0);
     }
@@ -551,9 +551,9 @@ private slots:
         Lottery atlantic = w.context().lottery();
         atlantic.name = kAtlantic;
         atlantic.folder = r.folder.path() + kAtlantic + "/";
-        r.data().daConnect.execute("update filters set Condition='7-9' where ID = 6");
-        SaveFiltersToLotteryFolder(r.data().daConnect, r.data().daConnectFilters, atlantic);
-        r.data().daConnect.execute("update filters set Condition='1-2' where ID = 6");
+        r.data().mainConnection.execute("update filters set Condition='7-9' where ID = 6");
+        SaveFiltersToLotteryFolder(r.data().mainConnection, r.data().filtersConnection, atlantic);
+        r.data().mainConnection.execute("update filters set Condition='1-2' where ID = 6");
         Trigger(w, "key:Ctrl+A");
         QVERIFY(OpenStatisticForm());
         QSignalSpy historyChanges(&w.context(), &ShellContext::historyChanged);
@@ -731,7 +731,7 @@ private slots:
         Lottery atlantic = shell.lottery();
         atlantic.name = kAtlantic;
         atlantic.folder = r.folder.path() + kAtlantic + "/";
-        SaveFiltersToLotteryFolder(r.data().daConnect, r.data().daConnectFilters, atlantic);  // its own filters
+        SaveFiltersToLotteryFolder(r.data().mainConnection, r.data().filtersConnection, atlantic);  // its own filters
         r.showTickets(std::vector<std::string>(250, "4 5 6"));
         w.Position->PositionLabels[0]->setText("");
         w.Sum->SumCheckBoxes.back()->setVisible(true);
@@ -743,7 +743,7 @@ private slots:
                                w.LabelLotteryName->text(),
                                w.ComboRight->currentText(),
                                QString("page %1").arg(w.Tickets->paging().currentPage),
-                               r.data().QueFilters.active() ? "filters open" : "filters closed"}
+                               r.data().filterRows.active() ? "filters open" : "filters closed"}
                 .join(", ");
         };
         QStringList told;
@@ -760,7 +760,7 @@ private slots:
                          [&, name = name](const ShellContext::Change&) { told << name + ": " + onScreen(); });
         }
         int filterOpenings = 0;
-        const int observer = r.data().QueFilters.addObserver([&](DatasetEvent event) {
+        const int observer = r.data().filterRows.addObserver([&](DatasetEvent event) {
             if (event == DatasetEvent::Opened) ++filterOpenings;
         });
         QSignalSpy changed(&shell, &ShellContext::lotteryChanged);
@@ -812,14 +812,14 @@ private slots:
         QCOMPARE(historyChanges.count(), 1);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(shell.lottery().name, kAtlantic);
-        r.data().QueFilters.removeObserver(observer);
+        r.data().filterRows.removeObserver(observer);
         QCOMPARE(MainWindowRun::errorBoxes(), 0);
     }
 
     void closingSelectLotteryWithoutOkKeepsTheLotteryAndReloadsItsProjectState() {
         CommandsRun r;
         TfrmMaim& w = r.w();
-        r.data().daConnect.execute("update filters set Condition='1-2' where ID = 6");
+        r.data().mainConnection.execute("update filters set Condition='1-2' where ID = 6");
         w.ComboRight->setCurrentText("OR");  // changed on screen, never saved
         r.folder.writeFile(kOhio + "/Current_Set.ini", ProjectState() + "SelectedNumbers_1=4 \r\n");
         Trigger(w, "key:Ctrl+A");

@@ -139,13 +139,13 @@ private slots:
         QVERIFY(anotherCopy);
         {
             MainWindowRun run;
-            const auto conditions = run.data().daConnect.query("select Condition from filters order by rowid");
+            const auto conditions = run.data().mainConnection.query("select Condition from filters order by rowid");
             run.show();
             QCOMPARE(run.lottery().name, std::string("Ohio Midday Pick-3"));
             QVERIFY(DirectoryExists(run.lottery().folder));
             QCOMPARE(ShownTexts("message"), QStringList{Q(kAnotherCopyAtWork)});
             QCOMPARE(MainWindowRun::errorBoxes(), 0);
-            QVERIFY(run.data().daConnect.query("select Condition from filters order by rowid") == conditions);
+            QVERIFY(run.data().mainConnection.query("select Condition from filters order by rowid") == conditions);
         }
         StartRunIn("");
     }

@@ -35,8 +35,8 @@ inline std::vector<std::string> Calls(std::initializer_list<std::vector<std::str
 struct ShellWindowFixture {
     ShellWindowFixture() {
         Dialogs::StartScripting();
-        data.daConnect.setDatabasePath(MainDatabasePath(folder.path()));
-        data.daConnect.open();
+        data.mainConnection.setDatabasePath(MainDatabasePath(folder.path()));
+        data.mainConnection.open();
         shell.setLottery(lottery);
         // What the shell context says, in order: "lotteryChanging", each
         // follower it tells ("filter panel (new rows)" when the change brings

@@ -319,7 +319,7 @@ private slots:
         w.ReloadTicketsView();
         QCOMPARE(w.Tickets->paging(), (TicketsPaging{.currentPage = 1, .totalPages = 1, .ticketCount = 2}));
         QCOMPARE(w.Tickets->LabelTotal->text(), QString("Total: 2 Tickets."));
-        QCOMPARE(run.data().QueTickets.recordCount(), 2);
+        QCOMPARE(run.data().ticketRows.recordCount(), 2);
     }
 
     void theContextFollowsTheCurrentLotteryAndItsDrawings() {
@@ -437,7 +437,7 @@ private slots:
                 QVERIFY2(w.Tickets->LabelTotal->text() == QString("Total: %1 Tickets.").arg(c.count), name);
                 QVERIFY2(w.Tickets->paging() == (TicketsPaging{c.page, c.pages, c.count}), name);
                 QVERIFY2(w.Tickets->ticketsGrid->toolTip() == QString("Current Page: %1").arg(c.page), name);
-                Dataset& shown = run.data().QueTickets;
+                Dataset& shown = run.data().ticketRows;
                 QVERIFY2(shown.active() && shown.recordCount() == c.rows, name);
                 if (c.rows) {
                     shown.first();
@@ -593,7 +593,7 @@ private slots:
     void savingAGridWritesTheChosenFileAndAsksBeforeReplacing() {
         TestProgramFolder folder;
         ProgramRun run(false);
-        Dataset& tickets = run.data().QueTickets;
+        Dataset& tickets = run.data().ticketRows;
         tickets.open();
         tickets.append();
         tickets.setField("ID", 1);

@@ -97,7 +97,7 @@ struct PredictionRun {
         lottery.drawingsFile = folder.path() + "Drawings/Test.dat";
         lottery.matchCount = matchCount;
         lottery.fromNumber = 9;
-        data.DataModuleCreate();
+        data.openMainDatabase();
         auto history = std::make_shared<const DrawingHistory>(DrawingHistory::Read(lottery.drawingsFile));
         window = std::make_unique<TPredictionForm>(nullptr, lottery, history, data, ApplySelectedNumbersFn());
         window->show();
@@ -183,14 +183,14 @@ private slots:
     // title and the separator row included, at a fixed size.
     void filtersReportShowsItsColumnsWhole() {
         ProgramRun p;
-        WriteFilterReport(p.run->data().daConnect, {{"1", "Odd", "1-2"},
-                                                    {"2", "Number Sum", "6-15"},
-                                                    {"3", "Successive Numbers", "0"},
-                                                    {std::nullopt, "======", std::string(42, '=')},
-                                                    {std::nullopt, "Total Selected", "3"},
-                                                    {std::nullopt, "Total Tickets", "100050"},
-                                                    {std::nullopt, "Total Passed", "12345"},
-                                                    {std::nullopt, "Total Filtered Out", "87705"}});
+        WriteFilterReport(p.run->data().mainConnection, {{"1", "Odd", "1-2"},
+                                                         {"2", "Number Sum", "6-15"},
+                                                         {"3", "Successive Numbers", "0"},
+                                                         {std::nullopt, "======", std::string(42, '=')},
+                                                         {std::nullopt, "Total Selected", "3"},
+                                                         {std::nullopt, "Total Tickets", "100050"},
+                                                         {std::nullopt, "Total Passed", "12345"},
+                                                         {std::nullopt, "Total Filtered Out", "87705"}});
         p.window().Commands->ShowLastFilteringReport1Click();
         auto* report = FindWindow<TfilterrepForm>();
         QVERIFY(report && report->isVisible());
@@ -264,8 +264,8 @@ private slots:
         const FixedWindow& fixed = kFixedWindows[window];
         TestProgramFolder folder;
         TDataMod data;
-        data.daConnect.setDatabasePath(MainDatabasePath(folder.path()));
-        data.daConnect.open();
+        data.mainConnection.setDatabasePath(MainDatabasePath(folder.path()));
+        data.mainConnection.open();
         const std::unique_ptr<QWidget> w = fixed.make(data, folder.path());
         w->show();
         QCoreApplication::processEvents();

@@ -106,7 +106,7 @@ private:
 // unvisited once the run ends, then the report of the run.
 void FilterAndReport(QWidget& main) {
     auto& w = static_cast<TfrmMaim&>(main);
-    w.context().dataModule().daConnect.execute(
+    w.context().dataModule().mainConnection.execute(
         "update filters set Checked = '1', Condition = '6-15', IncludePos = '1 2 3' where ID = 6");
     w.Filters->loadFiltersOfPageOnShow();
     Trigger(w, "button:BitBtnFiltering");
@@ -123,8 +123,8 @@ void ShowFilteringDialog(QWidget& main) {
         result.end = FilteringEnd::Aborted;
         return result;
     };
-    TfilteringForm dialog(&main, FilteringSnapshot{}, static_cast<TfrmMaim&>(main).context().dataModule().daConnect,
-                          heldRun);
+    TfilteringForm dialog(&main, FilteringSnapshot{},
+                          static_cast<TfrmMaim&>(main).context().dataModule().mainConnection, heldRun);
     EventFilter releaseOnClose(dialog, QEvent::Close, [&released] { released = true; });
     dialog.exec();
 }

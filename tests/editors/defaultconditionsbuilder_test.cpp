@@ -120,8 +120,8 @@ private slots:
         QCOMPARE(run.field(25, "IncludePos"), std::string("2"));  // only the base rows are visited
 
         QCOMPARE(PageOnShow(w), QString("TabSheet4"));
-        QCOMPARE(run.data().QueFilters.recNo(), 0);
-        QVERIFY(!run.data().QueFilters.controlsDisabled());
+        QCOMPARE(run.data().filterRows.recNo(), 0);
+        QVERIFY(!run.data().filterRows.controlsDisabled());
         QVERIFY(FindWindow<TprogresForm>() == nullptr);
         QCOMPARE(w.Filters->baseFiltersGrid->model()->index(5, 6).data().toString(), Condition(run, 6));
         QVERIFY(run.errorsShown().empty());
@@ -212,10 +212,10 @@ private slots:
         TfrmMaim& w = run.window();
         QVERIFY_THROWS_EXCEPTION(ConvertError, w.BuildDefaultConditions(1));
         QVERIFY(FindWindow<TprogresForm>() == nullptr);
-        QVERIFY(!run.data().QueFilters.controlsDisabled());
-        QCOMPARE(run.data().QueFilters.state(), DatasetState::Browse);
+        QVERIFY(!run.data().filterRows.controlsDisabled());
+        QCOMPARE(run.data().filterRows.state(), DatasetState::Browse);
         QCOMPARE(Condition(run, 6), QString("16"));  // the sum of the current drawing, 2 8 6
-        const auto failingRow = run.data().daConnect.query("select IncludePos from filters where ID = 10");
+        const auto failingRow = run.data().mainConnection.query("select IncludePos from filters where ID = 10");
         QCOMPARE(failingRow.at(0).at(0).asString(), std::string(""));
         QCOMPARE(run.field(11, "IncludePos"), std::string(""));
 
@@ -223,7 +223,7 @@ private slots:
         w.Filters->PopupMenu2->findChild<QAction*>("Default1")->trigger();
         QCOMPARE(run.errorsShown(), std::vector<std::string>{"'x' is not a valid integer value"});
         QVERIFY(FindWindow<TprogresForm>() == nullptr);
-        QVERIFY(!run.data().QueFilters.controlsDisabled());
+        QVERIFY(!run.data().filterRows.controlsDisabled());
     }
 
     void newLotteryFolderGetsConditionsFromItsPrevious20Drawings() {
@@ -249,7 +249,7 @@ private slots:
         for (int kind : AdvancedKinds()) QCOMPARE(run.field(kind, "IncludePos"), std::string("1 2 3 4"));
         QCOMPARE(Condition(run, 28), QString("......"));
         QCOMPARE(PageOnShow(run.window()), QString("TabSheet4"));
-        QCOMPARE(run.data().QueFilters.recordCount(), static_cast<int>(PlainKinds().size()));
+        QCOMPARE(run.data().filterRows.recordCount(), static_cast<int>(PlainKinds().size()));
         QVERIFY(run.errorsShown().empty());
     }
 

@@ -43,7 +43,7 @@ struct EditorRun {
     explicit EditorRun(std::vector<std::string> drawings = DigitDrawings(30), int matchCount = 3, int bonusCount = 1) {
         Dialogs::StartScripting();
         Dialogs::ClearShown();
-        data.DataModuleCreate();
+        data.openMainDatabase();
         lottery.appPath = folder.path();
         lottery.name = "Test Pick";
         lottery.folder = folder.path() + "Test Pick/";
@@ -59,20 +59,20 @@ struct EditorRun {
 
     // Makes the row of `kind` the filters query's current row.
     void onRow(int kind) {
-        data.QueFilters.close();
-        data.QueFilters.setSql("select * from filters where Condition_Tag = ?", {std::to_string(kind)});
-        data.QueFilters.open();
-        data.QueFilters.first();
+        data.filterRows.close();
+        data.filterRows.setSql("select * from filters where Condition_Tag = ?", {std::to_string(kind)});
+        data.filterRows.open();
+        data.filterRows.first();
     }
     // A field of a kind's row as stored.
     std::string stored(int kind, const std::string& field) {
-        return data.daConnect
+        return data.mainConnection
             .query("select " + field + " from filters where Condition_Tag = ?", {std::to_string(kind)})[0][0]
             .asString();
     }
     void store(int kind, const std::string& field, const std::string& value) {
-        data.daConnect.execute("update filters set " + field + " = ? where Condition_Tag = ?",
-                               {value, std::to_string(kind)});
+        data.mainConnection.execute("update filters set " + field + " = ? where Condition_Tag = ?",
+                                    {value, std::to_string(kind)});
     }
     // Opens the editor of a kind's row, as the Condition cell's "..." does.
     void openEditor(int kind) {

@@ -72,9 +72,9 @@ private slots:
         FilterWindow run(Pick3());
         QVERIFY(run.show());
         TfrmMaim& w = run.window();
-        QCOMPARE(run.data().QueFilters.recordCount(), static_cast<int>(PlainKinds().size()));
+        QCOMPARE(run.data().filterRows.recordCount(), static_cast<int>(PlainKinds().size()));
         ShowPage(w, "TabSheet5");
-        QCOMPARE(run.data().QueFilters.recordCount(), static_cast<int>(AdvancedKinds().size()));
+        QCOMPARE(run.data().filterRows.recordCount(), static_cast<int>(AdvancedKinds().size()));
         QCOMPARE(w.Filters->advancedFiltersGrid->model()->rowCount(), static_cast<int>(AdvancedKinds().size()));
         const auto* header = w.Filters->baseFiltersGrid->horizontalHeader();
         QStringList shown;
@@ -96,7 +96,7 @@ private slots:
         QCOMPARE(run.field(4, "Checked"), std::string("1"));
         QCOMPARE(w.Filters->baseFiltersGrid->toolTip(), QString("Total Selected: 6 Filters"));
         QCOMPARE(w.statusLabel->text(), QString("Total Selected: 6 Filters"));  // the mouse is over the grid
-        QCOMPARE(run.data().QueFilters.asString("Condition_Tag"), std::string("4"));
+        QCOMPARE(run.data().filterRows.asString("Condition_Tag"), std::string("4"));
 
         PressSpaceOnCheckBox(w.Filters->baseFiltersGrid, 1);
         QCOMPARE(run.field(1, "Checked"), std::string("0"));
@@ -256,8 +256,8 @@ private slots:
         }
         QCOMPARE(CheckedOf(run, AdvancedKinds()), std::vector<std::string>(AdvancedKinds().size(), "0"));
         QCOMPARE(w.Filters->baseFiltersGrid->toolTip(), hint);
-        QCOMPARE(run.data().QueFilters.recNo(), 0);
-        QVERIFY(!run.data().QueFilters.controlsDisabled());
+        QCOMPARE(run.data().filterRows.recNo(), 0);
+        QVERIFY(!run.data().filterRows.controlsDisabled());
         QCOMPARE(w.Filters->baseFiltersGrid->model()->rowCount(), static_cast<int>(PlainKinds().size()));
 
         ShowPage(w, "TabSheet5");
@@ -280,7 +280,7 @@ private slots:
         QCOMPARE(run.errorsShown(), std::vector<std::string>{"'x' is not a valid integer value"});
         for (int kind = 1; kind <= 9; ++kind) QCOMPARE(run.field(kind, "Checked"), std::string("1"));
         QCOMPARE(run.field(11, "Checked"), std::string("0"));
-        QVERIFY(!run.data().QueFilters.controlsDisabled());
+        QVERIFY(!run.data().filterRows.controlsDisabled());
         // Unselecting does not read the kind.
         Trigger(w, "UnselectAllFilters1");
         QCOMPARE(run.errorsShown().size(), size_t{1});
@@ -323,7 +323,7 @@ private slots:
         QCOMPARE(grid->toolTip(), QString("Filter Name: Prime"));
         QCOMPARE(w.Filters->advancedFiltersGrid->toolTip(), QString("Filter Name: Prime"));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(CellOf(grid, 6, "ID")).center());
-        QCOMPARE(run.data().QueFilters.asString("Condition_Caption"), std::string("Number Sum"));
+        QCOMPARE(run.data().filterRows.asString("Condition_Caption"), std::string("Number Sum"));
         QCOMPARE(grid->toolTip(), QString("Filter Name: Prime"));
     }
 
@@ -343,8 +343,8 @@ private slots:
 
         // Another column of the tickets grid becoming current moves the
         // filter grid off its Condition column, which hides the edit.
-        run.data().daConnect.execute("insert into Tickets values (1, '1 2 3', ' ')");
-        run.data().QueTickets.open();
+        run.data().mainConnection.execute("insert into Tickets values (1, '1 2 3', ' ')");
+        run.data().ticketRows.open();
         auto* tickets = qobject_cast<QAbstractItemView*>(w.Tickets->ticketsGrid);
         QVERIFY(tickets);
         tickets->setCurrentIndex(tickets->model()->index(0, 0));
@@ -382,8 +382,8 @@ private slots:
         w.refreshFilterGrids();
         w.Filters->conditionEdit->button()->click();
         QCOMPARE(run.errorsShown(), std::vector<std::string>{"'x' is not a valid integer value"});
-        run.data().QueFilters.setSql("select * from filters where ID < 0");
-        run.data().QueFilters.open();
+        run.data().filterRows.setSql("select * from filters where ID < 0");
+        run.data().filterRows.open();
         w.Filters->conditionEdit->button()->click();
         QCOMPARE(run.errorsShown().size(), size_t{1});
     }

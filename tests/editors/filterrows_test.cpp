@@ -54,12 +54,12 @@ TEST(ConditionEditorForRow, PlainRowWithATagThatIsNoNumberFails) {
 class FilterRowsTable : public testing::Test {
 protected:
     void SetUp() override {
-        data.DataModuleCreate();
-        data.QueFilters.setSql("Select * from Filters where Condition_Type = '1'");
-        data.QueFilters.open();
+        data.openMainDatabase();
+        data.filterRows.setSql("Select * from Filters where Condition_Type = '1'");
+        data.filterRows.open();
     }
     std::string checked(int kind) {
-        return data.daConnect
+        return data.mainConnection
             .query("select Checked from filters where Condition_Tag = ?", {FieldValue(std::to_string(kind))})
             .at(0)
             .at(0)
@@ -71,28 +71,28 @@ protected:
 };
 
 TEST_F(FilterRowsTable, TickingEveryRowLeavesAKindTheLotteryCannotUseAndCountsTheWholeTable) {
-    data.daConnect.execute("update filters set Checked = '1' where Condition_Tag = '25'");  // an advanced row
-    SetCheckedOnRows(data.QueFilters, "1", true, 3);
+    data.mainConnection.execute("update filters set Checked = '1' where Condition_Tag = '25'");  // an advanced row
+    SetCheckedOnRows(data.filterRows, "1", true, 3);
     EXPECT_EQ(checked(1), "1");
     EXPECT_EQ(checked(56), "1");
     EXPECT_EQ(checked(41), "0");
-    EXPECT_EQ(CountCheckedFilters(data.daConnect), 37 - 1 + 1);
-    EXPECT_EQ(data.QueFilters.recNo(), 0);
+    EXPECT_EQ(CountCheckedFilters(data.mainConnection), 37 - 1 + 1);
+    EXPECT_EQ(data.filterRows.recNo(), 0);
 
-    SetCheckedOnRows(data.QueFilters, "1", true, 4);
+    SetCheckedOnRows(data.filterRows, "1", true, 4);
     EXPECT_EQ(checked(41), "1");
-    SetCheckedOnRows(data.QueFilters, "0", false, 4);
-    EXPECT_EQ(CountCheckedFilters(data.daConnect), 1);
+    SetCheckedOnRows(data.filterRows, "0", false, 4);
+    EXPECT_EQ(CountCheckedFilters(data.mainConnection), 1);
 }
 
 TEST_F(FilterRowsTable, AKindThatIsNoNumberEndsTheRunAfterTheRowsBeforeIt) {
-    data.daConnect.execute("update filters set Condition_Tag = 'x' where ID = 10");
-    data.QueFilters.close();
-    data.QueFilters.open();
-    EXPECT_THROW(SetCheckedOnRows(data.QueFilters, "1", true, 3), ConvertError);
+    data.mainConnection.execute("update filters set Condition_Tag = 'x' where ID = 10");
+    data.filterRows.close();
+    data.filterRows.open();
+    EXPECT_THROW(SetCheckedOnRows(data.filterRows, "1", true, 3), ConvertError);
     EXPECT_EQ(checked(9), "1");
     EXPECT_EQ(checked(11), "0");
     // Without reading the kind nothing stops the run.
-    SetCheckedOnRows(data.QueFilters, "1", false, 3);
+    SetCheckedOnRows(data.filterRows, "1", false, 3);
     EXPECT_EQ(checked(11), "1");
 }

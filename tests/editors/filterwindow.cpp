@@ -42,14 +42,14 @@ bool FilterWindow::show() {
 }
 
 std::string FilterWindow::field(int kind, const std::string& name) {
-    Dataset row(data().daConnect);
+    Dataset row(data().mainConnection);
     row.setSql("select * from filters where Condition_Tag = ?", {FieldValue(std::to_string(kind))});
     row.open();
     return row.asString(name);
 }
 
 void FilterWindow::setField(int kind, const std::string& name, const std::string& value) {
-    Dataset row(data().daConnect);
+    Dataset row(data().mainConnection);
     row.setSql("select * from filters where Condition_Tag = ?", {FieldValue(std::to_string(kind))},
                EditableTable{"filters"});
     row.open();

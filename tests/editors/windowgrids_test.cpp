@@ -105,7 +105,7 @@ private slots:
         QVERIFY(s.open());
         s.run.setField(1, "Checked", "1");
         s.run.setField(1, "Condition", "");
-        s.run.data().daConnect.execute("insert into Tickets values (1, '1 2 3', ' ')");
+        s.run.data().mainConnection.execute("insert into Tickets values (1, '1 2 3', ' ')");
 
         s.w().Commands->onStartFilteringClicked();
         QCOMPARE(LastMessage(), QString("Tip: Filter Name: [Odd] condition is empty!"));

@@ -53,7 +53,7 @@ struct Program {
     QTimer reportCloser;
 
     Program() {
-        dataMod.DataModuleCreate();
+        dataMod.openMainDatabase();
         lottery.ticketsFile = folder.path() + "Data/Tickets.Txt";
         lottery.matchCount = 3;
         report = std::make_unique<TfilterrepForm>(nullptr, dataMod);
@@ -62,11 +62,11 @@ struct Program {
         host.postPendingFilterEdit = [this] { calls << "post"; };
         host.reloadTicketsView = [this] {
             calls << "view";
-            view = ReloadTicketsView(dataMod.QueTickets, lottery.ticketsFile);
+            view = ReloadTicketsView(dataMod.ticketRows, lottery.ticketsFile);
         };
         host.deleteFilteredOutTickets = [this] {
             calls << "delete";
-            DeleteTagTicketsCommand(dataMod.QueTickets, lottery.ticketsFile, true);
+            DeleteTagTicketsCommand(dataMod.ticketRows, lottery.ticketsFile, true);
         };
         host.enableReduction = [this] { calls << "reduction"; };
         panel = std::make_unique<FilteringPanel>(nullptr, dataMod, *report, host);
@@ -84,15 +84,15 @@ struct Program {
 
     void writeTickets(const std::string& bytes) {
         ReplaceFileAtomically(lottery.ticketsFile, bytes);
-        EmptyTicketsTable(dataMod.QueTickets);
+        EmptyTicketsTable(dataMod.ticketRows);
         TicketsPageIndex index;
-        LoadTicketsPage(1, dataMod.QueTickets, lottery.ticketsFile, index);
+        LoadTicketsPage(1, dataMod.ticketRows, lottery.ticketsFile, index);
     }
     std::string tickets() const { return ReadWholeFile(lottery.ticketsFile); }
     // Checks the shipped row of a kind with a condition.
     void check(int kind, const std::string& condition, const std::string& positions = "1 2 3") {
-        dataMod.daConnect.execute("update filters set Checked = '1', Condition = ?, IncludePos = ? where ID = ?",
-                                  {condition, positions, kind});
+        dataMod.mainConnection.execute("update filters set Checked = '1', Condition = ?, IncludePos = ? where ID = ?",
+                                       {condition, positions, kind});
     }
     void start(const QString& logic = "AND") {
         panel->ComboRight->setCurrentText(logic);
@@ -157,7 +157,7 @@ void FilteringWindowsTest::startFilteringRunsTheWholeRoad() {
     QCOMPARE(Dialogs::ShownSoFar().front().icon, Dialogs::Icon::Warning);
     // Only 1 2 3 satisfies both; the others were tagged "y" and deleted.
     QCOMPARE(QString::fromStdString(p.tickets()), QString("1k2k3ktwp"));
-    QCOMPARE(Program::rows(p.dataMod.QueTickets), QStringList{"1|1 2 3| "});
+    QCOMPARE(Program::rows(p.dataMod.ticketRows), QStringList{"1|1 2 3| "});
 }
 
 void FilteringWindowsTest::answeringNoKeepsTheFilteredOutTickets() {
@@ -169,7 +169,7 @@ void FilteringWindowsTest::answeringNoKeepsTheFilteredOutTickets() {
     p.start("1");  // exactly one filter satisfied
     QCOMPARE(QString::fromStdString(p.tickets()), QString("1k2k3kyw4k5k6ktw7k8k9ktw1k3k5ktwp"));
     QCOMPARE(p.calls, (QStringList{"post", "view", "reduction"}));
-    QCOMPARE(Program::rows(p.dataMod.QueTickets).join("/"), QString("1|1 2 3|x/2|4 5 6| /3|7 8 9| /4|1 3 5| "));
+    QCOMPARE(Program::rows(p.dataMod.ticketRows).join("/"), QString("1|1 2 3|x/2|4 5 6| /3|7 8 9| /4|1 3 5| "));
 }
 
 void FilteringWindowsTest::logicalConditionIsCheckedFirst() {
@@ -257,7 +257,7 @@ void FilteringWindowsTest::dialogAbortKeepsEveryTicket() {
     Program p;
     p.writeTickets(kTickets);
     const std::vector<FilterReportRow> previous{{"1", "Even", "3"}};
-    WriteFilterReport(p.dataMod.daConnect, previous);
+    WriteFilterReport(p.dataMod.mainConnection, previous);
     FilteringSnapshot snapshot;
     snapshot.logicRule = {LogicAnd};
     snapshot.lottery = p.lottery;
@@ -266,7 +266,7 @@ void FilteringWindowsTest::dialogAbortKeepsEveryTicket() {
         while (!aborted) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return RunFiltering(s, aborted);
     };
-    TfilteringForm form(nullptr, snapshot, p.dataMod.daConnect, run);
+    TfilteringForm form(nullptr, snapshot, p.dataMod.mainConnection, run);
     QCOMPARE(form.windowTitle(), QString("Filtering..."));
     bool stayedAfterNo = false, stayedAfterEscape = false;
     QTimer::singleShot(0, &form, [&] {
@@ -287,13 +287,13 @@ void FilteringWindowsTest::dialogAbortKeepsEveryTicket() {
     const QString question = QString("Tip") + FullWidth::Exclamation + ": " + kAbortQuestion;
     QCOMPARE(p.shown(), (QStringList{question, question}));
     QCOMPARE(Dialogs::ShownSoFar().front().icon, Dialogs::Icon::Question);
-    const auto stored = p.dataMod.daConnect.query(kFilterReportSql);
+    const auto stored = p.dataMod.mainConnection.query(kFilterReportSql);
     QCOMPARE(stored.size(), size_t(1));  // no report: the previous one stays
 }
 
 void FilteringWindowsTest::reportWindow() {
     Program p;
-    WriteFilterReport(p.dataMod.daConnect, {{"1", "Odd", "2"}, {std::nullopt, "Total Tickets", "4"}});
+    WriteFilterReport(p.dataMod.mainConnection, {{"1", "Odd", "2"}, {std::nullopt, "Total Tickets", "4"}});
     QCOMPARE(p.report->windowTitle(), QString("Filters Report"));
     ShowLastFilteringReport(*p.report);
     QVERIFY(p.report->isVisible());
@@ -317,14 +317,14 @@ void FilteringWindowsTest::reportWindow() {
 // counts show whole in the window's fixed size.
 void FilteringWindowsTest::reportShowsEveryTitleAndRowWhole() {
     Program p;
-    WriteFilterReport(p.dataMod.daConnect, {{"1", "Odd", "1-2"},
-                                            {"2", "Number Sum", "6-15"},
-                                            {"3", "Successive Numbers", "0"},
-                                            {std::nullopt, "======", std::string(42, '=')},
-                                            {std::nullopt, "Total Selected", "3"},
-                                            {std::nullopt, "Total Tickets", "1000000"},
-                                            {std::nullopt, "Total Passed", "123456"},
-                                            {std::nullopt, "Total Filtered Out", "876544"}});
+    WriteFilterReport(p.dataMod.mainConnection, {{"1", "Odd", "1-2"},
+                                                 {"2", "Number Sum", "6-15"},
+                                                 {"3", "Successive Numbers", "0"},
+                                                 {std::nullopt, "======", std::string(42, '=')},
+                                                 {std::nullopt, "Total Selected", "3"},
+                                                 {std::nullopt, "Total Tickets", "1000000"},
+                                                 {std::nullopt, "Total Passed", "123456"},
+                                                 {std::nullopt, "Total Filtered Out", "876544"}});
     ShowLastFilteringReport(*p.report);
     const QSize opening = p.report->size();
     QCOMPARE(CutGridTexts(*p.report->reportGrid), QStringList());

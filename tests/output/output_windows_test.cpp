@@ -147,7 +147,7 @@ private slots:
             form.editPopupMenu->findChild<QAction*>("Clear1")->trigger();
             QVERIFY(GridRows(*form.winningTicketsGrid->model()).isEmpty());
         }
-        QVERIFY(run.dataModule.daConnect.query("select * from CheckWinning").empty());
+        QVERIFY(run.dataModule.mainConnection.query("select * from CheckWinning").empty());
     }
 
     void checkRefusesWhatItCannotCheck() {

@@ -33,7 +33,7 @@ public:
     bool refuseClosing = false;  // the close event is refused, as a window that asks first does
 
 protected:
-    void FormClose() override { ++closings; }
+    void onClosing() override { ++closings; }
     void closeEvent(QCloseEvent* event) override {
         if (refuseClosing) event->ignore();
         else FormDialog::closeEvent(event);

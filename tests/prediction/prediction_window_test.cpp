@@ -86,7 +86,7 @@ struct Window {
         lottery.bonusCount = bonusCount;
         lottery.fromNumber = 9;
         if (!lines.empty()) folder.writeDrawings("Test.dat", lines);
-        Guarded([this] { dataMod.DataModuleCreate(); });
+        Guarded([this] { dataMod.openMainDatabase(); });
     }
     ~Window() {
         form.reset();

@@ -47,7 +47,7 @@ private slots:
     void opensWithTheStoredChoicesAndAnEmptyGrid() {
         LotteryWindowRun run;
         // An earlier result in the table does not show until "Stat. " runs.
-        run.dataModule.daConnect.execute("insert into nsStat values (1, '0', 5, '100.00%')");
+        run.dataModule.mainConnection.execute("insert into nsStat values (1, '0', 5, '100.00%')");
         QTimer::singleShot(0, [] {
             TnumstatForm* shown = FindWindow<TnumstatForm>();
             QVERIFY(shown);

@@ -77,7 +77,7 @@ struct StatisticsRun {
     SharedHistory history;  // as the shell context read it
 
     explicit StatisticsRun(std::vector<std::string> lines, int matchCount = 3) {
-        data.DataModuleCreate();
+        data.openMainDatabase();
         lottery.appPath = folder.path();
         lottery.name = "Test Pick";
         lottery.folder = folder.path() + "Test Pick/";
@@ -111,10 +111,10 @@ struct StatisticsRun {
     }
     // The table of the page refreshed last, read back from the database.
     std::vector<std::vector<FieldValue>> stored() {
-        return data.daConnect.query("select * from \"" + OpenStatisticForm()->pageTable() + "\"");
+        return data.mainConnection.query("select * from \"" + OpenStatisticForm()->pageTable() + "\"");
     }
     int storedFields() {
-        return int(data.daConnect.query("pragma table_info(\"" + OpenStatisticForm()->pageTable() + "\")").size());
+        return int(data.mainConnection.query("pragma table_info(\"" + OpenStatisticForm()->pageTable() + "\")").size());
     }
     int rows() { return int(stored().size()); }
     std::string cell(int row, int field) { return stored().at(size_t(row)).at(size_t(field)).asString(); }
@@ -547,14 +547,14 @@ private slots:
         StatisticsRun run(Drawings(40));
         TstatisticForm& form = run.open(kOddEvenPage);
         QCOMPARE(run.rows(), 30);
-        run.data.daConnect.execute(
+        run.data.mainConnection.execute(
             "create trigger refuse before insert on OddEven begin select raise(abort, 'the disk is full'); end");
         Dialogs::ClearShown();
         form.fromComboBox->setCurrentIndex(0);
         emit form.fromComboBox->activated(0);  // every drawing
         QCOMPARE(form.pageGrid(kOddEvenPage)->model()->rowCount(), 40);
         if (nextRefreshFirst) emit form.fromComboBox->activated(0);
-        else run.data.daConnect.waitForBackgroundWork();
+        else run.data.mainConnection.waitForBackgroundWork();
         QCoreApplication::processEvents();
         QCOMPARE(CountShown("error"), 1);
         QVERIFY(Dialogs::ShownSoFar().back().text.contains("the disk is full"));
@@ -562,12 +562,12 @@ private slots:
         QCOMPARE(run.rows(), 30);
         QCOMPARE(run.cell(0, 0), std::string("d11"));
 
-        run.data.daConnect.execute("drop trigger refuse");
+        run.data.mainConnection.execute("drop trigger refuse");
         emit form.fromComboBox->activated(0);
         form.close();  // before the table is written
         // Read apart from the window's connection, which would wait for the writing.
         Connection apart;
-        apart.setDatabasePath(run.data.daConnect.databasePath());
+        apart.setDatabasePath(run.data.mainConnection.databasePath());
         QCOMPARE(int(apart.query("select * from OddEven").size()), 40);
         QCoreApplication::processEvents();
         QCOMPARE(CountShown("error"), 1);

@@ -39,7 +39,7 @@ struct LotteryWindowRun {
     explicit LotteryWindowRun(int matchCount = 3,
                               const std::vector<std::string>& drawings = {"1/1/2024 4 5 6", "1/2/2024 1 2 3"}) {
         Dialogs::StartScripting();
-        dataModule.DataModuleCreate();
+        dataModule.openMainDatabase();
         lottery.appPath = folder.path();
         lottery.name = "Test Pick";
         lottery.folder = lottery.appPath + lottery.name + "/";
@@ -59,15 +59,15 @@ struct LotteryWindowRun {
     // (the windows only ask whether that table has rows).
     void setTickets(const std::string& bytes) {
         folder.writeFile("Data/Tickets.Txt", bytes);
-        dataModule.daConnect.execute("delete from Tickets");
-        dataModule.daConnect.execute("insert into Tickets (ID, Tickets, Tag) values (1, '1 2 3', ' ')");
-        dataModule.QueTickets.close();
-        dataModule.QueTickets.open();
+        dataModule.mainConnection.execute("delete from Tickets");
+        dataModule.mainConnection.execute("insert into Tickets (ID, Tickets, Tag) values (1, '1 2 3', ' ')");
+        dataModule.ticketRows.close();
+        dataModule.ticketRows.open();
     }
     void emptyTicketsTable() {
-        dataModule.daConnect.execute("delete from Tickets");
-        dataModule.QueTickets.close();
-        dataModule.QueTickets.open();
+        dataModule.mainConnection.execute("delete from Tickets");
+        dataModule.ticketRows.close();
+        dataModule.ticketRows.open();
     }
     std::string path(const std::string& relative) const { return folder.path() + relative; }
     // The shell context that the window commands read, holding this lottery.

@@ -13,7 +13,7 @@ MainWindowRun::MainWindowRun() {
     builderWaits().clear();
     SetBuilderWait([](int milliseconds) { builderWaits().push_back(milliseconds); });
     window_ = std::make_unique<TfrmMaim>(dataModule_);
-    Guarded([this] { dataModule_.DataModuleCreate(); });
+    Guarded([this] { dataModule_.openMainDatabase(); });
 }
 
 MainWindowRun::~MainWindowRun() {

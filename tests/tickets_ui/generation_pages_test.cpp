@@ -397,7 +397,7 @@ private slots:
         run.sum().SumCheckBoxes[13]->click();
         run.trigger(run.position().PopupMenu1, "TicketsGenerate3");
         QCOMPARE(run.shown("message").last(), QString("Total generated: 75 lines!"));
-        QCOMPARE(run.run->data().QueTickets.recordCount(), 75);
+        QCOMPARE(run.run->data().ticketRows.recordCount(), 75);
 
         run.pages().setCurrentIndex(0);  // the rundown again
         run.tickets().Picker->generateButton->click();

@@ -49,7 +49,7 @@ struct Setup {
         lottery.fromNumber = 9;
         lottery.matchCount = 4;
         MakeDirectory(lottery.folder);
-        data.DataModuleCreate();
+        data.openMainDatabase();
     }
     ~Setup() { Dialogs::StopScripting(); }
 
@@ -60,7 +60,7 @@ struct Setup {
     std::string tickets() const { return FileExists(lottery.ticketsFile) ? ReadWholeFile(lottery.ticketsFile) : ""; }
     QStringList rows() {
         QStringList out;
-        Dataset& t = data.QueTickets;
+        Dataset& t = data.ticketRows;
         if (!t.active()) return out;
         for (int r = 0; r < t.recordCount(); ++r) {
             out << QString::fromStdString(t.valueAt(r, 0).asString() + ":" + t.valueAt(r, 1).asString() + ":" +
@@ -367,7 +367,7 @@ private slots:
             form.okButton->click();
         });
         OpenAddBonusNumbers(nullptr, s.lottery,
-                            [&] { shown = ReloadTicketsView(s.data.QueTickets, s.lottery.ticketsFile); });
+                            [&] { shown = ReloadTicketsView(s.data.ticketRows, s.lottery.ticketsFile); });
         QVERIFY(shown);
         QCOMPARE(shown->ticketCount, 20);
         QCOMPARE(shown->totalPages, 1);
@@ -424,7 +424,7 @@ private slots:
             form.numbersEdit->setText("12 4");
             form.okButton->click();
         });
-        OpenAddBonusNumbers(nullptr, s.lottery, [&] { ReloadTicketsView(s.data.QueTickets, s.lottery.ticketsFile); });
+        OpenAddBonusNumbers(nullptr, s.lottery, [&] { ReloadTicketsView(s.data.ticketRows, s.lottery.ticketsFile); });
         QCOMPARE(s.tickets(), std::string("03k05k07k04k12ktwp"));
         QCOMPARE(s.rows(), QStringList({"1:3 5 7 4 12: "}));
 

@@ -64,7 +64,7 @@ struct ProgramRun {
     TicketsPanel& w() const { return *window->Tickets; }
     const TicketsPaging& paging() const { return w().paging(); }
     TfrmMaim& shell() { return *window; }
-    Dataset& tickets() { return run->data().QueTickets; }
+    Dataset& tickets() { return run->data().ticketRows; }
     std::string path(const std::string& relative) const { return folder.path() + relative; }
     const std::string& ticketsFile() const { return run->lottery().ticketsFile; }
     std::string ticketsBytes() const { return FileExists(ticketsFile()) ? ReadWholeFile(ticketsFile()) : "<none>"; }

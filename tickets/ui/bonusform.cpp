@@ -130,4 +130,4 @@ void TbounsForm::onOkClicked() {
 
 void TbounsForm::onCloseClicked() { close(); }
 
-void TbounsForm::FormClose() { WriteBonusSettings(settingsFile_, Settings()); }
+void TbounsForm::onClosing() { WriteBonusSettings(settingsFile_, Settings()); }

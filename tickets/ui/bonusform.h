@@ -37,7 +37,7 @@ public:
     // Closes the window without bonus numbers.
     void onCloseClicked();  // "Close(&C)"
     // Keeps the window's choices in the lottery's settings.
-    void FormClose() override;
+    void onClosing() override;
 
     // Set by OK; nothing clears it.
     bool OkFlag = false;

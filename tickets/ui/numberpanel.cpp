@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 
 TnumPanelForm::TnumPanelForm(QWidget* owner, const Lottery& lottery) : FormDialog(owner), lottery_(lottery) {
-    onFirstShow([this] { FormShow(); });
+    onFirstShow([this] { onShowing(); });
     setObjectName("numPanelForm");
     setWindowTitle("Number Select Panel");
     setWindowFlags(windowFlags() | Qt::MSWindowsFixedSizeDialogHint);
@@ -86,7 +86,7 @@ bool TnumPanelForm::usable(const DigitButton* button) const {
     return button && !button->isHidden() && button->isEnabledTo(this);
 }
 
-void TnumPanelForm::FormShow() {
+void TnumPanelForm::onShowing() {
     for (DigitButton* button : NumberButtons) button->setHidden(TagOf(button) - 1 > lottery_.fromNumber);
     for (const int n : ParseTrimmedNumberList(PresetNumbers)) {
         DigitButton* button = ButtonOf(n);

@@ -32,7 +32,7 @@ public:
     DigitButton* ButtonOf(int number) const;
 
     // Shows the lottery's numbers with the preset ones marked.
-    void FormShow();
+    void onShowing();
     // Marks or unmarks the clicked number.
     void onNumberClicked(DigitButton* button);
     // Unmarks every number.

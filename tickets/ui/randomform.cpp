@@ -102,7 +102,7 @@ void TrandomForm::onCancelClicked() {
     close();
 }
 
-void TrandomForm::FormClose() {
+void TrandomForm::onClosing() {
     const QString caption = windowTitle();
     if (caption != kRandomCaption && caption != kInputCaption) return;
     WriteRandomDialogText(settingsFile_, randomMode() ? RandomDialogMode::Random : RandomDialogMode::InputNumbers,

@@ -29,7 +29,7 @@ public:
     // Closes the window without an answer.
     void onCancelClicked();
     // Stores the text in the remembered key of the mode (every way of closing).
-    void FormClose() override;
+    void onClosing() override;
 
     // Set by OK, cleared by Cancel; false when the dialog is closed otherwise.
     bool OkFlag = false;

@@ -201,7 +201,7 @@ void TicketsPanel::buildTicketsArea() {
     LabelTotal = new QLabel(q(kInitialTicketsLabel), ticketsArea_);
     LabelTotal->setObjectName("LabelTotal");
     TicketsTop = new TicketsTopBar(ticketsArea_);
-    ticketsGrid = new DataGrid(shell_.dataModule().QueTickets,
+    ticketsGrid = new DataGrid(shell_.dataModule().ticketRows,
                                {{"ID", "ID", 45}, {"Tickets", "Tickets", 96}, {"Tag", "Tag", 26}}, ticketsArea_);
     ticketsGrid->setObjectName("DBGridEhTickets");
     ticketsGrid->setAccessibleName("Tickets");  // its hint is the page on show
@@ -251,7 +251,7 @@ QAction* TicketsPanel::menuItem(const QString& objectName) const {
     return nullptr;
 }
 
-Dataset& TicketsPanel::ticketsQuery() const { return shell_.dataModule().QueTickets; }
+Dataset& TicketsPanel::ticketsQuery() const { return shell_.dataModule().ticketRows; }
 
 // ------------------------------------------------------------------ the tickets view
 
