@@ -44,6 +44,7 @@ public:
     // The check of every ticket against the drawing in the drawing box.
     void CheckTickets();
 
+private:
     QComboBox* drawingChoiceBox = nullptr;
     QLineEdit* winningNumbersEdit = nullptr;
     QComboBox* betTypeBox = nullptr;
@@ -56,7 +57,6 @@ public:
     QPlainTextEdit* betTypeInfoMemo = nullptr;
     QMenu* editPopupMenu = nullptr;
 
-private:
     QWidget* buildToolBar();
     void buildPopupMenu();
 

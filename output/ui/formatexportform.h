@@ -19,11 +19,11 @@ public:
     // Closes the window.
     void onCloseClicked();
 
+private:
     QLabel* layoutLabel = nullptr;
     QListWidget* layoutList = nullptr;
     QPushButton* exportButton = nullptr;
     QPushButton* closeButton = nullptr;
 
-private:
     Lottery lottery_;
 };

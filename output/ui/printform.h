@@ -42,6 +42,11 @@ public:
     // The printer that "Select Printer" sets up and "Print" prints on.
     QPrinter& Printer() { return *printer_; }
 
+protected:
+    // Deletes the print's scratch files and keeps the print choices for next time.
+    void onClosing() override;
+
+private:
     QTabWidget* printPages = nullptr;
     QGroupBox* paperSetGroup = nullptr;
     QComboBox* columnsBox = nullptr;
@@ -55,11 +60,6 @@ public:
     QPushButton* printButton = nullptr;
     QPushButton* closeButton = nullptr;
 
-protected:
-    // Deletes the print's scratch files and keeps the print choices for next time.
-    void onClosing() override;
-
-private:
     PrintSettings currentSettings() const;
     // False, after telling the user, when no column count is chosen.
     bool columnsChosen();

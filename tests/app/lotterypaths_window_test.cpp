@@ -26,6 +26,7 @@
 #include "statistics/ui/numstatform.h"
 
 #include "support/mainwindowrun.h"
+#include "support/namedchild.h"
 #include "support/testprogramfolder.h"
 
 #include <QComboBox>
@@ -179,10 +180,10 @@ const Caller kCallers[] = {
      [](NestedProgram& p, const LotterySettings&, const Lottery& lottery) {
          TprintForm form(nullptr, lottery);
          form.show();
-         form.columnsBox->setCurrentIndex(2);
+         Named<QComboBox>(form, "ComboBox1")->setCurrentIndex(2);
          form.Printer().setOutputFormat(QPrinter::PdfFormat);
          form.Printer().setOutputFileName(QString::fromStdString(p.program + "tickets.pdf"));
-         form.printButton->click();
+         Named<QPushButton>(form, "RzBitBtn2")->click();
          form.close();
      }},
     {"formatted export",
@@ -190,7 +191,7 @@ const Caller kCallers[] = {
          TforexpForm form(nullptr, lottery);
          form.show();
          Dialogs::ScriptPath(QString::fromStdString(p.program + "export.txt"));
-         form.exportButton->click();
+         Named<QPushButton>(form, "RzBitBtn2")->click();
          form.close();
      }},
     {"numbers statistics: show and close",

@@ -36,6 +36,7 @@
 #include "support/fakeopener.h"
 #include "support/localhttpserver.h"
 #include "support/mainwindowrun.h"
+#include "support/namedchild.h"
 #include "support/shownsofar.h"
 #include "support/testprogramfolder.h"
 
@@ -613,7 +614,7 @@ private slots:
         QCOMPARE(EditorContextOf(w.context()).history->size(), size_t(0));
         int drawingsOffered = -1;
         WhenModal<TcheckForm>([&](TcheckForm& check) {
-            drawingsOffered = check.drawingChoiceBox->count();
+            drawingsOffered = Named<QComboBox>(check, "fromComboBox")->count();
             check.close();
         });
         Trigger(w, "menu:&Tickets(&T)|CheckWinning1");

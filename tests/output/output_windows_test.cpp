@@ -11,6 +11,7 @@
 
 #include "outputtestutil.h"
 #include "support/lotterywindowrun.h"
+#include "support/namedchild.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,6 +23,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -36,11 +38,11 @@ QStringList MemoLines(const QPlainTextEdit& memo) {
     return memo.toPlainText().isEmpty() ? QStringList() : memo.toPlainText().split('\n');
 }
 
-// Runs `inWindow` once the modal window of class Form is up, then closes it.
-template <class Form>
-void WhenShown(std::function<void(Form&)> inWindow) {
+// Runs `inWindow` once the modal window of class Window is up, then closes it.
+template <class Window>
+void WhenShown(std::function<void(Window&)> inWindow) {
     QTimer::singleShot(0, [inWindow] {
-        Form* form = FindWindow<Form>();
+        Window* form = FindWindow<Window>();
         QVERIFY(form);
         QVERIFY(form->isModal());
         QVERIFY(form->isVisible());
@@ -50,7 +52,7 @@ void WhenShown(std::function<void(Form&)> inWindow) {
 }
 
 void ChooseBet(TcheckForm& form, const QString& bet) {
-    form.betTypeBox->setCurrentText(bet);
+    Named<QComboBox>(form, "winfhRzComboBox")->setCurrentText(bet);
     form.onBetTypeChosen();
 }
 
@@ -76,20 +78,21 @@ private slots:
         run.setTickets(Pick3Tickets());
         WhenShown<TcheckForm>([](TcheckForm& form) {
             QCOMPARE(form.windowTitle(), QString("Check Winning"));
-            QCOMPARE(form.drawingChoiceBox->count(), 2);
-            QCOMPARE(form.drawingChoiceBox->currentIndex(), 1);
-            QCOMPARE(form.drawingChoiceBox->currentText(), QString("1/2/2024"));
-            QCOMPARE(form.winningNumbersEdit->text(), QString("1 2 3"));
-            QVERIFY(form.winningNumbersEdit->isReadOnly());
-            QCOMPARE(form.betTypeBox->count(), 6);
-            QCOMPARE(form.betTypeBox->currentText(), QString("Straight"));
-            QCOMPARE(MemoLines(*form.betTypeInfoMemo),
+            QCOMPARE(Named<QComboBox>(form, "fromComboBox")->count(), 2);
+            QCOMPARE(Named<QComboBox>(form, "fromComboBox")->currentIndex(), 1);
+            QCOMPARE(Named<QComboBox>(form, "fromComboBox")->currentText(), QString("1/2/2024"));
+            QCOMPARE(Named<QLineEdit>(form, "winRzEdit")->text(), QString("1 2 3"));
+            QVERIFY(Named<QLineEdit>(form, "winRzEdit")->isReadOnly());
+            QCOMPARE(Named<QComboBox>(form, "winfhRzComboBox")->count(), 6);
+            QCOMPARE(Named<QComboBox>(form, "winfhRzComboBox")->currentText(), QString("Straight"));
+            QCOMPARE(MemoLines(*Named<QPlainTextEdit>(form, "MemInfo")),
                      QStringList({"Straight: 3 digits in exact order,1 way to win Odds: 1 in 1,000",
                                   "Example: If you play: 123",
                                   "You Win if any of these combinations are drawn: 123 only exact match wins"}));
-            QCOMPARE(form.betTypeInfoMemo->textCursor().position(), 0);
-            QCOMPARE(form.focusWidget(), form.drawingChoiceBox);
-            QCOMPARE(form.winningsPage->parentWidget()->parentWidget(), form.resultPages);
+            QCOMPARE(Named<QPlainTextEdit>(form, "MemInfo")->textCursor().position(), 0);
+            QCOMPARE(form.focusWidget(), Named<QComboBox>(form, "fromComboBox"));
+            QCOMPARE(Named<QWidget>(form, "winTabSheet")->parentWidget()->parentWidget(),
+                     Named<QTabWidget>(form, "RzPageControl1"));
         });
         OpenWinningsCheck(nullptr, run.context());
         QVERIFY(!FindWindow<TcheckForm>());
@@ -101,28 +104,28 @@ private slots:
         TcheckForm form(nullptr, run.lottery, run.history, run.dataModule);
         form.show();
         ChooseBet(form, "6-Way Box");
-        form.checkButton->click();
+        Named<QToolButton>(form, "BtnPost")->click();
         QCOMPARE(run.lastMessage(), QString("Information: Total Win: 2 tickets."));
-        QCOMPARE(GridRows(*form.winningTicketsGrid->model()), QStringList({"1|1|1 2 3 ", "2|3|3 2 1 "}));
+        QCOMPARE(GridRows(*Named<DataGrid>(form, "checkDBGridEh")->model()), QStringList({"1|1|1 2 3 ", "2|3|3 2 1 "}));
         QVERIFY(!FindWindow<TprogresForm>());
         QVERIFY(form.findChildren<TprogresForm*>().isEmpty());
 
         // Another drawing and bet: the second check replaces the rows.
-        form.drawingChoiceBox->setCurrentIndex(0);
+        Named<QComboBox>(form, "fromComboBox")->setCurrentIndex(0);
         form.onDrawingChosen();
-        QCOMPARE(form.winningNumbersEdit->text(), QString("4 5 6"));
+        QCOMPARE(Named<QLineEdit>(form, "winRzEdit")->text(), QString("4 5 6"));
         ChooseBet(form, "Straight");
-        form.checkButton->click();
+        Named<QToolButton>(form, "BtnPost")->click();
         QCOMPARE(run.lastMessage(), QString("Information: Total Win: 1 tickets."));
-        QCOMPARE(GridRows(*form.winningTicketsGrid->model()), QStringList({"1|2|4 5 6 "}));
+        QCOMPARE(GridRows(*Named<DataGrid>(form, "checkDBGridEh")->model()), QStringList({"1|2|4 5 6 "}));
 
         ChooseBet(form, "Split Pair");
-        form.drawingChoiceBox->setCurrentIndex(1);
+        Named<QComboBox>(form, "fromComboBox")->setCurrentIndex(1);
         form.onDrawingChosen();
         run.setTickets(TicketBytes({{9, 9, 9}}));
-        form.checkButton->click();
+        Named<QToolButton>(form, "BtnPost")->click();
         QCOMPARE(run.lastMessage(), QString("Information: Total Win: 0 tickets."));
-        QVERIFY(GridRows(*form.winningTicketsGrid->model()).isEmpty());
+        QVERIFY(GridRows(*Named<DataGrid>(form, "checkDBGridEh")->model()).isEmpty());
     }
 
     void clearEmptiesTheResultsWithoutAQuestion() {
@@ -131,21 +134,21 @@ private slots:
         {
             TcheckForm form(nullptr, run.lottery, run.history, run.dataModule);
             form.show();
-            form.checkButton->click();
-            QCOMPARE(GridRows(*form.winningTicketsGrid->model()).size(), 1);
+            Named<QToolButton>(form, "BtnPost")->click();
+            QCOMPARE(GridRows(*Named<DataGrid>(form, "checkDBGridEh")->model()).size(), 1);
             form.close();
         }
         {
             // The results outlive the window until "Clear".
             TcheckForm form(nullptr, run.lottery, run.history, run.dataModule);
             form.show();
-            QCOMPARE(GridRows(*form.winningTicketsGrid->model()), QStringList({"1|1|1 2 3 "}));
-            form.clearButton->click();
-            QVERIFY(GridRows(*form.winningTicketsGrid->model()).isEmpty());
+            QCOMPARE(GridRows(*Named<DataGrid>(form, "checkDBGridEh")->model()), QStringList({"1|1|1 2 3 "}));
+            Named<QToolButton>(form, "BtnHelp")->click();
+            QVERIFY(GridRows(*Named<DataGrid>(form, "checkDBGridEh")->model()).isEmpty());
             QVERIFY(run.shown("question").empty());
-            form.checkButton->click();
-            form.editPopupMenu->findChild<QAction*>("Clear1")->trigger();
-            QVERIFY(GridRows(*form.winningTicketsGrid->model()).isEmpty());
+            Named<QToolButton>(form, "BtnPost")->click();
+            Named<QMenu>(form, "editPopupMenu")->findChild<QAction*>("Clear1")->trigger();
+            QVERIFY(GridRows(*Named<DataGrid>(form, "checkDBGridEh")->model()).isEmpty());
         }
         QVERIFY(run.dataModule.mainConnection.query("select * from CheckWinning").empty());
     }
@@ -156,8 +159,8 @@ private slots:
         run.setDrawings({"1/1/2024 1  2 3", "1/2/2024 1 2", "1/3/2024 1 2 3 "});
         TcheckForm form(nullptr, run.lottery, run.history, run.dataModule);
         form.show();
-        form.checkButton->click();  // trailing blanks are harmless
-        QCOMPARE(GridRows(*form.winningTicketsGrid->model()).size(), 1);
+        Named<QToolButton>(form, "BtnPost")->click();  // trailing blanks are harmless
+        QCOMPARE(GridRows(*Named<DataGrid>(form, "checkDBGridEh")->model()).size(), 1);
 
         const struct {
             int drawing;
@@ -165,32 +168,33 @@ private slots:
         } refused[] = {{0, "Error: Win number formate error!"},
                        {1, "Error: The drawing needs 3 numbers to check the tickets!"}};
         for (const auto& r : refused) {
-            form.drawingChoiceBox->setCurrentIndex(r.drawing);
+            Named<QComboBox>(form, "fromComboBox")->setCurrentIndex(r.drawing);
             form.onDrawingChosen();
-            form.checkButton->click();
+            Named<QToolButton>(form, "BtnPost")->click();
             QCOMPARE(run.lastMessage(), r.message);
-            QCOMPARE(form.focusWidget(), form.winningNumbersEdit);
-            QCOMPARE(GridRows(*form.winningTicketsGrid->model()).size(), 1);  // the rows of the last check stay
+            QCOMPARE(form.focusWidget(), Named<QLineEdit>(form, "winRzEdit"));
+            QCOMPARE(GridRows(*Named<DataGrid>(form, "checkDBGridEh")->model()).size(),
+                     1);  // the rows of the last check stay
         }
 
-        form.drawingChoiceBox->setCurrentIndex(2);
+        Named<QComboBox>(form, "fromComboBox")->setCurrentIndex(2);
         form.onDrawingChosen();
         run.emptyTicketsTable();
-        form.checkButton->click();
+        Named<QToolButton>(form, "BtnPost")->click();
         QCOMPARE(run.lastMessage(), QString("Information: Tickets is emptry!"));
 
         run.setTickets(Pick3Tickets());
         run.folder.removeFile("Data/Tickets.Txt");
-        form.checkButton->click();
+        Named<QToolButton>(form, "BtnPost")->click();
         QCOMPARE(run.lastMessage(), QString("Information: Tickets is emptry!"));
 
         // An empty tickets file ends the check without a word.
         Dialogs::ClearShown();
         run.setTickets("");
-        form.checkButton->click();
+        Named<QToolButton>(form, "BtnPost")->click();
         QVERIFY(run.shown("message").empty());
         QVERIFY(run.shown("error").empty());
-        QCOMPARE(GridRows(*form.winningTicketsGrid->model()).size(), 1);
+        QCOMPARE(GridRows(*Named<DataGrid>(form, "checkDBGridEh")->model()).size(), 1);
     }
 
     void anEmptyDrawingsFileOpensAnEmptyList() {
@@ -199,15 +203,15 @@ private slots:
         run.setDrawings({});
         TcheckForm form(nullptr, run.lottery, run.history, run.dataModule);
         form.show();
-        QCOMPARE(form.drawingChoiceBox->count(), 0);
-        QVERIFY(form.winningNumbersEdit->text().isEmpty());
+        QCOMPARE(Named<QComboBox>(form, "fromComboBox")->count(), 0);
+        QVERIFY(Named<QLineEdit>(form, "winRzEdit")->text().isEmpty());
         QVERIFY(run.shown("error").empty());
-        form.checkButton->click();
+        Named<QToolButton>(form, "BtnPost")->click();
         QCOMPARE(run.lastMessage(), QString("Error: The drawing needs 3 numbers to check the tickets!"));
 
         TcheckForm withoutHistory(nullptr, run.lottery, nullptr, run.dataModule);
         withoutHistory.show();
-        QCOMPARE(withoutHistory.drawingChoiceBox->count(), 0);
+        QCOMPARE(Named<QComboBox>(withoutHistory, "fromComboBox")->count(), 0);
     }
 
     void pick4BetsAndTheirExplanations() {
@@ -216,16 +220,18 @@ private slots:
         TcheckForm form(nullptr, run.lottery, run.history, run.dataModule);
         form.show();
         QStringList bets;
-        for (int i = 0; i < form.betTypeBox->count(); ++i) bets << form.betTypeBox->itemText(i);
+        for (int i = 0; i < Named<QComboBox>(form, "winfhRzComboBox")->count(); ++i)
+            bets << Named<QComboBox>(form, "winfhRzComboBox")->itemText(i);
         QCOMPARE(bets, QStringList({"Straight", "4-Way Box", "6-Way Box", "12-Way Box", "24-Way Box"}));
         for (const QString& bet : bets) {
             ChooseBet(form, bet);
-            QCOMPARE(MemoLines(*form.betTypeInfoMemo).size(), 3);
-            QVERIFY(MemoLines(*form.betTypeInfoMemo).first().startsWith(bet + ":"));
+            QCOMPARE(MemoLines(*Named<QPlainTextEdit>(form, "MemInfo")).size(), 3);
+            QVERIFY(MemoLines(*Named<QPlainTextEdit>(form, "MemInfo")).first().startsWith(bet + ":"));
         }
         ChooseBet(form, "6-Way Box");
-        form.checkButton->click();
-        QCOMPARE(GridRows(*form.winningTicketsGrid->model()), QStringList({"1|1|1 1 2 2 ", "2|3|2 1 2 1 "}));
+        Named<QToolButton>(form, "BtnPost")->click();
+        QCOMPARE(GridRows(*Named<DataGrid>(form, "checkDBGridEh")->model()),
+                 QStringList({"1|1|1 1 2 2 ", "2|3|2 1 2 1 "}));
     }
 
     void otherGamesHaveNoBets() {
@@ -233,9 +239,9 @@ private slots:
         run.setTickets(TicketBytes({{1, 2, 3, 4, 5}}));
         TcheckForm form(nullptr, run.lottery, run.history, run.dataModule);
         form.show();
-        QCOMPARE(form.betTypeBox->count(), 0);
-        QVERIFY(MemoLines(*form.betTypeInfoMemo).isEmpty());
-        form.checkButton->click();
+        QCOMPARE(Named<QComboBox>(form, "winfhRzComboBox")->count(), 0);
+        QVERIFY(MemoLines(*Named<QPlainTextEdit>(form, "MemInfo")).isEmpty());
+        Named<QToolButton>(form, "BtnPost")->click();
         QCOMPARE(run.lastMessage(), QString("Information: Total Win: 0 tickets."));
     }
 
@@ -245,9 +251,9 @@ private slots:
         TcheckForm form(nullptr, run.lottery, run.history, run.dataModule);
         form.show();
         ChooseBet(form, "6-Way Box");
-        form.checkButton->click();
+        Named<QToolButton>(form, "BtnPost")->click();
         Dialogs::ScriptPath(QString::fromStdString(run.path("wins")));
-        form.editPopupMenu->findChild<QAction*>("SaveGridToTxtT1")->trigger();
+        Named<QMenu>(form, "editPopupMenu")->findChild<QAction*>("SaveGridToTxtT1")->trigger();
         const std::string text = ReadWholeFile(run.path("wins.txt"));
         QVERIFY(text.find("1 2 3 ") != std::string::npos);
         QVERIFY(text.find("3 2 1 ") != std::string::npos);
@@ -275,16 +281,17 @@ private slots:
         {
             TprintForm form(nullptr, run.lottery);
             form.show();
-            QCOMPARE(form.columnsBox->currentIndex(), -1);
-            QCOMPARE(form.linesBox->currentText(), QString("5"));
-            QVERIFY(form.linesCheck->isChecked() && form.printTitleCheck->isChecked() &&
-                    form.printDateCheck->isChecked());
-            QVERIFY(form.linesBox->isEnabled());
-            form.linesCheck->click();
-            QVERIFY(!form.linesBox->isEnabled());
+            QCOMPARE(Named<QComboBox>(form, "ComboBox1")->currentIndex(), -1);
+            QCOMPARE(Named<QComboBox>(form, "ComboBox2")->currentText(), QString("5"));
+            QVERIFY(Named<QCheckBox>(form, "CheckBox1")->isChecked() &&
+                    Named<QCheckBox>(form, "CheckBox4")->isChecked() &&
+                    Named<QCheckBox>(form, "CheckBox3")->isChecked());
+            QVERIFY(Named<QComboBox>(form, "ComboBox2")->isEnabled());
+            Named<QCheckBox>(form, "CheckBox1")->click();
+            QVERIFY(!Named<QComboBox>(form, "ComboBox2")->isEnabled());
 
             // No column count: a clear message, no print file.
-            form.previewButton->click();
+            Named<QPushButton>(form, "RzBitBtn1")->click();
             QCOMPARE(run.lastMessage(), QString("Information: Please choose the number of Columns: first."));
             QVERIFY(!FileExists(run.lottery.folder + "Tickets_Print.Txt"));
             form.close();
@@ -301,11 +308,11 @@ private slots:
         run.folder.writeFile("Print_Set.ini", "[Print_Set]\r\n");
         TprintForm form(nullptr, run.lottery);
         form.show();
-        QCOMPARE(form.columnsBox->currentText(), QString("1"));
-        QCOMPARE(form.linesBox->currentText(), QString("5"));
-        QVERIFY(!form.linesCheck->isChecked() && !form.printTitleCheck->isChecked() &&
-                !form.printDateCheck->isChecked());
-        QVERIFY(!form.linesBox->isEnabled());
+        QCOMPARE(Named<QComboBox>(form, "ComboBox1")->currentText(), QString("1"));
+        QCOMPARE(Named<QComboBox>(form, "ComboBox2")->currentText(), QString("5"));
+        QVERIFY(!Named<QCheckBox>(form, "CheckBox1")->isChecked() &&
+                !Named<QCheckBox>(form, "CheckBox4")->isChecked() && !Named<QCheckBox>(form, "CheckBox3")->isChecked());
+        QVERIFY(!Named<QComboBox>(form, "ComboBox2")->isEnabled());
     }
 
     // A stored item index past its list falls back to the key's default; a
@@ -318,16 +325,16 @@ private slots:
         {
             TprintForm form(nullptr, run.lottery);
             form.show();
-            QCOMPARE(form.columnsBox->currentText(), QString("1"));
-            QCOMPARE(form.linesBox->currentText(), QString("5"));
+            QCOMPARE(Named<QComboBox>(form, "ComboBox1")->currentText(), QString("1"));
+            QCOMPARE(Named<QComboBox>(form, "ComboBox2")->currentText(), QString("5"));
             form.close();
         }
         run.folder.writeFile("Print_Set.ini", "[Print_Set]\r\nComboBox1=2\r\nComboBox2=-1\r\nCheckBox1=1\r\n");
         TprintForm form(nullptr, run.lottery);
         form.show();
-        QCOMPARE(form.columnsBox->currentText(), QString("3"));
-        QCOMPARE(form.linesBox->currentIndex(), -1);
-        form.previewButton->click();  // Preview
+        QCOMPARE(Named<QComboBox>(form, "ComboBox1")->currentText(), QString("3"));
+        QCOMPARE(Named<QComboBox>(form, "ComboBox2")->currentIndex(), -1);
+        Named<QPushButton>(form, "RzBitBtn1")->click();  // Preview
         QCOMPARE(run.lastError(), QString::fromStdString("'' is not a valid integer value (" +
                                                          run.path("Print_Set.ini") + ", key ComboBox2)"));
         QVERIFY(!FileExists(run.lottery.folder + "Tickets_Print.Txt"));
@@ -339,8 +346,8 @@ private slots:
         run.setTickets(TicketBytes(tickets));
         TprintForm form(nullptr, run.lottery);
         form.show();
-        form.columnsBox->setCurrentIndex(0);  // one ticket per row: more than one page
-        form.titleEdit->setText("Week 23");
+        Named<QComboBox>(form, "ComboBox1")->setCurrentIndex(0);  // one ticket per row: more than one page
+        Named<QLineEdit>(form, "RzEdit1")->setText("Week 23");
         int pages = 0;
         QTimer::singleShot(0, [&] {
             auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
@@ -348,7 +355,7 @@ private slots:
             pages = preview->findChild<QPrintPreviewWidget*>()->pageCount();
             preview->reject();
         });
-        form.previewButton->click();
+        Named<QPushButton>(form, "RzBitBtn1")->click();
         QVERIFY(pages > 1);
         const auto lines = ReadLines(run.lottery.folder + "Tickets_Print.Txt");
         QCOMPARE(lines.size(), size_t(3 + 1 + 1 + 150 + 30));
@@ -358,7 +365,7 @@ private slots:
         QVERIFY(FileExists(run.lottery.folder + "tmp_print.Txt"));
         QVERIFY(run.shown("error").empty());
 
-        form.closeButton->click();
+        Named<QPushButton>(form, "BitBtnOk")->click();
         QVERIFY(!FileExists(run.lottery.folder + "Tickets_Print.Txt"));
         QVERIFY(!FileExists(run.lottery.folder + "tmp_print.Txt"));
     }
@@ -369,9 +376,10 @@ private slots:
         run.setTickets(TicketBytes(tickets));
         TprintForm form(nullptr, run.lottery);
         form.show();
-        form.columnsBox->setCurrentIndex(15);  // 16 tickets per row: the font shrinks, lines continue
+        Named<QComboBox>(form, "ComboBox1")
+            ->setCurrentIndex(15);  // 16 tickets per row: the font shrinks, lines continue
         if (QPrinterInfo::availablePrinters().isEmpty()) {
-            form.printButton->click();
+            Named<QPushButton>(form, "RzBitBtn2")->click();
             QCOMPARE(run.lastMessage(), QString("Error!: Please install the printer!"));
             QCOMPARE(run.shown("message").back().icon, Dialogs::Icon::Error);
             QVERIFY(!FileExists(run.lottery.folder + "Tickets_Print.Txt"));
@@ -379,7 +387,7 @@ private slots:
         const std::string pdf = run.path("tickets.pdf");
         form.Printer().setOutputFormat(QPrinter::PdfFormat);
         form.Printer().setOutputFileName(QString::fromStdString(pdf));
-        form.printButton->click();
+        Named<QPushButton>(form, "RzBitBtn2")->click();
         QVERIFY(run.shown("error").empty());
         const std::string bytes = ReadWholeFile(pdf);
         QCOMPARE(bytes.substr(0, 5), std::string("%PDF-"));
@@ -392,9 +400,9 @@ private slots:
         run.setTickets(Pick3Tickets());
         TprintForm form(nullptr, run.lottery);
         form.show();
-        form.columnsBox->setCurrentIndex(2);
+        Named<QComboBox>(form, "ComboBox1")->setCurrentIndex(2);
         run.folder.removeFile("Data/Tickets.Txt");
-        form.previewButton->click();
+        Named<QPushButton>(form, "RzBitBtn1")->click();
         QCOMPARE(run.lastError(), QString::fromStdString("Read File Error! (" + run.lottery.ticketsFile +
                                                          ": No such file or directory)"));
         QVERIFY(!FileExists(run.lottery.folder + "Tickets_Print.Txt"));
@@ -407,21 +415,21 @@ private slots:
         run.setTickets(TicketBytes({{1, 2, 3}, {0, 4, 7}}, {1}));
         WhenShown<TforexpForm>([&run](TforexpForm& form) {
             QCOMPARE(form.windowTitle(), QString("Formate Export..."));
-            QCOMPARE(form.layoutList->count(), 4);
-            QCOMPARE(form.layoutList->currentRow(), 0);
-            QCOMPARE(form.focusWidget(), form.layoutList);
+            QCOMPARE(Named<QListWidget>(form, "RzListBox")->count(), 4);
+            QCOMPARE(Named<QListWidget>(form, "RzListBox")->currentRow(), 0);
+            QCOMPARE(form.focusWidget(), Named<QListWidget>(form, "RzListBox"));
 
             Dialogs::ScriptPath(QString::fromStdString(run.path("plain")));
-            form.exportButton->click();
+            Named<QPushButton>(form, "RzBitBtn2")->click();
             QCOMPARE(ReadWholeFile(run.path("plain.txt")), std::string("1 2 3\r\n0 4 7\r\n"));
 
-            form.layoutList->setCurrentRow(3);
+            Named<QListWidget>(form, "RzListBox")->setCurrentRow(3);
             Dialogs::ScriptPath(QString::fromStdString(run.path("numbered.Txt")));
-            form.exportButton->click();
+            Named<QPushButton>(form, "RzBitBtn2")->click();
             QCOMPARE(ReadWholeFile(run.path("numbered.Txt")), std::string("1. 1-2-3\r\n2. 0-4-7\r\n"));
             QVERIFY(FileExists(run.lottery.folder + "tmp.Txt"));
 
-            form.exportButton->click();  // the save dialog cancelled
+            Named<QPushButton>(form, "RzBitBtn2")->click();  // the save dialog cancelled
             QVERIFY(run.shown("error").empty());
         });
         OpenFormattedExport(nullptr, run.context());
@@ -435,7 +443,7 @@ private slots:
         TforexpForm form(nullptr, run.lottery);
         form.show();
         Dialogs::ScriptPath(QString::fromStdString(run.path("out.txt")));
-        form.exportButton->click();
+        Named<QPushButton>(form, "RzBitBtn2")->click();
         QCOMPARE(run.lastError(), QString("Can't copy the tickets file!"));
         QVERIFY(!FileExists(run.path("out.txt")));
     }
@@ -445,9 +453,9 @@ private slots:
         run.setTickets(Pick3Tickets());
         TforexpForm form(nullptr, run.lottery);
         form.show();
-        QTest::keyClick(form.layoutList, Qt::Key_Return);
+        QTest::keyClick(Named<QListWidget>(form, "RzListBox"), Qt::Key_Return);
         QVERIFY(form.isVisible());
-        QTest::keyClick(form.layoutList, Qt::Key_Escape);
+        QTest::keyClick(Named<QListWidget>(form, "RzListBox"), Qt::Key_Escape);
         QVERIFY(!form.isVisible());
         QVERIFY(run.shown("save").empty());
     }
