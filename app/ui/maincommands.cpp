@@ -217,7 +217,7 @@ void MainCommands::makeFiltering() {
 }
 
 void MainCommands::install() {
-    window_.installFilteringPanel(Filtering, Filtering->ComboRight);
+    window_.installFilteringPanel(Filtering);
     bindMenus();
     bindToolBar();
     bindButtons();

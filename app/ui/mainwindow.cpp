@@ -7,6 +7,7 @@
 #include "core/ui/shellcontext.h"
 #include "core/weekday.h"
 #include "editors/ui/filterpanel.h"
+#include "filtering/ui/filteringpanel.h"
 #include "platform/convert.h"
 #include "platform/switchlock.h"
 #include "platform/textfile.h"
@@ -187,24 +188,24 @@ QWidget* TfrmMaim::buildFilteringBar() {
     auto* bar = new QWidget;
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
-    ComboRight = new QComboBox(bar);
-    ComboRight->setObjectName("ComboRight");
-    ComboRight->setEditable(true);
-    ComboRight->addItems({"AND", "OR"});
-    SetHint(ComboRight, "Formate: N1-N2 N3");
-    row->addWidget(ComboRight);
+    auto* logicalCondition = new QComboBox(bar);
+    logicalCondition->setObjectName("ComboRight");
+    logicalCondition->setEditable(true);
+    logicalCondition->addItems({"AND", "OR"});
+    SetHint(logicalCondition, "Formate: N1-N2 N3");
+    row->addWidget(logicalCondition);
     auto* start = new QPushButton("Start Filtering  >>", bar);
     start->setObjectName("BitBtnFilter");
     row->addWidget(start);
     return bar;
 }
 
-void TfrmMaim::installFilteringPanel(QWidget* panel, QComboBox* logicalCondition) {
+void TfrmMaim::installFilteringPanel(FilteringPanel* panel) {
     auto* column = qobject_cast<QBoxLayout*>(filteringBar_->parentWidget()->layout());
     delete column->replaceWidget(filteringBar_, panel);  // the bar's layout item, now ours
     delete filteringBar_;
     filteringBar_ = panel;
-    ComboRight = logicalCondition;
+    filteringPanel_ = panel;
 }
 
 // Picker and generation pages on the left, the filter panel in the middle,
@@ -468,7 +469,7 @@ void TfrmMaim::showProjectState(const ProjectSettings& s) {
     }
     Links = s.links;
     ApplySelectedNumbers(s.selectedNumbers[0], s.selectedNumbers[1], s.selectedNumbers[2], s.selectedNumbers[3]);
-    ComboRight->setCurrentText(QString::fromStdString(s.rightCountValue));
+    filteringPanel_->showLogicalCondition(QString::fromStdString(s.rightCountValue));
     ComboDrawndataChange();
     generationPages->setCurrentIndex(s.generationPage);
     Position->randomCountBox->setCurrentIndex(s.randomCountIndex);
@@ -482,7 +483,7 @@ ProjectSettings TfrmMaim::projectStateOnScreen() const {
     const PositionLists& lists = Position->selectedNumbers();
     for (size_t p = 0; p < s.selectedNumbers.size(); ++p) s.selectedNumbers[p] = SelectedNumbersText(lists[p]);
     s.drawingsIndex = ComboDrawndata->currentIndex();
-    s.rightCountValue = ComboRight->currentText().toStdString();
+    s.rightCountValue = filteringPanel_->logicalConditionText().toStdString();
     const TicketsPaging& paging = Tickets->paging();
     s.totalPages = paging.totalPages;
     s.currentPage = paging.currentPage;

@@ -12,6 +12,7 @@
 #include "platform/ui/widgets.h"
 
 class FilterPanel;
+class FilteringPanel;
 class MainCommands;
 class PositionPanel;
 class QComboBox;
@@ -42,8 +43,8 @@ public:
     QMenu* menu(const QString& title) const;
     // Puts the filtering command panel under the filter grids in place of the
     // logical-condition box and "Start Filtering  >>" shown there until then;
-    // its logical-condition box becomes ComboRight.
-    void installFilteringPanel(QWidget* panel, QComboBox* logicalCondition);
+    // the project's logical condition then shows in its box.
+    void installFilteringPanel(FilteringPanel* panel);
 
     // Link texts, loaded from the lottery's Current_Set.ini and never written back.
     ProjectLinks Links;
@@ -88,7 +89,6 @@ public:
     QComboBox* ComboDrawndata = nullptr;
     QComboBox* lastDrawnBox = nullptr;
     QComboBox* ticketTypeBox = nullptr;
-    QComboBox* ComboRight = nullptr;  // the logical condition, read by the filtering run
     QTabWidget* generationPages = nullptr;
 
     // The panels.
@@ -128,6 +128,7 @@ private:
     ShellContext* context_ = nullptr;
     class DrawingLabelsModel* drawingLabels_ = nullptr;
     QWidget* filteringBar_ = nullptr;
+    FilteringPanel* filteringPanel_ = nullptr;  // in place of the bar once installed
     ShowHooks showHooks_{*this};
     bool folderProblemReported_ = false;
     bool drawingsProblemReported_ = false;

@@ -31,23 +31,23 @@ TfilteringForm::TfilteringForm(QWidget* owner, FilteringSnapshot snapshot, Conne
     onFirstShow([this] { onShowing(); });
     setUpFixed("filteringForm", "Filtering...", {230, 84}, kFixedOnTopDialog);
 
-    LabelCaption = new QLabel("Please wait...", this);
-    LabelCaption->setObjectName("LabelCaption");
+    waitLabel = new QLabel("Please wait...", this);
+    waitLabel->setObjectName("LabelCaption");
     QFont font("MS Sans Serif");
     font.setPixelSize(12);
     font.setBold(true);
-    LabelCaption->setFont(font);
-    SetLabelColour(LabelCaption, TColors::OrangeRed);
+    waitLabel->setFont(font);
+    SetLabelColour(waitLabel, TColors::OrangeRed);
     abortButton = NavyButton("Abort", "BitBtnBuild", this);
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName("Timer1");
-    Timer1->setInterval(1000);
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName("Timer2");
-    Timer2->setInterval(500);
+    runEndPoll = new QTimer(this);
+    runEndPoll->setObjectName("Timer1");
+    runEndPoll->setInterval(1000);
+    captionBlink = new QTimer(this);
+    captionBlink->setObjectName("Timer2");
+    captionBlink->setInterval(500);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(LabelCaption, 0, Qt::AlignCenter);
+    layout->addWidget(waitLabel, 0, Qt::AlignCenter);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(abortButton);
@@ -55,8 +55,8 @@ TfilteringForm::TfilteringForm(QWidget* owner, FilteringSnapshot snapshot, Conne
     layout->addLayout(buttons);
 
     connect(abortButton, &QPushButton::clicked, this, [this] { Guarded([this] { onAbortClicked(); }); });
-    connect(Timer1, &QTimer::timeout, this, [this] { Guarded([this] { Timer1Timer(); }); });
-    connect(Timer2, &QTimer::timeout, this, [this] { Guarded([this] { Timer2Timer(); }); });
+    connect(runEndPoll, &QTimer::timeout, this, [this] { Guarded([this] { closeIfRunEnded(); }); });
+    connect(captionBlink, &QTimer::timeout, this, [this] { Guarded([this] { blinkCaption(); }); });
 }
 
 TfilteringForm::~TfilteringForm() {
@@ -66,8 +66,8 @@ TfilteringForm::~TfilteringForm() {
 }
 
 void TfilteringForm::onShowing() {
-    Timer2->start();
-    Timer1->start();
+    captionBlink->start();
+    runEndPoll->start();
     FilteringAborted = false;
     FilteringThread = std::make_unique<TBeginFiltering>(snapshot_, FilteringAborted, run_);
     connect(FilteringThread.get(), &QThread::finished, this, [this] { Guarded([this] { runEnded(); }); });
@@ -76,15 +76,15 @@ void TfilteringForm::onShowing() {
 
 void TfilteringForm::onAbortClicked() { close(); }
 
-void TfilteringForm::Timer1Timer() {
+void TfilteringForm::closeIfRunEnded() {
     if (FilteringThread && FilteringThread->FilteringDone()) runEnded();
 }
 
-void TfilteringForm::Timer2Timer() {
-    const int colour = LabelCaption->property("tcolor").toInt();
-    if (colour == TColors::Navy) SetLabelColour(LabelCaption, kGreen);
-    else if (colour == kGreen) SetLabelColour(LabelCaption, TColors::Navy);
-    LabelCaption->repaint();
+void TfilteringForm::blinkCaption() {
+    const int colour = waitLabel->property("tcolor").toInt();
+    if (colour == TColors::Navy) SetLabelColour(waitLabel, kGreen);
+    else if (colour == kGreen) SetLabelColour(waitLabel, TColors::Navy);
+    waitLabel->repaint();
 }
 
 void TfilteringForm::takeOutcome() {
@@ -118,8 +118,8 @@ void TfilteringForm::runEnded() {
 bool TfilteringForm::onClosing() {
     if (FilteringThread && FilteringThread->FilteringDone()) takeOutcome();
     if (!FilteringThread || outcome_ != FilteringOutcome::Running) {
-        Timer1->stop();
-        Timer2->stop();
+        runEndPoll->stop();
+        captionBlink->stop();
         return true;
     }
     if (asking_ || FilteringAborted) return false;  // already asked: the dialog closes when the run ends

@@ -35,19 +35,11 @@ public:
     bool onClosing();  // false: the dialog stays up
     // Closes the window, asking first whether to abort a filtering that still runs.
     void onAbortClicked();
-    // Closes the window once filtering has ended.
-    void Timer1Timer();
-    // Makes the caption blink while filtering runs.
-    void Timer2Timer();
 
     FilteringOutcome outcome() const { return outcome_; }
     // The message of a failed run (or of a report that could not be written).
     const std::string& failure() const { return failure_; }
 
-    QLabel* LabelCaption = nullptr;
-    QPushButton* abortButton = nullptr;
-    QTimer* Timer1 = nullptr;
-    QTimer* Timer2 = nullptr;
     std::unique_ptr<TBeginFiltering> FilteringThread;
     std::atomic<bool> FilteringAborted{false};
 
@@ -55,6 +47,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Closes the window once filtering has ended.
+    void closeIfRunEnded();
+    // Makes the caption blink while filtering runs.
+    void blinkCaption();
     // Once the worker has ended: how the run ended, and the report of a finished run written.
     void takeOutcome();
     // The worker has ended: takes the outcome and closes (after a question that is up).
@@ -66,4 +62,9 @@ private:
     FilteringOutcome outcome_ = FilteringOutcome::Running;
     std::string failure_;
     bool asking_ = false;
+
+    QLabel* waitLabel = nullptr;
+    QPushButton* abortButton = nullptr;
+    QTimer* runEndPoll = nullptr;    // closes the window once the run has ended
+    QTimer* captionBlink = nullptr;  // makes the caption blink
 };

@@ -19,33 +19,37 @@
 FilteringPanel::FilteringPanel(QWidget* parent, TDataMod& dataMod, TfilterrepForm& report, FilteringHost host)
     : QWidget(parent), dataMod_(dataMod), report_(report), host_(std::move(host)) {
     setObjectName("FilteringPanel");
-    ComboRight = new QComboBox(this);
-    ComboRight->setObjectName("ComboRight");
-    ComboRight->setEditable(true);
-    ComboRight->addItems({"AND", "OR"});
-    ComboRight->setCurrentText("AND");
-    SetHint(ComboRight, "Formate: N1-N2 N3");
-    ComboRight->setAccessibleName("Logical Condition");  // its hint tells the form of what it holds
+    logicalConditionBox = new QComboBox(this);
+    logicalConditionBox->setObjectName("ComboRight");
+    logicalConditionBox->setEditable(true);
+    logicalConditionBox->addItems({"AND", "OR"});
+    logicalConditionBox->setCurrentText("AND");
+    SetHint(logicalConditionBox, "Formate: N1-N2 N3");
+    logicalConditionBox->setAccessibleName("Logical Condition");  // its hint tells the form of what it holds
     // Completion keeps the case typed: "and" left in the box stays "and", as the check reads it.
-    ComboRight->completer()->setCaseSensitivity(Qt::CaseSensitive);
+    logicalConditionBox->completer()->setCaseSensitivity(Qt::CaseSensitive);
     startFilteringButton = new QPushButton("Start Filtering  >>", this);
     startFilteringButton->setObjectName("BitBtnFiltering");
     SetHint(startFilteringButton, "Click Here Filtering Now");
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(ComboRight);
+    row->addWidget(logicalConditionBox);
     row->addWidget(startFilteringButton);
-    setTabOrder(ComboRight, startFilteringButton);
+    setTabOrder(logicalConditionBox, startFilteringButton);
     connect(startFilteringButton, &QPushButton::clicked, this,
             [this] { Guarded([this] { onStartFilteringClicked(); }); });
 }
 
+QString FilteringPanel::logicalConditionText() const { return logicalConditionBox->currentText(); }
+
+void FilteringPanel::showLogicalCondition(const QString& text) { logicalConditionBox->setCurrentText(text); }
+
 std::optional<IntList> FilteringPanel::logicalCondition() {
     try {
-        return RunLogicRule(ComboRight->currentText().toStdString());
+        return RunLogicRule(logicalConditionBox->currentText().toStdString());
     } catch (const ConvertError&) {
         Dialogs::Message(this, "[Logical Condition] formate error!", "Error", Dialogs::Icon::Information);
-        ComboRight->setFocus();
+        logicalConditionBox->setFocus();
         return std::nullopt;
     }
 }

@@ -38,8 +38,11 @@ public:
     // Filters the tickets by the checked filters, shows the report and offers to delete the filtered out.
     void onStartFilteringClicked();
 
-    QComboBox* ComboRight = nullptr;
-    QPushButton* startFilteringButton = nullptr;
+    // The logical condition as it shows, which the project keeps.
+    QString logicalConditionText() const;
+    // Shows a kept logical condition.
+    void showLogicalCondition(const QString& text);
+
     // The records of the last start of filtering, one per checked condition.
     TFiltersList FiltersList;
 
@@ -53,4 +56,7 @@ private:
     TDataMod& dataMod_;
     TfilterrepForm& report_;
     FilteringHost host_;
+
+    QComboBox* logicalConditionBox = nullptr;
+    QPushButton* startFilteringButton = nullptr;
 };

@@ -45,9 +45,9 @@ TfilterrepForm::TfilterrepForm(QWidget* owner, TDataMod& dataMod)
     const auto addItem = [this](const QString& caption, const char* name, void (TfilterrepForm::*handler)()) {
         AddGuardedAction(editPopupMenu, caption, name, [this, handler] { (this->*handler)(); });
     };
-    addItem("Save To Html", "SaveGridToHtmlH1", &TfilterrepForm::SaveGridToHtmlH1Click);
-    addItem("Save To Txt", "SaveGridToTxtT1", &TfilterrepForm::SaveGridToTxtT1Click);
-    addItem("Save To Excel", "SaveToExcel1", &TfilterrepForm::SaveToExcel1Click);
+    addItem("Save To Html", "SaveGridToHtmlH1", &TfilterrepForm::onSaveToHtmlClicked);
+    addItem("Save To Txt", "SaveGridToTxtT1", &TfilterrepForm::onSaveToTxtClicked);
+    addItem("Save To Excel", "SaveToExcel1", &TfilterrepForm::onSaveToExcelClicked);
     reportGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(reportGrid, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { editPopupMenu->popup(reportGrid->viewport()->mapToGlobal(at)); });
@@ -73,9 +73,9 @@ void TfilterrepForm::onShowing() {
 
 void TfilterrepForm::onCloseClicked() { close(); }
 
-void TfilterrepForm::SaveGridToHtmlH1Click() { SaveGridToFile(reportGrid, true, 3); }
-void TfilterrepForm::SaveGridToTxtT1Click() { SaveGridToFile(reportGrid, true, 1); }
-void TfilterrepForm::SaveToExcel1Click() { SaveGridToFile(reportGrid, true, 2); }
+void TfilterrepForm::onSaveToHtmlClicked() { SaveGridToFile(reportGrid, true, 3); }
+void TfilterrepForm::onSaveToTxtClicked() { SaveGridToFile(reportGrid, true, 1); }
+void TfilterrepForm::onSaveToExcelClicked() { SaveGridToFile(reportGrid, true, 2); }
 
 void ShowLastFilteringReport(TfilterrepForm& form) {
     form.show();

@@ -24,23 +24,23 @@ public:
     // Closes the window.
     void onCloseClicked();
     // Saves the report to an HTML file the user picks.
-    void SaveGridToHtmlH1Click();
+    void onSaveToHtmlClicked();
     // Saves the report to a text file the user picks.
-    void SaveGridToTxtT1Click();
+    void onSaveToTxtClicked();
     // Saves the report to an Excel file the user picks.
-    void SaveToExcel1Click();
-
-    QTabWidget* pages = nullptr;
-    QWidget* reportPage = nullptr;
-    DataGrid* reportGrid = nullptr;
-    QPushButton* closeButton = nullptr;
-    QMenu* editPopupMenu = nullptr;
+    void onSaveToExcelClicked();
 
     // The rows of the FilterReport table that the grid shows.
     Dataset& reportRows() const { return *reportRows_; }
 
 private:
     std::shared_ptr<Dataset> reportRows_;
+
+    QTabWidget* pages = nullptr;
+    QWidget* reportPage = nullptr;
+    DataGrid* reportGrid = nullptr;
+    QPushButton* closeButton = nullptr;
+    QMenu* editPopupMenu = nullptr;
 };
 
 // The "Filters Report" command: shows the window without waiting, on top of the others.

@@ -388,7 +388,7 @@ private slots:
         QVERIFY(report->isVisible());
         QCOMPARE(report->parentWidget(), &r.w());
         Dialogs::ClearShown();
-        report->SaveGridToTxtT1Click();
+        report->onSaveToTxtClicked();
         QCOMPARE(ShownOfKind("save").size(), size_t(1));
         QCOMPARE(ShownOfKind("save")[0].owner.data(), report);
         QTest::keyClick(report, Qt::Key_Escape);

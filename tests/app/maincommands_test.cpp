@@ -14,6 +14,7 @@
 #include "core/ui/shellcontext.h"
 #include "editors/ui/assistantform.h"
 #include "editors/ui/editorcommands.h"
+#include "filtering/ui/filteringpanel.h"
 #include "filtering/ui/filterrepform.h"
 #include "output/ui/checkform.h"
 #include "platform/database.h"
@@ -431,18 +432,18 @@ private slots:
     void openingAProjectBringsBackItsStateAndTicketsOnScreen() {
         CommandsRun r;
         TfrmMaim& w = r.w();
-        w.ComboRight->setCurrentText("OR");
+        Named<QComboBox>(*w.Commands->Filtering, "ComboRight")->setCurrentText("OR");
         r.showTickets({"1 2 3", "4 5 6"});
         Dialogs::ScriptPath(QString::fromStdString(r.folder.path() + "Week1"));
         Trigger(w, "tool:BtnSave");
         QVERIFY(FileExists(r.folder.path() + "Week1.pr2"));
 
-        w.ComboRight->setCurrentText("AND");
+        Named<QComboBox>(*w.Commands->Filtering, "ComboRight")->setCurrentText("AND");
         r.showTickets({"7 7 7"});
         QSignalSpy historyChanges(&w.context(), &ShellContext::historyChanged);
         Dialogs::ScriptPath(QString::fromStdString(r.folder.path() + "Week1.pr2"));
         Trigger(w, "tool:BtnOpen");
-        QCOMPARE(w.ComboRight->currentText(), QString("OR"));
+        QCOMPARE(Named<QComboBox>(*w.Commands->Filtering, "ComboRight")->currentText(), QString("OR"));
         QCOMPARE(w.Tickets->LabelTotal->text(), QString("Total: 2 Tickets."));
         QCOMPARE(r.data().ticketRows.recordCount(), 2);
         QCOMPARE(r.comboItems(w.ComboDrawndata), (QStringList{"1/2/2003", "1/3/2003", "1/4/2003"}));
@@ -468,11 +469,12 @@ private slots:
             if (std::string(c.what) == "without its filters")
                 QVERIFY(DeleteFileIfExists(r.folder.path() + "Week1/" + kFiltersDatabaseName));
             w.Position->PositionLabels[0]->setText("");
-            w.ComboRight->setCurrentText("OR");  // on screen, never saved
+            Named<QComboBox>(*w.Commands->Filtering, "ComboRight")->setCurrentText("OR");  // on screen, never saved
             Dialogs::ScriptPath(QString::fromStdString(c.chosen));
             Trigger(w, "tool:BtnOpen");
             QCOMPARE(w.Position->PositionLabels[0]->text(), QString(c.shownAgain ? "Positon 1:" : ""));
-            QCOMPARE(w.ComboRight->currentText(), QString(c.shownAgain ? "x" : "OR"));
+            QCOMPARE(Named<QComboBox>(*w.Commands->Filtering, "ComboRight")->currentText(),
+                     QString(c.shownAgain ? "x" : "OR"));
         }
         QCOMPARE(MainWindowRun::errorBoxes(), 1);  // the missing filters database
     }
@@ -510,9 +512,9 @@ private slots:
                 "update filters set Checked = '1', Condition = ?, IncludePos = '1 2 3' where ID = ?",
                 {FieldValue(condition), FieldValue(id)});
         }
-        w.ComboRight->setCurrentText("AND");
+        Named<QComboBox>(*w.Commands->Filtering, "ComboRight")->setCurrentText("AND");
         w.Tickets->Reduction->reductionBox->setEnabled(false);
-        WhenModal<TfilterrepForm>([](TfilterrepForm& report) { report.closeButton->click(); });
+        WhenModal<TfilterrepForm>([](TfilterrepForm& report) { Named<QPushButton>(report, "BitBtnCnacel")->click(); });
         Dialogs::ScriptAnswer(true);  // delete the filtered-out tickets
         Trigger(w, "menu:&Filters(&F)|FilteringNow2");
         QCOMPARE(ReadWholeFile(r.run->lottery().ticketsFile), std::string("1k2k3ktwp"));
@@ -587,7 +589,7 @@ private slots:
         left.open();
         QCOMPARE(left.query("select Condition from Filters where ID = 6")[0][0].asString(), std::string("1-2"));
         // The chosen lottery's project state, with the labels of a lottery load.
-        QCOMPARE(w.ComboRight->currentText(), QString("OR"));
+        QCOMPARE(Named<QComboBox>(*w.Commands->Filtering, "ComboRight")->currentText(), QString("OR"));
         QCOMPARE(r.w().Position->selectedNumbers()[0], (TextList{"5"}));
         QCOMPARE(w.Position->PositionLabels[0]->text(), QString("Position 1:"));
         QCOMPARE(w.Position->PositionLabels[2]->text(), QString("Position 3:"));
@@ -742,7 +744,7 @@ private slots:
             return QStringList{w.Position->PositionLabels[0]->text(),
                                w.Sum->SumCheckBoxes.back()->isHidden() ? "sum 36 hidden" : "sum 36 shown",
                                w.LabelLotteryName->text(),
-                               w.ComboRight->currentText(),
+                               Named<QComboBox>(*w.Commands->Filtering, "ComboRight")->currentText(),
                                QString("page %1").arg(w.Tickets->paging().currentPage),
                                r.data().filterRows.active() ? "filters open" : "filters closed"}
                 .join(", ");
@@ -794,7 +796,7 @@ private slots:
         // lottery and its drawings stay as they are.
         Trigger(w, "menu:Statistics|ComprehensiveAnalyze1");
         QVERIFY(OpenStatisticForm());
-        w.ComboRight->setCurrentText("AND");  // on screen, never saved
+        Named<QComboBox>(*w.Commands->Filtering, "ComboRight")->setCurrentText("AND");  // on screen, never saved
         w.Position->PositionLabels[0]->setText("");
         const std::string keptFilters = r.folder.path() + kAtlantic + "/" + kFiltersDatabaseName;
         QVERIFY(DeleteFileIfExists(keptFilters));
@@ -821,7 +823,7 @@ private slots:
         CommandsRun r;
         TfrmMaim& w = r.w();
         r.data().mainConnection.execute("update filters set Condition='1-2' where ID = 6");
-        w.ComboRight->setCurrentText("OR");  // changed on screen, never saved
+        Named<QComboBox>(*w.Commands->Filtering, "ComboRight")->setCurrentText("OR");  // changed on screen, never saved
         r.folder.writeFile(kOhio + "/Current_Set.ini", ProjectState() + "SelectedNumbers_1=4 \r\n");
         Trigger(w, "key:Ctrl+A");
         QSignalSpy historyChanges(&w.context(), &ShellContext::historyChanged);
@@ -841,7 +843,7 @@ private slots:
         QCOMPARE(historyChanges.count(), 0);
         QCOMPARE(r.filterCondition(6), std::string("1-2"));
         // The project state of the lottery, as its file now holds it.
-        QCOMPARE(w.ComboRight->currentText(), QString("x"));
+        QCOMPARE(Named<QComboBox>(*w.Commands->Filtering, "ComboRight")->currentText(), QString("x"));
         QCOMPARE(r.w().Position->selectedNumbers()[0], (TextList{"4"}));
         QCOMPARE(w.Position->PositionLabels[0]->text(), QString("Positon 1:"));
     }

@@ -20,6 +20,7 @@
 #include "tickets/ui/ticketspanel.h"
 
 #include "support/mainwindowrun.h"
+#include "support/namedchild.h"
 #include "support/shownsofar.h"
 #include "support/testprogramfolder.h"
 #include "support/unreadablepath.h"
@@ -296,8 +297,8 @@ private slots:
         TfrmMaim& w = *run.window;
         // The filtering command's panel is in place from the start.
         QWidget* panel = w.Commands->Filtering;
-        QComboBox* logicalCondition = w.Commands->Filtering->ComboRight;
-        QVERIFY(w.ComboRight == logicalCondition);
+        QComboBox* logicalCondition = Named<QComboBox>(*w.Commands->Filtering, "ComboRight");
+        QVERIFY(Named<QComboBox>(w, "ComboRight") == logicalCondition);
         QVERIFY(w.isAncestorOf(panel));
         QVERIFY(w.findChild<QPushButton*>("BitBtnFilter") == nullptr);  // the stand-in is gone
         QCOMPARE(w.findChildren<QComboBox*>("ComboRight").size(), qsizetype(1));
@@ -383,7 +384,7 @@ private slots:
         QVERIFY(!w.Position->DigitButtons[1]->isSelectedDigit());
         QCOMPARE(w.ComboDrawndata->currentIndex(), 1);
         QCOMPARE(run.lottery().lastDrawnNumbers, (IntList{4, 5, 6}));
-        QCOMPARE(w.ComboRight->currentText(), QString("1-2 3"));
+        QCOMPARE(Named<QComboBox>(*w.Commands->Filtering, "ComboRight")->currentText(), QString("1-2 3"));
         QCOMPARE(w.Tickets->LabelPage->text(), QString("Total: 3 Pages."));
         QCOMPARE(w.Tickets->LabelTotal->text(), QString("Total: 250 Tickets."));
         QCOMPARE(run.window->Tickets->paging().currentPage, 2);

@@ -34,6 +34,7 @@
 #include "prediction/ui/predictionform.h"
 #include "support/drawingdates.h"
 #include "support/mainwindowrun.h"
+#include "support/namedchild.h"
 #include "support/screens.h"
 #include "support/testprogramfolder.h"
 #include "support/textfits.h"
@@ -199,7 +200,7 @@ private slots:
         QVERIFY2(Within(opening, {369, 382}, AvailableSize()), qPrintable(Describe(opening)));
         QCOMPARE(report->minimumSize(), opening);
         QCOMPARE(report->maximumSize(), opening);
-        QTableView& grid = *report->reportGrid;
+        QTableView& grid = *Named<DataGrid>(*report, "DBGridEhFBase");
         QTRY_VERIFY(ColumnsInView(grid));
         QVERIFY_NONE(TitlesNotShownWhole(grid));
         QVERIFY_NONE(CutGridTexts(grid));

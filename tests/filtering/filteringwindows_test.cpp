@@ -25,6 +25,7 @@
 #include "platform/textfile.h"
 #include "platform/ui/datasetmodel.h"
 #include "platform/ui/dialogs.h"
+#include "support/namedchild.h"
 #include "support/screens.h"
 #include "support/testprogramfolder.h"
 #include "support/textfits.h"
@@ -74,7 +75,7 @@ struct Program {
         QObject::connect(&reportCloser, &QTimer::timeout, [this] {
             if (QApplication::activeModalWidget() != report.get()) return;
             reportShown << rows(report->reportRows()).join("/");
-            report->closeButton->click();
+            Named<QPushButton>(*report, "BitBtnCnacel")->click();
         });
         reportCloser.start(5);
         Dialogs::StartScripting();
@@ -95,7 +96,7 @@ struct Program {
                                        {condition, positions, kind});
     }
     void start(const QString& logic = "AND") {
-        panel->ComboRight->setCurrentText(logic);
+        Named<QComboBox>(*panel, "ComboRight")->setCurrentText(logic);
         panel->onStartFilteringClicked();
     }
 
@@ -198,7 +199,7 @@ void FilteringWindowsTest::typedLogicalConditionIsCheckedAsItShows() {
     QFETCH(QString, typed);
     QFETCH(bool, refused);
     Program p;
-    QComboBox& box = *p.panel->ComboRight;
+    QComboBox& box = *Named<QComboBox>(*p.panel, "ComboRight");
     p.panel->show();
     QVERIFY(QTest::qWaitForWindowActive(p.panel.get()));
     box.setFocus(Qt::TabFocusReason);
@@ -271,12 +272,12 @@ void FilteringWindowsTest::dialogAbortKeepsEveryTicket() {
     bool stayedAfterNo = false, stayedAfterEscape = false;
     QTimer::singleShot(0, &form, [&] {
         Dialogs::ScriptAnswer(false);
-        form.abortButton->click();
+        Named<QPushButton>(form, "BitBtnBuild")->click();
         stayedAfterNo = form.isVisible();
         QTest::keyClick(&form, Qt::Key_Escape);
         stayedAfterEscape = form.isVisible();
         Dialogs::ScriptAnswer(true);
-        form.abortButton->click();  // closes once the worker has ended
+        Named<QPushButton>(form, "BitBtnBuild")->click();  // closes once the worker has ended
     });
     form.exec();
     QVERIFY(stayedAfterNo);
@@ -298,18 +299,19 @@ void FilteringWindowsTest::reportWindow() {
     ShowLastFilteringReport(*p.report);
     QVERIFY(p.report->isVisible());
     QVERIFY(!p.report->isModal());
-    QCOMPARE(p.report->reportGrid->model()->rowCount(), 2);
-    QCOMPARE(p.report->reportGrid->model()->headerData(1, Qt::Horizontal).toString(), QString("Filter_Name"));
+    QCOMPARE(Named<DataGrid>(*p.report, "DBGridEhFBase")->model()->rowCount(), 2);
+    QCOMPARE(Named<DataGrid>(*p.report, "DBGridEhFBase")->model()->headerData(1, Qt::Horizontal).toString(),
+             QString("Filter_Name"));
     QTest::keyClick(p.report.get(), Qt::Key_Escape);
     QVERIFY(p.report->isVisible());
 
     const QString saved = QString::fromStdString(p.folder.path() + "report");
     Dialogs::ScriptPath(saved);
-    p.report->SaveGridToTxtT1Click();
+    p.report->onSaveToTxtClicked();
     const std::string text = ReadWholeFile(saved.toStdString() + ".txt");
     QVERIFY2(text.find("Total Tickets") != std::string::npos, text.c_str());
-    QCOMPARE(p.report->editPopupMenu->actions().size(), 3);
-    p.report->closeButton->click();
+    QCOMPARE(Named<QMenu>(*p.report, "editPopupMenu")->actions().size(), 3);
+    Named<QPushButton>(*p.report, "BitBtnCnacel")->click();
     QVERIFY(!p.report->isVisible());
 }
 
@@ -327,7 +329,7 @@ void FilteringWindowsTest::reportShowsEveryTitleAndRowWhole() {
                                                  {std::nullopt, "Total Filtered Out", "876544"}});
     ShowLastFilteringReport(*p.report);
     const QSize opening = p.report->size();
-    QCOMPARE(CutGridTexts(*p.report->reportGrid), QStringList());
+    QCOMPARE(CutGridTexts(*Named<DataGrid>(*p.report, "DBGridEhFBase")), QStringList());
     SaveScreen(*p.report, "filters-report");
     QCOMPARE(p.report->size(), opening);
 }
