@@ -17,29 +17,29 @@ TprogresForm::TprogresForm(QWidget* owner)
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setGeometry(0, 0, 401, 68);
 
-    Label = new QLabel("Please wait ...", frame);
-    Label->setObjectName("Label");
-    Label->setStyleSheet("color: navy; font-size: 12px;");
-    Label->setGeometry(145, 12, 200, 16);
+    waitLabel = new QLabel("Please wait ...", frame);
+    waitLabel->setObjectName("Label");
+    waitLabel->setStyleSheet("color: navy; font-size: 12px;");
+    waitLabel->setGeometry(145, 12, 200, 16);
 
-    ProgressBar = new QProgressBar(frame);
-    ProgressBar->setObjectName("ProgressBar");
-    ProgressBar->setGeometry(8, 32, 385, 17);
-    ProgressBar->setRange(0, 100);
-    ProgressBar->setValue(0);
-    ProgressBar->setTextVisible(false);
+    progressBar = new QProgressBar(frame);
+    progressBar->setObjectName("ProgressBar");
+    progressBar->setGeometry(8, 32, 385, 17);
+    progressBar->setRange(0, 100);
+    progressBar->setValue(0);
+    progressBar->setTextVisible(false);
 
-    Panel = new QLabel("Please wait ...", frame);
-    Panel->setObjectName("Panel");
-    Panel->setAlignment(Qt::AlignCenter);
-    Panel->setStyleSheet("color: navy; font-size: 12px;");
-    Panel->setAutoFillBackground(true);
-    Panel->setGeometry(1, 1, 399, 25);
-    Panel->hide();
+    messageLabel = new QLabel("Please wait ...", frame);
+    messageLabel->setObjectName("Panel");
+    messageLabel->setAlignment(Qt::AlignCenter);
+    messageLabel->setStyleSheet("color: navy; font-size: 12px;");
+    messageLabel->setAutoFillBackground(true);
+    messageLabel->setGeometry(1, 1, 399, 25);
+    messageLabel->hide();
 }
 
 ScopedProgressForm::ScopedProgressForm(QWidget* owner, int steps) : form_(std::make_unique<TprogresForm>(owner)) {
-    form_->ProgressBar->setRange(0, std::max(steps, 0));
+    form_->setSteps(std::max(steps, 0));
     form_->show();
     form_->repaint();
 }
@@ -47,12 +47,28 @@ ScopedProgressForm::ScopedProgressForm(QWidget* owner, int steps) : form_(std::m
 void ScopedProgressForm::release() { form_.reset(); }
 
 void TprogresForm::ShowMessage(const QString& message) {
-    Panel->setText(message);
-    Panel->show();
+    messageLabel->setText(message);
+    messageLabel->show();
 }
 
 void TprogresForm::Step() {
     // A position past the maximum shows as a full bar.
-    ProgressBar->setValue(std::min(ProgressBar->value() + 1, ProgressBar->maximum()));
-    ProgressBar->repaint();
+    progressBar->setValue(std::min(progressBar->value() + 1, progressBar->maximum()));
+    progressBar->repaint();
 }
+
+void TprogresForm::setSteps(int steps) { progressBar->setRange(0, steps); }
+
+void TprogresForm::showStepsDone(long long done) {
+    progressBar->setValue(static_cast<int>(std::min<long long>(done, progressBar->maximum())));
+    progressBar->repaint();
+}
+
+void TprogresForm::showShareDone(double share) {
+    progressBar->setValue(static_cast<int>(progressBar->maximum() * share));
+    progressBar->repaint();
+}
+
+bool TprogresForm::full() const { return progressBar->value() >= progressBar->maximum(); }
+
+void TprogresForm::repaintLabel() { waitLabel->repaint(); }

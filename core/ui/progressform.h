@@ -16,14 +16,25 @@ public:
     std::string_view whyEscapeIsKept() const override { return "the progress window has no close box either"; }
     explicit TprogresForm(QWidget* owner);
 
-    QLabel* Label;
-    QProgressBar* ProgressBar;
-    QLabel* Panel;  // hidden; a caller shows its own message here, over the label
-
-    // Shows the caller's message in the panel.
+    // Shows the caller's message over the waiting label.
     void ShowMessage(const QString& message);
+    // Sets the bar's range to `steps` steps.
+    void setSteps(int steps);
     // Adds one to the bar and repaints it at once.
     void Step();
+    // Moves the bar to `done` steps (a full bar past its range) and repaints it at once.
+    void showStepsDone(long long done);
+    // Moves the bar to a share of its range and repaints it at once.
+    void showShareDone(double share);
+    // True once the bar is full.
+    bool full() const;
+    // Repaints the waiting label at once, before the event loop runs again.
+    void repaintLabel();
+
+private:
+    QLabel* waitLabel;
+    QProgressBar* progressBar;
+    QLabel* messageLabel;  // hidden; a caller shows its own message here, over the waiting label
 };
 
 // The progress window of one command: made with `steps` on its bar, shown at

@@ -67,7 +67,7 @@ public:
         TprogresForm& form = progress_.form();
         form.ShowMessage("Building filters default value now, please wait...");
         WaitUntilExposed(&form);
-        form.Label->repaint();
+        form.repaintLabel();
     }
 
     void step() { progress_.form().Step(); }

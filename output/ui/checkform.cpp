@@ -21,7 +21,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QTextCursor>
@@ -240,12 +239,9 @@ void TcheckForm::CheckTickets() {
         ScopedProgressForm shown(this, 0);
         TprogresForm* progress = &shown.form();
         const long long total = CountCheckedTicketsInFile(lottery_.ticketsFile);
-        progress->ProgressBar->setRange(0, static_cast<int>(std::min<long long>(total, INT_MAX)));
-        CheckTicketsFileIntoTable(*winningTickets_, lottery_.ticketsFile, test, [&](long long read) {
-            progress->ProgressBar->setValue(
-                static_cast<int>(std::min<long long>(read, progress->ProgressBar->maximum())));
-            progress->ProgressBar->repaint();
-        });
+        progress->setSteps(static_cast<int>(std::min<long long>(total, INT_MAX)));
+        CheckTicketsFileIntoTable(*winningTickets_, lottery_.ticketsFile, test,
+                                  [&](long long read) { progress->showStepsDone(read); });
     }
     Dialogs::Message(this, QString("Total Win: %1 tickets.").arg(winningTickets_->recordCount()), "Information");
     winningTickets_->first();

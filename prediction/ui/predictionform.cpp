@@ -123,7 +123,7 @@ public:
     // Advances the bar; true when it moved (it stays full once it is).
     bool step() {
         TprogresForm& form = progress_.form();
-        const bool moving = form.ProgressBar->value() < form.ProgressBar->maximum();
+        const bool moving = !form.full();
         form.Step();
         return moving;
     }

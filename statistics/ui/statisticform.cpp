@@ -190,11 +190,7 @@ public:
     RefreshProgress(QWidget* owner, int steps) : progress_(owner, steps) {}
 
     // Moves the bar to a share of its range and repaints it at once.
-    void reach(double share) {
-        QProgressBar* bar = progress_.form().ProgressBar;
-        bar->setValue(static_cast<int>(bar->maximum() * share));
-        bar->repaint();
-    }
+    void reach(double share) { progress_.form().showShareDone(share); }
 
 private:
     ScopedProgressForm progress_;

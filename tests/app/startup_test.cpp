@@ -633,15 +633,16 @@ private slots:
     void theProgressBarIsFullExactlyAtTheLastStep() {
         TprogresForm progress(nullptr);
         progress.ShowMessage("Building filters default value now, please wait...");
-        QVERIFY(!progress.Panel->isHidden());
-        progress.ProgressBar->setRange(0, 3);
+        QVERIFY(!Named<QLabel>(progress, "Panel")->isHidden());
+        Named<QProgressBar>(progress, "ProgressBar")->setRange(0, 3);
         for (int i = 0; i < 3; ++i) {
-            QVERIFY(progress.ProgressBar->value() < progress.ProgressBar->maximum());
+            QVERIFY(Named<QProgressBar>(progress, "ProgressBar")->value() <
+                    Named<QProgressBar>(progress, "ProgressBar")->maximum());
             progress.Step();
         }
-        QCOMPARE(progress.ProgressBar->value(), 3);
+        QCOMPARE(Named<QProgressBar>(progress, "ProgressBar")->value(), 3);
         progress.Step();
-        QCOMPARE(progress.ProgressBar->value(), 3);
+        QCOMPARE(Named<QProgressBar>(progress, "ProgressBar")->value(), 3);
     }
 };
 

@@ -7,6 +7,7 @@
 #include "editors/ui/filtergrid.h"
 #include "platform/convert.h"
 #include "platform/textfile.h"
+#include "support/namedchild.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -73,11 +74,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::Paint || !watched->isWidgetType()) return false;
         const auto* progress = qobject_cast<TprogresForm*>(static_cast<QWidget*>(watched)->window());
-        if (progress && watched == progress->ProgressBar) {
+        if (progress && watched == Named<QProgressBar>(*progress, "ProgressBar")) {
+            const auto* bar = static_cast<QProgressBar*>(watched);
+            const auto* panel = Named<QLabel>(*progress, "Panel");
             ++barPaints;
-            maximum = progress->ProgressBar->maximum();
-            lastValue = progress->ProgressBar->value();
-            message = progress->Panel->isVisible() ? progress->Panel->text() : QString();
+            maximum = bar->maximum();
+            lastValue = bar->value();
+            message = panel->isVisible() ? panel->text() : QString();
         }
         return false;
     }
