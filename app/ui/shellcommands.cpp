@@ -64,7 +64,7 @@ void ReportSetAsideJournal(QWidget* owner, const std::string& message) {
 // ------------------------------------------------------------------ lottery and drawings
 
 void OpenSelectLottery(QWidget* owner, ShellContext& shell) {
-    shell.announceLotteryChange();
+    shell.announceLotteryChanging();
     TDataMod& data = shell.dataModule();
     SaveFiltersToLotteryFolder(data.mainConnection, data.filtersConnection, shell.lottery());
     bool lotteryChosen = false;
@@ -78,13 +78,13 @@ void OpenSelectLottery(QWidget* owner, ShellContext& shell) {
 }
 
 void OpenEditDrawings(QWidget* owner, ShellContext& shell) {
-    shell.announceLotteryChange();
+    shell.announceLotteryChanging();
     TDrawingsForm form(owner, shell);
     form.exec();
 }
 
 void OpenDrawingsUpdate(QWidget* owner, ShellContext& shell) {
-    shell.announceLotteryChange();
+    shell.announceLotteryChanging();
     TupdateForm form(owner, shell);
     form.exec();
 }

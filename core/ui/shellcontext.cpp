@@ -117,7 +117,7 @@ void ShellContext::filterRowsReplaced() { tell({.filterRows = true}); }
 
 void ShellContext::saveProjectState() { emit projectStateSaving(); }
 
-void ShellContext::announceLotteryChange() { emit lotteryChanging(); }
+void ShellContext::announceLotteryChanging() { emit lotteryChanging(); }
 
 void ShellContext::setLottery(const Lottery& lottery) { lottery_ = lottery; }
 

@@ -106,7 +106,7 @@ public:
     const std::optional<ProjectSettings>& projectState() const { return projectState_; }
     // Said by the commands that change the lottery or its drawings before they
     // do (lotteryChanging): no window keeps showing data of the old one.
-    void announceLotteryChange();
+    void announceLotteryChanging();
     // The lottery as given, telling no one: for tests that make up a lottery
     // without a settings file.
     void setLottery(const Lottery& lottery);
@@ -136,7 +136,7 @@ public:
     std::string& assistantAnswer() { return assistantAnswer_; }
 
 signals:
-    // Before a command changes the lottery or its drawings (announceLotteryChange).
+    // Before a command changes the lottery or its drawings (announceLotteryChanging).
     void lotteryChanging();
     // Another lottery (or the same one read again) is current, and every
     // follower has followed.
