@@ -18,16 +18,17 @@ const IntList kPos3{1, 2, 3};
 const IntList kPos4{1, 2, 3, 4};
 
 // The value over a history of one line per numbers text.
-std::optional<std::string> DV(int kind, const std::vector<std::string>& texts, const IntList& positions, int matchCount,
-                              const Pair& pair) {
+std::optional<std::string> ValueOver(int kind, const std::vector<std::string>& texts, const IntList& positions,
+                                     int matchCount, const Pair& pair) {
     std::vector<std::string> lines;
     for (const auto& t : texts) lines.push_back("1/1/2000 " + t);
     const DrawingHistory h(std::move(lines));
     return DefaultConditionValue(kind, h, h.all(), positions, matchCount, pair);
 }
 
-std::optional<std::string> V3(int kind, const std::vector<std::string>& texts, const Pair& pair = std::nullopt) {
-    return DV(kind, texts, kPos3, 3, pair);
+std::optional<std::string> Pick3Value(int kind, const std::vector<std::string>& texts,
+                                      const Pair& pair = std::nullopt) {
+    return ValueOver(kind, texts, kPos3, 3, pair);
 }
 
 struct KindCase {
@@ -44,7 +45,7 @@ TEST(DefaultConditionValue, Pick3ThreeDrawings) {
         {52, "0"},     {53, "0"},     {54, "0-1"}, {55, "0-3"}, {56, "3-9"},
     };
     for (const KindCase& c : cases) {
-        const auto value = V3(c.kind, kPick3N3);
+        const auto value = Pick3Value(c.kind, kPick3N3);
         if (c.n3) {
             ASSERT_TRUE(value) << c.kind;
             EXPECT_EQ(*value, c.n3) << c.kind;
@@ -52,50 +53,50 @@ TEST(DefaultConditionValue, Pick3ThreeDrawings) {
             EXPECT_FALSE(value) << c.kind;
         }
     }
-    for (int kind = 22; kind <= 40; ++kind) EXPECT_FALSE(V3(kind, kPick3N3)) << kind;
-    for (int kind : {0, -1, 57, 100, 103}) EXPECT_FALSE(V3(kind, kPick3N3)) << kind;
+    for (int kind = 22; kind <= 40; ++kind) EXPECT_FALSE(Pick3Value(kind, kPick3N3)) << kind;
+    for (int kind : {0, -1, 57, 100, 103}) EXPECT_FALSE(Pick3Value(kind, kPick3N3)) << kind;
 }
 
 TEST(DefaultConditionValue, Pick3TwoDrawings) {
-    EXPECT_EQ(V3(1, kPick3N2), "0-2");
-    EXPECT_EQ(V3(6, kPick3N2), "8-12");
-    EXPECT_EQ(V3(14, kPick3N2), "0-3");
-    EXPECT_EQ(V3(21, kPick3N2), "0");
-    EXPECT_EQ(V3(21, {"1 3 5", "1 1 2"}), "2");
-    EXPECT_EQ(V3(42, kPick3N2), "0 5");
-    EXPECT_EQ(V3(44, kPick3N2), "3 8");
+    EXPECT_EQ(Pick3Value(1, kPick3N2), "0-2");
+    EXPECT_EQ(Pick3Value(6, kPick3N2), "8-12");
+    EXPECT_EQ(Pick3Value(14, kPick3N2), "0-3");
+    EXPECT_EQ(Pick3Value(21, kPick3N2), "0");
+    EXPECT_EQ(Pick3Value(21, {"1 3 5", "1 1 2"}), "2");
+    EXPECT_EQ(Pick3Value(42, kPick3N2), "0 5");
+    EXPECT_EQ(Pick3Value(44, kPick3N2), "3 8");
 }
 
 TEST(DefaultConditionValue, Pick3OneDrawing) {
     const Pair pair{{IntList{0, 0, 8}, IntList{5, 4, 3}}};
-    EXPECT_EQ(V3(6, kPick3N1, pair), "8");
-    EXPECT_EQ(V3(1, kPick3N1, pair), "0");
-    EXPECT_EQ(V3(14, kPick3N1, pair), "0");
-    EXPECT_EQ(V3(15, kPick3N1, pair), "8");
-    EXPECT_EQ(V3(43, kPick3N1, pair), "0");
-    EXPECT_EQ(V3(21, kPick3N1, pair), "0");
+    EXPECT_EQ(Pick3Value(6, kPick3N1, pair), "8");
+    EXPECT_EQ(Pick3Value(1, kPick3N1, pair), "0");
+    EXPECT_EQ(Pick3Value(14, kPick3N1, pair), "0");
+    EXPECT_EQ(Pick3Value(15, kPick3N1, pair), "8");
+    EXPECT_EQ(Pick3Value(43, kPick3N1, pair), "0");
+    EXPECT_EQ(Pick3Value(21, kPick3N1, pair), "0");
     // The pair count: each occurrence counts.
-    EXPECT_EQ(V3(21, {"1 1 2"}, Pair{{IntList{1, 1, 2}, IntList{1, 3, 4}}}), "2");
-    EXPECT_EQ(V3(21, {"1 2 3"}, Pair{{IntList{1, 2, 3}, IntList{1, 1, 4}}}), "2");
-    EXPECT_EQ(V3(21, {"1 1 1"}, Pair{{IntList{1, 1, 1}, IntList{1, 1, 1}}}), "9");
+    EXPECT_EQ(Pick3Value(21, {"1 1 2"}, Pair{{IntList{1, 1, 2}, IntList{1, 3, 4}}}), "2");
+    EXPECT_EQ(Pick3Value(21, {"1 2 3"}, Pair{{IntList{1, 2, 3}, IntList{1, 1, 4}}}), "2");
+    EXPECT_EQ(Pick3Value(21, {"1 1 1"}, Pair{{IntList{1, 1, 1}, IntList{1, 1, 1}}}), "9");
 }
 
 TEST(DefaultConditionValue, KindTwentyOneIncompletePair) {
     // Mended: no line before the current one, or an unreadable or short line.
-    EXPECT_EQ(V3(21, {"1 2 3"}, Pair{{IntList{1, 2, 3}, IntList{}}}), "0");
-    EXPECT_EQ(V3(21, {"1 2 3"}, Pair{{IntList{}, IntList{}}}), "0");
-    EXPECT_EQ(V3(21, {"1"}, Pair{{IntList{1}, IntList{1, 1, 1}}}), "3");
+    EXPECT_EQ(Pick3Value(21, {"1 2 3"}, Pair{{IntList{1, 2, 3}, IntList{}}}), "0");
+    EXPECT_EQ(Pick3Value(21, {"1 2 3"}, Pair{{IntList{}, IntList{}}}), "0");
+    EXPECT_EQ(Pick3Value(21, {"1"}, Pair{{IntList{1}, IntList{1, 1, 1}}}), "3");
     // Only the first MatchCount numbers of each drawing take part.
-    EXPECT_EQ(DV(21, {"1 2 3 4"}, kPos3, 3, Pair{{IntList{1, 2, 3, 4}, IntList{4, 4, 4, 4}}}), "0");
-    EXPECT_EQ(DV(21, {"1 2 3 4"}, kPos4, 4, Pair{{IntList{1, 2, 3, 4}, IntList{4, 4, 4, 4}}}), "4");
+    EXPECT_EQ(ValueOver(21, {"1 2 3 4"}, kPos3, 3, Pair{{IntList{1, 2, 3, 4}, IntList{4, 4, 4, 4}}}), "0");
+    EXPECT_EQ(ValueOver(21, {"1 2 3 4"}, kPos4, 4, Pair{{IntList{1, 2, 3, 4}, IntList{4, 4, 4, 4}}}), "4");
     // N >= 2 over a one-line file: no value, the empty text.
-    EXPECT_EQ(V3(21, {"1 2 3"}), "");
+    EXPECT_EQ(Pick3Value(21, {"1 2 3"}), "");
 }
 
 TEST(DefaultConditionValue, Pick4) {
     const std::vector<std::string> n3{"4 4 0 9", "7 2 9 2", "8 9 0 1"};
     auto v4 = [&](int kind, const std::vector<std::string>& texts, const Pair& pair = std::nullopt) {
-        return DV(kind, texts, kPos4, 4, pair);
+        return ValueOver(kind, texts, kPos4, 4, pair);
     };
     EXPECT_EQ(v4(6, n3), "17-20");
     EXPECT_EQ(v4(10, n3), "0-2");
@@ -111,25 +112,25 @@ TEST(DefaultConditionValue, Pick4) {
 }
 
 TEST(DefaultConditionValue, KindFortyOneByMatchCount) {
-    EXPECT_EQ(DV(41, {"5 0 5 1", "0 1 2 3", "5 5 5 5", "9 0 0 0"}, kPos4, 4, std::nullopt), "0 5 9");
-    EXPECT_EQ(DV(41, {"5 0 5"}, kPos3, 3, std::nullopt), "");
-    EXPECT_FALSE(DV(41, {"5 0 5"}, kPos3, 5, std::nullopt));
-    EXPECT_FALSE(DV(41, {"5 0 5"}, kPos3, 2, std::nullopt));
+    EXPECT_EQ(ValueOver(41, {"5 0 5 1", "0 1 2 3", "5 5 5 5", "9 0 0 0"}, kPos4, 4, std::nullopt), "0 5 9");
+    EXPECT_EQ(ValueOver(41, {"5 0 5"}, kPos3, 3, std::nullopt), "");
+    EXPECT_FALSE(ValueOver(41, {"5 0 5"}, kPos3, 5, std::nullopt));
+    EXPECT_FALSE(ValueOver(41, {"5 0 5"}, kPos3, 2, std::nullopt));
 }
 
 TEST(DefaultConditionValue, DigitListIsByteOrder) {
-    EXPECT_EQ(V3(42, {"9 0 0", "10 0 0", "9 1 1"}), "10 9");
-    EXPECT_EQ(V3(44, {"0 0 7", "0 0 0", "0 0 7", "0 0 3"}), "0 3 7");
+    EXPECT_EQ(Pick3Value(42, {"9 0 0", "10 0 0", "9 1 1"}), "10 9");
+    EXPECT_EQ(Pick3Value(44, {"0 0 7", "0 0 0", "0 0 7", "0 0 3"}), "0 3 7");
 }
 
 TEST(DefaultConditionValue, EdgeValues) {
-    EXPECT_EQ(V3(6, {}), "");  // no drawing: no value
-    EXPECT_EQ(V3(42, {}), "");
-    EXPECT_EQ(DV(42, {"1 2 3"}, kPos3, 5, std::nullopt), "");  // unknown count: no digit
-    EXPECT_EQ(V3(7, {"", "4 5 6"}), "0-5");                    // mended: empty drawing averages 0
-    EXPECT_EQ(V3(18, {"", "4 5 6"}), "0-1");
-    EXPECT_THROW(V3(6, {"1 x 3"}), ConvertError);
-    EXPECT_THROW(DV(44, {"1 2 3"}, kPos4, 4, std::nullopt), std::out_of_range);
+    EXPECT_EQ(Pick3Value(6, {}), "");  // no drawing: no value
+    EXPECT_EQ(Pick3Value(42, {}), "");
+    EXPECT_EQ(ValueOver(42, {"1 2 3"}, kPos3, 5, std::nullopt), "");  // unknown count: no digit
+    EXPECT_EQ(Pick3Value(7, {"", "4 5 6"}), "0-5");                   // mended: empty drawing averages 0
+    EXPECT_EQ(Pick3Value(18, {"", "4 5 6"}), "0-1");
+    EXPECT_THROW(Pick3Value(6, {"1 x 3"}), ConvertError);
+    EXPECT_THROW(ValueOver(44, {"1 2 3"}, kPos4, 4, std::nullopt), std::out_of_range);
 }
 
 TEST(DefaultConditionValue, WaitsAndSteps) {
@@ -139,7 +140,7 @@ TEST(DefaultConditionValue, WaitsAndSteps) {
         EXPECT_EQ(DefaultConditionTakesStep(kind, 3), computed) << kind;
         EXPECT_EQ(DefaultConditionTakesStep(kind, 4), computed || kind == 41) << kind;
         // A value <=> a step, except kind 41 with MatchCount 3 (the empty text, no step).
-        const bool hasValue = DV(kind, kPick3N3, kPos3, 3, std::nullopt).has_value();
+        const bool hasValue = ValueOver(kind, kPick3N3, kPos3, 3, std::nullopt).has_value();
         EXPECT_EQ(hasValue, computed || kind == 41) << kind;
     }
     // 36 computed kinds with MatchCount 4, 35 with MatchCount 3.
