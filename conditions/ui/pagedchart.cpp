@@ -67,6 +67,12 @@ PagedStatChart::PagedStatChart(QChart* chart, Pager pager, QWidget* parent)
 
 QChart* PagedStatChart::chart() const { return view_->chart(); }
 
+void PagedStatChart::setChartAccessibleName(const QString& name) { view_->setAccessibleName(name); }
+
+void PagedStatChart::renderChart(QPainter& painter, const QRectF& target) {
+    view_->render(&painter, target, view_->viewport()->rect());
+}
+
 void PagedStatChart::setTitle(const QString& title) {
     data_.title = title.toStdString();
     chart()->setTitle(title);

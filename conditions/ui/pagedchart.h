@@ -17,6 +17,8 @@ class QColor;
 class QChart;
 class QChartView;
 class QLineSeries;
+class QPainter;
+class QRectF;
 class QScrollBar;
 
 // The colour the plot of `chart` is drawn on.
@@ -50,10 +52,15 @@ public:
     void turnPages(int by);
 
     QChart* chart() const;
-    QChartView* view() const { return view_; }
-    QScrollBar* pager() const { return pager_; }
+    // The name assistive tools give the chart.
+    void setChartAccessibleName(const QString& name);
+    // Paints the chart as it shows into `target` of `painter` (a page to print).
+    void renderChart(QPainter& painter, const QRectF& target);
 
 protected:
+    // The chart's view and the scroll bar under it, for a kind of chart to dress.
+    QChartView* view() const { return view_; }
+    QScrollBar* pager() const { return pager_; }
     // Draws the points first .. first + kPointsPerPage - 1: DrawStatChart,
     // then dressPage, then fitLabels.
     virtual void drawPage(int first);

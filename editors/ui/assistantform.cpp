@@ -260,8 +260,8 @@ QWidget* TassistantfilterForm::buildCharts() {
     line->setObjectName("BarSeries1");
     Chart = new PagedAssistantChart("Chart", bars, holder);
     Chart2 = new PagedAssistantChart("Chart2", line, holder);
-    Chart->view()->setAccessibleName("Bar Chart");
-    Chart2->view()->setAccessibleName("Line Chart");
+    Chart->setChartAccessibleName("Bar Chart");
+    Chart2->setChartAccessibleName("Line Chart");
     layout->addWidget(Chart);
     layout->addWidget(Chart2);
     Chart2->hide();
@@ -412,8 +412,7 @@ void TassistantfilterForm::PrintChart(QPrinter& printer) {
     const int w = page.width();
     const int h = page.height();
     const QRect target(QPoint(w / 5, h / 3), QPoint(w - w / 5, h - h / 5));
-    QChartView* chart = shownChart()->view();
-    chart->render(&painter, QRectF(target), chart->viewport()->rect());
+    shownChart()->renderChart(painter, QRectF(target));
     painter.end();
 }
 

@@ -284,7 +284,7 @@ void TPredictionForm::buildPages() {
     ColumnFitOf(*frequencyGrid)->setGivesWay(kSkipListField);
     verificationGrid->setAccessibleName("Verification");
     frequencyGrid->setAccessibleName("Correct Count Frequency");
-    correctCountChart->view()->setAccessibleName("Correct Count Chart");
+    correctCountChart->setChartAccessibleName("Correct Count Chart");
     auto* grids = new QSplitter(Qt::Horizontal);
     grids->addWidget(verificationGrid);
     grids->addWidget(frequencyGrid);

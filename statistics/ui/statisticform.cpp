@@ -368,7 +368,7 @@ QWidget* TstatisticForm::buildPage(int page) {
     sideGrid(page)->setAccessibleName(name + " Values");
     // The skip lists lengthen with the range: their column shows what the grid has room for.
     ColumnFitOf(*sideGrid(page))->setGivesWay(kSkipListField);
-    chart->view()->setAccessibleName(name + " Chart");
+    chart->setChartAccessibleName(name + " Chart");
     auto* tables = new QSplitter(Qt::Horizontal, sheet);
     tables->addWidget(grid);
     tables->addWidget(sideGrid(page));
@@ -835,7 +835,7 @@ void TstatisticForm::onHitsGridDoubleClicked() {
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle("Hot-Cold Chart");
     auto* chart = new StatisticChart("hotcoldChart", window);
-    chart->view()->setAccessibleName("Hot-Cold Chart");  // as the pages' charts are named
+    chart->setChartAccessibleName("Hot-Cold Chart");  // as the pages' charts are named
     chart->setTitle("Hot-Cold (" + grid->model()->headerData(column, Qt::Horizontal).toString() + ")");
     chart->setPoints(ColumnPoints(std::move(labels), cells));
     auto* layout = new QVBoxLayout(window);

@@ -14,6 +14,7 @@
 #include "platform/database.h"
 #include "platform/ui/tcolor.h"
 #include "support/charttexts.h"
+#include "support/namedchild.h"
 
 class StatChartTest : public QObject {
     Q_OBJECT
@@ -178,18 +179,18 @@ private slots:
         QCOMPARE(shownCount(byButtons), 20);
         byButtons.turnPages(-1);
         QCOMPARE(byButtons.firstShown(), 50);
-        QVERIFY(byButtons.pager()->isHidden());
+        QVERIFY(OnlyChild<QScrollBar>(byButtons)->isHidden());
 
         PagedStatChart newest(new QChart, PagedStatChart::Pager::WhenPaged);
         newest.setData(data, PagedStatChart::Opening::NewestPoints);
         QCOMPARE(newest.firstShown(), 70);
-        QVERIFY(!newest.pager()->isHidden());
-        newest.pager()->setValue(3);  // the scroll bar moves the points on show
+        QVERIFY(!OnlyChild<QScrollBar>(newest)->isHidden());
+        OnlyChild<QScrollBar>(newest)->setValue(3);  // the scroll bar moves the points on show
         QCOMPARE(newest.firstShown(), 3);
         QCOMPARE(qobject_cast<QLineSeries*>(newest.chart()->series().value(0))->at(0).x(), 3.0);
         data.points.resize(50);
         newest.setData(data);
-        QVERIFY(newest.pager()->isHidden());  // one page: nothing to page through
+        QVERIFY(OnlyChild<QScrollBar>(newest)->isHidden());  // one page: nothing to page through
         QCOMPARE(newest.pageCount(), 1);
     }
 
@@ -236,7 +237,7 @@ private slots:
             chart.showFrom(1);
             chart.showFrom(0);  // drawn again with its labels
         }
-        QCOMPARE(CutChartTexts(*chart.view()), QStringList());
+        QCOMPARE(CutChartTexts(*OnlyChild<QChartView>(chart)), QStringList());
         QCOMPARE(PointLabelsOutside(*chart.chart()).join(" "), QString());
         auto* axis = qobject_cast<QCategoryAxis*>(chart.chart()->axes(Qt::Horizontal).first());
         QVERIFY(!axis->categoriesLabels().isEmpty());

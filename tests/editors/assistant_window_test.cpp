@@ -23,6 +23,7 @@
 #include "platform/ui/launcher.h"
 #include "support/charttexts.h"
 #include "support/drawingdates.h"
+#include "support/namedchild.h"
 #include "support/screens.h"
 #include "support/textfits.h"
 
@@ -214,14 +215,14 @@ private slots:
             form.fromComboBox->setCurrentIndex(0);
             form.fromComboBoxChange();
             QCOMPARE(ChartValues(form.Chart).isEmpty(), false);
-            QCOMPARE(CutChartTexts(*form.Chart->view()), QStringList());
+            QCOMPARE(CutChartTexts(*OnlyChild<QChartView>(*form.Chart)), QStringList());
             SaveScreen(form, "assistant-bar-mode");
             form.lineChartButton->click();
             QCOMPARE(ChartValues(form.Chart2).size(), 50);
-            QCOMPARE(CutChartTexts(*form.Chart2->view()), QStringList());
+            QCOMPARE(CutChartTexts(*OnlyChild<QChartView>(*form.Chart2)), QStringList());
             QCOMPARE(PointLabelsOutside(*form.Chart2->chart()), QStringList());
             QCOMPARE(PointLabelsOverlapping(*form.Chart2->chart()), QStringList());
-            QCOMPARE(PixelsUnlikeAFreshDrawing(*form.Chart2->view()), 0);
+            QCOMPARE(PixelsUnlikeAFreshDrawing(*OnlyChild<QChartView>(*form.Chart2)), 0);
             SaveScreen(form, "assistant-line-mode");
             for (DataGrid* grid : {form.drawingsGrid, form.valueFrequencyGrid})
                 QCOMPARE(CutGridTexts(*grid), QStringList());

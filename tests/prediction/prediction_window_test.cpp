@@ -35,6 +35,7 @@
 #include "prediction/ui/predictionform.h"
 #include "support/charttexts.h"
 #include "support/drawingdates.h"
+#include "support/namedchild.h"
 #include "support/screens.h"
 #include "support/testprogramfolder.h"
 #include "support/textfits.h"
@@ -523,12 +524,12 @@ private slots:
         // labels have no room side by side, the page's newest among them.
         QVERIFY(w.correctCountChart->shownLabels().size() <= 10);
         QCOMPARE(w.correctCountChart->shownLabels().last(), QString("1/60/2020"));
-        QVERIFY(!w.correctCountChart->pager()->isHidden());
+        QVERIFY(!OnlyChild<QScrollBar>(*w.correctCountChart)->isHidden());
         w.resize(1400, w.height());  // room for every fifth
         QCoreApplication::processEvents();
         QCOMPARE(w.correctCountChart->shownLabels().size(), 10);
         QCOMPARE(w.correctCountChart->shownLabels().first(), QString("1/15/2020"));
-        w.correctCountChart->pager()->setValue(w.correctCountChart->pager()->maximum());
+        OnlyChild<QScrollBar>(*w.correctCountChart)->setValue(OnlyChild<QScrollBar>(*w.correctCountChart)->maximum());
         QCOMPARE(w.correctCountChart->shownLabels().size(), 10);
         QCOMPARE(w.correctCountChart->shownLabels().last(), QString("1/130/2020"));
     }
@@ -557,12 +558,13 @@ private slots:
         const QStringList cutTitles = TitlesNotShownWhole(*w.verificationGrid, false);
         QVERIFY2(cutTitles.isEmpty(), qPrintable(cutTitles.join("; ")));
         QVERIFY(!w.correctCountChart->shownLabels().isEmpty());
-        QCOMPARE(CutChartTexts(*w.correctCountChart->view()), QStringList());
+        QCOMPARE(CutChartTexts(*OnlyChild<QChartView>(*w.correctCountChart)), QStringList());
         SaveScreen(w, "prediction-verification");
-        w.correctCountChart->pager()->setValue(w.correctCountChart->pager()->maximum());
+        OnlyChild<QScrollBar>(*w.correctCountChart)->setValue(OnlyChild<QScrollBar>(*w.correctCountChart)->maximum());
         QCOMPARE(w.correctCountChart->shownLabels().last(), QString::fromStdString(dates.back()));
-        QCOMPARE(CutChartTexts(*w.correctCountChart->view()), QStringList());
-        QCOMPARE(PixelsUnlikeAFreshDrawing(*w.correctCountChart->view()), 0);  // the page turned in place
+        QCOMPARE(CutChartTexts(*OnlyChild<QChartView>(*w.correctCountChart)), QStringList());
+        QCOMPARE(PixelsUnlikeAFreshDrawing(*OnlyChild<QChartView>(*w.correctCountChart)),
+                 0);  // the page turned in place
         QCOMPARE(w.size(), opening);
     }
 

@@ -42,6 +42,7 @@
 #include "statistics/ui/statisticgrid.h"
 #include "support/charttexts.h"
 #include "support/drawingdates.h"
+#include "support/namedchild.h"
 #include "support/screens.h"
 #include "support/testprogramfolder.h"
 #include "support/textfits.h"
@@ -221,7 +222,7 @@ private slots:
         if (IsChartedPage(page)) {
             StatisticChart* chart = form.pageChart(page);
             QVERIFY(chart->points().size() > 0);
-            QCOMPARE(CutChartTexts(*chart->view()), QStringList());
+            QCOMPARE(CutChartTexts(*OnlyChild<QChartView>(*chart)), QStringList());
             QCOMPARE(PointLabelsOutside(*chart->chart()), QStringList());
             QCOMPARE(PointLabelsOverlapping(*chart->chart()), QStringList());
         }
@@ -781,14 +782,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         StatisticChart* chart = form.pageChart(kBasePage);
         QCOMPARE(chart->chart()->animationOptions(), QChart::AnimationOptions(QChart::NoAnimation));
-        QCOMPARE(PixelsUnlikeAFreshDrawing(*chart->view()), 0);
+        QCOMPARE(PixelsUnlikeAFreshDrawing(*OnlyChild<QChartView>(*chart)), 0);
         QCOMPARE(PointLabelsOverlapping(*chart->chart()), QStringList());
         form.resize(1900, 1000);
-        QCOMPARE(PixelsUnlikeAFreshDrawing(*chart->view()), 0);
+        QCOMPARE(PixelsUnlikeAFreshDrawing(*OnlyChild<QChartView>(*chart)), 0);
         QCOMPARE(PointLabelsOutside(*chart->chart()), QStringList());
         ClickCell(form.pageGrid(kBasePage), 0, 5);
         QCOMPARE(chart->title(), QString("Base (Digit3)"));
-        QCOMPARE(PixelsUnlikeAFreshDrawing(*chart->view()), 0);
+        QCOMPARE(PixelsUnlikeAFreshDrawing(*OnlyChild<QChartView>(*chart)), 0);
     }
 
     void chartGraphCommand() {
