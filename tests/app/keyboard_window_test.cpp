@@ -483,7 +483,7 @@ private:
             return creation->onOkClicked();
         }
         if (auto* input = qobject_cast<TrandomForm*>(&window)) {
-            input->Edit1->setText("x");
+            input->setAnswer("x");
             return input->onOkClicked();
         }
         if (auto* items = qobject_cast<Tadv1Form*>(&window)) return items->onAddItemClicked();

@@ -22,6 +22,7 @@
 #include "support/mainwindowrun.h"
 #include "support/shownsofar.h"
 #include "support/testprogramfolder.h"
+#include "support/ticketscontrols.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -119,9 +120,9 @@ void Answer(QStringList texts, bool ok = true, std::function<void(TrandomForm&)>
         QVERIFY(form->isModal());
         if (check) check(*form);
         for (qsizetype i = 0; i < texts.size(); ++i) {
-            form->Edit1->setText(texts[i]);
+            AnswerEdit(*form)->setText(texts[i]);
             const bool last = i + 1 == texts.size();
-            (last && !ok ? form->cancelButton : form->okButton)->click();
+            (last && !ok ? CancelButton(*form) : OkButton(*form))->click();
         }
     });
 }
@@ -223,7 +224,7 @@ private slots:
         ProgramRandom::Seed(7);
         Answer({"11", "3"}, true, [](TrandomForm& form) {
             QCOMPARE(form.windowTitle(), QString("Random"));
-            QCOMPARE(form.Label1->text(), QString("Please input random numbers count:"));
+            QCOMPARE(PromptLabel(form)->text(), QString("Please input random numbers count:"));
         });
         run.choosePick(2, "Random");
         QCOMPARE(run.shown("message"),
@@ -259,8 +260,8 @@ private slots:
             run.click(c.row, {5});
             Answer({c.typed}, true, [](TrandomForm& form) {
                 QCOMPARE(form.windowTitle(), QString("Input Numbers"));
-                QCOMPARE(form.Label1->text(), QString("Please inpute your numbers:"));
-                QCOMPARE(form.Label2->text(), QString("Formate: 0 4 7 9"));
+                QCOMPARE(PromptLabel(form)->text(), QString("Please inpute your numbers:"));
+                QCOMPARE(ExampleLabel(form)->text(), QString("Formate: 0 4 7 9"));
             });
             run.position().InputButtons[c.row - 1]->click();
             QCOMPARE(run.marked(c.row), c.marked);
@@ -288,10 +289,10 @@ private slots:
         QCOMPARE(run.marked(2), QString("1,6"));
         QCOMPARE(run.selected(2), Texts({"1", "6"}));
 
-        Answer({"7"}, false, [](TrandomForm& form) { QCOMPARE(form.Edit1->text(), QString("1,3")); });
+        Answer({"7"}, false, [](TrandomForm& form) { QCOMPARE(AnswerEdit(form)->text(), QString("1,3")); });
         run.position().InputButtons[1]->click();  // cancelled: nothing changes
         QCOMPARE(run.selected(2), Texts({"1", "6"}));
-        Answer({"8"}, false, [](TrandomForm& form) { QCOMPARE(form.Edit1->text(), QString("7")); });
+        Answer({"8"}, false, [](TrandomForm& form) { QCOMPARE(AnswerEdit(form)->text(), QString("7")); });
         run.position().InputButtons[1]->click();
     }
 

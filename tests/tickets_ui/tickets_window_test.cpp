@@ -27,6 +27,7 @@
 #include "support/testprogramfolder.h"
 #include "support/textfits.h"
 #include "support/ticketsbytes.h"
+#include "support/ticketscontrols.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -290,8 +291,8 @@ private slots:
         ReplaceFileAtomically(run.ticketsFile(), TicketsBytes(100050));
         run.w().reloadTicketsView();
         whenChooserShows([](TgotoForm& chooser) {
-            chooser.ComboPage->setCurrentIndex(chooser.ComboPage->count() - 1);
-            chooser.okButton->click();
+            PageBox(chooser)->setCurrentIndex(PageBox(chooser)->count() - 1);
+            OkButton(chooser)->click();
         });
         run.w().Goto1Click();
         QVERIFY(run.rows().first().startsWith("100001:"));
@@ -372,10 +373,10 @@ private slots:
 
         whenChooserShows([](TgotoForm& chooser) {
             QCOMPARE(chooser.windowTitle(), QString("Goto Specify Page"));
-            QCOMPARE(chooser.ComboPage->count(), 3);
-            QCOMPARE(chooser.ComboPage->currentText(), QString("2"));  // the page on show
-            chooser.ComboPage->setCurrentIndex(2);
-            QTest::keyClick(chooser.ComboPage, Qt::Key_Return);
+            QCOMPARE(PageBox(chooser)->count(), 3);
+            QCOMPARE(PageBox(chooser)->currentText(), QString("2"));  // the page on show
+            PageBox(chooser)->setCurrentIndex(2);
+            QTest::keyClick(PageBox(chooser), Qt::Key_Return);
         });
         run.w().Goto1Click();
         QCOMPARE(run.paging().currentPage, 3);
@@ -384,7 +385,7 @@ private slots:
         QVERIFY(!FindWindow<TgotoForm>());
 
         whenChooserShows([](TgotoForm& chooser) {
-            chooser.ComboPage->setCurrentIndex(0);
+            PageBox(chooser)->setCurrentIndex(0);
             QTest::keyClick(&chooser, Qt::Key_Escape);  // as the close box: goes nowhere
             QVERIFY(!chooser.isVisible());
         });
@@ -392,8 +393,8 @@ private slots:
         QCOMPARE(run.paging().currentPage, 3);
 
         whenChooserShows([](TgotoForm& chooser) {
-            chooser.ComboPage->setCurrentIndex(0);
-            chooser.okButton->click();
+            PageBox(chooser)->setCurrentIndex(0);
+            OkButton(chooser)->click();
         });
         run.w().Goto1Click();
         QCOMPARE(run.paging().currentPage, 1);
@@ -406,21 +407,21 @@ private slots:
     void theChooserListsEveryPageOfAHugeTicketsFile() {
         TgotoForm chooser;
         chooser.ListPages(2750000, 1375000);
-        QCOMPARE(chooser.ComboPage->count(), 2750000);
-        QCOMPARE(chooser.ComboPage->itemText(0), QString("1"));
-        QCOMPARE(chooser.ComboPage->currentText(), QString("1375000"));
+        QCOMPARE(PageBox(chooser)->count(), 2750000);
+        QCOMPARE(PageBox(chooser)->itemText(0), QString("1"));
+        QCOMPARE(PageBox(chooser)->currentText(), QString("1375000"));
         chooser.show();
         QVERIFY(QTest::qWaitForWindowExposed(&chooser));
-        chooser.ComboPage->showPopup();
-        QAbstractItemView* list = chooser.ComboPage->view();
+        PageBox(chooser)->showPopup();
+        QAbstractItemView* list = PageBox(chooser)->view();
         QTRY_VERIFY(list->isVisible());
         QCOMPARE(list->height() / list->sizeHintForRow(0), 15);
         QTest::keyClick(list, Qt::Key_End);
         QTest::keyClick(list, Qt::Key_Return);
         QTRY_VERIFY(!list->isVisible());
-        QCOMPARE(chooser.ComboPage->currentText(), QString("2750000"));
+        QCOMPARE(PageBox(chooser)->currentText(), QString("2750000"));
         QCOMPARE(CutControlTexts(chooser), QStringList());
-        QTest::keyClick(chooser.ComboPage, Qt::Key_Return);
+        QTest::keyClick(PageBox(chooser), Qt::Key_Return);
         QVERIFY(chooser.OkPressed);
     }
 
@@ -431,8 +432,8 @@ private slots:
         run.w().TicketsBottom->nextPageButton->click();
         QCOMPARE(run.paging().currentPage, 1);
         whenChooserShows([](TgotoForm& chooser) {
-            QCOMPARE(chooser.ComboPage->count(), 0);
-            chooser.okButton->click();
+            QCOMPARE(PageBox(chooser)->count(), 0);
+            OkButton(chooser)->click();
         });
         QVERIFY(!Guarded([&] { run.w().Goto1Click(); }));
         QCOMPARE(run.lastError(), QString("'' is not a valid integer value"));

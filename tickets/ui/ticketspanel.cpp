@@ -366,7 +366,7 @@ void TicketsPanel::Goto1Click() {
     form.ListPages(paging_.totalPages, paging_.currentPage);
     form.exec();
     if (!form.OkPressed) return;
-    paging_.currentPage = PageFromChooserText(form.ComboPage->currentText().toStdString());
+    paging_.currentPage = form.chosenPage();
     ReloadTicketsPage(ticketsQuery(), shell_.lottery().ticketsFile, paging_.currentPage, *pageIndex_);
     showPageHint();
 }

@@ -1,0 +1,14 @@
+#pragma once
+// A control of a window, found by its object name: how a test reaches a
+// control the window keeps to itself. A missing control fails the test run
+// at once, with its name.
+#include <QObject>
+#include <QString>
+#include <QtGlobal>
+
+template <class Control>
+Control* NamedChild(const QObject& window, const QString& objectName) {
+    auto* control = window.findChild<Control*>(objectName);
+    if (!control) qFatal("%s has no control named %s", qPrintable(window.objectName()), qPrintable(objectName));
+    return control;
+}

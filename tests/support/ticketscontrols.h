@@ -1,0 +1,55 @@
+#pragma once
+// The controls of the tickets side's windows that tests read and press, each
+// found by the object name the window gives it.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <vector>
+
+#include "platform/ui/widgets.h"
+
+#include "support/namedchild.h"
+
+// "Ok(&O)" and "Cancel(&C)" ("Closel(&C)") of the random and input dialog,
+// the page chooser and the number select panel.
+inline QPushButton* OkButton(const QObject& form) { return NamedChild<QPushButton>(form, "BitBtnOk"); }
+inline QPushButton* CancelButton(const QObject& form) { return NamedChild<QPushButton>(form, "BitBtnCnacel"); }
+
+// ------------------------------------------------------------ the random and input dialog
+
+inline QLabel* PromptLabel(const QObject& form) { return NamedChild<QLabel>(form, "Label1"); }
+inline QLabel* ExampleLabel(const QObject& form) { return NamedChild<QLabel>(form, "Label2"); }
+inline QLineEdit* AnswerEdit(const QObject& form) { return NamedChild<QLineEdit>(form, "Edit1"); }
+
+// ------------------------------------------------------------ "Numbers Hits" and "Add Bouns Numbers"
+
+inline QPlainTextEdit* HitsMemo(const QObject& form) { return NamedChild<QPlainTextEdit>(form, "Memo"); }
+// "Close(&C)" of both windows.
+inline QPushButton* CloseButton(const QObject& form) { return NamedChild<QPushButton>(form, "RzBitBtn3"); }
+inline QPushButton* BonusOkButton(const QObject& form) { return NamedChild<QPushButton>(form, "RzBitBtn1"); }
+inline QComboBox* BonusCountBox(const QObject& form) { return NamedChild<QComboBox>(form, "RzComboBox1"); }
+inline QLineEdit* BonusNumbersEdit(const QObject& form) { return NamedChild<QLineEdit>(form, "RzEdit1"); }
+inline QCheckBox* BonusRandomCheckBox(const QObject& form) { return NamedChild<QCheckBox>(form, "RzCheckBox1"); }
+
+// ------------------------------------------------------------ the number select panel
+
+// The button of number n (Tag n + 1).
+inline DigitButton* NumberButton(const QObject& panel, int number) {
+    return NamedChild<DigitButton>(panel, QString("RzButton%1").arg(number + 1));
+}
+// The buttons of the numbers 0 to 79, in Tag order.
+inline std::vector<DigitButton*> NumberButtons(const QObject& panel) {
+    std::vector<DigitButton*> buttons;
+    for (int number = 0; number < 80; ++number) buttons.push_back(NumberButton(panel, number));
+    return buttons;
+}
+inline QLineEdit* ChosenNumbersEdit(const QObject& panel) { return NamedChild<QLineEdit>(panel, "RzEditSel"); }
+inline QPushButton* PanelRandomButton(const QObject& panel) { return NamedChild<QPushButton>(panel, "RzButton81"); }
+inline QPushButton* PanelInputButton(const QObject& panel) { return NamedChild<QPushButton>(panel, "RzButton82"); }
+
+// ------------------------------------------------------------ the page chooser "Goto Specify Page"
+
+inline QComboBox* PageBox(const QObject& chooser) { return NamedChild<QComboBox>(chooser, "ComboPage"); }
