@@ -298,9 +298,9 @@ void MainCommands::bindButtons() {
         {window_.Position->AssistantButtons[1], &MainCommands::onSecondPositionAssistantClicked},
         {window_.Position->AssistantButtons[2], &MainCommands::onThirdPositionAssistantClicked},
         {window_.Position->AssistantButtons[3], &MainCommands::onFourthPositionAssistantClicked},
-        {window_.Sum->assistantButton, &MainCommands::onSumAssistantClicked},
     };
     for (const auto& [button, handler] : buttons) ConnectGuarded(button, &QPushButton::clicked, this, handler);
+    ConnectGuarded(window_.Sum, &SumPage::assistantRequested, this, &MainCommands::onSumAssistantClicked);
 }
 
 // ------------------------------------------------------------------ lottery, drawings and projects

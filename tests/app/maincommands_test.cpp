@@ -38,6 +38,7 @@
 #include "support/mainwindowrun.h"
 #include "support/shownsofar.h"
 #include "support/testprogramfolder.h"
+#include "support/ticketscontrols.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -703,11 +704,11 @@ private slots:
         // the sums above 27.
         w.Tickets->gameBox->setCurrentIndex(kPick4Game);
         QVERIFY(w.Position->PositionRows[3]->isHidden());
-        QVERIFY(w.Sum->SumCheckBoxes.back()->isHidden());
+        QVERIFY(SumBox(*w.Sum, 36)->isHidden());
         shell.makeLotteryCurrent();
         QVERIFY(!w.Position->PositionRows[3]->isHidden());
         QCOMPARE(w.Position->PositionLabels[3]->text(), QString("Position 4:"));
-        QVERIFY(!w.Sum->SumCheckBoxes.back()->isHidden());
+        QVERIFY(!SumBox(*w.Sum, 36)->isHidden());
         QCOMPARE(r.comboItems(w.ticketTypeBox).last(), QString("Quadruple"));
 
         Trigger(w, "menu:Statistics|ComprehensiveAnalyze1");
@@ -734,12 +735,12 @@ private slots:
         SaveFiltersToLotteryFolder(r.data().mainConnection, r.data().filtersConnection, atlantic);  // its own filters
         r.showTickets(std::vector<std::string>(250, "4 5 6"));
         w.Position->PositionLabels[0]->setText("");
-        w.Sum->SumCheckBoxes.back()->setVisible(true);
+        SumBox(*w.Sum, 36)->setVisible(true);
 
         // What the followers have shown so far, noted as each kind of follower is told.
         const auto onScreen = [&] {
             return QStringList{w.Position->PositionLabels[0]->text(),
-                               w.Sum->SumCheckBoxes.back()->isHidden() ? "sum 36 hidden" : "sum 36 shown",
+                               SumBox(*w.Sum, 36)->isHidden() ? "sum 36 hidden" : "sum 36 shown",
                                w.LabelLotteryName->text(),
                                w.ComboRight->currentText(),
                                QString("page %1").arg(w.Tickets->paging().currentPage),

@@ -22,6 +22,7 @@
 #include "support/mainwindowrun.h"
 #include "support/shownsofar.h"
 #include "support/testprogramfolder.h"
+#include "support/ticketscontrols.h"
 #include "support/unreadablepath.h"
 
 #include <QAccessible>
@@ -148,7 +149,7 @@ private slots:
     void pick3LayoutShowsOnlyTheSumsUpTo27() {
         TestProgramFolder folder;
         ProgramRun run;
-        for (QCheckBox* box : run.window->Sum->SumCheckBoxes) QCOMPARE(box->isHidden(), TagOf(box) > 28);
+        for (QCheckBox* box : SumBoxes(*run.window->Sum)) QCOMPARE(box->isHidden(), TagOf(box) > 28);
     }
 
     // The shipped files alone, as a new user's first start finds them: a real

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <vector>
@@ -53,3 +54,24 @@ inline QPushButton* PanelInputButton(const QObject& panel) { return NamedChild<Q
 // ------------------------------------------------------------ the page chooser "Goto Specify Page"
 
 inline QComboBox* PageBox(const QObject& chooser) { return NamedChild<QComboBox>(chooser, "ComboPage"); }
+
+// ------------------------------------------------------------ the "SUM" page
+
+// The box of the digit sum 0 .. 36.
+inline QCheckBox* SumBox(const QObject& page, int sum) {
+    return NamedChild<QCheckBox>(page, QString("sumChecked%1").arg(sum));
+}
+// The boxes of the sums 0 to 36.
+inline std::vector<QCheckBox*> SumBoxes(const QObject& page) {
+    std::vector<QCheckBox*> boxes;
+    for (int sum = 0; sum <= 36; ++sum) boxes.push_back(SumBox(page, sum));
+    return boxes;
+}
+inline QPushButton* CheckAllSumsButton(const QObject& page) {
+    return NamedChild<QPushButton>(page, "sumchekedRzBitBtn");
+}
+inline QPushButton* ClearAllSumsButton(const QObject& page) {
+    return NamedChild<QPushButton>(page, "sumclearRzBitBtn");
+}
+inline QMenu* PreviousSumsMenu(const QObject& page) { return NamedChild<QMenu>(page, "PopupMenu5"); }
+inline QPlainTextEdit* CombinationsMemo(const QObject& page) { return NamedChild<QPlainTextEdit>(page, "sumRzMemo"); }

@@ -101,7 +101,7 @@ struct ProgramRun {
         window->LoadLotterySettings();
     }
     QString memo() const { return position().MemInfo->toPlainText(); }
-    QString sumMemo() const { return sum().combinationsMemo->toPlainText(); }
+    QString sumMemo() const { return CombinationsMemo(sum())->toPlainText(); }
     void trigger(QMenu* menu, const char* name) const {
         QAction* item = menu->findChild<QAction*>(name);
         QVERIFY2(item, name);
@@ -208,12 +208,12 @@ private slots:
 
         run.window->ApplySelectedNumbers("", "", "2", "3");  // marks the hidden fourth row
         QCOMPARE(run.marked(4), QString("3"));
-        run.sum().SumCheckBoxes[13]->click();
+        SumBox(run.sum(), 13)->click();
         run.position().clearAllButton->click();
         for (const TextList& list : run.position().selectedNumbers()) QVERIFY(list.empty());
         QCOMPARE(run.marked(3), QString());
         QCOMPARE(run.marked(4), QString("3"));  // hidden: keeps its mark
-        QVERIFY(!run.sum().SumCheckBoxes[13]->isChecked());
+        QVERIFY(!SumBox(run.sum(), 13)->isChecked());
         QCOMPARE(run.sumMemo(), QString("Checked SUM Value: \nTotal: 0 Combinations."));
         QCOMPARE(run.memo(), QString("Position 1: \nPosition 2: \nPosition 3: \nTotal: 0 Combinations."));
     }
@@ -362,31 +362,31 @@ private slots:
 
     void theSumPageCountsTheTickedSumsOfTheGame() {
         ProgramRun run;
-        run.sum().SumCheckBoxes[13]->click();
+        SumBox(run.sum(), 13)->click();
         QCOMPARE(run.sumMemo(), QString("Checked SUM Value: 13 \nTotal: 75 Combinations."));
-        run.sum().checkAllButton->click();
+        CheckAllSumsButton(run.sum())->click();
         QVERIFY(run.sumMemo().endsWith("Total: 1000 Combinations."));
-        QVERIFY(!run.sum().SumCheckBoxes[28]->isChecked());  // outside the Pick 3 range
-        run.sum().clearAllButton->click();
+        QVERIFY(!SumBox(run.sum(), 28)->isChecked());  // outside the Pick 3 range
+        ClearAllSumsButton(run.sum())->click();
         QCOMPARE(run.sumMemo(), QString("Checked SUM Value: \nTotal: 0 Combinations."));
 
         // The last drawing, 7 8 9 0, sums to 24 over the lottery's four numbers; the game box counts.
-        run.trigger(run.sum().PopupMenu5, "Least1DrawingsSUMValue1");
+        run.trigger(PreviousSumsMenu(run.sum()), "Least1DrawingsSUMValue1");
         QCOMPARE(run.sumMemo(), QString("Checked SUM Value: 24 \nTotal: 10 Combinations."));
         run.usePick4Game();
-        run.sum().SumCheckBoxes[24]->click();
-        run.trigger(run.sum().PopupMenu5, "Least1DrawingsSUMValue1");
+        SumBox(run.sum(), 24)->click();
+        run.trigger(PreviousSumsMenu(run.sum()), "Least1DrawingsSUMValue1");
         QCOMPARE(run.sumMemo(), QString("Checked SUM Value: 24 \nTotal: 415 Combinations."));
-        run.trigger(run.sum().PopupMenu5, "Least3DrawingsSUMValue1");  // sums 10, 22 and 24
+        run.trigger(PreviousSumsMenu(run.sum()), "Least3DrawingsSUMValue1");  // sums 10, 22 and 24
         QCOMPARE(run.sumMemo(), QString("Checked SUM Value: 10 22 24 \nTotal: 1237 Combinations."));
-        run.sum().clearAllButton->click();
-        run.sum().SumCheckBoxes[18]->click();
+        ClearAllSumsButton(run.sum())->click();
+        SumBox(run.sum(), 18)->click();
         QVERIFY(run.sumMemo().endsWith("Total: 670 Combinations."));
     }
 
     void generatingOnTheSumPageGivesTheTicketsOfTheTickedSums() {
         ProgramRun run;
-        run.sum().SumCheckBoxes[0]->click();
+        SumBox(run.sum(), 0)->click();
         for (int d : {1, 2, 3}) run.tickets().Picker->digitButtons[d]->click();
         run.pages().setCurrentIndex(2);
         run.tickets().Picker->generateButton->click();
@@ -394,8 +394,8 @@ private slots:
         QCOMPARE(run.shown("message"), QStringList{"Total generated: 1 lines!"});
         QCOMPARE(run.tickets().LabelTotal->text(), QString("Total: 1 Tickets."));
 
-        run.sum().SumCheckBoxes[0]->click();
-        run.sum().SumCheckBoxes[13]->click();
+        SumBox(run.sum(), 0)->click();
+        SumBox(run.sum(), 13)->click();
         run.trigger(run.position().PopupMenu1, "TicketsGenerate3");
         QCOMPARE(run.shown("message").last(), QString("Total generated: 75 lines!"));
         QCOMPARE(run.run->data().ticketRows.recordCount(), 75);
