@@ -294,13 +294,11 @@ void MainCommands::bindButtons() {
         {ticketsPage->checkWinningsButton, &MainCommands::BtnOKClick},
         {ticketsPage->formatExportButton, &MainCommands::onFormattedExportClicked},
         {ticketsPage->numbersStatisticsButton, &MainCommands::onNumbersStatisticsClicked},
-        {window_.Position->AssistantButtons[0], &MainCommands::onFirstPositionAssistantClicked},
-        {window_.Position->AssistantButtons[1], &MainCommands::onSecondPositionAssistantClicked},
-        {window_.Position->AssistantButtons[2], &MainCommands::onThirdPositionAssistantClicked},
-        {window_.Position->AssistantButtons[3], &MainCommands::onFourthPositionAssistantClicked},
     };
     for (const auto& [button, handler] : buttons) ConnectGuarded(button, &QPushButton::clicked, this, handler);
     ConnectGuarded(window_.Sum, &SumPage::assistantRequested, this, &MainCommands::onSumAssistantClicked);
+    connect(window_.Position, &PositionPanel::assistantRequested, this,
+            [this](int position) { Guarded([&] { openPositionAssistant(position); }); });
 }
 
 // ------------------------------------------------------------------ lottery, drawings and projects

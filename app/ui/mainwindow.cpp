@@ -471,7 +471,7 @@ void TfrmMaim::showProjectState(const ProjectSettings& s) {
     ComboRight->setCurrentText(QString::fromStdString(s.rightCountValue));
     ComboDrawndataChange();
     generationPages->setCurrentIndex(s.generationPage);
-    Position->randomCountBox->setCurrentIndex(s.randomCountIndex);
+    Position->setRandomCountIndex(s.randomCountIndex);
     // The application's title changes; the window keeps its own caption.
     statusLabel->setText("Tavrin");
     QApplication::setApplicationDisplayName("Tavrin");
@@ -490,7 +490,7 @@ ProjectSettings TfrmMaim::projectStateOnScreen() const {
     s.width = width();
     s.height = height();
     s.generationPage = generationPages->currentIndex();
-    s.randomCountIndex = Position->randomCountBox->currentIndex();
+    s.randomCountIndex = Position->randomCountIndex();
     s.run = Run;
     return s;
 }

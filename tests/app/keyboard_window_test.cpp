@@ -25,6 +25,7 @@
 
 #include "support/shownsofar.h"
 #include "support/tabwalk.h"
+#include "support/ticketscontrols.h"
 #include "windowwalk.h"
 
 #include <QAbstractItemView>
@@ -119,8 +120,8 @@ private slots:
         };
         // Lottery box, picker, positions; filters and filtering; tickets.
         QVERIFY(at(w.ComboDrawndata) < at(w.Tickets->gameBox));
-        QVERIFY(at(w.Tickets->gameBox) < at(w.Position->InputButtons[0]));
-        QVERIFY(at(w.Position->InputButtons[0]) < at(w.Filters->baseFiltersGrid));
+        QVERIFY(at(w.Tickets->gameBox) < at(PositionInputButton(*w.Position, 0)));
+        QVERIFY(at(PositionInputButton(*w.Position, 0)) < at(w.Filters->baseFiltersGrid));
         QVERIFY(at(w.Filters->baseFiltersGrid) < at(w.Commands->printTicketsButton));
         QVERIFY(at(w.Commands->printTicketsButton) < at(w.Tickets->ticketsGrid));
     }

@@ -467,11 +467,11 @@ private slots:
         for (const auto& c : cases) {
             if (std::string(c.what) == "without its filters")
                 QVERIFY(DeleteFileIfExists(r.folder.path() + "Week1/" + kFiltersDatabaseName));
-            w.Position->PositionLabels[0]->setText("");
+            PositionLabel(*w.Position, 0)->setText("");
             w.ComboRight->setCurrentText("OR");  // on screen, never saved
             Dialogs::ScriptPath(QString::fromStdString(c.chosen));
             Trigger(w, "tool:BtnOpen");
-            QCOMPARE(w.Position->PositionLabels[0]->text(), QString(c.shownAgain ? "Positon 1:" : ""));
+            QCOMPARE(PositionLabel(*w.Position, 0)->text(), QString(c.shownAgain ? "Positon 1:" : ""));
             QCOMPARE(w.ComboRight->currentText(), QString(c.shownAgain ? "x" : "OR"));
         }
         QCOMPARE(MainWindowRun::errorBoxes(), 1);  // the missing filters database
@@ -536,8 +536,8 @@ private slots:
         QCOMPARE(r.w().Position->selectedNumbers()[0], (TextList{"7", "0", "1"}));
         QCOMPARE(r.w().Position->selectedNumbers()[1], (TextList{"5"}));
         QCOMPARE(r.w().Position->selectedNumbers()[2], (TextList{"4", "9"}));
-        QVERIFY(r.w().Position->DigitButtons[7]->isSelectedDigit());   // position 1, digit 7
-        QVERIFY(r.w().Position->DigitButtons[15]->isSelectedDigit());  // position 2, digit 5
+        QVERIFY(PositionDigitButton(*r.w().Position, 7)->isSelectedDigit());   // position 1, digit 7
+        QVERIFY(PositionDigitButton(*r.w().Position, 15)->isSelectedDigit());  // position 2, digit 5
         QVERIFY(FindWindow<TPredictionForm>() == nullptr);
     }
 
@@ -589,8 +589,8 @@ private slots:
         // The chosen lottery's project state, with the labels of a lottery load.
         QCOMPARE(w.ComboRight->currentText(), QString("OR"));
         QCOMPARE(r.w().Position->selectedNumbers()[0], (TextList{"5"}));
-        QCOMPARE(w.Position->PositionLabels[0]->text(), QString("Position 1:"));
-        QCOMPARE(w.Position->PositionLabels[2]->text(), QString("Position 3:"));
+        QCOMPARE(PositionLabel(*w.Position, 0)->text(), QString("Position 1:"));
+        QCOMPARE(PositionLabel(*w.Position, 2)->text(), QString("Position 3:"));
         QCOMPARE(MainWindowRun::errorBoxes(), 0);
     }
 
@@ -678,10 +678,10 @@ private slots:
         connect(&shell, &ShellContext::lotteryChanging, &listener,
                 [&] { seen << QString("changing: statistics ") + (OpenStatisticForm() ? "open" : "closed"); });
         connect(&shell, &ShellContext::lotteryChanged, &listener, [&] {
-            seen << "changed: " + w.LabelLotteryName->text() + ", " + w.Position->PositionLabels[0]->text() + " " +
+            seen << "changed: " + w.LabelLotteryName->text() + ", " + PositionLabel(*w.Position, 0)->text() + " " +
                         QString::number(w.ComboDrawndata->count()) + " drawings";
         });
-        w.Position->PositionLabels[0]->setText("");
+        PositionLabel(*w.Position, 0)->setText("");
         r.showTickets(std::vector<std::string>(250, "4 5 6"));
         FileOpenings ticketsFile(r.run->lottery().ticketsFile);
         QVERIFY(ticketsFile.watching());
@@ -703,12 +703,12 @@ private slots:
         // game box, making the lottery current again shows the fourth row and
         // the sums above 27.
         w.Tickets->gameBox->setCurrentIndex(kPick4Game);
-        QVERIFY(w.Position->PositionRows[3]->isHidden());
-        QVERIFY(SumBox(*w.Sum, 36)->isHidden());
+        QVERIFY(PositionRow(*w.Position, 3)->isHidden());
+        QVERIFY(SumTickBox(*w.Sum, 36)->isHidden());
         shell.makeLotteryCurrent();
-        QVERIFY(!w.Position->PositionRows[3]->isHidden());
-        QCOMPARE(w.Position->PositionLabels[3]->text(), QString("Position 4:"));
-        QVERIFY(!SumBox(*w.Sum, 36)->isHidden());
+        QVERIFY(!PositionRow(*w.Position, 3)->isHidden());
+        QCOMPARE(PositionLabel(*w.Position, 3)->text(), QString("Position 4:"));
+        QVERIFY(!SumTickBox(*w.Sum, 36)->isHidden());
         QCOMPARE(r.comboItems(w.ticketTypeBox).last(), QString("Quadruple"));
 
         Trigger(w, "menu:Statistics|ComprehensiveAnalyze1");
@@ -734,13 +734,13 @@ private slots:
         atlantic.folder = r.folder.path() + kAtlantic + "/";
         SaveFiltersToLotteryFolder(r.data().mainConnection, r.data().filtersConnection, atlantic);  // its own filters
         r.showTickets(std::vector<std::string>(250, "4 5 6"));
-        w.Position->PositionLabels[0]->setText("");
-        SumBox(*w.Sum, 36)->setVisible(true);
+        PositionLabel(*w.Position, 0)->setText("");
+        SumTickBox(*w.Sum, 36)->setVisible(true);
 
         // What the followers have shown so far, noted as each kind of follower is told.
         const auto onScreen = [&] {
-            return QStringList{w.Position->PositionLabels[0]->text(),
-                               SumBox(*w.Sum, 36)->isHidden() ? "sum 36 hidden" : "sum 36 shown",
+            return QStringList{PositionLabel(*w.Position, 0)->text(),
+                               SumTickBox(*w.Sum, 36)->isHidden() ? "sum 36 hidden" : "sum 36 shown",
                                w.LabelLotteryName->text(),
                                w.ComboRight->currentText(),
                                QString("page %1").arg(w.Tickets->paging().currentPage),
@@ -795,7 +795,7 @@ private slots:
         Trigger(w, "menu:Statistics|ComprehensiveAnalyze1");
         QVERIFY(OpenStatisticForm());
         w.ComboRight->setCurrentText("AND");  // on screen, never saved
-        w.Position->PositionLabels[0]->setText("");
+        PositionLabel(*w.Position, 0)->setText("");
         const std::string keptFilters = r.folder.path() + kAtlantic + "/" + kFiltersDatabaseName;
         QVERIFY(DeleteFileIfExists(keptFilters));
         told.clear();
@@ -843,7 +843,7 @@ private slots:
         // The project state of the lottery, as its file now holds it.
         QCOMPARE(w.ComboRight->currentText(), QString("x"));
         QCOMPARE(r.w().Position->selectedNumbers()[0], (TextList{"4"}));
-        QCOMPARE(w.Position->PositionLabels[0]->text(), QString("Positon 1:"));
+        QCOMPARE(PositionLabel(*w.Position, 0)->text(), QString("Positon 1:"));
     }
 
     // The drawings editor reached by its controls: when it closes, the list of

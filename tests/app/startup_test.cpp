@@ -106,9 +106,9 @@ private slots:
         QCOMPARE(QApplication::applicationDisplayName(), QString("Tavrin"));
         QCOMPARE(w.windowTitle(), QString("Halvicor"));
         QCOMPARE(w.statusLabel->text(), QString("Tavrin"));
-        QCOMPARE(w.Position->PositionLabels[0]->text(), QString("Positon 1:"));
-        QCOMPARE(w.Position->PositionLabels[2]->text(), QString("Positon 3:"));
-        QVERIFY(w.Position->PositionRows[3]->isHidden());  // "Pick 3 Games" at every start
+        QCOMPARE(PositionLabel(*w.Position, 0)->text(), QString("Positon 1:"));
+        QCOMPARE(PositionLabel(*w.Position, 2)->text(), QString("Positon 3:"));
+        QVERIFY(PositionRow(*w.Position, 3)->isHidden());  // "Pick 3 Games" at every start
         QCOMPARE(w.LabelLotteryName->text(), QString("Lottery  Name: Ohio Midday Pick-3"));
         QCOMPARE(w.ComboDrawndata->count(), 3);
         QCOMPARE(w.ComboDrawndata->currentText(), QString("1/4/2003"));
@@ -149,7 +149,7 @@ private slots:
     void pick3LayoutShowsOnlyTheSumsUpTo27() {
         TestProgramFolder folder;
         ProgramRun run;
-        for (QCheckBox* box : SumBoxes(*run.window->Sum)) QCOMPARE(box->isHidden(), TagOf(box) > 28);
+        for (QCheckBox* box : SumTickBoxes(*run.window->Sum)) QCOMPARE(box->isHidden(), TagOf(box) > 28);
     }
 
     // The shipped files alone, as a new user's first start finds them: a real
@@ -180,7 +180,7 @@ private slots:
         QCOMPARE(lottery.matchCount, 4);
         QCOMPARE(lottery.bonusCount, 1);
         QCOMPARE(lottery.drawingsFile, folder.path() + "Drawings/Delaware_Midday_Pick-4.dat");
-        QCOMPARE(run.window->Position->PositionLabels[0]->text(), QString("Positon 1:"));
+        QCOMPARE(PositionLabel(*run.window->Position, 0)->text(), QString("Positon 1:"));
     }
 
     void withoutAProjectFileTheProjectStateIsNotLoaded() {
@@ -198,7 +198,7 @@ private slots:
         ProgramRun run;
         QCOMPARE(run.errorBoxes(), 2);  // once when connecting, once when the window is shown
         QVERIFY(run.window->isVisible());
-        QCOMPARE(run.window->Position->PositionLabels[0]->text(), QString("Position 1:"));
+        QCOMPARE(PositionLabel(*run.window->Position, 0)->text(), QString("Position 1:"));
         QCOMPARE(QApplication::applicationDisplayName(), QString("Halvicor"));
     }
 
@@ -380,8 +380,8 @@ private slots:
         TfrmMaim& w = *run.window;
         QCOMPARE(w.Position->selectedNumbers()[0], (TextList{"0", "4", "7"}));
         QVERIFY(w.Position->selectedNumbers()[1].empty());
-        QVERIFY(w.Position->DigitButtons[4]->isSelectedDigit());
-        QVERIFY(!w.Position->DigitButtons[1]->isSelectedDigit());
+        QVERIFY(PositionDigitButton(*w.Position, 4)->isSelectedDigit());
+        QVERIFY(!PositionDigitButton(*w.Position, 1)->isSelectedDigit());
         QCOMPARE(w.ComboDrawndata->currentIndex(), 1);
         QCOMPARE(run.lottery().lastDrawnNumbers, (IntList{4, 5, 6}));
         QCOMPARE(w.ComboRight->currentText(), QString("1-2 3"));

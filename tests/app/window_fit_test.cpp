@@ -38,6 +38,7 @@
 #include "support/testprogramfolder.h"
 #include "support/textfits.h"
 #include "support/ticketsbytes.h"
+#include "support/ticketscontrols.h"
 #include "support/windowsizes.h"
 #include "tickets/ui/bonusform.h"
 #include "tickets/ui/gotoform.h"
@@ -152,8 +153,9 @@ private slots:
         QScrollArea* left = PaneOf(w.Tickets->Reduction);
         QVERIFY(left);
         QCOMPARE(left->horizontalScrollBar()->maximum(), 0);
-        for (QWidget* control : std::initializer_list<QWidget*>{w.Tickets->Reduction, w.Tickets->Reduction->wrgLabel,
-                                                                w.Position->MenuButtonOne, w.Filters->MenuButtonTwo}) {
+        for (QWidget* control :
+             std::initializer_list<QWidget*>{w.Tickets->Reduction, w.Tickets->Reduction->wrgLabel,
+                                             NumbersMenuButton(*w.Position), w.Filters->MenuButtonTwo}) {
             QVERIFY2(ShownWhole(*control), qPrintable(control->objectName()));
         }
         const QTabBar* pages = w.Filters->filterPages->tabBar();

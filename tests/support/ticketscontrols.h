@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -58,13 +59,13 @@ inline QComboBox* PageBox(const QObject& chooser) { return NamedChild<QComboBox>
 // ------------------------------------------------------------ the "SUM" page
 
 // The box of the digit sum 0 .. 36.
-inline QCheckBox* SumBox(const QObject& page, int sum) {
+inline QCheckBox* SumTickBox(const QObject& page, int sum) {
     return NamedChild<QCheckBox>(page, QString("sumChecked%1").arg(sum));
 }
 // The boxes of the sums 0 to 36.
-inline std::vector<QCheckBox*> SumBoxes(const QObject& page) {
+inline std::vector<QCheckBox*> SumTickBoxes(const QObject& page) {
     std::vector<QCheckBox*> boxes;
-    for (int sum = 0; sum <= 36; ++sum) boxes.push_back(SumBox(page, sum));
+    for (int sum = 0; sum <= 36; ++sum) boxes.push_back(SumTickBox(page, sum));
     return boxes;
 }
 inline QPushButton* CheckAllSumsButton(const QObject& page) {
@@ -75,3 +76,51 @@ inline QPushButton* ClearAllSumsButton(const QObject& page) {
 }
 inline QMenu* PreviousSumsMenu(const QObject& page) { return NamedChild<QMenu>(page, "PopupMenu5"); }
 inline QPlainTextEdit* CombinationsMemo(const QObject& page) { return NamedChild<QPlainTextEdit>(page, "sumRzMemo"); }
+
+// ------------------------------------------------------------ the position panel
+
+// Rows, labels and pick boxes by row index 0 .. 3 (positions 1 to 4).
+inline QLabel* PositionLabel(const QObject& panel, int row) {
+    return NamedChild<QLabel>(panel, QString("Label%1").arg(row + 1));
+}
+inline QWidget* PositionRow(const QObject& panel, int row) { return PositionLabel(panel, row)->parentWidget(); }
+inline QComboBox* PickBox(const QObject& panel, int row) {
+    return NamedChild<QComboBox>(panel, QString("RzComboBox%1").arg(row + 1));
+}
+inline QPushButton* PositionInputButton(const QObject& panel, int row) {
+    const char* names[] = {"RzButton82", "RzButton42", "RzButton45", "RzButton48"};
+    return NamedChild<QPushButton>(panel, names[row]);
+}
+inline QPushButton* PositionClearButton(const QObject& panel, int row) {
+    const char* names[] = {"RzButton83", "RzButton43", "RzButton46", "RzButton49"};
+    return NamedChild<QPushButton>(panel, names[row]);
+}
+inline QPushButton* PositionAllButton(const QObject& panel, int row) {
+    const char* names[] = {"charRzBitBtn", "RzBitBtn2", "RzBitBtn3", "RzBitBtn4"};
+    return NamedChild<QPushButton>(panel, names[row]);
+}
+// The digit button of Tag index + 1: index 10 x row + digit.
+inline DigitButton* PositionDigitButton(const QObject& panel, int index) {
+    return NamedChild<DigitButton>(panel, QString("RzButton%1").arg(index + 1));
+}
+inline QPushButton* ClearAllPositionsButton(const QObject& panel) {
+    return NamedChild<QPushButton>(panel, "RzButton41");
+}
+inline QPushButton* SelectAllPositionsButton(const QObject& panel) {
+    return NamedChild<QPushButton>(panel, "RzButton51");
+}
+inline QMenu* PicksMenu(const QObject& panel) { return NamedChild<QMenu>(panel, "PopupMenu4"); }
+inline QMenu* NumbersMenu(const QObject& panel) { return NamedChild<QMenu>(panel, "PopupMenu1"); }
+inline QPushButton* NumbersMenuButton(const QObject& panel) { return NamedChild<QPushButton>(panel, "MenuButtonOne"); }
+inline QPlainTextEdit* PositionMemo(const QObject& panel) { return NamedChild<QPlainTextEdit>(panel, "MemInfo"); }
+
+// The random lines of the position panel, laid out on the "Wheel" page of its window.
+inline QComboBox* RandomCountBox(const QWidget& panel) {
+    return NamedChild<QComboBox>(*panel.window(), "randomRzComboBox");
+}
+inline QPushButton* GenerateRandomLinesButton(const QWidget& panel) {
+    return NamedChild<QPushButton>(*panel.window(), "RzButton85");
+}
+inline QListWidget* RandomLinesList(const QWidget& panel) {
+    return NamedChild<QListWidget>(*panel.window(), "randomRzListBox");
+}

@@ -341,7 +341,7 @@ private slots:
         const QStringList rows = run.rows();
         const std::string bytes = run.ticketsBytes();
         const std::string randomLines = ReadWholeFile(run.path(kRandomLinesFile));
-        QListWidget* randomList = run.shell().Position->randomLinesList;
+        QListWidget* randomList = RandomLinesList(*run.shell().Position);
         const int randomRows = randomList->count();
         const std::pair<const char*, std::function<void()>> commands[] = {
             {"Rundown", [&] { run.w().onGenerateClicked(); }},
