@@ -263,7 +263,7 @@ void TfrmMaim::layOutCentralWidget() {
     setCentralWidget(central);
 }
 
-int TfrmMaim::gameIndex() const { return Tickets->gameBox->currentIndex(); }
+int TfrmMaim::gameIndex() const { return Tickets->gameIndex(); }
 
 // ------------------------------------------------------------------ lifecycle
 

@@ -119,11 +119,11 @@ private slots:
             return std::find(walk.entered.begin(), walk.entered.end(), control) - walk.entered.begin();
         };
         // Lottery box, picker, positions; filters and filtering; tickets.
-        QVERIFY(at(w.ComboDrawndata) < at(w.Tickets->gameBox));
-        QVERIFY(at(w.Tickets->gameBox) < at(PositionInputButton(*w.Position, 0)));
+        QVERIFY(at(w.ComboDrawndata) < at(GameBox(*w.Tickets)));
+        QVERIFY(at(GameBox(*w.Tickets)) < at(PositionInputButton(*w.Position, 0)));
         QVERIFY(at(PositionInputButton(*w.Position, 0)) < at(w.Filters->baseFiltersGrid));
         QVERIFY(at(w.Filters->baseFiltersGrid) < at(w.Commands->printTicketsButton));
-        QVERIFY(at(w.Commands->printTicketsButton) < at(w.Tickets->ticketsGrid));
+        QVERIFY(at(w.Commands->printTicketsButton) < at(TicketsGrid(*w.Tickets)));
     }
 
     // The tool bar's buttons come in the order they show between the last
@@ -265,7 +265,7 @@ private slots:
     void theTicketsGridLetsTabOut() {
         CommandsRun r;
         r.showTickets({"1 2 3", "4 5 6", "7 8 9"});
-        QStringList faults = TabFaultsOfGrid(*r.w().Tickets->ticketsGrid);
+        QStringList faults = TabFaultsOfGrid(*TicketsGrid(*r.w().Tickets));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 

@@ -416,7 +416,7 @@ private slots:
         QFETCH(int, game);
         QFETCH(int, filterTag);
         CommandsRun r;
-        r.w().Tickets->gameBox->setCurrentIndex(game);
+        GameBox(*r.w().Tickets)->setCurrentIndex(game);
         int charted = -1;
         WhenModal<TassistantfilterForm>([&](TassistantfilterForm& assistant) {
             charted = assistant.FilterTag;
@@ -443,7 +443,7 @@ private slots:
         Dialogs::ScriptPath(QString::fromStdString(r.folder.path() + "Week1.pr2"));
         Trigger(w, "tool:BtnOpen");
         QCOMPARE(w.ComboRight->currentText(), QString("OR"));
-        QCOMPARE(w.Tickets->LabelTotal->text(), QString("Total: 2 Tickets."));
+        QCOMPARE(TicketsLabel(*w.Tickets)->text(), QString("Total: 2 Tickets."));
         QCOMPARE(r.data().ticketRows.recordCount(), 2);
         QCOMPARE(r.comboItems(w.ComboDrawndata), (QStringList{"1/2/2003", "1/3/2003", "1/4/2003"}));
         QCOMPARE(historyChanges.count(), 1);
@@ -511,15 +511,15 @@ private slots:
                 {FieldValue(condition), FieldValue(id)});
         }
         w.ComboRight->setCurrentText("AND");
-        w.Tickets->Reduction->reductionBox->setEnabled(false);
+        ReductionBox(*w.Tickets)->setEnabled(false);
         WhenModal<TfilterrepForm>([](TfilterrepForm& report) { report.closeButton->click(); });
         Dialogs::ScriptAnswer(true);  // delete the filtered-out tickets
         Trigger(w, "menu:&Filters(&F)|FilteringNow2");
         QCOMPARE(ReadWholeFile(r.run->lottery().ticketsFile), std::string("1k2k3ktwp"));
-        QCOMPARE(w.Tickets->LabelTotal->text(), QString("Total: 1 Tickets."));
-        QCOMPARE(w.Tickets->LabelPage->text(), QString("Total: 1 Pages."));
+        QCOMPARE(TicketsLabel(*w.Tickets)->text(), QString("Total: 1 Tickets."));
+        QCOMPARE(PagesLabel(*w.Tickets)->text(), QString("Total: 1 Pages."));
         QCOMPARE(r.data().ticketRows.recordCount(), 1);
-        QVERIFY(w.Tickets->Reduction->reductionBox->isEnabled());
+        QVERIFY(ReductionBox(*w.Tickets)->isEnabled());
         QCOMPARE(MainWindowRun::errorBoxes(), 0);
     }
 
@@ -702,7 +702,7 @@ private slots:
         // The panels lay themselves out on the signal alone: with Pick 4 in the
         // game box, making the lottery current again shows the fourth row and
         // the sums above 27.
-        w.Tickets->gameBox->setCurrentIndex(kPick4Game);
+        GameBox(*w.Tickets)->setCurrentIndex(kPick4Game);
         QVERIFY(PositionRow(*w.Position, 3)->isHidden());
         QVERIFY(SumTickBox(*w.Sum, 36)->isHidden());
         shell.makeLotteryCurrent();

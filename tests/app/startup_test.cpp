@@ -319,7 +319,7 @@ private slots:
         folder.writeFile("Data/Tickets.Txt", "1k2k3ktw4k5k6kywp");
         w.ReloadTicketsView();
         QCOMPARE(w.Tickets->paging(), (TicketsPaging{.currentPage = 1, .totalPages = 1, .ticketCount = 2}));
-        QCOMPARE(w.Tickets->LabelTotal->text(), QString("Total: 2 Tickets."));
+        QCOMPARE(TicketsLabel(*w.Tickets)->text(), QString("Total: 2 Tickets."));
         QCOMPARE(run.data().ticketRows.recordCount(), 2);
     }
 
@@ -385,8 +385,8 @@ private slots:
         QCOMPARE(w.ComboDrawndata->currentIndex(), 1);
         QCOMPARE(run.lottery().lastDrawnNumbers, (IntList{4, 5, 6}));
         QCOMPARE(w.ComboRight->currentText(), QString("1-2 3"));
-        QCOMPARE(w.Tickets->LabelPage->text(), QString("Total: 3 Pages."));
-        QCOMPARE(w.Tickets->LabelTotal->text(), QString("Total: 250 Tickets."));
+        QCOMPARE(PagesLabel(*w.Tickets)->text(), QString("Total: 3 Pages."));
+        QCOMPARE(TicketsLabel(*w.Tickets)->text(), QString("Total: 250 Tickets."));
         QCOMPARE(run.window->Tickets->paging().currentPage, 2);
         QCOMPARE(w.generationPages->currentIndex(), 2);
         QCOMPARE(w.Links.Websiteurl, std::string("http://example.org"));
@@ -434,10 +434,10 @@ private slots:
             {
                 ProgramRun run;
                 TfrmMaim& w = *run.window;
-                QVERIFY2(w.Tickets->LabelPage->text() == QString("Total: %1 Pages.").arg(c.pages), name);
-                QVERIFY2(w.Tickets->LabelTotal->text() == QString("Total: %1 Tickets.").arg(c.count), name);
+                QVERIFY2(PagesLabel(*w.Tickets)->text() == QString("Total: %1 Pages.").arg(c.pages), name);
+                QVERIFY2(TicketsLabel(*w.Tickets)->text() == QString("Total: %1 Tickets.").arg(c.count), name);
                 QVERIFY2(w.Tickets->paging() == (TicketsPaging{c.page, c.pages, c.count}), name);
-                QVERIFY2(w.Tickets->ticketsGrid->toolTip() == QString("Current Page: %1").arg(c.page), name);
+                QVERIFY2(TicketsGrid(*w.Tickets)->toolTip() == QString("Current Page: %1").arg(c.page), name);
                 Dataset& shown = run.data().ticketRows;
                 QVERIFY2(shown.active() && shown.recordCount() == c.rows, name);
                 if (c.rows) {
@@ -475,8 +475,8 @@ private slots:
             view.ticketCount = 2999999999LL;
             view.pageLoaded = true;
             w.Tickets->takeTicketsView(view);
-            QCOMPARE(w.Tickets->LabelTotal->text(), QString("Total: 2999999999 Tickets."));
-            QCOMPARE(w.Tickets->LabelPage->text(), QString("Total: 30000000 Pages."));
+            QCOMPARE(TicketsLabel(*w.Tickets)->text(), QString("Total: 2999999999 Tickets."));
+            QCOMPARE(PagesLabel(*w.Tickets)->text(), QString("Total: 30000000 Pages."));
             w.SaveProjectSettings();
             w.close();
         }

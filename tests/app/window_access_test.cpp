@@ -420,7 +420,7 @@ private slots:
                               .arg(bool(state.checked));
             }
         };
-        for (DigitButton* digit : {PositionDigitButton(*w.Position, 4), w.Tickets->Picker->digitButtons[4]}) {
+        for (DigitButton* digit : {PositionDigitButton(*w.Position, 4), PickerDigitButton(*w.Tickets, 4)}) {
             for (int click = 0; click < 2; ++click) {
                 expect(digit->objectName(), Spoken(digit), digit->isSelectedDigit());
                 digit->click();

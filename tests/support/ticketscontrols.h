@@ -11,7 +11,9 @@
 #include <QPushButton>
 #include <vector>
 
+#include "platform/ui/datasetmodel.h"
 #include "platform/ui/widgets.h"
+#include "tickets/ui/ticketspanel.h"
 
 #include "support/namedchild.h"
 
@@ -44,9 +46,7 @@ inline DigitButton* NumberButton(const QObject& panel, int number) {
 }
 // The buttons of the numbers 0 to 79, in Tag order.
 inline std::vector<DigitButton*> NumberButtons(const QObject& panel) {
-    std::vector<DigitButton*> buttons;
-    for (int number = 0; number < 80; ++number) buttons.push_back(NumberButton(panel, number));
-    return buttons;
+    return NumberedChildren<DigitButton>(panel, "RzButton%1", 1, 80);
 }
 inline QLineEdit* ChosenNumbersEdit(const QObject& panel) { return NamedChild<QLineEdit>(panel, "RzEditSel"); }
 inline QPushButton* PanelRandomButton(const QObject& panel) { return NamedChild<QPushButton>(panel, "RzButton81"); }
@@ -64,9 +64,7 @@ inline QCheckBox* SumTickBox(const QObject& page, int sum) {
 }
 // The boxes of the sums 0 to 36.
 inline std::vector<QCheckBox*> SumTickBoxes(const QObject& page) {
-    std::vector<QCheckBox*> boxes;
-    for (int sum = 0; sum <= 36; ++sum) boxes.push_back(SumTickBox(page, sum));
-    return boxes;
+    return NumberedChildren<QCheckBox>(page, "sumChecked%1", 0, 36);
 }
 inline QPushButton* CheckAllSumsButton(const QObject& page) {
     return NamedChild<QPushButton>(page, "sumchekedRzBitBtn");
@@ -123,4 +121,72 @@ inline QPushButton* GenerateRandomLinesButton(const QWidget& panel) {
 }
 inline QListWidget* RandomLinesList(const QWidget& panel) {
     return NamedChild<QListWidget>(*panel.window(), "randomRzListBox");
+}
+
+// ------------------------------------------------------------ the tickets panel of the main window
+
+// The one-line picker with the game box and the reduction box.
+inline QComboBox* GameBox(const TicketsPanel& panel) {
+    return NamedChild<QComboBox>(*panel.pickerArea(), "ballsRzComboBox");
+}
+inline DigitButton* PickerDigitButton(const TicketsPanel& panel, int digit) {
+    return NamedChild<DigitButton>(*panel.pickerArea(), QString("RzButtonOL_%1").arg(digit));
+}
+inline std::vector<DigitButton*> PickerDigitButtons(const TicketsPanel& panel) {
+    return NumberedChildren<DigitButton>(*panel.pickerArea(), "RzButtonOL_%1", 0, 9);
+}
+inline QPushButton* PickerClearButton(const TicketsPanel& panel) {
+    return NamedChild<QPushButton>(*panel.pickerArea(), "RzButton61");
+}
+inline QPushButton* RundownButton(const TicketsPanel& panel) {
+    return NamedChild<QPushButton>(*panel.pickerArea(), "BitBtnBuild");
+}
+inline QPlainTextEdit* PickedMemo(const TicketsPanel& panel) {
+    return NamedChild<QPlainTextEdit>(*panel.pickerArea(), "MemInfoBOX");
+}
+inline QComboBox* RundownKindBox(const TicketsPanel& panel) {
+    return NamedChild<QComboBox>(*panel.pickerArea(), "RzComboBox6");
+}
+inline QComboBox* ReductionBox(const TicketsPanel& panel) {
+    return NamedChild<QComboBox>(*panel.pickerArea(), "wrgRzComboBox");
+}
+inline QLabel* WrgLabel(const TicketsPanel& panel) { return NamedChild<QLabel>(*panel.pickerArea(), "wrgLabel"); }
+
+// "Clear" and "All" of the "Wheel" page.
+inline QPushButton* WheelClearButton(const TicketsPanel& panel) {
+    return NamedChild<QPushButton>(*panel.wheelRow(), "RzButton44");
+}
+inline QPushButton* WheelAllButton(const TicketsPanel& panel) {
+    return NamedChild<QPushButton>(*panel.wheelRow(), "RzBitBtn18");
+}
+
+// The counters, the tickets grid, its "Menu" and list menu, and the buttons below it.
+inline QLabel* PagesLabel(const TicketsPanel& panel) { return NamedChild<QLabel>(*panel.ticketsArea(), "LabelPage"); }
+inline QLabel* TicketsLabel(const TicketsPanel& panel) {
+    return NamedChild<QLabel>(*panel.ticketsArea(), "LabelTotal");
+}
+inline DataGrid* TicketsGrid(const TicketsPanel& panel) {
+    return NamedChild<DataGrid>(*panel.ticketsArea(), "DBGridEhTickets");
+}
+inline QPushButton* ListMenuButton(const TicketsPanel& panel) {
+    return NamedChild<QPushButton>(*panel.ticketsArea(), "MenuButtonThree");
+}
+inline QMenu* ListMenu(const TicketsPanel& panel) {
+    return NamedChild<QMenu>(*panel.ticketsArea()->window(), "PopupMenu3");
+}
+inline QPushButton* TicketsBarButton(const TicketsPanel& panel, const char* objectName) {
+    return NamedChild<QPushButton>(*panel.ticketsArea(), objectName);
+}
+inline QPushButton* PriorPageButton(const TicketsPanel& panel) { return TicketsBarButton(panel, "BitBtnPrior"); }
+inline QPushButton* NextPageButton(const TicketsPanel& panel) { return TicketsBarButton(panel, "BitBtnNext"); }
+inline QPushButton* SaveTextButton(const TicketsPanel& panel) { return TicketsBarButton(panel, "BitBtnSaveTxt"); }
+inline QPushButton* LoadTextButton(const TicketsPanel& panel) { return TicketsBarButton(panel, "BitBtnLoadTxt"); }
+inline QPushButton* DeleteXTagButton(const TicketsPanel& panel) { return TicketsBarButton(panel, "RzBitBtn14"); }
+inline QPushButton* ClearTicketsButton(const TicketsPanel& panel) {
+    return TicketsBarButton(panel, "BitBtnClearTickets");
+}
+// The items of "Load Drawings...", "Last 10 Drawings" to "All Drawings".
+inline std::vector<QAction*> PastDrawingsItems(const TicketsPanel& panel) {
+    const QList<QAction*> items = NamedChild<QMenu>(*ListMenu(panel), "LoadDrawings1")->actions();
+    return {items.begin(), items.end()};
 }

@@ -70,7 +70,7 @@ struct ProgramRun {
     const Lottery& lottery() const { return run->lottery(); }
     // The numbers chosen for a position (1 to 4) and those of the one-line picker.
     const TextList& selected(size_t row) const { return position().selectedNumbers()[row - 1]; }
-    const TextList& picked() const { return tickets().Picker->picked(); }
+    const TextList& picked() const { return tickets().pickedDigits(); }
 
     PositionPanel& position() const { return *window->Position; }
     SumPage& sum() const { return *window->Sum; }
@@ -97,7 +97,7 @@ struct ProgramRun {
         emit box->activated(box->currentIndex());
     }
     void usePick4Game() const {
-        tickets().gameBox->setCurrentIndex(1);
+        GameBox(tickets())->setCurrentIndex(1);
         window->LoadLotterySettings();
     }
     QString memo() const { return PositionMemo(position())->toPlainText(); }
@@ -196,7 +196,7 @@ private slots:
     void fixedPicksReplaceTheRowAndClearAllLeavesHiddenMarks() {
         ProgramRun run;
         run.click(3, {0, 2});
-        run.tickets().Picker->digitButtons[6]->click();
+        PickerDigitButton(run.tickets(), 6)->click();
         run.choosePick(3, "Odd");
         QCOMPARE(run.marked(3), QString("1,3,5,7,9"));
         QCOMPARE(run.selected(3), Texts({"1", "3", "5", "7", "9"}));
@@ -270,7 +270,7 @@ private slots:
         QCOMPARE(run.shown("error"), QStringList());
 
         // Row 1's "Input" (and the menu item) clears the one-line picker as well.
-        run.tickets().Picker->digitButtons[4]->click();
+        PickerDigitButton(run.tickets(), 4)->click();
         run.click(1, {8});
         Answer({"4 12"});
         run.trigger(NumbersMenu(run.position()), "Input1");
@@ -306,7 +306,7 @@ private slots:
         run.trigger(NumbersMenu(run.position()), "CopySelected2");  // a lottery of four numbers: four lines
         QCOMPARE(QApplication::clipboard()->text(), QString("1 3 5 \r\n2 \r\n\r\n12 \r\n"));
 
-        run.tickets().Picker->digitButtons[3]->click();
+        PickerDigitButton(run.tickets(), 3)->click();
         run.folder.writeFile("two.Num", "4 6\r\n7\r\n");
         Dialogs::ScriptPath(QString::fromStdString(run.path("two.Num")));
         run.trigger(NumbersMenu(run.position()), "LoadSelectedNumbers1");
@@ -387,12 +387,12 @@ private slots:
     void generatingOnTheSumPageGivesTheTicketsOfTheTickedSums() {
         ProgramRun run;
         SumTickBox(run.sum(), 0)->click();
-        for (int d : {1, 2, 3}) run.tickets().Picker->digitButtons[d]->click();
+        for (int d : {1, 2, 3}) PickerDigitButton(run.tickets(), d)->click();
         run.pages().setCurrentIndex(2);
-        run.tickets().Picker->generateButton->click();
+        RundownButton(run.tickets())->click();
         QCOMPARE(ReadWholeFile(run.lottery().ticketsFile), std::string("0k0k0ktwp"));
         QCOMPARE(run.shown("message"), QStringList{"Total generated: 1 lines!"});
-        QCOMPARE(run.tickets().LabelTotal->text(), QString("Total: 1 Tickets."));
+        QCOMPARE(TicketsLabel(run.tickets())->text(), QString("Total: 1 Tickets."));
 
         SumTickBox(run.sum(), 0)->click();
         SumTickBox(run.sum(), 13)->click();
@@ -401,13 +401,13 @@ private slots:
         QCOMPARE(run.run->data().ticketRows.recordCount(), 75);
 
         run.pages().setCurrentIndex(0);  // the rundown again
-        run.tickets().Picker->generateButton->click();
+        RundownButton(run.tickets())->click();
         QCOMPARE(run.shown("message").last(), QString("Total generated: 9 lines!"));
 
         // A missing combination list stops the generation with its error.
         run.folder.removeFile("Data/1000.Txt");
         run.pages().setCurrentIndex(2);
-        run.tickets().Picker->generateButton->click();
+        RundownButton(run.tickets())->click();
         QCOMPARE(run.shown("error").size(), 1);
         QCOMPARE(run.shown("message").last(), QString("Total generated: 9 lines!"));
     }
@@ -445,7 +445,7 @@ private slots:
         for (int page : {1, 2, 0}) {
             run.pages().setCurrentIndex(page);
             QCOMPARE(typeBox->isHidden(), page != 0);
-            QCOMPARE(run.tickets().Picker->generateButton->text(), QString("Generate Tickets >>"));
+            QCOMPARE(RundownButton(run.tickets())->text(), QString("Generate Tickets >>"));
         }
     }
 

@@ -74,10 +74,10 @@ struct Setup {
 QStringList Shown(const QString& kind) { return ShownTexts(kind); }
 
 // Runs `inDialog` on a dialog once the command has shown it modally.
-template <class Form>
-void WhenShown(std::function<void(Form&)> inDialog) {
+template <class Dialog>
+void WhenShown(std::function<void(Dialog&)> inDialog) {
     QTimer::singleShot(0, [inDialog] {
-        Form* form = FindWindow<Form>();
+        Dialog* form = FindWindow<Dialog>();
         QVERIFY(form);
         QVERIFY(form->isModal());
         inDialog(*form);
