@@ -10,7 +10,6 @@
 
 #include "bench/windowbenchmain.h"
 #include "bench/yardstick.h"
-#include "tickets/ticketsview.h"
 #include "tickets/ui/gotoform.h"
 
 #include <QAbstractItemView>
@@ -50,15 +49,16 @@ void ChooseTheLastPage(int pages) {
     chooser.ListPages(pages, pages / 2);
     chooser.show();
     QCoreApplication::processEvents();
-    chooser.ComboPage->showPopup();
+    auto* pageBox = chooser.findChild<QComboBox*>("ComboPage");
+    pageBox->showPopup();
     QCoreApplication::processEvents();
-    QAbstractItemView* list = chooser.ComboPage->view();
+    QAbstractItemView* list = pageBox->view();
     QTest::keyClick(list, Qt::Key_End);
     QTest::keyClick(list, Qt::Key_Return);
     QCoreApplication::processEvents();
-    QTest::keyClick(chooser.ComboPage, Qt::Key_Return);
+    QTest::keyClick(pageBox, Qt::Key_Return);
     QCoreApplication::processEvents();
-    const int chosen = PageFromChooserText(chooser.ComboPage->currentText().toStdString());
+    const int chosen = chooser.chosenPage();
     if (!chooser.OkPressed || chosen != pages) throw std::runtime_error("the last page was not chosen");
     benchmark::DoNotOptimize(chosen);
 }

@@ -19,7 +19,6 @@
 #include "tickets/ui/numberselectioncommands.h"
 #include "tickets/ui/positionpanel.h"
 #include "tickets/ui/sumpage.h"
-#include "tickets/ui/ticketspagebars.h"
 #include "tickets/ui/ticketspanel.h"
 
 #include <QAction>
@@ -211,7 +210,7 @@ void MainCommands::makeFiltering() {
         if (state == DatasetState::Edit || state == DatasetState::Insert) data.filterRows.post();
     };
     host.reloadTicketsView = [this] { window_.Tickets->reloadTicketsView(false); };
-    host.deleteFilteredOutTickets = [this] { window_.Tickets->DeleteTagX1Click(); };
+    host.deleteFilteredOutTickets = [this] { window_.Tickets->deleteFilteredOutTickets(); };
     host.enableReduction = [this] { window_.Tickets->enableReduction(); };
     Filtering = new FilteringPanel(nullptr, data, *filterrepForm, std::move(host));
 }
@@ -284,23 +283,21 @@ void MainCommands::bindToolBar() {
 }
 
 void MainCommands::bindButtons() {
-    const TicketsBottomBar* ticketsPage = window_.Tickets->TicketsBottom;
     const std::pair<QPushButton*, Handler> buttons[] = {
         {editDrawingsButton, &MainCommands::onEditDrawingsClicked},
         {playOnlineButton, &MainCommands::onPlayOnlineClicked},
         {printTicketsButton, &MainCommands::onPrintTicketsClicked},
         {checkWinningButton, &MainCommands::onPrintTicketsClicked},
-        {ticketsPage->printButton, &MainCommands::onPrintTicketsClicked},
-        {ticketsPage->checkWinningsButton, &MainCommands::BtnOKClick},
-        {ticketsPage->formatExportButton, &MainCommands::onFormattedExportClicked},
-        {ticketsPage->numbersStatisticsButton, &MainCommands::onNumbersStatisticsClicked},
-        {window_.Position->AssistantButtons[0], &MainCommands::onFirstPositionAssistantClicked},
-        {window_.Position->AssistantButtons[1], &MainCommands::onSecondPositionAssistantClicked},
-        {window_.Position->AssistantButtons[2], &MainCommands::onThirdPositionAssistantClicked},
-        {window_.Position->AssistantButtons[3], &MainCommands::onFourthPositionAssistantClicked},
-        {window_.Sum->assistantButton, &MainCommands::onSumAssistantClicked},
     };
     for (const auto& [button, handler] : buttons) ConnectGuarded(button, &QPushButton::clicked, this, handler);
+    const TicketsPanel* tickets = window_.Tickets;
+    ConnectGuarded(tickets, &TicketsPanel::printRequested, this, &MainCommands::onPrintTicketsClicked);
+    ConnectGuarded(tickets, &TicketsPanel::checkWinningsRequested, this, &MainCommands::BtnOKClick);
+    ConnectGuarded(tickets, &TicketsPanel::formattedExportRequested, this, &MainCommands::onFormattedExportClicked);
+    ConnectGuarded(tickets, &TicketsPanel::numbersStatisticsRequested, this, &MainCommands::onNumbersStatisticsClicked);
+    ConnectGuarded(window_.Sum, &SumPage::assistantRequested, this, &MainCommands::onSumAssistantClicked);
+    connect(window_.Position, &PositionPanel::assistantRequested, this,
+            [this](int position) { Guarded([&] { openPositionAssistant(position); }); });
 }
 
 // ------------------------------------------------------------------ lottery, drawings and projects
@@ -355,7 +352,7 @@ void MainCommands::LoadFilters1Click() { LoadFilterSetCommand(&window_, window_.
 
 // The game box, not the lottery's matchCount, says which digit a row stands for.
 void MainCommands::openPositionAssistant(int position) {
-    const bool pick4Game = window_.Tickets->gameBox->currentIndex() == kPick4Game;
+    const bool pick4Game = window_.Tickets->gameIndex() == kPick4Game;
     OpenAssistantForPosition(&window_, position, pick4Game, EditorContextOf(window_.context()));
 }
 

@@ -264,7 +264,7 @@ void TfrmMaim::layOutCentralWidget() {
     setCentralWidget(central);
 }
 
-int TfrmMaim::gameIndex() const { return Tickets->gameBox->currentIndex(); }
+int TfrmMaim::gameIndex() const { return Tickets->gameIndex(); }
 
 // ------------------------------------------------------------------ lifecycle
 
@@ -472,7 +472,7 @@ void TfrmMaim::showProjectState(const ProjectSettings& s) {
     filteringPanel_->showLogicalCondition(QString::fromStdString(s.rightCountValue));
     ComboDrawndataChange();
     generationPages->setCurrentIndex(s.generationPage);
-    Position->randomCountBox->setCurrentIndex(s.randomCountIndex);
+    Position->setRandomCountIndex(s.randomCountIndex);
     // The application's title changes; the window keeps its own caption.
     statusLabel->setText("Tavrin");
     QApplication::setApplicationDisplayName("Tavrin");
@@ -491,7 +491,7 @@ ProjectSettings TfrmMaim::projectStateOnScreen() const {
     s.width = width();
     s.height = height();
     s.generationPage = generationPages->currentIndex();
-    s.randomCountIndex = Position->randomCountBox->currentIndex();
+    s.randomCountIndex = Position->randomCountIndex();
     s.run = Run;
     return s;
 }

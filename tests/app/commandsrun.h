@@ -11,6 +11,7 @@
 #include "support/localhttpserver.h"
 #include "support/mainwindowrun.h"
 #include "support/testprogramfolder.h"
+#include "support/ticketscontrols.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -108,10 +109,10 @@ struct CommandsRun {
     }
     // The counters, the page on show and the first ticket's ID in the grid.
     void expectTicketsView(int pages, int tickets, int page, const QString& firstId) {
-        QCOMPARE(w().Tickets->LabelPage->text(), QString("Total: %1 Pages.").arg(pages));
-        QCOMPARE(w().Tickets->LabelTotal->text(), QString("Total: %1 Tickets.").arg(tickets));
+        QCOMPARE(PagesLabel(*w().Tickets)->text(), QString("Total: %1 Pages.").arg(pages));
+        QCOMPARE(TicketsLabel(*w().Tickets)->text(), QString("Total: %1 Tickets.").arg(tickets));
         QCOMPARE(w().Tickets->paging(), (TicketsPaging{page, pages, tickets}));
-        QCOMPARE(w().Tickets->ticketsGrid->toolTip(), QString("Current Page: %1").arg(page));
+        QCOMPARE(TicketsGrid(*w().Tickets)->toolTip(), QString("Current Page: %1").arg(page));
         Dataset& shown = data().ticketRows;
         QVERIFY(shown.active() && shown.recordCount() > 0);
         shown.first();

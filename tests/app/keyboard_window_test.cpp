@@ -25,6 +25,7 @@
 
 #include "support/shownsofar.h"
 #include "support/tabwalk.h"
+#include "support/ticketscontrols.h"
 #include "windowwalk.h"
 
 #include <QAbstractItemView>
@@ -118,11 +119,11 @@ private slots:
             return std::find(walk.entered.begin(), walk.entered.end(), control) - walk.entered.begin();
         };
         // Lottery box, picker, positions; filters and filtering; tickets.
-        QVERIFY(at(w.ComboDrawndata) < at(w.Tickets->gameBox));
-        QVERIFY(at(w.Tickets->gameBox) < at(w.Position->InputButtons[0]));
-        QVERIFY(at(w.Position->InputButtons[0]) < at(w.Filters->baseFiltersGrid));
+        QVERIFY(at(w.ComboDrawndata) < at(GameBox(*w.Tickets)));
+        QVERIFY(at(GameBox(*w.Tickets)) < at(PositionInputButton(*w.Position, 0)));
+        QVERIFY(at(PositionInputButton(*w.Position, 0)) < at(w.Filters->baseFiltersGrid));
         QVERIFY(at(w.Filters->baseFiltersGrid) < at(w.Commands->printTicketsButton));
-        QVERIFY(at(w.Commands->printTicketsButton) < at(w.Tickets->ticketsGrid));
+        QVERIFY(at(w.Commands->printTicketsButton) < at(TicketsGrid(*w.Tickets)));
     }
 
     // The tool bar's buttons come in the order they show between the last
@@ -264,7 +265,7 @@ private slots:
     void theTicketsGridLetsTabOut() {
         CommandsRun r;
         r.showTickets({"1 2 3", "4 5 6", "7 8 9"});
-        QStringList faults = TabFaultsOfGrid(*r.w().Tickets->ticketsGrid);
+        QStringList faults = TabFaultsOfGrid(*TicketsGrid(*r.w().Tickets));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
@@ -483,7 +484,7 @@ private:
             return creation->onOkClicked();
         }
         if (auto* input = qobject_cast<TrandomForm*>(&window)) {
-            input->Edit1->setText("x");
+            input->setAnswer("x");
             return input->onOkClicked();
         }
         if (auto* items = qobject_cast<Tadv1Form*>(&window)) return items->onAddItemClicked();

@@ -40,6 +40,7 @@
 #include "support/namedchild.h"
 #include "support/shownsofar.h"
 #include "support/testprogramfolder.h"
+#include "support/ticketscontrols.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -417,7 +418,7 @@ private slots:
         QFETCH(int, game);
         QFETCH(int, filterTag);
         CommandsRun r;
-        r.w().Tickets->gameBox->setCurrentIndex(game);
+        GameBox(*r.w().Tickets)->setCurrentIndex(game);
         int charted = -1;
         WhenModal<TassistantfilterForm>([&](TassistantfilterForm& assistant) {
             charted = assistant.FilterTag;
@@ -444,7 +445,7 @@ private slots:
         Dialogs::ScriptPath(QString::fromStdString(r.folder.path() + "Week1.pr2"));
         Trigger(w, "tool:BtnOpen");
         QCOMPARE(Named<QComboBox>(*w.Commands->Filtering, "ComboRight")->currentText(), QString("OR"));
-        QCOMPARE(w.Tickets->LabelTotal->text(), QString("Total: 2 Tickets."));
+        QCOMPARE(TicketsLabel(*w.Tickets)->text(), QString("Total: 2 Tickets."));
         QCOMPARE(r.data().ticketRows.recordCount(), 2);
         QCOMPARE(r.comboItems(w.ComboDrawndata), (QStringList{"1/2/2003", "1/3/2003", "1/4/2003"}));
         QCOMPARE(historyChanges.count(), 1);
@@ -468,11 +469,11 @@ private slots:
         for (const auto& c : cases) {
             if (std::string(c.what) == "without its filters")
                 QVERIFY(DeleteFileIfExists(r.folder.path() + "Week1/" + kFiltersDatabaseName));
-            w.Position->PositionLabels[0]->setText("");
+            PositionLabel(*w.Position, 0)->setText("");
             Named<QComboBox>(*w.Commands->Filtering, "ComboRight")->setCurrentText("OR");  // on screen, never saved
             Dialogs::ScriptPath(QString::fromStdString(c.chosen));
             Trigger(w, "tool:BtnOpen");
-            QCOMPARE(w.Position->PositionLabels[0]->text(), QString(c.shownAgain ? "Positon 1:" : ""));
+            QCOMPARE(PositionLabel(*w.Position, 0)->text(), QString(c.shownAgain ? "Positon 1:" : ""));
             QCOMPARE(Named<QComboBox>(*w.Commands->Filtering, "ComboRight")->currentText(),
                      QString(c.shownAgain ? "x" : "OR"));
         }
@@ -513,15 +514,15 @@ private slots:
                 {FieldValue(condition), FieldValue(id)});
         }
         Named<QComboBox>(*w.Commands->Filtering, "ComboRight")->setCurrentText("AND");
-        w.Tickets->Reduction->reductionBox->setEnabled(false);
+        ReductionBox(*w.Tickets)->setEnabled(false);
         WhenModal<TfilterrepForm>([](TfilterrepForm& report) { Named<QPushButton>(report, "BitBtnCnacel")->click(); });
         Dialogs::ScriptAnswer(true);  // delete the filtered-out tickets
         Trigger(w, "menu:&Filters(&F)|FilteringNow2");
         QCOMPARE(ReadWholeFile(r.run->lottery().ticketsFile), std::string("1k2k3ktwp"));
-        QCOMPARE(w.Tickets->LabelTotal->text(), QString("Total: 1 Tickets."));
-        QCOMPARE(w.Tickets->LabelPage->text(), QString("Total: 1 Pages."));
+        QCOMPARE(TicketsLabel(*w.Tickets)->text(), QString("Total: 1 Tickets."));
+        QCOMPARE(PagesLabel(*w.Tickets)->text(), QString("Total: 1 Pages."));
         QCOMPARE(r.data().ticketRows.recordCount(), 1);
-        QVERIFY(w.Tickets->Reduction->reductionBox->isEnabled());
+        QVERIFY(ReductionBox(*w.Tickets)->isEnabled());
         QCOMPARE(MainWindowRun::errorBoxes(), 0);
     }
 
@@ -538,8 +539,8 @@ private slots:
         QCOMPARE(r.w().Position->selectedNumbers()[0], (TextList{"7", "0", "1"}));
         QCOMPARE(r.w().Position->selectedNumbers()[1], (TextList{"5"}));
         QCOMPARE(r.w().Position->selectedNumbers()[2], (TextList{"4", "9"}));
-        QVERIFY(r.w().Position->DigitButtons[7]->isSelectedDigit());   // position 1, digit 7
-        QVERIFY(r.w().Position->DigitButtons[15]->isSelectedDigit());  // position 2, digit 5
+        QVERIFY(PositionDigitButton(*r.w().Position, 7)->isSelectedDigit());   // position 1, digit 7
+        QVERIFY(PositionDigitButton(*r.w().Position, 15)->isSelectedDigit());  // position 2, digit 5
         QVERIFY(FindWindow<TPredictionForm>() == nullptr);
     }
 
@@ -591,8 +592,8 @@ private slots:
         // The chosen lottery's project state, with the labels of a lottery load.
         QCOMPARE(Named<QComboBox>(*w.Commands->Filtering, "ComboRight")->currentText(), QString("OR"));
         QCOMPARE(r.w().Position->selectedNumbers()[0], (TextList{"5"}));
-        QCOMPARE(w.Position->PositionLabels[0]->text(), QString("Position 1:"));
-        QCOMPARE(w.Position->PositionLabels[2]->text(), QString("Position 3:"));
+        QCOMPARE(PositionLabel(*w.Position, 0)->text(), QString("Position 1:"));
+        QCOMPARE(PositionLabel(*w.Position, 2)->text(), QString("Position 3:"));
         QCOMPARE(MainWindowRun::errorBoxes(), 0);
     }
 
@@ -680,10 +681,10 @@ private slots:
         connect(&shell, &ShellContext::lotteryChanging, &listener,
                 [&] { seen << QString("changing: statistics ") + (OpenStatisticForm() ? "open" : "closed"); });
         connect(&shell, &ShellContext::lotteryChanged, &listener, [&] {
-            seen << "changed: " + w.LabelLotteryName->text() + ", " + w.Position->PositionLabels[0]->text() + " " +
+            seen << "changed: " + w.LabelLotteryName->text() + ", " + PositionLabel(*w.Position, 0)->text() + " " +
                         QString::number(w.ComboDrawndata->count()) + " drawings";
         });
-        w.Position->PositionLabels[0]->setText("");
+        PositionLabel(*w.Position, 0)->setText("");
         r.showTickets(std::vector<std::string>(250, "4 5 6"));
         FileOpenings ticketsFile(r.run->lottery().ticketsFile);
         QVERIFY(ticketsFile.watching());
@@ -704,13 +705,13 @@ private slots:
         // The panels lay themselves out on the signal alone: with Pick 4 in the
         // game box, making the lottery current again shows the fourth row and
         // the sums above 27.
-        w.Tickets->gameBox->setCurrentIndex(kPick4Game);
-        QVERIFY(w.Position->PositionRows[3]->isHidden());
-        QVERIFY(w.Sum->SumCheckBoxes.back()->isHidden());
+        GameBox(*w.Tickets)->setCurrentIndex(kPick4Game);
+        QVERIFY(PositionRow(*w.Position, 3)->isHidden());
+        QVERIFY(SumTickBox(*w.Sum, 36)->isHidden());
         shell.makeLotteryCurrent();
-        QVERIFY(!w.Position->PositionRows[3]->isHidden());
-        QCOMPARE(w.Position->PositionLabels[3]->text(), QString("Position 4:"));
-        QVERIFY(!w.Sum->SumCheckBoxes.back()->isHidden());
+        QVERIFY(!PositionRow(*w.Position, 3)->isHidden());
+        QCOMPARE(PositionLabel(*w.Position, 3)->text(), QString("Position 4:"));
+        QVERIFY(!SumTickBox(*w.Sum, 36)->isHidden());
         QCOMPARE(r.comboItems(w.ticketTypeBox).last(), QString("Quadruple"));
 
         Trigger(w, "menu:Statistics|ComprehensiveAnalyze1");
@@ -736,13 +737,13 @@ private slots:
         atlantic.folder = r.folder.path() + kAtlantic + "/";
         SaveFiltersToLotteryFolder(r.data().mainConnection, r.data().filtersConnection, atlantic);  // its own filters
         r.showTickets(std::vector<std::string>(250, "4 5 6"));
-        w.Position->PositionLabels[0]->setText("");
-        w.Sum->SumCheckBoxes.back()->setVisible(true);
+        PositionLabel(*w.Position, 0)->setText("");
+        SumTickBox(*w.Sum, 36)->setVisible(true);
 
         // What the followers have shown so far, noted as each kind of follower is told.
         const auto onScreen = [&] {
-            return QStringList{w.Position->PositionLabels[0]->text(),
-                               w.Sum->SumCheckBoxes.back()->isHidden() ? "sum 36 hidden" : "sum 36 shown",
+            return QStringList{PositionLabel(*w.Position, 0)->text(),
+                               SumTickBox(*w.Sum, 36)->isHidden() ? "sum 36 hidden" : "sum 36 shown",
                                w.LabelLotteryName->text(),
                                Named<QComboBox>(*w.Commands->Filtering, "ComboRight")->currentText(),
                                QString("page %1").arg(w.Tickets->paging().currentPage),
@@ -797,7 +798,7 @@ private slots:
         Trigger(w, "menu:Statistics|ComprehensiveAnalyze1");
         QVERIFY(OpenStatisticForm());
         Named<QComboBox>(*w.Commands->Filtering, "ComboRight")->setCurrentText("AND");  // on screen, never saved
-        w.Position->PositionLabels[0]->setText("");
+        PositionLabel(*w.Position, 0)->setText("");
         const std::string keptFilters = r.folder.path() + kAtlantic + "/" + kFiltersDatabaseName;
         QVERIFY(DeleteFileIfExists(keptFilters));
         told.clear();
@@ -845,7 +846,7 @@ private slots:
         // The project state of the lottery, as its file now holds it.
         QCOMPARE(Named<QComboBox>(*w.Commands->Filtering, "ComboRight")->currentText(), QString("x"));
         QCOMPARE(r.w().Position->selectedNumbers()[0], (TextList{"4"}));
-        QCOMPARE(w.Position->PositionLabels[0]->text(), QString("Positon 1:"));
+        QCOMPARE(PositionLabel(*w.Position, 0)->text(), QString("Positon 1:"));
     }
 
     // The drawings editor reached by its controls: when it closes, the list of

@@ -15,6 +15,7 @@
 #include "support/mainwindowrun.h"
 #include "support/shownsofar.h"
 #include "support/testprogramfolder.h"
+#include "support/ticketscontrols.h"
 #include "support/unreadablepath.h"
 
 #include <QComboBox>
@@ -83,10 +84,10 @@ private slots:
         TfrmMaim& w = run.window();
         QCOMPARE(run.lottery().matchCount, 20);
         QVERIFY(ShownOfKind("message").empty());
-        w.Position->randomCountBox->setCurrentIndex(w.Position->randomCountBox->count() - 1);  // "200"
-        w.Position->generateRandomLinesButton->click();
-        QCOMPARE(w.Position->randomLinesList->count(), 200);
-        QCOMPARE(w.Position->randomLinesList->item(0)->text().split(' ').size(), 20);
+        RandomCountBox(*w.Position)->setCurrentIndex(RandomCountBox(*w.Position)->count() - 1);  // "200"
+        GenerateRandomLinesButton(*w.Position)->click();
+        QCOMPARE(RandomLinesList(*w.Position)->count(), 200);
+        QCOMPARE(RandomLinesList(*w.Position)->item(0)->text().split(' ').size(), 20);
         w.BuildDefaultConditions(20);
         for (int page = 0; page < 16; ++page) {
             OpenStatistics(&w, w.context(), page);

@@ -23,6 +23,7 @@
 #include "support/namedchild.h"
 #include "support/shownsofar.h"
 #include "support/testprogramfolder.h"
+#include "support/ticketscontrols.h"
 #include "support/unreadablepath.h"
 
 #include <QAccessible>
@@ -106,9 +107,9 @@ private slots:
         QCOMPARE(QApplication::applicationDisplayName(), QString("Tavrin"));
         QCOMPARE(w.windowTitle(), QString("Halvicor"));
         QCOMPARE(w.statusLabel->text(), QString("Tavrin"));
-        QCOMPARE(w.Position->PositionLabels[0]->text(), QString("Positon 1:"));
-        QCOMPARE(w.Position->PositionLabels[2]->text(), QString("Positon 3:"));
-        QVERIFY(w.Position->PositionRows[3]->isHidden());  // "Pick 3 Games" at every start
+        QCOMPARE(PositionLabel(*w.Position, 0)->text(), QString("Positon 1:"));
+        QCOMPARE(PositionLabel(*w.Position, 2)->text(), QString("Positon 3:"));
+        QVERIFY(PositionRow(*w.Position, 3)->isHidden());  // "Pick 3 Games" at every start
         QCOMPARE(w.LabelLotteryName->text(), QString("Lottery  Name: Ohio Midday Pick-3"));
         QCOMPARE(w.ComboDrawndata->count(), 3);
         QCOMPARE(w.ComboDrawndata->currentText(), QString("1/4/2003"));
@@ -149,7 +150,7 @@ private slots:
     void pick3LayoutShowsOnlyTheSumsUpTo27() {
         TestProgramFolder folder;
         ProgramRun run;
-        for (QCheckBox* box : run.window->Sum->SumCheckBoxes) QCOMPARE(box->isHidden(), TagOf(box) > 28);
+        for (QCheckBox* box : SumTickBoxes(*run.window->Sum)) QCOMPARE(box->isHidden(), TagOf(box) > 28);
     }
 
     // The shipped files alone, as a new user's first start finds them: a real
@@ -180,7 +181,7 @@ private slots:
         QCOMPARE(lottery.matchCount, 4);
         QCOMPARE(lottery.bonusCount, 1);
         QCOMPARE(lottery.drawingsFile, folder.path() + "Drawings/Delaware_Midday_Pick-4.dat");
-        QCOMPARE(run.window->Position->PositionLabels[0]->text(), QString("Positon 1:"));
+        QCOMPARE(PositionLabel(*run.window->Position, 0)->text(), QString("Positon 1:"));
     }
 
     void withoutAProjectFileTheProjectStateIsNotLoaded() {
@@ -198,7 +199,7 @@ private slots:
         ProgramRun run;
         QCOMPARE(run.errorBoxes(), 2);  // once when connecting, once when the window is shown
         QVERIFY(run.window->isVisible());
-        QCOMPARE(run.window->Position->PositionLabels[0]->text(), QString("Position 1:"));
+        QCOMPARE(PositionLabel(*run.window->Position, 0)->text(), QString("Position 1:"));
         QCOMPARE(QApplication::applicationDisplayName(), QString("Halvicor"));
     }
 
@@ -319,7 +320,7 @@ private slots:
         folder.writeFile("Data/Tickets.Txt", "1k2k3ktw4k5k6kywp");
         w.ReloadTicketsView();
         QCOMPARE(w.Tickets->paging(), (TicketsPaging{.currentPage = 1, .totalPages = 1, .ticketCount = 2}));
-        QCOMPARE(w.Tickets->LabelTotal->text(), QString("Total: 2 Tickets."));
+        QCOMPARE(TicketsLabel(*w.Tickets)->text(), QString("Total: 2 Tickets."));
         QCOMPARE(run.data().ticketRows.recordCount(), 2);
     }
 
@@ -380,13 +381,13 @@ private slots:
         TfrmMaim& w = *run.window;
         QCOMPARE(w.Position->selectedNumbers()[0], (TextList{"0", "4", "7"}));
         QVERIFY(w.Position->selectedNumbers()[1].empty());
-        QVERIFY(w.Position->DigitButtons[4]->isSelectedDigit());
-        QVERIFY(!w.Position->DigitButtons[1]->isSelectedDigit());
+        QVERIFY(PositionDigitButton(*w.Position, 4)->isSelectedDigit());
+        QVERIFY(!PositionDigitButton(*w.Position, 1)->isSelectedDigit());
         QCOMPARE(w.ComboDrawndata->currentIndex(), 1);
         QCOMPARE(run.lottery().lastDrawnNumbers, (IntList{4, 5, 6}));
         QCOMPARE(Named<QComboBox>(*w.Commands->Filtering, "ComboRight")->currentText(), QString("1-2 3"));
-        QCOMPARE(w.Tickets->LabelPage->text(), QString("Total: 3 Pages."));
-        QCOMPARE(w.Tickets->LabelTotal->text(), QString("Total: 250 Tickets."));
+        QCOMPARE(PagesLabel(*w.Tickets)->text(), QString("Total: 3 Pages."));
+        QCOMPARE(TicketsLabel(*w.Tickets)->text(), QString("Total: 250 Tickets."));
         QCOMPARE(run.window->Tickets->paging().currentPage, 2);
         QCOMPARE(w.generationPages->currentIndex(), 2);
         QCOMPARE(w.Links.Websiteurl, std::string("http://example.org"));
@@ -434,10 +435,10 @@ private slots:
             {
                 ProgramRun run;
                 TfrmMaim& w = *run.window;
-                QVERIFY2(w.Tickets->LabelPage->text() == QString("Total: %1 Pages.").arg(c.pages), name);
-                QVERIFY2(w.Tickets->LabelTotal->text() == QString("Total: %1 Tickets.").arg(c.count), name);
+                QVERIFY2(PagesLabel(*w.Tickets)->text() == QString("Total: %1 Pages.").arg(c.pages), name);
+                QVERIFY2(TicketsLabel(*w.Tickets)->text() == QString("Total: %1 Tickets.").arg(c.count), name);
                 QVERIFY2(w.Tickets->paging() == (TicketsPaging{c.page, c.pages, c.count}), name);
-                QVERIFY2(w.Tickets->ticketsGrid->toolTip() == QString("Current Page: %1").arg(c.page), name);
+                QVERIFY2(TicketsGrid(*w.Tickets)->toolTip() == QString("Current Page: %1").arg(c.page), name);
                 Dataset& shown = run.data().ticketRows;
                 QVERIFY2(shown.active() && shown.recordCount() == c.rows, name);
                 if (c.rows) {
@@ -475,8 +476,8 @@ private slots:
             view.ticketCount = 2999999999LL;
             view.pageLoaded = true;
             w.Tickets->takeTicketsView(view);
-            QCOMPARE(w.Tickets->LabelTotal->text(), QString("Total: 2999999999 Tickets."));
-            QCOMPARE(w.Tickets->LabelPage->text(), QString("Total: 30000000 Pages."));
+            QCOMPARE(TicketsLabel(*w.Tickets)->text(), QString("Total: 2999999999 Tickets."));
+            QCOMPARE(PagesLabel(*w.Tickets)->text(), QString("Total: 30000000 Pages."));
             w.SaveProjectSettings();
             w.close();
         }

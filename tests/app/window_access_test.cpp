@@ -14,6 +14,7 @@
 #include "editors/ui/filterpanel.h"
 #include "platform/ui/controlnames.h"
 #include "platform/ui/readablecolours.h"
+#include "support/ticketscontrols.h"
 #include "tickets/ui/onelinepicker.h"
 #include "tickets/ui/positionpanel.h"
 
@@ -419,7 +420,7 @@ private slots:
                               .arg(bool(state.checked));
             }
         };
-        for (DigitButton* digit : {w.Position->DigitButtons[4], w.Tickets->Picker->digitButtons[4]}) {
+        for (DigitButton* digit : {PositionDigitButton(*w.Position, 4), PickerDigitButton(*w.Tickets, 4)}) {
             for (int click = 0; click < 2; ++click) {
                 expect(digit->objectName(), Spoken(digit), digit->isSelectedDigit());
                 digit->click();

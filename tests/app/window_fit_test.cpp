@@ -39,6 +39,7 @@
 #include "support/testprogramfolder.h"
 #include "support/textfits.h"
 #include "support/ticketsbytes.h"
+#include "support/ticketscontrols.h"
 #include "support/windowsizes.h"
 #include "tickets/ui/bonusform.h"
 #include "tickets/ui/gotoform.h"
@@ -150,11 +151,12 @@ private slots:
         qInfo().noquote() << "main window opens at" << Describe(opening);
         QVERIFY2(Within(opening, {798, 568}, AvailableSize()), qPrintable(Describe(opening)));
 
-        QScrollArea* left = PaneOf(w.Tickets->Reduction);
+        QScrollArea* left = PaneOf(ReductionBox(*w.Tickets)->parentWidget());
         QVERIFY(left);
         QCOMPARE(left->horizontalScrollBar()->maximum(), 0);
-        for (QWidget* control : std::initializer_list<QWidget*>{w.Tickets->Reduction, w.Tickets->Reduction->wrgLabel,
-                                                                w.Position->MenuButtonOne, w.Filters->MenuButtonTwo}) {
+        for (QWidget* control :
+             std::initializer_list<QWidget*>{ReductionBox(*w.Tickets)->parentWidget(), WrgLabel(*w.Tickets),
+                                             NumbersMenuButton(*w.Position), w.Filters->MenuButtonTwo}) {
             QVERIFY2(ShownWhole(*control), qPrintable(control->objectName()));
         }
         const QTabBar* pages = w.Filters->filterPages->tabBar();
@@ -170,7 +172,7 @@ private slots:
         QVERIFY_NONE(CutGridTexts(filters));
 
         w.Tickets->reloadTicketsView();
-        QTableView& tickets = *w.Tickets->ticketsGrid;
+        QTableView& tickets = *TicketsGrid(*w.Tickets);
         QCOMPARE(tickets.model()->rowCount(), 100);
         QTRY_VERIFY(tickets.verticalScrollBar()->isVisible());  // the rows are laid out
         QTRY_VERIFY(ColumnsInView(tickets));

@@ -12,6 +12,7 @@
 #include "statistics/statisticpages.h"
 #include "statistics/ui/statisticform.h"
 #include "statistics/ui/statisticgrid.h"
+#include "support/ticketscontrols.h"
 #include "tickets/ui/positionpanel.h"
 
 #include <QApplication>
@@ -274,7 +275,7 @@ const std::vector<WindowWay>& EveryWindow() {
         {"Random count", "TrandomForm", "",
          [](QWidget& main) {
              PositionPanel& positions = *static_cast<TfrmMaim&>(main).Position;
-             positions.PickBoxes[0]->setCurrentIndex(0);  // "Random"
+             PickBox(positions, 0)->setCurrentIndex(0);  // "Random"
              positions.onPosition1PickChanged();
          }},
         {"Filter assistant", "TassistantfilterForm", "", Command("button:gensteRzBitBtn")},

@@ -26,6 +26,7 @@
 #include "platform/ui/launcher.h"
 #include "statistics/ui/statisticcommands.h"
 #include "statistics/ui/statisticform.h"
+#include "support/ticketscontrols.h"
 #include "tickets/ui/numberpanel.h"
 
 #include <QChart>
@@ -412,15 +413,15 @@ private slots:
         WhenShown<Tadv1Form>([](Tadv1Form& form) {
             form.numbersEdit->setText("3 7");
             WhenShown<TnumPanelForm>([](TnumPanelForm& panel) {
-                QCOMPARE(panel.chosenNumbersEdit->text(), QString("3 7 "));
-                panel.ButtonOf(5)->click();
-                panel.okButton->click();
+                QCOMPARE(ChosenNumbersEdit(panel)->text(), QString("3 7 "));
+                NumberButton(panel, 5)->click();
+                OkButton(panel)->click();
             });
             form.selectNumbersButton->click();
             QCOMPARE(form.numbersEdit->text(), QString("3 5 7 "));
             WhenShown<TnumPanelForm>([](TnumPanelForm& panel) {
-                panel.ButtonOf(1)->click();
-                panel.cancelButton->click();
+                NumberButton(panel, 1)->click();
+                CancelButton(panel)->click();
             });
             form.selectNumbersButton->click();
             QCOMPARE(form.numbersEdit->text(), QString("3 5 7 "));
@@ -699,10 +700,10 @@ private slots:
             form.lockedComboBox->setCurrentIndex(2);
             // The panel does not offer the locked number itself.
             WhenShown<TnumPanelForm>([](TnumPanelForm& panel) {
-                QVERIFY(!panel.ButtonOf(3)->isEnabled());
-                QVERIFY(panel.ButtonOf(2)->isEnabled());
-                for (const int n : {1, 5, 7}) panel.ButtonOf(n)->click();
-                panel.okButton->click();
+                QVERIFY(!NumberButton(panel, 3)->isEnabled());
+                QVERIFY(NumberButton(panel, 2)->isEnabled());
+                for (const int n : {1, 5, 7}) NumberButton(panel, n)->click();
+                OkButton(panel)->click();
             });
             form.selectNumbersButton->click();
             form.seposCheckList->setTicks({true, true, true, false});

@@ -10,6 +10,7 @@
 #include "platform/ui/gridaccessible.h"
 #include "support/screens.h"
 #include "support/textfits.h"
+#include "support/ticketscontrols.h"
 
 #include <QAccessible>
 #include <QHeaderView>
@@ -345,7 +346,7 @@ private slots:
         // filter grid off its Condition column, which hides the edit.
         run.data().mainConnection.execute("insert into Tickets values (1, '1 2 3', ' ')");
         run.data().ticketRows.open();
-        auto* tickets = qobject_cast<QAbstractItemView*>(w.Tickets->ticketsGrid);
+        auto* tickets = qobject_cast<QAbstractItemView*>(TicketsGrid(*w.Tickets));
         QVERIFY(tickets);
         tickets->setCurrentIndex(tickets->model()->index(0, 0));
         tickets->setCurrentIndex(tickets->model()->index(0, 1));

@@ -22,6 +22,7 @@
 #include "support/mainwindowrun.h"
 #include "support/shownsofar.h"
 #include "support/testprogramfolder.h"
+#include "support/ticketscontrols.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -69,7 +70,7 @@ struct ProgramRun {
     const Lottery& lottery() const { return run->lottery(); }
     // The numbers chosen for a position (1 to 4) and those of the one-line picker.
     const TextList& selected(size_t row) const { return position().selectedNumbers()[row - 1]; }
-    const TextList& picked() const { return tickets().Picker->picked(); }
+    const TextList& picked() const { return tickets().pickedDigits(); }
 
     PositionPanel& position() const { return *window->Position; }
     SumPage& sum() const { return *window->Sum; }
@@ -77,7 +78,7 @@ struct ProgramRun {
     QTabWidget& pages() const { return *window->generationPages; }
     std::string path(const std::string& relative) const { return folder.path() + relative; }
 
-    DigitButton* digit(size_t row, size_t d) const { return position().DigitButtons[10 * (row - 1) + d]; }
+    DigitButton* digit(size_t row, size_t d) const { return PositionDigitButton(position(), 10 * (row - 1) + d); }
     void click(size_t position, std::initializer_list<size_t> digits) const {
         for (size_t d : digits) digit(position, d)->click();
     }
@@ -91,16 +92,16 @@ struct ProgramRun {
     }
     // A pick box item chosen as a user would.
     void choosePick(size_t row, const QString& item) const {
-        QComboBox* box = position().PickBoxes[row - 1];
+        QComboBox* box = PickBox(position(), row - 1);
         box->setCurrentIndex(box->findText(item));
         emit box->activated(box->currentIndex());
     }
     void usePick4Game() const {
-        tickets().gameBox->setCurrentIndex(1);
+        GameBox(tickets())->setCurrentIndex(1);
         window->LoadLotterySettings();
     }
-    QString memo() const { return position().MemInfo->toPlainText(); }
-    QString sumMemo() const { return sum().combinationsMemo->toPlainText(); }
+    QString memo() const { return PositionMemo(position())->toPlainText(); }
+    QString sumMemo() const { return CombinationsMemo(sum())->toPlainText(); }
     void trigger(QMenu* menu, const char* name) const {
         QAction* item = menu->findChild<QAction*>(name);
         QVERIFY2(item, name);
@@ -119,9 +120,9 @@ void Answer(QStringList texts, bool ok = true, std::function<void(TrandomForm&)>
         QVERIFY(form->isModal());
         if (check) check(*form);
         for (qsizetype i = 0; i < texts.size(); ++i) {
-            form->Edit1->setText(texts[i]);
+            AnswerEdit(*form)->setText(texts[i]);
             const bool last = i + 1 == texts.size();
-            (last && !ok ? form->cancelButton : form->okButton)->click();
+            (last && !ok ? CancelButton(*form) : OkButton(*form))->click();
         }
     });
 }
@@ -151,15 +152,15 @@ private slots:
         QCOMPARE(run.marked(2), QString("0"));
         QCOMPARE(TagOf(run.digit(3, 7)), 28);
 
-        run.position().AllButtons[2]->click();
+        PositionAllButton(run.position(), 2)->click();
         QCOMPARE(run.selected(3).size(), size_t{10});
-        run.position().ClearButtons[2]->click();  // row clear: the memo waits for the next refresh
+        PositionClearButton(run.position(), 2)->click();  // row clear: the memo waits for the next refresh
         QVERIFY(run.selected(3).empty());
         QCOMPARE(run.marked(3), QString());
         QVERIFY(run.memo().endsWith("Total: 20 Combinations."));
 
         // "Select All" presses the shown buttons only: the fourth row is hidden under "Pick 3 Games".
-        run.position().selectAllButton->click();
+        SelectAllPositionsButton(run.position())->click();
         for (size_t p = 1; p <= 3; ++p) QCOMPARE(run.marked(p), QString("0,1,2,3,4,5,6,7,8,9"));
         QCOMPARE(run.marked(4), QString());
         QVERIFY(run.selected(4).empty());
@@ -185,8 +186,8 @@ private slots:
     void thePick4GameShowsAndCountsTheFourthRow() {
         ProgramRun run;
         run.usePick4Game();
-        QVERIFY(!run.position().PositionRows[3]->isHidden());
-        run.position().selectAllButton->click();
+        QVERIFY(!PositionRow(run.position(), 3)->isHidden());
+        SelectAllPositionsButton(run.position())->click();
         QCOMPARE(run.selected(4).size(), size_t{10});
         QVERIFY(run.memo().contains("Position 4:  0 1 2 3 4 5 6 7 8 9"));
         QVERIFY(run.memo().endsWith("Total: 10000 Combinations."));
@@ -195,11 +196,11 @@ private slots:
     void fixedPicksReplaceTheRowAndClearAllLeavesHiddenMarks() {
         ProgramRun run;
         run.click(3, {0, 2});
-        run.tickets().Picker->digitButtons[6]->click();
+        PickerDigitButton(run.tickets(), 6)->click();
         run.choosePick(3, "Odd");
         QCOMPARE(run.marked(3), QString("1,3,5,7,9"));
         QCOMPARE(run.selected(3), Texts({"1", "3", "5", "7", "9"}));
-        QCOMPARE(run.position().PickBoxes[2]->currentText(), QString("Odd"));
+        QCOMPARE(PickBox(run.position(), 2)->currentText(), QString("Odd"));
         run.choosePick(1, "High");  // the first row has digit buttons too
         QCOMPARE(run.marked(1), QString("5,6,7,8,9"));
         QCOMPARE(run.selected(1), Texts({"5", "6", "7", "8", "9"}));
@@ -207,12 +208,12 @@ private slots:
 
         run.window->ApplySelectedNumbers("", "", "2", "3");  // marks the hidden fourth row
         QCOMPARE(run.marked(4), QString("3"));
-        run.sum().SumCheckBoxes[13]->click();
-        run.position().clearAllButton->click();
+        SumTickBox(run.sum(), 13)->click();
+        ClearAllPositionsButton(run.position())->click();
         for (const TextList& list : run.position().selectedNumbers()) QVERIFY(list.empty());
         QCOMPARE(run.marked(3), QString());
         QCOMPARE(run.marked(4), QString("3"));  // hidden: keeps its mark
-        QVERIFY(!run.sum().SumCheckBoxes[13]->isChecked());
+        QVERIFY(!SumTickBox(run.sum(), 13)->isChecked());
         QCOMPARE(run.sumMemo(), QString("Checked SUM Value: \nTotal: 0 Combinations."));
         QCOMPARE(run.memo(), QString("Position 1: \nPosition 2: \nPosition 3: \nTotal: 0 Combinations."));
     }
@@ -223,7 +224,7 @@ private slots:
         ProgramRandom::Seed(7);
         Answer({"11", "3"}, true, [](TrandomForm& form) {
             QCOMPARE(form.windowTitle(), QString("Random"));
-            QCOMPARE(form.Label1->text(), QString("Please input random numbers count:"));
+            QCOMPARE(PromptLabel(form)->text(), QString("Please input random numbers count:"));
         });
         run.choosePick(2, "Random");
         QCOMPARE(run.shown("message"),
@@ -259,20 +260,20 @@ private slots:
             run.click(c.row, {5});
             Answer({c.typed}, true, [](TrandomForm& form) {
                 QCOMPARE(form.windowTitle(), QString("Input Numbers"));
-                QCOMPARE(form.Label1->text(), QString("Please inpute your numbers:"));
-                QCOMPARE(form.Label2->text(), QString("Formate: 0 4 7 9"));
+                QCOMPARE(PromptLabel(form)->text(), QString("Please inpute your numbers:"));
+                QCOMPARE(ExampleLabel(form)->text(), QString("Formate: 0 4 7 9"));
             });
-            run.position().InputButtons[c.row - 1]->click();
+            PositionInputButton(run.position(), c.row - 1)->click();
             QCOMPARE(run.marked(c.row), c.marked);
             QCOMPARE(run.selected(c.row), c.list);
         }
         QCOMPARE(run.shown("error"), QStringList());
 
         // Row 1's "Input" (and the menu item) clears the one-line picker as well.
-        run.tickets().Picker->digitButtons[4]->click();
+        PickerDigitButton(run.tickets(), 4)->click();
         run.click(1, {8});
         Answer({"4 12"});
-        run.trigger(run.position().PopupMenu1, "Input1");
+        run.trigger(NumbersMenu(run.position()), "Input1");
         QVERIFY(run.picked().empty());
         QCOMPARE(run.marked(1), QString("4"));
         QCOMPARE(run.selected(1), Texts({"4", "12"}));
@@ -283,32 +284,32 @@ private slots:
         ProgramRun run;
         run.click(2, {1, 6});
         Answer({"1,3"});
-        run.position().InputButtons[1]->click();
+        PositionInputButton(run.position(), 1)->click();
         QCOMPARE(run.shown("error").size(), 1);
         QCOMPARE(run.marked(2), QString("1,6"));
         QCOMPARE(run.selected(2), Texts({"1", "6"}));
 
-        Answer({"7"}, false, [](TrandomForm& form) { QCOMPARE(form.Edit1->text(), QString("1,3")); });
-        run.position().InputButtons[1]->click();  // cancelled: nothing changes
+        Answer({"7"}, false, [](TrandomForm& form) { QCOMPARE(AnswerEdit(form)->text(), QString("1,3")); });
+        PositionInputButton(run.position(), 1)->click();  // cancelled: nothing changes
         QCOMPARE(run.selected(2), Texts({"1", "6"}));
-        Answer({"8"}, false, [](TrandomForm& form) { QCOMPARE(form.Edit1->text(), QString("7")); });
-        run.position().InputButtons[1]->click();
+        Answer({"8"}, false, [](TrandomForm& form) { QCOMPARE(AnswerEdit(form)->text(), QString("7")); });
+        PositionInputButton(run.position(), 1)->click();
     }
 
     void numbersFilesAndTheClipboardKeepEveryPosition() {
         ProgramRun run;
         run.window->ApplySelectedNumbers("1 3 5", "2", "", "12");
         Dialogs::ScriptPath(QString::fromStdString(run.path("picks")));
-        run.trigger(run.position().PopupMenu1, "SaveSelectedNumbers1");
+        run.trigger(NumbersMenu(run.position()), "SaveSelectedNumbers1");
         QCOMPARE(ReadWholeFile(run.path("picks.Num")), std::string("1 3 5 \r\n2 \r\n\r\n12 \r\n"));
         QCOMPARE(Dialogs::ShownSoFar().back().kind, QString("save"));
-        run.trigger(run.position().PopupMenu1, "CopySelected2");  // a lottery of four numbers: four lines
+        run.trigger(NumbersMenu(run.position()), "CopySelected2");  // a lottery of four numbers: four lines
         QCOMPARE(QApplication::clipboard()->text(), QString("1 3 5 \r\n2 \r\n\r\n12 \r\n"));
 
-        run.tickets().Picker->digitButtons[3]->click();
+        PickerDigitButton(run.tickets(), 3)->click();
         run.folder.writeFile("two.Num", "4 6\r\n7\r\n");
         Dialogs::ScriptPath(QString::fromStdString(run.path("two.Num")));
-        run.trigger(run.position().PopupMenu1, "LoadSelectedNumbers1");
+        run.trigger(NumbersMenu(run.position()), "LoadSelectedNumbers1");
         QCOMPARE(run.selected(1), Texts({"4", "6"}));
         QCOMPARE(run.selected(2), Texts({"7"}));
         QVERIFY(run.selected(3).empty());
@@ -320,7 +321,7 @@ private slots:
 
         run.folder.writeFile("bad.Num", "1\r\n2  3\r\n4\r\n");
         Dialogs::ScriptPath(QString::fromStdString(run.path("bad.Num")));
-        run.trigger(run.position().PopupMenu1, "LoadSelectedNumbers1");
+        run.trigger(NumbersMenu(run.position()), "LoadSelectedNumbers1");
         QCOMPARE(run.selected(1), Texts({"1"}));
         QVERIFY(run.selected(2).empty());
         QVERIFY(run.selected(3).empty());
@@ -334,25 +335,25 @@ private slots:
             drawings.push_back("1/" + std::to_string(i + 1) + "/2003 " + (i < 20 ? "7" : "3") + " 1 2 3");
         ProgramRun run(drawings);
         run.click(2, {9});
-        run.trigger(run.position().PopupMenu4, "Before3Numbers1");  // "Previous 2 Drawings Numbers"
+        run.trigger(PicksMenu(run.position()), "Before3Numbers1");  // "Previous 2 Drawings Numbers"
         QCOMPARE(run.selected(1), Texts({"3"}));
         QCOMPARE(run.selected(4), Texts({"3"}));
         QCOMPARE(run.marked(2), QString("1"));
         QCOMPARE(run.marked(4), QString("3"));  // hidden, marked all the same
 
-        run.trigger(run.position().PopupMenu4, "PickHotNumbersLast10Drawings1");
+        run.trigger(PicksMenu(run.position()), "PickHotNumbersLast10Drawings1");
         QCOMPARE(run.selected(1), Texts({"3", "0", "1", "2"}));
         run.window->ComboDrawndata->setCurrentIndex(19);  // the hot window ends at the chosen drawing
-        run.trigger(run.position().PopupMenu4, "PickHotNumbersLast10Drawings1");
+        run.trigger(PicksMenu(run.position()), "PickHotNumbersLast10Drawings1");
         QCOMPARE(run.selected(1), Texts({"7", "0", "1", "2"}));
-        run.trigger(run.position().PopupMenu4, "PickColdNumbersLast10Drawings1");
+        run.trigger(PicksMenu(run.position()), "PickColdNumbersLast10Drawings1");
         QCOMPARE(run.selected(2), Texts({"9", "8", "7", "6"}));
         QCOMPARE(run.marked(2), QString("6,7,8,9"));
 
-        run.trigger(run.position().PopupMenu4, "Before10Numbers2");  // "Previous 10 Drawings Numbers"
+        run.trigger(PicksMenu(run.position()), "Before10Numbers2");  // "Previous 10 Drawings Numbers"
         QCOMPARE(run.selected(1), Texts({"3"}));
         run.folder.writeDrawings("Delaware_Midday_Pick-4.dat", {"1/1/2003 5 6 7 8"});
-        run.trigger(run.position().PopupMenu4, "Before3Numbers1");  // the file holds one drawing now
+        run.trigger(PicksMenu(run.position()), "Before3Numbers1");  // the file holds one drawing now
         QCOMPARE(run.shown("error"), QStringList{"The drawings file holds 1 drawings, fewer than 2."});
         QCOMPARE(run.selected(1), Texts({"3"}));
     }
@@ -361,52 +362,52 @@ private slots:
 
     void theSumPageCountsTheTickedSumsOfTheGame() {
         ProgramRun run;
-        run.sum().SumCheckBoxes[13]->click();
+        SumTickBox(run.sum(), 13)->click();
         QCOMPARE(run.sumMemo(), QString("Checked SUM Value: 13 \nTotal: 75 Combinations."));
-        run.sum().checkAllButton->click();
+        CheckAllSumsButton(run.sum())->click();
         QVERIFY(run.sumMemo().endsWith("Total: 1000 Combinations."));
-        QVERIFY(!run.sum().SumCheckBoxes[28]->isChecked());  // outside the Pick 3 range
-        run.sum().clearAllButton->click();
+        QVERIFY(!SumTickBox(run.sum(), 28)->isChecked());  // outside the Pick 3 range
+        ClearAllSumsButton(run.sum())->click();
         QCOMPARE(run.sumMemo(), QString("Checked SUM Value: \nTotal: 0 Combinations."));
 
         // The last drawing, 7 8 9 0, sums to 24 over the lottery's four numbers; the game box counts.
-        run.trigger(run.sum().PopupMenu5, "Least1DrawingsSUMValue1");
+        run.trigger(PreviousSumsMenu(run.sum()), "Least1DrawingsSUMValue1");
         QCOMPARE(run.sumMemo(), QString("Checked SUM Value: 24 \nTotal: 10 Combinations."));
         run.usePick4Game();
-        run.sum().SumCheckBoxes[24]->click();
-        run.trigger(run.sum().PopupMenu5, "Least1DrawingsSUMValue1");
+        SumTickBox(run.sum(), 24)->click();
+        run.trigger(PreviousSumsMenu(run.sum()), "Least1DrawingsSUMValue1");
         QCOMPARE(run.sumMemo(), QString("Checked SUM Value: 24 \nTotal: 415 Combinations."));
-        run.trigger(run.sum().PopupMenu5, "Least3DrawingsSUMValue1");  // sums 10, 22 and 24
+        run.trigger(PreviousSumsMenu(run.sum()), "Least3DrawingsSUMValue1");  // sums 10, 22 and 24
         QCOMPARE(run.sumMemo(), QString("Checked SUM Value: 10 22 24 \nTotal: 1237 Combinations."));
-        run.sum().clearAllButton->click();
-        run.sum().SumCheckBoxes[18]->click();
+        ClearAllSumsButton(run.sum())->click();
+        SumTickBox(run.sum(), 18)->click();
         QVERIFY(run.sumMemo().endsWith("Total: 670 Combinations."));
     }
 
     void generatingOnTheSumPageGivesTheTicketsOfTheTickedSums() {
         ProgramRun run;
-        run.sum().SumCheckBoxes[0]->click();
-        for (int d : {1, 2, 3}) run.tickets().Picker->digitButtons[d]->click();
+        SumTickBox(run.sum(), 0)->click();
+        for (int d : {1, 2, 3}) PickerDigitButton(run.tickets(), d)->click();
         run.pages().setCurrentIndex(2);
-        run.tickets().Picker->generateButton->click();
+        RundownButton(run.tickets())->click();
         QCOMPARE(ReadWholeFile(run.lottery().ticketsFile), std::string("0k0k0ktwp"));
         QCOMPARE(run.shown("message"), QStringList{"Total generated: 1 lines!"});
-        QCOMPARE(run.tickets().LabelTotal->text(), QString("Total: 1 Tickets."));
+        QCOMPARE(TicketsLabel(run.tickets())->text(), QString("Total: 1 Tickets."));
 
-        run.sum().SumCheckBoxes[0]->click();
-        run.sum().SumCheckBoxes[13]->click();
-        run.trigger(run.position().PopupMenu1, "TicketsGenerate3");
+        SumTickBox(run.sum(), 0)->click();
+        SumTickBox(run.sum(), 13)->click();
+        run.trigger(NumbersMenu(run.position()), "TicketsGenerate3");
         QCOMPARE(run.shown("message").last(), QString("Total generated: 75 lines!"));
         QCOMPARE(run.run->data().ticketRows.recordCount(), 75);
 
         run.pages().setCurrentIndex(0);  // the rundown again
-        run.tickets().Picker->generateButton->click();
+        RundownButton(run.tickets())->click();
         QCOMPARE(run.shown("message").last(), QString("Total generated: 9 lines!"));
 
         // A missing combination list stops the generation with its error.
         run.folder.removeFile("Data/1000.Txt");
         run.pages().setCurrentIndex(2);
-        run.tickets().Picker->generateButton->click();
+        RundownButton(run.tickets())->click();
         QCOMPARE(run.shown("error").size(), 1);
         QCOMPARE(run.shown("message").last(), QString("Total generated: 9 lines!"));
     }
@@ -415,26 +416,26 @@ private slots:
 
     void randomLinesHaveOneDigitPerNumberOfTheLottery() {
         ProgramRun run;
-        QComboBox* counts = run.position().randomCountBox;
+        QComboBox* counts = RandomCountBox(run.position());
         QCOMPARE(counts->count(), 7);
         QCOMPARE(counts->itemText(6), QString("200"));
         QCOMPARE(counts->currentText(), QString("1"));  // the project state's default item, 0
-        QVERIFY(run.pages().widget(1)->isAncestorOf(run.position().randomLinesList));
-        run.position().randomCountBox->setCurrentIndex(2);  // "10"
-        run.position().generateRandomLinesButton->click();
-        QCOMPARE(run.position().randomLinesList->count(), 10);
+        QVERIFY(run.pages().widget(1)->isAncestorOf(RandomLinesList(run.position())));
+        RandomCountBox(run.position())->setCurrentIndex(2);  // "10"
+        GenerateRandomLinesButton(run.position())->click();
+        QCOMPARE(RandomLinesList(run.position())->count(), 10);
         const QRegularExpression fourDigits("^\\d \\d \\d \\d$");
         std::vector<std::string> listed;
         for (int i = 0; i < 10; ++i) {
-            const QString line = run.position().randomLinesList->item(i)->text();
+            const QString line = RandomLinesList(run.position())->item(i)->text();
             QVERIFY2(fourDigits.match(line).hasMatch(), qPrintable(line));  // the lottery decides, not the game box
             listed.push_back(line.toStdString());
         }
         QCOMPARE(ReadWholeFile(run.path("randomlines.txt")), JoinLinesCrLf(listed));
 
-        run.position().randomCountBox->setCurrentIndex(0);
-        run.position().generateRandomLinesButton->click();
-        QCOMPARE(run.position().randomLinesList->count(), 1);
+        RandomCountBox(run.position())->setCurrentIndex(0);
+        GenerateRandomLinesButton(run.position())->click();
+        QCOMPARE(RandomLinesList(run.position())->count(), 1);
         QCOMPARE(ReadLines(run.path("randomlines.txt")).size(), size_t{1});
     }
 
@@ -444,7 +445,7 @@ private slots:
         for (int page : {1, 2, 0}) {
             run.pages().setCurrentIndex(page);
             QCOMPARE(typeBox->isHidden(), page != 0);
-            QCOMPARE(run.tickets().Picker->generateButton->text(), QString("Generate Tickets >>"));
+            QCOMPARE(RundownButton(run.tickets())->text(), QString("Generate Tickets >>"));
         }
     }
 
@@ -456,11 +457,11 @@ private slots:
         run.click(2, {3});
         run.choosePick(3, "Even");
         run.pages().setCurrentIndex(2);
-        run.position().randomCountBox->setCurrentIndex(4);
-        run.position().generateRandomLinesButton->click();
+        RandomCountBox(run.position())->setCurrentIndex(4);
+        GenerateRandomLinesButton(run.position())->click();
         QStringList lines;
-        for (int i = 0; i < run.position().randomLinesList->count(); ++i)
-            lines << run.position().randomLinesList->item(i)->text();
+        for (int i = 0; i < RandomLinesList(run.position())->count(); ++i)
+            lines << RandomLinesList(run.position())->item(i)->text();
         run.window->ComboDrawndata->setCurrentIndex(1);
         run.close();
         const std::string saved = ReadWholeFile(run.lottery().folder + "Current_Set.ini");
@@ -476,10 +477,10 @@ private slots:
         QVERIFY(run.memo().endsWith("Total: 15 Combinations."));
         QCOMPARE(run.pages().currentIndex(), 2);
         QVERIFY(run.window->ticketTypeBox->isHidden());
-        QCOMPARE(run.position().randomCountBox->currentIndex(), 4);
+        QCOMPARE(RandomCountBox(run.position())->currentIndex(), 4);
         QStringList restored;
-        for (int i = 0; i < run.position().randomLinesList->count(); ++i)
-            restored << run.position().randomLinesList->item(i)->text();
+        for (int i = 0; i < RandomLinesList(run.position())->count(); ++i)
+            restored << RandomLinesList(run.position())->item(i)->text();
         QCOMPARE(restored, lines);
         QCOMPARE(run.window->ComboDrawndata->currentIndex(), 1);
         QCOMPARE(QApplication::applicationDisplayName(), QString("Tavrin"));

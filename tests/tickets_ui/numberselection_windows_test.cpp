@@ -18,6 +18,7 @@
 #include "support/digitbuttonchecks.h"
 #include "support/shownsofar.h"
 #include "support/testprogramfolder.h"
+#include "support/ticketscontrols.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -73,10 +74,10 @@ struct Setup {
 QStringList Shown(const QString& kind) { return ShownTexts(kind); }
 
 // Runs `inDialog` on a dialog once the command has shown it modally.
-template <class Form>
-void WhenShown(std::function<void(Form&)> inDialog) {
+template <class Dialog>
+void WhenShown(std::function<void(Dialog&)> inDialog) {
     QTimer::singleShot(0, [inDialog] {
-        Form* form = FindWindow<Form>();
+        Dialog* form = FindWindow<Dialog>();
         QVERIFY(form);
         QVERIFY(form->isModal());
         inDialog(*form);
@@ -86,14 +87,14 @@ void WhenShown(std::function<void(Form&)> inDialog) {
 // Answers the random and input dialog with a text and OK (or Cancel).
 void AnswerRandomForm(const QString& text, bool ok = true) {
     WhenShown<TrandomForm>([text, ok](TrandomForm& form) {
-        form.Edit1->setText(text);
-        (ok ? form.okButton : form.cancelButton)->click();
+        AnswerEdit(form)->setText(text);
+        (ok ? OkButton(form) : CancelButton(form))->click();
     });
 }
 
 QString PanelMarks(const TnumPanelForm& panel) {
     QStringList marked;
-    for (const DigitButton* b : panel.NumberButtons) {
+    for (const DigitButton* b : NumberButtons(panel)) {
         if (b->isSelectedDigit()) marked << b->text();
     }
     return marked.join(',');
@@ -110,19 +111,19 @@ private slots:
         Setup s;
         WhenShown<TrandomForm>([](TrandomForm& form) {
             QCOMPARE(form.windowTitle(), QString("Random"));
-            QCOMPARE(form.Label1->text(), QString("Please input random numbers count:"));
-            QCOMPARE(form.Label2->text(), QString("It's must be integer!"));
+            QCOMPARE(PromptLabel(form)->text(), QString("Please input random numbers count:"));
+            QCOMPARE(ExampleLabel(form)->text(), QString("It's must be integer!"));
             QCOMPARE(form.size(), QSize(409, 174));
-            form.Edit1->setText("");
-            form.okButton->click();  // empty: nothing happens
-            form.Edit1->setText("three");
-            form.okButton->click();
-            form.Edit1->setText("11");
-            form.okButton->click();  // ten digits only
+            AnswerEdit(form)->setText("");
+            OkButton(form)->click();  // empty: nothing happens
+            AnswerEdit(form)->setText("three");
+            OkButton(form)->click();
+            AnswerEdit(form)->setText("11");
+            OkButton(form)->click();  // ten digits only
             QVERIFY(form.isVisible());
             QVERIFY(!form.OkFlag);
-            form.Edit1->setText("3");
-            QTest::keyClick(form.Edit1, Qt::Key_Return);  // Enter in the edit presses OK
+            AnswerEdit(form)->setText("3");
+            QTest::keyClick(AnswerEdit(form), Qt::Key_Return);  // Enter in the edit presses OK
         });
         QCOMPARE(AskRandomCount(nullptr, s.lottery, 10), std::optional<int>(3));
         QCOMPARE(Shown("message"),
@@ -136,11 +137,11 @@ private slots:
         Setup s;
         WhenShown<TrandomForm>([](TrandomForm& form) {
             QCOMPARE(form.windowTitle(), QString("Input Numbers"));
-            QCOMPARE(form.Label1->text(), QString("Please inpute your numbers:"));
-            QCOMPARE(form.Label2->text(), kPositionInputExample);
-            QCOMPARE(form.Edit1->text(), QString(""));
-            form.Edit1->setText("1,3");
-            form.cancelButton->click();
+            QCOMPARE(PromptLabel(form)->text(), QString("Please inpute your numbers:"));
+            QCOMPARE(ExampleLabel(form)->text(), kPositionInputExample);
+            QCOMPARE(AnswerEdit(form)->text(), QString(""));
+            AnswerEdit(form)->setText("1,3");
+            CancelButton(form)->click();
         });
         QCOMPARE(AskInputNumbers(nullptr, s.lottery, kPositionInputExample), std::nullopt);
         QCOMPARE(s.setting("Select", "SelectNumbers"), std::string("1,3"));
@@ -148,16 +149,16 @@ private slots:
 
         // The next opening in that mode starts with it; the close box stores as well.
         WhenShown<TrandomForm>([](TrandomForm& form) {
-            QCOMPARE(form.Edit1->text(), QString("1,3"));
-            form.Edit1->setText(" 9 2 7 ");
+            QCOMPARE(AnswerEdit(form)->text(), QString("1,3"));
+            AnswerEdit(form)->setText(" 9 2 7 ");
             form.close();
         });
         QCOMPARE(AskInputNumbers(nullptr, s.lottery, kPositionInputExample), std::nullopt);
         QCOMPARE(ReadWholeFile(s.ini()), std::string("[Select]\r\nSelectNumbers= 9 2 7 \r\n"));
         // And so does Escape, which does what the close box does.
         WhenShown<TrandomForm>([](TrandomForm& form) {
-            form.Edit1->setText("4");
-            QTest::keyClick(form.Edit1, Qt::Key_Escape);
+            AnswerEdit(form)->setText("4");
+            QTest::keyClick(AnswerEdit(form), Qt::Key_Escape);
             QVERIFY(!form.isVisible());
         });
         QCOMPARE(AskInputNumbers(nullptr, s.lottery, kPositionInputExample), std::nullopt);
@@ -174,14 +175,14 @@ private slots:
         WhenShown<TnumPanelForm>([](TnumPanelForm& panel) {
             QCOMPARE(panel.windowTitle(), QString("Number Select Panel"));
             QCOMPARE(PanelMarks(panel), QString("3,7"));
-            QCOMPARE(panel.chosenNumbersEdit->text(), QString("3 7 "));
-            for (const DigitButton* b : panel.NumberButtons) QCOMPARE(b->isHidden(), TagOf(b) > 10);
-            QCOMPARE(panel.ButtonOf(7)->text(), QString("7"));
-            QCOMPARE(TagOf(panel.ButtonOf(7)), 8);
-            panel.ButtonOf(7)->click();  // a second press unmarks
-            panel.ButtonOf(0)->click();
-            QCOMPARE(panel.chosenNumbersEdit->text(), QString("0 3 "));
-            panel.okButton->click();
+            QCOMPARE(ChosenNumbersEdit(panel)->text(), QString("3 7 "));
+            for (const DigitButton* b : NumberButtons(panel)) QCOMPARE(b->isHidden(), TagOf(b) > 10);
+            QCOMPARE(NumberButton(panel, 7)->text(), QString("7"));
+            QCOMPARE(TagOf(NumberButton(panel, 7)), 8);
+            NumberButton(panel, 7)->click();  // a second press unmarks
+            NumberButton(panel, 0)->click();
+            QCOMPARE(ChosenNumbersEdit(panel)->text(), QString("0 3 "));
+            OkButton(panel)->click();
         });
         OpenNumberSelectPanel(nullptr, s.lottery, " 3 7 ", [&](const QString& text) { written = text; });
         QCOMPARE(written, std::optional<QString>("0 3 "));
@@ -190,8 +191,8 @@ private slots:
         // Close hands nothing over.
         written.reset();
         WhenShown<TnumPanelForm>([](TnumPanelForm& panel) {
-            panel.ButtonOf(5)->click();
-            panel.cancelButton->click();
+            NumberButton(panel, 5)->click();
+            CancelButton(panel)->click();
         });
         OpenNumberSelectPanel(nullptr, s.lottery, "", [&](const QString& text) { written = text; });
         QVERIFY(!written);
@@ -199,7 +200,7 @@ private slots:
         // A preset that is no number list shows its error and marks nothing.
         WhenShown<TnumPanelForm>([](TnumPanelForm& panel) {
             QCOMPARE(PanelMarks(panel), QString());
-            panel.cancelButton->click();
+            CancelButton(panel)->click();
         });
         OpenNumberSelectPanel(nullptr, s.lottery, "1,3", [&](const QString& text) { written = text; });
         QCOMPARE(Shown("error"), QStringList({"'1,3' is not a valid integer value"}));
@@ -210,12 +211,12 @@ private slots:
         std::optional<QString> written;
         WhenShown<TnumPanelForm>([](TnumPanelForm& panel) {
             std::vector<DigitButton*> shown;
-            for (DigitButton* b : panel.NumberButtons) {
+            for (DigitButton* b : NumberButtons(panel)) {
                 if (!b->isHidden()) shown.push_back(b);
             }
             QCOMPARE(shown.size(), size_t(10));
             CheckDigitButtonsReachedAndTold(shown);
-            panel.okButton->click();
+            OkButton(panel)->click();
         });
         OpenNumberSelectPanel(nullptr, s.lottery, " 3 ", [&](const QString& text) { written = text; });
         QCOMPARE(written, std::optional<QString>("1 3 "));
@@ -236,12 +237,12 @@ private slots:
         };
         for (const auto& c : cases) {
             WhenShown<TnumPanelForm>([&c](TnumPanelForm& panel) {
-                panel.ButtonOf(9)->click();  // cleared by the input
+                NumberButton(panel, 9)->click();  // cleared by the input
                 AnswerRandomForm(c.typed);
-                panel.inputButton->click();
+                PanelInputButton(panel)->click();
                 QCOMPARE(PanelMarks(panel), c.marks);
-                QCOMPARE(panel.chosenNumbersEdit->text(), c.result);
-                panel.cancelButton->click();
+                QCOMPARE(ChosenNumbersEdit(panel)->text(), c.result);
+                CancelButton(panel)->click();
             });
             OpenNumberSelectPanel(nullptr, s.lottery, "", {});
         }
@@ -249,12 +250,12 @@ private slots:
 
         // A typed text that is no number list leaves the panel as it was.
         WhenShown<TnumPanelForm>([](TnumPanelForm& panel) {
-            panel.ButtonOf(9)->click();
+            NumberButton(panel, 9)->click();
             AnswerRandomForm("1,3");
-            panel.inputButton->click();
+            PanelInputButton(panel)->click();
             QCOMPARE(PanelMarks(panel), QString("9"));
-            QCOMPARE(panel.chosenNumbersEdit->text(), QString("9 "));
-            panel.cancelButton->click();
+            QCOMPARE(ChosenNumbersEdit(panel)->text(), QString("9 "));
+            CancelButton(panel)->click();
         });
         OpenNumberSelectPanel(nullptr, s.lottery, "", {});
         QCOMPARE(Shown("error"), QStringList({"'1,3' is not a valid integer value"}));
@@ -264,29 +265,29 @@ private slots:
         Setup s;
         WhenShown<TnumPanelForm>([](TnumPanelForm& panel) {
             AnswerRandomForm("3");
-            panel.randomButton->click();
+            PanelRandomButton(panel)->click();
             const QStringList marks = PanelMarks(panel).split(',');
             QCOMPARE(marks.size(), 3);
             QString expected;
             for (const QString& m : marks) expected += m + " ";
-            QCOMPARE(panel.chosenNumbersEdit->text(), expected);  // ascending, each followed by a blank
+            QCOMPARE(ChosenNumbersEdit(panel)->text(), expected);  // ascending, each followed by a blank
 
             AnswerRandomForm("0");
-            panel.randomButton->click();
+            PanelRandomButton(panel)->click();
             QCOMPARE(PanelMarks(panel), QString());
-            QCOMPARE(panel.chosenNumbersEdit->text(), QString());
+            QCOMPARE(ChosenNumbersEdit(panel)->text(), QString());
 
             // Nine free buttons (one disabled): ten is refused at OK, nine marks them all.
             WhenShown<TrandomForm>([](TrandomForm& form) {
-                form.Edit1->setText("10");
-                form.okButton->click();
+                AnswerEdit(form)->setText("10");
+                OkButton(form)->click();
                 QVERIFY(form.isVisible());
-                form.Edit1->setText("9");
-                form.okButton->click();
+                AnswerEdit(form)->setText("9");
+                OkButton(form)->click();
             });
-            panel.randomButton->click();
+            PanelRandomButton(panel)->click();
             QCOMPARE(PanelMarks(panel), QString("0,1,2,3,5,6,7,8,9"));
-            panel.cancelButton->click();
+            CancelButton(panel)->click();
         });
         OpenNumberSelectPanel(nullptr, s.lottery, "", {}, 4);
         QCOMPARE(Shown("message"),
@@ -297,15 +298,15 @@ private slots:
         Setup s;
         std::optional<QString> written;
         WhenShown<TnumPanelForm>([](TnumPanelForm& panel) {
-            QVERIFY(!panel.ButtonOf(3)->isEnabled());
+            QVERIFY(!NumberButton(panel, 3)->isEnabled());
             QCOMPARE(PanelMarks(panel), QString("4"));  // preset 3 4
             AnswerRandomForm("3 4");
-            panel.inputButton->click();
+            PanelInputButton(panel)->click();
             QCOMPARE(PanelMarks(panel), QString("4"));
-            QCOMPARE(panel.chosenNumbersEdit->text(), QString("03 04"));  // the typed list still names it
-            panel.ButtonOf(5)->click();
-            QCOMPARE(panel.chosenNumbersEdit->text(), QString("4 5 "));
-            panel.okButton->click();
+            QCOMPARE(ChosenNumbersEdit(panel)->text(), QString("03 04"));  // the typed list still names it
+            NumberButton(panel, 5)->click();
+            QCOMPARE(ChosenNumbersEdit(panel)->text(), QString("4 5 "));
+            OkButton(panel)->click();
         });
         OpenNumberSelectPanel(
             nullptr, s.lottery, "3 4", [&](const QString& text) { written = text; }, 3);
@@ -319,23 +320,23 @@ private slots:
         s.folder.writeFile("Data/Tickets.Txt", "1k2k3ktw3k2k1kywp");
         WhenShown<TfrequencyForm>([](TfrequencyForm& form) {
             QCOMPARE(form.windowTitle(), QString("Numbers Hits"));
-            const QStringList lines = form.Memo->toPlainText().split('\n');
+            const QStringList lines = HitsMemo(form)->toPlainText().split('\n');
             QCOMPARE(lines.size(), 14);
             QCOMPARE(lines[0], QString("Tickets Store Numbers Hits: "));
             QCOMPARE(lines[2], QString("Numbers (Hot->Cold): 1 2 3 0 4 5 6 7 8 9 "));
             QCOMPARE(lines[3], QString(77, '='));
             QCOMPARE(lines[4], QString("1: 2 times "));
             QCOMPARE(lines[13], QString("9: 0 times "));
-            QCOMPARE(form.Memo->textCursor().position(), 0);
-            form.closeButton->click();
+            QCOMPARE(HitsMemo(form)->textCursor().position(), 0);
+            CloseButton(form)->click();
         });
         OpenNumbersHits(nullptr, s.lottery);
         QVERIFY(!FindWindow<TfrequencyForm>());
 
         s.folder.removeFile("Data/Tickets.Txt");
         WhenShown<TfrequencyForm>([](TfrequencyForm& form) {
-            QVERIFY(form.Memo->toPlainText().contains("Numbers (Hot->Cold): 0 1 2 3 4 5 6 7 8 9 \n"));
-            QVERIFY(form.Memo->toPlainText().endsWith("9: 0 times "));
+            QVERIFY(HitsMemo(form)->toPlainText().contains("Numbers (Hot->Cold): 0 1 2 3 4 5 6 7 8 9 \n"));
+            QVERIFY(HitsMemo(form)->toPlainText().endsWith("9: 0 times "));
             form.close();
         });
         OpenNumbersHits(nullptr, s.lottery);
@@ -358,13 +359,13 @@ private slots:
         std::optional<TicketsView> shown;
         WhenShown<TbounsForm>([](TbounsForm& form) {
             QCOMPARE(form.windowTitle(), QString("Add Bouns Numbers"));
-            QCOMPARE(form.countBox->currentText(), QString("2"));
-            QCOMPARE(form.numbersEdit->text(), QString("01 02 10-12"));
-            QVERIFY(!form.randomCheckBox->isChecked());
+            QCOMPARE(BonusCountBox(form)->currentText(), QString("2"));
+            QCOMPARE(BonusNumbersEdit(form)->text(), QString("01 02 10-12"));
+            QVERIFY(!BonusRandomCheckBox(form)->isChecked());
             QCOMPARE(form.size(), QSize(348, 193));
-            QTest::keyClick(form.numbersEdit, Qt::Key_Return);  // no key is bound
+            QTest::keyClick(BonusNumbersEdit(form), Qt::Key_Return);  // no key is bound
             QVERIFY(form.isVisible());
-            form.okButton->click();
+            BonusOkButton(form)->click();
         });
         OpenAddBonusNumbers(nullptr, s.lottery,
                             [&] { shown = ReloadTicketsView(s.data.ticketRows, s.lottery.ticketsFile); });
@@ -388,17 +389,17 @@ private slots:
         s.folder.writeFile("Data/Tickets.Txt", "1k2k3ktwp");
         bool reloaded = false;
         WhenShown<TbounsForm>([](TbounsForm& form) {
-            QCOMPARE(form.countBox->currentText(), QString("1"));  // defaults
-            QCOMPARE(form.numbersEdit->text(), QString());
-            QVERIFY(form.randomCheckBox->isChecked());
-            form.countBox->setCurrentIndex(3);
-            form.numbersEdit->setText("12 05");
-            form.okButton->click();  // count 4 above the 2 numbers: refused without a word
+            QCOMPARE(BonusCountBox(form)->currentText(), QString("1"));  // defaults
+            QCOMPARE(BonusNumbersEdit(form)->text(), QString());
+            QVERIFY(BonusRandomCheckBox(form)->isChecked());
+            BonusCountBox(form)->setCurrentIndex(3);
+            BonusNumbersEdit(form)->setText("12 05");
+            BonusOkButton(form)->click();  // count 4 above the 2 numbers: refused without a word
             QVERIFY(form.isVisible());
-            form.numbersEdit->setText("5 5 6 7");
-            form.okButton->click();  // random: only 3 different values
+            BonusNumbersEdit(form)->setText("5 5 6 7");
+            BonusOkButton(form)->click();  // random: only 3 different values
             QVERIFY(form.isVisible());
-            form.closeButton->click();
+            CloseButton(form)->click();
         });
         OpenAddBonusNumbers(nullptr, s.lottery, [&] { reloaded = true; });
         QVERIFY(!reloaded);
@@ -408,8 +409,8 @@ private slots:
                      {"Only 3 numbers of the list are different, so a ticket cannot get 4 different bonus numbers."}));
         // The next opening shows what was left, a stored Count of 3 showing as "4".
         WhenShown<TbounsForm>([](TbounsForm& form) {
-            QCOMPARE(form.countBox->currentText(), QString("4"));
-            QCOMPARE(form.numbersEdit->text(), QString("5 5 6 7"));
+            QCOMPARE(BonusCountBox(form)->currentText(), QString("4"));
+            QCOMPARE(BonusNumbersEdit(form)->text(), QString("5 5 6 7"));
             form.close();
         });
         OpenAddBonusNumbers(nullptr, s.lottery, {});
@@ -420,9 +421,9 @@ private slots:
         Setup s;
         s.folder.writeFile("Data/Tickets.Txt", "3k5k7ktwp");
         WhenShown<TbounsForm>([](TbounsForm& form) {
-            form.countBox->setCurrentIndex(1);
-            form.numbersEdit->setText("12 4");
-            form.okButton->click();
+            BonusCountBox(form)->setCurrentIndex(1);
+            BonusNumbersEdit(form)->setText("12 4");
+            BonusOkButton(form)->click();
         });
         OpenAddBonusNumbers(nullptr, s.lottery, [&] { ReloadTicketsView(s.data.ticketRows, s.lottery.ticketsFile); });
         QCOMPARE(s.tickets(), std::string("03k05k07k04k12ktwp"));
@@ -430,10 +431,10 @@ private slots:
 
         // A numbers text that is no number list: the error box, and the dialog stays open.
         WhenShown<TbounsForm>([](TbounsForm& form) {
-            form.numbersEdit->setText("1,2");
-            form.okButton->click();
+            BonusNumbersEdit(form)->setText("1,2");
+            BonusOkButton(form)->click();
             QVERIFY(form.isVisible());
-            form.closeButton->click();
+            CloseButton(form)->click();
         });
         OpenAddBonusNumbers(nullptr, s.lottery, {});
         QCOMPARE(Shown("error"), QStringList({"'1,2' is not a valid integer value"}));
@@ -442,8 +443,8 @@ private slots:
         s.folder.writeFile("Data/Tickets.Txt", "");
         bool reloaded = false;
         WhenShown<TbounsForm>([](TbounsForm& form) {
-            form.numbersEdit->setText("1 2");
-            form.okButton->click();
+            BonusNumbersEdit(form)->setText("1 2");
+            BonusOkButton(form)->click();
         });
         OpenAddBonusNumbers(nullptr, s.lottery, [&] { reloaded = true; });
         QVERIFY(!reloaded);

@@ -27,6 +27,7 @@
 #include "support/testprogramfolder.h"
 #include "support/textfits.h"
 #include "support/ticketsbytes.h"
+#include "support/ticketscontrols.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -80,11 +81,11 @@ struct ProgramRun {
         }
         return out;
     }
-    QString labels() const { return w().LabelPage->text() + " " + w().LabelTotal->text(); }
-    QString hint() const { return w().ticketsGrid->toolTip(); }
+    QString labels() const { return PagesLabel(w())->text() + " " + TicketsLabel(w())->text(); }
+    QString hint() const { return TicketsGrid(w())->toolTip(); }
 
     void pick(std::initializer_list<int> digits) {
-        for (int d : digits) w().Picker->digitButtons[static_cast<size_t>(d)]->click();
+        for (int d : digits) PickerDigitButton(w(), d)->click();
     }
     // The rundown of 1 2 3 in the first kind: kRundown123.
     void rundown123() {
@@ -95,13 +96,13 @@ struct ProgramRun {
     void importText(const std::string& text) {
         folder.writeFile("import.Txt", text);
         Dialogs::ScriptPath(QString::fromStdString(path("import.Txt")));
-        w().LoadFromTxtFile1Click();
+        w().loadTicketsFromText();
     }
     // Loads a tickets file's bytes through "Load Tickets File".
     void loadTickets(const std::string& bytes) {
         folder.writeFile("load.Tck", bytes);
         Dialogs::ScriptPath(QString::fromStdString(path("load.Tck")));
-        w().LoadTicketsFile1Click();
+        w().loadTicketsFile();
     }
 
     std::vector<Dialogs::Shown> shown(const QString& kind) const { return ShownOfKind(kind); }
@@ -134,33 +135,33 @@ class TicketsWindowTest : public QObject {
 private slots:
     void pickerTogglesDigitsInPickingOrder() {
         ProgramRun run;
-        OneLinePicker& picker = *run.w().Picker;
-        QVERIFY(picker.MemInfoBOX->toPlainText().isEmpty());
+        const TicketsPanel& picker = run.w();
+        QVERIFY(PickedMemo(picker)->toPlainText().isEmpty());
         run.pick({5, 2, 5, 7});
-        QCOMPARE(run.w().Picker->picked(), (TextList{"2", "7"}));
-        QCOMPARE(picker.MemInfoBOX->toPlainText(), QString("Picked Ticket:  2 7"));
-        for (int d = 0; d < 10; ++d) QCOMPARE(picker.digitButtons[d]->isSelectedDigit(), d == 2 || d == 7);
-        QCOMPARE(TagOf(picker.digitButtons[7]), 58);
+        QCOMPARE(run.w().pickedDigits(), (TextList{"2", "7"}));
+        QCOMPARE(PickedMemo(picker)->toPlainText(), QString("Picked Ticket:  2 7"));
+        for (int d = 0; d < 10; ++d) QCOMPARE(PickerDigitButton(picker, d)->isSelectedDigit(), d == 2 || d == 7);
+        QCOMPARE(TagOf(PickerDigitButton(picker, 7)), 58);
     }
 
     void pickerDigitsAreReachedWithTabAndToldAsChecked() {
         ProgramRun run;
         run.pick({3});
-        const auto& digits = run.w().Picker->digitButtons;
+        const auto& digits = PickerDigitButtons(run.w());
         CheckDigitButtonsReachedAndTold({digits.begin(), digits.end()});
         if (QTest::currentTestFailed()) return;
-        QCOMPARE(run.w().Picker->picked(), (TextList{"3", "1"}));  // Space on 9 and its toggle undone, a click on 1
+        QCOMPARE(run.w().pickedDigits(), (TextList{"3", "1"}));  // Space on 9 and its toggle undone, a click on 1
     }
 
     void allPicksTheRestAndTheRundownRefusesTooManyDigits() {
         ProgramRun run;
         run.pick({3, 1});
-        run.w().WheelOneLine->allButton->click();
-        QCOMPARE(run.w().Picker->picked(), (TextList{"3", "1", "0", "2", "4", "5", "6", "7", "8", "9"}));
-        for (DigitButton* b : run.w().Picker->digitButtons) QVERIFY(b->isSelectedDigit());
+        WheelAllButton(run.w())->click();
+        QCOMPARE(run.w().pickedDigits(), (TextList{"3", "1", "0", "2", "4", "5", "6", "7", "8", "9"}));
+        for (DigitButton* b : PickerDigitButtons(run.w())) QVERIFY(b->isSelectedDigit());
 
         const std::string before = run.ticketsBytes();
-        run.w().Picker->generateButton->click();
+        RundownButton(run.w())->click();
         QCOMPARE(run.lastMessage(), QString("Information: Please select 3 numbers."));
         QVERIFY(run.shown("message").back().icon == Dialogs::Icon::Information);
         QCOMPARE(run.ticketsBytes(), before);
@@ -168,45 +169,45 @@ private slots:
 
     void bothClearButtonsEmptyThePicker() {
         ProgramRun run;
-        QPushButton* clears[] = {run.w().Picker->clearButton, run.w().WheelOneLine->clearButton};
+        QPushButton* clears[] = {PickerClearButton(run.w()), WheelClearButton(run.w())};
         for (QPushButton* clear : clears) {
             run.pick({4, 8});
             QCOMPARE(clear->toolTip(), QString("Clear Selected All Numbers"));
             clear->click();
-            QVERIFY(run.w().Picker->picked().empty());
-            for (DigitButton* b : run.w().Picker->digitButtons) QVERIFY(!b->isSelectedDigit());
-            QCOMPARE(run.w().Picker->MemInfoBOX->toPlainText(), QString("Picked Ticket: "));
+            QVERIFY(run.w().pickedDigits().empty());
+            for (DigitButton* b : PickerDigitButtons(run.w())) QVERIFY(!b->isSelectedDigit());
+            QCOMPARE(PickedMemo(run.w())->toPlainText(), QString("Picked Ticket: "));
         }
     }
 
     void theGameBoxRefillsTheKindsAndKeepsThePickedDigits() {
         ProgramRun run;
-        QComboBox* kinds = run.w().Picker->rundownKindBox;
+        QComboBox* kinds = RundownKindBox(run.w());
         QCOMPARE(kinds->itemText(1), QString("123 Rundown"));
         run.pick({1, 2, 3});
         kinds->setCurrentIndex(3);
-        run.w().gameBox->setCurrentIndex(1);
-        emit run.w().gameBox->activated(1);
+        GameBox(run.w())->setCurrentIndex(1);
+        emit GameBox(run.w())->activated(1);
         QCOMPARE(kinds->count(), 4);
         QCOMPARE(kinds->itemText(1), QString("1234  Rundown"));
         QCOMPARE(kinds->currentIndex(), 0);
-        QCOMPARE(run.w().Picker->picked(), (TextList{"1", "2", "3"}));
+        QCOMPARE(run.w().pickedDigits(), (TextList{"1", "2", "3"}));
 
         const std::string before = run.ticketsBytes();
-        run.w().Picker->generateButton->click();
+        RundownButton(run.w())->click();
         QCOMPARE(run.lastMessage(), QString("Information: Please select 4 numbers."));
         QCOMPARE(run.ticketsBytes(), before);
 
-        run.w().gameBox->setCurrentIndex(0);
-        emit run.w().gameBox->activated(0);
+        GameBox(run.w())->setCurrentIndex(0);
+        emit GameBox(run.w())->activated(0);
         QCOMPARE(kinds->itemText(1), QString("123  Rundown"));
     }
 
     void theRundownButtonShowsNineTickets() {
         ProgramRun run;
         run.pick({1, 2, 3});
-        run.w().Reduction->reductionBox->setEnabled(false);
-        run.w().Picker->generateButton->click();
+        ReductionBox(run.w())->setEnabled(false);
+        RundownButton(run.w())->click();
         QCOMPARE(run.lastMessage(), QString("Tip: Total generated: 9 lines!"));
         QCOMPARE(run.ticketsBytes(), kRundown123);
         const QStringList rows = run.rows();
@@ -215,17 +216,17 @@ private slots:
         QCOMPARE(rows.last(), QString("9:0 1 2: "));
         QCOMPARE(run.labels(), QString("Total: 1 Pages. Total: 9 Tickets."));
         QCOMPARE(run.hint(), QString("Current Page: 1"));
-        QCOMPARE(static_cast<QTableView*>(run.w().ticketsGrid)->model()->rowCount(), 9);
+        QCOMPARE(static_cast<QTableView*>(TicketsGrid(run.w()))->model()->rowCount(), 9);
         QCOMPARE(run.paging().currentPage, 1);
         QCOMPARE(run.paging().ticketCount, 9);
-        QVERIFY(run.w().Reduction->reductionBox->isEnabled());
-        QCOMPARE(run.w().Reduction->reductionBox->currentText(), QString("100%"));
+        QVERIFY(ReductionBox(run.w())->isEnabled());
+        QCOMPARE(ReductionBox(run.w())->currentText(), QString("100%"));
     }
 
     void theMenuItemRunsTheChosenKindAndTheSumPageReplacesTheRundown() {
         ProgramRun run;
         run.pick({1, 2, 3});
-        run.w().Picker->rundownKindBox->setCurrentIndex(3);  // "317 Rundown"
+        RundownKindBox(run.w())->setCurrentIndex(3);  // "317 Rundown"
         QCOMPARE(run.w().menuItem("TicketsGenerate1")->shortcut(), QKeySequence(Qt::Key_F9));
         run.w().menuItem("TicketsGenerate1")->trigger();
         QCOMPARE(run.rows().first(), QString("1:4 3 0: "));
@@ -243,7 +244,7 @@ private slots:
         QStringList titles;
         for (QAction* a : run.shell().menuBar()->actions()) titles << a->text();
         QVERIFY(titles.contains("&Tickets(&T)"));
-        QVERIFY(run.w().TicketsTop->MenuButtonThree->menu() == run.w().PopupMenu3);
+        QVERIFY(ListMenuButton(run.w())->menu() == ListMenu(run.w()));
     }
 
     void pagingStepsWithinThePages() {
@@ -251,33 +252,33 @@ private slots:
         run.importText(ticketLines(250));
         QCOMPARE(run.labels(), QString("Total: 3 Pages. Total: 250 Tickets."));
         QCOMPARE(run.rows().size(), 100);
-        TicketsBottomBar& bar = *run.w().TicketsBottom;
+        const TicketsPanel& bar = run.w();
         // Buttons that show only a picture are named for assistive technology.
-        const std::pair<QPushButton*, QString> named[] = {{bar.priorPageButton, "Prior Page"},
-                                                          {bar.nextPageButton, "Next Page"},
-                                                          {bar.saveTextButton, "Save Tickets to Txt File"},
-                                                          {bar.loadTextButton, "Load Tickets From Txt File"},
-                                                          {bar.deleteXTagButton, "Delete 'x' Tag Tickets"},
-                                                          {bar.clearTicketsButton, "Clear All Tickets"}};
+        const std::pair<QPushButton*, QString> named[] = {{PriorPageButton(bar), "Prior Page"},
+                                                          {NextPageButton(bar), "Next Page"},
+                                                          {SaveTextButton(bar), "Save Tickets to Txt File"},
+                                                          {LoadTextButton(bar), "Load Tickets From Txt File"},
+                                                          {DeleteXTagButton(bar), "Delete 'x' Tag Tickets"},
+                                                          {ClearTicketsButton(bar), "Clear All Tickets"}};
         for (const auto& [button, name] : named) {
             QVERIFY(button->text().isEmpty());
             QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), name);
         }
 
-        bar.priorPageButton->click();  // already on page 1
+        PriorPageButton(bar)->click();  // already on page 1
         QCOMPARE(run.paging().currentPage, 1);
         QCOMPARE(run.rows().first(), QString("1:0 0 5: "));
-        bar.nextPageButton->click();
+        NextPageButton(bar)->click();
         QCOMPARE(run.paging().currentPage, 2);
         QCOMPARE(run.rows().first(), QString("101:0 0 5: "));
         QCOMPARE(run.hint(), QString("Current Page: 2"));
-        bar.nextPageButton->click();
-        bar.nextPageButton->click();  // stays on the last page
+        NextPageButton(bar)->click();
+        NextPageButton(bar)->click();  // stays on the last page
         QCOMPARE(run.paging().currentPage, 3);
         QCOMPARE(run.rows().size(), 50);
         QCOMPARE(run.rows().last(), QString("250:9 4 5: "));
         QCOMPARE(run.hint(), QString("Current Page: 3"));
-        bar.priorPageButton->click();
+        PriorPageButton(bar)->click();
         QCOMPARE(run.paging().currentPage, 2);
         QCOMPARE(run.labels(), QString("Total: 3 Pages. Total: 250 Tickets."));
     }
@@ -290,12 +291,12 @@ private slots:
         ReplaceFileAtomically(run.ticketsFile(), TicketsBytes(100050));
         run.w().reloadTicketsView();
         whenChooserShows([](TgotoForm& chooser) {
-            chooser.ComboPage->setCurrentIndex(chooser.ComboPage->count() - 1);
-            chooser.okButton->click();
+            PageBox(chooser)->setCurrentIndex(PageBox(chooser)->count() - 1);
+            OkButton(chooser)->click();
         });
-        run.w().Goto1Click();
+        run.w().goToChosenPage();
         QVERIFY(run.rows().first().startsWith("100001:"));
-        auto* grid = static_cast<QTableView*>(run.w().ticketsGrid);
+        auto* grid = static_cast<QTableView*>(TicketsGrid(run.w()));
         QCOMPARE(CutGridTexts(*grid), QStringList());
         SaveScreen(run.shell(), "main-opening-size-tickets");
         QVERIFY(grid->columnWidth(0) >= 45 && grid->columnWidth(1) >= 96 && grid->columnWidth(2) >= 26);
@@ -316,8 +317,8 @@ private slots:
         ProgramRun run;
         QVERIFY(run.shell().width() >= 798 && run.shell().height() >= 568);
         for (int game : {0, 1}) {
-            run.w().gameBox->setCurrentIndex(game);
-            emit run.w().gameBox->activated(game);
+            GameBox(run.w())->setCurrentIndex(game);
+            emit GameBox(run.w())->activated(game);
             run.shell().resize(798, 568);
             QCOMPARE(run.shell().size(), QSize(798, 568));
             QCOMPARE(CutControlTexts(run.shell()), QStringList());
@@ -340,17 +341,17 @@ private slots:
         const QStringList rows = run.rows();
         const std::string bytes = run.ticketsBytes();
         const std::string randomLines = ReadWholeFile(run.path(kRandomLinesFile));
-        QListWidget* randomList = run.shell().Position->randomLinesList;
+        QListWidget* randomList = RandomLinesList(*run.shell().Position);
         const int randomRows = randomList->count();
         const std::pair<const char*, std::function<void()>> commands[] = {
             {"Rundown", [&] { run.w().onGenerateClicked(); }},
-            {"Array: Low->High", [&] { run.w().ArraySmallBig1Click(); }},
-            {"Remove Duplicates", [&] { run.w().RemoveDuplicates1Click(); }},
-            {"Load Drawings...", [&] { run.w().Last10Drawings1Click(); }},
+            {"Array: Low->High", [&] { run.w().sortTicketDigits(); }},
+            {"Remove Duplicates", [&] { run.w().removeDuplicateTickets(); }},
+            {"Load Drawings...", [&] { run.w().loadDrawingsAsTickets(10); }},
             {"Clear All Tickets...",
              [&] {
                  Dialogs::ScriptAnswer(true);
-                 run.w().ClearTickets1Click();
+                 run.w().clearAllTickets();
              }},
             {"random lines", [&] { run.shell().Position->onGenerateRandomLinesClicked(); }},
         };
@@ -368,34 +369,34 @@ private slots:
     void thePageChooserJumpsToTheChosenPage() {
         ProgramRun run;
         run.importText(ticketLines(250));
-        run.w().TicketsBottom->nextPageButton->click();
+        NextPageButton(run.w())->click();
 
         whenChooserShows([](TgotoForm& chooser) {
             QCOMPARE(chooser.windowTitle(), QString("Goto Specify Page"));
-            QCOMPARE(chooser.ComboPage->count(), 3);
-            QCOMPARE(chooser.ComboPage->currentText(), QString("2"));  // the page on show
-            chooser.ComboPage->setCurrentIndex(2);
-            QTest::keyClick(chooser.ComboPage, Qt::Key_Return);
+            QCOMPARE(PageBox(chooser)->count(), 3);
+            QCOMPARE(PageBox(chooser)->currentText(), QString("2"));  // the page on show
+            PageBox(chooser)->setCurrentIndex(2);
+            QTest::keyClick(PageBox(chooser), Qt::Key_Return);
         });
-        run.w().Goto1Click();
+        run.w().goToChosenPage();
         QCOMPARE(run.paging().currentPage, 3);
         QCOMPARE(run.rows().first(), QString("201:0 0 5: "));
         QCOMPARE(run.hint(), QString("Current Page: 3"));
         QVERIFY(!FindWindow<TgotoForm>());
 
         whenChooserShows([](TgotoForm& chooser) {
-            chooser.ComboPage->setCurrentIndex(0);
+            PageBox(chooser)->setCurrentIndex(0);
             QTest::keyClick(&chooser, Qt::Key_Escape);  // as the close box: goes nowhere
             QVERIFY(!chooser.isVisible());
         });
-        run.w().Goto1Click();
+        run.w().goToChosenPage();
         QCOMPARE(run.paging().currentPage, 3);
 
         whenChooserShows([](TgotoForm& chooser) {
-            chooser.ComboPage->setCurrentIndex(0);
-            chooser.okButton->click();
+            PageBox(chooser)->setCurrentIndex(0);
+            OkButton(chooser)->click();
         });
-        run.w().Goto1Click();
+        run.w().goToChosenPage();
         QCOMPARE(run.paging().currentPage, 1);
         QCOMPARE(run.rows().size(), 100);
     }
@@ -406,35 +407,35 @@ private slots:
     void theChooserListsEveryPageOfAHugeTicketsFile() {
         TgotoForm chooser;
         chooser.ListPages(2750000, 1375000);
-        QCOMPARE(chooser.ComboPage->count(), 2750000);
-        QCOMPARE(chooser.ComboPage->itemText(0), QString("1"));
-        QCOMPARE(chooser.ComboPage->currentText(), QString("1375000"));
+        QCOMPARE(PageBox(chooser)->count(), 2750000);
+        QCOMPARE(PageBox(chooser)->itemText(0), QString("1"));
+        QCOMPARE(PageBox(chooser)->currentText(), QString("1375000"));
         chooser.show();
         QVERIFY(QTest::qWaitForWindowExposed(&chooser));
-        chooser.ComboPage->showPopup();
-        QAbstractItemView* list = chooser.ComboPage->view();
+        PageBox(chooser)->showPopup();
+        QAbstractItemView* list = PageBox(chooser)->view();
         QTRY_VERIFY(list->isVisible());
         QCOMPARE(list->height() / list->sizeHintForRow(0), 15);
         QTest::keyClick(list, Qt::Key_End);
         QTest::keyClick(list, Qt::Key_Return);
         QTRY_VERIFY(!list->isVisible());
-        QCOMPARE(chooser.ComboPage->currentText(), QString("2750000"));
+        QCOMPARE(PageBox(chooser)->currentText(), QString("2750000"));
         QCOMPARE(CutControlTexts(chooser), QStringList());
-        QTest::keyClick(chooser.ComboPage, Qt::Key_Return);
+        QTest::keyClick(PageBox(chooser), Qt::Key_Return);
         QVERIFY(chooser.OkPressed);
     }
 
     void theChooserWithNoPageRefusesOk() {
         ProgramRun run;
         Dialogs::ScriptAnswer(true);
-        run.w().ClearTickets1Click();
-        run.w().TicketsBottom->nextPageButton->click();
+        run.w().clearAllTickets();
+        NextPageButton(run.w())->click();
         QCOMPARE(run.paging().currentPage, 1);
         whenChooserShows([](TgotoForm& chooser) {
-            QCOMPARE(chooser.ComboPage->count(), 0);
-            chooser.okButton->click();
+            QCOMPARE(PageBox(chooser)->count(), 0);
+            OkButton(chooser)->click();
         });
-        QVERIFY(!Guarded([&] { run.w().Goto1Click(); }));
+        QVERIFY(!Guarded([&] { run.w().goToChosenPage(); }));
         QCOMPARE(run.lastError(), QString("'' is not a valid integer value"));
         QCOMPARE(run.paging().currentPage, 1);
     }
@@ -449,23 +450,23 @@ private slots:
         } names[] = {{"week1", "week1.Tck"}, {"week1.tck", "week1.tck.Tck"}, {"week2.Tck", "week2.Tck"}};
         for (const auto& name : names) {
             Dialogs::ScriptPath(QString::fromStdString(run.path(name.chosen)));
-            run.w().SavetoTicketsFile1Click();
+            run.w().saveTicketsFileCopy();
             QCOMPARE(ReadWholeFile(run.path(name.written)), kRundown123);
         }
         QCOMPARE(run.shown("save").back().text, QString("Tickets file(*.Tck)|*.Tck"));
 
         Dialogs::ScriptAnswer(true);
-        run.w().ClearTickets1Click();
+        run.w().clearAllTickets();
         QCOMPARE(run.rows().size(), 0);
         Dialogs::ScriptPath(QString::fromStdString(run.path("week1.Tck")));
-        run.w().LoadTicketsFile1Click();
+        run.w().loadTicketsFile();
         QCOMPARE(run.ticketsBytes(), kRundown123);
         QCOMPARE(run.rows().size(), 9);
         QCOMPARE(run.labels(), QString("Total: 1 Pages. Total: 9 Tickets."));
         QCOMPARE(run.shown("open").back().text, QString("Tickets file(*.Tck)|*.Tck"));
 
         Dialogs::ScriptPath("");  // cancelled
-        run.w().LoadTicketsFile1Click();
+        run.w().loadTicketsFile();
         QCOMPARE(run.rows().size(), 9);
     }
 
@@ -473,7 +474,7 @@ private slots:
         ProgramRun run;
         run.rundown123();
         Dialogs::ScriptPath(QString::fromStdString(run.path("missing.Tck")));
-        run.w().LoadTicketsFile1Click();
+        run.w().loadTicketsFile();
         QCOMPARE(run.ticketsBytes(), kRundown123);
         QCOMPARE(run.rows().size(), 9);
         QCOMPARE(run.shown("message").back().caption, QString("File Error"));
@@ -484,7 +485,7 @@ private slots:
         ProgramRun run;
         run.rundown123();
         Dialogs::ScriptPath(QString::fromStdString(run.path("out")));
-        run.w().TicketsBottom->saveTextButton->click();
+        SaveTextButton(run.w())->click();
         QCOMPARE(run.shown("save").back().text, QString("Txt file(*.Txt)|*.Txt"));
         const std::string text = ReadWholeFile(run.path("out.Txt"));
         QVERIFY(text.rfind("2 3 4 \r\n3 4 5 \r\n", 0) == 0);
@@ -495,7 +496,7 @@ private slots:
         QCOMPARE(run.labels(), QString("Total: 1 Pages. Total: 2 Tickets."));
 
         Dialogs::ScriptPath(QString::fromStdString(run.path("out.Txt")));
-        run.w().TicketsBottom->loadTextButton->click();
+        LoadTextButton(run.w())->click();
         QCOMPARE(run.rows().size(), 9);
     }
 
@@ -503,7 +504,7 @@ private slots:
         ProgramRun run;
         run.rundown123();
         Dialogs::ScriptPath(QString::fromStdString(run.path("nowhere/none.Txt")));
-        QVERIFY(!Guarded([&] { run.w().LoadFromTxtFile1Click(); }));
+        QVERIFY(!Guarded([&] { run.w().loadTicketsFromText(); }));
         QVERIFY(!run.lastError().isEmpty());
         QCOMPARE(run.ticketsBytes(), kRundown123);
         QCOMPARE(run.rows().size(), 9);
@@ -513,11 +514,11 @@ private slots:
     void withoutATicketsFileTheTextExportAsksNothing() {
         ProgramRun run;
         DeleteFileIfExists(run.ticketsFile());
-        run.w().SaveToTxtFile1Click();
+        run.w().saveTicketsToText();
         QVERIFY(run.shown("save").empty());
-        run.w().SavetoTicketsFile1Click();  // the dialog is shown, nothing is written
+        run.w().saveTicketsFileCopy();  // the dialog is shown, nothing is written
         Dialogs::ScriptPath(QString::fromStdString(run.path("copy")));
-        run.w().SavetoTicketsFile1Click();
+        run.w().saveTicketsFileCopy();
         QVERIFY(!FileExists(run.path("copy.Tck")));
     }
 
@@ -526,7 +527,7 @@ private slots:
         run.rundown123();
 
         Dialogs::ScriptAnswer(false);
-        run.w().TicketsBottom->clearTicketsButton->click();
+        ClearTicketsButton(run.w())->click();
         const auto question = run.shown("question").back();
         QCOMPARE(question.text, QString("Clear All Tickets? "));
         QCOMPARE(question.caption, QString("Information"));
@@ -546,7 +547,7 @@ private slots:
         ProgramRun run;
         run.loadTickets("1k2k3ktw4k5k6kyw7k8k9kywp");
         QCOMPARE(run.rows(), (QStringList{"1:1 2 3: ", "2:4 5 6:x", "3:7 8 9:x"}));
-        run.w().TicketsBottom->deleteXTagButton->click();
+        DeleteXTagButton(run.w())->click();
         QCOMPARE(run.ticketsBytes(), std::string("1k2k3ktwp"));
         QCOMPARE(run.rows(), (QStringList{"1:1 2 3: "}));
         QCOMPARE(run.labels(), QString("Total: 1 Pages. Total: 1 Tickets."));
@@ -559,7 +560,7 @@ private slots:
 
     void theListMenuEnablesItsItemsFromThePageOnShow() {
         ProgramRun run;
-        QMenu& menu = *run.w().PopupMenu3;
+        QMenu& menu = *ListMenu(run.w());
         const auto items = [&run](std::initializer_list<const char*> names) {
             std::vector<QAction*> actions;
             for (const char* name : names) actions.push_back(run.w().menuItem(name));
@@ -578,19 +579,19 @@ private slots:
             run.shell().context().setLottery(lottery);
         };
         Dialogs::ScriptAnswer(true);
-        run.w().ClearTickets1Click();
+        run.w().clearAllTickets();
         emit menu.aboutToShow();
         for (QAction* a : needRows) QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
         for (QAction* a : always) QVERIFY2(a->isEnabled(), qPrintable(a->text()));
 
         run.importText("1 2 3\r\n");
         bonusCount(1);
-        emit run.w().ticketsGrid->customContextMenuRequested(QPoint(4, 4));  // a right click in the grid
+        emit TicketsGrid(run.w())->customContextMenuRequested(QPoint(4, 4));  // a right click in the grid
         QVERIFY(menu.isVisible());
         menu.hide();
         for (QAction* a : needRows) QVERIFY2(a->isEnabled(), qPrintable(a->text()));
         bonusCount(0);
-        run.w().PopupMenu3Popup();
+        run.w().enableListMenuItems();
         QVERIFY(!run.w().menuItem("AddBonusNumber1")->isEnabled());
         QVERIFY(run.w().menuItem("Goto1")->isEnabled());
     }
@@ -598,7 +599,7 @@ private slots:
     void copySelectedPutsTheSelectedRowsOnTheClipboard() {
         ProgramRun run;
         run.importText("1 2 3\r\n4 5 6\r\n7 8 9\r\n");
-        auto* grid = static_cast<QTableView*>(run.w().ticketsGrid);
+        auto* grid = static_cast<QTableView*>(TicketsGrid(run.w()));
         grid->clearSelection();
         grid->selectionModel()->select(grid->model()->index(0, 0),
                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
@@ -610,7 +611,7 @@ private slots:
 
     void theReductionReportsAndLocksTheBox() {
         ProgramRun run;
-        QComboBox* box = run.w().Reduction->reductionBox;
+        QComboBox* box = ReductionBox(run.w());
         run.importText(ticketLines(9));
         box->setCurrentIndex(1);
         emit box->activated(1);
@@ -625,7 +626,7 @@ private slots:
         QCOMPARE(run.labels(), QString("Total: 1 Pages. Total: 21 Tickets."));
         QCOMPARE(run.rows().size(), 21);
         QVERIFY(!box->isEnabled());
-        QVERIFY(!run.w().Reduction->wrgLabel->isEnabled());
+        QVERIFY(!WrgLabel(run.w())->isEnabled());
         QCOMPARE(box->toolTip(), QString("Wheel Reduction Guarantee"));
 
         run.rundown123();
@@ -652,18 +653,18 @@ private slots:
         for (int i = 1; i <= 15; ++i)
             drawings.push_back("1/" + std::to_string(i) + "/2009 " + std::to_string(i % 10) + " 5 7");
         run.folder.writeDrawings("Delaware_Midday_Pick-4.dat", drawings);
-        QCOMPARE(run.w().PastDrawings.size(), size_t(8));
-        run.w().PastDrawings[0]->trigger();  // "Last 10 Drawings"
+        QCOMPARE(PastDrawingsItems(run.w()).size(), size_t(8));
+        PastDrawingsItems(run.w())[0]->trigger();  // "Last 10 Drawings"
         QCOMPARE(run.rows().size(), 10);
         QCOMPARE(run.rows().first(), QString("1:6 5 7: "));
         QCOMPARE(run.labels(), QString("Total: 1 Pages. Total: 10 Tickets."));
         QVERIFY(!FileExists(run.path("tmp.tmp")));
-        run.w().PastDrawings.back()->trigger();  // "All Drawings"
+        PastDrawingsItems(run.w()).back()->trigger();  // "All Drawings"
         QCOMPARE(run.rows().size(), 15);
 
         const std::string before = run.ticketsBytes();
         run.folder.removeFile("Drawings/Delaware_Midday_Pick-4.dat");
-        run.w().Last20Drawings1Click();
+        run.w().loadDrawingsAsTickets(20);
         QCOMPARE(run.ticketsBytes(), before);
         QCOMPARE(run.rows().size(), 15);
     }

@@ -46,13 +46,13 @@ TbounsForm::TbounsForm(QWidget* owner, std::string settingsFile)
     bonusPage->setObjectName("TabSheet1");
     pages->addTab(bonusPage, "Add Bouns Numbers");
 
-    Label3 = new QLabel("Add Count:", bonusPage);
-    Label3->setObjectName("Label3");
-    Label1 = new QLabel("Add Number:", bonusPage);
-    Label1->setObjectName("Label1");
-    Label2 = new QLabel("Example: 01 02 10-12", bonusPage);
-    Label2->setObjectName("Label2");
-    paint(Label2, false);
+    countLabel = new QLabel("Add Count:", bonusPage);
+    countLabel->setObjectName("Label3");
+    numbersLabel = new QLabel("Add Number:", bonusPage);
+    numbersLabel->setObjectName("Label1");
+    exampleLabel = new QLabel("Example: 01 02 10-12", bonusPage);
+    exampleLabel->setObjectName("Label2");
+    paint(exampleLabel, false);
     numbersEdit = new QLineEdit(bonusPage);
     numbersEdit->setObjectName("RzEdit1");
     paint(numbersEdit, true);
@@ -65,16 +65,16 @@ TbounsForm::TbounsForm(QWidget* owner, std::string settingsFile)
     randomCheckBox = new QCheckBox("Random ", bonusPage);
     randomCheckBox->setObjectName("RzCheckBox1");
     randomCheckBox->setChecked(true);
-    Label1->setBuddy(numbersEdit);
-    Label3->setBuddy(countBox);
+    numbersLabel->setBuddy(numbersEdit);
+    countLabel->setBuddy(countBox);
 
     auto* grid = new QGridLayout(bonusPage);
-    grid->addWidget(Label3, 0, 0);
+    grid->addWidget(countLabel, 0, 0);
     grid->addWidget(countBox, 0, 1);
     grid->addWidget(randomCheckBox, 0, 2);
-    grid->addWidget(Label1, 1, 0);
+    grid->addWidget(numbersLabel, 1, 0);
     grid->addWidget(numbersEdit, 1, 1, 1, 2);
-    grid->addWidget(Label2, 2, 1, 1, 2);
+    grid->addWidget(exampleLabel, 2, 1, 1, 2);
     grid->setRowStretch(3, 1);
 
     okButton = NamedButton("Ok(&O)", "RzBitBtn1", this);

@@ -42,17 +42,17 @@ public:
     // Set by OK; nothing clears it.
     bool OkFlag = false;
 
+private:
     QTabWidget* pages = nullptr;
     QWidget* bonusPage = nullptr;
     QPushButton* closeButton = nullptr;
     QPushButton* okButton = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
+    QLabel* countLabel = nullptr;
+    QLabel* numbersLabel = nullptr;
+    QLabel* exampleLabel = nullptr;
     QLineEdit* numbersEdit = nullptr;
     QComboBox* countBox = nullptr;
     QCheckBox* randomCheckBox = nullptr;
 
-private:
     std::string settingsFile_;
 };

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace {
@@ -24,15 +25,15 @@ TfrequencyForm::TfrequencyForm(QWidget* owner) : FormDialog(owner) {
     page->setObjectName("TabSheet1");
     auto* pageLayout = new QVBoxLayout(page);
     pageLayout->setContentsMargins(0, 0, 0, 0);
-    Memo = EditableMemo("Memo", page);
-    Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QPalette palette = Memo->palette();
+    hitsMemo = EditableMemo("Memo", page);
+    hitsMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    hitsMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    hitsMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette palette = hitsMemo->palette();
     palette.setColor(QPalette::Text, TColorToQColor(TColors::Navy));
     palette.setColor(QPalette::Base, TColorToQColor(kMemoBackground));
-    Memo->setPalette(palette);
-    pageLayout->addWidget(Memo);
+    hitsMemo->setPalette(palette);
+    pageLayout->addWidget(hitsMemo);
     pages->addTab(page, "Numbers Hits");
 
     closeButton = NamedButton("Close(&C)", "RzBitBtn3", this);
@@ -45,6 +46,11 @@ TfrequencyForm::TfrequencyForm(QWidget* owner) : FormDialog(owner) {
     bottom->addWidget(closeButton);
     layout->addLayout(bottom);
     setOpeningSize({420, 360});
+}
+
+void TfrequencyForm::showHitsLines(const std::vector<std::string>& lines) {
+    for (const auto& line : lines) hitsMemo->appendPlainText(QString::fromStdString(line));
+    hitsMemo->moveCursor(QTextCursor::Start);
 }
 
 void TfrequencyForm::onCloseClicked() { close(); }

@@ -1,6 +1,9 @@
 #pragma once
 // "Numbers Hits": the digits of all tickets from the most to the least
 // frequent, with their counts, in a memo.
+#include <string>
+#include <vector>
+
 #include "platform/ui/widgets.h"
 
 class QPlainTextEdit;
@@ -11,10 +14,14 @@ class TfrequencyForm : public FormDialog {
 public:
     explicit TfrequencyForm(QWidget* owner = nullptr);
 
+    // Shows the lines of the counts in the memo, from its first line.
+    void showHitsLines(const std::vector<std::string>& lines);
+
     // Closes the window.
     void onCloseClicked();
 
+private:
     QTabWidget* pages = nullptr;
-    QPlainTextEdit* Memo = nullptr;
+    QPlainTextEdit* hitsMemo = nullptr;
     QPushButton* closeButton = nullptr;  // "Close(&C)"
 };

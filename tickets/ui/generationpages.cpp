@@ -2,31 +2,28 @@
 
 #include "core/ui/shellcontext.h"
 #include "platform/textfile.h"
-#include "tickets/ui/onelinepicker.h"
 #include "tickets/ui/positionpanel.h"
 #include "tickets/ui/sumpage.h"
 #include "tickets/ui/ticketspanel.h"
 
-#include <QComboBox>
-#include <QPushButton>
 #include <QTabWidget>
 
 void ConnectGenerationPages(TicketsPanel& tickets, PositionPanel& position, SumPage& sum, QTabWidget& pages,
                             QWidget* ticketTypeBox) {
-    const auto gameIndex = [&tickets] { return tickets.gameBox->currentIndex(); };
-    position.setNeighbours({gameIndex, [&tickets] { tickets.onPickerClearClicked(); },
-                            [&sum] { sum.onClearAllClicked(); }, [&tickets] { tickets.onGenerateClicked(); }});
+    const auto gameIndex = [&tickets] { return tickets.gameIndex(); };
+    position.setNeighbours({gameIndex, [&tickets] { tickets.clearPicker(); }, [&sum] { sum.onClearAllClicked(); },
+                            [&tickets] { tickets.onGenerateClicked(); }});
     sum.setGameIndex(gameIndex);
     tickets.setSumGeneration([&pages, &sum]() -> std::optional<IntList> {
         if (pages.currentIndex() != kSumGenerationPage) return std::nullopt;
         return sum.countedSums();
     });
     QObject::connect(&pages, &QTabWidget::currentChanged, &tickets,
-                     [&tickets, &pages, ticketTypeBox] { GenerationPageChanged(tickets, pages, ticketTypeBox); });
+                     [&tickets, &pages, ticketTypeBox] { ShowGenerationPage(tickets, pages, ticketTypeBox); });
 }
 
-void GenerationPageChanged(TicketsPanel& tickets, const QTabWidget& pages, QWidget* ticketTypeBox) {
-    tickets.Picker->generateButton->setText("Generate Tickets >>");
+void ShowGenerationPage(TicketsPanel& tickets, const QTabWidget& pages, QWidget* ticketTypeBox) {
+    tickets.captionGenerateButton("Generate Tickets >>");
     if (ticketTypeBox) ticketTypeBox->setVisible(pages.currentIndex() == 0);
 }
 

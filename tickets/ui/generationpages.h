@@ -27,7 +27,7 @@ void ConnectGenerationPages(TicketsPanel& tickets, PositionPanel& position, SumP
 
 // The page change: the generate button's caption, and the ticket-type box
 // shown on "Position" only.
-void GenerationPageChanged(TicketsPanel& tickets, const QTabWidget& pages, QWidget* ticketTypeBox);
+void ShowGenerationPage(TicketsPanel& tickets, const QTabWidget& pages, QWidget* ticketTypeBox);
 
 // The history of the lottery's drawings file as the file is now: read again
 // when it changed since it was read, empty when the file is missing.

@@ -57,29 +57,29 @@ TgotoForm::TgotoForm(QWidget* owner) : FormDialog(owner) {
     setWindowTitle("Goto Specify Page");
     setWindowFlags(windowFlags() | Qt::MSWindowsFixedSizeDialogHint);
 
-    Label1 = new QLabel("Specify Page:", this);
-    Label1->setObjectName("Label1");
-    ComboPage = new QComboBox(this);
-    ComboPage->setObjectName("ComboPage");
-    ComboPage->setEditable(false);
+    pageLabel = new QLabel("Specify Page:", this);
+    pageLabel->setObjectName("Label1");
+    pageBox = new QComboBox(this);
+    pageBox->setObjectName("ComboPage");
+    pageBox->setEditable(false);
     // Before its list is made, which takes its scroll bar from the style; the
     // window keeps the style until the box has gone.
     auto* dropDown = new DropDownListStyle;
     dropDown->setParent(this);
-    ComboPage->setStyle(dropDown);
-    pages_ = new PageNumbersModel(ComboPage);
-    ComboPage->setModel(pages_);
+    pageBox->setStyle(dropDown);
+    pages_ = new PageNumbersModel(pageBox);
+    pageBox->setModel(pages_);
     // Sized for the longest page number, not measured over every page; the
     // list lays out its rows alike, not each one.
-    ComboPage->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    if (auto* list = qobject_cast<QListView*>(ComboPage->view())) list->setUniformItemSizes(true);
-    ComboPage->setMaxVisibleItems(15);
-    QPalette palette = ComboPage->palette();
+    pageBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    if (auto* list = qobject_cast<QListView*>(pageBox->view())) list->setUniformItemSizes(true);
+    pageBox->setMaxVisibleItems(15);
+    QPalette palette = pageBox->palette();
     palette.setColor(QPalette::ButtonText, TColorToQColor(TColors::Navy));
     palette.setColor(QPalette::Text, TColorToQColor(TColors::Navy));
-    ComboPage->setPalette(palette);
-    ComboPage->installEventFilter(this);
-    Label1->setBuddy(ComboPage);
+    pageBox->setPalette(palette);
+    pageBox->installEventFilter(this);
+    pageLabel->setBuddy(pageBox);
     // Enter presses OK only from the page list.
     cancelButton = NamedButton("Cancel(&C)", "BitBtnCnacel", this);
     okButton = NamedButton("Ok(&O)", "BitBtnOk", this);
@@ -88,8 +88,8 @@ TgotoForm::TgotoForm(QWidget* owner) : FormDialog(owner) {
 
     auto* layout = new QVBoxLayout(this);
     auto* choice = new QHBoxLayout;
-    choice->addWidget(Label1);
-    choice->addWidget(ComboPage, 1);
+    choice->addWidget(pageLabel);
+    choice->addWidget(pageBox, 1);
     layout->addLayout(choice);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -97,7 +97,7 @@ TgotoForm::TgotoForm(QWidget* owner) : FormDialog(owner) {
     buttons->addWidget(okButton);
     layout->addLayout(buttons);
     setFixedOpeningSize();  // the size its layout prefers, or what its controls and title need
-    setTabOrder(ComboPage, cancelButton);
+    setTabOrder(pageBox, cancelButton);
     setTabOrder(cancelButton, okButton);
 }
 
@@ -105,9 +105,11 @@ void TgotoForm::ListPages(long long totalPages, int currentPage) {
     const int pages = PageChooserCount(totalPages);
     pages_->setPages(pages);
     // A digit more than the last page has: digits are a little wider than the "x" it is measured by.
-    ComboPage->setMinimumContentsLength(static_cast<int>(PageChooserItem(std::max(pages, 1) - 1).size()) + 1);
-    ComboPage->setCurrentIndex(PageChooserIndex(currentPage, totalPages));
+    pageBox->setMinimumContentsLength(static_cast<int>(PageChooserItem(std::max(pages, 1) - 1).size()) + 1);
+    pageBox->setCurrentIndex(PageChooserIndex(currentPage, totalPages));
 }
+
+int TgotoForm::chosenPage() const { return PageFromChooserText(pageBox->currentText().toStdString()); }
 
 void TgotoForm::onOkClicked() {
     OkPressed = true;
@@ -119,14 +121,14 @@ void TgotoForm::onCancelClicked() {
     close();
 }
 
-bool TgotoForm::ComboPageKeyDown(const QKeyEvent* key) {
+bool TgotoForm::pressOkOnEnter(const QKeyEvent* key) {
     if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
     okButton->click();
     return true;
 }
 
 bool TgotoForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ComboPage && event->type() == QEvent::KeyPress && ComboPageKeyDown(static_cast<QKeyEvent*>(event))) {
+    if (watched == pageBox && event->type() == QEvent::KeyPress && pressOkOnEnter(static_cast<QKeyEvent*>(event))) {
         return true;
     }
     return FormDialog::eventFilter(watched, event);

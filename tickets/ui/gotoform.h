@@ -21,19 +21,22 @@ public:
     // Closes the window and stays on the page.
     void onCancelClicked();
 
+    // The page chosen in the list.
+    int chosenPage() const;
+
     // Set by "Ok(&O)", cleared by "Cancel(&C)"; false when closed otherwise.
     bool OkPressed = false;
-
-    QLabel* Label1 = nullptr;
-    QComboBox* ComboPage = nullptr;
-    QPushButton* cancelButton = nullptr;
-    QPushButton* okButton = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QLabel* pageLabel = nullptr;
+    QComboBox* pageBox = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* okButton = nullptr;
+
     // Enter in the page list presses "Ok(&O)".
-    bool ComboPageKeyDown(const QKeyEvent* key);
+    bool pressOkOnEnter(const QKeyEvent* key);
     PageNumbersModel* pages_ = nullptr;
 };

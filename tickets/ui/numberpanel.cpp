@@ -44,7 +44,7 @@ TnumPanelForm::TnumPanelForm(QWidget* owner, const Lottery& lottery) : FormDialo
         auto* button = new DigitButton(QString::fromStdString(NumberPanelCaption(tag)), tag, page);
         button->setObjectName(QString("RzButton%1").arg(tag));
         button->setFixedSize(28, 24);
-        NumberButtons[static_cast<size_t>(tag - 1)] = button;
+        numberButtons[static_cast<size_t>(tag - 1)] = button;
         grid->addWidget(button, (tag - 1) / 10, (tag - 1) % 10);
         connect(button, &QPushButton::clicked, this, [this, button] { Guarded([&] { onNumberClicked(button); }); });
     }
@@ -73,13 +73,13 @@ TnumPanelForm::TnumPanelForm(QWidget* owner, const Lottery& lottery) : FormDialo
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-DigitButton* TnumPanelForm::ButtonOf(int number) const {
+DigitButton* TnumPanelForm::buttonOf(int number) const {
     const int tag = NumberPanelTag(number);
-    return tag >= 1 && tag <= kNumberButtons ? NumberButtons[static_cast<size_t>(tag - 1)] : nullptr;
+    return tag >= 1 && tag <= kNumberButtons ? numberButtons[static_cast<size_t>(tag - 1)] : nullptr;
 }
 
 void TnumPanelForm::DisableNumber(int number) {
-    if (DigitButton* button = ButtonOf(number)) button->setEnabled(false);
+    if (DigitButton* button = buttonOf(number)) button->setEnabled(false);
 }
 
 bool TnumPanelForm::usable(const DigitButton* button) const {
@@ -87,9 +87,9 @@ bool TnumPanelForm::usable(const DigitButton* button) const {
 }
 
 void TnumPanelForm::onShowing() {
-    for (DigitButton* button : NumberButtons) button->setHidden(TagOf(button) - 1 > lottery_.fromNumber);
+    for (DigitButton* button : numberButtons) button->setHidden(TagOf(button) - 1 > lottery_.fromNumber);
     for (const int n : ParseTrimmedNumberList(PresetNumbers)) {
-        DigitButton* button = ButtonOf(n);
+        DigitButton* button = buttonOf(n);
         if (usable(button)) press(button);
     }
 }
@@ -103,14 +103,14 @@ void TnumPanelForm::onNumberClicked(DigitButton* button) {
 
 void TnumPanelForm::showMarked() {
     std::vector<std::string> captions;
-    for (const DigitButton* button : NumberButtons) {
+    for (const DigitButton* button : numberButtons) {
         if (button->isSelectedDigit() && usable(button)) captions.push_back(button->text().toStdString());
     }
     chosenNumbersEdit->setText(QString::fromStdString(MarkedNumbersText(captions)));
 }
 
 void TnumPanelForm::onClearClicked() {
-    for (DigitButton* button : NumberButtons) {
+    for (DigitButton* button : numberButtons) {
         if (button->isSelectedDigit()) button->setSelectedDigit(false, TColors::Red);
     }
     chosenNumbersEdit->clear();
@@ -122,7 +122,7 @@ void TnumPanelForm::onInputClicked() {
     const IntList numbers = ParseTrimmedNumberList(*text);
     onClearClicked();
     for (const int n : numbers) {
-        DigitButton* button = ButtonOf(n);
+        DigitButton* button = buttonOf(n);
         if (usable(button)) press(button);
     }
     chosenNumbersEdit->setText(QString::fromStdString(InputNumbersText(numbers, lottery_.fromNumber)));
@@ -130,13 +130,13 @@ void TnumPanelForm::onInputClicked() {
 
 void TnumPanelForm::onRandomClicked() {
     IntList free;
-    for (const DigitButton* button : NumberButtons) {
+    for (const DigitButton* button : numberButtons) {
         if (usable(button)) free.push_back(TagOf(button) - 1);
     }
     const auto count = AskRandomCount(this, lottery_, ReachableCount(free, lottery_.fromNumber));
     if (!count) return;
     onClearClicked();
-    for (const int n : DrawDistinctNumbers(*count, lottery_.fromNumber, free)) press(ButtonOf(n));
+    for (const int n : DrawDistinctNumbers(*count, lottery_.fromNumber, free)) press(buttonOf(n));
 }
 
 void TnumPanelForm::onOkClicked() {

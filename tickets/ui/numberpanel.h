@@ -28,9 +28,6 @@ public:
     // Disables the button of a number (the second editor's locked number).
     void DisableNumber(int number);
 
-    // The button of number n (Tag n + 1), or null when there is none.
-    DigitButton* ButtonOf(int number) const;
-
     // Shows the lottery's numbers with the preset ones marked.
     void onShowing();
     // Marks or unmarks the clicked number.
@@ -46,8 +43,9 @@ public:
     // Closes the panel without writing the numbers.
     void onCancelClicked();
 
+private:
     QTabWidget* pages = nullptr;
-    std::array<DigitButton*, kNumberButtons> NumberButtons{};  // "RzButton1" .. "RzButton80", Tags 1 .. 80
+    std::array<DigitButton*, kNumberButtons> numberButtons{};  // "RzButton1" .. "RzButton80", Tags 1 .. 80
     QPushButton* randomButton = nullptr;
     QPushButton* inputButton = nullptr;
     QPushButton* clearButton = nullptr;
@@ -55,7 +53,8 @@ public:
     QPushButton* okButton = nullptr;
     QPushButton* cancelButton = nullptr;
 
-private:
+    // The button of number n (Tag n + 1), or null when there is none.
+    DigitButton* buttonOf(int number) const;
     // Shown and enabled: the buttons that presets, "Input" and "Random" may press.
     bool usable(const DigitButton* button) const;
     void press(DigitButton* button);

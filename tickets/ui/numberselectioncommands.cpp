@@ -8,9 +8,6 @@
 #include "tickets/bonusnumbers.h"
 #include "tickets/numbershits.h"
 
-#include <QPlainTextEdit>
-#include <QTextCursor>
-
 void OpenNumbersHits(QWidget* owner, const Lottery& lottery) {
     Guarded([&] {
         TfrequencyForm form(owner);
@@ -20,8 +17,7 @@ void OpenNumbersHits(QWidget* owner, const Lottery& lottery) {
         } catch (const std::exception&) {
             // The counts stand as they are.
         }
-        for (const auto& line : NumbersHitsMemoLines(table)) form.Memo->appendPlainText(QString::fromStdString(line));
-        form.Memo->moveCursor(QTextCursor::Start);
+        form.showHitsLines(NumbersHitsMemoLines(table));
         form.exec();
     });
 }

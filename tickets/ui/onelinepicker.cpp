@@ -1,5 +1,6 @@
 #include "onelinepicker.h"
 
+#include "platform/ui/guard.h"
 #include "platform/ui/tcolor.h"
 #include "platform/ui/widgets.h"
 #include "tickets/rundown.h"
@@ -56,16 +57,19 @@ OneLinePicker::OneLinePicker(QWidget* parent) : QWidget(parent) {
         button->setFixedSize(24, 24);
         digitButtons[static_cast<size_t>(d)] = button;
         digits->addWidget(button);
+        connect(button, &QPushButton::clicked, this, [this, d] { Guarded([this, d] { pressDigit(d); }); });
     }
     clearButton = new QPushButton("Clear", this);
     clearButton->setObjectName("RzButton61");
     SetHint(clearButton, kClearHint);
     digits->addWidget(clearButton);
     digits->addStretch();
+    ConnectGuarded(clearButton, &QPushButton::clicked, this, &OneLinePicker::clearPicked);
+    connect(generateButton, &QPushButton::clicked, this, &OneLinePicker::generateRequested);
     rows->addLayout(digits);
 
-    MemInfoBOX = SelectedNumbersMemo("MemInfoBOX", 40, this);
-    rows->addWidget(MemInfoBOX);
+    pickedMemo = SelectedNumbersMemo("MemInfoBOX", 40, this);
+    rows->addWidget(pickedMemo);
 }
 
 void OneLinePicker::placeGameBox(QComboBox* gameBox) { head_->insertWidget(0, gameBox, 1); }
@@ -92,9 +96,13 @@ void OneLinePicker::pickAll() {
     showPickedNumbers();
 }
 
-void OneLinePicker::showPickedNumbers() { MemInfoBOX->setPlainText(QString::fromStdString(PickedTicketInfo(picked_))); }
+void OneLinePicker::showPickedNumbers() { pickedMemo->setPlainText(QString::fromStdString(PickedTicketInfo(picked_))); }
 
 void OneLinePicker::setGame(int gameBoxIndex) { setItems(rundownKindBox, RundownKindItems(gameBoxIndex)); }
+
+int OneLinePicker::rundownKind() const { return rundownKindBox->currentIndex(); }
+
+void OneLinePicker::setGenerateCaption(const QString& caption) { generateButton->setText(caption); }
 
 void ShowTextAsSelected(QWidget* widget) {
     QPalette palette = widget->palette();
@@ -115,8 +123,8 @@ QPlainTextEdit* SelectedNumbersMemo(const QString& objectName, int maximumHeight
 OneLineWheelRow::OneLineWheelRow(QWidget* parent) : QWidget(parent) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    Caption = new QLabel("Generate by One Line:", this);
-    layout->addWidget(Caption);
+    captionLabel = new QLabel("Generate by One Line:", this);
+    layout->addWidget(captionLabel);
     clearButton = new QPushButton("Clear", this);
     clearButton->setObjectName("RzButton44");
     SetHint(clearButton, kClearHint);
@@ -125,4 +133,6 @@ OneLineWheelRow::OneLineWheelRow(QWidget* parent) : QWidget(parent) {
     allButton->setObjectName("RzBitBtn18");
     layout->addWidget(allButton);
     layout->addStretch();
+    connect(clearButton, &QPushButton::clicked, this, &OneLineWheelRow::clearRequested);
+    connect(allButton, &QPushButton::clicked, this, &OneLineWheelRow::allRequested);
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The one-line picker: the rundown kind box, the digit buttons "0" to "9" with
 // "Clear", the picked-ticket memo and the "Rundown" button. The picker keeps
-// the picked digits as digit texts, in picking order. The owner binds the buttons' clicks to its
-// handlers, which call the methods below ("All" presses the buttons, so their
-// bound handlers run).
+// the picked digits as digit texts, in picking order. A digit button's click
+// presses its digit and "Clear" clears the picked digits, inside the error
+// guard ("All" presses the buttons, so their clicks run); "Rundown" is the
+// owner's, told by generateRequested().
 #include <QWidget>
 #include <array>
 #include <string>
@@ -39,14 +40,22 @@ public:
     void pickAll();
     // Refills the kind box with the four kinds of the game and selects the first.
     void setGame(int gameBoxIndex);
+    // The item of the rundown kind box.
+    int rundownKind() const;
+    // The caption of the "Rundown" button.
+    void setGenerateCaption(const QString& caption);
 
+signals:
+    // "Rundown" was clicked.
+    void generateRequested();
+
+private:
     QComboBox* rundownKindBox = nullptr;          // rundown kind
     std::array<DigitButton*, 10> digitButtons{};  // object names: "RzButtonOL_0" .. "RzButtonOL_9"
     QPushButton* clearButton = nullptr;           // "Clear"
-    QPlainTextEdit* MemInfoBOX = nullptr;         // picked-ticket memo
+    QPlainTextEdit* pickedMemo = nullptr;         // picked-ticket memo
     QPushButton* generateButton = nullptr;        // "Rundown"
 
-private:
     // Rewrites the memo: "Picked Ticket: " followed by a blank and each digit.
     void showPickedNumbers();
 
@@ -61,13 +70,18 @@ void ShowTextAsSelected(QWidget* widget);
 QPlainTextEdit* SelectedNumbersMemo(const QString& objectName, int maximumHeight, QWidget* parent);
 
 // "Generate by One Line:" on the "Wheel" page, with its own "Clear" and "All"
-// for the one-line picker.
+// for the one-line picker, told by their signals.
 class OneLineWheelRow : public QWidget {
     Q_OBJECT
 public:
     explicit OneLineWheelRow(QWidget* parent = nullptr);
 
-    QLabel* Caption = nullptr;
+signals:
+    void clearRequested();  // "Clear"
+    void allRequested();    // "All"
+
+private:
+    QLabel* captionLabel = nullptr;
     QPushButton* clearButton = nullptr;  // "Clear"
     QPushButton* allButton = nullptr;    // "All"
 };

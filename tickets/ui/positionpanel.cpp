@@ -71,26 +71,19 @@ constexpr RowHandlers kRowHandlers[kRows] = {
 struct HotColdItem {
     const char* name;
     const char* caption;
-    Handler handler;
+    HotCold kind;
+    int drawings;
 };
 constexpr HotColdItem kHotColdItems[] = {
-    {"PickHotNumbersLast10Drawings1", "Pick Hot Numbers (Previous 10 Drawings)",
-     &PositionPanel::PickHotNumbersLast10Drawings1Click},
-    {"PickHotNumbersLast20Drawings1", "Pick Hot Numbers (Previous 20 Drawings)",
-     &PositionPanel::PickHotNumbersLast20Drawings1Click},
-    {"PickHotNumbersLast30Drawings1", "Pick Hot Numbers (Previous 30 Drawings)",
-     &PositionPanel::PickHotNumbersLast30Drawings1Click},
-    {"PickHotNumbersLast50Drawings1", "Pick Hot Numbers (Previous 50 Drawings)",
-     &PositionPanel::PickHotNumbersLast50Drawings1Click},
-    {nullptr, nullptr, nullptr},
-    {"PickColdNumbersLast10Drawings1", "Pick Cold Numbers (Previous 10 Drawings)",
-     &PositionPanel::PickColdNumbersLast10Drawings1Click},
-    {"PickColdNumbersLast20Drawings1", "Pick Cold Numbers (Previous 20 Drawings)",
-     &PositionPanel::PickColdNumbersLast20Drawings1Click},
-    {"PickColdNumbersLast30Drawings1", "Pick Cold Numbers (Previous 30 Drawings)",
-     &PositionPanel::PickColdNumbersLast30Drawings1Click},
-    {"PickColdNumbersLast50Drawings1", "Pick Cold Numbers (Previous 50 Drawings)",
-     &PositionPanel::PickColdNumbersLast50Drawings1Click},
+    {"PickHotNumbersLast10Drawings1", "Pick Hot Numbers (Previous 10 Drawings)", HotCold::Hot, 10},
+    {"PickHotNumbersLast20Drawings1", "Pick Hot Numbers (Previous 20 Drawings)", HotCold::Hot, 20},
+    {"PickHotNumbersLast30Drawings1", "Pick Hot Numbers (Previous 30 Drawings)", HotCold::Hot, 30},
+    {"PickHotNumbersLast50Drawings1", "Pick Hot Numbers (Previous 50 Drawings)", HotCold::Hot, 50},
+    {nullptr, nullptr, HotCold::Hot, 0},
+    {"PickColdNumbersLast10Drawings1", "Pick Cold Numbers (Previous 10 Drawings)", HotCold::Cold, 10},
+    {"PickColdNumbersLast20Drawings1", "Pick Cold Numbers (Previous 20 Drawings)", HotCold::Cold, 20},
+    {"PickColdNumbersLast30Drawings1", "Pick Cold Numbers (Previous 30 Drawings)", HotCold::Cold, 30},
+    {"PickColdNumbersLast50Drawings1", "Pick Cold Numbers (Previous 50 Drawings)", HotCold::Cold, 50},
 };
 
 // The previous-drawings items of the "Pick" menu; the Tag of each is its N.
@@ -151,30 +144,31 @@ void PositionPanel::buildTopBar() {
     bar->addStretch();
     static_cast<QVBoxLayout*>(layout())->addLayout(bar);
     ConnectGuarded(clearAllButton, &QPushButton::clicked, this, &PositionPanel::onClearAllClicked);
-    ConnectGuarded(selectAllButton, &QPushButton::clicked, this, &PositionPanel::SelectAllNumbers1Click);
+    ConnectGuarded(selectAllButton, &QPushButton::clicked, this, &PositionPanel::selectAllNumbers);
     buildPickMenu();
 }
 
 void PositionPanel::buildPickMenu() {
-    PopupMenu4 = new QMenu(this);
-    PopupMenu4->setObjectName("PopupMenu4");
+    picksMenu = new QMenu(this);
+    picksMenu->setObjectName("PopupMenu4");
     for (const HotColdItem& item : kHotColdItems) {
         if (!item.name) {
-            PopupMenu4->addSeparator();
+            picksMenu->addSeparator();
             continue;
         }
-        AddGuardedAction(PopupMenu4, item.caption, item.name, [this, handler = item.handler] { (this->*handler)(); });
+        AddGuardedAction(picksMenu, item.caption, item.name,
+                         [this, item] { pickHotColdNumbers(item.kind, item.drawings); });
     }
-    PopupMenu4->addSeparator();
+    picksMenu->addSeparator();
     int tag = 1;
     for (const PreviousDrawingsItem& item : kPreviousDrawingsItems) {
-        QAction* action = PopupMenu4->addAction(item.caption);
+        QAction* action = picksMenu->addAction(item.caption);
         action->setObjectName(item.name);
         SetTag(action, tag++);
         connect(action, &QAction::triggered, this,
-                [this, action] { Guarded([this, action] { Before1Numbers1Click(action); }); });
+                [this, action] { Guarded([this, action] { pickPreviousDrawingsNumbers(TagOf(action)); }); });
     }
-    pickMenuButton->setMenu(PopupMenu4);
+    pickMenuButton->setMenu(picksMenu);
 }
 
 void PositionPanel::buildRow(size_t row) {
@@ -182,9 +176,9 @@ void PositionPanel::buildRow(size_t row) {
     auto* line = new QHBoxLayout(rowWidget);
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(1);
-    PositionLabels[row] = new QLabel(QString("Position %1:").arg(row + 1), rowWidget);
-    PositionLabels[row]->setObjectName(QString("Label%1").arg(row + 1));
-    line->addWidget(PositionLabels[row]);
+    positionLabels[row] = new QLabel(QString("Position %1:").arg(row + 1), rowWidget);
+    positionLabels[row]->setObjectName(QString("Label%1").arg(row + 1));
+    line->addWidget(positionLabels[row]);
     auto* separator = new QFrame(rowWidget);
     separator->setObjectName(QString("Panel1%1").arg(row));
     separator->setFrameShape(QFrame::VLine);
@@ -195,7 +189,7 @@ void PositionPanel::buildRow(size_t row) {
         auto* button = new DigitButton(QString::number(d), tag, rowWidget);
         button->setObjectName(QString("RzButton%1").arg(tag));
         button->setFixedSize(21, 22);
-        DigitButtons[static_cast<size_t>(tag - 1)] = button;
+        digitButtons[static_cast<size_t>(tag - 1)] = button;
         line->addWidget(button);
         connect(button, &QPushButton::clicked, this, [this, button, handler = handlers.digit] {
             Guarded([this, button, handler] { (this->*handler)(button); });
@@ -207,16 +201,16 @@ void PositionPanel::buildRow(size_t row) {
     for (const auto& item : PickBoxItems()) pickBox->addItem(q(item));
     pickBox->setCurrentIndex(0);
     FixWidthAtLeast(pickBox, 60);
-    PickBoxes[row] = pickBox;
+    pickBoxes[row] = pickBox;
     line->addWidget(pickBox);
     ConnectGuarded(pickBox, &QComboBox::activated, this, handlers.pickBox);
 
-    InputButtons[row] = NamedButton("Input", names.input, rowWidget);
-    ClearButtons[row] = NamedButton("Clear", names.clear, rowWidget);
-    AllButtons[row] = NamedButton("All", names.all, rowWidget);
-    if (row == 0) SetHint(ClearButtons[row], kClearHint);
+    inputButtons[row] = NamedButton("Input", names.input, rowWidget);
+    clearButtons[row] = NamedButton("Clear", names.clear, rowWidget);
+    allButtons[row] = NamedButton("All", names.all, rowWidget);
+    if (row == 0) SetHint(clearButtons[row], kClearHint);
     const std::pair<QPushButton*, Handler> commands[] = {
-        {InputButtons[row], handlers.input}, {ClearButtons[row], handlers.clear}, {AllButtons[row], handlers.all}};
+        {inputButtons[row], handlers.input}, {clearButtons[row], handlers.clear}, {allButtons[row], handlers.all}};
     for (const auto& [button, handler] : commands) {
         FixWidthAtLeast(button, 36);
         line->addWidget(button);
@@ -225,48 +219,50 @@ void PositionPanel::buildRow(size_t row) {
     auto* assistant = NamedButton("?", names.assistant, rowWidget);
     assistant->setAccessibleName("Assistant");
     assistant->setFixedWidth(18);
-    AssistantButtons[row] = assistant;
+    assistantButtons[row] = assistant;
+    connect(assistant, &QPushButton::clicked, this,
+            [this, row] { emit assistantRequested(static_cast<int>(row) + 1); });
     line->addWidget(assistant);
     if (row == kRows - 1) assistant->hide();
     DescribeRow(*rowWidget, static_cast<int>(row) + 1);
     // Read by the pick it shows, described by what it is.
     pickBox->setAccessibleDescription(pickBox->accessibleDescription() + ": Pick box");
     line->addStretch();
-    PositionRows[row] = rowWidget;
+    positionRows[row] = rowWidget;
     static_cast<QVBoxLayout*>(layout())->addWidget(rowWidget);
 }
 
 // The selected-numbers memo and its "Menu".
 void PositionPanel::buildMemo() {
     auto* box = new QHBoxLayout;
-    MemInfo = SelectedNumbersMemo("MemInfo", 84, this);
-    box->addWidget(MemInfo, 1);
+    selectedNumbersMemo = SelectedNumbersMemo("MemInfo", 84, this);
+    box->addWidget(selectedNumbersMemo, 1);
 
-    MenuButtonOne = NamedButton("Menu", "MenuButtonOne", this);
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName("PopupMenu1");
+    numbersMenuButton = NamedButton("Menu", "MenuButtonOne", this);
+    numbersMenu = new QMenu(this);
+    numbersMenu->setObjectName("PopupMenu1");
     const std::tuple<const char*, const char*, Handler> items[] = {
         {"Input1", "Input ...", &PositionPanel::onPosition1InputClicked},
         {"ClearNumbers1", "Clear All...", &PositionPanel::onPosition1ClearClicked},
-        {"SelectAllNumbers1", "Select All", &PositionPanel::SelectAllNumbers1Click},
+        {"SelectAllNumbers1", "Select All", &PositionPanel::selectAllNumbers},
         {nullptr, nullptr, nullptr},
-        {"CopySelected2", "Copy Selected", &PositionPanel::CopySelected2Click},
-        {"SaveSelectedNumbers1", "Save Selected", &PositionPanel::SaveSelectedNumbers1Click},
-        {"LoadSelectedNumbers1", "Load Selected", &PositionPanel::LoadSelectedNumbers1Click},
+        {"CopySelected2", "Copy Selected", &PositionPanel::copySelectedNumbers},
+        {"SaveSelectedNumbers1", "Save Selected", &PositionPanel::saveSelectedNumbers},
+        {"LoadSelectedNumbers1", "Load Selected", &PositionPanel::loadSelectedNumbers},
         {nullptr, nullptr, nullptr},
     };
     for (const auto& [name, caption, handler] : items) {
         if (!name) {
-            PopupMenu1->addSeparator();
+            numbersMenu->addSeparator();
             continue;
         }
-        AddGuardedAction(PopupMenu1, caption, name, [this, handler = handler] { (this->*handler)(); });
+        AddGuardedAction(numbersMenu, caption, name, [this, handler = handler] { (this->*handler)(); });
     }
-    AddGuardedAction(PopupMenu1, "Tickets Generate ", "TicketsGenerate3", [this] {
+    AddGuardedAction(numbersMenu, "Tickets Generate ", "TicketsGenerate3", [this] {
         if (neighbours_.generateTickets) neighbours_.generateTickets();
     });
-    MenuButtonOne->setMenu(PopupMenu1);
-    box->addWidget(MenuButtonOne, 0, Qt::AlignTop);
+    numbersMenuButton->setMenu(numbersMenu);
+    box->addWidget(numbersMenuButton, 0, Qt::AlignTop);
     static_cast<QVBoxLayout*>(layout())->addLayout(box);
 }
 
@@ -301,14 +297,14 @@ void PositionPanel::buildRandomLines() {
 void PositionPanel::layOutForGame(int gameIndex) {
     if (gameIndex != kPick3Game && gameIndex != kPick4Game) return;
     const bool pick4 = gameIndex == kPick4Game;
-    PositionRows[3]->setVisible(pick4);
-    if (!pick4) AssistantButtons[3]->hide();
+    positionRows[3]->setVisible(pick4);
+    if (!pick4) assistantButtons[3]->hide();
 }
 
 void PositionPanel::captionPositionLabels(const QString& word, int gameIndex) {
     if (gameIndex < 0) return;
     const int shownRows = gameIndex == kPick4Game ? 4 : 3;
-    for (int p = 0; p < shownRows; ++p) PositionLabels[p]->setText(QString("%1 %2:").arg(word).arg(p + 1));
+    for (int p = 0; p < shownRows; ++p) positionLabels[p]->setText(QString("%1 %2:").arg(word).arg(p + 1));
 }
 
 int PositionPanel::gameIndex() const { return neighbours_.gameIndex ? neighbours_.gameIndex() : 0; }
@@ -317,7 +313,7 @@ int PositionPanel::gameIndex() const { return neighbours_.gameIndex ? neighbours
 
 std::array<DigitButton*, 10> PositionPanel::rowButtons(size_t row) const {
     std::array<DigitButton*, kDigits> buttons{};
-    std::copy_n(DigitButtons.begin() + static_cast<std::ptrdiff_t>(kDigits * row), kDigits, buttons.begin());
+    std::copy_n(digitButtons.begin() + static_cast<std::ptrdiff_t>(kDigits * row), kDigits, buttons.begin());
     return buttons;
 }
 
@@ -334,7 +330,7 @@ IntList PositionPanel::shownDigits(size_t row) const {
 
 // A press of a digit button: it toggles, and the row's list becomes the
 // digits of its selected, shown buttons.
-void PositionPanel::rowClick(size_t row, DigitButton* button) {
+void PositionPanel::toggleDigit(size_t row, DigitButton* button) {
     button->setSelectedDigit(!button->isSelectedDigit());
     std::array<bool, kDigits> selected{};
     for (size_t d = 0; d < kDigits; ++d) {
@@ -345,20 +341,20 @@ void PositionPanel::rowClick(size_t row, DigitButton* button) {
     ShowSelectedNumbersInfo();
 }
 
-void PositionPanel::onPosition1DigitClicked(DigitButton* sender) { rowClick(0, sender); }
-void PositionPanel::onPosition2DigitClicked(DigitButton* sender) { rowClick(1, sender); }
-void PositionPanel::onPosition3DigitClicked(DigitButton* sender) { rowClick(2, sender); }
-void PositionPanel::onPosition4DigitClicked(DigitButton* sender) { rowClick(3, sender); }
+void PositionPanel::onPosition1DigitClicked(DigitButton* sender) { toggleDigit(0, sender); }
+void PositionPanel::onPosition2DigitClicked(DigitButton* sender) { toggleDigit(1, sender); }
+void PositionPanel::onPosition3DigitClicked(DigitButton* sender) { toggleDigit(2, sender); }
+void PositionPanel::onPosition4DigitClicked(DigitButton* sender) { toggleDigit(3, sender); }
 
 // Presses every button of the row whose digit is `digit`, whatever its colour or visibility.
 void PositionPanel::pressDigit(size_t row, int digit) {
     for (DigitButton* button : rowButtons(row)) {
-        if (button->text().toInt() == digit) rowClick(row, button);
+        if (button->text().toInt() == digit) toggleDigit(row, button);
     }
 }
 
-void PositionPanel::pickBoxChange(size_t row) {
-    const std::string item = PickBoxes[row]->currentText().toStdString();
+void PositionPanel::applyPick(size_t row) {
+    const std::string item = pickBoxes[row]->currentText().toStdString();
     const std::optional<IntList> fixed = FixedPickNumbers(item);
     if (!fixed) {
         if (item == PickBoxItems().front()) randomPick(row);
@@ -379,10 +375,10 @@ void PositionPanel::randomPick(size_t row) {
     for (const int d : DrawDistinctNumbers(*count, lottery.fromNumber, digits)) pressDigit(row, d);
 }
 
-void PositionPanel::onPosition1PickChanged() { pickBoxChange(0); }
-void PositionPanel::onPosition2PickChanged() { pickBoxChange(1); }
-void PositionPanel::onPosition3PickChanged() { pickBoxChange(2); }
-void PositionPanel::onPosition4PickChanged() { pickBoxChange(3); }
+void PositionPanel::onPosition1PickChanged() { applyPick(0); }
+void PositionPanel::onPosition2PickChanged() { applyPick(1); }
+void PositionPanel::onPosition3PickChanged() { applyPick(2); }
+void PositionPanel::onPosition4PickChanged() { applyPick(3); }
 
 // Empties the row's list and releases its selected buttons, hidden ones too;
 // the memo keeps its text until the next refresh.
@@ -406,7 +402,7 @@ void PositionPanel::onPosition4ClearClicked() { pressRowClear(3); }
 
 void PositionPanel::pressAll(size_t row) {
     for (DigitButton* button : rowButtons(row)) {
-        if (shown(button) && !button->isSelectedDigit()) rowClick(row, button);
+        if (shown(button) && !button->isSelectedDigit()) toggleDigit(row, button);
     }
 }
 
@@ -415,7 +411,7 @@ void PositionPanel::onPosition2AllClicked() { pressAll(1); }
 void PositionPanel::onPosition3AllClicked() { pressAll(2); }
 void PositionPanel::onPosition4AllClicked() { pressAll(3); }
 
-void PositionPanel::SelectAllNumbers1Click() {
+void PositionPanel::selectAllNumbers() {
     for (size_t row = 0; row < kRows; ++row) pressAll(row);
 }
 
@@ -440,7 +436,7 @@ void PositionPanel::onPosition4InputClicked() { inputNumbers(3); }
 
 void PositionPanel::onClearAllClicked() {
     for (TextList& list : selected_) list.clear();
-    for (DigitButton* button : DigitButtons) {
+    for (DigitButton* button : digitButtons) {
         if (button->isSelectedDigit() && shown(button)) button->setSelectedDigit(false);
     }
     if (neighbours_.clearSums) neighbours_.clearSums();
@@ -473,21 +469,22 @@ void PositionPanel::ApplySelectedNumbers(const std::string& p1, const std::strin
 }
 
 void PositionPanel::ShowSelectedNumbersInfo() {
-    MemInfo->clear();
-    for (const auto& line : SelectedNumbersInfoLines(gameIndex(), selected_)) MemInfo->appendPlainText(q(line));
+    selectedNumbersMemo->clear();
+    for (const auto& line : SelectedNumbersInfoLines(gameIndex(), selected_))
+        selectedNumbersMemo->appendPlainText(q(line));
 }
 
-void PositionPanel::CopySelected2Click() {
+void PositionPanel::copySelectedNumbers() {
     QGuiApplication::clipboard()->setText(q(SelectedNumbersClipboardText(selected_, shell_.lottery().matchCount)));
 }
 
-void PositionPanel::SaveSelectedNumbers1Click() {
+void PositionPanel::saveSelectedNumbers() {
     const QString chosen = Dialogs::SaveFileName(window(), QString(), q(kNumFilter));
     if (chosen.isEmpty()) return;
     SaveNumbersFile(chosen.toStdString(), selected_);
 }
 
-void PositionPanel::LoadSelectedNumbers1Click() {
+void PositionPanel::loadSelectedNumbers() {
     const QString chosen = Dialogs::OpenFileName(window(), QString(), q(kNumFilter));
     if (chosen.isEmpty()) return;
     const PositionNumbers numbers = LoadNumbersFile(chosen.toStdString());
@@ -497,27 +494,17 @@ void PositionPanel::LoadSelectedNumbers1Click() {
 
 // ------------------------------------------------------------------ picks from the drawings
 
-void PositionPanel::Before1Numbers1Click(const QAction* sender) {
+void PositionPanel::pickPreviousDrawingsNumbers(int n) {
     const SharedHistory history = DrawingsFileHistory(shell_);
-    const int n = TagOf(sender);
     showPositionNumbers(PickForPanel(GetPreviousDrawingsNumbers(*history, n, shell_.lottery().matchCount)));
 }
 
-void PositionPanel::PickHotColdNumbers(HotCold kind, int n) {
+void PositionPanel::pickHotColdNumbers(HotCold kind, int n) {
     const SharedHistory history = DrawingsFileHistory(shell_);
     const Lottery& lottery = shell_.lottery();
     showPositionNumbers(PickForPanel(
         GetHotColdNumbers(*history, kind, n, shell_.currentDrawing(), lottery.matchCount, lottery.fromNumber)));
 }
-
-void PositionPanel::PickHotNumbersLast10Drawings1Click() { PickHotColdNumbers(HotCold::Hot, 10); }
-void PositionPanel::PickHotNumbersLast20Drawings1Click() { PickHotColdNumbers(HotCold::Hot, 20); }
-void PositionPanel::PickHotNumbersLast30Drawings1Click() { PickHotColdNumbers(HotCold::Hot, 30); }
-void PositionPanel::PickHotNumbersLast50Drawings1Click() { PickHotColdNumbers(HotCold::Hot, 50); }
-void PositionPanel::PickColdNumbersLast10Drawings1Click() { PickHotColdNumbers(HotCold::Cold, 10); }
-void PositionPanel::PickColdNumbersLast20Drawings1Click() { PickHotColdNumbers(HotCold::Cold, 20); }
-void PositionPanel::PickColdNumbersLast30Drawings1Click() { PickHotColdNumbers(HotCold::Cold, 30); }
-void PositionPanel::PickColdNumbersLast50Drawings1Click() { PickHotColdNumbers(HotCold::Cold, 50); }
 
 // ------------------------------------------------------------------ random lines
 
@@ -535,3 +522,7 @@ void PositionPanel::showRandomLines(const std::vector<std::string>& lines) {
     randomLinesList->clear();
     for (const auto& line : lines) randomLinesList->addItem(q(line));
 }
+
+int PositionPanel::randomCountIndex() const { return randomCountBox->currentIndex(); }
+
+void PositionPanel::setRandomCountIndex(int index) { randomCountBox->setCurrentIndex(index); }

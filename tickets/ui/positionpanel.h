@@ -104,36 +104,21 @@ public:
     // Asks for the digits of position 4 and chooses them.
     void onPosition4InputClicked();
     // Chooses every digit of every position.
-    void SelectAllNumbers1Click();
+    void selectAllNumbers();
     // Clears the digits of every position and the sums.
     void onClearAllClicked();  // "Clear All"
     // Copies the chosen numbers of every position to the clipboard.
-    void CopySelected2Click();
+    void copySelectedNumbers();
     // Saves the chosen numbers to a numbers file the user picks.
-    void SaveSelectedNumbers1Click();
+    void saveSelectedNumbers();
     // Loads the chosen numbers from a numbers file the user picks.
-    void LoadSelectedNumbers1Click();
-    // "Pick": the digits of the previous N drawings (N = the item's Tag), and
-    // the hot or cold digits of each position over N drawings.
-    // Chooses the digits of the previous drawings the item names.
-    void Before1Numbers1Click(const QAction* sender);
-    // Chooses the hot digits of each position over the last 10 drawings.
-    void PickHotNumbersLast10Drawings1Click();
-    // Chooses the hot digits of each position over the last 20 drawings.
-    void PickHotNumbersLast20Drawings1Click();
-    // Chooses the hot digits of each position over the last 30 drawings.
-    void PickHotNumbersLast30Drawings1Click();
-    // Chooses the hot digits of each position over the last 50 drawings.
-    void PickHotNumbersLast50Drawings1Click();
-    // Chooses the cold digits of each position over the last 10 drawings.
-    void PickColdNumbersLast10Drawings1Click();
-    // Chooses the cold digits of each position over the last 20 drawings.
-    void PickColdNumbersLast20Drawings1Click();
-    // Chooses the cold digits of each position over the last 30 drawings.
-    void PickColdNumbersLast30Drawings1Click();
-    // Chooses the cold digits of each position over the last 50 drawings.
-    void PickColdNumbersLast50Drawings1Click();
-    void PickHotColdNumbers(HotCold kind, int n);
+    void loadSelectedNumbers();
+    // "Pick": the digits of the previous N drawings, and the hot or cold
+    // digits of each position over N drawings.
+    // Chooses the digits of the previous N drawings.
+    void pickPreviousDrawingsNumbers(int n);
+    // Chooses the hot or cold digits of each position over the last N drawings.
+    void pickHotColdNumbers(HotCold kind, int n);
 
     // Random lines of the "Wheel" page.
     QWidget* randomLinesArea() const { return randomLinesArea_; }
@@ -141,30 +126,37 @@ public:
     void onGenerateRandomLinesClicked();  // "Generate"
     // Replaces the random-lines list with these lines.
     void showRandomLines(const std::vector<std::string>& lines);
+    // The item of the random-lines count box (kept in the project state).
+    int randomCountIndex() const;
+    void setRandomCountIndex(int index);
 
-    std::array<QLabel*, 4> PositionLabels{};      // Label1 .. Label4
-    std::array<QWidget*, 4> PositionRows{};       // the rows
-    std::array<DigitButton*, 40> DigitButtons{};  // Tags 1 .. 40
-    std::array<QComboBox*, 4> PickBoxes{};        // object names: "RzComboBox1" .. "RzComboBox4"
-    std::array<QPushButton*, 4> InputButtons{};   // "RzButton82", "RzButton42", "RzButton45", "RzButton48"
-    std::array<QPushButton*, 4> ClearButtons{};   // "RzButton83", "RzButton43", "RzButton46", "RzButton49"
-    std::array<QPushButton*, 4> AllButtons{};     // object names: "charRzBitBtn", "RzBitBtn2", "RzBitBtn3", "RzBitBtn4"
-    // The rows' filter assistant buttons; the main window opens the assistant
-    // for the row's digit. The fourth row's stays hidden.
+signals:
+    // The filter assistant button of a row: the main window opens the
+    // assistant for the digit of `position` (1 .. 4).
+    void assistantRequested(int position);
+
+private:
+    std::array<QLabel*, 4> positionLabels{};      // Label1 .. Label4
+    std::array<QWidget*, 4> positionRows{};       // the rows
+    std::array<DigitButton*, 40> digitButtons{};  // Tags 1 .. 40
+    std::array<QComboBox*, 4> pickBoxes{};        // object names: "RzComboBox1" .. "RzComboBox4"
+    std::array<QPushButton*, 4> inputButtons{};   // "RzButton82", "RzButton42", "RzButton45", "RzButton48"
+    std::array<QPushButton*, 4> clearButtons{};   // "RzButton83", "RzButton43", "RzButton46", "RzButton49"
+    std::array<QPushButton*, 4> allButtons{};     // object names: "charRzBitBtn", "RzBitBtn2", "RzBitBtn3", "RzBitBtn4"
+    // The rows' filter assistant buttons; the fourth row's stays hidden.
     // Object names: "gensteRzBitBtn", "RzBitBtn15", "RzBitBtn16", "RzBitBtn17".
-    std::array<QPushButton*, 4> AssistantButtons{};
+    std::array<QPushButton*, 4> assistantButtons{};
     QPushButton* clearAllButton = nullptr;             // "Clear All"
     QPushButton* selectAllButton = nullptr;            // "Select All"
     QPushButton* pickMenuButton = nullptr;             // "Pick"
-    QMenu* PopupMenu4 = nullptr;                       // the picks from the drawings
-    QPlainTextEdit* MemInfo = nullptr;                 // the selected-numbers memo
-    QPushButton* MenuButtonOne = nullptr;              // "Menu"
-    QMenu* PopupMenu1 = nullptr;                       // the numbers menu
+    QMenu* picksMenu = nullptr;                        // the picks from the drawings
+    QPlainTextEdit* selectedNumbersMemo = nullptr;     // the selected-numbers memo
+    QPushButton* numbersMenuButton = nullptr;          // "Menu"
+    QMenu* numbersMenu = nullptr;                      // the numbers menu
     QComboBox* randomCountBox = nullptr;               // random-lines count
     QPushButton* generateRandomLinesButton = nullptr;  // "Generate"
     QListWidget* randomLinesList = nullptr;            // random lines
 
-private:
     void buildRow(size_t row);
     void buildTopBar();
     void buildPickMenu();
@@ -175,9 +167,9 @@ private:
     std::array<DigitButton*, 10> rowButtons(size_t row) const;
     bool shown(const QWidget* widget) const;
     IntList shownDigits(size_t row) const;
-    void rowClick(size_t row, DigitButton* button);
+    void toggleDigit(size_t row, DigitButton* button);
     void pressDigit(size_t row, int digit);
-    void pickBoxChange(size_t row);
+    void applyPick(size_t row);
     void randomPick(size_t row);
     void clearRow(size_t row);
     void pressRowClear(size_t row);

@@ -22,10 +22,10 @@ const QString kInputCaption = "Input Numbers";
 
 // Shows the dialog modally with the remembered text of its mode; the text when OK was pressed.
 std::optional<std::string> runDialog(TrandomForm& form, const std::string& settingsFile, RandomDialogMode mode) {
-    form.Edit1->setText(QString::fromStdString(ReadRandomDialogText(settingsFile, mode)));
+    form.setAnswer(ReadRandomDialogText(settingsFile, mode));
     form.exec();
     if (!form.OkFlag) return std::nullopt;
-    return form.Edit1->text().toStdString();
+    return form.answer();
 }
 
 }  // namespace
@@ -37,45 +37,49 @@ TrandomForm::TrandomForm(QWidget* owner, std::string settingsFile)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setOpeningSize({409, 174});
 
-    Label1 = new QLabel("Please input random numbers count:", this);
-    Label1->setObjectName("Label1");
-    Label2 = new QLabel("It's must be integer!", this);
-    Label2->setObjectName("Label2");
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName("Edit1");
-    Edit1->installEventFilter(this);
-    Label1->setBuddy(Edit1);
+    promptLabel = new QLabel("Please input random numbers count:", this);
+    promptLabel->setObjectName("Label1");
+    exampleLabel = new QLabel("It's must be integer!", this);
+    exampleLabel->setObjectName("Label2");
+    answerEdit = new QLineEdit(this);
+    answerEdit->setObjectName("Edit1");
+    answerEdit->installEventFilter(this);
+    promptLabel->setBuddy(answerEdit);
     okButton = NamedButton("Ok(&O)", "BitBtnOk", this);
     cancelButton = NamedButton("Cancel(&C)", "BitBtnCnacel", this);
     ConnectGuarded(okButton, &QPushButton::clicked, this, &TrandomForm::onOkClicked);
     ConnectGuarded(cancelButton, &QPushButton::clicked, this, &TrandomForm::onCancelClicked);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Label1);
-    layout->addWidget(Label2);
-    layout->addWidget(Edit1);
+    layout->addWidget(promptLabel);
+    layout->addWidget(exampleLabel);
+    layout->addWidget(answerEdit);
     layout->addStretch();
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(okButton);
     buttons->addWidget(cancelButton);
     layout->addLayout(buttons);
-    setTabOrder(Edit1, okButton);
+    setTabOrder(answerEdit, okButton);
     setTabOrder(okButton, cancelButton);
-    Edit1->setFocus();
+    answerEdit->setFocus();
 }
 
 void TrandomForm::SetInputMode(const QString& example) {
     setWindowTitle(kInputCaption);
     // "inpute" is the program's own text, misspelling and all: kept on purpose.
-    Label1->setText("Please inpute your numbers:");
-    Label2->setText(example);
+    promptLabel->setText("Please inpute your numbers:");
+    exampleLabel->setText(example);
 }
+
+void TrandomForm::setAnswer(const std::string& text) { answerEdit->setText(QString::fromStdString(text)); }
+
+std::string TrandomForm::answer() const { return answerEdit->text().toStdString(); }
 
 bool TrandomForm::randomMode() const { return windowTitle() == kRandomCaption; }
 
 void TrandomForm::onOkClicked() {
-    const std::string text = Edit1->text().toStdString();
+    const std::string text = answer();
     if (text.empty()) return;
     if (randomMode()) {
         int count = 0;
@@ -106,11 +110,11 @@ void TrandomForm::onClosing() {
     const QString caption = windowTitle();
     if (caption != kRandomCaption && caption != kInputCaption) return;
     WriteRandomDialogText(settingsFile_, randomMode() ? RandomDialogMode::Random : RandomDialogMode::InputNumbers,
-                          Edit1->text().toStdString());
+                          answer());
 }
 
 bool TrandomForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Edit1 && event->type() == QEvent::KeyPress) {
+    if (watched == answerEdit && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             okButton->click();

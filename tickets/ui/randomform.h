@@ -31,19 +31,24 @@ public:
     // Stores the text in the remembered key of the mode (every way of closing).
     void onClosing() override;
 
+    // The text of the answer line: the remembered one when it opens, what
+    // the user typed after.
+    void setAnswer(const std::string& text);
+    std::string answer() const;
+
     // Set by OK, cleared by Cancel; false when the dialog is closed otherwise.
     bool OkFlag = false;
-
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QPushButton* okButton = nullptr;
-    QPushButton* cancelButton = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QLabel* promptLabel = nullptr;
+    QLabel* exampleLabel = nullptr;
+    QLineEdit* answerEdit = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+
     bool randomMode() const;
     std::string settingsFile_;
     int reachable_ = -1;

@@ -19,15 +19,6 @@ namespace {
 constexpr int kPick3HighestTag = 28;  // sum 27
 constexpr int kBoxesPerRow = 4;
 
-using Handler = void (SumPage::*)();
-
-// The "Default" menu's handlers, in the order of PreviousSumsMenuItems().
-constexpr Handler kDefaultMenuHandlers[] = {
-    &SumPage::Least1DrawingsSUMValue1Click,  &SumPage::Least2DrawingsSUMValue1Click,
-    &SumPage::Least3DrawingsSUMValue1Click,  &SumPage::Least5DrawingsSUMValue1Click,
-    &SumPage::Least10DrawingsSUMValue1Click, &SumPage::Least15DrawingsSUMValue1Click,
-    &SumPage::Least20DrawingsSUMValue1Click, &SumPage::Least30DrawingsSUMValue1Click};
-
 }  // namespace
 
 SumPage::SumPage(ShellContext& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
@@ -36,17 +27,17 @@ SumPage::SumPage(ShellContext& shell, QWidget* parent) : QWidget(parent), shell_
     auto* columns = new QHBoxLayout(this);
     columns->setContentsMargins(2, 2, 2, 2);
     auto* left = new QVBoxLayout;
-    SumLabel = new QLabel("[ Numbers SUM]", this);
-    left->addWidget(SumLabel);
+    sumsLabel = new QLabel("[ Numbers SUM]", this);
+    left->addWidget(sumsLabel);
     auto* grid = new QGridLayout;
     grid->setSpacing(2);
     for (int sum = 0; sum <= 36; ++sum) {
         auto* box = new QCheckBox(QString::number(sum), this);
         box->setObjectName(QString("sumChecked%1").arg(sum));
         SetTag(box, sum + 1);
-        SumCheckBoxes[static_cast<size_t>(sum)] = box;
+        sumBoxes[static_cast<size_t>(sum)] = box;
         grid->addWidget(box, sum / kBoxesPerRow, sum % kBoxesPerRow);
-        ConnectGuarded(box, &QCheckBox::clicked, this, &SumPage::sumChecked0Click);
+        ConnectGuarded(box, &QCheckBox::clicked, this, &SumPage::countTickedSums);
     }
     left->addLayout(grid);
     left->addStretch();
@@ -66,6 +57,7 @@ SumPage::SumPage(ShellContext& shell, QWidget* parent) : QWidget(parent), shell_
     right->addLayout(assistantRow);
     ConnectGuarded(checkAllButton, &QPushButton::clicked, this, &SumPage::onCheckAllClicked);
     ConnectGuarded(clearAllButton, &QPushButton::clicked, this, &SumPage::onClearAllClicked);
+    connect(assistantButton, &QPushButton::clicked, this, &SumPage::assistantRequested);
     buildDefaultMenu();
     combinationsMemo = new QPlainTextEdit(this);
     combinationsMemo->setObjectName("sumRzMemo");
@@ -78,15 +70,14 @@ SumPage::SumPage(ShellContext& shell, QWidget* parent) : QWidget(parent), shell_
 }
 
 void SumPage::buildDefaultMenu() {
-    PopupMenu5 = new QMenu(this);
-    PopupMenu5->setObjectName("PopupMenu5");
-    size_t i = 0;
+    previousSumsMenu = new QMenu(this);
+    previousSumsMenu->setObjectName("PopupMenu5");
     for (const PreviousSumsItem& item : PreviousSumsMenuItems()) {
-        const Handler handler = kDefaultMenuHandlers[i++];
-        AddGuardedAction(PopupMenu5, QString::fromStdString(item.caption), item.name.c_str(),
-                         [this, handler] { (this->*handler)(); });
+        const int drawings = item.drawings;
+        AddGuardedAction(previousSumsMenu, QString::fromStdString(item.caption), item.name.c_str(),
+                         [this, drawings] { tickPreviousDrawingsSums(drawings); });
     }
-    defaultSumsButton->setMenu(PopupMenu5);
+    defaultSumsButton->setMenu(previousSumsMenu);
 }
 
 void SumPage::setGameIndex(std::function<int()> gameIndex) { gameIndex_ = std::move(gameIndex); }
@@ -96,18 +87,18 @@ int SumPage::gameIndex() const { return gameIndex_ ? gameIndex_() : 0; }
 void SumPage::layOutForGame(int gameIndex) {
     if (gameIndex != kPick3Game && gameIndex != kPick4Game) return;
     const bool pick4 = gameIndex == kPick4Game;
-    for (QCheckBox* box : SumCheckBoxes) box->setVisible(pick4 || TagOf(box) <= kPick3HighestTag);
+    for (QCheckBox* box : sumBoxes) box->setVisible(pick4 || TagOf(box) <= kPick3HighestTag);
 }
 
 std::vector<SumBox> SumPage::boxes() const {
     std::vector<SumBox> all;
-    for (const QCheckBox* box : SumCheckBoxes) all.push_back({TagOf(box) - 1, box->isChecked(), !box->isHidden()});
+    for (const QCheckBox* box : sumBoxes) all.push_back({TagOf(box) - 1, box->isChecked(), !box->isHidden()});
     return all;
 }
 
 IntList SumPage::countedSums() const { return SelectedSums(boxes(), gameIndex()).countedSums; }
 
-void SumPage::sumChecked0Click() {
+void SumPage::countTickedSums() {
     combinationsMemo->clear();
     const int game = gameIndex();
     const SumSelection selection = SelectedSums(boxes(), game);
@@ -120,13 +111,13 @@ void SumPage::sumChecked0Click() {
 
 void SumPage::setTicks(const std::vector<bool>& ticks) {
     bool changed = false;
-    for (size_t sum = 0; sum < ticks.size() && sum < SumCheckBoxes.size(); ++sum) {
-        QCheckBox* box = SumCheckBoxes[sum];
+    for (size_t sum = 0; sum < ticks.size() && sum < sumBoxes.size(); ++sum) {
+        QCheckBox* box = sumBoxes[sum];
         if (box->isChecked() == ticks[sum]) continue;
         box->setChecked(ticks[sum]);
         changed = true;
     }
-    if (changed) sumChecked0Click();
+    if (changed) countTickedSums();
 }
 
 void SumPage::onCheckAllClicked() {
@@ -137,18 +128,9 @@ void SumPage::onClearAllClicked() {
     setTicks(std::vector<bool>(static_cast<size_t>(SumGameHighestTag(gameIndex())), false));
 }
 
-void SumPage::CheckPreviousDrawingsSums(int n) {
+void SumPage::tickPreviousDrawingsSums(int n) {
     const SharedHistory history = DrawingsFileHistory(shell_);
     if (const std::optional<IntList> sums = PreviousDrawingsSums(*history, n, shell_.lottery().matchCount)) {
         setTicks(TicksOfSums(*sums, gameIndex()));
     }
 }
-
-void SumPage::Least1DrawingsSUMValue1Click() { CheckPreviousDrawingsSums(1); }
-void SumPage::Least2DrawingsSUMValue1Click() { CheckPreviousDrawingsSums(2); }
-void SumPage::Least3DrawingsSUMValue1Click() { CheckPreviousDrawingsSums(3); }
-void SumPage::Least5DrawingsSUMValue1Click() { CheckPreviousDrawingsSums(5); }
-void SumPage::Least10DrawingsSUMValue1Click() { CheckPreviousDrawingsSums(10); }
-void SumPage::Least15DrawingsSUMValue1Click() { CheckPreviousDrawingsSums(15); }
-void SumPage::Least20DrawingsSUMValue1Click() { CheckPreviousDrawingsSums(20); }
-void SumPage::Least30DrawingsSUMValue1Click() { CheckPreviousDrawingsSums(30); }

@@ -31,45 +31,34 @@ public:
     // every sum for "Pick 4 Games"; any other item changes nothing.
     void layOutForGame(int gameIndex);
 
-    // The count: a click on any sum box.
-    void sumChecked0Click();
+    // The count of the combinations of the ticked sums: a click on any sum box.
+    void countTickedSums();
     // Ticks every sum of the game.
     void onCheckAllClicked();  // "Cheked All"
     // Unticks every sum of the game.
     void onClearAllClicked();  // "Clear All"
-    // Ticks exactly the boxes of the sums of the last N drawings of the drawings file.
-    void CheckPreviousDrawingsSums(int n);
-    // Ticks the sum of the last drawing.
-    void Least1DrawingsSUMValue1Click();
-    // Ticks the sums of the last 2 drawings.
-    void Least2DrawingsSUMValue1Click();
-    // Ticks the sums of the last 3 drawings.
-    void Least3DrawingsSUMValue1Click();
-    // Ticks the sums of the last 5 drawings.
-    void Least5DrawingsSUMValue1Click();
-    // Ticks the sums of the last 10 drawings.
-    void Least10DrawingsSUMValue1Click();
-    // Ticks the sums of the last 15 drawings.
-    void Least15DrawingsSUMValue1Click();
-    // Ticks the sums of the last 20 drawings.
-    void Least20DrawingsSUMValue1Click();
-    // Ticks the sums of the last 30 drawings.
-    void Least30DrawingsSUMValue1Click();
+    // Ticks exactly the boxes of the sums of the last N drawings of the
+    // drawings file (the items of the "Default" menu).
+    void tickPreviousDrawingsSums(int n);
 
     // The ticked sums of the game range whose boxes are shown: what the count
     // and the generation take.
     IntList countedSums() const;
 
-    std::array<QCheckBox*, 37> SumCheckBoxes{};  // Tags 1 .. 37: sums 0 .. 36
-    QLabel* SumLabel = nullptr;                  // "[ Numbers SUM]"
-    QPushButton* checkAllButton = nullptr;       // "Cheked All"
-    QPushButton* clearAllButton = nullptr;       // "Clear All"
-    QPushButton* defaultSumsButton = nullptr;    // "Default"
-    QPushButton* assistantButton = nullptr;      // "Assistant": the main window opens the assistant on the sums
-    QMenu* PopupMenu5 = nullptr;                 // the sums of past drawings
-    QPlainTextEdit* combinationsMemo = nullptr;
+signals:
+    // "Assistant": the main window opens the filter assistant on the sums.
+    void assistantRequested();
 
 private:
+    std::array<QCheckBox*, 37> sumBoxes{};     // Tags 1 .. 37: sums 0 .. 36
+    QLabel* sumsLabel = nullptr;               // "[ Numbers SUM]"
+    QPushButton* checkAllButton = nullptr;     // "Cheked All"
+    QPushButton* clearAllButton = nullptr;     // "Clear All"
+    QPushButton* defaultSumsButton = nullptr;  // "Default"
+    QPushButton* assistantButton = nullptr;    // "Assistant"
+    QMenu* previousSumsMenu = nullptr;         // the sums of past drawings
+    QPlainTextEdit* combinationsMemo = nullptr;
+
     void buildDefaultMenu();
     int gameIndex() const;
     std::vector<SumBox> boxes() const;

@@ -6,6 +6,7 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QStyle>
 
@@ -39,11 +40,13 @@ QPushButton* imageButton(QWidget* owner, QBoxLayout* row, const char* objectName
 
 TicketsTopBar::TicketsTopBar(QWidget* parent) : QWidget(parent) {
     auto* row = tightLayout<QHBoxLayout>(this);
-    MenuButtonThree = new QPushButton("Menu", this);
-    MenuButtonThree->setObjectName("MenuButtonThree");
-    row->addWidget(MenuButtonThree);
+    menuButton = new QPushButton("Menu", this);
+    menuButton->setObjectName("MenuButtonThree");
+    row->addWidget(menuButton);
     row->addStretch();
 }
+
+void TicketsTopBar::setListMenu(QMenu* menu) { menuButton->setMenu(menu); }
 
 TicketsBottomBar::TicketsBottomBar(QWidget* parent) : QWidget(parent) {
     auto* rows = tightLayout<QVBoxLayout>(this);
@@ -75,6 +78,19 @@ TicketsBottomBar::TicketsBottomBar(QWidget* parent) : QWidget(parent) {
     numbersStatisticsButton->setObjectName("RzBitBtn11");
     SetHint(numbersStatisticsButton, "Tickets Numbers Statistics");
     rows->addWidget(numbersStatisticsButton);
+
+    const std::pair<QPushButton*, void (TicketsBottomBar::*)()> clicks[] = {
+        {priorPageButton, &TicketsBottomBar::priorPageClicked},
+        {nextPageButton, &TicketsBottomBar::nextPageClicked},
+        {saveTextButton, &TicketsBottomBar::saveTextClicked},
+        {loadTextButton, &TicketsBottomBar::loadTextClicked},
+        {deleteXTagButton, &TicketsBottomBar::deleteXTagClicked},
+        {clearTicketsButton, &TicketsBottomBar::clearTicketsClicked},
+        {printButton, &TicketsBottomBar::printClicked},
+        {checkWinningsButton, &TicketsBottomBar::checkWinningsClicked},
+        {formatExportButton, &TicketsBottomBar::formatExportClicked},
+        {numbersStatisticsButton, &TicketsBottomBar::numbersStatisticsClicked}};
+    for (const auto& [button, signal] : clicks) connect(button, &QPushButton::clicked, this, signal);
 }
 
 TicketsReductionBox::TicketsReductionBox(QWidget* parent) : QWidget(parent) {
@@ -91,4 +107,14 @@ TicketsReductionBox::TicketsReductionBox(QWidget* parent) : QWidget(parent) {
     SetHint(reductionBox, kReductionHint);
     rows->addWidget(reductionBox);
     rows->addStretch();
+    connect(reductionBox, &QComboBox::activated, this, &TicketsReductionBox::shareChosen);
 }
+
+void TicketsReductionBox::setReductionEnabled(bool enabled) {
+    reductionBox->setEnabled(enabled);
+    wrgLabel->setEnabled(enabled);
+}
+
+void TicketsReductionBox::chooseWholeList() { reductionBox->setCurrentIndex(0); }
+
+std::string TicketsReductionBox::chosenShare() const { return reductionBox->currentText().toStdString(); }

@@ -4,24 +4,45 @@
 // and clear the list, and the buttons of the print, winnings check, formatted
 // export and numbers statistics windows; and the ticket reduction box.
 #include <QWidget>
+#include <string>
 
 class QComboBox;
 class QLabel;
 class QPushButton;
+
+class QMenu;
 
 class TicketsTopBar : public QWidget {
     Q_OBJECT
 public:
     explicit TicketsTopBar(QWidget* parent = nullptr);
 
-    QPushButton* MenuButtonThree = nullptr;  // "Menu"
+    // The menu "Menu" drops down.
+    void setListMenu(QMenu* menu);
+
+private:
+    QPushButton* menuButton = nullptr;  // "Menu"
 };
 
+// Each button's click is told by its signal.
 class TicketsBottomBar : public QWidget {
     Q_OBJECT
 public:
     explicit TicketsBottomBar(QWidget* parent = nullptr);
 
+signals:
+    void priorPageClicked();
+    void nextPageClicked();
+    void saveTextClicked();
+    void loadTextClicked();
+    void deleteXTagClicked();
+    void clearTicketsClicked();
+    void printClicked();
+    void checkWinningsClicked();
+    void formatExportClicked();
+    void numbersStatisticsClicked();
+
+private:
     QPushButton* priorPageButton = nullptr;
     QPushButton* nextPageButton = nullptr;
     QPushButton* saveTextButton = nullptr;           // "Save Tickets to Txt File"
@@ -40,6 +61,18 @@ class TicketsReductionBox : public QWidget {
 public:
     explicit TicketsReductionBox(QWidget* parent = nullptr);
 
+    // Enables or disables the box and its label.
+    void setReductionEnabled(bool enabled);
+    // Chooses the first item, "100%".
+    void chooseWholeList();
+    // The item chosen in the box.
+    std::string chosenShare() const;
+
+signals:
+    // The user chose an item of the box.
+    void shareChosen();
+
+private:
     QLabel* wrgLabel = nullptr;
     QComboBox* reductionBox = nullptr;
 };

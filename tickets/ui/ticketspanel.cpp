@@ -34,18 +34,6 @@ namespace {
 
 using Handler = void (TicketsPanel::*)();
 
-constexpr Handler kDigitHandlers[10] = {&TicketsPanel::onDigit0Clicked, &TicketsPanel::onDigit1Clicked,
-                                        &TicketsPanel::onDigit2Clicked, &TicketsPanel::onDigit3Clicked,
-                                        &TicketsPanel::onDigit4Clicked, &TicketsPanel::onDigit5Clicked,
-                                        &TicketsPanel::onDigit6Clicked, &TicketsPanel::onDigit7Clicked,
-                                        &TicketsPanel::onDigit8Clicked, &TicketsPanel::onDigit9Clicked};
-
-// In the order of the "Load Drawings..." submenu.
-constexpr Handler kPastDrawingsHandlers[] = {&TicketsPanel::Last10Drawings1Click,  &TicketsPanel::Last20Drawings1Click,
-                                             &TicketsPanel::Last30Drawings1Click,  &TicketsPanel::Last50Drawings1Click,
-                                             &TicketsPanel::Last100Drawings1Click, &TicketsPanel::Last200Drawings1Click,
-                                             &TicketsPanel::Last500Drawings1Click, &TicketsPanel::AllDrawings1Click};
-
 // One item of a tickets menu. An item without a name is a separator; one
 // without a handler is the command of another window, which binds it.
 struct MenuItem {
@@ -59,28 +47,28 @@ constexpr const char* kPastDrawingsMenu = "LoadDrawings1";
 
 // The tickets list menu of the grid and its "Menu" button.
 const MenuItem kListMenu[] = {
-    {"SaveToTxtFile1", "Save To Txt File", &TicketsPanel::SaveToTxtFile1Click},
-    {"LoadFromTxtFile1", "Load From Txt File", &TicketsPanel::LoadFromTxtFile1Click},
+    {"SaveToTxtFile1", "Save To Txt File", &TicketsPanel::saveTicketsToText},
+    {"LoadFromTxtFile1", "Load From Txt File", &TicketsPanel::loadTicketsFromText},
     kSeparator,
-    {"Goto1", "Goto Specify Page", &TicketsPanel::Goto1Click},
+    {"Goto1", "Goto Specify Page", &TicketsPanel::goToChosenPage},
     kSeparator,
-    {"SavetoTicketsFile1", "Save Tickets File", &TicketsPanel::SavetoTicketsFile1Click},
-    {"LoadTicketsFile1", "Load Tickets File", &TicketsPanel::LoadTicketsFile1Click},
+    {"SavetoTicketsFile1", "Save Tickets File", &TicketsPanel::saveTicketsFileCopy},
+    {"LoadTicketsFile1", "Load Tickets File", &TicketsPanel::loadTicketsFile},
     kSeparator,
     {kPastDrawingsMenu, "Load Drawings...", nullptr},
     // "Formate" is the program's own text, misspelling and all: kept on purpose.
     {"FormateExport1", "Formate Export...", nullptr},
     kSeparator,
-    {"ArraySmallBig1", "Array: Low->High", &TicketsPanel::ArraySmallBig1Click},
-    {"RemoveDuplicates1", "Remove Duplicates", &TicketsPanel::RemoveDuplicates1Click},
-    {"CopySelected1", "Copy Selected...", &TicketsPanel::CopySelected1Click},
+    {"ArraySmallBig1", "Array: Low->High", &TicketsPanel::sortTicketDigits},
+    {"RemoveDuplicates1", "Remove Duplicates", &TicketsPanel::removeDuplicateTickets},
+    {"CopySelected1", "Copy Selected...", &TicketsPanel::copySelectedTickets},
     kSeparator,
     {"AddBonusNumber1", "Add Bonus Number", nullptr},
     {"StatNumbersCont1", "Numbers Hits", nullptr},
     kSeparator,
-    {"DeleteTagX1", "Delete 'x' Tag Tickets", &TicketsPanel::DeleteTagX1Click},
-    {"DeleteTag1", "Delete  ' ' Tag Tickets", &TicketsPanel::DeleteTag1Click},
-    {"ClearTickets1", "Clear All Tickets...", &TicketsPanel::ClearTickets1Click},
+    {"DeleteTagX1", "Delete 'x' Tag Tickets", &TicketsPanel::deleteFilteredOutTickets},
+    {"DeleteTag1", "Delete  ' ' Tag Tickets", &TicketsPanel::deleteUntaggedTickets},
+    {"ClearTickets1", "Clear All Tickets...", &TicketsPanel::clearAllTickets},
     kSeparator,
     {"PrintTickets2", "Print Tickets", nullptr},
     {"ShowLastFilteringReport2", "Filters Report", nullptr},
@@ -92,15 +80,15 @@ const MenuItem kListMenu[] = {
 const MenuItem kMainMenu[] = {
     {"TicketsGenerate1", "Tickets Generate ", &TicketsPanel::onGenerateClicked},
     kSeparator,
-    {"SavetoTicketsFile2", "Save Tickets File", &TicketsPanel::SavetoTicketsFile1Click},
-    {"LoadTicketsFile2", "Load Tickets File", &TicketsPanel::LoadTicketsFile1Click},
-    {"SaveToTxtFile2", "Save To Txt File", &TicketsPanel::SaveToTxtFile1Click},
-    {"LoadFromTxtFile2", "Load From Txt File", &TicketsPanel::LoadFromTxtFile1Click},
+    {"SavetoTicketsFile2", "Save Tickets File", &TicketsPanel::saveTicketsFileCopy},
+    {"LoadTicketsFile2", "Load Tickets File", &TicketsPanel::loadTicketsFile},
+    {"SaveToTxtFile2", "Save To Txt File", &TicketsPanel::saveTicketsToText},
+    {"LoadFromTxtFile2", "Load From Txt File", &TicketsPanel::loadTicketsFromText},
     kSeparator,
-    {"ArraySmallBig2", "Array: Low->High", &TicketsPanel::ArraySmallBig1Click},
-    {"DeleteTagX2", "Delete 'x' Tag Tickets", &TicketsPanel::DeleteTagX1Click},
-    {"DeleteTag2", "Delete  ' ' Tag Tickets", &TicketsPanel::DeleteTag1Click},
-    {"ClearTickets2", "Clear All Tickets...", &TicketsPanel::ClearTickets1Click},
+    {"ArraySmallBig2", "Array: Low->High", &TicketsPanel::sortTicketDigits},
+    {"DeleteTagX2", "Delete 'x' Tag Tickets", &TicketsPanel::deleteFilteredOutTickets},
+    {"DeleteTag2", "Delete  ' ' Tag Tickets", &TicketsPanel::deleteUntaggedTickets},
+    {"ClearTickets2", "Clear All Tickets...", &TicketsPanel::clearAllTickets},
 };
 
 const QString kTipCaption = "Tip";
@@ -118,9 +106,10 @@ void addItems(QMenu* menu, const MenuItem* begin, const MenuItem* end, TicketsPa
         if (!item->name) {
             menu->addSeparator();
         } else if (item->name == kPastDrawingsMenu) {
-            panel->PastDrawings = AddPastDrawingsMenu(menu);
-            for (size_t i = 0; i < panel->PastDrawings.size() && i < std::size(kPastDrawingsHandlers); ++i) {
-                bind(panel->PastDrawings[i], &QAction::triggered, panel, kPastDrawingsHandlers[i]);
+            for (QAction* action : AddPastDrawingsMenu(menu)) {
+                const int count = action->data().toInt();
+                QObject::connect(action, &QAction::triggered, panel,
+                                 [panel, count] { Guarded([panel, count] { panel->loadDrawingsAsTickets(count); }); });
             }
         } else {
             QAction* action = AddMenuItem(menu, item->name, item->caption);
@@ -162,32 +151,30 @@ TicketsPanel::TicketsPanel(ShellContext& shell, QWidget* owner) : QObject(owner)
 void TicketsPanel::buildPickerArea() {
     pickerArea_ = new QWidget(owner_);
     pickerArea_->setObjectName("PickerArea");
-    Picker = new OneLinePicker(pickerArea_);
-    Reduction = new TicketsReductionBox(pickerArea_);
+    picker = new OneLinePicker(pickerArea_);
+    reduction = new TicketsReductionBox(pickerArea_);
     auto* row = new QHBoxLayout(pickerArea_);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(Picker, 1);
-    row->addWidget(Reduction);
+    row->addWidget(picker, 1);
+    row->addWidget(reduction);
 
     gameBox = new QComboBox(pickerArea_);
     gameBox->setObjectName("ballsRzComboBox");
     gameBox->addItems({"Pick 3 Games", "Pick 4 Games"});
     gameBox->setCurrentIndex(0);
     gameBox->setAccessibleDescription("Game Type");  // no label: read by its item, described by what it chooses
-    Picker->placeGameBox(gameBox);
+    picker->placeGameBox(gameBox);
 
-    for (int d = 0; d < 10; ++d) bind(Picker->digitButtons[d], &QPushButton::clicked, this, kDigitHandlers[d]);
-    bind(Picker->clearButton, &QPushButton::clicked, this, &TicketsPanel::onPickerClearClicked);
-    bind(Picker->generateButton, &QPushButton::clicked, this, &TicketsPanel::onGenerateClicked);
+    bind(picker, &OneLinePicker::generateRequested, this, &TicketsPanel::onGenerateClicked);
     bind(gameBox, &QComboBox::activated, this, &TicketsPanel::onGameChanged);
-    bind(Reduction->reductionBox, &QComboBox::activated, this, &TicketsPanel::onReductionChanged);
+    bind(reduction, &TicketsReductionBox::shareChosen, this, &TicketsPanel::onReductionChanged);
 
-    WheelOneLine = new OneLineWheelRow(owner_);
-    bind(WheelOneLine->clearButton, &QPushButton::clicked, this, &TicketsPanel::onWheelClearClicked);
-    bind(WheelOneLine->allButton, &QPushButton::clicked, this, &TicketsPanel::onWheelAllClicked);
+    wheelOneLine = new OneLineWheelRow(owner_);
+    bind(wheelOneLine, &OneLineWheelRow::clearRequested, this, &TicketsPanel::clearPicker);
+    bind(wheelOneLine, &OneLineWheelRow::allRequested, this, &TicketsPanel::pickAllDigits);
 }
 
-QWidget* TicketsPanel::wheelRow() const { return WheelOneLine; }
+QWidget* TicketsPanel::wheelRow() const { return wheelOneLine; }
 
 // The counters, the "Menu" button above the tickets grid, the paging and list
 // buttons below it.
@@ -196,45 +183,52 @@ void TicketsPanel::buildTicketsArea() {
     ticketsArea_->setObjectName("TicketsArea");
     auto* column = new QVBoxLayout(ticketsArea_);
     column->setContentsMargins(0, 0, 0, 0);
-    LabelPage = new QLabel(q(kInitialPagesLabel), ticketsArea_);
-    LabelPage->setObjectName("LabelPage");
-    LabelTotal = new QLabel(q(kInitialTicketsLabel), ticketsArea_);
-    LabelTotal->setObjectName("LabelTotal");
-    TicketsTop = new TicketsTopBar(ticketsArea_);
+    pagesLabel = new QLabel(q(kInitialPagesLabel), ticketsArea_);
+    pagesLabel->setObjectName("LabelPage");
+    ticketsLabel = new QLabel(q(kInitialTicketsLabel), ticketsArea_);
+    ticketsLabel->setObjectName("LabelTotal");
+    ticketsTop = new TicketsTopBar(ticketsArea_);
     ticketsGrid = new DataGrid(shell_.dataModule().ticketRows,
                                {{"ID", "ID", 45}, {"Tickets", "Tickets", 96}, {"Tag", "Tag", 26}}, ticketsArea_);
     ticketsGrid->setObjectName("DBGridEhTickets");
     ticketsGrid->setAccessibleName("Tickets");  // its hint is the page on show
     ticketsGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    TicketsBottom = new TicketsBottomBar(ticketsArea_);
-    column->addWidget(LabelPage);
-    column->addWidget(LabelTotal);
-    column->addWidget(TicketsTop);
+    ticketsBottom = new TicketsBottomBar(ticketsArea_);
+    column->addWidget(pagesLabel);
+    column->addWidget(ticketsLabel);
+    column->addWidget(ticketsTop);
     column->addWidget(ticketsGrid, 1);
-    column->addWidget(TicketsBottom);
+    column->addWidget(ticketsBottom);
 
-    const std::pair<QPushButton*, Handler> buttons[] = {
-        {TicketsBottom->priorPageButton, &TicketsPanel::onPriorPageClicked},
-        {TicketsBottom->nextPageButton, &TicketsPanel::onNextPageClicked},
-        {TicketsBottom->saveTextButton, &TicketsPanel::SaveToTxtFile1Click},
-        {TicketsBottom->loadTextButton, &TicketsPanel::LoadFromTxtFile1Click},
-        {TicketsBottom->deleteXTagButton, &TicketsPanel::DeleteTagX1Click},
-        {TicketsBottom->clearTicketsButton, &TicketsPanel::ClearTickets1Click}};
-    for (const auto& [button, handler] : buttons) bind(button, &QPushButton::clicked, this, handler);
+    using BarSignal = void (TicketsBottomBar::*)();
+    const std::pair<BarSignal, Handler> buttons[] = {
+        {&TicketsBottomBar::priorPageClicked, &TicketsPanel::onPriorPageClicked},
+        {&TicketsBottomBar::nextPageClicked, &TicketsPanel::onNextPageClicked},
+        {&TicketsBottomBar::saveTextClicked, &TicketsPanel::saveTicketsToText},
+        {&TicketsBottomBar::loadTextClicked, &TicketsPanel::loadTicketsFromText},
+        {&TicketsBottomBar::deleteXTagClicked, &TicketsPanel::deleteFilteredOutTickets},
+        {&TicketsBottomBar::clearTicketsClicked, &TicketsPanel::clearAllTickets}};
+    for (const auto& [clicked, handler] : buttons) bind(ticketsBottom, clicked, this, handler);
+    const std::pair<BarSignal, void (TicketsPanel::*)()> otherWindows[] = {
+        {&TicketsBottomBar::printClicked, &TicketsPanel::printRequested},
+        {&TicketsBottomBar::checkWinningsClicked, &TicketsPanel::checkWinningsRequested},
+        {&TicketsBottomBar::formatExportClicked, &TicketsPanel::formattedExportRequested},
+        {&TicketsBottomBar::numbersStatisticsClicked, &TicketsPanel::numbersStatisticsRequested}};
+    for (const auto& [clicked, request] : otherWindows) connect(ticketsBottom, clicked, this, request);
     connect(ticketsGrid->selectionModel(), &QItemSelectionModel::currentColumnChanged, this,
             &TicketsPanel::ticketsColumnEntered);
 }
 
 // The tickets list menu: from the "Menu" button and a right click in the grid.
 void TicketsPanel::buildListMenu() {
-    PopupMenu3 = new QMenu(owner_);
-    PopupMenu3->setObjectName("PopupMenu3");
-    addItems(PopupMenu3, std::begin(kListMenu), std::end(kListMenu), this);
-    bind(PopupMenu3, &QMenu::aboutToShow, this, &TicketsPanel::PopupMenu3Popup);
-    TicketsTop->MenuButtonThree->setMenu(PopupMenu3);
+    listMenu = new QMenu(owner_);
+    listMenu->setObjectName("PopupMenu3");
+    addItems(listMenu, std::begin(kListMenu), std::end(kListMenu), this);
+    bind(listMenu, &QMenu::aboutToShow, this, &TicketsPanel::enableListMenuItems);
+    ticketsTop->setListMenu(listMenu);
     ticketsGrid->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ticketsGrid, &QWidget::customContextMenuRequested, PopupMenu3,
-            [this](const QPoint& at) { PopupMenu3->popup(ticketsGrid->viewport()->mapToGlobal(at)); });
+    connect(ticketsGrid, &QWidget::customContextMenuRequested, listMenu,
+            [this](const QPoint& at) { listMenu->popup(ticketsGrid->viewport()->mapToGlobal(at)); });
 }
 
 void TicketsPanel::fillTicketsMenu(QMenu* menu) {
@@ -244,7 +238,7 @@ void TicketsPanel::fillTicketsMenu(QMenu* menu) {
 }
 
 QAction* TicketsPanel::menuItem(const QString& objectName) const {
-    for (const QMenu* menu : {PopupMenu3, mainMenu_}) {
+    for (const QMenu* menu : {listMenu, mainMenu_}) {
         if (!menu) continue;
         if (auto* action = menu->findChild<QAction*>(objectName)) return action;
     }
@@ -261,8 +255,8 @@ void TicketsPanel::showPageHint() {
 }
 
 void TicketsPanel::showPageCounters(bool withHint) {
-    LabelPage->setText(q(PagesLabelText(paging_.totalPages)));
-    LabelTotal->setText(q(TicketsLabelText(paging_.ticketCount)));
+    pagesLabel->setText(q(PagesLabelText(paging_.totalPages)));
+    ticketsLabel->setText(q(TicketsLabelText(paging_.ticketCount)));
     if (withHint) showPageHint();
 }
 
@@ -294,24 +288,17 @@ void TicketsPanel::showTicketsFileAt(int page) {
 
 // ------------------------------------------------------------------ one-line picker and game box
 
-void TicketsPanel::onDigit0Clicked() { Picker->pressDigit(0); }
-void TicketsPanel::onDigit1Clicked() { Picker->pressDigit(1); }
-void TicketsPanel::onDigit2Clicked() { Picker->pressDigit(2); }
-void TicketsPanel::onDigit3Clicked() { Picker->pressDigit(3); }
-void TicketsPanel::onDigit4Clicked() { Picker->pressDigit(4); }
-void TicketsPanel::onDigit5Clicked() { Picker->pressDigit(5); }
-void TicketsPanel::onDigit6Clicked() { Picker->pressDigit(6); }
-void TicketsPanel::onDigit7Clicked() { Picker->pressDigit(7); }
-void TicketsPanel::onDigit8Clicked() { Picker->pressDigit(8); }
-void TicketsPanel::onDigit9Clicked() { Picker->pressDigit(9); }
+int TicketsPanel::gameIndex() const { return gameBox->currentIndex(); }
 
-void TicketsPanel::onPickerClearClicked() { Picker->clearPicked(); }
+const std::vector<std::string>& TicketsPanel::pickedDigits() const { return picker->picked(); }
 
-void TicketsPanel::onWheelClearClicked() { Picker->clearPicked(); }
+void TicketsPanel::captionGenerateButton(const QString& caption) { picker->setGenerateCaption(caption); }
 
-void TicketsPanel::onWheelAllClicked() { Picker->pickAll(); }
+void TicketsPanel::clearPicker() { picker->clearPicked(); }
 
-void TicketsPanel::onGameChanged() { Picker->setGame(gameBox->currentIndex()); }
+void TicketsPanel::pickAllDigits() { picker->pickAll(); }
+
+void TicketsPanel::onGameChanged() { picker->setGame(gameBox->currentIndex()); }
 
 // ------------------------------------------------------------------ rundown
 
@@ -321,7 +308,7 @@ void TicketsPanel::setSumGeneration(std::function<std::optional<IntList>()> sums
 
 void TicketsPanel::onGenerateClicked() {
     const int gameDigits = GameDigitsOfGameIndex(gameBox->currentIndex());
-    const std::string refusal = RundownRefusal(gameDigits, Picker->picked());
+    const std::string refusal = RundownRefusal(gameDigits, picker->picked());
     if (!refusal.empty()) {
         Dialogs::Message(owner_, q(refusal), q(kRundownRefusalCaption), Dialogs::Icon::Information);
         return;
@@ -332,7 +319,7 @@ void TicketsPanel::onGenerateClicked() {
     const SwitchLock lock = SwitchLock::HoldForCommand();  // the rundown and the sums as one rewrite
     keepPageOnFailure(query, ticketsFile, paging_.currentPage, *pageIndex_, [&] {
         EmptyTicketsTable(query);
-        BuildRundownTickets(gameDigits, Picker->picked(), ticketsFile, Picker->rundownKindBox->currentIndex());
+        BuildRundownTickets(gameDigits, picker->picked(), ticketsFile, picker->rundownKind());
         if (const auto sums = sumsToGenerate_ ? sumsToGenerate_() : std::nullopt) {
             SumTicketsToTicketsFile(shell_.lottery().appPath, gameBox->currentIndex(), *sums, ticketsFile);
         }
@@ -341,13 +328,10 @@ void TicketsPanel::onGenerateClicked() {
     takeTicketsView(view, false);
     Dialogs::Message(owner_, q(RundownDoneMessage(paging_.ticketCount)), kTipCaption, Dialogs::Icon::Information);
     enableReduction();
-    Reduction->reductionBox->setCurrentIndex(0);
+    reduction->chooseWholeList();
 }
 
-void TicketsPanel::enableReduction() {
-    Reduction->reductionBox->setEnabled(true);
-    Reduction->wrgLabel->setEnabled(true);
-}
+void TicketsPanel::enableReduction() { reduction->setReductionEnabled(true); }
 
 // ------------------------------------------------------------------ paging
 
@@ -361,25 +345,25 @@ void TicketsPanel::onNextPageClicked() {
     showPageHint();
 }
 
-void TicketsPanel::Goto1Click() {
+void TicketsPanel::goToChosenPage() {
     TgotoForm form(owner_);
     form.ListPages(paging_.totalPages, paging_.currentPage);
     form.exec();
     if (!form.OkPressed) return;
-    paging_.currentPage = PageFromChooserText(form.ComboPage->currentText().toStdString());
+    paging_.currentPage = form.chosenPage();
     ReloadTicketsPage(ticketsQuery(), shell_.lottery().ticketsFile, paging_.currentPage, *pageIndex_);
     showPageHint();
 }
 
 // ------------------------------------------------------------------ ticket list files
 
-void TicketsPanel::SavetoTicketsFile1Click() {
+void TicketsPanel::saveTicketsFileCopy() {
     const QString chosen = Dialogs::SaveFileName(owner_, QString(), q(kTckFilter));
     if (chosen.isEmpty()) return;
     SaveTicketsFileCopy(shell_.lottery().ticketsFile, chosen.toStdString());
 }
 
-void TicketsPanel::LoadTicketsFile1Click() {
+void TicketsPanel::loadTicketsFile() {
     const QString chosen = Dialogs::OpenFileName(owner_, QString(), q(kTckFilter));
     if (chosen.isEmpty()) return;
     const LoadOutcome outcome =
@@ -390,7 +374,7 @@ void TicketsPanel::LoadTicketsFile1Click() {
     }
 }
 
-void TicketsPanel::SaveToTxtFile1Click() {
+void TicketsPanel::saveTicketsToText() {
     const std::string& ticketsFile = shell_.lottery().ticketsFile;
     if (!SaveToTextAvailable(ticketsFile)) return;
     const QString chosen = Dialogs::SaveFileName(owner_, QString(), q(kTxtFilter));
@@ -398,7 +382,7 @@ void TicketsPanel::SaveToTxtFile1Click() {
     SaveTicketsToTextFile(ticketsFile, chosen.toStdString());
 }
 
-void TicketsPanel::LoadFromTxtFile1Click() {
+void TicketsPanel::loadTicketsFromText() {
     const QString chosen = Dialogs::OpenFileName(owner_, QString(), q(kTxtFilter));
     if (chosen.isEmpty()) return;
     Dataset& query = ticketsQuery();
@@ -409,53 +393,50 @@ void TicketsPanel::LoadFromTxtFile1Click() {
     takeTicketsView(view);
 }
 
-void TicketsPanel::CopySelected1Click() { CopySelectedTickets(ticketsGrid); }
+void TicketsPanel::copySelectedTickets() { CopySelectedTickets(ticketsGrid); }
 
-void TicketsPanel::ClearTickets1Click() {
+void TicketsPanel::clearAllTickets() {
     if (!Dialogs::Ask(owner_, q(kClearAllQuestion), q(kClearAllCaption), Dialogs::Icon::Information)) return;
     takeTicketsView(ClearAllTicketsCommand(ticketsQuery(), shell_.lottery().ticketsFile));
 }
 
-void TicketsPanel::PopupMenu3Popup() {
+void TicketsPanel::enableListMenuItems() {
     const Dataset& query = ticketsQuery();
     const int rowsOnPage = query.active() ? query.recordCount() : 0;
-    ApplyTicketsMenuEnabled(*PopupMenu3, TicketsMenuEnabled(rowsOnPage, shell_.lottery().bonusCount));
+    ApplyTicketsMenuEnabled(*listMenu, TicketsMenuEnabled(rowsOnPage, shell_.lottery().bonusCount));
 }
 
 // ------------------------------------------------------------------ transformations
 
-void TicketsPanel::ArraySmallBig1Click() {
+void TicketsPanel::sortTicketDigits() {
     SortTicketsCommand(ticketsQuery(), shell_.lottery().ticketsFile, paging_.currentPage, *pageIndex_);
     showPageHint();
 }
 
-void TicketsPanel::DeleteTagX1Click() {
+void TicketsPanel::deleteFilteredOutTickets() {
     if (const auto view = DeleteTagTicketsCommand(ticketsQuery(), shell_.lottery().ticketsFile, true)) {
         takeTicketsView(*view);
     }
 }
 
-void TicketsPanel::DeleteTag1Click() {
+void TicketsPanel::deleteUntaggedTickets() {
     if (const auto view = DeleteTagTicketsCommand(ticketsQuery(), shell_.lottery().ticketsFile, false)) {
         takeTicketsView(*view);
     }
 }
 
 void TicketsPanel::onReductionChanged() {
-    QComboBox* box = Reduction->reductionBox;
-    const ReductionOutcome outcome =
-        ReductionCommand(ticketsQuery(), shell_.lottery().ticketsFile, box->currentText().toStdString(),
-                         paging_.currentPage, *pageIndex_);
+    const ReductionOutcome outcome = ReductionCommand(ticketsQuery(), shell_.lottery().ticketsFile,
+                                                      reduction->chosenShare(), paging_.currentPage, *pageIndex_);
     if (outcome.ticketCount >= 0) paging_.ticketCount = outcome.ticketCount;
     if (!outcome.reduced) return;
     paging_.totalPages = outcome.totalPages;
     showPageCounters();
-    box->setEnabled(false);
-    Reduction->wrgLabel->setEnabled(false);
+    reduction->setReductionEnabled(false);
     Dialogs::Message(owner_, q(outcome.message), kTipCaption, Dialogs::Icon::Information);
 }
 
-void TicketsPanel::RemoveDuplicates1Click() {
+void TicketsPanel::removeDuplicateTickets() {
     const DuplicatesOutcome outcome = RemoveDuplicatesCommand(ticketsQuery(), shell_.lottery().ticketsFile);
     takeTicketsView(outcome.view);
     Dialogs::Message(owner_, q(outcome.message), kTipCaption, Dialogs::Icon::Information);
@@ -463,7 +444,7 @@ void TicketsPanel::RemoveDuplicates1Click() {
 
 // ------------------------------------------------------------------ past drawings as tickets
 
-void TicketsPanel::LoadDrawingsAsTickets(int n) {
+void TicketsPanel::loadDrawingsAsTickets(int n) {
     Dataset& query = ticketsQuery();
     const Lottery& lottery = shell_.lottery();
     std::optional<TicketsView> view;
@@ -471,12 +452,3 @@ void TicketsPanel::LoadDrawingsAsTickets(int n) {
                       [&] { view = ::LoadDrawingsAsTickets(query, lottery.drawingsFile, lottery.ticketsFile, n); });
     if (view) takeTicketsView(*view);
 }
-
-void TicketsPanel::Last10Drawings1Click() { LoadDrawingsAsTickets(10); }
-void TicketsPanel::Last20Drawings1Click() { LoadDrawingsAsTickets(20); }
-void TicketsPanel::Last30Drawings1Click() { LoadDrawingsAsTickets(30); }
-void TicketsPanel::Last50Drawings1Click() { LoadDrawingsAsTickets(50); }
-void TicketsPanel::Last100Drawings1Click() { LoadDrawingsAsTickets(100); }
-void TicketsPanel::Last200Drawings1Click() { LoadDrawingsAsTickets(200); }
-void TicketsPanel::Last500Drawings1Click() { LoadDrawingsAsTickets(500); }
-void TicketsPanel::AllDrawings1Click() { LoadDrawingsAsTickets(kAllDrawings); }

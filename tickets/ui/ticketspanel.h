@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/numberlist.h"
@@ -67,33 +68,17 @@ public:
     // Enables the ticket reduction box and its label.
     void enableReduction();
 
+    // The game box's item (0 "Pick 3 Games", 1 "Pick 4 Games").
+    int gameIndex() const;
+    // The digits picked on the one-line picker, in picking order.
+    const std::vector<std::string>& pickedDigits() const;
+
+    // Captions the one-line picker's "Rundown" button.
+    void captionGenerateButton(const QString& caption);
+
     // One-line picker and game box.
-    // Picks digit 0 for the one-line ticket, or drops it when picked.
-    void onDigit0Clicked();
-    // Picks digit 1 for the one-line ticket, or drops it when picked.
-    void onDigit1Clicked();
-    // Picks digit 2 for the one-line ticket, or drops it when picked.
-    void onDigit2Clicked();
-    // Picks digit 3 for the one-line ticket, or drops it when picked.
-    void onDigit3Clicked();
-    // Picks digit 4 for the one-line ticket, or drops it when picked.
-    void onDigit4Clicked();
-    // Picks digit 5 for the one-line ticket, or drops it when picked.
-    void onDigit5Clicked();
-    // Picks digit 6 for the one-line ticket, or drops it when picked.
-    void onDigit6Clicked();
-    // Picks digit 7 for the one-line ticket, or drops it when picked.
-    void onDigit7Clicked();
-    // Picks digit 8 for the one-line ticket, or drops it when picked.
-    void onDigit8Clicked();
-    // Picks digit 9 for the one-line ticket, or drops it when picked.
-    void onDigit9Clicked();
     // Clears the picked one-line digits.
-    void onPickerClearClicked();
-    // Clears the picked one-line digits.
-    void onWheelClearClicked();
-    // Picks every one-line digit.
-    void onWheelAllClicked();
+    void clearPicker();
     // Offers the ticket kinds of the chosen game.
     void onGameChanged();
     // Generates the tickets of the picked digits (and the chosen sums) into the tickets file.
@@ -104,69 +89,60 @@ public:
     // Shows the next page of tickets.
     void onNextPageClicked();
     // Shows the page of tickets the user chooses.
-    void Goto1Click();
+    void goToChosenPage();
     // Ticket list files, the tickets list menu and the transformations.
     // Saves a copy of the tickets file under a name the user picks.
-    void SavetoTicketsFile1Click();
+    void saveTicketsFileCopy();
     // Loads a tickets file the user picks in place of the tickets.
-    void LoadTicketsFile1Click();
+    void loadTicketsFile();
     // Saves the tickets to a text file the user picks.
-    void SaveToTxtFile1Click();
+    void saveTicketsToText();
     // Loads the tickets from a text file the user picks.
-    void LoadFromTxtFile1Click();
+    void loadTicketsFromText();
     // Copies the selected tickets to the clipboard.
-    void CopySelected1Click();
+    void copySelectedTickets();
     // Deletes all tickets after asking.
-    void ClearTickets1Click();
+    void clearAllTickets();
     // Enables the tickets list menu's items that fit the tickets on show.
-    void PopupMenu3Popup();
+    void enableListMenuItems();
     // Sorts the digits of every ticket from low to high.
-    void ArraySmallBig1Click();
+    void sortTicketDigits();
     // Deletes the tickets tagged 'x' (filtered out).
-    void DeleteTagX1Click();
+    void deleteFilteredOutTickets();
     // Deletes the tickets without a tag.
-    void DeleteTag1Click();
+    void deleteUntaggedTickets();
     // Keeps the chosen share of the tickets and says how many are left.
     void onReductionChanged();
     // Removes duplicate tickets and says how many went.
-    void RemoveDuplicates1Click();
-    // Past drawings as tickets.
-    void LoadDrawingsAsTickets(int n);
-    // Loads the last 10 drawings as tickets.
-    void Last10Drawings1Click();
-    // Loads the last 20 drawings as tickets.
-    void Last20Drawings1Click();
-    // Loads the last 30 drawings as tickets.
-    void Last30Drawings1Click();
-    // Loads the last 50 drawings as tickets.
-    void Last50Drawings1Click();
-    // Loads the last 100 drawings as tickets.
-    void Last100Drawings1Click();
-    // Loads the last 200 drawings as tickets.
-    void Last200Drawings1Click();
-    // Loads the last 500 drawings as tickets.
-    void Last500Drawings1Click();
-    // Loads all drawings as tickets.
-    void AllDrawings1Click();
-
-    QComboBox* gameBox = nullptr;              // the game box
-    OneLinePicker* Picker = nullptr;           // kind box, digits, memo, "Rundown"
-    OneLineWheelRow* WheelOneLine = nullptr;   // "Clear" and "All" on the "Wheel" page
-    TicketsReductionBox* Reduction = nullptr;  // "WRG (ver. 1.0) :" and its box
-    QLabel* LabelPage = nullptr;
-    QLabel* LabelTotal = nullptr;
-    DataGrid* ticketsGrid = nullptr;            // its hint names the page on show
-    TicketsTopBar* TicketsTop = nullptr;        // "Menu"
-    TicketsBottomBar* TicketsBottom = nullptr;  // paging and list buttons
-    QMenu* PopupMenu3 = nullptr;                // the tickets list menu
-    std::vector<QAction*> PastDrawings;         // "Last 10 Drawings" .. "All Drawings"
+    void removeDuplicateTickets();
+    // Loads the last n drawings (kAllDrawings: all of them) as tickets: the
+    // items of "Load Drawings...".
+    void loadDrawingsAsTickets(int n);
 
 signals:
     // A column of the tickets grid became current.
     void ticketsColumnEntered();
+    // The buttons below the tickets grid that open other windows.
+    void printRequested();              // "Print to paper"
+    void checkWinningsRequested();      // "Check Win"
+    void formattedExportRequested();    // "Formate Export"
+    void numbersStatisticsRequested();  // "Numbers Statistics"
 
 private:
+    QComboBox* gameBox = nullptr;              // the game box
+    OneLinePicker* picker = nullptr;           // kind box, digits, memo, "Rundown"
+    OneLineWheelRow* wheelOneLine = nullptr;   // "Clear" and "All" on the "Wheel" page
+    TicketsReductionBox* reduction = nullptr;  // "WRG (ver. 1.0) :" and its box
+    QLabel* pagesLabel = nullptr;
+    QLabel* ticketsLabel = nullptr;
+    DataGrid* ticketsGrid = nullptr;            // its hint names the page on show
+    TicketsTopBar* ticketsTop = nullptr;        // "Menu"
+    TicketsBottomBar* ticketsBottom = nullptr;  // paging and list buttons
+    QMenu* listMenu = nullptr;                  // the tickets list menu
+
     Dataset& ticketsQuery() const;
+    // "All" of the "Wheel" page: picks every one-line digit.
+    void pickAllDigits();
     void buildPickerArea();
     void buildTicketsArea();
     void buildListMenu();
