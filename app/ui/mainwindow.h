@@ -42,7 +42,7 @@ public:
     QMenu* menu(const QString& title) const;
     // Puts the filtering command panel under the filter grids in place of the
     // logical-condition box and "Start Filtering  >>" shown there until then;
-    // its logical-condition box becomes ComboRight.
+    // its logical-condition box takes the place of the window's own.
     void installFilteringPanel(QWidget* panel, QComboBox* logicalCondition);
 
     // Link texts, loaded from the lottery's Current_Set.ini and never written back.
@@ -56,7 +56,7 @@ public:
     void onClosing();
     void DisplayHint(const QString& hint);
     // Closes the main window.
-    void BtnExitClick();
+    void exitProgram();
 
     // Current lottery, drawings and drawn index.
     // The current lottery read again from Lottery_Set.ini (ShellContext::makeLotteryCurrent).
@@ -64,7 +64,7 @@ public:
     // The drawings file read again, its last drawing chosen.
     void LoadDrawnIndexList();
     // Takes the chosen drawing's numbers as the last drawn numbers.
-    void ComboDrawndataChange();
+    void onDrawingChosen();
     static std::string GetDayOfWeekName(const std::string& date, bool cutAtFirstBlank);
 
     // Writes the project state on screen into the lottery folder's
@@ -81,23 +81,8 @@ public:
     void refreshFilterGrids();
     // The tickets view reload: page 1 of the tickets file with its counters.
     void ReloadTicketsView();
-
-    // Controls of the shell.
-    QLabel* statusLabel = nullptr;
-    QLabel* LabelLotteryName = nullptr;
-    QComboBox* ComboDrawndata = nullptr;
-    QComboBox* lastDrawnBox = nullptr;
-    QComboBox* ticketTypeBox = nullptr;
-    QComboBox* ComboRight = nullptr;  // the logical condition, read by the filtering run
-    QTabWidget* generationPages = nullptr;
-
-    // The panels.
-    TicketsPanel* Tickets = nullptr;
-    PositionPanel* Position = nullptr;
-    SumPage* Sum = nullptr;
-    FilterPanel* Filters = nullptr;
-    // The commands that open the other windows and the links.
-    MainCommands* Commands = nullptr;
+    // The game box's item (0 "Pick 3 Games", 1 "Pick 4 Games").
+    int gameIndex() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -111,7 +96,6 @@ private:
     QWidget* buildLotteryBox();
     QWidget* buildFilteringBar();
     void layOutCentralWidget();
-    int gameIndex() const;
     // What the window follows of the shell context's changes.
     void showCurrentLottery();
     void followProjectState();
@@ -126,6 +110,21 @@ private:
     void showProjectState(const ProjectSettings& settings);
 
     ShellContext* context_ = nullptr;
+    // Controls of the shell.
+    QLabel* statusLabel_ = nullptr;
+    QLabel* lotteryNameLabel_ = nullptr;
+    QComboBox* drawnIndexBox_ = nullptr;
+    QComboBox* lastDrawnBox_ = nullptr;
+    QComboBox* ticketTypeBox_ = nullptr;
+    QComboBox* logicalConditionBox_ = nullptr;  // read by the filtering run
+    QTabWidget* generationPages_ = nullptr;
+    // The panels.
+    TicketsPanel* tickets_ = nullptr;
+    PositionPanel* positions_ = nullptr;
+    SumPage* sum_ = nullptr;
+    FilterPanel* filters_ = nullptr;
+    // The commands that open the other windows and the links.
+    MainCommands* commands_ = nullptr;
     class DrawingLabelsModel* drawingLabels_ = nullptr;
     QWidget* filteringBar_ = nullptr;
     ShowHooks showHooks_{*this};

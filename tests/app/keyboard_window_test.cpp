@@ -23,6 +23,8 @@
 #include "platform/ui/guard.h"
 #include "platform/ui/readablecolours.h"
 
+#include "support/namedchild.h"
+#include "support/onlychild.h"
 #include "support/shownsofar.h"
 #include "support/tabwalk.h"
 #include "windowwalk.h"
@@ -113,16 +115,16 @@ private slots:
     void theMainWindowsPanesFollowEachOtherLeftToRight() {
         CommandsRun r;
         TfrmMaim& w = r.w();
-        const TabWalk walk = WalkTab(*w.ComboDrawndata);
+        const TabWalk walk = WalkTab(*Named<QComboBox>(w, "ComboDrawndata"));
         const auto at = [&](QWidget* control) {
             return std::find(walk.entered.begin(), walk.entered.end(), control) - walk.entered.begin();
         };
         // Lottery box, picker, positions; filters and filtering; tickets.
-        QVERIFY(at(w.ComboDrawndata) < at(w.Tickets->gameBox));
-        QVERIFY(at(w.Tickets->gameBox) < at(w.Position->InputButtons[0]));
-        QVERIFY(at(w.Position->InputButtons[0]) < at(w.Filters->baseFiltersGrid));
-        QVERIFY(at(w.Filters->baseFiltersGrid) < at(w.Commands->printTicketsButton));
-        QVERIFY(at(w.Commands->printTicketsButton) < at(w.Tickets->ticketsGrid));
+        QVERIFY(at(Named<QComboBox>(w, "ComboDrawndata")) < at(OnlyChild<TicketsPanel>(w).gameBox));
+        QVERIFY(at(OnlyChild<TicketsPanel>(w).gameBox) < at(OnlyChild<PositionPanel>(w).InputButtons[0]));
+        QVERIFY(at(OnlyChild<PositionPanel>(w).InputButtons[0]) < at(OnlyChild<FilterPanel>(w).baseFiltersGrid));
+        QVERIFY(at(OnlyChild<FilterPanel>(w).baseFiltersGrid) < at(Named<QPushButton>(w, "BitBtnPrint")));
+        QVERIFY(at(Named<QPushButton>(w, "BitBtnPrint")) < at(OnlyChild<TicketsPanel>(w).ticketsGrid));
     }
 
     // The tool bar's buttons come in the order they show between the last
@@ -133,7 +135,7 @@ private slots:
         QFETCH(bool, narrow);
         CommandsRun r;
         ToolBarOfWidth(r.w(), narrow);
-        const TabWalk walk = WalkTab(*r.w().ComboDrawndata);
+        const TabWalk walk = WalkTab(*Named<QComboBox>(r.w(), "ComboDrawndata"));
         QVERIFY(walk.backAtFirst);
         QStringList shown;
         for (QWidget* control : ToolBarControlsShown(r.w())) shown << ControlName(control);
@@ -143,7 +145,8 @@ private slots:
             tail << ControlName(*at);
         }
         QCOMPARE(tail.mid(1), shown);
-        QVERIFY2(r.w().Tickets->ticketsArea()->isAncestorOf(walk.entered[walk.entered.size() - shown.size() - 1]),
+        QVERIFY2(OnlyChild<TicketsPanel>(r.w()).ticketsArea()->isAncestorOf(
+                     walk.entered[walk.entered.size() - shown.size() - 1]),
                  qPrintable(tail.first()));
         QCOMPARE(ToolBarArrow(r.w())->isVisible(), narrow);
     }
@@ -215,7 +218,7 @@ private slots:
     void theFilterGridsLetTabAndCtrlTabOutAtTheirEnds() {
         QFETCH(bool, advanced);
         CommandsRun r;
-        FilterPanel& panel = *r.w().Filters;
+        FilterPanel& panel = OnlyChild<FilterPanel>(r.w());
         panel.filterPages->setCurrentIndex(advanced ? 1 : 0);
         FilterGrid& grid = advanced ? *panel.advancedFiltersGrid : *panel.baseFiltersGrid;
         QAbstractItemModel& rows = *grid.model();
@@ -264,7 +267,7 @@ private slots:
     void theTicketsGridLetsTabOut() {
         CommandsRun r;
         r.showTickets({"1 2 3", "4 5 6", "7 8 9"});
-        QStringList faults = TabFaultsOfGrid(*r.w().Tickets->ticketsGrid);
+        QStringList faults = TabFaultsOfGrid(*OnlyChild<TicketsPanel>(r.w()).ticketsGrid);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
@@ -384,7 +387,7 @@ private slots:
     void theFilterReportOwnsItsSaveDialogAndKeepsEscape() {
         CommandsRun r;
         Trigger(r.w(), "popup:PopupMenu2|FiltersReport1");
-        TfilterrepForm* report = r.w().Commands->filterrepForm;
+        TfilterrepForm* report = &OnlyChild<TfilterrepForm>(r.w());
         QVERIFY(report->isVisible());
         QCOMPARE(report->parentWidget(), &r.w());
         Dialogs::ClearShown();
@@ -479,7 +482,7 @@ private:
         if (auto* prediction = qobject_cast<TPredictionForm*>(&window)) return prediction->onSaveToTxtClicked();
         if (auto* exporting = qobject_cast<TexportForm*>(&window)) return exporting->onSaveClicked();
         if (auto* creation = qobject_cast<TNewLotteryForm*>(&window)) {
-            creation->Edit1->setText("a/b");
+            Named<QLineEdit>(*creation, "Edit1")->setText("a/b");
             return creation->onOkClicked();
         }
         if (auto* input = qobject_cast<TrandomForm*>(&window)) {
@@ -492,8 +495,8 @@ private:
             return drawings->onOkClicked();
         }
         if (auto* editor = qobject_cast<TDrawingsForm*>(&window)) {
-            editor->drawingEdit->setText("not a drawing");
-            return editor->modifyButton->click();  // the refusal reaches the error box
+            Named<QLineEdit>(*editor, "RzEdit1")->setText("not a drawing");
+            return Named<QPushButton>(*editor, "RzBitBtn1")->click();  // the refusal reaches the error box
         }
         QFAIL("no box to show in this window");
     }

@@ -36,6 +36,8 @@
 #include "support/fakeopener.h"
 #include "support/localhttpserver.h"
 #include "support/mainwindowrun.h"
+#include "support/namedchild.h"
+#include "support/onlychild.h"
 #include "support/shownsofar.h"
 #include "support/testprogramfolder.h"
 
@@ -113,7 +115,7 @@ QStringList Effects(CommandsRun& r, const QString& how) {
                     (pages.currentWidget()->isVisible() ? "" : " (page not shown)");
     }
     CloseStatistics();
-    if (r.w().Commands->filterrepForm->isVisible()) seen << "report";
+    if (OnlyChild<TfilterrepForm>(r.w()).isVisible()) seen << "report";
     if (!r.w().isVisible()) seen << "closed";
     return seen;
 }
@@ -159,10 +161,10 @@ private:
 
 void chooseAtlantic() {
     WhenModal<TLotteryForm>([](TLotteryForm& form) {
-        form.ComboGroups->setCurrentIndex(1);  // "Canada", "Atlantic"
-        emit form.ComboGroups->activated(1);
-        form.lotteriesGrid->selectRow(1);
-        form.okButton->click();  // OK
+        Named<QComboBox>(form, "ComboGroups")->setCurrentIndex(1);  // "Canada", "Atlantic"
+        emit Named<QComboBox>(form, "ComboGroups")->activated(1);
+        Named<QTableView>(form, "DBGridEhFBase")->selectRow(1);
+        Named<QPushButton>(form, "RzBitBtn2")->click();  // OK
     });
 }
 
@@ -279,7 +281,7 @@ private slots:
         QFETCH(QString, expected);
         CommandsRun r;
         if (ticketsShown) r.showTickets({"1 2 3", "4 5 6"});
-        r.w().Commands->printTicketsButton->setFocus();  // no text box takes the shortcuts' keys
+        Named<QPushButton>(r.w(), "BitBtnPrint")->setFocus();  // no text box takes the shortcuts' keys
         QCOMPARE(Effects(r, how).join('\n'), expected);
         QCOMPARE(MainWindowRun::errorBoxes(), 0);
     }
@@ -378,7 +380,7 @@ private slots:
         Trigger(r.w(), "menu:Statistics|DrawingsNumber1");
         QCOMPARE(OpenStatisticForm(), window);
         QCOMPARE(window->statisticsPages->currentIndex(), 2);
-        r.w().Commands->printTicketsButton->setFocus();
+        Named<QPushButton>(r.w(), "BitBtnPrint")->setFocus();
         QTest::keySequence(&r.w(), QKeySequence("Ctrl+A"));
         QCOMPARE(OpenStatisticForm(), window);
         QCOMPARE(window->statisticsPages->currentIndex(), 0);
@@ -415,13 +417,14 @@ private slots:
         QFETCH(int, game);
         QFETCH(int, filterTag);
         CommandsRun r;
-        r.w().Tickets->gameBox->setCurrentIndex(game);
+        OnlyChild<TicketsPanel>(r.w()).gameBox->setCurrentIndex(game);
         int charted = -1;
         WhenModal<TassistantfilterForm>([&](TassistantfilterForm& assistant) {
             charted = assistant.FilterTag;
             assistant.close();
         });
-        if (button == "RzBitBtn17") r.w().Commands->onFourthPositionAssistantClicked();  // hidden in both games
+        if (button == "RzBitBtn17")
+            OnlyChild<MainCommands>(r.w()).onFourthPositionAssistantClicked();  // hidden in both games
         else Trigger(r.w(), "button:" + button);
         QCOMPARE(charted, filterTag);
         QCOMPARE(MainWindowRun::errorBoxes(), 0);
@@ -430,21 +433,22 @@ private slots:
     void openingAProjectBringsBackItsStateAndTicketsOnScreen() {
         CommandsRun r;
         TfrmMaim& w = r.w();
-        w.ComboRight->setCurrentText("OR");
+        Named<QComboBox>(w, "ComboRight")->setCurrentText("OR");
         r.showTickets({"1 2 3", "4 5 6"});
         Dialogs::ScriptPath(QString::fromStdString(r.folder.path() + "Week1"));
         Trigger(w, "tool:BtnSave");
         QVERIFY(FileExists(r.folder.path() + "Week1.pr2"));
 
-        w.ComboRight->setCurrentText("AND");
+        Named<QComboBox>(w, "ComboRight")->setCurrentText("AND");
         r.showTickets({"7 7 7"});
         QSignalSpy historyChanges(&w.context(), &ShellContext::historyChanged);
         Dialogs::ScriptPath(QString::fromStdString(r.folder.path() + "Week1.pr2"));
         Trigger(w, "tool:BtnOpen");
-        QCOMPARE(w.ComboRight->currentText(), QString("OR"));
-        QCOMPARE(w.Tickets->LabelTotal->text(), QString("Total: 2 Tickets."));
+        QCOMPARE(Named<QComboBox>(w, "ComboRight")->currentText(), QString("OR"));
+        QCOMPARE(OnlyChild<TicketsPanel>(w).LabelTotal->text(), QString("Total: 2 Tickets."));
         QCOMPARE(r.data().ticketRows.recordCount(), 2);
-        QCOMPARE(r.comboItems(w.ComboDrawndata), (QStringList{"1/2/2003", "1/3/2003", "1/4/2003"}));
+        QCOMPARE(r.comboItems(Named<QComboBox>(w, "ComboDrawndata")),
+                 (QStringList{"1/2/2003", "1/3/2003", "1/4/2003"}));
         QCOMPARE(historyChanges.count(), 1);
         QCOMPARE(MainWindowRun::errorBoxes(), 0);
     }
@@ -466,12 +470,12 @@ private slots:
         for (const auto& c : cases) {
             if (std::string(c.what) == "without its filters")
                 QVERIFY(DeleteFileIfExists(r.folder.path() + "Week1/" + kFiltersDatabaseName));
-            w.Position->PositionLabels[0]->setText("");
-            w.ComboRight->setCurrentText("OR");  // on screen, never saved
+            OnlyChild<PositionPanel>(w).PositionLabels[0]->setText("");
+            Named<QComboBox>(w, "ComboRight")->setCurrentText("OR");  // on screen, never saved
             Dialogs::ScriptPath(QString::fromStdString(c.chosen));
             Trigger(w, "tool:BtnOpen");
-            QCOMPARE(w.Position->PositionLabels[0]->text(), QString(c.shownAgain ? "Positon 1:" : ""));
-            QCOMPARE(w.ComboRight->currentText(), QString(c.shownAgain ? "x" : "OR"));
+            QCOMPARE(OnlyChild<PositionPanel>(w).PositionLabels[0]->text(), QString(c.shownAgain ? "Positon 1:" : ""));
+            QCOMPARE(Named<QComboBox>(w, "ComboRight")->currentText(), QString(c.shownAgain ? "x" : "OR"));
         }
         QCOMPARE(MainWindowRun::errorBoxes(), 1);  // the missing filters database
     }
@@ -509,16 +513,16 @@ private slots:
                 "update filters set Checked = '1', Condition = ?, IncludePos = '1 2 3' where ID = ?",
                 {FieldValue(condition), FieldValue(id)});
         }
-        w.ComboRight->setCurrentText("AND");
-        w.Tickets->Reduction->reductionBox->setEnabled(false);
+        Named<QComboBox>(w, "ComboRight")->setCurrentText("AND");
+        OnlyChild<TicketsPanel>(w).Reduction->reductionBox->setEnabled(false);
         WhenModal<TfilterrepForm>([](TfilterrepForm& report) { report.closeButton->click(); });
         Dialogs::ScriptAnswer(true);  // delete the filtered-out tickets
         Trigger(w, "menu:&Filters(&F)|FilteringNow2");
         QCOMPARE(ReadWholeFile(r.run->lottery().ticketsFile), std::string("1k2k3ktwp"));
-        QCOMPARE(w.Tickets->LabelTotal->text(), QString("Total: 1 Tickets."));
-        QCOMPARE(w.Tickets->LabelPage->text(), QString("Total: 1 Pages."));
+        QCOMPARE(OnlyChild<TicketsPanel>(w).LabelTotal->text(), QString("Total: 1 Tickets."));
+        QCOMPARE(OnlyChild<TicketsPanel>(w).LabelPage->text(), QString("Total: 1 Pages."));
         QCOMPARE(r.data().ticketRows.recordCount(), 1);
-        QVERIFY(w.Tickets->Reduction->reductionBox->isEnabled());
+        QVERIFY(OnlyChild<TicketsPanel>(w).Reduction->reductionBox->isEnabled());
         QCOMPARE(MainWindowRun::errorBoxes(), 0);
     }
 
@@ -532,11 +536,11 @@ private slots:
             prediction.addToPanelButton->click();
         });
         Trigger(r.w(), "tool:BttPrediction");
-        QCOMPARE(r.w().Position->selectedNumbers()[0], (TextList{"7", "0", "1"}));
-        QCOMPARE(r.w().Position->selectedNumbers()[1], (TextList{"5"}));
-        QCOMPARE(r.w().Position->selectedNumbers()[2], (TextList{"4", "9"}));
-        QVERIFY(r.w().Position->DigitButtons[7]->isSelectedDigit());   // position 1, digit 7
-        QVERIFY(r.w().Position->DigitButtons[15]->isSelectedDigit());  // position 2, digit 5
+        QCOMPARE(OnlyChild<PositionPanel>(r.w()).selectedNumbers()[0], (TextList{"7", "0", "1"}));
+        QCOMPARE(OnlyChild<PositionPanel>(r.w()).selectedNumbers()[1], (TextList{"5"}));
+        QCOMPARE(OnlyChild<PositionPanel>(r.w()).selectedNumbers()[2], (TextList{"4", "9"}));
+        QVERIFY(OnlyChild<PositionPanel>(r.w()).DigitButtons[7]->isSelectedDigit());   // position 1, digit 7
+        QVERIFY(OnlyChild<PositionPanel>(r.w()).DigitButtons[15]->isSelectedDigit());  // position 2, digit 5
         QVERIFY(FindWindow<TPredictionForm>() == nullptr);
     }
 
@@ -562,10 +566,10 @@ private slots:
         WhenModal<TLotteryForm>([&](TLotteryForm& form) {
             filtersKeptFirst = QString::fromStdString(
                 FileExists(r.folder.path() + kOhio + "/" + kFiltersDatabaseName) ? "kept" : "not kept");
-            form.ComboGroups->setCurrentIndex(1);  // "Canada", "Atlantic"
-            emit form.ComboGroups->activated(1);
-            form.lotteriesGrid->selectRow(1);
-            form.okButton->click();  // OK
+            Named<QComboBox>(form, "ComboGroups")->setCurrentIndex(1);  // "Canada", "Atlantic"
+            emit Named<QComboBox>(form, "ComboGroups")->activated(1);
+            Named<QTableView>(form, "DBGridEhFBase")->selectRow(1);
+            Named<QPushButton>(form, "RzBitBtn2")->click();  // OK
         });
         Trigger(w, "menu:File|MnuWelcome");
 
@@ -574,9 +578,10 @@ private slots:
         QCOMPARE(r.run->lottery().name, kAtlantic);
         QCOMPARE(w.context().lottery().name, kAtlantic);
         QCOMPARE(w.context().lottery().matchCount, 4);
-        QCOMPARE(w.LabelLotteryName->text(), QString("Lottery  Name: Atlantic Midday Pick-4"));
-        QCOMPARE(r.comboItems(w.ComboDrawndata), (QStringList{"2/1/2010", "2/2/2010", "2/3/2010", "2/4/2010"}));
-        QCOMPARE(w.ComboDrawndata->currentIndex(), 3);
+        QCOMPARE(Named<QLabel>(w, "LabelLotteryName")->text(), QString("Lottery  Name: Atlantic Midday Pick-4"));
+        QCOMPARE(r.comboItems(Named<QComboBox>(w, "ComboDrawndata")),
+                 (QStringList{"2/1/2010", "2/2/2010", "2/3/2010", "2/4/2010"}));
+        QCOMPARE(Named<QComboBox>(w, "ComboDrawndata")->currentIndex(), 3);
         QCOMPARE(w.context().history()->size(), size_t(4));
         QCOMPARE(w.context().lottery().lastDrawnNumbers, (std::vector<int>{4, 5, 6, 7}));
         QCOMPARE(historyChanges.count(), 1);  // parsed once for every view
@@ -586,10 +591,10 @@ private slots:
         left.open();
         QCOMPARE(left.query("select Condition from Filters where ID = 6")[0][0].asString(), std::string("1-2"));
         // The chosen lottery's project state, with the labels of a lottery load.
-        QCOMPARE(w.ComboRight->currentText(), QString("OR"));
-        QCOMPARE(r.w().Position->selectedNumbers()[0], (TextList{"5"}));
-        QCOMPARE(w.Position->PositionLabels[0]->text(), QString("Position 1:"));
-        QCOMPARE(w.Position->PositionLabels[2]->text(), QString("Position 3:"));
+        QCOMPARE(Named<QComboBox>(w, "ComboRight")->currentText(), QString("OR"));
+        QCOMPARE(OnlyChild<PositionPanel>(r.w()).selectedNumbers()[0], (TextList{"5"}));
+        QCOMPARE(OnlyChild<PositionPanel>(w).PositionLabels[0]->text(), QString("Position 1:"));
+        QCOMPARE(OnlyChild<PositionPanel>(w).PositionLabels[2]->text(), QString("Position 3:"));
         QCOMPARE(MainWindowRun::errorBoxes(), 0);
     }
 
@@ -605,8 +610,8 @@ private slots:
         chooseAtlantic();
         Trigger(w, "menu:File|MnuWelcome");
         QCOMPARE(r.run->lottery().name, kAtlantic);
-        QCOMPARE(w.ComboDrawndata->count(), 0);
-        QCOMPARE(w.ComboDrawndata->currentIndex(), -1);
+        QCOMPARE(Named<QComboBox>(w, "ComboDrawndata")->count(), 0);
+        QCOMPARE(Named<QComboBox>(w, "ComboDrawndata")->currentIndex(), -1);
         QVERIFY(w.context().lottery().lastDrawnNumbers.empty());
         QCOMPARE(w.context().history()->size(), size_t(0));
         QCOMPARE(w.context().currentDrawing(), -1);
@@ -677,10 +682,11 @@ private slots:
         connect(&shell, &ShellContext::lotteryChanging, &listener,
                 [&] { seen << QString("changing: statistics ") + (OpenStatisticForm() ? "open" : "closed"); });
         connect(&shell, &ShellContext::lotteryChanged, &listener, [&] {
-            seen << "changed: " + w.LabelLotteryName->text() + ", " + w.Position->PositionLabels[0]->text() + " " +
-                        QString::number(w.ComboDrawndata->count()) + " drawings";
+            seen << "changed: " + Named<QLabel>(w, "LabelLotteryName")->text() + ", " +
+                        OnlyChild<PositionPanel>(w).PositionLabels[0]->text() + " " +
+                        QString::number(Named<QComboBox>(w, "ComboDrawndata")->count()) + " drawings";
         });
-        w.Position->PositionLabels[0]->setText("");
+        OnlyChild<PositionPanel>(w).PositionLabels[0]->setText("");
         r.showTickets(std::vector<std::string>(250, "4 5 6"));
         FileOpenings ticketsFile(r.run->lottery().ticketsFile);
         QVERIFY(ticketsFile.watching());
@@ -701,14 +707,14 @@ private slots:
         // The panels lay themselves out on the signal alone: with Pick 4 in the
         // game box, making the lottery current again shows the fourth row and
         // the sums above 27.
-        w.Tickets->gameBox->setCurrentIndex(kPick4Game);
-        QVERIFY(w.Position->PositionRows[3]->isHidden());
-        QVERIFY(w.Sum->SumCheckBoxes.back()->isHidden());
+        OnlyChild<TicketsPanel>(w).gameBox->setCurrentIndex(kPick4Game);
+        QVERIFY(OnlyChild<PositionPanel>(w).PositionRows[3]->isHidden());
+        QVERIFY(OnlyChild<SumPage>(w).SumCheckBoxes.back()->isHidden());
         shell.makeLotteryCurrent();
-        QVERIFY(!w.Position->PositionRows[3]->isHidden());
-        QCOMPARE(w.Position->PositionLabels[3]->text(), QString("Position 4:"));
-        QVERIFY(!w.Sum->SumCheckBoxes.back()->isHidden());
-        QCOMPARE(r.comboItems(w.ticketTypeBox).last(), QString("Quadruple"));
+        QVERIFY(!OnlyChild<PositionPanel>(w).PositionRows[3]->isHidden());
+        QCOMPARE(OnlyChild<PositionPanel>(w).PositionLabels[3]->text(), QString("Position 4:"));
+        QVERIFY(!OnlyChild<SumPage>(w).SumCheckBoxes.back()->isHidden());
+        QCOMPARE(r.comboItems(Named<QComboBox>(w, "sdtRzComboBox")).last(), QString("Quadruple"));
 
         Trigger(w, "menu:Statistics|ComprehensiveAnalyze1");
         QVERIFY(OpenStatisticForm());
@@ -733,17 +739,18 @@ private slots:
         atlantic.folder = r.folder.path() + kAtlantic + "/";
         SaveFiltersToLotteryFolder(r.data().mainConnection, r.data().filtersConnection, atlantic);  // its own filters
         r.showTickets(std::vector<std::string>(250, "4 5 6"));
-        w.Position->PositionLabels[0]->setText("");
-        w.Sum->SumCheckBoxes.back()->setVisible(true);
+        OnlyChild<PositionPanel>(w).PositionLabels[0]->setText("");
+        OnlyChild<SumPage>(w).SumCheckBoxes.back()->setVisible(true);
 
         // What the followers have shown so far, noted as each kind of follower is told.
         const auto onScreen = [&] {
-            return QStringList{w.Position->PositionLabels[0]->text(),
-                               w.Sum->SumCheckBoxes.back()->isHidden() ? "sum 36 hidden" : "sum 36 shown",
-                               w.LabelLotteryName->text(),
-                               w.ComboRight->currentText(),
-                               QString("page %1").arg(w.Tickets->paging().currentPage),
-                               r.data().filterRows.active() ? "filters open" : "filters closed"}
+            return QStringList{
+                OnlyChild<PositionPanel>(w).PositionLabels[0]->text(),
+                OnlyChild<SumPage>(w).SumCheckBoxes.back()->isHidden() ? "sum 36 hidden" : "sum 36 shown",
+                Named<QLabel>(w, "LabelLotteryName")->text(),
+                Named<QComboBox>(w, "ComboRight")->currentText(),
+                QString("page %1").arg(OnlyChild<TicketsPanel>(w).paging().currentPage),
+                r.data().filterRows.active() ? "filters open" : "filters closed"}
                 .join(", ");
         };
         QStringList told;
@@ -793,14 +800,14 @@ private slots:
         // lottery and its drawings stay as they are.
         Trigger(w, "menu:Statistics|ComprehensiveAnalyze1");
         QVERIFY(OpenStatisticForm());
-        w.ComboRight->setCurrentText("AND");  // on screen, never saved
-        w.Position->PositionLabels[0]->setText("");
+        Named<QComboBox>(w, "ComboRight")->setCurrentText("AND");  // on screen, never saved
+        OnlyChild<PositionPanel>(w).PositionLabels[0]->setText("");
         const std::string keptFilters = r.folder.path() + kAtlantic + "/" + kFiltersDatabaseName;
         QVERIFY(DeleteFileIfExists(keptFilters));
         told.clear();
         filterOpenings = 0;
         ticketsFile.take();
-        WhenModal<TLotteryForm>([](TLotteryForm& form) { form.closeButton->click(); });
+        WhenModal<TLotteryForm>([](TLotteryForm& form) { Named<QPushButton>(form, "RzBitBtn3")->click(); });
         Trigger(w, "menu:File|MnuWelcome");
         QCOMPARE(told, (QStringList{"project state: , sum 36 hidden, " + name + ", OR, page 2, filters open",
                                     "tickets panel: , sum 36 hidden, " + name + ", OR, page 2, filters open",
@@ -820,7 +827,7 @@ private slots:
         CommandsRun r;
         TfrmMaim& w = r.w();
         r.data().mainConnection.execute("update filters set Condition='1-2' where ID = 6");
-        w.ComboRight->setCurrentText("OR");  // changed on screen, never saved
+        Named<QComboBox>(w, "ComboRight")->setCurrentText("OR");  // changed on screen, never saved
         r.folder.writeFile(kOhio + "/Current_Set.ini", ProjectState() + "SelectedNumbers_1=4 \r\n");
         Trigger(w, "key:Ctrl+A");
         QSignalSpy historyChanges(&w.context(), &ShellContext::historyChanged);
@@ -828,7 +835,7 @@ private slots:
         bool filtersKeptFirst = false;
         WhenModal<TLotteryForm>([&](TLotteryForm& form) {
             filtersKeptFirst = FileExists(r.folder.path() + kOhio + "/" + kFiltersDatabaseName);
-            form.closeButton->click();  // Close
+            Named<QPushButton>(form, "RzBitBtn3")->click();  // Close
         });
         Trigger(w, "key:Ctrl+Alt+S");
 
@@ -836,13 +843,14 @@ private slots:
         QVERIFY(!OpenStatisticForm());
         QCOMPARE(r.run->lottery().name, kOhio);
         QCOMPARE(w.context().lottery().name, kOhio);
-        QCOMPARE(r.comboItems(w.ComboDrawndata), (QStringList{"1/2/2003", "1/3/2003", "1/4/2003"}));
+        QCOMPARE(r.comboItems(Named<QComboBox>(w, "ComboDrawndata")),
+                 (QStringList{"1/2/2003", "1/3/2003", "1/4/2003"}));
         QCOMPARE(historyChanges.count(), 0);
         QCOMPARE(r.filterCondition(6), std::string("1-2"));
         // The project state of the lottery, as its file now holds it.
-        QCOMPARE(w.ComboRight->currentText(), QString("x"));
-        QCOMPARE(r.w().Position->selectedNumbers()[0], (TextList{"4"}));
-        QCOMPARE(w.Position->PositionLabels[0]->text(), QString("Positon 1:"));
+        QCOMPARE(Named<QComboBox>(w, "ComboRight")->currentText(), QString("x"));
+        QCOMPARE(OnlyChild<PositionPanel>(r.w()).selectedNumbers()[0], (TextList{"4"}));
+        QCOMPARE(OnlyChild<PositionPanel>(w).PositionLabels[0]->text(), QString("Positon 1:"));
     }
 
     // The drawings editor reached by its controls: when it closes, the list of
@@ -869,16 +877,16 @@ private slots:
         WhenModal<TDrawingsForm>([&](TDrawingsForm& editor) {
             if (import) {
                 Dialogs::ScriptPath(QString::fromStdString(imported));
-                editor.importButton->click();
+                Named<QPushButton>(editor, "RzBitBtn6")->click();
             } else {
                 Dialogs::ScriptAnswer(true);
-                editor.deleteButton->click();  // delete the selected (last) line
+                Named<QPushButton>(editor, "RzBitBtn4")->click();  // delete the selected (last) line
             }
-            editor.closeButton->click();  // Close
+            Named<QPushButton>(editor, "RzBitBtn3")->click();  // Close
         });
         Trigger(w, how);
-        QCOMPARE(r.comboItems(w.ComboDrawndata), labels);
-        QCOMPARE(w.ComboDrawndata->currentIndex(), labels.size() - 1);
+        QCOMPARE(r.comboItems(Named<QComboBox>(w, "ComboDrawndata")), labels);
+        QCOMPARE(Named<QComboBox>(w, "ComboDrawndata")->currentIndex(), labels.size() - 1);
         QCOMPARE(w.context().history()->size(), size_t(labels.size()));
         QCOMPARE(r.run->lottery().lastDrawnNumbers, import ? (IntList{0, 0, 1}) : (IntList{4, 5, 6}));
         QCOMPARE(historyChanges.count(), 1);
@@ -892,13 +900,14 @@ private slots:
         r.server.answer = HttpAnswer("200 OK", QByteArray::fromStdString(served));
         QSignalSpy historyChanges(&w.context(), &ShellContext::historyChanged);
         WhenModal<TupdateForm>([](TupdateForm& update) {
-            update.Timer1->setInterval(0);
-            update.updateButton->click();  // the window closes once the download has ended
+            Named<QTimer>(update, "Timer1")->setInterval(0);
+            Named<QPushButton>(update, "RzBitBtn1")->click();  // the window closes once the download has ended
         });
         Trigger(w, "key:Ctrl+U");
         QCOMPARE(ReadWholeFile(r.folder.path() + "Drawings/Ohio_Midday_Pick-3.dat"), served);
         QVERIFY(r.server.request().startsWith("GET /download2/drawingsdownload/Ohio_Midday_Pick-3.Txt "));
-        QCOMPARE(r.comboItems(w.ComboDrawndata), (QStringList{"1/2/2003", "1/3/2003", "1/4/2003", "1/5/2003"}));
+        QCOMPARE(r.comboItems(Named<QComboBox>(w, "ComboDrawndata")),
+                 (QStringList{"1/2/2003", "1/3/2003", "1/4/2003", "1/5/2003"}));
         QCOMPARE(r.run->lottery().lastDrawnNumbers, (IntList{2, 4, 6}));
         QCOMPARE(historyChanges.count(), 1);
     }

@@ -13,6 +13,7 @@
 #include "tickets/ui/positionpanel.h"
 
 #include "support/mainwindowrun.h"
+#include "support/onlychild.h"
 #include "support/shownsofar.h"
 #include "support/testprogramfolder.h"
 #include "support/unreadablepath.h"
@@ -83,10 +84,11 @@ private slots:
         TfrmMaim& w = run.window();
         QCOMPARE(run.lottery().matchCount, 20);
         QVERIFY(ShownOfKind("message").empty());
-        w.Position->randomCountBox->setCurrentIndex(w.Position->randomCountBox->count() - 1);  // "200"
-        w.Position->generateRandomLinesButton->click();
-        QCOMPARE(w.Position->randomLinesList->count(), 200);
-        QCOMPARE(w.Position->randomLinesList->item(0)->text().split(' ').size(), 20);
+        OnlyChild<PositionPanel>(w).randomCountBox->setCurrentIndex(
+            OnlyChild<PositionPanel>(w).randomCountBox->count() - 1);  // "200"
+        OnlyChild<PositionPanel>(w).generateRandomLinesButton->click();
+        QCOMPARE(OnlyChild<PositionPanel>(w).randomLinesList->count(), 200);
+        QCOMPARE(OnlyChild<PositionPanel>(w).randomLinesList->item(0)->text().split(' ').size(), 20);
         w.BuildDefaultConditions(20);
         for (int page = 0; page < 16; ++page) {
             OpenStatistics(&w, w.context(), page);

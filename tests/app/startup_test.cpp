@@ -20,6 +20,8 @@
 #include "tickets/ui/ticketspanel.h"
 
 #include "support/mainwindowrun.h"
+#include "support/namedchild.h"
+#include "support/onlychild.h"
 #include "support/shownsofar.h"
 #include "support/testprogramfolder.h"
 #include "support/unreadablepath.h"
@@ -104,15 +106,15 @@ private slots:
         QCOMPARE(run.errorBoxes(), 0);
         QCOMPARE(QApplication::applicationDisplayName(), QString("Tavrin"));
         QCOMPARE(w.windowTitle(), QString("Halvicor"));
-        QCOMPARE(w.statusLabel->text(), QString("Tavrin"));
-        QCOMPARE(w.Position->PositionLabels[0]->text(), QString("Positon 1:"));
-        QCOMPARE(w.Position->PositionLabels[2]->text(), QString("Positon 3:"));
-        QVERIFY(w.Position->PositionRows[3]->isHidden());  // "Pick 3 Games" at every start
-        QCOMPARE(w.LabelLotteryName->text(), QString("Lottery  Name: Ohio Midday Pick-3"));
-        QCOMPARE(w.ComboDrawndata->count(), 3);
-        QCOMPARE(w.ComboDrawndata->currentText(), QString("1/4/2003"));
+        QCOMPARE(Named<QLabel>(w, "RzFieldStatus")->text(), QString("Tavrin"));
+        QCOMPARE(OnlyChild<PositionPanel>(w).PositionLabels[0]->text(), QString("Positon 1:"));
+        QCOMPARE(OnlyChild<PositionPanel>(w).PositionLabels[2]->text(), QString("Positon 3:"));
+        QVERIFY(OnlyChild<PositionPanel>(w).PositionRows[3]->isHidden());  // "Pick 3 Games" at every start
+        QCOMPARE(Named<QLabel>(w, "LabelLotteryName")->text(), QString("Lottery  Name: Ohio Midday Pick-3"));
+        QCOMPARE(Named<QComboBox>(w, "ComboDrawndata")->count(), 3);
+        QCOMPARE(Named<QComboBox>(w, "ComboDrawndata")->currentText(), QString("1/4/2003"));
         QCOMPARE(run.lottery().lastDrawnNumbers, (IntList{7, 8, 9}));
-        QCOMPARE(w.ticketTypeBox->count(), 4);
+        QCOMPARE(Named<QComboBox>(w, "sdtRzComboBox")->count(), 4);
         QVERIFY(w.context().assistantAnswer().empty());
         QVERIFY(!OpenStatisticForm());
         QVERIFY(DirectoryExists(folder.path() + kLotteryFolder));
@@ -148,7 +150,7 @@ private slots:
     void pick3LayoutShowsOnlyTheSumsUpTo27() {
         TestProgramFolder folder;
         ProgramRun run;
-        for (QCheckBox* box : run.window->Sum->SumCheckBoxes) QCOMPARE(box->isHidden(), TagOf(box) > 28);
+        for (QCheckBox* box : OnlyChild<SumPage>(*run.window).SumCheckBoxes) QCOMPARE(box->isHidden(), TagOf(box) > 28);
     }
 
     // The shipped files alone, as a new user's first start finds them: a real
@@ -161,10 +163,10 @@ private slots:
         QCOMPARE(run.lottery().name, std::string("New York Evening Pick-3"));
         QCOMPARE(run.lottery().matchCount, 3);
         QCOMPARE(run.lottery().drawingsFile, folder.path() + "Drawings/New_York_Evening_Pick-3.dat");
-        QCOMPARE(w.LabelLotteryName->text(), QString("Lottery  Name: New York Evening Pick-3"));
-        QCOMPARE(w.ComboDrawndata->count(), 16357);
-        QCOMPARE(w.ComboDrawndata->itemText(0), QString("9/2/1980"));
-        QCOMPARE(w.ComboDrawndata->currentText(), QString("9/29/2025"));
+        QCOMPARE(Named<QLabel>(w, "LabelLotteryName")->text(), QString("Lottery  Name: New York Evening Pick-3"));
+        QCOMPARE(Named<QComboBox>(w, "ComboDrawndata")->count(), 16357);
+        QCOMPARE(Named<QComboBox>(w, "ComboDrawndata")->itemText(0), QString("9/2/1980"));
+        QCOMPARE(Named<QComboBox>(w, "ComboDrawndata")->currentText(), QString("9/29/2025"));
         QCOMPARE(run.lottery().lastDrawnNumbers, (IntList{2, 9, 1}));
         QVERIFY(w.width() >= 798 && w.height() >= 568);  // the panes may need more
     }
@@ -179,7 +181,7 @@ private slots:
         QCOMPARE(lottery.matchCount, 4);
         QCOMPARE(lottery.bonusCount, 1);
         QCOMPARE(lottery.drawingsFile, folder.path() + "Drawings/Delaware_Midday_Pick-4.dat");
-        QCOMPARE(run.window->Position->PositionLabels[0]->text(), QString("Positon 1:"));
+        QCOMPARE(OnlyChild<PositionPanel>(*run.window).PositionLabels[0]->text(), QString("Positon 1:"));
     }
 
     void withoutAProjectFileTheProjectStateIsNotLoaded() {
@@ -187,8 +189,8 @@ private slots:
         folder.removeFile("Current_Set.ini");
         ProgramRun run;
         QCOMPARE(QApplication::applicationDisplayName(), QString("Halvicor"));
-        QCOMPARE(run.window->statusLabel->text(), QString("Marquessa Pick 3/4"));
-        QCOMPARE(run.window->Tickets->paging().currentPage, 1);
+        QCOMPARE(Named<QLabel>(*run.window, "RzFieldStatus")->text(), QString("Marquessa Pick 3/4"));
+        QCOMPARE(OnlyChild<TicketsPanel>(*run.window).paging().currentPage, 1);
     }
 
     void aMissingMainDatabaseIsReportedAndTheProgramGoesOn() {
@@ -197,7 +199,7 @@ private slots:
         ProgramRun run;
         QCOMPARE(run.errorBoxes(), 2);  // once when connecting, once when the window is shown
         QVERIFY(run.window->isVisible());
-        QCOMPARE(run.window->Position->PositionLabels[0]->text(), QString("Position 1:"));
+        QCOMPARE(OnlyChild<PositionPanel>(*run.window).PositionLabels[0]->text(), QString("Position 1:"));
         QCOMPARE(QApplication::applicationDisplayName(), QString("Halvicor"));
     }
 
@@ -207,13 +209,13 @@ private slots:
         folder.writeDrawings("Ohio_Midday_Pick-3.dat", {"1/2/2003 1 2 3", "1/4/2003 7  8 9"});
         folder.writeFile(kLotteryFolder + "Current_Set.ini", "");  // a known lottery: no default conditions
         ProgramRun run;
-        QCOMPARE(run.window->ComboDrawndata->count(), 2);
+        QCOMPARE(Named<QComboBox>(*run.window, "ComboDrawndata")->count(), 2);
         QVERIFY(run.lottery().lastDrawnNumbers.empty());  // the current (last) drawing is malformed
-        run.window->ComboDrawndata->setCurrentIndex(0);
-        run.window->ComboDrawndataChange();
+        Named<QComboBox>(*run.window, "ComboDrawndata")->setCurrentIndex(0);
+        run.window->onDrawingChosen();
         QCOMPARE(run.lottery().lastDrawnNumbers, (IntList{1, 2, 3}));
-        run.window->ComboDrawndata->setCurrentIndex(1);
-        run.window->ComboDrawndataChange();
+        Named<QComboBox>(*run.window, "ComboDrawndata")->setCurrentIndex(1);
+        run.window->onDrawingChosen();
         QCOMPARE(run.lottery().lastDrawnNumbers, (IntList{1, 2, 3}));
         QCOMPARE(run.errorBoxes(), 0);
     }
@@ -223,7 +225,7 @@ private slots:
         usePick3Lottery(folder);
         folder.writeFile("Drawings/Ohio_Midday_Pick-3.dat", "");
         ProgramRun run;
-        QCOMPARE(run.window->ComboDrawndata->count(), 0);
+        QCOMPARE(Named<QComboBox>(*run.window, "ComboDrawndata")->count(), 0);
         QCOMPARE(run.errorBoxes(), 0);
     }
 
@@ -232,9 +234,9 @@ private slots:
         folder.writeFile("Drawings/Delaware_Midday_Pick-4.dat",
                          ReadWholeFile(RealHistoryPath("New_York_Midday_Pick-4.dat")));
         ProgramRun run;
-        QCOMPARE(run.window->ComboDrawndata->count(), 8666);
-        QCOMPARE(run.window->ComboDrawndata->itemText(0), QString("12/2/2001"));
-        QCOMPARE(run.window->ComboDrawndata->currentText(), QString("9/29/2025"));
+        QCOMPARE(Named<QComboBox>(*run.window, "ComboDrawndata")->count(), 8666);
+        QCOMPARE(Named<QComboBox>(*run.window, "ComboDrawndata")->itemText(0), QString("12/2/2001"));
+        QCOMPARE(Named<QComboBox>(*run.window, "ComboDrawndata")->currentText(), QString("9/29/2025"));
         QCOMPARE(run.lottery().lastDrawnNumbers.size(), size_t(4));
         QCOMPARE(run.errorBoxes(), 0);
     }
@@ -243,8 +245,8 @@ private slots:
         TestProgramFolder folder;
         writeThreeDrawings(folder);
         ProgramRun run;
-        run.window->ComboDrawndata->setCurrentIndex(0);
-        run.window->ComboDrawndataChange();
+        Named<QComboBox>(*run.window, "ComboDrawndata")->setCurrentIndex(0);
+        run.window->onDrawingChosen();
         QCOMPARE(run.lottery().lastDrawnNumbers, (IntList{1, 2, 3}));
     }
 
@@ -254,16 +256,16 @@ private slots:
         ProgramRun run;
         TfrmMaim& w = *run.window;
         const SharedHistory before = w.context().history();
-        run.window->ComboDrawndataChange();
+        run.window->onDrawingChosen();
         QVERIFY(w.context().history() == before);  // unchanged file: the history is not read again
-        w.ComboDrawndata->setCurrentIndex(1);
+        Named<QComboBox>(w, "ComboDrawndata")->setCurrentIndex(1);
         folder.writeDrawings("Ohio_Midday_Pick-3.dat",
                              {"1/2/2003 1 2 3", "1/3/2003 0 0 1", "1/4/2003 7 8 9", "1/5/2003 2 2 2"});
-        w.ComboDrawndataChange();
+        w.onDrawingChosen();
         QCOMPARE(w.context().history()->size(), size_t(4));
-        QCOMPARE(w.ComboDrawndata->count(), 4);
-        QCOMPARE(w.ComboDrawndata->itemText(3), QString("1/5/2003"));
-        QCOMPARE(w.ComboDrawndata->currentIndex(), 1);
+        QCOMPARE(Named<QComboBox>(w, "ComboDrawndata")->count(), 4);
+        QCOMPARE(Named<QComboBox>(w, "ComboDrawndata")->itemText(3), QString("1/5/2003"));
+        QCOMPARE(Named<QComboBox>(w, "ComboDrawndata")->currentIndex(), 1);
         QCOMPARE(w.context().currentDrawing(), 1);
         QCOMPARE(w.context().lottery().lastDrawnNumbers, (IntList{0, 0, 1}));
     }
@@ -295,9 +297,9 @@ private slots:
         ProgramRun run(false);
         TfrmMaim& w = *run.window;
         // The filtering command's panel is in place from the start.
-        QWidget* panel = w.Commands->Filtering;
-        QComboBox* logicalCondition = w.Commands->Filtering->ComboRight;
-        QVERIFY(w.ComboRight == logicalCondition);
+        QWidget* panel = &OnlyChild<FilteringPanel>(w);
+        QComboBox* logicalCondition = Named<QComboBox>(*panel, "ComboRight");
+        QVERIFY(Named<QComboBox>(w, "ComboRight") == logicalCondition);
         QVERIFY(w.isAncestorOf(panel));
         QVERIFY(w.findChild<QPushButton*>("BitBtnFilter") == nullptr);  // the stand-in is gone
         QCOMPARE(w.findChildren<QComboBox*>("ComboRight").size(), qsizetype(1));
@@ -317,8 +319,9 @@ private slots:
         TfrmMaim& w = *run.window;
         folder.writeFile("Data/Tickets.Txt", "1k2k3ktw4k5k6kywp");
         w.ReloadTicketsView();
-        QCOMPARE(w.Tickets->paging(), (TicketsPaging{.currentPage = 1, .totalPages = 1, .ticketCount = 2}));
-        QCOMPARE(w.Tickets->LabelTotal->text(), QString("Total: 2 Tickets."));
+        QCOMPARE(OnlyChild<TicketsPanel>(w).paging(),
+                 (TicketsPaging{.currentPage = 1, .totalPages = 1, .ticketCount = 2}));
+        QCOMPARE(OnlyChild<TicketsPanel>(w).LabelTotal->text(), QString("Total: 2 Tickets."));
         QCOMPARE(run.data().ticketRows.recordCount(), 2);
     }
 
@@ -339,7 +342,7 @@ private slots:
         QCOMPARE(w.context().history()->size(), size_t(3));
         QCOMPARE(w.context().currentDrawing(), 2);
         QCOMPARE(w.context().currentDrawingLabel(), QString("1/4/2003"));
-        w.ComboDrawndata->setCurrentIndex(0);
+        Named<QComboBox>(w, "ComboDrawndata")->setCurrentIndex(0);
         QCOMPARE(w.context().currentDrawing(), 0);
         QCOMPARE(w.context().currentDrawingLabel(), QString("1/2/2003"));
     }
@@ -377,17 +380,17 @@ private slots:
         TicketLinesToTicketsFile(std::vector<std::string>(250, "4 5 6"), folder.path() + "Data/Tickets.Txt");
         ProgramRun run;
         TfrmMaim& w = *run.window;
-        QCOMPARE(w.Position->selectedNumbers()[0], (TextList{"0", "4", "7"}));
-        QVERIFY(w.Position->selectedNumbers()[1].empty());
-        QVERIFY(w.Position->DigitButtons[4]->isSelectedDigit());
-        QVERIFY(!w.Position->DigitButtons[1]->isSelectedDigit());
-        QCOMPARE(w.ComboDrawndata->currentIndex(), 1);
+        QCOMPARE(OnlyChild<PositionPanel>(w).selectedNumbers()[0], (TextList{"0", "4", "7"}));
+        QVERIFY(OnlyChild<PositionPanel>(w).selectedNumbers()[1].empty());
+        QVERIFY(OnlyChild<PositionPanel>(w).DigitButtons[4]->isSelectedDigit());
+        QVERIFY(!OnlyChild<PositionPanel>(w).DigitButtons[1]->isSelectedDigit());
+        QCOMPARE(Named<QComboBox>(w, "ComboDrawndata")->currentIndex(), 1);
         QCOMPARE(run.lottery().lastDrawnNumbers, (IntList{4, 5, 6}));
-        QCOMPARE(w.ComboRight->currentText(), QString("1-2 3"));
-        QCOMPARE(w.Tickets->LabelPage->text(), QString("Total: 3 Pages."));
-        QCOMPARE(w.Tickets->LabelTotal->text(), QString("Total: 250 Tickets."));
-        QCOMPARE(run.window->Tickets->paging().currentPage, 2);
-        QCOMPARE(w.generationPages->currentIndex(), 2);
+        QCOMPARE(Named<QComboBox>(w, "ComboRight")->currentText(), QString("1-2 3"));
+        QCOMPARE(OnlyChild<TicketsPanel>(w).LabelPage->text(), QString("Total: 3 Pages."));
+        QCOMPARE(OnlyChild<TicketsPanel>(w).LabelTotal->text(), QString("Total: 250 Tickets."));
+        QCOMPARE(OnlyChild<TicketsPanel>(*run.window).paging().currentPage, 2);
+        QCOMPARE(Named<QTabWidget>(w, "GenRzPageControl")->currentIndex(), 2);
         QCOMPARE(w.Links.Websiteurl, std::string("http://example.org"));
     }
 
@@ -433,10 +436,13 @@ private slots:
             {
                 ProgramRun run;
                 TfrmMaim& w = *run.window;
-                QVERIFY2(w.Tickets->LabelPage->text() == QString("Total: %1 Pages.").arg(c.pages), name);
-                QVERIFY2(w.Tickets->LabelTotal->text() == QString("Total: %1 Tickets.").arg(c.count), name);
-                QVERIFY2(w.Tickets->paging() == (TicketsPaging{c.page, c.pages, c.count}), name);
-                QVERIFY2(w.Tickets->ticketsGrid->toolTip() == QString("Current Page: %1").arg(c.page), name);
+                QVERIFY2(OnlyChild<TicketsPanel>(w).LabelPage->text() == QString("Total: %1 Pages.").arg(c.pages),
+                         name);
+                QVERIFY2(OnlyChild<TicketsPanel>(w).LabelTotal->text() == QString("Total: %1 Tickets.").arg(c.count),
+                         name);
+                QVERIFY2(OnlyChild<TicketsPanel>(w).paging() == (TicketsPaging{c.page, c.pages, c.count}), name);
+                QVERIFY2(OnlyChild<TicketsPanel>(w).ticketsGrid->toolTip() == QString("Current Page: %1").arg(c.page),
+                         name);
                 Dataset& shown = run.data().ticketRows;
                 QVERIFY2(shown.active() && shown.recordCount() == c.rows, name);
                 if (c.rows) {
@@ -473,9 +479,9 @@ private slots:
             view.totalPages = 30000000;
             view.ticketCount = 2999999999LL;
             view.pageLoaded = true;
-            w.Tickets->takeTicketsView(view);
-            QCOMPARE(w.Tickets->LabelTotal->text(), QString("Total: 2999999999 Tickets."));
-            QCOMPARE(w.Tickets->LabelPage->text(), QString("Total: 30000000 Pages."));
+            OnlyChild<TicketsPanel>(w).takeTicketsView(view);
+            QCOMPARE(OnlyChild<TicketsPanel>(w).LabelTotal->text(), QString("Total: 2999999999 Tickets."));
+            QCOMPARE(OnlyChild<TicketsPanel>(w).LabelPage->text(), QString("Total: 30000000 Pages."));
             w.SaveProjectSettings();
             w.close();
         }
@@ -533,8 +539,8 @@ private slots:
                 const QString error = QString::fromStdString(c.error).replace("%1", QString::fromStdString(drawings));
                 QVERIFY2(errors == (error.isEmpty() ? QStringList() : QStringList{error}),
                          qPrintable(QString(c.name) + ": " + errors.join(" | ")));
-                QCOMPARE(run.window->ComboDrawndata->count(), 0);
-                QCOMPARE(run.window->Position->selectedNumbers()[0], (TextList{"0", "4", "7"}));
+                QCOMPARE(Named<QComboBox>(*run.window, "ComboDrawndata")->count(), 0);
+                QCOMPARE(OnlyChild<PositionPanel>(*run.window).selectedNumbers()[0], (TextList{"0", "4", "7"}));
                 run.window->close();
             }
             const IniFile ini(project);
@@ -587,7 +593,7 @@ private slots:
         ProgramRun run;
         QStatusTipEvent tip("Last Drawn Index");
         QCoreApplication::sendEvent(run.window, &tip);
-        QCOMPARE(run.window->statusLabel->text(), QString("Last Drawn Index"));
+        QCOMPARE(Named<QLabel>(*run.window, "RzFieldStatus")->text(), QString("Last Drawn Index"));
     }
 
     void savingAGridWritesTheChosenFileAndAsksBeforeReplacing() {

@@ -17,6 +17,8 @@
 #include "tickets/ui/onelinepicker.h"
 #include "tickets/ui/positionpanel.h"
 
+#include "support/onlychild.h"
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QChart>
@@ -419,15 +421,17 @@ private slots:
                               .arg(bool(state.checked));
             }
         };
-        for (DigitButton* digit : {w.Position->DigitButtons[4], w.Tickets->Picker->digitButtons[4]}) {
+        for (DigitButton* digit :
+             {OnlyChild<PositionPanel>(w).DigitButtons[4], OnlyChild<TicketsPanel>(w).Picker->digitButtons[4]}) {
             for (int click = 0; click < 2; ++click) {
                 expect(digit->objectName(), Spoken(digit), digit->isSelectedDigit());
                 digit->click();
             }
         }
         for (const int page : {0, 1}) {
-            w.Filters->filterPages->setCurrentIndex(page);
-            FilterGrid* grid = page == 0 ? w.Filters->baseFiltersGrid : w.Filters->advancedFiltersGrid;
+            OnlyChild<FilterPanel>(w).filterPages->setCurrentIndex(page);
+            FilterGrid* grid =
+                page == 0 ? OnlyChild<FilterPanel>(w).baseFiltersGrid : OnlyChild<FilterPanel>(w).advancedFiltersGrid;
             QAccessibleTableInterface* table = Spoken(grid)->tableInterface();
             int checkedColumn = 0;
             while (checkedColumn < table->columnCount() && table->columnDescription(checkedColumn) != "Checked") {

@@ -14,6 +14,9 @@
 #include "statistics/ui/statisticgrid.h"
 #include "tickets/ui/positionpanel.h"
 
+#include "support/namedchild.h"
+#include "support/onlychild.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -54,7 +57,7 @@ Act Call(void (W::*handler)()) {
 // the "..." button over its Condition cell does.
 Act ConditionEditorOf(int kind) {
     return [kind](QWidget& main) {
-        FilterPanel& panel = *static_cast<TfrmMaim&>(main).Filters;
+        FilterPanel& panel = OnlyChild<FilterPanel>(static_cast<TfrmMaim&>(main));
         const bool plain = kind < 22 || kind >= 40;
         panel.filterPages->setCurrentIndex(plain ? 0 : 1);
         FilterGrid* grid = plain ? panel.baseFiltersGrid : panel.advancedFiltersGrid;
@@ -108,7 +111,7 @@ void FilterAndReport(QWidget& main) {
     auto& w = static_cast<TfrmMaim&>(main);
     w.context().dataModule().mainConnection.execute(
         "update filters set Checked = '1', Condition = '6-15', IncludePos = '1 2 3' where ID = 6");
-    w.Filters->loadFiltersOfPageOnShow();
+    OnlyChild<FilterPanel>(w).loadFiltersOfPageOnShow();
     Trigger(w, "button:BitBtnFiltering");
 }
 
@@ -273,7 +276,7 @@ const std::vector<WindowWay>& EveryWindow() {
         {"Input Numbers", "TrandomForm", "", Command("button:RzButton82")},
         {"Random count", "TrandomForm", "",
          [](QWidget& main) {
-             PositionPanel& positions = *static_cast<TfrmMaim&>(main).Position;
+             PositionPanel& positions = OnlyChild<PositionPanel>(static_cast<TfrmMaim&>(main));
              positions.PickBoxes[0]->setCurrentIndex(0);  // "Random"
              positions.onPosition1PickChanged();
          }},
@@ -316,8 +319,8 @@ WalkRun::WalkRun()
           state.erase(state.find("RightCountValue="));
           folder.writeFile(kOhio + "/Current_Set.ini", state);
       }) {
-    w().Tickets->reloadTicketsView();
-    w().Commands->printTicketsButton->setFocus();  // no text box takes the shortcuts' keys
+    OnlyChild<TicketsPanel>(w()).reloadTicketsView();
+    Named<QPushButton>(w(), "BitBtnPrint")->setFocus();  // no text box takes the shortcuts' keys
 }
 
 QStringList WalkWindows(TfrmMaim& main, const WindowVisit& visit, const QStringList& only) {
