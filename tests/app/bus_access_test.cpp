@@ -11,7 +11,7 @@
 #include "editors/ui/filtergrid.h"
 #include "editors/ui/filterpanel.h"
 
-#include "support/onlychild.h"
+#include "support/partof.h"
 #include "support/tabwalk.h"
 
 #include <QAccessible>
@@ -293,7 +293,7 @@ private slots:
         bus.ask("events");
         QStringList faults;
         for (const int page : {0, 1}) {
-            FilterPanel& panel = OnlyChild<FilterPanel>(r.w());
+            FilterPanel& panel = PartOf<FilterPanel>(r.w());
             panel.filterPages->setCurrentIndex(page);
             FilterGrid& grid = page == 0 ? *panel.baseFiltersGrid : *panel.advancedFiltersGrid;
             const int tableColumn = TableColumnTitled(grid, "Checked");

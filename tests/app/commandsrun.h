@@ -10,7 +10,7 @@
 
 #include "support/localhttpserver.h"
 #include "support/mainwindowrun.h"
-#include "support/onlychild.h"
+#include "support/partof.h"
 #include "support/testprogramfolder.h"
 
 #include <QAction>
@@ -109,10 +109,10 @@ struct CommandsRun {
     }
     // The counters, the page on show and the first ticket's ID in the grid.
     void expectTicketsView(int pages, int tickets, int page, const QString& firstId) {
-        QCOMPARE(OnlyChild<TicketsPanel>(w()).LabelPage->text(), QString("Total: %1 Pages.").arg(pages));
-        QCOMPARE(OnlyChild<TicketsPanel>(w()).LabelTotal->text(), QString("Total: %1 Tickets.").arg(tickets));
-        QCOMPARE(OnlyChild<TicketsPanel>(w()).paging(), (TicketsPaging{page, pages, tickets}));
-        QCOMPARE(OnlyChild<TicketsPanel>(w()).ticketsGrid->toolTip(), QString("Current Page: %1").arg(page));
+        QCOMPARE(PartOf<TicketsPanel>(w()).LabelPage->text(), QString("Total: %1 Pages.").arg(pages));
+        QCOMPARE(PartOf<TicketsPanel>(w()).LabelTotal->text(), QString("Total: %1 Tickets.").arg(tickets));
+        QCOMPARE(PartOf<TicketsPanel>(w()).paging(), (TicketsPaging{page, pages, tickets}));
+        QCOMPARE(PartOf<TicketsPanel>(w()).ticketsGrid->toolTip(), QString("Current Page: %1").arg(page));
         Dataset& shown = data().ticketRows;
         QVERIFY(shown.active() && shown.recordCount() > 0);
         shown.first();

@@ -10,7 +10,7 @@
 #include "shellwindowfixture.h"
 #include "support/localhttpserver.h"
 #include "support/namedchild.h"
-#include "support/onlychild.h"
+#include "support/partof.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -197,7 +197,7 @@ private slots:
         QString caption, page;
         WhenModal<TAddInsertForm>([&](TAddInsertForm& dialog) {
             caption = dialog.windowTitle();
-            page = OnlyChild<QTabWidget>(dialog).tabText(0);
+            page = PartOf<QTabWidget>(dialog).tabText(0);
             Named<QPushButton>(dialog, "RzBitBtn1")->click();  // no numbers yet: nothing happens
             QVERIFY(dialog.isVisible());
             Named<QDateEdit>(dialog, "RzDateTimePicker1")->setDate(QDate(2012, 3, 5));

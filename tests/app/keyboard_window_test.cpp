@@ -24,7 +24,7 @@
 #include "platform/ui/readablecolours.h"
 
 #include "support/namedchild.h"
-#include "support/onlychild.h"
+#include "support/partof.h"
 #include "support/shownsofar.h"
 #include "support/tabwalk.h"
 #include "windowwalk.h"
@@ -120,11 +120,11 @@ private slots:
             return std::find(walk.entered.begin(), walk.entered.end(), control) - walk.entered.begin();
         };
         // Lottery box, picker, positions; filters and filtering; tickets.
-        QVERIFY(at(Named<QComboBox>(w, "ComboDrawndata")) < at(OnlyChild<TicketsPanel>(w).gameBox));
-        QVERIFY(at(OnlyChild<TicketsPanel>(w).gameBox) < at(OnlyChild<PositionPanel>(w).InputButtons[0]));
-        QVERIFY(at(OnlyChild<PositionPanel>(w).InputButtons[0]) < at(OnlyChild<FilterPanel>(w).baseFiltersGrid));
-        QVERIFY(at(OnlyChild<FilterPanel>(w).baseFiltersGrid) < at(Named<QPushButton>(w, "BitBtnPrint")));
-        QVERIFY(at(Named<QPushButton>(w, "BitBtnPrint")) < at(OnlyChild<TicketsPanel>(w).ticketsGrid));
+        QVERIFY(at(Named<QComboBox>(w, "ComboDrawndata")) < at(PartOf<TicketsPanel>(w).gameBox));
+        QVERIFY(at(PartOf<TicketsPanel>(w).gameBox) < at(PartOf<PositionPanel>(w).InputButtons[0]));
+        QVERIFY(at(PartOf<PositionPanel>(w).InputButtons[0]) < at(PartOf<FilterPanel>(w).baseFiltersGrid));
+        QVERIFY(at(PartOf<FilterPanel>(w).baseFiltersGrid) < at(Named<QPushButton>(w, "BitBtnPrint")));
+        QVERIFY(at(Named<QPushButton>(w, "BitBtnPrint")) < at(PartOf<TicketsPanel>(w).ticketsGrid));
     }
 
     // The tool bar's buttons come in the order they show between the last
@@ -145,7 +145,7 @@ private slots:
             tail << ControlName(*at);
         }
         QCOMPARE(tail.mid(1), shown);
-        QVERIFY2(OnlyChild<TicketsPanel>(r.w()).ticketsArea()->isAncestorOf(
+        QVERIFY2(PartOf<TicketsPanel>(r.w()).ticketsArea()->isAncestorOf(
                      walk.entered[walk.entered.size() - shown.size() - 1]),
                  qPrintable(tail.first()));
         QCOMPARE(ToolBarArrow(r.w())->isVisible(), narrow);
@@ -218,7 +218,7 @@ private slots:
     void theFilterGridsLetTabAndCtrlTabOutAtTheirEnds() {
         QFETCH(bool, advanced);
         CommandsRun r;
-        FilterPanel& panel = OnlyChild<FilterPanel>(r.w());
+        FilterPanel& panel = PartOf<FilterPanel>(r.w());
         panel.filterPages->setCurrentIndex(advanced ? 1 : 0);
         FilterGrid& grid = advanced ? *panel.advancedFiltersGrid : *panel.baseFiltersGrid;
         QAbstractItemModel& rows = *grid.model();
@@ -267,7 +267,7 @@ private slots:
     void theTicketsGridLetsTabOut() {
         CommandsRun r;
         r.showTickets({"1 2 3", "4 5 6", "7 8 9"});
-        QStringList faults = TabFaultsOfGrid(*OnlyChild<TicketsPanel>(r.w()).ticketsGrid);
+        QStringList faults = TabFaultsOfGrid(*PartOf<TicketsPanel>(r.w()).ticketsGrid);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
@@ -387,7 +387,7 @@ private slots:
     void theFilterReportOwnsItsSaveDialogAndKeepsEscape() {
         CommandsRun r;
         Trigger(r.w(), "popup:PopupMenu2|FiltersReport1");
-        TfilterrepForm* report = &OnlyChild<TfilterrepForm>(r.w());
+        TfilterrepForm* report = &PartOf<TfilterrepForm>(r.w());
         QVERIFY(report->isVisible());
         QCOMPARE(report->parentWidget(), &r.w());
         Dialogs::ClearShown();

@@ -37,7 +37,7 @@
 #include "support/localhttpserver.h"
 #include "support/mainwindowrun.h"
 #include "support/namedchild.h"
-#include "support/onlychild.h"
+#include "support/partof.h"
 #include "support/shownsofar.h"
 #include "support/testprogramfolder.h"
 
@@ -115,7 +115,7 @@ QStringList Effects(CommandsRun& r, const QString& how) {
                     (pages.currentWidget()->isVisible() ? "" : " (page not shown)");
     }
     CloseStatistics();
-    if (OnlyChild<TfilterrepForm>(r.w()).isVisible()) seen << "report";
+    if (PartOf<TfilterrepForm>(r.w()).isVisible()) seen << "report";
     if (!r.w().isVisible()) seen << "closed";
     return seen;
 }
@@ -417,14 +417,14 @@ private slots:
         QFETCH(int, game);
         QFETCH(int, filterTag);
         CommandsRun r;
-        OnlyChild<TicketsPanel>(r.w()).gameBox->setCurrentIndex(game);
+        PartOf<TicketsPanel>(r.w()).gameBox->setCurrentIndex(game);
         int charted = -1;
         WhenModal<TassistantfilterForm>([&](TassistantfilterForm& assistant) {
             charted = assistant.FilterTag;
             assistant.close();
         });
         if (button == "RzBitBtn17")
-            OnlyChild<MainCommands>(r.w()).onFourthPositionAssistantClicked();  // hidden in both games
+            PartOf<MainCommands>(r.w()).onFourthPositionAssistantClicked();  // hidden in both games
         else Trigger(r.w(), "button:" + button);
         QCOMPARE(charted, filterTag);
         QCOMPARE(MainWindowRun::errorBoxes(), 0);
@@ -445,7 +445,7 @@ private slots:
         Dialogs::ScriptPath(QString::fromStdString(r.folder.path() + "Week1.pr2"));
         Trigger(w, "tool:BtnOpen");
         QCOMPARE(Named<QComboBox>(w, "ComboRight")->currentText(), QString("OR"));
-        QCOMPARE(OnlyChild<TicketsPanel>(w).LabelTotal->text(), QString("Total: 2 Tickets."));
+        QCOMPARE(PartOf<TicketsPanel>(w).LabelTotal->text(), QString("Total: 2 Tickets."));
         QCOMPARE(r.data().ticketRows.recordCount(), 2);
         QCOMPARE(r.comboItems(Named<QComboBox>(w, "ComboDrawndata")),
                  (QStringList{"1/2/2003", "1/3/2003", "1/4/2003"}));
@@ -470,11 +470,11 @@ private slots:
         for (const auto& c : cases) {
             if (std::string(c.what) == "without its filters")
                 QVERIFY(DeleteFileIfExists(r.folder.path() + "Week1/" + kFiltersDatabaseName));
-            OnlyChild<PositionPanel>(w).PositionLabels[0]->setText("");
+            PartOf<PositionPanel>(w).PositionLabels[0]->setText("");
             Named<QComboBox>(w, "ComboRight")->setCurrentText("OR");  // on screen, never saved
             Dialogs::ScriptPath(QString::fromStdString(c.chosen));
             Trigger(w, "tool:BtnOpen");
-            QCOMPARE(OnlyChild<PositionPanel>(w).PositionLabels[0]->text(), QString(c.shownAgain ? "Positon 1:" : ""));
+            QCOMPARE(PartOf<PositionPanel>(w).PositionLabels[0]->text(), QString(c.shownAgain ? "Positon 1:" : ""));
             QCOMPARE(Named<QComboBox>(w, "ComboRight")->currentText(), QString(c.shownAgain ? "x" : "OR"));
         }
         QCOMPARE(MainWindowRun::errorBoxes(), 1);  // the missing filters database
@@ -514,15 +514,15 @@ private slots:
                 {FieldValue(condition), FieldValue(id)});
         }
         Named<QComboBox>(w, "ComboRight")->setCurrentText("AND");
-        OnlyChild<TicketsPanel>(w).Reduction->reductionBox->setEnabled(false);
+        PartOf<TicketsPanel>(w).Reduction->reductionBox->setEnabled(false);
         WhenModal<TfilterrepForm>([](TfilterrepForm& report) { report.closeButton->click(); });
         Dialogs::ScriptAnswer(true);  // delete the filtered-out tickets
         Trigger(w, "menu:&Filters(&F)|FilteringNow2");
         QCOMPARE(ReadWholeFile(r.run->lottery().ticketsFile), std::string("1k2k3ktwp"));
-        QCOMPARE(OnlyChild<TicketsPanel>(w).LabelTotal->text(), QString("Total: 1 Tickets."));
-        QCOMPARE(OnlyChild<TicketsPanel>(w).LabelPage->text(), QString("Total: 1 Pages."));
+        QCOMPARE(PartOf<TicketsPanel>(w).LabelTotal->text(), QString("Total: 1 Tickets."));
+        QCOMPARE(PartOf<TicketsPanel>(w).LabelPage->text(), QString("Total: 1 Pages."));
         QCOMPARE(r.data().ticketRows.recordCount(), 1);
-        QVERIFY(OnlyChild<TicketsPanel>(w).Reduction->reductionBox->isEnabled());
+        QVERIFY(PartOf<TicketsPanel>(w).Reduction->reductionBox->isEnabled());
         QCOMPARE(MainWindowRun::errorBoxes(), 0);
     }
 
@@ -536,11 +536,11 @@ private slots:
             prediction.addToPanelButton->click();
         });
         Trigger(r.w(), "tool:BttPrediction");
-        QCOMPARE(OnlyChild<PositionPanel>(r.w()).selectedNumbers()[0], (TextList{"7", "0", "1"}));
-        QCOMPARE(OnlyChild<PositionPanel>(r.w()).selectedNumbers()[1], (TextList{"5"}));
-        QCOMPARE(OnlyChild<PositionPanel>(r.w()).selectedNumbers()[2], (TextList{"4", "9"}));
-        QVERIFY(OnlyChild<PositionPanel>(r.w()).DigitButtons[7]->isSelectedDigit());   // position 1, digit 7
-        QVERIFY(OnlyChild<PositionPanel>(r.w()).DigitButtons[15]->isSelectedDigit());  // position 2, digit 5
+        QCOMPARE(PartOf<PositionPanel>(r.w()).selectedNumbers()[0], (TextList{"7", "0", "1"}));
+        QCOMPARE(PartOf<PositionPanel>(r.w()).selectedNumbers()[1], (TextList{"5"}));
+        QCOMPARE(PartOf<PositionPanel>(r.w()).selectedNumbers()[2], (TextList{"4", "9"}));
+        QVERIFY(PartOf<PositionPanel>(r.w()).DigitButtons[7]->isSelectedDigit());   // position 1, digit 7
+        QVERIFY(PartOf<PositionPanel>(r.w()).DigitButtons[15]->isSelectedDigit());  // position 2, digit 5
         QVERIFY(FindWindow<TPredictionForm>() == nullptr);
     }
 
@@ -592,9 +592,9 @@ private slots:
         QCOMPARE(left.query("select Condition from Filters where ID = 6")[0][0].asString(), std::string("1-2"));
         // The chosen lottery's project state, with the labels of a lottery load.
         QCOMPARE(Named<QComboBox>(w, "ComboRight")->currentText(), QString("OR"));
-        QCOMPARE(OnlyChild<PositionPanel>(r.w()).selectedNumbers()[0], (TextList{"5"}));
-        QCOMPARE(OnlyChild<PositionPanel>(w).PositionLabels[0]->text(), QString("Position 1:"));
-        QCOMPARE(OnlyChild<PositionPanel>(w).PositionLabels[2]->text(), QString("Position 3:"));
+        QCOMPARE(PartOf<PositionPanel>(r.w()).selectedNumbers()[0], (TextList{"5"}));
+        QCOMPARE(PartOf<PositionPanel>(w).PositionLabels[0]->text(), QString("Position 1:"));
+        QCOMPARE(PartOf<PositionPanel>(w).PositionLabels[2]->text(), QString("Position 3:"));
         QCOMPARE(MainWindowRun::errorBoxes(), 0);
     }
 
@@ -683,10 +683,10 @@ private slots:
                 [&] { seen << QString("changing: statistics ") + (OpenStatisticForm() ? "open" : "closed"); });
         connect(&shell, &ShellContext::lotteryChanged, &listener, [&] {
             seen << "changed: " + Named<QLabel>(w, "LabelLotteryName")->text() + ", " +
-                        OnlyChild<PositionPanel>(w).PositionLabels[0]->text() + " " +
+                        PartOf<PositionPanel>(w).PositionLabels[0]->text() + " " +
                         QString::number(Named<QComboBox>(w, "ComboDrawndata")->count()) + " drawings";
         });
-        OnlyChild<PositionPanel>(w).PositionLabels[0]->setText("");
+        PartOf<PositionPanel>(w).PositionLabels[0]->setText("");
         r.showTickets(std::vector<std::string>(250, "4 5 6"));
         FileOpenings ticketsFile(r.run->lottery().ticketsFile);
         QVERIFY(ticketsFile.watching());
@@ -707,13 +707,13 @@ private slots:
         // The panels lay themselves out on the signal alone: with Pick 4 in the
         // game box, making the lottery current again shows the fourth row and
         // the sums above 27.
-        OnlyChild<TicketsPanel>(w).gameBox->setCurrentIndex(kPick4Game);
-        QVERIFY(OnlyChild<PositionPanel>(w).PositionRows[3]->isHidden());
-        QVERIFY(OnlyChild<SumPage>(w).SumCheckBoxes.back()->isHidden());
+        PartOf<TicketsPanel>(w).gameBox->setCurrentIndex(kPick4Game);
+        QVERIFY(PartOf<PositionPanel>(w).PositionRows[3]->isHidden());
+        QVERIFY(PartOf<SumPage>(w).SumCheckBoxes.back()->isHidden());
         shell.makeLotteryCurrent();
-        QVERIFY(!OnlyChild<PositionPanel>(w).PositionRows[3]->isHidden());
-        QCOMPARE(OnlyChild<PositionPanel>(w).PositionLabels[3]->text(), QString("Position 4:"));
-        QVERIFY(!OnlyChild<SumPage>(w).SumCheckBoxes.back()->isHidden());
+        QVERIFY(!PartOf<PositionPanel>(w).PositionRows[3]->isHidden());
+        QCOMPARE(PartOf<PositionPanel>(w).PositionLabels[3]->text(), QString("Position 4:"));
+        QVERIFY(!PartOf<SumPage>(w).SumCheckBoxes.back()->isHidden());
         QCOMPARE(r.comboItems(Named<QComboBox>(w, "sdtRzComboBox")).last(), QString("Quadruple"));
 
         Trigger(w, "menu:Statistics|ComprehensiveAnalyze1");
@@ -739,18 +739,17 @@ private slots:
         atlantic.folder = r.folder.path() + kAtlantic + "/";
         SaveFiltersToLotteryFolder(r.data().mainConnection, r.data().filtersConnection, atlantic);  // its own filters
         r.showTickets(std::vector<std::string>(250, "4 5 6"));
-        OnlyChild<PositionPanel>(w).PositionLabels[0]->setText("");
-        OnlyChild<SumPage>(w).SumCheckBoxes.back()->setVisible(true);
+        PartOf<PositionPanel>(w).PositionLabels[0]->setText("");
+        PartOf<SumPage>(w).SumCheckBoxes.back()->setVisible(true);
 
         // What the followers have shown so far, noted as each kind of follower is told.
         const auto onScreen = [&] {
-            return QStringList{
-                OnlyChild<PositionPanel>(w).PositionLabels[0]->text(),
-                OnlyChild<SumPage>(w).SumCheckBoxes.back()->isHidden() ? "sum 36 hidden" : "sum 36 shown",
-                Named<QLabel>(w, "LabelLotteryName")->text(),
-                Named<QComboBox>(w, "ComboRight")->currentText(),
-                QString("page %1").arg(OnlyChild<TicketsPanel>(w).paging().currentPage),
-                r.data().filterRows.active() ? "filters open" : "filters closed"}
+            return QStringList{PartOf<PositionPanel>(w).PositionLabels[0]->text(),
+                               PartOf<SumPage>(w).SumCheckBoxes.back()->isHidden() ? "sum 36 hidden" : "sum 36 shown",
+                               Named<QLabel>(w, "LabelLotteryName")->text(),
+                               Named<QComboBox>(w, "ComboRight")->currentText(),
+                               QString("page %1").arg(PartOf<TicketsPanel>(w).paging().currentPage),
+                               r.data().filterRows.active() ? "filters open" : "filters closed"}
                 .join(", ");
         };
         QStringList told;
@@ -801,7 +800,7 @@ private slots:
         Trigger(w, "menu:Statistics|ComprehensiveAnalyze1");
         QVERIFY(OpenStatisticForm());
         Named<QComboBox>(w, "ComboRight")->setCurrentText("AND");  // on screen, never saved
-        OnlyChild<PositionPanel>(w).PositionLabels[0]->setText("");
+        PartOf<PositionPanel>(w).PositionLabels[0]->setText("");
         const std::string keptFilters = r.folder.path() + kAtlantic + "/" + kFiltersDatabaseName;
         QVERIFY(DeleteFileIfExists(keptFilters));
         told.clear();
@@ -849,8 +848,8 @@ private slots:
         QCOMPARE(r.filterCondition(6), std::string("1-2"));
         // The project state of the lottery, as its file now holds it.
         QCOMPARE(Named<QComboBox>(w, "ComboRight")->currentText(), QString("x"));
-        QCOMPARE(OnlyChild<PositionPanel>(r.w()).selectedNumbers()[0], (TextList{"4"}));
-        QCOMPARE(OnlyChild<PositionPanel>(w).PositionLabels[0]->text(), QString("Positon 1:"));
+        QCOMPARE(PartOf<PositionPanel>(r.w()).selectedNumbers()[0], (TextList{"4"}));
+        QCOMPARE(PartOf<PositionPanel>(w).PositionLabels[0]->text(), QString("Positon 1:"));
     }
 
     // The drawings editor reached by its controls: when it closes, the list of

@@ -13,7 +13,7 @@
 #include "tickets/ui/positionpanel.h"
 
 #include "support/mainwindowrun.h"
-#include "support/onlychild.h"
+#include "support/partof.h"
 #include "support/shownsofar.h"
 #include "support/testprogramfolder.h"
 #include "support/unreadablepath.h"
@@ -84,11 +84,11 @@ private slots:
         TfrmMaim& w = run.window();
         QCOMPARE(run.lottery().matchCount, 20);
         QVERIFY(ShownOfKind("message").empty());
-        OnlyChild<PositionPanel>(w).randomCountBox->setCurrentIndex(
-            OnlyChild<PositionPanel>(w).randomCountBox->count() - 1);  // "200"
-        OnlyChild<PositionPanel>(w).generateRandomLinesButton->click();
-        QCOMPARE(OnlyChild<PositionPanel>(w).randomLinesList->count(), 200);
-        QCOMPARE(OnlyChild<PositionPanel>(w).randomLinesList->item(0)->text().split(' ').size(), 20);
+        PartOf<PositionPanel>(w).randomCountBox->setCurrentIndex(PartOf<PositionPanel>(w).randomCountBox->count() -
+                                                                 1);  // "200"
+        PartOf<PositionPanel>(w).generateRandomLinesButton->click();
+        QCOMPARE(PartOf<PositionPanel>(w).randomLinesList->count(), 200);
+        QCOMPARE(PartOf<PositionPanel>(w).randomLinesList->item(0)->text().split(' ').size(), 20);
         w.BuildDefaultConditions(20);
         for (int page = 0; page < 16; ++page) {
             OpenStatistics(&w, w.context(), page);

@@ -21,7 +21,7 @@
 
 #include "support/mainwindowrun.h"
 #include "support/namedchild.h"
-#include "support/onlychild.h"
+#include "support/partof.h"
 #include "support/shownsofar.h"
 #include "support/testprogramfolder.h"
 #include "support/unreadablepath.h"
@@ -107,9 +107,9 @@ private slots:
         QCOMPARE(QApplication::applicationDisplayName(), QString("Tavrin"));
         QCOMPARE(w.windowTitle(), QString("Halvicor"));
         QCOMPARE(Named<QLabel>(w, "RzFieldStatus")->text(), QString("Tavrin"));
-        QCOMPARE(OnlyChild<PositionPanel>(w).PositionLabels[0]->text(), QString("Positon 1:"));
-        QCOMPARE(OnlyChild<PositionPanel>(w).PositionLabels[2]->text(), QString("Positon 3:"));
-        QVERIFY(OnlyChild<PositionPanel>(w).PositionRows[3]->isHidden());  // "Pick 3 Games" at every start
+        QCOMPARE(PartOf<PositionPanel>(w).PositionLabels[0]->text(), QString("Positon 1:"));
+        QCOMPARE(PartOf<PositionPanel>(w).PositionLabels[2]->text(), QString("Positon 3:"));
+        QVERIFY(PartOf<PositionPanel>(w).PositionRows[3]->isHidden());  // "Pick 3 Games" at every start
         QCOMPARE(Named<QLabel>(w, "LabelLotteryName")->text(), QString("Lottery  Name: Ohio Midday Pick-3"));
         QCOMPARE(Named<QComboBox>(w, "ComboDrawndata")->count(), 3);
         QCOMPARE(Named<QComboBox>(w, "ComboDrawndata")->currentText(), QString("1/4/2003"));
@@ -150,7 +150,7 @@ private slots:
     void pick3LayoutShowsOnlyTheSumsUpTo27() {
         TestProgramFolder folder;
         ProgramRun run;
-        for (QCheckBox* box : OnlyChild<SumPage>(*run.window).SumCheckBoxes) QCOMPARE(box->isHidden(), TagOf(box) > 28);
+        for (QCheckBox* box : PartOf<SumPage>(*run.window).SumCheckBoxes) QCOMPARE(box->isHidden(), TagOf(box) > 28);
     }
 
     // The shipped files alone, as a new user's first start finds them: a real
@@ -181,7 +181,7 @@ private slots:
         QCOMPARE(lottery.matchCount, 4);
         QCOMPARE(lottery.bonusCount, 1);
         QCOMPARE(lottery.drawingsFile, folder.path() + "Drawings/Delaware_Midday_Pick-4.dat");
-        QCOMPARE(OnlyChild<PositionPanel>(*run.window).PositionLabels[0]->text(), QString("Positon 1:"));
+        QCOMPARE(PartOf<PositionPanel>(*run.window).PositionLabels[0]->text(), QString("Positon 1:"));
     }
 
     void withoutAProjectFileTheProjectStateIsNotLoaded() {
@@ -190,7 +190,7 @@ private slots:
         ProgramRun run;
         QCOMPARE(QApplication::applicationDisplayName(), QString("Halvicor"));
         QCOMPARE(Named<QLabel>(*run.window, "RzFieldStatus")->text(), QString("Marquessa Pick 3/4"));
-        QCOMPARE(OnlyChild<TicketsPanel>(*run.window).paging().currentPage, 1);
+        QCOMPARE(PartOf<TicketsPanel>(*run.window).paging().currentPage, 1);
     }
 
     void aMissingMainDatabaseIsReportedAndTheProgramGoesOn() {
@@ -199,7 +199,7 @@ private slots:
         ProgramRun run;
         QCOMPARE(run.errorBoxes(), 2);  // once when connecting, once when the window is shown
         QVERIFY(run.window->isVisible());
-        QCOMPARE(OnlyChild<PositionPanel>(*run.window).PositionLabels[0]->text(), QString("Position 1:"));
+        QCOMPARE(PartOf<PositionPanel>(*run.window).PositionLabels[0]->text(), QString("Position 1:"));
         QCOMPARE(QApplication::applicationDisplayName(), QString("Halvicor"));
     }
 
@@ -297,7 +297,7 @@ private slots:
         ProgramRun run(false);
         TfrmMaim& w = *run.window;
         // The filtering command's panel is in place from the start.
-        QWidget* panel = &OnlyChild<FilteringPanel>(w);
+        QWidget* panel = &PartOf<FilteringPanel>(w);
         QComboBox* logicalCondition = Named<QComboBox>(*panel, "ComboRight");
         QVERIFY(Named<QComboBox>(w, "ComboRight") == logicalCondition);
         QVERIFY(w.isAncestorOf(panel));
@@ -319,9 +319,9 @@ private slots:
         TfrmMaim& w = *run.window;
         folder.writeFile("Data/Tickets.Txt", "1k2k3ktw4k5k6kywp");
         w.ReloadTicketsView();
-        QCOMPARE(OnlyChild<TicketsPanel>(w).paging(),
+        QCOMPARE(PartOf<TicketsPanel>(w).paging(),
                  (TicketsPaging{.currentPage = 1, .totalPages = 1, .ticketCount = 2}));
-        QCOMPARE(OnlyChild<TicketsPanel>(w).LabelTotal->text(), QString("Total: 2 Tickets."));
+        QCOMPARE(PartOf<TicketsPanel>(w).LabelTotal->text(), QString("Total: 2 Tickets."));
         QCOMPARE(run.data().ticketRows.recordCount(), 2);
     }
 
@@ -380,16 +380,16 @@ private slots:
         TicketLinesToTicketsFile(std::vector<std::string>(250, "4 5 6"), folder.path() + "Data/Tickets.Txt");
         ProgramRun run;
         TfrmMaim& w = *run.window;
-        QCOMPARE(OnlyChild<PositionPanel>(w).selectedNumbers()[0], (TextList{"0", "4", "7"}));
-        QVERIFY(OnlyChild<PositionPanel>(w).selectedNumbers()[1].empty());
-        QVERIFY(OnlyChild<PositionPanel>(w).DigitButtons[4]->isSelectedDigit());
-        QVERIFY(!OnlyChild<PositionPanel>(w).DigitButtons[1]->isSelectedDigit());
+        QCOMPARE(PartOf<PositionPanel>(w).selectedNumbers()[0], (TextList{"0", "4", "7"}));
+        QVERIFY(PartOf<PositionPanel>(w).selectedNumbers()[1].empty());
+        QVERIFY(PartOf<PositionPanel>(w).DigitButtons[4]->isSelectedDigit());
+        QVERIFY(!PartOf<PositionPanel>(w).DigitButtons[1]->isSelectedDigit());
         QCOMPARE(Named<QComboBox>(w, "ComboDrawndata")->currentIndex(), 1);
         QCOMPARE(run.lottery().lastDrawnNumbers, (IntList{4, 5, 6}));
         QCOMPARE(Named<QComboBox>(w, "ComboRight")->currentText(), QString("1-2 3"));
-        QCOMPARE(OnlyChild<TicketsPanel>(w).LabelPage->text(), QString("Total: 3 Pages."));
-        QCOMPARE(OnlyChild<TicketsPanel>(w).LabelTotal->text(), QString("Total: 250 Tickets."));
-        QCOMPARE(OnlyChild<TicketsPanel>(*run.window).paging().currentPage, 2);
+        QCOMPARE(PartOf<TicketsPanel>(w).LabelPage->text(), QString("Total: 3 Pages."));
+        QCOMPARE(PartOf<TicketsPanel>(w).LabelTotal->text(), QString("Total: 250 Tickets."));
+        QCOMPARE(PartOf<TicketsPanel>(*run.window).paging().currentPage, 2);
         QCOMPARE(Named<QTabWidget>(w, "GenRzPageControl")->currentIndex(), 2);
         QCOMPARE(w.Links.Websiteurl, std::string("http://example.org"));
     }
@@ -436,12 +436,11 @@ private slots:
             {
                 ProgramRun run;
                 TfrmMaim& w = *run.window;
-                QVERIFY2(OnlyChild<TicketsPanel>(w).LabelPage->text() == QString("Total: %1 Pages.").arg(c.pages),
+                QVERIFY2(PartOf<TicketsPanel>(w).LabelPage->text() == QString("Total: %1 Pages.").arg(c.pages), name);
+                QVERIFY2(PartOf<TicketsPanel>(w).LabelTotal->text() == QString("Total: %1 Tickets.").arg(c.count),
                          name);
-                QVERIFY2(OnlyChild<TicketsPanel>(w).LabelTotal->text() == QString("Total: %1 Tickets.").arg(c.count),
-                         name);
-                QVERIFY2(OnlyChild<TicketsPanel>(w).paging() == (TicketsPaging{c.page, c.pages, c.count}), name);
-                QVERIFY2(OnlyChild<TicketsPanel>(w).ticketsGrid->toolTip() == QString("Current Page: %1").arg(c.page),
+                QVERIFY2(PartOf<TicketsPanel>(w).paging() == (TicketsPaging{c.page, c.pages, c.count}), name);
+                QVERIFY2(PartOf<TicketsPanel>(w).ticketsGrid->toolTip() == QString("Current Page: %1").arg(c.page),
                          name);
                 Dataset& shown = run.data().ticketRows;
                 QVERIFY2(shown.active() && shown.recordCount() == c.rows, name);
@@ -479,9 +478,9 @@ private slots:
             view.totalPages = 30000000;
             view.ticketCount = 2999999999LL;
             view.pageLoaded = true;
-            OnlyChild<TicketsPanel>(w).takeTicketsView(view);
-            QCOMPARE(OnlyChild<TicketsPanel>(w).LabelTotal->text(), QString("Total: 2999999999 Tickets."));
-            QCOMPARE(OnlyChild<TicketsPanel>(w).LabelPage->text(), QString("Total: 30000000 Pages."));
+            PartOf<TicketsPanel>(w).takeTicketsView(view);
+            QCOMPARE(PartOf<TicketsPanel>(w).LabelTotal->text(), QString("Total: 2999999999 Tickets."));
+            QCOMPARE(PartOf<TicketsPanel>(w).LabelPage->text(), QString("Total: 30000000 Pages."));
             w.SaveProjectSettings();
             w.close();
         }
@@ -540,7 +539,7 @@ private slots:
                 QVERIFY2(errors == (error.isEmpty() ? QStringList() : QStringList{error}),
                          qPrintable(QString(c.name) + ": " + errors.join(" | ")));
                 QCOMPARE(Named<QComboBox>(*run.window, "ComboDrawndata")->count(), 0);
-                QCOMPARE(OnlyChild<PositionPanel>(*run.window).selectedNumbers()[0], (TextList{"0", "4", "7"}));
+                QCOMPARE(PartOf<PositionPanel>(*run.window).selectedNumbers()[0], (TextList{"0", "4", "7"}));
                 run.window->close();
             }
             const IniFile ini(project);

@@ -17,7 +17,7 @@
 #include "tickets/ui/onelinepicker.h"
 #include "tickets/ui/positionpanel.h"
 
-#include "support/onlychild.h"
+#include "support/partof.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -422,16 +422,16 @@ private slots:
             }
         };
         for (DigitButton* digit :
-             {OnlyChild<PositionPanel>(w).DigitButtons[4], OnlyChild<TicketsPanel>(w).Picker->digitButtons[4]}) {
+             {PartOf<PositionPanel>(w).DigitButtons[4], PartOf<TicketsPanel>(w).Picker->digitButtons[4]}) {
             for (int click = 0; click < 2; ++click) {
                 expect(digit->objectName(), Spoken(digit), digit->isSelectedDigit());
                 digit->click();
             }
         }
         for (const int page : {0, 1}) {
-            OnlyChild<FilterPanel>(w).filterPages->setCurrentIndex(page);
+            PartOf<FilterPanel>(w).filterPages->setCurrentIndex(page);
             FilterGrid* grid =
-                page == 0 ? OnlyChild<FilterPanel>(w).baseFiltersGrid : OnlyChild<FilterPanel>(w).advancedFiltersGrid;
+                page == 0 ? PartOf<FilterPanel>(w).baseFiltersGrid : PartOf<FilterPanel>(w).advancedFiltersGrid;
             QAccessibleTableInterface* table = Spoken(grid)->tableInterface();
             int checkedColumn = 0;
             while (checkedColumn < table->columnCount() && table->columnDescription(checkedColumn) != "Checked") {

@@ -34,7 +34,7 @@
 #include "prediction/ui/predictionform.h"
 #include "support/drawingdates.h"
 #include "support/mainwindowrun.h"
-#include "support/onlychild.h"
+#include "support/partof.h"
 #include "support/screens.h"
 #include "support/testprogramfolder.h"
 #include "support/textfits.h"
@@ -150,28 +150,28 @@ private slots:
         qInfo().noquote() << "main window opens at" << Describe(opening);
         QVERIFY2(Within(opening, {798, 568}, AvailableSize()), qPrintable(Describe(opening)));
 
-        QScrollArea* left = PaneOf(OnlyChild<TicketsPanel>(w).Reduction);
+        QScrollArea* left = PaneOf(PartOf<TicketsPanel>(w).Reduction);
         QVERIFY(left);
         QCOMPARE(left->horizontalScrollBar()->maximum(), 0);
         for (QWidget* control : std::initializer_list<QWidget*>{
-                 OnlyChild<TicketsPanel>(w).Reduction, OnlyChild<TicketsPanel>(w).Reduction->wrgLabel,
-                 OnlyChild<PositionPanel>(w).MenuButtonOne, OnlyChild<FilterPanel>(w).MenuButtonTwo}) {
+                 PartOf<TicketsPanel>(w).Reduction, PartOf<TicketsPanel>(w).Reduction->wrgLabel,
+                 PartOf<PositionPanel>(w).MenuButtonOne, PartOf<FilterPanel>(w).MenuButtonTwo}) {
             QVERIFY2(ShownWhole(*control), qPrintable(control->objectName()));
         }
-        const QTabBar* pages = OnlyChild<FilterPanel>(w).filterPages->tabBar();
-        QCOMPARE(OnlyChild<FilterPanel>(w).filterPages->tabText(1), QString("Advanced Filters"));
+        const QTabBar* pages = PartOf<FilterPanel>(w).filterPages->tabBar();
+        QCOMPARE(PartOf<FilterPanel>(w).filterPages->tabText(1), QString("Advanced Filters"));
         QVERIFY(pages->rect().contains(pages->tabRect(1)));
         QVERIFY(pages->tabRect(1).width() >= pages->fontMetrics().horizontalAdvance("Advanced Filters"));
 
-        QTableView& filters = *OnlyChild<FilterPanel>(w).baseFiltersGrid;
+        QTableView& filters = *PartOf<FilterPanel>(w).baseFiltersGrid;
         QTRY_VERIFY(ColumnsInView(filters));
         QVERIFY_NONE(TitlesNotShownWhole(filters));
         filters.scrollToBottom();  // the last of the shipped rows
         QTRY_VERIFY(ColumnsInView(filters));
         QVERIFY_NONE(CutGridTexts(filters));
 
-        OnlyChild<TicketsPanel>(w).reloadTicketsView();
-        QTableView& tickets = *OnlyChild<TicketsPanel>(w).ticketsGrid;
+        PartOf<TicketsPanel>(w).reloadTicketsView();
+        QTableView& tickets = *PartOf<TicketsPanel>(w).ticketsGrid;
         QCOMPARE(tickets.model()->rowCount(), 100);
         QTRY_VERIFY(tickets.verticalScrollBar()->isVisible());  // the rows are laid out
         QTRY_VERIFY(ColumnsInView(tickets));
@@ -193,7 +193,7 @@ private slots:
                                                          {std::nullopt, "Total Tickets", "100050"},
                                                          {std::nullopt, "Total Passed", "12345"},
                                                          {std::nullopt, "Total Filtered Out", "87705"}});
-        OnlyChild<MainCommands>(p.window()).showLastFilteringReport();
+        PartOf<MainCommands>(p.window()).showLastFilteringReport();
         auto* report = FindWindow<TfilterrepForm>();
         QVERIFY(report && report->isVisible());
         const QSize opening = report->size();

@@ -15,7 +15,7 @@
 #include "tickets/ui/positionpanel.h"
 
 #include "support/namedchild.h"
-#include "support/onlychild.h"
+#include "support/partof.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -57,7 +57,7 @@ Act Call(void (W::*handler)()) {
 // the "..." button over its Condition cell does.
 Act ConditionEditorOf(int kind) {
     return [kind](QWidget& main) {
-        FilterPanel& panel = OnlyChild<FilterPanel>(static_cast<TfrmMaim&>(main));
+        FilterPanel& panel = PartOf<FilterPanel>(static_cast<TfrmMaim&>(main));
         const bool plain = kind < 22 || kind >= 40;
         panel.filterPages->setCurrentIndex(plain ? 0 : 1);
         FilterGrid* grid = plain ? panel.baseFiltersGrid : panel.advancedFiltersGrid;
@@ -111,7 +111,7 @@ void FilterAndReport(QWidget& main) {
     auto& w = static_cast<TfrmMaim&>(main);
     w.context().dataModule().mainConnection.execute(
         "update filters set Checked = '1', Condition = '6-15', IncludePos = '1 2 3' where ID = 6");
-    OnlyChild<FilterPanel>(w).loadFiltersOfPageOnShow();
+    PartOf<FilterPanel>(w).loadFiltersOfPageOnShow();
     Trigger(w, "button:BitBtnFiltering");
 }
 
@@ -276,7 +276,7 @@ const std::vector<WindowWay>& EveryWindow() {
         {"Input Numbers", "TrandomForm", "", Command("button:RzButton82")},
         {"Random count", "TrandomForm", "",
          [](QWidget& main) {
-             PositionPanel& positions = OnlyChild<PositionPanel>(static_cast<TfrmMaim&>(main));
+             PositionPanel& positions = PartOf<PositionPanel>(static_cast<TfrmMaim&>(main));
              positions.PickBoxes[0]->setCurrentIndex(0);  // "Random"
              positions.onPosition1PickChanged();
          }},
@@ -319,7 +319,7 @@ WalkRun::WalkRun()
           state.erase(state.find("RightCountValue="));
           folder.writeFile(kOhio + "/Current_Set.ini", state);
       }) {
-    OnlyChild<TicketsPanel>(w()).reloadTicketsView();
+    PartOf<TicketsPanel>(w()).reloadTicketsView();
     Named<QPushButton>(w(), "BitBtnPrint")->setFocus();  // no text box takes the shortcuts' keys
 }
 

@@ -9,7 +9,7 @@
 #include "platform/textfile.h"
 
 #include "support/namedchild.h"
-#include "support/onlychild.h"
+#include "support/partof.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -31,11 +31,10 @@ LotteryFixture SmallHistory() {
 }
 
 void ShowPage(TfrmMaim& w, const char* page) {
-    OnlyChild<FilterPanel>(w).filterPages->setCurrentWidget(
-        OnlyChild<FilterPanel>(w).filterPages->findChild<QWidget*>(page));
+    PartOf<FilterPanel>(w).filterPages->setCurrentWidget(PartOf<FilterPanel>(w).filterPages->findChild<QWidget*>(page));
 }
 
-QString PageOnShow(TfrmMaim& w) { return OnlyChild<FilterPanel>(w).filterPages->currentWidget()->objectName(); }
+QString PageOnShow(TfrmMaim& w) { return PartOf<FilterPanel>(w).filterPages->currentWidget()->objectName(); }
 
 QString Condition(FilterWindow& run, int kind) { return QString::fromStdString(run.field(kind, "Condition")); }
 
@@ -127,7 +126,7 @@ private slots:
         QCOMPARE(run.data().filterRows.recNo(), 0);
         QVERIFY(!run.data().filterRows.controlsDisabled());
         QVERIFY(FindWindow<TprogresForm>() == nullptr);
-        QCOMPARE(OnlyChild<FilterPanel>(w).baseFiltersGrid->model()->index(5, 6).data().toString(), Condition(run, 6));
+        QCOMPARE(PartOf<FilterPanel>(w).baseFiltersGrid->model()->index(5, 6).data().toString(), Condition(run, 6));
         QVERIFY(run.errorsShown().empty());
     }
 
@@ -148,10 +147,10 @@ private slots:
         QVERIFY(run.show());
         TfrmMaim& w = run.window();
         Named<QComboBox>(w, "ComboDrawndata")->setCurrentIndex(3);
-        OnlyChild<FilterPanel>(w).PopupMenu2->findChild<QAction*>("GenerateDefaultConditionLeast2Drawings1")->trigger();
+        PartOf<FilterPanel>(w).PopupMenu2->findChild<QAction*>("GenerateDefaultConditionLeast2Drawings1")->trigger();
         QCOMPARE(Condition(run, 6), QString("16-21"));
-        OnlyChild<FilterPanel>(w).PopupMenu2->findChild<QAction*>("Default1")->trigger();  // 20: every line of the
-                                                                                           // short file
+        PartOf<FilterPanel>(w).PopupMenu2->findChild<QAction*>("Default1")->trigger();  // 20: every line of the
+                                                                                        // short file
         QCOMPARE(Condition(run, 6), QString("6-21"));
         QVERIFY(run.errorsShown().empty());
     }
@@ -205,7 +204,7 @@ private slots:
         lottery.drawings[2] = "1/3/2020 9 x 7";
         FilterWindow run(lottery);
         QVERIFY(run.show());
-        OnlyChild<FilterPanel>(run.window()).PopupMenu2->findChild<QAction*>("Default1")->trigger();
+        PartOf<FilterPanel>(run.window()).PopupMenu2->findChild<QAction*>("Default1")->trigger();
         QCOMPARE(run.errorsShown(), std::vector<std::string>{"'x' is not a valid integer value (" + run.drawingsFile() +
                                                              ", line 3: \"1/3/2020 9 x 7\")"});
     }
@@ -225,7 +224,7 @@ private slots:
         QCOMPARE(run.field(11, "IncludePos"), std::string(""));
 
         // From the menu the error is shown once everything is given back.
-        OnlyChild<FilterPanel>(w).PopupMenu2->findChild<QAction*>("Default1")->trigger();
+        PartOf<FilterPanel>(w).PopupMenu2->findChild<QAction*>("Default1")->trigger();
         QCOMPARE(run.errorsShown(), std::vector<std::string>{"'x' is not a valid integer value"});
         QVERIFY(FindWindow<TprogresForm>() == nullptr);
         QVERIFY(!run.data().filterRows.controlsDisabled());

@@ -15,3 +15,14 @@ Widget* Named(const QObject& window, const char* objectName) {
     }
     return found.first();
 }
+
+// The one direct child of `part` of type Widget, for a part whose own
+// controls carry no name (the view and the scroll bar of a paged chart).
+template <class Widget>
+Widget* OnlyChild(const QObject& part) {
+    const QList<Widget*> found = part.findChildren<Widget*>(QString(), Qt::FindDirectChildrenOnly);
+    if (found.size() != 1) {
+        qFatal("%s has %d direct children of the type asked", qPrintable(part.objectName()), int(found.size()));
+    }
+    return found.first();
+}

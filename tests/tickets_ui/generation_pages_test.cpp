@@ -21,7 +21,7 @@
 #include "support/digitbuttonchecks.h"
 #include "support/mainwindowrun.h"
 #include "support/namedchild.h"
-#include "support/onlychild.h"
+#include "support/partof.h"
 #include "support/shownsofar.h"
 #include "support/testprogramfolder.h"
 
@@ -73,9 +73,9 @@ struct ProgramRun {
     const TextList& selected(size_t row) const { return position().selectedNumbers()[row - 1]; }
     const TextList& picked() const { return tickets().Picker->picked(); }
 
-    PositionPanel& position() const { return OnlyChild<PositionPanel>(*window); }
-    SumPage& sum() const { return OnlyChild<SumPage>(*window); }
-    TicketsPanel& tickets() const { return OnlyChild<TicketsPanel>(*window); }
+    PositionPanel& position() const { return PartOf<PositionPanel>(*window); }
+    SumPage& sum() const { return PartOf<SumPage>(*window); }
+    TicketsPanel& tickets() const { return PartOf<TicketsPanel>(*window); }
     QTabWidget& pages() const { return *Named<QTabWidget>(*window, "GenRzPageControl"); }
     std::string path(const std::string& relative) const { return folder.path() + relative; }
 

@@ -23,7 +23,7 @@
 #include "support/digitbuttonchecks.h"
 #include "support/mainwindowrun.h"
 #include "support/namedchild.h"
-#include "support/onlychild.h"
+#include "support/partof.h"
 #include "support/screens.h"
 #include "support/shownsofar.h"
 #include "support/testprogramfolder.h"
@@ -63,7 +63,7 @@ struct ProgramRun {
         Dialogs::ClearShown();
     }
 
-    TicketsPanel& w() const { return OnlyChild<TicketsPanel>(*window); }
+    TicketsPanel& w() const { return PartOf<TicketsPanel>(*window); }
     const TicketsPaging& paging() const { return w().paging(); }
     TfrmMaim& shell() { return *window; }
     Dataset& tickets() { return run->data().ticketRows; }
@@ -335,14 +335,14 @@ private slots:
     void whileAnotherCopyIsAtWorkTheCommandsChangeNothingAndSaySo() {
         ProgramRun run;
         run.rundown123();
-        OnlyChild<PositionPanel>(run.shell()).onGenerateRandomLinesClicked();
+        PartOf<PositionPanel>(run.shell()).onGenerateRandomLinesClicked();
         StartRunIn(run.folder.path());
         const std::optional<LockFile> anotherCopy = LockFile::TryToHold(run.path(kSwitchLockName));
         QVERIFY(anotherCopy);
         const QStringList rows = run.rows();
         const std::string bytes = run.ticketsBytes();
         const std::string randomLines = ReadWholeFile(run.path(kRandomLinesFile));
-        QListWidget* randomList = OnlyChild<PositionPanel>(run.shell()).randomLinesList;
+        QListWidget* randomList = PartOf<PositionPanel>(run.shell()).randomLinesList;
         const int randomRows = randomList->count();
         const std::pair<const char*, std::function<void()>> commands[] = {
             {"Rundown", [&] { run.w().onGenerateClicked(); }},
@@ -354,7 +354,7 @@ private slots:
                  Dialogs::ScriptAnswer(true);
                  run.w().ClearTickets1Click();
              }},
-            {"random lines", [&] { OnlyChild<PositionPanel>(run.shell()).onGenerateRandomLinesClicked(); }},
+            {"random lines", [&] { PartOf<PositionPanel>(run.shell()).onGenerateRandomLinesClicked(); }},
         };
         for (const auto& [name, command] : commands) {
             Dialogs::ClearShown();

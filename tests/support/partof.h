@@ -8,7 +8,7 @@
 // The one child of `window` of class Part; stops the test program when there
 // is none or more than one.
 template <class Part>
-Part& OnlyChild(const QObject& window) {
+Part& PartOf(const QObject& window) {
     const QList<Part*> found = window.findChildren<Part*>();
     if (found.size() != 1) {
         qFatal("%s has %d children of class %s", qPrintable(window.objectName()), int(found.size()),
