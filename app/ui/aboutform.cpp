@@ -31,47 +31,48 @@ QString Styled(const QString& colour, int pixels, const QString& extra) {
 TaboutForm::TaboutForm(QWidget* owner) : ShellDialog(owner, "About") {
     setObjectName("aboutForm");
     setFixedOpeningSize({297, 234});
-    aboutPages = new QTabWidget(this);
-    aboutPages->setObjectName("RzPageControl1");
-    aboutPages->setGeometry(0, 0, 297, 185);
+    aboutPages_ = new QTabWidget(this);
+    aboutPages_->setObjectName("RzPageControl1");
+    aboutPages_->setGeometry(0, 0, 297, 185);
     auto* page = new QWidget;
     page->setObjectName("TabSheet1");
-    aboutPages->addTab(page, " About    ");
+    aboutPages_->addTab(page, " About    ");
     auto* v = new QVBoxLayout(page);
-    Label4 = new QLabel("Halvicor", page);
-    Label4->setObjectName("Label4");
-    Label4->setStyleSheet(Styled("black", 10, "text-decoration: underline;"));
-    Label2 = new QLabel("Version: 2022.2", page);
-    Label2->setObjectName("Label2");
-    Label5 = new LinkLabel(QString::fromStdString(Endpoints::HomePage), page);
-    Label5->setObjectName("Label5");
-    Label7 = new LinkLabel(QString::fromStdString(Endpoints::SupportMail), page);
-    Label7->setObjectName("Label7");
-    Label6 = new QLabel("Last Update: 5/27/2022", page);
-    Label6->setObjectName("Label6");
+    titleLabel_ = new QLabel("Halvicor", page);
+    titleLabel_->setObjectName("Label4");
+    titleLabel_->setStyleSheet(Styled("black", 10, "text-decoration: underline;"));
+    versionLabel_ = new QLabel("Version: 2022.2", page);
+    versionLabel_->setObjectName("Label2");
+    homePageLink_ = new LinkLabel(QString::fromStdString(Endpoints::HomePage), page);
+    homePageLink_->setObjectName("Label5");
+    supportMailLink_ = new LinkLabel(QString::fromStdString(Endpoints::SupportMail), page);
+    supportMailLink_->setObjectName("Label7");
+    lastUpdateLabel_ = new QLabel("Last Update: 5/27/2022", page);
+    lastUpdateLabel_->setObjectName("Label6");
     auto* bevel = new QFrame(page);
     bevel->setObjectName("Bevel1");
     bevel->setFrameShape(QFrame::HLine);
-    for (QWidget* w : {static_cast<QWidget*>(Label4), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label5),
-                       static_cast<QWidget*>(Label7), static_cast<QWidget*>(Label6), static_cast<QWidget*>(bevel)}) {
+    for (QWidget* w : {static_cast<QWidget*>(titleLabel_), static_cast<QWidget*>(versionLabel_),
+                       static_cast<QWidget*>(homePageLink_), static_cast<QWidget*>(supportMailLink_),
+                       static_cast<QWidget*>(lastUpdateLabel_), static_cast<QWidget*>(bevel)}) {
         v->addWidget(w);
     }
     v->addStretch();
-    okButton = new QPushButton("OK", this);
-    okButton->setObjectName("BitBtnOk");
-    okButton->setGeometry(110, 197, 77, 27);
+    okButton_ = new QPushButton("OK", this);
+    okButton_->setObjectName("BitBtnOk");
+    okButton_->setGeometry(110, 197, 77, 27);
 
-    connect(Label5, &LinkLabel::activated, this, [this] { Guarded([this] { Label5Click(); }); });
-    connect(Label7, &LinkLabel::activated, this, [this] { Guarded([this] { Label7Click(); }); });
-    connect(okButton, &QPushButton::clicked, this, [this] { Guarded([this] { onOkClicked(); }); });
-    setTabOrder(Label5, Label7);
-    setTabOrder(Label7, okButton);
+    connect(homePageLink_, &LinkLabel::activated, this, [this] { Guarded([this] { openHomePage(); }); });
+    connect(supportMailLink_, &LinkLabel::activated, this, [this] { Guarded([this] { mailSupport(); }); });
+    connect(okButton_, &QPushButton::clicked, this, [this] { Guarded([this] { onOkClicked(); }); });
+    setTabOrder(homePageLink_, supportMailLink_);
+    setTabOrder(supportMailLink_, okButton_);
     finishLayout();
 }
 
-void TaboutForm::Label5Click() { Launcher::OpenLink(this, Label5->text()); }
+void TaboutForm::openHomePage() { Launcher::OpenLink(this, homePageLink_->text()); }
 
-void TaboutForm::Label7Click() { Launcher::OpenLink(this, "mailto:" + Label7->text()); }
+void TaboutForm::mailSupport() { Launcher::OpenLink(this, "mailto:" + supportMailLink_->text()); }
 
 void TaboutForm::onOkClicked() { close(); }
 
@@ -105,46 +106,46 @@ TFormVideo::TFormVideo(QWidget* owner, const std::string& appPath, const std::st
         link->setObjectName(QString("Link%1").arg(video));
         link->setStyleSheet(Styled("blue", 10, "text-decoration: underline;"));
         SetTag(link, 2 * video);
-        connect(link, &LinkLabel::activated, this, [this, link] { Guarded([this, link] { Label5Click(link); }); });
-        VideoLabels.push_back(title);
-        VideoLabels.push_back(link);
+        connect(link, &LinkLabel::activated, this, [this, link] { Guarded([this, link] { openLink(link); }); });
+        videoLabels_.push_back(title);
+        videoLabels_.push_back(link);
         v->addWidget(title);
         v->addWidget(link);
     }
     auto* more = new QLabel("Watch more videos please visit the following URL:", this);
     more->setStyleSheet(QString("color: %1;").arg(TColorToQColor(TColors::Navy).name()));
     SetTag(more, -1);
-    Label10 = new LinkLabel(QString(), this);
-    Label10->setObjectName("Label10");
-    SetTag(Label10, -1);
-    connect(Label10, &LinkLabel::activated, this, [this] { Guarded([this] { Label5Click(Label10); }); });
-    more->setBuddy(Label10);
+    moreVideosLink_ = new LinkLabel(QString(), this);
+    moreVideosLink_->setObjectName("Label10");
+    SetTag(moreVideosLink_, -1);
+    connect(moreVideosLink_, &LinkLabel::activated, this, [this] { Guarded([this] { openLink(moreVideosLink_); }); });
+    more->setBuddy(moreVideosLink_);
     v->addStretch();
     v->addWidget(more);
-    v->addWidget(Label10);
+    v->addWidget(moreVideosLink_);
     auto* rule = new QFrame(this);
     rule->setObjectName("Panel1");
     rule->setFrameShape(QFrame::HLine);
     v->addWidget(rule);
-    okButton = new QPushButton("OK(&C)", this);
-    okButton->setObjectName("BitBtnOk");
+    okButton_ = new QPushButton("OK(&C)", this);
+    okButton_->setObjectName("BitBtnOk");
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(okButton);
+    buttons->addWidget(okButton_);
     v->addLayout(buttons);
-    connect(okButton, &QPushButton::clicked, this, [this] { Guarded([this] { onOkClicked(); }); });
+    connect(okButton_, &QPushButton::clicked, this, [this] { Guarded([this] { onOkClicked(); }); });
     finishLayout();
 }
 
 void TFormVideo::onShowing() {
-    Label10->setText(QString::fromStdString(watchVideoTutorialUrl_));
+    moreVideosLink_->setText(QString::fromStdString(watchVideoTutorialUrl_));
     const std::string list = appPath_ + "read2.ini";
     if (!FileExists(list)) {
         afterLayout([this] { reject(); });
         return;
     }
     const auto entries = VideoListEntries(ReadLines(list));
-    for (QLabel* label : VideoLabels) {
+    for (QLabel* label : videoLabels_) {
         const int tag = TagOf(label);
         if (tag > static_cast<int>(entries.size())) {
             // The labels of videos the list does not hold keep their captions.
@@ -154,6 +155,6 @@ void TFormVideo::onShowing() {
     }
 }
 
-void TFormVideo::Label5Click(LinkLabel* clicked) { Launcher::OpenLink(this, clicked->text()); }
+void TFormVideo::openLink(LinkLabel* clicked) { Launcher::OpenLink(this, clicked->text()); }
 
 void TFormVideo::onOkClicked() { close(); }

@@ -14,19 +14,20 @@ public:
     explicit TaboutForm(QWidget* owner);
 
     // Opens the home page in the browser.
-    void Label5Click();  // the home page
+    void openHomePage();
     // Opens a new mail to the support address.
-    void Label7Click();  // the support mail address
+    void mailSupport();
     // Closes the window.
     void onOkClicked();
 
-    QTabWidget* aboutPages;
-    QLabel* Label4;  // title
-    QLabel* Label2;  // version
-    LinkLabel* Label5;
-    LinkLabel* Label7;
-    QLabel* Label6;  // last update
-    QPushButton* okButton;
+private:
+    QTabWidget* aboutPages_;
+    QLabel* titleLabel_;
+    QLabel* versionLabel_;
+    LinkLabel* homePageLink_;
+    LinkLabel* supportMailLink_;
+    QLabel* lastUpdateLabel_;
+    QPushButton* okButton_;
 };
 
 class TFormVideo : public ShellDialog {
@@ -38,16 +39,15 @@ public:
     // Shows the titles and links of the video list, or closes when there is none.
     void onShowing();
     // Opens the clicked video link in the browser.
-    void Label5Click(LinkLabel* clicked);  // every link label
+    void openLink(LinkLabel* clicked);  // every link label
     // Closes the window.
     void onOkClicked();
 
-    // Tags 1 to 10: the title (odd) and the link (even) of videos 1 to 5.
-    std::vector<QLabel*> VideoLabels;
-    LinkLabel* Label10;  // more videos
-    QPushButton* okButton;
-
 private:
+    // Tags 1 to 10: the title (odd) and the link (even) of videos 1 to 5.
+    std::vector<QLabel*> videoLabels_;
+    LinkLabel* moreVideosLink_;
+    QPushButton* okButton_;
     std::string appPath_;
     std::string watchVideoTutorialUrl_;
 };

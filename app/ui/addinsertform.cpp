@@ -14,47 +14,50 @@ TAddInsertForm::TAddInsertForm(QWidget* owner) : ShellDialog(owner, "Add Drawing
     onEveryShow([this] { onShowing(); });
     setObjectName("AddInsertForm");
     QWidget* page = singlePage("Add Drawings");
-    Pages = pageControl();
     auto* v = new QVBoxLayout(page);
-    drawingDateEdit = new QDateEdit(page);
-    drawingDateEdit->setObjectName("RzDateTimePicker1");
-    drawingDateEdit->setAccessibleName("Drawing Date");
-    drawingDateEdit->setCalendarPopup(true);
-    drawingDateEdit->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
-    v->addWidget(drawingDateEdit);
+    drawingDateEdit_ = new QDateEdit(page);
+    drawingDateEdit_->setObjectName("RzDateTimePicker1");
+    drawingDateEdit_->setAccessibleName("Drawing Date");
+    drawingDateEdit_->setCalendarPopup(true);
+    drawingDateEdit_->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    v->addWidget(drawingDateEdit_);
     auto* numbersLabel = new QLabel("Drawn Numbers:", page);
     v->addWidget(numbersLabel);
-    drawnNumbersEdit = new QLineEdit(page);
-    drawnNumbersEdit->setObjectName("RzEdit1");
-    drawnNumbersEdit->setStyleSheet(
+    drawnNumbersEdit_ = new QLineEdit(page);
+    drawnNumbersEdit_->setObjectName("RzEdit1");
+    drawnNumbersEdit_->setStyleSheet(
         QString("color: %1; font-weight: bold;").arg(TColorToQColor(TColors::OrangeRed).name()));
-    numbersLabel->setBuddy(drawnNumbersEdit);
-    v->addWidget(drawnNumbersEdit);
+    numbersLabel->setBuddy(drawnNumbersEdit_);
+    v->addWidget(drawnNumbersEdit_);
     auto* format = new QLabel("Formate: 1 0 7", page);
     format->setStyleSheet("text-decoration: underline;");
     v->addWidget(format);
 
-    okButton = NamedButton("Ok(&S)", "RzBitBtn1", this);
-    closeButton = NamedButton("Close(&C)", "RzBitBtn2", this);
-    buttonRow({}, {okButton, closeButton});
+    okButton_ = NamedButton("Ok(&S)", "RzBitBtn1", this);
+    closeButton_ = NamedButton("Close(&C)", "RzBitBtn2", this);
+    buttonRow({}, {okButton_, closeButton_});
 
-    connect(okButton, &QPushButton::clicked, this, [this] { Guarded([this] { onOkClicked(); }); });
-    connect(closeButton, &QPushButton::clicked, this, [this] { Guarded([this] { onCloseClicked(); }); });
-    setTabOrder(drawingDateEdit, drawnNumbersEdit);
-    setTabOrder(drawnNumbersEdit, okButton);
-    setTabOrder(okButton, closeButton);
+    connect(okButton_, &QPushButton::clicked, this, [this] { Guarded([this] { onOkClicked(); }); });
+    connect(closeButton_, &QPushButton::clicked, this, [this] { Guarded([this] { onCloseClicked(); }); });
+    setTabOrder(drawingDateEdit_, drawnNumbersEdit_);
+    setTabOrder(drawnNumbersEdit_, okButton_);
+    setTabOrder(okButton_, closeButton_);
     finishLayout();
 }
 
 void TAddInsertForm::SetCaptions(const QString& caption) {
     setWindowTitle(caption);
-    Pages->setTabText(0, caption);
+    pageControl()->setTabText(0, caption);
 }
 
-void TAddInsertForm::onShowing() { drawingDateEdit->setDate(QDate::currentDate()); }
+QDate TAddInsertForm::drawingDate() const { return drawingDateEdit_->date(); }
+
+QString TAddInsertForm::drawnNumbers() const { return drawnNumbersEdit_->text(); }
+
+void TAddInsertForm::onShowing() { drawingDateEdit_->setDate(QDate::currentDate()); }
 
 void TAddInsertForm::onOkClicked() {
-    if (drawnNumbersEdit->text().isEmpty()) return;
+    if (drawnNumbersEdit_->text().isEmpty()) return;
     OkFlag = true;
     close();
 }

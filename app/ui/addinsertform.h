@@ -2,10 +2,10 @@
 // The add and insert dialog of the drawings editor: a date and the drawn numbers.
 #include "app/ui/shelldialog.h"
 
+class QDate;
 class QDateEdit;
 class QLineEdit;
 class QPushButton;
-class QTabWidget;
 
 class TAddInsertForm : public ShellDialog {
     Q_OBJECT
@@ -23,10 +23,13 @@ public:
 
     // Set by an accepted "Ok(&S)", false otherwise.
     bool OkFlag = false;
+    // The drawing accepted: its date and the drawn numbers as typed.
+    QDate drawingDate() const;
+    QString drawnNumbers() const;
 
-    QTabWidget* Pages;
-    QDateEdit* drawingDateEdit;
-    QLineEdit* drawnNumbersEdit;  // the drawn numbers
-    QPushButton* okButton;
-    QPushButton* closeButton;
+private:
+    QDateEdit* drawingDateEdit_;
+    QLineEdit* drawnNumbersEdit_;  // the drawn numbers
+    QPushButton* okButton_;
+    QPushButton* closeButton_;
 };

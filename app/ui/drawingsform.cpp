@@ -41,80 +41,81 @@ TDrawingsForm::TDrawingsForm(QWidget* owner, ShellContext& shell)
     auto* grid = new QGridLayout(page);
 
     auto* listLabel = new QLabel("Drawings:", page);
-    drawsListBox = new QListWidget(page);
-    drawsListBox->setObjectName("drawsListBox");
-    drawsListBox->setStyleSheet(QString("QListWidget { background: %1; color: %2; font-weight: bold; }")
-                                    .arg(kPaleYellow, TColorToQColor(TColors::OrangeRed).name()));
-    drawsListBox->setMinimumSize(300, 340);
-    listLabel->setBuddy(drawsListBox);
-    drawingEdit = new QLineEdit(page);
-    drawingEdit->setObjectName("RzEdit1");
-    drawingEdit->setAccessibleName("Drawing");
-    drawingEdit->setStyleSheet(QString("background: %1; color: black; font-weight: bold;").arg(kPaleYellow));
-    modifyButton = NamedButton("Modify(&M)", "RzBitBtn1", page);
+    drawingsList_ = new QListWidget(page);
+    drawingsList_->setObjectName("drawsListBox");
+    drawingsList_->setStyleSheet(QString("QListWidget { background: %1; color: %2; font-weight: bold; }")
+                                     .arg(kPaleYellow, TColorToQColor(TColors::OrangeRed).name()));
+    drawingsList_->setMinimumSize(300, 340);
+    listLabel->setBuddy(drawingsList_);
+    drawingEdit_ = new QLineEdit(page);
+    drawingEdit_->setObjectName("RzEdit1");
+    drawingEdit_->setAccessibleName("Drawing");
+    drawingEdit_->setStyleSheet(QString("background: %1; color: black; font-weight: bold;").arg(kPaleYellow));
+    modifyButton_ = NamedButton("Modify(&M)", "RzBitBtn1", page);
 
-    splitButton = NamedButton("Split(&S)", "splitRzBitBtn1", page);
-    QFont bold = splitButton->font();
+    splitButton_ = NamedButton("Split(&S)", "splitRzBitBtn1", page);
+    QFont bold = splitButton_->font();
     bold.setBold(true);
-    splitButton->setFont(bold);
-    addButton = NamedButton("Add(&A)", "RzBitBtn2", page);
-    insertButton = NamedButton("Insert(&T)", "RzBitBtn7", page);
-    deleteButton = NamedButton("Delete(&D)", "RzBitBtn4", page);
-    exportButton = NamedButton("Export(&E)", "RzBitBtn5", page);
-    importButton = NamedButton("Import(&I)", "RzBitBtn6", page);
-    updateButton = NamedButton("Update", "RzBitBtn10", page);
-    nextButton = NamedButton("Next(&E)", "RzBitBtn9", page);
-    previousButton = NamedButton("Previous(&P)", "RzBitBtn8", page);
+    splitButton_->setFont(bold);
+    addButton_ = NamedButton("Add(&A)", "RzBitBtn2", page);
+    insertButton_ = NamedButton("Insert(&T)", "RzBitBtn7", page);
+    deleteButton_ = NamedButton("Delete(&D)", "RzBitBtn4", page);
+    exportButton_ = NamedButton("Export(&E)", "RzBitBtn5", page);
+    importButton_ = NamedButton("Import(&I)", "RzBitBtn6", page);
+    updateButton_ = NamedButton("Update", "RzBitBtn10", page);
+    nextButton_ = NamedButton("Next(&E)", "RzBitBtn9", page);
+    previousButton_ = NamedButton("Previous(&P)", "RzBitBtn8", page);
     auto* commands = new QVBoxLayout;
     for (QPushButton* b :
-         {splitButton, addButton, insertButton, deleteButton, exportButton, importButton, updateButton}) {
+         {splitButton_, addButton_, insertButton_, deleteButton_, exportButton_, importButton_, updateButton_}) {
         commands->addWidget(b);
     }
     commands->addStretch();
-    commands->addWidget(nextButton);
-    commands->addWidget(previousButton);
+    commands->addWidget(nextButton_);
+    commands->addWidget(previousButton_);
 
     grid->addWidget(listLabel, 0, 0);
-    grid->addWidget(drawsListBox, 1, 0);
+    grid->addWidget(drawingsList_, 1, 0);
     grid->addLayout(commands, 1, 1);
     auto* editRow = new QHBoxLayout;
-    editRow->addWidget(drawingEdit, 1);
-    editRow->addWidget(modifyButton);
+    editRow->addWidget(drawingEdit_, 1);
+    editRow->addWidget(modifyButton_);
     grid->addLayout(editRow, 2, 0, 1, 2);
 
-    totalLabel = new QLabel(this);
-    totalLabel->setObjectName("totalLabel");
-    totalLabel->setStyleSheet(QString("color: %1;").arg(TColorToQColor(TColors::Navy).name()));
-    closeButton = NamedButton("Close(&C)", "RzBitBtn3", this);
-    buttonRow({totalLabel}, {closeButton});
+    totalLabel_ = new QLabel(this);
+    totalLabel_->setObjectName("totalLabel");
+    totalLabel_->setStyleSheet(QString("color: %1;").arg(TColorToQColor(TColors::Navy).name()));
+    closeButton_ = NamedButton("Close(&C)", "RzBitBtn3", this);
+    buttonRow({totalLabel_}, {closeButton_});
 
     const std::pair<QPushButton*, void (TDrawingsForm::*)()> handlers[] = {
-        {modifyButton, &TDrawingsForm::onModifyClicked}, {deleteButton, &TDrawingsForm::onDeleteClicked},
-        {addButton, &TDrawingsForm::onAddClicked},       {insertButton, &TDrawingsForm::onInsertClicked},
-        {exportButton, &TDrawingsForm::onExportClicked}, {importButton, &TDrawingsForm::onImportClicked},
-        {updateButton, &TDrawingsForm::onUpdateClicked}, {splitButton, &TDrawingsForm::onSplitClicked},
-        {nextButton, &TDrawingsForm::onNextClicked},     {previousButton, &TDrawingsForm::onPreviousClicked},
-        {closeButton, &TDrawingsForm::onCloseClicked},
+        {modifyButton_, &TDrawingsForm::onModifyClicked}, {deleteButton_, &TDrawingsForm::onDeleteClicked},
+        {addButton_, &TDrawingsForm::onAddClicked},       {insertButton_, &TDrawingsForm::onInsertClicked},
+        {exportButton_, &TDrawingsForm::onExportClicked}, {importButton_, &TDrawingsForm::onImportClicked},
+        {updateButton_, &TDrawingsForm::onUpdateClicked}, {splitButton_, &TDrawingsForm::onSplitClicked},
+        {nextButton_, &TDrawingsForm::onNextClicked},     {previousButton_, &TDrawingsForm::onPreviousClicked},
+        {closeButton_, &TDrawingsForm::onCloseClicked},
     };
     for (const auto& [button, handler] : handlers) ConnectGuarded(button, &QPushButton::clicked, this, handler);
-    ConnectGuarded(drawsListBox, &QListWidget::itemClicked, this, &TDrawingsForm::drawsListBoxClick);
+    ConnectGuarded(drawingsList_, &QListWidget::itemClicked, this, &TDrawingsForm::showChosenDrawing);
 
-    SetTabOrderChain({drawsListBox, drawingEdit, modifyButton, splitButton, addButton, insertButton, deleteButton,
-                      exportButton, importButton, updateButton, nextButton, previousButton, closeButton});
+    SetTabOrderChain({drawingsList_, drawingEdit_, modifyButton_, splitButton_, addButton_, insertButton_,
+                      deleteButton_, exportButton_, importButton_, updateButton_, nextButton_, previousButton_,
+                      closeButton_});
     finishLayout();
 }
 
 // ------------------------------------------------------------------ listing
 
 void TDrawingsForm::listing(const std::vector<std::string>& lines, bool collectWeekdays) {
-    drawsListBox->clear();
+    drawingsList_->clear();
     const EditorListing listed = ListDrawings(lines, lottery_.drawingsFile);
-    for (const auto& item : listed.items) drawsListBox->addItem(QString::fromStdString(item));
+    for (const auto& item : listed.items) drawingsList_->addItem(QString::fromStdString(item));
     if (collectWeekdays) WeekdayNames.insert(listed.weekdays.begin(), listed.weekdays.end());
     if (!listed.complete()) throw ConvertError::FromMessage(listed.error);
-    drawsListBox->setCurrentRow(drawsListBox->count() - 1);
-    totalLabel->setText(QString::fromStdString(TotalDrawingsText(lines.size())));
-    drawingEdit->setText(lines.empty() ? QString() : QString::fromStdString(lines.back()));
+    drawingsList_->setCurrentRow(drawingsList_->count() - 1);
+    totalLabel_->setText(QString::fromStdString(TotalDrawingsText(lines.size())));
+    drawingEdit_->setText(lines.empty() ? QString() : QString::fromStdString(lines.back()));
 }
 
 // The drawings file; PathRefused for a refused one, which is never written.
@@ -135,34 +136,34 @@ void TDrawingsForm::onShowing() {
     } catch (...) {
         failure = std::current_exception();
     }
-    InitialDrawingsCount = drawsListBox->count();
+    InitialDrawingsCount = drawingsList_->count();
     // The error box waits until the window is laid out and on screen: shown
     // inside the first show, it would leave the window without its layout.
     if (failure) afterLayout([failure] { std::rethrow_exception(failure); });
 }
 
-void TDrawingsForm::drawsListBoxClick() {
-    const int index = drawsListBox->currentRow();
+void TDrawingsForm::showChosenDrawing() {
+    const int index = drawingsList_->currentRow();
     const auto lines = readDrawings();
     if (index < 0 || index >= static_cast<int>(lines.size())) return;
-    drawingEdit->setText(QString::fromStdString(lines[static_cast<size_t>(index)]));
+    drawingEdit_->setText(QString::fromStdString(lines[static_cast<size_t>(index)]));
 }
 
 void TDrawingsForm::selectAndShow(int index) {
-    const int last = drawsListBox->count() - 1;
-    drawsListBox->setCurrentRow(index > last ? last : index);
-    drawsListBoxClick();
+    const int last = drawingsList_->count() - 1;
+    drawingsList_->setCurrentRow(index > last ? last : index);
+    showChosenDrawing();
 }
 
 void TDrawingsForm::onNextClicked() {
-    const int next = drawsListBox->currentRow() + 1;
-    if (next < drawsListBox->count()) drawsListBox->setCurrentRow(next);
-    drawsListBoxClick();
+    const int next = drawingsList_->currentRow() + 1;
+    if (next < drawingsList_->count()) drawingsList_->setCurrentRow(next);
+    showChosenDrawing();
 }
 
 void TDrawingsForm::onPreviousClicked() {
-    drawsListBox->setCurrentRow(drawsListBox->currentRow() - 1);
-    drawsListBoxClick();
+    drawingsList_->setCurrentRow(drawingsList_->currentRow() - 1);
+    showChosenDrawing();
 }
 
 // ------------------------------------------------------------------ line commands
@@ -184,8 +185,8 @@ void TDrawingsForm::refuseNonDrawing(const std::string& line) const {
 }
 
 void TDrawingsForm::onModifyClicked() {
-    const int index = drawsListBox->currentRow();
-    const std::string text = drawingEdit->text().toStdString();
+    const int index = drawingsList_->currentRow();
+    const std::string text = drawingEdit_->text().toStdString();
     refuseNonDrawing(std::string(Trim(text)));
     const auto edit = change([&] { return ModifyDrawing(drawingsFile(), index, text); });
     if (!edit) return;
@@ -196,8 +197,8 @@ void TDrawingsForm::onModifyClicked() {
 
 void TDrawingsForm::onDeleteClicked() {
     if (!Dialogs::Ask(this, "Delete this line?", "Tip", Dialogs::Icon::Information)) return;
-    const int index = drawsListBox->currentRow();
-    DrawingsChanged = true;
+    const int index = drawingsList_->currentRow();
+    drawingsChanged = true;
     const auto edit = change([&] { return DeleteDrawing(drawingsFile(), index); });
     if (!edit) return;
     listing(edit->lines, false);
@@ -209,12 +210,11 @@ void TDrawingsForm::addOrInsert(bool insert) {
     dialog.SetCaptions("Insert Drawings");
     dialog.exec();
     if (!dialog.OkFlag) return;
-    const QDate date = dialog.drawingDateEdit->date();
-    const std::string line =
-        NewDrawingLine(date.year(), date.month(), date.day(), dialog.drawnNumbersEdit->text().toStdString());
+    const QDate date = dialog.drawingDate();
+    const std::string line = NewDrawingLine(date.year(), date.month(), date.day(), dialog.drawnNumbers().toStdString());
     refuseNonDrawing(line);
-    const int index = drawsListBox->currentRow();
-    DrawingsChanged = true;
+    const int index = drawingsList_->currentRow();
+    drawingsChanged = true;
     const auto edit =
         change([&] { return insert ? InsertDrawing(drawingsFile(), index, line) : AddDrawing(drawingsFile(), line); });
     if (!edit) return;
@@ -246,14 +246,14 @@ void TDrawingsForm::onImportClicked() {
     const QString chosen = Dialogs::OpenFileName(this, "Open", kDrawingsTextFilter);
     if (chosen.isEmpty()) return;
     CopyFileOver(chosen.toStdString(), drawingsFile());
-    DrawingsChanged = true;
+    drawingsChanged = true;
     relistFromDisk();
 }
 
 void TDrawingsForm::onUpdateClicked() {
     TupdateForm update(this, shell_);
-    update.OldDrawingsCount = drawsListBox->count();
-    update.ClearDrawingsChanged = [this] { DrawingsChanged = false; };
+    update.OldDrawingsCount = drawingsList_->count();
+    update.clearDrawingsChanged = [this] { drawingsChanged = false; };
     update.exec();
     // The list shows the file as the download left it; no old edit text is written over it.
     listing(readDrawings(), true);
@@ -264,14 +264,14 @@ void TDrawingsForm::onSplitClicked() {
     dialog.OfferWeekdays(WeekdayNames);
     dialog.exec();
     if (!dialog.OkFlag) return;
-    const std::string day = dialog.weekdayBox->currentText().toStdString();
+    const std::string day = dialog.chosenWeekday().toStdString();
     const SplitDrawings split = SplitDrawingsFile(drawingsFile(), day);
-    DrawingsChanged = true;
-    drawsListBox->clear();
-    for (const auto& item : split.items) drawsListBox->addItem(QString::fromStdString(item));
-    totalLabel->setText(QString::fromStdString(TotalDrawingsText(split.kept.size())));
-    drawingEdit->setText(split.kept.empty() ? QString() : QString::fromStdString(split.kept.back()));
-    drawsListBox->setCurrentRow(drawsListBox->count() - 1);
+    drawingsChanged = true;
+    drawingsList_->clear();
+    for (const auto& item : split.items) drawingsList_->addItem(QString::fromStdString(item));
+    totalLabel_->setText(QString::fromStdString(TotalDrawingsText(split.kept.size())));
+    drawingEdit_->setText(split.kept.empty() ? QString() : QString::fromStdString(split.kept.back()));
+    drawingsList_->setCurrentRow(drawingsList_->count() - 1);
 }
 
 // ------------------------------------------------------------------ closing
@@ -281,6 +281,6 @@ void TDrawingsForm::onCloseClicked() { close(); }
 void TDrawingsForm::onClosing() {
     // The main window follows every change of the file once: the whole lottery
     // when the file grew, otherwise its drawn-index list.
-    if (drawsListBox->count() > InitialDrawingsCount) shell_.makeLotteryCurrent();
-    else if (DrawingsChanged || modified_) shell_.drawingsFileChanged();
+    if (drawingsList_->count() > InitialDrawingsCount) shell_.makeLotteryCurrent();
+    else if (drawingsChanged || modified_) shell_.drawingsFileChanged();
 }

@@ -28,7 +28,7 @@ public:
     // Lists the drawings file with the weekdays of its drawings.
     void onShowing();
     // Puts the chosen drawing into the edit box.
-    void drawsListBoxClick();
+    void showChosenDrawing();
     // Writes the edit box over the chosen drawing.
     void onModifyClicked();  // Modify(&M)
     // Deletes the chosen drawing after asking.
@@ -56,22 +56,7 @@ public:
 
     int InitialDrawingsCount = 0;
     std::set<std::string> WeekdayNames;
-    bool DrawingsChanged = false;
-
-    QListWidget* drawsListBox;
-    QLineEdit* drawingEdit;
-    QLabel* totalLabel;
-    QPushButton* modifyButton;
-    QPushButton* deleteButton;
-    QPushButton* addButton;
-    QPushButton* insertButton;
-    QPushButton* exportButton;
-    QPushButton* importButton;
-    QPushButton* updateButton;
-    QPushButton* splitButton;
-    QPushButton* nextButton;
-    QPushButton* previousButton;
-    QPushButton* closeButton;
+    bool drawingsChanged = false;
 
 private:
     // Lists the lines, selects the last one, shows the count and puts the last
@@ -95,4 +80,18 @@ private:
     ShellContext& shell_;
     Lottery lottery_;
     bool modified_ = false;  // a Modify wrote the file
+    QListWidget* drawingsList_;
+    QLineEdit* drawingEdit_;
+    QLabel* totalLabel_;
+    QPushButton* modifyButton_;
+    QPushButton* deleteButton_;
+    QPushButton* addButton_;
+    QPushButton* insertButton_;
+    QPushButton* exportButton_;
+    QPushButton* importButton_;
+    QPushButton* updateButton_;
+    QPushButton* splitButton_;
+    QPushButton* nextButton_;
+    QPushButton* previousButton_;
+    QPushButton* closeButton_;
 };

@@ -69,64 +69,71 @@ TNewLotteryForm::TNewLotteryForm(QWidget* owner, TDataMod& data)
     QWidget* page = singlePage("Create a New Lottery");
     auto* grid = new QGridLayout(page);
 
-    ComboGroups = GroupBox(page);
-    Label1 = new QLabel("State:", page);
-    Label1->setObjectName("Label1");
-    ComboBoxState = new QComboBox(page);
-    ComboBoxState->setObjectName("ComboBoxState");
-    ComboBoxState->setMaxVisibleItems(30);
-    fromBox = new QComboBox(page);
-    fromBox->setObjectName("RzComboBox2");
-    fromBox->addItem("9");
-    matchBox = new QComboBox(page);
-    matchBox->setObjectName("RzComboBox3");
-    matchBox->addItems({"3", "4"});
-    matchBox->setCurrentIndex(0);
-    Edit1 = new QLineEdit(page);
-    Edit1->setObjectName("Edit1");
+    groupBox_ = GroupBox(page);
+    stateLabel_ = new QLabel("State:", page);
+    stateLabel_->setObjectName("Label1");
+    stateBox_ = new QComboBox(page);
+    stateBox_->setObjectName("ComboBoxState");
+    stateBox_->setMaxVisibleItems(30);
+    fromBox_ = new QComboBox(page);
+    fromBox_->setObjectName("RzComboBox2");
+    fromBox_->addItem("9");
+    matchBox_ = new QComboBox(page);
+    matchBox_->setObjectName("RzComboBox3");
+    matchBox_->addItems({"3", "4"});
+    matchBox_->setCurrentIndex(0);
+    nameEdit_ = new QLineEdit(page);
+    nameEdit_->setObjectName("Edit1");
     int row = 0;
     auto addRow = [&](QLabel* label, QWidget* control) {
         label->setBuddy(control);
         grid->addWidget(label, row, 0);
         grid->addWidget(control, row++, 1);
     };
-    addRow(new QLabel("Group:", page), ComboGroups);
-    addRow(Label1, ComboBoxState);
-    addRow(new QLabel("From:", page), fromBox);
-    addRow(new QLabel("Match:", page), matchBox);
-    addRow(new QLabel("Name:", page), Edit1);
-    Edit1->setMinimumWidth(220);
+    addRow(new QLabel("Group:", page), groupBox_);
+    addRow(stateLabel_, stateBox_);
+    addRow(new QLabel("From:", page), fromBox_);
+    addRow(new QLabel("Match:", page), matchBox_);
+    addRow(new QLabel("Name:", page), nameEdit_);
+    nameEdit_->setMinimumWidth(220);
 
-    okButton = NamedButton("Ok(&S)", "RzBitBtn2", this);
-    closeButton = NamedButton("Close(&C)", "RzBitBtn3", this);
-    buttonRow({}, {okButton, closeButton});
+    okButton_ = NamedButton("Ok(&S)", "RzBitBtn2", this);
+    closeButton_ = NamedButton("Close(&C)", "RzBitBtn3", this);
+    buttonRow({}, {okButton_, closeButton_});
 
-    connect(ComboGroups, &QComboBox::activated, this, [this] { Guarded([this] { ComboGroupsChange(); }); });
-    connect(okButton, &QPushButton::clicked, this, [this] { Guarded([this] { onOkClicked(); }); });
-    connect(closeButton, &QPushButton::clicked, this, [this] { Guarded([this] { onCloseClicked(); }); });
-    SetTabOrderChain({ComboGroups, ComboBoxState, fromBox, matchBox, Edit1, okButton, closeButton});
+    connect(groupBox_, &QComboBox::activated, this, [this] { Guarded([this] { listStatesOfGroup(); }); });
+    connect(okButton_, &QPushButton::clicked, this, [this] { Guarded([this] { onOkClicked(); }); });
+    connect(closeButton_, &QPushButton::clicked, this, [this] { Guarded([this] { onCloseClicked(); }); });
+    SetTabOrderChain({groupBox_, stateBox_, fromBox_, matchBox_, nameEdit_, okButton_, closeButton_});
     finishLayout();
-    ComboBoxState->setFocus();
+    stateBox_->setFocus();
 }
 
-void TNewLotteryForm::ComboGroupsChange() {
-    const std::string group = TextOf(ComboGroups);
-    Label1->setText(QString::fromStdString(CreationStateLabel(group)));
+void TNewLotteryForm::startFromChoice(int group, const QStringList& states, int state, const QString& stateCaption) {
+    groupBox_->addItems(Items(kLotteryGroups));
+    groupBox_->setCurrentIndex(group);
+    stateBox_->addItems(states);
+    stateBox_->setCurrentIndex(state);
+    stateLabel_->setText(stateCaption);
+}
+
+void TNewLotteryForm::listStatesOfGroup() {
+    const std::string group = TextOf(groupBox_);
+    stateLabel_->setText(QString::fromStdString(CreationStateLabel(group)));
     OpenStateList(lotteryTable_, group);
-    ComboBoxState->clear();
-    ComboBoxState->addItems(Items(StatesOf(lotteryTable_)));
-    ComboBoxState->setCurrentIndex(ComboBoxState->count() ? 0 : -1);
+    stateBox_->clear();
+    stateBox_->addItems(Items(StatesOf(lotteryTable_)));
+    stateBox_->setCurrentIndex(stateBox_->count() ? 0 : -1);
 }
 
 void TNewLotteryForm::onOkClicked() {
-    const std::string typed = Edit1->text().toStdString();
+    const std::string typed = nameEdit_->text().toStdString();
     if (const std::string refusal = NewLotteryNameRefusal(lotteryTable_, typed); !refusal.empty()) {
         Dialogs::ShowMessage(this, QString::fromStdString(refusal));
-        Edit1->setFocus();
+        nameEdit_->setFocus();
         return;
     }
-    AppendLottery(lotteryTable_,
-                  {TextOf(ComboGroups), TextOf(ComboBoxState), typed, TextOf(fromBox), TextOf(matchBox)});
+    AppendLottery(lotteryTable_, {TextOf(groupBox_), TextOf(stateBox_), typed, TextOf(fromBox_), TextOf(matchBox_)});
     close();
 }
 
@@ -146,90 +153,88 @@ TLotteryForm::TLotteryForm(QWidget* owner, const std::string& appPath, ShellCont
     auto* v = new QVBoxLayout(page);
     auto* boxes = new QGridLayout;
     auto* groupLabel = new QLabel("Group:", page);
-    ComboGroups = GroupBox(page);
-    ComboGroups->addItems(Items(kLotteryGroups));
-    ComboGroups->setCurrentIndex(0);
-    groupLabel->setBuddy(ComboGroups);
-    Label1 = new QLabel("State:", page);
-    Label1->setObjectName("Label1");
-    ComboBoxState = new QComboBox(page);
-    ComboBoxState->setObjectName("ComboBoxState");
-    ComboBoxState->setMaxVisibleItems(20);
-    Label1->setBuddy(ComboBoxState);
+    groupBox_ = GroupBox(page);
+    groupBox_->addItems(Items(kLotteryGroups));
+    groupBox_->setCurrentIndex(0);
+    groupLabel->setBuddy(groupBox_);
+    stateLabel_ = new QLabel("State:", page);
+    stateLabel_->setObjectName("Label1");
+    stateBox_ = new QComboBox(page);
+    stateBox_->setObjectName("ComboBoxState");
+    stateBox_->setMaxVisibleItems(20);
+    stateLabel_->setBuddy(stateBox_);
     boxes->addWidget(groupLabel, 0, 0);
-    boxes->addWidget(ComboGroups, 0, 1);
-    boxes->addWidget(Label1, 1, 0);
-    boxes->addWidget(ComboBoxState, 1, 1);
+    boxes->addWidget(groupBox_, 0, 1);
+    boxes->addWidget(stateLabel_, 1, 0);
+    boxes->addWidget(stateBox_, 1, 1);
     v->addLayout(boxes);
 
-    lotteriesGrid = new DataGrid(lotteryList_, {{"Lottery_Name", "Lottery_Name", 260}, {"Match", "Match", 50}}, page);
-    lotteriesGrid->setObjectName("DBGridEhFBase");
-    lotteriesGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lotteriesGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    lotteriesGrid->setItemDelegateForColumn(1, new CentredDelegate(lotteriesGrid));
+    lotteriesGrid_ = new DataGrid(lotteryList_, {{"Lottery_Name", "Lottery_Name", 260}, {"Match", "Match", 50}}, page);
+    lotteriesGrid_->setObjectName("DBGridEhFBase");
+    lotteriesGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lotteriesGrid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    lotteriesGrid_->setItemDelegateForColumn(1, new CentredDelegate(lotteriesGrid_));
     // The focused row is drawn on green.
-    lotteriesGrid->setStyleSheet(
+    lotteriesGrid_->setStyleSheet(
         QString("QTableView { selection-background-color: %1; }").arg(TColorToQColor(32768).name()));
-    lotteriesGrid->setMinimumSize(350, 300);
-    v->addWidget(lotteriesGrid);
+    lotteriesGrid_->setMinimumSize(350, 300);
+    v->addWidget(lotteriesGrid_);
 
-    newButton = NamedButton("New(&N)", "RzBitBtn1", this);
-    okButton = NamedButton("Ok(&S)", "RzBitBtn2", this);
-    closeButton = NamedButton("Close(&C)", "RzBitBtn3", this);
-    buttonRow({newButton}, {okButton, closeButton});
+    newButton_ = NamedButton("New(&N)", "RzBitBtn1", this);
+    okButton_ = NamedButton("Ok(&S)", "RzBitBtn2", this);
+    closeButton_ = NamedButton("Close(&C)", "RzBitBtn3", this);
+    buttonRow({newButton_}, {okButton_, closeButton_});
 
-    connect(ComboGroups, &QComboBox::activated, this, [this] { Guarded([this] { ComboGroupsChange(); }); });
-    connect(ComboBoxState, &QComboBox::activated, this, [this] { Guarded([this] { ComboBoxStateChange(); }); });
-    connect(newButton, &QPushButton::clicked, this, [this] { Guarded([this] { onNewClicked(); }); });
-    connect(okButton, &QPushButton::clicked, this, [this] { Guarded([this] { onOkClicked(); }); });
-    connect(closeButton, &QPushButton::clicked, this, [this] { Guarded([this] { onCloseClicked(); }); });
-    SetTabOrderChain({ComboGroups, ComboBoxState, lotteriesGrid, newButton, okButton, closeButton});
+    connect(groupBox_, &QComboBox::activated, this, [this] { Guarded([this] { listStatesOfGroup(); }); });
+    connect(stateBox_, &QComboBox::activated, this, [this] { Guarded([this] { listLotteriesOfState(); }); });
+    connect(newButton_, &QPushButton::clicked, this, [this] { Guarded([this] { onNewClicked(); }); });
+    connect(okButton_, &QPushButton::clicked, this, [this] { Guarded([this] { onOkClicked(); }); });
+    connect(closeButton_, &QPushButton::clicked, this, [this] { Guarded([this] { onCloseClicked(); }); });
+    SetTabOrderChain({groupBox_, stateBox_, lotteriesGrid_, newButton_, okButton_, closeButton_});
     finishLayout();
 }
 
 std::string TLotteryForm::iniPath() const { return appPath_ + "Lottery_Set.ini"; }
 
 void TLotteryForm::fillStates() {
-    ComboBoxState->clear();
-    ComboBoxState->addItems(Items(StatesOf(lotteryList())));
-    ComboBoxState->setCurrentIndex(ComboBoxState->count() ? 0 : -1);
+    stateBox_->clear();
+    stateBox_->addItems(Items(StatesOf(lotteryList())));
+    stateBox_->setCurrentIndex(stateBox_->count() ? 0 : -1);
 }
 
 void TLotteryForm::onShowing() {
-    OpenStateList(lotteryList(), TextOf(ComboGroups));
+    OpenStateList(lotteryList(), TextOf(groupBox_));
     fillStates();
-    OpenLotteryList(lotteryList(), TextOf(ComboGroups), TextOf(ComboBoxState));
+    OpenLotteryList(lotteryList(), TextOf(groupBox_), TextOf(stateBox_));
     if (!FileExists(iniPath())) return;
     // A stored choice that no longer fits the lists leaves the first entries chosen.
     const SelectFormState last = ReadSelectFormState(iniPath());
-    if (last.group >= 0 && last.group < ComboGroups->count()) ComboGroups->setCurrentIndex(last.group);
-    ComboGroupsChange();
-    if (last.state >= 0 && last.state < ComboBoxState->count()) ComboBoxState->setCurrentIndex(last.state);
-    ComboBoxStateChange();
+    if (last.group >= 0 && last.group < groupBox_->count()) groupBox_->setCurrentIndex(last.group);
+    listStatesOfGroup();
+    if (last.state >= 0 && last.state < stateBox_->count()) stateBox_->setCurrentIndex(last.state);
+    listLotteriesOfState();
     if (lotteryList().active() && last.recNo >= 1) lotteryList().moveTo(last.recNo - 1);
 }
 
-void TLotteryForm::ComboGroupsChange() {
-    const std::string group = TextOf(ComboGroups);
-    Label1->setText(QString::fromStdString(SelectionStateLabel(group)));
+void TLotteryForm::listStatesOfGroup() {
+    const std::string group = TextOf(groupBox_);
+    stateLabel_->setText(QString::fromStdString(SelectionStateLabel(group)));
     OpenStateList(lotteryList(), group);
     fillStates();
-    if (ComboBoxState->count() == 0) return;  // no lottery in this group: the grid stays empty
-    OpenLotteryList(lotteryList(), group, TextOf(ComboBoxState));
+    if (stateBox_->count() == 0) return;  // no lottery in this group: the grid stays empty
+    OpenLotteryList(lotteryList(), group, TextOf(stateBox_));
 }
 
-void TLotteryForm::ComboBoxStateChange() { OpenLotteryList(lotteryList(), TextOf(ComboGroups), TextOf(ComboBoxState)); }
+void TLotteryForm::listLotteriesOfState() { OpenLotteryList(lotteryList(), TextOf(groupBox_), TextOf(stateBox_)); }
 
 void TLotteryForm::onNewClicked() {
     TNewLotteryForm form(this, data_);
-    form.ComboGroups->addItems(Items(kLotteryGroups));
-    form.ComboGroups->setCurrentIndex(ComboGroups->currentIndex());
-    for (int i = 0; i < ComboBoxState->count(); ++i) form.ComboBoxState->addItem(ComboBoxState->itemText(i));
-    form.ComboBoxState->setCurrentIndex(ComboBoxState->currentIndex());
-    form.Label1->setText(Label1->text());
+    QStringList states;
+    for (int i = 0; i < stateBox_->count(); ++i) states << stateBox_->itemText(i);
+    form.startFromChoice(groupBox_->currentIndex(), states, stateBox_->currentIndex(), stateLabel_->text());
     form.exec();
     const int recNo = lotteryList().recNo();
-    ComboBoxStateChange();
+    listLotteriesOfState();
     if (recNo >= 0) lotteryList().moveTo(recNo);
 }
 
@@ -242,7 +247,7 @@ void TLotteryForm::onOkClicked() {
     // The choice, the lottery's filters and a new lottery folder's conditions go together.
     const SwitchLock lock = SwitchLock::HoldForCommand();
     WriteLotteryChoice(iniPath(), SettingsOfRow(list),
-                       {ComboGroups->currentIndex(), ComboBoxState->currentIndex(), list.recNo() + 1});
+                       {groupBox_->currentIndex(), stateBox_->currentIndex(), list.recNo() + 1});
     shell_.chooseLottery([this](const Lottery& chosen) { return bringOwnFilters(chosen); });
     LotteryChosen = true;
     close();

@@ -1,6 +1,7 @@
 #pragma once
 // The lottery selection window "Select Lottery" and the creation window
 // "Create a New Lottery" that its "New(&N)" opens.
+#include <QStringList>
 #include <memory>
 #include <string>
 
@@ -21,23 +22,25 @@ class TNewLotteryForm : public ShellDialog {
 public:
     TNewLotteryForm(QWidget* owner, TDataMod& data);
 
+    // Starts from the choice of the selection window: its group, the states
+    // or countries it lists with the one chosen, and the caption it gives them.
+    void startFromChoice(int group, const QStringList& states, int state, const QString& stateCaption);
     // Lists the states or countries of the chosen group.
-    void ComboGroupsChange();
+    void listStatesOfGroup();
     // Adds the new lottery when its name is accepted, then closes.
     void onOkClicked();  // Ok(&S)
     // Closes the window without adding a lottery.
     void onCloseClicked();  // Close(&C)
 
-    QComboBox* ComboGroups;
-    QLabel* Label1;
-    QComboBox* ComboBoxState;
-    QComboBox* fromBox;   // From
-    QComboBox* matchBox;  // Match
-    QLineEdit* Edit1;     // Name
-    QPushButton* okButton;
-    QPushButton* closeButton;
-
 private:
+    QComboBox* groupBox_;
+    QLabel* stateLabel_;
+    QComboBox* stateBox_;
+    QComboBox* fromBox_;   // From
+    QComboBox* matchBox_;  // Match
+    QLineEdit* nameEdit_;  // Name
+    QPushButton* okButton_;
+    QPushButton* closeButton_;
     // The lottery table as this window reads and extends it: the states of a
     // group, the lookup of a typed name, the appended row.
     Dataset lotteryTable_;
@@ -54,9 +57,9 @@ public:
     // Lists the groups, states and lotteries, with the last choice chosen again.
     void onShowing();
     // Lists the states or countries of the chosen group and their lotteries.
-    void ComboGroupsChange();
+    void listStatesOfGroup();
     // Lists the lotteries of the chosen state or country.
-    void ComboBoxStateChange();
+    void listLotteriesOfState();
     // Opens the new lottery window and lists the lotteries again.
     void onNewClicked();  // New(&N)
     // Makes the chosen lottery current with its filters, then closes.
@@ -72,14 +75,6 @@ public:
     // the lotteries of the state, which the grid shows. Closed with the window.
     Dataset& lotteryList() const { return *lotteryList_; }
 
-    QComboBox* ComboGroups;
-    QLabel* Label1;
-    QComboBox* ComboBoxState;
-    DataGrid* lotteriesGrid;
-    QPushButton* newButton;
-    QPushButton* okButton;
-    QPushButton* closeButton;
-
 private:
     void fillStates();
     std::string iniPath() const;
@@ -91,4 +86,11 @@ private:
     ShellContext& shell_;
     TDataMod& data_;
     std::shared_ptr<Dataset> lotteryList_;  // shared with its grid, which may outlive the members
+    QComboBox* groupBox_;
+    QLabel* stateLabel_;
+    QComboBox* stateBox_;
+    DataGrid* lotteriesGrid_;
+    QPushButton* newButton_;
+    QPushButton* okButton_;
+    QPushButton* closeButton_;
 };

@@ -45,12 +45,12 @@ struct Command {
 const Command kSeparator{};
 
 const Command kFileMenu[] = {
-    {"MnuWelcome", "Select Lottery", &MainCommands::MnuWelcomeClick, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S)},
+    {"MnuWelcome", "Select Lottery", &MainCommands::selectLottery, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S)},
     {"EditDraings", "Edit Drawings", &MainCommands::onEditDrawingsClicked,
      QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_E)},
-    {"DrawingsUpdate2", "Drawings Update", &MainCommands::DrawingsUpdate2Click, QKeySequence(Qt::CTRL | Qt::Key_U)},
+    {"DrawingsUpdate2", "Drawings Update", &MainCommands::updateDrawings, QKeySequence(Qt::CTRL | Qt::Key_U)},
     kSeparator,
-    {"MnuWidgets", "Save Project", &MainCommands::BtnSaveClick},
+    {"MnuWidgets", "Save Project", &MainCommands::saveProject},
     kSeparator,
 };
 
@@ -80,57 +80,57 @@ const StatisticsItem kStatisticsPages[] = {
 };
 const Command kStatisticsMenuTail[] = {
     kSeparator,
-    {"ChartGraph1", "Chart/Graph", &MainCommands::ChartGraph1Click},
+    {"ChartGraph1", "Chart/Graph", &MainCommands::openStatisticsChart},
 };
 
 // After the tickets panel's own items.
 const Command kTicketsMenu[] = {
     kSeparator,
     // "Bouns" is the program's own text, misspelling and all: kept on purpose.
-    {"AddBounsNumber1", "Add Bouns Number", &MainCommands::AddBonusNumber1Click},
-    {"NumbersFrequency1", "Numbers Frequency", &MainCommands::StatNumbersCont1Click},
+    {"AddBounsNumber1", "Add Bouns Number", &MainCommands::addBonusNumbers},
+    {"NumbersFrequency1", "Numbers Frequency", &MainCommands::showNumbersFrequency},
     kSeparator,
     {"PrintTickets1", "Print Tickets", &MainCommands::onPrintTicketsClicked},
-    {"CheckWinning1", "Check Winning", &MainCommands::BtnOKClick, QKeySequence(Qt::Key_F12)},
-    {"Prediction1", "Prediction", &MainCommands::BttPredictionClick},
+    {"CheckWinning1", "Check Winning", &MainCommands::checkWinnings, QKeySequence(Qt::Key_F12)},
+    {"Prediction1", "Prediction", &MainCommands::openPrediction},
 };
 
 const Command kSystemMenu[] = {
-    {"Notepad1", "Notepad...", &MainCommands::Notepad1Click},
-    {"calculatorcounter1", "Counter...", &MainCommands::calculatorcounter1Click},
+    {"Notepad1", "Notepad...", &MainCommands::openTextEditor},
+    {"calculatorcounter1", "Counter...", &MainCommands::openCalculator},
 };
 
 const Command kHelpMenu[] = {
-    {"Manual1", "Watch Video Tutorial", &MainCommands::Manual1Click, QKeySequence(Qt::Key_F1)},
-    {"DrawingsUpdate1", "Subscribe to my Youtube Channel", &MainCommands::DrawingsUpdate1Click,
+    {"Manual1", "Watch Video Tutorial", &MainCommands::openVideoChannel, QKeySequence(Qt::Key_F1)},
+    {"DrawingsUpdate1", "Subscribe to my Youtube Channel", &MainCommands::onSubscribeChannelClicked,
      QKeySequence(Qt::Key_F4)},
     kSeparator,
-    {"VisitHomepage1", "Visit Homepage", &MainCommands::VisitHomepage1Click},
-    {"Share1", "Share", &MainCommands::Share1Click},
-    {"VisitUsOnFacebook1", "Visit Us On Facebook", &MainCommands::VisitUsOnFacebook1Click},
-    {"VisitUsOnTwitter1", "Visit Us On Twitter", &MainCommands::VisitUsOnTwitter1Click},
-    {"VisitUsBlog1", "Visit Us Blog", &MainCommands::VisitUsBlog1Click},
+    {"VisitHomepage1", "Visit Homepage", &MainCommands::openHomePage},
+    {"Share1", "Share", &MainCommands::openSharePage},
+    {"VisitUsOnFacebook1", "Visit Us On Facebook", &MainCommands::openFacebookPage},
+    {"VisitUsOnTwitter1", "Visit Us On Twitter", &MainCommands::openTwitterPage},
+    {"VisitUsBlog1", "Visit Us Blog", &MainCommands::openBlog},
     kSeparator,
-    {"ContactUs1", "Contact Us", &MainCommands::ContactUs1Click},
-    {"SubmitBug1", "Submit Bug...", &MainCommands::SubmitBug1Click},
-    {"CheckUpdate1", "Check Update", &MainCommands::CheckUpdate1Click},
+    {"ContactUs1", "Contact Us", &MainCommands::mailSupport},
+    {"SubmitBug1", "Submit Bug...", &MainCommands::mailBugReport},
+    {"CheckUpdate1", "Check Update", &MainCommands::checkForUpdate},
     kSeparator,
-    {"About1", "About...", &MainCommands::About1Click},
+    {"About1", "About...", &MainCommands::showAbout},
 };
 
 // Before "Exit", which ends the tool bar.
 const Command kToolBar[] = {
-    {"BtnSave", "Save Project", &MainCommands::BtnSaveClick},
-    {"BtnOpen", "Load Project", &MainCommands::BtnOpenClick},
+    {"BtnSave", "Save Project", &MainCommands::saveProject},
+    {"BtnOpen", "Load Project", &MainCommands::loadProject},
     {"BtnDrawings", "Drawings", &MainCommands::onEditDrawingsClicked, {}, "Edit Drawings"},
-    {"BtnInsertImage", "Statistics", &MainCommands::BtnInsertImageClick, {}, "Statistic Drawings"},
+    {"BtnInsertImage", "Statistics", &MainCommands::openStatistics, {}, "Statistic Drawings"},
     {"BtnPrint", "Print", &MainCommands::onPrintTicketsClicked, {}, "Print Tickets"},
-    {"BtnOK", "Check Win", &MainCommands::BtnOKClick, {}, "Check Winnings"},
-    {"BttPrediction", "Prediction", &MainCommands::BttPredictionClick},
-    {"BtnVideo", "Video", &MainCommands::BtnVideoClick},
-    {"onlineToolButton", "Online", &MainCommands::onlineToolButtonClick, {}, "Onlline Help"},
-    {"BtnNew", "Visit Vestara Home Page", &MainCommands::BtnNewClick, {}, "Visit Vestara Home Page"},
-    {"BtnInternet", "Home", &MainCommands::BtnInternetClick, {}, "Home Page"},
+    {"BtnOK", "Check Win", &MainCommands::checkWinnings, {}, "Check Winnings"},
+    {"BttPrediction", "Prediction", &MainCommands::openPrediction},
+    {"BtnVideo", "Video", &MainCommands::openVideoList},
+    {"onlineToolButton", "Online", &MainCommands::openOnlineHelp, {}, "Onlline Help"},
+    {"BtnNew", "Visit Vestara Home Page", &MainCommands::openHomePage, {}, "Visit Vestara Home Page"},
+    {"BtnInternet", "Home", &MainCommands::openOtherSite, {}, "Home Page"},
     {"RzToolButton2", "Quorlin", &MainCommands::onProductPageClicked, {}, "Quorlin"},
     {"RzToolButton1",
      "Subscribe Youtube Channel",
@@ -182,7 +182,8 @@ QWidget* ButtonGroup(std::initializer_list<QPushButton*> buttons) {
 
 }  // namespace
 
-MainCommands::MainCommands(TfrmMaim& window) : QObject(&window), window_(window) {
+MainCommands::MainCommands(TfrmMaim& window, const MainPanels& panels)
+    : QObject(&window), window_(window), panels_(panels) {
     makeButtons();
     makeFiltering();
     // No statistics window keeps showing the lottery or the drawings a command is about to change.
@@ -190,33 +191,33 @@ MainCommands::MainCommands(TfrmMaim& window) : QObject(&window), window_(window)
 }
 
 void MainCommands::makeButtons() {
-    editDrawingsButton = NamedButton("Edit", "BitBtnEditDrawings", nullptr);
-    playOnlineButton = NamedButton("Play Online", "playRzBitBtn", nullptr);
-    drawingsButtons_ = ButtonGroup<QHBoxLayout>({editDrawingsButton, playOnlineButton});
-    printTicketsButton = NamedButton("Print Tickets >>", "BitBtnPrint", nullptr);
-    checkWinningButton = NamedButton("Check Winning", "BitBtnCheckWinning", nullptr);
-    printButtons_ = ButtonGroup<QVBoxLayout>({printTicketsButton, checkWinningButton});
+    editDrawingsButton_ = NamedButton("Edit", "BitBtnEditDrawings", nullptr);
+    playOnlineButton_ = NamedButton("Play Online", "playRzBitBtn", nullptr);
+    drawingsButtons_ = ButtonGroup<QHBoxLayout>({editDrawingsButton_, playOnlineButton_});
+    printTicketsButton_ = NamedButton("Print Tickets >>", "BitBtnPrint", nullptr);
+    checkWinningButton_ = NamedButton("Check Winning", "BitBtnCheckWinning", nullptr);
+    printButtons_ = ButtonGroup<QVBoxLayout>({printTicketsButton_, checkWinningButton_});
 }
 
 // The filter report window lives for the whole run; the filtering command
 // reaches the rest of the main window through its host.
 void MainCommands::makeFiltering() {
     TDataMod& data = window_.context().dataModule();
-    filterrepForm = new TfilterrepForm(&window_, data);
+    filterReport_ = new TfilterrepForm(&window_, data);
     FilteringHost host;
     host.currentLottery = [this] { return window_.context().lottery(); };
     host.postPendingFilterEdit = [&data] {
         const DatasetState state = data.filterRows.state();
         if (state == DatasetState::Edit || state == DatasetState::Insert) data.filterRows.post();
     };
-    host.reloadTicketsView = [this] { window_.Tickets->reloadTicketsView(false); };
-    host.deleteFilteredOutTickets = [this] { window_.Tickets->deleteFilteredOutTickets(); };
-    host.enableReduction = [this] { window_.Tickets->enableReduction(); };
-    Filtering = new FilteringPanel(nullptr, data, *filterrepForm, std::move(host));
+    host.reloadTicketsView = [this] { panels_.tickets.reloadTicketsView(false); };
+    host.deleteFilteredOutTickets = [this] { panels_.tickets.deleteFilteredOutTickets(); };
+    host.enableReduction = [this] { panels_.tickets.enableReduction(); };
+    filtering_ = new FilteringPanel(nullptr, data, *filterReport_, std::move(host));
 }
 
 void MainCommands::install() {
-    window_.installFilteringPanel(Filtering);
+    window_.installFilteringPanel(filtering_);
     bindMenus();
     bindToolBar();
     bindButtons();
@@ -249,18 +250,17 @@ void MainCommands::bindMenus() {
 
     // The items the panels' menus hold for these commands.
     const std::pair<QAction*, Handler> panelItems[] = {
-        {window_.Filters->PopupMenu2->findChild<QAction*>("FilteringNow1"), &MainCommands::onStartFilteringClicked},
-        {window_.Filters->PopupMenu2->findChild<QAction*>("FiltersReport1"),
-         &MainCommands::ShowLastFilteringReport1Click},
-        {window_.Filters->PopupMenu2->findChild<QAction*>("SaveFilters1"), &MainCommands::SaveFilters1Click},
-        {window_.Filters->PopupMenu2->findChild<QAction*>("LoadFilters1"), &MainCommands::LoadFilters1Click},
-        {window_.menu("&Filters(&F)")->findChild<QAction*>("SaveFilters2"), &MainCommands::SaveFilters1Click},
-        {window_.menu("&Filters(&F)")->findChild<QAction*>("LoadFilters2"), &MainCommands::LoadFilters1Click},
-        {window_.Tickets->menuItem("ShowLastFilteringReport2"), &MainCommands::ShowLastFilteringReport1Click},
-        {window_.Tickets->menuItem("FormateExport1"), &MainCommands::onPrintTicketsClicked},
-        {window_.Tickets->menuItem("PrintTickets2"), &MainCommands::onPrintTicketsClicked},
-        {window_.Tickets->menuItem("AddBonusNumber1"), &MainCommands::AddBonusNumber1Click},
-        {window_.Tickets->menuItem("StatNumbersCont1"), &MainCommands::StatNumbersCont1Click},
+        {panels_.filters.PopupMenu2->findChild<QAction*>("FilteringNow1"), &MainCommands::onStartFilteringClicked},
+        {panels_.filters.PopupMenu2->findChild<QAction*>("FiltersReport1"), &MainCommands::showLastFilteringReport},
+        {panels_.filters.PopupMenu2->findChild<QAction*>("SaveFilters1"), &MainCommands::saveFilterSet},
+        {panels_.filters.PopupMenu2->findChild<QAction*>("LoadFilters1"), &MainCommands::loadFilterSet},
+        {window_.menu("&Filters(&F)")->findChild<QAction*>("SaveFilters2"), &MainCommands::saveFilterSet},
+        {window_.menu("&Filters(&F)")->findChild<QAction*>("LoadFilters2"), &MainCommands::loadFilterSet},
+        {panels_.tickets.menuItem("ShowLastFilteringReport2"), &MainCommands::showLastFilteringReport},
+        {panels_.tickets.menuItem("FormateExport1"), &MainCommands::onPrintTicketsClicked},
+        {panels_.tickets.menuItem("PrintTickets2"), &MainCommands::onPrintTicketsClicked},
+        {panels_.tickets.menuItem("AddBonusNumber1"), &MainCommands::addBonusNumbers},
+        {panels_.tickets.menuItem("StatNumbersCont1"), &MainCommands::showNumbersFrequency},
     };
     for (const auto& [item, handler] : panelItems) {
         if (item) bind(item, handler);
@@ -284,33 +284,33 @@ void MainCommands::bindToolBar() {
 
 void MainCommands::bindButtons() {
     const std::pair<QPushButton*, Handler> buttons[] = {
-        {editDrawingsButton, &MainCommands::onEditDrawingsClicked},
-        {playOnlineButton, &MainCommands::onPlayOnlineClicked},
-        {printTicketsButton, &MainCommands::onPrintTicketsClicked},
-        {checkWinningButton, &MainCommands::onPrintTicketsClicked},
+        {editDrawingsButton_, &MainCommands::onEditDrawingsClicked},
+        {playOnlineButton_, &MainCommands::onPlayOnlineClicked},
+        {printTicketsButton_, &MainCommands::onPrintTicketsClicked},
+        {checkWinningButton_, &MainCommands::onPrintTicketsClicked},
     };
     for (const auto& [button, handler] : buttons) ConnectGuarded(button, &QPushButton::clicked, this, handler);
-    const TicketsPanel* tickets = window_.Tickets;
+    const TicketsPanel* tickets = &panels_.tickets;
     ConnectGuarded(tickets, &TicketsPanel::printRequested, this, &MainCommands::onPrintTicketsClicked);
-    ConnectGuarded(tickets, &TicketsPanel::checkWinningsRequested, this, &MainCommands::BtnOKClick);
+    ConnectGuarded(tickets, &TicketsPanel::checkWinningsRequested, this, &MainCommands::checkWinnings);
     ConnectGuarded(tickets, &TicketsPanel::formattedExportRequested, this, &MainCommands::onFormattedExportClicked);
     ConnectGuarded(tickets, &TicketsPanel::numbersStatisticsRequested, this, &MainCommands::onNumbersStatisticsClicked);
-    ConnectGuarded(window_.Sum, &SumPage::assistantRequested, this, &MainCommands::onSumAssistantClicked);
-    connect(window_.Position, &PositionPanel::assistantRequested, this,
+    ConnectGuarded(&panels_.sum, &SumPage::assistantRequested, this, &MainCommands::onSumAssistantClicked);
+    connect(&panels_.positions, &PositionPanel::assistantRequested, this,
             [this](int position) { Guarded([&] { openPositionAssistant(position); }); });
 }
 
 // ------------------------------------------------------------------ lottery, drawings and projects
 
-void MainCommands::MnuWelcomeClick() { OpenSelectLottery(&window_, window_.context()); }
+void MainCommands::selectLottery() { OpenSelectLottery(&window_, window_.context()); }
 
 void MainCommands::onEditDrawingsClicked() { OpenEditDrawings(&window_, window_.context()); }
 
-void MainCommands::DrawingsUpdate2Click() { OpenDrawingsUpdate(&window_, window_.context()); }
+void MainCommands::updateDrawings() { OpenDrawingsUpdate(&window_, window_.context()); }
 
-void MainCommands::BtnSaveClick() { SaveProjectCommand(&window_, window_.context()); }
+void MainCommands::saveProject() { SaveProjectCommand(&window_, window_.context()); }
 
-void MainCommands::BtnOpenClick() {
+void MainCommands::loadProject() {
     OpenProjectCommand(&window_, window_.context());
     // Opened or cancelled, the window shows the project state now in place,
     // its tickets counted from the tickets file now in place.
@@ -321,7 +321,7 @@ void MainCommands::BtnOpenClick() {
 
 void MainCommands::onPrintTicketsClicked() { OpenPrintTickets(&window_, window_.context()); }
 
-void MainCommands::BtnOKClick() { OpenWinningsCheck(&window_, window_.context()); }
+void MainCommands::checkWinnings() { OpenWinningsCheck(&window_, window_.context()); }
 
 void MainCommands::onFormattedExportClicked() { OpenFormattedExport(&window_, window_.context()); }
 
@@ -329,30 +329,30 @@ void MainCommands::onNumbersStatisticsClicked() {
     OpenNumbersStatistics(&window_, window_.context().lottery(), window_.context().dataModule());
 }
 
-void MainCommands::BttPredictionClick() {
+void MainCommands::openPrediction() {
     OpenPrediction(&window_, window_.context(),
                    [this](const std::string& p1, const std::string& p2, const std::string& p3, const std::string& p4) {
                        window_.ApplySelectedNumbers(p1, p2, p3, p4);
                    });
 }
 
-void MainCommands::AddBonusNumber1Click() {
-    OpenAddBonusNumbers(&window_, window_.context().lottery(), [this] { window_.Tickets->reloadTicketsView(); });
+void MainCommands::addBonusNumbers() {
+    OpenAddBonusNumbers(&window_, window_.context().lottery(), [this] { panels_.tickets.reloadTicketsView(); });
 }
 
-void MainCommands::StatNumbersCont1Click() { OpenNumbersHits(&window_, window_.context().lottery()); }
+void MainCommands::showNumbersFrequency() { OpenNumbersHits(&window_, window_.context().lottery()); }
 
 // ------------------------------------------------------------------ filter sets and the assistant
 
-void MainCommands::SaveFilters1Click() {
+void MainCommands::saveFilterSet() {
     SaveFilterSetCommand(&window_, window_.context().lottery(), window_.context().dataModule());
 }
 
-void MainCommands::LoadFilters1Click() { LoadFilterSetCommand(&window_, window_.context()); }
+void MainCommands::loadFilterSet() { LoadFilterSetCommand(&window_, window_.context()); }
 
 // The game box, not the lottery's matchCount, says which digit a row stands for.
 void MainCommands::openPositionAssistant(int position) {
-    const bool pick4Game = window_.Tickets->gameIndex() == kPick4Game;
+    const bool pick4Game = window_.gameIndex() == kPick4Game;
     OpenAssistantForPosition(&window_, position, pick4Game, EditorContextOf(window_.context()));
 }
 
@@ -365,58 +365,54 @@ void MainCommands::onSumAssistantClicked() { OpenNumberSumAssistant(&window_, Ed
 
 // ------------------------------------------------------------------ filtering
 
-void MainCommands::onStartFilteringClicked() { Filtering->onStartFilteringClicked(); }
+void MainCommands::onStartFilteringClicked() { filtering_->onStartFilteringClicked(); }
 
-void MainCommands::ShowLastFilteringReport1Click() { ShowLastFilteringReport(*filterrepForm); }
+void MainCommands::showLastFilteringReport() { ShowLastFilteringReport(*filterReport_); }
 
 // ------------------------------------------------------------------ statistics
 
 void MainCommands::OpenStatisticsPage(int page) { OpenStatistics(&window_, window_.context(), page); }
 
-void MainCommands::BtnInsertImageClick() { OpenStatisticsPage(-1); }
+void MainCommands::openStatistics() { OpenStatisticsPage(-1); }
 
-void MainCommands::ChartGraph1Click() { OpenStatisticsChart(&window_, window_.context()); }
+void MainCommands::openStatisticsChart() { OpenStatisticsChart(&window_, window_.context()); }
 
 // ------------------------------------------------------------------ About, videos, links and programs
 
-void MainCommands::BtnVideoClick() {
+void MainCommands::openVideoList() {
     OpenVideoList(&window_, window_.context().lottery().appPath, window_.Links.WatchVideoTutorialurl);
 }
 
-void MainCommands::About1Click() { OpenAbout(&window_); }
+void MainCommands::showAbout() { OpenAbout(&window_); }
 
-void MainCommands::BtnNewClick() { OpenLinkCommand(&window_, Endpoints::HomePage); }
+void MainCommands::openHomePage() { OpenLinkCommand(&window_, Endpoints::HomePage); }
 
-void MainCommands::VisitHomepage1Click() { OpenLinkCommand(&window_, Endpoints::HomePage); }
-
-void MainCommands::BtnInternetClick() { OpenLinkCommand(&window_, Endpoints::OtherSite); }
+void MainCommands::openOtherSite() { OpenLinkCommand(&window_, Endpoints::OtherSite); }
 
 void MainCommands::onProductPageClicked() { OpenLinkCommand(&window_, Endpoints::ProductPage); }
 
-void MainCommands::Manual1Click() { OpenLinkCommand(&window_, Endpoints::VideoChannel); }
-
-void MainCommands::DrawingsUpdate1Click() { OpenLinkCommand(&window_, Endpoints::VideoChannelSubscription); }
+void MainCommands::openVideoChannel() { OpenLinkCommand(&window_, Endpoints::VideoChannel); }
 
 void MainCommands::onSubscribeChannelClicked() { OpenLinkCommand(&window_, Endpoints::VideoChannelSubscription); }
 
-void MainCommands::ContactUs1Click() { OpenMailCommand(&window_, Endpoints::SupportMail); }
+void MainCommands::mailSupport() { OpenMailCommand(&window_, Endpoints::SupportMail); }
 
-void MainCommands::SubmitBug1Click() { OpenMailCommand(&window_, window_.Links.Mailtourl); }
+void MainCommands::mailBugReport() { OpenMailCommand(&window_, window_.Links.Mailtourl); }
 
-void MainCommands::onlineToolButtonClick() { OpenLinkCommand(&window_, window_.Links.Websitehelpurl); }
+void MainCommands::openOnlineHelp() { OpenLinkCommand(&window_, window_.Links.Websitehelpurl); }
 
 void MainCommands::onPlayOnlineClicked() { OpenLinkCommand(&window_, window_.Links.Websitemylotto); }
 
-void MainCommands::Share1Click() { OpenLinkCommand(&window_, window_.Links.Websiteshare); }
+void MainCommands::openSharePage() { OpenLinkCommand(&window_, window_.Links.Websiteshare); }
 
-void MainCommands::VisitUsOnFacebook1Click() { OpenLinkCommand(&window_, window_.Links.Facebook); }
+void MainCommands::openFacebookPage() { OpenLinkCommand(&window_, window_.Links.Facebook); }
 
-void MainCommands::VisitUsOnTwitter1Click() { OpenLinkCommand(&window_, window_.Links.Twritter); }
+void MainCommands::openTwitterPage() { OpenLinkCommand(&window_, window_.Links.Twritter); }
 
-void MainCommands::VisitUsBlog1Click() { OpenLinkCommand(&window_, window_.Links.Blog); }
+void MainCommands::openBlog() { OpenLinkCommand(&window_, window_.Links.Blog); }
 
-void MainCommands::CheckUpdate1Click() { CheckUpdateCommand(&window_, window_.context().lottery().appPath); }
+void MainCommands::checkForUpdate() { CheckUpdateCommand(&window_, window_.context().lottery().appPath); }
 
-void MainCommands::Notepad1Click() { OpenTextEditorCommand(&window_); }
+void MainCommands::openTextEditor() { OpenTextEditorCommand(&window_); }
 
-void MainCommands::calculatorcounter1Click() { OpenCalculatorCommand(&window_); }
+void MainCommands::openCalculator() { OpenCalculatorCommand(&window_); }

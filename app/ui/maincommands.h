@@ -7,19 +7,31 @@
 // windows reach the shell through its context (core/ui/shellcontext.h).
 #include <QObject>
 
+class FilterPanel;
 class FilteringPanel;
+class PositionPanel;
 class QAction;
 class QPushButton;
 class QWidget;
+class SumPage;
 class TfilterrepForm;
 class TfrmMaim;
+class TicketsPanel;
+
+// The panels of the main window whose menu items and buttons run these commands.
+struct MainPanels {
+    TicketsPanel& tickets;
+    PositionPanel& positions;
+    SumPage& sum;
+    FilterPanel& filters;
+};
 
 class MainCommands : public QObject {
     Q_OBJECT
 public:
     // Makes the buttons of the lottery box and the print row, the filter
     // report window (kept for the whole run) and the filtering command panel.
-    explicit MainCommands(TfrmMaim& window);
+    MainCommands(TfrmMaim& window, const MainPanels& panels);
 
     // The rows of buttons the main window lays out.
     QWidget* drawingsButtons() const { return drawingsButtons_; }
@@ -31,36 +43,36 @@ public:
 
     // Lottery and drawings.
     // Opens the lottery selection window.
-    void MnuWelcomeClick();
+    void selectLottery();
     // Opens the drawings editor of the current lottery.
     void onEditDrawingsClicked();
     // Opens the drawings update window of the current lottery.
-    void DrawingsUpdate2Click();
+    void updateDrawings();
     // Projects.
     // Saves the current project to a file the user picks.
-    void BtnSaveClick();
+    void saveProject();
     // Loads a project file the user picks.
-    void BtnOpenClick();
+    void loadProject();
     // Windows of the tickets.
     // Opens the print tickets window.
     void onPrintTicketsClicked();
     // Opens the winnings check against the drawings history.
-    void BtnOKClick();
+    void checkWinnings();
     // Opens the formatted export of the tickets.
     void onFormattedExportClicked();
     // Opens the numbers statistics window.
     void onNumbersStatisticsClicked();
     // Opens the prediction window; its chosen numbers go to the position rows.
-    void BttPredictionClick();
+    void openPrediction();
     // Opens the bonus numbers window and shows the tickets it writes.
-    void AddBonusNumber1Click();
+    void addBonusNumbers();
     // Shows how often each digit occurs in the tickets file.
-    void StatNumbersCont1Click();
+    void showNumbersFrequency();
     // Filter sets and the filter assistant's openers on the generation pages.
     // Saves all filters to a filter set file.
-    void SaveFilters1Click();
+    void saveFilterSet();
     // Loads all filters from a filter set file.
-    void LoadFilters1Click();
+    void loadFilterSet();
     // Opens the filter assistant for the first position's digit.
     void onFirstPositionAssistantClicked();
     // Opens the filter assistant for the second position's digit.
@@ -75,61 +87,50 @@ public:
     // Starts filtering the tickets with the current filters.
     void onStartFilteringClicked();
     // Shows the report of the last filtering.
-    void ShowLastFilteringReport1Click();
+    void showLastFilteringReport();
     // Statistics: one window; `page` -1 keeps its page.
     void OpenStatisticsPage(int page);
     // Opens the statistics window on the page it last showed.
-    void BtnInsertImageClick();
+    void openStatistics();
     // Opens the statistics window and charts its current page.
-    void ChartGraph1Click();
+    void openStatisticsChart();
     // About, videos, links and programs.
     // Opens the list of video tutorials.
-    void BtnVideoClick();
+    void openVideoList();
     // Shows the About window.
-    void About1Click();
+    void showAbout();
     // Opens the maker's home page in the browser.
-    void BtnNewClick();
-    // Opens the maker's home page in the browser.
-    void VisitHomepage1Click();
+    void openHomePage();
     // Opens the maker's other lottery site in the browser.
-    void BtnInternetClick();
+    void openOtherSite();
     // Opens the Quorlin product page in the browser.
     void onProductPageClicked();
     // Opens the video tutorial channel in the browser.
-    void Manual1Click();
-    // Opens the video channel's subscription page in the browser.
-    void DrawingsUpdate1Click();
+    void openVideoChannel();
     // Opens the video channel's subscription page in the browser.
     void onSubscribeChannelClicked();
     // Opens a new mail to the maker's support address.
-    void ContactUs1Click();
+    void mailSupport();
     // Opens a new bug report mail to the address the program's links name.
-    void SubmitBug1Click();
+    void mailBugReport();
     // Opens the online help page in the browser.
-    void onlineToolButtonClick();
+    void openOnlineHelp();
     // Opens the online play page in the browser.
     void onPlayOnlineClicked();
     // Opens the share page in the browser.
-    void Share1Click();
+    void openSharePage();
     // Opens the maker's Facebook page in the browser.
-    void VisitUsOnFacebook1Click();
+    void openFacebookPage();
     // Opens the maker's Twitter page in the browser.
-    void VisitUsOnTwitter1Click();
+    void openTwitterPage();
     // Opens the maker's blog in the browser.
-    void VisitUsBlog1Click();
+    void openBlog();
     // Runs the updater when the program folder holds it.
-    void CheckUpdate1Click();
+    void checkForUpdate();
     // Opens the desktop's text editor.
-    void Notepad1Click();
+    void openTextEditor();
     // Opens the desktop's calculator.
-    void calculatorcounter1Click();
-
-    TfilterrepForm* filterrepForm = nullptr;    // made at start, shown by "Filters Report"
-    FilteringPanel* Filtering = nullptr;        // "Start Filtering  >>" with the logical condition
-    QPushButton* editDrawingsButton = nullptr;  // "Edit"
-    QPushButton* playOnlineButton = nullptr;    // "Play Online"
-    QPushButton* printTicketsButton = nullptr;  // "Print Tickets >>"
-    QPushButton* checkWinningButton = nullptr;  // "Check Winning" (prints)
+    void openCalculator();
 
 private:
     using Handler = void (MainCommands::*)();
@@ -142,6 +143,13 @@ private:
     void openPositionAssistant(int position);
 
     TfrmMaim& window_;
+    MainPanels panels_;
+    TfilterrepForm* filterReport_ = nullptr;     // made at start, shown by "Filters Report"
+    FilteringPanel* filtering_ = nullptr;        // "Start Filtering  >>" with the logical condition
+    QPushButton* editDrawingsButton_ = nullptr;  // "Edit"
+    QPushButton* playOnlineButton_ = nullptr;    // "Play Online"
+    QPushButton* printTicketsButton_ = nullptr;  // "Print Tickets >>"
+    QPushButton* checkWinningButton_ = nullptr;  // "Check Winning" (prints)
     QWidget* drawingsButtons_ = nullptr;
     QWidget* printButtons_ = nullptr;
 };

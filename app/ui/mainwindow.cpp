@@ -62,22 +62,22 @@ TfrmMaim::TfrmMaim(TDataMod& dataModule, QWidget* owner) : QMainWindow(owner) {
 
     buildMenus();
     buildToolBar();
-    Tickets = new TicketsPanel(*context_, this);
-    Position = new PositionPanel(*context_, this);
-    Sum = new SumPage(*context_, this);
-    Filters = new FilterPanel(*context_, this);
-    Commands = new MainCommands(*this);
+    tickets_ = new TicketsPanel(*context_, this);
+    positions_ = new PositionPanel(*context_, this);
+    sum_ = new SumPage(*context_, this);
+    filters_ = new FilterPanel(*context_, this);
+    commands_ = new MainCommands(*this, MainPanels{*tickets_, *positions_, *sum_, *filters_});
     layOutCentralWidget();
-    ConnectGenerationPages(*Tickets, *Position, *Sum, *generationPages, ticketTypeBox);
-    Tickets->fillTicketsMenu(menu("&Tickets(&T)"));
-    Filters->fillFiltersMenu(menu("&Filters(&F)"));
-    Commands->install();
+    ConnectGenerationPages(*tickets_, *positions_, *sum_, *generationPages_, ticketTypeBox_);
+    tickets_->fillTicketsMenu(menu("&Tickets(&T)"));
+    filters_->fillFiltersMenu(menu("&Filters(&F)"));
+    commands_->install();
     // Tab goes through the panes as they show, left to right, and round from
     // the last to the tool bar above them, whose every command it reaches.
     const std::vector<QWidget*> paneControls = SetTabOrderByLayout(*centralWidget());
     ReachByTab(*findChild<QToolBar*>("ToolBar"), *paneControls.front());
-    connect(Tickets, &TicketsPanel::ticketsColumnEntered, this,
-            [this] { Guarded([this] { Filters->steerOffConditionColumn(); }); });
+    connect(tickets_, &TicketsPanel::ticketsColumnEntered, this,
+            [this] { Guarded([this] { filters_->steerOffConditionColumn(); }); });
     context_->follow(ShellContext::Follower::Shell, this, [this](const ShellContext::Change& change) {
         if (change.lottery) showCurrentLottery();
         else if (change.drawings) LoadDrawnIndexList();
@@ -87,9 +87,9 @@ TfrmMaim::TfrmMaim(TDataMod& dataModule, QWidget* owner) : QMainWindow(owner) {
     connect(context_, &ShellContext::historyChanged, this, &TfrmMaim::fillDrawnIndexList);
     connect(context_, &ShellContext::projectStateSaving, this, &TfrmMaim::SaveProjectSettings);
 
-    statusLabel = new QLabel("Marquessa Pick 3/4", this);
-    statusLabel->setObjectName("RzFieldStatus");
-    statusBar()->addWidget(statusLabel, 1);
+    statusLabel_ = new QLabel("Marquessa Pick 3/4", this);
+    statusLabel_->setObjectName("RzFieldStatus");
+    statusBar()->addWidget(statusLabel_, 1);
 
     // Constructor state: no data is touched yet.
     Links = ProjectLinks();
@@ -110,7 +110,7 @@ void TfrmMaim::buildMenus() {
     QAction* exit = menu("File")->addAction("E&xit");
     exit->setObjectName("Exit1");
     exit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
-    connect(exit, &QAction::triggered, this, [this] { Guarded([this] { BtnExitClick(); }); });
+    connect(exit, &QAction::triggered, this, [this] { Guarded([this] { exitProgram(); }); });
 }
 
 QMenu* TfrmMaim::menu(const QString& title) const {
@@ -135,7 +135,7 @@ void TfrmMaim::buildToolBar() {
     exit->setObjectName("BtnExit");
     exit->setStatusTip("Exit Program");
     exit->setToolTip("Exit Program");
-    connect(exit, &QAction::triggered, this, [this] { Guarded([this] { BtnExitClick(); }); });
+    connect(exit, &QAction::triggered, this, [this] { Guarded([this] { exitProgram(); }); });
     // The arrow that shows the buttons the bar has no room for shows only a picture.
     InstallButtonAccessibles();
     if (auto* overflow = bar->findChild<QToolButton*>("qt_toolbar_ext_button")) {
@@ -149,35 +149,35 @@ QWidget* TfrmMaim::buildLotteryBox() {
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(0, 0, 0, 0);
 
-    LabelLotteryName = new QLabel("Lottery  Name: ", box);
-    LabelLotteryName->setObjectName("LabelLotteryName");
-    SetHint(LabelLotteryName, "Lottery Name");
-    grid->addWidget(LabelLotteryName, 0, 0, 1, 2);
+    lotteryNameLabel_ = new QLabel("Lottery  Name: ", box);
+    lotteryNameLabel_->setObjectName("LabelLotteryName");
+    SetHint(lotteryNameLabel_, "Lottery Name");
+    grid->addWidget(lotteryNameLabel_, 0, 0, 1, 2);
 
-    ComboDrawndata = new QComboBox(box);
-    ComboDrawndata->setObjectName("ComboDrawndata");
-    drawingLabels_ = new DrawingLabelsModel(ComboDrawndata);
-    ComboDrawndata->setModel(drawingLabels_);
+    drawnIndexBox_ = new QComboBox(box);
+    drawnIndexBox_->setObjectName("ComboDrawndata");
+    drawingLabels_ = new DrawingLabelsModel(drawnIndexBox_);
+    drawnIndexBox_->setModel(drawingLabels_);
     // Sized for a date, not measured over every drawing of a long history.
-    ComboDrawndata->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    ComboDrawndata->setMinimumContentsLength(10);
-    SetHint(ComboDrawndata, "Last Drawn Index");
-    grid->addWidget(ComboDrawndata, 1, 0);
-    connect(ComboDrawndata, &QComboBox::currentIndexChanged, context_, &ShellContext::setCurrentDrawing);
+    drawnIndexBox_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    drawnIndexBox_->setMinimumContentsLength(10);
+    SetHint(drawnIndexBox_, "Last Drawn Index");
+    grid->addWidget(drawnIndexBox_, 1, 0);
+    connect(drawnIndexBox_, &QComboBox::currentIndexChanged, context_, &ShellContext::setCurrentDrawing);
 
-    lastDrawnBox = new QComboBox(box);
-    lastDrawnBox->setObjectName("RzComboBox5");
-    SetHint(lastDrawnBox, "Select Last Drawn");
-    grid->addWidget(lastDrawnBox, 1, 1);
+    lastDrawnBox_ = new QComboBox(box);
+    lastDrawnBox_->setObjectName("RzComboBox5");
+    SetHint(lastDrawnBox_, "Select Last Drawn");
+    grid->addWidget(lastDrawnBox_, 1, 1);
 
-    ticketTypeBox = new QComboBox(box);
-    ticketTypeBox->setObjectName("sdtRzComboBox");
-    SetHint(ticketTypeBox, "Select Last Drawn");
-    ticketTypeBox->setAccessibleDescription("Ticket Type");  // its hint is the drawn-index box's
-    grid->addWidget(ticketTypeBox, 2, 1);
+    ticketTypeBox_ = new QComboBox(box);
+    ticketTypeBox_->setObjectName("sdtRzComboBox");
+    SetHint(ticketTypeBox_, "Select Last Drawn");
+    ticketTypeBox_->setAccessibleDescription("Ticket Type");  // its hint is the drawn-index box's
+    grid->addWidget(ticketTypeBox_, 2, 1);
 
-    for (QComboBox* drawn : {ComboDrawndata, lastDrawnBox}) {
-        connect(drawn, &QComboBox::activated, this, [this] { Guarded([this] { ComboDrawndataChange(); }); });
+    for (QComboBox* drawn : {drawnIndexBox_, lastDrawnBox_}) {
+        connect(drawn, &QComboBox::activated, this, [this] { Guarded([this] { onDrawingChosen(); }); });
     }
     return box;
 }
@@ -219,27 +219,27 @@ void TfrmMaim::layOutCentralWidget() {
     auto* left = new QVBoxLayout(leftPane);
     left->setContentsMargins(0, 0, 0, 0);
     left->addWidget(buildLotteryBox());
-    left->addWidget(Commands->drawingsButtons());
-    left->addWidget(Tickets->pickerArea());
-    generationPages = new QTabWidget(central);
-    generationPages->setObjectName("GenRzPageControl");
-    generationPages->addTab(Position, "Position");
+    left->addWidget(commands_->drawingsButtons());
+    left->addWidget(tickets_->pickerArea());
+    generationPages_ = new QTabWidget(central);
+    generationPages_->setObjectName("GenRzPageControl");
+    generationPages_->addTab(positions_, "Position");
     auto* wheelPage = new QWidget;
     auto* wheel = new QVBoxLayout(wheelPage);
     wheel->setAlignment(Qt::AlignTop);
-    wheel->addWidget(Tickets->wheelRow());
-    wheel->addWidget(Position->randomLinesArea(), 1);
-    generationPages->addTab(wheelPage, "Wheel");
-    generationPages->addTab(Sum, "SUM");
-    left->addWidget(generationPages, 1);
+    wheel->addWidget(tickets_->wheelRow());
+    wheel->addWidget(positions_->randomLinesArea(), 1);
+    generationPages_->addTab(wheelPage, "Wheel");
+    generationPages_->addTab(sum_, "SUM");
+    left->addWidget(generationPages_, 1);
 
     auto* middlePane = new QWidget;
     auto* middle = new QVBoxLayout(middlePane);
     middle->setContentsMargins(0, 0, 0, 0);
-    middle->addWidget(Filters, 1);
+    middle->addWidget(filters_, 1);
     filteringBar_ = buildFilteringBar();
     middle->addWidget(filteringBar_);
-    middle->addWidget(Commands->printButtons());
+    middle->addWidget(commands_->printButtons());
 
     // The left pane's controls keep the widths their captions need; where the
     // window is narrower than they are together with the other panes (its
@@ -254,7 +254,7 @@ void TfrmMaim::layOutCentralWidget() {
     auto* splitter = new QSplitter(Qt::Horizontal, central);
     splitter->addWidget(leftScroll);
     splitter->addWidget(middlePane);
-    splitter->addWidget(Tickets->ticketsArea());
+    splitter->addWidget(tickets_->ticketsArea());
     splitter->setChildrenCollapsible(false);
     splitter->setSizes({leftPane->minimumSizeHint().width(), middlePane->minimumSizeHint().width(), 180});
     splitter->setStretchFactor(0, 0);
@@ -264,7 +264,7 @@ void TfrmMaim::layOutCentralWidget() {
     setCentralWidget(central);
 }
 
-int TfrmMaim::gameIndex() const { return Tickets->gameIndex(); }
+int TfrmMaim::gameIndex() const { return tickets_->gameIndex(); }
 
 // ------------------------------------------------------------------ lifecycle
 
@@ -286,9 +286,9 @@ bool TfrmMaim::event(QEvent* event) {
     return QMainWindow::event(event);
 }
 
-void TfrmMaim::DisplayHint(const QString& hint) { statusLabel->setText(hint); }
+void TfrmMaim::DisplayHint(const QString& hint) { statusLabel_->setText(hint); }
 
-void TfrmMaim::BtnExitClick() { close(); }
+void TfrmMaim::exitProgram() { close(); }
 
 void TfrmMaim::onShowing() {
     TDataMod& data = context_->dataModule();
@@ -299,7 +299,7 @@ void TfrmMaim::onShowing() {
     // The lottery, its project state and the filter rows of the page on show.
     context_->startWithLottery();
     // "Positon" is the program's own text at start, misspelling and all: kept on purpose.
-    Position->captionPositionLabels("Positon", gameIndex());
+    positions_->captionPositionLabels("Positon", gameIndex());
     ShowSelectedNumbersInfo();
     context_->assistantAnswer().clear();
 }
@@ -329,15 +329,15 @@ void TfrmMaim::showCurrentLottery() {
         for (const std::string& line : outOfBounds) lines << QString::fromStdString(line);
         Dialogs::Message(this, lines.join('\n'), "Error", Dialogs::Icon::Warning);
     }
-    ticketTypeBox->clear();
+    ticketTypeBox_->clear();
     const int game = gameIndex();
     if (game == kPick3Game || game == kPick4Game) {
-        ticketTypeBox->addItems({"All", "Single", "Double", "Triple"});
-        if (game == kPick4Game) ticketTypeBox->addItem("Quadruple");
-        ticketTypeBox->setCurrentIndex(0);
+        ticketTypeBox_->addItems({"All", "Single", "Double", "Triple"});
+        if (game == kPick4Game) ticketTypeBox_->addItem("Quadruple");
+        ticketTypeBox_->setCurrentIndex(0);
     }
     const Lottery& lottery = context_->lottery();
-    LabelLotteryName->setText("Lottery  Name: " + QString::fromStdString(lottery.name));
+    lotteryNameLabel_->setText("Lottery  Name: " + QString::fromStdString(lottery.name));
     LoadDrawnIndexList();
     makeLotteryFolder(context_->lotterySettings());
     if (LotteryFolderProblem(lottery).empty() && DirectoryExists(lottery.folder)) {
@@ -389,7 +389,7 @@ void TfrmMaim::LoadDrawnIndexList() {
         forgetDrawings();
         return;
     }
-    chooseDrawing(ComboDrawndata->count() - 1);
+    chooseDrawing(drawnIndexBox_->count() - 1);
 }
 
 // A lottery without drawings it can read shows none, as with an empty drawings
@@ -403,9 +403,9 @@ void TfrmMaim::forgetDrawings() {
 // The drawn-index list: one item per drawing of the history, its label; the
 // chosen item stays while the history still has it.
 void TfrmMaim::fillDrawnIndexList() {
-    const int chosen = ComboDrawndata->currentIndex();
+    const int chosen = drawnIndexBox_->currentIndex();
     {
-        const QSignalBlocker quiet(ComboDrawndata);
+        const QSignalBlocker quiet(drawnIndexBox_);
         drawingLabels_->setHistory(context_->history());
     }
     drawingsShown_ = true;
@@ -415,14 +415,14 @@ void TfrmMaim::fillDrawnIndexList() {
 // Chooses an item of the drawn-index list (none when out of range) and takes its numbers.
 void TfrmMaim::chooseDrawing(int index) {
     {
-        const QSignalBlocker quiet(ComboDrawndata);
-        ComboDrawndata->setCurrentIndex(index < ComboDrawndata->count() ? index : -1);
+        const QSignalBlocker quiet(drawnIndexBox_);
+        drawnIndexBox_->setCurrentIndex(index < drawnIndexBox_->count() ? index : -1);
     }
-    context_->setCurrentDrawing(ComboDrawndata->currentIndex());
+    context_->setCurrentDrawing(drawnIndexBox_->currentIndex());
     takeCurrentDrawing();
 }
 
-void TfrmMaim::ComboDrawndataChange() {
+void TfrmMaim::onDrawingChosen() {
     // The history (and with it the list) follows the drawings file when it changed.
     if (!context_->followDrawingsFile()) return;
     takeCurrentDrawing();
@@ -430,7 +430,7 @@ void TfrmMaim::ComboDrawndataChange() {
 
 void TfrmMaim::takeCurrentDrawing() {
     const DrawingHistory& history = *context_->history();
-    const int index = ComboDrawndata->currentIndex();
+    const int index = drawnIndexBox_->currentIndex();
     // No drawing is current (no drawings): there are no last drawn numbers.
     if (index < 0 || static_cast<size_t>(index) >= history.size()) {
         context_->setLastDrawnNumbers({});
@@ -459,39 +459,39 @@ void TfrmMaim::followProjectState() {
     if (const std::optional<ProjectSettings>& settings = context_->projectState()) showProjectState(*settings);
     std::vector<std::string> randomLines;
     if (!lottery.appPath.empty() && ReadRandomLines(lottery.appPath, randomLines))
-        Position->showRandomLines(randomLines);
+        positions_->showRandomLines(randomLines);
 }
 
 void TfrmMaim::showProjectState(const ProjectSettings& s) {
     loadedDrawingsIndex_ = s.drawingsIndex;
-    if (const auto chosen = DrawingsIndexToChoose(s.drawingsIndex, ComboDrawndata->count())) {
-        ComboDrawndata->setCurrentIndex(*chosen);
+    if (const auto chosen = DrawingsIndexToChoose(s.drawingsIndex, drawnIndexBox_->count())) {
+        drawnIndexBox_->setCurrentIndex(*chosen);
     }
     Links = s.links;
     ApplySelectedNumbers(s.selectedNumbers[0], s.selectedNumbers[1], s.selectedNumbers[2], s.selectedNumbers[3]);
     filteringPanel_->showLogicalCondition(QString::fromStdString(s.rightCountValue));
-    ComboDrawndataChange();
-    generationPages->setCurrentIndex(s.generationPage);
-    Position->setRandomCountIndex(s.randomCountIndex);
+    onDrawingChosen();
+    generationPages_->setCurrentIndex(s.generationPage);
+    positions_->setRandomCountIndex(s.randomCountIndex);
     // The application's title changes; the window keeps its own caption.
-    statusLabel->setText("Tavrin");
+    statusLabel_->setText("Tavrin");
     QApplication::setApplicationDisplayName("Tavrin");
 }
 
 ProjectSettings TfrmMaim::projectStateOnScreen() const {
     ProjectSettings s;
-    const PositionLists& lists = Position->selectedNumbers();
+    const PositionLists& lists = positions_->selectedNumbers();
     for (size_t p = 0; p < s.selectedNumbers.size(); ++p) s.selectedNumbers[p] = SelectedNumbersText(lists[p]);
-    s.drawingsIndex = ComboDrawndata->currentIndex();
+    s.drawingsIndex = drawnIndexBox_->currentIndex();
     s.rightCountValue = filteringPanel_->logicalConditionText().toStdString();
-    const TicketsPaging& paging = Tickets->paging();
+    const TicketsPaging& paging = tickets_->paging();
     s.totalPages = paging.totalPages;
     s.currentPage = paging.currentPage;
     s.ticketCount = paging.ticketCount;
     s.width = width();
     s.height = height();
-    s.generationPage = generationPages->currentIndex();
-    s.randomCountIndex = Position->randomCountIndex();
+    s.generationPage = generationPages_->currentIndex();
+    s.randomCountIndex = positions_->randomCountIndex();
     s.run = Run;
     return s;
 }
@@ -517,13 +517,13 @@ void TfrmMaim::SaveProjectSettings() {
 
 void TfrmMaim::ApplySelectedNumbers(const std::string& p1, const std::string& p2, const std::string& p3,
                                     const std::string& p4) {
-    Position->ApplySelectedNumbers(p1, p2, p3, p4);
+    positions_->ApplySelectedNumbers(p1, p2, p3, p4);
 }
 
-void TfrmMaim::ShowSelectedNumbersInfo() { Position->ShowSelectedNumbersInfo(); }
+void TfrmMaim::ShowSelectedNumbersInfo() { positions_->ShowSelectedNumbersInfo(); }
 
-void TfrmMaim::BuildDefaultConditions(int n) { Filters->BuildDefaultConditions(n); }
+void TfrmMaim::BuildDefaultConditions(int n) { filters_->BuildDefaultConditions(n); }
 
-void TfrmMaim::refreshFilterGrids() { Filters->loadFiltersOfPageOnShow(); }
+void TfrmMaim::refreshFilterGrids() { filters_->loadFiltersOfPageOnShow(); }
 
-void TfrmMaim::ReloadTicketsView() { Tickets->reloadTicketsView(); }
+void TfrmMaim::ReloadTicketsView() { tickets_->reloadTicketsView(); }

@@ -57,7 +57,7 @@ public:
     void onClosing();
     void DisplayHint(const QString& hint);
     // Closes the main window.
-    void BtnExitClick();
+    void exitProgram();
 
     // Current lottery, drawings and drawn index.
     // The current lottery read again from Lottery_Set.ini (ShellContext::makeLotteryCurrent).
@@ -65,7 +65,7 @@ public:
     // The drawings file read again, its last drawing chosen.
     void LoadDrawnIndexList();
     // Takes the chosen drawing's numbers as the last drawn numbers.
-    void ComboDrawndataChange();
+    void onDrawingChosen();
     static std::string GetDayOfWeekName(const std::string& date, bool cutAtFirstBlank);
 
     // Writes the project state on screen into the lottery folder's
@@ -82,22 +82,8 @@ public:
     void refreshFilterGrids();
     // The tickets view reload: page 1 of the tickets file with its counters.
     void ReloadTicketsView();
-
-    // Controls of the shell.
-    QLabel* statusLabel = nullptr;
-    QLabel* LabelLotteryName = nullptr;
-    QComboBox* ComboDrawndata = nullptr;
-    QComboBox* lastDrawnBox = nullptr;
-    QComboBox* ticketTypeBox = nullptr;
-    QTabWidget* generationPages = nullptr;
-
-    // The panels.
-    TicketsPanel* Tickets = nullptr;
-    PositionPanel* Position = nullptr;
-    SumPage* Sum = nullptr;
-    FilterPanel* Filters = nullptr;
-    // The commands that open the other windows and the links.
-    MainCommands* Commands = nullptr;
+    // The game box's item (0 "Pick 3 Games", 1 "Pick 4 Games").
+    int gameIndex() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -111,7 +97,6 @@ private:
     QWidget* buildLotteryBox();
     QWidget* buildFilteringBar();
     void layOutCentralWidget();
-    int gameIndex() const;
     // What the window follows of the shell context's changes.
     void showCurrentLottery();
     void followProjectState();
@@ -126,6 +111,20 @@ private:
     void showProjectState(const ProjectSettings& settings);
 
     ShellContext* context_ = nullptr;
+    // Controls of the shell.
+    QLabel* statusLabel_ = nullptr;
+    QLabel* lotteryNameLabel_ = nullptr;
+    QComboBox* drawnIndexBox_ = nullptr;
+    QComboBox* lastDrawnBox_ = nullptr;
+    QComboBox* ticketTypeBox_ = nullptr;
+    QTabWidget* generationPages_ = nullptr;
+    // The panels.
+    TicketsPanel* tickets_ = nullptr;
+    PositionPanel* positions_ = nullptr;
+    SumPage* sum_ = nullptr;
+    FilterPanel* filters_ = nullptr;
+    // The commands that open the other windows and the links.
+    MainCommands* commands_ = nullptr;
     class DrawingLabelsModel* drawingLabels_ = nullptr;
     QWidget* filteringBar_ = nullptr;
     FilteringPanel* filteringPanel_ = nullptr;  // in place of the bar once installed

@@ -13,33 +13,33 @@ TSplitForm::TSplitForm(QWidget* owner) : ShellDialog(owner, "Split Drawings") {
     QWidget* page = singlePage("Split - Day of the week");
     auto* row = new QHBoxLayout(page);
     auto* label = new QLabel("Split:", page);
-    weekdayBox = new QComboBox(page);
-    weekdayBox->setObjectName("SplitRzComboBox");
-    weekdayBox->setMinimumWidth(140);
-    label->setBuddy(weekdayBox);
+    weekdayBox_ = new QComboBox(page);
+    weekdayBox_->setObjectName("SplitRzComboBox");
+    weekdayBox_->setMinimumWidth(140);
+    label->setBuddy(weekdayBox_);
     row->addWidget(label);
-    row->addWidget(weekdayBox, 1);
+    row->addWidget(weekdayBox_, 1);
 
-    okButton = NamedButton("Ok(&S)", "RzBitBtn1", this);
-    closeButton = NamedButton("Close(&C)", "RzBitBtn2", this);
-    buttonRow({}, {okButton, closeButton});
+    okButton_ = NamedButton("Ok(&S)", "RzBitBtn1", this);
+    closeButton_ = NamedButton("Close(&C)", "RzBitBtn2", this);
+    buttonRow({}, {okButton_, closeButton_});
 
-    connect(okButton, &QPushButton::clicked, this, [this] { Guarded([this] { onOkClicked(); }); });
-    connect(closeButton, &QPushButton::clicked, this, [this] { Guarded([this] { onCloseClicked(); }); });
-    setTabOrder(weekdayBox, okButton);
-    setTabOrder(okButton, closeButton);
+    connect(okButton_, &QPushButton::clicked, this, [this] { Guarded([this] { onOkClicked(); }); });
+    connect(closeButton_, &QPushButton::clicked, this, [this] { Guarded([this] { onCloseClicked(); }); });
+    setTabOrder(weekdayBox_, okButton_);
+    setTabOrder(okButton_, closeButton_);
     finishLayout();
 }
 
 void TSplitForm::OfferWeekdays(const std::set<std::string>& names) {
-    weekdayBox->clear();
-    for (const auto& name : names) weekdayBox->addItem(QString::fromStdString(name));
-    weekdayBox->setCurrentIndex(weekdayBox->count() ? 0 : -1);
+    weekdayBox_->clear();
+    for (const auto& name : names) weekdayBox_->addItem(QString::fromStdString(name));
+    weekdayBox_->setCurrentIndex(weekdayBox_->count() ? 0 : -1);
 }
 
 void TSplitForm::onOkClicked() {
     const QString question = "This operation will overwrite the original drawings data, only save the " +
-                             weekdayBox->currentText() + " drawings\nplease export and backup first, Continue?";
+                             weekdayBox_->currentText() + " drawings\nplease export and backup first, Continue?";
     if (!Dialogs::Ask(this, question, "Tip!", Dialogs::Icon::Information)) return;
     OkFlag = true;
     close();
@@ -49,3 +49,5 @@ void TSplitForm::onCloseClicked() {
     OkFlag = false;
     close();
 }
+
+QString TSplitForm::chosenWeekday() const { return weekdayBox_->currentText(); }

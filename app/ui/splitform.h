@@ -21,8 +21,11 @@ public:
     void onCloseClicked();  // Close(&C)
 
     bool OkFlag = false;
+    // The weekday chosen to keep.
+    QString chosenWeekday() const;
 
-    QComboBox* weekdayBox;
-    QPushButton* okButton;
-    QPushButton* closeButton;
+private:
+    QComboBox* weekdayBox_;
+    QPushButton* okButton_;
+    QPushButton* closeButton_;
 };

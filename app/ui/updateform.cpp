@@ -23,50 +23,50 @@ TupdateForm::TupdateForm(QWidget* owner, ShellContext& shell)
     auto* pageLayout = new QVBoxLayout(page);
     auto* group = new QGroupBox(" Drawings Update  ", page);
     auto* groupLayout = new QVBoxLayout(group);
-    DownloadLabel = new QLabel("Downloading historical data, please wait...", group);
-    DownloadLabel->setObjectName("DownloadLabel");
-    DownloadLabel->hide();
-    groupLayout->addWidget(DownloadLabel);
+    downloadLabel_ = new QLabel("Downloading historical data, please wait...", group);
+    downloadLabel_->setObjectName("DownloadLabel");
+    downloadLabel_->hide();
+    groupLayout->addWidget(downloadLabel_);
     auto* hostLabel = new QLabel("Host:", group);
-    serverBox = new QComboBox(group);
-    serverBox->setObjectName("RzComboBox");
-    serverBox->addItem(QString::fromStdString(ReadDrawingsServer(lottery_.appPath)));
-    serverBox->setCurrentIndex(0);
+    serverBox_ = new QComboBox(group);
+    serverBox_->setObjectName("RzComboBox");
+    serverBox_->addItem(QString::fromStdString(ReadDrawingsServer(lottery_.appPath)));
+    serverBox_->setCurrentIndex(0);
     hostLabel->hide();
-    serverBox->hide();
+    serverBox_->hide();
     groupLayout->addWidget(hostLabel);
-    groupLayout->addWidget(serverBox);
-    updateButton = NamedButton("Update", "RzBitBtn1", group);
-    groupLayout->addWidget(updateButton, 0, Qt::AlignCenter);
+    groupLayout->addWidget(serverBox_);
+    updateButton_ = NamedButton("Update", "RzBitBtn1", group);
+    groupLayout->addWidget(updateButton_, 0, Qt::AlignCenter);
     pageLayout->addWidget(group);
     page->setMinimumWidth(320);
 
-    closeButton = NamedButton("Close", "BitBtnOk", this);
-    buttonRow({}, {closeButton});
+    closeButton_ = NamedButton("Close", "BitBtnOk", this);
+    buttonRow({}, {closeButton_});
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName("Timer1");
-    Timer1->setInterval(3000);
-    Timer1->setSingleShot(true);
+    downloadTimer_ = new QTimer(this);
+    downloadTimer_->setObjectName("Timer1");
+    downloadTimer_->setInterval(3000);
+    downloadTimer_->setSingleShot(true);
 
-    connect(updateButton, &QPushButton::clicked, this, [this] { Guarded([this] { onUpdateClicked(); }); });
-    connect(closeButton, &QPushButton::clicked, this, [this] { Guarded([this] { onCloseClicked(); }); });
-    connect(Timer1, &QTimer::timeout, this, [this] { Guarded([this] { Timer1Timer(); }); });
+    connect(updateButton_, &QPushButton::clicked, this, [this] { Guarded([this] { onUpdateClicked(); }); });
+    connect(closeButton_, &QPushButton::clicked, this, [this] { Guarded([this] { onCloseClicked(); }); });
+    connect(downloadTimer_, &QTimer::timeout, this, [this] { Guarded([this] { download(); }); });
     connect(fetch_, &DrawingsFetch::finished, this, [this](bool ok, const QByteArray& body, const QString& error) {
         Guarded([&] { downloaded(ok, body, error); });
     });
-    setTabOrder(updateButton, closeButton);
+    setTabOrder(updateButton_, closeButton_);
     finishLayout();
 }
 
 void TupdateForm::onUpdateClicked() {
-    DownloadLabel->show();
-    if (Timer1->isActive() || fetch_->running()) return;
-    Timer1->start();
+    downloadLabel_->show();
+    if (downloadTimer_->isActive() || fetch_->running()) return;
+    downloadTimer_->start();
 }
 
-void TupdateForm::Timer1Timer() {
-    Timer1->stop();
+void TupdateForm::download() {
+    downloadTimer_->stop();
     if (MachineLooksOffline()) {
         Dialogs::Message(this,
                          "Unable to connect to remote server!\n\n Please try again later or check your Internet, ISP, "
@@ -75,7 +75,7 @@ void TupdateForm::Timer1Timer() {
         close();
         return;
     }
-    const std::string url = DrawingsDownloadUrl(serverBox->currentText().toStdString(), lottery_.name);
+    const std::string url = DrawingsDownloadUrl(serverBox_->currentText().toStdString(), lottery_.name);
     fetch_->start(QUrl(QString::fromStdString(url)), Limits);
 }
 
@@ -107,14 +107,14 @@ void TupdateForm::reportCount(size_t lines) {
     }
     // The file was replaced: the main window shows the new history, whatever its length.
     shell_.drawingsFileChanged();
-    if (ClearDrawingsChanged) ClearDrawingsChanged();
+    if (clearDrawingsChanged) clearDrawingsChanged();
 }
 
 void TupdateForm::onCloseClicked() { close(); }
 
 void TupdateForm::done(int result) {
     // Closing before the download ends stops it: nothing is written then.
-    Timer1->stop();
+    downloadTimer_->stop();
     fetch_->abort();
     ShellDialog::done(result);
 }

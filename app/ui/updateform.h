@@ -25,23 +25,17 @@ public:
     // Starts downloading the lottery's drawings.
     void onUpdateClicked();  // Update
     // Downloads the lottery's drawings from the drawings server, unless the machine is offline.
-    void Timer1Timer();  // the download
+    void download();
     // Closes the window, stopping a download that has not ended.
     void onCloseClicked();  // Close
 
     // The number of drawings before the download (the editor's count; 0 from the main window).
     int OldDrawingsCount = 0;
-    // Set by the editor that opened the window: clears its DrawingsChanged once
+    // Set by the editor that opened the window: clears its drawingsChanged once
     // the main window has been refreshed here.
-    std::function<void()> ClearDrawingsChanged;
+    std::function<void()> clearDrawingsChanged;
     // Bounds of the request.
     DrawingsFetchLimits Limits;
-
-    QLabel* DownloadLabel;  // "Downloading historical data, please wait..."
-    QComboBox* serverBox;   // the server (hidden)
-    QPushButton* updateButton;
-    QPushButton* closeButton;
-    QTimer* Timer1;
 
     void done(int result) override;
 
@@ -52,4 +46,9 @@ private:
     ShellContext& shell_;
     Lottery lottery_;
     DrawingsFetch* fetch_;
+    QLabel* downloadLabel_;  // "Downloading historical data, please wait..."
+    QComboBox* serverBox_;   // the server (hidden)
+    QPushButton* updateButton_;
+    QPushButton* closeButton_;
+    QTimer* downloadTimer_;  // the download starts when it runs out
 };

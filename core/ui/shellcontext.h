@@ -126,7 +126,7 @@ public:
     SharedHistory drawingsFileHistory();
     // The chosen item of the drawn-index list. Its numbers become the
     // lottery's lastDrawnNumbers when the main window takes the drawing
-    // (TfrmMaim::ComboDrawndataChange), which may come later.
+    // (TfrmMaim::onDrawingChosen), which may come later.
     void setCurrentDrawing(int index);
     void setLastDrawnNumbers(const std::vector<int>& numbers);
 

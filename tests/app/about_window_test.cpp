@@ -5,6 +5,7 @@
 #include "platform/ui/widgets.h"
 
 #include "shellwindowfixture.h"
+#include "support/namedchild.h"
 #include "support/shownsofar.h"
 
 #include <QAccessible>
@@ -26,7 +27,7 @@ struct Fixture : ShellWindowFixture {
     static QStringList Captions(const TFormVideo& form) {
         QStringList captions;
         for (int tag = 1; tag <= 10; ++tag) {
-            for (const QLabel* label : form.VideoLabels)
+            for (const QLabel* label : form.findChildren<QLabel*>())
                 if (TagOf(label) == tag) captions << label->text();
         }
         return captions;
@@ -45,16 +46,16 @@ private slots:
         about.show();
         QCOMPARE(about.windowTitle(), QString("About"));
         QCOMPARE(about.size(), QSize(297, 234));
-        QCOMPARE(about.aboutPages->tabText(0), QString(" About    "));
-        QCOMPARE(about.Label4->text(), QString("Halvicor"));
-        QCOMPARE(about.Label2->text(), QString("Version: 2022.2"));
-        QCOMPARE(about.Label6->text(), QString("Last Update: 5/27/2022"));
-        QTest::mouseClick(about.Label5, Qt::LeftButton);
-        about.Label7->setFocus();
-        QTest::keyClick(about.Label7, Qt::Key_Return);  // reachable by keyboard too
+        QCOMPARE(Named<QTabWidget>(about, "RzPageControl1")->tabText(0), QString(" About    "));
+        QCOMPARE(Named<QLabel>(about, "Label4")->text(), QString("Halvicor"));
+        QCOMPARE(Named<QLabel>(about, "Label2")->text(), QString("Version: 2022.2"));
+        QCOMPARE(Named<QLabel>(about, "Label6")->text(), QString("Last Update: 5/27/2022"));
+        QTest::mouseClick(Named<LinkLabel>(about, "Label5"), Qt::LeftButton);
+        Named<LinkLabel>(about, "Label7")->setFocus();
+        QTest::keyClick(Named<LinkLabel>(about, "Label7"), Qt::Key_Return);  // reachable by keyboard too
         QCOMPARE(f.opened, (QStringList{QString::fromStdString(Endpoints::HomePage),
                                         QString::fromStdString("mailto:" + Endpoints::SupportMail)}));
-        about.okButton->click();
+        Named<QPushButton>(about, "BitBtnOk")->click();
         QVERIFY(!about.isVisible());
         about.show();
         QTest::keyClick(&about, Qt::Key_Escape);  // as the close box
@@ -67,7 +68,7 @@ private slots:
         Fixture f;
         TaboutForm about(nullptr);
         about.show();
-        for (LinkLabel* link : {about.Label5, about.Label7}) {
+        for (LinkLabel* link : {Named<LinkLabel>(about, "Label5"), Named<LinkLabel>(about, "Label7")}) {
             QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(link);
             QCOMPARE(spoken->role(), QAccessible::Link);
             QCOMPARE(spoken->text(QAccessible::Name), link->text());
@@ -90,13 +91,13 @@ private slots:
         QCOMPARE(video.windowTitle(), QString("Watch Video Tutorial"));
         QCOMPARE(Fixture::Captions(video), (QStringList{"Intro", "https://v.example/a", "", "Title only", "A", "b|c",
                                                         "", "", "Five", "http://v.example/5"}));
-        QCOMPARE(video.Label10->text(), QString("https://v.example/more"));
+        QCOMPARE(Named<LinkLabel>(video, "Label10")->text(), QString("https://v.example/more"));
         QCOMPARE(f.Shown("error").size(), size_t(0));
 
-        QTest::mouseClick(video.VideoLabels[1], Qt::LeftButton);
-        QTest::mouseClick(video.Label10, Qt::LeftButton);
+        QTest::mouseClick(Named<LinkLabel>(video, "Link1"), Qt::LeftButton);
+        QTest::mouseClick(Named<LinkLabel>(video, "Label10"), Qt::LeftButton);
         QCOMPARE(f.opened, (QStringList{"https://v.example/a", "https://v.example/more"}));
-        video.okButton->click();
+        Named<QPushButton>(video, "BitBtnOk")->click();
         QVERIFY(!video.isVisible());
     }
 
@@ -127,7 +128,7 @@ private slots:
         f.folder.writeFile("read2.ini", "a|b\r\nc|d\r\ne|f\r\ng|h\r\ni|j\r\n");
         WhenModal<TFormVideo>([&](TFormVideo& video) {
             shown = true;
-            video.okButton->click();
+            Named<QPushButton>(video, "BitBtnOk")->click();
         });
         OpenVideoList(nullptr, f.folder.path(), "");
         QVERIFY(shown);

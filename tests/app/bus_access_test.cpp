@@ -11,6 +11,7 @@
 #include "editors/ui/filtergrid.h"
 #include "editors/ui/filterpanel.h"
 
+#include "support/partof.h"
 #include "support/tabwalk.h"
 
 #include <QAccessible>
@@ -292,7 +293,7 @@ private slots:
         bus.ask("events");
         QStringList faults;
         for (const int page : {0, 1}) {
-            FilterPanel& panel = *r.w().Filters;
+            FilterPanel& panel = PartOf<FilterPanel>(r.w());
             panel.filterPages->setCurrentIndex(page);
             FilterGrid& grid = page == 0 ? *panel.baseFiltersGrid : *panel.advancedFiltersGrid;
             const int tableColumn = TableColumnTitled(grid, "Checked");

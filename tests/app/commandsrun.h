@@ -10,6 +10,7 @@
 
 #include "support/localhttpserver.h"
 #include "support/mainwindowrun.h"
+#include "support/partof.h"
 #include "support/testprogramfolder.h"
 #include "support/ticketscontrols.h"
 
@@ -109,10 +110,10 @@ struct CommandsRun {
     }
     // The counters, the page on show and the first ticket's ID in the grid.
     void expectTicketsView(int pages, int tickets, int page, const QString& firstId) {
-        QCOMPARE(PagesLabel(*w().Tickets)->text(), QString("Total: %1 Pages.").arg(pages));
-        QCOMPARE(TicketsLabel(*w().Tickets)->text(), QString("Total: %1 Tickets.").arg(tickets));
-        QCOMPARE(w().Tickets->paging(), (TicketsPaging{page, pages, tickets}));
-        QCOMPARE(TicketsGrid(*w().Tickets)->toolTip(), QString("Current Page: %1").arg(page));
+        QCOMPARE(PagesLabel(PartOf<TicketsPanel>(w()))->text(), QString("Total: %1 Pages.").arg(pages));
+        QCOMPARE(TicketsLabel(PartOf<TicketsPanel>(w()))->text(), QString("Total: %1 Tickets.").arg(tickets));
+        QCOMPARE(PartOf<TicketsPanel>(w()).paging(), (TicketsPaging{page, pages, tickets}));
+        QCOMPARE(TicketsGrid(PartOf<TicketsPanel>(w()))->toolTip(), QString("Current Page: %1").arg(page));
         Dataset& shown = data().ticketRows;
         QVERIFY(shown.active() && shown.recordCount() > 0);
         shown.first();

@@ -9,6 +9,8 @@
 
 #include "shellwindowfixture.h"
 #include "support/localhttpserver.h"
+#include "support/namedchild.h"
+#include "support/partof.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -49,14 +51,14 @@ QStringList Items(const QListWidget* list) {
 }
 
 void ClickRow(TDrawingsForm& form, int row) {
-    form.drawsListBox->setCurrentRow(row);
-    form.drawsListBoxClick();
+    Named<QListWidget>(form, "drawsListBox")->setCurrentRow(row);
+    form.showChosenDrawing();
 }
 
 // Presses "Update" with no wait and lets the download run to its end.
 void DownloadNow(TupdateForm& update) {
-    update.Timer1->setInterval(0);
-    update.updateButton->click();
+    Named<QTimer>(update, "Timer1")->setInterval(0);
+    Named<QPushButton>(update, "RzBitBtn1")->click();
 }
 
 }  // namespace
@@ -73,27 +75,28 @@ private slots:
         Fixture f;
         auto form = f.editor();
         QCOMPARE(form->windowTitle(), QString("Edit Drawings"));
-        QCOMPARE(Items(form->drawsListBox).first(), QString("Monday 3/7/2011 - 1 0 7"));
-        QCOMPARE(Items(form->drawsListBox).last(), QString("Tuesday 3/15/2011 - 5 5 5"));
-        QCOMPARE(form->drawsListBox->currentRow(), 4);
-        QCOMPARE(form->totalLabel->text(), QString("Total Drawings: 5."));
-        QCOMPARE(form->drawingEdit->text(), QString("3/15/2011 5 5 5"));
+        QCOMPARE(Items(Named<QListWidget>(*form, "drawsListBox")).first(), QString("Monday 3/7/2011 - 1 0 7"));
+        QCOMPARE(Items(Named<QListWidget>(*form, "drawsListBox")).last(), QString("Tuesday 3/15/2011 - 5 5 5"));
+        QCOMPARE(Named<QListWidget>(*form, "drawsListBox")->currentRow(), 4);
+        QCOMPARE(Named<QLabel>(*form, "totalLabel")->text(), QString("Total Drawings: 5."));
+        QCOMPARE(Named<QLineEdit>(*form, "RzEdit1")->text(), QString("3/15/2011 5 5 5"));
         QCOMPARE(form->InitialDrawingsCount, 5);
         QCOMPARE(form->WeekdayNames, (std::set<std::string>{"Monday", "Tuesday", "Wednesday"}));
-        QVERIFY(!form->DrawingsChanged);
+        QVERIFY(!form->drawingsChanged);
 
         ClickRow(*form, 1);
-        QCOMPARE(form->drawingEdit->text(), QString("3/8/2011 2 2 2"));
-        form->previousButton->click();  // Previous
-        QCOMPARE(form->drawingEdit->text(), QString("3/7/2011 1 0 7"));
-        form->previousButton->click();  // before the first: no line selected, the edit box keeps its text
-        QCOMPARE(form->drawsListBox->currentRow(), -1);
-        QCOMPARE(form->drawingEdit->text(), QString("3/7/2011 1 0 7"));
-        form->nextButton->click();  // Next selects the first again
-        QCOMPARE(form->drawsListBox->currentRow(), 0);
+        QCOMPARE(Named<QLineEdit>(*form, "RzEdit1")->text(), QString("3/8/2011 2 2 2"));
+        Named<QPushButton>(*form, "RzBitBtn8")->click();  // Previous
+        QCOMPARE(Named<QLineEdit>(*form, "RzEdit1")->text(), QString("3/7/2011 1 0 7"));
+        Named<QPushButton>(*form, "RzBitBtn8")
+            ->click();  // before the first: no line selected, the edit box keeps its text
+        QCOMPARE(Named<QListWidget>(*form, "drawsListBox")->currentRow(), -1);
+        QCOMPARE(Named<QLineEdit>(*form, "RzEdit1")->text(), QString("3/7/2011 1 0 7"));
+        Named<QPushButton>(*form, "RzBitBtn9")->click();  // Next selects the first again
+        QCOMPARE(Named<QListWidget>(*form, "drawsListBox")->currentRow(), 0);
         ClickRow(*form, 4);
-        form->nextButton->click();  // Next on the last line stays there
-        QCOMPARE(form->drawsListBox->currentRow(), 4);
+        Named<QPushButton>(*form, "RzBitBtn9")->click();  // Next on the last line stays there
+        QCOMPARE(Named<QListWidget>(*form, "drawsListBox")->currentRow(), 4);
         form->close();
         QVERIFY(f.calls.empty());  // nothing changed, nothing reloaded
     }
@@ -103,10 +106,10 @@ private slots:
         f.folder.writeDrawings("Ohio_Midday_Pick-3.dat",
                                {"3/7/2011 1 0 7", "3/8/2011 2 2 2", "garbage", "3/9/2011 3 3 3"});
         auto form = f.editor();
-        QCOMPARE(form->drawsListBox->count(), 2);
+        QCOMPARE(Named<QListWidget>(*form, "drawsListBox")->count(), 2);
         QCOMPARE(form->InitialDrawingsCount, 2);
-        QCOMPARE(form->drawsListBox->currentRow(), -1);
-        QCOMPARE(form->totalLabel->text(), QString());
+        QCOMPARE(Named<QListWidget>(*form, "drawsListBox")->currentRow(), -1);
+        QCOMPARE(Named<QLabel>(*form, "totalLabel")->text(), QString());
         QTRY_COMPARE(f.Shown("error").size(), size_t(1));  // once the window is laid out
         QCOMPARE(f.Shown("error")[0], QString::fromStdString("'' is not a valid integer value (" +
                                                              f.lottery.drawingsFile + ", line 3: \"garbage\")"));
@@ -133,9 +136,9 @@ private slots:
         form.show();
         shown = true;
         const QSize laidOut = form.size();
-        QVERIFY(laidOut.width() >= form.drawsListBox->minimumWidth() &&
-                laidOut.height() >= form.drawsListBox->minimumHeight());
-        QCOMPARE(form.drawsListBox->count(), 1);  // listed up to the bad line at once
+        QVERIFY(laidOut.width() >= Named<QListWidget>(form, "drawsListBox")->minimumWidth() &&
+                laidOut.height() >= Named<QListWidget>(form, "drawsListBox")->minimumHeight());
+        QCOMPARE(Named<QListWidget>(form, "drawsListBox")->count(), 1);  // listed up to the bad line at once
         QTRY_VERIFY(underTheBox.has_value());
         QVERIFY(showEndedUnderTheBox);  // the window's first show ended before the box came
         QCOMPARE(told, QString::fromStdString("'' is not a valid integer value (" + f.lottery.drawingsFile +
@@ -150,29 +153,29 @@ private slots:
         Fixture f;
         auto form = f.editor();
         ClickRow(*form, 1);
-        form->drawingEdit->setText("  3/8/2011 2 2 9 \t");
-        form->modifyButton->click();
+        Named<QLineEdit>(*form, "RzEdit1")->setText("  3/8/2011 2 2 9 \t");
+        Named<QPushButton>(*form, "RzBitBtn1")->click();
         QCOMPARE(f.onDisk()[1], std::string("3/8/2011 2 2 9"));
-        QCOMPARE(form->drawsListBox->item(1)->text(), QString("Tuesday 3/8/2011 - 2 2 9"));
-        QCOMPARE(form->drawsListBox->currentRow(), 1);
-        QVERIFY(!form->DrawingsChanged);
+        QCOMPARE(Named<QListWidget>(*form, "drawsListBox")->item(1)->text(), QString("Tuesday 3/8/2011 - 2 2 9"));
+        QCOMPARE(Named<QListWidget>(*form, "drawsListBox")->currentRow(), 1);
+        QVERIFY(!form->drawingsChanged);
 
-        form->deleteButton->click();  // the question is answered No
+        Named<QPushButton>(*form, "RzBitBtn4")->click();  // the question is answered No
         QCOMPARE(f.LastShown()->text, QString("Delete this line?"));
         QCOMPARE(f.LastShown()->caption, QString("Tip"));
         QCOMPARE(f.onDisk().size(), size_t(5));
         Dialogs::ScriptAnswer(true);
-        form->deleteButton->click();
+        Named<QPushButton>(*form, "RzBitBtn4")->click();
         QCOMPARE(f.onDisk(), (std::vector<std::string>{kLines[0], kLines[2], kLines[3], kLines[4]}));
-        QCOMPARE(form->drawsListBox->currentRow(), 1);  // the line that followed
-        QCOMPARE(form->drawingEdit->text(), QString("3/9/2011 3 3 3"));
-        QCOMPARE(form->totalLabel->text(), QString("Total Drawings: 4."));
-        QVERIFY(form->DrawingsChanged);
+        QCOMPARE(Named<QListWidget>(*form, "drawsListBox")->currentRow(), 1);  // the line that followed
+        QCOMPARE(Named<QLineEdit>(*form, "RzEdit1")->text(), QString("3/9/2011 3 3 3"));
+        QCOMPARE(Named<QLabel>(*form, "totalLabel")->text(), QString("Total Drawings: 4."));
+        QVERIFY(form->drawingsChanged);
 
         ClickRow(*form, 3);
         Dialogs::ScriptAnswer(true);
-        form->deleteButton->click();  // the last line: the edit box shows the new last line
-        QCOMPARE(form->drawingEdit->text(), QString("3/14/2011 4 4 4"));
+        Named<QPushButton>(*form, "RzBitBtn4")->click();  // the last line: the edit box shows the new last line
+        QCOMPARE(Named<QLineEdit>(*form, "RzEdit1")->text(), QString("3/14/2011 4 4 4"));
         form->close();
         QCOMPARE(f.calls, (std::vector<std::string>{"shell"}));
     }
@@ -181,8 +184,8 @@ private slots:
         Fixture f;
         auto form = f.editor();
         ClickRow(*form, 0);
-        form->drawingEdit->setText("3/7/2011 1 0 8");
-        form->modifyButton->click();
+        Named<QLineEdit>(*form, "RzEdit1")->setText("3/7/2011 1 0 8");
+        Named<QPushButton>(*form, "RzBitBtn1")->click();
         form->close();
         QCOMPARE(f.calls, (std::vector<std::string>{"shell"}));
     }
@@ -194,36 +197,37 @@ private slots:
         QString caption, page;
         WhenModal<TAddInsertForm>([&](TAddInsertForm& dialog) {
             caption = dialog.windowTitle();
-            page = dialog.Pages->tabText(0);
-            dialog.okButton->click();  // no numbers yet: nothing happens
+            page = PartOf<QTabWidget>(dialog).tabText(0);
+            Named<QPushButton>(dialog, "RzBitBtn1")->click();  // no numbers yet: nothing happens
             QVERIFY(dialog.isVisible());
-            dialog.drawingDateEdit->setDate(QDate(2012, 3, 5));
-            dialog.drawnNumbersEdit->setText(" 4 0 7 ");
-            dialog.okButton->click();
+            Named<QDateEdit>(dialog, "RzDateTimePicker1")->setDate(QDate(2012, 3, 5));
+            Named<QLineEdit>(dialog, "RzEdit1")->setText(" 4 0 7 ");
+            Named<QPushButton>(dialog, "RzBitBtn1")->click();
         });
-        form->addButton->click();  // Add
+        Named<QPushButton>(*form, "RzBitBtn2")->click();  // Add
         QCOMPARE(caption, QString("Insert Drawings"));
         QCOMPARE(page, QString("Insert Drawings"));
         QCOMPARE(f.onDisk().back(), std::string("3/5/2012 4 0 7"));
-        QCOMPARE(form->drawsListBox->currentRow(), 2);  // the line selected before stays selected
-        QVERIFY(form->DrawingsChanged);
+        QCOMPARE(Named<QListWidget>(*form, "drawsListBox")->currentRow(),
+                 2);  // the line selected before stays selected
+        QVERIFY(form->drawingsChanged);
 
         WhenModal<TAddInsertForm>([](TAddInsertForm& dialog) {
-            dialog.drawingDateEdit->setDate(QDate(2011, 12, 25));
-            dialog.drawnNumbersEdit->setText("9 9 9");
-            dialog.okButton->click();
+            Named<QDateEdit>(dialog, "RzDateTimePicker1")->setDate(QDate(2011, 12, 25));
+            Named<QLineEdit>(dialog, "RzEdit1")->setText("9 9 9");
+            Named<QPushButton>(dialog, "RzBitBtn1")->click();
         });
-        form->insertButton->click();  // Insert before the selected line
+        Named<QPushButton>(*form, "RzBitBtn7")->click();  // Insert before the selected line
         QCOMPARE(f.onDisk()[2], std::string("12/25/2011 9 9 9"));
         QCOMPARE(f.onDisk().size(), size_t(7));
-        QCOMPARE(form->drawsListBox->currentRow(), 2);
-        QCOMPARE(form->drawingEdit->text(), QString("12/25/2011 9 9 9"));
+        QCOMPARE(Named<QListWidget>(*form, "drawsListBox")->currentRow(), 2);
+        QCOMPARE(Named<QLineEdit>(*form, "RzEdit1")->text(), QString("12/25/2011 9 9 9"));
 
         WhenModal<TAddInsertForm>([](TAddInsertForm& dialog) {
-            dialog.drawnNumbersEdit->setText("1 1 1");
-            dialog.closeButton->click();  // Close: nothing is added
+            Named<QLineEdit>(dialog, "RzEdit1")->setText("1 1 1");
+            Named<QPushButton>(dialog, "RzBitBtn2")->click();  // Close: nothing is added
         });
-        form->addButton->click();
+        Named<QPushButton>(*form, "RzBitBtn2")->click();
         QCOMPARE(f.onDisk().size(), size_t(7));
 
         form->close();  // the file grew: the whole lottery is reloaded
@@ -237,12 +241,12 @@ private slots:
         f.folder.writeDrawings(std::string(250, 'd') + ".dat", kLines);
         auto form = f.editor();
         ClickRow(*form, 1);
-        form->drawingEdit->setText("1/1/2000 0 0 0");
-        form->modifyButton->click();
+        Named<QLineEdit>(*form, "RzEdit1")->setText("1/1/2000 0 0 0");
+        Named<QPushButton>(*form, "RzBitBtn1")->click();
         QCOMPARE(f.Shown("error").size(), size_t(1));
         QCOMPARE(f.onDisk(), kLines);
-        QCOMPARE(form->drawsListBox->item(1)->text(), QString("Tuesday 3/8/2011 - 2 2 2"));
-        QCOMPARE(form->drawsListBox->count(), 5);
+        QCOMPARE(Named<QListWidget>(*form, "drawsListBox")->item(1)->text(), QString("Tuesday 3/8/2011 - 2 2 2"));
+        QCOMPARE(Named<QListWidget>(*form, "drawsListBox")->count(), 5);
     }
 
     // Add, Insert and Modify refuse a line the download would refuse, before
@@ -256,21 +260,21 @@ private slots:
             auto form = f.editor();
             ClickRow(*form, 2);
             WhenModal<TAddInsertForm>([](TAddInsertForm& dialog) {
-                dialog.drawingDateEdit->setDate(QDate(2012, 3, 5));
-                dialog.drawnNumbersEdit->setText("12 3 x");
-                dialog.okButton->click();
+                Named<QDateEdit>(dialog, "RzDateTimePicker1")->setDate(QDate(2012, 3, 5));
+                Named<QLineEdit>(dialog, "RzEdit1")->setText("12 3 x");
+                Named<QPushButton>(dialog, "RzBitBtn1")->click();
             });
-            (insert ? form->insertButton : form->addButton)->click();
+            (insert ? Named<QPushButton>(*form, "RzBitBtn7") : Named<QPushButton>(*form, "RzBitBtn2"))->click();
             QCOMPARE(f.Shown("error"), std::vector<QString>{QString::fromStdString("\"3/5/2012 12 3 x\" " + refused)});
             QCOMPARE(f.onDisk(), kLines);
-            QCOMPARE(form->drawsListBox->count(), 5);
-            QVERIFY(!form->DrawingsChanged);
+            QCOMPARE(Named<QListWidget>(*form, "drawsListBox")->count(), 5);
+            QVERIFY(!form->drawingsChanged);
         }
         Fixture f;
         auto form = f.editor();
         ClickRow(*form, 1);
-        form->drawingEdit->setText(" 3/8/2011 2 2 \t");
-        form->modifyButton->click();  // Modify
+        Named<QLineEdit>(*form, "RzEdit1")->setText(" 3/8/2011 2 2 \t");
+        Named<QPushButton>(*form, "RzBitBtn1")->click();  // Modify
         QCOMPARE(f.Shown("error"), std::vector<QString>{QString::fromStdString("\"3/8/2011 2 2\" " + refused)});
         QCOMPARE(f.onDisk(), kLines);
         form->close();
@@ -282,16 +286,16 @@ private slots:
         auto form = f.editor();
         ClickRow(*form, 2);  // the only Wednesday
         Dialogs::ScriptAnswer(true);
-        form->deleteButton->click();
+        Named<QPushButton>(*form, "RzBitBtn4")->click();
         WhenModal<TSplitForm>([](TSplitForm& dialog) {
-            dialog.weekdayBox->setCurrentText("Wednesday");  // still offered
+            Named<QComboBox>(dialog, "SplitRzComboBox")->setCurrentText("Wednesday");  // still offered
             Dialogs::ScriptAnswer(true);
-            dialog.okButton->click();
+            Named<QPushButton>(dialog, "RzBitBtn1")->click();
         });
-        form->splitButton->click();
+        Named<QPushButton>(*form, "splitRzBitBtn1")->click();
         QCOMPARE(f.Shown("error"), std::vector<QString>{"No drawing falls on Wednesday; the drawings file is kept."});
         QCOMPARE(f.onDisk(), (std::vector<std::string>{kLines[0], kLines[1], kLines[3], kLines[4]}));
-        QCOMPARE(form->drawsListBox->count(), 4);
+        QCOMPARE(Named<QListWidget>(*form, "drawsListBox")->count(), 4);
     }
 
     // A failed export or import says why; the drawings file stays as it was.
@@ -300,16 +304,16 @@ private slots:
         auto form = f.editor();
         const std::string nowhere = f.folder.path() + "no such folder/out";
         Dialogs::ScriptPath(QString::fromStdString(nowhere));
-        form->exportButton->click();
+        Named<QPushButton>(*form, "RzBitBtn5")->click();
         QCOMPARE(f.Shown("error"), std::vector<QString>{QString::fromStdString("Cannot write the file \"" + nowhere +
                                                                                ".Txt\": No such file or directory")});
 
         const std::string vanished = f.folder.path() + "vanished.Txt";
         Dialogs::ScriptPath(QString::fromStdString(vanished));
-        form->importButton->click();
+        Named<QPushButton>(*form, "RzBitBtn6")->click();
         QCOMPARE(f.Shown("error").back(), QString::fromStdString("File read error! (" + vanished + ")"));
         QCOMPARE(f.onDisk(), kLines);
-        QVERIFY(!form->DrawingsChanged);
+        QVERIFY(!form->drawingsChanged);
 
         // A drawings file that cannot be written: its folder is gone.
         f.folder.writeFile("history.Txt", "1/2/2003 1 2 3\r\n");
@@ -317,10 +321,10 @@ private slots:
         TDrawingsForm elsewhere(nullptr, f.shellWith(f.lottery));
         elsewhere.show();
         Dialogs::ScriptPath(QString::fromStdString(f.folder.path() + "history.Txt"));
-        elsewhere.importButton->click();
+        Named<QPushButton>(elsewhere, "RzBitBtn6")->click();
         QCOMPARE(f.Shown("error").back(), QString::fromStdString("Cannot write the file \"" + f.lottery.drawingsFile +
                                                                  "\": No such file or directory"));
-        QVERIFY(!elsewhere.DrawingsChanged);
+        QVERIFY(!elsewhere.drawingsChanged);
     }
 
     void exportAndImportThroughTheirDialogs() {
@@ -330,13 +334,13 @@ private slots:
         auto form = f.editor();
         const std::string target = f.folder.path() + "out.Txt";
         Dialogs::ScriptPath(QString::fromStdString(f.folder.path() + "out.TXT"));
-        form->exportButton->click();
+        Named<QPushButton>(*form, "RzBitBtn5")->click();
         QCOMPARE(ReadWholeFile(target), std::string("3/7/2011 1 0 7\r\n3/8/2011 2 2 2\r\n"));
         QCOMPARE(ReadWholeFile(f.lottery.drawingsFile), ReadWholeFile(target));
 
         f.folder.writeFile("out.Txt", "keep me");
         Dialogs::ScriptPath(QString::fromStdString(f.folder.path() + "out"));
-        form->exportButton->click();  // answered No
+        Named<QPushButton>(*form, "RzBitBtn5")->click();  // answered No
         QCOMPARE(f.LastShown()->text, QString("The file already exist, replace? "));
         QCOMPARE(f.LastShown()->caption, QString("Replace?"));
         QCOMPARE(f.LastShown()->icon, Dialogs::Icon::Warning);
@@ -344,11 +348,11 @@ private slots:
 
         f.folder.writeFile("history.Txt", "1/2/2003 1 2 3\r\n1/3/2003 4 5 6\r\n1/4/2003 7 8 9\r\n");
         Dialogs::ScriptPath(QString::fromStdString(f.folder.path() + "history.Txt"));
-        form->importButton->click();
+        Named<QPushButton>(*form, "RzBitBtn6")->click();
         QCOMPARE(ReadWholeFile(f.lottery.drawingsFile), ReadWholeFile(f.folder.path() + "history.Txt"));
-        QCOMPARE(form->drawsListBox->count(), 3);
-        QCOMPARE(form->drawsListBox->currentRow(), 2);
-        QVERIFY(form->DrawingsChanged);
+        QCOMPARE(Named<QListWidget>(*form, "drawsListBox")->count(), 3);
+        QCOMPARE(Named<QListWidget>(*form, "drawsListBox")->currentRow(), 2);
+        QVERIFY(form->drawingsChanged);
     }
 
     void splitKeepsOneWeekdayAfterTheQuestion() {
@@ -357,27 +361,29 @@ private slots:
         QStringList offered;
         QString question;
         WhenModal<TSplitForm>([&](TSplitForm& dialog) {
-            for (int i = 0; i < dialog.weekdayBox->count(); ++i) offered << dialog.weekdayBox->itemText(i);
-            dialog.weekdayBox->setCurrentIndex(1);  // Tuesday
-            dialog.okButton->click();               // answered No: the dialog stays
+            for (int i = 0; i < Named<QComboBox>(dialog, "SplitRzComboBox")->count(); ++i)
+                offered << Named<QComboBox>(dialog, "SplitRzComboBox")->itemText(i);
+            Named<QComboBox>(dialog, "SplitRzComboBox")->setCurrentIndex(1);  // Tuesday
+            Named<QPushButton>(dialog, "RzBitBtn1")->click();                 // answered No: the dialog stays
             QVERIFY(dialog.isVisible());
             Dialogs::ScriptAnswer(true);
-            dialog.okButton->click();
+            Named<QPushButton>(dialog, "RzBitBtn1")->click();
             question = f.LastShown()->text;
         });
-        form->splitButton->click();
+        Named<QPushButton>(*form, "splitRzBitBtn1")->click();
         QCOMPARE(offered, (QStringList{"Monday", "Tuesday", "Wednesday"}));
         QCOMPARE(question, QString("This operation will overwrite the original drawings data, only save the Tuesday "
                                    "drawings\nplease export and backup first, Continue?"));
         QCOMPARE(f.onDisk(), (std::vector<std::string>{"3/8/2011 2 2 2", "3/15/2011 5 5 5"}));
-        QCOMPARE(Items(form->drawsListBox), (QStringList{"Tuesday 3/8/2011 - 2 2 2", "Tuesday 3/15/2011 - 5 5 5"}));
-        QCOMPARE(form->totalLabel->text(), QString("Total Drawings: 2."));
-        QCOMPARE(form->drawingEdit->text(), QString("3/15/2011 5 5 5"));
-        QVERIFY(form->DrawingsChanged);
+        QCOMPARE(Items(Named<QListWidget>(*form, "drawsListBox")),
+                 (QStringList{"Tuesday 3/8/2011 - 2 2 2", "Tuesday 3/15/2011 - 5 5 5"}));
+        QCOMPARE(Named<QLabel>(*form, "totalLabel")->text(), QString("Total Drawings: 2."));
+        QCOMPARE(Named<QLineEdit>(*form, "RzEdit1")->text(), QString("3/15/2011 5 5 5"));
+        QVERIFY(form->drawingsChanged);
         QCOMPARE(form->WeekdayNames.size(), size_t(3));  // still every weekday seen
 
-        WhenModal<TSplitForm>([](TSplitForm& dialog) { dialog.closeButton->click(); });
-        form->splitButton->click();  // Close: nothing happens
+        WhenModal<TSplitForm>([](TSplitForm& dialog) { Named<QPushButton>(dialog, "RzBitBtn2")->click(); });
+        Named<QPushButton>(*form, "splitRzBitBtn1")->click();  // Close: nothing happens
         QCOMPARE(f.onDisk().size(), size_t(2));
     }
 
@@ -389,16 +395,16 @@ private slots:
         f.server.answer = HttpAnswer("200 OK", QByteArray::fromStdString(served));
         auto form = f.editor();
         Dialogs::ScriptAnswer(true);
-        form->deleteButton->click();  // a change the download will make up for
+        Named<QPushButton>(*form, "RzBitBtn4")->click();  // a change the download will make up for
         ClickRow(*form, 1);
-        form->drawingEdit->setText("typed but never saved");
+        Named<QLineEdit>(*form, "RzEdit1")->setText("typed but never saved");
         WhenModal<TupdateForm>([](TupdateForm& update) { DownloadNow(update); });
-        form->updateButton->click();
+        Named<QPushButton>(*form, "RzBitBtn10")->click();
         QCOMPARE(ReadWholeFile(f.lottery.drawingsFile), served);
         QCOMPARE(f.Shown("message").back(), QString("Total added: 3 drawings."));
-        QCOMPARE(form->drawsListBox->count(), 7);
-        QCOMPARE(form->drawsListBox->currentRow(), 6);
-        QVERIFY(!form->DrawingsChanged);
+        QCOMPARE(Named<QListWidget>(*form, "drawsListBox")->count(), 7);
+        QCOMPARE(Named<QListWidget>(*form, "drawsListBox")->currentRow(), 6);
+        QVERIFY(!form->drawingsChanged);
         QCOMPARE(f.calls, (std::vector<std::string>{"shell"}));
         form->close();
         QCOMPARE(f.calls, Calls({{"shell"}, kLotteryFollowers}));
@@ -435,9 +441,9 @@ private slots:
             update.OldDrawingsCount = c.oldCount;
             update.show();
             QCOMPARE(update.windowTitle(), QString("Drawings Update"));
-            QVERIFY(update.DownloadLabel->isHidden());
+            QVERIFY(Named<QLabel>(update, "DownloadLabel")->isHidden());
             DownloadNow(update);
-            QVERIFY(!update.DownloadLabel->isHidden());
+            QVERIFY(!Named<QLabel>(update, "DownloadLabel")->isHidden());
             QTRY_VERIFY_WITH_TIMEOUT(!update.isVisible(), 5000);
             const auto messages = f.Shown("message");
             QCOMPARE(messages.empty() ? QString() : messages.back(), c.message);
@@ -467,10 +473,10 @@ private slots:
             SetOfflineCheckForTesting([] { return false; });
             TupdateForm update(nullptr, f.shellWith(f.lottery));
             update.show();
-            update.updateButton->click();  // the download would start 3 seconds later
-            QVERIFY(update.Timer1->isActive());
-            update.closeButton->click();
-            QVERIFY(!update.Timer1->isActive());
+            Named<QPushButton>(update, "RzBitBtn1")->click();  // the download would start 3 seconds later
+            QVERIFY(Named<QTimer>(update, "Timer1")->isActive());
+            Named<QPushButton>(update, "BitBtnOk")->click();
+            QVERIFY(!Named<QTimer>(update, "Timer1")->isActive());
         }
         QTest::qWait(20);
         QVERIFY(f.server.request().isEmpty());
@@ -484,7 +490,7 @@ private slots:
         update.show();
         DownloadNow(update);
         QTRY_VERIFY_WITH_TIMEOUT(!f.server.request().isEmpty(), 5000);
-        update.closeButton->click();  // the window did not freeze: it can be closed
+        Named<QPushButton>(update, "BitBtnOk")->click();  // the window did not freeze: it can be closed
         QVERIFY(!update.isVisible());
         QTest::qWait(20);
         QCOMPARE(ReadLines(f.lottery.drawingsFile), kLines);

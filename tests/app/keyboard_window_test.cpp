@@ -23,6 +23,8 @@
 #include "platform/ui/guard.h"
 #include "platform/ui/readablecolours.h"
 
+#include "support/namedchild.h"
+#include "support/partof.h"
 #include "support/shownsofar.h"
 #include "support/tabwalk.h"
 #include "support/ticketscontrols.h"
@@ -114,16 +116,16 @@ private slots:
     void theMainWindowsPanesFollowEachOtherLeftToRight() {
         CommandsRun r;
         TfrmMaim& w = r.w();
-        const TabWalk walk = WalkTab(*w.ComboDrawndata);
+        const TabWalk walk = WalkTab(*Named<QComboBox>(w, "ComboDrawndata"));
         const auto at = [&](QWidget* control) {
             return std::find(walk.entered.begin(), walk.entered.end(), control) - walk.entered.begin();
         };
         // Lottery box, picker, positions; filters and filtering; tickets.
-        QVERIFY(at(w.ComboDrawndata) < at(GameBox(*w.Tickets)));
-        QVERIFY(at(GameBox(*w.Tickets)) < at(PositionInputButton(*w.Position, 0)));
-        QVERIFY(at(PositionInputButton(*w.Position, 0)) < at(w.Filters->baseFiltersGrid));
-        QVERIFY(at(w.Filters->baseFiltersGrid) < at(w.Commands->printTicketsButton));
-        QVERIFY(at(w.Commands->printTicketsButton) < at(TicketsGrid(*w.Tickets)));
+        QVERIFY(at(Named<QComboBox>(w, "ComboDrawndata")) < at(GameBox(PartOf<TicketsPanel>(w))));
+        QVERIFY(at(GameBox(PartOf<TicketsPanel>(w))) < at(PositionInputButton(PartOf<PositionPanel>(w), 0)));
+        QVERIFY(at(PositionInputButton(PartOf<PositionPanel>(w), 0)) < at(PartOf<FilterPanel>(w).baseFiltersGrid));
+        QVERIFY(at(PartOf<FilterPanel>(w).baseFiltersGrid) < at(Named<QPushButton>(w, "BitBtnPrint")));
+        QVERIFY(at(Named<QPushButton>(w, "BitBtnPrint")) < at(TicketsGrid(PartOf<TicketsPanel>(w))));
     }
 
     // The tool bar's buttons come in the order they show between the last
@@ -134,7 +136,7 @@ private slots:
         QFETCH(bool, narrow);
         CommandsRun r;
         ToolBarOfWidth(r.w(), narrow);
-        const TabWalk walk = WalkTab(*r.w().ComboDrawndata);
+        const TabWalk walk = WalkTab(*Named<QComboBox>(r.w(), "ComboDrawndata"));
         QVERIFY(walk.backAtFirst);
         QStringList shown;
         for (QWidget* control : ToolBarControlsShown(r.w())) shown << ControlName(control);
@@ -144,7 +146,8 @@ private slots:
             tail << ControlName(*at);
         }
         QCOMPARE(tail.mid(1), shown);
-        QVERIFY2(r.w().Tickets->ticketsArea()->isAncestorOf(walk.entered[walk.entered.size() - shown.size() - 1]),
+        QVERIFY2(PartOf<TicketsPanel>(r.w()).ticketsArea()->isAncestorOf(
+                     walk.entered[walk.entered.size() - shown.size() - 1]),
                  qPrintable(tail.first()));
         QCOMPARE(ToolBarArrow(r.w())->isVisible(), narrow);
     }
@@ -216,7 +219,7 @@ private slots:
     void theFilterGridsLetTabAndCtrlTabOutAtTheirEnds() {
         QFETCH(bool, advanced);
         CommandsRun r;
-        FilterPanel& panel = *r.w().Filters;
+        FilterPanel& panel = PartOf<FilterPanel>(r.w());
         panel.filterPages->setCurrentIndex(advanced ? 1 : 0);
         FilterGrid& grid = advanced ? *panel.advancedFiltersGrid : *panel.baseFiltersGrid;
         QAbstractItemModel& rows = *grid.model();
@@ -265,7 +268,7 @@ private slots:
     void theTicketsGridLetsTabOut() {
         CommandsRun r;
         r.showTickets({"1 2 3", "4 5 6", "7 8 9"});
-        QStringList faults = TabFaultsOfGrid(*TicketsGrid(*r.w().Tickets));
+        QStringList faults = TabFaultsOfGrid(*TicketsGrid(PartOf<TicketsPanel>(r.w())));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
@@ -385,7 +388,7 @@ private slots:
     void theFilterReportOwnsItsSaveDialogAndKeepsEscape() {
         CommandsRun r;
         Trigger(r.w(), "popup:PopupMenu2|FiltersReport1");
-        TfilterrepForm* report = r.w().Commands->filterrepForm;
+        TfilterrepForm* report = &PartOf<TfilterrepForm>(r.w());
         QVERIFY(report->isVisible());
         QCOMPARE(report->parentWidget(), &r.w());
         Dialogs::ClearShown();
@@ -480,7 +483,7 @@ private:
         if (auto* prediction = qobject_cast<TPredictionForm*>(&window)) return prediction->onSaveToTxtClicked();
         if (auto* exporting = qobject_cast<TexportForm*>(&window)) return exporting->onSaveClicked();
         if (auto* creation = qobject_cast<TNewLotteryForm*>(&window)) {
-            creation->Edit1->setText("a/b");
+            Named<QLineEdit>(*creation, "Edit1")->setText("a/b");
             return creation->onOkClicked();
         }
         if (auto* input = qobject_cast<TrandomForm*>(&window)) {
@@ -493,8 +496,8 @@ private:
             return drawings->onOkClicked();
         }
         if (auto* editor = qobject_cast<TDrawingsForm*>(&window)) {
-            editor->drawingEdit->setText("not a drawing");
-            return editor->modifyButton->click();  // the refusal reaches the error box
+            Named<QLineEdit>(*editor, "RzEdit1")->setText("not a drawing");
+            return Named<QPushButton>(*editor, "RzBitBtn1")->click();  // the refusal reaches the error box
         }
         QFAIL("no box to show in this window");
     }

@@ -10,6 +10,8 @@
 
 #include "shellwindowfixture.h"
 
+#include "support/namedchild.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,27 +55,28 @@ private slots:
         TLotteryForm form(nullptr, f.folder.path(), f.shell);
         form.show();
         QCOMPARE(form.windowTitle(), QString("Select Lottery"));
-        QCOMPARE(form.ComboGroups->currentText(), QString("United States"));
-        QCOMPARE(form.Label1->text(), QString("State:"));
-        QVERIFY(form.ComboBoxState->count() > 0);
-        QCOMPARE(form.ComboBoxState->currentIndex(), 0);
-        const std::string firstState = form.ComboBoxState->currentText().toStdString();
-        QCOMPARE(form.lotteriesGrid->model()->rowCount(), f.lotteryCount("United States", firstState));
+        QCOMPARE(Named<QComboBox>(form, "ComboGroups")->currentText(), QString("United States"));
+        QCOMPARE(Named<QLabel>(form, "Label1")->text(), QString("State:"));
+        QVERIFY(Named<QComboBox>(form, "ComboBoxState")->count() > 0);
+        QCOMPARE(Named<QComboBox>(form, "ComboBoxState")->currentIndex(), 0);
+        const std::string firstState = Named<QComboBox>(form, "ComboBoxState")->currentText().toStdString();
+        QCOMPARE(Named<QTableView>(form, "DBGridEhFBase")->model()->rowCount(),
+                 f.lotteryCount("United States", firstState));
 
-        Choose(form.ComboGroups, 1);
-        QCOMPARE(form.Label1->text(), QString("State:"));
-        QCOMPARE(form.ComboBoxState->currentText(), QString("Atlantic"));
-        QCOMPARE(form.lotteriesGrid->model()->rowCount(), f.lotteryCount("Canada", "Atlantic"));
-        Choose(form.ComboBoxState, form.ComboBoxState->count() - 1);
-        const std::string lastState = form.ComboBoxState->currentText().toStdString();
-        QCOMPARE(form.lotteriesGrid->model()->rowCount(), f.lotteryCount("Canada", lastState));
+        Choose(Named<QComboBox>(form, "ComboGroups"), 1);
+        QCOMPARE(Named<QLabel>(form, "Label1")->text(), QString("State:"));
+        QCOMPARE(Named<QComboBox>(form, "ComboBoxState")->currentText(), QString("Atlantic"));
+        QCOMPARE(Named<QTableView>(form, "DBGridEhFBase")->model()->rowCount(), f.lotteryCount("Canada", "Atlantic"));
+        Choose(Named<QComboBox>(form, "ComboBoxState"), Named<QComboBox>(form, "ComboBoxState")->count() - 1);
+        const std::string lastState = Named<QComboBox>(form, "ComboBoxState")->currentText().toStdString();
+        QCOMPARE(Named<QTableView>(form, "DBGridEhFBase")->model()->rowCount(), f.lotteryCount("Canada", lastState));
 
         // A group without lotteries: no state, no lottery, and OK writes nothing.
-        Choose(form.ComboGroups, 2);
-        QCOMPARE(form.Label1->text(), QString("Country:"));
-        QCOMPARE(form.ComboBoxState->count(), 0);
-        QCOMPARE(form.lotteriesGrid->model()->rowCount(), 0);
-        form.okButton->click();
+        Choose(Named<QComboBox>(form, "ComboGroups"), 2);
+        QCOMPARE(Named<QLabel>(form, "Label1")->text(), QString("Country:"));
+        QCOMPARE(Named<QComboBox>(form, "ComboBoxState")->count(), 0);
+        QCOMPARE(Named<QTableView>(form, "DBGridEhFBase")->model()->rowCount(), 0);
+        Named<QPushButton>(form, "RzBitBtn2")->click();
         QVERIFY(!form.isVisible());
         QCOMPARE(ReadWholeFile(f.ini()), settings);
         QVERIFY(f.calls.empty());
@@ -95,10 +98,10 @@ private slots:
 
         TLotteryForm form(nullptr, f.folder.path(), f.shell);
         form.show();
-        Choose(form.ComboGroups, 1);
-        form.lotteriesGrid->selectRow(1);
+        Choose(Named<QComboBox>(form, "ComboGroups"), 1);
+        Named<QTableView>(form, "DBGridEhFBase")->selectRow(1);
         QCOMPARE(form.lotteryList().asString("Lottery_Name"), std::string("Atlantic Midday Pick-4"));
-        form.okButton->click();
+        Named<QPushButton>(form, "RzBitBtn2")->click();
         QVERIFY(!form.isVisible());
 
         const LotterySettings chosen = ReadLotterySettings(f.ini());
@@ -116,10 +119,10 @@ private slots:
         // The next show comes back to that choice.
         TLotteryForm again(nullptr, f.folder.path(), f.shell);
         again.show();
-        QCOMPARE(again.ComboGroups->currentText(), QString("Canada"));
-        QCOMPARE(again.ComboBoxState->currentIndex(), 0);
+        QCOMPARE(Named<QComboBox>(again, "ComboGroups")->currentText(), QString("Canada"));
+        QCOMPARE(Named<QComboBox>(again, "ComboBoxState")->currentIndex(), 0);
         QCOMPARE(again.lotteryList().recNo(), 1);
-        QCOMPARE(again.lotteriesGrid->currentIndex().row(), 1);
+        QCOMPARE(Named<QTableView>(again, "DBGridEhFBase")->currentIndex().row(), 1);
     }
 
     // The settings file keeps no blank at the ends of a name: the lottery
@@ -142,9 +145,9 @@ private slots:
 
         TLotteryForm form(nullptr, f.folder.path(), f.shell);
         form.show();
-        Choose(form.ComboGroups, 2);
+        Choose(Named<QComboBox>(form, "ComboGroups"), 2);
         QCOMPARE(form.lotteryList().asString("Lottery_Name"), std::string("Blank Pick 3 "));
-        form.okButton->click();
+        Named<QPushButton>(form, "RzBitBtn2")->click();
         QCOMPARE(f.shell.lottery().folder, left.folder);
         QCOMPARE(f.filterRows(), itsOwn);
         QCOMPARE(f.calls, Calls({kLotteryFollowers, {"project state", "tickets panel", "filter panel (new rows)"}}));
@@ -157,16 +160,16 @@ private slots:
         f.folder.writeFile("Atlantic Midday Pick-4/" + kFiltersDatabaseName, "no database");
         TLotteryForm form(nullptr, f.folder.path(), f.shell);
         form.show();
-        Choose(form.ComboGroups, 1);
-        form.lotteriesGrid->selectRow(1);
-        form.okButton->click();
+        Choose(Named<QComboBox>(form, "ComboGroups"), 1);
+        Named<QTableView>(form, "DBGridEhFBase")->selectRow(1);
+        Named<QPushButton>(form, "RzBitBtn2")->click();
         QCOMPARE(f.Shown("error").size(), size_t(1));
         QVERIFY(form.isVisible());
         QVERIFY(!form.LotteryChosen);
         QCOMPARE(f.shell.lottery().name, f.lottery.name);
         QCOMPARE(f.shell.lottery().folder, f.lottery.folder);
         QVERIFY(std::find(f.calls.begin(), f.calls.end(), "shell") == f.calls.end());
-        form.closeButton->click();
+        Named<QPushButton>(form, "RzBitBtn3")->click();
     }
 
     void aLotteryWithoutFiltersKeepsTheConditions() {
@@ -175,7 +178,7 @@ private slots:
         const Rows before = f.filterRows();
         TLotteryForm form(nullptr, f.folder.path(), f.shell);
         form.show();
-        form.okButton->click();
+        Named<QPushButton>(form, "RzBitBtn2")->click();
         QCOMPARE(f.filterRows(), before);
         QCOMPARE(f.calls, Calls({kLotteryFollowers, kProjectStateFollowers}));
     }
@@ -185,8 +188,8 @@ private slots:
         f.folder.writeFile("Lottery_Set.ini", "[SelectForm]\r\nGroup=7\r\nState=99\r\nRecNo=500\r\n");
         TLotteryForm form(nullptr, f.folder.path(), f.shell);
         form.show();
-        QCOMPARE(form.ComboGroups->currentIndex(), 0);
-        QCOMPARE(form.ComboBoxState->currentIndex(), 0);
+        QCOMPARE(Named<QComboBox>(form, "ComboGroups")->currentIndex(), 0);
+        QCOMPARE(Named<QComboBox>(form, "ComboBoxState")->currentIndex(), 0);
         QCOMPARE(form.lotteryList().recNo(), form.lotteryList().recordCount() - 1);
         QCOMPARE(f.Shown("error").size(), size_t(0));
     }
@@ -203,10 +206,10 @@ private slots:
         ShellContext shell(data);
         TLotteryForm form(nullptr, folder.path(), shell);
         form.show();
-        QCOMPARE(form.ComboGroups->currentText(), QString("United States"));
-        QCOMPARE(form.ComboBoxState->currentText(), QString("New York"));
+        QCOMPARE(Named<QComboBox>(form, "ComboGroups")->currentText(), QString("United States"));
+        QCOMPARE(Named<QComboBox>(form, "ComboBoxState")->currentText(), QString("New York"));
         QCOMPARE(form.lotteryList().asString("Lottery_Name"), shipped);
-        const QModelIndex current = form.lotteriesGrid->currentIndex();
+        const QModelIndex current = Named<QTableView>(form, "DBGridEhFBase")->currentIndex();
         QCOMPARE(current.siblingAtColumn(0).data().toString(), QString::fromStdString(shipped));
         form.close();
     }
@@ -216,8 +219,8 @@ private slots:
         const std::string settings = ReadWholeFile(f.ini());
         TLotteryForm form(nullptr, f.folder.path(), f.shell);
         form.show();
-        Choose(form.ComboGroups, 1);
-        form.closeButton->click();
+        Choose(Named<QComboBox>(form, "ComboGroups"), 1);
+        Named<QPushButton>(form, "RzBitBtn3")->click();
         QVERIFY(!form.isVisible());
         QCOMPARE(ReadWholeFile(f.ini()), settings);
         QVERIFY(f.calls.empty());
@@ -229,7 +232,7 @@ private slots:
         Fixture f;
         MakeDirectory(f.lottery.folder);
         f.data.mainConnection.execute("update filters set Condition='4' where ID = 2");
-        WhenModal<TLotteryForm>([](TLotteryForm& form) { form.closeButton->click(); });
+        WhenModal<TLotteryForm>([](TLotteryForm& form) { Named<QPushButton>(form, "RzBitBtn3")->click(); });
         OpenSelectLottery(nullptr, f.shell);
         QCOMPARE(f.calls, Calls({{"lotteryChanging"}, kProjectStateFollowers}));
         Connection saved;
@@ -239,7 +242,7 @@ private slots:
         QVERIFY(FindWindow<TLotteryForm>() == nullptr);
 
         f.calls.clear();
-        WhenModal<TLotteryForm>([](TLotteryForm& form) { form.okButton->click(); });
+        WhenModal<TLotteryForm>([](TLotteryForm& form) { Named<QPushButton>(form, "RzBitBtn2")->click(); });
         OpenSelectLottery(nullptr, f.shell);
         QCOMPARE(f.calls, Calls({{"lotteryChanging"}, kLotteryFollowers, kProjectStateFollowers}));
     }
@@ -298,26 +301,30 @@ private slots:
         Fixture f;
         TLotteryForm form(nullptr, f.folder.path(), f.shell);
         form.show();
-        Choose(form.ComboBoxState, 1);
-        const QString state = form.ComboBoxState->currentText();
+        Choose(Named<QComboBox>(form, "ComboBoxState"), 1);
+        const QString state = Named<QComboBox>(form, "ComboBoxState")->currentText();
         const int listed = form.lotteryList().recordCount();
-        form.lotteriesGrid->selectRow(1);
+        Named<QTableView>(form, "DBGridEhFBase")->selectRow(1);
         const std::string shipped = form.lotteryList().asString("Lottery_Name");
         std::vector<QString> seen;
         WhenModal<TNewLotteryForm>([&](TNewLotteryForm& create) {
-            seen = {create.windowTitle(),  create.ComboGroups->currentText(), create.ComboBoxState->currentText(),
-                    create.Label1->text(), create.fromBox->currentText(),     create.matchBox->currentText()};
-            create.okButton->click();  // empty name
-            create.Edit1->setText(QString::fromStdString(" " + shipped));
-            create.okButton->click();
-            create.Edit1->setText("../outside");
-            create.okButton->click();
+            seen = {create.windowTitle(),
+                    Named<QComboBox>(create, "ComboGroups")->currentText(),
+                    Named<QComboBox>(create, "ComboBoxState")->currentText(),
+                    Named<QLabel>(create, "Label1")->text(),
+                    Named<QComboBox>(create, "RzComboBox2")->currentText(),
+                    Named<QComboBox>(create, "RzComboBox3")->currentText()};
+            Named<QPushButton>(create, "RzBitBtn2")->click();  // empty name
+            Named<QLineEdit>(create, "Edit1")->setText(QString::fromStdString(" " + shipped));
+            Named<QPushButton>(create, "RzBitBtn2")->click();
+            Named<QLineEdit>(create, "Edit1")->setText("../outside");
+            Named<QPushButton>(create, "RzBitBtn2")->click();
             QVERIFY(create.isVisible());
-            create.Edit1->setText("My Pick 4");
-            create.matchBox->setCurrentIndex(1);
-            create.okButton->click();
+            Named<QLineEdit>(create, "Edit1")->setText("My Pick 4");
+            Named<QComboBox>(create, "RzComboBox3")->setCurrentIndex(1);
+            Named<QPushButton>(create, "RzBitBtn2")->click();
         });
-        form.newButton->click();
+        Named<QPushButton>(form, "RzBitBtn1")->click();
         QCOMPARE(seen, (std::vector<QString>{"Create a New Lottery", "United States", state, "State:", "9", "3"}));
         const auto messages = f.Shown("message");
         QCOMPARE(messages.size(), size_t(3));
@@ -337,16 +344,16 @@ private slots:
     void theCreationWindowsLabelFollowsItsGroup() {
         Fixture f;
         TNewLotteryForm create(nullptr, f.data);
-        create.ComboGroups->addItems({"United States", "Canada", "Other"});
-        Choose(create.ComboGroups, 0);
-        QCOMPARE(create.Label1->text(), QString("Satete:"));
-        QVERIFY(create.ComboBoxState->count() > 0);
-        Choose(create.ComboGroups, 1);
-        QCOMPARE(create.Label1->text(), QString("Country:"));
-        QCOMPARE(create.ComboBoxState->currentText(), QString("Atlantic"));
-        Choose(create.ComboGroups, 2);
-        QCOMPARE(create.ComboBoxState->count(), 0);
-        create.closeButton->click();
+        Named<QComboBox>(create, "ComboGroups")->addItems({"United States", "Canada", "Other"});
+        Choose(Named<QComboBox>(create, "ComboGroups"), 0);
+        QCOMPARE(Named<QLabel>(create, "Label1")->text(), QString("Satete:"));
+        QVERIFY(Named<QComboBox>(create, "ComboBoxState")->count() > 0);
+        Choose(Named<QComboBox>(create, "ComboGroups"), 1);
+        QCOMPARE(Named<QLabel>(create, "Label1")->text(), QString("Country:"));
+        QCOMPARE(Named<QComboBox>(create, "ComboBoxState")->currentText(), QString("Atlantic"));
+        Choose(Named<QComboBox>(create, "ComboGroups"), 2);
+        QCOMPARE(Named<QComboBox>(create, "ComboBoxState")->count(), 0);
+        Named<QPushButton>(create, "RzBitBtn3")->click();
         QCOMPARE(static_cast<int>(f.data.mainConnection.query("select * from lottery where Groups='Other'").size()), 0);
     }
 

@@ -133,7 +133,7 @@ const Caller kCallers[] = {
              ShellContext shell(*p.data);
              TLotteryForm form(nullptr, p.program, shell);
              form.show();
-             form.okButton->click();
+             Named<QPushButton>(form, "RzBitBtn2")->click();
          }
          QCOMPARE(ReadLotterySettings(p.program + "Lottery_Set.ini").name, s.name);
          MainWindowRun run;
@@ -173,7 +173,7 @@ const Caller kCallers[] = {
          TDrawingsForm form(nullptr, shell);
          form.show();
          Dialogs::ScriptPath(QString::fromStdString(p.program + "Drawings/Test.dat"));
-         form.importButton->click();
+         Named<QPushButton>(form, "RzBitBtn6")->click();
          form.close();
      }},
     {"print files: print and close",

@@ -38,6 +38,7 @@
 #include "support/localhttpserver.h"
 #include "support/mainwindowrun.h"
 #include "support/namedchild.h"
+#include "support/partof.h"
 #include "support/shownsofar.h"
 #include "support/testprogramfolder.h"
 #include "support/ticketscontrols.h"
@@ -116,7 +117,7 @@ QStringList Effects(CommandsRun& r, const QString& how) {
                     (pages.currentWidget()->isVisible() ? "" : " (page not shown)");
     }
     CloseStatistics();
-    if (r.w().Commands->filterrepForm->isVisible()) seen << "report";
+    if (PartOf<TfilterrepForm>(r.w()).isVisible()) seen << "report";
     if (!r.w().isVisible()) seen << "closed";
     return seen;
 }
@@ -162,10 +163,10 @@ private:
 
 void chooseAtlantic() {
     WhenModal<TLotteryForm>([](TLotteryForm& form) {
-        form.ComboGroups->setCurrentIndex(1);  // "Canada", "Atlantic"
-        emit form.ComboGroups->activated(1);
-        form.lotteriesGrid->selectRow(1);
-        form.okButton->click();  // OK
+        Named<QComboBox>(form, "ComboGroups")->setCurrentIndex(1);  // "Canada", "Atlantic"
+        emit Named<QComboBox>(form, "ComboGroups")->activated(1);
+        Named<QTableView>(form, "DBGridEhFBase")->selectRow(1);
+        Named<QPushButton>(form, "RzBitBtn2")->click();  // OK
     });
 }
 
@@ -282,7 +283,7 @@ private slots:
         QFETCH(QString, expected);
         CommandsRun r;
         if (ticketsShown) r.showTickets({"1 2 3", "4 5 6"});
-        r.w().Commands->printTicketsButton->setFocus();  // no text box takes the shortcuts' keys
+        Named<QPushButton>(r.w(), "BitBtnPrint")->setFocus();  // no text box takes the shortcuts' keys
         QCOMPARE(Effects(r, how).join('\n'), expected);
         QCOMPARE(MainWindowRun::errorBoxes(), 0);
     }
@@ -381,7 +382,7 @@ private slots:
         Trigger(r.w(), "menu:Statistics|DrawingsNumber1");
         QCOMPARE(OpenStatisticForm(), window);
         QCOMPARE(window->statisticsPages->currentIndex(), 2);
-        r.w().Commands->printTicketsButton->setFocus();
+        Named<QPushButton>(r.w(), "BitBtnPrint")->setFocus();
         QTest::keySequence(&r.w(), QKeySequence("Ctrl+A"));
         QCOMPARE(OpenStatisticForm(), window);
         QCOMPARE(window->statisticsPages->currentIndex(), 0);
@@ -418,13 +419,14 @@ private slots:
         QFETCH(int, game);
         QFETCH(int, filterTag);
         CommandsRun r;
-        GameBox(*r.w().Tickets)->setCurrentIndex(game);
+        GameBox(PartOf<TicketsPanel>(r.w()))->setCurrentIndex(game);
         int charted = -1;
         WhenModal<TassistantfilterForm>([&](TassistantfilterForm& assistant) {
             charted = assistant.FilterTag;
             assistant.close();
         });
-        if (button == "RzBitBtn17") r.w().Commands->onFourthPositionAssistantClicked();  // hidden in both games
+        if (button == "RzBitBtn17")
+            PartOf<MainCommands>(r.w()).onFourthPositionAssistantClicked();  // hidden in both games
         else Trigger(r.w(), "button:" + button);
         QCOMPARE(charted, filterTag);
         QCOMPARE(MainWindowRun::errorBoxes(), 0);
@@ -433,21 +435,22 @@ private slots:
     void openingAProjectBringsBackItsStateAndTicketsOnScreen() {
         CommandsRun r;
         TfrmMaim& w = r.w();
-        Named<QComboBox>(*w.Commands->Filtering, "ComboRight")->setCurrentText("OR");
+        Named<QComboBox>(PartOf<FilteringPanel>(w), "ComboRight")->setCurrentText("OR");
         r.showTickets({"1 2 3", "4 5 6"});
         Dialogs::ScriptPath(QString::fromStdString(r.folder.path() + "Week1"));
         Trigger(w, "tool:BtnSave");
         QVERIFY(FileExists(r.folder.path() + "Week1.pr2"));
 
-        Named<QComboBox>(*w.Commands->Filtering, "ComboRight")->setCurrentText("AND");
+        Named<QComboBox>(PartOf<FilteringPanel>(w), "ComboRight")->setCurrentText("AND");
         r.showTickets({"7 7 7"});
         QSignalSpy historyChanges(&w.context(), &ShellContext::historyChanged);
         Dialogs::ScriptPath(QString::fromStdString(r.folder.path() + "Week1.pr2"));
         Trigger(w, "tool:BtnOpen");
-        QCOMPARE(Named<QComboBox>(*w.Commands->Filtering, "ComboRight")->currentText(), QString("OR"));
-        QCOMPARE(TicketsLabel(*w.Tickets)->text(), QString("Total: 2 Tickets."));
+        QCOMPARE(Named<QComboBox>(PartOf<FilteringPanel>(w), "ComboRight")->currentText(), QString("OR"));
+        QCOMPARE(TicketsLabel(PartOf<TicketsPanel>(w))->text(), QString("Total: 2 Tickets."));
         QCOMPARE(r.data().ticketRows.recordCount(), 2);
-        QCOMPARE(r.comboItems(w.ComboDrawndata), (QStringList{"1/2/2003", "1/3/2003", "1/4/2003"}));
+        QCOMPARE(r.comboItems(Named<QComboBox>(w, "ComboDrawndata")),
+                 (QStringList{"1/2/2003", "1/3/2003", "1/4/2003"}));
         QCOMPARE(historyChanges.count(), 1);
         QCOMPARE(MainWindowRun::errorBoxes(), 0);
     }
@@ -469,12 +472,12 @@ private slots:
         for (const auto& c : cases) {
             if (std::string(c.what) == "without its filters")
                 QVERIFY(DeleteFileIfExists(r.folder.path() + "Week1/" + kFiltersDatabaseName));
-            PositionLabel(*w.Position, 0)->setText("");
-            Named<QComboBox>(*w.Commands->Filtering, "ComboRight")->setCurrentText("OR");  // on screen, never saved
+            PositionLabel(PartOf<PositionPanel>(w), 0)->setText("");
+            Named<QComboBox>(PartOf<FilteringPanel>(w), "ComboRight")->setCurrentText("OR");  // on screen, never saved
             Dialogs::ScriptPath(QString::fromStdString(c.chosen));
             Trigger(w, "tool:BtnOpen");
-            QCOMPARE(PositionLabel(*w.Position, 0)->text(), QString(c.shownAgain ? "Positon 1:" : ""));
-            QCOMPARE(Named<QComboBox>(*w.Commands->Filtering, "ComboRight")->currentText(),
+            QCOMPARE(PositionLabel(PartOf<PositionPanel>(w), 0)->text(), QString(c.shownAgain ? "Positon 1:" : ""));
+            QCOMPARE(Named<QComboBox>(PartOf<FilteringPanel>(w), "ComboRight")->currentText(),
                      QString(c.shownAgain ? "x" : "OR"));
         }
         QCOMPARE(MainWindowRun::errorBoxes(), 1);  // the missing filters database
@@ -513,16 +516,16 @@ private slots:
                 "update filters set Checked = '1', Condition = ?, IncludePos = '1 2 3' where ID = ?",
                 {FieldValue(condition), FieldValue(id)});
         }
-        Named<QComboBox>(*w.Commands->Filtering, "ComboRight")->setCurrentText("AND");
-        ReductionBox(*w.Tickets)->setEnabled(false);
+        Named<QComboBox>(PartOf<FilteringPanel>(w), "ComboRight")->setCurrentText("AND");
+        ReductionBox(PartOf<TicketsPanel>(w))->setEnabled(false);
         WhenModal<TfilterrepForm>([](TfilterrepForm& report) { Named<QPushButton>(report, "BitBtnCnacel")->click(); });
         Dialogs::ScriptAnswer(true);  // delete the filtered-out tickets
         Trigger(w, "menu:&Filters(&F)|FilteringNow2");
         QCOMPARE(ReadWholeFile(r.run->lottery().ticketsFile), std::string("1k2k3ktwp"));
-        QCOMPARE(TicketsLabel(*w.Tickets)->text(), QString("Total: 1 Tickets."));
-        QCOMPARE(PagesLabel(*w.Tickets)->text(), QString("Total: 1 Pages."));
+        QCOMPARE(TicketsLabel(PartOf<TicketsPanel>(w))->text(), QString("Total: 1 Tickets."));
+        QCOMPARE(PagesLabel(PartOf<TicketsPanel>(w))->text(), QString("Total: 1 Pages."));
         QCOMPARE(r.data().ticketRows.recordCount(), 1);
-        QVERIFY(ReductionBox(*w.Tickets)->isEnabled());
+        QVERIFY(ReductionBox(PartOf<TicketsPanel>(w))->isEnabled());
         QCOMPARE(MainWindowRun::errorBoxes(), 0);
     }
 
@@ -536,11 +539,11 @@ private slots:
             prediction.addToPanelButton->click();
         });
         Trigger(r.w(), "tool:BttPrediction");
-        QCOMPARE(r.w().Position->selectedNumbers()[0], (TextList{"7", "0", "1"}));
-        QCOMPARE(r.w().Position->selectedNumbers()[1], (TextList{"5"}));
-        QCOMPARE(r.w().Position->selectedNumbers()[2], (TextList{"4", "9"}));
-        QVERIFY(PositionDigitButton(*r.w().Position, 7)->isSelectedDigit());   // position 1, digit 7
-        QVERIFY(PositionDigitButton(*r.w().Position, 15)->isSelectedDigit());  // position 2, digit 5
+        QCOMPARE(PartOf<PositionPanel>(r.w()).selectedNumbers()[0], (TextList{"7", "0", "1"}));
+        QCOMPARE(PartOf<PositionPanel>(r.w()).selectedNumbers()[1], (TextList{"5"}));
+        QCOMPARE(PartOf<PositionPanel>(r.w()).selectedNumbers()[2], (TextList{"4", "9"}));
+        QVERIFY(PositionDigitButton(PartOf<PositionPanel>(r.w()), 7)->isSelectedDigit());   // position 1, digit 7
+        QVERIFY(PositionDigitButton(PartOf<PositionPanel>(r.w()), 15)->isSelectedDigit());  // position 2, digit 5
         QVERIFY(FindWindow<TPredictionForm>() == nullptr);
     }
 
@@ -566,10 +569,10 @@ private slots:
         WhenModal<TLotteryForm>([&](TLotteryForm& form) {
             filtersKeptFirst = QString::fromStdString(
                 FileExists(r.folder.path() + kOhio + "/" + kFiltersDatabaseName) ? "kept" : "not kept");
-            form.ComboGroups->setCurrentIndex(1);  // "Canada", "Atlantic"
-            emit form.ComboGroups->activated(1);
-            form.lotteriesGrid->selectRow(1);
-            form.okButton->click();  // OK
+            Named<QComboBox>(form, "ComboGroups")->setCurrentIndex(1);  // "Canada", "Atlantic"
+            emit Named<QComboBox>(form, "ComboGroups")->activated(1);
+            Named<QTableView>(form, "DBGridEhFBase")->selectRow(1);
+            Named<QPushButton>(form, "RzBitBtn2")->click();  // OK
         });
         Trigger(w, "menu:File|MnuWelcome");
 
@@ -578,9 +581,10 @@ private slots:
         QCOMPARE(r.run->lottery().name, kAtlantic);
         QCOMPARE(w.context().lottery().name, kAtlantic);
         QCOMPARE(w.context().lottery().matchCount, 4);
-        QCOMPARE(w.LabelLotteryName->text(), QString("Lottery  Name: Atlantic Midday Pick-4"));
-        QCOMPARE(r.comboItems(w.ComboDrawndata), (QStringList{"2/1/2010", "2/2/2010", "2/3/2010", "2/4/2010"}));
-        QCOMPARE(w.ComboDrawndata->currentIndex(), 3);
+        QCOMPARE(Named<QLabel>(w, "LabelLotteryName")->text(), QString("Lottery  Name: Atlantic Midday Pick-4"));
+        QCOMPARE(r.comboItems(Named<QComboBox>(w, "ComboDrawndata")),
+                 (QStringList{"2/1/2010", "2/2/2010", "2/3/2010", "2/4/2010"}));
+        QCOMPARE(Named<QComboBox>(w, "ComboDrawndata")->currentIndex(), 3);
         QCOMPARE(w.context().history()->size(), size_t(4));
         QCOMPARE(w.context().lottery().lastDrawnNumbers, (std::vector<int>{4, 5, 6, 7}));
         QCOMPARE(historyChanges.count(), 1);  // parsed once for every view
@@ -590,10 +594,10 @@ private slots:
         left.open();
         QCOMPARE(left.query("select Condition from Filters where ID = 6")[0][0].asString(), std::string("1-2"));
         // The chosen lottery's project state, with the labels of a lottery load.
-        QCOMPARE(Named<QComboBox>(*w.Commands->Filtering, "ComboRight")->currentText(), QString("OR"));
-        QCOMPARE(r.w().Position->selectedNumbers()[0], (TextList{"5"}));
-        QCOMPARE(PositionLabel(*w.Position, 0)->text(), QString("Position 1:"));
-        QCOMPARE(PositionLabel(*w.Position, 2)->text(), QString("Position 3:"));
+        QCOMPARE(Named<QComboBox>(PartOf<FilteringPanel>(w), "ComboRight")->currentText(), QString("OR"));
+        QCOMPARE(PartOf<PositionPanel>(r.w()).selectedNumbers()[0], (TextList{"5"}));
+        QCOMPARE(PositionLabel(PartOf<PositionPanel>(w), 0)->text(), QString("Position 1:"));
+        QCOMPARE(PositionLabel(PartOf<PositionPanel>(w), 2)->text(), QString("Position 3:"));
         QCOMPARE(MainWindowRun::errorBoxes(), 0);
     }
 
@@ -609,8 +613,8 @@ private slots:
         chooseAtlantic();
         Trigger(w, "menu:File|MnuWelcome");
         QCOMPARE(r.run->lottery().name, kAtlantic);
-        QCOMPARE(w.ComboDrawndata->count(), 0);
-        QCOMPARE(w.ComboDrawndata->currentIndex(), -1);
+        QCOMPARE(Named<QComboBox>(w, "ComboDrawndata")->count(), 0);
+        QCOMPARE(Named<QComboBox>(w, "ComboDrawndata")->currentIndex(), -1);
         QVERIFY(w.context().lottery().lastDrawnNumbers.empty());
         QCOMPARE(w.context().history()->size(), size_t(0));
         QCOMPARE(w.context().currentDrawing(), -1);
@@ -681,10 +685,11 @@ private slots:
         connect(&shell, &ShellContext::lotteryChanging, &listener,
                 [&] { seen << QString("changing: statistics ") + (OpenStatisticForm() ? "open" : "closed"); });
         connect(&shell, &ShellContext::lotteryChanged, &listener, [&] {
-            seen << "changed: " + w.LabelLotteryName->text() + ", " + PositionLabel(*w.Position, 0)->text() + " " +
-                        QString::number(w.ComboDrawndata->count()) + " drawings";
+            seen << "changed: " + Named<QLabel>(w, "LabelLotteryName")->text() + ", " +
+                        PositionLabel(PartOf<PositionPanel>(w), 0)->text() + " " +
+                        QString::number(Named<QComboBox>(w, "ComboDrawndata")->count()) + " drawings";
         });
-        PositionLabel(*w.Position, 0)->setText("");
+        PositionLabel(PartOf<PositionPanel>(w), 0)->setText("");
         r.showTickets(std::vector<std::string>(250, "4 5 6"));
         FileOpenings ticketsFile(r.run->lottery().ticketsFile);
         QVERIFY(ticketsFile.watching());
@@ -705,14 +710,14 @@ private slots:
         // The panels lay themselves out on the signal alone: with Pick 4 in the
         // game box, making the lottery current again shows the fourth row and
         // the sums above 27.
-        GameBox(*w.Tickets)->setCurrentIndex(kPick4Game);
-        QVERIFY(PositionRow(*w.Position, 3)->isHidden());
-        QVERIFY(SumTickBox(*w.Sum, 36)->isHidden());
+        GameBox(PartOf<TicketsPanel>(w))->setCurrentIndex(kPick4Game);
+        QVERIFY(PositionRow(PartOf<PositionPanel>(w), 3)->isHidden());
+        QVERIFY(SumTickBox(PartOf<SumPage>(w), 36)->isHidden());
         shell.makeLotteryCurrent();
-        QVERIFY(!PositionRow(*w.Position, 3)->isHidden());
-        QCOMPARE(PositionLabel(*w.Position, 3)->text(), QString("Position 4:"));
-        QVERIFY(!SumTickBox(*w.Sum, 36)->isHidden());
-        QCOMPARE(r.comboItems(w.ticketTypeBox).last(), QString("Quadruple"));
+        QVERIFY(!PositionRow(PartOf<PositionPanel>(w), 3)->isHidden());
+        QCOMPARE(PositionLabel(PartOf<PositionPanel>(w), 3)->text(), QString("Position 4:"));
+        QVERIFY(!SumTickBox(PartOf<SumPage>(w), 36)->isHidden());
+        QCOMPARE(r.comboItems(Named<QComboBox>(w, "sdtRzComboBox")).last(), QString("Quadruple"));
 
         Trigger(w, "menu:Statistics|ComprehensiveAnalyze1");
         QVERIFY(OpenStatisticForm());
@@ -737,16 +742,16 @@ private slots:
         atlantic.folder = r.folder.path() + kAtlantic + "/";
         SaveFiltersToLotteryFolder(r.data().mainConnection, r.data().filtersConnection, atlantic);  // its own filters
         r.showTickets(std::vector<std::string>(250, "4 5 6"));
-        PositionLabel(*w.Position, 0)->setText("");
-        SumTickBox(*w.Sum, 36)->setVisible(true);
+        PositionLabel(PartOf<PositionPanel>(w), 0)->setText("");
+        SumTickBox(PartOf<SumPage>(w), 36)->setVisible(true);
 
         // What the followers have shown so far, noted as each kind of follower is told.
         const auto onScreen = [&] {
-            return QStringList{PositionLabel(*w.Position, 0)->text(),
-                               SumTickBox(*w.Sum, 36)->isHidden() ? "sum 36 hidden" : "sum 36 shown",
-                               w.LabelLotteryName->text(),
-                               Named<QComboBox>(*w.Commands->Filtering, "ComboRight")->currentText(),
-                               QString("page %1").arg(w.Tickets->paging().currentPage),
+            return QStringList{PositionLabel(PartOf<PositionPanel>(w), 0)->text(),
+                               SumTickBox(PartOf<SumPage>(w), 36)->isHidden() ? "sum 36 hidden" : "sum 36 shown",
+                               Named<QLabel>(w, "LabelLotteryName")->text(),
+                               Named<QComboBox>(PartOf<FilteringPanel>(w), "ComboRight")->currentText(),
+                               QString("page %1").arg(PartOf<TicketsPanel>(w).paging().currentPage),
                                r.data().filterRows.active() ? "filters open" : "filters closed"}
                 .join(", ");
         };
@@ -797,14 +802,14 @@ private slots:
         // lottery and its drawings stay as they are.
         Trigger(w, "menu:Statistics|ComprehensiveAnalyze1");
         QVERIFY(OpenStatisticForm());
-        Named<QComboBox>(*w.Commands->Filtering, "ComboRight")->setCurrentText("AND");  // on screen, never saved
-        PositionLabel(*w.Position, 0)->setText("");
+        Named<QComboBox>(PartOf<FilteringPanel>(w), "ComboRight")->setCurrentText("AND");  // on screen, never saved
+        PositionLabel(PartOf<PositionPanel>(w), 0)->setText("");
         const std::string keptFilters = r.folder.path() + kAtlantic + "/" + kFiltersDatabaseName;
         QVERIFY(DeleteFileIfExists(keptFilters));
         told.clear();
         filterOpenings = 0;
         ticketsFile.take();
-        WhenModal<TLotteryForm>([](TLotteryForm& form) { form.closeButton->click(); });
+        WhenModal<TLotteryForm>([](TLotteryForm& form) { Named<QPushButton>(form, "RzBitBtn3")->click(); });
         Trigger(w, "menu:File|MnuWelcome");
         QCOMPARE(told, (QStringList{"project state: , sum 36 hidden, " + name + ", OR, page 2, filters open",
                                     "tickets panel: , sum 36 hidden, " + name + ", OR, page 2, filters open",
@@ -824,7 +829,8 @@ private slots:
         CommandsRun r;
         TfrmMaim& w = r.w();
         r.data().mainConnection.execute("update filters set Condition='1-2' where ID = 6");
-        Named<QComboBox>(*w.Commands->Filtering, "ComboRight")->setCurrentText("OR");  // changed on screen, never saved
+        Named<QComboBox>(PartOf<FilteringPanel>(w), "ComboRight")
+            ->setCurrentText("OR");  // changed on screen, never saved
         r.folder.writeFile(kOhio + "/Current_Set.ini", ProjectState() + "SelectedNumbers_1=4 \r\n");
         Trigger(w, "key:Ctrl+A");
         QSignalSpy historyChanges(&w.context(), &ShellContext::historyChanged);
@@ -832,7 +838,7 @@ private slots:
         bool filtersKeptFirst = false;
         WhenModal<TLotteryForm>([&](TLotteryForm& form) {
             filtersKeptFirst = FileExists(r.folder.path() + kOhio + "/" + kFiltersDatabaseName);
-            form.closeButton->click();  // Close
+            Named<QPushButton>(form, "RzBitBtn3")->click();  // Close
         });
         Trigger(w, "key:Ctrl+Alt+S");
 
@@ -840,13 +846,14 @@ private slots:
         QVERIFY(!OpenStatisticForm());
         QCOMPARE(r.run->lottery().name, kOhio);
         QCOMPARE(w.context().lottery().name, kOhio);
-        QCOMPARE(r.comboItems(w.ComboDrawndata), (QStringList{"1/2/2003", "1/3/2003", "1/4/2003"}));
+        QCOMPARE(r.comboItems(Named<QComboBox>(w, "ComboDrawndata")),
+                 (QStringList{"1/2/2003", "1/3/2003", "1/4/2003"}));
         QCOMPARE(historyChanges.count(), 0);
         QCOMPARE(r.filterCondition(6), std::string("1-2"));
         // The project state of the lottery, as its file now holds it.
-        QCOMPARE(Named<QComboBox>(*w.Commands->Filtering, "ComboRight")->currentText(), QString("x"));
-        QCOMPARE(r.w().Position->selectedNumbers()[0], (TextList{"4"}));
-        QCOMPARE(PositionLabel(*w.Position, 0)->text(), QString("Positon 1:"));
+        QCOMPARE(Named<QComboBox>(PartOf<FilteringPanel>(w), "ComboRight")->currentText(), QString("x"));
+        QCOMPARE(PartOf<PositionPanel>(r.w()).selectedNumbers()[0], (TextList{"4"}));
+        QCOMPARE(PositionLabel(PartOf<PositionPanel>(w), 0)->text(), QString("Positon 1:"));
     }
 
     // The drawings editor reached by its controls: when it closes, the list of
@@ -873,16 +880,16 @@ private slots:
         WhenModal<TDrawingsForm>([&](TDrawingsForm& editor) {
             if (import) {
                 Dialogs::ScriptPath(QString::fromStdString(imported));
-                editor.importButton->click();
+                Named<QPushButton>(editor, "RzBitBtn6")->click();
             } else {
                 Dialogs::ScriptAnswer(true);
-                editor.deleteButton->click();  // delete the selected (last) line
+                Named<QPushButton>(editor, "RzBitBtn4")->click();  // delete the selected (last) line
             }
-            editor.closeButton->click();  // Close
+            Named<QPushButton>(editor, "RzBitBtn3")->click();  // Close
         });
         Trigger(w, how);
-        QCOMPARE(r.comboItems(w.ComboDrawndata), labels);
-        QCOMPARE(w.ComboDrawndata->currentIndex(), labels.size() - 1);
+        QCOMPARE(r.comboItems(Named<QComboBox>(w, "ComboDrawndata")), labels);
+        QCOMPARE(Named<QComboBox>(w, "ComboDrawndata")->currentIndex(), labels.size() - 1);
         QCOMPARE(w.context().history()->size(), size_t(labels.size()));
         QCOMPARE(r.run->lottery().lastDrawnNumbers, import ? (IntList{0, 0, 1}) : (IntList{4, 5, 6}));
         QCOMPARE(historyChanges.count(), 1);
@@ -896,13 +903,14 @@ private slots:
         r.server.answer = HttpAnswer("200 OK", QByteArray::fromStdString(served));
         QSignalSpy historyChanges(&w.context(), &ShellContext::historyChanged);
         WhenModal<TupdateForm>([](TupdateForm& update) {
-            update.Timer1->setInterval(0);
-            update.updateButton->click();  // the window closes once the download has ended
+            Named<QTimer>(update, "Timer1")->setInterval(0);
+            Named<QPushButton>(update, "RzBitBtn1")->click();  // the window closes once the download has ended
         });
         Trigger(w, "key:Ctrl+U");
         QCOMPARE(ReadWholeFile(r.folder.path() + "Drawings/Ohio_Midday_Pick-3.dat"), served);
         QVERIFY(r.server.request().startsWith("GET /download2/drawingsdownload/Ohio_Midday_Pick-3.Txt "));
-        QCOMPARE(r.comboItems(w.ComboDrawndata), (QStringList{"1/2/2003", "1/3/2003", "1/4/2003", "1/5/2003"}));
+        QCOMPARE(r.comboItems(Named<QComboBox>(w, "ComboDrawndata")),
+                 (QStringList{"1/2/2003", "1/3/2003", "1/4/2003", "1/5/2003"}));
         QCOMPARE(r.run->lottery().lastDrawnNumbers, (IntList{2, 4, 6}));
         QCOMPARE(historyChanges.count(), 1);
     }

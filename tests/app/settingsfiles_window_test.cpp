@@ -13,6 +13,7 @@
 #include "tickets/ui/positionpanel.h"
 
 #include "support/mainwindowrun.h"
+#include "support/partof.h"
 #include "support/shownsofar.h"
 #include "support/testprogramfolder.h"
 #include "support/ticketscontrols.h"
@@ -84,10 +85,11 @@ private slots:
         TfrmMaim& w = run.window();
         QCOMPARE(run.lottery().matchCount, 20);
         QVERIFY(ShownOfKind("message").empty());
-        RandomCountBox(*w.Position)->setCurrentIndex(RandomCountBox(*w.Position)->count() - 1);  // "200"
-        GenerateRandomLinesButton(*w.Position)->click();
-        QCOMPARE(RandomLinesList(*w.Position)->count(), 200);
-        QCOMPARE(RandomLinesList(*w.Position)->item(0)->text().split(' ').size(), 20);
+        RandomCountBox(PartOf<PositionPanel>(w))
+            ->setCurrentIndex(RandomCountBox(PartOf<PositionPanel>(w))->count() - 1);  // "200"
+        GenerateRandomLinesButton(PartOf<PositionPanel>(w))->click();
+        QCOMPARE(RandomLinesList(PartOf<PositionPanel>(w))->count(), 200);
+        QCOMPARE(RandomLinesList(PartOf<PositionPanel>(w))->item(0)->text().split(' ').size(), 20);
         w.BuildDefaultConditions(20);
         for (int page = 0; page < 16; ++page) {
             OpenStatistics(&w, w.context(), page);

@@ -21,6 +21,7 @@
 
 #include "support/mainwindowrun.h"
 #include "support/namedchild.h"
+#include "support/partof.h"
 #include "support/shownsofar.h"
 #include "support/testprogramfolder.h"
 #include "support/ticketscontrols.h"
@@ -106,15 +107,15 @@ private slots:
         QCOMPARE(run.errorBoxes(), 0);
         QCOMPARE(QApplication::applicationDisplayName(), QString("Tavrin"));
         QCOMPARE(w.windowTitle(), QString("Halvicor"));
-        QCOMPARE(w.statusLabel->text(), QString("Tavrin"));
-        QCOMPARE(PositionLabel(*w.Position, 0)->text(), QString("Positon 1:"));
-        QCOMPARE(PositionLabel(*w.Position, 2)->text(), QString("Positon 3:"));
-        QVERIFY(PositionRow(*w.Position, 3)->isHidden());  // "Pick 3 Games" at every start
-        QCOMPARE(w.LabelLotteryName->text(), QString("Lottery  Name: Ohio Midday Pick-3"));
-        QCOMPARE(w.ComboDrawndata->count(), 3);
-        QCOMPARE(w.ComboDrawndata->currentText(), QString("1/4/2003"));
+        QCOMPARE(Named<QLabel>(w, "RzFieldStatus")->text(), QString("Tavrin"));
+        QCOMPARE(PositionLabel(PartOf<PositionPanel>(w), 0)->text(), QString("Positon 1:"));
+        QCOMPARE(PositionLabel(PartOf<PositionPanel>(w), 2)->text(), QString("Positon 3:"));
+        QVERIFY(PositionRow(PartOf<PositionPanel>(w), 3)->isHidden());  // "Pick 3 Games" at every start
+        QCOMPARE(Named<QLabel>(w, "LabelLotteryName")->text(), QString("Lottery  Name: Ohio Midday Pick-3"));
+        QCOMPARE(Named<QComboBox>(w, "ComboDrawndata")->count(), 3);
+        QCOMPARE(Named<QComboBox>(w, "ComboDrawndata")->currentText(), QString("1/4/2003"));
         QCOMPARE(run.lottery().lastDrawnNumbers, (IntList{7, 8, 9}));
-        QCOMPARE(w.ticketTypeBox->count(), 4);
+        QCOMPARE(Named<QComboBox>(w, "sdtRzComboBox")->count(), 4);
         QVERIFY(w.context().assistantAnswer().empty());
         QVERIFY(!OpenStatisticForm());
         QVERIFY(DirectoryExists(folder.path() + kLotteryFolder));
@@ -150,7 +151,7 @@ private slots:
     void pick3LayoutShowsOnlyTheSumsUpTo27() {
         TestProgramFolder folder;
         ProgramRun run;
-        for (QCheckBox* box : SumTickBoxes(*run.window->Sum)) QCOMPARE(box->isHidden(), TagOf(box) > 28);
+        for (QCheckBox* box : SumTickBoxes(PartOf<SumPage>(*run.window))) QCOMPARE(box->isHidden(), TagOf(box) > 28);
     }
 
     // The shipped files alone, as a new user's first start finds them: a real
@@ -163,10 +164,10 @@ private slots:
         QCOMPARE(run.lottery().name, std::string("New York Evening Pick-3"));
         QCOMPARE(run.lottery().matchCount, 3);
         QCOMPARE(run.lottery().drawingsFile, folder.path() + "Drawings/New_York_Evening_Pick-3.dat");
-        QCOMPARE(w.LabelLotteryName->text(), QString("Lottery  Name: New York Evening Pick-3"));
-        QCOMPARE(w.ComboDrawndata->count(), 16357);
-        QCOMPARE(w.ComboDrawndata->itemText(0), QString("9/2/1980"));
-        QCOMPARE(w.ComboDrawndata->currentText(), QString("9/29/2025"));
+        QCOMPARE(Named<QLabel>(w, "LabelLotteryName")->text(), QString("Lottery  Name: New York Evening Pick-3"));
+        QCOMPARE(Named<QComboBox>(w, "ComboDrawndata")->count(), 16357);
+        QCOMPARE(Named<QComboBox>(w, "ComboDrawndata")->itemText(0), QString("9/2/1980"));
+        QCOMPARE(Named<QComboBox>(w, "ComboDrawndata")->currentText(), QString("9/29/2025"));
         QCOMPARE(run.lottery().lastDrawnNumbers, (IntList{2, 9, 1}));
         QVERIFY(w.width() >= 798 && w.height() >= 568);  // the panes may need more
     }
@@ -181,7 +182,7 @@ private slots:
         QCOMPARE(lottery.matchCount, 4);
         QCOMPARE(lottery.bonusCount, 1);
         QCOMPARE(lottery.drawingsFile, folder.path() + "Drawings/Delaware_Midday_Pick-4.dat");
-        QCOMPARE(PositionLabel(*run.window->Position, 0)->text(), QString("Positon 1:"));
+        QCOMPARE(PositionLabel(PartOf<PositionPanel>(*run.window), 0)->text(), QString("Positon 1:"));
     }
 
     void withoutAProjectFileTheProjectStateIsNotLoaded() {
@@ -189,8 +190,8 @@ private slots:
         folder.removeFile("Current_Set.ini");
         ProgramRun run;
         QCOMPARE(QApplication::applicationDisplayName(), QString("Halvicor"));
-        QCOMPARE(run.window->statusLabel->text(), QString("Marquessa Pick 3/4"));
-        QCOMPARE(run.window->Tickets->paging().currentPage, 1);
+        QCOMPARE(Named<QLabel>(*run.window, "RzFieldStatus")->text(), QString("Marquessa Pick 3/4"));
+        QCOMPARE(PartOf<TicketsPanel>(*run.window).paging().currentPage, 1);
     }
 
     void aMissingMainDatabaseIsReportedAndTheProgramGoesOn() {
@@ -199,7 +200,7 @@ private slots:
         ProgramRun run;
         QCOMPARE(run.errorBoxes(), 2);  // once when connecting, once when the window is shown
         QVERIFY(run.window->isVisible());
-        QCOMPARE(PositionLabel(*run.window->Position, 0)->text(), QString("Position 1:"));
+        QCOMPARE(PositionLabel(PartOf<PositionPanel>(*run.window), 0)->text(), QString("Position 1:"));
         QCOMPARE(QApplication::applicationDisplayName(), QString("Halvicor"));
     }
 
@@ -209,13 +210,13 @@ private slots:
         folder.writeDrawings("Ohio_Midday_Pick-3.dat", {"1/2/2003 1 2 3", "1/4/2003 7  8 9"});
         folder.writeFile(kLotteryFolder + "Current_Set.ini", "");  // a known lottery: no default conditions
         ProgramRun run;
-        QCOMPARE(run.window->ComboDrawndata->count(), 2);
+        QCOMPARE(Named<QComboBox>(*run.window, "ComboDrawndata")->count(), 2);
         QVERIFY(run.lottery().lastDrawnNumbers.empty());  // the current (last) drawing is malformed
-        run.window->ComboDrawndata->setCurrentIndex(0);
-        run.window->ComboDrawndataChange();
+        Named<QComboBox>(*run.window, "ComboDrawndata")->setCurrentIndex(0);
+        run.window->onDrawingChosen();
         QCOMPARE(run.lottery().lastDrawnNumbers, (IntList{1, 2, 3}));
-        run.window->ComboDrawndata->setCurrentIndex(1);
-        run.window->ComboDrawndataChange();
+        Named<QComboBox>(*run.window, "ComboDrawndata")->setCurrentIndex(1);
+        run.window->onDrawingChosen();
         QCOMPARE(run.lottery().lastDrawnNumbers, (IntList{1, 2, 3}));
         QCOMPARE(run.errorBoxes(), 0);
     }
@@ -225,7 +226,7 @@ private slots:
         usePick3Lottery(folder);
         folder.writeFile("Drawings/Ohio_Midday_Pick-3.dat", "");
         ProgramRun run;
-        QCOMPARE(run.window->ComboDrawndata->count(), 0);
+        QCOMPARE(Named<QComboBox>(*run.window, "ComboDrawndata")->count(), 0);
         QCOMPARE(run.errorBoxes(), 0);
     }
 
@@ -234,9 +235,9 @@ private slots:
         folder.writeFile("Drawings/Delaware_Midday_Pick-4.dat",
                          ReadWholeFile(RealHistoryPath("New_York_Midday_Pick-4.dat")));
         ProgramRun run;
-        QCOMPARE(run.window->ComboDrawndata->count(), 8666);
-        QCOMPARE(run.window->ComboDrawndata->itemText(0), QString("12/2/2001"));
-        QCOMPARE(run.window->ComboDrawndata->currentText(), QString("9/29/2025"));
+        QCOMPARE(Named<QComboBox>(*run.window, "ComboDrawndata")->count(), 8666);
+        QCOMPARE(Named<QComboBox>(*run.window, "ComboDrawndata")->itemText(0), QString("12/2/2001"));
+        QCOMPARE(Named<QComboBox>(*run.window, "ComboDrawndata")->currentText(), QString("9/29/2025"));
         QCOMPARE(run.lottery().lastDrawnNumbers.size(), size_t(4));
         QCOMPARE(run.errorBoxes(), 0);
     }
@@ -245,8 +246,8 @@ private slots:
         TestProgramFolder folder;
         writeThreeDrawings(folder);
         ProgramRun run;
-        run.window->ComboDrawndata->setCurrentIndex(0);
-        run.window->ComboDrawndataChange();
+        Named<QComboBox>(*run.window, "ComboDrawndata")->setCurrentIndex(0);
+        run.window->onDrawingChosen();
         QCOMPARE(run.lottery().lastDrawnNumbers, (IntList{1, 2, 3}));
     }
 
@@ -256,16 +257,16 @@ private slots:
         ProgramRun run;
         TfrmMaim& w = *run.window;
         const SharedHistory before = w.context().history();
-        run.window->ComboDrawndataChange();
+        run.window->onDrawingChosen();
         QVERIFY(w.context().history() == before);  // unchanged file: the history is not read again
-        w.ComboDrawndata->setCurrentIndex(1);
+        Named<QComboBox>(w, "ComboDrawndata")->setCurrentIndex(1);
         folder.writeDrawings("Ohio_Midday_Pick-3.dat",
                              {"1/2/2003 1 2 3", "1/3/2003 0 0 1", "1/4/2003 7 8 9", "1/5/2003 2 2 2"});
-        w.ComboDrawndataChange();
+        w.onDrawingChosen();
         QCOMPARE(w.context().history()->size(), size_t(4));
-        QCOMPARE(w.ComboDrawndata->count(), 4);
-        QCOMPARE(w.ComboDrawndata->itemText(3), QString("1/5/2003"));
-        QCOMPARE(w.ComboDrawndata->currentIndex(), 1);
+        QCOMPARE(Named<QComboBox>(w, "ComboDrawndata")->count(), 4);
+        QCOMPARE(Named<QComboBox>(w, "ComboDrawndata")->itemText(3), QString("1/5/2003"));
+        QCOMPARE(Named<QComboBox>(w, "ComboDrawndata")->currentIndex(), 1);
         QCOMPARE(w.context().currentDrawing(), 1);
         QCOMPARE(w.context().lottery().lastDrawnNumbers, (IntList{0, 0, 1}));
     }
@@ -297,8 +298,8 @@ private slots:
         ProgramRun run(false);
         TfrmMaim& w = *run.window;
         // The filtering command's panel is in place from the start.
-        QWidget* panel = w.Commands->Filtering;
-        QComboBox* logicalCondition = Named<QComboBox>(*w.Commands->Filtering, "ComboRight");
+        QWidget* panel = &PartOf<FilteringPanel>(w);
+        QComboBox* logicalCondition = Named<QComboBox>(PartOf<FilteringPanel>(w), "ComboRight");
         QVERIFY(Named<QComboBox>(w, "ComboRight") == logicalCondition);
         QVERIFY(w.isAncestorOf(panel));
         QVERIFY(w.findChild<QPushButton*>("BitBtnFilter") == nullptr);  // the stand-in is gone
@@ -319,8 +320,9 @@ private slots:
         TfrmMaim& w = *run.window;
         folder.writeFile("Data/Tickets.Txt", "1k2k3ktw4k5k6kywp");
         w.ReloadTicketsView();
-        QCOMPARE(w.Tickets->paging(), (TicketsPaging{.currentPage = 1, .totalPages = 1, .ticketCount = 2}));
-        QCOMPARE(TicketsLabel(*w.Tickets)->text(), QString("Total: 2 Tickets."));
+        QCOMPARE(PartOf<TicketsPanel>(w).paging(),
+                 (TicketsPaging{.currentPage = 1, .totalPages = 1, .ticketCount = 2}));
+        QCOMPARE(TicketsLabel(PartOf<TicketsPanel>(w))->text(), QString("Total: 2 Tickets."));
         QCOMPARE(run.data().ticketRows.recordCount(), 2);
     }
 
@@ -341,7 +343,7 @@ private slots:
         QCOMPARE(w.context().history()->size(), size_t(3));
         QCOMPARE(w.context().currentDrawing(), 2);
         QCOMPARE(w.context().currentDrawingLabel(), QString("1/4/2003"));
-        w.ComboDrawndata->setCurrentIndex(0);
+        Named<QComboBox>(w, "ComboDrawndata")->setCurrentIndex(0);
         QCOMPARE(w.context().currentDrawing(), 0);
         QCOMPARE(w.context().currentDrawingLabel(), QString("1/2/2003"));
     }
@@ -379,17 +381,17 @@ private slots:
         TicketLinesToTicketsFile(std::vector<std::string>(250, "4 5 6"), folder.path() + "Data/Tickets.Txt");
         ProgramRun run;
         TfrmMaim& w = *run.window;
-        QCOMPARE(w.Position->selectedNumbers()[0], (TextList{"0", "4", "7"}));
-        QVERIFY(w.Position->selectedNumbers()[1].empty());
-        QVERIFY(PositionDigitButton(*w.Position, 4)->isSelectedDigit());
-        QVERIFY(!PositionDigitButton(*w.Position, 1)->isSelectedDigit());
-        QCOMPARE(w.ComboDrawndata->currentIndex(), 1);
+        QCOMPARE(PartOf<PositionPanel>(w).selectedNumbers()[0], (TextList{"0", "4", "7"}));
+        QVERIFY(PartOf<PositionPanel>(w).selectedNumbers()[1].empty());
+        QVERIFY(PositionDigitButton(PartOf<PositionPanel>(w), 4)->isSelectedDigit());
+        QVERIFY(!PositionDigitButton(PartOf<PositionPanel>(w), 1)->isSelectedDigit());
+        QCOMPARE(Named<QComboBox>(w, "ComboDrawndata")->currentIndex(), 1);
         QCOMPARE(run.lottery().lastDrawnNumbers, (IntList{4, 5, 6}));
-        QCOMPARE(Named<QComboBox>(*w.Commands->Filtering, "ComboRight")->currentText(), QString("1-2 3"));
-        QCOMPARE(PagesLabel(*w.Tickets)->text(), QString("Total: 3 Pages."));
-        QCOMPARE(TicketsLabel(*w.Tickets)->text(), QString("Total: 250 Tickets."));
-        QCOMPARE(run.window->Tickets->paging().currentPage, 2);
-        QCOMPARE(w.generationPages->currentIndex(), 2);
+        QCOMPARE(Named<QComboBox>(PartOf<FilteringPanel>(w), "ComboRight")->currentText(), QString("1-2 3"));
+        QCOMPARE(PagesLabel(PartOf<TicketsPanel>(w))->text(), QString("Total: 3 Pages."));
+        QCOMPARE(TicketsLabel(PartOf<TicketsPanel>(w))->text(), QString("Total: 250 Tickets."));
+        QCOMPARE(PartOf<TicketsPanel>(*run.window).paging().currentPage, 2);
+        QCOMPARE(Named<QTabWidget>(w, "GenRzPageControl")->currentIndex(), 2);
         QCOMPARE(w.Links.Websiteurl, std::string("http://example.org"));
     }
 
@@ -435,10 +437,12 @@ private slots:
             {
                 ProgramRun run;
                 TfrmMaim& w = *run.window;
-                QVERIFY2(PagesLabel(*w.Tickets)->text() == QString("Total: %1 Pages.").arg(c.pages), name);
-                QVERIFY2(TicketsLabel(*w.Tickets)->text() == QString("Total: %1 Tickets.").arg(c.count), name);
-                QVERIFY2(w.Tickets->paging() == (TicketsPaging{c.page, c.pages, c.count}), name);
-                QVERIFY2(TicketsGrid(*w.Tickets)->toolTip() == QString("Current Page: %1").arg(c.page), name);
+                QVERIFY2(PagesLabel(PartOf<TicketsPanel>(w))->text() == QString("Total: %1 Pages.").arg(c.pages), name);
+                QVERIFY2(TicketsLabel(PartOf<TicketsPanel>(w))->text() == QString("Total: %1 Tickets.").arg(c.count),
+                         name);
+                QVERIFY2(PartOf<TicketsPanel>(w).paging() == (TicketsPaging{c.page, c.pages, c.count}), name);
+                QVERIFY2(TicketsGrid(PartOf<TicketsPanel>(w))->toolTip() == QString("Current Page: %1").arg(c.page),
+                         name);
                 Dataset& shown = run.data().ticketRows;
                 QVERIFY2(shown.active() && shown.recordCount() == c.rows, name);
                 if (c.rows) {
@@ -475,9 +479,9 @@ private slots:
             view.totalPages = 30000000;
             view.ticketCount = 2999999999LL;
             view.pageLoaded = true;
-            w.Tickets->takeTicketsView(view);
-            QCOMPARE(TicketsLabel(*w.Tickets)->text(), QString("Total: 2999999999 Tickets."));
-            QCOMPARE(PagesLabel(*w.Tickets)->text(), QString("Total: 30000000 Pages."));
+            PartOf<TicketsPanel>(w).takeTicketsView(view);
+            QCOMPARE(TicketsLabel(PartOf<TicketsPanel>(w))->text(), QString("Total: 2999999999 Tickets."));
+            QCOMPARE(PagesLabel(PartOf<TicketsPanel>(w))->text(), QString("Total: 30000000 Pages."));
             w.SaveProjectSettings();
             w.close();
         }
@@ -535,8 +539,8 @@ private slots:
                 const QString error = QString::fromStdString(c.error).replace("%1", QString::fromStdString(drawings));
                 QVERIFY2(errors == (error.isEmpty() ? QStringList() : QStringList{error}),
                          qPrintable(QString(c.name) + ": " + errors.join(" | ")));
-                QCOMPARE(run.window->ComboDrawndata->count(), 0);
-                QCOMPARE(run.window->Position->selectedNumbers()[0], (TextList{"0", "4", "7"}));
+                QCOMPARE(Named<QComboBox>(*run.window, "ComboDrawndata")->count(), 0);
+                QCOMPARE(PartOf<PositionPanel>(*run.window).selectedNumbers()[0], (TextList{"0", "4", "7"}));
                 run.window->close();
             }
             const IniFile ini(project);
@@ -589,7 +593,7 @@ private slots:
         ProgramRun run;
         QStatusTipEvent tip("Last Drawn Index");
         QCoreApplication::sendEvent(run.window, &tip);
-        QCOMPARE(run.window->statusLabel->text(), QString("Last Drawn Index"));
+        QCOMPARE(Named<QLabel>(*run.window, "RzFieldStatus")->text(), QString("Last Drawn Index"));
     }
 
     void savingAGridWritesTheChosenFileAndAsksBeforeReplacing() {

@@ -18,6 +18,8 @@
 #include "tickets/ui/onelinepicker.h"
 #include "tickets/ui/positionpanel.h"
 
+#include "support/partof.h"
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QChart>
@@ -420,15 +422,17 @@ private slots:
                               .arg(bool(state.checked));
             }
         };
-        for (DigitButton* digit : {PositionDigitButton(*w.Position, 4), PickerDigitButton(*w.Tickets, 4)}) {
+        for (DigitButton* digit :
+             {PositionDigitButton(PartOf<PositionPanel>(w), 4), PickerDigitButton(PartOf<TicketsPanel>(w), 4)}) {
             for (int click = 0; click < 2; ++click) {
                 expect(digit->objectName(), Spoken(digit), digit->isSelectedDigit());
                 digit->click();
             }
         }
         for (const int page : {0, 1}) {
-            w.Filters->filterPages->setCurrentIndex(page);
-            FilterGrid* grid = page == 0 ? w.Filters->baseFiltersGrid : w.Filters->advancedFiltersGrid;
+            PartOf<FilterPanel>(w).filterPages->setCurrentIndex(page);
+            FilterGrid* grid =
+                page == 0 ? PartOf<FilterPanel>(w).baseFiltersGrid : PartOf<FilterPanel>(w).advancedFiltersGrid;
             QAccessibleTableInterface* table = Spoken(grid)->tableInterface();
             int checkedColumn = 0;
             while (checkedColumn < table->columnCount() && table->columnDescription(checkedColumn) != "Checked") {

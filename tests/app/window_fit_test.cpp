@@ -35,6 +35,7 @@
 #include "support/drawingdates.h"
 #include "support/mainwindowrun.h"
 #include "support/namedchild.h"
+#include "support/partof.h"
 #include "support/screens.h"
 #include "support/testprogramfolder.h"
 #include "support/textfits.h"
@@ -151,28 +152,28 @@ private slots:
         qInfo().noquote() << "main window opens at" << Describe(opening);
         QVERIFY2(Within(opening, {798, 568}, AvailableSize()), qPrintable(Describe(opening)));
 
-        QScrollArea* left = PaneOf(ReductionBox(*w.Tickets)->parentWidget());
+        QScrollArea* left = PaneOf(ReductionBox(PartOf<TicketsPanel>(w))->parentWidget());
         QVERIFY(left);
         QCOMPARE(left->horizontalScrollBar()->maximum(), 0);
-        for (QWidget* control :
-             std::initializer_list<QWidget*>{ReductionBox(*w.Tickets)->parentWidget(), WrgLabel(*w.Tickets),
-                                             NumbersMenuButton(*w.Position), w.Filters->MenuButtonTwo}) {
+        for (QWidget* control : std::initializer_list<QWidget*>{
+                 ReductionBox(PartOf<TicketsPanel>(w))->parentWidget(), WrgLabel(PartOf<TicketsPanel>(w)),
+                 NumbersMenuButton(PartOf<PositionPanel>(w)), PartOf<FilterPanel>(w).MenuButtonTwo}) {
             QVERIFY2(ShownWhole(*control), qPrintable(control->objectName()));
         }
-        const QTabBar* pages = w.Filters->filterPages->tabBar();
-        QCOMPARE(w.Filters->filterPages->tabText(1), QString("Advanced Filters"));
+        const QTabBar* pages = PartOf<FilterPanel>(w).filterPages->tabBar();
+        QCOMPARE(PartOf<FilterPanel>(w).filterPages->tabText(1), QString("Advanced Filters"));
         QVERIFY(pages->rect().contains(pages->tabRect(1)));
         QVERIFY(pages->tabRect(1).width() >= pages->fontMetrics().horizontalAdvance("Advanced Filters"));
 
-        QTableView& filters = *w.Filters->baseFiltersGrid;
+        QTableView& filters = *PartOf<FilterPanel>(w).baseFiltersGrid;
         QTRY_VERIFY(ColumnsInView(filters));
         QVERIFY_NONE(TitlesNotShownWhole(filters));
         filters.scrollToBottom();  // the last of the shipped rows
         QTRY_VERIFY(ColumnsInView(filters));
         QVERIFY_NONE(CutGridTexts(filters));
 
-        w.Tickets->reloadTicketsView();
-        QTableView& tickets = *TicketsGrid(*w.Tickets);
+        PartOf<TicketsPanel>(w).reloadTicketsView();
+        QTableView& tickets = *TicketsGrid(PartOf<TicketsPanel>(w));
         QCOMPARE(tickets.model()->rowCount(), 100);
         QTRY_VERIFY(tickets.verticalScrollBar()->isVisible());  // the rows are laid out
         QTRY_VERIFY(ColumnsInView(tickets));
@@ -194,7 +195,7 @@ private slots:
                                                          {std::nullopt, "Total Tickets", "100050"},
                                                          {std::nullopt, "Total Passed", "12345"},
                                                          {std::nullopt, "Total Filtered Out", "87705"}});
-        p.window().Commands->ShowLastFilteringReport1Click();
+        PartOf<MainCommands>(p.window()).showLastFilteringReport();
         auto* report = FindWindow<TfilterrepForm>();
         QVERIFY(report && report->isVisible());
         const QSize opening = report->size();

@@ -15,6 +15,9 @@
 #include "support/ticketscontrols.h"
 #include "tickets/ui/positionpanel.h"
 
+#include "support/namedchild.h"
+#include "support/partof.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -55,7 +58,7 @@ Act Call(void (W::*handler)()) {
 // the "..." button over its Condition cell does.
 Act ConditionEditorOf(int kind) {
     return [kind](QWidget& main) {
-        FilterPanel& panel = *static_cast<TfrmMaim&>(main).Filters;
+        FilterPanel& panel = PartOf<FilterPanel>(static_cast<TfrmMaim&>(main));
         const bool plain = kind < 22 || kind >= 40;
         panel.filterPages->setCurrentIndex(plain ? 0 : 1);
         FilterGrid* grid = plain ? panel.baseFiltersGrid : panel.advancedFiltersGrid;
@@ -109,7 +112,7 @@ void FilterAndReport(QWidget& main) {
     auto& w = static_cast<TfrmMaim&>(main);
     w.context().dataModule().mainConnection.execute(
         "update filters set Checked = '1', Condition = '6-15', IncludePos = '1 2 3' where ID = 6");
-    w.Filters->loadFiltersOfPageOnShow();
+    PartOf<FilterPanel>(w).loadFiltersOfPageOnShow();
     Trigger(w, "button:BitBtnFiltering");
 }
 
@@ -274,7 +277,7 @@ const std::vector<WindowWay>& EveryWindow() {
         {"Input Numbers", "TrandomForm", "", Command("button:RzButton82")},
         {"Random count", "TrandomForm", "",
          [](QWidget& main) {
-             PositionPanel& positions = *static_cast<TfrmMaim&>(main).Position;
+             PositionPanel& positions = PartOf<PositionPanel>(main);
              PickBox(positions, 0)->setCurrentIndex(0);  // "Random"
              positions.onPosition1PickChanged();
          }},
@@ -317,8 +320,8 @@ WalkRun::WalkRun()
           state.erase(state.find("RightCountValue="));
           folder.writeFile(kOhio + "/Current_Set.ini", state);
       }) {
-    w().Tickets->reloadTicketsView();
-    w().Commands->printTicketsButton->setFocus();  // no text box takes the shortcuts' keys
+    PartOf<TicketsPanel>(w()).reloadTicketsView();
+    Named<QPushButton>(w(), "BitBtnPrint")->setFocus();  // no text box takes the shortcuts' keys
 }
 
 QStringList WalkWindows(TfrmMaim& main, const WindowVisit& visit, const QStringList& only) {

@@ -9,6 +9,9 @@
 #include "platform/textfile.h"
 #include "support/namedchild.h"
 
+#include "support/namedchild.h"
+#include "support/partof.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
@@ -29,10 +32,10 @@ LotteryFixture SmallHistory() {
 }
 
 void ShowPage(TfrmMaim& w, const char* page) {
-    w.Filters->filterPages->setCurrentWidget(w.Filters->filterPages->findChild<QWidget*>(page));
+    PartOf<FilterPanel>(w).filterPages->setCurrentWidget(PartOf<FilterPanel>(w).filterPages->findChild<QWidget*>(page));
 }
 
-QString PageOnShow(TfrmMaim& w) { return w.Filters->filterPages->currentWidget()->objectName(); }
+QString PageOnShow(TfrmMaim& w) { return PartOf<FilterPanel>(w).filterPages->currentWidget()->objectName(); }
 
 QString Condition(FilterWindow& run, int kind) { return QString::fromStdString(run.field(kind, "Condition")); }
 
@@ -106,7 +109,7 @@ private slots:
         run.setField(25, "IncludePos", "2");
         QVERIFY(run.show());
         TfrmMaim& w = run.window();
-        w.ComboDrawndata->setCurrentIndex(3);
+        Named<QComboBox>(w, "ComboDrawndata")->setCurrentIndex(3);
         ShowPage(w, "TabSheet5");
 
         MainWindowRun::builderWaits().clear();
@@ -126,7 +129,7 @@ private slots:
         QCOMPARE(run.data().filterRows.recNo(), 0);
         QVERIFY(!run.data().filterRows.controlsDisabled());
         QVERIFY(FindWindow<TprogresForm>() == nullptr);
-        QCOMPARE(w.Filters->baseFiltersGrid->model()->index(5, 6).data().toString(), Condition(run, 6));
+        QCOMPARE(PartOf<FilterPanel>(w).baseFiltersGrid->model()->index(5, 6).data().toString(), Condition(run, 6));
         QVERIFY(run.errorsShown().empty());
     }
 
@@ -146,10 +149,11 @@ private slots:
         FilterWindow run(SmallHistory());
         QVERIFY(run.show());
         TfrmMaim& w = run.window();
-        w.ComboDrawndata->setCurrentIndex(3);
-        w.Filters->PopupMenu2->findChild<QAction*>("GenerateDefaultConditionLeast2Drawings1")->trigger();
+        Named<QComboBox>(w, "ComboDrawndata")->setCurrentIndex(3);
+        PartOf<FilterPanel>(w).PopupMenu2->findChild<QAction*>("GenerateDefaultConditionLeast2Drawings1")->trigger();
         QCOMPARE(Condition(run, 6), QString("16-21"));
-        w.Filters->PopupMenu2->findChild<QAction*>("Default1")->trigger();  // 20: every line of the short file
+        PartOf<FilterPanel>(w).PopupMenu2->findChild<QAction*>("Default1")->trigger();  // 20: every line of the
+                                                                                        // short file
         QCOMPARE(Condition(run, 6), QString("6-21"));
         QVERIFY(run.errorsShown().empty());
     }
@@ -159,7 +163,7 @@ private slots:
         run.setField(21, "Condition", "0-1");
         QVERIFY(run.show());
         TfrmMaim& w = run.window();
-        w.ComboDrawndata->setCurrentIndex(0);
+        Named<QComboBox>(w, "ComboDrawndata")->setCurrentIndex(0);
         w.BuildDefaultConditions(1);
         QCOMPARE(Condition(run, 21), QString("0-1"));
         QCOMPARE(run.field(21, "IncludePos"), std::string("1 2 3"));
@@ -203,7 +207,7 @@ private slots:
         lottery.drawings[2] = "1/3/2020 9 x 7";
         FilterWindow run(lottery);
         QVERIFY(run.show());
-        run.window().Filters->PopupMenu2->findChild<QAction*>("Default1")->trigger();
+        PartOf<FilterPanel>(run.window()).PopupMenu2->findChild<QAction*>("Default1")->trigger();
         QCOMPARE(run.errorsShown(), std::vector<std::string>{"'x' is not a valid integer value (" + run.drawingsFile() +
                                                              ", line 3: \"1/3/2020 9 x 7\")"});
     }
@@ -223,7 +227,7 @@ private slots:
         QCOMPARE(run.field(11, "IncludePos"), std::string(""));
 
         // From the menu the error is shown once everything is given back.
-        w.Filters->PopupMenu2->findChild<QAction*>("Default1")->trigger();
+        PartOf<FilterPanel>(w).PopupMenu2->findChild<QAction*>("Default1")->trigger();
         QCOMPARE(run.errorsShown(), std::vector<std::string>{"'x' is not a valid integer value"});
         QVERIFY(FindWindow<TprogresForm>() == nullptr);
         QVERIFY(!run.data().filterRows.controlsDisabled());
@@ -276,7 +280,7 @@ private slots:
         QVERIFY(run.show());
         TfrmMaim& w = run.window();
         const int current = static_cast<int>(lottery.drawings.size()) - 100;
-        w.ComboDrawndata->setCurrentIndex(current);
+        Named<QComboBox>(w, "ComboDrawndata")->setCurrentIndex(current);
         w.BuildDefaultConditions(n);
 
         QVERIFY(run.errorsShown().empty());

@@ -8,6 +8,8 @@
 #include "editors/ui/filtergrid.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/gridaccessible.h"
+#include "support/namedchild.h"
+#include "support/partof.h"
 #include "support/screens.h"
 #include "support/textfits.h"
 #include "support/ticketscontrols.h"
@@ -49,13 +51,13 @@ void PressSpaceOnCheckBox(FilterGrid* grid, int kind) {
 }
 
 void Trigger(TfrmMaim& w, const char* command) {
-    QAction* action = w.Filters->PopupMenu2->findChild<QAction*>(command);
+    QAction* action = PartOf<FilterPanel>(w).PopupMenu2->findChild<QAction*>(command);
     QVERIFY(action);
     action->trigger();
 }
 
 void ShowPage(TfrmMaim& w, const char* page) {
-    w.Filters->filterPages->setCurrentWidget(w.Filters->filterPages->findChild<QWidget*>(page));
+    PartOf<FilterPanel>(w).filterPages->setCurrentWidget(PartOf<FilterPanel>(w).filterPages->findChild<QWidget*>(page));
 }
 
 std::vector<std::string> CheckedOf(FilterWindow& run, const std::vector<int>& kinds) {
@@ -76,11 +78,12 @@ private slots:
         QCOMPARE(run.data().filterRows.recordCount(), static_cast<int>(PlainKinds().size()));
         ShowPage(w, "TabSheet5");
         QCOMPARE(run.data().filterRows.recordCount(), static_cast<int>(AdvancedKinds().size()));
-        QCOMPARE(w.Filters->advancedFiltersGrid->model()->rowCount(), static_cast<int>(AdvancedKinds().size()));
-        const auto* header = w.Filters->baseFiltersGrid->horizontalHeader();
+        QCOMPARE(PartOf<FilterPanel>(w).advancedFiltersGrid->model()->rowCount(),
+                 static_cast<int>(AdvancedKinds().size()));
+        const auto* header = PartOf<FilterPanel>(w).baseFiltersGrid->horizontalHeader();
         QStringList shown;
-        for (int c = 0; c < w.Filters->baseFiltersGrid->model()->columnCount(); ++c) {
-            if (!header->isSectionHidden(c)) shown << w.Filters->baseFiltersGrid->columnTitle(c);
+        for (int c = 0; c < PartOf<FilterPanel>(w).baseFiltersGrid->model()->columnCount(); ++c) {
+            if (!header->isSectionHidden(c)) shown << PartOf<FilterPanel>(w).baseFiltersGrid->columnTitle(c);
         }
         QCOMPARE(shown, (QStringList{"ID", "Checked", "Filter Name", "Condition"}));
         QVERIFY(run.errorsShown().empty());
@@ -93,28 +96,29 @@ private slots:
         for (int kind : {1, 2, 3, 22, 25}) run.setField(kind, "Checked", "1");
         w.refreshFilterGrids();
 
-        ClickCheckBox(w.Filters->baseFiltersGrid, 4);
+        ClickCheckBox(PartOf<FilterPanel>(w).baseFiltersGrid, 4);
         QCOMPARE(run.field(4, "Checked"), std::string("1"));
-        QCOMPARE(w.Filters->baseFiltersGrid->toolTip(), QString("Total Selected: 6 Filters"));
-        QCOMPARE(w.statusLabel->text(), QString("Total Selected: 6 Filters"));  // the mouse is over the grid
+        QCOMPARE(PartOf<FilterPanel>(w).baseFiltersGrid->toolTip(), QString("Total Selected: 6 Filters"));
+        QCOMPARE(Named<QLabel>(w, "RzFieldStatus")->text(),
+                 QString("Total Selected: 6 Filters"));  // the mouse is over the grid
         QCOMPARE(run.data().filterRows.asString("Condition_Tag"), std::string("4"));
 
-        PressSpaceOnCheckBox(w.Filters->baseFiltersGrid, 1);
+        PressSpaceOnCheckBox(PartOf<FilterPanel>(w).baseFiltersGrid, 1);
         QCOMPARE(run.field(1, "Checked"), std::string("0"));
-        QCOMPARE(w.Filters->baseFiltersGrid->toolTip(), QString("Total Selected: 5 Filters"));
+        QCOMPARE(PartOf<FilterPanel>(w).baseFiltersGrid->toolTip(), QString("Total Selected: 5 Filters"));
 
         ShowPage(w, "TabSheet5");
-        PressSpaceOnCheckBox(w.Filters->advancedFiltersGrid, 39);
+        PressSpaceOnCheckBox(PartOf<FilterPanel>(w).advancedFiltersGrid, 39);
         QCOMPARE(run.field(39, "Checked"), std::string("1"));
-        QCOMPARE(w.Filters->advancedFiltersGrid->toolTip(), QString("Total Selected: 6 Filters"));
-        QCOMPARE(w.Filters->baseFiltersGrid->toolTip(), QString("Total Selected: 5 Filters"));
+        QCOMPARE(PartOf<FilterPanel>(w).advancedFiltersGrid->toolTip(), QString("Total Selected: 6 Filters"));
+        QCOMPARE(PartOf<FilterPanel>(w).baseFiltersGrid->toolTip(), QString("Total Selected: 5 Filters"));
         QVERIFY(run.errorsShown().empty());
     }
 
     void checkBoxesToggleThroughTheirAccessibleAction() {
         FilterWindow run(Pick3());
         QVERIFY(run.show());
-        FilterGrid* grid = run.window().Filters->baseFiltersGrid;
+        FilterGrid* grid = PartOf<FilterPanel>(run.window()).baseFiltersGrid;
         QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
         QVERIFY(table && table->tableInterface());
         QCOMPARE(table->role(), QAccessible::Table);
@@ -160,7 +164,7 @@ private slots:
         run.setField(5, "Condition", "");
         run.setField(6, "Condition", "1-3");
         w.refreshFilterGrids();
-        FilterGrid* grid = w.Filters->baseFiltersGrid;
+        FilterGrid* grid = PartOf<FilterPanel>(w).baseFiltersGrid;
         QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
         QVERIFY(table && table->tableInterface());
         const QHeaderView* titles = grid->horizontalHeader();
@@ -212,7 +216,7 @@ private slots:
     void aCellIsToldByItsNumberAmongTheShownColumns() {
         FilterWindow run(Pick3());
         QVERIFY(run.show());
-        FilterGrid* grid = run.window().Filters->baseFiltersGrid;
+        FilterGrid* grid = PartOf<FilterPanel>(run.window()).baseFiltersGrid;
         run.setField(6, "Condition", "1-3");
         run.window().refreshFilterGrids();
         QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
@@ -239,7 +243,7 @@ private slots:
         lottery.match = match;
         FilterWindow run(lottery);
         QVERIFY(run.show());
-        PressSpaceOnCheckBox(run.window().Filters->baseFiltersGrid, 41);
+        PressSpaceOnCheckBox(PartOf<FilterPanel>(run.window()).baseFiltersGrid, 41);
         QCOMPARE(QString::fromStdString(run.field(41, "Checked")), checked);
         Trigger(run.window(), "SelectAllFilters1");
         QCOMPARE(QString::fromStdString(run.field(41, "Checked")), checked);
@@ -249,17 +253,17 @@ private slots:
         FilterWindow run(Pick3());
         QVERIFY(run.show());
         TfrmMaim& w = run.window();
-        const QString hint = w.Filters->baseFiltersGrid->toolTip();
+        const QString hint = PartOf<FilterPanel>(w).baseFiltersGrid->toolTip();
 
         Trigger(w, "SelectAllFilters1");
         for (int kind : PlainKinds()) {
             QCOMPARE(run.field(kind, "Checked"), std::string(kind == 41 ? "0" : "1"));
         }
         QCOMPARE(CheckedOf(run, AdvancedKinds()), std::vector<std::string>(AdvancedKinds().size(), "0"));
-        QCOMPARE(w.Filters->baseFiltersGrid->toolTip(), hint);
+        QCOMPARE(PartOf<FilterPanel>(w).baseFiltersGrid->toolTip(), hint);
         QCOMPARE(run.data().filterRows.recNo(), 0);
         QVERIFY(!run.data().filterRows.controlsDisabled());
-        QCOMPARE(w.Filters->baseFiltersGrid->model()->rowCount(), static_cast<int>(PlainKinds().size()));
+        QCOMPARE(PartOf<FilterPanel>(w).baseFiltersGrid->model()->rowCount(), static_cast<int>(PlainKinds().size()));
 
         ShowPage(w, "TabSheet5");
         Trigger(w, "SelectAllFilters1");
@@ -305,8 +309,8 @@ private slots:
         if (windowSize.isValid()) w.resize(windowSize);
         for (const char* page : {"TabSheet4", "TabSheet5"}) {
             ShowPage(w, page);
-            FilterGrid* grid =
-                QString(page) == "TabSheet4" ? w.Filters->baseFiltersGrid : w.Filters->advancedFiltersGrid;
+            FilterGrid* grid = QString(page) == "TabSheet4" ? PartOf<FilterPanel>(w).baseFiltersGrid
+                                                            : PartOf<FilterPanel>(w).advancedFiltersGrid;
             QCOMPARE(CutGridTexts(*grid), QStringList());
             QVERIFY(grid->columnWidth(ColumnOf(grid, "Condition_Caption")) >= 93);
             SaveScreen(w, QString("main-filters-%1-%2").arg(QTest::currentDataTag()).arg(page).replace(' ', '-'));
@@ -318,11 +322,11 @@ private slots:
         FilterWindow run(Pick3());
         QVERIFY(run.show());
         TfrmMaim& w = run.window();
-        FilterGrid* grid = w.Filters->baseFiltersGrid;
+        FilterGrid* grid = PartOf<FilterPanel>(w).baseFiltersGrid;
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                           grid->visualRect(CellOf(grid, 5, "Condition_Caption")).center());
         QCOMPARE(grid->toolTip(), QString("Filter Name: Prime"));
-        QCOMPARE(w.Filters->advancedFiltersGrid->toolTip(), QString("Filter Name: Prime"));
+        QCOMPARE(PartOf<FilterPanel>(w).advancedFiltersGrid->toolTip(), QString("Filter Name: Prime"));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(CellOf(grid, 6, "ID")).center());
         QCOMPARE(run.data().filterRows.asString("Condition_Caption"), std::string("Number Sum"));
         QCOMPARE(grid->toolTip(), QString("Filter Name: Prime"));
@@ -333,32 +337,34 @@ private slots:
         run.setField(6, "Condition", "10-20");
         QVERIFY(run.show());
         TfrmMaim& w = run.window();
-        FilterGrid* grid = w.Filters->baseFiltersGrid;
-        QVERIFY(w.Filters->conditionEdit->isHidden());
+        FilterGrid* grid = PartOf<FilterPanel>(w).baseFiltersGrid;
+        QVERIFY(PartOf<FilterPanel>(w).conditionEdit->isHidden());
         grid->setFocus();
         grid->setCurrentIndex(CellOf(grid, 6, "Condition"));
-        QTRY_VERIFY(w.Filters->conditionEdit->isVisible());
-        QCOMPARE(w.Filters->conditionEdit->geometry(), grid->currentCellRect("Condition"));
-        QCOMPARE(w.Filters->conditionEdit->text(), QString("10-20"));
-        QVERIFY(w.Filters->conditionEdit->isReadOnly());
+        QTRY_VERIFY(PartOf<FilterPanel>(w).conditionEdit->isVisible());
+        QCOMPARE(PartOf<FilterPanel>(w).conditionEdit->geometry(), grid->currentCellRect("Condition"));
+        QCOMPARE(PartOf<FilterPanel>(w).conditionEdit->text(), QString("10-20"));
+        QVERIFY(PartOf<FilterPanel>(w).conditionEdit->isReadOnly());
 
         // Another column of the tickets grid becoming current moves the
         // filter grid off its Condition column, which hides the edit.
         run.data().mainConnection.execute("insert into Tickets values (1, '1 2 3', ' ')");
         run.data().ticketRows.open();
-        auto* tickets = qobject_cast<QAbstractItemView*>(TicketsGrid(*w.Tickets));
+        auto* tickets = qobject_cast<QAbstractItemView*>(TicketsGrid(PartOf<TicketsPanel>(w)));
         QVERIFY(tickets);
         tickets->setCurrentIndex(tickets->model()->index(0, 0));
         tickets->setCurrentIndex(tickets->model()->index(0, 1));
         QCOMPARE(grid->currentField(), QString("Condition_Caption"));
-        QTRY_VERIFY(w.Filters->conditionEdit->isHidden());
+        QTRY_VERIFY(PartOf<FilterPanel>(w).conditionEdit->isHidden());
 
         // The edit moves to the page that the focus enters.
         ShowPage(w, "TabSheet5");
-        w.Filters->advancedFiltersGrid->setFocus();
-        QTRY_COMPARE(w.Filters->conditionEdit->parentWidget(), w.Filters->advancedFiltersGrid->parentWidget());
-        w.Filters->advancedFiltersGrid->setCurrentIndex(CellOf(w.Filters->advancedFiltersGrid, 25, "Condition"));
-        QTRY_VERIFY(w.Filters->conditionEdit->isVisible());
+        PartOf<FilterPanel>(w).advancedFiltersGrid->setFocus();
+        QTRY_COMPARE(PartOf<FilterPanel>(w).conditionEdit->parentWidget(),
+                     PartOf<FilterPanel>(w).advancedFiltersGrid->parentWidget());
+        PartOf<FilterPanel>(w).advancedFiltersGrid->setCurrentIndex(
+            CellOf(PartOf<FilterPanel>(w).advancedFiltersGrid, 25, "Condition"));
+        QTRY_VERIFY(PartOf<FilterPanel>(w).conditionEdit->isVisible());
     }
 
     void conditionButtonOpensTheRowsEditor() {
@@ -374,18 +380,18 @@ private slots:
             editor->filterEdit->setText("1-2");
             editor->okButton->click();
         });
-        w.Filters->conditionEdit->button()->click();
+        PartOf<FilterPanel>(w).conditionEdit->button()->click();
         QCOMPARE(caption, QString("Base Filters: Odd"));
         QCOMPARE(run.field(1, "Condition"), std::string("1-2"));
-        QCOMPARE(w.Filters->conditionEdit->text(), QString("1-2"));
+        QCOMPARE(PartOf<FilterPanel>(w).conditionEdit->text(), QString("1-2"));
         QVERIFY(run.errorsShown().empty());
         run.setField(1, "Condition_Tag", "x");
         w.refreshFilterGrids();
-        w.Filters->conditionEdit->button()->click();
+        PartOf<FilterPanel>(w).conditionEdit->button()->click();
         QCOMPARE(run.errorsShown(), std::vector<std::string>{"'x' is not a valid integer value"});
         run.data().filterRows.setSql("select * from filters where ID < 0");
         run.data().filterRows.open();
-        w.Filters->conditionEdit->button()->click();
+        PartOf<FilterPanel>(w).conditionEdit->button()->click();
         QCOMPARE(run.errorsShown().size(), size_t{1});
     }
 
@@ -404,7 +410,7 @@ private slots:
         Dialogs::ScriptAnswer(true);
         main->findChild<QAction*>("ClearFiltersValue2")->trigger();
         QCOMPARE(run.field(2, "Condition"), std::string());
-        QVERIFY(w.Filters->PopupMenu2->findChild<QAction*>("ClearFiltersValue1")->isEnabled());
+        QVERIFY(PartOf<FilterPanel>(w).PopupMenu2->findChild<QAction*>("ClearFiltersValue1")->isEnabled());
         main->findChild<QAction*>("SelectAllFilters2")->trigger();
         QCOMPARE(run.field(2, "Checked"), std::string("1"));
 
@@ -416,7 +422,8 @@ private slots:
             tag = assistant->FilterTag;
             assistant->BtnCancel->click();
         });
-        emit w.Filters->baseFiltersGrid->doubleClicked(w.Filters->baseFiltersGrid->currentIndex());
+        emit PartOf<FilterPanel>(w).baseFiltersGrid->doubleClicked(
+            PartOf<FilterPanel>(w).baseFiltersGrid->currentIndex());
         QCOMPARE(tag, 1);
     }
 
@@ -424,10 +431,10 @@ private slots:
         FilterWindow run(Pick3());
         QVERIFY(run.show());
         TfrmMaim& w = run.window();
-        w.Filters->PopupMenu2Popup();
-        QCOMPARE(w.Filters->PopupMenu2->findChild<QAction*>("GenerateCurrentDrawingsCondition1")->text(),
+        PartOf<FilterPanel>(w).PopupMenu2Popup();
+        QCOMPARE(PartOf<FilterPanel>(w).PopupMenu2->findChild<QAction*>("GenerateCurrentDrawingsCondition1")->text(),
                  QString("Generate Current Drawings Conditions(1/2/2020)"));
-        QCOMPARE(w.Filters->MenuButtonTwo->text(), QString("Menu"));
+        QCOMPARE(PartOf<FilterPanel>(w).MenuButtonTwo->text(), QString("Menu"));
     }
 };
 

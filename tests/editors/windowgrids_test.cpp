@@ -22,6 +22,7 @@
 #include "statistics/ui/statisticform.h"
 #include "statistics/ui/statisticgrid.h"
 #include "support/drawingdates.h"
+#include "support/partof.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ struct StatisticsOpen {
     // False when a window did not come up or the grid shows no frequency table.
     bool open() {
         if (!run.show()) return false;
-        run.window().Commands->OpenStatisticsPage(kBasePage);
+        PartOf<MainCommands>(run.window()).OpenStatisticsPage(kBasePage);
         frequencies = BaseFrequencies();
         return IsFrequencyTable(frequencies);
     }
@@ -91,9 +92,9 @@ private slots:
         StatisticsOpen s;
         QVERIFY2(s.open(), qPrintable(s.frequencies.join('\n')));
 
-        ClickCheckBox(s.w().Filters->baseFiltersGrid, 1);
+        ClickCheckBox(PartOf<FilterPanel>(s.w()).baseFiltersGrid, 1);
         QCOMPARE(s.run.field(1, "Checked"), std::string("1"));
-        QCOMPARE(s.w().Filters->baseFiltersGrid->toolTip(), QString("Total Selected: 1 Filters"));
+        QCOMPARE(PartOf<FilterPanel>(s.w()).baseFiltersGrid->toolTip(), QString("Total Selected: 1 Filters"));
         QCOMPARE(BaseFrequencies(), s.frequencies);
         QVERIFY(s.run.errorsShown().empty());
     }
@@ -107,7 +108,7 @@ private slots:
         s.run.setField(1, "Condition", "");
         s.run.data().mainConnection.execute("insert into Tickets values (1, '1 2 3', ' ')");
 
-        s.w().Commands->onStartFilteringClicked();
+        PartOf<MainCommands>(s.w()).onStartFilteringClicked();
         QCOMPARE(LastMessage(), QString("Tip: Filter Name: [Odd] condition is empty!"));
         QCOMPARE(BaseFrequencies(), s.frequencies);
     }
@@ -131,7 +132,7 @@ private slots:
         QVERIFY(IsFrequencyTable(Shown(*OpenStatisticForm()->sideGrid(kSumPage)->model())));
         QCOMPARE(Shown(*prediction.frequencyGrid->model()), verified);
 
-        ClickCheckBox(s.w().Filters->baseFiltersGrid, 1);
+        ClickCheckBox(PartOf<FilterPanel>(s.w()).baseFiltersGrid, 1);
         QCOMPARE(Shown(*prediction.frequencyGrid->model()), verified);
         QVERIFY(s.run.errorsShown().empty());
     }
@@ -147,7 +148,7 @@ private slots:
             results = Shown(*assistant.valueFrequencyGrid->model());
             statisticsMeanwhile = BaseFrequencies();
         });
-        s.w().Commands->onFirstPositionAssistantClicked();
+        PartOf<MainCommands>(s.w()).onFirstPositionAssistantClicked();
         QVERIFY2(IsFrequencyTable(results), qPrintable(results.join('\n')));
         QCOMPARE(statisticsMeanwhile, s.frequencies);
         QCOMPARE(BaseFrequencies(), s.frequencies);

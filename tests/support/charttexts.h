@@ -37,7 +37,7 @@ struct PointLabel {
     QString point;
     QRectF box;
 };
-inline QList<PointLabel> PointLabelsOnShow(QChart& chart) {
+inline QList<PointLabel> ShownPointLabels(QChart& chart) {
     QCoreApplication::processEvents();
     QList<PointLabel> labels;
     const QRectF plot = chart.plotArea();
@@ -61,7 +61,7 @@ inline QList<PointLabel> PointLabelsOnShow(QChart& chart) {
 // area, as "x,y" of their points.
 inline QStringList PointLabelsOutside(QChart& chart) {
     QStringList outside;
-    for (const PointLabel& label : PointLabelsOnShow(chart)) {
+    for (const PointLabel& label : ShownPointLabels(chart)) {
         if (!chart.plotArea().contains(label.box)) outside << label.point;
     }
     return outside;
@@ -69,7 +69,7 @@ inline QStringList PointLabelsOutside(QChart& chart) {
 
 // Neighbouring point labels that cover each other, as "x,y/x,y" of their points.
 inline QStringList PointLabelsOverlapping(QChart& chart) {
-    const QList<PointLabel> labels = PointLabelsOnShow(chart);
+    const QList<PointLabel> labels = ShownPointLabels(chart);
     QStringList overlapping;
     for (qsizetype i = 1; i < labels.size(); ++i) {
         if (labels[i - 1].box.intersects(labels[i].box)) overlapping << labels[i - 1].point + "/" + labels[i].point;

@@ -20,6 +20,8 @@
 
 #include "support/digitbuttonchecks.h"
 #include "support/mainwindowrun.h"
+#include "support/namedchild.h"
+#include "support/partof.h"
 #include "support/shownsofar.h"
 #include "support/testprogramfolder.h"
 #include "support/ticketscontrols.h"
@@ -72,10 +74,10 @@ struct ProgramRun {
     const TextList& selected(size_t row) const { return position().selectedNumbers()[row - 1]; }
     const TextList& picked() const { return tickets().pickedDigits(); }
 
-    PositionPanel& position() const { return *window->Position; }
-    SumPage& sum() const { return *window->Sum; }
-    TicketsPanel& tickets() const { return *window->Tickets; }
-    QTabWidget& pages() const { return *window->generationPages; }
+    PositionPanel& position() const { return PartOf<PositionPanel>(*window); }
+    SumPage& sum() const { return PartOf<SumPage>(*window); }
+    TicketsPanel& tickets() const { return PartOf<TicketsPanel>(*window); }
+    QTabWidget& pages() const { return *Named<QTabWidget>(*window, "GenRzPageControl"); }
     std::string path(const std::string& relative) const { return folder.path() + relative; }
 
     DigitButton* digit(size_t row, size_t d) const { return PositionDigitButton(position(), 10 * (row - 1) + d); }
@@ -343,7 +345,8 @@ private slots:
 
         run.trigger(PicksMenu(run.position()), "PickHotNumbersLast10Drawings1");
         QCOMPARE(run.selected(1), Texts({"3", "0", "1", "2"}));
-        run.window->ComboDrawndata->setCurrentIndex(19);  // the hot window ends at the chosen drawing
+        Named<QComboBox>(*run.window, "ComboDrawndata")
+            ->setCurrentIndex(19);  // the hot window ends at the chosen drawing
         run.trigger(PicksMenu(run.position()), "PickHotNumbersLast10Drawings1");
         QCOMPARE(run.selected(1), Texts({"7", "0", "1", "2"}));
         run.trigger(PicksMenu(run.position()), "PickColdNumbersLast10Drawings1");
@@ -441,7 +444,7 @@ private slots:
 
     void thePageChangeShowsTheTicketTypeBoxOnPositionOnly() {
         ProgramRun run;
-        QWidget* typeBox = run.window->ticketTypeBox;
+        QWidget* typeBox = Named<QComboBox>(*run.window, "sdtRzComboBox");
         for (int page : {1, 2, 0}) {
             run.pages().setCurrentIndex(page);
             QCOMPARE(typeBox->isHidden(), page != 0);
@@ -462,7 +465,7 @@ private slots:
         QStringList lines;
         for (int i = 0; i < RandomLinesList(run.position())->count(); ++i)
             lines << RandomLinesList(run.position())->item(i)->text();
-        run.window->ComboDrawndata->setCurrentIndex(1);
+        Named<QComboBox>(*run.window, "ComboDrawndata")->setCurrentIndex(1);
         run.close();
         const std::string saved = ReadWholeFile(run.lottery().folder + "Current_Set.ini");
         QVERIFY(saved.find("SelectedNumbers_1=0 4 7 \r\n") != std::string::npos);
@@ -476,20 +479,20 @@ private slots:
         QCOMPARE(run.marked(3), QString("0,2,4,6,8"));
         QVERIFY(run.memo().endsWith("Total: 15 Combinations."));
         QCOMPARE(run.pages().currentIndex(), 2);
-        QVERIFY(run.window->ticketTypeBox->isHidden());
+        QVERIFY(Named<QComboBox>(*run.window, "sdtRzComboBox")->isHidden());
         QCOMPARE(RandomCountBox(run.position())->currentIndex(), 4);
         QStringList restored;
         for (int i = 0; i < RandomLinesList(run.position())->count(); ++i)
             restored << RandomLinesList(run.position())->item(i)->text();
         QCOMPARE(restored, lines);
-        QCOMPARE(run.window->ComboDrawndata->currentIndex(), 1);
+        QCOMPARE(Named<QComboBox>(*run.window, "ComboDrawndata")->currentIndex(), 1);
         QCOMPARE(QApplication::applicationDisplayName(), QString("Tavrin"));
 
         // The oldest drawing chosen is not restored: the list keeps the last one.
-        run.window->ComboDrawndata->setCurrentIndex(0);
+        Named<QComboBox>(*run.window, "ComboDrawndata")->setCurrentIndex(0);
         run.close();
         run.start();
-        QCOMPARE(run.window->ComboDrawndata->currentIndex(), 2);
+        QCOMPARE(Named<QComboBox>(*run.window, "ComboDrawndata")->currentIndex(), 2);
     }
 };
 

@@ -22,6 +22,8 @@
 
 #include "support/digitbuttonchecks.h"
 #include "support/mainwindowrun.h"
+#include "support/namedchild.h"
+#include "support/partof.h"
 #include "support/screens.h"
 #include "support/shownsofar.h"
 #include "support/testprogramfolder.h"
@@ -62,7 +64,7 @@ struct ProgramRun {
         Dialogs::ClearShown();
     }
 
-    TicketsPanel& w() const { return *window->Tickets; }
+    TicketsPanel& w() const { return PartOf<TicketsPanel>(*window); }
     const TicketsPaging& paging() const { return w().paging(); }
     TfrmMaim& shell() { return *window; }
     Dataset& tickets() { return run->data().ticketRows; }
@@ -233,7 +235,7 @@ private slots:
         QCOMPARE(run.rows().last(), QString("9:8 1 6: "));
         QCOMPARE(run.lastMessage(), QString("Tip: Total generated: 9 lines!"));
         // On "SUM" the ticked sums' tickets replace the rundown: none ticked, none left.
-        run.shell().generationPages->setCurrentIndex(2);
+        Named<QTabWidget>(run.shell(), "GenRzPageControl")->setCurrentIndex(2);
         run.w().menuItem("TicketsGenerate1")->trigger();
         QCOMPARE(run.lastMessage(), QString("Tip: Total generated: 0 lines!"));
         QVERIFY(run.rows().isEmpty());
@@ -334,14 +336,14 @@ private slots:
     void whileAnotherCopyIsAtWorkTheCommandsChangeNothingAndSaySo() {
         ProgramRun run;
         run.rundown123();
-        run.shell().Position->onGenerateRandomLinesClicked();
+        PartOf<PositionPanel>(run.shell()).onGenerateRandomLinesClicked();
         StartRunIn(run.folder.path());
         const std::optional<LockFile> anotherCopy = LockFile::TryToHold(run.path(kSwitchLockName));
         QVERIFY(anotherCopy);
         const QStringList rows = run.rows();
         const std::string bytes = run.ticketsBytes();
         const std::string randomLines = ReadWholeFile(run.path(kRandomLinesFile));
-        QListWidget* randomList = RandomLinesList(*run.shell().Position);
+        QListWidget* randomList = RandomLinesList(PartOf<PositionPanel>(run.shell()));
         const int randomRows = randomList->count();
         const std::pair<const char*, std::function<void()>> commands[] = {
             {"Rundown", [&] { run.w().onGenerateClicked(); }},
@@ -353,7 +355,7 @@ private slots:
                  Dialogs::ScriptAnswer(true);
                  run.w().clearAllTickets();
              }},
-            {"random lines", [&] { run.shell().Position->onGenerateRandomLinesClicked(); }},
+            {"random lines", [&] { PartOf<PositionPanel>(run.shell()).onGenerateRandomLinesClicked(); }},
         };
         for (const auto& [name, command] : commands) {
             Dialogs::ClearShown();
