@@ -250,11 +250,10 @@ void MainCommands::bindMenus() {
 
     // The items the panels' menus hold for these commands.
     const std::pair<QAction*, Handler> panelItems[] = {
-        {window_.Filters->PopupMenu2->findChild<QAction*>("FilteringNow1"), &MainCommands::onStartFilteringClicked},
-        {window_.Filters->PopupMenu2->findChild<QAction*>("FiltersReport1"),
-         &MainCommands::ShowLastFilteringReport1Click},
-        {window_.Filters->PopupMenu2->findChild<QAction*>("SaveFilters1"), &MainCommands::SaveFilters1Click},
-        {window_.Filters->PopupMenu2->findChild<QAction*>("LoadFilters1"), &MainCommands::LoadFilters1Click},
+        {window_.Filters->menuItem("FilteringNow1"), &MainCommands::onStartFilteringClicked},
+        {window_.Filters->menuItem("FiltersReport1"), &MainCommands::ShowLastFilteringReport1Click},
+        {window_.Filters->menuItem("SaveFilters1"), &MainCommands::SaveFilters1Click},
+        {window_.Filters->menuItem("LoadFilters1"), &MainCommands::LoadFilters1Click},
         {window_.menu("&Filters(&F)")->findChild<QAction*>("SaveFilters2"), &MainCommands::SaveFilters1Click},
         {window_.menu("&Filters(&F)")->findChild<QAction*>("LoadFilters2"), &MainCommands::LoadFilters1Click},
         {window_.Tickets->menuItem("ShowLastFilteringReport2"), &MainCommands::ShowLastFilteringReport1Click},

@@ -120,8 +120,8 @@ private slots:
         // Lottery box, picker, positions; filters and filtering; tickets.
         QVERIFY(at(w.ComboDrawndata) < at(w.Tickets->gameBox));
         QVERIFY(at(w.Tickets->gameBox) < at(w.Position->InputButtons[0]));
-        QVERIFY(at(w.Position->InputButtons[0]) < at(w.Filters->baseFiltersGrid));
-        QVERIFY(at(w.Filters->baseFiltersGrid) < at(w.Commands->printTicketsButton));
+        QVERIFY(at(w.Position->InputButtons[0]) < at(w.Filters->findChild<FilterGrid*>("DBGridEhFBase")));
+        QVERIFY(at(w.Filters->findChild<FilterGrid*>("DBGridEhFBase")) < at(w.Commands->printTicketsButton));
         QVERIFY(at(w.Commands->printTicketsButton) < at(w.Tickets->ticketsGrid));
     }
 
@@ -216,8 +216,9 @@ private slots:
         QFETCH(bool, advanced);
         CommandsRun r;
         FilterPanel& panel = *r.w().Filters;
-        panel.filterPages->setCurrentIndex(advanced ? 1 : 0);
-        FilterGrid& grid = advanced ? *panel.advancedFiltersGrid : *panel.baseFiltersGrid;
+        panel.findChild<QTabWidget*>("RzPageControl2")->setCurrentIndex(advanced ? 1 : 0);
+        FilterGrid& grid =
+            advanced ? *panel.findChild<FilterGrid*>("DBGridEhAdv1") : *panel.findChild<FilterGrid*>("DBGridEhFBase");
         QAbstractItemModel& rows = *grid.model();
         QVERIFY(rows.rowCount() > 2);
         const auto shownColumns = [&] {
@@ -258,7 +259,7 @@ private slots:
         QTest::keyClick(&grid, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), previous);
         QCOMPARE(grid.currentIndex(), middle);
-        QCOMPARE(panel.filterPages->currentIndex(), advanced ? 1 : 0);
+        QCOMPARE(panel.findChild<QTabWidget*>("RzPageControl2")->currentIndex(), advanced ? 1 : 0);
     }
 
     void theTicketsGridLetsTabOut() {

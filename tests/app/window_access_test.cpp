@@ -426,8 +426,9 @@ private slots:
             }
         }
         for (const int page : {0, 1}) {
-            w.Filters->filterPages->setCurrentIndex(page);
-            FilterGrid* grid = page == 0 ? w.Filters->baseFiltersGrid : w.Filters->advancedFiltersGrid;
+            w.Filters->findChild<QTabWidget*>("RzPageControl2")->setCurrentIndex(page);
+            FilterGrid* grid = page == 0 ? w.Filters->findChild<FilterGrid*>("DBGridEhFBase")
+                                         : w.Filters->findChild<FilterGrid*>("DBGridEhAdv1");
             QAccessibleTableInterface* table = Spoken(grid)->tableInterface();
             int checkedColumn = 0;
             while (checkedColumn < table->columnCount() && table->columnDescription(checkedColumn) != "Checked") {

@@ -153,15 +153,16 @@ private slots:
         QVERIFY(left);
         QCOMPARE(left->horizontalScrollBar()->maximum(), 0);
         for (QWidget* control : std::initializer_list<QWidget*>{w.Tickets->Reduction, w.Tickets->Reduction->wrgLabel,
-                                                                w.Position->MenuButtonOne, w.Filters->MenuButtonTwo}) {
+                                                                w.Position->MenuButtonOne,
+                                                                w.Filters->findChild<QPushButton*>("MenuButtonTwo")}) {
             QVERIFY2(ShownWhole(*control), qPrintable(control->objectName()));
         }
-        const QTabBar* pages = w.Filters->filterPages->tabBar();
-        QCOMPARE(w.Filters->filterPages->tabText(1), QString("Advanced Filters"));
+        const QTabBar* pages = w.Filters->findChild<QTabWidget*>("RzPageControl2")->tabBar();
+        QCOMPARE(w.Filters->findChild<QTabWidget*>("RzPageControl2")->tabText(1), QString("Advanced Filters"));
         QVERIFY(pages->rect().contains(pages->tabRect(1)));
         QVERIFY(pages->tabRect(1).width() >= pages->fontMetrics().horizontalAdvance("Advanced Filters"));
 
-        QTableView& filters = *w.Filters->baseFiltersGrid;
+        QTableView& filters = *w.Filters->findChild<FilterGrid*>("DBGridEhFBase");
         QTRY_VERIFY(ColumnsInView(filters));
         QVERIFY_NONE(TitlesNotShownWhole(filters));
         filters.scrollToBottom();  // the last of the shipped rows

@@ -91,9 +91,9 @@ private slots:
         StatisticsOpen s;
         QVERIFY2(s.open(), qPrintable(s.frequencies.join('\n')));
 
-        ClickCheckBox(s.w().Filters->baseFiltersGrid, 1);
+        ClickCheckBox(BaseFiltersGrid(s.w()), 1);
         QCOMPARE(s.run.field(1, "Checked"), std::string("1"));
-        QCOMPARE(s.w().Filters->baseFiltersGrid->toolTip(), QString("Total Selected: 1 Filters"));
+        QCOMPARE(BaseFiltersGrid(s.w())->toolTip(), QString("Total Selected: 1 Filters"));
         QCOMPARE(BaseFrequencies(), s.frequencies);
         QVERIFY(s.run.errorsShown().empty());
     }
@@ -131,7 +131,7 @@ private slots:
         QVERIFY(IsFrequencyTable(Shown(*OpenStatisticForm()->sideGrid(kSumPage)->model())));
         QCOMPARE(Shown(*prediction.frequencyGrid->model()), verified);
 
-        ClickCheckBox(s.w().Filters->baseFiltersGrid, 1);
+        ClickCheckBox(BaseFiltersGrid(s.w()), 1);
         QCOMPARE(Shown(*prediction.frequencyGrid->model()), verified);
         QVERIFY(s.run.errorsShown().empty());
     }
