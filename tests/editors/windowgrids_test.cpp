@@ -144,7 +144,7 @@ private slots:
         QStringList results;
         QStringList statisticsMeanwhile;
         WhenShown<TassistantfilterForm>([&](TassistantfilterForm& assistant) {
-            results = Shown(*assistant.valueFrequencyGrid->model());
+            results = Shown(*assistant.findChild<DataGrid*>("DBGridEhFBase")->model());
             statisticsMeanwhile = BaseFrequencies();
         });
         s.w().Commands->onFirstPositionAssistantClicked();
