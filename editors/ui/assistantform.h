@@ -76,8 +76,6 @@ public:
     // The page on show of a chart (0-based) and its number of pages.
     int chartPage(const PagedStatChart* chart) const { return chart->page(); }
     int chartPageCount(const PagedStatChart* chart) const { return chart->pageCount(); }
-    // The chart on show: barChart in bar mode, lineChart in line mode.
-    PagedStatChart* shownChart() const;
     // The drawings of the range on show.
     DrawingRange range() const { return range_; }
 
@@ -105,6 +103,8 @@ private:
     QPushButton* defaultValueButton;
     QPushButton* closeWithoutValueButton;
 
+    // The chart on show: barChart in bar mode, lineChart in line mode.
+    PagedStatChart* shownChart() const;
     QWidget* buildToolBar();
     QWidget* buildRangeBar();
     QWidget* buildLeftColumn();
