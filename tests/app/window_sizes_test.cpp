@@ -92,21 +92,21 @@ private slots:
     // no sideways scrolling, no title or value cut.
     void filterAssistantShowsItsGridsWhole() {
         WalkRun r;
-        const QStringList visited = WalkWindows(
-            r.w(),
-            [](QWidget& window, QWidget&, const WindowWay&) {
-                auto& w = static_cast<TassistantfilterForm&>(window);
-                qInfo().noquote() << "Filters Assistant opens at" << Describe(w.size());
-                QVERIFY(w.width() <= AvailableSize().width());
-                for (QTableView* grid : {static_cast<QTableView*>(w.findChild<DataGrid*>("DBGridEhdrawings")),
-                                         static_cast<QTableView*>(w.findChild<DataGrid*>("DBGridEhFBase"))}) {
-                    QTRY_VERIFY2(ColumnsInView(*grid), qPrintable(grid->objectName()));
-                    QVERIFY_NONE(TitlesNotShownWhole(*grid));
-                    QVERIFY_NONE(CutGridTexts(*grid));
-                }
-                SaveScreen(w, "sizes-assistant");
-            },
-            {"Filter assistant"});
+        const QStringList visited =
+            WalkWindows(r.w(),
+                        [](QWidget& window, QWidget&, const WindowWay&) {
+                            auto& w = static_cast<TassistantfilterForm&>(window);
+                            qInfo().noquote() << "Filters Assistant opens at" << Describe(w.size());
+                            QVERIFY(w.width() <= AvailableSize().width());
+                            for (QTableView* grid : {w.findChild<QTableView*>("DBGridEhdrawings"),
+                                                     w.findChild<QTableView*>("DBGridEhFBase")}) {
+                                QTRY_VERIFY2(ColumnsInView(*grid), qPrintable(grid->objectName()));
+                                QVERIFY_NONE(TitlesNotShownWhole(*grid));
+                                QVERIFY_NONE(CutGridTexts(*grid));
+                            }
+                            SaveScreen(w, "sizes-assistant");
+                        },
+                        {"Filter assistant"});
         QCOMPARE(visited, QStringList{"Filter assistant"});
     }
 
