@@ -97,20 +97,21 @@ void BM_WindowRefresh(benchmark::State& state) {
         lottery.bonusCount = 0;
         auto* window = new TassistantfilterForm(
             nullptr, {data, lottery, std::make_shared<const DrawingHistory>(Evening()), answer});
-        window->seposCheckList->setItemTexts({"1", "2", "3"}, 4);
-        window->seposCheckList->setAllTicked(true);
+        window->findChild<CheckList*>("seposCheckList")->setItemTexts({"1", "2", "3"}, 4);
+        window->findChild<CheckList*>("seposCheckList")->setAllTicked(true);
         window->FilterTag = 6;
         window->show();
-        window->fromComboBox->setCurrentIndex(0);  // the whole history
-        window->fromComboBoxChange();
+        window->findChild<QComboBox*>("fromComboBox")->setCurrentIndex(0);  // the whole history
+        window->chartChosenRange();
         return window;
     }();
     const bool rangeChange = state.range(0) != 0;
     const bool bars = state.range(1) != 0;
-    (bars ? form->barChartButton : form->lineChartButton)->setChecked(true);
+    (bars ? form->findChild<QToolButton*>("RzToolButtonBar") : form->findChild<QToolButton*>("RzToolButtonLine"))
+        ->setChecked(true);
     state.SetLabel(std::string(rangeChange ? "range change, " : "chart refresh, ") + (bars ? "bar" : "line"));
     yardstick::TimeAgainst(state, Floor(), [&] {
-        if (rangeChange) form->fromComboBoxChange();
+        if (rangeChange) form->chartChosenRange();
         else form->RefreshChart();
     });
 }

@@ -250,10 +250,10 @@ void MainCommands::bindMenus() {
 
     // The items the panels' menus hold for these commands.
     const std::pair<QAction*, Handler> panelItems[] = {
-        {panels_.filters.PopupMenu2->findChild<QAction*>("FilteringNow1"), &MainCommands::onStartFilteringClicked},
-        {panels_.filters.PopupMenu2->findChild<QAction*>("FiltersReport1"), &MainCommands::showLastFilteringReport},
-        {panels_.filters.PopupMenu2->findChild<QAction*>("SaveFilters1"), &MainCommands::saveFilterSet},
-        {panels_.filters.PopupMenu2->findChild<QAction*>("LoadFilters1"), &MainCommands::loadFilterSet},
+        {panels_.filters.menuItem("FilteringNow1"), &MainCommands::onStartFilteringClicked},
+        {panels_.filters.menuItem("FiltersReport1"), &MainCommands::showLastFilteringReport},
+        {panels_.filters.menuItem("SaveFilters1"), &MainCommands::saveFilterSet},
+        {panels_.filters.menuItem("LoadFilters1"), &MainCommands::loadFilterSet},
         {window_.menu("&Filters(&F)")->findChild<QAction*>("SaveFilters2"), &MainCommands::saveFilterSet},
         {window_.menu("&Filters(&F)")->findChild<QAction*>("LoadFilters2"), &MainCommands::loadFilterSet},
         {panels_.tickets.menuItem("ShowLastFilteringReport2"), &MainCommands::showLastFilteringReport},

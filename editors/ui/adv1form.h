@@ -22,14 +22,15 @@ public:
     void onSubKindActivated();
     AssistantItem assistantItem() const override;
 
-    QLabel* seLabel;
-    QComboBox* subKindComboBox;
-    QLabel* intervaltcLabel;
-    QComboBox* Intervalt1ComboBox;
-    QLabel* intervaltc2Label;
-    QComboBox* Intervalt2ComboBox;
-
 protected:
     ItemFields itemFields() const override;
     void showItemHead(const LoadedItem& item) override;
+
+private:
+    QLabel* subKindLabel;
+    QComboBox* subKindComboBox;
+    QLabel* rangeLabel;
+    QComboBox* rangeFromComboBox;
+    QLabel* rangeDashLabel;
+    QComboBox* rangeToComboBox;
 };

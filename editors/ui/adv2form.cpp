@@ -28,16 +28,16 @@ constexpr int kResidueColumns = 5;
 Tadv2Form::Tadv2Form(QWidget* owner, const EditorContext& context)
     : ItemEditorForm(owner, context, "Label3", "Filtering Contain Position:") {
     setObjectName("adv2Form");
-    Label1 = new QLabel("Locked Number:", editorPage);
-    Label1->setObjectName("Label1");
+    lockedLabel = new QLabel("Locked Number:", editorPage);
+    lockedLabel->setObjectName("Label1");
     lockedComboBox = new QComboBox(editorPage);
     lockedComboBox->setObjectName("lockedComboBox");
     lockedComboBox->setMaxVisibleItems(20);
-    Label1->setBuddy(lockedComboBox);
-    residueCheckGroup = new QGroupBox(editorPage);
-    residueCheckGroup->setObjectName("residueCheckGroup");
-    residueCheckGroup->setLayout(new QGridLayout);
-    residueCheckGroup->hide();
+    lockedLabel->setBuddy(lockedComboBox);
+    residueGroup = new QGroupBox(editorPage);
+    residueGroup->setObjectName("residueCheckGroup");
+    residueGroup->setLayout(new QGridLayout);
+    residueGroup->hide();
     statisticButton = NamedButton("Statistic", "StatisticBitBtn", editorPage);
     OnClick(statisticButton, this, &Tadv2Form::onStatisticClicked);
     numbersEdit->installEventFilter(this);
@@ -45,34 +45,31 @@ Tadv2Form::Tadv2Form(QWidget* owner, const EditorContext& context)
     auto* item = new QGridLayout;
     // The residue group lies over the locked-number box.
     auto* locked = new QHBoxLayout;
-    locked->addWidget(Label1);
+    locked->addWidget(lockedLabel);
     locked->addWidget(lockedComboBox);
     locked->addStretch();
     auto* lockedRow = new QWidget(editorPage);
     lockedRow->setLayout(locked);
     auto* over = new QStackedLayout;
     over->setStackingMode(QStackedLayout::StackAll);
-    over->addWidget(residueCheckGroup);
+    over->addWidget(residueGroup);
     over->addWidget(lockedRow);
     item->addLayout(over, 0, 0, 1, 4);
     item->addWidget(numberLabel, 1, 0);
     item->addWidget(numbersEdit, 1, 1, 1, 2);
     item->addWidget(selectNumbersButton, 1, 3);
-    item->addWidget(tjLabel, 2, 0);
-    item->addWidget(fconditionEdit, 2, 1, 1, 2);
+    item->addWidget(conditionLabel, 2, 0);
+    item->addWidget(conditionEdit, 2, 1, 1, 2);
     item->addWidget(assistantButton, 2, 3);
-    item->addWidget(Label4, 3, 1, 1, 2);
+    item->addWidget(formatLabel, 3, 1, 1, 2);
     item->addWidget(statisticButton, 3, 3);
     item->setRowStretch(4, 1);
     layOutItemPage(item);
-    SetTabOrderChain({numbersEdit,          selectNumbersButton, fconditionEdit,
-                      assistantButton,      seposCheckList,      selectAllPositionsButton,
-                      clearPositionsButton, lockedComboBox,      residueCheckGroup,
-                      addItemButton,        replaceItemButton,   deleteItemButton,
-                      deleteAllItemsButton, editItemsButton,     statisticButton,
-                      conListBox,           CheckRight,          ComboRight,
-                      saveListButton,       loadListButton,      okButton,
-                      closeButton,          videoTutorialButton});
+    SetTabOrderChain({numbersEdit, selectNumbersButton, conditionEdit, assistantButton, positionsList,
+                      selectAllPositionsButton, clearPositionsButton, lockedComboBox, residueGroup, addItemButton,
+                      replaceItemButton, deleteItemButton, deleteAllItemsButton, editItemsButton, statisticButton,
+                      itemList});
+    chainTabOrderFromItemList();
     numbersEdit->setFocus();
 }
 
@@ -80,21 +77,21 @@ void Tadv2Form::Configure(int kind) {
     setKind(kind);
     setWindowTitle(QString::fromStdString(ConditionKindName(kind)));
     const bool classes = itemKind_ == ItemKind::Divided || itemKind_ == ItemKind::Multiple;
-    residueCheckGroup->setVisible(classes);
+    residueGroup->setVisible(classes);
     assistantButton->setVisible(classes);
     selectNumbersButton->setVisible(!classes);
-    Label1->parentWidget()->setVisible(!classes);
+    lockedLabel->parentWidget()->setVisible(!classes);
     if (!classes) return;
-    residueCheckGroup->setTitle(QString::fromStdString(ResidueGroupCaption(kind)));
+    residueGroup->setTitle(QString::fromStdString(ResidueGroupCaption(kind)));
     for (QCheckBox* old : residueItems_) delete old;
     residueItems_.clear();
-    auto* grid = static_cast<QGridLayout*>(residueCheckGroup->layout());
+    auto* grid = static_cast<QGridLayout*>(residueGroup->layout());
     const TextList items = ResidueGroupItems(kind);
     for (size_t i = 0; i < items.size(); ++i) {
-        auto* box = new QCheckBox(QString::fromStdString(items[i]), residueCheckGroup);
+        auto* box = new QCheckBox(QString::fromStdString(items[i]), residueGroup);
         box->setObjectName(QString("residue%1").arg(i));
         grid->addWidget(box, static_cast<int>(i) / kResidueColumns, static_cast<int>(i) % kResidueColumns);
-        connect(box, &QCheckBox::toggled, this, [this] { Guarded([this] { residueCheckGroupChange(); }); });
+        connect(box, &QCheckBox::toggled, this, [this] { Guarded([this] { fillNumbersFromResidueClasses(); }); });
         residueItems_.push_back(box);
     }
 }
@@ -106,7 +103,7 @@ void Tadv2Form::showOwnChoices() {
     lockedComboBox->setCurrentIndex(lockedComboBox->count() > 0 ? 0 : -1);
 }
 
-void Tadv2Form::residueCheckGroupChange() {
+void Tadv2Form::fillNumbersFromResidueClasses() {
     TextList ticked;
     for (const QCheckBox* box : residueItems_) {
         if (box->isChecked()) ticked.push_back(box->text().toStdString());

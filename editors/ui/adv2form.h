@@ -23,20 +23,12 @@ public:
     void Configure(int kind);
 
     // Puts the numbers of the ticked remainder or multiple classes into the number box.
-    void residueCheckGroupChange();
+    void fillNumbersFromResidueClasses();
     // Shows the number box's whole text as its hint.
     void onNumbersEditClicked();
     // Opens the statistics page that fits this condition.
     void onStatisticClicked();
     AssistantItem assistantItem() const override;
-
-    // The residue group's items, in order.
-    const std::vector<QCheckBox*>& residueItems() const { return residueItems_; }
-
-    QLabel* Label1;
-    QComboBox* lockedComboBox;
-    QGroupBox* residueCheckGroup;
-    QPushButton* statisticButton;
 
 protected:
     ItemFields itemFields() const override;
@@ -46,5 +38,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QLabel* lockedLabel;
+    QComboBox* lockedComboBox;
+    QGroupBox* residueGroup;
+    QPushButton* statisticButton;
+
     std::vector<QCheckBox*> residueItems_;
 };

@@ -51,38 +51,38 @@ Tadv3Form::Tadv3Form(QWidget* owner, const EditorContext& context)
     onFirstShow([this] { onShowing(); });
     setObjectName("adv3Form");
     setWindowTitle("Drawings Filter");
-    Label1 = NamedLabel("From:", "Label1", editorPage);
+    fromLabel = NamedLabel("From:", "Label1", editorPage);
     fromComboBox = new QComboBox(editorPage);
     fromComboBox->setObjectName("fromComboBox");
-    Label4 = NamedLabel("To:", "Label4", editorPage);
+    toLabel = NamedLabel("To:", "Label4", editorPage);
     toComboBox = new QComboBox(editorPage);
     toComboBox->setObjectName("toComboBox");
     for (QComboBox* box : {fromComboBox, toComboBox}) {
         box->setMaxVisibleItems(20);
         box->setMinimumWidth(110);
     }
-    Label1->setBuddy(fromComboBox);
-    Label4->setBuddy(toComboBox);
-    Label5 = NamedLabel("Delete History Drawings From Tickets.", "Label5", editorPage);
-    Label6 = NamedLabel("Hot Numbers:", "Label6", editorPage);
+    fromLabel->setBuddy(fromComboBox);
+    toLabel->setBuddy(toComboBox);
+    deleteNoteLabel = NamedLabel("Delete History Drawings From Tickets.", "Label5", editorPage);
+    hotNumbersLabel = NamedLabel("Hot Numbers:", "Label6", editorPage);
     hotNumbersEdit = BoldEdit("RzEdit1", editorPage);
-    tjLabel = NamedLabel("Condition:", "tjLabel", editorPage);
-    fconditionEdit = BoldEdit("fconditionEdit", editorPage);
-    Label7 = NamedLabel("Cold Numbers:", "Label7", editorPage);
+    hotConditionLabel = NamedLabel("Condition:", "tjLabel", editorPage);
+    hotConditionEdit = BoldEdit("fconditionEdit", editorPage);
+    coldNumbersLabel = NamedLabel("Cold Numbers:", "Label7", editorPage);
     coldNumbersEdit = BoldEdit("RzEdit2", editorPage);
-    tjLabel2 = NamedLabel("Condition:", "tjLabel2", editorPage);
-    fconditionEdit2 = BoldEdit("fconditionEdit2", editorPage);
-    Label6->setBuddy(hotNumbersEdit);
-    tjLabel->setBuddy(fconditionEdit);
-    Label7->setBuddy(coldNumbersEdit);
-    tjLabel2->setBuddy(fconditionEdit2);
+    coldConditionLabel = NamedLabel("Condition:", "tjLabel2", editorPage);
+    coldConditionEdit = BoldEdit("fconditionEdit2", editorPage);
+    hotNumbersLabel->setBuddy(hotNumbersEdit);
+    hotConditionLabel->setBuddy(hotConditionEdit);
+    coldNumbersLabel->setBuddy(coldNumbersEdit);
+    coldConditionLabel->setBuddy(coldConditionEdit);
     statisticButton = NamedButton("Statistic", "StatisticBitBtn", editorPage);
-    for (QWidget* hidden :
-         std::initializer_list<QWidget*>{Label6, hotNumbersEdit, tjLabel, fconditionEdit, Label7, coldNumbersEdit,
-                                         tjLabel2, fconditionEdit2, statisticButton}) {
+    for (QWidget* hidden : std::initializer_list<QWidget*>{hotNumbersLabel, hotNumbersEdit, hotConditionLabel,
+                                                           hotConditionEdit, coldNumbersLabel, coldNumbersEdit,
+                                                           coldConditionLabel, coldConditionEdit, statisticButton}) {
         hidden->hide();
     }
-    connect(fromComboBox, &QComboBox::activated, this, [this] { Guarded([this] { fromComboBoxChange(); }); });
+    connect(fromComboBox, &QComboBox::activated, this, [this] { Guarded([this] { listChosenRange(); }); });
     connect(coldNumbersEdit, &QLineEdit::textChanged, this,
             [this] { Guarded([this] { onColdNumbersEditChanged(); }); });
     OnClick(statisticButton, this, &Tadv3Form::onStatisticClicked);
@@ -91,9 +91,9 @@ Tadv3Form::Tadv3Form(QWidget* owner, const EditorContext& context)
     auto* page = new QVBoxLayout;
     page->addLayout(positionsRow());
     auto* range = new QHBoxLayout;
-    range->addWidget(Label1);
+    range->addWidget(fromLabel);
     range->addWidget(fromComboBox);
-    range->addWidget(Label4);
+    range->addWidget(toLabel);
     range->addWidget(toComboBox);
     range->addStretch();
     page->addLayout(range);
@@ -103,24 +103,24 @@ Tadv3Form::Tadv3Form(QWidget* owner, const EditorContext& context)
     side->addWidget(deleteItemButton, 0, 0);
     side->addWidget(deleteAllItemsButton, 1, 0);
     side->addWidget(editItemsButton, 2, 0);
-    side->addWidget(Label5, 3, 0, 1, 2);
-    side->addWidget(Label6, 4, 0);
+    side->addWidget(deleteNoteLabel, 3, 0, 1, 2);
+    side->addWidget(hotNumbersLabel, 4, 0);
     side->addWidget(hotNumbersEdit, 4, 1);
-    side->addWidget(tjLabel, 5, 0);
-    side->addWidget(fconditionEdit, 5, 1);
-    side->addWidget(Label7, 6, 0);
+    side->addWidget(hotConditionLabel, 5, 0);
+    side->addWidget(hotConditionEdit, 5, 1);
+    side->addWidget(coldNumbersLabel, 6, 0);
     side->addWidget(coldNumbersEdit, 6, 1);
-    side->addWidget(tjLabel2, 7, 0);
-    side->addWidget(fconditionEdit2, 7, 1);
+    side->addWidget(coldConditionLabel, 7, 0);
+    side->addWidget(coldConditionEdit, 7, 1);
     side->addWidget(statisticButton, 8, 1);
     side->setRowStretch(9, 1);
     body->addLayout(side);
     page->addLayout(body);
     layOut(page, nullptr);
-    SetTabOrderChain({fromComboBox, toComboBox, seposCheckList, selectAllPositionsButton, clearPositionsButton,
-                      conListBox, deleteItemButton, deleteAllItemsButton, editItemsButton, hotNumbersEdit,
-                      fconditionEdit, coldNumbersEdit, fconditionEdit2, statisticButton, saveListButton, loadListButton,
-                      okButton, closeButton, videoTutorialButton});
+    SetTabOrderChain({fromComboBox, toComboBox, positionsList, selectAllPositionsButton, clearPositionsButton, itemList,
+                      deleteItemButton, deleteAllItemsButton, editItemsButton, hotNumbersEdit, hotConditionEdit,
+                      coldNumbersEdit, coldConditionEdit, statisticButton, saveListButton, loadListButton, okButton,
+                      closeButton, videoTutorialButton});
     fromComboBox->setFocus();
 }
 
@@ -128,20 +128,20 @@ void Tadv3Form::Configure(int kind, const std::string& memo) {
     kind_ = kind;
     setWindowTitle(QString::fromStdString(ConditionKindName(kind)));
     if (kind == kDeleteHistoryKind) {
-        if (!memo.empty()) SetListItems(conListBox, ReadDrawingsMemo(memo).items);
+        if (!memo.empty()) SetListItems(itemList, ReadDrawingsMemo(memo).items);
         return;
     }
-    for (QWidget* shown :
-         std::initializer_list<QWidget*>{Label6, tjLabel, Label7, tjLabel2, hotNumbersEdit, coldNumbersEdit,
-                                         statisticButton, fconditionEdit, fconditionEdit2}) {
+    for (QWidget* shown : std::initializer_list<QWidget*>{hotNumbersLabel, hotConditionLabel, coldNumbersLabel,
+                                                          coldConditionLabel, hotNumbersEdit, coldNumbersEdit,
+                                                          statisticButton, hotConditionEdit, coldConditionEdit}) {
         shown->show();
     }
-    Label5->hide();
+    deleteNoteLabel->hide();
     const HotColdTexts stored = ReadHotColdMemo(memo);
     hotNumbersEdit->setText(QString::fromStdString(stored.hotNumbers));
-    fconditionEdit->setText(QString::fromStdString(stored.hotCondition));
+    hotConditionEdit->setText(QString::fromStdString(stored.hotCondition));
     coldNumbersEdit->setText(QString::fromStdString(stored.coldNumbers));
-    fconditionEdit2->setText(QString::fromStdString(stored.coldCondition));
+    coldConditionEdit->setText(QString::fromStdString(stored.coldCondition));
 }
 
 bool Tadv3Form::hotCold() const { return hotNumbersEdit->isVisibleTo(this); }
@@ -159,19 +159,19 @@ void Tadv3Form::onShowing() {
     for (size_t i = 0; i < history.size(); ++i) labels << QString::fromStdString(std::string(history.label(i)));
     fromComboBox->addItems(labels);
     toComboBox->addItems(labels);
-    connect(toComboBox, &QComboBox::activated, this, [this] { Guarded([this] { fromComboBoxChange(); }); });
+    connect(toComboBox, &QComboBox::activated, this, [this] { Guarded([this] { listChosenRange(); }); });
     const DrawingsFilterSettings settings = ReadDrawingsFilterSettings(
         settingsPath(), DrawingsFilterFileOf(kind_).section, history.size(), lottery.matchCount, lottery.bonusCount);
     // An index outside a box leaves it without a selection.
     fromComboBox->setCurrentIndex(settings.fromIndex < fromComboBox->count() ? std::max(-1, settings.fromIndex) : -1);
     toComboBox->setCurrentIndex(settings.toIndex < toComboBox->count() ? std::max(-1, settings.toIndex) : -1);
-    seposCheckList->setTicks(settings.ticks);
+    positionsList->setTicks(settings.ticks);
     if (kind_ == kHotColdKind) {
         // The hot and cold boxes keep what the stored memo gave them until the user changes something.
         listRange();
-        connect(seposCheckList, &CheckList::userTicked, this, [this] { Guarded([this] { seposCheckListChange(); }); });
+        connect(positionsList, &CheckList::userTicked, this, [this] { Guarded([this] { rankTickedPositions(); }); });
     } else {
-        fromComboBoxChange();
+        listChosenRange();
     }
     refreshTotal();
 }
@@ -182,22 +182,22 @@ void Tadv3Form::listRange() {
     const DrawingRange range = LabelRange(history, ChosenLabel(fromComboBox, from), ChosenLabel(toComboBox, to));
     std::vector<std::string> items;
     for (size_t i = range.first; i < range.last; ++i) items.emplace_back(history.numbersText(i));
-    SetListItems(conListBox, items);
+    SetListItems(itemList, items);
 }
 
-void Tadv3Form::fromComboBoxChange() {
+void Tadv3Form::listChosenRange() {
     listRange();
     refreshTotal();
     if (hotCold()) RefreshHotColdNumbers();
 }
 
-void Tadv3Form::seposCheckListChange() {
+void Tadv3Form::rankTickedPositions() {
     if (hotCold()) RefreshHotColdNumbers();
 }
 
 void Tadv3Form::RefreshHotColdNumbers() {
     const HotColdNumbers numbers =
-        RankHotCold(ListItems(conListBox), seposCheckList->tickedNumbers(), context_.lottery.fromNumber);
+        RankHotCold(ListItems(itemList), positionsList->tickedNumbers(), context_.lottery.fromNumber);
     hotNumbersEdit->setText(QString::fromStdString(numbers.hot));
     coldNumbersEdit->setText(QString::fromStdString(numbers.cold));
 }
@@ -225,16 +225,16 @@ void Tadv3Form::onStatisticClicked() {
 }
 
 void Tadv3Form::onOkClicked() {
-    const IntList positions = seposCheckList->tickedNumbers();
+    const IntList positions = positionsList->tickedNumbers();
     std::string memo;
     if (kind_ == kHotColdKind) {
-        const HotColdTexts texts{hotNumbersEdit->text().toStdString(), fconditionEdit->text().toStdString(),
-                                 coldNumbersEdit->text().toStdString(), fconditionEdit2->text().toStdString()};
+        const HotColdTexts texts{hotNumbersEdit->text().toStdString(), hotConditionEdit->text().toStdString(),
+                                 coldNumbersEdit->text().toStdString(), coldConditionEdit->text().toStdString()};
         // An empty box would store an item the run tests against nothing.
         const std::pair<const std::string&, QLineEdit*> required[] = {{texts.hotNumbers, hotNumbersEdit},
-                                                                      {texts.hotCondition, fconditionEdit},
+                                                                      {texts.hotCondition, hotConditionEdit},
                                                                       {texts.coldNumbers, coldNumbersEdit},
-                                                                      {texts.coldCondition, fconditionEdit2}};
+                                                                      {texts.coldCondition, coldConditionEdit}};
         for (const auto& [text, box] : required) {
             if (!text.empty()) continue;
             const bool numbers = box == hotNumbersEdit || box == coldNumbersEdit;
@@ -244,11 +244,11 @@ void Tadv3Form::onOkClicked() {
         }
         memo = HotColdMemo(texts, positions);
     } else {
-        memo = DrawingsConditionMemo(ListItems(conListBox), positions);
+        memo = DrawingsConditionMemo(ListItems(itemList), positions);
     }
     const DrawingsFilterFile file = DrawingsFilterFileOf(kind_);
     WriteDrawingsFilterSettings(settingsPath(), file.section,
-                                {fromComboBox->currentIndex(), toComboBox->currentIndex(), seposCheckList->ticks()});
+                                {fromComboBox->currentIndex(), toComboBox->currentIndex(), positionsList->ticks()});
     WriteCurrentRow(context_.data.filterRows, {{"Condition_Memo", memo}, {"Condition", kAdvancedConditionText}});
     close();
 }

@@ -26,9 +26,9 @@ public:
     // Fills From and To with the drawings, restores the stored range and positions, lists the range.
     void onShowing();
     // Lists the drawings of the chosen range and, for hot-cold, ranks its hot and cold numbers.
-    void fromComboBoxChange();
+    void listChosenRange();
     // Ranks the hot and cold numbers again for the ticked positions.
-    void seposCheckListChange();
+    void rankTickedPositions();
     // Ranks the hot and cold numbers of the listed drawings at the ticked positions.
     void RefreshHotColdNumbers();
     // Shows the hot numbers box's whole text as its hint.
@@ -40,21 +40,6 @@ public:
     // Stores the range and positions, writes the condition into the current row and closes.
     void onOkClicked() override;
 
-    QLabel* Label1;
-    QComboBox* fromComboBox;
-    QLabel* Label4;
-    QComboBox* toComboBox;
-    QLabel* Label5;
-    QLabel* Label6;
-    QLineEdit* hotNumbersEdit;
-    QLabel* tjLabel;
-    QLineEdit* fconditionEdit;
-    QLabel* Label7;
-    QLineEdit* coldNumbersEdit;
-    QLabel* tjLabel2;
-    QLineEdit* fconditionEdit2;
-    QPushButton* statisticButton;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Ranks the hot and cold numbers again after the drawings list changed.
@@ -63,6 +48,21 @@ protected:
     void positionsChanged() override;
 
 private:
+    QLabel* fromLabel;
+    QComboBox* fromComboBox;
+    QLabel* toLabel;
+    QComboBox* toComboBox;
+    QLabel* deleteNoteLabel;
+    QLabel* hotNumbersLabel;
+    QLineEdit* hotNumbersEdit;
+    QLabel* hotConditionLabel;
+    QLineEdit* hotConditionEdit;
+    QLabel* coldNumbersLabel;
+    QLineEdit* coldNumbersEdit;
+    QLabel* coldConditionLabel;
+    QLineEdit* coldConditionEdit;
+    QPushButton* statisticButton;
+
     bool hotCold() const;
     std::string settingsPath() const;
     // Lists the drawings of the range the boxes name.

@@ -130,7 +130,7 @@ TassistantfilterForm::TassistantfilterForm(QWidget* owner, const EditorContext& 
     body->addWidget(buildCharts(), 1);
     layout->addLayout(body, 1);
     layout->addWidget(buildValueBar());
-    SetTabOrderChain({fromComboBox, toComboBox, seposCheckList, drawingsGrid, valueFrequencyGrid, Chart, Chart2,
+    SetTabOrderChain({fromComboBox, toComboBox, positionsList, drawingsGrid, valueFrequencyGrid, barChart, lineChart,
                       defaultValueButton, closeWithoutValueButton});
     fromComboBox->setFocus();  // the range is what the user sets first
 }
@@ -141,14 +141,14 @@ QWidget* TassistantfilterForm::buildToolBar() {
     assistantToolBar = new QToolBar(this);
     assistantToolBar->setObjectName("RzToolbar1");
     assistantToolBar->setAccessibleName("Assistant Tools");
-    BtnSave = ToolButton(assistantToolBar, "Save", "BtnSave", QStyle::SP_DialogSaveButton);
-    BtnPrint = ToolButton(assistantToolBar, "Print", "BtnPrint", QStyle::SP_FileDialogDetailedView);
-    BtnLeft = ToolButton(assistantToolBar, "Pre", "BtnLeft", QStyle::SP_ArrowLeft);
-    BtnRight = ToolButton(assistantToolBar, "Next", "BtnRight", QStyle::SP_ArrowRight);
+    saveButton = ToolButton(assistantToolBar, "Save", "BtnSave", QStyle::SP_DialogSaveButton);
+    printButton = ToolButton(assistantToolBar, "Print", "BtnPrint", QStyle::SP_FileDialogDetailedView);
+    previousPageButton = ToolButton(assistantToolBar, "Pre", "BtnLeft", QStyle::SP_ArrowLeft);
+    nextPageButton = ToolButton(assistantToolBar, "Next", "BtnRight", QStyle::SP_ArrowRight);
     barChartButton = ToolButton(assistantToolBar, "Bar", "RzToolButtonBar", QStyle::SP_FileDialogListView);
     lineChartButton = ToolButton(assistantToolBar, "Line", "RzToolButtonLine", QStyle::SP_FileDialogContentsView);
-    BtnHelp = ToolButton(assistantToolBar, "Help", "BtnHelp", QStyle::SP_DialogHelpButton);
-    BtnCancel = ToolButton(assistantToolBar, "Close", "BtnCancel", QStyle::SP_DialogCloseButton);
+    helpButton = ToolButton(assistantToolBar, "Help", "BtnHelp", QStyle::SP_DialogHelpButton);
+    closeButton = ToolButton(assistantToolBar, "Close", "BtnCancel", QStyle::SP_DialogCloseButton);
     SetHint(barChartButton, "Bar Chart");
     SetHint(lineChartButton, "Line Chart");
     auto* mode = new QButtonGroup(this);
@@ -159,14 +159,14 @@ QWidget* TassistantfilterForm::buildToolBar() {
     mode->setExclusive(true);
     barChartButton->setChecked(true);
 
-    OnClick(BtnSave, this, &TassistantfilterForm::BtnSaveClick);
-    OnClick(BtnPrint, this, &TassistantfilterForm::BtnPrintClick);
-    OnClick(BtnLeft, this, &TassistantfilterForm::BtnLeftClick);
-    OnClick(BtnRight, this, &TassistantfilterForm::BtnRightClick);
+    OnClick(saveButton, this, &TassistantfilterForm::saveChartPicture);
+    OnClick(printButton, this, &TassistantfilterForm::printChartOnShow);
+    OnClick(previousPageButton, this, &TassistantfilterForm::showPreviousPage);
+    OnClick(nextPageButton, this, &TassistantfilterForm::showNextPage);
     OnClick(barChartButton, this, &TassistantfilterForm::onBarChartClicked);
     OnClick(lineChartButton, this, &TassistantfilterForm::onLineChartClicked);
-    OnClick(BtnHelp, this, &TassistantfilterForm::BtnHelpClick);
-    OnClick(BtnCancel, this, &TassistantfilterForm::BtnCancelClick);
+    OnClick(helpButton, this, &TassistantfilterForm::openUserManual);
+    OnClick(closeButton, this, &TassistantfilterForm::closeAssistant);
     return assistantToolBar;
 }
 
@@ -181,7 +181,7 @@ QWidget* TassistantfilterForm::buildRangeBar() {
         combo->setMaxVisibleItems(20);
         combo->setMinimumWidth(110);
         SetBoxLook(combo);
-        connect(combo, &QComboBox::activated, this, [this] { Guarded([this] { fromComboBoxChange(); }); });
+        connect(combo, &QComboBox::activated, this, [this] { Guarded([this] { chartChosenRange(); }); });
         return combo;
     };
     auto* fromLabel = new QLabel("From:", bar);
@@ -190,29 +190,30 @@ QWidget* TassistantfilterForm::buildRangeBar() {
     toComboBox = box("toComboBox");
     fromLabel->setBuddy(fromComboBox);
     toLabel->setBuddy(toComboBox);
-    Label = new QLabel(bar);
-    Label->setObjectName("Label");
-    for (QWidget* w : {static_cast<QWidget*>(fromLabel), static_cast<QWidget*>(toLabel), static_cast<QWidget*>(Label)})
+    totalLabel = new QLabel(bar);
+    totalLabel->setObjectName("Label");
+    for (QWidget* w :
+         {static_cast<QWidget*>(fromLabel), static_cast<QWidget*>(toLabel), static_cast<QWidget*>(totalLabel)})
         SetNavyText(w);
     range->addWidget(fromLabel);
     range->addWidget(fromComboBox);
     range->addWidget(toLabel);
     range->addWidget(toComboBox);
-    range->addWidget(Label);
+    range->addWidget(totalLabel);
     range->addStretch();
     rows->addLayout(range);
 
     auto* positions = new QHBoxLayout;
-    Label3 = new QLabel("Contain Positions:", bar);
-    Label3->setObjectName("Label3");
-    SetNavyText(Label3);
-    seposCheckList = new CheckList(bar);
-    seposCheckList->setObjectName("seposCheckList");
-    SetBoxLook(seposCheckList);
-    Label3->setBuddy(seposCheckList);
-    connect(seposCheckList, &CheckList::userTicked, this, [this] { Guarded([this] { seposCheckListChange(); }); });
-    positions->addWidget(Label3);
-    positions->addWidget(seposCheckList);
+    positionsLabel = new QLabel("Contain Positions:", bar);
+    positionsLabel->setObjectName("Label3");
+    SetNavyText(positionsLabel);
+    positionsList = new CheckList(bar);
+    positionsList->setObjectName("seposCheckList");
+    SetBoxLook(positionsList);
+    positionsLabel->setBuddy(positionsList);
+    connect(positionsList, &CheckList::userTicked, this, [this] { Guarded([this] { chartTickedPositions(); }); });
+    positions->addWidget(positionsLabel);
+    positions->addWidget(positionsList);
     positions->addStretch();
     rows->addLayout(positions);
     return bar;
@@ -258,13 +259,13 @@ QWidget* TassistantfilterForm::buildCharts() {
     bars->setObjectName("Series31");
     auto* line = new QLineSeries;
     line->setObjectName("BarSeries1");
-    Chart = new PagedAssistantChart("Chart", bars, holder);
-    Chart2 = new PagedAssistantChart("Chart2", line, holder);
-    Chart->setChartAccessibleName("Bar Chart");
-    Chart2->setChartAccessibleName("Line Chart");
-    layout->addWidget(Chart);
-    layout->addWidget(Chart2);
-    Chart2->hide();
+    barChart = new PagedAssistantChart("Chart", bars, holder);
+    lineChart = new PagedAssistantChart("Chart2", line, holder);
+    barChart->setChartAccessibleName("Bar Chart");
+    lineChart->setChartAccessibleName("Line Chart");
+    layout->addWidget(barChart);
+    layout->addWidget(lineChart);
+    lineChart->hide();
     return holder;
 }
 
@@ -272,15 +273,15 @@ QWidget* TassistantfilterForm::buildValueBar() {
     auto* bar = new QWidget(this);
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(0, 0, 0, 0);
-    LabelDefault = new QLabel("Default Condition Value:", bar);
-    LabelDefault->setObjectName("LabelDefault");
-    SetNavyText(LabelDefault);
-    EditDefaultValue = new QLineEdit(bar);
-    EditDefaultValue->setObjectName("EditDefaultValue");
-    EditDefaultValue->setReadOnly(true);
-    EditDefaultValue->setFrame(false);
-    SetBoxLook(EditDefaultValue);
-    LabelDefault->setBuddy(EditDefaultValue);
+    defaultValueLabel = new QLabel("Default Condition Value:", bar);
+    defaultValueLabel->setObjectName("LabelDefault");
+    SetNavyText(defaultValueLabel);
+    defaultValueEdit = new QLineEdit(bar);
+    defaultValueEdit->setObjectName("EditDefaultValue");
+    defaultValueEdit->setReadOnly(true);
+    defaultValueEdit->setFrame(false);
+    SetBoxLook(defaultValueEdit);
+    defaultValueLabel->setBuddy(defaultValueEdit);
     defaultValueButton = NamedButton("Default Value (&S)", "BitBtnOkDefault", bar);
     // "Closel" is the program's own text, misspelling and all: kept on purpose.
     closeWithoutValueButton = NamedButton("Closel(&C)", "BitBtnCnacel", bar);
@@ -289,8 +290,8 @@ QWidget* TassistantfilterForm::buildValueBar() {
     SetNavyText(closeWithoutValueButton);
     OnClick(defaultValueButton, this, &TassistantfilterForm::onDefaultValueClicked);
     OnClick(closeWithoutValueButton, this, &TassistantfilterForm::onCloseWithoutValueClicked);
-    layout->addWidget(LabelDefault);
-    layout->addWidget(EditDefaultValue);
+    layout->addWidget(defaultValueLabel);
+    layout->addWidget(defaultValueEdit);
     layout->addStretch();
     layout->addWidget(defaultValueButton);
     layout->addWidget(closeWithoutValueButton);
@@ -312,7 +313,7 @@ void TassistantfilterForm::onShowing() {
     const RangeIndexes start = LastDrawingsIndexes(history.size());
     fromComboBox->setCurrentIndex(start.from);
     toComboBox->setCurrentIndex(start.to);
-    fromComboBoxChange();
+    chartChosenRange();
     results_->first();
 }
 
@@ -321,7 +322,7 @@ std::optional<std::string> TassistantfilterForm::chosenLabel(const QComboBox* bo
     return box->currentText().toStdString();
 }
 
-void TassistantfilterForm::fromComboBoxChange() {
+void TassistantfilterForm::chartChosenRange() {
     const DrawingHistory& history = context_.drawings();
     const auto from = chosenLabel(fromComboBox);
     const auto to = chosenLabel(toComboBox);
@@ -329,14 +330,14 @@ void TassistantfilterForm::fromComboBoxChange() {
                         to ? std::optional<std::string_view>(*to) : std::nullopt);
     WriteAssistantRange(context_.data.mainConnection, history, range_);
     rangeDrawings_->open();
-    Label->setText(QString("Total: %1 Drawings").arg(rangeDrawings_->recordCount()));
+    totalLabel->setText(QString("Total: %1 Drawings").arg(rangeDrawings_->recordCount()));
     rebuildSelectedPositions();
     RefreshChart();
 }
 
-void TassistantfilterForm::rebuildSelectedPositions() { SelectedPositions = seposCheckList->tickedNumbers(); }
+void TassistantfilterForm::rebuildSelectedPositions() { SelectedPositions = positionsList->tickedNumbers(); }
 
-void TassistantfilterForm::seposCheckListChange() {
+void TassistantfilterForm::chartTickedPositions() {
     rebuildSelectedPositions();
     RefreshChart();
 }
@@ -345,8 +346,8 @@ void TassistantfilterForm::seposCheckListChange() {
 
 void TassistantfilterForm::RefreshChart() {
     const bool bars = barChartButton->isChecked();
-    Chart->setVisible(bars);
-    Chart2->setVisible(!bars);
+    barChart->setVisible(bars);
+    lineChart->setVisible(!bars);
     Dataset& results = *results_;
     ShowStatTable(results, StatResult{});  // the results table empties first; a failure below leaves it so
     rangeDrawings_->first();
@@ -362,23 +363,23 @@ void TassistantfilterForm::RefreshChart() {
         ShowStatTable(results, chart->result);
         // An empty range proposes nothing: the answer stays as it was.
         if (chart->result.conditionText) context_.assistantAnswer = *chart->result.conditionText;
-        (bars ? Chart : Chart2)->setData(std::move(chart->result.chart));
+        (bars ? barChart : lineChart)->setData(std::move(chart->result.chart));
         valueFrequencyGrid->datasetModel()->setColumnTitle(0, QString::fromStdString(chart->result.firstColumnCaption));
     }
     valueFrequencyGrid->setColumnWidth(2, 90);
     drawingsGrid->setColumnWidth(1, 120);
-    EditDefaultValue->setText(QString::fromStdString(context_.assistantAnswer));
+    defaultValueEdit->setText(QString::fromStdString(context_.assistantAnswer));
 }
 
-PagedStatChart* TassistantfilterForm::shownChart() const { return Chart->isVisibleTo(this) ? Chart : Chart2; }
+PagedStatChart* TassistantfilterForm::shownChart() const { return barChart->isVisibleTo(this) ? barChart : lineChart; }
 
 void TassistantfilterForm::turnPages(int by) {
-    for (PagedStatChart* chart : {Chart, Chart2}) chart->turnPages(by);
+    for (PagedStatChart* chart : {barChart, lineChart}) chart->turnPages(by);
 }
 
-void TassistantfilterForm::BtnLeftClick() { turnPages(-1); }
+void TassistantfilterForm::showPreviousPage() { turnPages(-1); }
 
-void TassistantfilterForm::BtnRightClick() { turnPages(1); }
+void TassistantfilterForm::showNextPage() { turnPages(1); }
 
 void TassistantfilterForm::onBarChartClicked() { RefreshChart(); }
 
@@ -386,7 +387,7 @@ void TassistantfilterForm::onLineChartClicked() { RefreshChart(); }
 
 // ------------------------------------------------------------------ save, print, help
 
-void TassistantfilterForm::BtnSaveClick() {
+void TassistantfilterForm::saveChartPicture() {
     const QString chosen = Dialogs::SaveFileName(this, "Save", "Bitmap file (*.Bmp)|*.Bmp");
     if (chosen.isEmpty()) return;
     const std::string path = chosen.endsWith(".Bmp") ? chosen.toStdString() : chosen.toStdString() + ".Bmp";
@@ -421,7 +422,7 @@ QPrinter& TassistantfilterForm::printer() {
     return *printer_;
 }
 
-void TassistantfilterForm::BtnPrintClick() {
+void TassistantfilterForm::printChartOnShow() {
     const WaitCursor wait;
     if (!PrinterAvailable(printer())) {
         Dialogs::Message(this, "Please install the printer!", "Error!", Dialogs::Icon::Error);
@@ -430,7 +431,7 @@ void TassistantfilterForm::BtnPrintClick() {
     PrintChart(printer());
 }
 
-void TassistantfilterForm::BtnHelpClick() {
+void TassistantfilterForm::openUserManual() {
     // Opened only when present in the program folder; no message otherwise.
     const std::string manual = context_.lottery.appPath + "Manual.Chm";
     if (FileExists(manual)) Launcher::OpenFile(this, QString::fromStdString(manual));
@@ -438,10 +439,10 @@ void TassistantfilterForm::BtnHelpClick() {
 
 // ------------------------------------------------------------------ closing
 
-void TassistantfilterForm::BtnCancelClick() { close(); }
+void TassistantfilterForm::closeAssistant() { close(); }
 
 void TassistantfilterForm::onDefaultValueClicked() {
-    context_.assistantAnswer = EditDefaultValue->text().toStdString();
+    context_.assistantAnswer = defaultValueEdit->text().toStdString();
     close();
 }
 
@@ -452,19 +453,23 @@ void TassistantfilterForm::onCloseWithoutValueClicked() {
 
 // ------------------------------------------------------------------ openers
 
+void TassistantfilterForm::offerPositions(const std::optional<std::vector<std::pair<QString, bool>>>& positions) {
+    if (!positions) {
+        positionsLabel->hide();
+        positionsList->hide();
+        return;
+    }
+    QStringList texts;
+    for (const auto& [text, ticked] : *positions) texts << text;
+    positionsList->setItemTexts(texts, 4);
+    for (size_t i = 0; i < positions->size(); ++i) {
+        positionsList->setTicked(static_cast<int>(i), (*positions)[i].second);
+    }
+}
+
 void RunAssistant(QWidget* owner, const AssistantOpening& opening, const EditorContext& context) {
     TassistantfilterForm form(owner, context);
-    if (opening.positions) {
-        QStringList texts;
-        for (const auto& [text, ticked] : *opening.positions) texts << text;
-        form.seposCheckList->setItemTexts(texts, 4);
-        for (size_t i = 0; i < opening.positions->size(); ++i) {
-            form.seposCheckList->setTicked(static_cast<int>(i), (*opening.positions)[i].second);
-        }
-    } else {
-        form.Label3->hide();
-        form.seposCheckList->hide();
-    }
+    form.offerPositions(opening.positions);
     form.FilterTag = opening.filterTag;
     form.ItemSource = opening.itemSource;
     form.setWindowTitle(form.windowTitle() + opening.captionSuffix);

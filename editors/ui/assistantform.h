@@ -38,26 +38,28 @@ public:
     // The ticked positions, rebuilt before each refresh that follows a change of range or positions.
     IntList SelectedPositions;
 
+    // Lists the positions to chart, each with its tick; none hides the list.
+    void offerPositions(const std::optional<std::vector<std::pair<QString, bool>>>& positions);
     // Fills From and To with the drawings, picks the latest ones and charts them.
     void onShowing();
     // Charts the drawings of the newly chosen range.
-    void fromComboBoxChange();
+    void chartChosenRange();
     // Charts the drawings again for the ticked positions.
-    void seposCheckListChange();
+    void chartTickedPositions();
     // Charts the range at the ticked positions, fills the results table and proposes a condition value.
     void RefreshChart();
     // Shows the chart's previous page.
-    void BtnLeftClick();
+    void showPreviousPage();
     // Shows the chart's next page.
-    void BtnRightClick();
+    void showNextPage();
     // Saves the chart on show as a bitmap picture.
-    void BtnSaveClick();
+    void saveChartPicture();
     // Prints the chart on show.
-    void BtnPrintClick();
+    void printChartOnShow();
     // Opens the user manual when it is in the program folder.
-    void BtnHelpClick();
+    void openUserManual();
     // Closes the window.
-    void BtnCancelClick();
+    void closeAssistant();
     // Hands the proposed condition value back to the editor and closes.
     void onDefaultValueClicked();
     // Closes without handing a condition value back.
@@ -74,35 +76,35 @@ public:
     // The page on show of a chart (0-based) and its number of pages.
     int chartPage(const PagedStatChart* chart) const { return chart->page(); }
     int chartPageCount(const PagedStatChart* chart) const { return chart->pageCount(); }
-    // The chart on show: Chart in bar mode, Chart2 in line mode.
-    PagedStatChart* shownChart() const;
     // The drawings of the range on show.
     DrawingRange range() const { return range_; }
 
+private:
     QToolBar* assistantToolBar;
-    QToolButton* BtnSave;
-    QToolButton* BtnPrint;
-    QToolButton* BtnLeft;
-    QToolButton* BtnRight;
+    QToolButton* saveButton;
+    QToolButton* printButton;
+    QToolButton* previousPageButton;
+    QToolButton* nextPageButton;
     QToolButton* barChartButton;
     QToolButton* lineChartButton;
-    QToolButton* BtnHelp;
-    QToolButton* BtnCancel;
+    QToolButton* helpButton;
+    QToolButton* closeButton;
     QComboBox* fromComboBox;
     QComboBox* toComboBox;
-    QLabel* Label;
-    QLabel* Label3;
-    CheckList* seposCheckList;
+    QLabel* totalLabel;
+    QLabel* positionsLabel;
+    CheckList* positionsList;
     DataGrid* drawingsGrid;
     DataGrid* valueFrequencyGrid;
-    PagedStatChart* Chart;   // the bar chart
-    PagedStatChart* Chart2;  // the line chart
-    QLabel* LabelDefault;
-    QLineEdit* EditDefaultValue;
+    PagedStatChart* barChart;
+    PagedStatChart* lineChart;
+    QLabel* defaultValueLabel;
+    QLineEdit* defaultValueEdit;
     QPushButton* defaultValueButton;
     QPushButton* closeWithoutValueButton;
 
-private:
+    // The chart on show: barChart in bar mode, lineChart in line mode.
+    PagedStatChart* shownChart() const;
     QWidget* buildToolBar();
     QWidget* buildRangeBar();
     QWidget* buildLeftColumn();

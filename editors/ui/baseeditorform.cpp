@@ -25,29 +25,28 @@ TbasefiltersForm::TbasefiltersForm(QWidget* owner, const EditorContext& context)
     setWindowTitle("Base Filters");
 
     // "inpute" is the program's own text, misspelling and all: kept on purpose.
-    Label1 = new QLabel("Please inpute your condition:", this);
-    Label1->setObjectName("Label1");
-    Label2 = new QLabel("Formate: 1-2 5 7", this);
-    Label2->setObjectName("Label2");
-    Label2->setStyleSheet("color: navy;");
+    conditionLabel = new QLabel("Please inpute your condition:", this);
+    conditionLabel->setObjectName("Label1");
+    formatLabel = new QLabel("Formate: 1-2 5 7", this);
+    formatLabel->setObjectName("Label2");
+    formatLabel->setStyleSheet("color: navy;");
     filterEdit = new QLineEdit(this);
     filterEdit->setObjectName("filterEdit");
     QFont bold = filterEdit->font();
     bold.setBold(true);
     filterEdit->setFont(bold);
-    Label1->setBuddy(filterEdit);
-    conditionsPopupMenu = new QMenu(this);
-    conditionsPopupMenu->setObjectName("conditionsPopupMenu");
-    connect(conditionsPopupMenu, &QMenu::aboutToShow, this,
-            [this] { Guarded([this] { conditionsPopupMenuPopup(); }); });
-    ShowMenuOnRightClick(filterEdit, conditionsPopupMenu);
+    conditionLabel->setBuddy(filterEdit);
+    conditionMenu = new QMenu(this);
+    conditionMenu->setObjectName("conditionsPopupMenu");
+    connect(conditionMenu, &QMenu::aboutToShow, this, [this] { Guarded([this] { fillConditionMenu(); }); });
+    ShowMenuWhenRightClicked(filterEdit, conditionMenu);
     filterEdit->installEventFilter(this);
 
-    Label3 = new QLabel("Filtering include Postion:", this);
-    Label3->setObjectName("Label3");
-    seposCheckList = new CheckList(this);
-    seposCheckList->setObjectName("seposCheckList");
-    Label3->setBuddy(seposCheckList);
+    positionsLabel = new QLabel("Filtering include Postion:", this);
+    positionsLabel->setObjectName("Label3");
+    positionsList = new CheckList(this);
+    positionsList->setObjectName("seposCheckList");
+    positionsLabel->setBuddy(positionsList);
 
     assistantButton = NamedButton("Assistant(&A)", "RzBitBtn1", this);
     SetHint(assistantButton, "Open Assistant");
@@ -65,14 +64,14 @@ TbasefiltersForm::TbasefiltersForm(QWidget* owner, const EditorContext& context)
 
     auto* layout = new QVBoxLayout(this);
     auto* condition = new QHBoxLayout;
-    condition->addWidget(Label1);
+    condition->addWidget(conditionLabel);
     condition->addStretch();
     condition->addWidget(videoTutorialButton);
     layout->addLayout(condition);
     layout->addWidget(filterEdit);
-    layout->addWidget(Label2);
-    layout->addWidget(Label3);
-    layout->addWidget(seposCheckList);
+    layout->addWidget(formatLabel);
+    layout->addWidget(positionsLabel);
+    layout->addWidget(positionsList);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(assistantButton);
     buttons->addStretch();
@@ -80,7 +79,7 @@ TbasefiltersForm::TbasefiltersForm(QWidget* owner, const EditorContext& context)
     buttons->addWidget(closeButton);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    SetTabOrderChain({filterEdit, seposCheckList, assistantButton, okButton, closeButton, videoTutorialButton});
+    SetTabOrderChain({filterEdit, positionsList, assistantButton, okButton, closeButton, videoTutorialButton});
     filterEdit->setFocus();
 }
 
@@ -95,17 +94,23 @@ bool TbasefiltersForm::eventFilter(QObject* watched, QEvent* event) {
     return FormDialog::eventFilter(watched, event);
 }
 
+void TbasefiltersForm::Configure(int kind, const std::string& filterName, const std::string& condition) {
+    positionsList->setEnabled(!IsDigitKind(kind));
+    setWindowTitle(windowTitle() + ": " + QString::fromStdString(filterName));
+    filterEdit->setText(QString::fromStdString(condition));
+}
+
 void TbasefiltersForm::onShowing() {
     const Lottery& lottery = context_.lottery;
     QStringList positions;
     for (int p = 1; p <= lottery.matchCount + lottery.bonusCount; ++p) positions << QString::number(p);
-    seposCheckList->setItemTexts(positions);
+    positionsList->setItemTexts(positions);
     const std::string includePos = context_.data.filterRows.asString("IncludePos");
-    seposCheckList->setTicks(PositionTicksFor(includePos, lottery.matchCount, lottery.bonusCount));
+    positionsList->setTicks(PositionTicksFor(includePos, lottery.matchCount, lottery.bonusCount));
 }
 
 void TbasefiltersForm::onOkClicked() {
-    const std::string positions = PositionsText(seposCheckList->tickedNumbers());
+    const std::string positions = PositionsText(positionsList->tickedNumbers());
     WriteCurrentRow(context_.data.filterRows,
                     {{"Condition", filterEdit->text().toStdString()}, {"IncludePos", positions}});
     close();
@@ -124,7 +129,7 @@ void TbasefiltersForm::onAssistantClicked() {
     } else {
         opening.filterTag = kind;
         opening.captionSuffix = " - " + QString::fromStdString(row.asString("Condition_Caption"));
-        opening.positions = seposCheckList->itemsWithTicks();
+        opening.positions = positionsList->itemsWithTicks();
     }
     RunAssistant(this, opening, context_);
     if (!context_.assistantAnswer.empty()) filterEdit->setText(QString::fromStdString(context_.assistantAnswer));
@@ -132,9 +137,9 @@ void TbasefiltersForm::onAssistantClicked() {
 
 void TbasefiltersForm::onVideoTutorialClicked() { OpenVideoTutorial(this, context_.lottery); }
 
-void TbasefiltersForm::conditionsPopupMenuPopup() {
-    RebuildRangeMenu(conditionsPopupMenu, context_.lottery.matchCount,
-                     [this](const QString& caption) { Guarded([&] { conditionsTMenuItem(caption); }); });
+void TbasefiltersForm::fillConditionMenu() {
+    RebuildRangeMenu(conditionMenu, context_.lottery.matchCount,
+                     [this](const QString& caption) { Guarded([&] { applyConditionMenuEntry(caption); }); });
 }
 
-void TbasefiltersForm::conditionsTMenuItem(const QString& caption) { ApplyRangeMenuEntry(filterEdit, caption); }
+void TbasefiltersForm::applyConditionMenuEntry(const QString& caption) { ApplyRangeMenuEntry(filterEdit, caption); }

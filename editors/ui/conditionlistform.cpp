@@ -24,20 +24,20 @@ ConditionListForm::ConditionListForm(QWidget* owner, const EditorContext& contex
     videoTutorialButton->setCursor(Qt::PointingHandCursor);
     positionsLabel = new QLabel(positionsLabelText, editorPage);
     positionsLabel->setObjectName(positionsLabelName);
-    seposCheckList = new CheckList(editorPage);
-    seposCheckList->setObjectName("seposCheckList");
-    positionsLabel->setBuddy(seposCheckList);
+    positionsList = new CheckList(editorPage);
+    positionsList->setObjectName("seposCheckList");
+    positionsLabel->setBuddy(positionsList);
     selectAllPositionsButton = NamedButton("Sel All", "selallBitBtn", editorPage);
     clearPositionsButton = NamedButton("Clear", "clearBitBtn", editorPage);
-    Label2 = new QLabel(listLabelText, editorPage);
-    Label2->setObjectName("Label2");
-    conListBox = new QListWidget(editorPage);
-    conListBox->setObjectName("conListBox");
-    QFont bold = conListBox->font();
+    listLabel = new QLabel(listLabelText, editorPage);
+    listLabel->setObjectName("Label2");
+    itemList = new QListWidget(editorPage);
+    itemList->setObjectName("conListBox");
+    QFont bold = itemList->font();
     bold.setBold(true);
-    conListBox->setFont(bold);
-    conListBox->setMinimumSize(260, 180);
-    Label2->setBuddy(conListBox);
+    itemList->setFont(bold);
+    itemList->setMinimumSize(260, 180);
+    listLabel->setBuddy(itemList);
     totalLabel = new QLabel("Total: 0", editorPage);
     totalLabel->setObjectName("totalLabel");
     deleteItemButton = NamedButton("Delete <=", "delBitBtn", editorPage);
@@ -64,7 +64,7 @@ ConditionListForm::ConditionListForm(QWidget* owner, const EditorContext& contex
 QLayout* ConditionListForm::positionsRow() {
     auto* row = new QHBoxLayout;
     row->addWidget(positionsLabel);
-    row->addWidget(seposCheckList);
+    row->addWidget(positionsList);
     row->addWidget(selectAllPositionsButton);
     row->addWidget(clearPositionsButton);
     row->addStretch();
@@ -74,8 +74,8 @@ QLayout* ConditionListForm::positionsRow() {
 
 QLayout* ConditionListForm::listColumn() {
     auto* column = new QVBoxLayout;
-    column->addWidget(Label2);
-    column->addWidget(conListBox, 1);
+    column->addWidget(listLabel);
+    column->addWidget(itemList, 1);
     column->addWidget(totalLabel);
     return column;
 }
@@ -96,36 +96,36 @@ void ConditionListForm::fillPositions(const std::vector<bool>& ticks) {
     QStringList positions;
     for (int p = 1; p <= context_.lottery.matchCount + context_.lottery.bonusCount; ++p)
         positions << QString::number(p);
-    seposCheckList->setItemTexts(positions);
-    seposCheckList->setTicks(ticks);
+    positionsList->setItemTexts(positions);
+    positionsList->setTicks(ticks);
 }
 
-void ConditionListForm::refreshTotal() { totalLabel->setText(QString("Total: %1").arg(conListBox->count())); }
+void ConditionListForm::refreshTotal() { totalLabel->setText(QString("Total: %1").arg(itemList->count())); }
 
 void ConditionListForm::onSelectAllPositionsClicked() {
-    seposCheckList->setAllTicked(true);
+    positionsList->setAllTicked(true);
     positionsChanged();
 }
 
 void ConditionListForm::onClearPositionsClicked() {
-    seposCheckList->setAllTicked(false);
+    positionsList->setAllTicked(false);
     positionsChanged();
 }
 
 void ConditionListForm::onDeleteItemClicked() {
-    DeleteSelectedItem(conListBox);
+    DeleteSelectedItem(itemList);
     refreshTotal();
     listChanged();
 }
 
 void ConditionListForm::onDeleteAllItemsClicked() {
-    conListBox->clear();
+    itemList->clear();
     refreshTotal();
     listChanged();
 }
 
 void ConditionListForm::onEditItemsClicked() {
-    if (EditListAsText(this, conListBox)) refreshTotal();
+    if (EditListAsText(this, itemList)) refreshTotal();
     listChanged();
 }
 
@@ -133,18 +133,18 @@ void ConditionListForm::onSaveListClicked() {
     const auto path = ChooseConditionListToSave(this);
     if (!path) return;
     const std::optional<LogicLine> logic = logicLine();
-    WriteConditionListFile(*path, seposCheckList->tickedNumbers(), logic.has_value(), logic ? logic->ticked : false,
-                           logic ? logic->text : std::string(), ListItems(conListBox));
+    WriteConditionListFile(*path, positionsList->tickedNumbers(), logic.has_value(), logic ? logic->ticked : false,
+                           logic ? logic->text : std::string(), ListItems(itemList));
 }
 
 void ConditionListForm::onLoadListClicked() {
     const auto path = ChooseConditionListToLoad(this);
     if (!path) return;
     const TextList lines = ReadConditionListLines(*path);
-    seposCheckList->tickListedPositions(ConditionListPositions(lines));
+    positionsList->tickListedPositions(ConditionListPositions(lines));
     const bool withLogic = logicLine().has_value();
     if (withLogic) applyLogicLine(ConditionListLogic(lines));
-    SetListItems(conListBox, ConditionListItems(lines, withLogic ? 3 : 2));
+    SetListItems(itemList, ConditionListItems(lines, withLogic ? 3 : 2));
     refreshTotal();
 }
 

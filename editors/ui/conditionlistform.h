@@ -40,15 +40,16 @@ public:
     // Opens the lottery's video tutorial in the browser.
     void onVideoTutorialClicked();
 
+protected:
     QTabWidget* editorPages;
     QWidget* editorPage;
     QPushButton* videoTutorialButton;
     QLabel* positionsLabel;  // "Label1" or "Label3", as each editor names it
-    CheckList* seposCheckList;
+    CheckList* positionsList;
     QPushButton* selectAllPositionsButton;
     QPushButton* clearPositionsButton;
-    QLabel* Label2;
-    QListWidget* conListBox;
+    QLabel* listLabel;
+    QListWidget* itemList;
     QLabel* totalLabel;
     QPushButton* deleteItemButton;
     QPushButton* deleteAllItemsButton;
@@ -58,7 +59,6 @@ public:
     QPushButton* okButton;
     QPushButton* closeButton;
 
-protected:
     ConditionListForm(QWidget* owner, const EditorContext& context, const char* positionsLabelName,
                       const QString& positionsLabelText, const QString& listLabelText);
 

@@ -21,15 +21,13 @@ namespace {
 void OpenBaseEditor(QWidget* owner, int kind, const EditorContext& context) {
     const Dataset& row = context.data.filterRows;
     TbasefiltersForm form(owner, context);
-    form.seposCheckList->setEnabled(!IsDigitKind(kind));
-    form.setWindowTitle(form.windowTitle() + ": " + QString::fromStdString(row.asString("Condition_Name")));
-    form.filterEdit->setText(QString::fromStdString(row.asString("Condition")));
+    form.Configure(kind, row.asString("Condition_Name"), row.asString("Condition"));
     form.exec();
 }
 
-template <class Form>
+template <class Editor>
 void OpenItemEditor(QWidget* owner, int kind, const EditorContext& context) {
-    Form form(owner, context);
+    Editor form(owner, context);
     form.Configure(kind);
     const std::string memo = context.data.filterRows.asString("Condition_Memo");
     if (!memo.empty()) form.LoadConditionMemo(memo);

@@ -139,7 +139,7 @@ void ApplyRangeMenuEntry(QLineEdit* box, const QString& caption) {
     }
 }
 
-void ShowMenuOnRightClick(QLineEdit* box, QMenu* menu) {
+void ShowMenuWhenRightClicked(QLineEdit* box, QMenu* menu) {
     box->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(box, &QWidget::customContextMenuRequested, box,
                      [box, menu](const QPoint& at) { menu->popup(box->mapToGlobal(at)); });

@@ -22,8 +22,8 @@ class QLineEdit;
 class QMenu;
 
 // Runs a window's handler inside the error guard when the button is clicked.
-template <class Form, class Handler>
-void OnClick(QAbstractButton* button, Form* form, Handler handler) {
+template <class Window, class Handler>
+void OnClick(QAbstractButton* button, Window* form, Handler handler) {
     QObject::connect(button, &QAbstractButton::clicked, form,
                      [form, handler] { Guarded([form, handler] { (form->*handler)(); }); });
 }
@@ -69,7 +69,7 @@ void RebuildRangeMenu(QMenu* menu, int matchCount, const std::function<void(cons
 // replaces the whole text with the clipboard's, a range replaces the text.
 void ApplyRangeMenuEntry(QLineEdit* box, const QString& caption);
 // Shows `menu` (after `aboutToShow`) where the box is right-clicked.
-void ShowMenuOnRightClick(QLineEdit* box, QMenu* menu);
+void ShowMenuWhenRightClicked(QLineEdit* box, QMenu* menu);
 
 // The items of a list box, and a list box given new items.
 std::vector<std::string> ListItems(const QListWidget* list);

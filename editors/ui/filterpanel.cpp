@@ -124,10 +124,10 @@ FilterPanel::FilterPanel(ShellContext& shell, QWidget* owner) : QWidget(owner), 
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(2, 2, 2, 2);
     row->addWidget(new QLabel("  Setup 2: Filter.", bar), 1);
-    MenuButtonTwo = new QPushButton("Menu", bar);
-    MenuButtonTwo->setObjectName("MenuButtonTwo");
-    MenuButtonTwo->setMenu(PopupMenu2);
-    row->addWidget(MenuButtonTwo);
+    menuButton = new QPushButton("Menu", bar);
+    menuButton->setObjectName("MenuButtonTwo");
+    menuButton->setMenu(filterMenu);
+    row->addWidget(menuButton);
     column->addWidget(bar);
     column->addWidget(filterPages, 1);
 
@@ -164,7 +164,7 @@ FilterGrid* FilterPanel::makeGrid(QWidget* page, const QString& name) {
             [this](const QModelIndex& index) { Guarded([&] { onFilterCellClicked(index.column()); }); });
     connect(grid, &FilterGrid::painted, this, [this, grid] { Guarded([&] { placeConditionEdit(grid); }); });
     connect(grid, &QWidget::customContextMenuRequested, this,
-            [this, grid](const QPoint& at) { PopupMenu2->popup(grid->viewport()->mapToGlobal(at)); });
+            [this, grid](const QPoint& at) { filterMenu->popup(grid->viewport()->mapToGlobal(at)); });
     if (name == "DBGridEhFBase") {
         connect(grid, &QAbstractItemView::doubleClicked, this,
                 [this] { Guarded([this] { onBaseFilterDoubleClicked(); }); });
@@ -175,26 +175,26 @@ FilterGrid* FilterPanel::makeGrid(QWidget* page, const QString& name) {
 // The panel's menu. The commands of other parts of the program stand in their
 // places, disabled until those parts connect them.
 void FilterPanel::buildMenu() {
-    PopupMenu2 = new QMenu(owner_);
-    PopupMenu2->setObjectName("PopupMenu2");
-    AddMenuCommand(PopupMenu2, "Select All Filters", "SelectAllFilters1", [this] { SelectAllFilters1Click(); });
-    AddMenuCommand(PopupMenu2, "Unselect All Filters", "UnselectAllFilters1", [this] { UnselectAllFilters1Click(); });
-    PopupMenu2->addSeparator();
-    AddMenuCommand(PopupMenu2, "Save All Filters ...", "SaveFilters1");
-    AddMenuCommand(PopupMenu2, "Load All Filters...", "LoadFilters1");
-    PopupMenu2->addSeparator();
-    AddMenuCommand(PopupMenu2, "Clear All Filter Conditions", "ClearFiltersValue1",
-                   [this] { ClearFiltersValue1Click(); });
+    filterMenu = new QMenu(owner_);
+    filterMenu->setObjectName("PopupMenu2");
+    AddMenuCommand(filterMenu, "Select All Filters", "SelectAllFilters1", [this] { selectAllFilters(); });
+    AddMenuCommand(filterMenu, "Unselect All Filters", "UnselectAllFilters1", [this] { unselectAllFilters(); });
+    filterMenu->addSeparator();
+    AddMenuCommand(filterMenu, "Save All Filters ...", "SaveFilters1");
+    AddMenuCommand(filterMenu, "Load All Filters...", "LoadFilters1");
+    filterMenu->addSeparator();
+    AddMenuCommand(filterMenu, "Clear All Filter Conditions", "ClearFiltersValue1",
+                   [this] { clearFilterConditions(); });
     for (const GenerateCommand& generate : kGenerateCommands) {
         const int drawings = generate.drawings;
-        AddMenuCommand(PopupMenu2, generate.caption, generate.objectName,
+        AddMenuCommand(filterMenu, generate.caption, generate.objectName,
                        [this, drawings] { BuildDefaultConditions(drawings); });
     }
-    PopupMenu2->addSeparator();
-    AddMenuCommand(PopupMenu2, "Start Filtering...", "FilteringNow1");
-    PopupMenu2->addSeparator();
-    AddMenuCommand(PopupMenu2, "Filters Report", "FiltersReport1");
-    connect(PopupMenu2, &QMenu::aboutToShow, this, [this] { Guarded([this] { PopupMenu2Popup(); }); });
+    filterMenu->addSeparator();
+    AddMenuCommand(filterMenu, "Start Filtering...", "FilteringNow1");
+    filterMenu->addSeparator();
+    AddMenuCommand(filterMenu, "Filters Report", "FiltersReport1");
+    connect(filterMenu, &QMenu::aboutToShow, this, [this] { Guarded([this] { nameCurrentDrawingInMenu(); }); });
     // New rows, or a project state read (which shows the rows again, as it always has).
     shell_.follow(ShellContext::Follower::FilterPanel, this, [this](const ShellContext::Change& change) {
         if (change.filterRows || shell_.projectState()) loadFiltersOfPageOnShow();
@@ -279,23 +279,23 @@ void FilterPanel::onConditionEditButtonClicked() {
 
 void FilterPanel::onBaseFilterDoubleClicked() { OpenAssistantForFilterRow(owner_, EditorContextOf(shell_)); }
 
-void FilterPanel::ClearFiltersValue1Click() { ClearFiltersValue(owner_, shell_.dataModule(), !baseFiltersOnShow()); }
+void FilterPanel::clearFilterConditions() { ClearFiltersValue(owner_, shell_.dataModule(), !baseFiltersOnShow()); }
 
 void FilterPanel::fillFiltersMenu(QMenu* menu) {
-    AddMenuCommand(menu, "Select All Filters", "SelectAllFilters2", [this] { SelectAllFilters1Click(); });
-    AddMenuCommand(menu, "Unselect All Filters", "UnselectAllFilters2", [this] { UnselectAllFilters1Click(); });
+    AddMenuCommand(menu, "Select All Filters", "SelectAllFilters2", [this] { selectAllFilters(); });
+    AddMenuCommand(menu, "Unselect All Filters", "UnselectAllFilters2", [this] { unselectAllFilters(); });
     menu->addSeparator();
     AddMenuCommand(menu, "Save Filters ...", "SaveFilters2");
     AddMenuCommand(menu, "Load Filters...", "LoadFilters2");
     menu->addSeparator();
-    AddMenuCommand(menu, "Clear All Filter Condition", "ClearFiltersValue2", [this] { ClearFiltersValue1Click(); });
+    AddMenuCommand(menu, "Clear All Filter Condition", "ClearFiltersValue2", [this] { clearFilterConditions(); });
     AddMenuCommand(menu, "Generate Default Condition", "BuildDefaultValue1", [this] { BuildDefaultConditions(20); });
     menu->addSeparator();
     AddMenuCommand(menu, "Started Filtering...", "FilteringNow2");
 }
 
-void FilterPanel::PopupMenu2Popup() {
-    if (auto* item = PopupMenu2->findChild<QAction*>("GenerateCurrentDrawingsCondition1")) {
+void FilterPanel::nameCurrentDrawingInMenu() {
+    if (auto* item = filterMenu->findChild<QAction*>("GenerateCurrentDrawingsCondition1")) {
         item->setText("Generate Current Drawings Conditions(" + shell_.currentDrawingLabel() + ")");
     }
 }
@@ -311,9 +311,9 @@ void FilterPanel::setCheckedOnPageOnShow(const std::string& wanted) {
     SetCheckedOnRows(filters, wanted, wanted == "1" && baseFiltersOnShow(), shell_.lottery().matchCount);
 }
 
-void FilterPanel::SelectAllFilters1Click() { setCheckedOnPageOnShow("1"); }
+void FilterPanel::selectAllFilters() { setCheckedOnPageOnShow("1"); }
 
-void FilterPanel::UnselectAllFilters1Click() { setCheckedOnPageOnShow("0"); }
+void FilterPanel::unselectAllFilters() { setCheckedOnPageOnShow("0"); }
 
 void FilterPanel::BuildDefaultConditions(int n) {
     if (!shell_.followDrawingsFile()) return;
@@ -339,3 +339,5 @@ void FilterPanel::BuildDefaultConditions(int n) {
     }
     filters.first();
 }
+
+QAction* FilterPanel::menuItem(const QString& objectName) const { return filterMenu->findChild<QAction*>(objectName); }

@@ -9,6 +9,7 @@
 #include "core/drawinghistory.h"
 
 class DatasetFieldEdit;
+class QAction;
 class FilterGrid;
 class QMenu;
 class QPushButton;
@@ -29,9 +30,9 @@ public:
     void BuildDefaultConditions(int n);
 
     // Ticks every filter row of the page on show that the lottery can use.
-    void SelectAllFilters1Click();
+    void selectAllFilters();
     // Unticks every filter row of the page on show.
-    void UnselectAllFilters1Click();
+    void unselectAllFilters();
     // Ticks or unticks the current filter row and shows the number of filters ticked.
     void onFilterCheckEdited(const std::string& newKey);
     // Shows the clicked filter's name as the grid's hint.
@@ -49,21 +50,24 @@ public:
     // Opens the filter assistant for the current filter row.
     void onBaseFilterDoubleClicked();
     // Clears, once confirmed, the conditions of every filter on the page on show.
-    void ClearFiltersValue1Click();
+    void clearFilterConditions();
     // Names the current drawing in the menu's "Generate Current Drawings Conditions" entry.
-    void PopupMenu2Popup();
+    void nameCurrentDrawingInMenu();
 
     // Fills the main menu "&Filters(&F)" with the panel's commands.
     void fillFiltersMenu(QMenu* menu);
+    // The item of the panel's menu with that object name, for the commands
+    // other parts of the program connect (nullptr when there is none).
+    QAction* menuItem(const QString& objectName) const;
 
+private:
     QTabWidget* filterPages = nullptr;
     FilterGrid* baseFiltersGrid = nullptr;
     FilterGrid* advancedFiltersGrid = nullptr;
     DatasetFieldEdit* conditionEdit = nullptr;  // the Condition cell's edit with its "..." button
-    QMenu* PopupMenu2 = nullptr;
-    QPushButton* MenuButtonTwo = nullptr;
+    QMenu* filterMenu = nullptr;
+    QPushButton* menuButton = nullptr;
 
-private:
     // True while the "Base Filters" page is on show.
     bool baseFiltersOnShow() const;
     FilterGrid* makeGrid(QWidget* page, const QString& name);

@@ -33,37 +33,36 @@ ItemEditorForm::ItemEditorForm(QWidget* owner, const EditorContext& context, con
     numbersEdit->setFont(bold);
     numberLabel->setBuddy(numbersEdit);
     selectNumbersButton = NamedButton("Select Number", "senumberRzBitBtn", editorPage);
-    tjLabel = new QLabel("Condition:", editorPage);
-    tjLabel->setObjectName("tjLabel");
-    fconditionEdit = new QLineEdit(editorPage);
-    fconditionEdit->setObjectName("fconditionEdit");
-    fconditionEdit->setFont(bold);
-    tjLabel->setBuddy(fconditionEdit);
-    Label4 = new QLabel("Formate: 1-2 5 7", editorPage);
-    Label4->setObjectName("Label4");
+    conditionLabel = new QLabel("Condition:", editorPage);
+    conditionLabel->setObjectName("tjLabel");
+    conditionEdit = new QLineEdit(editorPage);
+    conditionEdit->setObjectName("fconditionEdit");
+    conditionEdit->setFont(bold);
+    conditionLabel->setBuddy(conditionEdit);
+    formatLabel = new QLabel("Formate: 1-2 5 7", editorPage);
+    formatLabel->setObjectName("Label4");
     assistantButton = NamedButton("Assistant(&A)", "assitBtn", editorPage);
     addItemButton = NamedButton("Add =>", "addBitBtn", editorPage);
     replaceItemButton = NamedButton("Replace >=", "repBitBtn", editorPage);
-    CheckRight = new QCheckBox("Logical Condition:", this);
-    CheckRight->setObjectName("CheckRight");
-    ComboRight = new QComboBox(this);
-    ComboRight->setObjectName("ComboRight");
-    ComboRight->setEditable(true);
-    ComboRight->addItems({"AND", "OR"});
-    ComboRight->setCurrentText("AND");
-    ComboRight->setFont(bold);
-    SetHint(ComboRight, "Formate: N1-N2 N3");
-    ComboRight->setAccessibleName("Logical Condition");  // its hint tells the form of what it holds
+    logicCheckBox = new QCheckBox("Logical Condition:", this);
+    logicCheckBox->setObjectName("CheckRight");
+    logicComboBox = new QComboBox(this);
+    logicComboBox->setObjectName("ComboRight");
+    logicComboBox->setEditable(true);
+    logicComboBox->addItems({"AND", "OR"});
+    logicComboBox->setCurrentText("AND");
+    logicComboBox->setFont(bold);
+    SetHint(logicComboBox, "Formate: N1-N2 N3");
+    logicComboBox->setAccessibleName("Logical Condition");  // its hint tells the form of what it holds
     // Completion keeps the case typed: "and" left in the box stays "and", as the check reads it.
-    ComboRight->completer()->setCaseSensitivity(Qt::CaseSensitive);
-    conditionsPopupMenu = new QMenu(this);
-    conditionsPopupMenu->setObjectName("conditionsPopupMenu");
-    ShowMenuOnRightClick(fconditionEdit, conditionsPopupMenu);
+    logicComboBox->completer()->setCaseSensitivity(Qt::CaseSensitive);
+    conditionMenu = new QMenu(this);
+    conditionMenu->setObjectName("conditionsPopupMenu");
+    ShowMenuWhenRightClicked(conditionEdit, conditionMenu);
 
-    connect(conditionsPopupMenu, &QMenu::aboutToShow, this,
-            [this] { Guarded([this] { conditionsPopupMenuPopup(); }); });
-    connect(CheckRight, &QCheckBox::toggled, this, [this] { Guarded([this] { CheckRightClick(); }); });
-    connect(conListBox, &QListWidget::itemDoubleClicked, this, [this] { Guarded([this] { conListBoxDblClick(); }); });
+    connect(conditionMenu, &QMenu::aboutToShow, this, [this] { Guarded([this] { fillConditionMenu(); }); });
+    connect(logicCheckBox, &QCheckBox::toggled, this, [this] { Guarded([this] { followLogicTick(); }); });
+    connect(itemList, &QListWidget::itemDoubleClicked, this, [this] { Guarded([this] { loadItemForEditing(); }); });
     OnClick(selectNumbersButton, this, &ItemEditorForm::onSelectNumbersClicked);
     OnClick(assistantButton, this, &ItemEditorForm::onAssistantClicked);
     OnClick(addItemButton, this, &ItemEditorForm::onAddItemClicked);
@@ -85,9 +84,14 @@ void ItemEditorForm::layOutItemPage(QLayout* itemControls) {
     body->addLayout(listColumn(), 1);
     page->addLayout(body);
     auto* logic = new QHBoxLayout;
-    logic->addWidget(CheckRight);
-    logic->addWidget(ComboRight);
+    logic->addWidget(logicCheckBox);
+    logic->addWidget(logicComboBox);
     layOut(page, logic);
+}
+
+void ItemEditorForm::chainTabOrderFromItemList() {
+    SetTabOrderChain({itemList, logicCheckBox, logicComboBox, saveListButton, loadListButton, okButton, closeButton,
+                      videoTutorialButton});
 }
 
 void ItemEditorForm::setKind(int kind) {
@@ -97,27 +101,27 @@ void ItemEditorForm::setKind(int kind) {
 
 void ItemEditorForm::LoadConditionMemo(const std::string& memo) {
     const EditorItems loaded = ReadItemMemo(memo);
-    SetListItems(conListBox, loaded.items);
-    CheckRight->setChecked(loaded.logicTicked);
-    ComboRight->setCurrentText(QString::fromStdString(loaded.logicText));
+    SetListItems(itemList, loaded.items);
+    logicCheckBox->setChecked(loaded.logicTicked);
+    logicComboBox->setCurrentText(QString::fromStdString(loaded.logicText));
 }
 
 void ItemEditorForm::onShowing() {
     const Lottery& lottery = context_.lottery;
     fillPositions({});
     refreshTotal();
-    ComboRight->setCurrentText(QString::fromStdString(EditorLogicText(ComboRight->currentText().toStdString())));
+    logicComboBox->setCurrentText(QString::fromStdString(EditorLogicText(logicComboBox->currentText().toStdString())));
     showOwnChoices();
     // Last: a stored IncludePos that is no number list leaves every position unticked.
     const std::string includePos = context_.data.filterRows.asString("IncludePos");
-    seposCheckList->setTicks(PositionTicksFor(includePos, lottery.matchCount, lottery.bonusCount));
+    positionsList->setTicks(PositionTicksFor(includePos, lottery.matchCount, lottery.bonusCount));
 }
 
 ItemFields ItemEditorForm::itemFields() const {
     ItemFields fields;
     fields.numbers = numbersEdit->text().toStdString();
-    fields.positions = seposCheckList->tickedNumbers();
-    fields.condition = fconditionEdit->text().toStdString();
+    fields.positions = positionsList->tickedNumbers();
+    fields.condition = conditionEdit->text().toStdString();
     return fields;
 }
 
@@ -133,27 +137,27 @@ void Refuse(const std::string& refusal, QLineEdit* conditionBox, QLineEdit* numb
 
 void ItemEditorForm::onAddItemClicked() {
     const ItemFields fields = itemFields();
-    if (const auto refusal = AddRefusal(itemKind_, fields)) return Refuse(*refusal, fconditionEdit, numbersEdit);
-    conListBox->addItem(QString::fromStdString(BuildEditorItem(itemKind_, fields)));
+    if (const auto refusal = AddRefusal(itemKind_, fields)) return Refuse(*refusal, conditionEdit, numbersEdit);
+    itemList->addItem(QString::fromStdString(BuildEditorItem(itemKind_, fields)));
     refreshTotal();
 }
 
 void ItemEditorForm::onReplaceItemClicked() {
-    QListWidgetItem* selected = conListBox->currentItem();
+    QListWidgetItem* selected = itemList->currentItem();
     if (!selected || !selected->isSelected()) return;
     const ItemFields fields = itemFields();
-    if (const auto refusal = ReplaceRefusal(itemKind_, fields)) return Refuse(*refusal, fconditionEdit, numbersEdit);
+    if (const auto refusal = ReplaceRefusal(itemKind_, fields)) return Refuse(*refusal, conditionEdit, numbersEdit);
     selected->setText(QString::fromStdString(BuildEditorItem(itemKind_, fields)));
 }
 
-void ItemEditorForm::conListBoxDblClick() {
-    const QListWidgetItem* selected = conListBox->currentItem();
+void ItemEditorForm::loadItemForEditing() {
+    const QListWidgetItem* selected = itemList->currentItem();
     if (!selected || !selected->isSelected()) return;
     const LoadedItem item = ReadEditorItem(itemKind_, selected->text().toStdString());
     showItemHead(item);
     const IntList positions = ParseTrimmedNumberList(item.positionsText);
-    seposCheckList->setTicks(TicksOf(positions, static_cast<size_t>(seposCheckList->count())));
-    if (item.condition) fconditionEdit->setText(QString::fromStdString(*item.condition));
+    positionsList->setTicks(TicksOf(positions, static_cast<size_t>(positionsList->count())));
+    if (item.condition) conditionEdit->setText(QString::fromStdString(*item.condition));
 }
 
 void ItemEditorForm::onAssistantClicked() {
@@ -161,10 +165,10 @@ void ItemEditorForm::onAssistantClicked() {
     AssistantOpening opening;
     opening.filterTag = StrToInt(row.asString("Condition_Tag"));
     opening.captionSuffix = " - " + QString::fromStdString(row.asString("Condition_Caption"));
-    opening.positions = seposCheckList->itemsWithTicks();
+    opening.positions = positionsList->itemsWithTicks();
     opening.itemSource = this;
     RunAssistant(this, opening, context_);
-    if (!context_.assistantAnswer.empty()) fconditionEdit->setText(QString::fromStdString(context_.assistantAnswer));
+    if (!context_.assistantAnswer.empty()) conditionEdit->setText(QString::fromStdString(context_.assistantAnswer));
 }
 
 void ItemEditorForm::onSelectNumbersClicked() {
@@ -173,29 +177,29 @@ void ItemEditorForm::onSelectNumbersClicked() {
         panelDisabledNumber());
 }
 
-void ItemEditorForm::CheckRightClick() { ComboRight->setEnabled(CheckRight->isChecked()); }
+void ItemEditorForm::followLogicTick() { logicComboBox->setEnabled(logicCheckBox->isChecked()); }
 
-void ItemEditorForm::conditionsPopupMenuPopup() {
-    RebuildRangeMenu(conditionsPopupMenu, context_.lottery.matchCount,
-                     [this](const QString& caption) { Guarded([&] { conditionsTMenuItem(caption); }); });
+void ItemEditorForm::fillConditionMenu() {
+    RebuildRangeMenu(conditionMenu, context_.lottery.matchCount,
+                     [this](const QString& caption) { Guarded([&] { applyConditionMenuEntry(caption); }); });
 }
 
-void ItemEditorForm::conditionsTMenuItem(const QString& caption) { ApplyRangeMenuEntry(fconditionEdit, caption); }
+void ItemEditorForm::applyConditionMenuEntry(const QString& caption) { ApplyRangeMenuEntry(conditionEdit, caption); }
 
 void ItemEditorForm::onOkClicked() {
     const std::string memo =
-        ItemConditionMemo(ListItems(conListBox), CheckRight->isChecked(), ComboRight->currentText().toStdString());
+        ItemConditionMemo(ListItems(itemList), logicCheckBox->isChecked(), logicComboBox->currentText().toStdString());
     WriteCurrentRow(context_.data.filterRows, {{"Condition_Memo", memo},
                                                {"Condition", kAdvancedConditionText},
-                                               {"IncludePos", PositionsText(seposCheckList->tickedNumbers())}});
+                                               {"IncludePos", PositionsText(positionsList->tickedNumbers())}});
     close();
 }
 
 std::optional<LogicLine> ItemEditorForm::logicLine() const {
-    return LogicLine{CheckRight->isChecked(), ComboRight->currentText().toStdString()};
+    return LogicLine{logicCheckBox->isChecked(), logicComboBox->currentText().toStdString()};
 }
 
 void ItemEditorForm::applyLogicLine(const LogicLine& line) {
-    CheckRight->setChecked(line.ticked);
-    ComboRight->setCurrentText(QString::fromStdString(line.text));
+    logicCheckBox->setChecked(line.ticked);
+    logicComboBox->setCurrentText(QString::fromStdString(line.text));
 }

@@ -31,38 +31,40 @@ public:
     // Replaces the selected list item with the composed one, or says what is missing.
     void onReplaceItemClicked();
     // Loads the double-clicked item back into the boxes for editing.
-    void conListBoxDblClick();
+    void loadItemForEditing();
     // Opens the assistant and puts the condition it returns into the condition box.
     void onAssistantClicked();
     // Opens the number select panel and puts the chosen numbers into the number box.
     void onSelectNumbersClicked();
     // Enables the logical condition box only while "Logical Condition:" is ticked.
-    void CheckRightClick();
+    void followLogicTick();
     // Fills the condition box's menu with "Copy", "Past" and the lottery's count ranges.
-    void conditionsPopupMenuPopup();
+    void fillConditionMenu();
     // Copies, pastes or puts the picked range into the condition box.
-    void conditionsTMenuItem(const QString& caption);
+    void applyConditionMenuEntry(const QString& caption);
     // Writes the items and the logical condition into the current row and closes.
     void onOkClicked() override;
 
+protected:
     QLabel* numberLabel;
     QLineEdit* numbersEdit;
     QPushButton* selectNumbersButton;
-    QLabel* tjLabel;
-    QLineEdit* fconditionEdit;
-    QLabel* Label4;
+    QLabel* conditionLabel;
+    QLineEdit* conditionEdit;
+    QLabel* formatLabel;
     QPushButton* assistantButton;
     QPushButton* addItemButton;
     QPushButton* replaceItemButton;
-    QCheckBox* CheckRight;
-    QComboBox* ComboRight;
-    QMenu* conditionsPopupMenu;
+    QCheckBox* logicCheckBox;
+    QComboBox* logicComboBox;
+    QMenu* conditionMenu;
 
-protected:
     ItemEditorForm(QWidget* owner, const EditorContext& context, const char* positionsLabelName,
                    const QString& positionsLabelText);
 
     void setKind(int kind);
+    // Continues the tab order from the item list: the logic row, then the window's buttons.
+    void chainTabOrderFromItemList();
     // Lays the window out: the positions row, then the editor's own item
     // controls, the list's buttons and the list; the logic row under the page.
     void layOutItemPage(QLayout* itemControls);

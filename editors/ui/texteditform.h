@@ -29,6 +29,7 @@ public:
     // Closes the window without keeping the edited lines.
     void onCloseClicked();
 
+private:
     QTabWidget* editorPages;
     QPlainTextEdit* textMemo;
     QPushButton* okButton;

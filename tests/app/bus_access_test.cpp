@@ -294,8 +294,9 @@ private slots:
         QStringList faults;
         for (const int page : {0, 1}) {
             FilterPanel& panel = PartOf<FilterPanel>(r.w());
-            panel.filterPages->setCurrentIndex(page);
-            FilterGrid& grid = page == 0 ? *panel.baseFiltersGrid : *panel.advancedFiltersGrid;
+            panel.findChild<QTabWidget*>("RzPageControl2")->setCurrentIndex(page);
+            FilterGrid& grid = page == 0 ? *panel.findChild<FilterGrid*>("DBGridEhFBase")
+                                         : *panel.findChild<FilterGrid*>("DBGridEhAdv1");
             const int tableColumn = TableColumnTitled(grid, "Checked");
             QVERIFY(tableColumn >= 0 && grid.model()->rowCount() > 1);
             const int row = 1;

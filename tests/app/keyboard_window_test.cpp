@@ -123,8 +123,10 @@ private slots:
         // Lottery box, picker, positions; filters and filtering; tickets.
         QVERIFY(at(Named<QComboBox>(w, "ComboDrawndata")) < at(GameBox(PartOf<TicketsPanel>(w))));
         QVERIFY(at(GameBox(PartOf<TicketsPanel>(w))) < at(PositionInputButton(PartOf<PositionPanel>(w), 0)));
-        QVERIFY(at(PositionInputButton(PartOf<PositionPanel>(w), 0)) < at(PartOf<FilterPanel>(w).baseFiltersGrid));
-        QVERIFY(at(PartOf<FilterPanel>(w).baseFiltersGrid) < at(Named<QPushButton>(w, "BitBtnPrint")));
+        QVERIFY(at(PositionInputButton(PartOf<PositionPanel>(w), 0)) <
+                at(PartOf<FilterPanel>(w).findChild<FilterGrid*>("DBGridEhFBase")));
+        QVERIFY(at(PartOf<FilterPanel>(w).findChild<FilterGrid*>("DBGridEhFBase")) <
+                at(Named<QPushButton>(w, "BitBtnPrint")));
         QVERIFY(at(Named<QPushButton>(w, "BitBtnPrint")) < at(TicketsGrid(PartOf<TicketsPanel>(w))));
     }
 
@@ -220,8 +222,9 @@ private slots:
         QFETCH(bool, advanced);
         CommandsRun r;
         FilterPanel& panel = PartOf<FilterPanel>(r.w());
-        panel.filterPages->setCurrentIndex(advanced ? 1 : 0);
-        FilterGrid& grid = advanced ? *panel.advancedFiltersGrid : *panel.baseFiltersGrid;
+        panel.findChild<QTabWidget*>("RzPageControl2")->setCurrentIndex(advanced ? 1 : 0);
+        FilterGrid& grid =
+            advanced ? *panel.findChild<FilterGrid*>("DBGridEhAdv1") : *panel.findChild<FilterGrid*>("DBGridEhFBase");
         QAbstractItemModel& rows = *grid.model();
         QVERIFY(rows.rowCount() > 2);
         const auto shownColumns = [&] {
@@ -262,7 +265,7 @@ private slots:
         QTest::keyClick(&grid, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), previous);
         QCOMPARE(grid.currentIndex(), middle);
-        QCOMPARE(panel.filterPages->currentIndex(), advanced ? 1 : 0);
+        QCOMPARE(panel.findChild<QTabWidget*>("RzPageControl2")->currentIndex(), advanced ? 1 : 0);
     }
 
     void theTicketsGridLetsTabOut() {

@@ -430,9 +430,9 @@ private slots:
             }
         }
         for (const int page : {0, 1}) {
-            PartOf<FilterPanel>(w).filterPages->setCurrentIndex(page);
-            FilterGrid* grid =
-                page == 0 ? PartOf<FilterPanel>(w).baseFiltersGrid : PartOf<FilterPanel>(w).advancedFiltersGrid;
+            PartOf<FilterPanel>(w).findChild<QTabWidget*>("RzPageControl2")->setCurrentIndex(page);
+            FilterGrid* grid = page == 0 ? PartOf<FilterPanel>(w).findChild<FilterGrid*>("DBGridEhFBase")
+                                         : PartOf<FilterPanel>(w).findChild<FilterGrid*>("DBGridEhAdv1");
             QAccessibleTableInterface* table = Spoken(grid)->tableInterface();
             int checkedColumn = 0;
             while (checkedColumn < table->columnCount() && table->columnDescription(checkedColumn) != "Checked") {

@@ -157,15 +157,17 @@ private slots:
         QCOMPARE(left->horizontalScrollBar()->maximum(), 0);
         for (QWidget* control : std::initializer_list<QWidget*>{
                  ReductionBox(PartOf<TicketsPanel>(w))->parentWidget(), WrgLabel(PartOf<TicketsPanel>(w)),
-                 NumbersMenuButton(PartOf<PositionPanel>(w)), PartOf<FilterPanel>(w).MenuButtonTwo}) {
+                 NumbersMenuButton(PartOf<PositionPanel>(w)),
+                 PartOf<FilterPanel>(w).findChild<QPushButton*>("MenuButtonTwo")}) {
             QVERIFY2(ShownWhole(*control), qPrintable(control->objectName()));
         }
-        const QTabBar* pages = PartOf<FilterPanel>(w).filterPages->tabBar();
-        QCOMPARE(PartOf<FilterPanel>(w).filterPages->tabText(1), QString("Advanced Filters"));
+        const QTabBar* pages = PartOf<FilterPanel>(w).findChild<QTabWidget*>("RzPageControl2")->tabBar();
+        QCOMPARE(PartOf<FilterPanel>(w).findChild<QTabWidget*>("RzPageControl2")->tabText(1),
+                 QString("Advanced Filters"));
         QVERIFY(pages->rect().contains(pages->tabRect(1)));
         QVERIFY(pages->tabRect(1).width() >= pages->fontMetrics().horizontalAdvance("Advanced Filters"));
 
-        QTableView& filters = *PartOf<FilterPanel>(w).baseFiltersGrid;
+        QTableView& filters = *PartOf<FilterPanel>(w).findChild<FilterGrid*>("DBGridEhFBase");
         QTRY_VERIFY(ColumnsInView(filters));
         QVERIFY_NONE(TitlesNotShownWhole(filters));
         filters.scrollToBottom();  // the last of the shipped rows

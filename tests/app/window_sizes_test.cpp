@@ -98,8 +98,8 @@ private slots:
                             auto& w = static_cast<TassistantfilterForm&>(window);
                             qInfo().noquote() << "Filters Assistant opens at" << Describe(w.size());
                             QVERIFY(w.width() <= AvailableSize().width());
-                            for (QTableView* grid : {static_cast<QTableView*>(w.drawingsGrid),
-                                                     static_cast<QTableView*>(w.valueFrequencyGrid)}) {
+                            for (QTableView* grid : {w.findChild<QTableView*>("DBGridEhdrawings"),
+                                                     w.findChild<QTableView*>("DBGridEhFBase")}) {
                                 QTRY_VERIFY2(ColumnsInView(*grid), qPrintable(grid->objectName()));
                                 QVERIFY_NONE(TitlesNotShownWhole(*grid));
                                 QVERIFY_NONE(CutGridTexts(*grid));

@@ -60,8 +60,9 @@ Act ConditionEditorOf(int kind) {
     return [kind](QWidget& main) {
         FilterPanel& panel = PartOf<FilterPanel>(static_cast<TfrmMaim&>(main));
         const bool plain = kind < 22 || kind >= 40;
-        panel.filterPages->setCurrentIndex(plain ? 0 : 1);
-        FilterGrid* grid = plain ? panel.baseFiltersGrid : panel.advancedFiltersGrid;
+        panel.findChild<QTabWidget*>("RzPageControl2")->setCurrentIndex(plain ? 0 : 1);
+        FilterGrid* grid =
+            plain ? panel.findChild<FilterGrid*>("DBGridEhFBase") : panel.findChild<FilterGrid*>("DBGridEhAdv1");
         int tagColumn = -1;
         const auto& columns = grid->datasetModel()->columns();
         for (size_t c = 0; c < columns.size(); ++c)

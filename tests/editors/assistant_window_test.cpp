@@ -77,23 +77,27 @@ private slots:
         OpenSumAssistant(run, [&run, proposal](TassistantfilterForm& form) {
             QCOMPARE(form.windowTitle(), QString("Filters Assistant - Number Sum"));
             QCOMPARE(form.FilterTag, 6);
-            QCOMPARE(form.fromComboBox->currentText(), QString("d81"));
-            QCOMPARE(form.toComboBox->currentText(), QString("d100"));
-            QCOMPARE(form.Label->text(), QString("Total: 20 Drawings"));
-            QCOMPARE(form.drawingsGrid->datasetModel()->dataset().recordCount(), 20);
-            QCOMPARE(Cell(form.drawingsGrid->datasetModel()->dataset(), 0, 0), std::string("d81"));
-            QCOMPARE(form.seposCheckList->itemTexts(), (QStringList{"1", "2", "3"}));  // no bonus position
+            QCOMPARE(form.findChild<QComboBox*>("fromComboBox")->currentText(), QString("d81"));
+            QCOMPARE(form.findChild<QComboBox*>("toComboBox")->currentText(), QString("d100"));
+            QCOMPARE(form.findChild<QLabel*>("Label")->text(), QString("Total: 20 Drawings"));
+            QCOMPARE(form.findChild<DataGrid*>("DBGridEhdrawings")->datasetModel()->dataset().recordCount(), 20);
+            QCOMPARE(Cell(form.findChild<DataGrid*>("DBGridEhdrawings")->datasetModel()->dataset(), 0, 0),
+                     std::string("d81"));
+            QCOMPARE(form.findChild<CheckList*>("seposCheckList")->itemTexts(),
+                     (QStringList{"1", "2", "3"}));  // no bonus position
             QCOMPARE(form.SelectedPositions, (IntList{1, 2, 3}));
-            QVERIFY(form.Chart->isVisible());
-            QVERIFY(!form.Chart2->isVisible());
-            QCOMPARE(form.Chart->chart()->title(), QString("Number Sum (Position: 1,2,3)"));
-            QCOMPARE(form.valueFrequencyGrid->model()->headerData(0, Qt::Horizontal).toString(), QString("Number Sum"));
-            Dataset& results = form.valueFrequencyGrid->datasetModel()->dataset();
+            QVERIFY(form.findChild<PagedStatChart*>("Chart")->isVisible());
+            QVERIFY(!form.findChild<PagedStatChart*>("Chart2")->isVisible());
+            QCOMPARE(form.findChild<PagedStatChart*>("Chart")->chart()->title(),
+                     QString("Number Sum (Position: 1,2,3)"));
+            QCOMPARE(form.findChild<DataGrid*>("DBGridEhFBase")->model()->headerData(0, Qt::Horizontal).toString(),
+                     QString("Number Sum"));
+            Dataset& results = form.findChild<DataGrid*>("DBGridEhFBase")->datasetModel()->dataset();
             QCOMPARE(Cell(results, results.recordCount() - 4, 0), std::string("Total"));
             QCOMPARE(Cell(results, results.recordCount() - 4, 1), std::string("20"));
-            QCOMPARE(form.EditDefaultValue->text(), proposal);
+            QCOMPARE(form.findChild<QLineEdit*>("EditDefaultValue")->text(), proposal);
             QCOMPARE(QString::fromStdString(run.assistantAnswer), proposal);
-            form.BtnCancel->click();
+            form.findChild<QToolButton*>("BtnCancel")->click();
         });
         // "Close" hands the opener the last chart's proposal.
         QCOMPARE(QString::fromStdString(run.assistantAnswer), proposal);
@@ -105,7 +109,7 @@ private slots:
         lines[25] = "d26 1 x 3";
         EditorRun run(lines);
         run.history = std::make_shared<const DrawingHistory>(lines, "/p/Drawings/Test.dat");
-        OpenSumAssistant(run, [](TassistantfilterForm& form) { form.BtnCancel->click(); });
+        OpenSumAssistant(run, [](TassistantfilterForm& form) { form.findChild<QToolButton*>("BtnCancel")->click(); });
         QTRY_VERIFY(FindWindow<TassistantfilterForm>() == nullptr);
         QCOMPARE(ShownTexts("error"),
                  QStringList{"'x' is not a valid integer value (/p/Drawings/Test.dat, line 26: \"d26 1 x 3\")"});
@@ -114,20 +118,21 @@ private slots:
     void rangeFollowsTheFromAndToLabels() {
         EditorRun run(DigitDrawings(40));
         OpenSumAssistant(run, [](TassistantfilterForm& form) {
-            form.fromComboBox->setCurrentIndex(4);
-            form.toComboBox->setCurrentIndex(9);
-            form.fromComboBoxChange();
-            QCOMPARE(form.Label->text(), QString("Total: 6 Drawings"));
-            QCOMPARE(Cell(form.drawingsGrid->datasetModel()->dataset(), 5, 0), std::string("d10"));
+            form.findChild<QComboBox*>("fromComboBox")->setCurrentIndex(4);
+            form.findChild<QComboBox*>("toComboBox")->setCurrentIndex(9);
+            form.chartChosenRange();
+            QCOMPARE(form.findChild<QLabel*>("Label")->text(), QString("Total: 6 Drawings"));
+            QCOMPARE(Cell(form.findChild<DataGrid*>("DBGridEhdrawings")->datasetModel()->dataset(), 5, 0),
+                     std::string("d10"));
             // To before From: to the end of the file.
-            form.toComboBox->setCurrentIndex(1);
-            form.fromComboBoxChange();
-            QCOMPARE(form.Label->text(), QString("Total: 36 Drawings"));
+            form.findChild<QComboBox*>("toComboBox")->setCurrentIndex(1);
+            form.chartChosenRange();
+            QCOMPARE(form.findChild<QLabel*>("Label")->text(), QString("Total: 36 Drawings"));
             // The same drawing in both boxes: to the end as well.
-            form.toComboBox->setCurrentIndex(4);
-            form.fromComboBoxChange();
-            QCOMPARE(form.Label->text(), QString("Total: 36 Drawings"));
-            form.BtnCancel->click();
+            form.findChild<QComboBox*>("toComboBox")->setCurrentIndex(4);
+            form.chartChosenRange();
+            QCOMPARE(form.findChild<QLabel*>("Label")->text(), QString("Total: 36 Drawings"));
+            form.findChild<QToolButton*>("BtnCancel")->click();
         });
     }
 
@@ -135,15 +140,15 @@ private slots:
         EditorRun run(DigitDrawings(12));
         run.assistantAnswer = "3-9";
         OpenSumAssistant(run, [&run](TassistantfilterForm& form) {
-            QCOMPARE(form.fromComboBox->currentIndex(), -1);
-            QCOMPARE(form.fromComboBox->currentText(), QString());
-            QCOMPARE(form.toComboBox->currentText(), QString("d12"));
-            QCOMPARE(form.Label->text(), QString("Total: 0 Drawings"));
-            Dataset& results = form.valueFrequencyGrid->datasetModel()->dataset();
+            QCOMPARE(form.findChild<QComboBox*>("fromComboBox")->currentIndex(), -1);
+            QCOMPARE(form.findChild<QComboBox*>("fromComboBox")->currentText(), QString());
+            QCOMPARE(form.findChild<QComboBox*>("toComboBox")->currentText(), QString("d12"));
+            QCOMPARE(form.findChild<QLabel*>("Label")->text(), QString("Total: 0 Drawings"));
+            Dataset& results = form.findChild<DataGrid*>("DBGridEhFBase")->datasetModel()->dataset();
             QCOMPARE(results.recordCount(), 1);  // "Total" alone
             QCOMPARE(Cell(results, 0, 0), std::string("Total"));
-            QCOMPARE(form.EditDefaultValue->text(), QString("3-9"));
-            form.closeWithoutValueButton->click();
+            QCOMPARE(form.findChild<QLineEdit*>("EditDefaultValue")->text(), QString("3-9"));
+            form.findChild<QPushButton*>("BitBtnCnacel")->click();
         });
         // "Closel(&C)" hands back nothing.
         QCOMPARE(run.assistantAnswer, std::string());
@@ -152,53 +157,54 @@ private slots:
     void positionsAndChartModeRefreshTheChart() {
         EditorRun run(DigitDrawings(30));
         OpenSumAssistant(run, [&run](TassistantfilterForm& form) {
-            form.seposCheckList->setAllTicked(false);
-            form.seposCheckListChange();
+            form.findChild<CheckList*>("seposCheckList")->setAllTicked(false);
+            form.chartTickedPositions();
             QCOMPARE(form.SelectedPositions, IntList{});
-            QCOMPARE(form.Chart->chart()->title(), QString("Number Sum (Position: )"));
-            QCOMPARE(ChartValues(form.Chart), (QList<qreal>{20}));  // every sum over no position is 0
+            QCOMPARE(form.findChild<PagedStatChart*>("Chart")->chart()->title(), QString("Number Sum (Position: )"));
+            QCOMPARE(ChartValues(form.findChild<PagedStatChart*>("Chart")),
+                     (QList<qreal>{20}));  // every sum over no position is 0
 
-            form.seposCheckList->setTicked(1, true);
-            form.seposCheckListChange();
-            QCOMPARE(form.Chart->chart()->title(), QString("Number Sum (Position: 2)"));
+            form.findChild<CheckList*>("seposCheckList")->setTicked(1, true);
+            form.chartTickedPositions();
+            QCOMPARE(form.findChild<PagedStatChart*>("Chart")->chart()->title(), QString("Number Sum (Position: 2)"));
 
-            form.lineChartButton->click();
-            QVERIFY(form.lineChartButton->isChecked());
-            QVERIFY(!form.barChartButton->isChecked());
-            QVERIFY(form.Chart2->isVisible());
-            QVERIFY(!form.Chart->isVisible());
-            QCOMPARE(ChartValues(form.Chart2).size(), 20);
-            QCOMPARE(form.Chart2->chart()->title(), QString("Number Sum (Position: 2)"));
+            form.findChild<QToolButton*>("RzToolButtonLine")->click();
+            QVERIFY(form.findChild<QToolButton*>("RzToolButtonLine")->isChecked());
+            QVERIFY(!form.findChild<QToolButton*>("RzToolButtonBar")->isChecked());
+            QVERIFY(form.findChild<PagedStatChart*>("Chart2")->isVisible());
+            QVERIFY(!form.findChild<PagedStatChart*>("Chart")->isVisible());
+            QCOMPARE(ChartValues(form.findChild<PagedStatChart*>("Chart2")).size(), 20);
+            QCOMPARE(form.findChild<PagedStatChart*>("Chart2")->chart()->title(), QString("Number Sum (Position: 2)"));
             // The line chart's table adds the frequencies.
-            Dataset& results = form.valueFrequencyGrid->datasetModel()->dataset();
+            Dataset& results = form.findChild<DataGrid*>("DBGridEhFBase")->datasetModel()->dataset();
             QCOMPARE(Cell(results, results.recordCount() - 5, 0), std::string("Max Frequency"));
-            form.barChartButton->click();
-            QVERIFY(form.Chart->isVisible());
-            form.BtnCancel->click();
+            form.findChild<QToolButton*>("RzToolButtonBar")->click();
+            QVERIFY(form.findChild<PagedStatChart*>("Chart")->isVisible());
+            form.findChild<QToolButton*>("BtnCancel")->click();
         });
     }
 
     void chartsTurnFiftyPointsAPage() {
         EditorRun run(DigitDrawings(120));
         OpenSumAssistant(run, [](TassistantfilterForm& form) {
-            form.lineChartButton->click();
-            form.fromComboBox->setCurrentIndex(0);
-            form.fromComboBoxChange();
-            QCOMPARE(form.Label->text(), QString("Total: 120 Drawings"));
-            QCOMPARE(form.chartPageCount(form.Chart2), 3);
-            QCOMPARE(form.chartPage(form.Chart2), 0);
-            QCOMPARE(ChartValues(form.Chart2).size(), 50);
-            form.BtnLeft->click();  // already on the first page
-            QCOMPARE(form.chartPage(form.Chart2), 0);
-            form.BtnRight->click();
-            form.BtnRight->click();
-            QCOMPARE(form.chartPage(form.Chart2), 2);
-            QCOMPARE(ChartValues(form.Chart2).size(), 20);
-            form.BtnRight->click();  // already on the last page
-            QCOMPARE(form.chartPage(form.Chart2), 2);
-            form.BtnLeft->click();
-            QCOMPARE(form.chartPage(form.Chart2), 1);
-            form.BtnCancel->click();
+            form.findChild<QToolButton*>("RzToolButtonLine")->click();
+            form.findChild<QComboBox*>("fromComboBox")->setCurrentIndex(0);
+            form.chartChosenRange();
+            QCOMPARE(form.findChild<QLabel*>("Label")->text(), QString("Total: 120 Drawings"));
+            QCOMPARE(form.chartPageCount(form.findChild<PagedStatChart*>("Chart2")), 3);
+            QCOMPARE(form.chartPage(form.findChild<PagedStatChart*>("Chart2")), 0);
+            QCOMPARE(ChartValues(form.findChild<PagedStatChart*>("Chart2")).size(), 50);
+            form.findChild<QToolButton*>("BtnLeft")->click();  // already on the first page
+            QCOMPARE(form.chartPage(form.findChild<PagedStatChart*>("Chart2")), 0);
+            form.findChild<QToolButton*>("BtnRight")->click();
+            form.findChild<QToolButton*>("BtnRight")->click();
+            QCOMPARE(form.chartPage(form.findChild<PagedStatChart*>("Chart2")), 2);
+            QCOMPARE(ChartValues(form.findChild<PagedStatChart*>("Chart2")).size(), 20);
+            form.findChild<QToolButton*>("BtnRight")->click();  // already on the last page
+            QCOMPARE(form.chartPage(form.findChild<PagedStatChart*>("Chart2")), 2);
+            form.findChild<QToolButton*>("BtnLeft")->click();
+            QCOMPARE(form.chartPage(form.findChild<PagedStatChart*>("Chart2")), 1);
+            form.findChild<QToolButton*>("BtnCancel")->click();
         });
     }
 
@@ -212,22 +218,23 @@ private slots:
         EditorRun run(lines);
         OpenSumAssistant(run, [](TassistantfilterForm& form) {
             const QSize opening = form.size();
-            form.fromComboBox->setCurrentIndex(0);
-            form.fromComboBoxChange();
-            QCOMPARE(ChartValues(form.Chart).isEmpty(), false);
-            QCOMPARE(CutChartTexts(*OnlyChild<QChartView>(*form.Chart)), QStringList());
+            form.findChild<QComboBox*>("fromComboBox")->setCurrentIndex(0);
+            form.chartChosenRange();
+            QCOMPARE(ChartValues(form.findChild<PagedStatChart*>("Chart")).isEmpty(), false);
+            QCOMPARE(CutChartTexts(*OnlyChild<QChartView>(*form.findChild<PagedStatChart*>("Chart"))), QStringList());
             SaveScreen(form, "assistant-bar-mode");
-            form.lineChartButton->click();
-            QCOMPARE(ChartValues(form.Chart2).size(), 50);
-            QCOMPARE(CutChartTexts(*OnlyChild<QChartView>(*form.Chart2)), QStringList());
-            QCOMPARE(PointLabelsOutside(*form.Chart2->chart()), QStringList());
-            QCOMPARE(PointLabelsOverlapping(*form.Chart2->chart()), QStringList());
-            QCOMPARE(PixelsUnlikeAFreshDrawing(*OnlyChild<QChartView>(*form.Chart2)), 0);
+            form.findChild<QToolButton*>("RzToolButtonLine")->click();
+            QCOMPARE(ChartValues(form.findChild<PagedStatChart*>("Chart2")).size(), 50);
+            QCOMPARE(CutChartTexts(*OnlyChild<QChartView>(*form.findChild<PagedStatChart*>("Chart2"))), QStringList());
+            QCOMPARE(PointLabelsOutside(*form.findChild<PagedStatChart*>("Chart2")->chart()), QStringList());
+            QCOMPARE(PointLabelsOverlapping(*form.findChild<PagedStatChart*>("Chart2")->chart()), QStringList());
+            QCOMPARE(PixelsUnlikeAFreshDrawing(*OnlyChild<QChartView>(*form.findChild<PagedStatChart*>("Chart2"))), 0);
             SaveScreen(form, "assistant-line-mode");
-            for (DataGrid* grid : {form.drawingsGrid, form.valueFrequencyGrid})
+            for (DataGrid* grid :
+                 {form.findChild<DataGrid*>("DBGridEhdrawings"), form.findChild<DataGrid*>("DBGridEhFBase")})
                 QCOMPARE(CutGridTexts(*grid), QStringList());
             QCOMPARE(form.size(), opening);
-            form.BtnCancel->click();
+            form.findChild<QToolButton*>("BtnCancel")->click();
         });
     }
 
@@ -239,7 +246,7 @@ private slots:
         WriteLinesAtomically(kept.toStdString(), {"old"});
         OpenSumAssistant(run, [typed, kept](TassistantfilterForm& form) {
             Dialogs::ScriptPath(typed);
-            form.BtnSave->click();
+            form.findChild<QToolButton*>("BtnSave")->click();
             // A name without ".Bmp" gets it appended.
             const std::string saved = ReadWholeFile((typed + ".Bmp").toStdString());
             QVERIFY(saved.size() > 1000);
@@ -249,14 +256,14 @@ private slots:
             // An existing file is replaced only after a Yes.
             Dialogs::ScriptPath(kept);
             Dialogs::ScriptAnswer(false);
-            form.BtnSave->click();
+            form.findChild<QToolButton*>("BtnSave")->click();
             QCOMPARE(ReadWholeFile(kept.toStdString()), std::string("old\r\n"));
             QCOMPARE(ShownTexts("question"), QStringList{"File exists replace it? "});
             Dialogs::ScriptPath(kept);
             Dialogs::ScriptAnswer(true);
-            form.BtnSave->click();
+            form.findChild<QToolButton*>("BtnSave")->click();
             QCOMPARE(ReadWholeFile(kept.toStdString()).substr(0, 2), std::string("BM"));
-            form.BtnCancel->click();
+            form.findChild<QToolButton*>("BtnCancel")->click();
         });
     }
 
@@ -267,10 +274,10 @@ private slots:
         OpenSumAssistant(run, [pdf](TassistantfilterForm& form) {
             form.printer().setOutputFormat(QPrinter::PdfFormat);
             form.printer().setOutputFileName(pdf);
-            form.BtnPrint->click();
+            form.findChild<QToolButton*>("BtnPrint")->click();
             QVERIFY(QFileInfo(pdf).size() > 0);
             QVERIFY(ShownTexts("error").isEmpty());
-            form.BtnCancel->click();
+            form.findChild<QToolButton*>("BtnCancel")->click();
         });
     }
 
@@ -278,19 +285,20 @@ private slots:
         EditorRun run(DigitDrawings(30), 3, 1);
         WhenShown<TassistantfilterForm>([](TassistantfilterForm& form) {
             QCOMPARE(form.FilterTag, 101);  // a three-digit game: position 1 is the hundreds digit
-            QVERIFY(!form.seposCheckList->isVisible());
-            QVERIFY(!form.Label3->isVisible());
-            QCOMPARE(form.seposCheckList->count(), 0);
+            QVERIFY(!form.findChild<CheckList*>("seposCheckList")->isVisible());
+            QVERIFY(!form.findChild<QLabel*>("Label3")->isVisible());
+            QCOMPARE(form.findChild<CheckList*>("seposCheckList")->count(), 0);
             QCOMPARE(form.windowTitle(), QString("Hundred"));  // retitled by its chart
-            QCOMPARE(form.Chart->chart()->title(), QString("Position 2 Number (Position 2)"));
-            form.BtnCancel->click();
+            QCOMPARE(form.findChild<PagedStatChart*>("Chart")->chart()->title(),
+                     QString("Position 2 Number (Position 2)"));
+            form.findChild<QToolButton*>("BtnCancel")->click();
         });
         OpenAssistantForPosition(nullptr, 1, false, run.context());
 
         WhenShown<TassistantfilterForm>([](TassistantfilterForm& form) {
             QCOMPARE(form.FilterTag, 100);
             QCOMPARE(form.windowTitle(), QString("Filters Assistant - Position 1"));
-            form.BtnCancel->click();
+            form.findChild<QToolButton*>("BtnCancel")->click();
         });
         OpenAssistantForPosition(nullptr, 1, true, run.context());
     }
@@ -301,10 +309,11 @@ private slots:
         WhenShown<TassistantfilterForm>([](TassistantfilterForm& form) {
             QCOMPARE(form.FilterTag, 43);  // a digit kind goes as it is, with its positions shown
             QCOMPARE(form.windowTitle(), QString("Filters Assistant - Tens Digit"));
-            QCOMPARE(form.seposCheckList->ticks(), (std::vector<bool>{true, true, true, false}));
+            QCOMPARE(form.findChild<CheckList*>("seposCheckList")->ticks(),
+                     (std::vector<bool>{true, true, true, false}));
             // Kind 43 has no chart of its own: the results stay empty.
-            QCOMPARE(form.valueFrequencyGrid->model()->rowCount(), 0);
-            form.BtnCancel->click();
+            QCOMPARE(form.findChild<DataGrid*>("DBGridEhFBase")->model()->rowCount(), 0);
+            form.findChild<QToolButton*>("BtnCancel")->click();
         });
         OpenAssistantForFilterRow(nullptr, run.context());
     }
@@ -317,10 +326,10 @@ private slots:
             return true;
         });
         OpenSumAssistant(run, [&run](TassistantfilterForm& form) {
-            form.BtnHelp->click();
+            form.findChild<QToolButton*>("BtnHelp")->click();
             run.folder.writeFile("Manual.Chm", "help");
-            form.BtnHelp->click();
-            form.BtnCancel->click();
+            form.findChild<QToolButton*>("BtnHelp")->click();
+            form.findChild<QToolButton*>("BtnCancel")->click();
         });
         Launcher::SetHookForTesting(nullptr);
         QCOMPARE(started, QStringList{"xdg-open " + QString::fromStdString(run.folder.path()) + "Manual.Chm"});

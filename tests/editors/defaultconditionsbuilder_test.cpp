@@ -32,10 +32,10 @@ LotteryFixture SmallHistory() {
 }
 
 void ShowPage(TfrmMaim& w, const char* page) {
-    PartOf<FilterPanel>(w).filterPages->setCurrentWidget(PartOf<FilterPanel>(w).filterPages->findChild<QWidget*>(page));
+    FilterPages(w)->setCurrentWidget(FilterPages(w)->findChild<QWidget*>(page));
 }
 
-QString PageOnShow(TfrmMaim& w) { return PartOf<FilterPanel>(w).filterPages->currentWidget()->objectName(); }
+QString ShownFilterPage(TfrmMaim& w) { return FilterPages(w)->currentWidget()->objectName(); }
 
 QString Condition(FilterWindow& run, int kind) { return QString::fromStdString(run.field(kind, "Condition")); }
 
@@ -125,11 +125,11 @@ private slots:
         QCOMPARE(Condition(run, 45), QString("1-2"));
         QCOMPARE(run.field(25, "IncludePos"), std::string("2"));  // only the base rows are visited
 
-        QCOMPARE(PageOnShow(w), QString("TabSheet4"));
+        QCOMPARE(ShownFilterPage(w), QString("TabSheet4"));
         QCOMPARE(run.data().filterRows.recNo(), 0);
         QVERIFY(!run.data().filterRows.controlsDisabled());
         QVERIFY(FindWindow<TprogresForm>() == nullptr);
-        QCOMPARE(PartOf<FilterPanel>(w).baseFiltersGrid->model()->index(5, 6).data().toString(), Condition(run, 6));
+        QCOMPARE(BaseFiltersGrid(w)->model()->index(5, 6).data().toString(), Condition(run, 6));
         QVERIFY(run.errorsShown().empty());
     }
 
@@ -150,10 +150,9 @@ private slots:
         QVERIFY(run.show());
         TfrmMaim& w = run.window();
         Named<QComboBox>(w, "ComboDrawndata")->setCurrentIndex(3);
-        PartOf<FilterPanel>(w).PopupMenu2->findChild<QAction*>("GenerateDefaultConditionLeast2Drawings1")->trigger();
+        FilterMenuItem(w, "GenerateDefaultConditionLeast2Drawings1")->trigger();
         QCOMPARE(Condition(run, 6), QString("16-21"));
-        PartOf<FilterPanel>(w).PopupMenu2->findChild<QAction*>("Default1")->trigger();  // 20: every line of the
-                                                                                        // short file
+        FilterMenuItem(w, "Default1")->trigger();  // 20: every line of the short file
         QCOMPARE(Condition(run, 6), QString("6-21"));
         QVERIFY(run.errorsShown().empty());
     }
@@ -196,7 +195,7 @@ private slots:
             if (fileExists) run.folder().writeFile("Drawings/Test_Pick-3.dat", "");
             else std::filesystem::remove(run.drawingsFile());
             w.BuildDefaultConditions(20);
-            QCOMPARE(PageOnShow(w), QString("TabSheet5"));
+            QCOMPARE(ShownFilterPage(w), QString("TabSheet5"));
             QCOMPARE(Condition(run, 6), QString(""));
             QCOMPARE(run.field(6, "IncludePos"), std::string(""));
         }
@@ -207,7 +206,7 @@ private slots:
         lottery.drawings[2] = "1/3/2020 9 x 7";
         FilterWindow run(lottery);
         QVERIFY(run.show());
-        PartOf<FilterPanel>(run.window()).PopupMenu2->findChild<QAction*>("Default1")->trigger();
+        FilterMenuItem(run.window(), "Default1")->trigger();
         QCOMPARE(run.errorsShown(), std::vector<std::string>{"'x' is not a valid integer value (" + run.drawingsFile() +
                                                              ", line 3: \"1/3/2020 9 x 7\")"});
     }
@@ -227,7 +226,7 @@ private slots:
         QCOMPARE(run.field(11, "IncludePos"), std::string(""));
 
         // From the menu the error is shown once everything is given back.
-        PartOf<FilterPanel>(w).PopupMenu2->findChild<QAction*>("Default1")->trigger();
+        FilterMenuItem(w, "Default1")->trigger();
         QCOMPARE(run.errorsShown(), std::vector<std::string>{"'x' is not a valid integer value"});
         QVERIFY(FindWindow<TprogresForm>() == nullptr);
         QVERIFY(!run.data().filterRows.controlsDisabled());
@@ -255,7 +254,7 @@ private slots:
         // At start-up every row is visited, the advanced ones too.
         for (int kind : AdvancedKinds()) QCOMPARE(run.field(kind, "IncludePos"), std::string("1 2 3 4"));
         QCOMPARE(Condition(run, 28), QString("......"));
-        QCOMPARE(PageOnShow(run.window()), QString("TabSheet4"));
+        QCOMPARE(ShownFilterPage(run.window()), QString("TabSheet4"));
         QCOMPARE(run.data().filterRows.recordCount(), static_cast<int>(PlainKinds().size()));
         QVERIFY(run.errorsShown().empty());
     }

@@ -44,7 +44,7 @@ QStringList Items(const QListWidget* list) {
     return items;
 }
 
-QStringList ComboItems(const QComboBox* box) {
+QStringList BoxItems(const QComboBox* box) {
     QStringList items;
     for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
     return items;
@@ -64,9 +64,14 @@ void Choose(QMenu* menu, const QString& entry) {
 }
 
 // A double click on a list item, as the user's goes through the error guard.
-void DoubleClick(QListWidget* list, int row, ItemEditorForm&) {
+void DoubleClickRow(QListWidget* list, int row, ItemEditorForm&) {
     list->setCurrentRow(row);
     emit list->itemDoubleClicked(list->item(row));
+}
+
+// The items of the residue group, in order.
+QList<QCheckBox*> ResidueItems(const QWidget& form) {
+    return form.findChild<QGroupBox*>("residueCheckGroup")->findChildren<QCheckBox*>();
 }
 
 // True when a command opened a modal window (which is then closed).
@@ -97,13 +102,13 @@ private slots:
         run.store(6, "IncludePos", "");
         WhenShown<TbasefiltersForm>([](TbasefiltersForm& form) {
             QCOMPARE(form.windowTitle(), QString("Base Filters: Number Sum"));
-            QCOMPARE(form.filterEdit->text(), QString("10-15"));
-            QCOMPARE(form.seposCheckList->itemTexts(), (QStringList{"1", "2", "3", "4"}));
-            QCOMPARE(form.seposCheckList->ticks(), (Ticks{true, true, true, false}));
-            QVERIFY(form.seposCheckList->isEnabled());
-            form.filterEdit->setText(" 1-3 ");
-            form.seposCheckList->setTicks({true, false, true, true});
-            form.okButton->click();
+            QCOMPARE(form.findChild<QLineEdit*>("filterEdit")->text(), QString("10-15"));
+            QCOMPARE(form.findChild<CheckList*>("seposCheckList")->itemTexts(), (QStringList{"1", "2", "3", "4"}));
+            QCOMPARE(form.findChild<CheckList*>("seposCheckList")->ticks(), (Ticks{true, true, true, false}));
+            QVERIFY(form.findChild<CheckList*>("seposCheckList")->isEnabled());
+            form.findChild<QLineEdit*>("filterEdit")->setText(" 1-3 ");
+            form.findChild<CheckList*>("seposCheckList")->setTicks({true, false, true, true});
+            form.findChild<QPushButton*>("BitBtnOk")->click();
         });
         run.openEditor(6);
         QCOMPARE(run.stored(6, "Condition"), std::string(" 1-3 "));
@@ -127,8 +132,8 @@ private slots:
         EditorRun run;
         run.store(1, "IncludePos", includePos.toStdString());
         WhenShown<TbasefiltersForm>([ticks](TbasefiltersForm& form) {
-            QCOMPARE(form.seposCheckList->ticks(), ticks);
-            form.closeButton->click();
+            QCOMPARE(form.findChild<CheckList*>("seposCheckList")->ticks(), ticks);
+            form.findChild<QPushButton*>("BitBtnCnacel")->click();
         });
         run.openEditor(1);
         QCOMPARE(ShownTexts("error").size(), error ? 1 : 0);
@@ -139,15 +144,15 @@ private slots:
         EditorRun run;
         const std::string before = run.stored(1, "Condition");
         WhenShown<TbasefiltersForm>([](TbasefiltersForm& form) {
-            form.filterEdit->setText("4-5");
-            QTest::keyClick(form.filterEdit, Qt::Key_Escape);
+            form.findChild<QLineEdit*>("filterEdit")->setText("4-5");
+            QTest::keyClick(form.findChild<QLineEdit*>("filterEdit"), Qt::Key_Escape);
             QVERIFY(!form.isVisible());
         });
         run.openEditor(1);
         QCOMPARE(run.stored(1, "Condition"), before);  // closed without storing
         WhenShown<TbasefiltersForm>([](TbasefiltersForm& form) {
-            form.filterEdit->setText("2-3");
-            QTest::keyClick(form.filterEdit, Qt::Key_Return);
+            form.findChild<QLineEdit*>("filterEdit")->setText("2-3");
+            QTest::keyClick(form.findChild<QLineEdit*>("filterEdit"), Qt::Key_Return);
             QVERIFY(!form.isVisible());
         });
         run.openEditor(1);
@@ -158,8 +163,8 @@ private slots:
         EditorRun run;
         for (const int kind : {42, 43, 44}) {
             WhenShown<TbasefiltersForm>([](TbasefiltersForm& form) {
-                QVERIFY(!form.seposCheckList->isEnabled());
-                form.okButton->click();
+                QVERIFY(!form.findChild<CheckList*>("seposCheckList")->isEnabled());
+                form.findChild<QPushButton*>("BitBtnOk")->click();
             });
             run.openEditor(kind);
             QCOMPARE(run.stored(kind, "IncludePos"), std::string("1 2 3"));
@@ -172,19 +177,19 @@ private slots:
     void rangeMenuOffersTheCountsOfTheLottery() {
         EditorRun run;
         WhenShown<TbasefiltersForm>([](TbasefiltersForm& form) {
-            form.conditionsPopupMenuPopup();
-            QCOMPARE(MenuEntries(form.conditionsPopupMenu),
+            form.fillConditionMenu();
+            QCOMPARE(MenuEntries(form.findChild<QMenu*>("conditionsPopupMenu")),
                      (QStringList{"Copy", "Past", "-", "0-3", "1-3", "2-3", "-", "0-2", "1-2", "-", "0-1", "-"}));
-            Choose(form.conditionsPopupMenu, "1-3");
-            QCOMPARE(form.filterEdit->text(), QString("1-3"));
+            Choose(form.findChild<QMenu*>("conditionsPopupMenu"), "1-3");
+            QCOMPARE(form.findChild<QLineEdit*>("filterEdit")->text(), QString("1-3"));
             QApplication::clipboard()->setText("5 6");
-            form.filterEdit->setSelection(0, 1);
-            Choose(form.conditionsPopupMenu, "Past");
-            QCOMPARE(form.filterEdit->text(), QString("5 6"));
-            form.filterEdit->setText("0-1");
-            Choose(form.conditionsPopupMenu, "Copy");
+            form.findChild<QLineEdit*>("filterEdit")->setSelection(0, 1);
+            Choose(form.findChild<QMenu*>("conditionsPopupMenu"), "Past");
+            QCOMPARE(form.findChild<QLineEdit*>("filterEdit")->text(), QString("5 6"));
+            form.findChild<QLineEdit*>("filterEdit")->setText("0-1");
+            Choose(form.findChild<QMenu*>("conditionsPopupMenu"), "Copy");
             QCOMPARE(QApplication::clipboard()->text(), QString("0-1"));
-            form.closeButton->click();
+            form.findChild<QPushButton*>("BitBtnCnacel")->click();
         });
         run.openEditor(2);
     }
@@ -193,41 +198,41 @@ private slots:
         EditorRun run;
         // Kind 43 charts the tens digit (code 102) without positions.
         WhenShown<TbasefiltersForm>([&run](TbasefiltersForm& form) {
-            form.filterEdit->setText("typed");
+            form.findChild<QLineEdit*>("filterEdit")->setText("typed");
             WhenShown<TassistantfilterForm>([](TassistantfilterForm& assistant) {
                 QCOMPARE(assistant.FilterTag, 102);
-                QVERIFY(!assistant.seposCheckList->isVisible());
+                QVERIFY(!assistant.findChild<CheckList*>("seposCheckList")->isVisible());
                 QCOMPARE(assistant.windowTitle(), QString("Ten"));
-                QVERIFY(!assistant.EditDefaultValue->text().isEmpty());
-                assistant.defaultValueButton->click();
+                QVERIFY(!assistant.findChild<QLineEdit*>("EditDefaultValue")->text().isEmpty());
+                assistant.findChild<QPushButton*>("BitBtnOkDefault")->click();
             });
-            form.assistantButton->click();
-            QCOMPARE(form.filterEdit->text(), QString::fromStdString(run.assistantAnswer));
-            QVERIFY(form.filterEdit->text() != "typed");
+            form.findChild<QPushButton*>("RzBitBtn1")->click();
+            QCOMPARE(form.findChild<QLineEdit*>("filterEdit")->text(), QString::fromStdString(run.assistantAnswer));
+            QVERIFY(form.findChild<QLineEdit*>("filterEdit")->text() != "typed");
 
             // "Closel(&C)" hands back nothing: the box keeps its text.
-            form.filterEdit->setText("kept");
+            form.findChild<QLineEdit*>("filterEdit")->setText("kept");
             WhenShown<TassistantfilterForm>(
-                [](TassistantfilterForm& assistant) { assistant.closeWithoutValueButton->click(); });
-            form.assistantButton->click();
-            QCOMPARE(form.filterEdit->text(), QString("kept"));
-            form.closeButton->click();
+                [](TassistantfilterForm& assistant) { assistant.findChild<QPushButton*>("BitBtnCnacel")->click(); });
+            form.findChild<QPushButton*>("RzBitBtn1")->click();
+            QCOMPARE(form.findChild<QLineEdit*>("filterEdit")->text(), QString("kept"));
+            form.findChild<QPushButton*>("BitBtnCnacel")->click();
         });
         run.openEditor(43);
         QCOMPARE(run.stored(43, "Condition"), std::string(""));  // nothing stored before "Ok(&O)"
 
         // Other kinds pass their kind and the positions as ticked now.
         WhenShown<TbasefiltersForm>([](TbasefiltersForm& form) {
-            form.seposCheckList->setTicks({false, true, true, true});
+            form.findChild<CheckList*>("seposCheckList")->setTicks({false, true, true, true});
             WhenShown<TassistantfilterForm>([](TassistantfilterForm& assistant) {
                 QCOMPARE(assistant.FilterTag, 5);
                 QCOMPARE(assistant.windowTitle(), QString("Filters Assistant - Prime"));
-                QCOMPARE(assistant.seposCheckList->ticks(), (Ticks{false, true, true, true}));
+                QCOMPARE(assistant.findChild<CheckList*>("seposCheckList")->ticks(), (Ticks{false, true, true, true}));
                 QCOMPARE(assistant.SelectedPositions, (IntList{2, 3, 4}));
-                assistant.BtnCancel->click();
+                assistant.findChild<QToolButton*>("BtnCancel")->click();
             });
-            form.assistantButton->click();
-            form.closeButton->click();
+            form.findChild<QPushButton*>("RzBitBtn1")->click();
+            form.findChild<QPushButton*>("BitBtnCnacel")->click();
         });
         run.openEditor(5);
     }
@@ -240,26 +245,27 @@ private slots:
         run.store(22, "IncludePos", "");
         WhenShown<Tadv1Form>([](Tadv1Form& form) {
             QCOMPARE(form.windowTitle(), QString("Adv Number Count"));
-            QCOMPARE(Items(form.conListBox), QStringList{"Odd[1 2 3 4 ][1-2]"});
-            QCOMPARE(form.totalLabel->text(), QString("Total: 1"));
-            QVERIFY(form.CheckRight->isChecked());
-            QCOMPARE(form.ComboRight->currentText(), QString("OR"));
-            QVERIFY(form.ComboRight->isEnabled());
-            QCOMPARE(form.seposCheckList->ticks(), (Ticks{true, true, true, false}));
-            QCOMPARE(ComboItems(form.subKindComboBox), (QStringList{"Odd", "Even", "High", "Low", "Prime"}));
-            QCOMPARE(form.subKindComboBox->currentIndex(), 0);
-            QVERIFY(!form.numbersEdit->isVisible());
-            QVERIFY(!form.Intervalt1ComboBox->isVisible());
+            QCOMPARE(Items(form.findChild<QListWidget*>("conListBox")), QStringList{"Odd[1 2 3 4 ][1-2]"});
+            QCOMPARE(form.findChild<QLabel*>("totalLabel")->text(), QString("Total: 1"));
+            QVERIFY(form.findChild<QCheckBox*>("CheckRight")->isChecked());
+            QCOMPARE(form.findChild<QComboBox*>("ComboRight")->currentText(), QString("OR"));
+            QVERIFY(form.findChild<QComboBox*>("ComboRight")->isEnabled());
+            QCOMPARE(form.findChild<CheckList*>("seposCheckList")->ticks(), (Ticks{true, true, true, false}));
+            QCOMPARE(BoxItems(form.findChild<QComboBox*>("fnameRzComboBox")),
+                     (QStringList{"Odd", "Even", "High", "Low", "Prime"}));
+            QCOMPARE(form.findChild<QComboBox*>("fnameRzComboBox")->currentIndex(), 0);
+            QVERIFY(!form.findChild<QLineEdit*>("RzEdit1")->isVisible());
+            QVERIFY(!form.findChild<QComboBox*>("Intervalt1ComboBox")->isVisible());
 
-            form.subKindComboBox->setCurrentIndex(4);
-            form.seposCheckList->setAllTicked(true);
-            form.fconditionEdit->setText("0-1");
-            form.addItemButton->click();
-            QCOMPARE(form.totalLabel->text(), QString("Total: 2"));
-            form.CheckRight->setChecked(false);
-            QVERIFY(!form.ComboRight->isEnabled());
-            form.ComboRight->setCurrentText("AND");
-            form.okButton->click();
+            form.findChild<QComboBox*>("fnameRzComboBox")->setCurrentIndex(4);
+            form.findChild<CheckList*>("seposCheckList")->setAllTicked(true);
+            form.findChild<QLineEdit*>("fconditionEdit")->setText("0-1");
+            form.findChild<QPushButton*>("addBitBtn")->click();
+            QCOMPARE(form.findChild<QLabel*>("totalLabel")->text(), QString("Total: 2"));
+            form.findChild<QCheckBox*>("CheckRight")->setChecked(false);
+            QVERIFY(!form.findChild<QComboBox*>("ComboRight")->isEnabled());
+            form.findChild<QComboBox*>("ComboRight")->setCurrentText("AND");
+            form.findChild<QPushButton*>("BitBtnOk")->click();
         });
         run.openEditor(22);
         QCOMPARE(run.stored(22, "Condition_Memo"), std::string("Odd[1 2 3 4 ][1-2]|Prime[1 2 3 4 ][0-1]|$0AND"));
@@ -287,11 +293,11 @@ private slots:
         EditorRun run;
         run.store(23, "Condition_Memo", memo.toStdString());
         WhenShown<Tadv1Form>([logic, ticked](Tadv1Form& form) {
-            QCOMPARE(form.ComboRight->currentText(), logic);
-            QCOMPARE(form.CheckRight->isChecked(), ticked);
-            QVERIFY(form.ComboRight->isEnabled());  // enabled at opening whatever the digit
-            QCOMPARE(form.conListBox->count(), 0);
-            form.okButton->click();
+            QCOMPARE(form.findChild<QComboBox*>("ComboRight")->currentText(), logic);
+            QCOMPARE(form.findChild<QCheckBox*>("CheckRight")->isChecked(), ticked);
+            QVERIFY(form.findChild<QComboBox*>("ComboRight")->isEnabled());  // enabled at opening whatever the digit
+            QCOMPARE(form.findChild<QListWidget*>("conListBox")->count(), 0);
+            form.findChild<QPushButton*>("BitBtnOk")->click();
         });
         run.openEditor(23);
         QCOMPARE(QString::fromStdString(run.stored(23, "Condition_Memo")), QString(ticked ? "$1" : "$0") + logic);
@@ -300,45 +306,45 @@ private slots:
     void subKindsRangeBoxesAndNumberBoxesByKind() {
         EditorRun pick3;
         WhenShown<Tadv1Form>([](Tadv1Form& form) {
-            QCOMPARE(form.subKindComboBox->count(), 6);
-            QCOMPARE(form.subKindComboBox->currentText(), QString("Successive"));
-            form.closeButton->click();
+            QCOMPARE(form.findChild<QComboBox*>("fnameRzComboBox")->count(), 6);
+            QCOMPARE(form.findChild<QComboBox*>("fnameRzComboBox")->currentText(), QString("Successive"));
+            form.findChild<QPushButton*>("BitBtnCnacel")->click();
         });
         pick3.openEditor(24);
         EditorRun pick4(DigitDrawings(30, 4), 4, 0);
         WhenShown<Tadv1Form>([](Tadv1Form& form) {
-            QCOMPARE(form.subKindComboBox->itemText(6), QString("Successive 4"));
-            form.closeButton->click();
+            QCOMPARE(form.findChild<QComboBox*>("fnameRzComboBox")->itemText(6), QString("Successive 4"));
+            form.findChild<QPushButton*>("BitBtnCnacel")->click();
         });
         pick4.openEditor(24);
 
         WhenShown<Tadv1Form>([](Tadv1Form& form) {
-            QCOMPARE(ComboItems(form.Intervalt1ComboBox),
+            QCOMPARE(BoxItems(form.findChild<QComboBox*>("Intervalt1ComboBox")),
                      (QStringList{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
-            QCOMPARE(form.Intervalt1ComboBox->currentText(), QString("0"));
-            QCOMPARE(form.Intervalt2ComboBox->currentText(), QString("4"));
-            QVERIFY(!form.subKindComboBox->isVisible());
-            form.seposCheckList->setTicks({true, true, true, false});
-            form.fconditionEdit->setText("1-2");
-            form.addItemButton->click();
-            QCOMPARE(Items(form.conListBox), QStringList{"0-4[1 2 3 ][1-2]"});
-            form.okButton->click();
+            QCOMPARE(form.findChild<QComboBox*>("Intervalt1ComboBox")->currentText(), QString("0"));
+            QCOMPARE(form.findChild<QComboBox*>("Intervalt2ComboBox")->currentText(), QString("4"));
+            QVERIFY(!form.findChild<QComboBox*>("fnameRzComboBox")->isVisible());
+            form.findChild<CheckList*>("seposCheckList")->setTicks({true, true, true, false});
+            form.findChild<QLineEdit*>("fconditionEdit")->setText("1-2");
+            form.findChild<QPushButton*>("addBitBtn")->click();
+            QCOMPARE(Items(form.findChild<QListWidget*>("conListBox")), QStringList{"0-4[1 2 3 ][1-2]"});
+            form.findChild<QPushButton*>("BitBtnOk")->click();
         });
         pick3.openEditor(25);
         QCOMPARE(pick3.stored(25, "Condition_Memo"), std::string("0-4[1 2 3 ][1-2]|$0AND"));
 
         // "Must Contain the Numbers" has no condition box: its items end "[]".
         WhenShown<Tadv1Form>([](Tadv1Form& form) {
-            QVERIFY(!form.fconditionEdit->isVisible());
-            QVERIFY(!form.assistantButton->isVisible());
-            QVERIFY(form.numbersEdit->isVisible());
-            form.numbersEdit->setText(" 1 3 5 ");
-            form.seposCheckList->setAllTicked(true);
-            form.addItemButton->click();
-            form.conListBox->setCurrentRow(0);
-            form.replaceItemButton->click();
-            QCOMPARE(Items(form.conListBox), QStringList{"1 3 5[1 2 3 4 ][]"});
-            form.closeButton->click();
+            QVERIFY(!form.findChild<QLineEdit*>("fconditionEdit")->isVisible());
+            QVERIFY(!form.findChild<QPushButton*>("assitBtn")->isVisible());
+            QVERIFY(form.findChild<QLineEdit*>("RzEdit1")->isVisible());
+            form.findChild<QLineEdit*>("RzEdit1")->setText(" 1 3 5 ");
+            form.findChild<CheckList*>("seposCheckList")->setAllTicked(true);
+            form.findChild<QPushButton*>("addBitBtn")->click();
+            form.findChild<QListWidget*>("conListBox")->setCurrentRow(0);
+            form.findChild<QPushButton*>("repBitBtn")->click();
+            QCOMPARE(Items(form.findChild<QListWidget*>("conListBox")), QStringList{"1 3 5[1 2 3 4 ][]"});
+            form.findChild<QPushButton*>("BitBtnCnacel")->click();
         });
         pick3.openEditor(27);
         QCOMPARE(pick3.stored(27, "Condition_Memo"), std::string(""));  // "Closel(&C)" stores nothing
@@ -347,27 +353,27 @@ private slots:
     void addAndReplaceRefuseAnEmptyCondition() {
         EditorRun run;
         WhenShown<Tadv1Form>([](Tadv1Form& form) {
-            form.addItemButton->click();
+            form.findChild<QPushButton*>("addBitBtn")->click();
             QCOMPARE(ShownTexts("message"), QStringList{"[Condition] can't empty!"});
-            QCOMPARE(form.conListBox->count(), 0);
+            QCOMPARE(form.findChild<QListWidget*>("conListBox")->count(), 0);
             // Nothing selected: "Replace >=" does nothing, not even the message.
-            form.replaceItemButton->click();
+            form.findChild<QPushButton*>("repBitBtn")->click();
             QCOMPARE(ShownTexts("message").size(), 1);
-            form.fconditionEdit->setText("5-9");
-            form.addItemButton->click();
-            form.addItemButton->click();
-            form.conListBox->setCurrentRow(1);
-            form.fconditionEdit->clear();
-            form.replaceItemButton->click();
+            form.findChild<QLineEdit*>("fconditionEdit")->setText("5-9");
+            form.findChild<QPushButton*>("addBitBtn")->click();
+            form.findChild<QPushButton*>("addBitBtn")->click();
+            form.findChild<QListWidget*>("conListBox")->setCurrentRow(1);
+            form.findChild<QLineEdit*>("fconditionEdit")->clear();
+            form.findChild<QPushButton*>("repBitBtn")->click();
             QCOMPARE(ShownTexts("message").size(), 2);
             // Deleting the last item leaves nothing selected.
-            form.deleteItemButton->click();
-            QCOMPARE(form.conListBox->count(), 1);
-            QCOMPARE(form.conListBox->selectedItems().size(), 0);
-            QCOMPARE(form.totalLabel->text(), QString("Total: 1"));
-            form.deleteAllItemsButton->click();
-            QCOMPARE(form.totalLabel->text(), QString("Total: 0"));
-            form.closeButton->click();
+            form.findChild<QPushButton*>("delBitBtn")->click();
+            QCOMPARE(form.findChild<QListWidget*>("conListBox")->count(), 1);
+            QCOMPARE(form.findChild<QListWidget*>("conListBox")->selectedItems().size(), 0);
+            QCOMPARE(form.findChild<QLabel*>("totalLabel")->text(), QString("Total: 1"));
+            form.findChild<QPushButton*>("delallBitBtn")->click();
+            QCOMPARE(form.findChild<QLabel*>("totalLabel")->text(), QString("Total: 0"));
+            form.findChild<QPushButton*>("BitBtnCnacel")->click();
         });
         run.openEditor(23);
     }
@@ -377,32 +383,33 @@ private slots:
         run.lottery.fromNumber = 20;
         run.store(25, "Condition_Memo", "10-15[1 ][2]|0-4[1 2 ][1-2]|abc|$0AND");
         WhenShown<Tadv1Form>([](Tadv1Form& form) {
-            DoubleClick(form.conListBox, 0, form);
-            QCOMPARE(form.Intervalt1ComboBox->currentText(), QString("10"));
-            QCOMPARE(form.Intervalt2ComboBox->currentText(), QString("15"));
-            QCOMPARE(form.seposCheckList->ticks(), (Ticks{true, false, false, false}));
-            QCOMPARE(form.fconditionEdit->text(), QString("2"));
-            DoubleClick(form.conListBox, 2, form);  // no bracket: the boxes empty, no position ticked
-            QCOMPARE(form.Intervalt1ComboBox->currentIndex(), -1);
-            QCOMPARE(form.fconditionEdit->text(), QString());
-            QCOMPARE(form.seposCheckList->tickedTexts(), QStringList{});
-            form.closeButton->click();
+            DoubleClickRow(form.findChild<QListWidget*>("conListBox"), 0, form);
+            QCOMPARE(form.findChild<QComboBox*>("Intervalt1ComboBox")->currentText(), QString("10"));
+            QCOMPARE(form.findChild<QComboBox*>("Intervalt2ComboBox")->currentText(), QString("15"));
+            QCOMPARE(form.findChild<CheckList*>("seposCheckList")->ticks(), (Ticks{true, false, false, false}));
+            QCOMPARE(form.findChild<QLineEdit*>("fconditionEdit")->text(), QString("2"));
+            DoubleClickRow(form.findChild<QListWidget*>("conListBox"), 2,
+                           form);  // no bracket: the boxes empty, no position ticked
+            QCOMPARE(form.findChild<QComboBox*>("Intervalt1ComboBox")->currentIndex(), -1);
+            QCOMPARE(form.findChild<QLineEdit*>("fconditionEdit")->text(), QString());
+            QCOMPARE(form.findChild<CheckList*>("seposCheckList")->tickedTexts(), QStringList{});
+            form.findChild<QPushButton*>("BitBtnCnacel")->click();
         });
         run.openEditor(25);
 
         run.store(22, "Condition_Memo", "Odd[1 3 ][0-1]|The Unit Number Sum[1 2 ][5]|Even[x][1]|$0AND");
         WhenShown<Tadv1Form>([](Tadv1Form& form) {
-            DoubleClick(form.conListBox, 1, form);
-            QCOMPARE(form.subKindComboBox->currentIndex(), -1);
-            DoubleClick(form.conListBox, 0, form);
-            QCOMPARE(form.subKindComboBox->currentText(), QString("Odd"));
-            QCOMPARE(form.seposCheckList->ticks(), (Ticks{true, false, true, false}));
-            QCOMPARE(form.fconditionEdit->text(), QString("0-1"));
+            DoubleClickRow(form.findChild<QListWidget*>("conListBox"), 1, form);
+            QCOMPARE(form.findChild<QComboBox*>("fnameRzComboBox")->currentIndex(), -1);
+            DoubleClickRow(form.findChild<QListWidget*>("conListBox"), 0, form);
+            QCOMPARE(form.findChild<QComboBox*>("fnameRzComboBox")->currentText(), QString("Odd"));
+            QCOMPARE(form.findChild<CheckList*>("seposCheckList")->ticks(), (Ticks{true, false, true, false}));
+            QCOMPARE(form.findChild<QLineEdit*>("fconditionEdit")->text(), QString("0-1"));
             // Positions that are no number list: the head is taken, the rest stays.
-            DoubleClick(form.conListBox, 2, form);
-            QCOMPARE(form.subKindComboBox->currentText(), QString("Even"));
-            QCOMPARE(form.fconditionEdit->text(), QString("0-1"));
-            form.closeButton->click();
+            DoubleClickRow(form.findChild<QListWidget*>("conListBox"), 2, form);
+            QCOMPARE(form.findChild<QComboBox*>("fnameRzComboBox")->currentText(), QString("Even"));
+            QCOMPARE(form.findChild<QLineEdit*>("fconditionEdit")->text(), QString("0-1"));
+            form.findChild<QPushButton*>("BitBtnCnacel")->click();
         });
         run.openEditor(22);
         QCOMPARE(ShownTexts("error").size(), 1);
@@ -411,24 +418,24 @@ private slots:
     void numberSelectPanelWritesIntoTheNumberBox() {
         EditorRun run;
         WhenShown<Tadv1Form>([](Tadv1Form& form) {
-            form.numbersEdit->setText("3 7");
+            form.findChild<QLineEdit*>("RzEdit1")->setText("3 7");
             WhenShown<TnumPanelForm>([](TnumPanelForm& panel) {
                 QCOMPARE(ChosenNumbersEdit(panel)->text(), QString("3 7 "));
                 NumberButton(panel, 5)->click();
                 OkButton(panel)->click();
             });
-            form.selectNumbersButton->click();
-            QCOMPARE(form.numbersEdit->text(), QString("3 5 7 "));
+            form.findChild<QPushButton*>("senumberRzBitBtn")->click();
+            QCOMPARE(form.findChild<QLineEdit*>("RzEdit1")->text(), QString("3 5 7 "));
             WhenShown<TnumPanelForm>([](TnumPanelForm& panel) {
                 NumberButton(panel, 1)->click();
                 CancelButton(panel)->click();
             });
-            form.selectNumbersButton->click();
-            QCOMPARE(form.numbersEdit->text(), QString("3 5 7 "));
-            form.fconditionEdit->setText("1");
-            form.addItemButton->click();
-            QCOMPARE(Items(form.conListBox), QStringList{"3 5 7[1 2 3 ][1]"});
-            form.closeButton->click();
+            form.findChild<QPushButton*>("senumberRzBitBtn")->click();
+            QCOMPARE(form.findChild<QLineEdit*>("RzEdit1")->text(), QString("3 5 7 "));
+            form.findChild<QLineEdit*>("fconditionEdit")->setText("1");
+            form.findChild<QPushButton*>("addBitBtn")->click();
+            QCOMPARE(Items(form.findChild<QListWidget*>("conListBox")), QStringList{"3 5 7[1 2 3 ][1]"});
+            form.findChild<QPushButton*>("BitBtnCnacel")->click();
         });
         run.openEditor(26);
     }
@@ -439,24 +446,26 @@ private slots:
             WhenShown<TassistantfilterForm>([](TassistantfilterForm& assistant) {
                 QCOMPARE(assistant.FilterTag, 25);
                 QCOMPARE(assistant.windowTitle(), QString("Filters Assistant - Range Filter"));
-                QCOMPARE(assistant.seposCheckList->itemTexts(), (QStringList{"1", "2", "3", "4"}));
-                QCOMPARE(assistant.Chart->chart()->title(), QString("Range Filter (0-4) (Position: 1,2,3)"));
-                assistant.defaultValueButton->click();
+                QCOMPARE(assistant.findChild<CheckList*>("seposCheckList")->itemTexts(),
+                         (QStringList{"1", "2", "3", "4"}));
+                QCOMPARE(assistant.findChild<PagedStatChart*>("Chart")->chart()->title(),
+                         QString("Range Filter (0-4) (Position: 1,2,3)"));
+                assistant.findChild<QPushButton*>("BitBtnOkDefault")->click();
             });
-            form.assistantButton->click();
-            QCOMPARE(form.fconditionEdit->text(), QString::fromStdString(run.assistantAnswer));
-            QVERIFY(!form.fconditionEdit->text().isEmpty());
+            form.findChild<QPushButton*>("assitBtn")->click();
+            QCOMPARE(form.findChild<QLineEdit*>("fconditionEdit")->text(), QString::fromStdString(run.assistantAnswer));
+            QVERIFY(!form.findChild<QLineEdit*>("fconditionEdit")->text().isEmpty());
 
             // A range with an empty end is no number list: the error box, and the old proposal stays.
-            form.Intervalt2ComboBox->setCurrentText("");
+            form.findChild<QComboBox*>("Intervalt2ComboBox")->setCurrentText("");
             run.assistantAnswer = "kept";
             WhenShown<TassistantfilterForm>([](TassistantfilterForm& assistant) {
-                QCOMPARE(assistant.EditDefaultValue->text(), QString());
-                assistant.BtnCancel->click();
+                QCOMPARE(assistant.findChild<QLineEdit*>("EditDefaultValue")->text(), QString());
+                assistant.findChild<QToolButton*>("BtnCancel")->click();
             });
-            form.assistantButton->click();
-            QCOMPARE(form.fconditionEdit->text(), QString("kept"));
-            form.closeButton->click();
+            form.findChild<QPushButton*>("assitBtn")->click();
+            QCOMPARE(form.findChild<QLineEdit*>("fconditionEdit")->text(), QString("kept"));
+            form.findChild<QPushButton*>("BitBtnCnacel")->click();
         });
         run.openEditor(25);
         QCOMPARE(ShownTexts("error").size(), 1);
@@ -470,26 +479,27 @@ private slots:
         run.store(22, "IncludePos", "1 3");
         WhenShown<Tadv1Form>([path](Tadv1Form& form) {
             Dialogs::ScriptPath(path);
-            form.saveListButton->click();
+            form.findChild<QPushButton*>("saveBitBtn")->click();
             QCOMPARE(ReadWholeFile((path + ".Ffl").toStdString()),
                      std::string("1 3\r\n1AND\r\nOdd[1 2 3 ][1-2]\r\nPrime[1 2 3 ][0-1]\r\n"));
-            form.deleteAllItemsButton->click();
-            form.seposCheckList->setAllTicked(true);
-            form.CheckRight->setChecked(false);
-            form.ComboRight->setCurrentText("OR");
+            form.findChild<QPushButton*>("delallBitBtn")->click();
+            form.findChild<CheckList*>("seposCheckList")->setAllTicked(true);
+            form.findChild<QCheckBox*>("CheckRight")->setChecked(false);
+            form.findChild<QComboBox*>("ComboRight")->setCurrentText("OR");
             Dialogs::ScriptPath(path + ".Ffl");
-            form.loadListButton->click();
-            QCOMPARE(Items(form.conListBox), (QStringList{"Odd[1 2 3 ][1-2]", "Prime[1 2 3 ][0-1]"}));
-            QCOMPARE(form.totalLabel->text(), QString("Total: 2"));
-            QCOMPARE(form.seposCheckList->ticks(), (Ticks{true, false, true, false}));
-            QVERIFY(form.CheckRight->isChecked());
-            QVERIFY(form.ComboRight->isEnabled());
-            QCOMPARE(form.ComboRight->currentText(), QString("AND"));
+            form.findChild<QPushButton*>("loadBitBtn")->click();
+            QCOMPARE(Items(form.findChild<QListWidget*>("conListBox")),
+                     (QStringList{"Odd[1 2 3 ][1-2]", "Prime[1 2 3 ][0-1]"}));
+            QCOMPARE(form.findChild<QLabel*>("totalLabel")->text(), QString("Total: 2"));
+            QCOMPARE(form.findChild<CheckList*>("seposCheckList")->ticks(), (Ticks{true, false, true, false}));
+            QVERIFY(form.findChild<QCheckBox*>("CheckRight")->isChecked());
+            QVERIFY(form.findChild<QComboBox*>("ComboRight")->isEnabled());
+            QCOMPARE(form.findChild<QComboBox*>("ComboRight")->currentText(), QString("AND"));
             // A name with another letter case gets ".Ffl" as well.
             Dialogs::ScriptPath(path + ".ffl");
-            form.saveListButton->click();
+            form.findChild<QPushButton*>("saveBitBtn")->click();
             QVERIFY(FileExists((path + ".ffl.Ffl").toStdString()));
-            form.okButton->click();
+            form.findChild<QPushButton*>("BitBtnOk")->click();
         });
         run.openEditor(22);
         QCOMPARE(run.stored(22, "Condition_Memo"), std::string("Odd[1 2 3 ][1-2]|Prime[1 2 3 ][0-1]|$1AND"));
@@ -511,10 +521,11 @@ private slots:
         run.store(23, "Condition_Memo", "Number Sum[1 ][9]|$0AND");
         WhenShown<Tadv1Form>([&run, ticks](Tadv1Form& form) {
             Dialogs::ScriptPath(QString::fromStdString(run.folder.path() + "bad.Ffl"));
-            form.loadListButton->click();
-            QCOMPARE(form.seposCheckList->ticks(), ticks);
-            QCOMPARE(Items(form.conListBox), QStringList{"Number Sum[1 ][9]"});  // the list stays
-            form.closeButton->click();
+            form.findChild<QPushButton*>("loadBitBtn")->click();
+            QCOMPARE(form.findChild<CheckList*>("seposCheckList")->ticks(), ticks);
+            QCOMPARE(Items(form.findChild<QListWidget*>("conListBox")),
+                     QStringList{"Number Sum[1 ][9]"});  // the list stays
+            form.findChild<QPushButton*>("BitBtnCnacel")->click();
         });
         run.openEditor(23);
         QCOMPARE(ShownTexts("error").size(), 1);
@@ -526,21 +537,21 @@ private slots:
         WhenShown<Tadv1Form>([](Tadv1Form& form) {
             WhenShown<TftexteditForm>([](TftexteditForm& editor) {
                 QCOMPARE(editor.windowTitle(), QString("Text Editer"));
-                QCOMPARE(editor.textMemo->toPlainText(), QString("1 2[1 ][1]\n3[2 ][0]"));
-                editor.textMemo->setPlainText("1 2[1 ][1]\n\nanything\n");
-                editor.okButton->click();
+                QCOMPARE(editor.findChild<QPlainTextEdit*>("textMemo")->toPlainText(), QString("1 2[1 ][1]\n3[2 ][0]"));
+                editor.findChild<QPlainTextEdit*>("textMemo")->setPlainText("1 2[1 ][1]\n\nanything\n");
+                editor.findChild<QPushButton*>("BitBtnOk")->click();
             });
-            form.editItemsButton->click();
-            QCOMPARE(Items(form.conListBox), (QStringList{"1 2[1 ][1]", "", "anything"}));
-            QCOMPARE(form.totalLabel->text(), QString("Total: 3"));
+            form.findChild<QPushButton*>("editBitBtn")->click();
+            QCOMPARE(Items(form.findChild<QListWidget*>("conListBox")), (QStringList{"1 2[1 ][1]", "", "anything"}));
+            QCOMPARE(form.findChild<QLabel*>("totalLabel")->text(), QString("Total: 3"));
             // Closed without Ok: the list stays.
             WhenShown<TftexteditForm>([](TftexteditForm& editor) {
-                editor.textMemo->clear();
+                editor.findChild<QPlainTextEdit*>("textMemo")->clear();
                 editor.close();
             });
-            form.editItemsButton->click();
-            QCOMPARE(form.conListBox->count(), 3);
-            form.okButton->click();
+            form.findChild<QPushButton*>("editBitBtn")->click();
+            QCOMPARE(form.findChild<QListWidget*>("conListBox")->count(), 3);
+            form.findChild<QPushButton*>("BitBtnOk")->click();
         });
         run.openEditor(26);
         QCOMPARE(run.stored(26, "Condition_Memo"), std::string("1 2[1 ][1]||anything|$0AND"));
@@ -585,10 +596,10 @@ private slots:
         WhenShown<ItemEditorForm>([&](ItemEditorForm& form) {
             shown = true;
             QCOMPARE(QString(form.metaObject()->className()), editor);
-            QCOMPARE(Items(form.conListBox), QStringList{item});
-            QVERIFY(!form.CheckRight->isChecked());
-            QCOMPARE(form.ComboRight->currentText(), logic);
-            form.okButton->click();
+            QCOMPARE(Items(form.findChild<QListWidget*>("conListBox")), QStringList{item});
+            QVERIFY(!form.findChild<QCheckBox*>("CheckRight")->isChecked());
+            QCOMPARE(form.findChild<QComboBox*>("ComboRight")->currentText(), logic);
+            form.findChild<QPushButton*>("BitBtnOk")->click();
         });
         run.openEditor(kind);
         QVERIFY(shown);
@@ -613,8 +624,8 @@ private slots:
         for (const std::string link : {"https://example.org/video", "file:///etc/passwd", "", "mailto:a@b.c"}) {
             IniFile(run.lottery.folder + "Current_Set.ini").WriteString("LotteryParam", "WatchVideoTutorialurl", link);
             WhenShown<Tadv1Form>([](Tadv1Form& form) {
-                form.videoTutorialButton->click();
-                form.closeButton->click();
+                form.findChild<QPushButton*>("RzBitBtn2")->click();
+                form.findChild<QPushButton*>("BitBtnCnacel")->click();
             });
             run.openEditor(26);
         }
@@ -628,39 +639,39 @@ private slots:
         EditorRun run;
         WhenShown<Tadv2Form>([](Tadv2Form& form) {
             QCOMPARE(form.windowTitle(), QString("Divided by 3"));
-            QVERIFY(form.residueCheckGroup->isVisible());
-            QCOMPARE(form.residueCheckGroup->title(), QString("Select Divided by 3: "));
-            QCOMPARE(form.residueItems().size(), size_t{3});
-            QVERIFY(!form.selectNumbersButton->isVisible());
-            QVERIFY(form.assistantButton->isVisible());
-            form.residueItems()[0]->click();
-            form.residueItems()[2]->click();
-            QCOMPARE(form.numbersEdit->text(), QString("0 2 3 5 6 8 9"));
-            form.residueItems()[0]->click();
-            form.residueItems()[2]->click();
-            QCOMPARE(form.numbersEdit->text(), QString());
-            form.fconditionEdit->setText("1-2");
-            form.addItemButton->click();
+            QVERIFY(form.findChild<QGroupBox*>("residueCheckGroup")->isVisible());
+            QCOMPARE(form.findChild<QGroupBox*>("residueCheckGroup")->title(), QString("Select Divided by 3: "));
+            QCOMPARE(ResidueItems(form).size(), qsizetype{3});
+            QVERIFY(!form.findChild<QPushButton*>("senumberRzBitBtn")->isVisible());
+            QVERIFY(form.findChild<QPushButton*>("assitBtn")->isVisible());
+            ResidueItems(form)[0]->click();
+            ResidueItems(form)[2]->click();
+            QCOMPARE(form.findChild<QLineEdit*>("RzEdit1")->text(), QString("0 2 3 5 6 8 9"));
+            ResidueItems(form)[0]->click();
+            ResidueItems(form)[2]->click();
+            QCOMPARE(form.findChild<QLineEdit*>("RzEdit1")->text(), QString());
+            form.findChild<QLineEdit*>("fconditionEdit")->setText("1-2");
+            form.findChild<QPushButton*>("addBitBtn")->click();
             QCOMPARE(ShownTexts("message"), QStringList{"[Number] can't empty!"});
-            form.residueItems()[0]->click();
-            form.seposCheckList->setTicks({true, true, true, false});
-            form.addItemButton->click();
-            QCOMPARE(Items(form.conListBox), QStringList{"0 3 6 9[1 2 3 ][1-2]"});
+            ResidueItems(form)[0]->click();
+            form.findChild<CheckList*>("seposCheckList")->setTicks({true, true, true, false});
+            form.findChild<QPushButton*>("addBitBtn")->click();
+            QCOMPARE(Items(form.findChild<QListWidget*>("conListBox")), QStringList{"0 3 6 9[1 2 3 ][1-2]"});
             // "Replace >=" takes an empty number box.
-            form.numbersEdit->clear();
-            form.conListBox->setCurrentRow(0);
-            form.replaceItemButton->click();
-            QCOMPARE(Items(form.conListBox), QStringList{"[1 2 3 ][1-2]"});
-            form.numbersEdit->setText("0 3 6 9");
-            form.replaceItemButton->click();
+            form.findChild<QLineEdit*>("RzEdit1")->clear();
+            form.findChild<QListWidget*>("conListBox")->setCurrentRow(0);
+            form.findChild<QPushButton*>("repBitBtn")->click();
+            QCOMPARE(Items(form.findChild<QListWidget*>("conListBox")), QStringList{"[1 2 3 ][1-2]"});
+            form.findChild<QLineEdit*>("RzEdit1")->setText("0 3 6 9");
+            form.findChild<QPushButton*>("repBitBtn")->click();
             // A double click fills the boxes, the remainder ticks stay.
-            form.numbersEdit->clear();
-            form.fconditionEdit->clear();
-            DoubleClick(form.conListBox, 0, form);
-            QCOMPARE(form.numbersEdit->text(), QString("0 3 6 9"));
-            QCOMPARE(form.fconditionEdit->text(), QString("1-2"));
-            QVERIFY(form.residueItems()[0]->isChecked());
-            form.okButton->click();
+            form.findChild<QLineEdit*>("RzEdit1")->clear();
+            form.findChild<QLineEdit*>("fconditionEdit")->clear();
+            DoubleClickRow(form.findChild<QListWidget*>("conListBox"), 0, form);
+            QCOMPARE(form.findChild<QLineEdit*>("RzEdit1")->text(), QString("0 3 6 9"));
+            QCOMPARE(form.findChild<QLineEdit*>("fconditionEdit")->text(), QString("1-2"));
+            QVERIFY(ResidueItems(form)[0]->isChecked());
+            form.findChild<QPushButton*>("BitBtnOk")->click();
         });
         run.openEditor(29);
         QCOMPARE(run.stored(29, "Condition_Memo"), std::string("0 3 6 9[1 2 3 ][1-2]|$0AND"));
@@ -670,19 +681,20 @@ private slots:
     void multipleFilterTicksItsClasses() {
         EditorRun run;
         WhenShown<Tadv2Form>([](Tadv2Form& form) {
-            QCOMPARE(form.residueCheckGroup->title(), QString("Select multiple: "));
+            QCOMPARE(form.findChild<QGroupBox*>("residueCheckGroup")->title(), QString("Select multiple: "));
             QStringList items;
-            for (const QCheckBox* box : form.residueItems()) items << box->text();
+            for (const QCheckBox* box : ResidueItems(form)) items << box->text();
             QCOMPARE(items, (QStringList{"7", "5", "3", "2", "1"}));
-            form.residueItems()[0]->click();
-            form.residueItems()[4]->click();
-            QCOMPARE(form.numbersEdit->text(), QString("0 1 7"));
+            ResidueItems(form)[0]->click();
+            ResidueItems(form)[4]->click();
+            QCOMPARE(form.findChild<QLineEdit*>("RzEdit1")->text(), QString("0 1 7"));
             WhenShown<TassistantfilterForm>([](TassistantfilterForm& assistant) {
-                QCOMPARE(assistant.Chart->chart()->title(), QString("Multiple Filter (7,1) (Position: 1,2,3)"));
-                assistant.BtnCancel->click();
+                QCOMPARE(assistant.findChild<PagedStatChart*>("Chart")->chart()->title(),
+                         QString("Multiple Filter (7,1) (Position: 1,2,3)"));
+                assistant.findChild<QToolButton*>("BtnCancel")->click();
             });
-            form.assistantButton->click();
-            form.closeButton->click();
+            form.findChild<QPushButton*>("assitBtn")->click();
+            form.findChild<QPushButton*>("BitBtnCnacel")->click();
         });
         run.openEditor(37);
     }
@@ -691,13 +703,13 @@ private slots:
         EditorRun run;
         WhenShown<Tadv2Form>([](Tadv2Form& form) {
             QCOMPARE(form.windowTitle(), QString("Locked Numbers"));
-            QVERIFY(!form.residueCheckGroup->isVisible());
-            QVERIFY(!form.assistantButton->isVisible());
-            QVERIFY(form.lockedComboBox->isVisible());
-            QCOMPARE(ComboItems(form.lockedComboBox),
+            QVERIFY(!form.findChild<QGroupBox*>("residueCheckGroup")->isVisible());
+            QVERIFY(!form.findChild<QPushButton*>("assitBtn")->isVisible());
+            QVERIFY(form.findChild<QComboBox*>("lockedComboBox")->isVisible());
+            QCOMPARE(BoxItems(form.findChild<QComboBox*>("lockedComboBox")),
                      (QStringList{"01", "02", "03", "04", "05", "06", "07", "08", "09"}));
-            QCOMPARE(form.lockedComboBox->currentText(), QString("01"));
-            form.lockedComboBox->setCurrentIndex(2);
+            QCOMPARE(form.findChild<QComboBox*>("lockedComboBox")->currentText(), QString("01"));
+            form.findChild<QComboBox*>("lockedComboBox")->setCurrentIndex(2);
             // The panel does not offer the locked number itself.
             WhenShown<TnumPanelForm>([](TnumPanelForm& panel) {
                 QVERIFY(!NumberButton(panel, 3)->isEnabled());
@@ -705,20 +717,20 @@ private slots:
                 for (const int n : {1, 5, 7}) NumberButton(panel, n)->click();
                 OkButton(panel)->click();
             });
-            form.selectNumbersButton->click();
-            form.seposCheckList->setTicks({true, true, true, false});
-            form.fconditionEdit->setText("1-2");
-            form.addItemButton->click();
-            QCOMPARE(Items(form.conListBox), QStringList{"03[1 5 7 ][1 2 3 ][1-2]"});
-            form.conListBox->item(0)->setText("15[1 5 7][1 2 3 ][1-2]");
-            DoubleClick(form.conListBox, 0, form);
-            QCOMPARE(form.lockedComboBox->currentIndex(), -1);
-            QCOMPARE(form.numbersEdit->text(), QString("1 5 7"));
-            form.seposCheckList->setAllTicked(false);
-            form.lockedComboBox->setCurrentIndex(2);
-            form.addItemButton->click();
-            QCOMPARE(form.conListBox->item(1)->text(), QString("03[1 5 7][][1-2]"));
-            form.okButton->click();
+            form.findChild<QPushButton*>("senumberRzBitBtn")->click();
+            form.findChild<CheckList*>("seposCheckList")->setTicks({true, true, true, false});
+            form.findChild<QLineEdit*>("fconditionEdit")->setText("1-2");
+            form.findChild<QPushButton*>("addBitBtn")->click();
+            QCOMPARE(Items(form.findChild<QListWidget*>("conListBox")), QStringList{"03[1 5 7 ][1 2 3 ][1-2]"});
+            form.findChild<QListWidget*>("conListBox")->item(0)->setText("15[1 5 7][1 2 3 ][1-2]");
+            DoubleClickRow(form.findChild<QListWidget*>("conListBox"), 0, form);
+            QCOMPARE(form.findChild<QComboBox*>("lockedComboBox")->currentIndex(), -1);
+            QCOMPARE(form.findChild<QLineEdit*>("RzEdit1")->text(), QString("1 5 7"));
+            form.findChild<CheckList*>("seposCheckList")->setAllTicked(false);
+            form.findChild<QComboBox*>("lockedComboBox")->setCurrentIndex(2);
+            form.findChild<QPushButton*>("addBitBtn")->click();
+            QCOMPARE(form.findChild<QListWidget*>("conListBox")->item(1)->text(), QString("03[1 5 7][][1-2]"));
+            form.findChild<QPushButton*>("BitBtnOk")->click();
         });
         run.openEditor(28);
         QCOMPARE(run.stored(28, "Condition_Memo"), std::string("15[1 5 7][1 2 3 ][1-2]|03[1 5 7][][1-2]|$0AND"));
@@ -727,11 +739,11 @@ private slots:
     void statisticOpensTheKindsPage() {
         EditorRun run(DigitDrawings(60));
         WhenShown<Tadv2Form>([](Tadv2Form& form) {
-            form.statisticButton->click();
+            form.findChild<QPushButton*>("StatisticBitBtn")->click();
             QVERIFY(OpenStatisticForm());
             QCOMPARE(OpenStatisticForm()->statisticsPages->currentIndex(), 11);
             QCOMPARE(OpenStatisticForm()->divisorBox->currentText(), QString("7"));
-            form.closeButton->click();
+            form.findChild<QPushButton*>("BitBtnCnacel")->click();
         });
         run.openEditor(33);
         QVERIFY(OpenStatisticForm());  // the window stays after the editor
@@ -740,22 +752,22 @@ private slots:
         // The locked numbers' "Statistic" shows the page "Same The Time Appear
         // Count Analyze", whose tab is hidden.
         WhenShown<Tadv2Form>([](Tadv2Form& form) {
-            form.statisticButton->click();
+            form.findChild<QPushButton*>("StatisticBitBtn")->click();
             const QTabWidget& pages = *OpenStatisticForm()->statisticsPages;
             QCOMPARE(pages.currentIndex(), 13);
             QVERIFY(!pages.isTabVisible(13));
             QVERIFY(pages.currentWidget()->isVisible());
-            form.closeButton->click();
+            form.findChild<QPushButton*>("BitBtnCnacel")->click();
         });
         run.openEditor(28);
         CloseStatistics();
 
         // The hot and cold numbers' "Statistic" shows the "Hot-Cold" page.
         WhenShown<Tadv3Form>([](Tadv3Form& form) {
-            form.statisticButton->click();
+            form.findChild<QPushButton*>("StatisticBitBtn")->click();
             QCOMPARE(OpenStatisticForm()->statisticsPages->currentIndex(), 3);
             QVERIFY(OpenStatisticForm()->statisticsPages->currentWidget()->isVisible());
-            form.closeButton->click();
+            form.findChild<QPushButton*>("BitBtnCnacel")->click();
         });
         run.openEditor(39);
         CloseStatistics();
@@ -769,20 +781,21 @@ private slots:
         run.store(38, "Condition_Memo", "9 9 9|1 2 3");
         WhenShown<Tadv3Form>([](Tadv3Form& form) {
             QCOMPARE(form.windowTitle(), QString("Delete History Drawings"));
-            QVERIFY(form.Label5->isVisible());
-            QVERIFY(!form.hotNumbersEdit->isVisible());
-            QCOMPARE(form.fromComboBox->currentText(), QString("d81"));
-            QCOMPARE(form.toComboBox->currentText(), QString("d100"));
-            QCOMPARE(form.conListBox->count(), 20);  // the stored drawings give way to the range
-            QCOMPARE(form.totalLabel->text(), QString("Total: 20"));
-            QCOMPARE(form.seposCheckList->ticks(), (Ticks{true, true, true, false}));
-            form.fromComboBox->setCurrentIndex(97);
-            form.fromComboBoxChange();
-            QCOMPARE(form.conListBox->count(), 3);
-            form.conListBox->setCurrentRow(2);
-            form.deleteItemButton->click();
-            form.seposCheckList->setTicks({true, false, true, false});
-            form.okButton->click();
+            QVERIFY(form.findChild<QLabel*>("Label5")->isVisible());
+            QVERIFY(!form.findChild<QLineEdit*>("RzEdit1")->isVisible());
+            QCOMPARE(form.findChild<QComboBox*>("fromComboBox")->currentText(), QString("d81"));
+            QCOMPARE(form.findChild<QComboBox*>("toComboBox")->currentText(), QString("d100"));
+            QCOMPARE(form.findChild<QListWidget*>("conListBox")->count(),
+                     20);  // the stored drawings give way to the range
+            QCOMPARE(form.findChild<QLabel*>("totalLabel")->text(), QString("Total: 20"));
+            QCOMPARE(form.findChild<CheckList*>("seposCheckList")->ticks(), (Ticks{true, true, true, false}));
+            form.findChild<QComboBox*>("fromComboBox")->setCurrentIndex(97);
+            form.listChosenRange();
+            QCOMPARE(form.findChild<QListWidget*>("conListBox")->count(), 3);
+            form.findChild<QListWidget*>("conListBox")->setCurrentRow(2);
+            form.findChild<QPushButton*>("delBitBtn")->click();
+            form.findChild<CheckList*>("seposCheckList")->setTicks({true, false, true, false});
+            form.findChild<QPushButton*>("BitBtnOk")->click();
         });
         run.openEditor(38);
         const auto lines = DigitDrawings(100);
@@ -800,10 +813,10 @@ private slots:
 
         // The next opening starts from the stored range and positions.
         WhenShown<Tadv3Form>([](Tadv3Form& form) {
-            QCOMPARE(form.fromComboBox->currentText(), QString("d98"));
-            QCOMPARE(form.conListBox->count(), 3);
-            QCOMPARE(form.seposCheckList->ticks(), (Ticks{true, false, true, false}));
-            form.closeButton->click();
+            QCOMPARE(form.findChild<QComboBox*>("fromComboBox")->currentText(), QString("d98"));
+            QCOMPARE(form.findChild<QListWidget*>("conListBox")->count(), 3);
+            QCOMPARE(form.findChild<CheckList*>("seposCheckList")->ticks(), (Ticks{true, false, true, false}));
+            form.findChild<QPushButton*>("BitBtnCnacel")->click();
         });
         run.openEditor(38);
     }
@@ -811,10 +824,10 @@ private slots:
     void aShortHistoryLeavesFromEmpty() {
         EditorRun run(DigitDrawings(12));
         WhenShown<Tadv3Form>([](Tadv3Form& form) {
-            QCOMPARE(form.fromComboBox->currentIndex(), -1);
-            QCOMPARE(form.toComboBox->currentText(), QString("d12"));
-            QCOMPARE(form.totalLabel->text(), QString("Total: 0"));
-            form.okButton->click();
+            QCOMPARE(form.findChild<QComboBox*>("fromComboBox")->currentIndex(), -1);
+            QCOMPARE(form.findChild<QComboBox*>("toComboBox")->currentText(), QString("d12"));
+            QCOMPARE(form.findChild<QLabel*>("totalLabel")->text(), QString("Total: 0"));
+            form.findChild<QPushButton*>("BitBtnOk")->click();
         });
         run.openEditor(38);
         QCOMPARE(run.stored(38, "Condition_Memo"), std::string("1 2 3"));
@@ -824,26 +837,29 @@ private slots:
         EditorRun run(DigitDrawings(40));
         WhenShown<Tadv3Form>([](Tadv3Form& form) {
             QCOMPARE(form.windowTitle(), QString("Hot-Cold Filter"));
-            QVERIFY(!form.Label5->isVisible());
-            QVERIFY(form.hotNumbersEdit->isVisible() && form.coldNumbersEdit->isVisible() &&
-                    form.statisticButton->isVisible());
+            QVERIFY(!form.findChild<QLabel*>("Label5")->isVisible());
+            QVERIFY(form.findChild<QLineEdit*>("RzEdit1")->isVisible() &&
+                    form.findChild<QLineEdit*>("RzEdit2")->isVisible() &&
+                    form.findChild<QPushButton*>("StatisticBitBtn")->isVisible());
             // An empty memo: the boxes stay empty until something changes.
-            QCOMPARE(form.conListBox->count(), 20);
-            QCOMPARE(form.hotNumbersEdit->text(), QString());
-            QCOMPARE(form.coldNumbersEdit->text(), QString());
-            form.okButton->click();
+            QCOMPARE(form.findChild<QListWidget*>("conListBox")->count(), 20);
+            QCOMPARE(form.findChild<QLineEdit*>("RzEdit1")->text(), QString());
+            QCOMPARE(form.findChild<QLineEdit*>("RzEdit2")->text(), QString());
+            form.findChild<QPushButton*>("BitBtnOk")->click();
             QCOMPARE(ShownTexts("message"), QStringList{"[Number] can't empty!"});
             QVERIFY(form.isVisible());
 
-            form.seposCheckList->item(0)->setCheckState(Qt::Unchecked);  // the user unticks position 1
-            QCOMPARE(form.hotNumbersEdit->text().split(' ').size(), 3);
-            QCOMPARE(form.coldNumbersEdit->text().split(' ').size(), 3);
-            QCOMPARE(form.coldNumbersEdit->toolTip(), form.coldNumbersEdit->text());
-            form.fconditionEdit->setText("1-2");
-            form.okButton->click();
+            form.findChild<CheckList*>("seposCheckList")
+                ->item(0)
+                ->setCheckState(Qt::Unchecked);  // the user unticks position 1
+            QCOMPARE(form.findChild<QLineEdit*>("RzEdit1")->text().split(' ').size(), 3);
+            QCOMPARE(form.findChild<QLineEdit*>("RzEdit2")->text().split(' ').size(), 3);
+            QCOMPARE(form.findChild<QLineEdit*>("RzEdit2")->toolTip(), form.findChild<QLineEdit*>("RzEdit2")->text());
+            form.findChild<QLineEdit*>("fconditionEdit")->setText("1-2");
+            form.findChild<QPushButton*>("BitBtnOk")->click();
             QCOMPARE(ShownTexts("message").last(), QString("[Condition] can't empty!"));
-            form.fconditionEdit2->setText("0");
-            form.okButton->click();
+            form.findChild<QLineEdit*>("fconditionEdit2")->setText("0");
+            form.findChild<QPushButton*>("BitBtnOk")->click();
         });
         run.openEditor(39);
         const std::string memo = run.stored(39, "Condition_Memo");
@@ -856,9 +872,9 @@ private slots:
 
         // Reopened: the boxes show what is stored, not a new ranking.
         WhenShown<Tadv3Form>([stored](Tadv3Form& form) {
-            QCOMPARE(form.hotNumbersEdit->text().toStdString(), stored.hotNumbers);
-            QCOMPARE(form.fconditionEdit2->text(), QString("0"));
-            form.closeButton->click();
+            QCOMPARE(form.findChild<QLineEdit*>("RzEdit1")->text().toStdString(), stored.hotNumbers);
+            QCOMPARE(form.findChild<QLineEdit*>("fconditionEdit2")->text(), QString("0"));
+            form.findChild<QPushButton*>("BitBtnCnacel")->click();
         });
         run.openEditor(39);
     }
@@ -866,22 +882,22 @@ private slots:
     void hotColdFilterWithoutDrawingsOrPastTheirEnd() {
         EditorRun noFile(std::vector<std::string>{});
         WhenShown<Tadv3Form>([](Tadv3Form& form) {
-            QCOMPARE(form.fromComboBox->count(), 0);
-            QCOMPARE(form.conListBox->count(), 0);
-            form.selectAllPositionsButton->click();
-            QCOMPARE(form.hotNumbersEdit->text(), QString("01 02 03"));
-            QCOMPARE(form.coldNumbersEdit->text(), QString("09 08 07"));
-            form.closeButton->click();
+            QCOMPARE(form.findChild<QComboBox*>("fromComboBox")->count(), 0);
+            QCOMPARE(form.findChild<QListWidget*>("conListBox")->count(), 0);
+            form.findChild<QPushButton*>("selallBitBtn")->click();
+            QCOMPARE(form.findChild<QLineEdit*>("RzEdit1")->text(), QString("01 02 03"));
+            QCOMPARE(form.findChild<QLineEdit*>("RzEdit2")->text(), QString("09 08 07"));
+            form.findChild<QPushButton*>("BitBtnCnacel")->click();
         });
         noFile.openEditor(39);
 
         // The bonus position ticked over drawings without a bonus number.
         EditorRun run(DigitDrawings(30));
         WhenShown<Tadv3Form>([](Tadv3Form& form) {
-            form.seposCheckList->setTicks({false, false, false, false});
-            form.seposCheckList->item(3)->setCheckState(Qt::Checked);
-            QCOMPARE(form.hotNumbersEdit->text(), QString("01 02 03"));
-            form.closeButton->click();
+            form.findChild<CheckList*>("seposCheckList")->setTicks({false, false, false, false});
+            form.findChild<CheckList*>("seposCheckList")->item(3)->setCheckState(Qt::Checked);
+            QCOMPARE(form.findChild<QLineEdit*>("RzEdit1")->text(), QString("01 02 03"));
+            form.findChild<QPushButton*>("BitBtnCnacel")->click();
         });
         run.openEditor(39);
         QVERIFY(ShownTexts("error").isEmpty());
@@ -893,18 +909,18 @@ private slots:
         const QString path = dir.filePath("drawings.Ffl");
         WhenShown<Tadv3Form>([path](Tadv3Form& form) {
             Dialogs::ScriptPath(path);
-            form.saveListButton->click();
+            form.findChild<QPushButton*>("saveBitBtn")->click();
             const std::vector<std::string> lines = ReadLines(path.toStdString());
             QCOMPARE(lines.size(), size_t{21});
             QCOMPARE(lines[0], std::string("1 2 3"));
-            QCOMPARE(QString::fromStdString(lines[1]), form.conListBox->item(0)->text());
+            QCOMPARE(QString::fromStdString(lines[1]), form.findChild<QListWidget*>("conListBox")->item(0)->text());
             WriteLinesAtomically(path.toStdString(), {"2 4", "1 1 1", "2 2 2"});
             Dialogs::ScriptPath(path);
-            form.loadListButton->click();
-            QCOMPARE(form.seposCheckList->ticks(), (Ticks{false, true, false, true}));
-            QCOMPARE(Items(form.conListBox), (QStringList{"1 1 1", "2 2 2"}));
-            QCOMPARE(form.totalLabel->text(), QString("Total: 2"));
-            form.closeButton->click();
+            form.findChild<QPushButton*>("loadBitBtn")->click();
+            QCOMPARE(form.findChild<CheckList*>("seposCheckList")->ticks(), (Ticks{false, true, false, true}));
+            QCOMPARE(Items(form.findChild<QListWidget*>("conListBox")), (QStringList{"1 1 1", "2 2 2"}));
+            QCOMPARE(form.findChild<QLabel*>("totalLabel")->text(), QString("Total: 2"));
+            form.findChild<QPushButton*>("BitBtnCnacel")->click();
         });
         run.openEditor(38);
     }

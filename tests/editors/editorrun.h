@@ -83,10 +83,10 @@ struct EditorRun {
 
 // Runs `drive` on a window once it is shown modally; a window that `drive`
 // leaves open (a failed check) is closed, so that the test goes on.
-template <class Form>
-void WhenShown(std::function<void(Form&)> drive) {
+template <class Window>
+void WhenShown(std::function<void(Window&)> drive) {
     QTimer::singleShot(0, [drive] {
-        const QPointer<Form> form = FindWindow<Form>();
+        const QPointer<Window> form = FindWindow<Window>();
         QVERIFY2(form, "the window was not shown");
         QVERIFY(form->isModal());
         drive(*form);

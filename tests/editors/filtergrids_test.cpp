@@ -30,7 +30,7 @@
 
 namespace {
 
-LotteryFixture Pick3() {
+LotteryFixture ThreeDigitLottery() {
     LotteryFixture lottery;
     lottery.drawings = {"1/1/2020 1 2 3", "1/2/2020 4 5 6"};
     return lottery;
@@ -51,13 +51,13 @@ void PressSpaceOnCheckBox(FilterGrid* grid, int kind) {
 }
 
 void Trigger(TfrmMaim& w, const char* command) {
-    QAction* action = PartOf<FilterPanel>(w).PopupMenu2->findChild<QAction*>(command);
+    QAction* action = FilterMenuItem(w, command);
     QVERIFY(action);
     action->trigger();
 }
 
 void ShowPage(TfrmMaim& w, const char* page) {
-    PartOf<FilterPanel>(w).filterPages->setCurrentWidget(PartOf<FilterPanel>(w).filterPages->findChild<QWidget*>(page));
+    FilterPages(w)->setCurrentWidget(FilterPages(w)->findChild<QWidget*>(page));
 }
 
 std::vector<std::string> CheckedOf(FilterWindow& run, const std::vector<int>& kinds) {
@@ -72,53 +72,52 @@ class FilterGridsTest : public QObject {
     Q_OBJECT
 private slots:
     void pagesHoldTheirRows() {
-        FilterWindow run(Pick3());
+        FilterWindow run(ThreeDigitLottery());
         QVERIFY(run.show());
         TfrmMaim& w = run.window();
         QCOMPARE(run.data().filterRows.recordCount(), static_cast<int>(PlainKinds().size()));
         ShowPage(w, "TabSheet5");
         QCOMPARE(run.data().filterRows.recordCount(), static_cast<int>(AdvancedKinds().size()));
-        QCOMPARE(PartOf<FilterPanel>(w).advancedFiltersGrid->model()->rowCount(),
-                 static_cast<int>(AdvancedKinds().size()));
-        const auto* header = PartOf<FilterPanel>(w).baseFiltersGrid->horizontalHeader();
+        QCOMPARE(AdvancedFiltersGrid(w)->model()->rowCount(), static_cast<int>(AdvancedKinds().size()));
+        const auto* header = BaseFiltersGrid(w)->horizontalHeader();
         QStringList shown;
-        for (int c = 0; c < PartOf<FilterPanel>(w).baseFiltersGrid->model()->columnCount(); ++c) {
-            if (!header->isSectionHidden(c)) shown << PartOf<FilterPanel>(w).baseFiltersGrid->columnTitle(c);
+        for (int c = 0; c < BaseFiltersGrid(w)->model()->columnCount(); ++c) {
+            if (!header->isSectionHidden(c)) shown << BaseFiltersGrid(w)->columnTitle(c);
         }
         QCOMPARE(shown, (QStringList{"ID", "Checked", "Filter Name", "Condition"}));
         QVERIFY(run.errorsShown().empty());
     }
 
     void tickingWritesTheRowAndCountsEveryTickedRow() {
-        FilterWindow run(Pick3());
+        FilterWindow run(ThreeDigitLottery());
         QVERIFY(run.show());
         TfrmMaim& w = run.window();
         for (int kind : {1, 2, 3, 22, 25}) run.setField(kind, "Checked", "1");
         w.refreshFilterGrids();
 
-        ClickCheckBox(PartOf<FilterPanel>(w).baseFiltersGrid, 4);
+        ClickCheckBox(BaseFiltersGrid(w), 4);
         QCOMPARE(run.field(4, "Checked"), std::string("1"));
-        QCOMPARE(PartOf<FilterPanel>(w).baseFiltersGrid->toolTip(), QString("Total Selected: 6 Filters"));
+        QCOMPARE(BaseFiltersGrid(w)->toolTip(), QString("Total Selected: 6 Filters"));
         QCOMPARE(Named<QLabel>(w, "RzFieldStatus")->text(),
                  QString("Total Selected: 6 Filters"));  // the mouse is over the grid
         QCOMPARE(run.data().filterRows.asString("Condition_Tag"), std::string("4"));
 
-        PressSpaceOnCheckBox(PartOf<FilterPanel>(w).baseFiltersGrid, 1);
+        PressSpaceOnCheckBox(BaseFiltersGrid(w), 1);
         QCOMPARE(run.field(1, "Checked"), std::string("0"));
-        QCOMPARE(PartOf<FilterPanel>(w).baseFiltersGrid->toolTip(), QString("Total Selected: 5 Filters"));
+        QCOMPARE(BaseFiltersGrid(w)->toolTip(), QString("Total Selected: 5 Filters"));
 
         ShowPage(w, "TabSheet5");
-        PressSpaceOnCheckBox(PartOf<FilterPanel>(w).advancedFiltersGrid, 39);
+        PressSpaceOnCheckBox(AdvancedFiltersGrid(w), 39);
         QCOMPARE(run.field(39, "Checked"), std::string("1"));
-        QCOMPARE(PartOf<FilterPanel>(w).advancedFiltersGrid->toolTip(), QString("Total Selected: 6 Filters"));
-        QCOMPARE(PartOf<FilterPanel>(w).baseFiltersGrid->toolTip(), QString("Total Selected: 5 Filters"));
+        QCOMPARE(AdvancedFiltersGrid(w)->toolTip(), QString("Total Selected: 6 Filters"));
+        QCOMPARE(BaseFiltersGrid(w)->toolTip(), QString("Total Selected: 5 Filters"));
         QVERIFY(run.errorsShown().empty());
     }
 
     void checkBoxesToggleThroughTheirAccessibleAction() {
-        FilterWindow run(Pick3());
+        FilterWindow run(ThreeDigitLottery());
         QVERIFY(run.show());
-        FilterGrid* grid = PartOf<FilterPanel>(run.window()).baseFiltersGrid;
+        FilterGrid* grid = BaseFiltersGrid(run.window());
         QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
         QVERIFY(table && table->tableInterface());
         QCOMPARE(table->role(), QAccessible::Table);
@@ -158,13 +157,13 @@ private slots:
     // What a screen reader asks of a table: the title of every column, the
     // header of a cell, and a cell's own text (nothing for an empty one).
     void headersAndCellsReadAsTheGridShowsThem() {
-        FilterWindow run(Pick3());
+        FilterWindow run(ThreeDigitLottery());
         QVERIFY(run.show());
         TfrmMaim& w = run.window();
         run.setField(5, "Condition", "");
         run.setField(6, "Condition", "1-3");
         w.refreshFilterGrids();
-        FilterGrid* grid = PartOf<FilterPanel>(w).baseFiltersGrid;
+        FilterGrid* grid = BaseFiltersGrid(w);
         QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
         QVERIFY(table && table->tableInterface());
         const QHeaderView* titles = grid->horizontalHeader();
@@ -214,9 +213,9 @@ private slots:
     // the model (the events themselves go out only on a desktop with assistive
     // technology running).
     void aCellIsToldByItsNumberAmongTheShownColumns() {
-        FilterWindow run(Pick3());
+        FilterWindow run(ThreeDigitLottery());
         QVERIFY(run.show());
-        FilterGrid* grid = PartOf<FilterPanel>(run.window()).baseFiltersGrid;
+        FilterGrid* grid = BaseFiltersGrid(run.window());
         run.setField(6, "Condition", "1-3");
         run.window().refreshFilterGrids();
         QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
@@ -239,31 +238,31 @@ private slots:
     void thousandsDigitTicksOnlyOnFourNumberLotteries() {
         QFETCH(int, match);
         QFETCH(QString, checked);
-        LotteryFixture lottery = Pick3();
+        LotteryFixture lottery = ThreeDigitLottery();
         lottery.match = match;
         FilterWindow run(lottery);
         QVERIFY(run.show());
-        PressSpaceOnCheckBox(PartOf<FilterPanel>(run.window()).baseFiltersGrid, 41);
+        PressSpaceOnCheckBox(BaseFiltersGrid(run.window()), 41);
         QCOMPARE(QString::fromStdString(run.field(41, "Checked")), checked);
         Trigger(run.window(), "SelectAllFilters1");
         QCOMPARE(QString::fromStdString(run.field(41, "Checked")), checked);
     }
 
     void selectAllActsOnThePageOnShow() {
-        FilterWindow run(Pick3());
+        FilterWindow run(ThreeDigitLottery());
         QVERIFY(run.show());
         TfrmMaim& w = run.window();
-        const QString hint = PartOf<FilterPanel>(w).baseFiltersGrid->toolTip();
+        const QString hint = BaseFiltersGrid(w)->toolTip();
 
         Trigger(w, "SelectAllFilters1");
         for (int kind : PlainKinds()) {
             QCOMPARE(run.field(kind, "Checked"), std::string(kind == 41 ? "0" : "1"));
         }
         QCOMPARE(CheckedOf(run, AdvancedKinds()), std::vector<std::string>(AdvancedKinds().size(), "0"));
-        QCOMPARE(PartOf<FilterPanel>(w).baseFiltersGrid->toolTip(), hint);
+        QCOMPARE(BaseFiltersGrid(w)->toolTip(), hint);
         QCOMPARE(run.data().filterRows.recNo(), 0);
         QVERIFY(!run.data().filterRows.controlsDisabled());
-        QCOMPARE(PartOf<FilterPanel>(w).baseFiltersGrid->model()->rowCount(), static_cast<int>(PlainKinds().size()));
+        QCOMPARE(BaseFiltersGrid(w)->model()->rowCount(), static_cast<int>(PlainKinds().size()));
 
         ShowPage(w, "TabSheet5");
         Trigger(w, "SelectAllFilters1");
@@ -277,7 +276,7 @@ private slots:
     }
 
     void selectAllStopsAtATagThatIsNoNumber() {
-        FilterWindow run(Pick3());
+        FilterWindow run(ThreeDigitLottery());
         QVERIFY(run.show());
         TfrmMaim& w = run.window();
         run.setField(10, "Condition_Tag", "x");
@@ -301,7 +300,7 @@ private slots:
     }
     void namesAndConditionsShowWhole() {
         QFETCH(QSize, windowSize);
-        FilterWindow run(Pick3());
+        FilterWindow run(ThreeDigitLottery());
         run.setField(6, "Condition", "10-20,22,25-27");
         QVERIFY(run.show());
         TfrmMaim& w = run.window();
@@ -309,8 +308,7 @@ private slots:
         if (windowSize.isValid()) w.resize(windowSize);
         for (const char* page : {"TabSheet4", "TabSheet5"}) {
             ShowPage(w, page);
-            FilterGrid* grid = QString(page) == "TabSheet4" ? PartOf<FilterPanel>(w).baseFiltersGrid
-                                                            : PartOf<FilterPanel>(w).advancedFiltersGrid;
+            FilterGrid* grid = QString(page) == "TabSheet4" ? BaseFiltersGrid(w) : AdvancedFiltersGrid(w);
             QCOMPARE(CutGridTexts(*grid), QStringList());
             QVERIFY(grid->columnWidth(ColumnOf(grid, "Condition_Caption")) >= 93);
             SaveScreen(w, QString("main-filters-%1-%2").arg(QTest::currentDataTag()).arg(page).replace(' ', '-'));
@@ -319,32 +317,32 @@ private slots:
     }
 
     void filterNameClickNamesTheFilterInBothHints() {
-        FilterWindow run(Pick3());
+        FilterWindow run(ThreeDigitLottery());
         QVERIFY(run.show());
         TfrmMaim& w = run.window();
-        FilterGrid* grid = PartOf<FilterPanel>(w).baseFiltersGrid;
+        FilterGrid* grid = BaseFiltersGrid(w);
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                           grid->visualRect(CellOf(grid, 5, "Condition_Caption")).center());
         QCOMPARE(grid->toolTip(), QString("Filter Name: Prime"));
-        QCOMPARE(PartOf<FilterPanel>(w).advancedFiltersGrid->toolTip(), QString("Filter Name: Prime"));
+        QCOMPARE(AdvancedFiltersGrid(w)->toolTip(), QString("Filter Name: Prime"));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(CellOf(grid, 6, "ID")).center());
         QCOMPARE(run.data().filterRows.asString("Condition_Caption"), std::string("Number Sum"));
         QCOMPARE(grid->toolTip(), QString("Filter Name: Prime"));
     }
 
     void conditionEditCoversTheSelectedConditionCell() {
-        FilterWindow run(Pick3());
+        FilterWindow run(ThreeDigitLottery());
         run.setField(6, "Condition", "10-20");
         QVERIFY(run.show());
         TfrmMaim& w = run.window();
-        FilterGrid* grid = PartOf<FilterPanel>(w).baseFiltersGrid;
-        QVERIFY(PartOf<FilterPanel>(w).conditionEdit->isHidden());
+        FilterGrid* grid = BaseFiltersGrid(w);
+        QVERIFY(ConditionEdit(w)->isHidden());
         grid->setFocus();
         grid->setCurrentIndex(CellOf(grid, 6, "Condition"));
-        QTRY_VERIFY(PartOf<FilterPanel>(w).conditionEdit->isVisible());
-        QCOMPARE(PartOf<FilterPanel>(w).conditionEdit->geometry(), grid->currentCellRect("Condition"));
-        QCOMPARE(PartOf<FilterPanel>(w).conditionEdit->text(), QString("10-20"));
-        QVERIFY(PartOf<FilterPanel>(w).conditionEdit->isReadOnly());
+        QTRY_VERIFY(ConditionEdit(w)->isVisible());
+        QCOMPARE(ConditionEdit(w)->geometry(), grid->currentCellRect("Condition"));
+        QCOMPARE(ConditionEdit(w)->text(), QString("10-20"));
+        QVERIFY(ConditionEdit(w)->isReadOnly());
 
         // Another column of the tickets grid becoming current moves the
         // filter grid off its Condition column, which hides the edit.
@@ -355,20 +353,18 @@ private slots:
         tickets->setCurrentIndex(tickets->model()->index(0, 0));
         tickets->setCurrentIndex(tickets->model()->index(0, 1));
         QCOMPARE(grid->currentField(), QString("Condition_Caption"));
-        QTRY_VERIFY(PartOf<FilterPanel>(w).conditionEdit->isHidden());
+        QTRY_VERIFY(ConditionEdit(w)->isHidden());
 
         // The edit moves to the page that the focus enters.
         ShowPage(w, "TabSheet5");
-        PartOf<FilterPanel>(w).advancedFiltersGrid->setFocus();
-        QTRY_COMPARE(PartOf<FilterPanel>(w).conditionEdit->parentWidget(),
-                     PartOf<FilterPanel>(w).advancedFiltersGrid->parentWidget());
-        PartOf<FilterPanel>(w).advancedFiltersGrid->setCurrentIndex(
-            CellOf(PartOf<FilterPanel>(w).advancedFiltersGrid, 25, "Condition"));
-        QTRY_VERIFY(PartOf<FilterPanel>(w).conditionEdit->isVisible());
+        AdvancedFiltersGrid(w)->setFocus();
+        QTRY_COMPARE(ConditionEdit(w)->parentWidget(), AdvancedFiltersGrid(w)->parentWidget());
+        AdvancedFiltersGrid(w)->setCurrentIndex(CellOf(AdvancedFiltersGrid(w), 25, "Condition"));
+        QTRY_VERIFY(ConditionEdit(w)->isVisible());
     }
 
     void conditionButtonOpensTheRowsEditor() {
-        FilterWindow run(Pick3());
+        FilterWindow run(ThreeDigitLottery());
         QVERIFY(run.show());
         TfrmMaim& w = run.window();
         // The first base row is "Odd": the base editor opens for it, and what it stores shows in the edit.
@@ -377,26 +373,26 @@ private slots:
             TbasefiltersForm* editor = FindWindow<TbasefiltersForm>();
             QVERIFY(editor);
             caption = editor->windowTitle();
-            editor->filterEdit->setText("1-2");
-            editor->okButton->click();
+            editor->findChild<QLineEdit*>("filterEdit")->setText("1-2");
+            editor->findChild<QPushButton*>("BitBtnOk")->click();
         });
-        PartOf<FilterPanel>(w).conditionEdit->button()->click();
+        ConditionEdit(w)->button()->click();
         QCOMPARE(caption, QString("Base Filters: Odd"));
         QCOMPARE(run.field(1, "Condition"), std::string("1-2"));
-        QCOMPARE(PartOf<FilterPanel>(w).conditionEdit->text(), QString("1-2"));
+        QCOMPARE(ConditionEdit(w)->text(), QString("1-2"));
         QVERIFY(run.errorsShown().empty());
         run.setField(1, "Condition_Tag", "x");
         w.refreshFilterGrids();
-        PartOf<FilterPanel>(w).conditionEdit->button()->click();
+        ConditionEdit(w)->button()->click();
         QCOMPARE(run.errorsShown(), std::vector<std::string>{"'x' is not a valid integer value"});
         run.data().filterRows.setSql("select * from filters where ID < 0");
         run.data().filterRows.open();
-        PartOf<FilterPanel>(w).conditionEdit->button()->click();
+        ConditionEdit(w)->button()->click();
         QCOMPARE(run.errorsShown().size(), size_t{1});
     }
 
     void filterMenusRunTheirCommands() {
-        FilterWindow run(Pick3());
+        FilterWindow run(ThreeDigitLottery());
         QVERIFY(run.show());
         TfrmMaim& w = run.window();
         QMenu* main = w.menu("&Filters(&F)");
@@ -410,7 +406,7 @@ private slots:
         Dialogs::ScriptAnswer(true);
         main->findChild<QAction*>("ClearFiltersValue2")->trigger();
         QCOMPARE(run.field(2, "Condition"), std::string());
-        QVERIFY(PartOf<FilterPanel>(w).PopupMenu2->findChild<QAction*>("ClearFiltersValue1")->isEnabled());
+        QVERIFY(FilterMenuItem(w, "ClearFiltersValue1")->isEnabled());
         main->findChild<QAction*>("SelectAllFilters2")->trigger();
         QCOMPARE(run.field(2, "Checked"), std::string("1"));
 
@@ -420,21 +416,20 @@ private slots:
             TassistantfilterForm* assistant = FindWindow<TassistantfilterForm>();
             QVERIFY(assistant);
             tag = assistant->FilterTag;
-            assistant->BtnCancel->click();
+            assistant->findChild<QToolButton*>("BtnCancel")->click();
         });
-        emit PartOf<FilterPanel>(w).baseFiltersGrid->doubleClicked(
-            PartOf<FilterPanel>(w).baseFiltersGrid->currentIndex());
+        emit BaseFiltersGrid(w)->doubleClicked(BaseFiltersGrid(w)->currentIndex());
         QCOMPARE(tag, 1);
     }
 
     void menuNamesTheCurrentDrawing() {
-        FilterWindow run(Pick3());
+        FilterWindow run(ThreeDigitLottery());
         QVERIFY(run.show());
         TfrmMaim& w = run.window();
-        PartOf<FilterPanel>(w).PopupMenu2Popup();
-        QCOMPARE(PartOf<FilterPanel>(w).PopupMenu2->findChild<QAction*>("GenerateCurrentDrawingsCondition1")->text(),
+        FilterPanelOf(w).nameCurrentDrawingInMenu();
+        QCOMPARE(FilterMenuItem(w, "GenerateCurrentDrawingsCondition1")->text(),
                  QString("Generate Current Drawings Conditions(1/2/2020)"));
-        QCOMPARE(PartOf<FilterPanel>(w).MenuButtonTwo->text(), QString("Menu"));
+        QCOMPARE(FilterPanelOf(w).findChild<QPushButton*>("MenuButtonTwo")->text(), QString("Menu"));
     }
 };
 

@@ -8,7 +8,11 @@
 #include <QStyleOptionViewItem>
 #include <QTest>
 
+#include "editors/ui/datasetfieldedit.h"
 #include "editors/ui/filtergrid.h"
+#include "editors/ui/filterpanel.h"
+
+#include <QTabWidget>
 
 namespace {
 
@@ -97,6 +101,15 @@ void ClickCheckBox(FilterGrid* grid, int kind) {
     QTest::mouseMove(grid->viewport(), box.center());
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, box.center());
 }
+
+FilterPanel& FilterPanelOf(QWidget& main) { return *main.findChild<FilterPanel*>("FilterPanel"); }
+QTabWidget* FilterPages(QWidget& main) { return FilterPanelOf(main).findChild<QTabWidget*>("RzPageControl2"); }
+FilterGrid* BaseFiltersGrid(QWidget& main) { return FilterPanelOf(main).findChild<FilterGrid*>("DBGridEhFBase"); }
+FilterGrid* AdvancedFiltersGrid(QWidget& main) { return FilterPanelOf(main).findChild<FilterGrid*>("DBGridEhAdv1"); }
+DatasetFieldEdit* ConditionEdit(QWidget& main) {
+    return FilterPanelOf(main).findChild<DatasetFieldEdit*>("condDBEditEh");
+}
+QAction* FilterMenuItem(QWidget& main, const char* name) { return FilterPanelOf(main).menuItem(name); }
 
 std::vector<int> PlainKinds() {
     std::vector<int> kinds;

@@ -44,9 +44,22 @@ private:
     std::optional<MainWindowRun> run_;
 };
 
+class DatasetFieldEdit;
 class FilterGrid;
+class FilterPanel;
+class QAction;
 class QModelIndex;
 class QString;
+class QTabWidget;
+
+// The main window's filter panel and its controls, found by their object names.
+FilterPanel& FilterPanelOf(QWidget& main);
+QTabWidget* FilterPages(QWidget& main);
+FilterGrid* BaseFiltersGrid(QWidget& main);
+FilterGrid* AdvancedFiltersGrid(QWidget& main);
+DatasetFieldEdit* ConditionEdit(QWidget& main);
+// An item of the panel's menu, by its object name.
+QAction* FilterMenuItem(QWidget& main, const char* name);
 
 // The row of a kind in a filter grid (-1 when the grid does not show it), the
 // column of a field, and the cell of both.

@@ -92,9 +92,9 @@ private slots:
         StatisticsOpen s;
         QVERIFY2(s.open(), qPrintable(s.frequencies.join('\n')));
 
-        ClickCheckBox(PartOf<FilterPanel>(s.w()).baseFiltersGrid, 1);
+        ClickCheckBox(BaseFiltersGrid(s.w()), 1);
         QCOMPARE(s.run.field(1, "Checked"), std::string("1"));
-        QCOMPARE(PartOf<FilterPanel>(s.w()).baseFiltersGrid->toolTip(), QString("Total Selected: 1 Filters"));
+        QCOMPARE(BaseFiltersGrid(s.w())->toolTip(), QString("Total Selected: 1 Filters"));
         QCOMPARE(BaseFrequencies(), s.frequencies);
         QVERIFY(s.run.errorsShown().empty());
     }
@@ -132,7 +132,7 @@ private slots:
         QVERIFY(IsFrequencyTable(Shown(*OpenStatisticForm()->sideGrid(kSumPage)->model())));
         QCOMPARE(Shown(*prediction.frequencyGrid->model()), verified);
 
-        ClickCheckBox(PartOf<FilterPanel>(s.w()).baseFiltersGrid, 1);
+        ClickCheckBox(BaseFiltersGrid(s.w()), 1);
         QCOMPARE(Shown(*prediction.frequencyGrid->model()), verified);
         QVERIFY(s.run.errorsShown().empty());
     }
@@ -145,7 +145,7 @@ private slots:
         QStringList results;
         QStringList statisticsMeanwhile;
         WhenShown<TassistantfilterForm>([&](TassistantfilterForm& assistant) {
-            results = Shown(*assistant.valueFrequencyGrid->model());
+            results = Shown(*assistant.findChild<DataGrid*>("DBGridEhFBase")->model());
             statisticsMeanwhile = BaseFrequencies();
         });
         PartOf<MainCommands>(s.w()).onFirstPositionAssistantClicked();
