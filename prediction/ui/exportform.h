@@ -16,12 +16,12 @@ public:
     // Closes without saving.
     void onCloseClicked();
 
+private:
     QRadioButton* htmlRadioButton = nullptr;
     QRadioButton* txtRadioButton = nullptr;
     QRadioButton* excelRadioButton = nullptr;
     QPushButton* saveButton = nullptr;
     QPushButton* closeButton = nullptr;
 
-private:
     DataGrid* trendGrid_;
 };

@@ -62,17 +62,17 @@ public:
     void InitPredictionRange();
     // Range, positions, mode and pages.
     // Counts the drawings of the chosen range and shows their trend.
-    void fromComboBoxChange();
+    void showChosenRange();
     // Shows the controls and tables of the page the user turned to.
     void onPageChanged();
     // Shows the trend by digit.
-    void digitRadioButtonClick();
+    void showTrendByDigit();
     // Shows the trend by the sign chosen in the sign box.
-    void signRadioButtonClick();
+    void showTrendBySign();
     // Shows the trend by the newly chosen sign.
-    void signComboBoxChange();
+    void showTrendOfChosenSign();
     // Shows the trend of the ticked positions.
-    void seposCheckListChange();
+    void showTrendOfTickedPositions();
     // Drawings trend and the next-drawing marks.
     // Fills the trend table for the chosen range, positions and sign, with the next-drawing marks.
     void FillDrawingsTrend();
@@ -118,6 +118,13 @@ public:
     // The short waits that let the progress bar be seen move; tests switch them off.
     static inline bool ProgressPauses = true;
 
+    // The checked positions of the trend, in list order.
+    IntList ContainPositions;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     // Top band.
     QLabel* fromLabel = nullptr;
     QComboBox* fromComboBox = nullptr;
@@ -147,17 +154,10 @@ public:
     DataGrid* frequencyGrid = nullptr;
     // Bottom band.
     QLabel* positionsLabel = nullptr;
-    QListWidget* seposCheckList = nullptr;
+    QListWidget* positionsList = nullptr;
     QPushButton* addToPanelButton = nullptr;
     QMenu* editPopupMenu = nullptr;
 
-    // The checked positions of the trend, in list order.
-    IntList ContainPositions;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void buildTopBand();
     void buildPages();
     void buildBottomBand();

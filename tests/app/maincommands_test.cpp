@@ -33,6 +33,7 @@
 
 #include "commandsrun.h"
 #include "shellwindowfixture.h"
+#include "support/child.h"
 #include "support/fakeopener.h"
 #include "support/localhttpserver.h"
 #include "support/mainwindowrun.h"
@@ -525,11 +526,12 @@ private slots:
     void thePredictionHandsItsPicksToThePositionPanel() {
         CommandsRun r;
         WhenModal<TPredictionForm>([](TPredictionForm& prediction) {
-            prediction.predictionMemo->setPlainText(
-                "Position 1 Prediction Numbers: 7 0 1 \nPosition 2 Prediction Numbers: 5 \n"
-                "Position 3 Prediction Numbers: 4 9 ");
+            Child<QPlainTextEdit>(prediction, "RzMemo")
+                ->setPlainText(
+                    "Position 1 Prediction Numbers: 7 0 1 \nPosition 2 Prediction Numbers: 5 \n"
+                    "Position 3 Prediction Numbers: 4 9 ");
             Dialogs::ScriptAnswer(true);  // back to the main window
-            prediction.addToPanelButton->click();
+            Child<QPushButton>(prediction, "addRzBitBtn")->click();
         });
         Trigger(r.w(), "tool:BttPrediction");
         QCOMPARE(r.w().Position->selectedNumbers()[0], (TextList{"7", "0", "1"}));

@@ -24,6 +24,7 @@
 #include "statistics/statisticpages.h"
 #include "statistics/ui/statisticform.h"
 #include "statistics/ui/statisticgrid.h"
+#include "support/child.h"
 #include "support/screens.h"
 #include "support/textfits.h"
 #include "support/windowsizes.h"
@@ -162,18 +163,20 @@ private slots:
                                                 [](QWidget& window, QWidget&, const WindowWay&) {
                                                     auto& w = static_cast<TPredictionForm&>(window);
                                                     const QSize opening = w.size();
-                                                    w.predictionPages->setCurrentIndex(2);
+                                                    QTableView& verified = *Child<DataGrid>(w, "validationDBGridEh");
+                                                    QTableView& frequencies = *Child<DataGrid>(w, "DBGridEh1");
+                                                    Child<QTabWidget>(w, "RzPageControl")->setCurrentIndex(2);
                                                     QCoreApplication::processEvents();
                                                     qInfo().noquote()
                                                         << "Prediction opens at" << Describe(opening)
                                                         << "and shows its verification at" << Describe(w.size());
                                                     QVERIFY(w.width() <= AvailableSize().width());
-                                                    QTRY_VERIFY(ColumnsInView(*w.verificationGrid));
-                                                    QVERIFY_NONE(TitlesNotShownWhole(*w.verificationGrid));
-                                                    QVERIFY_NONE(CutGridTexts(*w.verificationGrid));
-                                                    QTRY_VERIFY(ColumnsInView(*w.frequencyGrid));
-                                                    QVERIFY_NONE(TitlesNotShownWhole(*w.frequencyGrid));
-                                                    QVERIFY_NONE(CutGridTexts(*w.frequencyGrid, kSkipListField));
+                                                    QTRY_VERIFY(ColumnsInView(verified));
+                                                    QVERIFY_NONE(TitlesNotShownWhole(verified));
+                                                    QVERIFY_NONE(CutGridTexts(verified));
+                                                    QTRY_VERIFY(ColumnsInView(frequencies));
+                                                    QVERIFY_NONE(TitlesNotShownWhole(frequencies));
+                                                    QVERIFY_NONE(CutGridTexts(frequencies, kSkipListField));
                                                     SaveScreen(w, "sizes-prediction-verification");
                                                 },
                                                 {"Prediction"});
