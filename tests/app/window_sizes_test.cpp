@@ -124,14 +124,14 @@ private slots:
                 auto& w = static_cast<TstatisticForm&>(window);
                 qInfo().noquote() << "Statistics opens at" << Describe(w.size());
                 QVERIFY(w.width() <= AvailableSize().width());
-                if (!AsWideAsTheScreen(w)) QVERIFY_NONE(TabsNotShownWhole(*w.statisticsPages));
+                if (!AsWideAsTheScreen(w)) QVERIFY_NONE(TabsNotShownWhole(*Child<QTabWidget>(w, "RzPageControl")));
                 bool cutSeen = false;
                 for (int page : {int(kSumPage), int(kBasePage)}) {
                     w.SetActivePage(page);
-                    w.fromComboBox->setCurrentIndex(0);
-                    emit w.fromComboBox->activated(0);
+                    Child<QComboBox>(w, "fromComboBox")->setCurrentIndex(0);
+                    emit Child<QComboBox>(w, "fromComboBox")->activated(0);
                     QCoreApplication::processEvents();
-                    QCOMPARE(w.totalLabel->text(), QString("Total: 120 Drawings"));
+                    QCOMPARE(Child<QLabel>(w, "totalLabel")->text(), QString("Total: 120 Drawings"));
                     QTableView& side = *w.sideGrid(page);
                     QTRY_VERIFY2(ColumnsInView(side), qPrintable(side.objectName()));
                     QVERIFY_NONE(CutGridTexts(side, kSkipListField));
