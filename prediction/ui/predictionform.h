@@ -83,8 +83,6 @@ public:
     // Prediction run, verification and its statistics.
     // Runs the prediction or its verification, as the page on show asks.
     void onRunClicked();
-    // Charts and lists how often each value of the grid's column occurs.
-    void FillFrequencyStatistics(DataGrid* grid, PagedLineChart* chart, const QString& title, int column);
     // Taking numbers out.
     // Shows the numbers marked on the next-drawing row.
     void onPickClicked();
@@ -158,6 +156,8 @@ private:
     QPushButton* addToPanelButton = nullptr;
     QMenu* editPopupMenu = nullptr;
 
+    // Charts and lists how often each value of the grid's column occurs.
+    void FillFrequencyStatistics(DataGrid* grid, PagedLineChart* chart, const QString& title, int column);
     void buildTopBand();
     void buildPages();
     void buildBottomBand();

@@ -71,8 +71,6 @@ public:
     const Dataset& frequencyRows() const { return *frequencyRows_; }
 
     // ---- column chart and frequency table
-    // Charts the grid's focused column and lists how often each of its values occurs.
-    void ChartGridColumn(StatisticGrid* grid, StatisticChart* chart, const QString& title);
     // Puts the focus on the first column of the page's grid that is not frozen, in its current row.
     void focusFirstFreeColumn(int page);
     // Charts the focused column of the page on show (hot-cold hits in a window of their own).
@@ -139,6 +137,8 @@ private:
     QComboBox* gridColourBox;
     QMenu* editPopupMenu;
 
+    // Charts the grid's focused column and lists how often each of its values occurs.
+    void ChartGridColumn(StatisticGrid* grid, StatisticChart* chart, const QString& title);
     void buildPages();
     QWidget* buildPage(int page);
     QWidget* buildToolColumn();

@@ -572,8 +572,8 @@ private slots:
             ->setValue(Child<PagedLineChart>(w, "comChart2")->pager()->maximum());
         QCOMPARE(Child<PagedLineChart>(w, "comChart2")->shownLabels().last(), QString::fromStdString(dates.back()));
         QCOMPARE(CutChartTexts(*Child<PagedLineChart>(w, "comChart2")->view()), QStringList());
-        QCOMPARE(PixelsUnlikeAFreshDrawing(*Child<PagedLineChart>(w, "comChart2")->view()),
-                 0);  // the page turned in place
+        // The page turned in place.
+        QCOMPARE(PixelsUnlikeAFreshDrawing(*Child<PagedLineChart>(w, "comChart2")->view()), 0);
         QCOMPARE(w.size(), opening);
     }
 
@@ -613,8 +613,8 @@ private slots:
         QColor sampleTitleColor;
         WhenShown<TdrdisForm>([&](TdrdisForm& dialog) {
             QCOMPARE(dialog.windowTitle(), QString("Drawings Display"));
-            QCOMPARE(Child<SamplePanel>(dialog, "dfPanel")->fontChoice().color,
-                     before.cellColor);  // the samples start from the grid
+            // The samples start from the grid.
+            QCOMPARE(Child<SamplePanel>(dialog, "dfPanel")->fontChoice().color, before.cellColor);
             Child<QPushButton>(dialog, "RzBitBtn1")->click();
             sampleTitleColor = Child<SamplePanel>(dialog, "tfPanel")->fontChoice().color;
             Child<QPushButton>(dialog, "RzBitBtn2")->click();

@@ -482,9 +482,8 @@ private slots:
     void positionsNeverFewerThanTwo() {
         StatisticsRun run(Drawings(40));
         TstatisticForm& form = run.open(kDrawingsPage);
-        Child<QListWidget>(form, "seposCheckList")
-            ->item(2)
-            ->setCheckState(Qt::Unchecked);  // through the list's change signal
+        // Through the list's change signal.
+        Child<QListWidget>(form, "seposCheckList")->item(2)->setCheckState(Qt::Unchecked);
         QCOMPARE(form.refreshedPositions(), (IntList{1, 2}));
         QVERIFY(run.stored()[0][4].isNull());
         QVERIFY(form.pageGrid(kDrawingsPage)->isColumnHidden(4));
@@ -587,8 +586,8 @@ private slots:
         QCOMPARE(form.GridToSave(), form.grids().back());
         // "Save To Excel" with the focus on a side grid saves the frequency table.
         form.sideGrid(kBasePage)->setFocus();
-        QTest::mouseClick(Child<QPushButton>(form, "BtnInsertRecord"),
-                          Qt::LeftButton);  // a tool leaves the focus on the grid
+        // A tool leaves the focus on the grid.
+        QTest::mouseClick(Child<QPushButton>(form, "BtnInsertRecord"), Qt::LeftButton);
         QCOMPARE(form.GridToSave(), form.sideGrid(kBasePage));
         Dialogs::ScriptPath(out.filePath("frequencies"));
         form.saveGridToExcel();
