@@ -187,9 +187,9 @@ void TPredictionForm::buildTopBand() {
         ListBox(this, "formulaComboBox", {"Formula-1", "Formula-2", "Formula-3", "Formula-4", "Formula-5"});
     formulaComboBox->setCurrentIndex(0);
     formulaLabel = Label(this, "Label3", "Formula:", formulaComboBox);
-    precountComboBox = ListBox(this, "precountComboBox", {"3", "4", "5", "6", "7", "8"});
-    precountComboBox->setCurrentIndex(3);
-    predictionCountLabel = Label(this, "Label5", "Prediction Count:", precountComboBox);
+    predictionCountBox = ListBox(this, "precountComboBox", {"3", "4", "5", "6", "7", "8"});
+    predictionCountBox->setCurrentIndex(3);
+    predictionCountLabel = Label(this, "Label5", "Prediction Count:", predictionCountBox);
     runButton = NamedButton(kPredictNow, "BitBtnBuild", this);
     SetHint(runButton, "Click Here Build Tickets Now");
     runButton->hide();
@@ -204,7 +204,7 @@ void TPredictionForm::buildTopBand() {
     band->addWidget(formulaLabel);
     band->addWidget(formulaComboBox);
     band->addWidget(predictionCountLabel);
-    band->addWidget(precountComboBox);
+    band->addWidget(predictionCountBox);
     band->addWidget(runButton);
     static_cast<QVBoxLayout*>(layout())->addLayout(band);
 }
@@ -435,7 +435,7 @@ void TPredictionForm::applySettings(const PredictionSettings& s) {
     for (const std::string& line : lines) text << Q(line);
     predictionMemo->setPlainText(text.join('\n'));
     formulaComboBox->setCurrentIndex(s.formulaIndex);
-    precountComboBox->setCurrentIndex(s.precountIndex);
+    predictionCountBox->setCurrentIndex(s.precountIndex);
     // Checking a radio button here runs its click handler, as a click does.
     if (s.digit) {
         digitRadioButton->setChecked(true);
@@ -456,7 +456,7 @@ PredictionSettings TPredictionForm::currentSettings() const {
     s.drawingsIndex1 = fromComboBox->currentIndex();
     s.drawingsIndex2 = toComboBox->currentIndex();
     s.formulaIndex = formulaComboBox->currentIndex();
-    s.precountIndex = precountComboBox->currentIndex();
+    s.precountIndex = predictionCountBox->currentIndex();
     const std::vector<std::string> lines = memoLines();
     for (size_t i = 0; i < s.memoLines.size(); ++i) s.memoLines[i] = i < lines.size() ? lines[i] : std::string();
     s.digit = digitRadioButton->isChecked();
@@ -513,7 +513,7 @@ void TPredictionForm::onPageChanged() {
     if (page == kVerificationPage) runButton->setText(kVerification);
     addToPanelButton->setVisible(page == kPredictorPage);
     for (QWidget* w :
-         std::initializer_list<QWidget*>{formulaLabel, formulaComboBox, predictionCountLabel, precountComboBox}) {
+         std::initializer_list<QWidget*>{formulaLabel, formulaComboBox, predictionCountLabel, predictionCountBox}) {
         w->setVisible(page != kTrendPage);
     }
     for (QWidget* w : std::initializer_list<QWidget*>{fromLabel, fromComboBox, toLabel, toComboBox}) {
@@ -647,7 +647,7 @@ void TPredictionForm::onRunClicked() {
 
 PredictionSetup TPredictionForm::predictionSetup() const {
     return {WindowSizeOfFormula(formulaComboBox->currentIndex()),
-            StrToInt(precountComboBox->currentText().toStdString()), lottery_.matchCount, lottery_.fromNumber};
+            StrToInt(predictionCountBox->currentText().toStdString()), lottery_.matchCount, lottery_.fromNumber};
 }
 
 void TPredictionForm::predictNow() {

@@ -132,7 +132,7 @@ private:
     QLabel* formulaLabel = nullptr;
     QComboBox* formulaComboBox = nullptr;
     QLabel* predictionCountLabel = nullptr;
-    QComboBox* precountComboBox = nullptr;
+    QComboBox* predictionCountBox = nullptr;
     QPushButton* runButton = nullptr;
     // Pages.
     QTabWidget* predictionPages = nullptr;
