@@ -775,7 +775,7 @@ void TPredictionForm::onDisplayClicked() {
 }
 
 void TPredictionForm::onExportClicked() {
-    TexportForm dialog(this, trendGrid);
+    TexportForm dialog(this, [this](int kind, QWidget* owner) { SaveGridToFile(trendGrid, true, kind, owner); });
     dialog.exec();
 }
 
