@@ -32,9 +32,9 @@
 #include "platform/ui/dialogs.h"
 #include "prediction/ui/getnumform.h"
 #include "prediction/ui/predictionform.h"
-#include "support/child.h"
 #include "support/drawingdates.h"
 #include "support/mainwindowrun.h"
+#include "support/namedchild.h"
 #include "support/screens.h"
 #include "support/testprogramfolder.h"
 #include "support/textfits.h"
@@ -227,7 +227,7 @@ private slots:
         const QSize opening = w.size();
         QVERIFY2(Within(opening, {979, 550}, AvailableSize()), qPrintable(Describe(opening)));
         // The verification of the last 20 drawings runs as its page shows.
-        Child<QTabWidget>(w, "RzPageControl")->setCurrentIndex(2);
+        Named<QTabWidget>(w, "RzPageControl")->setCurrentIndex(2);
         QCoreApplication::processEvents();
         QVERIFY(w.verificationRows().recordCount() > 0);
         qInfo().noquote() << "Prediction, Pick" << matchCount << "opens at" << Describe(opening)
@@ -236,8 +236,8 @@ private slots:
         const QSize room = AvailableSize().shrunkBy(w.windowHandle()->frameMargins());
         QVERIFY2(Within(w.size(), opening.boundedTo(room), room), qPrintable(Describe(w.size())));
         const bool roomForBoth = w.width() < room.width();
-        QTableView* const frequencies = Child<DataGrid>(w, "DBGridEh1");
-        for (QTableView* grid : {static_cast<QTableView*>(Child<DataGrid>(w, "validationDBGridEh")), frequencies}) {
+        QTableView* const frequencies = Named<DataGrid>(w, "DBGridEh1");
+        for (QTableView* grid : {static_cast<QTableView*>(Named<DataGrid>(w, "validationDBGridEh")), frequencies}) {
             if (grid == frequencies && !roomForBoth) continue;
             QTRY_VERIFY2(ColumnsInView(*grid), qPrintable(grid->objectName()));
             QVERIFY_NONE(TitlesNotShownWhole(*grid));
@@ -248,7 +248,7 @@ private slots:
 
         const QSize sized = opening - QSize(40, 0);
         w.resize(sized);
-        Child<QPushButton>(w, "BitBtnBuild")->click();
+        Named<QPushButton>(w, "BitBtnBuild")->click();
         QCoreApplication::processEvents();
         QCOMPARE(w.size(), sized);
     }

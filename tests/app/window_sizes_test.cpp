@@ -24,7 +24,7 @@
 #include "statistics/statisticpages.h"
 #include "statistics/ui/statisticform.h"
 #include "statistics/ui/statisticgrid.h"
-#include "support/child.h"
+#include "support/namedchild.h"
 #include "support/screens.h"
 #include "support/textfits.h"
 #include "support/windowsizes.h"
@@ -124,14 +124,14 @@ private slots:
                 auto& w = static_cast<TstatisticForm&>(window);
                 qInfo().noquote() << "Statistics opens at" << Describe(w.size());
                 QVERIFY(w.width() <= AvailableSize().width());
-                if (!AsWideAsTheScreen(w)) QVERIFY_NONE(TabsNotShownWhole(*Child<QTabWidget>(w, "RzPageControl")));
+                if (!AsWideAsTheScreen(w)) QVERIFY_NONE(TabsNotShownWhole(*Named<QTabWidget>(w, "RzPageControl")));
                 bool cutSeen = false;
                 for (int page : {int(kSumPage), int(kBasePage)}) {
                     w.SetActivePage(page);
-                    Child<QComboBox>(w, "fromComboBox")->setCurrentIndex(0);
-                    emit Child<QComboBox>(w, "fromComboBox")->activated(0);
+                    Named<QComboBox>(w, "fromComboBox")->setCurrentIndex(0);
+                    emit Named<QComboBox>(w, "fromComboBox")->activated(0);
                     QCoreApplication::processEvents();
-                    QCOMPARE(Child<QLabel>(w, "totalLabel")->text(), QString("Total: 120 Drawings"));
+                    QCOMPARE(Named<QLabel>(w, "totalLabel")->text(), QString("Total: 120 Drawings"));
                     QTableView& side = *w.sideGrid(page);
                     QTRY_VERIFY2(ColumnsInView(side), qPrintable(side.objectName()));
                     QVERIFY_NONE(CutGridTexts(side, kSkipListField));
@@ -163,9 +163,9 @@ private slots:
                                                 [](QWidget& window, QWidget&, const WindowWay&) {
                                                     auto& w = static_cast<TPredictionForm&>(window);
                                                     const QSize opening = w.size();
-                                                    QTableView& verified = *Child<DataGrid>(w, "validationDBGridEh");
-                                                    QTableView& frequencies = *Child<DataGrid>(w, "DBGridEh1");
-                                                    Child<QTabWidget>(w, "RzPageControl")->setCurrentIndex(2);
+                                                    QTableView& verified = *Named<DataGrid>(w, "validationDBGridEh");
+                                                    QTableView& frequencies = *Named<DataGrid>(w, "DBGridEh1");
+                                                    Named<QTabWidget>(w, "RzPageControl")->setCurrentIndex(2);
                                                     QCoreApplication::processEvents();
                                                     qInfo().noquote()
                                                         << "Prediction opens at" << Describe(opening)

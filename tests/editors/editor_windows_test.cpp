@@ -26,7 +26,7 @@
 #include "platform/ui/launcher.h"
 #include "statistics/ui/statisticcommands.h"
 #include "statistics/ui/statisticform.h"
-#include "support/child.h"
+#include "support/namedchild.h"
 #include "tickets/ui/numberpanel.h"
 
 #include <QChart>
@@ -729,8 +729,8 @@ private slots:
         WhenShown<Tadv2Form>([](Tadv2Form& form) {
             form.statisticButton->click();
             QVERIFY(OpenStatisticForm());
-            QCOMPARE(Child<QTabWidget>(*OpenStatisticForm(), "RzPageControl")->currentIndex(), 11);
-            QCOMPARE(Child<QComboBox>(*OpenStatisticForm(), "divRzComboBox")->currentText(), QString("7"));
+            QCOMPARE(Named<QTabWidget>(*OpenStatisticForm(), "RzPageControl")->currentIndex(), 11);
+            QCOMPARE(Named<QComboBox>(*OpenStatisticForm(), "divRzComboBox")->currentText(), QString("7"));
             form.closeButton->click();
         });
         run.openEditor(33);
@@ -741,7 +741,7 @@ private slots:
         // Count Analyze", whose tab is hidden.
         WhenShown<Tadv2Form>([](Tadv2Form& form) {
             form.statisticButton->click();
-            const QTabWidget& pages = *Child<QTabWidget>(*OpenStatisticForm(), "RzPageControl");
+            const QTabWidget& pages = *Named<QTabWidget>(*OpenStatisticForm(), "RzPageControl");
             QCOMPARE(pages.currentIndex(), 13);
             QVERIFY(!pages.isTabVisible(13));
             QVERIFY(pages.currentWidget()->isVisible());
@@ -753,8 +753,8 @@ private slots:
         // The hot and cold numbers' "Statistic" shows the "Hot-Cold" page.
         WhenShown<Tadv3Form>([](Tadv3Form& form) {
             form.statisticButton->click();
-            QCOMPARE(Child<QTabWidget>(*OpenStatisticForm(), "RzPageControl")->currentIndex(), 3);
-            QVERIFY(Child<QTabWidget>(*OpenStatisticForm(), "RzPageControl")->currentWidget()->isVisible());
+            QCOMPARE(Named<QTabWidget>(*OpenStatisticForm(), "RzPageControl")->currentIndex(), 3);
+            QVERIFY(Named<QTabWidget>(*OpenStatisticForm(), "RzPageControl")->currentWidget()->isVisible());
             form.closeButton->click();
         });
         run.openEditor(39);

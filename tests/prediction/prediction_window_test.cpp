@@ -34,8 +34,8 @@
 #include "prediction/ui/predictionchart.h"
 #include "prediction/ui/predictionform.h"
 #include "support/charttexts.h"
-#include "support/child.h"
 #include "support/drawingdates.h"
+#include "support/namedchild.h"
 #include "support/screens.h"
 #include "support/testprogramfolder.h"
 #include "support/textfits.h"
@@ -123,7 +123,7 @@ struct Window {
     std::vector<std::vector<std::string>> trend() const { return rowsOf(form->trendRows()); }
     std::vector<std::vector<std::string>> validation() const { return rowsOf(form->verificationRows()); }
     std::vector<std::vector<std::string>> tmp() const {
-        return rowsOf(Child<DataGrid>(*form, "DBGridEh1")->datasetModel()->dataset());
+        return rowsOf(Named<DataGrid>(*form, "DBGridEh1")->datasetModel()->dataset());
     }
 
     // The user picks a drawing in a range box.
@@ -133,15 +133,15 @@ struct Window {
     }
     // The user ticks or unticks a position.
     void tick(int item, bool checked) {
-        Child<QListWidget>(w(), "seposCheckList")->item(item)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+        Named<QListWidget>(w(), "seposCheckList")->item(item)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
     }
     void page(int index) {
-        Child<QTabWidget>(w(), "RzPageControl")->setCurrentIndex(index);
+        Named<QTabWidget>(w(), "RzPageControl")->setCurrentIndex(index);
         QCoreApplication::processEvents();
     }
     // A click on a trend cell.
     void clickTrend(int row, int column) {
-        DataGrid* grid = Child<DataGrid>(w(), "distributingDBGridEh");
+        DataGrid* grid = Named<DataGrid>(w(), "distributingDBGridEh");
         emit grid->clicked(grid->model()->index(row, column));
     }
     int lastTrendRow() const { return form->trendRows().recordCount() - 1; }
@@ -179,18 +179,18 @@ private slots:
         TPredictionForm& w = run.open();
         QCOMPARE(w.windowTitle(), QString("Prediction"));
         QVERIFY(w.width() >= 979 && w.height() >= 550);  // wider where the trend grid needs it
-        QCOMPARE(Child<QComboBox>(w, "fromComboBox")->count(), 25);
-        QCOMPARE(Child<QComboBox>(w, "fromComboBox")->currentText(), QString("1/6/2020"));
-        QCOMPARE(Child<QComboBox>(w, "toComboBox")->currentText(), QString("1/25/2020"));
-        QCOMPARE(Child<QLabel>(w, "LabelTotal")->text(), QString("Total Drawings: 20"));
-        QCOMPARE(Child<QTabWidget>(w, "RzPageControl")->currentIndex(), 0);
-        QVERIFY(Child<QPushButton>(w, "BitBtnBuild")->isHidden());
-        QVERIFY(Child<QPushButton>(w, "addRzBitBtn")->isHidden());
-        QVERIFY(Child<QComboBox>(w, "formulaComboBox")->isHidden());
-        QVERIFY(!Child<QComboBox>(w, "signComboBox")->isEnabled());
+        QCOMPARE(Named<QComboBox>(w, "fromComboBox")->count(), 25);
+        QCOMPARE(Named<QComboBox>(w, "fromComboBox")->currentText(), QString("1/6/2020"));
+        QCOMPARE(Named<QComboBox>(w, "toComboBox")->currentText(), QString("1/25/2020"));
+        QCOMPARE(Named<QLabel>(w, "LabelTotal")->text(), QString("Total Drawings: 20"));
+        QCOMPARE(Named<QTabWidget>(w, "RzPageControl")->currentIndex(), 0);
+        QVERIFY(Named<QPushButton>(w, "BitBtnBuild")->isHidden());
+        QVERIFY(Named<QPushButton>(w, "addRzBitBtn")->isHidden());
+        QVERIFY(Named<QComboBox>(w, "formulaComboBox")->isHidden());
+        QVERIFY(!Named<QComboBox>(w, "signComboBox")->isEnabled());
         // The shipped settings hold no choice of this window: "Formula-1", and "3" for a missing Precount.
-        QCOMPARE(Child<QComboBox>(w, "formulaComboBox")->currentText(), QString("Formula-1"));
-        QCOMPARE(Child<QComboBox>(w, "precountComboBox")->currentText(), QString("3"));
+        QCOMPARE(Named<QComboBox>(w, "formulaComboBox")->currentText(), QString("Formula-1"));
+        QCOMPARE(Named<QComboBox>(w, "precountComboBox")->currentText(), QString("3"));
         const auto trend = run.trend();
         QCOMPARE(trend.size(), size_t(21));
         QCOMPARE(trend.front()[0], std::string("1/6/2020"));
@@ -198,7 +198,7 @@ private slots:
         QCOMPARE(w.trendRows().recNo(), 20);  // the last row is current
         QVERIFY(DirectoryExists(run.lottery.folder));
         // Shown cells: the label, the numbers and 30 digit columns.
-        DataGrid* grid = Child<DataGrid>(w, "distributingDBGridEh");
+        DataGrid* grid = Named<DataGrid>(w, "distributingDBGridEh");
         QCOMPARE(grid->model()->columnCount(), 32);
         QCOMPARE(grid->model()->headerData(2, Qt::Horizontal).toString(), QString("0"));
         QCOMPARE(grid->model()->headerData(31, Qt::Horizontal).toString(), QString("9"));
@@ -207,8 +207,8 @@ private slots:
     void fewDrawingsOpenWithoutARange() {
         Window run(3, Pick3Drawings(12));
         TPredictionForm& w = run.open();
-        QCOMPARE(Child<QComboBox>(w, "fromComboBox")->currentIndex(), -1);
-        QCOMPARE(Child<QLabel>(w, "LabelTotal")->text(), QString("Total Drawings: 0"));
+        QCOMPARE(Named<QComboBox>(w, "fromComboBox")->currentIndex(), -1);
+        QCOMPARE(Named<QLabel>(w, "LabelTotal")->text(), QString("Total Drawings: 0"));
         const auto trend = run.trend();
         QCOMPARE(trend.size(), size_t(1));
         QCOMPARE(trend[0][0], std::string("Next Drawing"));
@@ -218,9 +218,9 @@ private slots:
     void missingDrawingsFileIsCreatedEmpty() {
         Window run(3, {});
         TPredictionForm& w = run.open();
-        QCOMPARE(Child<QComboBox>(w, "fromComboBox")->count(), 0);
+        QCOMPARE(Named<QComboBox>(w, "fromComboBox")->count(), 0);
         QCOMPARE(FileSize(run.lottery.drawingsFile), 0LL);
-        QCOMPARE(Child<QLabel>(w, "LabelTotal")->text(), QString("Total Drawings: 0"));
+        QCOMPARE(Named<QLabel>(w, "LabelTotal")->text(), QString("Total Drawings: 0"));
         // The refills after the first find the empty file: the marks row alone.
         QCOMPARE(run.trend().size(), size_t(1));
         // The refill that makes the file leaves the trend empty.
@@ -234,18 +234,18 @@ private slots:
         {
             Window run(4, Drawings({"1 2 3 4 5"}), 1);
             TPredictionForm& w = run.open();
-            QCOMPARE(Child<QListWidget>(w, "seposCheckList")->count(), 5);
-            QCOMPARE(Child<QListWidget>(w, "seposCheckList")->item(4)->text(), QString("5"));
-            QCOMPARE(Child<QListWidget>(w, "seposCheckList")->item(3)->checkState(), Qt::Checked);
-            QCOMPARE(Child<QListWidget>(w, "seposCheckList")->item(4)->checkState(), Qt::Unchecked);
+            QCOMPARE(Named<QListWidget>(w, "seposCheckList")->count(), 5);
+            QCOMPARE(Named<QListWidget>(w, "seposCheckList")->item(4)->text(), QString("5"));
+            QCOMPARE(Named<QListWidget>(w, "seposCheckList")->item(3)->checkState(), Qt::Checked);
+            QCOMPARE(Named<QListWidget>(w, "seposCheckList")->item(4)->checkState(), Qt::Unchecked);
             QCOMPARE(w.ContainPositions, (IntList{1, 2, 3, 4}));
-            QCOMPARE(Child<DataGrid>(w, "distributingDBGridEh")->model()->columnCount(), 42);
+            QCOMPARE(Named<DataGrid>(w, "distributingDBGridEh")->model()->columnCount(), 42);
         }
         Window run(3, Drawings({"1 2 3"}));
         TPredictionForm& w = run.open();
-        QCOMPARE(Child<QListWidget>(w, "seposCheckList")->count(), 3);
+        QCOMPARE(Named<QListWidget>(w, "seposCheckList")->count(), 3);
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(Child<QListWidget>(w, "seposCheckList")->item(i)->checkState(), Qt::Checked);
+            QCOMPARE(Named<QListWidget>(w, "seposCheckList")->item(i)->checkState(), Qt::Checked);
     }
 
     void rangeBoxesChooseTheTrendRows() {
@@ -256,36 +256,36 @@ private slots:
         };
         // A range to the end when To is From or lies before it.
         for (const Case& c : {Case{2, 4, 3}, Case{10, 10, 15}, Case{10, 3, 15}, Case{0, 24, 25}}) {
-            run.choose(Child<QComboBox>(w, "fromComboBox"), c.from);
-            run.choose(Child<QComboBox>(w, "toComboBox"), c.to);
-            QCOMPARE(Child<QLabel>(w, "LabelTotal")->text(), "Total Drawings: " + QString::number(c.total));
+            run.choose(Named<QComboBox>(w, "fromComboBox"), c.from);
+            run.choose(Named<QComboBox>(w, "toComboBox"), c.to);
+            QCOMPARE(Named<QLabel>(w, "LabelTotal")->text(), "Total Drawings: " + QString::number(c.total));
             QCOMPARE(run.trend().size(), size_t(c.total + 1));
-            QCOMPARE(run.trend().front()[0], Child<QComboBox>(w, "fromComboBox")->currentText().toStdString());
+            QCOMPARE(run.trend().front()[0], Named<QComboBox>(w, "fromComboBox")->currentText().toStdString());
         }
     }
 
     void trendCellsInDigitAndSignMode() {
         Window run(3, Drawings({"4 0 7", "1 1 1"}));
         TPredictionForm& w = run.open();
-        run.choose(Child<QComboBox>(w, "fromComboBox"), 0);
-        run.choose(Child<QComboBox>(w, "toComboBox"), 1);
+        run.choose(Named<QComboBox>(w, "fromComboBox"), 0);
+        run.choose(Named<QComboBox>(w, "toComboBox"), 1);
         auto row = run.trend()[0];
         QCOMPARE(row[6], std::string("4"));
         QCOMPARE(row[12], std::string("0"));
         QCOMPARE(row[29], std::string("7"));
         QCOMPARE(CountFilled(row), 3);
 
-        Child<QRadioButton>(w, "signRadioButton")->click();
-        QVERIFY(Child<QComboBox>(w, "signComboBox")->isEnabled());
-        Child<QComboBox>(w, "signComboBox")->setCurrentText("c");
-        emit Child<QComboBox>(w, "signComboBox")->activated(Child<QComboBox>(w, "signComboBox")->currentIndex());
+        Named<QRadioButton>(w, "signRadioButton")->click();
+        QVERIFY(Named<QComboBox>(w, "signComboBox")->isEnabled());
+        Named<QComboBox>(w, "signComboBox")->setCurrentText("c");
+        emit Named<QComboBox>(w, "signComboBox")->activated(Named<QComboBox>(w, "signComboBox")->currentIndex());
         row = run.trend()[0];
         QCOMPARE(row[6], std::string("c"));
         QCOMPARE(row[12], std::string("c"));
         QCOMPARE(row[29], std::string("c"));
 
-        Child<QRadioButton>(w, "digitRadioButton")->click();
-        QVERIFY(!Child<QComboBox>(w, "signComboBox")->isEnabled());
+        Named<QRadioButton>(w, "digitRadioButton")->click();
+        QVERIFY(!Named<QComboBox>(w, "signComboBox")->isEnabled());
         run.tick(0, false);  // position 2 into the first group, position 3 into the second
         QCOMPARE(w.ContainPositions, (IntList{2, 3}));
         row = run.trend()[0];
@@ -297,7 +297,7 @@ private slots:
     void aBonusPositionBeyondTheDrawingsStopsTheRefill() {
         Window run(4, Drawings({"1 2 3 4", "5 6 7 8"}), 1);
         TPredictionForm& w = run.open();
-        run.choose(Child<QComboBox>(w, "fromComboBox"), 0);
+        run.choose(Named<QComboBox>(w, "fromComboBox"), 0);
         Dialogs::ClearShown();
         run.tick(4, true);
         // The statistics window's message for the same problem, with the place of the line.
@@ -311,7 +311,7 @@ private slots:
         QCOMPARE(trend[0][1], std::string("1 2 3 4"));
         QCOMPARE(CountFilled(trend[0]), 0);
         QVERIFY(!w.trendRows().controlsDisabled());
-        QCOMPARE(Child<DataGrid>(w, "distributingDBGridEh")->model()->rowCount(), 2);
+        QCOMPARE(Named<DataGrid>(w, "distributingDBGridEh")->model()->rowCount(), 2);
     }
 
     void nextDrawingMarks() {
@@ -327,7 +327,7 @@ private slots:
         QCOMPARE(run.trend()[next][15], std::string("="));
         QCOMPARE(SplitLines(ReadWholeFile(run.marksFile())).at(0), std::string(30, '='));
         // Space on the current cell marks it as a click does.
-        DataGrid* grid = Child<DataGrid>(w, "distributingDBGridEh");
+        DataGrid* grid = Named<DataGrid>(w, "distributingDBGridEh");
         grid->setCurrentIndex(grid->model()->index(next, 4));
         QTest::keyClick(grid, Qt::Key_Space);
         QCOMPARE(run.trend()[next][4], std::string("2"));
@@ -343,13 +343,13 @@ private slots:
         // Marks come back with the next refill, and "Clear Next Drawings Numbers" empties the file.
         run.clickTrend(next, 2);
         run.clickTrend(next, 31);
-        run.choose(Child<QComboBox>(w, "fromComboBox"), 3);
+        run.choose(Named<QComboBox>(w, "fromComboBox"), 3);
         QCOMPARE(run.trend().back()[2], std::string("0"));
         QCOMPARE(run.trend().back()[31], std::string("9"));
         w.onClearNextDrawingNumbersClicked();
         QCOMPARE(ReadWholeFile(run.marksFile()), std::string());
         for (int f = 2; f < 32; ++f) QCOMPARE(run.trend().back()[f], std::string("="));
-        run.choose(Child<QComboBox>(w, "fromComboBox"), 4);
+        run.choose(Named<QComboBox>(w, "fromComboBox"), 4);
         QCOMPARE(run.trend().back()[2], std::string("="));
     }
 
@@ -363,10 +363,10 @@ private slots:
         QString caption;
         WhenShown<TgetmnuForm>([&](TgetmnuForm& dialog) {
             caption = dialog.windowTitle();
-            shown = Child<QPlainTextEdit>(dialog, "Memo")->toPlainText();
-            Child<QPushButton>(dialog, "RzBitBtn2")->click();
+            shown = Named<QPlainTextEdit>(dialog, "Memo")->toPlainText();
+            Named<QPushButton>(dialog, "RzBitBtn2")->click();
         });
-        Child<QToolButton>(w, "getnumSpeedButton")->click();
+        Named<QToolButton>(w, "getnumSpeedButton")->click();
         QCOMPARE(caption, QString("Pick Next Drawing Numbers"));
         QCOMPARE(shown, QString("Position 1 Numbers: 3 7 \nPosition 2 Numbers: \nPosition 3 Numbers: \n"
                                 "Position 4 Numbers: "));
@@ -377,8 +377,8 @@ private slots:
         run.tick(3, false);
         run.clickTrend(run.lastTrendRow(), 3);
         WhenShown<TgetmnuForm>([&](TgetmnuForm& dialog) {
-            shown = Child<QPlainTextEdit>(dialog, "Memo")->toPlainText();
-            Child<QPushButton>(dialog, "RzBitBtn2")->click();
+            shown = Named<QPlainTextEdit>(dialog, "Memo")->toPlainText();
+            Named<QPushButton>(dialog, "RzBitBtn2")->click();
         });
         w.onPickNextDrawingNumbersClicked();
         QVERIFY(shown.startsWith("Position 1 Numbers: 1 3 7 \n"));
@@ -388,18 +388,18 @@ private slots:
         Window run(3, SmallHistory());
         TPredictionForm& w = run.open();
         run.page(1);
-        QVERIFY(!Child<QPushButton>(w, "BitBtnBuild")->isHidden());
-        QCOMPARE(Child<QPushButton>(w, "BitBtnBuild")->text(), QString("Predict Now"));
-        QVERIFY(!Child<QPushButton>(w, "addRzBitBtn")->isHidden());
-        QVERIFY(!Child<QComboBox>(w, "formulaComboBox")->isHidden());
-        QVERIFY(!Child<QComboBox>(w, "fromComboBox")->isEnabled());
-        QVERIFY(!Child<QListWidget>(w, "seposCheckList")->isEnabled());
+        QVERIFY(!Named<QPushButton>(w, "BitBtnBuild")->isHidden());
+        QCOMPARE(Named<QPushButton>(w, "BitBtnBuild")->text(), QString("Predict Now"));
+        QVERIFY(!Named<QPushButton>(w, "addRzBitBtn")->isHidden());
+        QVERIFY(!Named<QComboBox>(w, "formulaComboBox")->isHidden());
+        QVERIFY(!Named<QComboBox>(w, "fromComboBox")->isEnabled());
+        QVERIFY(!Named<QListWidget>(w, "seposCheckList")->isEnabled());
         QVERIFY(run.validation().empty());  // entering the page runs nothing
         QVERIFY(w.predictionRows().active());
 
         Dialogs::ClearShown();
-        Child<QPushButton>(w, "BitBtnBuild")->click();
-        QCOMPARE(Child<QPlainTextEdit>(w, "RzMemo")->toPlainText(), QString("Position 1 Prediction Numbers: 7 0 1 \n"
+        Named<QPushButton>(w, "BitBtnBuild")->click();
+        QCOMPARE(Named<QPlainTextEdit>(w, "RzMemo")->toPlainText(), QString("Position 1 Prediction Numbers: 7 0 1 \n"
                                                                             "Position 2 Prediction Numbers: 5 0 4 \n"
                                                                             "Position 3 Prediction Numbers: 4 9 3 "));
         QCOMPARE(run.messages(),
@@ -408,16 +408,16 @@ private slots:
         QVERIFY(FindWindow<TprogresForm>() == nullptr);
 
         // A longer window than the history: the message, and the memo stays.
-        Child<QComboBox>(w, "formulaComboBox")->setCurrentIndex(1);
+        Named<QComboBox>(w, "formulaComboBox")->setCurrentIndex(1);
         Dialogs::ClearShown();
-        Child<QPushButton>(w, "BitBtnBuild")->click();
+        Named<QPushButton>(w, "BitBtnBuild")->click();
         QCOMPARE(run.messages(), QStringList{"message|Halvicor|Drawings data must >=20."});
-        QVERIFY(Child<QPlainTextEdit>(w, "RzMemo")->toPlainText().startsWith("Position 1 Prediction Numbers: 7 0 1 "));
+        QVERIFY(Named<QPlainTextEdit>(w, "RzMemo")->toPlainText().startsWith("Position 1 Prediction Numbers: 7 0 1 "));
         // Six digits per position with "Prediction Count:" 6.
-        Child<QComboBox>(w, "formulaComboBox")->setCurrentIndex(0);
-        Child<QComboBox>(w, "precountComboBox")->setCurrentText("6");
-        Child<QPushButton>(w, "BitBtnBuild")->click();
-        QVERIFY(Child<QPlainTextEdit>(w, "RzMemo")
+        Named<QComboBox>(w, "formulaComboBox")->setCurrentIndex(0);
+        Named<QComboBox>(w, "precountComboBox")->setCurrentText("6");
+        Named<QPushButton>(w, "BitBtnBuild")->click();
+        QVERIFY(Named<QPlainTextEdit>(w, "RzMemo")
                     ->toPlainText()
                     .startsWith("Position 1 Prediction Numbers: 7 0 1 2 3 4 \n"));
     }
@@ -426,10 +426,10 @@ private slots:
         Window run(3, SmallHistory());
         TPredictionForm& w = run.open();
         run.page(1);
-        Child<QPushButton>(w, "BitBtnBuild")->click();
+        Named<QPushButton>(w, "BitBtnBuild")->click();
         Dialogs::ClearShown();
         Dialogs::ScriptAnswer(false);
-        Child<QPushButton>(w, "addRzBitBtn")->click();
+        Named<QPushButton>(w, "addRzBitBtn")->click();
         QCOMPARE(run.handedOver.size(), size_t(1));
         QCOMPARE(run.handedOver[0], (Texts{" 7 0 1 ", " 5 0 4 ", " 4 9 3 ", ""}));
         QCOMPARE(run.messages(), QStringList{"question|Information!|The prediction numbers has been add to the "
@@ -438,7 +438,7 @@ private slots:
 
         // Yes goes back to the main window.
         Dialogs::ScriptAnswer(true);
-        Child<QPushButton>(w, "addRzBitBtn")->click();
+        Named<QPushButton>(w, "addRzBitBtn")->click();
         QVERIFY(!w.isVisible());
 
         // An empty memo hands over nothing.
@@ -446,28 +446,28 @@ private slots:
         empty.folder.removeFile("Current_Set.ini");
         empty.open();
         empty.page(1);
-        Child<QPushButton>(empty.w(), "addRzBitBtn")->click();
+        Named<QPushButton>(empty.w(), "addRzBitBtn")->click();
         QVERIFY(empty.handedOver.empty());
     }
 
     void verificationPageVerifiesAtOnce() {
         Window run(3, SmallHistory());
         TPredictionForm& w = run.open();
-        run.choose(Child<QComboBox>(w, "fromComboBox"), 10);
-        run.choose(Child<QComboBox>(w, "toComboBox"), 12);
+        run.choose(Named<QComboBox>(w, "fromComboBox"), 10);
+        run.choose(Named<QComboBox>(w, "toComboBox"), 12);
         run.page(2);
-        QCOMPARE(Child<QPushButton>(w, "BitBtnBuild")->text(), QString("Verification"));
-        QVERIFY(Child<QComboBox>(w, "fromComboBox")->isEnabled());
-        QVERIFY(!Child<QListWidget>(w, "seposCheckList")->isEnabled());
+        QCOMPARE(Named<QPushButton>(w, "BitBtnBuild")->text(), QString("Verification"));
+        QVERIFY(Named<QComboBox>(w, "fromComboBox")->isEnabled());
+        QVERIFY(!Named<QListWidget>(w, "seposCheckList")->isEnabled());
         const std::vector<std::vector<std::string>> expected{
             {"1/11/2020", "7 0 9", "3 7 0", "5 0 1", "0 1 2", "7 0 X", "2"},
             {"1/12/2020", "4 4 4", "7 3 0", "5 0 1", "9 1 2", "X X X", "0"},
             {"1/13/2020", "7 5 4", "7 3 0", "5 0 4", "4 9 2", "7 5 4", "3"}};
         QCOMPARE(run.validation(), expected);
-        QVERIFY(Child<DataGrid>(w, "validationDBGridEh")->columnWidth(0) >= 70);
-        QVERIFY(Child<DataGrid>(w, "validationDBGridEh")->columnWidth(6) >= 80);
-        QVERIFY(Child<DataGrid>(w, "DBGridEh1")->columnWidth(3) >= 70);
-        QCOMPARE(Child<DataGrid>(w, "DBGridEh1")->model()->columnCount(), 6);  // the seventh field is hidden
+        QVERIFY(Named<DataGrid>(w, "validationDBGridEh")->columnWidth(0) >= 70);
+        QVERIFY(Named<DataGrid>(w, "validationDBGridEh")->columnWidth(6) >= 80);
+        QVERIFY(Named<DataGrid>(w, "DBGridEh1")->columnWidth(3) >= 70);
+        QCOMPARE(Named<DataGrid>(w, "DBGridEh1")->model()->columnCount(), 6);  // the seventh field is hidden
 
         // Frequency table and chart of the correct counts 2 0 3.
         const auto tmp = run.tmp();
@@ -477,17 +477,17 @@ private slots:
         QCOMPARE(tmp[3][0], std::string("Total"));
         QCOMPARE(tmp[3][1], std::string("3"));
         QCOMPARE(tmp[8][1], std::string("1.67"));
-        QLineSeries* series = Child<PagedLineChart>(w, "comChart2")->series();
+        QLineSeries* series = Named<PagedLineChart>(w, "comChart2")->series();
         QCOMPARE(series->count(), 3);
         QCOMPARE(series->at(2), QPointF(2, 3));
         QCOMPARE(series->color(), TColorToQColor(16711680));
-        QCOMPARE(Child<PagedLineChart>(w, "comChart2")->chart()->title(), QString("Correct Count"));
-        QCOMPARE(Child<PagedLineChart>(w, "comChart2")->shownLabels().size(), 3);
+        QCOMPARE(Named<PagedLineChart>(w, "comChart2")->chart()->title(), QString("Correct Count"));
+        QCOMPARE(Named<PagedLineChart>(w, "comChart2")->shownLabels().size(), 3);
         QVERIFY(FindWindow<TprogresForm>() == nullptr);
 
         // From before the W-th drawing: the message at once, and no row.
         run.page(0);
-        run.choose(Child<QComboBox>(w, "fromComboBox"), 9);
+        run.choose(Named<QComboBox>(w, "fromComboBox"), 9);
         Dialogs::ClearShown();
         run.page(2);
         QCOMPARE(run.messages(), QStringList{"message|Halvicor|Drawings data must >=10."});
@@ -495,10 +495,10 @@ private slots:
 
         // From after To: nothing verified, the statistics over no rows.
         run.page(0);
-        run.choose(Child<QComboBox>(w, "fromComboBox"), 12);
-        run.choose(Child<QComboBox>(w, "toComboBox"), 11);
+        run.choose(Named<QComboBox>(w, "fromComboBox"), 12);
+        run.choose(Named<QComboBox>(w, "toComboBox"), 11);
         Dialogs::ClearShown();
-        Child<QPushButton>(w, "BitBtnBuild")->setText("Verification");
+        Named<QPushButton>(w, "BitBtnBuild")->setText("Verification");
         w.onRunClicked();
         QVERIFY(run.messages().isEmpty());
     }
@@ -519,26 +519,26 @@ private slots:
             return Drawings(digits);
         }());
         TPredictionForm& w = run.open();
-        run.choose(Child<QComboBox>(w, "fromComboBox"), 10);
+        run.choose(Named<QComboBox>(w, "fromComboBox"), 10);
         run.page(2);
         QCOMPARE(run.validation().size(), size_t(120));
         QCOMPARE(run.validation()[0].size(), size_t(8));
-        QVERIFY(Child<DataGrid>(w, "validationDBGridEh")->columnWidth(5) >= 85);
-        QCOMPARE(Child<PagedLineChart>(w, "comChart2")->series()->count(), 120);
+        QVERIFY(Named<DataGrid>(w, "validationDBGridEh")->columnWidth(5) >= 85);
+        QCOMPARE(Named<PagedLineChart>(w, "comChart2")->series()->count(), 120);
         // A page of 50 points: at most every fifth labelled, fewer when the
         // labels have no room side by side, the page's newest among them.
-        QVERIFY(Child<PagedLineChart>(w, "comChart2")->shownLabels().size() <= 10);
-        QCOMPARE(Child<PagedLineChart>(w, "comChart2")->shownLabels().last(), QString("1/60/2020"));
-        QVERIFY(!Child<PagedLineChart>(w, "comChart2")->pager()->isHidden());
+        QVERIFY(Named<PagedLineChart>(w, "comChart2")->shownLabels().size() <= 10);
+        QCOMPARE(Named<PagedLineChart>(w, "comChart2")->shownLabels().last(), QString("1/60/2020"));
+        QVERIFY(!Named<PagedLineChart>(w, "comChart2")->pager()->isHidden());
         w.resize(1400, w.height());  // room for every fifth
         QCoreApplication::processEvents();
-        QCOMPARE(Child<PagedLineChart>(w, "comChart2")->shownLabels().size(), 10);
-        QCOMPARE(Child<PagedLineChart>(w, "comChart2")->shownLabels().first(), QString("1/15/2020"));
-        Child<PagedLineChart>(w, "comChart2")
+        QCOMPARE(Named<PagedLineChart>(w, "comChart2")->shownLabels().size(), 10);
+        QCOMPARE(Named<PagedLineChart>(w, "comChart2")->shownLabels().first(), QString("1/15/2020"));
+        Named<PagedLineChart>(w, "comChart2")
             ->pager()
-            ->setValue(Child<PagedLineChart>(w, "comChart2")->pager()->maximum());
-        QCOMPARE(Child<PagedLineChart>(w, "comChart2")->shownLabels().size(), 10);
-        QCOMPARE(Child<PagedLineChart>(w, "comChart2")->shownLabels().last(), QString("1/130/2020"));
+            ->setValue(Named<PagedLineChart>(w, "comChart2")->pager()->maximum());
+        QCOMPARE(Named<PagedLineChart>(w, "comChart2")->shownLabels().size(), 10);
+        QCOMPARE(Named<PagedLineChart>(w, "comChart2")->shownLabels().last(), QString("1/130/2020"));
     }
 
     // The trend grid, the verification grids and chart read whole at the
@@ -552,28 +552,28 @@ private slots:
         Window run(4, lines);
         TPredictionForm& w = run.open();
         const QSize opening = w.size();
-        QCOMPARE(CutGridTexts(*Child<DataGrid>(w, "distributingDBGridEh")), QStringList());
+        QCOMPARE(CutGridTexts(*Named<DataGrid>(w, "distributingDBGridEh")), QStringList());
         SaveScreen(w, "prediction-trend");
-        run.choose(Child<QComboBox>(w, "fromComboBox"), 10);
+        run.choose(Named<QComboBox>(w, "fromComboBox"), 10);
         run.page(2);
         QCOMPARE(run.validation().size(), size_t(120));
-        QCOMPARE(CutGridTexts(*Child<DataGrid>(w, "validationDBGridEh")), QStringList());
+        QCOMPARE(CutGridTexts(*Named<DataGrid>(w, "validationDBGridEh")), QStringList());
         // The skip lists lengthen with the verification: they may be cut, each whole in its tool tip.
-        QCOMPARE(CutGridTexts(*Child<DataGrid>(w, "DBGridEh1"), kSkipListField), QStringList());
+        QCOMPARE(CutGridTexts(*Named<DataGrid>(w, "DBGridEh1"), kSkipListField), QStringList());
         // The verification titles ("PerdictionPos1" .. "PerdictionPos4", "CorrectNumbers") read whole in
         // the bold font of a header with a selected row.
-        const QStringList cutTitles = TitlesNotShownWhole(*Child<DataGrid>(w, "validationDBGridEh"), false);
+        const QStringList cutTitles = TitlesNotShownWhole(*Named<DataGrid>(w, "validationDBGridEh"), false);
         QVERIFY2(cutTitles.isEmpty(), qPrintable(cutTitles.join("; ")));
-        QVERIFY(!Child<PagedLineChart>(w, "comChart2")->shownLabels().isEmpty());
-        QCOMPARE(CutChartTexts(*Child<PagedLineChart>(w, "comChart2")->view()), QStringList());
+        QVERIFY(!Named<PagedLineChart>(w, "comChart2")->shownLabels().isEmpty());
+        QCOMPARE(CutChartTexts(*Named<PagedLineChart>(w, "comChart2")->view()), QStringList());
         SaveScreen(w, "prediction-verification");
-        Child<PagedLineChart>(w, "comChart2")
+        Named<PagedLineChart>(w, "comChart2")
             ->pager()
-            ->setValue(Child<PagedLineChart>(w, "comChart2")->pager()->maximum());
-        QCOMPARE(Child<PagedLineChart>(w, "comChart2")->shownLabels().last(), QString::fromStdString(dates.back()));
-        QCOMPARE(CutChartTexts(*Child<PagedLineChart>(w, "comChart2")->view()), QStringList());
+            ->setValue(Named<PagedLineChart>(w, "comChart2")->pager()->maximum());
+        QCOMPARE(Named<PagedLineChart>(w, "comChart2")->shownLabels().last(), QString::fromStdString(dates.back()));
+        QCOMPARE(CutChartTexts(*Named<PagedLineChart>(w, "comChart2")->view()), QStringList());
         // The page turned in place.
-        QCOMPARE(PixelsUnlikeAFreshDrawing(*Child<PagedLineChart>(w, "comChart2")->view()), 0);
+        QCOMPARE(PixelsUnlikeAFreshDrawing(*Named<PagedLineChart>(w, "comChart2")->view()), 0);
         QCOMPARE(w.size(), opening);
     }
 
@@ -582,8 +582,8 @@ private slots:
         lines[11] = "1/12/2020 4  4";
         Window run(3, lines);
         TPredictionForm& w = run.open();
-        run.choose(Child<QComboBox>(w, "fromComboBox"), 10);
-        run.choose(Child<QComboBox>(w, "toComboBox"), 12);
+        run.choose(Named<QComboBox>(w, "fromComboBox"), 10);
+        run.choose(Named<QComboBox>(w, "toComboBox"), 12);
         Dialogs::ClearShown();
         run.page(2);
         QCOMPARE(run.messages().size(), 1);
@@ -591,7 +591,7 @@ private slots:
         QVERIFY(FindWindow<TprogresForm>() == nullptr);
         QCOMPARE(run.validation().size(), size_t(1));  // the rows before the bad drawing stay
         QVERIFY(!w.verificationRows().controlsDisabled());
-        QCOMPARE(Child<DataGrid>(w, "validationDBGridEh")->model()->rowCount(), 1);
+        QCOMPARE(Named<DataGrid>(w, "validationDBGridEh")->model()->rowCount(), 1);
     }
 
     void displayDialogSetsTheTrendGridLook() {
@@ -602,10 +602,10 @@ private slots:
 
         // "Default(&D)" then "Close(&C)" leaves the grid as it was.
         WhenShown<TdrdisForm>([](TdrdisForm& dialog) {
-            Child<QPushButton>(dialog, "RzBitBtn1")->click();
-            Child<QPushButton>(dialog, "RzBitBtn3")->click();
+            Named<QPushButton>(dialog, "RzBitBtn1")->click();
+            Named<QPushButton>(dialog, "RzBitBtn3")->click();
         });
-        Child<QToolButton>(w, "setSpeedButton")->click();
+        Named<QToolButton>(w, "setSpeedButton")->click();
         QCOMPARE(w.trendGridLook().cellColor, before.cellColor);
         QCOMPARE(w.trendGridLook().cellFont, before.cellFont);
 
@@ -614,12 +614,12 @@ private slots:
         WhenShown<TdrdisForm>([&](TdrdisForm& dialog) {
             QCOMPARE(dialog.windowTitle(), QString("Drawings Display"));
             // The samples start from the grid.
-            QCOMPARE(Child<SamplePanel>(dialog, "dfPanel")->fontChoice().color, before.cellColor);
-            Child<QPushButton>(dialog, "RzBitBtn1")->click();
-            sampleTitleColor = Child<SamplePanel>(dialog, "tfPanel")->fontChoice().color;
-            Child<QPushButton>(dialog, "RzBitBtn2")->click();
+            QCOMPARE(Named<SamplePanel>(dialog, "dfPanel")->fontChoice().color, before.cellColor);
+            Named<QPushButton>(dialog, "RzBitBtn1")->click();
+            sampleTitleColor = Named<SamplePanel>(dialog, "tfPanel")->fontChoice().color;
+            Named<QPushButton>(dialog, "RzBitBtn2")->click();
         });
-        Child<QToolButton>(w, "setSpeedButton")->click();
+        Named<QToolButton>(w, "setSpeedButton")->click();
         TrendGridLook look = w.trendGridLook();
         QCOMPARE(look.cellColor, TColorToQColor(255));
         QCOMPARE(look.cellFont.pointSize(), 8);
@@ -627,8 +627,8 @@ private slots:
         QVERIFY(!look.titleFont.bold());
         QCOMPARE(look.titleColor, sampleTitleColor);
         QCOMPARE(look.background, TColorToQColor(14286847));
-        QCOMPARE(Child<DataGrid>(w, "distributingDBGridEh")->font().pointSize(), 8);
-        QCOMPARE(Child<DataGrid>(w, "distributingDBGridEh")->palette().color(QPalette::Text), TColorToQColor(255));
+        QCOMPARE(Named<DataGrid>(w, "distributingDBGridEh")->font().pointSize(), 8);
+        QCOMPARE(Named<DataGrid>(w, "distributingDBGridEh")->palette().color(QPalette::Text), TColorToQColor(255));
 
         // The font and colour dialogs: a cancel keeps the sample, an answer replaces it.
         const auto realFontDialog = TdrdisForm::ChooseFont;
@@ -646,9 +646,9 @@ private slots:
             dialog.onTitleFontClicked();
             dialog.onCellFontClicked();
             dialog.onBackgroundClicked();
-            Child<QPushButton>(dialog, "RzBitBtn2")->click();
+            Named<QPushButton>(dialog, "RzBitBtn2")->click();
         });
-        Child<QToolButton>(w, "setSpeedButton")->click();
+        Named<QToolButton>(w, "setSpeedButton")->click();
         look = w.trendGridLook();
         QVERIFY(!look.titleFont.bold());  // cancelled: unchanged
         QCOMPARE(look.cellFont.pointSize(), 14);
@@ -712,35 +712,35 @@ private slots:
         TPredictionForm& w = run.open();
         Dialogs::ScriptPath(QString::fromStdString(run.path("trend")));
         WhenShown<TexportForm>([](TexportForm& dialog) {
-            QVERIFY(Child<QRadioButton>(dialog, "htmlRadioButton")->isChecked());
-            Child<QRadioButton>(dialog, "excelRadioButton")->setChecked(true);
-            Child<QPushButton>(dialog, "RzBitBtn2")->click();
+            QVERIFY(Named<QRadioButton>(dialog, "htmlRadioButton")->isChecked());
+            Named<QRadioButton>(dialog, "excelRadioButton")->setChecked(true);
+            Named<QPushButton>(dialog, "RzBitBtn2")->click();
         });
-        Child<QToolButton>(w, "expSpeedButton")->click();
+        Named<QToolButton>(w, "expSpeedButton")->click();
         QVERIFY(FileExists(run.path("trend.xls")));
         QVERIFY(FindWindow<TexportForm>() == nullptr);
 
         Dialogs::ScriptPath(QString::fromStdString(run.path("trend")));
-        WhenShown<TexportForm>([](TexportForm& dialog) { Child<QPushButton>(dialog, "RzBitBtn2")->click(); });
-        Child<QToolButton>(w, "expSpeedButton")->click();
+        WhenShown<TexportForm>([](TexportForm& dialog) { Named<QPushButton>(dialog, "RzBitBtn2")->click(); });
+        Named<QToolButton>(w, "expSpeedButton")->click();
         const std::string html = ReadWholeFile(run.path("trend.html"));
         QVERIFY(html.find("Next Drawing") != std::string::npos);
         QVERIFY(html.find("1/25/2020") != std::string::npos);
 
         // "Close(&C)" saves nothing.
         Dialogs::ClearShown();
-        WhenShown<TexportForm>([](TexportForm& dialog) { Child<QPushButton>(dialog, "RzBitBtn3")->click(); });
-        Child<QToolButton>(w, "expSpeedButton")->click();
+        WhenShown<TexportForm>([](TexportForm& dialog) { Named<QPushButton>(dialog, "RzBitBtn3")->click(); });
+        Named<QToolButton>(w, "expSpeedButton")->click();
         QVERIFY(run.messages().isEmpty());
     }
 
     void popupSavesTheFocusedGrid() {
         Window run(3, SmallHistory());
         TPredictionForm& w = run.open();
-        run.choose(Child<QComboBox>(w, "fromComboBox"), 10);
-        run.choose(Child<QComboBox>(w, "toComboBox"), 12);
+        run.choose(Named<QComboBox>(w, "fromComboBox"), 10);
+        run.choose(Named<QComboBox>(w, "toComboBox"), 12);
         run.page(2);
-        Child<DataGrid>(w, "validationDBGridEh")->setFocus();
+        Named<DataGrid>(w, "validationDBGridEh")->setFocus();
         Dialogs::ScriptPath(QString::fromStdString(run.path("verification.txt")));
         w.onSaveToTxtClicked();
         std::string text = ReadWholeFile(run.path("verification.txt"));
@@ -748,14 +748,14 @@ private slots:
         QVERIFY(text.find("7 0 X") != std::string::npos);
 
         run.page(0);
-        Child<DataGrid>(w, "distributingDBGridEh")->setFocus();
+        Named<DataGrid>(w, "distributingDBGridEh")->setFocus();
         Dialogs::ScriptPath(QString::fromStdString(run.path("trend.txt")));
         w.onSaveToTxtClicked();
         text = ReadWholeFile(run.path("trend.txt"));
         QVERIFY(text.find("Next Drawing") != std::string::npos);
 
         // No grid focused: the verification grid is saved.
-        Child<QComboBox>(w, "fromComboBox")->setFocus();
+        Named<QComboBox>(w, "fromComboBox")->setFocus();
         Dialogs::ScriptPath(QString::fromStdString(run.path("none")));
         w.onSaveToExcelClicked();
         QVERIFY(FileExists(run.path("none.xls")));
@@ -765,13 +765,13 @@ private slots:
         Window run(3, SmallHistory());
         TPredictionForm& w = run.open();
         run.page(1);
-        Child<QComboBox>(w, "formulaComboBox")->setCurrentIndex(2);
-        Child<QComboBox>(w, "precountComboBox")->setCurrentIndex(4);
-        Child<QPlainTextEdit>(w, "RzMemo")
+        Named<QComboBox>(w, "formulaComboBox")->setCurrentIndex(2);
+        Named<QComboBox>(w, "precountComboBox")->setCurrentIndex(4);
+        Named<QPlainTextEdit>(w, "RzMemo")
             ->setPlainText("Position 1 Prediction Numbers: 1 2 \nPosition 2 Prediction Numbers: 3 \n ");
         run.page(0);
-        Child<QRadioButton>(w, "signRadioButton")->click();
-        Child<QComboBox>(w, "signComboBox")->setCurrentIndex(9);  // "c"
+        Named<QRadioButton>(w, "signRadioButton")->click();
+        Named<QComboBox>(w, "signComboBox")->setCurrentIndex(9);  // "c"
         w.close();
         const IniFile ini(run.path("Current_Set.ini"));
         QCOMPARE(ini.ReadString("LotteryParam", "ProgramName", ""), std::string("Halvicor"));  // others' keys stay
@@ -780,18 +780,18 @@ private slots:
         QCOMPARE(ini.ReadString("LotteryParam", "Pre_3", "x"), std::string());
 
         TPredictionForm& again = run.open();
-        QCOMPARE(Child<QComboBox>(again, "formulaComboBox")->currentText(), QString("Formula-3"));
-        QCOMPARE(Child<QComboBox>(again, "precountComboBox")->currentText(), QString("7"));
-        QVERIFY(Child<QRadioButton>(again, "signRadioButton")->isChecked());
-        QVERIFY(Child<QComboBox>(again, "signComboBox")->isEnabled());
-        QCOMPARE(Child<QComboBox>(again, "signComboBox")->currentText(), QString("c"));
-        QCOMPARE(Child<QPlainTextEdit>(again, "RzMemo")->toPlainText(),
+        QCOMPARE(Named<QComboBox>(again, "formulaComboBox")->currentText(), QString("Formula-3"));
+        QCOMPARE(Named<QComboBox>(again, "precountComboBox")->currentText(), QString("7"));
+        QVERIFY(Named<QRadioButton>(again, "signRadioButton")->isChecked());
+        QVERIFY(Named<QComboBox>(again, "signComboBox")->isEnabled());
+        QCOMPARE(Named<QComboBox>(again, "signComboBox")->currentText(), QString("c"));
+        QCOMPARE(Named<QPlainTextEdit>(again, "RzMemo")->toPlainText(),
                  QString("Position 1 Prediction Numbers: 1 2\nPosition 2 Prediction Numbers: 3\n"));
 
         // The restored memo is handed over as it stands; a line of one blank hands over nothing.
         run.page(1);
         Dialogs::ScriptAnswer(false);
-        Child<QPushButton>(again, "addRzBitBtn")->click();
+        Named<QPushButton>(again, "addRzBitBtn")->click();
         QCOMPARE(run.handedOver.back(), (Texts{" 1 2", " 3", "", ""}));
     }
 
@@ -800,8 +800,8 @@ private slots:
         run.folder.writeFile("Current_Set.ini",
                              "[LotteryParam]\r\ndigitRadioButton=0\r\nsignRadioButton=1\r\nsignComboBox=2\r\n");
         TPredictionForm& w = run.open();
-        QVERIFY(Child<QComboBox>(w, "signComboBox")->isEnabled());
-        run.choose(Child<QComboBox>(w, "fromComboBox"), 0);
+        QVERIFY(Named<QComboBox>(w, "signComboBox")->isEnabled());
+        run.choose(Named<QComboBox>(w, "fromComboBox"), 0);
         QCOMPARE(run.trend()[0][6], std::string("C"));
     }
 

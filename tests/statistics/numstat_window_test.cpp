@@ -6,8 +6,8 @@
 #include "platform/ui/guard.h"
 #include "statistics/ui/numstatform.h"
 
-#include "support/child.h"
 #include "support/lotterywindowrun.h"
+#include "support/namedchild.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -25,10 +25,10 @@ const std::string kSection = "Multi-Number Combination of Stat";
 
 QString Chosen(const TnumstatForm& form) {
     return QString("%1%2%3 %4")
-        .arg(int(Child<QRadioButton>(form, "nsRadioButton1")->isChecked()))
-        .arg(int(Child<QRadioButton>(form, "nsRadioButton2")->isChecked()))
-        .arg(int(Child<QRadioButton>(form, "nsRadioButton3")->isChecked()))
-        .arg(int(Child<QCheckBox>(form, "onlyCheckBox")->isChecked()));
+        .arg(int(Named<QRadioButton>(form, "nsRadioButton1")->isChecked()))
+        .arg(int(Named<QRadioButton>(form, "nsRadioButton2")->isChecked()))
+        .arg(int(Named<QRadioButton>(form, "nsRadioButton3")->isChecked()))
+        .arg(int(Named<QCheckBox>(form, "onlyCheckBox")->isChecked()));
 }
 
 std::string Tickets(const std::vector<std::vector<int>>& tickets, bool tagLast = false) {
@@ -56,16 +56,16 @@ private slots:
             TnumstatForm& form = *shown;
             QCOMPARE(form.windowTitle(), QString("Tickets Numbers Statistics"));
             QCOMPARE(Chosen(form), QString("010 1"));  // no stored keys
-            QCOMPARE(Child<DataGrid>(form, "nsDBGridEh")->model()->rowCount(), 0);
-            QCOMPARE(Child<QTabWidget>(form, "RzPageControl1")->tabText(0),
+            QCOMPARE(Named<DataGrid>(form, "nsDBGridEh")->model()->rowCount(), 0);
+            QCOMPARE(Named<QTabWidget>(form, "RzPageControl1")->tabText(0),
                      QString("Multi-Number Combination of Stat."));
-            QCOMPARE(Child<QRadioButton>(form, "nsRadioButton3")->toolTip(), QString("Full Wheels"));
+            QCOMPARE(Named<QRadioButton>(form, "nsRadioButton3")->toolTip(), QString("Full Wheels"));
             QStringList exports;
-            for (QAction* a : Child<QPushButton>(form, "MenuButtonOne")->menu()->actions()) exports << a->text();
+            for (QAction* a : Named<QPushButton>(form, "MenuButtonOne")->menu()->actions()) exports << a->text();
             QCOMPARE(exports, QStringList({"Save To Html", "Save To Txt", "Save To Excel"}));
-            Child<QRadioButton>(form, "nsRadioButton3")->click();
-            Child<QCheckBox>(form, "onlyCheckBox")->click();
-            Child<QPushButton>(form, "RzBitBtn3")->click();
+            Named<QRadioButton>(form, "nsRadioButton3")->click();
+            Named<QCheckBox>(form, "onlyCheckBox")->click();
+            Named<QPushButton>(form, "RzBitBtn3")->click();
         });
         OpenNumbersStatistics(nullptr, run.lottery, run.dataModule);
         QVERIFY(!FindWindow<TnumstatForm>());
@@ -88,7 +88,7 @@ private slots:
             TnumstatForm form(nullptr, run.lottery, run.dataModule);
             form.show();
             QCOMPARE(Chosen(form), QString("010 1"));  // the later key wins
-            Child<QRadioButton>(form, "nsRadioButton1")->click();
+            Named<QRadioButton>(form, "nsRadioButton1")->click();
             QCOMPARE(Chosen(form), QString("100 1"));
             QCOMPARE(form.ChosenSize(), 1);
         }
@@ -98,8 +98,8 @@ private slots:
         form.show();
         QCOMPARE(form.ChosenSize(), 0);
         run.setTickets(Tickets({{1, 2, 3}}));
-        Child<QPushButton>(form, "statBitBtn")->click();  // no size chosen: nothing to count
-        QCOMPARE(Child<DataGrid>(form, "nsDBGridEh")->model()->rowCount(), 0);
+        Named<QPushButton>(form, "statBitBtn")->click();  // no size chosen: nothing to count
+        QCOMPARE(Named<DataGrid>(form, "nsDBGridEh")->model()->rowCount(), 0);
         QVERIFY(run.shown("error").empty());
     }
 
@@ -114,29 +114,29 @@ private slots:
         form.show();
         QCOMPARE(Chosen(form), QString("000 1"));
         for (QRadioButton* button :
-             {Child<QRadioButton>(form, "nsRadioButton1"), Child<QRadioButton>(form, "nsRadioButton2"),
-              Child<QRadioButton>(form, "nsRadioButton3")}) {
+             {Named<QRadioButton>(form, "nsRadioButton1"), Named<QRadioButton>(form, "nsRadioButton2"),
+              Named<QRadioButton>(form, "nsRadioButton3")}) {
             QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(button);
             QCOMPARE(spoken->role(), QAccessible::RadioButton);
             QVERIFY(spoken->state().checkable);
             QVERIFY(!spoken->state().checked);
         }
         QCOMPARE(
-            QAccessible::queryAccessibleInterface(Child<QRadioButton>(form, "nsRadioButton2"))->text(QAccessible::Name),
+            QAccessible::queryAccessibleInterface(Named<QRadioButton>(form, "nsRadioButton2"))->text(QAccessible::Name),
             QString("2 Number: 100 lines"));
 
-        Child<QRadioButton>(form, "nsRadioButton2")->click();
+        Named<QRadioButton>(form, "nsRadioButton2")->click();
         QCOMPARE(Chosen(form), QString("010 1"));
-        QVERIFY(QAccessible::queryAccessibleInterface(Child<QRadioButton>(form, "nsRadioButton2"))->state().checked);
+        QVERIFY(QAccessible::queryAccessibleInterface(Named<QRadioButton>(form, "nsRadioButton2"))->state().checked);
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        Child<QRadioButton>(form, "nsRadioButton2")->setFocus();
-        QTest::keyClick(Child<QRadioButton>(form, "nsRadioButton2"), Qt::Key_Right);
+        Named<QRadioButton>(form, "nsRadioButton2")->setFocus();
+        QTest::keyClick(Named<QRadioButton>(form, "nsRadioButton2"), Qt::Key_Right);
         QCOMPARE(Chosen(form), QString("001 1"));
         QCOMPARE(form.ChosenSize(), 3);
-        Child<QRadioButton>(form, "nsRadioButton3")->click();  // the chosen one stays chosen
+        Named<QRadioButton>(form, "nsRadioButton3")->click();  // the chosen one stays chosen
         QCOMPARE(Chosen(form), QString("001 1"));
-        Child<QRadioButton>(form, "nsRadioButton1")->setChecked(true);
+        Named<QRadioButton>(form, "nsRadioButton1")->setChecked(true);
         QCOMPARE(Chosen(form), QString("100 1"));
     }
 
@@ -145,31 +145,31 @@ private slots:
         run.setTickets(Tickets({{1, 1, 2}, {2, 3, 4}, {1, 2, 3}}, true));
         TnumstatForm form(nullptr, run.lottery, run.dataModule);
         form.show();
-        Child<QRadioButton>(form, "nsRadioButton1")->click();
+        Named<QRadioButton>(form, "nsRadioButton1")->click();
         const std::vector<std::string> filesBefore = run.folder.files();
-        Child<QPushButton>(form, "statBitBtn")->click();
+        Named<QPushButton>(form, "statBitBtn")->click();
         QVERIFY(run.shown("error").empty());
-        QCOMPARE(GridRows(*Child<DataGrid>(form, "nsDBGridEh")->model()),
+        QCOMPARE(GridRows(*Named<DataGrid>(form, "nsDBGridEh")->model()),
                  QStringList({"2|1|2|25.00%", "3|2|3|37.50%", "4|3|2|25.00%", "5|4|1|12.50%"}));
         QVERIFY(!FindWindow<TprogresForm>());
         QVERIFY(form.findChildren<TprogresForm*>().isEmpty());
 
-        const QAbstractItemModel& model = *Child<DataGrid>(form, "nsDBGridEh")->model();
+        const QAbstractItemModel& model = *Named<DataGrid>(form, "nsDBGridEh")->model();
         QCOMPARE(model.headerData(2, Qt::Horizontal).toString(), QString("Appear Count"));
-        QVERIFY(Child<DataGrid>(form, "nsDBGridEh")->columnWidth(0) >= 40);
-        QVERIFY(Child<DataGrid>(form, "nsDBGridEh")->columnWidth(3) >= 110);
+        QVERIFY(Named<DataGrid>(form, "nsDBGridEh")->columnWidth(0) >= 40);
+        QVERIFY(Named<DataGrid>(form, "nsDBGridEh")->columnWidth(3) >= 110);
 
-        Child<QCheckBox>(form, "onlyCheckBox")->click();
+        Named<QCheckBox>(form, "onlyCheckBox")->click();
         QCOMPARE(model.rowCount(), 10);
-        QCOMPARE(GridRows(*Child<DataGrid>(form, "nsDBGridEh")->model()).first(), QString("1|0|0|0.00%"));
-        Child<QCheckBox>(form, "onlyCheckBox")->click();
+        QCOMPARE(GridRows(*Named<DataGrid>(form, "nsDBGridEh")->model()).first(), QString("1|0|0|0.00%"));
+        Named<QCheckBox>(form, "onlyCheckBox")->click();
         QCOMPARE(model.rowCount(), 4);
 
         // The run reads the tickets file where it is: it leaves no copy behind.
         QCOMPARE(run.folder.files(), filesBefore);
 
         Dialogs::ScriptPath(QString::fromStdString(run.path("stat")));
-        Child<QMenu>(form, "editPopupMenu")->actions()[1]->trigger();  // "Save To Txt"
+        Named<QMenu>(form, "editPopupMenu")->actions()[1]->trigger();  // "Save To Txt"
         QVERIFY(ReadWholeFile(run.path("stat.txt")).find("37.50%") != std::string::npos);
     }
 
@@ -177,11 +177,11 @@ private slots:
         LotteryWindowRun run;
         TnumstatForm form(nullptr, run.lottery, run.dataModule);
         form.show();
-        Child<QCheckBox>(form, "onlyCheckBox")->click();  // the query is still closed: nothing happens
-        QCOMPARE(Child<DataGrid>(form, "nsDBGridEh")->model()->rowCount(), 0);
-        Child<QPushButton>(form, "statBitBtn")->click();
+        Named<QCheckBox>(form, "onlyCheckBox")->click();  // the query is still closed: nothing happens
+        QCOMPARE(Named<DataGrid>(form, "nsDBGridEh")->model()->rowCount(), 0);
+        Named<QPushButton>(form, "statBitBtn")->click();
         QVERIFY(run.shown("error").empty());
-        const QStringList rows = GridRows(*Child<DataGrid>(form, "nsDBGridEh")->model());
+        const QStringList rows = GridRows(*Named<DataGrid>(form, "nsDBGridEh")->model());
         QCOMPARE(rows.size(), 100);
         QCOMPARE(rows.first(), QString("1|0 0|0|0.00%"));
         QCOMPARE(rows.last(), QString("100|9 9|0|0.00%"));
@@ -191,7 +191,7 @@ private slots:
         LotteryWindowRun run;
         TnumstatForm form(nullptr, run.lottery, run.dataModule);
         form.show();
-        const QPixmap picture = Child<QLabel>(form, "Image1")->pixmap();
+        const QPixmap picture = Named<QLabel>(form, "Image1")->pixmap();
         QVERIFY(!picture.isNull());
         QCOMPARE(picture.size(), QSize(168, 72));
         const QColor corner = picture.toImage().pixelColor(2, 2);
