@@ -37,6 +37,7 @@
 #include "statistics/statisticpages.h"
 #include "statistics/ui/statisticform.h"
 #include "statistics/ui/statisticgrid.h"
+#include "tests/support/namedchild.h"
 #include "tests/support/testprogramfolder.h"
 
 namespace {
@@ -269,7 +270,7 @@ TstatisticForm& Window() {
         lottery.bonusCount = 0;
         auto* window = new TstatisticForm(nullptr, lottery, std::make_shared<const DrawingHistory>(Evening()), data);
         window->show();
-        window->fromComboBox->setCurrentIndex(0);  // the whole history
+        Named<QComboBox>(*window, "fromComboBox")->setCurrentIndex(0);  // the whole history
         return window;
     }();
     return *form;
@@ -285,7 +286,7 @@ void LetTheEventLoopRun() {
 
 // Turns to a page without the refresh that turning to it starts.
 void TurnQuietlyTo(TstatisticForm& form, int page) {
-    const QSignalBlocker quiet(form.statisticsPages);
+    const QSignalBlocker quiet(Named<QTabWidget>(form, "RzPageControl"));
     form.SetActivePage(page);
     LetTheEventLoopRun();
 }
@@ -338,7 +339,7 @@ void BM_PageRefresh(benchmark::State& state) {
     RefreshTimes times;
     for (auto _ : state) {
         ratio.time([&] {
-            Refresh([&] { emit form.fromComboBox->activated(0); }, times);
+            Refresh([&] { emit Named<QComboBox>(form, "fromComboBox")->activated(0); }, times);
             WaitForTheTableWrite(times);
         });
     }

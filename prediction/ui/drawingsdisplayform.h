@@ -62,6 +62,14 @@ public:
     // Closes without changing the trend grid.
     void onCloseClicked();
 
+    // The font and colour dialogs; tests put scripted answers in their place.
+    // No value means the dialog was cancelled.
+    using FontChooser = std::function<std::optional<FontChoice>(QWidget* owner, const FontChoice& start)>;
+    using ColorChooser = std::function<std::optional<QColor>(QWidget* owner, const QColor& start)>;
+    static FontChooser ChooseFont;
+    static ColorChooser ChooseColor;
+
+private:
     SamplePanel* titleFontSample = nullptr;
     SamplePanel* cellFontSample = nullptr;
     SamplePanel* backgroundSample = nullptr;
@@ -73,14 +81,6 @@ public:
     QPushButton* okButton = nullptr;
     QPushButton* closeButton = nullptr;
 
-    // The font and colour dialogs; tests put scripted answers in their place.
-    // No value means the dialog was cancelled.
-    using FontChooser = std::function<std::optional<FontChoice>(QWidget* owner, const FontChoice& start)>;
-    using ColorChooser = std::function<std::optional<QColor>(QWidget* owner, const QColor& start)>;
-    static FontChooser ChooseFont;
-    static ColorChooser ChooseColor;
-
-private:
     void chooseFontFor(SamplePanel* panel);
 
     TPredictionForm* prediction_;

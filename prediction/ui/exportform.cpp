@@ -6,11 +6,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "core/ui/savegrid.h"
-#include "platform/ui/datasetmodel.h"
 #include "platform/ui/guard.h"
 
-TexportForm::TexportForm(QWidget* owner, DataGrid* trendGrid) : KeylessDialog(owner), trendGrid_(trendGrid) {
+TexportForm::TexportForm(QWidget* owner, SaveTrendGridFn saveTrendGrid)
+    : KeylessDialog(owner), saveTrendGrid_(std::move(saveTrendGrid)) {
     setUpFixed("exportForm", "Export", {280, 175});
 
     auto* page = new QGroupBox("Export  ", this);
@@ -43,7 +42,7 @@ TexportForm::TexportForm(QWidget* owner, DataGrid* trendGrid) : KeylessDialog(ow
 void TexportForm::onSaveClicked() {
     const std::pair<QRadioButton*, int> kinds[] = {{htmlRadioButton, 3}, {txtRadioButton, 1}, {excelRadioButton, 2}};
     for (const auto& [button, kind] : kinds) {
-        if (button->isChecked()) SaveGridToFile(trendGrid_, true, kind, this);
+        if (button->isChecked()) saveTrendGrid_(kind, this);
     }
     close();
 }

@@ -1,27 +1,32 @@
 #pragma once
 // "Export": saves the trend grid as an HTML, text or Excel file.
+#include <functional>
+
 #include "platform/ui/widgets.h"
 
-class DataGrid;
 class QPushButton;
 class QRadioButton;
 
 class TexportForm : public KeylessDialog {
     Q_OBJECT
 public:
-    TexportForm(QWidget* owner, DataGrid* trendGrid);
+    // Saves the trend grid as a file of the kind given (as SaveGridToFile
+    // takes it), its file dialog owned by `dialog`.
+    using SaveTrendGridFn = std::function<void(int kind, QWidget* dialog)>;
+
+    TexportForm(QWidget* owner, SaveTrendGridFn saveTrendGrid);
 
     // Saves the trend grid in the chosen format and closes.
     void onSaveClicked();
     // Closes without saving.
     void onCloseClicked();
 
+private:
     QRadioButton* htmlRadioButton = nullptr;
     QRadioButton* txtRadioButton = nullptr;
     QRadioButton* excelRadioButton = nullptr;
     QPushButton* saveButton = nullptr;
     QPushButton* closeButton = nullptr;
 
-private:
-    DataGrid* trendGrid_;
+    SaveTrendGridFn saveTrendGrid_;
 };

@@ -19,6 +19,7 @@ public:
     // Closes the window.
     void onCloseClicked();
 
+private:
     QPlainTextEdit* numbersMemo = nullptr;
     QPushButton* closeButton = nullptr;
 };

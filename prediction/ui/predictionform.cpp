@@ -187,9 +187,9 @@ void TPredictionForm::buildTopBand() {
         ListBox(this, "formulaComboBox", {"Formula-1", "Formula-2", "Formula-3", "Formula-4", "Formula-5"});
     formulaComboBox->setCurrentIndex(0);
     formulaLabel = Label(this, "Label3", "Formula:", formulaComboBox);
-    precountComboBox = ListBox(this, "precountComboBox", {"3", "4", "5", "6", "7", "8"});
-    precountComboBox->setCurrentIndex(3);
-    predictionCountLabel = Label(this, "Label5", "Prediction Count:", precountComboBox);
+    predictionCountBox = ListBox(this, "precountComboBox", {"3", "4", "5", "6", "7", "8"});
+    predictionCountBox->setCurrentIndex(3);
+    predictionCountLabel = Label(this, "Label5", "Prediction Count:", predictionCountBox);
     runButton = NamedButton(kPredictNow, "BitBtnBuild", this);
     SetHint(runButton, "Click Here Build Tickets Now");
     runButton->hide();
@@ -204,7 +204,7 @@ void TPredictionForm::buildTopBand() {
     band->addWidget(formulaLabel);
     band->addWidget(formulaComboBox);
     band->addWidget(predictionCountLabel);
-    band->addWidget(precountComboBox);
+    band->addWidget(predictionCountBox);
     band->addWidget(runButton);
     static_cast<QVBoxLayout*>(layout())->addLayout(band);
 }
@@ -303,21 +303,21 @@ void TPredictionForm::buildPages() {
 }
 
 void TPredictionForm::buildBottomBand() {
-    seposCheckList = new QListWidget(this);
-    seposCheckList->setObjectName("seposCheckList");
-    seposCheckList->setFlow(QListView::LeftToRight);
-    seposCheckList->setWrapping(false);
-    seposCheckList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    seposCheckList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    seposCheckList->setFixedHeight(seposCheckList->fontMetrics().height() + 12);
-    seposCheckList->setAccessibleName("Contain Positions");
-    PaintBoxBackground(seposCheckList);
-    positionsLabel = Label(this, "posLabel", "Contain Positions:", seposCheckList);
+    positionsList = new QListWidget(this);
+    positionsList->setObjectName("seposCheckList");
+    positionsList->setFlow(QListView::LeftToRight);
+    positionsList->setWrapping(false);
+    positionsList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    positionsList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    positionsList->setFixedHeight(positionsList->fontMetrics().height() + 12);
+    positionsList->setAccessibleName("Contain Positions");
+    PaintBoxBackground(positionsList);
+    positionsLabel = Label(this, "posLabel", "Contain Positions:", positionsList);
     addToPanelButton = NamedButton("Add to Panel", "addRzBitBtn", this);
     addToPanelButton->hide();
     auto* band = new QHBoxLayout;
     band->addWidget(positionsLabel);
-    band->addWidget(seposCheckList, 1);
+    band->addWidget(positionsList, 1);
     band->addWidget(addToPanelButton);
     static_cast<QVBoxLayout*>(layout())->addLayout(band);
 }
@@ -347,13 +347,13 @@ void TPredictionForm::connectHandlers() {
     const auto on = [this](auto* sender, auto signal, void (TPredictionForm::*handler)()) {
         ConnectGuarded(sender, signal, this, handler);
     };
-    on(fromComboBox, &QComboBox::activated, &TPredictionForm::fromComboBoxChange);
-    on(toComboBox, &QComboBox::activated, &TPredictionForm::fromComboBoxChange);
+    on(fromComboBox, &QComboBox::activated, &TPredictionForm::showChosenRange);
+    on(toComboBox, &QComboBox::activated, &TPredictionForm::showChosenRange);
     on(predictionPages, &QTabWidget::currentChanged, &TPredictionForm::onPageChanged);
-    on(digitRadioButton, &QRadioButton::clicked, &TPredictionForm::digitRadioButtonClick);
-    on(signRadioButton, &QRadioButton::clicked, &TPredictionForm::signRadioButtonClick);
-    on(signComboBox, &QComboBox::activated, &TPredictionForm::signComboBoxChange);
-    on(seposCheckList, &QListWidget::itemChanged, &TPredictionForm::seposCheckListChange);
+    on(digitRadioButton, &QRadioButton::clicked, &TPredictionForm::showTrendByDigit);
+    on(signRadioButton, &QRadioButton::clicked, &TPredictionForm::showTrendBySign);
+    on(signComboBox, &QComboBox::activated, &TPredictionForm::showTrendOfChosenSign);
+    on(positionsList, &QListWidget::itemChanged, &TPredictionForm::showTrendOfTickedPositions);
     on(runButton, &QPushButton::clicked, &TPredictionForm::onRunClicked);
     on(addToPanelButton, &QPushButton::clicked, &TPredictionForm::onAddToPanelClicked);
     on(displayButton, &QToolButton::clicked, &TPredictionForm::onDisplayClicked);
@@ -386,7 +386,7 @@ void TPredictionForm::onShowing() {
     InitPredictionRange();
     const std::string settingsPath = PredictionSettingsPath(lottery_);
     if (FileExists(settingsPath)) applySettings(ReadPredictionSettings(settingsPath));
-    fromComboBoxChange();
+    showChosenRange();
     buildPositionsList();
     FillDrawingsTrend();
     onPageChanged();
@@ -415,11 +415,11 @@ void TPredictionForm::InitPredictionRange() {
 }
 
 void TPredictionForm::buildPositionsList() {
-    const QSignalBlocker blocker(seposCheckList);
-    seposCheckList->clear();
+    const QSignalBlocker blocker(positionsList);
+    positionsList->clear();
     const int count = lottery_.matchCount + lottery_.bonusCount;
     for (int p = 1; p <= count; ++p) {
-        auto* item = new QListWidgetItem(QString::number(p), seposCheckList);
+        auto* item = new QListWidgetItem(QString::number(p), positionsList);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
         item->setCheckState(p <= lottery_.matchCount ? Qt::Checked : Qt::Unchecked);
     }
@@ -435,15 +435,15 @@ void TPredictionForm::applySettings(const PredictionSettings& s) {
     for (const std::string& line : lines) text << Q(line);
     predictionMemo->setPlainText(text.join('\n'));
     formulaComboBox->setCurrentIndex(s.formulaIndex);
-    precountComboBox->setCurrentIndex(s.precountIndex);
+    predictionCountBox->setCurrentIndex(s.precountIndex);
     // Checking a radio button here runs its click handler, as a click does.
     if (s.digit) {
         digitRadioButton->setChecked(true);
-        digitRadioButtonClick();
+        showTrendByDigit();
     }
     if (s.sign) {
         signRadioButton->setChecked(true);
-        signRadioButtonClick();
+        showTrendBySign();
     }
     signComboBox->setCurrentIndex(s.signIndex);
     setTrendGridLook({GridFont(s.titleFontName, s.titleFontSize, true), TColorToQColor(s.titleFontColor),
@@ -456,7 +456,7 @@ PredictionSettings TPredictionForm::currentSettings() const {
     s.drawingsIndex1 = fromComboBox->currentIndex();
     s.drawingsIndex2 = toComboBox->currentIndex();
     s.formulaIndex = formulaComboBox->currentIndex();
-    s.precountIndex = precountComboBox->currentIndex();
+    s.precountIndex = predictionCountBox->currentIndex();
     const std::vector<std::string> lines = memoLines();
     for (size_t i = 0; i < s.memoLines.size(); ++i) s.memoLines[i] = i < lines.size() ? lines[i] : std::string();
     s.digit = digitRadioButton->isChecked();
@@ -499,7 +499,7 @@ const DrawingHistory& TPredictionForm::history() {
 
 int TPredictionForm::trendCellCount() const { return TrendCellCount(lottery_.matchCount); }
 
-void TPredictionForm::fromComboBoxChange() {
+void TPredictionForm::showChosenRange() {
     const DrawingRange range = SelectDrawingRange(history(), fromComboBox->currentText().toStdString(),
                                                   toComboBox->currentText().toStdString());
     totalLabel->setText("Total Drawings: " + QString::number(range.size()));
@@ -513,14 +513,14 @@ void TPredictionForm::onPageChanged() {
     if (page == kVerificationPage) runButton->setText(kVerification);
     addToPanelButton->setVisible(page == kPredictorPage);
     for (QWidget* w :
-         std::initializer_list<QWidget*>{formulaLabel, formulaComboBox, predictionCountLabel, precountComboBox}) {
+         std::initializer_list<QWidget*>{formulaLabel, formulaComboBox, predictionCountLabel, predictionCountBox}) {
         w->setVisible(page != kTrendPage);
     }
     for (QWidget* w : std::initializer_list<QWidget*>{fromLabel, fromComboBox, toLabel, toComboBox}) {
         w->setEnabled(page != kPredictorPage);
     }
     positionsLabel->setEnabled(page == kTrendPage);
-    seposCheckList->setEnabled(page == kTrendPage);
+    positionsList->setEnabled(page == kTrendPage);
     if (page == kTrendPage) return;
 
     predictionRows_->close();
@@ -536,20 +536,20 @@ void TPredictionForm::onPageChanged() {
     fitVerificationGrids();
 }
 
-void TPredictionForm::digitRadioButtonClick() {
+void TPredictionForm::showTrendByDigit() {
     signComboBox->setEnabled(false);
     FillDrawingsTrend();
 }
 
-void TPredictionForm::signRadioButtonClick() {
+void TPredictionForm::showTrendBySign() {
     signComboBox->setEnabled(true);
-    signComboBoxChange();
+    showTrendOfChosenSign();
     FillDrawingsTrend();
 }
 
-void TPredictionForm::signComboBoxChange() { FillDrawingsTrend(); }
+void TPredictionForm::showTrendOfChosenSign() { FillDrawingsTrend(); }
 
-void TPredictionForm::seposCheckListChange() { FillDrawingsTrend(); }
+void TPredictionForm::showTrendOfTickedPositions() { FillDrawingsTrend(); }
 
 // ------------------------------------------------------------------ drawings trend and marks
 
@@ -570,8 +570,8 @@ void TPredictionForm::reopenTrend() {
 
 void TPredictionForm::FillDrawingsTrend() {
     ContainPositions.clear();
-    for (int i = 0; i < seposCheckList->count(); ++i) {
-        const QListWidgetItem* item = seposCheckList->item(i);
+    for (int i = 0; i < positionsList->count(); ++i) {
+        const QListWidgetItem* item = positionsList->item(i);
         if (item->checkState() == Qt::Checked) ContainPositions.push_back(StrToInt(item->text().toStdString()));
     }
     Dataset& trend = *trendRows_;
@@ -647,7 +647,7 @@ void TPredictionForm::onRunClicked() {
 
 PredictionSetup TPredictionForm::predictionSetup() const {
     return {WindowSizeOfFormula(formulaComboBox->currentIndex()),
-            StrToInt(precountComboBox->currentText().toStdString()), lottery_.matchCount, lottery_.fromNumber};
+            StrToInt(predictionCountBox->currentText().toStdString()), lottery_.matchCount, lottery_.fromNumber};
 }
 
 void TPredictionForm::predictNow() {
@@ -775,7 +775,7 @@ void TPredictionForm::onDisplayClicked() {
 }
 
 void TPredictionForm::onExportClicked() {
-    TexportForm dialog(this, trendGrid);
+    TexportForm dialog(this, [this](int kind, QWidget* owner) { SaveGridToFile(trendGrid, true, kind, owner); });
     dialog.exec();
 }
 

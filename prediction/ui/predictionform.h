@@ -62,17 +62,17 @@ public:
     void InitPredictionRange();
     // Range, positions, mode and pages.
     // Counts the drawings of the chosen range and shows their trend.
-    void fromComboBoxChange();
+    void showChosenRange();
     // Shows the controls and tables of the page the user turned to.
     void onPageChanged();
     // Shows the trend by digit.
-    void digitRadioButtonClick();
+    void showTrendByDigit();
     // Shows the trend by the sign chosen in the sign box.
-    void signRadioButtonClick();
+    void showTrendBySign();
     // Shows the trend by the newly chosen sign.
-    void signComboBoxChange();
+    void showTrendOfChosenSign();
     // Shows the trend of the ticked positions.
-    void seposCheckListChange();
+    void showTrendOfTickedPositions();
     // Drawings trend and the next-drawing marks.
     // Fills the trend table for the chosen range, positions and sign, with the next-drawing marks.
     void FillDrawingsTrend();
@@ -83,8 +83,6 @@ public:
     // Prediction run, verification and its statistics.
     // Runs the prediction or its verification, as the page on show asks.
     void onRunClicked();
-    // Charts and lists how often each value of the grid's column occurs.
-    void FillFrequencyStatistics(DataGrid* grid, PagedLineChart* chart, const QString& title, int column);
     // Taking numbers out.
     // Shows the numbers marked on the next-drawing row.
     void onPickClicked();
@@ -118,6 +116,13 @@ public:
     // The short waits that let the progress bar be seen move; tests switch them off.
     static inline bool ProgressPauses = true;
 
+    // The checked positions of the trend, in list order.
+    IntList ContainPositions;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     // Top band.
     QLabel* fromLabel = nullptr;
     QComboBox* fromComboBox = nullptr;
@@ -127,7 +132,7 @@ public:
     QLabel* formulaLabel = nullptr;
     QComboBox* formulaComboBox = nullptr;
     QLabel* predictionCountLabel = nullptr;
-    QComboBox* precountComboBox = nullptr;
+    QComboBox* predictionCountBox = nullptr;
     QPushButton* runButton = nullptr;
     // Pages.
     QTabWidget* predictionPages = nullptr;
@@ -147,17 +152,12 @@ public:
     DataGrid* frequencyGrid = nullptr;
     // Bottom band.
     QLabel* positionsLabel = nullptr;
-    QListWidget* seposCheckList = nullptr;
+    QListWidget* positionsList = nullptr;
     QPushButton* addToPanelButton = nullptr;
     QMenu* editPopupMenu = nullptr;
 
-    // The checked positions of the trend, in list order.
-    IntList ContainPositions;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
+    // Charts and lists how often each value of the grid's column occurs.
+    void FillFrequencyStatistics(DataGrid* grid, PagedLineChart* chart, const QString& title, int column);
     void buildTopBand();
     void buildPages();
     void buildBottomBand();

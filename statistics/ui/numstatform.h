@@ -42,6 +42,11 @@ public:
     // Digits per combination of the chosen radio button (0 when none is chosen).
     int ChosenSize() const;
 
+protected:
+    // Keeps the combination size and "only" choice for the next time.
+    void onClosing() override;
+
+private:
     QLabel* pictureLabel = nullptr;
     QPushButton* countButton = nullptr;
     QPushButton* exportButton = nullptr;
@@ -55,11 +60,6 @@ public:
     DataGrid* combinationsGrid = nullptr;
     QMenu* editPopupMenu = nullptr;
 
-protected:
-    // Keeps the combination size and "only" choice for the next time.
-    void onClosing() override;
-
-private:
     QWidget* buildTopPanel();
     QWidget* buildOptionsPanel(QWidget* parent);
     void buildGrid(QWidget* parent);

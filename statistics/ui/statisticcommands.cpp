@@ -48,12 +48,12 @@ void OpenStatisticsChart(QWidget* owner, ShellContext& shell) {
     SharedHistory history = shell.drawingsFileHistory();
     // An open window charts its page on show where it stands, not brought to the front.
     if (TstatisticForm* open = OpenStatisticForm()) {
-        open->BtnInsertImageClick();
+        open->chartFocusedColumn();
         return;
     }
     TstatisticForm* form = ShownWindow(owner, shell.lottery(), std::move(history), shell.dataModule());
-    form->pageGrid(kBasePage)->focusFirstFreeColumn();
-    form->BtnInsertImageClick();
+    form->focusFirstFreeColumn(kBasePage);
+    form->chartFocusedColumn();
 }
 
 void OpenStatisticsForCondition(QWidget* editor, const std::string& conditionCaption, const Lottery& lottery,
@@ -80,7 +80,7 @@ void OpenStatisticsForCondition(QWidget* editor, const std::string& conditionCap
     }
     form->SelectDivisor(divisor);
     // Refreshed with the divisor also when the page was already active.
-    if (form->statisticsPages->currentIndex() == kDividedPage) form->RefreshStatistics();
+    if (form->activePage() == kDividedPage) form->RefreshStatistics();
     else form->SetActivePage(page);
 }
 

@@ -258,9 +258,9 @@ TstatisticForm::TstatisticForm(QWidget* owner, const Lottery& lottery, SharedHis
 
     editPopupMenu = new QMenu(this);
     editPopupMenu->setObjectName("editPopupMenu");
-    AddGuardedAction(editPopupMenu, "Save To Html", "SaveGridToHtmlH1", [this] { SaveGridToHtmlH1Click(); });
-    AddGuardedAction(editPopupMenu, "Save To Txt", "SaveGridToTxtT1", [this] { SaveGridToTxtT1Click(); });
-    AddGuardedAction(editPopupMenu, "Save To Excel", "SaveToExcel1", [this] { SaveToExcel1Click(); });
+    AddGuardedAction(editPopupMenu, "Save To Html", "SaveGridToHtmlH1", [this] { saveGridToHtml(); });
+    AddGuardedAction(editPopupMenu, "Save To Txt", "SaveGridToTxtT1", [this] { saveGridToTxt(); });
+    AddGuardedAction(editPopupMenu, "Save To Excel", "SaveToExcel1", [this] { saveGridToExcel(); });
 
     for (const GridPlace& place : kGrids) {
         QAbstractItemModel* rows = place.side
@@ -320,10 +320,10 @@ void TstatisticForm::buildPages() {
     for (QComboBox* box : {intervalBox, divisorBox}) {
         connect(box, &QComboBox::activated, this, [this] { Guarded([this] { onIntervalChosen(); }); });
     }
-    HitsMemo = new QPlainTextEdit(this);
-    HitsMemo->setObjectName("HitsMemo");
-    HitsMemo->setReadOnly(true);
-    HitsMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    hitsMemo = new QPlainTextEdit(this);
+    hitsMemo->setObjectName("HitsMemo");
+    hitsMemo->setReadOnly(true);
+    hitsMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
     for (int page = 0; page < kStatisticPageCount; ++page) {
         statisticsPages->addTab(buildPage(page), PageInfo(page).caption);
         statisticsPages->setTabVisible(page, PageInfo(page).tabShown);
@@ -337,7 +337,7 @@ QWidget* TstatisticForm::buildPage(int page) {
     auto* layout = new QVBoxLayout(sheet);
     layout->setContentsMargins(2, 2, 2, 2);
     if (page == kHitsSkipPage) {
-        layout->addWidget(HitsMemo);
+        layout->addWidget(hitsMemo);
         return sheet;
     }
     const auto labelled = [&](const QString& caption, QComboBox* box) {
@@ -388,8 +388,8 @@ QWidget* TstatisticForm::buildPage(int page) {
 
 QWidget* TstatisticForm::buildToolBar() {
     const auto [bar, row] = Strip<QHBoxLayout>(this);
-    BtnInsertImage = ToolButton("Chart", "BtnInsertImage", bar);
-    connect(BtnInsertImage, &QPushButton::clicked, this, [this] { Guarded([this] { BtnInsertImageClick(); }); });
+    chartButton = ToolButton("Chart", "BtnInsertImage", bar);
+    connect(chartButton, &QPushButton::clicked, this, [this] { Guarded([this] { chartFocusedColumn(); }); });
     auto* fontLabel = new QLabel("Font:", bar);
     gridFontBox = new QFontComboBox(bar);
     gridFontBox->setObjectName("RzFontComboBox1");
@@ -401,7 +401,7 @@ QWidget* TstatisticForm::buildToolBar() {
     stayOnTopCheck = new QCheckBox("Stay On Top", bar);
     stayOnTopCheck->setObjectName("stayRzCheckBox");
     connect(stayOnTopCheck, &QCheckBox::clicked, this, [this] { Guarded([this] { onStayOnTopClicked(); }); });
-    row->addWidget(BtnInsertImage);
+    row->addWidget(chartButton);
     row->addSpacing(12);
     row->addWidget(fontLabel);
     row->addWidget(gridFontBox);
@@ -415,19 +415,19 @@ QWidget* TstatisticForm::buildToolBar() {
 
 QWidget* TstatisticForm::buildToolColumn() {
     const auto [column, tools] = Strip<QVBoxLayout>(this);
-    BtnPrint = ToolButton("Print", "BtnPrint", column);
-    BtnInsertRecord = ToolButton("Zoom In", "BtnInsertRecord", column);
-    BtnDeleteRecord = ToolButton("Zoom Out", "BtnDeleteRecord", column);
-    BtnSave = new QToolButton(column);
-    BtnSave->setObjectName("BtnSave");
-    BtnSave->setText("Save");
-    BtnSave->setMenu(editPopupMenu);
-    BtnSave->setPopupMode(QToolButton::InstantPopup);
-    BtnSave->setFocusPolicy(Qt::TabFocus);
-    BtnSave->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    BtnUndo = ToolButton("Undo", "BtnUndo", column);
-    BtnHelp = ToolButton("Help", "BtnHelp", column);
-    BtnExit = ToolButton("Exit", "BtnExit", column);
+    printButton = ToolButton("Print", "BtnPrint", column);
+    zoomInButton = ToolButton("Zoom In", "BtnInsertRecord", column);
+    zoomOutButton = ToolButton("Zoom Out", "BtnDeleteRecord", column);
+    saveButton = new QToolButton(column);
+    saveButton->setObjectName("BtnSave");
+    saveButton->setText("Save");
+    saveButton->setMenu(editPopupMenu);
+    saveButton->setPopupMode(QToolButton::InstantPopup);
+    saveButton->setFocusPolicy(Qt::TabFocus);
+    saveButton->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    undoButton = ToolButton("Undo", "BtnUndo", column);
+    helpButton = ToolButton("Help", "BtnHelp", column);
+    exitButton = ToolButton("Exit", "BtnExit", column);
     gridColourBox = new QComboBox(column);
     gridColourBox->setObjectName("RzColorComboBox1");
     for (const auto& [name, colour] : BoxColours()) {
@@ -437,18 +437,16 @@ QWidget* TstatisticForm::buildToolColumn() {
     }
     connect(gridColourBox, &QComboBox::activated, this, [this] { Guarded([this] { onGridColourChosen(); }); });
     const std::pair<QPushButton*, void (TstatisticForm::*)()> handlers[] = {
-        {BtnPrint, &TstatisticForm::BtnPrintClick},
-        {BtnInsertRecord, &TstatisticForm::BtnInsertRecordClick},
-        {BtnDeleteRecord, &TstatisticForm::BtnDeleteRecordClick},
-        {BtnUndo, &TstatisticForm::BtnUndoClick},
-        {BtnHelp, &TstatisticForm::BtnHelpClick},
-        {BtnExit, &TstatisticForm::BtnExitClick}};
+        {printButton, &TstatisticForm::previewAndPrint}, {zoomInButton, &TstatisticForm::zoomIn},
+        {zoomOutButton, &TstatisticForm::zoomOut},       {undoButton, &TstatisticForm::restoreGridLooks},
+        {helpButton, &TstatisticForm::openUserManual},   {exitButton, &TstatisticForm::onExitClicked},
+    };
     for (const auto& [button, handler] : handlers) {
         connect(button, &QPushButton::clicked, this,
                 [this, handler = handler] { Guarded([this, handler] { (this->*handler)(); }); });
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{BtnPrint, BtnInsertRecord, BtnDeleteRecord, BtnSave, BtnUndo,
-                                                      BtnHelp, BtnExit, gridColourBox}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{printButton, zoomInButton, zoomOutButton, saveButton, undoButton,
+                                                      helpButton, exitButton, gridColourBox}) {
         tools->addWidget(w);
     }
     tools->addStretch(1);
@@ -464,31 +462,31 @@ QWidget* TstatisticForm::buildRangeBar() {
     for (QComboBox* box : {fromComboBox, toComboBox}) {
         box->setMaxVisibleItems(20);
         box->setMinimumContentsLength(10);
-        connect(box, &QComboBox::activated, this, [this] { Guarded([this] { fromComboBoxChange(); }); });
+        connect(box, &QComboBox::activated, this, [this] { Guarded([this] { refreshForChosenRange(); }); });
     }
     totalLabel = new QLabel(bar);
     totalLabel->setObjectName("totalLabel");
-    seposCheckList = new QListWidget(bar);
-    seposCheckList->setObjectName("seposCheckList");
-    seposCheckList->setAccessibleName("Contain Position");
-    seposCheckList->setFlow(QListView::LeftToRight);
-    seposCheckList->setWrapping(false);
-    seposCheckList->setFixedHeight(fontMetrics().height() + 14);
-    seposCheckList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    seposCheckList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    connect(seposCheckList, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
-        Guarded([this, item] { seposCheckListChange(seposCheckList->row(item)); });
+    positionsList = new QListWidget(bar);
+    positionsList->setObjectName("seposCheckList");
+    positionsList->setAccessibleName("Contain Position");
+    positionsList->setFlow(QListView::LeftToRight);
+    positionsList->setWrapping(false);
+    positionsList->setFixedHeight(fontMetrics().height() + 14);
+    positionsList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    positionsList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(positionsList, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+        Guarded([this, item] { refreshForTickedPositions(positionsList->row(item)); });
     });
-    PopupMenu = new QMenu(this);
-    PopupMenu->setObjectName("PopupMenu");
+    switchMenu = new QMenu(this);
+    switchMenu->setObjectName("PopupMenu");
     for (int page = 0; page < kStatisticPageCount; ++page) {
-        AddGuardedAction(PopupMenu, kSwitchItems[page].caption, kSwitchItems[page].name,
+        AddGuardedAction(switchMenu, kSwitchItems[page].caption, kSwitchItems[page].name,
                          [this, page] { SetActivePage(page); });
     }
     switchMenuButton = new QToolButton(bar);
     switchMenuButton->setObjectName("switchMenuButton");
     switchMenuButton->setText("Switch");
-    switchMenuButton->setMenu(PopupMenu);
+    switchMenuButton->setMenu(switchMenu);
     switchMenuButton->setPopupMode(QToolButton::InstantPopup);
     const auto label = [bar](const QString& caption, QWidget* buddy) {
         auto* l = new QLabel(caption, bar);
@@ -501,8 +499,8 @@ QWidget* TstatisticForm::buildRangeBar() {
     row->addWidget(toComboBox);
     row->addWidget(totalLabel);
     row->addSpacing(12);
-    row->addWidget(label("Contain Position:", seposCheckList));
-    row->addWidget(seposCheckList, 1);
+    row->addWidget(label("Contain Position:", positionsList));
+    row->addWidget(positionsList, 1);
     row->addWidget(switchMenuButton);
     return bar;
 }
@@ -511,10 +509,10 @@ QWidget* TstatisticForm::buildRangeBar() {
 
 void TstatisticForm::onShowing() {
     {
-        const QSignalBlocker quiet(seposCheckList);
-        seposCheckList->clear();
+        const QSignalBlocker quiet(positionsList);
+        positionsList->clear();
         for (int n = 1; n <= lottery_.matchCount + lottery_.bonusCount; ++n) {
-            auto* item = new QListWidgetItem(QString::number(n), seposCheckList);
+            auto* item = new QListWidgetItem(QString::number(n), positionsList);
             item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
             item->setCheckState(n <= lottery_.matchCount ? Qt::Checked : Qt::Unchecked);
         }
@@ -530,15 +528,15 @@ void TstatisticForm::onShowing() {
     const DefaultRangeSelection selection = DefaultRange(history_->size());
     fromComboBox->setCurrentIndex(selection.from ? static_cast<int>(*selection.from) : -1);
     toComboBox->setCurrentIndex(selection.to ? static_cast<int>(*selection.to) : -1);
-    fromComboBoxChange();
+    refreshForChosenRange();
 }
 
 // ---- the page refresh ---------------------------------------------------------------
 
 IntList TstatisticForm::tickedPositions() const {
     IntList positions;
-    for (int i = 0; i < seposCheckList->count(); ++i) {
-        const QListWidgetItem* item = seposCheckList->item(i);
+    for (int i = 0; i < positionsList->count(); ++i) {
+        const QListWidgetItem* item = positionsList->item(i);
         if (item->checkState() == Qt::Checked) positions.push_back(StrToInt(item->text().toStdString()));
     }
     return positions;
@@ -743,23 +741,23 @@ void TstatisticForm::ReportHitsSkip() {
     QStringList lines;
     for (const std::string& line : HitsSkipReportLines(kept)) lines << QString::fromStdString(line);
     progress.reach(1);
-    HitsMemo->setPlainText(lines.join('\n'));
-    QTextCursor start = HitsMemo->textCursor();
+    hitsMemo->setPlainText(lines.join('\n'));
+    QTextCursor start = hitsMemo->textCursor();
     start.setPosition(0);
-    HitsMemo->setTextCursor(start);
+    hitsMemo->setTextCursor(start);
 }
 
-void TstatisticForm::fromComboBoxChange() { RefreshStatistics(); }
+void TstatisticForm::refreshForChosenRange() { RefreshStatistics(); }
 
 void TstatisticForm::onPageChanged() { RefreshStatistics(); }
 
 void TstatisticForm::onIntervalChosen() { RefreshStatistics(); }
 
-void TstatisticForm::seposCheckListChange(int index) {
+void TstatisticForm::refreshForTickedPositions(int index) {
     if (tickedPositions().size() < 2) {
         {
-            const QSignalBlocker quiet(seposCheckList);
-            seposCheckList->item(index)->setCheckState(Qt::Checked);
+            const QSignalBlocker quiet(positionsList);
+            positionsList->item(index)->setCheckState(Qt::Checked);
         }
         Dialogs::Message(this, "Contain Positions must >=2. ", "Tip");
         return;
@@ -768,6 +766,8 @@ void TstatisticForm::seposCheckListChange(int index) {
 }
 
 void TstatisticForm::SetActivePage(int page) { statisticsPages->setCurrentIndex(page); }
+
+int TstatisticForm::activePage() const { return statisticsPages->currentIndex(); }
 
 void TstatisticForm::SelectDivisor(int divisor) {
     const QSignalBlocker quiet(divisorBox);
@@ -811,7 +811,9 @@ void TstatisticForm::ChartGridColumn(StatisticGrid* grid, StatisticChart* chart,
         side->resizeColumnToContents(0);  // "Max Frequency"
 }
 
-void TstatisticForm::BtnInsertImageClick() {
+void TstatisticForm::focusFirstFreeColumn(int page) { pageGrid(page)->focusFirstFreeColumn(); }
+
+void TstatisticForm::chartFocusedColumn() {
     const int page = statisticsPages->currentIndex();
     if (page == kHotColdPage) onHitsGridDoubleClicked();
     else if (IsChartedPage(page)) chartThirdColumn(page);
@@ -850,7 +852,7 @@ void TstatisticForm::forEveryGrid(void (*change)(StatisticGrid&)) {
     for (StatisticGrid* grid : grids_) change(*grid);
 }
 
-void TstatisticForm::BtnInsertRecordClick() {
+void TstatisticForm::zoomIn() {
     forEveryGrid([](StatisticGrid& g) {
         if (g.fontSize() > kLargestZoomedSize) return;
         g.setFontSize(ZoomedIn(g.fontSize()));
@@ -858,7 +860,7 @@ void TstatisticForm::BtnInsertRecordClick() {
     });
 }
 
-void TstatisticForm::BtnDeleteRecordClick() {
+void TstatisticForm::zoomOut() {
     forEveryGrid([](StatisticGrid& g) {
         if (g.fontSize() > kLargestZoomedSize) return;
         g.setFontSize(ZoomedOut(g.fontSize()));
@@ -879,7 +881,7 @@ void TstatisticForm::onGridColourChosen() {
     for (StatisticGrid* grid : grids_) grid->setBackground(colour);
 }
 
-void TstatisticForm::BtnUndoClick() {
+void TstatisticForm::restoreGridLooks() {
     forEveryGrid([](StatisticGrid& g) {
         g.setFontSize(StatisticGrid::kFormFontSize);
         g.setFontName(StatisticGrid::kFormFontName);
@@ -904,11 +906,11 @@ int TstatisticForm::PrintActivePage(QPrinter& printer) {
     texts.footerRight = locale.toString(QTime::currentTime(), QLocale::LongFormat) + " " +
                         locale.toString(QDate::currentDate(), QLocale::ShortFormat);
     texts.footerLeft = QString::fromStdString(settings.ReadString("LotteryParam", "Websiteurl", ""));
-    if (page == kHitsSkipPage) return PrintTextPages(printer, HitsMemo->toPlainText(), texts);
+    if (page == kHitsSkipPage) return PrintTextPages(printer, hitsMemo->toPlainText(), texts);
     return PrintTablePages(printer, PrintTableOf(*pageGrid(page)), texts);
 }
 
-void TstatisticForm::BtnPrintClick() {
+void TstatisticForm::previewAndPrint() {
     setStayOnTop(false);
     QPrinter printer(QPrinter::HighResolution);
     QPrintPreviewDialog preview(&printer, this);
@@ -925,14 +927,14 @@ StatisticGrid* TstatisticForm::GridToSave() const {
     return grids_.back();
 }
 
-void TstatisticForm::SaveGridToHtmlH1Click() { SaveGridToFile(GridToSave(), true, 3); }
-void TstatisticForm::SaveGridToTxtT1Click() { SaveGridToFile(GridToSave(), true, 1); }
-void TstatisticForm::SaveToExcel1Click() { SaveGridToFile(GridToSave(), true, 2); }
+void TstatisticForm::saveGridToHtml() { SaveGridToFile(GridToSave(), true, 3); }
+void TstatisticForm::saveGridToTxt() { SaveGridToFile(GridToSave(), true, 1); }
+void TstatisticForm::saveGridToExcel() { SaveGridToFile(GridToSave(), true, 2); }
 
-void TstatisticForm::BtnHelpClick() {
+void TstatisticForm::openUserManual() {
     // Opened only when present in the program folder; no message otherwise.
     const std::string manual = lottery_.appPath + "Manual.Chm";
     if (FileExists(manual)) Launcher::OpenFile(this, QString::fromStdString(manual));
 }
 
-void TstatisticForm::BtnExitClick() { close(); }
+void TstatisticForm::onExitClicked() { close(); }

@@ -44,9 +44,9 @@ public:
     // Works out the page on show for the chosen range and ticked positions and shows it.
     void RefreshStatistics();
     // Refreshes the page on show for the newly chosen range.
-    void fromComboBoxChange();
+    void refreshForChosenRange();
     // Refreshes for the ticked positions, refusing to leave fewer than two ticked.
-    void seposCheckListChange(int index);
+    void refreshForTickedPositions(int index);
     // Refreshes the page the user turned to.
     void onPageChanged();
     // Refreshes the page with the newly chosen interval.
@@ -55,6 +55,8 @@ public:
     void onStayOnTopClicked();
     // Makes a page the active page (which refreshes it when it was not active).
     void SetActivePage(int page);
+    // The page on show.
+    int activePage() const;
     // Chooses the divisor of the "Divided" page in its box (3 to 10), without a refresh.
     void SelectDivisor(int divisor);
     // What the page refreshes share: the table of the page refreshed last
@@ -69,36 +71,36 @@ public:
     const Dataset& frequencyRows() const { return *frequencyRows_; }
 
     // ---- column chart and frequency table
-    // Charts the grid's focused column and lists how often each of its values occurs.
-    void ChartGridColumn(StatisticGrid* grid, StatisticChart* chart, const QString& title);
+    // Puts the focus on the first column of the page's grid that is not frozen, in its current row.
+    void focusFirstFreeColumn(int page);
     // Charts the focused column of the page on show (hot-cold hits in a window of their own).
-    void BtnInsertImageClick();
+    void chartFocusedColumn();
     // Charts the focused hot, cold or other hits column in a window of its own.
     void onHitsGridDoubleClicked();
 
     // ---- grid tools
     // Enlarges the text of every grid.
-    void BtnInsertRecordClick();  // Zoom In
+    void zoomIn();
     // Shrinks the text of every grid.
-    void BtnDeleteRecordClick();  // Zoom Out
+    void zoomOut();
     // Shows every grid in the chosen font.
     void onGridFontChosen();
     // Gives every grid the chosen background colour.
     void onGridColourChosen();
     // Puts every grid's font, size and background back as they were.
-    void BtnUndoClick();
+    void restoreGridLooks();
     // Previews and prints the page on show.
-    void BtnPrintClick();
+    void previewAndPrint();
     // Saves the grid in use as an HTML file.
-    void SaveGridToHtmlH1Click();
+    void saveGridToHtml();
     // Saves the grid in use as a text file.
-    void SaveGridToTxtT1Click();
+    void saveGridToTxt();
     // Saves the grid in use as an Excel file.
-    void SaveToExcel1Click();
+    void saveGridToExcel();
     // Opens the user manual when it is in the program folder.
-    void BtnHelpClick();
+    void openUserManual();
     // Closes the window.
-    void BtnExitClick();
+    void onExitClicked();
     // Prints the page on show (its grid, or the report on the hits page) into the printer.
     int PrintActivePage(QPrinter& printer);
     // The grid the saves take: the first that has the keyboard focus, else the last.
@@ -111,31 +113,32 @@ public:
     StatisticGrid* sideGrid(int page) const { return sideGrids_[static_cast<size_t>(page)]; }
     bool staysOnTop() const;
 
-    // Controls, named as in the window's description.
+private:
     QTabWidget* statisticsPages;
     QComboBox* fromComboBox;
     QComboBox* toComboBox;
     QLabel* totalLabel;
-    QListWidget* seposCheckList;
+    QListWidget* positionsList;
     QToolButton* switchMenuButton;
-    QMenu* PopupMenu;
+    QMenu* switchMenu;
     QComboBox* intervalBox;
     QComboBox* divisorBox;
-    QPlainTextEdit* HitsMemo;
-    QPushButton* BtnInsertImage;  // "Chart"
+    QPlainTextEdit* hitsMemo;
+    QPushButton* chartButton;  // "Chart"
     QFontComboBox* gridFontBox;
     QCheckBox* stayOnTopCheck;
-    QPushButton* BtnPrint;
-    QPushButton* BtnInsertRecord;
-    QPushButton* BtnDeleteRecord;
-    QToolButton* BtnSave;
-    QPushButton* BtnUndo;
-    QPushButton* BtnHelp;
-    QPushButton* BtnExit;
+    QPushButton* printButton;
+    QPushButton* zoomInButton;
+    QPushButton* zoomOutButton;
+    QToolButton* saveButton;
+    QPushButton* undoButton;
+    QPushButton* helpButton;
+    QPushButton* exitButton;
     QComboBox* gridColourBox;
     QMenu* editPopupMenu;
 
-private:
+    // Charts the grid's focused column and lists how often each of its values occurs.
+    void ChartGridColumn(StatisticGrid* grid, StatisticChart* chart, const QString& title);
     void buildPages();
     QWidget* buildPage(int page);
     QWidget* buildToolColumn();

@@ -375,7 +375,7 @@ private slots:
         r.folder.writeFile("sums.txt", "old");
         Dialogs::ClearShown();
         Dialogs::ScriptPath(existing);
-        window->SaveGridToTxtT1Click();
+        window->saveGridToTxt();
         const auto& shown = Dialogs::ShownSoFar();
         QCOMPARE(shown.size(), size_t(2));
         QCOMPARE(shown[0].kind + " " + shown[1].kind, QString("save question"));

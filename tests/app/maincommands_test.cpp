@@ -112,7 +112,7 @@ QStringList Effects(CommandsRun& r, const QString& how) {
     r.launched.clear();
     if (const TstatisticForm* statistics = OpenStatisticForm()) {
         // The page chosen shows, whether its tab shows or not.
-        const QTabWidget& pages = *statistics->statisticsPages;
+        const QTabWidget& pages = *Named<QTabWidget>(*statistics, "RzPageControl");
         seen << "statistics:" + QString::number(pages.currentIndex()) +
                     (pages.currentWidget()->isVisible() ? "" : " (page not shown)");
     }
@@ -336,7 +336,7 @@ private slots:
             Dialogs::ClearShown();
             Trigger(r.w(), "menu:Statistics|ComprehensiveAnalyze1");
             QVERIFY(OpenStatisticForm());
-            OpenStatisticForm()->BtnHelp->click();
+            Named<QPushButton>(*OpenStatisticForm(), "BtnHelp")->click();
             const QString manual = QString::fromStdString(r.folder.path()) + "Manual.Chm";
             QTRY_COMPARE(ShownTexts("message"), QStringList{"Cannot open the file \"" + manual +
                                                             "\": xdg-open reported failure (exit status 4)."});
@@ -378,17 +378,17 @@ private slots:
         Trigger(r.w(), "menu:Statistics|SumAnalyze1");
         TstatisticForm* window = OpenStatisticForm();
         QVERIFY(window && OpenStatisticForm());
-        QCOMPARE(window->statisticsPages->currentIndex(), 7);
+        QCOMPARE(Named<QTabWidget>(*window, "RzPageControl")->currentIndex(), 7);
         Trigger(r.w(), "menu:Statistics|DrawingsNumber1");
         QCOMPARE(OpenStatisticForm(), window);
-        QCOMPARE(window->statisticsPages->currentIndex(), 2);
+        QCOMPARE(Named<QTabWidget>(*window, "RzPageControl")->currentIndex(), 2);
         Named<QPushButton>(r.w(), "BitBtnPrint")->setFocus();
         QTest::keySequence(&r.w(), QKeySequence("Ctrl+A"));
         QCOMPARE(OpenStatisticForm(), window);
-        QCOMPARE(window->statisticsPages->currentIndex(), 0);
+        QCOMPARE(Named<QTabWidget>(*window, "RzPageControl")->currentIndex(), 0);
         Trigger(r.w(), "menu:Statistics|ChartGraph1");  // charts the page on show in the same window
         QCOMPARE(OpenStatisticForm(), window);
-        QCOMPARE(window->statisticsPages->currentIndex(), 0);
+        QCOMPARE(Named<QTabWidget>(*window, "RzPageControl")->currentIndex(), 0);
         // The commands that change the lottery or its drawings close it first.
         QString windowWhenUp = "open";
         WhenModal<TDrawingsForm>([&](TDrawingsForm& editor) {
@@ -532,11 +532,12 @@ private slots:
     void thePredictionHandsItsPicksToThePositionPanel() {
         CommandsRun r;
         WhenModal<TPredictionForm>([](TPredictionForm& prediction) {
-            prediction.predictionMemo->setPlainText(
-                "Position 1 Prediction Numbers: 7 0 1 \nPosition 2 Prediction Numbers: 5 \n"
-                "Position 3 Prediction Numbers: 4 9 ");
+            Named<QPlainTextEdit>(prediction, "RzMemo")
+                ->setPlainText(
+                    "Position 1 Prediction Numbers: 7 0 1 \nPosition 2 Prediction Numbers: 5 \n"
+                    "Position 3 Prediction Numbers: 4 9 ");
             Dialogs::ScriptAnswer(true);  // back to the main window
-            prediction.addToPanelButton->click();
+            Named<QPushButton>(prediction, "addRzBitBtn")->click();
         });
         Trigger(r.w(), "tool:BttPrediction");
         QCOMPARE(PartOf<PositionPanel>(r.w()).selectedNumbers()[0], (TextList{"7", "0", "1"}));
@@ -628,7 +629,7 @@ private slots:
         QCOMPARE(drawingsOffered, 0);
         Trigger(w, "menu:Statistics|ComprehensiveAnalyze1");
         QVERIFY(OpenStatisticForm());
-        QCOMPARE(OpenStatisticForm()->fromComboBox->count(), 0);
+        QCOMPARE(Named<QComboBox>(*OpenStatisticForm(), "fromComboBox")->count(), 0);
         QCOMPARE(MainWindowRun::errorBoxes(), 0);
         // The state file of the lottery keeps the drawn index it had.
         w.close();
@@ -675,7 +676,7 @@ private slots:
         ShellContext& shell = w.context();
         Trigger(w, "key:Ctrl+A");
         QVERIFY(OpenStatisticForm());
-        QCOMPARE(OpenStatisticForm()->fromComboBox->count(), int(kOhioDrawings.size()));
+        QCOMPARE(Named<QComboBox>(*OpenStatisticForm(), "fromComboBox")->count(), int(kOhioDrawings.size()));
 
         QSignalSpy changing(&shell, &ShellContext::lotteryChanging);
         QSignalSpy changed(&shell, &ShellContext::lotteryChanged);
@@ -721,7 +722,7 @@ private slots:
 
         Trigger(w, "menu:Statistics|ComprehensiveAnalyze1");
         QVERIFY(OpenStatisticForm());
-        QCOMPARE(OpenStatisticForm()->fromComboBox->count(), int(kAtlanticDrawings.size()));
+        QCOMPARE(Named<QComboBox>(*OpenStatisticForm(), "fromComboBox")->count(), int(kAtlanticDrawings.size()));
         QCOMPARE(MainWindowRun::errorBoxes(), 0);
     }
 

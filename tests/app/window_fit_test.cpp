@@ -231,7 +231,8 @@ private slots:
         TPredictionForm& w = *p.window;
         const QSize opening = w.size();
         QVERIFY2(Within(opening, {979, 550}, AvailableSize()), qPrintable(Describe(opening)));
-        w.predictionPages->setCurrentIndex(2);  // the verification of the last 20 drawings runs as its page shows
+        // The verification of the last 20 drawings runs as its page shows.
+        Named<QTabWidget>(w, "RzPageControl")->setCurrentIndex(2);
         QCoreApplication::processEvents();
         QVERIFY(w.verificationRows().recordCount() > 0);
         qInfo().noquote() << "Prediction, Pick" << matchCount << "opens at" << Describe(opening)
@@ -240,19 +241,19 @@ private slots:
         const QSize room = AvailableSize().shrunkBy(w.windowHandle()->frameMargins());
         QVERIFY2(Within(w.size(), opening.boundedTo(room), room), qPrintable(Describe(w.size())));
         const bool roomForBoth = w.width() < room.width();
-        for (QTableView* grid :
-             {static_cast<QTableView*>(w.verificationGrid), static_cast<QTableView*>(w.frequencyGrid)}) {
-            if (grid == w.frequencyGrid && !roomForBoth) continue;
+        QTableView* const frequencies = Named<DataGrid>(w, "DBGridEh1");
+        for (QTableView* grid : {static_cast<QTableView*>(Named<DataGrid>(w, "validationDBGridEh")), frequencies}) {
+            if (grid == frequencies && !roomForBoth) continue;
             QTRY_VERIFY2(ColumnsInView(*grid), qPrintable(grid->objectName()));
             QVERIFY_NONE(TitlesNotShownWhole(*grid));
             // (The frequency grid's skip lists lengthen with the verification: they may be cut.)
-            QVERIFY_NONE(CutGridTexts(*grid, grid == w.frequencyGrid ? kSkipListField : -1));
+            QVERIFY_NONE(CutGridTexts(*grid, grid == frequencies ? kSkipListField : -1));
         }
         SaveScreen(w, QString("prediction-verification-pick%1").arg(matchCount));
 
         const QSize sized = opening - QSize(40, 0);
         w.resize(sized);
-        w.runButton->click();
+        Named<QPushButton>(w, "BitBtnBuild")->click();
         QCoreApplication::processEvents();
         QCOMPARE(w.size(), sized);
     }

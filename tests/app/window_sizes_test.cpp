@@ -24,6 +24,7 @@
 #include "statistics/statisticpages.h"
 #include "statistics/ui/statisticform.h"
 #include "statistics/ui/statisticgrid.h"
+#include "support/namedchild.h"
 #include "support/screens.h"
 #include "support/textfits.h"
 #include "support/windowsizes.h"
@@ -123,14 +124,14 @@ private slots:
                 auto& w = static_cast<TstatisticForm&>(window);
                 qInfo().noquote() << "Statistics opens at" << Describe(w.size());
                 QVERIFY(w.width() <= AvailableSize().width());
-                if (!AsWideAsTheScreen(w)) QVERIFY_NONE(TabsNotShownWhole(*w.statisticsPages));
+                if (!AsWideAsTheScreen(w)) QVERIFY_NONE(TabsNotShownWhole(*Named<QTabWidget>(w, "RzPageControl")));
                 bool cutSeen = false;
                 for (int page : {int(kSumPage), int(kBasePage)}) {
                     w.SetActivePage(page);
-                    w.fromComboBox->setCurrentIndex(0);
-                    emit w.fromComboBox->activated(0);
+                    Named<QComboBox>(w, "fromComboBox")->setCurrentIndex(0);
+                    emit Named<QComboBox>(w, "fromComboBox")->activated(0);
                     QCoreApplication::processEvents();
-                    QCOMPARE(w.totalLabel->text(), QString("Total: 120 Drawings"));
+                    QCOMPARE(Named<QLabel>(w, "totalLabel")->text(), QString("Total: 120 Drawings"));
                     QTableView& side = *w.sideGrid(page);
                     QTRY_VERIFY2(ColumnsInView(side), qPrintable(side.objectName()));
                     QVERIFY_NONE(CutGridTexts(side, kSkipListField));
@@ -162,18 +163,20 @@ private slots:
                                                 [](QWidget& window, QWidget&, const WindowWay&) {
                                                     auto& w = static_cast<TPredictionForm&>(window);
                                                     const QSize opening = w.size();
-                                                    w.predictionPages->setCurrentIndex(2);
+                                                    QTableView& verified = *Named<DataGrid>(w, "validationDBGridEh");
+                                                    QTableView& frequencies = *Named<DataGrid>(w, "DBGridEh1");
+                                                    Named<QTabWidget>(w, "RzPageControl")->setCurrentIndex(2);
                                                     QCoreApplication::processEvents();
                                                     qInfo().noquote()
                                                         << "Prediction opens at" << Describe(opening)
                                                         << "and shows its verification at" << Describe(w.size());
                                                     QVERIFY(w.width() <= AvailableSize().width());
-                                                    QTRY_VERIFY(ColumnsInView(*w.verificationGrid));
-                                                    QVERIFY_NONE(TitlesNotShownWhole(*w.verificationGrid));
-                                                    QVERIFY_NONE(CutGridTexts(*w.verificationGrid));
-                                                    QTRY_VERIFY(ColumnsInView(*w.frequencyGrid));
-                                                    QVERIFY_NONE(TitlesNotShownWhole(*w.frequencyGrid));
-                                                    QVERIFY_NONE(CutGridTexts(*w.frequencyGrid, kSkipListField));
+                                                    QTRY_VERIFY(ColumnsInView(verified));
+                                                    QVERIFY_NONE(TitlesNotShownWhole(verified));
+                                                    QVERIFY_NONE(CutGridTexts(verified));
+                                                    QTRY_VERIFY(ColumnsInView(frequencies));
+                                                    QVERIFY_NONE(TitlesNotShownWhole(frequencies));
+                                                    QVERIFY_NONE(CutGridTexts(frequencies, kSkipListField));
                                                     SaveScreen(w, "sizes-prediction-verification");
                                                 },
                                                 {"Prediction"});

@@ -26,6 +26,7 @@
 #include "platform/ui/launcher.h"
 #include "statistics/ui/statisticcommands.h"
 #include "statistics/ui/statisticform.h"
+#include "support/namedchild.h"
 #include "support/ticketscontrols.h"
 #include "tickets/ui/numberpanel.h"
 
@@ -741,8 +742,8 @@ private slots:
         WhenShown<Tadv2Form>([](Tadv2Form& form) {
             form.findChild<QPushButton*>("StatisticBitBtn")->click();
             QVERIFY(OpenStatisticForm());
-            QCOMPARE(OpenStatisticForm()->statisticsPages->currentIndex(), 11);
-            QCOMPARE(OpenStatisticForm()->divisorBox->currentText(), QString("7"));
+            QCOMPARE(Named<QTabWidget>(*OpenStatisticForm(), "RzPageControl")->currentIndex(), 11);
+            QCOMPARE(Named<QComboBox>(*OpenStatisticForm(), "divRzComboBox")->currentText(), QString("7"));
             form.findChild<QPushButton*>("BitBtnCnacel")->click();
         });
         run.openEditor(33);
@@ -753,7 +754,7 @@ private slots:
         // Count Analyze", whose tab is hidden.
         WhenShown<Tadv2Form>([](Tadv2Form& form) {
             form.findChild<QPushButton*>("StatisticBitBtn")->click();
-            const QTabWidget& pages = *OpenStatisticForm()->statisticsPages;
+            const QTabWidget& pages = *Named<QTabWidget>(*OpenStatisticForm(), "RzPageControl");
             QCOMPARE(pages.currentIndex(), 13);
             QVERIFY(!pages.isTabVisible(13));
             QVERIFY(pages.currentWidget()->isVisible());
@@ -765,8 +766,8 @@ private slots:
         // The hot and cold numbers' "Statistic" shows the "Hot-Cold" page.
         WhenShown<Tadv3Form>([](Tadv3Form& form) {
             form.findChild<QPushButton*>("StatisticBitBtn")->click();
-            QCOMPARE(OpenStatisticForm()->statisticsPages->currentIndex(), 3);
-            QVERIFY(OpenStatisticForm()->statisticsPages->currentWidget()->isVisible());
+            QCOMPARE(Named<QTabWidget>(*OpenStatisticForm(), "RzPageControl")->currentIndex(), 3);
+            QVERIFY(Named<QTabWidget>(*OpenStatisticForm(), "RzPageControl")->currentWidget()->isVisible());
             form.findChild<QPushButton*>("BitBtnCnacel")->click();
         });
         run.openEditor(39);

@@ -22,6 +22,7 @@
 #include "statistics/ui/statisticform.h"
 #include "statistics/ui/statisticgrid.h"
 #include "support/drawingdates.h"
+#include "support/namedchild.h"
 #include "support/partof.h"
 
 namespace {
@@ -121,19 +122,19 @@ private slots:
 
         TPredictionForm prediction(&s.w(), s.w().context().lottery(), s.w().context().history(), s.run.data(), {});
         prediction.show();
-        prediction.predictionPages->setCurrentIndex(2);  // Verification: verifies at once
+        Named<QTabWidget>(prediction, "RzPageControl")->setCurrentIndex(2);  // Verification: verifies at once
         QCoreApplication::processEvents();
-        const QStringList verified = Shown(*prediction.frequencyGrid->model());
+        const QStringList verified = Shown(*Named<DataGrid>(prediction, "DBGridEh1")->model());
         QVERIFY2(IsFrequencyTable(verified), qPrintable(verified.join('\n')));
         QVERIFY(verified != s.frequencies);
         QCOMPARE(BaseFrequencies(), s.frequencies);
 
         OpenStatisticForm()->SetActivePage(kSumPage);  // refills `tmp` with the sums' frequencies
         QVERIFY(IsFrequencyTable(Shown(*OpenStatisticForm()->sideGrid(kSumPage)->model())));
-        QCOMPARE(Shown(*prediction.frequencyGrid->model()), verified);
+        QCOMPARE(Shown(*Named<DataGrid>(prediction, "DBGridEh1")->model()), verified);
 
         ClickCheckBox(BaseFiltersGrid(s.w()), 1);
-        QCOMPARE(Shown(*prediction.frequencyGrid->model()), verified);
+        QCOMPARE(Shown(*Named<DataGrid>(prediction, "DBGridEh1")->model()), verified);
         QVERIFY(s.run.errorsShown().empty());
     }
 

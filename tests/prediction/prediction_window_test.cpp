@@ -122,7 +122,9 @@ struct Window {
     }
     std::vector<std::vector<std::string>> trend() const { return rowsOf(form->trendRows()); }
     std::vector<std::vector<std::string>> validation() const { return rowsOf(form->verificationRows()); }
-    std::vector<std::vector<std::string>> tmp() const { return rowsOf(form->frequencyGrid->datasetModel()->dataset()); }
+    std::vector<std::vector<std::string>> tmp() const {
+        return rowsOf(Named<DataGrid>(*form, "DBGridEh1")->datasetModel()->dataset());
+    }
 
     // The user picks a drawing in a range box.
     void choose(QComboBox* box, int index) {
@@ -131,15 +133,15 @@ struct Window {
     }
     // The user ticks or unticks a position.
     void tick(int item, bool checked) {
-        w().seposCheckList->item(item)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+        Named<QListWidget>(w(), "seposCheckList")->item(item)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
     }
     void page(int index) {
-        w().predictionPages->setCurrentIndex(index);
+        Named<QTabWidget>(w(), "RzPageControl")->setCurrentIndex(index);
         QCoreApplication::processEvents();
     }
     // A click on a trend cell.
     void clickTrend(int row, int column) {
-        DataGrid* grid = w().trendGrid;
+        DataGrid* grid = Named<DataGrid>(w(), "distributingDBGridEh");
         emit grid->clicked(grid->model()->index(row, column));
     }
     int lastTrendRow() const { return form->trendRows().recordCount() - 1; }
@@ -177,18 +179,18 @@ private slots:
         TPredictionForm& w = run.open();
         QCOMPARE(w.windowTitle(), QString("Prediction"));
         QVERIFY(w.width() >= 979 && w.height() >= 550);  // wider where the trend grid needs it
-        QCOMPARE(w.fromComboBox->count(), 25);
-        QCOMPARE(w.fromComboBox->currentText(), QString("1/6/2020"));
-        QCOMPARE(w.toComboBox->currentText(), QString("1/25/2020"));
-        QCOMPARE(w.totalLabel->text(), QString("Total Drawings: 20"));
-        QCOMPARE(w.predictionPages->currentIndex(), 0);
-        QVERIFY(w.runButton->isHidden());
-        QVERIFY(w.addToPanelButton->isHidden());
-        QVERIFY(w.formulaComboBox->isHidden());
-        QVERIFY(!w.signComboBox->isEnabled());
+        QCOMPARE(Named<QComboBox>(w, "fromComboBox")->count(), 25);
+        QCOMPARE(Named<QComboBox>(w, "fromComboBox")->currentText(), QString("1/6/2020"));
+        QCOMPARE(Named<QComboBox>(w, "toComboBox")->currentText(), QString("1/25/2020"));
+        QCOMPARE(Named<QLabel>(w, "LabelTotal")->text(), QString("Total Drawings: 20"));
+        QCOMPARE(Named<QTabWidget>(w, "RzPageControl")->currentIndex(), 0);
+        QVERIFY(Named<QPushButton>(w, "BitBtnBuild")->isHidden());
+        QVERIFY(Named<QPushButton>(w, "addRzBitBtn")->isHidden());
+        QVERIFY(Named<QComboBox>(w, "formulaComboBox")->isHidden());
+        QVERIFY(!Named<QComboBox>(w, "signComboBox")->isEnabled());
         // The shipped settings hold no choice of this window: "Formula-1", and "3" for a missing Precount.
-        QCOMPARE(w.formulaComboBox->currentText(), QString("Formula-1"));
-        QCOMPARE(w.precountComboBox->currentText(), QString("3"));
+        QCOMPARE(Named<QComboBox>(w, "formulaComboBox")->currentText(), QString("Formula-1"));
+        QCOMPARE(Named<QComboBox>(w, "precountComboBox")->currentText(), QString("3"));
         const auto trend = run.trend();
         QCOMPARE(trend.size(), size_t(21));
         QCOMPARE(trend.front()[0], std::string("1/6/2020"));
@@ -196,7 +198,7 @@ private slots:
         QCOMPARE(w.trendRows().recNo(), 20);  // the last row is current
         QVERIFY(DirectoryExists(run.lottery.folder));
         // Shown cells: the label, the numbers and 30 digit columns.
-        DataGrid* grid = w.trendGrid;
+        DataGrid* grid = Named<DataGrid>(w, "distributingDBGridEh");
         QCOMPARE(grid->model()->columnCount(), 32);
         QCOMPARE(grid->model()->headerData(2, Qt::Horizontal).toString(), QString("0"));
         QCOMPARE(grid->model()->headerData(31, Qt::Horizontal).toString(), QString("9"));
@@ -205,8 +207,8 @@ private slots:
     void fewDrawingsOpenWithoutARange() {
         Window run(3, Pick3Drawings(12));
         TPredictionForm& w = run.open();
-        QCOMPARE(w.fromComboBox->currentIndex(), -1);
-        QCOMPARE(w.totalLabel->text(), QString("Total Drawings: 0"));
+        QCOMPARE(Named<QComboBox>(w, "fromComboBox")->currentIndex(), -1);
+        QCOMPARE(Named<QLabel>(w, "LabelTotal")->text(), QString("Total Drawings: 0"));
         const auto trend = run.trend();
         QCOMPARE(trend.size(), size_t(1));
         QCOMPARE(trend[0][0], std::string("Next Drawing"));
@@ -216,9 +218,9 @@ private slots:
     void missingDrawingsFileIsCreatedEmpty() {
         Window run(3, {});
         TPredictionForm& w = run.open();
-        QCOMPARE(w.fromComboBox->count(), 0);
+        QCOMPARE(Named<QComboBox>(w, "fromComboBox")->count(), 0);
         QCOMPARE(FileSize(run.lottery.drawingsFile), 0LL);
-        QCOMPARE(w.totalLabel->text(), QString("Total Drawings: 0"));
+        QCOMPARE(Named<QLabel>(w, "LabelTotal")->text(), QString("Total Drawings: 0"));
         // The refills after the first find the empty file: the marks row alone.
         QCOMPARE(run.trend().size(), size_t(1));
         // The refill that makes the file leaves the trend empty.
@@ -232,17 +234,18 @@ private slots:
         {
             Window run(4, Drawings({"1 2 3 4 5"}), 1);
             TPredictionForm& w = run.open();
-            QCOMPARE(w.seposCheckList->count(), 5);
-            QCOMPARE(w.seposCheckList->item(4)->text(), QString("5"));
-            QCOMPARE(w.seposCheckList->item(3)->checkState(), Qt::Checked);
-            QCOMPARE(w.seposCheckList->item(4)->checkState(), Qt::Unchecked);
+            QCOMPARE(Named<QListWidget>(w, "seposCheckList")->count(), 5);
+            QCOMPARE(Named<QListWidget>(w, "seposCheckList")->item(4)->text(), QString("5"));
+            QCOMPARE(Named<QListWidget>(w, "seposCheckList")->item(3)->checkState(), Qt::Checked);
+            QCOMPARE(Named<QListWidget>(w, "seposCheckList")->item(4)->checkState(), Qt::Unchecked);
             QCOMPARE(w.ContainPositions, (IntList{1, 2, 3, 4}));
-            QCOMPARE(w.trendGrid->model()->columnCount(), 42);
+            QCOMPARE(Named<DataGrid>(w, "distributingDBGridEh")->model()->columnCount(), 42);
         }
         Window run(3, Drawings({"1 2 3"}));
         TPredictionForm& w = run.open();
-        QCOMPARE(w.seposCheckList->count(), 3);
-        for (int i = 0; i < 3; ++i) QCOMPARE(w.seposCheckList->item(i)->checkState(), Qt::Checked);
+        QCOMPARE(Named<QListWidget>(w, "seposCheckList")->count(), 3);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(Named<QListWidget>(w, "seposCheckList")->item(i)->checkState(), Qt::Checked);
     }
 
     void rangeBoxesChooseTheTrendRows() {
@@ -253,36 +256,36 @@ private slots:
         };
         // A range to the end when To is From or lies before it.
         for (const Case& c : {Case{2, 4, 3}, Case{10, 10, 15}, Case{10, 3, 15}, Case{0, 24, 25}}) {
-            run.choose(w.fromComboBox, c.from);
-            run.choose(w.toComboBox, c.to);
-            QCOMPARE(w.totalLabel->text(), "Total Drawings: " + QString::number(c.total));
+            run.choose(Named<QComboBox>(w, "fromComboBox"), c.from);
+            run.choose(Named<QComboBox>(w, "toComboBox"), c.to);
+            QCOMPARE(Named<QLabel>(w, "LabelTotal")->text(), "Total Drawings: " + QString::number(c.total));
             QCOMPARE(run.trend().size(), size_t(c.total + 1));
-            QCOMPARE(run.trend().front()[0], w.fromComboBox->currentText().toStdString());
+            QCOMPARE(run.trend().front()[0], Named<QComboBox>(w, "fromComboBox")->currentText().toStdString());
         }
     }
 
     void trendCellsInDigitAndSignMode() {
         Window run(3, Drawings({"4 0 7", "1 1 1"}));
         TPredictionForm& w = run.open();
-        run.choose(w.fromComboBox, 0);
-        run.choose(w.toComboBox, 1);
+        run.choose(Named<QComboBox>(w, "fromComboBox"), 0);
+        run.choose(Named<QComboBox>(w, "toComboBox"), 1);
         auto row = run.trend()[0];
         QCOMPARE(row[6], std::string("4"));
         QCOMPARE(row[12], std::string("0"));
         QCOMPARE(row[29], std::string("7"));
         QCOMPARE(CountFilled(row), 3);
 
-        w.signRadioButton->click();
-        QVERIFY(w.signComboBox->isEnabled());
-        w.signComboBox->setCurrentText("c");
-        emit w.signComboBox->activated(w.signComboBox->currentIndex());
+        Named<QRadioButton>(w, "signRadioButton")->click();
+        QVERIFY(Named<QComboBox>(w, "signComboBox")->isEnabled());
+        Named<QComboBox>(w, "signComboBox")->setCurrentText("c");
+        emit Named<QComboBox>(w, "signComboBox")->activated(Named<QComboBox>(w, "signComboBox")->currentIndex());
         row = run.trend()[0];
         QCOMPARE(row[6], std::string("c"));
         QCOMPARE(row[12], std::string("c"));
         QCOMPARE(row[29], std::string("c"));
 
-        w.digitRadioButton->click();
-        QVERIFY(!w.signComboBox->isEnabled());
+        Named<QRadioButton>(w, "digitRadioButton")->click();
+        QVERIFY(!Named<QComboBox>(w, "signComboBox")->isEnabled());
         run.tick(0, false);  // position 2 into the first group, position 3 into the second
         QCOMPARE(w.ContainPositions, (IntList{2, 3}));
         row = run.trend()[0];
@@ -294,7 +297,7 @@ private slots:
     void aBonusPositionBeyondTheDrawingsStopsTheRefill() {
         Window run(4, Drawings({"1 2 3 4", "5 6 7 8"}), 1);
         TPredictionForm& w = run.open();
-        run.choose(w.fromComboBox, 0);
+        run.choose(Named<QComboBox>(w, "fromComboBox"), 0);
         Dialogs::ClearShown();
         run.tick(4, true);
         // The statistics window's message for the same problem, with the place of the line.
@@ -308,7 +311,7 @@ private slots:
         QCOMPARE(trend[0][1], std::string("1 2 3 4"));
         QCOMPARE(CountFilled(trend[0]), 0);
         QVERIFY(!w.trendRows().controlsDisabled());
-        QCOMPARE(w.trendGrid->model()->rowCount(), 2);
+        QCOMPARE(Named<DataGrid>(w, "distributingDBGridEh")->model()->rowCount(), 2);
     }
 
     void nextDrawingMarks() {
@@ -324,7 +327,7 @@ private slots:
         QCOMPARE(run.trend()[next][15], std::string("="));
         QCOMPARE(SplitLines(ReadWholeFile(run.marksFile())).at(0), std::string(30, '='));
         // Space on the current cell marks it as a click does.
-        DataGrid* grid = w.trendGrid;
+        DataGrid* grid = Named<DataGrid>(w, "distributingDBGridEh");
         grid->setCurrentIndex(grid->model()->index(next, 4));
         QTest::keyClick(grid, Qt::Key_Space);
         QCOMPARE(run.trend()[next][4], std::string("2"));
@@ -340,13 +343,13 @@ private slots:
         // Marks come back with the next refill, and "Clear Next Drawings Numbers" empties the file.
         run.clickTrend(next, 2);
         run.clickTrend(next, 31);
-        run.choose(w.fromComboBox, 3);
+        run.choose(Named<QComboBox>(w, "fromComboBox"), 3);
         QCOMPARE(run.trend().back()[2], std::string("0"));
         QCOMPARE(run.trend().back()[31], std::string("9"));
         w.onClearNextDrawingNumbersClicked();
         QCOMPARE(ReadWholeFile(run.marksFile()), std::string());
         for (int f = 2; f < 32; ++f) QCOMPARE(run.trend().back()[f], std::string("="));
-        run.choose(w.fromComboBox, 4);
+        run.choose(Named<QComboBox>(w, "fromComboBox"), 4);
         QCOMPARE(run.trend().back()[2], std::string("="));
     }
 
@@ -360,10 +363,10 @@ private slots:
         QString caption;
         WhenShown<TgetmnuForm>([&](TgetmnuForm& dialog) {
             caption = dialog.windowTitle();
-            shown = dialog.numbersMemo->toPlainText();
-            dialog.closeButton->click();
+            shown = Named<QPlainTextEdit>(dialog, "Memo")->toPlainText();
+            Named<QPushButton>(dialog, "RzBitBtn2")->click();
         });
-        w.pickButton->click();
+        Named<QToolButton>(w, "getnumSpeedButton")->click();
         QCOMPARE(caption, QString("Pick Next Drawing Numbers"));
         QCOMPARE(shown, QString("Position 1 Numbers: 3 7 \nPosition 2 Numbers: \nPosition 3 Numbers: \n"
                                 "Position 4 Numbers: "));
@@ -374,8 +377,8 @@ private slots:
         run.tick(3, false);
         run.clickTrend(run.lastTrendRow(), 3);
         WhenShown<TgetmnuForm>([&](TgetmnuForm& dialog) {
-            shown = dialog.numbersMemo->toPlainText();
-            dialog.closeButton->click();
+            shown = Named<QPlainTextEdit>(dialog, "Memo")->toPlainText();
+            Named<QPushButton>(dialog, "RzBitBtn2")->click();
         });
         w.onPickNextDrawingNumbersClicked();
         QVERIFY(shown.startsWith("Position 1 Numbers: 1 3 7 \n"));
@@ -385,46 +388,48 @@ private slots:
         Window run(3, SmallHistory());
         TPredictionForm& w = run.open();
         run.page(1);
-        QVERIFY(!w.runButton->isHidden());
-        QCOMPARE(w.runButton->text(), QString("Predict Now"));
-        QVERIFY(!w.addToPanelButton->isHidden());
-        QVERIFY(!w.formulaComboBox->isHidden());
-        QVERIFY(!w.fromComboBox->isEnabled());
-        QVERIFY(!w.seposCheckList->isEnabled());
+        QVERIFY(!Named<QPushButton>(w, "BitBtnBuild")->isHidden());
+        QCOMPARE(Named<QPushButton>(w, "BitBtnBuild")->text(), QString("Predict Now"));
+        QVERIFY(!Named<QPushButton>(w, "addRzBitBtn")->isHidden());
+        QVERIFY(!Named<QComboBox>(w, "formulaComboBox")->isHidden());
+        QVERIFY(!Named<QComboBox>(w, "fromComboBox")->isEnabled());
+        QVERIFY(!Named<QListWidget>(w, "seposCheckList")->isEnabled());
         QVERIFY(run.validation().empty());  // entering the page runs nothing
         QVERIFY(w.predictionRows().active());
 
         Dialogs::ClearShown();
-        w.runButton->click();
-        QCOMPARE(w.predictionMemo->toPlainText(), QString("Position 1 Prediction Numbers: 7 0 1 \n"
-                                                          "Position 2 Prediction Numbers: 5 0 4 \n"
-                                                          "Position 3 Prediction Numbers: 4 9 3 "));
+        Named<QPushButton>(w, "BitBtnBuild")->click();
+        QCOMPARE(Named<QPlainTextEdit>(w, "RzMemo")->toPlainText(), QString("Position 1 Prediction Numbers: 7 0 1 \n"
+                                                                            "Position 2 Prediction Numbers: 5 0 4 \n"
+                                                                            "Position 3 Prediction Numbers: 4 9 3 "));
         QCOMPARE(run.messages(),
                  QStringList{"message|Congratulations!|Prediction numbers has been generated! \nYou can click   Add "
                              "to Panel   button add the numbers to the numbers panel."});
         QVERIFY(FindWindow<TprogresForm>() == nullptr);
 
         // A longer window than the history: the message, and the memo stays.
-        w.formulaComboBox->setCurrentIndex(1);
+        Named<QComboBox>(w, "formulaComboBox")->setCurrentIndex(1);
         Dialogs::ClearShown();
-        w.runButton->click();
+        Named<QPushButton>(w, "BitBtnBuild")->click();
         QCOMPARE(run.messages(), QStringList{"message|Halvicor|Drawings data must >=20."});
-        QVERIFY(w.predictionMemo->toPlainText().startsWith("Position 1 Prediction Numbers: 7 0 1 "));
+        QVERIFY(Named<QPlainTextEdit>(w, "RzMemo")->toPlainText().startsWith("Position 1 Prediction Numbers: 7 0 1 "));
         // Six digits per position with "Prediction Count:" 6.
-        w.formulaComboBox->setCurrentIndex(0);
-        w.precountComboBox->setCurrentText("6");
-        w.runButton->click();
-        QVERIFY(w.predictionMemo->toPlainText().startsWith("Position 1 Prediction Numbers: 7 0 1 2 3 4 \n"));
+        Named<QComboBox>(w, "formulaComboBox")->setCurrentIndex(0);
+        Named<QComboBox>(w, "precountComboBox")->setCurrentText("6");
+        Named<QPushButton>(w, "BitBtnBuild")->click();
+        QVERIFY(Named<QPlainTextEdit>(w, "RzMemo")
+                    ->toPlainText()
+                    .startsWith("Position 1 Prediction Numbers: 7 0 1 2 3 4 \n"));
     }
 
     void addToPanelHandsOverTheMemo() {
         Window run(3, SmallHistory());
         TPredictionForm& w = run.open();
         run.page(1);
-        w.runButton->click();
+        Named<QPushButton>(w, "BitBtnBuild")->click();
         Dialogs::ClearShown();
         Dialogs::ScriptAnswer(false);
-        w.addToPanelButton->click();
+        Named<QPushButton>(w, "addRzBitBtn")->click();
         QCOMPARE(run.handedOver.size(), size_t(1));
         QCOMPARE(run.handedOver[0], (Texts{" 7 0 1 ", " 5 0 4 ", " 4 9 3 ", ""}));
         QCOMPARE(run.messages(), QStringList{"question|Information!|The prediction numbers has been add to the "
@@ -433,7 +438,7 @@ private slots:
 
         // Yes goes back to the main window.
         Dialogs::ScriptAnswer(true);
-        w.addToPanelButton->click();
+        Named<QPushButton>(w, "addRzBitBtn")->click();
         QVERIFY(!w.isVisible());
 
         // An empty memo hands over nothing.
@@ -441,28 +446,28 @@ private slots:
         empty.folder.removeFile("Current_Set.ini");
         empty.open();
         empty.page(1);
-        empty.w().addToPanelButton->click();
+        Named<QPushButton>(empty.w(), "addRzBitBtn")->click();
         QVERIFY(empty.handedOver.empty());
     }
 
     void verificationPageVerifiesAtOnce() {
         Window run(3, SmallHistory());
         TPredictionForm& w = run.open();
-        run.choose(w.fromComboBox, 10);
-        run.choose(w.toComboBox, 12);
+        run.choose(Named<QComboBox>(w, "fromComboBox"), 10);
+        run.choose(Named<QComboBox>(w, "toComboBox"), 12);
         run.page(2);
-        QCOMPARE(w.runButton->text(), QString("Verification"));
-        QVERIFY(w.fromComboBox->isEnabled());
-        QVERIFY(!w.seposCheckList->isEnabled());
+        QCOMPARE(Named<QPushButton>(w, "BitBtnBuild")->text(), QString("Verification"));
+        QVERIFY(Named<QComboBox>(w, "fromComboBox")->isEnabled());
+        QVERIFY(!Named<QListWidget>(w, "seposCheckList")->isEnabled());
         const std::vector<std::vector<std::string>> expected{
             {"1/11/2020", "7 0 9", "3 7 0", "5 0 1", "0 1 2", "7 0 X", "2"},
             {"1/12/2020", "4 4 4", "7 3 0", "5 0 1", "9 1 2", "X X X", "0"},
             {"1/13/2020", "7 5 4", "7 3 0", "5 0 4", "4 9 2", "7 5 4", "3"}};
         QCOMPARE(run.validation(), expected);
-        QVERIFY(w.verificationGrid->columnWidth(0) >= 70);
-        QVERIFY(w.verificationGrid->columnWidth(6) >= 80);
-        QVERIFY(w.frequencyGrid->columnWidth(3) >= 70);
-        QCOMPARE(w.frequencyGrid->model()->columnCount(), 6);  // the seventh field is hidden
+        QVERIFY(Named<DataGrid>(w, "validationDBGridEh")->columnWidth(0) >= 70);
+        QVERIFY(Named<DataGrid>(w, "validationDBGridEh")->columnWidth(6) >= 80);
+        QVERIFY(Named<DataGrid>(w, "DBGridEh1")->columnWidth(3) >= 70);
+        QCOMPARE(Named<DataGrid>(w, "DBGridEh1")->model()->columnCount(), 6);  // the seventh field is hidden
 
         // Frequency table and chart of the correct counts 2 0 3.
         const auto tmp = run.tmp();
@@ -472,17 +477,17 @@ private slots:
         QCOMPARE(tmp[3][0], std::string("Total"));
         QCOMPARE(tmp[3][1], std::string("3"));
         QCOMPARE(tmp[8][1], std::string("1.67"));
-        QLineSeries* series = w.correctCountChart->series();
+        QLineSeries* series = Named<PagedLineChart>(w, "comChart2")->series();
         QCOMPARE(series->count(), 3);
         QCOMPARE(series->at(2), QPointF(2, 3));
         QCOMPARE(series->color(), TColorToQColor(16711680));
-        QCOMPARE(w.correctCountChart->chart()->title(), QString("Correct Count"));
-        QCOMPARE(w.correctCountChart->shownLabels().size(), 3);
+        QCOMPARE(Named<PagedLineChart>(w, "comChart2")->chart()->title(), QString("Correct Count"));
+        QCOMPARE(Named<PagedLineChart>(w, "comChart2")->shownLabels().size(), 3);
         QVERIFY(FindWindow<TprogresForm>() == nullptr);
 
         // From before the W-th drawing: the message at once, and no row.
         run.page(0);
-        run.choose(w.fromComboBox, 9);
+        run.choose(Named<QComboBox>(w, "fromComboBox"), 9);
         Dialogs::ClearShown();
         run.page(2);
         QCOMPARE(run.messages(), QStringList{"message|Halvicor|Drawings data must >=10."});
@@ -490,10 +495,10 @@ private slots:
 
         // From after To: nothing verified, the statistics over no rows.
         run.page(0);
-        run.choose(w.fromComboBox, 12);
-        run.choose(w.toComboBox, 11);
+        run.choose(Named<QComboBox>(w, "fromComboBox"), 12);
+        run.choose(Named<QComboBox>(w, "toComboBox"), 11);
         Dialogs::ClearShown();
-        w.runButton->setText("Verification");
+        Named<QPushButton>(w, "BitBtnBuild")->setText("Verification");
         w.onRunClicked();
         QVERIFY(run.messages().isEmpty());
     }
@@ -514,24 +519,25 @@ private slots:
             return Drawings(digits);
         }());
         TPredictionForm& w = run.open();
-        run.choose(w.fromComboBox, 10);
+        run.choose(Named<QComboBox>(w, "fromComboBox"), 10);
         run.page(2);
         QCOMPARE(run.validation().size(), size_t(120));
         QCOMPARE(run.validation()[0].size(), size_t(8));
-        QVERIFY(w.verificationGrid->columnWidth(5) >= 85);
-        QCOMPARE(w.correctCountChart->series()->count(), 120);
+        QVERIFY(Named<DataGrid>(w, "validationDBGridEh")->columnWidth(5) >= 85);
+        QCOMPARE(Named<PagedLineChart>(w, "comChart2")->series()->count(), 120);
         // A page of 50 points: at most every fifth labelled, fewer when the
         // labels have no room side by side, the page's newest among them.
-        QVERIFY(w.correctCountChart->shownLabels().size() <= 10);
-        QCOMPARE(w.correctCountChart->shownLabels().last(), QString("1/60/2020"));
-        QVERIFY(!OnlyChild<QScrollBar>(*w.correctCountChart)->isHidden());
+        QVERIFY(Named<PagedLineChart>(w, "comChart2")->shownLabels().size() <= 10);
+        QCOMPARE(Named<PagedLineChart>(w, "comChart2")->shownLabels().last(), QString("1/60/2020"));
+        QVERIFY(!OnlyChild<QScrollBar>(*Named<PagedLineChart>(w, "comChart2"))->isHidden());
         w.resize(1400, w.height());  // room for every fifth
         QCoreApplication::processEvents();
-        QCOMPARE(w.correctCountChart->shownLabels().size(), 10);
-        QCOMPARE(w.correctCountChart->shownLabels().first(), QString("1/15/2020"));
-        OnlyChild<QScrollBar>(*w.correctCountChart)->setValue(OnlyChild<QScrollBar>(*w.correctCountChart)->maximum());
-        QCOMPARE(w.correctCountChart->shownLabels().size(), 10);
-        QCOMPARE(w.correctCountChart->shownLabels().last(), QString("1/130/2020"));
+        QCOMPARE(Named<PagedLineChart>(w, "comChart2")->shownLabels().size(), 10);
+        QCOMPARE(Named<PagedLineChart>(w, "comChart2")->shownLabels().first(), QString("1/15/2020"));
+        OnlyChild<QScrollBar>(*Named<PagedLineChart>(w, "comChart2"))
+            ->setValue(OnlyChild<QScrollBar>(*Named<PagedLineChart>(w, "comChart2"))->maximum());
+        QCOMPARE(Named<PagedLineChart>(w, "comChart2")->shownLabels().size(), 10);
+        QCOMPARE(Named<PagedLineChart>(w, "comChart2")->shownLabels().last(), QString("1/130/2020"));
     }
 
     // The trend grid, the verification grids and chart read whole at the
@@ -545,25 +551,26 @@ private slots:
         Window run(4, lines);
         TPredictionForm& w = run.open();
         const QSize opening = w.size();
-        QCOMPARE(CutGridTexts(*w.trendGrid), QStringList());
+        QCOMPARE(CutGridTexts(*Named<DataGrid>(w, "distributingDBGridEh")), QStringList());
         SaveScreen(w, "prediction-trend");
-        run.choose(w.fromComboBox, 10);
+        run.choose(Named<QComboBox>(w, "fromComboBox"), 10);
         run.page(2);
         QCOMPARE(run.validation().size(), size_t(120));
-        QCOMPARE(CutGridTexts(*w.verificationGrid), QStringList());
+        QCOMPARE(CutGridTexts(*Named<DataGrid>(w, "validationDBGridEh")), QStringList());
         // The skip lists lengthen with the verification: they may be cut, each whole in its tool tip.
-        QCOMPARE(CutGridTexts(*w.frequencyGrid, kSkipListField), QStringList());
+        QCOMPARE(CutGridTexts(*Named<DataGrid>(w, "DBGridEh1"), kSkipListField), QStringList());
         // The verification titles ("PerdictionPos1" .. "PerdictionPos4", "CorrectNumbers") read whole in
         // the bold font of a header with a selected row.
-        const QStringList cutTitles = TitlesNotShownWhole(*w.verificationGrid, false);
+        const QStringList cutTitles = TitlesNotShownWhole(*Named<DataGrid>(w, "validationDBGridEh"), false);
         QVERIFY2(cutTitles.isEmpty(), qPrintable(cutTitles.join("; ")));
-        QVERIFY(!w.correctCountChart->shownLabels().isEmpty());
-        QCOMPARE(CutChartTexts(*OnlyChild<QChartView>(*w.correctCountChart)), QStringList());
+        QVERIFY(!Named<PagedLineChart>(w, "comChart2")->shownLabels().isEmpty());
+        QCOMPARE(CutChartTexts(*OnlyChild<QChartView>(*Named<PagedLineChart>(w, "comChart2"))), QStringList());
         SaveScreen(w, "prediction-verification");
-        OnlyChild<QScrollBar>(*w.correctCountChart)->setValue(OnlyChild<QScrollBar>(*w.correctCountChart)->maximum());
-        QCOMPARE(w.correctCountChart->shownLabels().last(), QString::fromStdString(dates.back()));
-        QCOMPARE(CutChartTexts(*OnlyChild<QChartView>(*w.correctCountChart)), QStringList());
-        QCOMPARE(PixelsUnlikeAFreshDrawing(*OnlyChild<QChartView>(*w.correctCountChart)),
+        OnlyChild<QScrollBar>(*Named<PagedLineChart>(w, "comChart2"))
+            ->setValue(OnlyChild<QScrollBar>(*Named<PagedLineChart>(w, "comChart2"))->maximum());
+        QCOMPARE(Named<PagedLineChart>(w, "comChart2")->shownLabels().last(), QString::fromStdString(dates.back()));
+        QCOMPARE(CutChartTexts(*OnlyChild<QChartView>(*Named<PagedLineChart>(w, "comChart2"))), QStringList());
+        QCOMPARE(PixelsUnlikeAFreshDrawing(*OnlyChild<QChartView>(*Named<PagedLineChart>(w, "comChart2"))),
                  0);  // the page turned in place
         QCOMPARE(w.size(), opening);
     }
@@ -573,8 +580,8 @@ private slots:
         lines[11] = "1/12/2020 4  4";
         Window run(3, lines);
         TPredictionForm& w = run.open();
-        run.choose(w.fromComboBox, 10);
-        run.choose(w.toComboBox, 12);
+        run.choose(Named<QComboBox>(w, "fromComboBox"), 10);
+        run.choose(Named<QComboBox>(w, "toComboBox"), 12);
         Dialogs::ClearShown();
         run.page(2);
         QCOMPARE(run.messages().size(), 1);
@@ -582,7 +589,7 @@ private slots:
         QVERIFY(FindWindow<TprogresForm>() == nullptr);
         QCOMPARE(run.validation().size(), size_t(1));  // the rows before the bad drawing stay
         QVERIFY(!w.verificationRows().controlsDisabled());
-        QCOMPARE(w.verificationGrid->model()->rowCount(), 1);
+        QCOMPARE(Named<DataGrid>(w, "validationDBGridEh")->model()->rowCount(), 1);
     }
 
     void displayDialogSetsTheTrendGridLook() {
@@ -593,10 +600,10 @@ private slots:
 
         // "Default(&D)" then "Close(&C)" leaves the grid as it was.
         WhenShown<TdrdisForm>([](TdrdisForm& dialog) {
-            dialog.defaultsButton->click();
-            dialog.closeButton->click();
+            Named<QPushButton>(dialog, "RzBitBtn1")->click();
+            Named<QPushButton>(dialog, "RzBitBtn3")->click();
         });
-        w.displayButton->click();
+        Named<QToolButton>(w, "setSpeedButton")->click();
         QCOMPARE(w.trendGridLook().cellColor, before.cellColor);
         QCOMPARE(w.trendGridLook().cellFont, before.cellFont);
 
@@ -604,12 +611,13 @@ private slots:
         QColor sampleTitleColor;
         WhenShown<TdrdisForm>([&](TdrdisForm& dialog) {
             QCOMPARE(dialog.windowTitle(), QString("Drawings Display"));
-            QCOMPARE(dialog.cellFontSample->fontChoice().color, before.cellColor);  // the samples start from the grid
-            dialog.defaultsButton->click();
-            sampleTitleColor = dialog.titleFontSample->fontChoice().color;
-            dialog.okButton->click();
+            // The samples start from the grid.
+            QCOMPARE(Named<SamplePanel>(dialog, "dfPanel")->fontChoice().color, before.cellColor);
+            Named<QPushButton>(dialog, "RzBitBtn1")->click();
+            sampleTitleColor = Named<SamplePanel>(dialog, "tfPanel")->fontChoice().color;
+            Named<QPushButton>(dialog, "RzBitBtn2")->click();
         });
-        w.displayButton->click();
+        Named<QToolButton>(w, "setSpeedButton")->click();
         TrendGridLook look = w.trendGridLook();
         QCOMPARE(look.cellColor, TColorToQColor(255));
         QCOMPARE(look.cellFont.pointSize(), 8);
@@ -617,8 +625,8 @@ private slots:
         QVERIFY(!look.titleFont.bold());
         QCOMPARE(look.titleColor, sampleTitleColor);
         QCOMPARE(look.background, TColorToQColor(14286847));
-        QCOMPARE(w.trendGrid->font().pointSize(), 8);
-        QCOMPARE(w.trendGrid->palette().color(QPalette::Text), TColorToQColor(255));
+        QCOMPARE(Named<DataGrid>(w, "distributingDBGridEh")->font().pointSize(), 8);
+        QCOMPARE(Named<DataGrid>(w, "distributingDBGridEh")->palette().color(QPalette::Text), TColorToQColor(255));
 
         // The font and colour dialogs: a cancel keeps the sample, an answer replaces it.
         const auto realFontDialog = TdrdisForm::ChooseFont;
@@ -636,9 +644,9 @@ private slots:
             dialog.onTitleFontClicked();
             dialog.onCellFontClicked();
             dialog.onBackgroundClicked();
-            dialog.okButton->click();
+            Named<QPushButton>(dialog, "RzBitBtn2")->click();
         });
-        w.displayButton->click();
+        Named<QToolButton>(w, "setSpeedButton")->click();
         look = w.trendGridLook();
         QVERIFY(!look.titleFont.bold());  // cancelled: unchanged
         QCOMPARE(look.cellFont.pointSize(), 14);
@@ -702,35 +710,35 @@ private slots:
         TPredictionForm& w = run.open();
         Dialogs::ScriptPath(QString::fromStdString(run.path("trend")));
         WhenShown<TexportForm>([](TexportForm& dialog) {
-            QVERIFY(dialog.htmlRadioButton->isChecked());
-            dialog.excelRadioButton->setChecked(true);
-            dialog.saveButton->click();
+            QVERIFY(Named<QRadioButton>(dialog, "htmlRadioButton")->isChecked());
+            Named<QRadioButton>(dialog, "excelRadioButton")->setChecked(true);
+            Named<QPushButton>(dialog, "RzBitBtn2")->click();
         });
-        w.exportButton->click();
+        Named<QToolButton>(w, "expSpeedButton")->click();
         QVERIFY(FileExists(run.path("trend.xls")));
         QVERIFY(FindWindow<TexportForm>() == nullptr);
 
         Dialogs::ScriptPath(QString::fromStdString(run.path("trend")));
-        WhenShown<TexportForm>([](TexportForm& dialog) { dialog.saveButton->click(); });
-        w.exportButton->click();
+        WhenShown<TexportForm>([](TexportForm& dialog) { Named<QPushButton>(dialog, "RzBitBtn2")->click(); });
+        Named<QToolButton>(w, "expSpeedButton")->click();
         const std::string html = ReadWholeFile(run.path("trend.html"));
         QVERIFY(html.find("Next Drawing") != std::string::npos);
         QVERIFY(html.find("1/25/2020") != std::string::npos);
 
         // "Close(&C)" saves nothing.
         Dialogs::ClearShown();
-        WhenShown<TexportForm>([](TexportForm& dialog) { dialog.closeButton->click(); });
-        w.exportButton->click();
+        WhenShown<TexportForm>([](TexportForm& dialog) { Named<QPushButton>(dialog, "RzBitBtn3")->click(); });
+        Named<QToolButton>(w, "expSpeedButton")->click();
         QVERIFY(run.messages().isEmpty());
     }
 
     void popupSavesTheFocusedGrid() {
         Window run(3, SmallHistory());
         TPredictionForm& w = run.open();
-        run.choose(w.fromComboBox, 10);
-        run.choose(w.toComboBox, 12);
+        run.choose(Named<QComboBox>(w, "fromComboBox"), 10);
+        run.choose(Named<QComboBox>(w, "toComboBox"), 12);
         run.page(2);
-        w.verificationGrid->setFocus();
+        Named<DataGrid>(w, "validationDBGridEh")->setFocus();
         Dialogs::ScriptPath(QString::fromStdString(run.path("verification.txt")));
         w.onSaveToTxtClicked();
         std::string text = ReadWholeFile(run.path("verification.txt"));
@@ -738,14 +746,14 @@ private slots:
         QVERIFY(text.find("7 0 X") != std::string::npos);
 
         run.page(0);
-        w.trendGrid->setFocus();
+        Named<DataGrid>(w, "distributingDBGridEh")->setFocus();
         Dialogs::ScriptPath(QString::fromStdString(run.path("trend.txt")));
         w.onSaveToTxtClicked();
         text = ReadWholeFile(run.path("trend.txt"));
         QVERIFY(text.find("Next Drawing") != std::string::npos);
 
         // No grid focused: the verification grid is saved.
-        w.fromComboBox->setFocus();
+        Named<QComboBox>(w, "fromComboBox")->setFocus();
         Dialogs::ScriptPath(QString::fromStdString(run.path("none")));
         w.onSaveToExcelClicked();
         QVERIFY(FileExists(run.path("none.xls")));
@@ -755,12 +763,13 @@ private slots:
         Window run(3, SmallHistory());
         TPredictionForm& w = run.open();
         run.page(1);
-        w.formulaComboBox->setCurrentIndex(2);
-        w.precountComboBox->setCurrentIndex(4);
-        w.predictionMemo->setPlainText("Position 1 Prediction Numbers: 1 2 \nPosition 2 Prediction Numbers: 3 \n ");
+        Named<QComboBox>(w, "formulaComboBox")->setCurrentIndex(2);
+        Named<QComboBox>(w, "precountComboBox")->setCurrentIndex(4);
+        Named<QPlainTextEdit>(w, "RzMemo")
+            ->setPlainText("Position 1 Prediction Numbers: 1 2 \nPosition 2 Prediction Numbers: 3 \n ");
         run.page(0);
-        w.signRadioButton->click();
-        w.signComboBox->setCurrentIndex(9);  // "c"
+        Named<QRadioButton>(w, "signRadioButton")->click();
+        Named<QComboBox>(w, "signComboBox")->setCurrentIndex(9);  // "c"
         w.close();
         const IniFile ini(run.path("Current_Set.ini"));
         QCOMPARE(ini.ReadString("LotteryParam", "ProgramName", ""), std::string("Halvicor"));  // others' keys stay
@@ -769,18 +778,18 @@ private slots:
         QCOMPARE(ini.ReadString("LotteryParam", "Pre_3", "x"), std::string());
 
         TPredictionForm& again = run.open();
-        QCOMPARE(again.formulaComboBox->currentText(), QString("Formula-3"));
-        QCOMPARE(again.precountComboBox->currentText(), QString("7"));
-        QVERIFY(again.signRadioButton->isChecked());
-        QVERIFY(again.signComboBox->isEnabled());
-        QCOMPARE(again.signComboBox->currentText(), QString("c"));
-        QCOMPARE(again.predictionMemo->toPlainText(),
+        QCOMPARE(Named<QComboBox>(again, "formulaComboBox")->currentText(), QString("Formula-3"));
+        QCOMPARE(Named<QComboBox>(again, "precountComboBox")->currentText(), QString("7"));
+        QVERIFY(Named<QRadioButton>(again, "signRadioButton")->isChecked());
+        QVERIFY(Named<QComboBox>(again, "signComboBox")->isEnabled());
+        QCOMPARE(Named<QComboBox>(again, "signComboBox")->currentText(), QString("c"));
+        QCOMPARE(Named<QPlainTextEdit>(again, "RzMemo")->toPlainText(),
                  QString("Position 1 Prediction Numbers: 1 2\nPosition 2 Prediction Numbers: 3\n"));
 
         // The restored memo is handed over as it stands; a line of one blank hands over nothing.
         run.page(1);
         Dialogs::ScriptAnswer(false);
-        again.addToPanelButton->click();
+        Named<QPushButton>(again, "addRzBitBtn")->click();
         QCOMPARE(run.handedOver.back(), (Texts{" 1 2", " 3", "", ""}));
     }
 
@@ -789,8 +798,8 @@ private slots:
         run.folder.writeFile("Current_Set.ini",
                              "[LotteryParam]\r\ndigitRadioButton=0\r\nsignRadioButton=1\r\nsignComboBox=2\r\n");
         TPredictionForm& w = run.open();
-        QVERIFY(w.signComboBox->isEnabled());
-        run.choose(w.fromComboBox, 0);
+        QVERIFY(Named<QComboBox>(w, "signComboBox")->isEnabled());
+        run.choose(Named<QComboBox>(w, "fromComboBox"), 0);
         QCOMPARE(run.trend()[0][6], std::string("C"));
     }
 

@@ -7,6 +7,7 @@
 #include "statistics/ui/numstatform.h"
 
 #include "support/lotterywindowrun.h"
+#include "support/namedchild.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -24,10 +25,10 @@ const std::string kSection = "Multi-Number Combination of Stat";
 
 QString Chosen(const TnumstatForm& form) {
     return QString("%1%2%3 %4")
-        .arg(int(form.oneDigitButton->isChecked()))
-        .arg(int(form.twoDigitsButton->isChecked()))
-        .arg(int(form.threeDigitsButton->isChecked()))
-        .arg(int(form.onlyAppearedCheck->isChecked()));
+        .arg(int(Named<QRadioButton>(form, "nsRadioButton1")->isChecked()))
+        .arg(int(Named<QRadioButton>(form, "nsRadioButton2")->isChecked()))
+        .arg(int(Named<QRadioButton>(form, "nsRadioButton3")->isChecked()))
+        .arg(int(Named<QCheckBox>(form, "onlyCheckBox")->isChecked()));
 }
 
 std::string Tickets(const std::vector<std::vector<int>>& tickets, bool tagLast = false) {
@@ -55,15 +56,16 @@ private slots:
             TnumstatForm& form = *shown;
             QCOMPARE(form.windowTitle(), QString("Tickets Numbers Statistics"));
             QCOMPARE(Chosen(form), QString("010 1"));  // no stored keys
-            QCOMPARE(form.combinationsGrid->model()->rowCount(), 0);
-            QCOMPARE(form.combinationPages->tabText(0), QString("Multi-Number Combination of Stat."));
-            QCOMPARE(form.threeDigitsButton->toolTip(), QString("Full Wheels"));
+            QCOMPARE(Named<DataGrid>(form, "nsDBGridEh")->model()->rowCount(), 0);
+            QCOMPARE(Named<QTabWidget>(form, "RzPageControl1")->tabText(0),
+                     QString("Multi-Number Combination of Stat."));
+            QCOMPARE(Named<QRadioButton>(form, "nsRadioButton3")->toolTip(), QString("Full Wheels"));
             QStringList exports;
-            for (QAction* a : form.exportButton->menu()->actions()) exports << a->text();
+            for (QAction* a : Named<QPushButton>(form, "MenuButtonOne")->menu()->actions()) exports << a->text();
             QCOMPARE(exports, QStringList({"Save To Html", "Save To Txt", "Save To Excel"}));
-            form.threeDigitsButton->click();
-            form.onlyAppearedCheck->click();
-            form.closeButton->click();
+            Named<QRadioButton>(form, "nsRadioButton3")->click();
+            Named<QCheckBox>(form, "onlyCheckBox")->click();
+            Named<QPushButton>(form, "RzBitBtn3")->click();
         });
         OpenNumbersStatistics(nullptr, run.lottery, run.dataModule);
         QVERIFY(!FindWindow<TnumstatForm>());
@@ -86,7 +88,7 @@ private slots:
             TnumstatForm form(nullptr, run.lottery, run.dataModule);
             form.show();
             QCOMPARE(Chosen(form), QString("010 1"));  // the later key wins
-            form.oneDigitButton->click();
+            Named<QRadioButton>(form, "nsRadioButton1")->click();
             QCOMPARE(Chosen(form), QString("100 1"));
             QCOMPARE(form.ChosenSize(), 1);
         }
@@ -96,8 +98,8 @@ private slots:
         form.show();
         QCOMPARE(form.ChosenSize(), 0);
         run.setTickets(Tickets({{1, 2, 3}}));
-        form.countButton->click();  // no size chosen: nothing to count
-        QCOMPARE(form.combinationsGrid->model()->rowCount(), 0);
+        Named<QPushButton>(form, "statBitBtn")->click();  // no size chosen: nothing to count
+        QCOMPARE(Named<DataGrid>(form, "nsDBGridEh")->model()->rowCount(), 0);
         QVERIFY(run.shown("error").empty());
     }
 
@@ -111,27 +113,30 @@ private slots:
         TnumstatForm form(nullptr, run.lottery, run.dataModule);
         form.show();
         QCOMPARE(Chosen(form), QString("000 1"));
-        for (QRadioButton* button : {form.oneDigitButton, form.twoDigitsButton, form.threeDigitsButton}) {
+        for (QRadioButton* button :
+             {Named<QRadioButton>(form, "nsRadioButton1"), Named<QRadioButton>(form, "nsRadioButton2"),
+              Named<QRadioButton>(form, "nsRadioButton3")}) {
             QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(button);
             QCOMPARE(spoken->role(), QAccessible::RadioButton);
             QVERIFY(spoken->state().checkable);
             QVERIFY(!spoken->state().checked);
         }
-        QCOMPARE(QAccessible::queryAccessibleInterface(form.twoDigitsButton)->text(QAccessible::Name),
-                 QString("2 Number: 100 lines"));
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(Named<QRadioButton>(form, "nsRadioButton2"))->text(QAccessible::Name),
+            QString("2 Number: 100 lines"));
 
-        form.twoDigitsButton->click();
+        Named<QRadioButton>(form, "nsRadioButton2")->click();
         QCOMPARE(Chosen(form), QString("010 1"));
-        QVERIFY(QAccessible::queryAccessibleInterface(form.twoDigitsButton)->state().checked);
+        QVERIFY(QAccessible::queryAccessibleInterface(Named<QRadioButton>(form, "nsRadioButton2"))->state().checked);
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        form.twoDigitsButton->setFocus();
-        QTest::keyClick(form.twoDigitsButton, Qt::Key_Right);
+        Named<QRadioButton>(form, "nsRadioButton2")->setFocus();
+        QTest::keyClick(Named<QRadioButton>(form, "nsRadioButton2"), Qt::Key_Right);
         QCOMPARE(Chosen(form), QString("001 1"));
         QCOMPARE(form.ChosenSize(), 3);
-        form.threeDigitsButton->click();  // the chosen one stays chosen
+        Named<QRadioButton>(form, "nsRadioButton3")->click();  // the chosen one stays chosen
         QCOMPARE(Chosen(form), QString("001 1"));
-        form.oneDigitButton->setChecked(true);
+        Named<QRadioButton>(form, "nsRadioButton1")->setChecked(true);
         QCOMPARE(Chosen(form), QString("100 1"));
     }
 
@@ -140,31 +145,31 @@ private slots:
         run.setTickets(Tickets({{1, 1, 2}, {2, 3, 4}, {1, 2, 3}}, true));
         TnumstatForm form(nullptr, run.lottery, run.dataModule);
         form.show();
-        form.oneDigitButton->click();
+        Named<QRadioButton>(form, "nsRadioButton1")->click();
         const std::vector<std::string> filesBefore = run.folder.files();
-        form.countButton->click();
+        Named<QPushButton>(form, "statBitBtn")->click();
         QVERIFY(run.shown("error").empty());
-        QCOMPARE(GridRows(*form.combinationsGrid->model()),
+        QCOMPARE(GridRows(*Named<DataGrid>(form, "nsDBGridEh")->model()),
                  QStringList({"2|1|2|25.00%", "3|2|3|37.50%", "4|3|2|25.00%", "5|4|1|12.50%"}));
         QVERIFY(!FindWindow<TprogresForm>());
         QVERIFY(form.findChildren<TprogresForm*>().isEmpty());
 
-        const QAbstractItemModel& model = *form.combinationsGrid->model();
+        const QAbstractItemModel& model = *Named<DataGrid>(form, "nsDBGridEh")->model();
         QCOMPARE(model.headerData(2, Qt::Horizontal).toString(), QString("Appear Count"));
-        QVERIFY(form.combinationsGrid->columnWidth(0) >= 40);
-        QVERIFY(form.combinationsGrid->columnWidth(3) >= 110);
+        QVERIFY(Named<DataGrid>(form, "nsDBGridEh")->columnWidth(0) >= 40);
+        QVERIFY(Named<DataGrid>(form, "nsDBGridEh")->columnWidth(3) >= 110);
 
-        form.onlyAppearedCheck->click();
+        Named<QCheckBox>(form, "onlyCheckBox")->click();
         QCOMPARE(model.rowCount(), 10);
-        QCOMPARE(GridRows(*form.combinationsGrid->model()).first(), QString("1|0|0|0.00%"));
-        form.onlyAppearedCheck->click();
+        QCOMPARE(GridRows(*Named<DataGrid>(form, "nsDBGridEh")->model()).first(), QString("1|0|0|0.00%"));
+        Named<QCheckBox>(form, "onlyCheckBox")->click();
         QCOMPARE(model.rowCount(), 4);
 
         // The run reads the tickets file where it is: it leaves no copy behind.
         QCOMPARE(run.folder.files(), filesBefore);
 
         Dialogs::ScriptPath(QString::fromStdString(run.path("stat")));
-        form.editPopupMenu->actions()[1]->trigger();  // "Save To Txt"
+        Named<QMenu>(form, "editPopupMenu")->actions()[1]->trigger();  // "Save To Txt"
         QVERIFY(ReadWholeFile(run.path("stat.txt")).find("37.50%") != std::string::npos);
     }
 
@@ -172,11 +177,11 @@ private slots:
         LotteryWindowRun run;
         TnumstatForm form(nullptr, run.lottery, run.dataModule);
         form.show();
-        form.onlyAppearedCheck->click();  // the query is still closed: nothing happens
-        QCOMPARE(form.combinationsGrid->model()->rowCount(), 0);
-        form.countButton->click();
+        Named<QCheckBox>(form, "onlyCheckBox")->click();  // the query is still closed: nothing happens
+        QCOMPARE(Named<DataGrid>(form, "nsDBGridEh")->model()->rowCount(), 0);
+        Named<QPushButton>(form, "statBitBtn")->click();
         QVERIFY(run.shown("error").empty());
-        const QStringList rows = GridRows(*form.combinationsGrid->model());
+        const QStringList rows = GridRows(*Named<DataGrid>(form, "nsDBGridEh")->model());
         QCOMPARE(rows.size(), 100);
         QCOMPARE(rows.first(), QString("1|0 0|0|0.00%"));
         QCOMPARE(rows.last(), QString("100|9 9|0|0.00%"));
@@ -186,7 +191,7 @@ private slots:
         LotteryWindowRun run;
         TnumstatForm form(nullptr, run.lottery, run.dataModule);
         form.show();
-        const QPixmap picture = form.pictureLabel->pixmap();
+        const QPixmap picture = Named<QLabel>(form, "Image1")->pixmap();
         QVERIFY(!picture.isNull());
         QCOMPARE(picture.size(), QSize(168, 72));
         const QColor corner = picture.toImage().pixelColor(2, 2);

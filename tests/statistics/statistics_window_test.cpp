@@ -168,16 +168,16 @@ private slots:
         TstatisticForm& form = run.open(kBasePage);
         QVERIFY(OpenStatisticForm());
         QCOMPARE(form.windowTitle(), QString("Statistics"));
-        QCOMPARE(form.fromComboBox->currentText(), QString("d71"));
-        QCOMPARE(form.toComboBox->currentText(), QString("d100"));
-        QCOMPARE(form.fromComboBox->count(), 100);
-        QCOMPARE(form.totalLabel->text(), QString("Total: 30 Drawings"));
+        QCOMPARE(Named<QComboBox>(form, "fromComboBox")->currentText(), QString("d71"));
+        QCOMPARE(Named<QComboBox>(form, "toComboBox")->currentText(), QString("d100"));
+        QCOMPARE(Named<QComboBox>(form, "fromComboBox")->count(), 100);
+        QCOMPARE(Named<QLabel>(form, "totalLabel")->text(), QString("Total: 30 Drawings"));
         QCOMPARE(form.pageTable(), std::string("ComprehensiveAnalyze"));
         QCOMPARE(run.rows(), 30);
         QCOMPARE(run.cell(0, 0), std::string("d71"));
         QCOMPARE(form.refreshedPositions(), (IntList{1, 2, 3}));
-        QCOMPARE(form.seposCheckList->count(), 4);  // three numbers and one bonus number
-        QCOMPARE(form.seposCheckList->item(3)->checkState(), Qt::Unchecked);
+        QCOMPARE(Named<QListWidget>(form, "seposCheckList")->count(), 4);  // three numbers and one bonus number
+        QCOMPARE(Named<QListWidget>(form, "seposCheckList")->item(3)->checkState(), Qt::Unchecked);
         QVERIFY(form.staysOnTop());
         QCOMPARE(FindWindow<TprogresForm>(), nullptr);
         // The third column is charted: 30 points, the frequency table in `tmp`.
@@ -191,11 +191,11 @@ private slots:
         TstatisticForm* first = OpenStatisticForm();
         run.open(kSumPage);
         QCOMPARE(OpenStatisticForm(), first);
-        QCOMPARE(form.statisticsPages->currentIndex(), int(kSumPage));
+        QCOMPARE(Named<QTabWidget>(form, "RzPageControl")->currentIndex(), int(kSumPage));
         QCOMPARE(form.pageTable(), std::string("SumA"));
         QCOMPARE(form.pageChart(kSumPage)->title(), QString("Sum Analyze (Sum)"));
         OpenStatistics(nullptr, run.shell, -1);  // the tool button keeps the page
-        QCOMPARE(form.statisticsPages->currentIndex(), int(kSumPage));
+        QCOMPARE(Named<QTabWidget>(form, "RzPageControl")->currentIndex(), int(kSumPage));
 
         CloseStatistics();
         QVERIFY(!OpenStatisticForm());
@@ -233,17 +233,17 @@ private slots:
     void fewerThanThirtyDrawingsStartEmpty() {
         StatisticsRun run(Drawings(10));
         TstatisticForm& form = run.open(kBasePage);
-        QCOMPARE(form.fromComboBox->currentText(), QString());
-        QCOMPARE(form.totalLabel->text(), QString("Total: 0 Drawings"));
+        QCOMPARE(Named<QComboBox>(form, "fromComboBox")->currentText(), QString());
+        QCOMPARE(Named<QLabel>(form, "totalLabel")->text(), QString("Total: 0 Drawings"));
         QCOMPARE(run.rows(), 0);
         // The chart of an empty column: no point, the "Total" row alone.
         QCOMPARE(form.pageChart(kBasePage)->points().size(), size_t{0});
         QCOMPARE(run.frequencyRows().recordCount(), 1);
         QCOMPARE(run.tmpCell(0, 0), std::string("Total"));
         // Choosing a From drawing by hand loads the range.
-        form.fromComboBox->setCurrentIndex(7);
-        emit form.fromComboBox->activated(7);
-        QCOMPARE(form.totalLabel->text(), QString("Total: 3 Drawings"));
+        Named<QComboBox>(form, "fromComboBox")->setCurrentIndex(7);
+        emit Named<QComboBox>(form, "fromComboBox")->activated(7);
+        QCOMPARE(Named<QLabel>(form, "totalLabel")->text(), QString("Total: 3 Drawings"));
         QCOMPARE(run.rows(), 3);
     }
 
@@ -254,15 +254,15 @@ private slots:
     void switchShowsPagesWhoseTabsAreHidden() {
         StatisticsRun run(Drawings(40));
         TstatisticForm& form = run.open(kBasePage);
-        QTabWidget& pages = *form.statisticsPages;
+        QTabWidget& pages = *Named<QTabWidget>(form, "RzPageControl");
         for (int page = 0; page < kStatisticPageCount; ++page) {
             const bool hidden = page == kHotColdPage || page == kAppearCountPage;
             QCOMPARE(pages.isTabVisible(page), !hidden);
         }
         for (int before : {int(kBasePage), int(kAppearCountPage), int(kHotColdPage), int(kHitsSkipPage)}) {
             for (int page = 0; page < kStatisticPageCount; ++page) {
-                form.PopupMenu->actions().at(before)->trigger();
-                form.PopupMenu->actions().at(page)->trigger();
+                Named<QMenu>(form, "PopupMenu")->actions().at(before)->trigger();
+                Named<QMenu>(form, "PopupMenu")->actions().at(page)->trigger();
                 QCoreApplication::processEvents();
                 QCOMPARE(pages.currentIndex(), page);
                 QVERIFY2(pages.widget(page)->isVisible(),
@@ -270,13 +270,13 @@ private slots:
                 QCOMPARE(pages.tabBar()->currentIndex(), page);
             }
         }
-        form.PopupMenu->actions().at(kHotColdPage)->trigger();
+        Named<QMenu>(form, "PopupMenu")->actions().at(kHotColdPage)->trigger();
         QVERIFY(form.pageGrid(kHotColdPage)->isVisible());
         QCOMPARE(form.pageTable(), std::string("hotcold"));
         // No tab shows as current while a page without a tab is: the tab bar
         // looks the same whichever of the two is on show.
         const QImage hotCold = pages.tabBar()->grab().toImage();
-        form.PopupMenu->actions().at(kAppearCountPage)->trigger();
+        Named<QMenu>(form, "PopupMenu")->actions().at(kAppearCountPage)->trigger();
         QCoreApplication::processEvents();
         QCOMPARE(pages.tabBar()->grab().toImage(), hotCold);
     }
@@ -287,14 +287,14 @@ private slots:
     void theKeysPassThePagesWithoutATab() {
         StatisticsRun run(Drawings(40));
         TstatisticForm& form = run.open(kBasePage);
-        QTabWidget& pages = *form.statisticsPages;
+        QTabWidget& pages = *Named<QTabWidget>(form, "RzPageControl");
         QTabBar& tabs = *pages.tabBar();
         QList<int> withTabs;
         for (int page = 0; page < kStatisticPageCount; ++page) {
             if (page != kHotColdPage && page != kAppearCountPage) withTabs << page;
         }
         const auto turned = [&](const std::function<void()>& turn, int from) {
-            form.PopupMenu->actions().at(from)->trigger();
+            Named<QMenu>(form, "PopupMenu")->actions().at(from)->trigger();
             QList<int> shown;
             for (int press = 0; press < kStatisticPageCount; ++press) {
                 turn();
@@ -333,8 +333,8 @@ private slots:
         StatisticsRun run(Drawings(40));
         TstatisticForm& form = run.open(kBasePage);
         for (int page = 0; page < kStatisticPageCount; ++page) {
-            form.PopupMenu->actions().at(page)->trigger();
-            QCOMPARE(form.statisticsPages->currentIndex(), page);
+            Named<QMenu>(form, "PopupMenu")->actions().at(page)->trigger();
+            QCOMPARE(Named<QTabWidget>(form, "RzPageControl")->currentIndex(), page);
             if (page == kHitsSkipPage) break;
             QCOMPARE(form.pageTable(), std::string(PageInfo(page).table));
             QCOMPARE(run.storedFields(), int(PageInfo(page).fieldCount));
@@ -347,12 +347,12 @@ private slots:
         QCOMPARE(form.pageTable(), std::string("BeforeDrawings"));
         QCOMPARE(run.rows(), 30);
         QVERIFY(run.stored()[0][2].isNull());
-        const QStringList report = form.HitsMemo->toPlainText().split('\n');
+        const QStringList report = Named<QPlainTextEdit>(form, "HitsMemo")->toPlainText().split('\n');
         QCOMPARE(report.size(), 20);
         QCOMPARE(report[2], QString("Numbers Appear Times(Hits): "));
         QCOMPARE(report[9], QString(130, '-'));
-        QCOMPARE(form.HitsMemo->textCursor().position(), 0);
-        QCOMPARE(form.totalLabel->text(), QString("Total: 30 Drawings"));
+        QCOMPARE(Named<QPlainTextEdit>(form, "HitsMemo")->textCursor().position(), 0);
+        QCOMPARE(Named<QLabel>(form, "totalLabel")->text(), QString("Total: 30 Drawings"));
         QCOMPARE(CountShown("error"), 0);
     }
 
@@ -368,8 +368,8 @@ private slots:
         StatisticsRun run(Drawings(drawings, matchCount), matchCount);
         TstatisticForm& form = run.open(kBasePage);
         if (drawings > 200) {
-            form.fromComboBox->setCurrentIndex(0);
-            emit form.fromComboBox->activated(0);
+            Named<QComboBox>(form, "fromComboBox")->setCurrentIndex(0);
+            emit Named<QComboBox>(form, "fromComboBox")->activated(0);
         }
         for (int page = 0; page < kStatisticPageCount; ++page) {
             form.SetActivePage(page);
@@ -387,14 +387,14 @@ private slots:
         QCOMPARE(range->model()->headerData(3, Qt::Horizontal).toString(), QString("5-9"));
         QVERIFY(range->isColumnHidden(4) && range->isColumnHidden(5));
         QCOMPARE(form.pageChart(kRangePage)->title(), QString("Interval Analyze (0-4)"));
-        form.intervalBox->setCurrentIndex(2);
-        emit form.intervalBox->activated(2);
+        Named<QComboBox>(form, "IntervalRzComboBox")->setCurrentIndex(2);
+        emit Named<QComboBox>(form, "IntervalRzComboBox")->activated(2);
         QVERIFY(!range->isColumnHidden(5));
         QCOMPARE(range->model()->headerData(5, Qt::Horizontal).toString(), QString("6-9"));
 
         run.open(kDividedPage);
-        form.divisorBox->setCurrentIndex(1);  // 4
-        emit form.divisorBox->activated(1);
+        Named<QComboBox>(form, "divRzComboBox")->setCurrentIndex(1);  // 4
+        emit Named<QComboBox>(form, "divRzComboBox")->activated(1);
         StatisticGrid* divided = form.pageGrid(kDividedPage);
         QVERIFY(!divided->isColumnHidden(6));
         for (int c = 7; c <= 12; ++c) QVERIFY(divided->isColumnHidden(c));
@@ -461,15 +461,15 @@ private slots:
         QCOMPARE(chart->title(), QString("Base (Sum)"));
         // "Chart" charts the focused column too.
         ClickCell(grid, 1, 13);
-        form.BtnInsertImageClick();
+        form.chartFocusedColumn();
         QCOMPARE(chart->title(), QString("Base (Even)"));
     }
 
     void chartShowsFiftyPointsAtATime() {
         StatisticsRun run(Drawings(200));
         TstatisticForm& form = run.open(kSumPage);
-        form.fromComboBox->setCurrentIndex(0);
-        emit form.fromComboBox->activated(0);
+        Named<QComboBox>(form, "fromComboBox")->setCurrentIndex(0);
+        emit Named<QComboBox>(form, "fromComboBox")->activated(0);
         StatisticChart* chart = form.pageChart(kSumPage);
         QCOMPARE(chart->points().size(), size_t{200});
         QCOMPARE(SeriesOf(chart)->count(), StatisticChart::kPointsPerPage);
@@ -482,13 +482,14 @@ private slots:
     void positionsNeverFewerThanTwo() {
         StatisticsRun run(Drawings(40));
         TstatisticForm& form = run.open(kDrawingsPage);
-        form.seposCheckList->item(2)->setCheckState(Qt::Unchecked);  // through the list's change signal
+        // Through the list's change signal.
+        Named<QListWidget>(form, "seposCheckList")->item(2)->setCheckState(Qt::Unchecked);
         QCOMPARE(form.refreshedPositions(), (IntList{1, 2}));
         QVERIFY(run.stored()[0][4].isNull());
         QVERIFY(form.pageGrid(kDrawingsPage)->isColumnHidden(4));
         const int before = run.rows();
-        form.seposCheckList->item(1)->setCheckState(Qt::Unchecked);
-        QCOMPARE(form.seposCheckList->item(1)->checkState(), Qt::Checked);
+        Named<QListWidget>(form, "seposCheckList")->item(1)->setCheckState(Qt::Unchecked);
+        QCOMPARE(Named<QListWidget>(form, "seposCheckList")->item(1)->checkState(), Qt::Checked);
         QCOMPARE(Dialogs::ShownSoFar().back().text, QString("Contain Positions must >=2. "));
         QCOMPARE(Dialogs::ShownSoFar().back().caption, QString("Tip"));
         QCOMPARE(form.refreshedPositions(), (IntList{1, 2}));
@@ -499,7 +500,7 @@ private slots:
         StatisticsRun run(Drawings(40));
         TstatisticForm& form = run.open(kOddEvenPage);
         Dialogs::ClearShown();
-        form.seposCheckList->item(3)->setCheckState(Qt::Checked);
+        Named<QListWidget>(form, "seposCheckList")->item(3)->setCheckState(Qt::Checked);
         QCOMPARE(CountShown("error"), 1);
         QVERIFY(Dialogs::ShownSoFar().back().text.contains("Position 4 is ticked"));
         QCOMPARE(FindWindow<TprogresForm>(), nullptr);
@@ -524,7 +525,7 @@ private slots:
         ClickCell(form.pageGrid(kBasePage), 3, 17);
         QVERIFY(run.frequencyRows().recordCount() > 0);
         Dialogs::ClearShown();
-        form.seposCheckList->item(3)->setCheckState(Qt::Checked);  // past the drawings' numbers
+        Named<QListWidget>(form, "seposCheckList")->item(3)->setCheckState(Qt::Checked);  // past the drawings' numbers
         QCOMPARE(CountShown("error"), 1);
         QCOMPARE(Dialogs::ShownSoFar().back().text,
                  QString::fromStdString("Position 4 is ticked, but the drawing d11 (\"" +
@@ -551,10 +552,10 @@ private slots:
         run.data.mainConnection.execute(
             "create trigger refuse before insert on OddEven begin select raise(abort, 'the disk is full'); end");
         Dialogs::ClearShown();
-        form.fromComboBox->setCurrentIndex(0);
-        emit form.fromComboBox->activated(0);  // every drawing
+        Named<QComboBox>(form, "fromComboBox")->setCurrentIndex(0);
+        emit Named<QComboBox>(form, "fromComboBox")->activated(0);  // every drawing
         QCOMPARE(form.pageGrid(kOddEvenPage)->model()->rowCount(), 40);
-        if (nextRefreshFirst) emit form.fromComboBox->activated(0);
+        if (nextRefreshFirst) emit Named<QComboBox>(form, "fromComboBox")->activated(0);
         else run.data.mainConnection.waitForBackgroundWork();
         QCoreApplication::processEvents();
         QCOMPARE(CountShown("error"), 1);
@@ -564,7 +565,7 @@ private slots:
         QCOMPARE(run.cell(0, 0), std::string("d11"));
 
         run.data.mainConnection.execute("drop trigger refuse");
-        emit form.fromComboBox->activated(0);
+        emit Named<QComboBox>(form, "fromComboBox")->activated(0);
         form.close();  // before the table is written
         // Read apart from the window's connection, which would wait for the writing.
         Connection apart;
@@ -581,35 +582,36 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QTemporaryDir out;
         // No grid focused: the last grid of the window (the side grid of "Prior Drawings").
-        form.statisticsPages->setFocus();
+        Named<QTabWidget>(form, "RzPageControl")->setFocus();
         QCOMPARE(form.GridToSave(), form.grids().back());
         // "Save To Excel" with the focus on a side grid saves the frequency table.
         form.sideGrid(kBasePage)->setFocus();
-        QTest::mouseClick(form.BtnInsertRecord, Qt::LeftButton);  // a tool leaves the focus on the grid
+        // A tool leaves the focus on the grid.
+        QTest::mouseClick(Named<QPushButton>(form, "BtnInsertRecord"), Qt::LeftButton);
         QCOMPARE(form.GridToSave(), form.sideGrid(kBasePage));
         Dialogs::ScriptPath(out.filePath("frequencies"));
-        form.SaveToExcel1Click();
+        form.saveGridToExcel();
         const std::string xls = ReadWholeFile(out.filePath("frequencies.xls").toStdString());
         QCOMPARE(xls.substr(0, 2), std::string("\x09\x00", 2));  // a BIFF record: BOF
         QVERIFY(xls.find("Total") != std::string::npos);
 
         form.pageGrid(kBasePage)->setFocus();
         Dialogs::ScriptPath(out.filePath("base"));
-        form.SaveGridToTxtT1Click();
+        form.saveGridToTxt();
         const std::string text = ReadWholeFile(out.filePath("base.txt").toStdString());
         QVERIFY(text.find("Digit0") != std::string::npos);
         QVERIFY(text.find("\r\nd11\t") != std::string::npos);
         Dialogs::ScriptPath(out.filePath("base.html"));
-        form.SaveGridToHtmlH1Click();
+        form.saveGridToHtml();
         QVERIFY(ReadWholeFile(out.filePath("base.html").toStdString()).find("d40") != std::string::npos);
         // A cancelled dialog writes nothing; a refused replacement neither.
-        form.SaveGridToTxtT1Click();
+        form.saveGridToTxt();
         Dialogs::ScriptPath(out.filePath("base.txt"));
         Dialogs::ScriptAnswer(false);
         form.pageGrid(kBasePage)->setFocus();
         run.open(kSumPage);
         form.pageGrid(kSumPage)->setFocus();
-        form.SaveGridToTxtT1Click();
+        form.saveGridToTxt();
         QCOMPARE(ReadWholeFile(out.filePath("base.txt").toStdString()), text);
         QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 3);
     }
@@ -617,8 +619,8 @@ private slots:
     void printsThePageOnShow() {
         StatisticsRun run(Drawings(120));
         TstatisticForm& form = run.open(kSumPage);
-        form.fromComboBox->setCurrentIndex(0);
-        emit form.fromComboBox->activated(0);
+        Named<QComboBox>(form, "fromComboBox")->setCurrentIndex(0);
+        emit Named<QComboBox>(form, "fromComboBox")->activated(0);
         QTemporaryDir out;
         QPrinter pdf(QPrinter::HighResolution);
         pdf.setOutputFormat(QPrinter::PdfFormat);
@@ -642,7 +644,7 @@ private slots:
                 preview->reject();
             }
         });
-        form.BtnPrintClick();
+        form.previewAndPrint();
         QVERIFY(previewShown);
         QVERIFY(!form.staysOnTop());
     }
@@ -654,25 +656,27 @@ private slots:
         QCOMPARE(grid->fontSize(), 9);
         QCOMPARE(grid->background(), QColor(255, 255, 217));
         QCOMPARE(form.pageGrid(kHotColdPage)->background(), QColor(Qt::white));
-        for (int i = 0; i < 16; ++i) form.BtnInsertRecordClick();
+        for (int i = 0; i < 16; ++i) form.zoomIn();
         QCOMPARE(grid->fontSize(), 126);
         QCOMPARE(grid->titleFontSize(), 126);
-        form.BtnInsertRecordClick();
-        form.BtnDeleteRecordClick();
+        form.zoomIn();
+        form.zoomOut();
         QCOMPARE(grid->fontSize(), 126);  // above 105: the zoom leaves it
-        form.BtnUndoClick();
+        form.restoreGridLooks();
         QCOMPARE(grid->fontSize(), 9);
         QCOMPARE(grid->background(), QColor(Qt::white));
-        form.BtnDeleteRecordClick();
+        form.zoomOut();
         QCOMPARE(form.sideGrid(kSumPage)->fontSize(), 7);
 
-        form.gridColourBox->setCurrentIndex(form.gridColourBox->findText("Yellow"));
-        emit form.gridColourBox->activated(form.gridColourBox->currentIndex());
+        Named<QComboBox>(form, "RzColorComboBox1")
+            ->setCurrentIndex(Named<QComboBox>(form, "RzColorComboBox1")->findText("Yellow"));
+        emit Named<QComboBox>(form, "RzColorComboBox1")
+            ->activated(Named<QComboBox>(form, "RzColorComboBox1")->currentIndex());
         for (StatisticGrid* g : form.grids()) QCOMPARE(g->background(), QColor(255, 255, 0));
         form.onGridFontChosen();
-        QCOMPARE(grid->fontName(), form.gridFontBox->currentFont().family());
+        QCOMPARE(grid->fontName(), Named<QFontComboBox>(form, "RzFontComboBox1")->currentFont().family());
         // A refresh builds the columns anew with the form's title font; the grid's font stays.
-        form.BtnDeleteRecordClick();
+        form.zoomOut();
         const int zoomed = grid->fontSize();
         form.RefreshStatistics();
         QCOMPARE(grid->titleFontSize(), 9);
@@ -683,12 +687,12 @@ private slots:
         StatisticsRun run(Drawings(40));
         TstatisticForm& form = run.open(kBasePage);
         QVERIFY(form.staysOnTop());
-        form.stayOnTopCheck->click();
+        Named<QCheckBox>(form, "stayRzCheckBox")->click();
         QVERIFY(form.staysOnTop());
-        form.stayOnTopCheck->click();
+        Named<QCheckBox>(form, "stayRzCheckBox")->click();
         QVERIFY(!form.staysOnTop());
         QPointer<TstatisticForm> alive(&form);
-        form.BtnExit->click();
+        Named<QPushButton>(form, "BtnExit")->click();
         QVERIFY(!OpenStatisticForm());
         QTRY_VERIFY(alive.isNull());
     }
@@ -701,10 +705,10 @@ private slots:
             started << what + " " + arguments.join(' ');
             return true;
         });
-        form.BtnHelpClick();
+        form.openUserManual();
         QVERIFY(started.isEmpty());
         run.folder.writeFile("Manual.Chm", "help");
-        form.BtnHelpClick();
+        form.openUserManual();
         QCOMPARE(started, QStringList{"xdg-open " + QString::fromStdString(run.folder.path()) + "Manual.Chm"});
         Launcher::SetHookForTesting({});
     }
@@ -713,16 +717,16 @@ private slots:
         StatisticsRun run(Drawings(40));
         OpenStatisticsForCondition(nullptr, "Divided by 7", run.lottery, run.history, run.data);
         QVERIFY(OpenStatisticForm());
-        QCOMPARE(OpenStatisticForm()->statisticsPages->currentIndex(), int(kDividedPage));
-        QCOMPARE(OpenStatisticForm()->divisorBox->currentText(), QString("7"));
+        QCOMPARE(Named<QTabWidget>(*OpenStatisticForm(), "RzPageControl")->currentIndex(), int(kDividedPage));
+        QCOMPARE(Named<QComboBox>(*OpenStatisticForm(), "divRzComboBox")->currentText(), QString("7"));
         QCOMPARE(run.cell(0, 2).size(), size_t{7});  // seven remainder counts
         // Already on the page: the new divisor refreshes it all the same.
         OpenStatisticsForCondition(nullptr, "Divided by 4", run.lottery, run.history, run.data);
         QCOMPARE(run.cell(0, 2).size(), size_t{4});
         OpenStatisticsForCondition(nullptr, "Locked Numbers", run.lottery, run.history, run.data);
-        QCOMPARE(OpenStatisticForm()->statisticsPages->currentIndex(), int(kAppearCountPage));
+        QCOMPARE(Named<QTabWidget>(*OpenStatisticForm(), "RzPageControl")->currentIndex(), int(kAppearCountPage));
         OpenStatisticsForCondition(nullptr, "Multiple Filter", run.lottery, run.history, run.data);
-        QCOMPARE(OpenStatisticForm()->statisticsPages->currentIndex(), int(kMultiplePage));
+        QCOMPARE(Named<QTabWidget>(*OpenStatisticForm(), "RzPageControl")->currentIndex(), int(kMultiplePage));
     }
 
     void openedFromAModalEditorOutlivesIt() {
@@ -755,7 +759,7 @@ private slots:
         QCOMPARE(grid->frozenColumns(), 0);
         QCOMPARE(grid->toolTip(), QString("Double Click Show Chart"));
         ClickCell(grid, 4, 2);  // a group column: nothing to chart
-        form.BtnInsertImageClick();
+        form.chartFocusedColumn();
         QVERIFY(!form.findChild<QDialog*>("hotcoldChartWindow"));
         ClickCell(grid, 4, 5);
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(4, 5)).center());
