@@ -89,7 +89,7 @@ const std::vector<Member>& Members() {
             {"23_EvenNumbersSum", [p](auto& h, auto r) { return CalcEvenNumbersSumSeries(h, r, p); }},
             {"23_HighNumbersSum", [p](auto& h, auto r) { return CalcHighNumbersSumSeries(h, r, p, 9); }},
             {"23_LowNumbersSum", [p](auto& h, auto r) { return CalcLowNumbersSumSeries(h, r, p, 9); }},
-            {"41_Position1", [](auto& h, auto r) { return CalcPosition1Series(h, r); }},
+            {"41_Position1", [](auto& h, auto r) { return CalcFirstPositionSeries(h, r); }},
             {"42_Hundred", [](auto& h, auto r) { return CalcHundredSeries(h, r, kMatch); }},
             {"43_Ten", [](auto& h, auto r) { return CalcTenSeries(h, r, kMatch); }},
             {"44_Unit", [](auto& h, auto r) { return CalcUnitSeries(h, r, kMatch); }},

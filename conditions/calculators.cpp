@@ -315,7 +315,7 @@ TextList ValuesToTexts(const ValueList& values) {
     return texts;
 }
 
-ValueList CalcPosition1Series(const DrawingHistory& h, DrawingRange r) { return PlaceValues(h, r, 0); }
+ValueList CalcFirstPositionSeries(const DrawingHistory& h, DrawingRange r) { return PlaceValues(h, r, 0); }
 ValueList CalcHundredSeries(const DrawingHistory& h, DrawingRange r, int numbersPerDrawing) {
     return DigitValues(h, r, 0, numbersPerDrawing);
 }

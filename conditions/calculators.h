@@ -94,7 +94,7 @@ ValueList CalcDifferentNumberCountSeries(const DrawingHistory& h, DrawingRange r
 // Kind 41 / code 100: the first number of each drawing. A drawing without
 // numbers throws std::out_of_range naming the first short drawing once every line of the range has been
 // checked (a line that does not parse throws ConvertError first), and nothing comes back.
-ValueList CalcPosition1Series(const DrawingHistory& h, DrawingRange r);
+ValueList CalcFirstPositionSeries(const DrawingHistory& h, DrawingRange r);
 // Kinds 42 to 44 / codes 101 to 103: the hundreds, tens and units digit, whose
 // place follows numbersPerDrawing (3: 1st, 2nd, 3rd number; 4: 2nd, 3rd, 4th).
 // Any other count gives an empty list (a bad line still raises). A drawing

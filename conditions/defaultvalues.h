@@ -26,7 +26,7 @@
 //   - Kinds 1 to 20 and 46 to 56: the range rule over the kind's calculator with `positions`:
 //     "lo-hi", or "v" when lo == hi.
 //   - Kinds 42 to 44, and 41 when matchCount is 4: the digit-list rule over CalcHundredSeries /
-//     CalcTenSeries / CalcUnitSeries (given matchCount) / CalcPosition1Series: the distinct value
+//     CalcTenSeries / CalcUnitSeries (given matchCount) / CalcFirstPositionSeries: the distinct value
 //     texts in byte order, joined by single blanks ("0 3 7"); "" when the calculator gives no value
 //     (a matchCount other than 3 or 4).
 //   - Kind 21: when `currentPair` holds a value (the caller passes it exactly when N = 1, with the

@@ -94,7 +94,7 @@ std::vector<CalcCase> Pick3Cases() {
          T({"2", "3", "0", "2", "1"})},
         {"DifferentNumberCount", [](auto& d, auto&) { return Texts(CalcDifferentNumberCountSeries, d); },
          T({"3", "3", "1", "3", "2"})},
-        {"Position1", [](auto& d, auto&) { return Texts(CalcPosition1Series, d); }, T({"3", "1", "9", "5", "0"})},
+        {"Position1", [](auto& d, auto&) { return Texts(CalcFirstPositionSeries, d); }, T({"3", "1", "9", "5", "0"})},
         {"Hundred", [](auto& d, auto&) { return Texts(CalcHundredSeries, d, 3); }, T({"3", "1", "9", "5", "0"})},
         {"Ten", [](auto& d, auto&) { return Texts(CalcTenSeries, d, 3); }, T({"0", "2", "9", "4", "0"})},
         {"Unit", [](auto& d, auto&) { return Texts(CalcUnitSeries, d, 3); }, T({"7", "3", "9", "3", "8"})},
@@ -142,7 +142,7 @@ std::vector<CalcCase> Pick4Cases() {
         {"GroupCount", [g](auto& d, auto& p) { return Texts(CalcGroupCountSeries, d, g, p); }, T({"4", "2", "1", "2"})},
         {"DifferentNumberCount", [](auto& d, auto&) { return Texts(CalcDifferentNumberCountSeries, d); },
          T({"4", "3", "3", "4"})},
-        {"Position1", [](auto& d, auto&) { return Texts(CalcPosition1Series, d); }, T({"1", "4", "7", "8"})},
+        {"Position1", [](auto& d, auto&) { return Texts(CalcFirstPositionSeries, d); }, T({"1", "4", "7", "8"})},
         {"Hundred", [](auto& d, auto&) { return Texts(CalcHundredSeries, d, 4); }, T({"2", "4", "2", "9"})},
         {"Ten", [](auto& d, auto&) { return Texts(CalcTenSeries, d, 4); }, T({"3", "0", "9", "0"})},
         {"Unit", [](auto& d, auto&) { return Texts(CalcUnitSeries, d, 4); }, T({"4", "9", "2", "1"})},
@@ -378,7 +378,7 @@ TEST(PositionDigitCalculators, DifferentNumberCount) {
 }
 
 TEST(PositionDigitCalculators, PositionDigits) {
-    EXPECT_EQ(Texts(CalcPosition1Series, {"3 0 7", "1 2 3 4"}), T({"3", "1"}));
+    EXPECT_EQ(Texts(CalcFirstPositionSeries, {"3 0 7", "1 2 3 4"}), T({"3", "1"}));
     EXPECT_EQ(Texts(CalcHundredSeries, {"3 0 7"}, 3), T({"3"}));
     EXPECT_EQ(Texts(CalcTenSeries, {"3 0 7"}, 3), T({"0"}));
     EXPECT_EQ(Texts(CalcUnitSeries, {"3 0 7"}, 3), T({"7"}));
@@ -403,10 +403,10 @@ TEST(PositionDigitCalculators, PositionDigitFailures) {
     } catch (const std::out_of_range& e) {
         EXPECT_STREQ(e.what(), "The drawing \"3 0 7\" has no number at position 4.");
     }
-    EXPECT_THROW(Texts(CalcPosition1Series, {"1 2 3", ""}), std::out_of_range);
-    EXPECT_THROW(Texts(CalcPosition1Series, {"null"}), std::out_of_range);
+    EXPECT_THROW(Texts(CalcFirstPositionSeries, {"1 2 3", ""}), std::out_of_range);
+    EXPECT_THROW(Texts(CalcFirstPositionSeries, {"null"}), std::out_of_range);
     // Every text is parsed before a value is read: a bad text after a short one wins.
-    EXPECT_THROW(Texts(CalcPosition1Series, {"", "1 x"}), ConvertError);
+    EXPECT_THROW(Texts(CalcFirstPositionSeries, {"", "1 x"}), ConvertError);
     EXPECT_THROW(Texts(CalcUnitSeries, {"1 x"}, 5), ConvertError);
 }
 
@@ -460,8 +460,8 @@ TEST(KindValues, MatchesTheCalculators) {
     const DrawingRange r3 = h3.all(), r4 = h4.all();
     EXPECT_EQ(*KindValues(6, h3, r3, p, 3), CalcNumberSumSeries(h3, r3, p));
     EXPECT_EQ(*KindValues(21, h3, r3, p, 3), CalcSameLastDrawnSeries(h3, r3, p));
-    EXPECT_EQ(*KindValues(41, h3, r3, p, 3), CalcPosition1Series(h3, r3));
-    EXPECT_EQ(*KindValues(100, h3, r3, p, 3), CalcPosition1Series(h3, r3));
+    EXPECT_EQ(*KindValues(41, h3, r3, p, 3), CalcFirstPositionSeries(h3, r3));
+    EXPECT_EQ(*KindValues(100, h3, r3, p, 3), CalcFirstPositionSeries(h3, r3));
     EXPECT_EQ(*KindValues(43, h4, r4, p, 4), CalcTenSeries(h4, r4, 4));
     EXPECT_EQ(*KindValues(103, h4, r4, p, 4), CalcUnitSeries(h4, r4, 4));
     EXPECT_EQ(*KindValues(45, h4, r4, p, 4), CalcDifferentNumberCountSeries(h4, r4));
@@ -479,7 +479,7 @@ TEST(KindValues, ReadOnlyTheirRange) {
     EXPECT_TRUE(CalcNumberSumSeries(h, {3, 3}, {1}).empty());
     EXPECT_THROW(CalcNumberSumSeries(h, {0, 3}, {1}), ConvertError);
     // A range past the end is cut to the history.
-    EXPECT_EQ(ValuesToTexts(CalcPosition1Series(h, {3, 99})), T({"7"}));
+    EXPECT_EQ(ValuesToTexts(CalcFirstPositionSeries(h, {3, 99})), T({"7"}));
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST_P(RealHistory, EveryKindAgreesWithDirectComputation) {
     const ValueList sum = CalcNumberSumSeries(h, all, positions), root = CalcRootSumSeries(h, all, positions);
     const ValueList mn = CalcMinimumNumberSeries(h, all, positions), mx = CalcMaximumNumberSeries(h, all, positions);
     const ValueList span = CalcFirstLastDistanceSeries(h, all, positions);
-    const ValueList pos1 = CalcPosition1Series(h, all), unit = CalcUnitSeries(h, all, matchCount);
+    const ValueList pos1 = CalcFirstPositionSeries(h, all), unit = CalcUnitSeries(h, all, matchCount);
     const ValueList ac = CalcACSeries(h, all, positions), diff = CalcDifferentNumberCountSeries(h, all);
     std::vector<ValueList> units;
     for (int k = 0; k <= 9; ++k) units.push_back(CalcUnitsCountSeries(h, all, positions, k));
