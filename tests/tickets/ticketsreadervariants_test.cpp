@@ -190,6 +190,45 @@ void ForEveryOddVariant(unsigned seed, const std::function<void(const std::strin
     }
 }
 
+// A Pick 4 ticket as the writers write it, one in three tagged.
+std::string Pick4Ticket(std::mt19937& rng) {
+    std::string t;
+    for (int i = 0; i < 4; ++i) t += {static_cast<char>('0' + rng() % 10), 'k'};
+    return t + (rng() % 3 == 0 ? "yw" : "tw");
+}
+
+// A Pick 4 ticket with one of its bytes put in the place of another: a byte
+// that ends or splits a ticket, or one next to a digit, "k", a tag letter or
+// "w" (so that one test may take it for them).
+std::string DamagedPick4Ticket(std::mt19937& rng) {
+    static const std::string nearMisses = std::string("pwtyk \r\n\0/:jlsuvxz\xff", 19);
+    std::string ticket = Pick4Ticket(rng);
+    ticket[rng() % ticket.size()] = nearMisses[rng() % nearMisses.size()];
+    return ticket;
+}
+
+// `bytes` long: runs of Pick 4 tickets of every length, from none to several
+// pages, one in forty of their tickets damaged, each run followed by one of
+// the things that end a run: page marks (one or more, where the writers
+// would put none too), a Pick 3 ticket, a ticket of a two-digit number, a
+// byte every reader skips, an empty ticket.
+std::string RunsAmongOtherTickets(unsigned seed, std::size_t bytes) {
+    std::mt19937 rng(seed);
+    std::string s;
+    while (s.size() < bytes) {
+        const unsigned run = rng() % 4 == 0 ? rng() % 320 : rng() % 20;
+        for (unsigned i = 0; i < run; ++i) s += rng() % 40 == 0 ? DamagedPick4Ticket(rng) : Pick4Ticket(rng);
+        switch (rng() % 5) {
+            case 0: s += std::string(1 + rng() % 3, 'p'); break;
+            case 1: s += Pick4Ticket(rng).substr(2); break;
+            case 2: s += std::to_string(10 + rng() % 90) + "k" + Pick4Ticket(rng).substr(2); break;
+            case 3: s += rng() % 2 ? '\0' : '\n'; break;
+            default: s += "tw"; break;
+        }
+    }
+    return s.substr(0, bytes);
+}
+
 }  // namespace
 
 TEST(ReaderVariants, PassingTicketsKeepsTheTagInForceAndThePages) {
@@ -204,6 +243,41 @@ TEST(ReaderVariants, PassingTicketsKeepsTheTagInForceAndThePages) {
 }
 
 TEST(ReaderVariants, WrittenFilesAndTheirOddVariants) { ForEveryOddVariant(1, ExpectEveryVariantReadsTheReference); }
+
+// The Pick 4 tickets taken many at a time are the reference reader's tickets
+// when any one byte of sixteen of them is any other byte: the test of many
+// at once takes exactly the tickets the reader rules give.
+TEST(ReaderVariants, RunsOfPick4TicketsWithAnyOneByteChanged) {
+    std::mt19937 rng(6);
+    std::string tickets;
+    for (int i = 0; i < 16; ++i) tickets += Pick4Ticket(rng);
+    for (std::size_t at = 0; at < tickets.size(); ++at) {
+        for (int byte = 0; byte < 256; ++byte) {
+            std::string changed = tickets;
+            changed[at] = static_cast<char>(byte);
+            ASSERT_EQ(FirstDifference(Read(Variant::kDigits, changed, false), ReferenceRead(changed, false)),
+                      std::string::npos)
+                << "byte " << byte << " at " << at;
+        }
+    }
+}
+
+// The Pick 4 tickets taken many at a time are the reference reader's tickets
+// however the bytes are cut: a run is never taken past the end of the bytes
+// given, whatever follows them.
+TEST(ReaderVariants, RunsOfPick4TicketsCutAtEveryOffset) {
+    for (const unsigned seed : {4u, 5u}) {
+        const std::string bytes = RunsAmongOtherTickets(seed, 2500);
+        for (const bool tagged : {false, true}) {
+            const auto expected = ReferenceRead(bytes, tagged);
+            for (std::size_t cut = 0; cut <= bytes.size(); ++cut) {
+                ASSERT_EQ(FirstDifference(Read(Variant::kDigitsInPieces, bytes, tagged, {cut}), expected),
+                          std::string::npos)
+                    << "seed " << seed << ", cut at " << cut << ", starting tagged " << tagged;
+            }
+        }
+    }
+}
 
 TEST(ReaderVariants, FuzzCorpus) {
     int files = 0;
