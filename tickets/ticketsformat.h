@@ -504,8 +504,53 @@ inline bool isFourDigitTicket(const unsigned char* p) {
             static_cast<unsigned>(p[9] ^ 'w')) == 0;
 }
 
-// The end of the run of such tickets from `p`, each starting at or before `last`.
+// The bytes of eight Pick 4 tickets as areEightFourDigitTickets() expects
+// them: `expected`, "0k0k0k0ktw" eight times, and `headroom`. A byte's
+// difference from the expected one is their exclusive or: 0 to 9 for a digit
+// (its value), 0 for any other byte that fits; the headroom added to it
+// reaches 0x80 exactly when it is more than that.
+struct EightTicketsShape {
+    static constexpr int kBytes = 8 * FourDigitRun::kTicketBytes;
+    unsigned char expected[kBytes];
+    unsigned char headroom[kBytes];
+    constexpr EightTicketsShape() : expected{}, headroom{} {
+        for (int i = 0; i < kBytes; ++i) {
+            const int at = i % FourDigitRun::kTicketBytes;
+            const bool digit = at < 8 && at % 2 == 0;
+            expected[i] = digit ? '0' : at < 8 ? 'k' : at == 8 ? 't' : 'w';
+            headroom[i] = digit ? 0x7F - 9 : 0x7F;
+        }
+    }
+};
+inline constexpr EightTicketsShape kEightTickets{};
+
+// Whether the 80 bytes at `p` are eight Pick 4 tickets as the writers write
+// them: one test for all, 16 bytes at a time (the processor's vector
+// registers where it has them; the compiler writes plain code elsewhere).
+inline bool areEightFourDigitTickets(const unsigned char* p) {
+    using Bytes = unsigned char __attribute__((vector_size(16)));
+    // The high bit set where one of the 16 bytes from p + i does not fit.
+    auto misfitAt = [p](int i) {
+        Bytes bytes, expected, headroom;
+        std::memcpy(&bytes, p + i, 16);
+        std::memcpy(&expected, kEightTickets.expected + i, 16);
+        std::memcpy(&headroom, kEightTickets.headroom + i, 16);
+        // A "y" taken as the "t" expected ("y" - 5: fits nowhere else).
+        const Bytes difference = (bytes - ((Bytes)(bytes == 'y') & 5)) ^ expected;
+        return (difference + headroom) | difference;
+    };
+    static_assert(EightTicketsShape::kBytes == 5 * 16);
+    const Bytes misfit = misfitAt(0) | misfitAt(16) | misfitAt(32) | misfitAt(48) | misfitAt(64);
+    std::uint64_t halves[2];
+    std::memcpy(halves, &misfit, 16);
+    return ((halves[0] | halves[1]) & kHigh) == 0;
+}
+
+// The end of the run of such tickets from `p`, each starting at or before
+// `last`: eight at a time while eight fit, then one at a time.
 inline const unsigned char* fourDigitTicketsFrom(const unsigned char* p, const unsigned char* last) {
+    constexpr std::ptrdiff_t kEightAfterFirst = 7 * FourDigitRun::kTicketBytes;
+    while (last - p >= kEightAfterFirst && areEightFourDigitTickets(p)) p += EightTicketsShape::kBytes;
     while (p <= last && isFourDigitTicket(p)) p += FourDigitRun::kTicketBytes;
     return p;
 }
