@@ -981,17 +981,48 @@ public:
     void endTicketIfKept(char* start, char* p, bool tagged, bool kept) {
         p[0] = tagged ? 'y' : 't';
         p[1] = 'w';
-        p += 2;
-        onPage_ += kept;
-        if (onPage_ == kTicketsPerPage) {  // only when this one was kept
-            *p++ = 'p';
-            onPage_ = 0;
-            ++fullPages_;
+        Cursor cursor = cursorAt(start);
+        cursor.endTicket(p + 2, kept);
+        endTickets(cursor);
+    }
+
+    // Where the next tickets go and how many more end the page, for a caller
+    // that writes many tickets in one step and keeps these in its own
+    // registers meanwhile (in the writer, the processor would store and
+    // reload them at every ticket, since the ticket's bytes could overwrite
+    // them). Each ticket's bytes (its tag letter and "w" included) are
+    // written at `at`, then endTicket() places it.
+    struct Cursor {
+        char* at;
+        int leftOnPage;            // tickets still to end before the next page mark
+        long long pagesEnded = 0;  // page marks written
+        // The ticket written at `at` ends at `end`; not kept, it is not
+        // written (the next one goes where it was). Without a branch on `kept`.
+        void endTicket(char* end, bool kept) {
+            at = kept ? end : at;
+            leftOnPage -= kept;
+            if (leftOnPage == 0) {  // only when this one was kept
+                *at++ = 'p';
+                leftOnPage = kTicketsPerPage;
+                ++pagesEnded;
+            }
         }
-        out_.advance(kept ? p : start);
+    };
+    // Room for `tickets` tickets of which the caller writes at most
+    // `mostBytes` bytes each, with the page marks they may end.
+    Cursor startTickets(std::size_t tickets, std::size_t mostBytes) {
+        return cursorAt(out_.room(tickets * mostBytes + tickets / kTicketsPerPage + 1));
+    }
+    // The tickets written through `cursor` taken into the file.
+    void endTickets(const Cursor& cursor) {
+        fullPages_ += cursor.pagesEnded;
+        onPage_ = kTicketsPerPage - cursor.leftOnPage;
+        out_.advance(cursor.at);
     }
 
 private:
+    Cursor cursorAt(char* at) const { return Cursor{at, kTicketsPerPage - onPage_}; }
+
     AtomicFileWriter out_;
     long long fullPages_ = 0;
     int onPage_ = 0;  // tickets written after the last full page

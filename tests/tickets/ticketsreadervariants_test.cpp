@@ -2,11 +2,12 @@
 // as the writers make them, on the same files with one odd byte put in or
 // cut off anywhere, and on the fuzz corpus, every reader variant hands on the
 // reference reader's tickets; and every rewrite writes the same bytes whether
-// its tickets take the fast path or (each ticket preceded by a NUL byte,
-// which every reader skips) the byte-by-byte one, and whether the file is read
-// in one piece or in many.
+// its tickets take the fast path (the Pick 4 ones in runs of many) or (each
+// ticket preceded by a NUL byte, which every reader skips) the byte-by-byte
+// one, and whether the file is read in one piece or in many.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <random>
@@ -190,6 +191,63 @@ void ForEveryOddVariant(unsigned seed, const std::function<void(const std::strin
     }
 }
 
+// Every rewrite of the tickets file, by name, with what it returns (0 for those that return nothing).
+using Rewrite = std::function<long long(const std::string&)>;
+const std::vector<std::pair<std::string, Rewrite>>& EveryRewrite() {
+    static const std::vector<std::pair<std::string, Rewrite>> rewrites = {
+        {"sort",
+         [](const std::string& p) {
+             SortTicketNumbers(p);
+             return 0LL;
+         }},
+        {"delete tagged",
+         [](const std::string& p) {
+             DeleteXTagTickets(p);
+             return 0LL;
+         }},
+        {"delete untagged",
+         [](const std::string& p) {
+             DeleteBlankTagTickets(p);
+             return 0LL;
+         }},
+        {"reduce 80%", [](const std::string& p) { return static_cast<long long>(ReduceTickets(p, "80%")); }},
+        {"reduce 50%", [](const std::string& p) { return static_cast<long long>(ReduceTickets(p, "50%")); }},
+        {"reduce 30%", [](const std::string& p) { return static_cast<long long>(ReduceTickets(p, "30%")); }},
+        {"reduce 10%", [](const std::string& p) { return static_cast<long long>(ReduceTickets(p, "10%")); }},
+        {"reduce 5%", [](const std::string& p) { return static_cast<long long>(ReduceTickets(p, "5%")); }},
+        {"duplicates", [](const std::string& p) { return static_cast<long long>(RemoveDuplicateTickets(p)); }},
+        {"export",
+         [](const std::string& p) {
+             TicketsFileToText(p, p + ".text");
+             const std::string text = ReadBytes(p + ".text");
+             WriteBytes(p, text);
+             std::filesystem::remove(p + ".text");
+             return 0LL;
+         }},
+    };
+    return rewrites;
+}
+
+struct Outcome {
+    long long result = -1;
+    std::string error;
+};
+
+// The result and error of one rewrite of `bytes` written at `path`, the file
+// read in pieces of `pieceSize` (0: the usual).
+Outcome OutcomeOf(const Rewrite& rewrite, const std::string& path, const std::string& bytes, std::size_t pieceSize) {
+    WriteBytes(path, bytes);
+    SetTicketsPieceSizeForTesting(pieceSize);
+    Outcome outcome;
+    try {
+        outcome.result = rewrite(path);
+    } catch (const std::exception& e) {
+        outcome.error = e.what();
+    }
+    SetTicketsPieceSizeForTesting(0);
+    return outcome;
+}
+
 // A Pick 4 ticket as the writers write it, one in three tagged.
 std::string Pick4Ticket(std::mt19937& rng) {
     std::string t;
@@ -295,63 +353,48 @@ TEST(ReaderVariants, EveryRewriteWritesTheSameOnTheFastAndTheByteByBytePath) {
     TempFolder dir;
     const std::string fast = dir / "fast.Txt";
     const std::string slow = dir / "slow.Txt";
-    using Rewrite = std::function<long long(const std::string&)>;
-    const std::vector<std::pair<std::string, Rewrite>> rewrites = {
-        {"sort",
-         [](const std::string& p) {
-             SortTicketNumbers(p);
-             return 0LL;
-         }},
-        {"delete tagged",
-         [](const std::string& p) {
-             DeleteXTagTickets(p);
-             return 0LL;
-         }},
-        {"delete untagged",
-         [](const std::string& p) {
-             DeleteBlankTagTickets(p);
-             return 0LL;
-         }},
-        {"reduce 80%", [](const std::string& p) { return static_cast<long long>(ReduceTickets(p, "80%")); }},
-        {"reduce 30%", [](const std::string& p) { return static_cast<long long>(ReduceTickets(p, "30%")); }},
-        {"reduce 5%", [](const std::string& p) { return static_cast<long long>(ReduceTickets(p, "5%")); }},
-        {"duplicates", [](const std::string& p) { return static_cast<long long>(RemoveDuplicateTickets(p)); }},
-        {"export",
-         [&dir](const std::string& p) {
-             TicketsFileToText(p, p + ".text");
-             const std::string text = ReadBytes(p + ".text");
-             WriteBytes(p, text);
-             std::filesystem::remove(p + ".text");
-             return 0LL;
-         }},
-    };
-    // The result and error of one rewrite of `bytes`, the file read in pieces of `pieceSize` (0: the usual).
-    auto outcome = [](const Rewrite& rewrite, const std::string& path, const std::string& bytes,
-                      std::size_t pieceSize) {
-        WriteBytes(path, bytes);
-        SetTicketsPieceSizeForTesting(pieceSize);
-        long long result = -1;
-        std::string error;
-        try {
-            result = rewrite(path);
-        } catch (const std::exception& e) {
-            error = e.what();
-        }
-        SetTicketsPieceSizeForTesting(0);
-        return std::make_pair(result, error);
-    };
     unsigned seed = 100;
     for (const Kind& kind : kKinds) {
         const std::string written = WrittenTickets(330, kind.count, kind.largest, kind.leadingZero, seed);
         for (const std::string& bytes : Sprinkled(written, ++seed)) {
-            for (const auto& [name, rewrite] : rewrites) {
-                const auto slowOutcome = outcome(rewrite, slow, WithNulBeforeEachTicket(bytes), 0);
+            for (const auto& [name, rewrite] : EveryRewrite()) {
+                const Outcome slowOutcome = OutcomeOf(rewrite, slow, WithNulBeforeEachTicket(bytes), 0);
                 for (const std::size_t pieceSize : {0, 1, 9, 64, 1000}) {
-                    const auto fastOutcome = outcome(rewrite, fast, bytes, pieceSize);
-                    EXPECT_EQ(fastOutcome.second, slowOutcome.second) << name << ", " << kind.name;
-                    EXPECT_EQ(fastOutcome.first, slowOutcome.first) << name << ", " << kind.name;
+                    const Outcome fastOutcome = OutcomeOf(rewrite, fast, bytes, pieceSize);
+                    EXPECT_EQ(fastOutcome.error, slowOutcome.error) << name << ", " << kind.name;
+                    EXPECT_EQ(fastOutcome.result, slowOutcome.result) << name << ", " << kind.name;
                     EXPECT_EQ(ReadBytes(fast), ReadBytes(slow))
                         << name << ", " << kind.name << ", pieces of " << pieceSize << ", of " << bytes.substr(0, 200);
+                    if (HasFailure()) return;
+                }
+            }
+        }
+    }
+}
+
+// The Pick 4 tickets of a file are taken many at a time, in runs between
+// page marks and tickets of other shapes; what the rewrites write of them,
+// page marks included, is what they write of the same tickets read byte by
+// byte, wherever a run begins or ends, wherever a page of the new file ends
+// inside a run, and wherever the pieces of the file end.
+TEST(ReaderVariants, EveryRewriteWritesTheSameOfRunsOfPick4TicketsAsOfTicketsReadByteByByte) {
+    TempFolder dir;
+    const std::string fast = dir / "fast.Txt";
+    const std::string slow = dir / "slow.Txt";
+    for (const unsigned seed : {1u, 2u, 3u}) {
+        for (const bool startTagged : {false, true}) {
+            const std::string bytes = (startTagged ? "yw" : "") + RunsAmongOtherTickets(seed, 40000);
+            for (const auto& [name, rewrite] : EveryRewrite()) {
+                const Outcome slowOutcome = OutcomeOf(rewrite, slow, WithNulBeforeEachTicket(bytes), 0);
+                for (const std::size_t pieceSize : {0, 1, 10, 79, 80, 81, 101, 1001, 4099}) {
+                    const Outcome fastOutcome = OutcomeOf(rewrite, fast, bytes, pieceSize);
+                    EXPECT_EQ(fastOutcome.error, slowOutcome.error) << name << ", seed " << seed;
+                    EXPECT_EQ(fastOutcome.result, slowOutcome.result) << name << ", seed " << seed;
+                    const std::string fastBytes = ReadBytes(fast), slowBytes = ReadBytes(slow);
+                    const auto differ =
+                        std::mismatch(fastBytes.begin(), fastBytes.end(), slowBytes.begin(), slowBytes.end());
+                    EXPECT_EQ(fastBytes, slowBytes) << name << ", seed " << seed << ", pieces of " << pieceSize
+                                                    << ", first difference at " << differ.first - fastBytes.begin();
                     if (HasFailure()) return;
                 }
             }
