@@ -924,9 +924,10 @@ long long ReduceTickets(const std::string& ticketsFile, const std::string& reduc
     // tag letters still set the tag in force after it.
     ReductionPositions positions(rule);
     TicketScanner scanner;
-    if (rule.keepFirst * 2 > rule.block) {
-        // Most tickets kept: reading each costs less than passing the few
-        // dropped (from half of them dropped on, passing them costs less).
+    if (rule.keepFirst * 5 >= rule.block) {
+        // A fifth of the tickets kept or more: reading each (the Pick 4 ones
+        // many at a time) costs less than passing the dropped ones; with
+        // fewer kept, passing them costs less.
         return rewriteTickets(ticketsFile, "Read File Error!", [&](std::string_view piece, TicketsFileWriter& w) {
             ReductionSurvivors survivors{SortedWriter(w), positions};
             scanner.scanDigits<false>(piece, survivors, kNoPlain, survivors);
