@@ -16,10 +16,12 @@ PROGRAM_PACKAGES=(cmake g++ make qt6-base-dev qt6-charts-dev libgl-dev libsqlite
 # What the tests need besides: GoogleTest, Google Benchmark, xlrd (reads the
 # exported spreadsheets back), the locale generator, the desktop entry's
 # checker, an X server with a window manager and the X tools that read its
-# windows (xprop, xwininfo) for the window tests that need a real display, and
-# the formatter whose output the format check compares (tools/format.py).
+# windows (xprop, xwininfo) for the window tests that need a real display, a
+# session bus with the desktop's accessibility bus and the Python bindings that
+# read it as a screen reader does (tests/support/with-accessibility-bus.sh),
+# and the formatter whose output the format check compares (tools/format.py).
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev python3-xlrd locales desktop-file-utils xvfb openbox
-               x11-utils clang-format-14)
+               x11-utils dbus at-spi2-core python3-pyatspi clang-format-14)
 # A locale that writes numbers with a decimal comma: tests check that files and
 # messages keep "1.5" under it.
 TEST_LOCALE=de_DE.UTF-8

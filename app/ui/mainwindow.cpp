@@ -172,6 +172,7 @@ QWidget* TfrmMaim::buildLotteryBox() {
     ticketTypeBox = new QComboBox(box);
     ticketTypeBox->setObjectName("sdtRzComboBox");
     SetHint(ticketTypeBox, "Select Last Drawn");
+    ticketTypeBox->setAccessibleDescription("Ticket Type");  // its hint is the drawn-index box's
     grid->addWidget(ticketTypeBox, 2, 1);
 
     for (QComboBox* drawn : {ComboDrawndata, lastDrawnBox}) {

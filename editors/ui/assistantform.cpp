@@ -132,6 +132,7 @@ TassistantfilterForm::TassistantfilterForm(QWidget* owner, const EditorContext& 
     layout->addWidget(buildValueBar());
     SetTabOrderChain({fromComboBox, toComboBox, seposCheckList, drawingsGrid, valueFrequencyGrid, Chart, Chart2,
                       defaultValueButton, closeWithoutValueButton});
+    fromComboBox->setFocus();  // the range is what the user sets first
 }
 
 TassistantfilterForm::~TassistantfilterForm() = default;

@@ -22,6 +22,7 @@ std::vector<GridColumn> FilterColumns() {
         {"Condition_Memo", "", 0},
     };
     columns[1].checkBox = true;
+    columns[1].namedAfterField = "Condition_Caption";
     return columns;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,6 +54,8 @@ ItemEditorForm::ItemEditorForm(QWidget* owner, const EditorContext& context, con
     ComboRight->setFont(bold);
     SetHint(ComboRight, "Formate: N1-N2 N3");
     ComboRight->setAccessibleName("Logical Condition");  // its hint tells the form of what it holds
+    // Completion keeps the case typed: "and" left in the box stays "and", as the check reads it.
+    ComboRight->completer()->setCaseSensitivity(Qt::CaseSensitive);
     conditionsPopupMenu = new QMenu(this);
     conditionsPopupMenu->setObjectName("conditionsPopupMenu");
     ShowMenuOnRightClick(fconditionEdit, conditionsPopupMenu);

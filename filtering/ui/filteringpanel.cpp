@@ -1,6 +1,7 @@
 #include "filteringpanel.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QHBoxLayout>
 #include <QPushButton>
 
@@ -25,6 +26,8 @@ FilteringPanel::FilteringPanel(QWidget* parent, TDataMod& dataMod, TfilterrepFor
     ComboRight->setCurrentText("AND");
     SetHint(ComboRight, "Formate: N1-N2 N3");
     ComboRight->setAccessibleName("Logical Condition");  // its hint tells the form of what it holds
+    // Completion keeps the case typed: "and" left in the box stays "and", as the check reads it.
+    ComboRight->completer()->setCaseSensitivity(Qt::CaseSensitive);
     startFilteringButton = new QPushButton("Start Filtering  >>", this);
     startFilteringButton->setObjectName("BitBtnFiltering");
     SetHint(startFilteringButton, "Click Here Filtering Now");

@@ -15,14 +15,20 @@ QAccessibleInterface* InterfaceOf(const QString& className, QObject* object) {
 
 }  // namespace accessible_detail
 
+// Asks Factory first for the interface of every object (once per program for each factory).
+template <QAccessible::InterfaceFactory Factory>
+void InstallFactoryOnce() {
+    static const bool installed = [] {
+        QAccessible::installFactory(Factory);
+        return true;
+    }();
+    (void)installed;
+}
+
 // Makes every widget of class Widget (subclasses that are not described
 // otherwise included) use Interface, constructed on the widget (once per
 // program for each pair).
 template <class Interface, class Widget>
 void InstallAccessible() {
-    static const bool installed = [] {
-        QAccessible::installFactory(&accessible_detail::InterfaceOf<Interface, Widget>);
-        return true;
-    }();
-    (void)installed;
+    InstallFactoryOnce<&accessible_detail::InterfaceOf<Interface, Widget>>();
 }

@@ -1,5 +1,7 @@
 #include "buttonaccessible.h"
 
+#include "accessiblefactory.h"
+#include "controlnames.h"
 #include "widgets.h"
 
 #include <QAbstractButton>
@@ -7,22 +9,12 @@
 
 namespace {
 
-// The caption as read aloud: "&" marks a mnemonic, "&&" is a plain "&".
-QString WithoutMnemonic(const QString& caption) {
-    QString read;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == '&' && i + 1 < caption.size()) ++i;
-        read += caption[i];
-    }
-    return read;
-}
-
 class ClickedButtonAccessible : public QAccessibleWidget {
 public:
     explicit ClickedButtonAccessible(QAbstractButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
 
     QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) return WithoutMnemonic(button()->text());
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) return CaptionAsShown(button()->text());
         return QAccessibleWidget::text(kind);
     }
 
@@ -66,10 +58,4 @@ QAccessibleInterface* ButtonFactory(const QString& className, QObject* object) {
 
 }  // namespace
 
-void InstallButtonAccessibles() {
-    static const bool installed = [] {
-        QAccessible::installFactory(ButtonFactory);
-        return true;
-    }();
-    (void)installed;
-}
+void InstallButtonAccessibles() { InstallFactoryOnce<ButtonFactory>(); }

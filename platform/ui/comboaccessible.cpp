@@ -14,7 +14,7 @@
 
 namespace {
 
-class ComboBoxAccessible : public QAccessibleWidget {
+class ComboBoxAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit ComboBoxAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
 
@@ -41,7 +41,8 @@ public:
 
     QString text(QAccessible::Text kind) const override {
         switch (kind) {
-            case QAccessible::Name: return name();
+            case QAccessible::Name: return box()->isEditable() ? givenName() : box()->currentText();
+            case QAccessible::Description: return box()->isEditable() ? QAccessibleWidget::text(kind) : purpose();
             case QAccessible::Value: return box()->isEditable() ? box()->lineEdit()->text() : box()->currentText();
             case QAccessible::Accelerator: return QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText);
             default: return QAccessibleWidget::text(kind);
@@ -59,6 +60,12 @@ public:
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
         QAccessible::Relation match = QAccessible::AllRelations) const override {
         auto related = QAccessibleWidget::relations(match);
+        if (!box()->isEditable()) {
+            // A screen reader speaks the label it is labelled by in place of
+            // its name, the value: the label's words are its description.
+            related.removeIf([](const auto& relation) { return relation.second.testFlag(QAccessible::Label); });
+            return related;
+        }
         const QLabel* label = LabelOf(box());
         if (!(match & QAccessible::Label) || !label) return related;
         QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(const_cast<QLabel*>(label));
@@ -81,14 +88,36 @@ public:
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
+    // A box the user only chooses in has the place of its shown item as its
+    // value: a change of it is told as a value change, which a screen reader
+    // presents by reading the box again, now named by its new item (Orca
+    // drops the name change of a combo box, and Qt 6.4 offers no selection).
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface && !box()->isEditable()) {
+            return static_cast<QAccessibleValueInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QVariant currentValue() const override { return box()->currentIndex(); }
+    void setCurrentValue(const QVariant&) override {}  // chosen by the user only
+    QVariant maximumValue() const override { return std::max(box()->count() - 1, 0); }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+
 private:
     QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
 
-    // The name given, else the caption of its label; never what it shows.
-    QString name() const {
+    // An editable box: the name given, else the caption of its label; never what it shows.
+    QString givenName() const {
         if (!box()->accessibleName().isEmpty()) return box()->accessibleName();
         const QLabel* label = LabelOf(box());
         return label ? NameOfCaption(label->text()) : QString();
+    }
+
+    // What a box that is read by its text is for: the description given,
+    // else the words of its label, its hint or its page.
+    QString purpose() const {
+        return box()->accessibleDescription().isEmpty() ? PurposeOf(box()) : box()->accessibleDescription();
     }
 };
 

@@ -1,6 +1,7 @@
 #include "controlnames.h"
 
 #include "comboaccessible.h"
+#include "menuaccessible.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -57,6 +58,13 @@ bool NameAsItsBox(QWidget* control) {
     return true;
 }
 
+// A combo box the user only chooses in is named by what it shows; its
+// description says what it is for (platform/ui/comboaccessible.h).
+bool IsReadByWhatItShows(const QWidget* control) {
+    const auto* box = qobject_cast<const QComboBox*>(control);
+    return box && !box->isEditable();
+}
+
 // Names each control when it is polished, shown or given a hint, if it has no name yet.
 class ControlNaming : public QObject {
 public:
@@ -84,15 +92,20 @@ void InstallControlNaming() {
     naming = new ControlNaming(qApp);
     qApp->installEventFilter(naming);
     InstallComboBoxAccessible();
+    InstallMenuItemAccessible();
+}
+
+QString CaptionAsShown(const QString& caption) {
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+        shown += caption[i];
+    }
+    return shown;
 }
 
 QString NameOfCaption(const QString& caption) {
-    QString name;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == '&' && i + 1 < caption.size()) ++i;
-        name += caption[i];
-    }
-    name = name.trimmed();
+    QString name = CaptionAsShown(caption).trimmed();
     while (name.endsWith(':') || name.endsWith(QChar(0xFF1A))) name.chop(1);
     return name.trimmed();
 }
@@ -104,13 +117,18 @@ const QLabel* LabelOf(const QWidget* control) {
     return nullptr;
 }
 
+QString PurposeOf(const QWidget* control) {
+    QString purpose;
+    if (const QLabel* label = LabelOf(control)) purpose = NameOfCaption(label->text());
+    if (purpose.isEmpty() && qobject_cast<const QToolBar*>(control)) purpose = NameOfCaption(control->windowTitle());
+    if (purpose.isEmpty()) purpose = NameOfCaption(control->toolTip());
+    if (purpose.isEmpty()) purpose = NameOfCaption(PageCaptionOf(control));
+    return purpose;
+}
+
 void NameAfterLabelOrHint(QWidget* control) {
-    if (NameAsItsBox(control)) return;
+    if (NameAsItsBox(control) || IsReadByWhatItShows(control)) return;
     if (!IsControl(control) || HasName(control)) return;
-    QString name;
-    if (const QLabel* label = LabelOf(control)) name = NameOfCaption(label->text());
-    if (name.isEmpty() && qobject_cast<const QToolBar*>(control)) name = NameOfCaption(control->windowTitle());
-    if (name.isEmpty()) name = NameOfCaption(control->toolTip());
-    if (name.isEmpty()) name = NameOfCaption(PageCaptionOf(control));
+    const QString name = PurposeOf(control);
     if (!name.isEmpty()) control->setAccessibleName(name);
 }

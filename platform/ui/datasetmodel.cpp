@@ -108,6 +108,7 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const {
     const GridColumn& column = columns_[static_cast<size_t>(index.column())];
     if (column.checkBox) {
         if (role == Qt::CheckStateRole) return value.asString() == "1" ? Qt::Checked : Qt::Unchecked;
+        if (role == Qt::AccessibleTextRole) return checkBoxName(index.row(), column);
         return {};
     }
     if (role == Qt::DisplayRole || role == Qt::EditRole) {
@@ -116,6 +117,12 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const {
         return QString::fromStdString(value.asString());
     }
     return {};
+}
+
+QString DatasetModel::checkBoxName(int row, const GridColumn& column) const {
+    const int named = dataset_.fieldIndex(column.namedAfterField.toStdString());
+    if (column.namedAfterField.isEmpty() || named < 0) return column.title;
+    return QString::fromStdString(dataset_.valueAt(row, named).asString()) + ", " + column.title;
 }
 
 QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int role) const {

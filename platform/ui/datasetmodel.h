@@ -16,6 +16,9 @@ struct GridColumn {
     int width = 0;  // pixels at least; 0 leaves the default
     bool readOnly = true;
     bool checkBox = false;  // shows "1"/"0" as a check box
+    // For a check box: the field whose text in the box's row, then the
+    // column's title, name the box to assistive technology ("Odd, Checked").
+    QString namedAfterField = {};
 };
 
 // The model tells its views of every change as Qt's model contract asks: rows
@@ -57,6 +60,8 @@ private:
     // True when the views know the dataset's rows as they are (not while detached).
     bool inStep() const;
     std::vector<GridColumn> effectiveColumns() const;
+    // What a check box cell is named for assistive technology.
+    QString checkBoxName(int row, const GridColumn& column) const;
 
     std::shared_ptr<Dataset> owned_;  // set when the model shares the dataset's ownership
     Dataset& dataset_;

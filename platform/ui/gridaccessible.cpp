@@ -255,8 +255,11 @@ public:
     bool unselectColumn(int column) override {
         return selectLine(column, false, QItemSelectionModel::Deselect | QItemSelectionModel::Columns);
     }
-    // Forgets the cells it handed out once the grid's rows or columns change.
-    void modelChange(QAccessibleTableModelChangeEvent*) override { forgetCells(); }
+    // Forgets the cells it handed out once the grid's rows or columns change;
+    // a cell whose data changes stays the same cell.
+    void modelChange(QAccessibleTableModelChangeEvent* event) override {
+        if (event->modelChangeType() != QAccessibleTableModelChangeEvent::DataChanged) forgetCells();
+    }
 
     // The title cell of a model column, or the indicator cell of a row.
     QAccessibleInterface* headerCell(int row, int column) const {

@@ -45,6 +45,27 @@ void GridView::selectionChanged(const QItemSelection& selected, const QItemSelec
     QAbstractItemView::selectionChanged(selected, deselected);
 }
 
+void GridView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) {
+    QTableView::dataChanged(topLeft, bottomRight, roles);
+    if (!QAccessible::isActive() || !(roles.isEmpty() || roles.contains(Qt::CheckStateRole))) return;
+    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+        for (int column = topLeft.column(); column <= bottomRight.column(); ++column) {
+            const QModelIndex cell = model()->index(row, column, topLeft.parent());
+            if (cell.flags().testFlag(Qt::ItemIsUserCheckable)) tellCheckState(cell);
+        }
+    }
+}
+
+void GridView::tellCheckState(const QModelIndex& index) {
+    const int child = GridChildIndex(*this, index);
+    if (child < 0) return;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    event.setChild(child);
+    QAccessible::updateAccessibility(&event);
+}
+
 void GridView::tellCell(const QModelIndex& index, QAccessible::Event kind) {
     if (!QAccessible::isActive() || !index.isValid()) return;
     const int child = GridChildIndex(*this, index);

@@ -8,6 +8,7 @@
 #include "tcolor.h"
 #include "windowfit.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
 #include <QGridLayout>
@@ -280,6 +281,7 @@ void KeylessDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     showHooks_.shown(*event);
     if (event->spontaneous()) return;
+    if (!shownBefore_ && !focusWidget()) FocusFirstControl(*this);
     if (fixedDesign_) FixAtFittingSize(*this, *fixedDesign_);
     else if (openingDesign_.isValid() && !shownBefore_) {
         OpenAtFittingSize(*this, openingDesign_);
@@ -288,6 +290,22 @@ void KeylessDialog::showEvent(QShowEvent* event) {
     if (shownBefore_) KeepFrameInsideOnceFramed(*this);
     else PlaceOpeningWindow(*this, opening_);
     shownBefore_ = true;
+}
+
+void FocusFirstControl(QWidget& window) {
+    for (QWidget* at = window.nextInFocusChain(); at && at != &window; at = at->nextInFocusChain()) {
+        if (at->window() != &window || (at->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || at->focusProxy()) continue;
+        if (!at->isVisibleTo(&window) || !at->isEnabled()) continue;
+        // A page control's tabs turn its pages: the controls are on them.
+        if (qobject_cast<QTabBar*>(at) && qobject_cast<QTabWidget*>(at->parentWidget())) continue;
+        // A list that the focus finds without a current item makes its first
+        // one current, as if the user had chosen it.
+        const auto* list = qobject_cast<QAbstractItemView*>(at);
+        if (list && list->model() && list->model()->rowCount(list->rootIndex()) > 0 && !list->currentIndex().isValid())
+            continue;
+        at->setFocus(Qt::OtherFocusReason);
+        return;
+    }
 }
 
 void KeylessDialog::growToContent() {

@@ -109,13 +109,21 @@ private:
     bool shownBefore_ = false;
 };
 
+// Gives the focus to the first control of `window` in tab order that the user
+// works with: shown, enabled, taking the focus by Tab itself, not the tabs of
+// a page control (the first on its page is), nor a list with items but no
+// current one (the focus would make its first item current). Nothing when
+// there is none.
+void FocusFirstControl(QWidget& window);
+
 // A dialog window on which Enter binds nothing (a plain QDialog would accept
 // on it); none of its push buttons is a default or auto-default button, so
 // Enter presses none of them either. Escape does what the title bar's close
 // box does (a plain QDialog would reject, bypassing the window's close
 // event), unless the window is one that keeps Escape (platform/ui/escapekept.h).
 // It opens centred on the main window, its frame inside the screen
-// (platform/ui/windowplace.h).
+// (platform/ui/windowplace.h), with the focus on the control its owner gave it,
+// else on its first control (FocusFirstControl).
 class KeylessDialog : public QDialog {
     Q_OBJECT
 public:

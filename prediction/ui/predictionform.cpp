@@ -238,7 +238,7 @@ void TPredictionForm::buildPages() {
         ListBox(trendPage, "signComboBox", {"A", "B", "C", "D", "E", "F", "G", "a", "b", "c", "d", "e", "f", "g"});
     signComboBox->setCurrentIndex(0);
     signComboBox->setEnabled(false);
-    signComboBox->setAccessibleName("Sign");
+    signComboBox->setAccessibleDescription("Sign");
     auto* side = new QVBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{displayButton, exportButton, pickButton, digitRadioButton,
                                                       signRadioButton, signComboBox}) {

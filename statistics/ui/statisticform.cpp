@@ -434,7 +434,6 @@ QWidget* TstatisticForm::buildToolColumn() {
     BtnExit = ToolButton("Exit", "BtnExit", column);
     gridColourBox = new QComboBox(column);
     gridColourBox->setObjectName("RzColorComboBox1");
-    gridColourBox->setAccessibleName("Background Color");
     for (const auto& [name, colour] : BoxColours()) {
         QPixmap swatch(12, 12);
         swatch.fill(colour);

@@ -30,6 +30,8 @@
 #include <QAbstractItemView>
 #include <QHash>
 #include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QToolButton>
 
 namespace {
@@ -284,6 +286,42 @@ private slots:
             if (own.isEmpty()) return;
             own << "walked: " + ControlNames(walk.entered).join(", ");
             for (const QString& fault : own) faults << way.name + ": " + fault;
+        });
+        QCOMPARE(NotVisited(visited, EveryWindowName()), QString());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    // Every window opens with the focus on the control the window is first
+    // used through where one is meant, else on its first control in tab
+    // order: never on the tabs of a page control, which hold no control.
+    void everyWindowOpensWithTheFocusOnItsFirstControl() {
+        const QHash<QString, QString> meant = {
+            {"Create a New Lottery", "ComboBoxState"},
+            {"Bonus numbers", "RzComboBox1"},
+            {"Input Numbers", "Edit1"},
+            {"Random count", "Edit1"},
+            {"Count conditions text editor", "textMemo"},
+            {"Condition text editor", "textMemo"},
+            {"Drawings filters editor", "fromComboBox"},
+            {"Check Winning", "fromComboBox"},
+            {"Filter assistant", "fromComboBox"},
+        };
+        WalkRun r;
+        QStringList faults;
+        const QStringList visited = WalkWindows(r.w(), [&](QWidget& window, QWidget&, const WindowWay& way) {
+            ActivateWindowOf(window);
+            QWidget* focused = QApplication::focusWidget();
+            const std::vector<QWidget*> stops = TabStops(window);
+            QWidget* first = nullptr;
+            for (QWidget* at = window.nextInFocusChain(); at != &window && !first; at = at->nextInFocusChain()) {
+                const bool pageTabs = qobject_cast<QTabBar*>(at) && qobject_cast<QTabWidget*>(at->parentWidget());
+                if (!pageTabs && std::find(stops.begin(), stops.end(), at) != stops.end()) first = at;
+            }
+            if (!first) return;  // nothing takes the focus: the progress window, a chart
+            const QString expected = meant.value(way.name, first->objectName());
+            if (!focused || focused->window() != &window || focused->objectName() != expected) {
+                faults << way.name + ": opens on " + ControlName(focused) + ", not on " + expected;
+            }
         });
         QCOMPARE(NotVisited(visited, EveryWindowName()), QString());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));

@@ -1,7 +1,9 @@
 // Every window the program opens, each reached through the command that
 // opens it: what assistive technology reads of it (every control that takes
-// the focus has a name, and not the value it shows; a box is labelled by its
-// label; every grid answers the titles of the columns it shows as its column
+// the focus has a name, and not the value it shows, but for a combo box the
+// user only chooses in, which is named by what it shows and described by what
+// it is for, its label's words and not a relation to its label; an editable
+// box is labelled by its label; every grid answers the titles of the columns it shows as its column
 // headers, even without rows, and exposes no hidden column; a chart is a named
 // chart that takes no focus), how its selected and current items read (at a
 // contrast of 4.5:1 at least, but where the colours are the window's own by
@@ -54,12 +56,19 @@ bool IsControl(const QWidget* widget) {
     return widget->focusPolicy() != Qt::NoFocus && !widget->focusProxy();
 }
 
+// A combo box the user only chooses in: named by what it shows.
+bool IsReadByWhatItShows(const QWidget* control) {
+    const auto* box = qobject_cast<const QComboBox*>(control);
+    return box && !box->isEditable();
+}
+
 QStringList UnnamedControls(QWidget& window) {
     QStringList unnamed;
     for (const QWidget* control : window.findChildren<QWidget*>()) {
         if (!IsControl(control) || !Reachable(control, window)) continue;
         QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(control));
-        if (!spoken || spoken->text(QAccessible::Name).trimmed().isEmpty()) unnamed << Where(window, control);
+        const QAccessible::Text said = IsReadByWhatItShows(control) ? QAccessible::Description : QAccessible::Name;
+        if (!spoken || spoken->text(said).trimmed().isEmpty()) unnamed << Where(window, control);
     }
     return unnamed;
 }
@@ -76,14 +85,15 @@ const QLabel* BuddyLabel(QWidget& window, const QWidget* control) {
     return nullptr;
 }
 
-// The controls that read out what they show as their name (a box its current
-// text), but where that is what their label says too; the boxes with a label
-// that the label's relation does not name; the edit fields of editable boxes
-// that have no name of their own.
+// The controls that read out what they show as their name, but where that is
+// what their label says too or the control is a box the user only chooses in;
+// the editable boxes with a label that the label's relation does not name; the
+// edit fields of editable boxes that have no name of their own. The boxes the
+// user only chooses in are read on the bus itself (bus_access_test.cpp).
 QStringList ControlsNamedByTheirValue(QWidget& window) {
     QStringList named;
     for (const QWidget* control : window.findChildren<QWidget*>()) {
-        if (!IsControl(control) || !Reachable(control, window)) continue;
+        if (!IsControl(control) || !Reachable(control, window) || IsReadByWhatItShows(control)) continue;
         QAccessibleInterface* spoken = Spoken(control);
         const QString name = spoken->text(QAccessible::Name);
         // A list or grid answers its name for every text: it shows no value of its own.
@@ -179,20 +189,29 @@ struct GivenName {
     const char* name;
 };
 const GivenName kGivenNames[] = {
-    {"TfrmMaim", "DBGridEhTickets", "Tickets"},       {"TfrmMaim", "RzComboBox5", "Select Last Drawn"},
-    {"TfrmMaim", "ballsRzComboBox", "Game"},          {"TfrmMaim", "RzComboBox6", "Rundown Kind"},
-    {"TfrmMaim", "RzComboBox1", "Pick box"},          {"TfrmMaim", "ComboRight", "Logical Condition"},
-    {"Tadv1Form", "ComboRight", "Logical Condition"}, {"TprintForm", "RzEdit1", "Print Title"},
+    {"TfrmMaim", "DBGridEhTickets", "Tickets"},
+    {"TfrmMaim", "ComboRight", "Logical Condition"},
+    {"Tadv1Form", "ComboRight", "Logical Condition"},
+    {"TprintForm", "RzEdit1", "Print Title"},
+};
+// The descriptions of the combo boxes that no label says what they are for,
+// or whose hint another box has too.
+const GivenName kGivenPurposes[] = {
+    {"TfrmMaim", "RzComboBox5", "Select Last Drawn"},    {"TfrmMaim", "sdtRzComboBox", "Ticket Type"},
+    {"TfrmMaim", "ballsRzComboBox", "Game Type"},        {"TfrmMaim", "RzComboBox6", "Rundown Kind"},
+    {"TfrmMaim", "RzComboBox1", "Position 1: Pick box"},
 };
 
 QStringList WrongNames(QWidget& window) {
     QStringList wrong;
-    for (const GivenName& given : kGivenNames) {
-        if (QString(window.metaObject()->className()) != given.window) continue;
+    const auto check = [&](const GivenName& given, QAccessible::Text said) {
+        if (QString(window.metaObject()->className()) != given.window) return;
         auto* control = window.findChild<QWidget*>(given.control);
-        const QString name = control ? QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name) : "?";
+        const QString name = control ? QAccessible::queryAccessibleInterface(control)->text(said) : "?";
         if (name != given.name) wrong << QString("%1 %2: \"%3\"").arg(given.window, given.control, name);
-    }
+    };
+    for (const GivenName& given : kGivenNames) check(given, QAccessible::Name);
+    for (const GivenName& given : kGivenPurposes) check(given, QAccessible::Description);
     return wrong;
 }
 

@@ -200,7 +200,7 @@ private slots:
         QCOMPARE(name(6, "Condition"), QString("1-3"));
         QCOMPARE(name(5, "Condition_Caption"), QString("Prime"));
         QCOMPARE(name(5, "ID"), grid->model()->index(RowOfKind(grid, 5), ColumnOf(grid, "ID")).data().toString());
-        QCOMPARE(name(5, "Checked"), QString());  // a check box says its state, not a text
+        QCOMPARE(name(5, "Checked"), QString("Prime, Checked"));  // its filter, then its column
         QVERIFY(run.errorsShown().empty());
     }
 

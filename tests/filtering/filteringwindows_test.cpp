@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
@@ -127,6 +128,8 @@ private slots:
     void startFilteringRunsTheWholeRoad();
     void answeringNoKeepsTheFilteredOutTickets();
     void logicalConditionIsCheckedFirst();
+    void typedLogicalConditionIsCheckedAsItShows_data();
+    void typedLogicalConditionIsCheckedAsItShows();
     void emptyTicketsTableEndsSilently();
     void buildStopNamesTheFilter();
     void failedRunKeepsTheFileAndSaysWhy();
@@ -178,6 +181,34 @@ void FilteringWindowsTest::logicalConditionIsCheckedFirst() {
         QCOMPARE(p.calls, QStringList{"post"});  // the table was empty too: the error still shows
         QVERIFY(!FileExists(p.lottery.ticketsFile));
     }
+}
+
+// A logical condition typed into the box and left there is checked as the
+// box shows it: completion never changes its case ("and" is refused).
+void FilteringWindowsTest::typedLogicalConditionIsCheckedAsItShows_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("and") << "and" << true;
+    QTest::newRow("Or") << "Or" << true;
+    QTest::newRow("OR") << "OR" << false;
+    QTest::newRow("1-3") << "1-3" << false;
+}
+
+void FilteringWindowsTest::typedLogicalConditionIsCheckedAsItShows() {
+    QFETCH(QString, typed);
+    QFETCH(bool, refused);
+    Program p;
+    QComboBox& box = *p.panel->ComboRight;
+    p.panel->show();
+    QVERIFY(QTest::qWaitForWindowActive(p.panel.get()));
+    box.setFocus(Qt::TabFocusReason);
+    box.lineEdit()->selectAll();
+    QTest::keyClicks(box.lineEdit(), typed);
+    QTest::keyClick(box.lineEdit(), Qt::Key_Tab);  // on to "Start Filtering  >>"
+    QVERIFY(!box.hasFocus());
+    QCOMPARE(box.currentText(), typed);
+    p.panel->onStartFilteringClicked();
+    QCOMPARE(p.shown(), refused ? QStringList{"Error: [Logical Condition] formate error!"} : QStringList{});
 }
 
 void FilteringWindowsTest::emptyTicketsTableEndsSilently() {

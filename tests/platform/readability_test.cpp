@@ -1,7 +1,8 @@
 // What the windows share to be read: contrast as the accessibility guidelines
 // measure it, selection colours that read whatever the desktop's palette, the
 // focused cell of a colouring grid, and the names controls are given from
-// their labels, hints or pages (a combo box's too, with its text as its value).
+// their labels, hints or pages (a combo box the user only chooses in is named
+// by its text and described by what it is for).
 #include "platform/ui/controlnames.h"
 #include "platform/ui/readablecolours.h"
 #include "platform/ui/widgets.h"
@@ -149,12 +150,13 @@ private slots:
         QCOMPARE(SpokenName(later), QString("Later"));
     }
 
-    // A combo box is named by its label, wherever the label sits, or by the
-    // name or hint it was given, never by what it shows, which is its value;
-    // it is labelled by its label. The edit field of an editable box is named
-    // as its box. What Qt gives a box stays: its list and edit field as
-    // children, the action that opens its list.
-    void comboBoxesAreNamedByTheirLabelsAndShowTheirTextAsValue() {
+    // A combo box the user only chooses in is named by what it shows and
+    // described by its label, wherever the label sits, or by the description
+    // or hint it was given; no relation to its label hides what it shows. An
+    // editable box is named by the name it was given, its edit field as its
+    // box. What Qt gives a box stays: its list and edit field as children,
+    // the action that opens its list, its text as its value.
+    void comboBoxesAreNamedByWhatTheyShowAndDescribedByWhatTheyAreFor() {
         KeylessDialog window;  // its show hooks name the program's controls
         auto* layout = new QVBoxLayout(&window);
         auto* label = new QLabel("&Split:", &window);
@@ -165,29 +167,41 @@ private slots:
         auto* hinted = new QComboBox(&window);
         hinted->addItem("5/8/2003");
         SetHint(hinted, "Last Drawn Index");
+        auto* described = new QComboBox(&window);
+        described->addItem("All");
+        SetHint(described, "Last Drawn Index");
+        described->setAccessibleDescription("Ticket Type");
         auto* editable = new QComboBox(&window);
         editable->setEditable(true);
         editable->addItems({"AND", "OR"});
         editable->setAccessibleName("Logical Condition");
-        for (QWidget* control : std::initializer_list<QWidget*>{label, row, hinted, editable})
+        for (QWidget* control : std::initializer_list<QWidget*>{label, row, hinted, described, editable}) {
             layout->addWidget(control);
+        }
         window.show();
 
         QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(labelled);
         QCOMPARE(spoken->role(), QAccessible::ComboBox);
-        QCOMPARE(spoken->text(QAccessible::Name), QString("Split"));
+        QCOMPARE(spoken->text(QAccessible::Name), QString("Friday"));
+        QCOMPARE(spoken->text(QAccessible::Description), QString("Split"));
         QCOMPARE(spoken->text(QAccessible::Value), QString("Friday"));
-        const auto relations = spoken->relations(QAccessible::Label);
-        QCOMPARE(relations.size(), 1);
-        QCOMPARE(relations[0].first->object(), label);
+        QVERIFY(spoken->relations(QAccessible::Label).isEmpty());
+        QCOMPARE(label->buddy(), labelled);
         labelled->setCurrentIndex(1);
+        QCOMPARE(spoken->text(QAccessible::Name), QString("Monday"));
         QCOMPARE(spoken->text(QAccessible::Value), QString("Monday"));
         QCOMPARE(spoken->childCount(), 1);
         QCOMPARE(spoken->child(0)->object(), labelled->view());
         QVERIFY(spoken->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
 
-        QCOMPARE(SpokenName(hinted), QString("Last Drawn Index"));
-        QCOMPARE(QAccessible::queryAccessibleInterface(hinted)->text(QAccessible::Value), QString("5/8/2003"));
+        QCOMPARE(SpokenName(hinted), QString("5/8/2003"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(hinted)->text(QAccessible::Description),
+                 QString("Last Drawn Index"));
+        QCOMPARE(SpokenName(described), QString("All"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(described)->text(QAccessible::Description),
+                 QString("Ticket Type"));
+        described->clear();
+        QCOMPARE(SpokenName(described), QString());
 
         QAccessibleInterface* box = QAccessible::queryAccessibleInterface(editable);
         QCOMPARE(box->text(QAccessible::Name), QString("Logical Condition"));

@@ -19,9 +19,12 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWindow>
 #include <QtTest>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "conditions/frequencytable.h"
@@ -275,6 +278,54 @@ private slots:
         form.PopupMenu->actions().at(kAppearCountPage)->trigger();
         QCoreApplication::processEvents();
         QCOMPARE(pages.tabBar()->grab().toImage(), hotCold);
+    }
+
+    // The arrows on the tabs, the wheel and Ctrl+Tab turn the pages past the
+    // two without a tab, both ways; from one of them (shown by its command)
+    // they turn to the next page with a tab.
+    void theKeysPassThePagesWithoutATab() {
+        StatisticsRun run(Drawings(40));
+        TstatisticForm& form = run.open(kBasePage);
+        QTabWidget& pages = *form.statisticsPages;
+        QTabBar& tabs = *pages.tabBar();
+        QList<int> withTabs;
+        for (int page = 0; page < kStatisticPageCount; ++page) {
+            if (page != kHotColdPage && page != kAppearCountPage) withTabs << page;
+        }
+        const auto turned = [&](const std::function<void()>& turn, int from) {
+            form.PopupMenu->actions().at(from)->trigger();
+            QList<int> shown;
+            for (int press = 0; press < kStatisticPageCount; ++press) {
+                turn();
+                if (shown.isEmpty() || shown.last() != pages.currentIndex()) shown << pages.currentIndex();
+            }
+            return shown;
+        };
+        const auto key = [&](QWidget& target, Qt::Key pressed, Qt::KeyboardModifiers modifiers = {}) {
+            return [&target, pressed, modifiers] { QTest::keyClick(&target, pressed, modifiers); };
+        };
+        QList<int> back = withTabs;
+        std::reverse(back.begin(), back.end());
+        QCOMPARE(turned(key(tabs, Qt::Key_Right), kBasePage), withTabs.mid(1));
+        QCOMPARE(turned(key(tabs, Qt::Key_Left), kHitsSkipPage), back.mid(1));
+        QCOMPARE(turned(key(tabs, Qt::Key_Right), kHotColdPage).first(), int(kOddEvenPage));
+        QCOMPARE(turned(key(tabs, Qt::Key_Left), kAppearCountPage).first(), int(kMultiplePage));
+        const auto wheel = [&](int angle) {
+            return [&tabs, angle] {
+                QWheelEvent turn(QPointF(5, 5), tabs.mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, angle),
+                                 Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(&tabs, &turn);
+            };
+        };
+        QCOMPARE(turned(wheel(-120), kBasePage), withTabs.mid(1));
+        QCOMPARE(turned(wheel(120), kHitsSkipPage), back.mid(1));
+        // Ctrl+Tab goes round.
+        const QList<int> round = turned(key(pages, Qt::Key_Tab, Qt::ControlModifier), kBasePage);
+        QVERIFY(!round.contains(kHotColdPage) && !round.contains(kAppearCountPage));
+        QCOMPARE(round.mid(0, withTabs.size() - 1), withTabs.mid(1));
+        const QList<int> roundBack =
+            turned(key(pages, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier), kHitsSkipPage);
+        QCOMPARE(roundBack.mid(0, back.size() - 1), back.mid(1));
     }
 
     void everyPageFillsItsTable() {

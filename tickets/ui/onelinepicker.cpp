@@ -34,7 +34,8 @@ OneLinePicker::OneLinePicker(QWidget* parent) : QWidget(parent) {
     head_ = new QHBoxLayout;
     rundownKindBox = new QComboBox(this);
     rundownKindBox->setObjectName("RzComboBox6");
-    rundownKindBox->setAccessibleName("Rundown Kind");  // no label: its items say what it chooses
+    rundownKindBox->setAccessibleDescription(
+        "Rundown Kind");  // no label: read by its item, described by what it chooses
     setItems(rundownKindBox, InitialRundownKindItems());
     head_->addWidget(rundownKindBox, 1);
     generateButton = new QPushButton("Rundown", this);

@@ -228,8 +228,9 @@ void PositionPanel::buildRow(size_t row) {
     AssistantButtons[row] = assistant;
     line->addWidget(assistant);
     if (row == kRows - 1) assistant->hide();
-    pickBox->setAccessibleName("Pick box");
     DescribeRow(*rowWidget, static_cast<int>(row) + 1);
+    // Read by the pick it shows, described by what it is.
+    pickBox->setAccessibleDescription(pickBox->accessibleDescription() + ": Pick box");
     line->addStretch();
     PositionRows[row] = rowWidget;
     static_cast<QVBoxLayout*>(layout())->addWidget(rowWidget);

@@ -173,7 +173,7 @@ void TicketsPanel::buildPickerArea() {
     gameBox->setObjectName("ballsRzComboBox");
     gameBox->addItems({"Pick 3 Games", "Pick 4 Games"});
     gameBox->setCurrentIndex(0);
-    gameBox->setAccessibleName("Game");  // no label: its items say what it chooses
+    gameBox->setAccessibleDescription("Game Type");  // no label: read by its item, described by what it chooses
     Picker->placeGameBox(gameBox);
 
     for (int d = 0; d < 10; ++d) bind(Picker->digitButtons[d], &QPushButton::clicked, this, kDigitHandlers[d]);
