@@ -7,6 +7,7 @@
 #include "ticketsformat.h"
 #include "ticketspages.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -51,18 +52,33 @@ std::vector<TicketRow> ReadTicketsPage(const std::string& ticketsFile, long long
 
 namespace {
 
-// The lines "1 2 3 4 " + CR LF from `p` (a Pick 4 ticket as TicketsFileToText
-// writes it), a line per step, each as the ticket its reading gives
-// ("1k2k3k4ktw"); returns the start of the first line of another shape.
+// Whether the ten bytes at `p` are the line "1 2 3 4 " + CR LF of a Pick 4
+// ticket as TicketsFileToText writes it.
+bool isFourDigitLine(const char* p) {
+    using namespace ticketsformat_detail;
+    return fourDigitsEachFollowedBy(load64(reinterpret_cast<const unsigned char*>(p)), ' ') && p[8] == '\r' &&
+           p[9] == '\n';
+}
+
+// Such lines from `p`, each written as the ticket its reading gives
+// ("1k2k3k4ktw"), many through one cursor of the writer (its place kept in
+// registers while they last); returns the start of the first line of another
+// shape.
 const char* writeFourDigitLines(TicketsFileWriter& writer, const char* p, const char* end) {
     using namespace ticketsformat_detail;
-    for (; end - p >= 10; p += 10) {
-        const std::uint64_t line = load64(reinterpret_cast<const unsigned char*>(p));
-        if (!fourDigitsEachFollowedBy(line, ' ') || p[8] != '\r' || p[9] != '\n') break;
-        char* const ticket = writer.ticketRoom(8);
-        const std::uint64_t numbers = withEveryDigitFollowedBy(line, 'k');
-        std::memcpy(ticket, &numbers, 8);
-        writer.endTicket(ticket + 8, false);
+    constexpr std::size_t kLine = 10;             // a line as long as its ticket
+    constexpr std::size_t kMostAtOnce = 1 << 16;  // lines written through one cursor
+    while (end - p >= static_cast<std::ptrdiff_t>(kLine) && isFourDigitLine(p)) {
+        const char* const last = p + std::min(static_cast<std::size_t>(end - p) / kLine, kMostAtOnce) * kLine;
+        TicketsFileWriter::Cursor out = writer.startTickets(static_cast<std::size_t>(last - p) / kLine, kLine);
+        for (; p != last && isFourDigitLine(p); p += kLine) {
+            const std::uint64_t numbers =
+                withEveryDigitFollowedBy(load64(reinterpret_cast<const unsigned char*>(p)), 'k');
+            std::memcpy(out.at, &numbers, 8);
+            std::memcpy(out.at + 8, "tw", 2);
+            out.endTicket(out.at + kLine, true);
+        }
+        writer.endTickets(out);
     }
     return p;
 }
