@@ -239,7 +239,7 @@ void BM_RemoveDuplicateTicketsAllDistinct(benchmark::State& state) {
         TicketsFileWriter writer(path);
         int numbers[4];
         for (long i = 0; i < n; ++i) {
-            numbers[0] = static_cast<int>(i / 1000000 % 10);
+            numbers[0] = static_cast<int>(i / 1000000);  // two digits from 10,000,000 on: still distinct
             numbers[1] = static_cast<int>(i / 10000 % 100);
             numbers[2] = static_cast<int>(i / 100 % 100);
             numbers[3] = static_cast<int>(i % 100);

@@ -7,6 +7,7 @@
 #include "ticketsformat.h"
 #include "ticketspages.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -51,18 +52,33 @@ std::vector<TicketRow> ReadTicketsPage(const std::string& ticketsFile, long long
 
 namespace {
 
-// The lines "1 2 3 4 " + CR LF from `p` (a Pick 4 ticket as TicketsFileToText
-// writes it), a line per step, each as the ticket its reading gives
-// ("1k2k3k4ktw"); returns the start of the first line of another shape.
+// Whether the ten bytes at `p` are the line "1 2 3 4 " + CR LF of a Pick 4
+// ticket as TicketsFileToText writes it.
+bool isFourDigitLine(const char* p) {
+    using namespace ticketsformat_detail;
+    return fourDigitsEachFollowedBy(load64(reinterpret_cast<const unsigned char*>(p)), ' ') && p[8] == '\r' &&
+           p[9] == '\n';
+}
+
+// Such lines from `p`, each written as the ticket its reading gives
+// ("1k2k3k4ktw"), many through one cursor of the writer (its place kept in
+// registers while they last); returns the start of the first line of another
+// shape.
 const char* writeFourDigitLines(TicketsFileWriter& writer, const char* p, const char* end) {
     using namespace ticketsformat_detail;
-    for (; end - p >= 10; p += 10) {
-        const std::uint64_t line = load64(reinterpret_cast<const unsigned char*>(p));
-        if (!fourDigitsEachFollowedBy(line, ' ') || p[8] != '\r' || p[9] != '\n') break;
-        char* const ticket = writer.ticketRoom(8);
-        const std::uint64_t numbers = withEveryDigitFollowedBy(line, 'k');
-        std::memcpy(ticket, &numbers, 8);
-        writer.endTicket(ticket + 8, false);
+    constexpr std::size_t kLine = 10;             // a line as long as its ticket
+    constexpr std::size_t kMostAtOnce = 1 << 16;  // lines written through one cursor
+    while (end - p >= static_cast<std::ptrdiff_t>(kLine) && isFourDigitLine(p)) {
+        const char* const last = p + std::min(static_cast<std::size_t>(end - p) / kLine, kMostAtOnce) * kLine;
+        TicketsFileWriter::Cursor out = writer.startTickets(static_cast<std::size_t>(last - p) / kLine, kLine);
+        for (; p != last && isFourDigitLine(p); p += kLine) {
+            const std::uint64_t numbers =
+                withEveryDigitFollowedBy(load64(reinterpret_cast<const unsigned char*>(p)), 'k');
+            std::memcpy(out.at, &numbers, 8);
+            std::memcpy(out.at + 8, "tw", 2);
+            out.endTicket(out.at + kLine, true);
+        }
+        writer.endTickets(out);
     }
     return p;
 }
@@ -209,16 +225,52 @@ void addPlainLine(AtomicFileWriter& out, std::string_view text, const char* read
     out.advance(p);
 }
 
-// A Pick 4 ticket's line from its numbers ("1k2k3k4k" at `digits`): "1 2 3 4 " and CR LF.
-void addFourDigitLine(AtomicFileWriter& out, const unsigned char* digits) {
+// A Pick 4 ticket's line from its numbers ("1k2k3k4k" at `digits`), "1 2 3 4 "
+// and CR LF, written at `line`; returns its end.
+char* fourDigitLine(char* line, const unsigned char* digits) {
     using namespace ticketsformat_detail;
-    char* const line = out.room(10);
     const std::uint64_t numbers = withEveryDigitFollowedBy(load64(digits), ' ');
     std::memcpy(line, &numbers, 8);
-    line[8] = '\r';
-    line[9] = '\n';
-    out.advance(line + 10);
+    std::memcpy(line + 8, "\r\n", 2);
+    return line + 10;
 }
+
+// The lines of the tickets, a line per ticket.
+class TextLines {
+public:
+    explicit TextLines(AtomicFileWriter& out) : out_(out) {}
+
+    // A run of Pick 4 tickets, its lines written in one step.
+    void operator()(FourDigitRun run) {
+        char* line = out_.room(run.tickets * 10);
+        for (std::size_t i = 0; i < run.tickets; ++i) line = fourDigitLine(line, run.ticket(i));
+        out_.advance(line);
+    }
+    void operator()(const unsigned char* digits, int count, bool) {
+        if (count == 4) {
+            out_.advance(fourDigitLine(out_.room(10), digits));
+            return;
+        }
+        plainLine(std::string_view(reinterpret_cast<const char*>(digits), 2 * static_cast<std::size_t>(count)));
+    }
+    void operator()(const PlainTicket& t) { plainLine(t.text); }
+    void operator()(const ScannedTicket& t) {
+        char* p = out_.room(t.count * 12 + 2);
+        for (std::size_t i = 0; i < t.count; ++i) {
+            p = AppendDecimal(p, t.numbers[i]);
+            *p++ = ' ';
+        }
+        *p++ = '\r';
+        *p++ = '\n';
+        out_.advance(p);
+    }
+
+private:
+    // Every piece has padding after it: 16 bytes can be read from any ticket's start.
+    void plainLine(std::string_view text) { addPlainLine(out_, text, text.data() + 16 + text.size()); }
+
+    AtomicFileWriter& out_;
+};
 
 }  // namespace
 
@@ -226,30 +278,9 @@ void TicketsFileToText(const std::string& ticketsFile, const std::string& textFi
     TicketsFilePieces pieces(ticketsFile, "Read File Error!");
     AtomicFileWriter out(textFile);
     TicketScanner scanner;
-    // Every piece has padding after it: 16 bytes can be read from any ticket's start.
-    auto plainLine = [&](std::string_view text) { addPlainLine(out, text, text.data() + 16 + text.size()); };
-    for (std::string_view piece; !(piece = pieces.next()).empty();) {
-        scanner.scanDigits<true>(
-            piece,
-            [&](const unsigned char* digits, int count, bool) {
-                if (count == 4) {
-                    addFourDigitLine(out, digits);
-                    return;
-                }
-                plainLine(std::string_view(reinterpret_cast<const char*>(digits), 2 * static_cast<std::size_t>(count)));
-            },
-            [&](const PlainTicket& t) { plainLine(t.text); },
-            [&](const ScannedTicket& t) {
-                char* p = out.room(t.count * 12 + 2);
-                for (std::size_t i = 0; i < t.count; ++i) {
-                    p = AppendDecimal(p, t.numbers[i]);
-                    *p++ = ' ';
-                }
-                *p++ = '\r';
-                *p++ = '\n';
-                out.advance(p);
-            });
-    }
+    TextLines lines(out);
+    for (std::string_view piece; !(piece = pieces.next()).empty();)
+        scanner.scanDigits<true>(piece, lines, lines, lines);
     pieces.close();
     out.commit();
 }

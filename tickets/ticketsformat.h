@@ -33,6 +33,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #if defined(__SSE2__) && defined(__x86_64__)
@@ -120,15 +121,19 @@ inline int leadingDigitPairs(std::uint64_t x) {
     return bad ? __builtin_ctzll(bad) >> 4 : 4;
 }
 
-// Whether the eight bytes of `x` are four digits each followed by `after`
-// ("1k2k3k4k" with "k", "1 2 3 4 " with a blank).
-inline bool fourDigitsEachFollowedBy(std::uint64_t x, unsigned char after) {
+// 0 when the eight bytes of `x` are four digits each followed by `after`
+// ("1k2k3k4k" with "k", "1 2 3 4 " with a blank), else not 0. Without a
+// branch, so that it can be one test with others.
+inline std::uint64_t fourDigitsMisfit(std::uint64_t x, unsigned char after) {
     // A digit is 0x30 to 0x39: its high half 3, also once 6 is added (which
     // carries into no other byte).
     constexpr std::uint64_t kDigitHighHalves = 0x00F000F000F000F0ull, kThrees = 0x0030003000300030ull;
-    return (x & (0xFF00FF00FF00FF00ull | kDigitHighHalves)) == (kThrees | 0x0100010001000100ull * after) &&
-           ((x + 0x0006000600060006ull) & kDigitHighHalves) == kThrees;
+    return ((x & (0xFF00FF00FF00FF00ull | kDigitHighHalves)) ^ (kThrees | 0x0100010001000100ull * after)) |
+           (((x + 0x0006000600060006ull) & kDigitHighHalves) ^ kThrees);
 }
+
+// Whether the eight bytes of `x` are four digits each followed by `after`.
+inline bool fourDigitsEachFollowedBy(std::uint64_t x, unsigned char after) { return fourDigitsMisfit(x, after) == 0; }
 
 // The same eight bytes with every byte after a digit made `after`.
 inline std::uint64_t withEveryDigitFollowedBy(std::uint64_t x, unsigned char after) {
@@ -194,6 +199,18 @@ struct PlainTicket {
     int page = 1;           // the page counter at its "w"
 };
 
+// Pick 4 tickets as the writers write them ("1k2k3k4ktw" or "1k2k3k4kyw"),
+// ten bytes each, back to back with no page mark between them; 16 bytes can
+// be read from each one's start.
+struct FourDigitRun {
+    static constexpr std::size_t kTicketBytes = 10;
+    const unsigned char* first = nullptr;
+    std::size_t tickets = 0;
+    // The i-th ticket: its digits at [0], [2], [4], [6], its tag letter at [8].
+    const unsigned char* ticket(std::size_t i) const { return first + kTicketBytes * i; }
+    const unsigned char* end() const { return ticket(tickets); }
+};
+
 // The state of one reader pass; bytes may be fed in pieces.
 //
 // A ticket that starts where the reader stands at a ticket start (nothing of a
@@ -232,7 +249,10 @@ public:
     // ticket start: a ticket of one-digit numbers only, as the writers write it
     // ("1k2k3k4kyw"), goes to onDigits(const unsigned char* digits, int count,
     // bool tagged) with its digits at digits[0], digits[2], ... and its tag
-    // letter at digits[2 * count]; page marks before a ticket are counted;
+    // letter at digits[2 * count]; when onDigits also takes a
+    // const FourDigitRun&, the Pick 4 tickets between two page marks go to it
+    // many at a time instead (so that it can keep what it writes in registers
+    // over many tickets); page marks before a ticket are counted;
     // when `kPlain`, another plain ticket goes to onPlain(const PlainTicket&);
     // every other ticket is read byte by byte and goes to
     // onTicket(const ScannedTicket&). The callbacks return nothing; the tag in
@@ -280,13 +300,13 @@ private:
     std::size_t readTickets(std::string_view bytes, WellFormed&& wellFormed, OnTicket& onTicket);
 
     // The Pick 4 tickets as the writers write them ("1k2k3k4kyw") from a
-    // ticket start at `p`, with the page marks before each, a ticket per step:
-    // each goes to onDigits(digits, 4, tagged) as scanDigits() hands it on.
+    // ticket start at `p`, with the page marks before each, in runs between
+    // the page marks: each run goes to onDigits as scanDigits() hands it on.
     // Returns the start of the first ticket of another shape, or not whole
     // before `end`, or with fewer than 16 bytes readable (before `readable`).
     template <class OnDigits>
-    const unsigned char* readFourDigitRun(const unsigned char* p, const unsigned char* end,
-                                          const unsigned char* readable, OnDigits& onDigits);
+    const unsigned char* readFourDigitRuns(const unsigned char* p, const unsigned char* end,
+                                           const unsigned char* readable, OnDigits& onDigits);
 
     // Page marks at a ticket start: counted and passed.
     const unsigned char* passPageMarks(const unsigned char* p, const unsigned char* end) {
@@ -474,33 +494,96 @@ inline int oneDigitTicket(const unsigned char* p, const unsigned char* w, const 
     return shaped ? static_cast<int>(tagAt / 2) : -1;
 }
 
+// Whether the ten bytes at `p` are a Pick 4 ticket as the writers write it
+// ("1k2k3k4ktw" or "1k2k3k4kyw").
+inline bool isFourDigitTicket(const unsigned char* p) {
+    // One test for all (the tag letter's kind alone would be a branch the
+    // processor cannot foresee): the product is 0 for "t" and "y" alone.
+    const int tag = p[8];
+    return (fourDigitsMisfit(load64(p), 'k') | static_cast<unsigned>((tag - 't') * (tag - 'y')) |
+            static_cast<unsigned>(p[9] ^ 'w')) == 0;
+}
+
+// The bytes of eight Pick 4 tickets as areEightFourDigitTickets() expects
+// them: `expected`, "0k0k0k0ktw" eight times, and `headroom`. A byte's
+// difference from the expected one is their exclusive or: 0 to 9 for a digit
+// (its value), 0 for any other byte that fits; the headroom added to it
+// reaches 0x80 exactly when it is more than that.
+struct EightTicketsShape {
+    static constexpr int kBytes = 8 * FourDigitRun::kTicketBytes;
+    unsigned char expected[kBytes];
+    unsigned char headroom[kBytes];
+    constexpr EightTicketsShape() : expected{}, headroom{} {
+        for (int i = 0; i < kBytes; ++i) {
+            const int at = i % FourDigitRun::kTicketBytes;
+            const bool digit = at < 8 && at % 2 == 0;
+            expected[i] = digit ? '0' : at < 8 ? 'k' : at == 8 ? 't' : 'w';
+            headroom[i] = digit ? 0x7F - 9 : 0x7F;
+        }
+    }
+};
+inline constexpr EightTicketsShape kEightTickets{};
+
+// Whether the 80 bytes at `p` are eight Pick 4 tickets as the writers write
+// them: one test for all, 16 bytes at a time (the processor's vector
+// registers where it has them; the compiler writes plain code elsewhere).
+inline bool areEightFourDigitTickets(const unsigned char* p) {
+    using Bytes = unsigned char __attribute__((vector_size(16)));
+    // The high bit set where one of the 16 bytes from p + i does not fit.
+    auto misfitAt = [p](int i) {
+        Bytes bytes, expected, headroom;
+        std::memcpy(&bytes, p + i, 16);
+        std::memcpy(&expected, kEightTickets.expected + i, 16);
+        std::memcpy(&headroom, kEightTickets.headroom + i, 16);
+        // A "y" taken as the "t" expected ("y" - 5: fits nowhere else).
+        const Bytes difference = (bytes - ((Bytes)(bytes == 'y') & 5)) ^ expected;
+        return (difference + headroom) | difference;
+    };
+    static_assert(EightTicketsShape::kBytes == 5 * 16);
+    const Bytes misfit = misfitAt(0) | misfitAt(16) | misfitAt(32) | misfitAt(48) | misfitAt(64);
+    std::uint64_t halves[2];
+    std::memcpy(halves, &misfit, 16);
+    return ((halves[0] | halves[1]) & kHigh) == 0;
+}
+
+// The end of the run of such tickets from `p`, each starting at or before
+// `last`: eight at a time while eight fit, then one at a time.
+inline const unsigned char* fourDigitTicketsFrom(const unsigned char* p, const unsigned char* last) {
+    constexpr std::ptrdiff_t kEightAfterFirst = 7 * FourDigitRun::kTicketBytes;
+    while (last - p >= kEightAfterFirst && areEightFourDigitTickets(p)) p += EightTicketsShape::kBytes;
+    while (p <= last && isFourDigitTicket(p)) p += FourDigitRun::kTicketBytes;
+    return p;
+}
+
+// A run handed on: whole to onDigits(const FourDigitRun&) when onDigits
+// takes runs, else a ticket at a time to onDigits(digits, 4, tagged).
+template <class OnDigits>
+void handOnRun(OnDigits& onDigits, const FourDigitRun& run) {
+    if constexpr (std::is_invocable_v<OnDigits&, const FourDigitRun&>) {
+        onDigits(run);
+    } else {
+        for (std::size_t i = 0; i < run.tickets; ++i) onDigits(run.ticket(i), 4, run.ticket(i)[8] == 'y');
+    }
+}
+
 }  // namespace ticketsformat_detail
 
 template <class OnDigits>
-const unsigned char* TicketScanner::readFourDigitRun(const unsigned char* p, const unsigned char* end,
-                                                     const unsigned char* readable, OnDigits& onDigits) {
+const unsigned char* TicketScanner::readFourDigitRuns(const unsigned char* p, const unsigned char* end,
+                                                      const unsigned char* readable, OnDigits& onDigits) {
     using namespace ticketsformat_detail;
-    bool tagged = tagged_;  // in a register while the run lasts
     // The last start of a ticket whole before `end` with 16 bytes readable.
     const std::ptrdiff_t room = std::min(end - p - 10, readable - p - 16);
     if (room < 0) return p;
     const unsigned char* const last = p + room;
-    for (;; p += 10) {
-        while (p <= last && *p == 'p') {
-            ++page_;
-            ++p;
-        }
-        if (p > last) break;
-        // One test for all (the tag letter's kind alone would be a branch the processor cannot foresee).
-        const unsigned ticketEnd = p[8] | p[9] << 8;
-        if (!(fourDigitsEachFollowedBy(load64(p), 'k') &
-              ((ticketEnd == ('t' | 'w' << 8)) | (ticketEnd == ('y' | 'w' << 8)))))
-            break;
-        tagged = p[8] == 'y';
-        onDigits(p, 4, tagged);
+    for (;;) {
+        p = passPageMarks(p, last + 1);
+        const unsigned char* const runEnd = fourDigitTicketsFrom(p, last);
+        if (runEnd == p) return p;
+        handOnRun(onDigits, FourDigitRun{p, static_cast<std::size_t>(runEnd - p) / FourDigitRun::kTicketBytes});
+        tagged_ = runEnd[-2] == 'y';
+        p = runEnd;
     }
-    tagged_ = tagged;
-    return p;
 }
 
 // The reading loop of scan() and scanDigits(): the ticket ends ("w") are found
@@ -583,7 +666,7 @@ void TicketScanner::scanDigits(std::string_view bytes, std::size_t readable, OnD
     // Where a run of Pick 4 tickets ends, the next block starts.
     for (const unsigned char* block = begin; block < end; block += 64) {
         if (atTicketStart()) {
-            p = readFourDigitRun(p, end, readableEnd, onDigits);
+            p = readFourDigitRuns(p, end, readableEnd, onDigits);
             block = std::max(block, p);
             if (block >= end) break;
         }
@@ -898,17 +981,48 @@ public:
     void endTicketIfKept(char* start, char* p, bool tagged, bool kept) {
         p[0] = tagged ? 'y' : 't';
         p[1] = 'w';
-        p += 2;
-        onPage_ += kept;
-        if (onPage_ == kTicketsPerPage) {  // only when this one was kept
-            *p++ = 'p';
-            onPage_ = 0;
-            ++fullPages_;
+        Cursor cursor = cursorAt(start);
+        cursor.endTicket(p + 2, kept);
+        endTickets(cursor);
+    }
+
+    // Where the next tickets go and how many more end the page, for a caller
+    // that writes many tickets in one step and keeps these in its own
+    // registers meanwhile (in the writer, the processor would store and
+    // reload them at every ticket, since the ticket's bytes could overwrite
+    // them). Each ticket's bytes (its tag letter and "w" included) are
+    // written at `at`, then endTicket() places it.
+    struct Cursor {
+        char* at;
+        int leftOnPage;            // tickets still to end before the next page mark
+        long long pagesEnded = 0;  // page marks written
+        // The ticket written at `at` ends at `end`; not kept, it is not
+        // written (the next one goes where it was). Without a branch on `kept`.
+        void endTicket(char* end, bool kept) {
+            at = kept ? end : at;
+            leftOnPage -= kept;
+            if (leftOnPage == 0) {  // only when this one was kept
+                *at++ = 'p';
+                leftOnPage = kTicketsPerPage;
+                ++pagesEnded;
+            }
         }
-        out_.advance(kept ? p : start);
+    };
+    // Room for `tickets` tickets of which the caller writes at most
+    // `mostBytes` bytes each, with the page marks they may end.
+    Cursor startTickets(std::size_t tickets, std::size_t mostBytes) {
+        return cursorAt(out_.room(tickets * mostBytes + tickets / kTicketsPerPage + 1));
+    }
+    // The tickets written through `cursor` taken into the file.
+    void endTickets(const Cursor& cursor) {
+        fullPages_ += cursor.pagesEnded;
+        onPage_ = kTicketsPerPage - cursor.leftOnPage;
+        out_.advance(cursor.at);
     }
 
 private:
+    Cursor cursorAt(char* at) const { return Cursor{at, kTicketsPerPage - onPage_}; }
+
     AtomicFileWriter out_;
     long long fullPages_ = 0;
     int onPage_ = 0;  // tickets written after the last full page

@@ -128,6 +128,24 @@ struct SortedWriter {
         std::memcpy(p, &sortedFour[ticketsformat_detail::fourDigitsValue(ticketsformat_detail::load64(digits))], 8);
         writer.endTicket(p + 8, tagged);
     }
+    // A run of Pick 4 tickets, each sorted.
+    void operator()(FourDigitRun run) {
+        writeRun(run, [] { return true; });
+    }
+    // The tickets of a run that keep() keeps (asked for each ticket in turn), each sorted.
+    template <class Keep>
+    void writeRun(FourDigitRun run, Keep&& keep) {
+        using namespace ticketsformat_detail;
+        const std::uint64_t* const sorted = sortedFour;  // in a register (the bytes written could overwrite members)
+        TicketsFileWriter::Cursor out = writer.startTickets(run.tickets, FourDigitRun::kTicketBytes);
+        for (const unsigned char *ticket = run.first, *const end = run.end(); ticket != end;
+             ticket += FourDigitRun::kTicketBytes) {
+            std::memcpy(out.at, &sorted[fourDigitsValue(load64(ticket))], 8);
+            std::memcpy(out.at + 8, ticket + 8, 2);  // its tag letter and "w"
+            out.endTicket(out.at + FourDigitRun::kTicketBytes, keep());
+        }
+        writer.endTickets(out);
+    }
     void writeSortedDigits(const unsigned char* digits, int count, bool tagged) {
         char* p = writer.ticketRoom(16);
         int d[8];
@@ -144,25 +162,48 @@ struct SortedWriter {
     std::vector<int> buffer;
 };
 
-// Drops the tickets in which a tag letter of one kind occurs ("y" when
-// `dropTagged`, else "t"); the others are written untagged. A plain ticket has
-// exactly one tag letter, so its own decides, and its bytes are copied.
+// Writes untagged the tickets in which no tag letter of one kind occurs ("y"
+// when `dropTagged`, else "t"), the others dropped. A plain ticket has exactly
+// one tag letter, so its own decides, and its numbers are copied.
+class UntaggedSurvivors {
+public:
+    UntaggedSurvivors(TicketsFileWriter& writer, bool dropTagged)
+        : writer_(writer), dropTagged_(dropTagged), droppedLetter_(dropTagged ? 'y' : 't') {}
+
+    void operator()(FourDigitRun run) {
+        const unsigned char dropped = droppedLetter_;  // in a register (the bytes written could overwrite members)
+        TicketsFileWriter::Cursor out = writer_.startTickets(run.tickets, FourDigitRun::kTicketBytes);
+        for (const unsigned char *ticket = run.first, *const end = run.end(); ticket != end;
+             ticket += FourDigitRun::kTicketBytes) {
+            std::memcpy(out.at, ticket, 8);
+            std::memcpy(out.at + 8, "tw", 2);
+            out.endTicket(out.at + FourDigitRun::kTicketBytes, ticket[8] != dropped);
+        }
+        writer_.endTickets(out);
+    }
+    void operator()(const unsigned char* digits, int count, bool tagged) {
+        char* p = writer_.ticketRoom(16);
+        std::memcpy(p, digits, 16);
+        writer_.endTicketIfKept(p, p + 2 * count, false, tagged != dropTagged_);
+    }
+    void operator()(const PlainTicket& t) {
+        if (t.tagged != dropTagged_) writer_.addEncodedTicket(t.text, {}, false);
+    }
+    void operator()(const ScannedTicket& t) {
+        if (!(dropTagged_ ? t.hasY : t.hasT)) writer_.addTicket(t.numbers, t.count, false);
+    }
+
+private:
+    TicketsFileWriter& writer_;
+    bool dropTagged_;
+    unsigned char droppedLetter_;
+};
+
 void deleteTagTickets(const std::string& ticketsFile, const std::string& readError, bool dropTagged) {
     TicketScanner scanner;
     rewriteTickets(ticketsFile, readError, [&](std::string_view piece, TicketsFileWriter& w) {
-        scanner.scanDigits<true>(
-            piece,
-            [&](const unsigned char* digits, int count, bool tagged) {
-                char* p = w.ticketRoom(16);
-                std::memcpy(p, digits, 16);
-                w.endTicketIfKept(p, p + 2 * count, false, tagged != dropTagged);
-            },
-            [&](const PlainTicket& t) {
-                if (t.tagged != dropTagged) w.addEncodedTicket(t.text, {}, false);
-            },
-            [&](const ScannedTicket& t) {
-                if (!(dropTagged ? t.hasY : t.hasT)) w.addTicket(t.numbers, t.count, false);
-            });
+        UntaggedSurvivors survivors(w, dropTagged);
+        scanner.scanDigits<true>(piece, survivors, survivors, survivors);
     });
 }
 
@@ -801,9 +842,7 @@ void SortTicketNumbers(const std::string& ticketsFile) {
     TicketScanner scanner;
     rewriteTickets(ticketsFile, "Read File Error!", [&](std::string_view piece, TicketsFileWriter& w) {
         SortedWriter write(w);
-        scanner.scanDigits<false>(
-            piece, [&](const unsigned char* digits, int count, bool tagged) { write(digits, count, tagged); }, kNoPlain,
-            [&](const ScannedTicket& t) { write(t); });
+        scanner.scanDigits<false>(piece, write, kNoPlain, write);
     });
 }
 
@@ -818,28 +857,25 @@ const std::vector<std::string>& ReductionItems() {
 
 namespace {
 
-// The positions of a reduction's tickets in their blocks, from the first.
+// The positions of a reduction's tickets in their blocks, from the first. A
+// small value: a run of tickets takes a copy into registers.
 class ReductionPositions {
 public:
-    explicit ReductionPositions(const ReductionRule& rule)
-        : block_(rule.block), runAt_(static_cast<std::size_t>(rule.block), 0) {
-        for (int at = block_ - 1; at >= 0; --at) {
-            const bool kept = rule.keepLast ? at == block_ - 1 : at < rule.keepFirst;
-            if (!kept)
-                runAt_[static_cast<std::size_t>(at)] =
-                    1 + (at + 1 < block_ ? runAt_[static_cast<std::size_t>(at) + 1] : 0);
-        }
+    explicit ReductionPositions(const ReductionRule& rule) : block_(rule.block) {
+        for (int at = 0; at < block_; ++at)
+            if (rule.keepLast ? at == block_ - 1 : at < rule.keepFirst) kept_ |= 1u << at;
+        kept_ |= 1u << block_;  // the next block's first position, where a run dropped to the block's end stops
     }
     // Whether the next ticket is kept (and on to the one after it).
     bool keepNext() {
-        const bool keep = runAt_[static_cast<std::size_t>(position_)] == 0;
+        const bool keep = (kept_ >> position_) & 1;
         if (++position_ == block_) position_ = 0;
         return keep;
     }
     // How many tickets from the next one on are dropped (0: the next is kept),
     // and on past them (or past the kept one).
     std::size_t dropRun() {
-        const int run = runAt_[static_cast<std::size_t>(position_)];
+        const int run = __builtin_ctz(kept_ >> position_);  // up to the next kept position
         position_ += std::max(run, 1);
         if (position_ >= block_) position_ -= block_;
         return static_cast<std::size_t>(run);
@@ -847,8 +883,26 @@ public:
 
 private:
     int block_;
-    std::vector<int> runAt_;  // the dropped run from each position (0 where one is kept)
+    std::uint32_t kept_ = 0;  // bit i set when position i of a block is kept
     int position_ = 0;        // of the next ticket
+};
+
+// Writes the survivors of a reduction that reads every ticket, sorted.
+struct ReductionSurvivors {
+    SortedWriter write;
+    ReductionPositions& positions;
+
+    void operator()(FourDigitRun run) {
+        ReductionPositions local = positions;
+        write.writeRun(run, [&local] { return local.keepNext(); });
+        positions = local;
+    }
+    void operator()(const unsigned char* digits, int count, bool tagged) {
+        if (positions.keepNext()) write(digits, count, tagged);
+    }
+    void operator()(const ScannedTicket& t) {
+        if (positions.keepNext()) write(t);
+    }
 };
 
 // One piece of a reduction that drops most tickets: the kept ones read, the
@@ -870,20 +924,13 @@ long long ReduceTickets(const std::string& ticketsFile, const std::string& reduc
     // tag letters still set the tag in force after it.
     ReductionPositions positions(rule);
     TicketScanner scanner;
-    if (rule.keepFirst * 2 > rule.block) {
-        // Most tickets kept: reading each costs less than passing the few
-        // dropped (from half of them dropped on, passing them costs less).
+    if (rule.keepFirst * 5 >= rule.block) {
+        // A fifth of the tickets kept or more: reading each (the Pick 4 ones
+        // many at a time) costs less than passing the dropped ones; with
+        // fewer kept, passing them costs less.
         return rewriteTickets(ticketsFile, "Read File Error!", [&](std::string_view piece, TicketsFileWriter& w) {
-            SortedWriter write(w);
-            scanner.scanDigits<false>(
-                piece,
-                [&](const unsigned char* digits, int count, bool tagged) {
-                    if (positions.keepNext()) write(digits, count, tagged);
-                },
-                kNoPlain,
-                [&](const ScannedTicket& t) {
-                    if (positions.keepNext()) write(t);
-                });
+            ReductionSurvivors survivors{SortedWriter(w), positions};
+            scanner.scanDigits<false>(piece, survivors, kNoPlain, survivors);
         });
     }
     return rewriteTickets(ticketsFile, "Read File Error!", [&](std::string_view piece, TicketsFileWriter& w) {

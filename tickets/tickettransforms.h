@@ -8,9 +8,10 @@
 // only after the new one is complete. A failure at any point leaves the old
 // tickets file as it was. There is no scratch file in the program folder or
 // at a fixed path. Tickets of one-digit numbers as the writers write them
-// (the Pick 3 and Pick 4 tickets) are taken in one step each; every other
-// ticket goes by the reader rules, with the same result. A reduction that
-// keeps few tickets passes the dropped ones without reading their numbers;
+// are taken in one step each (the Pick 3 tickets), or many in one step (the
+// Pick 4 tickets between two page marks); every other ticket goes by the
+// reader rules, with the same result. A reduction that keeps few tickets
+// passes the dropped ones without reading their numbers;
 // duplicate removal reads the parts of a large file on several threads.
 //
 // Every rewrite holds the program folder's switch lock from before it reads

@@ -329,24 +329,29 @@ TEST(TicketsFile, TextImportAcrossTheEdgesOfTheReadBuffer) {
 }
 
 // The Pick 4 lines as the export writes them ("1 2 3 4 " and CR LF) are read
-// a line per step: among lines of nearly their shape, in pieces of any size,
-// the import writes what reading each line by itself writes.
+// many at a time: among lines of nearly their shape, in pieces of any size,
+// and in a run longer than the import writes in one step (65,536 lines), the
+// import writes what reading each line by itself writes.
 TEST(TicketsFile, TextImportReadsPick4LinesAsAnyLine) {
     TempFolder dir;
     const std::vector<std::string> shapes = {"1 2 3 4 \r\n",  "0 9 5 5 \r\n",  "1 2 3 4\r\n",    "1 2 3 4 \n",
                                              "1 2 3 4 \r",    "1 2 x 4 \r\n",  "1 2 3 4 5 \r\n", " 1 2 3 4\r\n",
                                              "1 2 3 4  \r\n", "1\t2 3 4 \r\n", "12 3 4 5 \r\n",  "\r\n"};
     std::mt19937 rng(46);
-    std::string text;
-    for (int i = 0; i < 3000; ++i) text += shapes[rng() % 4 == 0 ? rng() % shapes.size() : rng() % 2];
-    WriteBytes(dir / "in.txt", text);
-    TicketLinesToTicketsFile(SplitLines(text), dir / "by-line");
-    const std::string byLine = ReadBytes(dir / "by-line");
-    for (const std::size_t pieceSize : {0, 7, 10, 64, 4096}) {
-        SetTicketsPieceSizeForTesting(pieceSize);
-        TextToTicketsFile(dir / "in.txt", dir / "t");
-        SetTicketsPieceSizeForTesting(0);
-        EXPECT_EQ(ReadBytes(dir / "t"), byLine) << pieceSize;
+    std::string mixed, longRun;
+    for (int i = 0; i < 3000; ++i) mixed += shapes[rng() % 4 == 0 ? rng() % shapes.size() : rng() % 2];
+    for (int i = 0; i < 70000; ++i) longRun += shapes[rng() % 2];
+    longRun += shapes[2];
+    for (const std::string& text : {mixed, longRun}) {
+        WriteBytes(dir / "in.txt", text);
+        TicketLinesToTicketsFile(SplitLines(text), dir / "by-line");
+        const std::string byLine = ReadBytes(dir / "by-line");
+        for (const std::size_t pieceSize : {0, 7, 10, 64, 4096}) {
+            SetTicketsPieceSizeForTesting(pieceSize);
+            TextToTicketsFile(dir / "in.txt", dir / "t");
+            SetTicketsPieceSizeForTesting(0);
+            EXPECT_EQ(ReadBytes(dir / "t"), byLine) << pieceSize << ", " << text.size() << " bytes";
+        }
     }
 }
 

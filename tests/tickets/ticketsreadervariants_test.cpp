@@ -2,11 +2,12 @@
 // as the writers make them, on the same files with one odd byte put in or
 // cut off anywhere, and on the fuzz corpus, every reader variant hands on the
 // reference reader's tickets; and every rewrite writes the same bytes whether
-// its tickets take the fast path or (each ticket preceded by a NUL byte,
-// which every reader skips) the byte-by-byte one, and whether the file is read
-// in one piece or in many.
+// its tickets take the fast path (the Pick 4 ones in runs of many) or (each
+// ticket preceded by a NUL byte, which every reader skips) the byte-by-byte
+// one, and whether the file is read in one piece or in many.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <random>
@@ -190,6 +191,102 @@ void ForEveryOddVariant(unsigned seed, const std::function<void(const std::strin
     }
 }
 
+// Every rewrite of the tickets file, by name, with what it returns (0 for those that return nothing).
+using Rewrite = std::function<long long(const std::string&)>;
+const std::vector<std::pair<std::string, Rewrite>>& EveryRewrite() {
+    static const std::vector<std::pair<std::string, Rewrite>> rewrites = {
+        {"sort",
+         [](const std::string& p) {
+             SortTicketNumbers(p);
+             return 0LL;
+         }},
+        {"delete tagged",
+         [](const std::string& p) {
+             DeleteXTagTickets(p);
+             return 0LL;
+         }},
+        {"delete untagged",
+         [](const std::string& p) {
+             DeleteBlankTagTickets(p);
+             return 0LL;
+         }},
+        {"reduce 80%", [](const std::string& p) { return static_cast<long long>(ReduceTickets(p, "80%")); }},
+        {"reduce 50%", [](const std::string& p) { return static_cast<long long>(ReduceTickets(p, "50%")); }},
+        {"reduce 30%", [](const std::string& p) { return static_cast<long long>(ReduceTickets(p, "30%")); }},
+        {"reduce 10%", [](const std::string& p) { return static_cast<long long>(ReduceTickets(p, "10%")); }},
+        {"reduce 5%", [](const std::string& p) { return static_cast<long long>(ReduceTickets(p, "5%")); }},
+        {"duplicates", [](const std::string& p) { return static_cast<long long>(RemoveDuplicateTickets(p)); }},
+        {"export",
+         [](const std::string& p) {
+             TicketsFileToText(p, p + ".text");
+             const std::string text = ReadBytes(p + ".text");
+             WriteBytes(p, text);
+             std::filesystem::remove(p + ".text");
+             return 0LL;
+         }},
+    };
+    return rewrites;
+}
+
+struct Outcome {
+    long long result = -1;
+    std::string error;
+};
+
+// The result and error of one rewrite of `bytes` written at `path`, the file
+// read in pieces of `pieceSize` (0: the usual).
+Outcome OutcomeOf(const Rewrite& rewrite, const std::string& path, const std::string& bytes, std::size_t pieceSize) {
+    WriteBytes(path, bytes);
+    SetTicketsPieceSizeForTesting(pieceSize);
+    Outcome outcome;
+    try {
+        outcome.result = rewrite(path);
+    } catch (const std::exception& e) {
+        outcome.error = e.what();
+    }
+    SetTicketsPieceSizeForTesting(0);
+    return outcome;
+}
+
+// A Pick 4 ticket as the writers write it, one in three tagged.
+std::string Pick4Ticket(std::mt19937& rng) {
+    std::string t;
+    for (int i = 0; i < 4; ++i) t += {static_cast<char>('0' + rng() % 10), 'k'};
+    return t + (rng() % 3 == 0 ? "yw" : "tw");
+}
+
+// A Pick 4 ticket with one of its bytes put in the place of another: a byte
+// that ends or splits a ticket, or one next to a digit, "k", a tag letter or
+// "w" (so that one test may take it for them).
+std::string DamagedPick4Ticket(std::mt19937& rng) {
+    static const std::string nearMisses = std::string("pwtyk \r\n\0/:jlsuvxz\xff", 19);
+    std::string ticket = Pick4Ticket(rng);
+    ticket[rng() % ticket.size()] = nearMisses[rng() % nearMisses.size()];
+    return ticket;
+}
+
+// `bytes` long: runs of Pick 4 tickets of every length, from none to several
+// pages, one in forty of their tickets damaged, each run followed by one of
+// the things that end a run: page marks (one or more, where the writers
+// would put none too), a Pick 3 ticket, a ticket of a two-digit number, a
+// byte every reader skips, an empty ticket.
+std::string RunsAmongOtherTickets(unsigned seed, std::size_t bytes) {
+    std::mt19937 rng(seed);
+    std::string s;
+    while (s.size() < bytes) {
+        const unsigned run = rng() % 4 == 0 ? rng() % 320 : rng() % 20;
+        for (unsigned i = 0; i < run; ++i) s += rng() % 40 == 0 ? DamagedPick4Ticket(rng) : Pick4Ticket(rng);
+        switch (rng() % 5) {
+            case 0: s += std::string(1 + rng() % 3, 'p'); break;
+            case 1: s += Pick4Ticket(rng).substr(2); break;
+            case 2: s += std::to_string(10 + rng() % 90) + "k" + Pick4Ticket(rng).substr(2); break;
+            case 3: s += rng() % 2 ? '\0' : '\n'; break;
+            default: s += "tw"; break;
+        }
+    }
+    return s.substr(0, bytes);
+}
+
 }  // namespace
 
 TEST(ReaderVariants, PassingTicketsKeepsTheTagInForceAndThePages) {
@@ -204,6 +301,41 @@ TEST(ReaderVariants, PassingTicketsKeepsTheTagInForceAndThePages) {
 }
 
 TEST(ReaderVariants, WrittenFilesAndTheirOddVariants) { ForEveryOddVariant(1, ExpectEveryVariantReadsTheReference); }
+
+// The Pick 4 tickets taken many at a time are the reference reader's tickets
+// when any one byte of sixteen of them is any other byte: the test of many
+// at once takes exactly the tickets the reader rules give.
+TEST(ReaderVariants, RunsOfPick4TicketsWithAnyOneByteChanged) {
+    std::mt19937 rng(6);
+    std::string tickets;
+    for (int i = 0; i < 16; ++i) tickets += Pick4Ticket(rng);
+    for (std::size_t at = 0; at < tickets.size(); ++at) {
+        for (int byte = 0; byte < 256; ++byte) {
+            std::string changed = tickets;
+            changed[at] = static_cast<char>(byte);
+            ASSERT_EQ(FirstDifference(Read(Variant::kDigits, changed, false), ReferenceRead(changed, false)),
+                      std::string::npos)
+                << "byte " << byte << " at " << at;
+        }
+    }
+}
+
+// The Pick 4 tickets taken many at a time are the reference reader's tickets
+// however the bytes are cut: a run is never taken past the end of the bytes
+// given, whatever follows them.
+TEST(ReaderVariants, RunsOfPick4TicketsCutAtEveryOffset) {
+    for (const unsigned seed : {4u, 5u}) {
+        const std::string bytes = RunsAmongOtherTickets(seed, 2500);
+        for (const bool tagged : {false, true}) {
+            const auto expected = ReferenceRead(bytes, tagged);
+            for (std::size_t cut = 0; cut <= bytes.size(); ++cut) {
+                ASSERT_EQ(FirstDifference(Read(Variant::kDigitsInPieces, bytes, tagged, {cut}), expected),
+                          std::string::npos)
+                    << "seed " << seed << ", cut at " << cut << ", starting tagged " << tagged;
+            }
+        }
+    }
+}
 
 TEST(ReaderVariants, FuzzCorpus) {
     int files = 0;
@@ -221,63 +353,48 @@ TEST(ReaderVariants, EveryRewriteWritesTheSameOnTheFastAndTheByteByBytePath) {
     TempFolder dir;
     const std::string fast = dir / "fast.Txt";
     const std::string slow = dir / "slow.Txt";
-    using Rewrite = std::function<long long(const std::string&)>;
-    const std::vector<std::pair<std::string, Rewrite>> rewrites = {
-        {"sort",
-         [](const std::string& p) {
-             SortTicketNumbers(p);
-             return 0LL;
-         }},
-        {"delete tagged",
-         [](const std::string& p) {
-             DeleteXTagTickets(p);
-             return 0LL;
-         }},
-        {"delete untagged",
-         [](const std::string& p) {
-             DeleteBlankTagTickets(p);
-             return 0LL;
-         }},
-        {"reduce 80%", [](const std::string& p) { return static_cast<long long>(ReduceTickets(p, "80%")); }},
-        {"reduce 30%", [](const std::string& p) { return static_cast<long long>(ReduceTickets(p, "30%")); }},
-        {"reduce 5%", [](const std::string& p) { return static_cast<long long>(ReduceTickets(p, "5%")); }},
-        {"duplicates", [](const std::string& p) { return static_cast<long long>(RemoveDuplicateTickets(p)); }},
-        {"export",
-         [&dir](const std::string& p) {
-             TicketsFileToText(p, p + ".text");
-             const std::string text = ReadBytes(p + ".text");
-             WriteBytes(p, text);
-             std::filesystem::remove(p + ".text");
-             return 0LL;
-         }},
-    };
-    // The result and error of one rewrite of `bytes`, the file read in pieces of `pieceSize` (0: the usual).
-    auto outcome = [](const Rewrite& rewrite, const std::string& path, const std::string& bytes,
-                      std::size_t pieceSize) {
-        WriteBytes(path, bytes);
-        SetTicketsPieceSizeForTesting(pieceSize);
-        long long result = -1;
-        std::string error;
-        try {
-            result = rewrite(path);
-        } catch (const std::exception& e) {
-            error = e.what();
-        }
-        SetTicketsPieceSizeForTesting(0);
-        return std::make_pair(result, error);
-    };
     unsigned seed = 100;
     for (const Kind& kind : kKinds) {
         const std::string written = WrittenTickets(330, kind.count, kind.largest, kind.leadingZero, seed);
         for (const std::string& bytes : Sprinkled(written, ++seed)) {
-            for (const auto& [name, rewrite] : rewrites) {
-                const auto slowOutcome = outcome(rewrite, slow, WithNulBeforeEachTicket(bytes), 0);
+            for (const auto& [name, rewrite] : EveryRewrite()) {
+                const Outcome slowOutcome = OutcomeOf(rewrite, slow, WithNulBeforeEachTicket(bytes), 0);
                 for (const std::size_t pieceSize : {0, 1, 9, 64, 1000}) {
-                    const auto fastOutcome = outcome(rewrite, fast, bytes, pieceSize);
-                    EXPECT_EQ(fastOutcome.second, slowOutcome.second) << name << ", " << kind.name;
-                    EXPECT_EQ(fastOutcome.first, slowOutcome.first) << name << ", " << kind.name;
+                    const Outcome fastOutcome = OutcomeOf(rewrite, fast, bytes, pieceSize);
+                    EXPECT_EQ(fastOutcome.error, slowOutcome.error) << name << ", " << kind.name;
+                    EXPECT_EQ(fastOutcome.result, slowOutcome.result) << name << ", " << kind.name;
                     EXPECT_EQ(ReadBytes(fast), ReadBytes(slow))
                         << name << ", " << kind.name << ", pieces of " << pieceSize << ", of " << bytes.substr(0, 200);
+                    if (HasFailure()) return;
+                }
+            }
+        }
+    }
+}
+
+// The Pick 4 tickets of a file are taken many at a time, in runs between
+// page marks and tickets of other shapes; what the rewrites write of them,
+// page marks included, is what they write of the same tickets read byte by
+// byte, wherever a run begins or ends, wherever a page of the new file ends
+// inside a run, and wherever the pieces of the file end.
+TEST(ReaderVariants, EveryRewriteWritesTheSameOfRunsOfPick4TicketsAsOfTicketsReadByteByByte) {
+    TempFolder dir;
+    const std::string fast = dir / "fast.Txt";
+    const std::string slow = dir / "slow.Txt";
+    for (const unsigned seed : {1u, 2u, 3u}) {
+        for (const bool startTagged : {false, true}) {
+            const std::string bytes = (startTagged ? "yw" : "") + RunsAmongOtherTickets(seed, 40000);
+            for (const auto& [name, rewrite] : EveryRewrite()) {
+                const Outcome slowOutcome = OutcomeOf(rewrite, slow, WithNulBeforeEachTicket(bytes), 0);
+                for (const std::size_t pieceSize : {0, 1, 10, 79, 80, 81, 101, 1001, 4099}) {
+                    const Outcome fastOutcome = OutcomeOf(rewrite, fast, bytes, pieceSize);
+                    EXPECT_EQ(fastOutcome.error, slowOutcome.error) << name << ", seed " << seed;
+                    EXPECT_EQ(fastOutcome.result, slowOutcome.result) << name << ", seed " << seed;
+                    const std::string fastBytes = ReadBytes(fast), slowBytes = ReadBytes(slow);
+                    const auto differ =
+                        std::mismatch(fastBytes.begin(), fastBytes.end(), slowBytes.begin(), slowBytes.end());
+                    EXPECT_EQ(fastBytes, slowBytes) << name << ", seed " << seed << ", pieces of " << pieceSize
+                                                    << ", first difference at " << differ.first - fastBytes.begin();
                     if (HasFailure()) return;
                 }
             }
