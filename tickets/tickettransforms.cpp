@@ -167,11 +167,11 @@ struct SortedWriter {
 // one tag letter, so its own decides, and its numbers are copied.
 class UntaggedSurvivors {
 public:
-    UntaggedSurvivors(TicketsFileWriter& writer, bool dropTagged)
-        : writer_(writer), dropTagged_(dropTagged), droppedLetter_(dropTagged ? 'y' : 't') {}
+    UntaggedSurvivors(TicketsFileWriter& writer, bool dropTagged) : writer_(writer), dropTagged_(dropTagged) {}
 
     void operator()(FourDigitRun run) {
-        const unsigned char dropped = droppedLetter_;  // in a register (the bytes written could overwrite members)
+        // In a register (the bytes written could overwrite members).
+        const unsigned char dropped = dropTagged_ ? 'y' : 't';
         TicketsFileWriter::Cursor out = writer_.startTickets(run.tickets, FourDigitRun::kTicketBytes);
         for (const unsigned char *ticket = run.first, *const end = run.end(); ticket != end;
              ticket += FourDigitRun::kTicketBytes) {
@@ -196,7 +196,6 @@ public:
 private:
     TicketsFileWriter& writer_;
     bool dropTagged_;
-    unsigned char droppedLetter_;
 };
 
 void deleteTagTickets(const std::string& ticketsFile, const std::string& readError, bool dropTagged) {

@@ -51,11 +51,7 @@ void TprogresForm::ShowMessage(const QString& message) {
     messageLabel->show();
 }
 
-void TprogresForm::Step() {
-    // A position past the maximum shows as a full bar.
-    progressBar->setValue(std::min(progressBar->value() + 1, progressBar->maximum()));
-    progressBar->repaint();
-}
+void TprogresForm::Step() { showStepsDone(progressBar->value() + 1LL); }
 
 void TprogresForm::setSteps(int steps) { progressBar->setRange(0, steps); }
 
