@@ -12,7 +12,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "tickets/ticketsformat.h"
+#include "tickets/ticketbytes.h"
+#include "tickets/ticketsreading.h"
+#include "tickets/ticketswriter.h"
+#include "tickets/ticketwalk.h"
 
 class BenchFolder {
 public:

@@ -14,9 +14,12 @@
 #include "benchfolder.h"
 #include "platform/textfile.h"
 #include "tickets/bonusnumbers.h"
+#include "tickets/ticketbytes.h"
 #include "tickets/ticketlistfiles.h"
 #include "tickets/ticketsfile.h"
-#include "tickets/ticketsformat.h"
+#include "tickets/ticketsreading.h"
+#include "tickets/ticketswriter.h"
+#include "tickets/ticketwalk.h"
 #include "yardstick.h"
 
 namespace {

@@ -37,7 +37,10 @@
 #include "platform/database.h"
 #include "platform/textfile.h"
 #include "tests/support/testprogramfolder.h"
-#include "tickets/ticketsformat.h"
+#include "tickets/ticketbytes.h"
+#include "tickets/ticketsreading.h"
+#include "tickets/ticketswriter.h"
+#include "tickets/ticketwalk.h"
 #include "yardstick.h"
 
 namespace {
@@ -195,7 +198,7 @@ void Scan(benchmark::State& state) {
     const std::string& path = TicketsOf(tickets);
     long long sum = 0;
     yardstick::TimeAgainst(state, yardstick::ReadPassFloor(path), [&] {
-        TicketsFilePieces file(path, "x", TicketsFilePieces::kReadPassPieceSize);
+        TicketsFilePieces file(path, "x", TicketsPass::kReadWhole);
         ScanTicketsFile(file, false, [&](const ScannedTicket& t) { sum += static_cast<long long>(t.count); });
         benchmark::DoNotOptimize(sum);
     });
@@ -212,7 +215,7 @@ void Rewrite(benchmark::State& state) {
     yardstick::TimeAgainst(
         state, [&] { yardstick::CopyPass(path, copy); },
         [&] {
-            TicketsFilePieces file(path, "x", TicketsFilePieces::kReadPassPieceSize);
+            TicketsFilePieces file(path, "x", TicketsPass::kReadWhole);
             AtomicFileWriter writer(path);
             for (std::string_view piece; !(piece = file.next()).empty();) writer.writeThrough(piece);
             file.close();

@@ -17,7 +17,10 @@
 #include "output/winningscheck.h"
 #include "platform/database.h"
 #include "platform/textfile.h"
-#include "tickets/ticketsformat.h"
+#include "tickets/ticketbytes.h"
+#include "tickets/ticketsreading.h"
+#include "tickets/ticketswriter.h"
+#include "tickets/ticketwalk.h"
 #include "yardstick.h"
 
 namespace fs = std::filesystem;
@@ -59,7 +62,7 @@ void BM_PlainScan(benchmark::State& state) {
     const std::string& path = TicketsFile();
     long long tickets = 0;
     yardstick::TimeAgainst(state, yardstick::ReadPassFloor(path), [&] {
-        TicketsFilePieces file(path, "File error!", TicketsFilePieces::kReadPassPieceSize);
+        TicketsFilePieces file(path, "File error!", TicketsPass::kReadWhole);
         tickets = 0;
         ScanTicketsFile(file, true, [&](const ScannedTicket& t) {
             benchmark::DoNotOptimize(t.numbers);

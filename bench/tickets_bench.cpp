@@ -21,12 +21,15 @@
 #include "handfilter.h"
 #include "platform/database.h"
 #include "platform/textfile.h"
+#include "tickets/ticketbytes.h"
 #include "tickets/ticketlistfiles.h"
 #include "tickets/ticketsfile.h"
-#include "tickets/ticketsformat.h"
 #include "tickets/ticketspages.h"
+#include "tickets/ticketsreading.h"
 #include "tickets/ticketsview.h"
+#include "tickets/ticketswriter.h"
 #include "tickets/tickettransforms.h"
+#include "tickets/ticketwalk.h"
 #include "yardstick.h"
 
 namespace {
@@ -96,7 +99,7 @@ void BM_CountAndLastPage(benchmark::State& state) {
     const std::string& path = TicketsOf(state.range(0));
     const long long last = (state.range(0) + 99) / 100;
     yardstick::TimeAgainst(state, yardstick::ReadPassFloor(path), [&] {
-        TicketsPageIndex index = TicketsPageIndex::Of(path, "Failed to create a mapping file!");
+        TicketsPageIndex index = TicketsPageIndex::countOf(path, "Failed to create a mapping file!");
         const auto rows = index.readPage(path, last, "File error!");
         if (index.tickets() != state.range(0) || index.pages() != last || rows.size() != 100) {
             state.SkipWithError("wrong count or page");
@@ -127,7 +130,7 @@ void BM_LoadLastPageIntoTable(benchmark::State& state) {
     const std::string& path = TicketsOf(state.range(0));
     const int last = static_cast<int>((state.range(0) + 99) / 100);
     Dataset query(Database());
-    TicketsPageIndex index = TicketsPageIndex::Of(path, "Failed to create a mapping file!");
+    TicketsPageIndex index = TicketsPageIndex::countOf(path, "Failed to create a mapping file!");
     for (auto _ : state) {
         ReloadTicketsPage(query, path, last, index);
         if (query.recordCount() != 100) state.SkipWithError("wrong page");

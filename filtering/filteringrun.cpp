@@ -14,70 +14,81 @@
 #include "platform/switchlock.h"
 #include "platform/textfile.h"
 #include "tickets/ticketsfile.h"
-#include "tickets/ticketsformat.h"
+#include "tickets/ticketsreading.h"
+#include "tickets/ticketwalk.h"
 
 namespace {
 
-// Pieces of the tickets file's read-pass size are read and tested one at a
-// time by a thread, and their output goes straight to the file. A run on one
-// thread reads pieces of that size and tests smaller parts of them, of this
-// many bytes, into the writer's buffer, which stays in the processor's cache.
-constexpr size_t kOneThreadPartBytes = 64 << 10;
-
 // A stretch of the tickets file, read into memory, that starts just after a
-// ticket end (or at the file's start) and ends just after one (or at the
-// file's end).
+// ticket end (or at the file's start, or inside a ticket longer than a piece)
+// and ends just after one (or at the file's end, or inside such a ticket).
 struct Piece {
     const char* bytes = nullptr;
     size_t size = 0;
+    size_t readable = 0;        // bytes readable from `bytes` (at least `size`)
     long long fileOffset = 0;   // where it starts in the file
     long long firstTicket = 0;  // tickets before it in the file
     long long tickets = -1;     // its ticket ends, once counted
 };
 
-// The part of the bytes that starts at `begin`: about `size` long, up to just after a ticket end.
-Piece PartAt(std::string_view bytes, long long fileOffset, size_t begin, size_t size) {
+// The part of the piece's bytes that starts at `begin`: about `size` long, up
+// to just after a ticket end (or to the piece's end).
+Piece PartAt(const Piece& piece, size_t begin, size_t size) {
+    const std::string_view bytes(piece.bytes, piece.size);
     size_t end = bytes.size();
     if (bytes.size() - begin > size) {
         const size_t w = bytes.find('w', begin + size);
         if (w != std::string_view::npos) end = w + 1;
     }
-    return {bytes.data() + begin, end - begin, fileOffset + static_cast<long long>(begin)};
+    return {piece.bytes + begin, end - begin, piece.readable - begin, piece.fileOffset + static_cast<long long>(begin)};
 }
 
-// The tickets file cut into pieces of about the file's piece size
-// (TicketsFilePieces::kReadPassPieceSize unless a test sets another), for threads that each read the pieces they
-// test with pread: piece i runs from just after the first ticket end at or
-// after i piece sizes (0 for the first) to where piece i + 1 starts. The tickets before a piece are known once every
-// piece before it has counted its own.
+// The tickets file cut into ranges of about the file's piece size for
+// threads that each read the ranges they test with pread: range i runs from
+// just after the first ticket end at or after i piece sizes (0 for the first)
+// to where range i + 1 starts. The tickets before a range are known once
+// every range before it has counted its own. Where no ticket ends within the
+// longest held ticket after a cut, the ranges are not whole(): the file is
+// then read by one thread, in pieces (TicketsFilePieces), so that no range
+// makes a thread hold more than a bounded part of the file.
 class PieceNumbering {
 public:
     explicit PieceNumbering(const TicketsFilePieces& file)
-        : file_(file),
-          pieceBytes_(static_cast<long long>(file.pieceSize())),
-          count_(static_cast<size_t>((file.fileSize() + pieceBytes_ - 1) / pieceBytes_)),
-          tickets_(count_, -1) {}
+        : file_(file), pieceBytes_(static_cast<long long>(file.pieceSize())) {
+        const auto ranges = static_cast<size_t>((file.fileSize() + pieceBytes_ - 1) / pieceBytes_);
+        const auto longest = static_cast<long long>(file.sizes().longestHeldTicket);
+        starts_.push_back(0);
+        for (size_t i = 1; i < ranges && whole_; ++i) {
+            const std::optional<long long> start =
+                file.afterTicketEndWithin(static_cast<long long>(i) * pieceBytes_, longest);
+            whole_ = start.has_value();
+            if (whole_) starts_.push_back(std::max(starts_.back(), *start));
+        }
+        tickets_.assign(starts_.size(), -1);
+    }
 
-    size_t count() const { return count_; }
+    bool whole() const { return whole_; }
+    size_t count() const { return starts_.size(); }
 
-    // Reads piece `i` into `buffer` (grown to fit, with padding after it).
+    // Reads range `i` into `buffer` (grown to fit, with padding after it).
     Piece read(size_t i, std::vector<char>& buffer) const {
-        const long long from = startOf(i);
-        const long long to = i + 1 == count_ ? file_.fileSize() : startOf(i + 1);
+        const long long from = starts_[i];
+        const long long to = i + 1 == starts_.size() ? file_.fileSize() : starts_[i + 1];
         const auto size = static_cast<size_t>(std::max(0LL, to - from));
         if (buffer.size() < size + TicketsFilePieces::kPadding) buffer.resize(size + TicketsFilePieces::kPadding);
         if (file_.readAt(from, buffer.data(), size) != size) {
             throw file_.failure("the file became shorter while it was read");
         }
-        return {buffer.data(), size, from};
+        std::memset(buffer.data() + size, 0, TicketsFilePieces::kPadding);
+        return {buffer.data(), size, size + TicketsFilePieces::kPadding, from};
     }
 
-    // Piece `i` has `tickets` ticket ends; returns the tickets before it once
-    // those of every earlier piece are counted (or 0 when the run has stopped).
+    // Range `i` has `tickets` ticket ends; returns the tickets before it once
+    // those of every earlier range are counted (or 0 when the run has stopped).
     long long number(size_t i, long long tickets) {
         std::unique_lock lock(mutex_);
         tickets_[i] = tickets;
-        for (; numbered_ < count_ && tickets_[numbered_] >= 0; ++numbered_) {
+        for (; numbered_ < tickets_.size() && tickets_[numbered_] >= 0; ++numbered_) {
             before_.push_back(before_.back() + tickets_[numbered_]);
         }
         changed_.notify_all();
@@ -85,7 +96,7 @@ public:
         return numbered_ >= i ? before_[i] : 0;
     }
 
-    // The run stopped: no thread waits for the counts of earlier pieces any more.
+    // The run stopped: no thread waits for the counts of earlier ranges any more.
     void stop() {
         std::lock_guard lock(mutex_);
         stopped_ = true;
@@ -93,23 +104,20 @@ public:
     }
 
 private:
-    long long startOf(size_t i) const {
-        return i == 0 ? 0 : file_.afterTicketEndFrom(static_cast<long long>(i) * pieceBytes_);
-    }
-
     const TicketsFilePieces& file_;
     long long pieceBytes_;
-    size_t count_;
+    bool whole_ = true;
+    std::vector<long long> starts_;  // of each range
     bool stopped_ = false;
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::vector<long long> tickets_;    // of each piece; -1 until counted
-    size_t numbered_ = 0;               // pieces from the first whose tickets are all counted
-    std::vector<long long> before_{0};  // tickets before piece i, for i <= numbered_
+    std::vector<long long> tickets_;    // of each range; -1 until counted
+    size_t numbered_ = 0;               // ranges from the first whose tickets are all counted
+    std::vector<long long> before_{0};  // tickets before range i, for i <= numbered_
 };
 
 // Output buffers handed from the testing threads to the writer and back, so
-// that the pieces reuse memory instead of faulting fresh pages in each time.
+// that the ranges reuse memory instead of faulting fresh pages in each time.
 class BufferPool {
 public:
     struct Buffer {
@@ -139,11 +147,11 @@ private:
     std::vector<Buffer> free_;
 };
 
-// The tested output of one piece.
+// The tested output of one range or part.
 struct PieceOutput {
     BufferPool::Buffer buffer;
     size_t size = 0;
-    long long tickets = 0;  // ticket ends in the piece, tested or not
+    long long tickets = 0;  // ticket ends in it, tested or not
     long long tested = 0;
     long long filteredOut = 0;
     bool aborted = false;
@@ -151,300 +159,240 @@ struct PieceOutput {
     bool ready = false;
 };
 
-// Tests the tickets of pieces; one per thread, keeping its verdicts from piece to piece.
-class PieceTester {
+// Tests the tickets the walk over the file hands it and writes them with
+// their new tags; one per thread, keeping its verdicts from range to range.
+//
+// Every byte of a ticket but its tag letters and page marks is copied as it
+// stands; at each "w" the ticket's new tag, the "w" and, after every 100th
+// ticket, a page mark are written. A number text longer than kMaxNumberText
+// is a damaged file, raised at the "w" of its ticket (or at the file's end
+// when no "w" follows). The run stops at a ticket start once an abort is
+// asked for: that ticket and every later one keep their bytes (page marks
+// laid anew) and their old tags.
+class TicketsTester : public TicketVisitor {
 public:
-    PieceTester(const FilteringSnapshot& snapshot, const std::atomic<bool>& abortRequested,
-                const FilteringOptions& options, BufferPool& buffers)
+    static constexpr bool kTakesFourDigitRuns = true;
+    static constexpr bool kTakesDigitTickets = true;
+    static constexpr bool kTakesPlainTickets = true;
+    static constexpr bool kTakesTicketBytes = true;
+    static constexpr bool kMayStop = true;
+
+    TicketsTester(const FilteringSnapshot& snapshot, const std::atomic<bool>& abortRequested,
+                  const FilteringOptions& options)
         : snapshot_(snapshot),
           judge_(snapshot.filters, snapshot.logicRule,
                  {snapshot.lottery.fromNumber, snapshot.lottery.matchCount, snapshot.lottery.lastDrawnNumbers}),
           verdicts_(judge_),
           abort_(abortRequested),
-          options_(options),
-          buffers_(buffers) {}
+          options_(options) {}
 
-    // Tests the piece into a buffer of the pool.
-    void test(const Piece& piece, PieceOutput& out);
-    // The bytes the output of a piece may take.
-    static size_t OutputRoom(const Piece& piece);
-    // Tests the piece into `into`, which has OutputRoom(piece) bytes; out.buffer is left alone.
-    void testInto(const Piece& piece, char* into, PieceOutput& out);
+    // The bytes a part's output may take.
+    static size_t OutputRoom(const Piece& piece) {
+        // Every ticket end may gain a tag letter and a page mark; with its count
+        // not known, as if every byte were a ticket end. And 16 bytes more for
+        // the copy of a ticket's digits in one step, which may reach beyond them.
+        const size_t size = piece.size;
+        return (piece.tickets >= 0 ? size + 2 * static_cast<size_t>(piece.tickets) + 1 : 3 * size + 1) + 16;
+    }
+    // From here on the tickets of a range that starts at a ticket start, with
+    // `firstTicket` tickets before it.
+    void startRange(long long firstTicket) {
+        walk_ = TicketWalk();
+        ordinal_ = firstTicket;
+        toPageEnd_ = kTicketsPerPage - static_cast<int>(firstTicket % kTicketsPerPage);
+    }
+    // Tests the part (the next bytes of the range) into `into`, which has
+    // OutputRoom(part) bytes; out.buffer is left alone.
+    void testInto(const Piece& part, char* into, PieceOutput& out);
+    // Tests the range into a buffer of the pool.
+    void test(const Piece& range, BufferPool& buffers, PieceOutput& out) {
+        startRange(range.firstTicket);
+        out.buffer = buffers.take(OutputRoom(range));
+        testInto(range, out.buffer.bytes.get(), out);
+        endOfFile();
+    }
+    // The file's bytes are all tested: a number too long that no "w" ended raises.
+    void endOfFile() const {
+        if (damagedAt_ >= 0 && !aborted_) throwDamaged(damagedAt_);
+    }
     void takeHits(std::vector<long long>& hits) { verdicts_.takeHits(hits); }
 
+    // What the walk hands on.
+    void fourDigitRun(const FourDigitRun& run);
+    void digitTicket(const DigitTicket& t);
+    void plainTicket(const PlainTicket& t);
+    void ticketBytes(std::string_view bytes);
+    void ticket(const ScannedTicket& t) {
+        if (damagedAt_ >= 0) throwDamaged(damagedAt_);
+        tagTicket(passes(Numbers(t.numbers, t.count)));
+    }
+    bool stopped() const { return aborted_ || abort_.load(std::memory_order_relaxed); }
+
 private:
-    [[noreturn]] void throwDamaged(const Piece& piece, const char* at) const;
-    static char* copyUntested(const char* from, const char* to, char* out, long long& ordinal);
-    bool passes(Numbers numbers, long long ordinal);
-    // passes() for a ticket of `count` (1 to 4) one-digit numbers, each with
-    // its "k", whose first eight bytes are `numbers`: the kept verdict of
-    // such a ticket when there is one, else judged.
-    bool passesDigits(std::uint64_t numbers, int count, long long ordinal) {
+    [[noreturn]] void throwDamaged(long long at) const {
+        throw TicketsFileDamaged("The tickets file \"" + snapshot_.lottery.ticketsFile +
+                                 "\" is damaged: a number of more than " + std::to_string(kMaxNumberText) +
+                                 " characters at byte " + std::to_string(at + 1) + ".");
+    }
+    long long fileOffsetOf(const char* at) const { return partOffset_ + (at - partBegin_); }
+    // Copies untested tickets as they are, tags included, laying the page marks anew.
+    void copyUntested(const char* from, const char* to);
+    // The ticket's new tag, its "w" and perhaps a page mark written, the ticket counted.
+    void tagTicket(bool passed) {
+        o_[0] = passed ? 't' : 'y';
+        o_[1] = 'w';
+        o_ += 2;
+        ++ordinal_;
+        ++tested_;
+        if (--toPageEnd_ == 0) {
+            *o_++ = 'p';
+            toPageEnd_ = kTicketsPerPage;
+        }
+        filteredOut_ += !passed;
+        textLength_ = 0;
+        damagedAt_ = -1;
+        if (--toBlockEnd_ == 0) {
+            toBlockEnd_ = kTicketBlock;
+            if (options_.afterTicketBlock) options_.afterTicketBlock();
+        }
+    }
+    bool passes(Numbers numbers) {
+        try {
+            return verdicts_.pass(numbers);
+        } catch (const std::exception& e) {
+            throwForTicket(numbers, e);
+        }
+    }
+    // passes() for a ticket of `count` (0 to 4) one-digit numbers whose value
+    // is `value`: the kept verdict of such a ticket when there is one, else judged.
+    bool passesDigits(int count, unsigned value, const int* digits) {
         bool passed = false;
-        const size_t index = TicketVerdicts::DigitIndexOf(static_cast<size_t>(count), DigitsValue(numbers, count));
-        return verdicts_.keptDigitVerdict(index, passed) ? passed : judgeDigits(numbers, count, index, ordinal);
+        const size_t index = TicketVerdicts::DigitIndexOf(static_cast<size_t>(count), value);
+        if (verdicts_.keptDigitVerdict(index, passed)) return passed;
+        const Numbers ticket(digits, static_cast<size_t>(count));
+        try {
+            return verdicts_.passDigits(ticket, index);
+        } catch (const std::exception& e) {
+            throwForTicket(ticket, e);
+        }
     }
-    bool judgeDigits(std::uint64_t numbers, int count, size_t index, long long ordinal);
-    // The digits of such a ticket read as one number.
-    static size_t DigitsValue(std::uint64_t numbers, int count) {
-        // Fewer digits read as the first of four: their value times 10, 100 or 1000.
-        constexpr unsigned kScale[5] = {1, 1000, 100, 10, 1};
-        const std::uint64_t digits = count == 4 ? numbers : numbers & ((std::uint64_t{1} << (16 * count)) - 1);
-        const unsigned asFour = ticketsformat_detail::fourDigitsValue(digits);
-        return count == 4 ? asFour : asFour / kScale[count];
+    // A test's failure on the ticket being tested, named after it.
+    [[noreturn]] void throwForTicket(Numbers numbers, const std::exception& e) const {
+        throw std::runtime_error("Ticket " + std::to_string(ordinal_ + 1) + " (" +
+                                 JoinTicketNumbers(numbers.data(), numbers.size()) + "): " + e.what());
     }
-    // A test's failure on the ticket before which `ordinal` tickets stand, named after it.
-    [[noreturn]] static void throwForTicket(Numbers numbers, long long ordinal, const std::exception& e);
-    static constexpr size_t kFewNumbers = 32;
-    // A ticket's number beyond the `count` in `few`, all of them kept in numbers_.
-    void addMany(const int* few, size_t& count, int number);
-    // Another kTicketBlock tickets tested.
-    void blockTested();
-    // The bytes a test drops wherever they stand: tag letters and page marks.
-    static bool IsDropped(char c) { return c == 't' || c == 'y' || c == 'p'; }
-    // The numbers of at most kMaxNumberText digits.
-    static constexpr int kPlainNumberLimit = 1000;
-    static_assert(kMaxNumberText == 3);
 
     const FilteringSnapshot& snapshot_;
     TicketJudge judge_;
     TicketVerdicts verdicts_;
     const std::atomic<bool>& abort_;
     const FilteringOptions& options_;
-    BufferPool& buffers_;
-    std::vector<int> numbers_;  // the numbers of a ticket of very many
-    long long sinceBlock_ = 0;  // tickets tested since the last call of afterTicketBlock
+    TicketWalk walk_;
+    char* o_ = nullptr;                // where the output goes
+    const char* partBegin_ = nullptr;  // the part being tested
+    long long partOffset_ = 0;         // and where it starts in the file
+    long long ordinal_ = 0;            // tickets before the one being read
+    long long tested_ = 0;
+    long long filteredOut_ = 0;
+    int toPageEnd_ = kTicketsPerPage;      // tickets to the end of the page
+    long long toBlockEnd_ = kTicketBlock;  // and to the end of the block of tickets tested
+    int textLength_ = 0;                   // characters of the number text being read
+    long long damagedAt_ = -1;             // the first byte too many of a number of this ticket
+    bool aborted_ = false;                 // every ticket from here on is copied untested
+    std::vector<int> numbers_;             // of a plain ticket
 };
 
-void PieceTester::blockTested() {
-    sinceBlock_ = 0;
-    if (options_.afterTicketBlock) options_.afterTicketBlock();
+void TicketsTester::testInto(const Piece& part, char* const into, PieceOutput& out) {
+    o_ = into;
+    partBegin_ = part.bytes;
+    partOffset_ = part.fileOffset;
+    const long long ordinal = ordinal_, tested = tested_, filteredOut = filteredOut_;
+    size_t walked = 0;
+    if (!aborted_) {
+        walked = options_.byteByByte ? 0 : walk_.walk(std::string_view(part.bytes, part.size), part.readable, *this);
+        // Every ticket read by the reader rules alone: the bytes fed one at a time.
+        for (; options_.byteByByte && walked < part.size; ++walked) {
+            if (walk_.walk(std::string_view(part.bytes + walked, 1), *this) == 0) break;
+        }
+        aborted_ = aborted_ || walked < part.size;
+    }
+    if (aborted_) copyUntested(part.bytes + walked, part.bytes + part.size);
+    out.size = static_cast<size_t>(o_ - into);
+    out.tickets = ordinal_ - ordinal;
+    out.tested = tested_ - tested;
+    out.filteredOut = filteredOut_ - filteredOut;
+    out.aborted = aborted_;
 }
 
-// A number text longer than kMaxNumberText, from its first byte too many on.
-void PieceTester::throwDamaged(const Piece& piece, const char* at) const {
-    throw TicketsFileDamaged("The tickets file \"" + snapshot_.lottery.ticketsFile +
-                             "\" is damaged: a number of more than " + std::to_string(kMaxNumberText) +
-                             " characters at byte " + std::to_string(piece.fileOffset + (at - piece.bytes) + 1) + ".");
-}
-
-// Copies untested tickets as they are, tags included, laying the page marks anew.
-char* PieceTester::copyUntested(const char* from, const char* to, char* out, long long& ordinal) {
+void TicketsTester::copyUntested(const char* from, const char* to) {
     for (const char* q = from; q < to; ++q) {
         if (*q == 'p') continue;
-        *out++ = *q;
-        if (*q == 'w' && ++ordinal % kTicketsPerPage == 0) *out++ = 'p';
-    }
-    return out;
-}
-
-void PieceTester::addMany(const int* few, size_t& count, int number) {
-    if (count == kFewNumbers) numbers_.assign(few, few + kFewNumbers);
-    numbers_.push_back(number);
-    ++count;
-}
-
-bool PieceTester::passes(Numbers numbers, long long ordinal) {
-    try {
-        return verdicts_.pass(numbers);
-    } catch (const std::exception& e) {
-        throwForTicket(numbers, ordinal, e);
+        *o_++ = *q;
+        if (*q == 'w' && ++ordinal_ % kTicketsPerPage == 0) *o_++ = 'p';
     }
 }
 
-bool PieceTester::judgeDigits(std::uint64_t numbers, int count, size_t index, long long ordinal) {
-    int digits[4];
-    for (int i = 0; i < count; ++i) digits[i] = static_cast<int>((numbers >> (16 * i)) & 0x0F);
-    const Numbers ticket(digits, static_cast<size_t>(count));
-    try {
-        return verdicts_.passDigits(ticket, index);
-    } catch (const std::exception& e) {
-        throwForTicket(ticket, ordinal, e);
-    }
-}
-
-void PieceTester::throwForTicket(Numbers numbers, long long ordinal, const std::exception& e) {
-    throw std::runtime_error("Ticket " + std::to_string(ordinal + 1) + " (" +
-                             JoinTicketNumbers(numbers.data(), numbers.size()) + "): " + e.what());
-}
-
-// Reads, judges and copies the piece in one walk over its bytes. Numbers are
-// read as the tickets reader reads them ("k", blank and CR end one; its value
-// is its leading digits; tag letters, page marks, NUL and LF do not end one; a
-// number not ended before the "w" is dropped). Every byte but the tag letters
-// and page marks is copied as it is read; at each "w" the ticket's new tag,
-// the "w" and, after every 100th ticket, a page mark are written. A number
-// text longer than kMaxNumberText is a damaged file, raised at the "w" of its
-// ticket (or at the end when no "w" follows) unless the run stops there.
-//
-// A ticket laid out as the writers lay it out (plain numbers of at most
-// kMaxNumberText digits each with its "k", one tag letter, "w") that starts
-// at a ticket start is read in one step, with the same outcome; any other
-// ticket is read byte by byte (every ticket with FilteringOptions::byteByByte).
-void PieceTester::test(const Piece& piece, PieceOutput& out) {
-    out.buffer = buffers_.take(OutputRoom(piece));
-    testInto(piece, out.buffer.bytes.get(), out);
-}
-
-size_t PieceTester::OutputRoom(const Piece& piece) {
-    // Every ticket end may gain a tag letter and a page mark; with its count
-    // not known, as if every byte were a ticket end. And eight bytes more for
-    // the copy of a ticket's numbers in one step, which may reach beyond them.
-    const size_t size = piece.size;
-    return (piece.tickets >= 0 ? size + 2 * static_cast<size_t>(piece.tickets) + 1 : 3 * size + 1) + 8;
-}
-
-void PieceTester::testInto(const Piece& piece, char* const into, PieceOutput& out) {
-    using namespace ticketsformat_detail;
-    const char* const begin = piece.bytes;
-    const char* const end = piece.bytes + piece.size;
-    char* o = into;
-    long long ordinal = piece.firstTicket;  // tickets before the one being read
-    long long filteredOut = 0;
-    const char* ticketIn = begin;   // the first byte of the ticket being read
-    char* ticketOut = o;            // and where its copy starts
-    const char* damaged = nullptr;  // the first byte too many of a number of this ticket
-    int value = 0;
-    int length = 0;
-    bool leading = true;
-    // The ticket's numbers: the first kFewNumbers in `few` (kept in registers
-    // and the stack, which the byte copies cannot touch), all of them in
-    // numbers_ once there are more.
-    int few[kFewNumbers];
-    size_t count = 0;
-    const auto add = [&](int number) {
-        if (count < kFewNumbers) {
-            few[count++] = number;
+void TicketsTester::fourDigitRun(const FourDigitRun& run) {
+    for (std::size_t i = 0; i < run.tickets; ++i) {
+        if (abort_.load(std::memory_order_relaxed)) {  // the rest of the run keeps its bytes
+            aborted_ = true;
+            copyUntested(reinterpret_cast<const char*>(run.ticket(i)), reinterpret_cast<const char*>(run.end()));
             return;
         }
-        addMany(few, count, number);
-    };
-    // Tickets to the end of the page, and to the end of the block of tickets tested.
-    int toPageEnd = kTicketsPerPage - static_cast<int>(piece.firstTicket % kTicketsPerPage);
-    long long toBlockEnd = kTicketBlock - sinceBlock_;
-    const auto finish = [&] {
-        sinceBlock_ = kTicketBlock - toBlockEnd;
-        out.size = static_cast<size_t>(o - into);
-        out.tickets = ordinal - piece.firstTicket;
-        out.tested = ordinal - piece.firstTicket;
-        out.filteredOut = filteredOut;
-    };
-    // At the "w" of a ticket: whether the run stops there; this ticket and
-    // every later one then keep their bytes, and the piece is finished.
-    const auto stopsHere = [&] {
-        if (!abort_.load(std::memory_order_relaxed)) return false;
-        const long long tested = ordinal - piece.firstTicket;
-        out.aborted = true;
-        o = copyUntested(ticketIn, end, ticketOut, ordinal);
-        finish();
-        out.tested = tested;
-        return true;
-    };
-    // The ticket's new tag, its "w" (at `w`) and perhaps a page mark written, the ticket counted.
-    const auto tagTicket = [&](bool passed, const char* w) {
-        o[0] = passed ? 't' : 'y';
-        o[1] = 'w';
-        o += 2;
-        ++ordinal;
-        if (--toPageEnd == 0) {
-            *o++ = 'p';
-            toPageEnd = kTicketsPerPage;
-        }
-        filteredOut += !passed;
-        ticketIn = w + 1;
-        ticketOut = o;
-        if (--toBlockEnd == 0) {
-            toBlockEnd = kTicketBlock;
-            blockTested();
-        }
-    };
-    const auto* const uend = reinterpret_cast<const unsigned char*>(end);
-    for (const char* q = begin; q < end;) {
-        // At a ticket start: the tag letters and page marks before it go, and
-        // a ticket as the writers lay it out is read in one step.
-        if (!options_.byteByByte) {
-            while (q < end && IsDropped(*q)) ++q;
-            // One to four one-digit numbers (the Pick 3 and Pick 4 tickets).
-            if (end - q >= 10) {
-                const std::uint64_t x = load64(reinterpret_cast<const unsigned char*>(q));
-                const int digits = leadingDigitPairs(x);
-                const char* const tag = q + 2 * digits;
-                if (digits > 0 && (tag[0] == 't' || tag[0] == 'y') && tag[1] == 'w') {
-                    if (stopsHere()) return;
-                    std::memcpy(o, q, 8);  // the buffer has room for the bytes beyond the numbers
-                    o += 2 * digits;
-                    tagTicket(passesDigits(x, digits, ordinal), tag + 1);
-                    q = tag + 2;
-                    continue;
-                }
-            }
-            // Any numbers of at most kMaxNumberText digits.
-            bool plain = true;
-            const auto* tag = wellFormedTicket<true>(reinterpret_cast<const unsigned char*>(q), uend, [&](int number) {
-                plain = plain && number < kPlainNumberLimit;
-                add(number);
-            });
-            if (tag && plain) {
-                if (stopsHere()) return;
-                const size_t numbersLength = static_cast<size_t>(reinterpret_cast<const char*>(tag) - q);
-                std::memcpy(o, q, numbersLength);
-                o += numbersLength;
-                q += numbersLength + 2;  // past the tag letter and the "w"
-                tagTicket(passes(count <= kFewNumbers ? Numbers(few, count) : Numbers(numbers_), ordinal), q - 1);
-                count = 0;
-                continue;
-            }
-            count = 0;
-        }
-        // Byte by byte up to and including the next "w".
-        for (; q < end; ++q) {
-            const char c = *q;
-            const std::uint8_t kind = kClass.v[static_cast<unsigned char>(c)];
-            // What writers write most: a one-digit number and its "k", a tag letter, a "w".
-            if (kind == kDigit && length == 0 && q + 1 < end && q[1] == 'k') {
-                add(c - '0');
-                o[0] = c;
-                o[1] = 'k';
-                o += 2;
-                ++q;
-                continue;
-            }
-            if (kind == kTagT || kind == kTagY || kind == kPage) continue;
-            if (kind == kEnd) {
-                if (stopsHere()) return;
-                if (damaged) throwDamaged(piece, damaged);
-                tagTicket(passes(count <= kFewNumbers ? Numbers(few, count) : Numbers(numbers_), ordinal), q);
-                count = 0;
-                value = 0;
-                length = 0;
-                leading = true;
-                ++q;
-                break;
-            }
-            switch (kind) {
-                case kDigit:
-                    if (leading && length < kMaxNumberText) value = value * 10 + (c - '0');
-                    if (++length > kMaxNumberText && !damaged) damaged = q;
-                    break;
-                case kOther:
-                    leading = false;
-                    if (++length > kMaxNumberText && !damaged) damaged = q;
-                    break;
-                case kSep:
-                    if (length > 0) add(value);
-                    value = 0;
-                    length = 0;
-                    leading = true;
-                    break;
-                default:  // NUL and LF
-                    break;
-            }
-            *o++ = c;
+        std::memcpy(o_, run.ticket(i), 8);
+        o_ += 8;
+        const unsigned value = run.value(i);
+        const int digits[4] = {static_cast<int>(value / 1000), static_cast<int>(value / 100 % 10),
+                               static_cast<int>(value / 10 % 10), static_cast<int>(value % 10)};
+        tagTicket(passesDigits(4, value, digits));
+    }
+}
+
+void TicketsTester::digitTicket(const DigitTicket& t) {
+    std::memcpy(o_, t.digits, 16);  // the output has room for the bytes beyond the numbers
+    o_ += 2 * t.count;
+    int digits[8];
+    for (int i = 0; i < t.count; ++i) digits[i] = t.digit(i);
+    if (t.count <= 4) {
+        tagTicket(passesDigits(t.count, t.value(), digits));
+    } else {
+        tagTicket(passes(Numbers(digits, static_cast<size_t>(t.count))));
+    }
+}
+
+void TicketsTester::plainTicket(const PlainTicket& t) {
+    numbers_.clear();
+    int value = 0, length = 0;
+    for (const char& c : t.text) {
+        if (c == 'k') {
+            numbers_.push_back(value);
+            value = length = 0;
+        } else if (++length > kMaxNumberText) {
+            throwDamaged(fileOffsetOf(&c));
+        } else {
+            value = value * 10 + (c - '0');
         }
     }
-    // What follows the last ticket end of the file is copied but forms no ticket.
-    if (damaged) throwDamaged(piece, damaged);
-    finish();
+    std::memcpy(o_, t.text.data(), t.text.size());
+    o_ += t.text.size();
+    tagTicket(passes(Numbers(numbers_)));
+}
+
+void TicketsTester::ticketBytes(std::string_view bytes) {
+    for (const char& c : bytes) {
+        switch (kTicketBytes.of[static_cast<unsigned char>(c)]) {
+            case TicketByte::kTagT:
+            case TicketByte::kTagY:
+            case TicketByte::kPage: continue;  // dropped wherever they stand
+            case TicketByte::kSeparator: textLength_ = 0; break;
+            case TicketByte::kDigit:
+            case TicketByte::kOther:
+                if (++textLength_ > kMaxNumberText && damagedAt_ < 0) damagedAt_ = fileOffsetOf(&c);
+                break;
+            default: break;  // NUL and LF
+        }
+        *o_++ = c;
+    }
 }
 
 // Reads and tests the pieces of the file on `threads` threads, handing each
@@ -466,21 +414,21 @@ void TestInParallel(PieceNumbering& numbering, unsigned threads, const Filtering
     std::vector<std::exception_ptr> threadErrors(threads);
 
     // Reads piece i into `input`, numbers it and tests it.
-    const auto testPiece = [&](PieceTester& tester, size_t i, std::vector<char>& input, PieceOutput& out) {
+    const auto testPiece = [&](TicketsTester& tester, size_t i, std::vector<char>& input, PieceOutput& out) {
         Piece piece;
         try {
             piece = numbering.read(i, input);
-            piece.tickets = static_cast<long long>(CountBytesEqual(std::string_view(piece.bytes, piece.size), 'w'));
+            piece.tickets = CountTicketsIn(std::string_view(piece.bytes, piece.size));
         } catch (...) {
-            numbering.number(i, 0);  // the later pieces are not kept waiting
+            numbering.number(i, 0);  // the later ranges are not kept waiting
             throw;
         }
         piece.firstTicket = numbering.number(i, piece.tickets);
-        tester.test(piece, out);
+        tester.test(piece, buffers, out);
     };
     const auto work = [&](unsigned index) {
         try {
-            PieceTester tester(snapshot, abortRequested, options, buffers);
+            TicketsTester tester(snapshot, abortRequested, options);
             std::vector<char> input;
             for (;;) {
                 size_t i;
@@ -594,25 +542,27 @@ FilteringResult RunFiltering(const FilteringSnapshot& snapshot, const std::atomi
         count(out);
     };
     PieceNumbering numbering(*file);
-    const unsigned threads = static_cast<unsigned>(std::min<size_t>(ThreadsWanted(options), numbering.count()));
+    const unsigned threads =
+        numbering.whole() ? static_cast<unsigned>(std::min<size_t>(ThreadsWanted(options), numbering.count())) : 1;
     if (threads <= 1) {
-        // The parts of each piece are tested straight into the writer's buffer.
-        PieceTester tester(snapshot, abortRequested, options, buffers);
-        std::vector<char> input;
-        for (size_t i = 0; i < numbering.count(); ++i) {
-            const Piece read = numbering.read(i, input);
-            const std::string_view piece(read.bytes, read.size);
-            for (size_t begin = 0; begin < piece.size();) {
-                Piece part = PartAt(piece, read.fileOffset, begin, kOneThreadPartBytes);
-                part.firstTicket = tickets;
+        // The file read front to back in pieces, each tested in parts straight
+        // into the writer's buffer.
+        TicketsTester tester(snapshot, abortRequested, options);
+        const size_t partBytes = file->sizes().filteringPart;
+        for (std::string_view bytes; !(bytes = file->next()).empty();) {
+            const Piece piece{bytes.data(), bytes.size(), bytes.size() + TicketsFilePieces::kPadding,
+                              file->pieceOffset()};
+            for (size_t begin = 0; begin < piece.size;) {
+                const Piece part = PartAt(piece, begin, partBytes);
                 PieceOutput out;
-                char* const into = writer.room(PieceTester::OutputRoom(part));
+                char* const into = writer.room(TicketsTester::OutputRoom(part));
                 tester.testInto(part, into, out);
                 writer.advance(into + out.size);
                 count(out);
                 begin += part.size;
             }
         }
+        tester.endOfFile();
         tester.takeHits(hits);
     } else {
         TestInParallel(numbering, threads, snapshot, abortRequested, options, buffers, hits, write);

@@ -63,6 +63,7 @@ bool refused(const IntList& list, int k, bool random) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fuzz::ReadingPieces pieces(data, size);
     fuzz::FuzzInput input(data, size);
     const bool random = input.flag();
     const int k = input.pick(-1, 15);

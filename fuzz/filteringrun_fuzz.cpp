@@ -14,7 +14,10 @@
 #include "fuzz/support/ticketsgenerator.h"
 #include "platform/textfile.h"
 #include "support/ticketsreference.h"
-#include "tickets/ticketsformat.h"
+#include "tickets/ticketbytes.h"
+#include "tickets/ticketsreading.h"
+#include "tickets/ticketswriter.h"
+#include "tickets/ticketwalk.h"
 
 #include <algorithm>
 #include <climits>
@@ -226,6 +229,7 @@ std::string describe(const TFiltersList& filters, const IntList& rule) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fuzz::ReadingPieces pieces(data, size);
     fuzz::FuzzInput input(data, size);
     const std::uint8_t options = input.byte();
     const unsigned threads = 1 + (options & 3);

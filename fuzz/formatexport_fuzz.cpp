@@ -38,6 +38,7 @@ std::string referenceExport(const std::string& bytes, int layout) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fuzz::ReadingPieces pieces(data, size);
     fuzz::FuzzInput input(data, size);
     const std::uint8_t options = input.byte();
     const int layout = options & 3;

@@ -53,6 +53,7 @@ std::string referenceText(std::size_t index, int size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fuzz::ReadingPieces pieces(data, size);
     fuzz::FuzzInput input(data, size);
     const std::uint8_t options = input.byte();
     const int sizes[] = {1, 2, 3, 0, 4, 5, -1, 1000};

@@ -1,6 +1,8 @@
 // Replays inputs through a fuzz target without libFuzzer: every file of the
 // folders (and every file) named on the command line, in name order. Any
 // compiler builds it, so the checked-in corpus runs as an ordinary test.
+// --small-pieces: the targets that read the tickets file read it in small
+// pieces (fuzzsupport.h).
 #include "fuzz/support/fuzzsupport.h"
 
 #include <algorithm>
@@ -26,12 +28,17 @@ std::vector<std::filesystem::path> inputsOf(const std::filesystem::path& argumen
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <corpus folder or input file>...\n", argv[0]);
+    int first = 1;
+    if (argc > 1 && std::string(argv[1]) == "--small-pieces") {
+        fuzz::AskForSmallPieces();
+        ++first;
+    }
+    if (argc <= first) {
+        std::fprintf(stderr, "usage: %s [--small-pieces] <corpus folder or input file>...\n", argv[0]);
         return 2;
     }
     std::size_t replayed = 0;
-    for (int i = 1; i < argc; ++i) {
+    for (int i = first; i < argc; ++i) {
         for (const auto& input : inputsOf(argv[i])) {
             const std::string bytes = fuzz::ReadFileBytes(input.string());
             fuzz::SetCurrentInputName(input.string());

@@ -1,16 +1,18 @@
 // Readers of the tickets file against the plain reference reader: the page
 // and ticket counts, every page the tickets view can load (found by counting
-// page marks, parsed alone), the shared scanner fed in pieces of any size, the
-// numbers hits, and the part that the statistics and output readers read;
-// every variant of the reader (the fast one, the byte-by-byte one it falls
-// back to, the plain-ticket one of the copying rewrites, the one that passes
-// over tickets) against the reference and each other.
+// page marks, parsed alone), the walk fed in pieces of any size, the numbers
+// hits, and the part that the statistics and output readers read; every
+// visitor of the walk (taking every shape or none, reading byte by byte,
+// passing runs of tickets, telling page marks, handing the bytes of the
+// tickets it reads by the rules) against the reference and each other. The
+// files are read in pieces of the size the replay sets (fuzzsupport.h).
 #include "fuzz/support/fuzzsupport.h"
 #include "support/scannervariants.h"
 #include "support/ticketsreference.h"
 #include "tickets/numbershits.h"
+#include "tickets/ticketbytes.h"
 #include "tickets/ticketsfile.h"
-#include "tickets/ticketsformat.h"
+#include "tickets/ticketwalk.h"
 
 #include <algorithm>
 #include <set>
@@ -54,46 +56,35 @@ void checkPages(const std::string& path, const std::string& bytes, int chosenPag
     FUZZ_CHECK(ReadTicketsPage(path, 0).empty() && ReadTicketsPage(path, -chosenPage).empty(), "a page below 1");
 }
 
-// The scanner fed in pieces of the given sizes hands on what the reference reads.
-void checkScannerInPieces(const std::string& bytes, bool initiallyTagged, const std::vector<std::size_t>& cuts) {
-    const auto expected = ticketsreference::ReferenceRead(bytes, initiallyTagged);
-    std::vector<RefTicket> got;
-    TicketScanner scanner(initiallyTagged);
-    auto keep = [&](const ScannedTicket& t) {
-        got.push_back({std::vector<long long>(t.numbers, t.numbers + t.count), t.tagged, t.hasT, t.hasY, t.page});
-        return true;
-    };
-    std::size_t at = 0;
-    for (const std::size_t cut : cuts) {
-        const std::size_t end = std::min(bytes.size(), std::max(at, cut));
-        scanner.scan(std::string_view(bytes).substr(at, end - at), keep);
-        at = end;
-    }
-    scanner.scan(std::string_view(bytes).substr(at), keep);
-    FUZZ_CHECK(got.size() == expected.size(), "scanner read " + std::to_string(got.size()) + " tickets of " +
-                                                  fuzz::Printable(bytes) + ", expected " +
-                                                  std::to_string(expected.size()));
-    for (std::size_t i = 0; i < got.size(); ++i) {
-        const auto& g = got[i];
-        const auto& e = expected[i];
-        FUZZ_CHECK(
-            g.numbers == e.numbers && g.tagged == e.tagged && g.hasT == e.hasT && g.hasY == e.hasY && g.page == e.page,
-            "ticket " + std::to_string(i + 1) + " of " + fuzz::Printable(bytes) + ": " + JoinRef(g.numbers) +
-                " instead of " + JoinRef(e.numbers));
-    }
-    const int pages = 1 + static_cast<int>(std::count(bytes.begin(), bytes.end(), 'p'));
-    FUZZ_CHECK(scanner.page() == pages, "page counter " + std::to_string(scanner.page()));
-}
-
-// Every reader variant hands on the reference's tickets.
+// Every visitor, fed whole and cut at `cuts`, hands on what the reference reads.
 void checkReaderVariants(const std::string& bytes, bool initiallyTagged, const std::vector<std::size_t>& cuts) {
     using namespace scannervariants;
     const auto expected = ticketsreference::ReferenceRead(bytes, initiallyTagged);
     for (const Variant variant : kVariants) {
-        const std::size_t at = FirstDifference(Read(variant, bytes, initiallyTagged, cuts), expected);
-        FUZZ_CHECK(at == std::string::npos, std::string(NameOf(variant)) + " reader differs at ticket " +
-                                                std::to_string(at + 1) + " of " + fuzz::Printable(bytes));
+        for (const bool cut : {false, true}) {
+            const std::size_t at = FirstDifference(
+                Read(variant, bytes, initiallyTagged, cut ? cuts : std::vector<std::size_t>{}, cut), expected);
+            FUZZ_CHECK(at == std::string::npos, std::string(NameOf(variant)) + " reader" + (cut ? " in pieces" : "") +
+                                                    " differs at ticket " + std::to_string(at + 1) + " of " +
+                                                    fuzz::Printable(bytes));
+        }
     }
+}
+
+// Passing runs of tickets keeps the tag in force and the pages; passing every
+// ticket tells each page's start; the bytes of the tickets read by the rules
+// are handed on whole.
+void checkPassingAndBytes(const std::string& bytes, bool initiallyTagged, const std::vector<std::size_t>& cuts) {
+    using namespace scannervariants;
+    for (const auto& runs : std::vector<std::vector<std::size_t>>{{0, 3}, {2, 0, 1, 1, 0}, {70, 0}}) {
+        FUZZ_CHECK(FirstDifference(ReadKept(bytes, initiallyTagged, runs, cuts, true),
+                                   KeptOfReference(bytes, initiallyTagged, runs)) == std::string::npos,
+                   "passing runs from " + std::to_string(runs[0]) + " of " + fuzz::Printable(bytes));
+    }
+    FUZZ_CHECK(PageStartsRead(bytes, initiallyTagged, cuts) == ReferencePageStarts(bytes, initiallyTagged),
+               "page starts of " + fuzz::Printable(bytes));
+    FUZZ_CHECK(TicketBytesRead(bytes, cuts) == ticketsreference::ReferenceTicketBytes(bytes),
+               "ticket bytes of " + fuzz::Printable(bytes));
 }
 
 // Digits 0 to 9 counted over every ticket, ranked by count, ties in digit order.
@@ -110,6 +101,7 @@ void checkNumbersHits(const std::string& path, const std::string& bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fuzz::ReadingPieces pieces(data, size);
     fuzz::FuzzInput input(data, size);
     const int chosenPage = input.pick(1, 40);
     const bool initiallyTagged = input.flag();
@@ -142,8 +134,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     checkPages(path, bytes, chosenPage);
-    checkScannerInPieces(bytes, initiallyTagged, cuts);
     checkReaderVariants(bytes, initiallyTagged, cuts);
+    checkPassingAndBytes(bytes, initiallyTagged, cuts);
     checkNumbersHits(path, bytes);
 
     const std::size_t end = std::min(bytes.find('\0'), bytes.find('\n'));

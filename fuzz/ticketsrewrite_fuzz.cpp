@@ -138,6 +138,7 @@ Expected expectedRundown(int gameDigits, const std::vector<std::string>& picked,
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fuzz::ReadingPieces pieces(data, size);
     fuzz::FuzzInput input(data, size);
     const auto op = static_cast<Operation>(input.byte() % kOperations);
     const int source = input.pick(0, 7);  // 0: missing file, 1: generated, else the input's bytes

@@ -116,6 +116,7 @@ void checkCopies(const std::string& bytes, const std::string& chosenName) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fuzz::ReadingPieces pieces(data, size);
     fuzz::FuzzInput input(data, size);
     const bool asTickets = input.flag();
     std::string chosenName = input.part();

@@ -27,6 +27,7 @@ struct Winner {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fuzz::ReadingPieces pieces(data, size);
     fuzz::FuzzInput input(data, size);
     const std::uint8_t options = input.byte();
     const int games[] = {3, 4, 3, 4, 3, 4, 0, 5};

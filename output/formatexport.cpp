@@ -1,7 +1,9 @@
 #include "formatexport.h"
 
 #include "platform/textfile.h"
-#include "tickets/ticketsformat.h"
+#include "tickets/ticketsreading.h"
+#include "tickets/ticketswriter.h"
+#include "tickets/ticketwalk.h"
 
 #include <optional>
 
@@ -54,11 +56,7 @@ std::string ExportLine(int layout, long long ordinal, std::span<const int> numbe
 std::string FormattedExportText(std::string_view ticketBytes, int layout) {
     std::string text;
     ExportLines lines(layout);
-    TicketScanner scanner;
-    scanner.scan(BytesBeforeNulOrLf(ticketBytes), [&](const ScannedTicket& ticket) {
-        text += lines.of(ticket);
-        return true;
-    });
+    ForEachTicket(BytesBeforeNulOrLf(ticketBytes), [&](const ScannedTicket& ticket) { text += lines.of(ticket); });
     return text;
 }
 

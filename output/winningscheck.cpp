@@ -1,7 +1,9 @@
 #include "winningscheck.h"
 
 #include "platform/database.h"
-#include "tickets/ticketsformat.h"
+#include "tickets/ticketsreading.h"
+#include "tickets/ticketswriter.h"
+#include "tickets/ticketwalk.h"
 
 #include <optional>
 
@@ -18,9 +20,7 @@ std::string WinningTicketText(std::span<const int> numbers) {
     return text;
 }
 
-long long CountCheckedTickets(std::string_view ticketBytes) {
-    return static_cast<long long>(CountBytesEqual(BytesBeforeNulOrLf(ticketBytes), 'w'));
-}
+long long CountCheckedTickets(std::string_view ticketBytes) { return CountTicketsIn(BytesBeforeNulOrLf(ticketBytes)); }
 
 namespace {
 
@@ -76,23 +76,13 @@ void ScanCheckedTicketsOfFile(const std::string& ticketsFile, OnTicket&& onTicke
 long long CountCheckedTicketsInFile(const std::string& ticketsFile) {
     std::optional<TicketsFilePieces> pieces;
     if (!OpenTicketsFileIfAny(pieces, ticketsFile, kCheckReadError)) return 0;
-    long long tickets = 0;
-    for (std::string_view piece; !(piece = pieces->next()).empty();) {
-        const std::string_view read = BytesBeforeNulOrLf(piece);
-        tickets += static_cast<long long>(CountBytesEqual(read, 'w'));
-        if (read.size() < piece.size()) break;
-    }
-    return tickets;
+    return CountTicketsOf(*pieces, true);
 }
 
 CheckCounts ScanWinningTickets(std::string_view ticketBytes, const WinTest& test, const WinSink& onWin,
                                const ProgressSink& onProgress, long long progressEvery) {
     WinningScan scan(test, onWin, onProgress, progressEvery);
-    TicketScanner scanner;
-    scanner.scan(BytesBeforeNulOrLf(ticketBytes), [&](const ScannedTicket& ticket) {
-        scan.add(ticket);
-        return true;
-    });
+    ForEachTicket(BytesBeforeNulOrLf(ticketBytes), [&](const ScannedTicket& ticket) { scan.add(ticket); });
     return scan.finish();
 }
 

@@ -3,7 +3,9 @@
 #include "platform/convert.h"
 #include "platform/database.h"
 #include "platform/textfile.h"
-#include "tickets/ticketsformat.h"
+#include "tickets/ticketsreading.h"
+#include "tickets/ticketswriter.h"
+#include "tickets/ticketwalk.h"
 
 #include <optional>
 #include <utility>
@@ -64,11 +66,7 @@ private:
 DigitCombinationCounts CountDigitCombinations(std::string_view ticketBytes, int size) {
     CombinationCounter counter(size);
     if (!counter.counts()) return std::move(counter).result();
-    TicketScanner scanner;
-    scanner.scan(BytesBeforeNulOrLf(ticketBytes), [&](const ScannedTicket& ticket) {
-        counter.add(ticket);
-        return true;
-    });
+    ForEachTicket(BytesBeforeNulOrLf(ticketBytes), [&](const ScannedTicket& ticket) { counter.add(ticket); });
     return std::move(counter).result();
 }
 

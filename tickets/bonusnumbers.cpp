@@ -2,7 +2,9 @@
 
 #include "platform/random.h"
 #include "platform/switchlock.h"
-#include "ticketsformat.h"
+#include "ticketsreading.h"
+#include "ticketswriter.h"
+#include "ticketwalk.h"
 
 #include <algorithm>
 #include <climits>
@@ -124,7 +126,7 @@ long long AddBonusNumbers(const std::string& ticketsFile, const IntList& numbers
                                         : check.reason);
     }
     const SwitchLock lock = SwitchLock::HoldForCommand();
-    TicketsFilePieces pieces(ticketsFile, "Read File Error: " + ticketsFile, TicketsFilePieces::kReadPassPieceSize);
+    TicketsFilePieces pieces(ticketsFile, "Read File Error: " + ticketsFile, TicketsPass::kReadWhole);
     std::vector<std::string> tails;
     if (!random) {
         for (const IntList& combination : BuildBonusCombinations(numbers, count)) {
@@ -134,10 +136,7 @@ long long AddBonusNumbers(const std::string& ticketsFile, const IntList& numbers
     const long long perTicket = random ? 1 : static_cast<long long>(tails.size());
     // A file holds at most as many tickets as bytes: only a large one is counted first.
     if (perTicket != 0 && pieces.fileSize() > INT_MAX / perTicket) {
-        long long ticketsRead = 0;
-        for (std::string_view piece; !(piece = pieces.next()).empty();) {
-            ticketsRead += static_cast<long long>(CountBytesEqual(piece, 'w'));
-        }
+        const long long ticketsRead = CountTicketsOf(pieces, false);
         if (ticketsRead > INT_MAX / perTicket) {
             throw std::invalid_argument("Adding these bonus numbers would make " + std::to_string(ticketsRead) + " x " +
                                         std::to_string(perTicket) + " tickets, more than a tickets file can hold.");

@@ -1,7 +1,7 @@
 #include "numberselect.h"
 
 #include "selectednumbers.h"
-#include "ticketsformat.h"
+#include "ticketswriter.h"
 
 int NumberPanelTag(int number) { return number + 1; }
 

@@ -1,7 +1,9 @@
 #include "numbershits.h"
 
 #include "platform/textfile.h"
-#include "ticketsformat.h"
+#include "ticketsreading.h"
+#include "ticketswriter.h"
+#include "ticketwalk.h"
 
 #include <algorithm>
 #include <optional>

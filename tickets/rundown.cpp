@@ -2,7 +2,7 @@
 
 #include "platform/convert.h"
 #include "platform/switchlock.h"
-#include "ticketsformat.h"
+#include "ticketswriter.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -4,7 +4,6 @@
 #include "platform/errorplace.h"
 #include "platform/switchlock.h"
 #include "platform/textfile.h"
-#include "ticketsformat.h"
 
 #include <optional>
 

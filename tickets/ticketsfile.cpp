@@ -4,8 +4,11 @@
 #include "platform/errorplace.h"
 #include "platform/switchlock.h"
 #include "platform/textfile.h"
-#include "ticketsformat.h"
+#include "ticketbytes.h"
 #include "ticketspages.h"
+#include "ticketsreading.h"
+#include "ticketswriter.h"
+#include "ticketwalk.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -20,7 +23,7 @@
 namespace {
 
 // Appends one ticket text line to the writer.
-inline void addTextLine(TicketsFileWriter& writer, const char* begin, const char* end) {
+inline void AddTextLine(TicketsFileWriter& writer, const char* begin, const char* end) {
     writer.addTicketOfCharacters(Trim(std::string_view(begin, static_cast<std::size_t>(end - begin))), false);
 }
 
@@ -38,11 +41,11 @@ std::string JoinTicketNumbers(const int* numbers, std::size_t count) {
 }
 
 long long CountTicketPages(const std::string& ticketsFile) {
-    return TicketsPageIndex::Of(ticketsFile, kCountPagesError).pages();
+    return TicketsPageIndex::countOf(ticketsFile, kCountPagesError).pages();
 }
 
 long long CountTickets(const std::string& ticketsFile) {
-    return TicketsPageIndex::Of(ticketsFile, kCountTicketsError).tickets();
+    return TicketsPageIndex::countOf(ticketsFile, kCountTicketsError).tickets();
 }
 
 std::vector<TicketRow> ReadTicketsPage(const std::string& ticketsFile, long long page) {
@@ -54,9 +57,9 @@ namespace {
 
 // Whether the ten bytes at `p` are the line "1 2 3 4 " + CR LF of a Pick 4
 // ticket as TicketsFileToText writes it.
-bool isFourDigitLine(const char* p) {
-    using namespace ticketsformat_detail;
-    return fourDigitsEachFollowedBy(load64(reinterpret_cast<const unsigned char*>(p)), ' ') && p[8] == '\r' &&
+bool IsFourDigitLine(const char* p) {
+    using namespace ticketbytes;
+    return FourDigitsEachFollowedBy(Load64(reinterpret_cast<const unsigned char*>(p)), ' ') && p[8] == '\r' &&
            p[9] == '\n';
 }
 
@@ -64,16 +67,16 @@ bool isFourDigitLine(const char* p) {
 // ("1k2k3k4ktw"), many through one cursor of the writer (its place kept in
 // registers while they last); returns the start of the first line of another
 // shape.
-const char* writeFourDigitLines(TicketsFileWriter& writer, const char* p, const char* end) {
-    using namespace ticketsformat_detail;
+const char* WriteFourDigitLines(TicketsFileWriter& writer, const char* p, const char* end) {
+    using namespace ticketbytes;
     constexpr std::size_t kLine = 10;             // a line as long as its ticket
     constexpr std::size_t kMostAtOnce = 1 << 16;  // lines written through one cursor
-    while (end - p >= static_cast<std::ptrdiff_t>(kLine) && isFourDigitLine(p)) {
+    while (end - p >= static_cast<std::ptrdiff_t>(kLine) && IsFourDigitLine(p)) {
         const char* const last = p + std::min(static_cast<std::size_t>(end - p) / kLine, kMostAtOnce) * kLine;
         TicketsFileWriter::Cursor out = writer.startTickets(static_cast<std::size_t>(last - p) / kLine, kLine);
-        for (; p != last && isFourDigitLine(p); p += kLine) {
+        for (; p != last && IsFourDigitLine(p); p += kLine) {
             const std::uint64_t numbers =
-                withEveryDigitFollowedBy(load64(reinterpret_cast<const unsigned char*>(p)), 'k');
+                WithEveryDigitFollowedBy(Load64(reinterpret_cast<const unsigned char*>(p)), 'k');
             std::memcpy(out.at, &numbers, 8);
             std::memcpy(out.at + 8, "tw", 2);
             out.endTicket(out.at + kLine, true);
@@ -85,15 +88,15 @@ const char* writeFourDigitLines(TicketsFileWriter& writer, const char* p, const 
 
 // The ticket text's lines (any of CR LF / CR / LF ends one; a final line end
 // adds no empty line), one ticket each.
-void writeTicketText(TicketsFileWriter& writer, std::string_view text) {
+void WriteTicketText(TicketsFileWriter& writer, std::string_view text) {
     const char* p = text.data();
     const char* const end = p + text.size();
     while (p < end) {
-        p = writeFourDigitLines(writer, p, end);
+        p = WriteFourDigitLines(writer, p, end);
         if (p == end) break;
         const char* e = p;
         while (e < end && *e != '\r' && *e != '\n') ++e;
-        addTextLine(writer, p, e);
+        AddTextLine(writer, p, e);
         if (e == end) break;
         e += (*e == '\r' && e + 1 < end && e[1] == '\n') ? 2 : 1;
         p = e;
@@ -166,7 +169,7 @@ private:
 
     std::string path_;
     int fd_ = -1;
-    std::vector<char> buffer_ = std::vector<char>(TicketsPieceSize(TicketsFilePieces::kReadPassPieceSize));
+    std::vector<char> buffer_ = std::vector<char>(CurrentTicketsReadingSizes().readPassPiece);
     std::size_t used_ = 0;
     std::size_t handed_ = 0;
     bool atEnd_ = false;
@@ -177,7 +180,7 @@ private:
 void TicketTextToTicketsFile(std::string_view text, const std::string& ticketsFile) {
     const SwitchLock lock = SwitchLock::HoldForCommand();
     TicketsFileWriter writer(ticketsFile);
-    writeTicketText(writer, text);
+    WriteTicketText(writer, text);
     writer.commit();
 }
 
@@ -185,7 +188,7 @@ void TextToTicketsFile(const std::string& textFile, const std::string& ticketsFi
     const SwitchLock lock = SwitchLock::HoldForCommand();
     TextLinePieces text(textFile);
     TicketsFileWriter writer(ticketsFile);
-    for (std::string_view piece; !(piece = text.next()).empty();) writeTicketText(writer, piece);
+    for (std::string_view piece; !(piece = text.next()).empty();) WriteTicketText(writer, piece);
     text.close();  // before any file is replaced (the two may be one file)
     writer.commit();
 }
@@ -193,7 +196,7 @@ void TextToTicketsFile(const std::string& textFile, const std::string& ticketsFi
 void TicketLinesToTicketsFile(const std::vector<std::string>& lines, const std::string& ticketsFile) {
     const SwitchLock lock = SwitchLock::HoldForCommand();
     TicketsFileWriter writer(ticketsFile);
-    for (const auto& line : lines) addTextLine(writer, line.data(), line.data() + line.size());
+    for (const auto& line : lines) AddTextLine(writer, line.data(), line.data() + line.size());
     writer.commit();
 }
 
@@ -201,7 +204,7 @@ namespace {
 
 // A plain ticket's line: its text with every "k" made a blank, then CR LF.
 // `readable`: where readable memory after the text ends.
-void addPlainLine(AtomicFileWriter& out, std::string_view text, const char* readable) {
+void AddPlainLine(AtomicFileWriter& out, std::string_view text, const char* readable) {
     char* p = out.room(text.size() + 18);
     std::size_t i = 0;
 #if defined(__SSE2__) && defined(__x86_64__)
@@ -227,34 +230,38 @@ void addPlainLine(AtomicFileWriter& out, std::string_view text, const char* read
 
 // A Pick 4 ticket's line from its numbers ("1k2k3k4k" at `digits`), "1 2 3 4 "
 // and CR LF, written at `line`; returns its end.
-char* fourDigitLine(char* line, const unsigned char* digits) {
-    using namespace ticketsformat_detail;
-    const std::uint64_t numbers = withEveryDigitFollowedBy(load64(digits), ' ');
+char* FourDigitLine(char* line, const unsigned char* digits) {
+    using namespace ticketbytes;
+    const std::uint64_t numbers = WithEveryDigitFollowedBy(Load64(digits), ' ');
     std::memcpy(line, &numbers, 8);
     std::memcpy(line + 8, "\r\n", 2);
     return line + 10;
 }
 
 // The lines of the tickets, a line per ticket.
-class TextLines {
+class TextLines : public TicketVisitor {
 public:
+    static constexpr bool kTakesFourDigitRuns = true;
+    static constexpr bool kTakesDigitTickets = true;
+    static constexpr bool kTakesPlainTickets = true;
+
     explicit TextLines(AtomicFileWriter& out) : out_(out) {}
 
     // A run of Pick 4 tickets, its lines written in one step.
-    void operator()(FourDigitRun run) {
+    void fourDigitRun(const FourDigitRun& run) {
         char* line = out_.room(run.tickets * 10);
-        for (std::size_t i = 0; i < run.tickets; ++i) line = fourDigitLine(line, run.ticket(i));
+        for (std::size_t i = 0; i < run.tickets; ++i) line = FourDigitLine(line, run.ticket(i));
         out_.advance(line);
     }
-    void operator()(const unsigned char* digits, int count, bool) {
-        if (count == 4) {
-            out_.advance(fourDigitLine(out_.room(10), digits));
+    void digitTicket(const DigitTicket& t) {
+        if (t.count == 4) {
+            out_.advance(FourDigitLine(out_.room(10), t.digits));
             return;
         }
-        plainLine(std::string_view(reinterpret_cast<const char*>(digits), 2 * static_cast<std::size_t>(count)));
+        plainLine(std::string_view(reinterpret_cast<const char*>(t.digits), 2 * static_cast<std::size_t>(t.count)));
     }
-    void operator()(const PlainTicket& t) { plainLine(t.text); }
-    void operator()(const ScannedTicket& t) {
+    void plainTicket(const PlainTicket& t) { plainLine(t.text); }
+    void ticket(const ScannedTicket& t) {
         char* p = out_.room(t.count * 12 + 2);
         for (std::size_t i = 0; i < t.count; ++i) {
             p = AppendDecimal(p, t.numbers[i]);
@@ -267,7 +274,7 @@ public:
 
 private:
     // Every piece has padding after it: 16 bytes can be read from any ticket's start.
-    void plainLine(std::string_view text) { addPlainLine(out_, text, text.data() + 16 + text.size()); }
+    void plainLine(std::string_view text) { AddPlainLine(out_, text, text.data() + 16 + text.size()); }
 
     AtomicFileWriter& out_;
 };
@@ -277,10 +284,10 @@ private:
 void TicketsFileToText(const std::string& ticketsFile, const std::string& textFile) {
     TicketsFilePieces pieces(ticketsFile, "Read File Error!");
     AtomicFileWriter out(textFile);
-    TicketScanner scanner;
+    TicketWalk walk;
     TextLines lines(out);
     for (std::string_view piece; !(piece = pieces.next()).empty();)
-        scanner.scanDigits<true>(piece, lines, lines, lines);
+        walk.walk(piece, piece.size() + TicketsFilePieces::kPadding, lines);
     pieces.close();
     out.commit();
 }

@@ -7,7 +7,11 @@
 // before the n-th (the page counter of the reader rules), so it starts just
 // after the last "w" before its opening mark, where a ticket that straddles
 // the mark begins, and ends where the next page starts; the index keeps that
-// offset of every page and the tag in force there.
+// offset and the tag in force there of every page, or, in a file of more
+// pages than it keeps (TicketsReadingSizes::pageStartsKept), of every second
+// page, every fourth, ...: a page is then read on from the last start kept
+// before it, so that no file makes the index hold more than a bounded part
+// of it.
 #include <cstdint>
 #include <future>
 #include <optional>
@@ -17,7 +21,18 @@
 #include "platform/textfile.h"
 #include "ticketsfile.h"
 
-#include "ticketsformat.h"
+#include "ticketsreading.h"
+
+// Where a page starts: the offset, shifted left by one, with the tag in force
+// there in the low bit; and the page counter there (one more than the marks
+// before it: a page that starts where the one before it starts opens with
+// the marks of both still to come).
+struct PageStartKept {
+    std::uint64_t offsetAndTag = 0;
+    long long counter = 1;
+    long long offset() const { return static_cast<long long>(offsetAndTag >> 1); }
+    bool tagged() const { return (offsetAndTag & 1) != 0; }
+};
 
 class TicketsPageIndex {
 public:
@@ -27,7 +42,7 @@ public:
     // Counts the tickets file in one pass, read with read(2). A missing or
     // empty file holds no ticket and no page; anything else that cannot be
     // read raises FileError(`message`) naming the file.
-    static TicketsPageIndex Of(const std::string& ticketsFile, const std::string& message);
+    static TicketsPageIndex countOf(const std::string& ticketsFile, const std::string& message);
 
     // Counts the file anew when it is not the one counted (it was replaced or
     // changed since): one open and no read when it is.
@@ -37,7 +52,7 @@ public:
     bool isCountOf(const std::string& ticketsFile) const;
 
     long long tickets() const { return tickets_; }
-    long long pages() const { return static_cast<long long>(starts_.size()); }
+    long long pages() const { return pages_; }
 
     // The tickets of page `page` (1-based) as the page load appends them (see
     // ReadTicketsPage), read with one pread. When the file at the path is not
@@ -47,27 +62,31 @@ public:
     std::vector<TicketRow> readPage(const std::string& ticketsFile, long long page, const std::string& message);
 
 private:
-    static TicketsPageIndex Counted(TicketsFilePieces& pieces);
+    static TicketsPageIndex countedFrom(TicketsFilePieces& pieces);
     // Opens the file into `pieces` and counts it anew unless it is the one
     // counted; false (no file, no ticket) when it is missing or empty.
     bool openCurrent(std::optional<TicketsFilePieces>& pieces, const std::string& ticketsFile,
                      const std::string& message);
-    // Where the page starts and whether the tag in force there is "tagged";
-    // none beyond the page after the last mark.
-    struct PageStart {
+    // A page start kept: the page counter there (before the mark that opens
+    // the page), where it starts and whether the tag in force there is
+    // "tagged"; the bytes up to `end` hold that page and the pages after it
+    // up to the next start kept.
+    struct KeptStart {
+        long long counter = 1;
         long long offset = 0;
-        bool tagged = true;
+        bool tagged = true;  // the page load starts "tagged"
+        long long end = 0;
     };
-    std::optional<PageStart> startOf(long long page) const;
-    // Where the page ends: where the next one starts, or the end of the file
-    // counted (only of an index that counted a file).
-    long long endOf(long long page) const;
+    // The last start kept at or before the page; none beyond the page after
+    // the last mark.
+    std::optional<KeptStart> keptStartFor(long long page) const;
 
     std::optional<FileVersion> version_;  // of the file counted; none for no file
     long long tickets_ = 0;
-    // Pages 2 to pages() + 1, one each (one a page mark): the offset where it
-    // starts, shifted left by one, with the tag in force there in the low bit.
-    std::vector<std::uint64_t> starts_;
+    long long pages_ = 0;  // page marks
+    // Of pages 2, 2 + stride_, 2 + 2 * stride_, ...
+    std::vector<PageStartKept> starts_;
+    long long stride_ = 1;
 };
 
 // The tickets file counted on a worker thread while the program builds its
@@ -86,7 +105,7 @@ public:
 
     // The count of `ticketsFile`: the one made ahead when it is of this file
     // and the file has not changed since, otherwise counted now as
-    // TicketsPageIndex::Of counts it (raising its FileError with `message`).
+    // TicketsPageIndex::countOf counts it (raising its FileError with `message`).
     // A count made ahead is taken once.
     TicketsPageIndex take(const std::string& ticketsFile, const std::string& message);
 

@@ -96,7 +96,7 @@ TicketsView ReloadTicketsView(Dataset& query, const std::string& ticketsFile, co
     Connection::Transaction oneWrite(query.connection());
     EmptyTicketsTable(query, table);
     try {
-        takeCount(view, TicketsPageIndex::Of(ticketsFile, kCountPagesError));
+        takeCount(view, TicketsPageIndex::countOf(ticketsFile, kCountPagesError));
     } catch (...) {
         oneWrite.commit();  // the table stays emptied
         throw;

@@ -1,5 +1,7 @@
 #include "fuzzsupport.h"
 
+#include "tickets/ticketsreading.h"
+
 #include "core/numberlist.h"
 #include "platform/convert.h"
 
@@ -42,6 +44,29 @@ void Fail(const char* file, int line, const char* condition, const std::string& 
 }
 
 void SetCurrentInputName(const std::string& name) { currentInputName() = name; }
+
+namespace {
+
+bool& SmallPiecesAskedFor() {
+    static bool asked = [] {
+        const char* value = std::getenv("HALVICOR_FUZZ_SMALL_PIECES");
+        return value && std::string_view(value) == "1";
+    }();
+    return asked;
+}
+
+}  // namespace
+
+void AskForSmallPieces() { SmallPiecesAskedFor() = true; }
+
+ReadingPieces::ReadingPieces(const std::uint8_t* data, std::size_t size) {
+    if (!SmallPiecesAskedFor()) return;
+    unsigned hash = 2166136261u;
+    for (std::size_t i = 0; i < size; ++i) hash = (hash ^ data[i]) * 16777619u;
+    SetTicketsPieceSizeForTesting(16 + hash % 49);
+}
+
+ReadingPieces::~ReadingPieces() { SetTicketsPieceSizeForTesting(0); }
 
 std::string Printable(std::string_view bytes, std::size_t limit) {
     std::string out = "\"";

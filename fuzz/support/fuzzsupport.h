@@ -20,6 +20,21 @@ namespace fuzz {
 // The name of the input the replay driver runs (for the failure report).
 void SetCurrentInputName(const std::string& name);
 
+// Small reading pieces, for the targets that read the tickets file: once
+// asked for (the replay's --small-pieces, or HALVICOR_FUZZ_SMALL_PIECES=1 in
+// the environment of a libFuzzer run), every input of such a target is read
+// in pieces of 16 to 64 bytes (the size chosen by the input's bytes, so that
+// an input means the same either way), so that every boundary of a piece is
+// crossed; otherwise in the usual pieces.
+void AskForSmallPieces();
+class ReadingPieces {
+public:
+    ReadingPieces(const std::uint8_t* data, std::size_t size);
+    ~ReadingPieces();
+    ReadingPieces(const ReadingPieces&) = delete;
+    ReadingPieces& operator=(const ReadingPieces&) = delete;
+};
+
 // Bytes as a C string literal ("a\x01b"), short enough for a report.
 std::string Printable(std::string_view bytes, std::size_t limit = 200);
 

@@ -12,7 +12,6 @@
 #include "platform/ui/guard.h"
 #include "platform/ui/readablecolours.h"
 #include "platform/ui/tcolor.h"
-#include "tickets/ticketsformat.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

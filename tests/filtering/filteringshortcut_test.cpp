@@ -17,7 +17,10 @@
 #include "filtering/filteringrun.h"
 #include "filtering/recordbuild.h"
 #include "platform/textfile.h"
-#include "tickets/ticketsformat.h"
+#include "tickets/ticketbytes.h"
+#include "tickets/ticketsreading.h"
+#include "tickets/ticketswriter.h"
+#include "tickets/ticketwalk.h"
 
 namespace fs = std::filesystem;
 

@@ -1,6 +1,6 @@
 #pragma once
 // A plain reference reader and writer of the tickets file: one byte at a time,
-// by the reader rules and writer rules of tickets/ticketsformat.h, with no fast
+// by the reader rules and writer rules of tickets/ticketwalk.h, with no fast
 // path. Tests and fuzz targets compare the program's readers and rewrites with
 // it. Plain C++ (no test framework), so that both can include it.
 #include <algorithm>
@@ -26,8 +26,13 @@ inline long long NumberTextValue(const std::string& text) {
     return v;
 }
 
-// Every ticket of the bytes, read in one pass from the start.
-inline std::vector<RefTicket> ReferenceRead(const std::string& bytes, bool initiallyTagged) {
+// The most numbers a ticket keeps, its first ones (the readers' rule).
+constexpr std::size_t kMostNumbers = std::size_t{1} << 20;
+
+// Every ticket of the bytes, read in one pass from the start; a ticket keeps
+// its first `mostNumbers` numbers.
+inline std::vector<RefTicket> ReferenceRead(const std::string& bytes, bool initiallyTagged,
+                                            std::size_t mostNumbers = kMostNumbers) {
     std::vector<RefTicket> out;
     std::vector<long long> numbers;
     std::string text;
@@ -35,7 +40,7 @@ inline std::vector<RefTicket> ReferenceRead(const std::string& bytes, bool initi
     int page = 1;
     for (const char c : bytes) {
         if (c == 'k' || c == ' ' || c == '\r') {
-            if (!text.empty()) numbers.push_back(NumberTextValue(text));
+            if (!text.empty() && numbers.size() < mostNumbers) numbers.push_back(NumberTextValue(text));
             text.clear();
         } else if (c == 't') {
             tagged = false;
@@ -54,6 +59,17 @@ inline std::vector<RefTicket> ReferenceRead(const std::string& bytes, bool initi
         } else {
             text += c;
         }
+    }
+    return out;
+}
+
+// The bytes of every ticket, from just after the "w" before it (or the start)
+// up to its "w", and last the bytes after the last "w".
+inline std::vector<std::string> ReferenceTicketBytes(const std::string& bytes) {
+    std::vector<std::string> out(1);
+    for (const char c : bytes) {
+        if (c == 'w') out.emplace_back();
+        else out.back() += c;
     }
     return out;
 }

@@ -1,7 +1,10 @@
 // counts, the page read, ticket text import and export.
 #include "tickets/ticketsfile.h"
-#include "tickets/ticketsformat.h"
+#include "tickets/ticketbytes.h"
 #include "tickets/ticketspages.h"
+#include "tickets/ticketsreading.h"
+#include "tickets/ticketswriter.h"
+#include "tickets/ticketwalk.h"
 
 #include <gtest/gtest.h>
 
@@ -193,7 +196,7 @@ TEST(TicketsFile, PageReadAgreesWithAFullScanOnRandomFiles) {
         // Every page of the small files; a sample and the last ones of the large
         // ones. Every other round counts the file in pieces of a few bytes.
         SetTicketsPieceSizeForTesting(round % 2 ? 1 + round % 7 : 0);
-        TicketsPageIndex index = TicketsPageIndex::Of(path, "x");
+        TicketsPageIndex index = TicketsPageIndex::countOf(path, "x");
         EXPECT_EQ(index.tickets(), std::count(bytes.begin(), bytes.end(), 'w')) << "round " << round;
         EXPECT_EQ(index.pages(), pages) << "round " << round;
         for (int page = 1; page <= pages + 2; page += (round < 20 || page + 3 > pages) ? 1 : 13) {
@@ -226,7 +229,7 @@ TEST(TicketsFile, PagesAndTicketsAcrossTheEdgesOfTheReadBuffer) {
     ASSERT_TRUE(byPage[2].front().tagged);
     for (const std::size_t pieceSize : {0, 1, 2, 3, 7, 999, 1000, 1001, 1002, 1005, 1010, 2000, 2010, 4096}) {
         SetTicketsPieceSizeForTesting(pieceSize);
-        TicketsPageIndex index = TicketsPageIndex::Of(path, "x");
+        TicketsPageIndex index = TicketsPageIndex::countOf(path, "x");
         EXPECT_EQ(index.tickets(), 202) << pieceSize;
         EXPECT_EQ(index.pages(), 3) << pieceSize;
         for (int page = 1; page <= 5; ++page) {
@@ -246,7 +249,7 @@ TEST(TicketsFile, APageIndexCountsAFileThatReplacedTheCountedOneAnew) {
     TempFolder dir;
     const std::string path = dir / "t";
     TicketLinesToTicketsFile(Lines(250), path);
-    TicketsPageIndex index = TicketsPageIndex::Of(path, "x");
+    TicketsPageIndex index = TicketsPageIndex::countOf(path, "x");
     EXPECT_EQ(index.tickets(), 250);
     EXPECT_EQ(index.pages(), 3);
     EXPECT_EQ(index.readPage(path, 3, "x").size(), 50u);

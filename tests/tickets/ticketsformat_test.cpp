@@ -1,5 +1,9 @@
-// The format building blocks: byte counting, the reader rules, the writer rules.
-#include "tickets/ticketsformat.h"
+// The format building blocks: byte counting, the reader rules as the walk
+// reads them, the writer rules, the reading in pieces.
+#include "tickets/ticketbytes.h"
+#include "tickets/ticketsreading.h"
+#include "tickets/ticketswriter.h"
+#include "tickets/ticketwalk.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -18,13 +22,26 @@ using namespace ticketstest;
 
 namespace {
 
+RefTicket FromScanned(const ScannedTicket& t) {
+    return {std::vector<long long>(t.numbers, t.numbers + t.count), t.tagged, t.hasT, t.hasY, static_cast<int>(t.page)};
+}
+
+// Every ticket of the bytes as the walk hands them to a visitor that takes no
+// shape apart.
+class Collect : public TicketVisitor {
+public:
+    explicit Collect(std::vector<RefTicket>& out) : out_(out) {}
+    void ticket(const ScannedTicket& t) { out_.push_back(FromScanned(t)); }
+
+private:
+    std::vector<RefTicket>& out_;
+};
+
 std::vector<RefTicket> Scan(const std::string& bytes, bool initiallyTagged = false) {
     std::vector<RefTicket> out;
-    TicketScanner scanner(initiallyTagged);
-    scanner.scan(bytes, [&](const ScannedTicket& t) {
-        out.push_back({std::vector<long long>(t.numbers, t.numbers + t.count), t.tagged, t.hasT, t.hasY, t.page});
-        return true;
-    });
+    TicketWalk walk(initiallyTagged);
+    Collect collect(out);
+    walk.walk(bytes, collect);
     return out;
 }
 
@@ -153,13 +170,30 @@ TEST(TicketsFormat, ScannerAgreesWithReferenceReaderOnRandomBytes) {
     }
 }
 
-TEST(TicketsFormat, ScanStopsWhenTheCallbackSaysSo) {
-    TicketScanner scanner;
+// A visitor that stops the walk after two tickets.
+class StopAfterTwo : public TicketVisitor {
+public:
+    static constexpr bool kMayStop = true;
+    void ticket(const ScannedTicket&) { ++seen; }
+    bool stopped() const { return seen == 2; }
     int seen = 0;
-    const std::string bytes = "1kw2kw3kw";
-    const size_t stop = scanner.scan(bytes, [&](const ScannedTicket&) { return ++seen < 2; });
-    EXPECT_EQ(seen, 2);
-    EXPECT_EQ(stop, 6u);
+};
+
+TEST(TicketsFormat, TheWalkStopsAtATicketStartWhenTheVisitorSaysSo) {
+    // Whole, in one piece with page marks at the stop, and in pieces ending there.
+    for (const std::string bytes : {"1kw2kw3kw", "1k2k3ktw4k5k6kywpp7k8k9ktw"}) {
+        TicketWalk walk;
+        StopAfterTwo stop;
+        const std::size_t at = walk.walk(bytes, stop);
+        EXPECT_EQ(stop.seen, 2) << bytes;
+        const std::size_t second = bytes.find('w', bytes.find('w') + 1) + 1;
+        EXPECT_EQ(at, second) << bytes;
+        TicketWalk inPieces;
+        StopAfterTwo stopInPieces;
+        EXPECT_EQ(inPieces.walk(std::string_view(bytes).substr(0, second), stopInPieces), second) << bytes;
+        EXPECT_EQ(inPieces.walk(std::string_view(bytes).substr(second), stopInPieces), 0u) << bytes;
+        EXPECT_EQ(stopInPieces.seen, 2) << bytes;
+    }
 }
 
 TEST(TicketsFormat, WriterRulesAndPageMarks) {
@@ -241,7 +275,9 @@ TEST(TicketsFormat, FilePiecesEndAfterATicketAndMakeUpTheFile) {
         "1k2ktw" + std::string(50, '7') + "kyw12k3ktwwp4k5k6ktw" + std::string(5000, '8') + "ktw" + "9k8";
     WriteBytes(dir / "t", bytes);
     for (const std::size_t size : {1, 2, 5, 16, 4096}) {
-        TicketsFilePieces pieces(dir / "t", "x", size);
+        SetTicketsPieceSizeForTesting(size);
+        TicketsFilePieces pieces(dir / "t", "x");
+        SetTicketsPieceSizeForTesting(0);
         EXPECT_EQ(pieces.fileSize(), static_cast<long long>(bytes.size()));
         std::string whole;
         std::vector<std::string> got;
@@ -250,7 +286,12 @@ TEST(TicketsFormat, FilePiecesEndAfterATicketAndMakeUpTheFile) {
             whole += piece;
         }
         EXPECT_EQ(whole, bytes) << size;
-        for (std::size_t i = 0; i + 1 < got.size(); ++i) EXPECT_EQ(got[i].back(), 'w') << size << ": " << got[i];
+        // A piece ends after a "w", or inside a ticket longer than the reader holds.
+        const std::size_t longest = TicketsReadingSizes::Small(size).longestHeldTicket;
+        for (std::size_t i = 0; i + 1 < got.size(); ++i) {
+            EXPECT_TRUE(got[i].back() == 'w' || got[i].size() == longest) << size << ": " << got[i];
+            EXPECT_LE(got[i].size(), longest) << size;
+        }
         EXPECT_TRUE(got.back().ends_with("9k8")) << size;
         if (size < 16) {
             EXPECT_GE(got.size(), 2u) << size;
@@ -258,23 +299,37 @@ TEST(TicketsFormat, FilePiecesEndAfterATicketAndMakeUpTheFile) {
         EXPECT_TRUE(pieces.next().empty());
     }
     // Cut into parts read apart: each part starts after a "w" (or at the
-    // start), and the parts read in order make up the file.
-    for (const int parts : {1, 2, 3, 7, 40}) {
-        const std::vector<long long> bounds = TicketsFilePieces(dir / "t", "x").ticketBoundaries(parts);
-        ASSERT_EQ(bounds.size(), static_cast<std::size_t>(parts) + 1);
-        EXPECT_EQ(bounds.front(), 0);
-        EXPECT_EQ(bounds.back(), static_cast<long long>(bytes.size()));
-        std::string whole;
-        TicketsFilePieces part(dir / "t", "x");
-        for (int i = 0; i < parts; ++i) {
-            EXPECT_LE(bounds[i], bounds[i + 1]) << parts;
-            if (bounds[i] > 0 && bounds[i] < static_cast<long long>(bytes.size())) {
-                EXPECT_EQ(bytes[bounds[i] - 1], 'w') << parts;
-            }
-            part.readRange(bounds[i], bounds[i + 1]);
-            for (std::string_view piece; !(piece = part.next()).empty();) whole += piece;
+    // start), and the parts read in order make up the file; no part is empty,
+    // and a cut whose next "w" lies further than the longest held ticket is
+    // left out.
+    for (const std::size_t longest : {std::size_t{0}, std::size_t{64}}) {
+        if (longest) {
+            TicketsReadingSizes sizes;
+            sizes.longestHeldTicket = longest;
+            SetTicketsReadingSizesForTesting(sizes);
         }
-        EXPECT_EQ(whole, bytes) << parts;
+        for (const int parts : {1, 2, 3, 7, 40}) {
+            const std::vector<long long> bounds = TicketsFilePieces(dir / "t", "x").ticketBoundaries(parts);
+            ASSERT_LE(bounds.size(), static_cast<std::size_t>(parts) + 1);
+            ASSERT_GE(bounds.size(), 2u);
+            if (parts == 2) {
+                EXPECT_EQ(bounds.size(), longest ? 2u : 3u) << "the cut in the long ticket";
+            }
+            EXPECT_EQ(bounds.front(), 0);
+            EXPECT_EQ(bounds.back(), static_cast<long long>(bytes.size()));
+            std::string whole;
+            TicketsFilePieces part(dir / "t", "x");
+            for (std::size_t i = 0; i + 1 < bounds.size(); ++i) {
+                EXPECT_LT(bounds[i], bounds[i + 1]) << parts;
+                if (bounds[i] > 0 && bounds[i] < static_cast<long long>(bytes.size())) {
+                    EXPECT_EQ(bytes[bounds[i] - 1], 'w') << parts;
+                }
+                part.readRange(bounds[i], bounds[i + 1]);
+                for (std::string_view piece; !(piece = part.next()).empty();) whole += piece;
+            }
+            EXPECT_EQ(whole, bytes) << parts;
+        }
+        SetTicketsReadingSizesForTesting(std::nullopt);
     }
 }
 
@@ -362,31 +417,30 @@ TEST(TicketsFormat, AFileWithoutTicketEndsIsReadInBoundedMemory) {
 // A ticket longer than the reader holds comes in pieces that end inside it,
 // read on as one ticket: the pieces make up the file, and the tickets read
 // from them are those of the bytes read whole. A ticket of more numbers than
-// a reader keeps is handed on with the first kMostTicketNumbers of them.
+// a reader keeps is handed on with the first mostTicketNumbers of them.
 TEST(TicketsFormat, ATicketLongerThanThePiecesIsReadPastAndItsNumbersBounded) {
     TempFolder dir;
     const std::string path = dir / "t";
-    const std::size_t longest = TicketsFilePieces::kLongestHeldTicket;
+    const TicketsReadingSizes sizes;
+    const std::size_t longest = sizes.longestHeldTicket;
     std::string bytes = "1k2ktw";
-    for (std::size_t i = 0; i < kMostTicketNumbers + 3; ++i) bytes += i % 2 ? "5k" : "17k";
+    for (std::size_t i = 0; i < sizes.mostTicketNumbers + 3; ++i) bytes += i % 2 ? "5k" : "17k";
     bytes += std::string(longest + 5, '3') + "kyw4k5ktwp";
     WriteBytes(path, bytes);
-    TicketsFilePieces pieces(path, "x", TicketsFilePieces::kReadPassPieceSize);
+    TicketsFilePieces pieces(path, "x", TicketsPass::kReadWhole);
     std::string whole;
     std::vector<RefTicket> read;
-    TicketScanner scanner;
+    TicketWalk walk;
+    Collect collect(read);
     for (std::string_view piece; !(piece = pieces.next()).empty();) {
         EXPECT_LE(piece.size(), longest);
         whole += piece;
-        scanner.scan(piece, [&](const ScannedTicket& t) {
-            read.push_back({std::vector<long long>(t.numbers, t.numbers + t.count), t.tagged, t.hasT, t.hasY, t.page});
-            return true;
-        });
+        walk.walk(piece, piece.size() + TicketsFilePieces::kPadding, collect);
     }
     EXPECT_EQ(whole, bytes);
     ASSERT_EQ(read.size(), 3u);
     ExpectSameTickets(read, Scan(bytes));
-    EXPECT_EQ(read[1].numbers.size(), kMostTicketNumbers);
+    EXPECT_EQ(read[1].numbers.size(), sizes.mostTicketNumbers);
     EXPECT_EQ(read[1].numbers.front(), 17);
     EXPECT_EQ(read[1].numbers[1], 5);
     EXPECT_EQ(read[1].numbers.back(), 5);

@@ -112,55 +112,21 @@ void ExpectEveryVariantReadsTheReference(const std::string& bytes, const std::st
         const auto expected = ReferenceRead(bytes, tagged);
         const std::vector<std::size_t> cuts{bytes.size() / 3, bytes.size() / 3 + 7, bytes.size() / 2 + 1};
         for (const Variant variant : kVariants) {
-            EXPECT_EQ(FirstDifference(Read(variant, bytes, tagged, cuts), expected), std::string::npos)
-                << NameOf(variant) << " reader, " << what << ", starting tagged " << tagged;
+            for (const bool cut : {false, true}) {
+                EXPECT_EQ(FirstDifference(Read(variant, bytes, tagged, cut ? cuts : std::vector<std::size_t>{}, cut),
+                                          expected),
+                          std::string::npos)
+                    << NameOf(variant) << " reader, " << what << ", starting tagged " << tagged << ", cut " << cut;
+            }
         }
     }
 }
 
-// The tickets scanKept() hands on when it passes runs of tickets as `runs`
-// says over and over (0: read the next one), the bytes fed whole or cut at
-// `cuts`; with `padded`, each piece may look at the bytes after it.
-std::vector<RefTicket> ReadKept(std::string_view bytes, bool initiallyTagged, const std::vector<std::size_t>& runs,
-                                const std::vector<std::size_t>& cuts, bool padded) {
-    std::vector<RefTicket> out;
-    TicketScanner scanner(initiallyTagged);
-    std::size_t next = 0;
-    auto dropRun = [&] { return runs[next++ % runs.size()]; };
-    std::size_t at = 0;
-    auto feed = [&](std::size_t to) {
-        const std::string_view piece = bytes.substr(at, to - at);
-        scanner.scanKept(
-            piece, padded ? bytes.size() - at : piece.size(), dropRun,
-            [&](const unsigned char* d, int count, bool tagged) {
-                out.push_back(FromDigits(d, count, tagged, scanner.page()));
-            },
-            [&](const ScannedTicket& t) { out.push_back(FromScanned(t)); });
-        at = to;
-    };
-    for (const std::size_t cut : cuts) feed(std::min(bytes.size(), std::max(at, cut)));
-    feed(bytes.size());
-    return out;
-}
-
-// The reference reader's tickets that the same runs keep.
-std::vector<RefTicket> KeptOfReference(const std::string& bytes, bool initiallyTagged,
-                                       const std::vector<std::size_t>& runs) {
-    const std::vector<RefTicket> all = ReferenceRead(bytes, initiallyTagged);
-    std::vector<RefTicket> kept;
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < all.size();) {
-        const std::size_t run = runs[next++ % runs.size()];
-        if (run == 0) kept.push_back(all[i++]);
-        i += run;
-    }
-    return kept;
-}
-
 void ExpectKeptTicketsOfTheReference(const std::string& bytes, const std::string& what) {
-    // The reductions' runs, a run longer than a 64-byte block, and runs of one.
+    // The reductions' runs, a run longer than a 64-byte block, runs of one,
+    // and runs passed one right after another (whose tag letters all count).
     const std::vector<std::vector<std::size_t>> patterns{
-        {0, 0, 0, 0, 0, 0, 0, 0, 2}, {19, 0}, {0, 7}, {70, 0, 0}, {1, 0}};
+        {0, 0, 0, 0, 0, 0, 0, 0, 2}, {19, 0}, {0, 7}, {70, 0, 0}, {1, 0}, {1, 1, 0}, {2, 3, 0}};
     for (const bool tagged : {false, true}) {
         const std::vector<std::size_t> cuts{bytes.size() / 3, bytes.size() / 3 + 7, bytes.size() / 2 + 1};
         for (const auto& runs : patterns) {
@@ -177,6 +143,21 @@ void ExpectKeptTicketsOfTheReference(const std::string& bytes, const std::string
             }
         }
     }
+}
+
+// Passing every ticket tells each page's start (just after the last "w"
+// before its mark) with the tag in force there, and the walk hands on the
+// bytes of every ticket it reads by the rules, fed whole or in pieces.
+void ExpectPageStartsAndTicketBytesOfTheReference(const std::string& bytes, const std::string& what) {
+    const std::vector<std::size_t> cuts{bytes.size() / 3, bytes.size() / 3 + 7, bytes.size() / 2 + 1};
+    for (const bool tagged : {false, true}) {
+        for (const bool cut : {false, true}) {
+            EXPECT_EQ(PageStartsRead(bytes, tagged, cut ? cuts : std::vector<std::size_t>{}),
+                      ReferencePageStarts(bytes, tagged))
+                << what << ", starting tagged " << tagged << ", cut " << cut;
+        }
+    }
+    EXPECT_EQ(TicketBytesRead(bytes, cuts), ticketsreference::ReferenceTicketBytes(bytes)) << what;
 }
 
 // `check(bytes, what)` on written files of every kind and their odd variants
@@ -302,6 +283,13 @@ TEST(ReaderVariants, PassingTicketsKeepsTheTagInForceAndThePages) {
 
 TEST(ReaderVariants, WrittenFilesAndTheirOddVariants) { ForEveryOddVariant(1, ExpectEveryVariantReadsTheReference); }
 
+TEST(ReaderVariants, PageStartsAndTicketBytes) {
+    ForEveryOddVariant(9, ExpectPageStartsAndTicketBytesOfTheReference);
+    for (const std::string bytes : {"p", "pp1kw", "1ktyw\np", "1k2kytp3ktwpp", "tyty", "1kwpy2kw", "ypw"}) {
+        ExpectPageStartsAndTicketBytesOfTheReference(bytes, bytes);
+    }
+}
+
 // The Pick 4 tickets taken many at a time are the reference reader's tickets
 // when any one byte of sixteen of them is any other byte: the test of many
 // at once takes exactly the tickets the reader rules give.
@@ -313,7 +301,7 @@ TEST(ReaderVariants, RunsOfPick4TicketsWithAnyOneByteChanged) {
         for (int byte = 0; byte < 256; ++byte) {
             std::string changed = tickets;
             changed[at] = static_cast<char>(byte);
-            ASSERT_EQ(FirstDifference(Read(Variant::kDigits, changed, false), ReferenceRead(changed, false)),
+            ASSERT_EQ(FirstDifference(Read(Variant::kRuns, changed, false), ReferenceRead(changed, false)),
                       std::string::npos)
                 << "byte " << byte << " at " << at;
         }
@@ -329,8 +317,7 @@ TEST(ReaderVariants, RunsOfPick4TicketsCutAtEveryOffset) {
         for (const bool tagged : {false, true}) {
             const auto expected = ReferenceRead(bytes, tagged);
             for (std::size_t cut = 0; cut <= bytes.size(); ++cut) {
-                ASSERT_EQ(FirstDifference(Read(Variant::kDigitsInPieces, bytes, tagged, {cut}), expected),
-                          std::string::npos)
+                ASSERT_EQ(FirstDifference(Read(Variant::kRuns, bytes, tagged, {cut}), expected), std::string::npos)
                     << "seed " << seed << ", cut at " << cut << ", starting tagged " << tagged;
             }
         }
