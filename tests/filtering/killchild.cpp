@@ -1,5 +1,6 @@
 // Runs the kill test's filtering run on the tickets file named by its argument,
-// with a run started in the file's folder.
+// with a run started in the file's folder, reading the file in the pieces its
+// environment asks for (support/childpiecesize.h).
 #include <atomic>
 #include <exception>
 #include <iostream>
@@ -7,9 +8,11 @@
 #include "killrun.h"
 #include "platform/paths.h"
 #include "platform/process.h"
+#include "support/childpiecesize.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) return 2;
+    TakePieceSizeFromEnvironment();
     try {
         // A run in the folder of the tickets file, as the program's own run in
         // its folder: its scratch files are named in its list there.

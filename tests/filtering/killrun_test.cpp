@@ -17,6 +17,7 @@
 #include "platform/programfolder.h"
 #include "platform/switchlock.h"
 #include "platform/textfile.h"
+#include "support/childpiecesize.h"
 
 extern char** environ;
 
@@ -56,7 +57,10 @@ std::string Pick4Tickets(int count) {
     return bytes;
 }
 
-TEST(KilledRun, LeavesTheOldOrTheCompleteNewFile) {
+// Kills the run `kills` times in children that read the tickets file in
+// pieces of `pieceSize` (0: the usual) at random moments.
+void ExpectTheOldOrTheCompleteNewFileAfterKills(std::size_t pieceSize, int kills) {
+    const ChildPieceSize pieces(pieceSize);
     const fs::path dir = fs::temp_directory_path() / ("halvicor-kill-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const std::string ticketsFile = (dir / "Tickets.Txt").string();
@@ -83,7 +87,7 @@ TEST(KilledRun, LeavesTheOldOrTheCompleteNewFile) {
     std::mt19937 random(20240611);
     int oldFiles = 0, newFiles = 0;
     std::vector<std::string> scratch;  // left by killed runs
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < kills; ++i) {
         Restore(ticketsFile, before);
         const pid_t pid = StartChild(ticketsFile);
         ASSERT_GT(pid, 0);
@@ -114,6 +118,14 @@ TEST(KilledRun, LeavesTheOldOrTheCompleteNewFile) {
         EXPECT_TRUE(name.starts_with("Tickets.Txt.new-") || ownRecord) << "only the run's own scratch files";
     }
     fs::remove_all(dir);
+}
+
+TEST(KilledRun, LeavesTheOldOrTheCompleteNewFile) { ExpectTheOldOrTheCompleteNewFileAfterKills(0, 100); }
+
+// The file's ranges and pieces end every few tickets (a run then takes ten
+// times as long: fewer kills cover it).
+TEST(KilledRun, ReadInSmallPiecesLeavesTheOldOrTheCompleteNewFile) {
+    ExpectTheOldOrTheCompleteNewFileAfterKills(64, 30);
 }
 
 }  // namespace

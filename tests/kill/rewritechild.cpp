@@ -2,9 +2,12 @@
 // clean-up), runs one rewrite on a laid-out folder and exits; the test kills
 // it at a random moment. The kind "start" is the start alone.
 //   rewrite_child <kind> <folder/>
+// It reads the tickets file in the pieces its environment asks for
+// (support/childpiecesize.h).
 #include "rewritekinds.h"
 
 #include "app/fileswitch.h"
+#include "support/childpiecesize.h"
 
 #include <cstdio>
 #include <exception>
@@ -21,6 +24,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "unknown rewrite kind %s\n", argv[1]);
         return 2;
     }
+    TakePieceSizeFromEnvironment();
     try {
         const std::string setAside = CleanUpAtStart(argv[2]);
         if (!setAside.empty()) std::fprintf(stderr, "%s\n", setAside.c_str());

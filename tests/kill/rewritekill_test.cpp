@@ -16,6 +16,7 @@
 // in folders deeper than the start-up clean-up looks through.
 #include "childruns.h"
 #include "rewritekinds.h"
+#include "support/childpiecesize.h"
 
 #include "app/fileswitch.h"
 #include "platform/database.h"
@@ -49,6 +50,7 @@ struct KillGroup {
     const char* name;
     std::vector<std::string> kinds;
     int kills = kKillsPerGroup;
+    std::size_t pieceSize = 0;  // the children read the tickets file in pieces of this size (0: the usual)
 };
 
 int killsOf(const KillGroup& group) {
@@ -60,6 +62,11 @@ int killsOf(const KillGroup& group) {
 const KillGroup kGroups[] = {
     {"TicketsFileRewrites",
      {"sort", "delete-tagged", "delete-untagged", "reduce", "duplicates", "rundown", "sum", "past-drawings"}},
+    // The same reading crossing the boundary of a piece every few tickets.
+    {"TicketsFileRewritesInSmallPieces",
+     {"sort", "delete-tagged", "delete-untagged", "reduce", "duplicates", "text-export", "bonus-random"},
+     kKillsPerGroup,
+     16},
     {"TicketsCopyLoad", {"tck-load"}},
     {"TicketsCopySave", {"tck-save"}},
     {"TextImport", {"text-import"}},
@@ -138,6 +145,7 @@ class RewriteKill : public ::testing::TestWithParam<KillGroup> {};
 
 TEST_P(RewriteKill, LeavesTheOldOrTheCompleteNewFileAndNoOtherChange) {
     const KillGroup& group = GetParam();
+    const ChildPieceSize pieces(group.pieceSize);
     const unsigned seed = std::random_device{}();
     std::mt19937 random(seed);
     SCOPED_TRACE("random seed " + std::to_string(seed));
