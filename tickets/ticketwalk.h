@@ -194,7 +194,8 @@ private:
         const unsigned char* begin;
         const unsigned char* end;
         const unsigned char* readable;   // the end of the readable bytes
-        const unsigned char* at;         // the start of the ticket being read or passed
+        const unsigned char* from;       // the first byte of the ticket being read, in these bytes
+        const unsigned char* at;         // where its reading stands (past the page marks at its start), or passed
         const unsigned char* unsettled;  // passed tag letters from here on not in state_.tagged
         const unsigned char* lastEnd;    // just after the last "w" passed in these bytes (or nullptr)
     };
@@ -259,13 +260,13 @@ private:
         }
     }
 
-    // The Pick 4 tickets as the writers write them from a ticket start at
-    // `p`, with the page marks before each, in runs between the page marks,
-    // each handed on; returns the start of the first ticket of another shape,
-    // or not whole before `end`, or with fewer than 16 bytes readable.
+    // The Pick 4 tickets as the writers write them from a ticket start, with
+    // the page marks before each, in runs between the page marks, each handed
+    // on; the cursor is left at the first ticket of another shape, or not
+    // whole before the end, or with fewer than 16 bytes readable (its page
+    // marks passed).
     template <class Visitor>
-    const unsigned char* takeFourDigitRuns(const unsigned char* p, const unsigned char* end,
-                                           const unsigned char* readable, Visitor& visitor);
+    void takeFourDigitRuns(Cursor& c, Visitor& visitor);
 
     // The passed tag letters up to `to` taken into the tag in force.
     void settleTags(Cursor& c, const unsigned char* to);
@@ -365,7 +366,7 @@ bool TicketWalk::takeShaped(const unsigned char* from, const unsigned char* p, c
                             const unsigned char* readable, Visitor& visitor) {
     using namespace ticketbytes;
     const int count = OneDigitTicketAt(p, w, readable);
-    if (count >= 0) {  // its own tag letter sets the tag in force
+    if (count >= 0 && static_cast<std::size_t>(count) <= state_.mostNumbers) {  // its own tag letter sets the tag
         state_.tagged = w[-1] == 'y';
         handDigitTicket(from, DigitTicket{p, count, state_.tagged}, visitor);
         return true;
@@ -401,24 +402,20 @@ bool TicketWalk::takeShaped(const unsigned char* from, const unsigned char* p, c
 }
 
 template <class Visitor>
-const unsigned char* TicketWalk::takeFourDigitRuns(const unsigned char* p, const unsigned char* end,
-                                                   const unsigned char* readable, Visitor& visitor) {
+void TicketWalk::takeFourDigitRuns(Cursor& c, Visitor& visitor) {
     using namespace ticketbytes;
-    // The last start of a ticket whole before `end` with 16 bytes readable.
-    const std::ptrdiff_t room = std::min(end - p - 10, readable - p - 16);
-    if (room < 0) return p;
-    const unsigned char* const last = p + room;
+    // The last start of a ticket whole before the end with 16 bytes readable.
+    const std::ptrdiff_t room = std::min(c.end - c.at - 10, c.readable - c.at - 16);
+    if (room < 0 || state_.mostNumbers < 4) return;
+    const unsigned char* const last = c.at + room;
     for (;;) {
         if constexpr (Visitor::kMayStop) {
-            if (visitor.stopped()) return p;
+            if (visitor.stopped()) return;
         }
-        const unsigned char* const first = passPageMarks(p, last + 1);
-        const unsigned char* const runEnd = FourDigitTicketsFrom(first, last);
-        if (runEnd == first) {  // no run: its page marks are the next ticket's
-            state_.page -= first - p;
-            return p;
-        }
-        const FourDigitRun run{first, static_cast<std::size_t>(runEnd - first) / FourDigitRun::kTicketBytes};
+        c.at = passPageMarks(c.at, last + 1);
+        const unsigned char* const runEnd = FourDigitTicketsFrom(c.at, last);
+        if (runEnd == c.at) return;
+        const FourDigitRun run{c.at, static_cast<std::size_t>(runEnd - c.at) / FourDigitRun::kTicketBytes};
         if constexpr (Visitor::kTakesFourDigitRuns) {
             visitor.fourDigitRun(run);
         } else {
@@ -426,7 +423,7 @@ const unsigned char* TicketWalk::takeFourDigitRuns(const unsigned char* p, const
                 visitor.digitTicket(DigitTicket{run.ticket(i), 4, run.tagged(i)});
         }
         state_.tagged = runEnd[-2] == 'y';
-        p = runEnd;
+        c.at = c.from = runEnd;
     }
 }
 
@@ -497,7 +494,7 @@ bool TicketWalk::pass(Cursor& c, const unsigned char* block, const unsigned char
         state_.ticketsPassed += found;
         passPageMarksOfBlock(c, block, blockEnds, marks, from, blockEnd, visitor);
         if (found > 0) c.lastEnd = block + 64 - __builtin_clzll(ends);
-        c.at = blockEnd;  // inside a passed ticket, or at the start of the next
+        c.at = c.from = blockEnd;  // inside a passed ticket, or at the start of the next
         ends = 0;
         return true;
     }
@@ -507,7 +504,7 @@ bool TicketWalk::pass(Cursor& c, const unsigned char* block, const unsigned char
     state_.ticketsPassed += static_cast<long long>(state_.passing);
     passPageMarksOfBlock(c, block, blockEnds, marks, from, w + 1, visitor);
     startTicket();
-    c.at = c.lastEnd = w + 1;
+    c.at = c.from = c.lastEnd = w + 1;
     state_.passing = 0;
     decide(c, c.at, visitor);
     return false;
@@ -534,16 +531,16 @@ std::size_t TicketWalk::walk(std::string_view bytes, std::size_t readable, Visit
     constexpr bool kTriesRuns = (Visitor::kTakesFourDigitRuns || Visitor::kTakesDigitTickets) && !kPasses &&
                                 (Visitor::kTakesFourDigitRuns || !Visitor::kMayStop);
     const auto* const begin = reinterpret_cast<const unsigned char*>(bytes.data());
-    Cursor c{begin, begin + bytes.size(), begin + std::max(readable, bytes.size()), begin, begin, nullptr};
+    Cursor c{begin, begin + bytes.size(), begin + std::max(readable, bytes.size()), begin, begin, begin, nullptr};
     const auto stopAt = [&](const unsigned char* at) { return static_cast<std::size_t>(at - begin); };
     if constexpr (Visitor::kPassesEveryTicket) state_.tagsUnsettled = true;
     if constexpr (kPasses) decide(c, c.at, visitor);
     for (const unsigned char* block = begin; block < c.end; block += 64) {
         if constexpr (kTriesRuns) {
             if (atTicketStart()) {
-                c.at = takeFourDigitRuns(c.at, c.end, c.readable, visitor);
+                takeFourDigitRuns(c, visitor);
                 if constexpr (Visitor::kMayStop) {
-                    if (visitor.stopped()) return stopAt(c.at);
+                    if (visitor.stopped()) return stopAt(c.from);
                 }
                 block = std::max(block, c.at);  // where a run ends, the next block starts
                 if (block >= c.end) break;
@@ -569,18 +566,17 @@ std::size_t TicketWalk::walk(std::string_view bytes, std::size_t readable, Visit
             // The ticket to read, ending at the next "w".
             const unsigned char* const w = block + __builtin_ctzll(ends);
             ends &= ends - 1;
-            const unsigned char* const from = c.at;
             if (atTicketStart()) {
                 if constexpr (kPasses) settleTags(c, c.at);
                 if constexpr (Visitor::kMayStop) {
-                    if (visitor.stopped()) return stopAt(c.at);
+                    if (visitor.stopped()) return stopAt(c.from);
                 }
                 c.at = passPageMarks(c.at, w);
             }
-            if (!atTicketStart() || !takeShaped(from, c.at, w, c.readable, visitor)) {
-                readByRules(from, c.at, w + 1, visitor);  // up to and with this "w"
+            if (!atTicketStart() || !takeShaped(c.from, c.at, w, c.readable, visitor)) {
+                readByRules(c.from, c.at, w + 1, visitor);  // up to and with this "w"
             }
-            c.at = w + 1;
+            c.at = c.from = w + 1;
             if constexpr (kPasses) {
                 state_.keepNext = false;
                 decide(c, c.at, visitor);
@@ -596,11 +592,10 @@ std::size_t TicketWalk::walk(std::string_view bytes, std::size_t readable, Visit
     }
     if (c.at < c.end) {  // a ticket the bytes do not end, read on in the next bytes
         if constexpr (Visitor::kMayStop) {
-            if (atTicketStart() && visitor.stopped()) return stopAt(c.at);
+            if (atTicketStart() && visitor.stopped()) return stopAt(c.from);
         }
-        const unsigned char* const from = c.at;
         if (atTicketStart()) c.at = passPageMarks(c.at, c.end);
-        readByRules(from, c.at, c.end, visitor);
+        readByRules(c.from, c.at, c.end, visitor);
     }
     state_.walked += static_cast<long long>(bytes.size());
     return bytes.size();
