@@ -53,6 +53,8 @@ public:
 
     long long tickets() const { return tickets_; }
     long long pages() const { return pages_; }
+    // The memory the count keeps of where the pages start.
+    std::size_t keptBytes() const { return starts_.capacity() * sizeof(PageStartKept); }
 
     // The tickets of page `page` (1-based) as the page load appends them (see
     // ReadTicketsPage), read with one pread. When the file at the path is not
