@@ -265,17 +265,12 @@ private:
     }
     // passes() for a ticket of `count` (0 to 4) one-digit numbers whose value
     // is `value`: the kept verdict of such a ticket when there is one, else judged.
-    bool passesDigits(int count, unsigned value, const int* digits) {
+    bool passesDigits(int count, unsigned value) {
         bool passed = false;
         const size_t index = TicketVerdicts::DigitIndexOf(static_cast<size_t>(count), value);
-        if (verdicts_.keptDigitVerdict(index, passed)) return passed;
-        const Numbers ticket(digits, static_cast<size_t>(count));
-        try {
-            return verdicts_.passDigits(ticket, index);
-        } catch (const std::exception& e) {
-            throwForTicket(ticket, e);
-        }
+        return verdicts_.keptDigitVerdict(index, passed) ? passed : judgeDigits(count, value, index);
     }
+    bool judgeDigits(int count, unsigned value, size_t index);
     // A test's failure on the ticket being tested, named after it.
     [[noreturn]] void throwForTicket(Numbers numbers, const std::exception& e) const {
         throw std::runtime_error("Ticket " + std::to_string(ordinal_ + 1) + " (" +
@@ -341,23 +336,31 @@ void TicketsTester::fourDigitRun(const FourDigitRun& run) {
         }
         std::memcpy(o_, run.ticket(i), 8);
         o_ += 8;
-        const unsigned value = run.value(i);
-        const int digits[4] = {static_cast<int>(value / 1000), static_cast<int>(value / 100 % 10),
-                               static_cast<int>(value / 10 % 10), static_cast<int>(value % 10)};
-        tagTicket(passesDigits(4, value, digits));
+        tagTicket(passesDigits(4, run.value(i)));
+    }
+}
+
+bool TicketsTester::judgeDigits(int count, unsigned value, size_t index) {
+    int digits[4];
+    for (int i = count - 1; i >= 0; --i, value /= 10) digits[i] = static_cast<int>(value % 10);
+    const Numbers ticket(digits, static_cast<size_t>(count));
+    try {
+        return verdicts_.passDigits(ticket, index);
+    } catch (const std::exception& e) {
+        throwForTicket(ticket, e);
     }
 }
 
 void TicketsTester::digitTicket(const DigitTicket& t) {
     std::memcpy(o_, t.digits, 16);  // the output has room for the bytes beyond the numbers
     o_ += 2 * t.count;
+    if (t.count <= 4) {
+        tagTicket(passesDigits(t.count, t.value()));
+        return;
+    }
     int digits[8];
     for (int i = 0; i < t.count; ++i) digits[i] = t.digit(i);
-    if (t.count <= 4) {
-        tagTicket(passesDigits(t.count, t.value(), digits));
-    } else {
-        tagTicket(passes(Numbers(digits, static_cast<size_t>(t.count))));
-    }
+    tagTicket(passes(Numbers(digits, static_cast<size_t>(t.count))));
 }
 
 void TicketsTester::plainTicket(const PlainTicket& t) {

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 #if defined(__SSE2__) && defined(__x86_64__)
@@ -40,10 +44,39 @@ std::size_t CountBlocks(const char*& p, std::size_t& n, char c) {
 }
 #endif
 
+#if defined(__x86_64__)
+// The same 64 bytes at a time in two 32-byte registers, on processors with
+// AVX2 (about twice as fast): byte counters, added up every 127 blocks.
+__attribute__((target("avx2"))) std::size_t CountBlocksAvx2(const char*& p, std::size_t& n, char c) {
+    const __m256i needle = _mm256_set1_epi8(c), zero = _mm256_setzero_si256();
+    std::size_t total = 0;
+    while (n >= 64) {
+        // At most 127 blocks, two counts a byte each: the byte counters cannot wrap.
+        const std::size_t blocks = std::min<std::size_t>(127, n / 64);
+        __m256i counters = zero;
+        for (std::size_t i = 0; i < blocks; ++i) {
+            const auto* q = reinterpret_cast<const __m256i*>(p + 64 * i);
+            counters = _mm256_sub_epi8(counters, _mm256_add_epi8(_mm256_cmpeq_epi8(_mm256_loadu_si256(q), needle),
+                                                                 _mm256_cmpeq_epi8(_mm256_loadu_si256(q + 1), needle)));
+        }
+        const __m256i sums = _mm256_sad_epu8(counters, zero);
+        total += static_cast<std::size_t>(_mm256_extract_epi64(sums, 0) + _mm256_extract_epi64(sums, 1) +
+                                          _mm256_extract_epi64(sums, 2) + _mm256_extract_epi64(sums, 3));
+        p += 64 * blocks;
+        n -= 64 * blocks;
+    }
+    return total;
+}
+#endif
+
 std::size_t CountBytes(const char* p, std::size_t n, char c) {
     std::size_t total = 0;
+#if defined(__x86_64__)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2 && n >= 64) total = CountBlocksAvx2(p, n, c);
+#endif
 #if defined(__SSE2__) && defined(__x86_64__)
-    total = CountBlocks(p, n, c);
+    total += CountBlocks(p, n, c);
 #endif
     return total + static_cast<std::size_t>(std::count(p, p + n, c));
 }

@@ -42,6 +42,7 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string_view>
 #include <vector>
@@ -189,7 +190,8 @@ public:
     long long ticketsPassed() const { return state_.ticketsPassed; }
 
 private:
-    // Where the walk stands in the bytes of one call of walk().
+    // Where the walk stands in the bytes of one call of walk(), with the
+    // state of its passing of tickets, kept here (in registers) meanwhile.
     struct Cursor {
         const unsigned char* begin;
         const unsigned char* end;
@@ -198,7 +200,32 @@ private:
         const unsigned char* at;         // where its reading stands (past the page marks at its start), or passed
         const unsigned char* unsettled;  // passed tag letters from here on not in state_.tagged
         const unsigned char* lastEnd;    // just after the last "w" passed in these bytes (or nullptr)
+        std::size_t passing;             // as WalkState
+        bool keepNext;
+        bool tagsUnsettled;
+        long long passed;  // tickets passed in these bytes
     };
+    Cursor cursorOver(std::string_view bytes, std::size_t readable) const {
+        const auto* const begin = reinterpret_cast<const unsigned char*>(bytes.data());
+        return {begin,
+                begin + bytes.size(),
+                begin + std::max(readable, bytes.size()),
+                begin,
+                begin,
+                begin,
+                nullptr,
+                state_.passing,
+                state_.keepNext,
+                state_.tagsUnsettled,
+                0};
+    }
+    // The passing state of the cursor kept in the walk's state.
+    void keep(const Cursor& c) {
+        state_.passing = c.passing;
+        state_.keepNext = c.keepNext;
+        state_.tagsUnsettled = c.tagsUnsettled;
+        state_.ticketsPassed += c.passed;
+    }
 
     bool atTicketStart() const { return state_.length == 0 && state_.numbers.empty() && !state_.hasT && !state_.hasY; }
 
@@ -245,7 +272,7 @@ private:
     // walk reads so; false (nothing taken) when it has none.
     template <class Visitor>
     bool takeShaped(const unsigned char* from, const unsigned char* p, const unsigned char* w,
-                    const unsigned char* readable, Visitor& visitor);
+                    const unsigned char* readable, bool sevenNumbersKept, Visitor& visitor);
 
     template <class Visitor>
     void handDigitTicket(const unsigned char* from, const DigitTicket& ticket, Visitor& visitor);
@@ -281,11 +308,10 @@ private:
     template <class Visitor>
     bool pass(Cursor& c, const unsigned char* block, const unsigned char* blockEnd, std::uint64_t& ends,
               std::uint64_t marks, Visitor& visitor);
-    // The page marks of the block at `block` between `from` and `to`,
-    // counted and, to a visitor that takes them, told with their page starts.
+    // Passes every ticket of the bytes, counting their ends and telling each
+    // page mark with where its page starts: from one page mark to the next.
     template <class Visitor>
-    void passPageMarksOfBlock(Cursor& c, const unsigned char* block, std::uint64_t ends, std::uint64_t marks,
-                              const unsigned char* from, const unsigned char* to, Visitor& visitor);
+    void passEveryTicket(Cursor& c, Visitor& visitor);
     // The end of the bytes with tickets being passed.
     void endPassing(Cursor& c);
 
@@ -363,10 +389,11 @@ void TicketWalk::handDigitTicket(const unsigned char* from, const DigitTicket& t
 
 template <class Visitor>
 bool TicketWalk::takeShaped(const unsigned char* from, const unsigned char* p, const unsigned char* w,
-                            const unsigned char* readable, Visitor& visitor) {
+                            const unsigned char* readable, bool sevenNumbersKept, Visitor& visitor) {
     using namespace ticketbytes;
     const int count = OneDigitTicketAt(p, w, readable);
-    if (count >= 0 && static_cast<std::size_t>(count) <= state_.mostNumbers) {  // its own tag letter sets the tag
+    if (count >= 0 && (sevenNumbersKept || static_cast<std::size_t>(count) <= state_.mostNumbers)) {
+        // Its own tag letter sets the tag in force.
         state_.tagged = w[-1] == 'y';
         handDigitTicket(from, DigitTicket{p, count, state_.tagged}, visitor);
         return true;
@@ -430,55 +457,25 @@ void TicketWalk::takeFourDigitRuns(Cursor& c, Visitor& visitor) {
 // ---------------------------------------------------------------- passing tickets
 
 inline void TicketWalk::settleTags(Cursor& c, const unsigned char* to) {
-    if (!state_.tagsUnsettled) return;
+    if (!c.tagsUnsettled) return;
     char tag = LastTagLetter(
         std::string_view(reinterpret_cast<const char*>(c.unsettled), static_cast<std::size_t>(to - c.unsettled)));
     if (!tag) tag = state_.pendingTag;
     if (tag) state_.tagged = tag == 'y';
     state_.pendingTag = 0;
-    state_.tagsUnsettled = false;
+    c.tagsUnsettled = false;
     c.unsettled = to;
 }
 
 template <class Visitor>
 void TicketWalk::decide(Cursor& c, const unsigned char* at, Visitor& visitor) {
-    if constexpr (Visitor::kPassesEveryTicket) {
-        return;
-    } else {
-        if (state_.passing > 0 || state_.keepNext) return;
-        state_.passing = visitor.dropRun();
-        state_.keepNext = state_.passing == 0;
-        // Runs passed one after another share one stretch of unsettled tag letters.
-        if (state_.passing > 0 && !state_.tagsUnsettled) {
-            state_.tagsUnsettled = true;
-            c.unsettled = at;
-        }
-    }
-}
-
-template <class Visitor>
-void TicketWalk::passPageMarksOfBlock(Cursor& c, const unsigned char* block, std::uint64_t ends, std::uint64_t marks,
-                                      const unsigned char* from, const unsigned char* to, Visitor& visitor) {
-    using namespace ticketbytes;
-    if (!marks || from >= to) return;
-    const auto lo = static_cast<unsigned>(from - block), hi = static_cast<unsigned>(to - block);
-    marks = BitsBelow(marks, hi) & ~BitsBelow(~std::uint64_t{0}, lo);
-    if constexpr (Visitor::kPassesEveryTicket) {
-        for (; marks; marks &= marks - 1) {
-            ++state_.page;
-            const unsigned at = static_cast<unsigned>(__builtin_ctzll(marks));
-            const std::uint64_t endsBefore = BitsBelow(ends, at);
-            const unsigned char* const pageStart = endsBefore ? block + 64 - __builtin_clzll(endsBefore) : c.lastEnd;
-            if (pageStart) {
-                settleTags(c, pageStart);
-                state_.tagsUnsettled = true;  // the bytes from there on are passed too
-                visitor.pageMark(state_.walked + (pageStart - c.begin), state_.tagged);
-            } else {  // no "w" yet in these bytes: the page starts where the last bytes' last ticket ended
-                visitor.pageMark(state_.afterLastEnd, state_.tagged);
-            }
-        }
-    } else {
-        state_.page += BitCount64(marks);
+    if (c.passing > 0 || c.keepNext) return;
+    c.passing = visitor.dropRun();
+    c.keepNext = c.passing == 0;
+    // Runs passed one after another share one stretch of unsettled tag letters.
+    if (c.passing > 0 && !c.tagsUnsettled) {
+        c.tagsUnsettled = true;
+        c.unsettled = at;
     }
 }
 
@@ -486,28 +483,59 @@ template <class Visitor>
 bool TicketWalk::pass(Cursor& c, const unsigned char* block, const unsigned char* blockEnd, std::uint64_t& ends,
                       std::uint64_t marks, Visitor& visitor) {
     using namespace ticketbytes;
-    const unsigned char* const from = std::max(c.at, block);
-    const std::uint64_t blockEnds = ends;
+    // The page marks from where the walk stands to `to` counted.
+    const auto countPages = [&](const unsigned char* to) {
+        if (!marks) return;
+        const auto from = static_cast<unsigned>(std::max(c.at, block) - block);
+        state_.page += BitCount64(BitsBelow(marks, static_cast<unsigned>(to - block)) & ~BitsBelow(~0ull, from));
+    };
     const unsigned found = BitCount64(ends);
-    if (Visitor::kPassesEveryTicket || found < state_.passing) {  // every ticket that ends in the block is passed
-        if constexpr (!Visitor::kPassesEveryTicket) state_.passing -= found;
-        state_.ticketsPassed += found;
-        passPageMarksOfBlock(c, block, blockEnds, marks, from, blockEnd, visitor);
+    if (found < c.passing) {  // every ticket that ends in the block is passed
+        c.passing -= found;
+        c.passed += found;
+        countPages(blockEnd);
         if (found > 0) c.lastEnd = block + 64 - __builtin_clzll(ends);
         c.at = c.from = blockEnd;  // inside a passed ticket, or at the start of the next
         ends = 0;
         return true;
     }
-    for (std::size_t i = 1; i < state_.passing; ++i) ends &= ends - 1;
+    for (std::size_t i = 1; i < c.passing; ++i) ends &= ends - 1;
     const unsigned char* const w = block + __builtin_ctzll(ends);
     ends &= ends - 1;
-    state_.ticketsPassed += static_cast<long long>(state_.passing);
-    passPageMarksOfBlock(c, block, blockEnds, marks, from, w + 1, visitor);
+    c.passed += static_cast<long long>(c.passing);
+    countPages(w + 1);
     startTicket();
     c.at = c.from = c.lastEnd = w + 1;
-    state_.passing = 0;
+    c.passing = 0;
     decide(c, c.at, visitor);
     return false;
+}
+
+template <class Visitor>
+void TicketWalk::passEveryTicket(Cursor& c, Visitor& visitor) {
+    const char* const end = reinterpret_cast<const char*>(c.end);
+    for (const char* from = reinterpret_cast<const char*>(c.at);;) {
+        const auto* mark = static_cast<const char*>(std::memchr(from, 'p', static_cast<std::size_t>(end - from)));
+        const char* const stretchEnd = mark ? mark : end;
+        const std::string_view stretch(from, static_cast<std::size_t>(stretchEnd - from));
+        c.passed += static_cast<long long>(CountBytesEqual(stretch, 'w'));
+        // The page the mark opens starts just after the last "w" before it
+        // (the same as the page before when none came since its mark).
+        if (const void* w = stretch.empty() ? nullptr : ::memrchr(from, 'w', stretch.size())) {
+            c.lastEnd = static_cast<const unsigned char*>(w) + 1;
+        }
+        if (!mark) break;
+        ++state_.page;
+        if (c.lastEnd) {
+            settleTags(c, c.lastEnd);
+            c.tagsUnsettled = true;  // the bytes from there on are passed too
+            visitor.pageMark(state_.walked + (c.lastEnd - c.begin), state_.tagged);
+        } else {  // no "w" yet in these bytes: the page starts where the last bytes' last ticket ended
+            visitor.pageMark(state_.afterLastEnd, state_.tagged);
+        }
+        from = mark + 1;
+    }
+    c.at = c.from = c.end;
 }
 
 inline void TicketWalk::endPassing(Cursor& c) {
@@ -518,7 +546,7 @@ inline void TicketWalk::endPassing(Cursor& c) {
     const char tag = LastTagLetter(
         std::string_view(reinterpret_cast<const char*>(c.unsettled), static_cast<std::size_t>(c.end - c.unsettled)));
     if (tag) state_.pendingTag = tag;
-    state_.tagsUnsettled = true;
+    c.tagsUnsettled = true;
 }
 
 // ---------------------------------------------------------------- the walk
@@ -527,15 +555,24 @@ template <class Visitor>
 std::size_t TicketWalk::walk(std::string_view bytes, std::size_t readable, Visitor& visitor) {
     using namespace ticketbytes;
     static_assert(!(Visitor::kPassesTickets && Visitor::kPassesEveryTicket), "pass runs or every ticket, not both");
-    constexpr bool kPasses = Visitor::kPassesTickets || Visitor::kPassesEveryTicket;
-    constexpr bool kTriesRuns = (Visitor::kTakesFourDigitRuns || Visitor::kTakesDigitTickets) && !kPasses &&
-                                (Visitor::kTakesFourDigitRuns || !Visitor::kMayStop);
-    const auto* const begin = reinterpret_cast<const unsigned char*>(bytes.data());
-    Cursor c{begin, begin + bytes.size(), begin + std::max(readable, bytes.size()), begin, begin, begin, nullptr};
-    const auto stopAt = [&](const unsigned char* at) { return static_cast<std::size_t>(at - begin); };
-    if constexpr (Visitor::kPassesEveryTicket) state_.tagsUnsettled = true;
-    if constexpr (kPasses) decide(c, c.at, visitor);
-    for (const unsigned char* block = begin; block < c.end; block += 64) {
+    constexpr bool kTriesRuns = (Visitor::kTakesFourDigitRuns || Visitor::kTakesDigitTickets) &&
+                                !Visitor::kPassesTickets && (Visitor::kTakesFourDigitRuns || !Visitor::kMayStop);
+    Cursor c = cursorOver(bytes, readable);
+    if constexpr (Visitor::kPassesEveryTicket) {
+        c.tagsUnsettled = true;
+        passEveryTicket(c, visitor);
+        endPassing(c);
+        keep(c);
+        state_.walked += static_cast<long long>(bytes.size());
+        return bytes.size();
+    }
+    const auto stopAt = [&](const unsigned char* at) {
+        keep(c);
+        return static_cast<std::size_t>(at - c.begin);
+    };
+    const bool sevenNumbersKept = state_.mostNumbers >= 7;
+    if constexpr (Visitor::kPassesTickets) decide(c, c.at, visitor);
+    for (const unsigned char* block = c.begin; block < c.end; block += 64) {
         if constexpr (kTriesRuns) {
             if (atTicketStart()) {
                 takeFourDigitRuns(c, visitor);
@@ -551,13 +588,13 @@ std::size_t TicketWalk::walk(std::string_view bytes, std::size_t readable, Visit
         const auto inside = static_cast<unsigned>(blockEnd - block);
         std::uint64_t ends = wholeBlock ? BitsBelow(ByteMask64(block, 'w'), inside) : ByteMaskOf(block, inside, 'w');
         std::uint64_t marks = 0;
-        if constexpr (kPasses) {
+        if constexpr (Visitor::kPassesTickets) {
             if (!wholeBlock) marks = ByteMaskOf(block, inside, 'p');
             else if (AnyByte64(block, 'p')) marks = BitsBelow(ByteMask64(block, 'p'), inside);  // page marks are rare
         }
         for (;;) {
-            if constexpr (kPasses) {
-                if (Visitor::kPassesEveryTicket || state_.passing > 0) {
+            if constexpr (Visitor::kPassesTickets) {
+                if (c.passing > 0) {
                     if (pass(c, block, blockEnd, ends, marks, visitor)) break;
                     continue;
                 }
@@ -566,25 +603,25 @@ std::size_t TicketWalk::walk(std::string_view bytes, std::size_t readable, Visit
             // The ticket to read, ending at the next "w".
             const unsigned char* const w = block + __builtin_ctzll(ends);
             ends &= ends - 1;
+            bool taken = false;
             if (atTicketStart()) {
-                if constexpr (kPasses) settleTags(c, c.at);
+                if constexpr (Visitor::kPassesTickets) settleTags(c, c.at);
                 if constexpr (Visitor::kMayStop) {
                     if (visitor.stopped()) return stopAt(c.from);
                 }
                 c.at = passPageMarks(c.at, w);
+                taken = takeShaped(c.from, c.at, w, c.readable, sevenNumbersKept, visitor);
             }
-            if (!atTicketStart() || !takeShaped(c.from, c.at, w, c.readable, visitor)) {
-                readByRules(c.from, c.at, w + 1, visitor);  // up to and with this "w"
-            }
+            if (!taken) readByRules(c.from, c.at, w + 1, visitor);  // up to and with this "w"
             c.at = c.from = w + 1;
-            if constexpr (kPasses) {
-                state_.keepNext = false;
+            if constexpr (Visitor::kPassesTickets) {
+                c.keepNext = false;
                 decide(c, c.at, visitor);
             }
         }
     }
-    if constexpr (kPasses) {
-        if (Visitor::kPassesEveryTicket || state_.passing > 0) {
+    if constexpr (Visitor::kPassesTickets) {
+        if (c.passing > 0) {
             endPassing(c);
         } else {
             settleTags(c, c.at);
@@ -597,6 +634,7 @@ std::size_t TicketWalk::walk(std::string_view bytes, std::size_t readable, Visit
         if (atTicketStart()) c.at = passPageMarks(c.at, c.end);
         readByRules(c.from, c.at, c.end, visitor);
     }
+    keep(c);
     state_.walked += static_cast<long long>(bytes.size());
     return bytes.size();
 }
