@@ -328,15 +328,16 @@ void TicketsTester::copyUntested(const char* from, const char* to) {
 }
 
 void TicketsTester::fourDigitRun(const FourDigitRun& run) {
-    for (std::size_t i = 0; i < run.tickets; ++i) {
+    for (const unsigned char *ticket = run.first, *const end = run.end(); ticket != end;
+         ticket += FourDigitRun::kTicketBytes) {
         if (abort_.load(std::memory_order_relaxed)) {  // the rest of the run keeps its bytes
             aborted_ = true;
-            copyUntested(reinterpret_cast<const char*>(run.ticket(i)), reinterpret_cast<const char*>(run.end()));
+            copyUntested(reinterpret_cast<const char*>(ticket), reinterpret_cast<const char*>(end));
             return;
         }
-        std::memcpy(o_, run.ticket(i), 8);
+        std::memcpy(o_, ticket, 8);
         o_ += 8;
-        tagTicket(passesDigits(4, run.value(i)));
+        tagTicket(passesDigits(4, FourDigitRun::ValueAt(ticket)));
     }
 }
 

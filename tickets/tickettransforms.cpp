@@ -123,9 +123,10 @@ public:
     void writeRun(const FourDigitRun& run, Keep&& keep) {
         const std::uint64_t* const sorted = sortedFour_;  // in a register (the bytes written could overwrite members)
         TicketsFileWriter::Cursor out = writer_.startTickets(run.tickets, FourDigitRun::kTicketBytes);
-        for (std::size_t i = 0; i < run.tickets; ++i) {
-            std::memcpy(out.at, &sorted[run.value(i)], 8);
-            std::memcpy(out.at + 8, run.ticket(i) + 8, 2);  // its tag letter and "w"
+        for (const unsigned char *ticket = run.first, *const end = run.end(); ticket != end;
+             ticket += FourDigitRun::kTicketBytes) {
+            std::memcpy(out.at, &sorted[FourDigitRun::ValueAt(ticket)], 8);
+            std::memcpy(out.at + 8, ticket + 8, 2);  // its tag letter and "w"
             out.endTicket(out.at + FourDigitRun::kTicketBytes, keep());
         }
         writer_.endTickets(out);

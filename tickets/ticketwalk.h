@@ -98,7 +98,11 @@ struct FourDigitRun {
     const unsigned char* end() const { return ticket(tickets); }
     bool tagged(std::size_t i) const { return ticket(i)[8] == 'y'; }
     // The four digits of the i-th ticket read as one number, 0 to 9999.
-    unsigned value(std::size_t i) const { return ticketbytes::FourDigitsValue(ticketbytes::Load64(ticket(i))); }
+    unsigned value(std::size_t i) const { return ValueAt(ticket(i)); }
+    // The same of the ticket at `ticket` (for a walk over the run's tickets).
+    static unsigned ValueAt(const unsigned char* ticket) {
+        return ticketbytes::FourDigitsValue(ticketbytes::Load64(ticket));
+    }
 };
 
 // What a visitor of the walk takes. A visitor derives from it and sets the
@@ -156,6 +160,7 @@ struct WalkState {
     long long length = 0;  // characters of the number text being read
     bool leading = true;   // its characters so far are digits
     bool hasT = false, hasY = false;
+    bool midTicket = false;  // a number, a character of one or a tag letter of it read
     // Passing tickets.
     std::size_t passing = 0;     // tickets still to pass
     bool keepNext = false;       // the next ticket is read (dropRun() said so)
@@ -227,7 +232,8 @@ private:
         state_.ticketsPassed += c.passed;
     }
 
-    bool atTicketStart() const { return state_.length == 0 && state_.numbers.empty() && !state_.hasT && !state_.hasY; }
+    // Nothing of a ticket read yet (but skipped bytes and page marks).
+    bool atTicketStart() const { return !state_.midTicket; }
 
     // Page marks at a ticket start: counted and passed.
     const unsigned char* passPageMarks(const unsigned char* p, const unsigned char* end) {
@@ -245,6 +251,7 @@ private:
 
     // Nothing of a ticket read yet (the tag in force and the page counter stay).
     void startTicket() {
+        state_.midTicket = false;
         state_.numbers.clear();
         state_.value = 0;
         state_.length = 0;
@@ -367,6 +374,7 @@ const unsigned char* TicketWalk::readByRules(const unsigned char* from, const un
             case TicketByte::kSkipped: break;
         }
     }
+    s.midTicket = s.length > 0 || !s.numbers.empty() || s.hasT || s.hasY;
     handBytes(from, p, visitor);
     return p;
 }
