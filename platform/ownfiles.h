@@ -66,8 +66,10 @@ OwnRecord ReadOwnRecord(const std::string& path, size_t cap);
 
 // A record that cannot be used, renamed out of the way under a free name that
 // says so: "Switch_Journal.damaged.txt", then "Switch_Journal.damaged-2.txt",
-// ...; "Scratch_List-12.damaged", ... The name it now has; none when it could
-// not be renamed.
+// ... up to "-1000"; "Scratch_List-12.damaged", ... Where all of those are
+// taken, a name with a random token: "Switch_Journal.damaged-<16 hex
+// digits>.txt". The name it now has; none when it could not be renamed (for
+// another reason than a name that is taken).
 std::optional<std::string> SetAside(const std::string& path);
 
 // A record (or a lock file) and where it was set aside, with what the user is
