@@ -32,7 +32,16 @@ HeldLocks& heldLocks() {
     return locks;
 }
 
+void RefuseWithoutRun() {
+    if (const std::string why = RunStartFailure(); !why.empty()) throw NoRunRegistered(why);
+}
+
 }  // namespace
+
+NoRunRegistered::NoRunRegistered(const std::string& why)
+    : HoldRefused("This copy of the program could not register its run in the program folder (" + why +
+                  "), so it changes none of the files that copies of the program share: the tickets, the filters, "
+                  "the random lines, projects and filter sets. Close it and start the program again.") {}
 
 std::optional<SwitchLock> SwitchLock::TryToHold(const std::string& programFolder) {
     const std::string folder = WithTrailingSlash(CanonicalPath(programFolder));
@@ -56,8 +65,14 @@ SwitchLock SwitchLock::Hold(const std::string& programFolder) {
 
 SwitchLock SwitchLock::HoldForCommand() {
     const std::string folder = RunFolder();
-    if (folder.empty()) return SwitchLock(std::string(), false);
-    return Hold(folder);
+    if (!folder.empty()) return Hold(folder);
+    RefuseWithoutRun();
+    return SwitchLock(std::string(), false);
+}
+
+std::optional<SwitchLock> SwitchLock::TryToHoldForSwitch(const std::string& programFolder) {
+    RefuseWithoutRun();
+    return TryToHold(programFolder);
 }
 
 SwitchLock::SwitchLock(SwitchLock&& other) noexcept : folder_(std::move(other.folder_)), first_(other.first_) {

@@ -24,10 +24,23 @@ inline const std::string kAnotherCopyAtWork =
     "Another copy of the program is saving or opening a project or a filter set, or changing the tickets or the "
     "filters: try again when it has finished.";
 
-// The FileError of a hold refused while another copy holds the lock.
-class AnotherCopyAtWork : public FileError {
+// The FileError of a hold refused: nothing has changed.
+class HoldRefused : public FileError {
 public:
-    AnotherCopyAtWork() : FileError(kAnotherCopyAtWork) {}
+    using FileError::FileError;
+};
+
+// A hold refused while another copy holds the lock.
+class AnotherCopyAtWork : public HoldRefused {
+public:
+    AnotherCopyAtWork() : HoldRefused(kAnotherCopyAtWork) {}
+};
+
+// A hold for a rewrite or a switch refused because the start of this copy
+// could not register its run (process.h); `why` is what the start said.
+class NoRunRegistered : public HoldRefused {
+public:
+    explicit NoRunRegistered(const std::string& why);
 };
 
 class SwitchLock {
@@ -39,10 +52,15 @@ public:
     // The same; none while another copy holds it.
     static std::optional<SwitchLock> TryToHold(const std::string& programFolder);
     // What a command that rewrites such a file holds: the switch lock of this
-    // process's run folder (process.h), as Hold. A process that has started
-    // no run works on no program folder that another copy could share: it
-    // holds nothing then.
+    // process's run folder (process.h), as Hold. A process that tried to start
+    // no run (a test, a tool working on files) works on no program folder that
+    // another copy could share: it holds nothing then. One whose start tried
+    // and failed is refused (NoRunRegistered): no copy could tell what it
+    // writes from what a run that ended left, and it holds no lock there.
     static SwitchLock HoldForCommand();
+    // What a save or open of a set of files holds: as TryToHold, and refused
+    // as HoldForCommand where the start of this process's run failed.
+    static std::optional<SwitchLock> TryToHoldForSwitch(const std::string& programFolder);
 
     SwitchLock(SwitchLock&& other) noexcept;
     SwitchLock& operator=(SwitchLock&& other) noexcept;

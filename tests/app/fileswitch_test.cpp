@@ -139,6 +139,32 @@ protected:
 
 }  // namespace
 
+// A copy whose start could not register its run (its run lock could not be
+// held) refuses every rewrite a command holds the switch lock for and every
+// switch, and says why; a process that never started a run (a tool working on
+// files) holds nothing for a command, as before.
+TEST_F(FileSwitchTest, ACopyWhoseRunCouldNotStartRefusesEveryRewriteAndSaysWhy) {
+    const std::string runLock = file(RunLockName(::getpid()));
+    ASSERT_TRUE(MakeDirectory(runLock));
+    StartRunIn(folder.path());
+    const auto expectRefused = [&](const char* what, const std::function<void()>& run) {
+        SCOPED_TRACE(what);
+        try {
+            run();
+            ADD_FAILURE() << "it ran";
+        } catch (const FileError& e) {
+            EXPECT_NE(std::string(e.what()).find("\"" + runLock + "\""), std::string::npos) << e.what();
+        }
+    };
+    expectRefused("a command's hold", [] { SwitchLock::HoldForCommand(); });
+    expectRefused("a switch", [&] { FileSetSwitch files(folder.path(), targets()); });
+    EXPECT_EQ(ReadWholeFile(file(kA)), "old a");
+
+    StartRunIn("");
+    EXPECT_FALSE(SwitchLock::HoldForCommand().first());
+    expectASwitchWorks();
+}
+
 TEST_F(FileSwitchTest, ACompletedSwitchPutsEveryNewFileInPlace) {
     const std::vector<std::string> before = folder.files();
     {

@@ -1,6 +1,7 @@
-// Two copies of the program never rewrite the files they share at once,
-// whatever stands in the way: a journal that cannot be set aside under any of
-// its usual names. Copy A sorts the tickets file while it holds the switch
+// Two copies of the program never rewrite the files they share at once, and
+// a start never waits on a lock, whatever stands in the way: a journal that
+// cannot be set aside under any of its usual names, a run lock held by
+// another process. Copy A sorts the tickets file while it holds the switch
 // lock; copy B's rewrite is refused meanwhile, and A's sort ends whole, as it
 // would have alone. The copies are processes of their own, stepped through
 // their start and their rewrite.
@@ -8,6 +9,8 @@
 #include "rewritekinds.h"
 
 #include "app/switchjournal.h"
+#include "platform/lockfile.h"
+#include "platform/process.h"
 #include "platform/switchlock.h"
 #include "platform/textfile.h"
 
@@ -98,6 +101,31 @@ TEST_F(LockedCopies, AJournalWhoseUsualSetAsideNamesAreAllTakenIsSetAsideAllTheS
     EXPECT_EQ(kept, 1);
     expectBRefused();
     expectASortsWhole(a);
+}
+
+TEST_F(LockedCopies, ARunLockHeldByAnotherProcessIsSaidOnceAndNoRewriteRunsWithoutIt) {
+    PacedCopy a = copy("sort", "a.txt");
+    ASSERT_EQ(a.nextLine(kPromptly), "ready");
+    // Another process (this one, as one in another process id space would)
+    // holds the run lock A's start would take.
+    const std::string runLock = RunLockName(a.pid());
+    const std::optional<LockFile> taken = LockFile::TryToHold(folder.path() + runLock);
+    ASSERT_TRUE(taken);
+    a.go();
+    const std::optional<std::string> said = a.nextLine(kPromptly);
+    ASSERT_TRUE(said) << "the start waited on the run lock";
+    EXPECT_TRUE(said->starts_with("refused ")) << *said;
+    EXPECT_NE(said->find(runLock), std::string::npos) << *said;
+    const int status = a.end();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+    // The start said it once; the refusal says why again.
+    const std::string start = saidBy("a.txt");
+    const size_t first = start.find(runLock);
+    EXPECT_NE(first, std::string::npos) << start;
+    EXPECT_EQ(start.find(runLock, first + 1), std::string::npos) << start;
+    EXPECT_TRUE(ReadBytes(folder.path() + kTickets) == oldTickets) << "A rewrote without its run";
+    // Its start kept no lock: another copy holds the switch lock now.
+    EXPECT_TRUE(SwitchLock::TryToHold(folder.path()));
 }
 
 }  // namespace
