@@ -1,18 +1,23 @@
 #pragma once
-// The switch lock of a program folder, "Switch_Lock" (lockfile.h). A save or
-// an open of a project or a filter set holds it while it switches its files
-// (app/fileswitch.h), and so does every command that rewrites one of the
-// files such a switch reads or replaces: the tickets file, randomlines.txt,
-// the filter conditions and their work copy. A copy of the program that
-// finds another copy holding it changes nothing and says so
-// (kAnotherCopyAtWork); it never waits.
+// The switch lock of a program folder. A save or an open of a project or a
+// filter set holds it while it switches its files (app/fileswitch.h), and so
+// does every command that rewrites one of the files such a switch reads or
+// replaces: the tickets file, randomlines.txt, the filter conditions and their
+// work copy. A copy of the program that finds another copy holding it changes
+// nothing and says so (kAnotherCopyAtWork); it never waits.
+//
+// It is a flock on the program folder itself, and one on its lock file,
+// "Switch_Lock" (lockfile.h), which older copies of the program hold alone.
+// No deletion or replacement of that file lets a second copy hold the lock
+// while the first does; only where the folder's file system has no locks on
+// folders (flock fails there) is the lock file all there is.
 //
 // The holds of one process nest: a save holds the lock while it fills the
 // filters' work copy, which takes it too; the filtering run's worker takes it
 // while the command that started the run holds it. The first hold of the
-// process takes the file lock, the last one to go lets go of it, whatever
-// thread each runs on: a flock held on one open of the file refuses every
-// other open, in this process too.
+// process takes the locks, the last one to go lets go of them, whatever
+// thread each runs on: a flock held on one open of a file refuses every other
+// open, in this process too.
 #include "textfile.h"
 
 #include <optional>
@@ -68,7 +73,7 @@ public:
     SwitchLock& operator=(const SwitchLock&) = delete;
     ~SwitchLock();
 
-    // Whether this hold took the file lock: no other hold of this process had it.
+    // Whether this hold took the locks: no other hold of this process had them.
     bool first() const { return first_; }
 
 private:

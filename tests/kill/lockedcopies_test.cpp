@@ -1,10 +1,10 @@
 // Two copies of the program never rewrite the files they share at once, and
 // a start never waits on a lock, whatever stands in the way: a journal that
-// cannot be set aside under any of its usual names, a run lock held by
-// another process. Copy A sorts the tickets file while it holds the switch
-// lock; copy B's rewrite is refused meanwhile, and A's sort ends whole, as it
-// would have alone. The copies are processes of their own, stepped through
-// their start and their rewrite.
+// cannot be set aside under any of its usual names, a switch lock deleted
+// while a copy holds it, a run lock held by another process. Copy A sorts the
+// tickets file while it holds the switch lock; copy B's rewrite is refused
+// meanwhile, and A's sort ends whole, as it would have alone. The copies are
+// processes of their own, stepped through their start and their rewrite.
 #include "childruns.h"
 #include "rewritekinds.h"
 
@@ -99,6 +99,14 @@ TEST_F(LockedCopies, AJournalWhoseUsualSetAsideNamesAreAllTakenIsSetAsideAllTheS
         kept += e.path().filename().string().starts_with("Switch_Journal.damaged") && ReadBytes(e.path()) == damaged;
     }
     EXPECT_EQ(kept, 1);
+    expectBRefused();
+    expectASortsWhole(a);
+}
+
+TEST_F(LockedCopies, ASwitchLockDeletedWhileACopyHoldsItLetsNoOtherCopyRewrite) {
+    PacedCopy a = copy("sort", "a.txt");
+    ASSERT_EQ(started(a), "held") << saidBy("a.txt");
+    ASSERT_TRUE(fs::remove(folder.path() + kSwitchLockName));  // a user tidying the folder
     expectBRefused();
     expectASortsWhole(a);
 }
