@@ -165,6 +165,20 @@ TEST_F(FileSwitchTest, ACopyWhoseRunCouldNotStartRefusesEveryRewriteAndSaysWhy) 
     expectASwitchWorks();
 }
 
+TEST_F(FileSwitchTest, AFileOfTheProgramsOwnThatIsALinkIsNoTargetOfASwitch) {
+    folder.writeFile("elsewhere.txt", "the user's");
+    std::filesystem::remove(file(kA));
+    std::filesystem::create_symlink(file("elsewhere.txt"), file(kA));
+    try {
+        FileSetSwitch files(folder.path(), targets());
+        ADD_FAILURE() << "a switch started";
+    } catch (const FileError& e) {
+        EXPECT_NE(std::string(e.what()).find("\"" + file(kA) + "\" is a symbolic link"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(PathExists(journal()));
+    EXPECT_EQ(ReadWholeFile(file("elsewhere.txt")), "the user's");
+}
+
 TEST_F(FileSwitchTest, ACompletedSwitchPutsEveryNewFileInPlace) {
     const std::vector<std::string> before = folder.files();
     {
