@@ -98,7 +98,8 @@ std::string scratchDifference(const SwitchJournal& journal, const std::string& p
         return entry.identity == *whole ? "" : differenceBetween(entry.identity, *whole);
     if (const auto made = journal.made(path)) return entry.identity.sameFile(*made) ? "" : "another file is there now";
     // Cut short between making it and recording it: nothing was written yet.
-    return entry.identity.size == 0 && entry.links == 1 ? "" : "it holds bytes, but the journal never said it was made";
+    const std::string difference = UnrecordedFileDifference(entry);
+    return difference.empty() ? "" : difference + ", but the journal never said it was made";
 }
 
 // "" when the entry at `path` is the one recorded (none: nothing there);

@@ -169,6 +169,11 @@ std::optional<FileIdentity> IdentityFromFields(const std::vector<std::string>& f
     return identity;
 }
 
+std::string UnrecordedFileDifference(const FolderEntry& entry) {
+    if (entry.identity.size != 0) return "it holds bytes";
+    return entry.links > 1 ? "it has other names (links)" : "";
+}
+
 OwnRecord ReadOwnRecord(const std::string& path, size_t cap) {
     const OwnRecord cannotRead{OwnRecord::State::Unfit, {}, "a file that cannot be read"};
     const OwnRecord tooLarge{OwnRecord::State::Unfit, {}, "larger than a record of the program's can be"};

@@ -55,6 +55,11 @@ struct FolderEntry {
     std::string what = {};
 };
 
+// Whether the file at the entry can be one a run made and was stopped before
+// it recorded it: an empty file with no other name. "" when it can;
+// otherwise what tells it apart: "it holds bytes", "it has other names (links)".
+std::string UnrecordedFileDifference(const FolderEntry& entry);
+
 struct OwnRecord {
     enum class State { Missing, Read, Unfit } state = State::Missing;
     std::string bytes;     // when Read

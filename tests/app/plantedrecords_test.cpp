@@ -338,6 +338,15 @@ TEST_F(PlantedRecords, TouchNothingAndAreSetAsideWholeWithOneMessageEach) {
              WriteFile(scratch, "bytes");
              return plantList(Then(ListHead(in), {{"named", {scratch}}}));
          }},
+        {"a list naming an empty file that has another name", list(),
+         [&] {
+             const std::string scratch = in + "Data/Tickets.Txt.new" + kToken;
+             fs::remove(scratch);
+             WriteFile(in + "Data/another name.txt", "");
+             fs::create_hard_link(in + "Data/another name.txt", scratch);
+             return plantList(Then(ListHead(in), {{"named", {scratch}}}));
+         },
+         "other names"},
         {"a list copied from another program folder", list(),
          [&] {
              const std::string scratch = out + "saved.Tck.new" + kToken;
