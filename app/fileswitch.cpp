@@ -21,15 +21,16 @@ std::string canonicalFolder(const std::string& folder) { return WithTrailingSlas
 // The switch lock for a switch: its first hold in this process, since a
 // journal found while this process holds it may be that of its own switch.
 SwitchLock holdSwitchLock(const std::string& programFolder) {
-    SwitchLock lock = SwitchLock::Hold(programFolder);
-    if (!lock.first()) throw std::logic_error("a save or open starts while this copy holds the switch lock");
-    return lock;
+    std::optional<SwitchLock> lock = SwitchLock::TryToHoldForSwitch(programFolder);
+    if (!lock) throw AnotherCopyAtWork();
+    if (!lock->first()) throw std::logic_error("a save or open starts while this copy holds the switch lock");
+    return std::move(*lock);
 }
 
 // The lock for settling a journal: none while another copy holds it, or
 // while this process does (its own switch may be at work).
 std::optional<SwitchLock> tryToHoldForSettling(const std::string& programFolder) {
-    std::optional<SwitchLock> lock = SwitchLock::TryToHold(programFolder);
+    std::optional<SwitchLock> lock = SwitchLock::TryToHoldForSwitch(programFolder);
     if (lock && !lock->first()) lock.reset();
     return lock;
 }
@@ -68,6 +69,23 @@ std::optional<SwitchLock> holdSwitchLockAtStart(const std::string& programFolder
         }
     }
     return SwitchLock::TryToHold(programFolder);
+}
+
+// With the switch lock held at start: the switch cut short settled (or its
+// journal set aside), then the scratch files of runs that ended removed. What
+// stops it (a journal that can be neither settled nor set aside) is said, and
+// the files of those runs stay: the journal may need them.
+void CleanUpHeld(const std::string& programFolder, std::vector<std::string>& messages) {
+    try {
+        if (const std::optional<SetAsideRecord> journal = SettleSwitchJournal(programFolder)) {
+            messages.push_back(journal->message);
+        }
+        for (const SetAsideRecord& setAside : RemoveStaleScratchFiles(programFolder)) {
+            messages.push_back(setAside.message);
+        }
+    } catch (const std::exception& stopped) {
+        messages.push_back(stopped.what());
+    }
 }
 
 std::string joined(const std::vector<std::string>& messages) {
@@ -265,18 +283,15 @@ std::string CleanUpAtStart(const std::string& programFolder) {
     std::optional<SwitchLock> lock;
     try {
         lock = holdSwitchLockAtStart(folder, messages);
+        if (lock) CleanUpHeld(folder, messages);
+        else messages.push_back(kAnotherCopyAtWork);
     } catch (const FileError&) {
         // A folder where no lock can be made: nothing of it can be removed either.
-        StartRunIn(folder);
-        return joined(messages);
     }
-    if (!lock) {
-        StartRunIn(folder);
-        messages.push_back(kAnotherCopyAtWork);
-        return joined(messages);
+    // Whatever the clean-up met, and while the start holds the switch lock
+    // (no other copy's start claims a run that had this id meanwhile).
+    if (const std::string failure = StartRunIn(folder); !failure.empty()) {
+        messages.push_back(NoRunRegistered(failure).what());
     }
-    if (const std::optional<SetAsideRecord> journal = SettleSwitchJournal(folder)) messages.push_back(journal->message);
-    for (const SetAsideRecord& setAside : RemoveStaleScratchFiles(folder)) messages.push_back(setAside.message);
-    StartRunIn(folder);
     return joined(messages);
 }

@@ -114,13 +114,15 @@ std::string FinishInterruptedSwitch(const std::string& programFolder);
 // Everything the program does at start before it reads a file, under the
 // switch lock: an interrupted switch settled (or its journal set aside), then
 // the scratch files of rewrites and saves of runs that ended removed
-// (platform/programfolder.h), whether the journal was settled or set aside;
-// then this process's run started (its run lock, its scratch list). While
-// another copy holds the switch lock, none of that clean-up is done (the
-// files may be that copy's, or needed to settle a switch), and the result is
-// kAnotherCopyAtWork. Something other than a file at the switch lock's name
-// (which nobody can hold) is set aside first; where no switch lock can be
-// made even so, none of the clean-up is done and the result says so.
-// Otherwise the result is the messages for what was set aside, one each,
-// separated by blank lines ("" when nothing was).
+// (platform/programfolder.h), whether the journal was settled or set aside
+// (but not while a journal that can be neither stays: the result says why);
+// then, whatever came before, this process's run started (its run lock, its
+// scratch list). While another copy holds the switch lock, none of that
+// clean-up is done (the files may be that copy's, or needed to settle a
+// switch), and the result says kAnotherCopyAtWork. Something other than a
+// file at the switch lock's name (which nobody can hold) is set aside first;
+// where no switch lock can be made even so, none of the clean-up is done and
+// the result says so. A run that cannot be started is said too
+// (NoRunRegistered): every rewrite is then refused. The result is the
+// messages, one each, separated by blank lines ("" when there is none).
 std::string CleanUpAtStart(const std::string& programFolder);

@@ -11,6 +11,8 @@
 #include "platform/scratchfiles.h"
 #include "platform/textfile.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -52,6 +54,12 @@ bool contains(const std::vector<std::string>& paths, const std::string& path) {
     return std::find(paths.begin(), paths.end(), path) != paths.end();
 }
 
+// Whether a symbolic link is at the path itself (not only on its way).
+bool IsLink(const std::string& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
 std::string cannotChange(const std::string& path) {
     return "names " + quoted(path) + ", which that save or open could not change";
 }
@@ -90,7 +98,8 @@ std::string scratchDifference(const SwitchJournal& journal, const std::string& p
         return entry.identity == *whole ? "" : differenceBetween(entry.identity, *whole);
     if (const auto made = journal.made(path)) return entry.identity.sameFile(*made) ? "" : "another file is there now";
     // Cut short between making it and recording it: nothing was written yet.
-    return entry.identity.size == 0 && entry.links == 1 ? "" : "it holds bytes, but the journal never said it was made";
+    const std::string difference = UnrecordedFileDifference(entry);
+    return difference.empty() ? "" : difference + ", but the journal never said it was made";
 }
 
 // "" when the entry at `path` is the one recorded (none: nothing there);
@@ -318,6 +327,13 @@ SwitchJournal::SwitchJournal(const std::string& programFolder, int processId, co
     for (const std::string& file : targets.ownFiles) head.push_back({"own", {CanonicalPath(file)}});
     if (head.empty()) throw std::invalid_argument("a switch names no target");
     for (const SwitchRecord& target : head) {
+        if (target.kind == "own" && IsLink(target.fields[0])) {
+            throw FileError("The file " + quoted(target.fields[0]) +
+                            " is a symbolic link: the program replaces its own files only where they are, never "
+                            "where a link leads, so nothing was saved or opened.");
+        }
+    }
+    for (const SwitchRecord& target : head) {
         const std::string problem = addTarget(target);
         if (!problem.empty()) throw std::invalid_argument("a switch's journal " + problem);
     }
@@ -373,6 +389,8 @@ std::string SwitchJournal::addTarget(const SwitchRecord& target) {
         files_.push_back(folder + kFiltersDatabaseName);
         folders_.push_back(folder);
     } else if (IsOwnSwitchFile(programFolder_, path)) {
+        // A link there would have the switch replace the file it leads to, wherever that is.
+        if (IsLink(path)) return "names " + quoted(path) + " as a file of the program's own, which is a link";
         files_.push_back(path);
     } else {
         return "names " + quoted(path) + " as a file of the program's own, which it is not";

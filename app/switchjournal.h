@@ -61,6 +61,8 @@ struct SwitchTargets {
 //   Data/Tickets.Txt             the tickets file
 //   randomlines.txt              the random lines
 //   <lottery>/Current_Set.ini    a lottery folder's project state
+// A switch names none of them that is a symbolic link, and a journal that
+// names one so is set aside.
 bool IsOwnSwitchFile(const std::string& programFolder, const std::string& path);
 
 using SwitchRecord = RecordLine;
@@ -70,7 +72,8 @@ using SwitchRecords = std::vector<SwitchRecord>;
 // checked against the head and the steps before it.
 class SwitchJournal {
 public:
-    // A new journal's head. std::invalid_argument for a target no switch names.
+    // A new journal's head. std::invalid_argument for a target no switch
+    // names; FileError for a file of the program's own that is a symbolic link.
     SwitchJournal(const std::string& programFolder, int processId, const SwitchTargets& targets);
     // A journal read back; `problem` is then "" or why it is not one a switch
     // of this version in this program folder wrote.

@@ -27,8 +27,8 @@ bool stillAtPath(int fd, const std::string& path) {
     return ::fstat(fd, &held) == 0 && held.st_nlink > 0 && ::lstat(path.c_str(), &at) == 0 && sameFile(held, at);
 }
 
-// The open lock file, or -1 when another holds it (and `wait` is false).
-int takeLock(const std::string& path, bool wait) {
+// The open lock file, or -1 when another holds it.
+int takeLock(const std::string& path) {
     for (int round = 0; round < kMostRounds; ++round) {
         const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
         if (fd < 0) cannotLock(path, std::strerror(errno));
@@ -39,7 +39,7 @@ int takeLock(const std::string& path, bool wait) {
         }
         int locked = 0;
         do {
-            locked = ::flock(fd, LOCK_EX | (wait ? 0 : LOCK_NB));
+            locked = ::flock(fd, LOCK_EX | LOCK_NB);
         } while (locked != 0 && errno == EINTR);
         if (locked != 0) {
             const int error = errno;
@@ -58,14 +58,8 @@ int takeLock(const std::string& path, bool wait) {
 LockFile::LockFile(std::string path, int fd) : path_(std::move(path)), fd_(fd), owner_(static_cast<int>(::getpid())) {}
 
 std::optional<LockFile> LockFile::TryToHold(const std::string& path) {
-    const int fd = takeLock(path, false);
+    const int fd = takeLock(path);
     if (fd < 0) return std::nullopt;
-    return LockFile(path, fd);
-}
-
-LockFile LockFile::Hold(const std::string& path) {
-    const int fd = takeLock(path, true);
-    if (fd < 0) cannotLock(path, "it is taken and let go without end");
     return LockFile(path, fd);
 }
 

@@ -13,11 +13,9 @@
 class LockFile {
 public:
     // Holds the lock at `path`, making the file when it is missing; none when
-    // another holds it now. Throws FileError when the file cannot be made or
-    // opened, or something other than a file is there.
+    // another holds it now (never waiting for it). Throws FileError when the
+    // file cannot be made or opened, or something other than a file is there.
     static std::optional<LockFile> TryToHold(const std::string& path);
-    // The same, waiting while another holds it.
-    static LockFile Hold(const std::string& path);
 
     LockFile(LockFile&& other) noexcept;
     LockFile& operator=(LockFile&& other) noexcept;

@@ -15,6 +15,9 @@
 namespace {
 
 constexpr int kMostSetAsideNames = 1000;
+// Names with a random token, tried once every numbered name is taken: more
+// than one is only ever needed when the renames fail for another reason.
+constexpr int kMostTokenNames = 8;
 
 const std::string kRecordEnd = "\r\n";
 
@@ -62,19 +65,32 @@ bool isPlainName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
 }
 
-// "<stem>.damaged<extension>", "<stem>.damaged-2<extension>", ...
-std::string setAsideName(const std::string& path, int attempt) {
+// "<stem>.damaged<mark><extension>": "<stem>.damaged<extension>",
+// "<stem>.damaged-2<extension>", ...
+std::string setAsideName(const std::string& path, const std::string& mark) {
     const std::string folder = ParentFolder(path);
     const std::string name = path.substr(folder.size());
     const size_t dot = name.find_last_of('.');
     const bool hasExtension = dot != std::string::npos && dot > 0;
     const std::string stem = hasExtension ? name.substr(0, dot) : name;
     const std::string extension = hasExtension ? name.substr(dot) : std::string();
-    // Appended piece by piece: GCC 12 at -O3 takes "-" + std::string for a
-    // copy between overlapping bytes (-Wrestrict).
     std::string aside = folder + stem + ".damaged";
-    if (attempt > 1) aside.append("-").append(std::to_string(attempt));
-    return aside + extension;
+    return aside.append(mark).append(extension);
+}
+
+// The mark of an attempt's name: "" for the first, "-2" up to "-1000", then
+// "-<random token>". Appended piece by piece: GCC 12 at -O3 takes "-" +
+// std::string for a copy between overlapping bytes (-Wrestrict).
+std::string SetAsideMark(int attempt) {
+    if (attempt == 1) return {};
+    return std::string("-").append(attempt <= kMostSetAsideNames ? std::to_string(attempt) : RandomToken());
+}
+
+// Renames `path` to `aside` unless something is there. Taken: something was.
+enum class Renamed { Done, Taken, Failed };
+Renamed RenameAside(const std::string& path, const std::string& aside) {
+    if (RenameWithoutReplacing(path, aside)) return Renamed::Done;
+    return PathExists(aside) ? Renamed::Taken : Renamed::Failed;
 }
 
 // Closes a file when the scope ends.
@@ -87,7 +103,7 @@ struct ClosedAtEnd {
 
 std::string RecordLineText(const RecordLine& line) {
     std::string text = line.kind;
-    // Appended piece by piece, as in setAsideName (-Wrestrict of GCC 12 at -O3).
+    // Appended piece by piece, as in SetAsideMark (-Wrestrict of GCC 12 at -O3).
     for (const std::string& field : line.fields) text.append("\t").append(escaped(field));
     return text.append(kRecordEnd);
 }
@@ -153,6 +169,11 @@ std::optional<FileIdentity> IdentityFromFields(const std::vector<std::string>& f
     return identity;
 }
 
+std::string UnrecordedFileDifference(const FolderEntry& entry) {
+    if (entry.identity.size != 0) return "it holds bytes";
+    return entry.links > 1 ? "it has other names (links)" : "";
+}
+
 OwnRecord ReadOwnRecord(const std::string& path, size_t cap) {
     const OwnRecord cannotRead{OwnRecord::State::Unfit, {}, "a file that cannot be read"};
     const OwnRecord tooLarge{OwnRecord::State::Unfit, {}, "larger than a record of the program's can be"};
@@ -183,11 +204,12 @@ OwnRecord ReadOwnRecord(const std::string& path, size_t cap) {
 }
 
 std::optional<std::string> SetAside(const std::string& path) {
-    for (int attempt = 1; attempt <= kMostSetAsideNames; ++attempt) {
-        const std::string aside = setAsideName(path, attempt);
-        if (PathExists(aside)) continue;
-        if (!RenameWithoutReplacing(path, aside)) return std::nullopt;
-        return aside;
+    for (int attempt = 1; attempt <= kMostSetAsideNames + kMostTokenNames; ++attempt) {
+        const std::string aside = setAsideName(path, SetAsideMark(attempt));
+        if (attempt <= kMostSetAsideNames && PathExists(aside)) continue;
+        const Renamed renamed = RenameAside(path, aside);
+        if (renamed == Renamed::Done) return aside;
+        if (renamed == Renamed::Failed) return std::nullopt;
     }
     return std::nullopt;
 }

@@ -55,6 +55,11 @@ struct FolderEntry {
     std::string what = {};
 };
 
+// Whether the file at the entry can be one a run made and was stopped before
+// it recorded it: an empty file with no other name. "" when it can;
+// otherwise what tells it apart: "it holds bytes", "it has other names (links)".
+std::string UnrecordedFileDifference(const FolderEntry& entry);
+
 struct OwnRecord {
     enum class State { Missing, Read, Unfit } state = State::Missing;
     std::string bytes;     // when Read
@@ -66,8 +71,10 @@ OwnRecord ReadOwnRecord(const std::string& path, size_t cap);
 
 // A record that cannot be used, renamed out of the way under a free name that
 // says so: "Switch_Journal.damaged.txt", then "Switch_Journal.damaged-2.txt",
-// ...; "Scratch_List-12.damaged", ... The name it now has; none when it could
-// not be renamed.
+// ... up to "-1000"; "Scratch_List-12.damaged", ... Where all of those are
+// taken, a name with a random token: "Switch_Journal.damaged-<16 hex
+// digits>.txt". The name it now has; none when it could not be renamed (for
+// another reason than a name that is taken).
 std::optional<std::string> SetAside(const std::string& path);
 
 // A record (or a lock file) and where it was set aside, with what the user is

@@ -12,11 +12,13 @@ namespace {
 
 const std::string kRunLockPrefix = "Run_Lock-";
 
-// This process's run: where, and its lock (gone with the process at its end).
+// This process's run: where, and its lock (gone with the process at its end);
+// or why its start failed.
 struct Run {
     std::mutex lock;
     std::string folder;
     std::optional<LockFile> held;
+    std::string startFailure;
 };
 
 Run& run() {
@@ -41,26 +43,38 @@ std::string RunLockName(int pid) { return kRunLockPrefix + std::to_string(pid); 
 
 std::optional<int> RunLockProcess(std::string_view name) { return ProcessIdNamed(name, kRunLockPrefix); }
 
-void StartRunIn(const std::string& programFolder) {
+std::string StartRunIn(const std::string& programFolder) {
     Run& r = run();
     std::lock_guard<std::mutex> guard(r.lock);
     r.held.reset();
+    r.startFailure.clear();
     r.folder = programFolder.empty() ? std::string() : WithTrailingSlash(CanonicalPath(programFolder));
-    if (r.folder.empty()) return;
+    if (r.folder.empty()) return {};
+    const std::string lock = r.folder + RunLockName(CurrentProcessId());
     try {
-        r.held.emplace(LockFile::Hold(r.folder + RunLockName(CurrentProcessId())));
-    } catch (const FileError&) {
-        // Where no run lock can be held, no list of this run's scratch files
-        // is written either: the start of another copy could not tell it from
-        // the list of a run that ended.
-        r.folder.clear();
+        r.held = LockFile::TryToHold(lock);
+        if (!r.held) r.startFailure = "the run lock \"" + lock + "\" is held by another process";
+    } catch (const FileError& e) {
+        const std::string why = e.reason().empty() ? e.what() : e.reason();
+        r.startFailure = "the run lock \"" + lock + "\" cannot be held (" + why + ")";
     }
+    // Where no run lock is held, no list of this run's scratch files is
+    // written either: the start of another copy could not tell it from the
+    // list of a run that ended.
+    if (!r.held) r.folder.clear();
+    return r.startFailure;
 }
 
 std::string RunFolder() {
     Run& r = run();
     std::lock_guard<std::mutex> guard(r.lock);
     return r.folder;
+}
+
+std::string RunStartFailure() {
+    Run& r = run();
+    std::lock_guard<std::mutex> guard(r.lock);
+    return r.startFailure;
 }
 
 std::optional<LockFile> ClaimEndedRun(const std::string& programFolder, int pid) {

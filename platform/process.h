@@ -21,15 +21,24 @@ std::string RunLockName(int pid);
 std::optional<int> RunLockProcess(std::string_view name);
 
 // This process's run in `programFolder` from now on: it holds its run lock
-// there (waiting while the start of another copy claims a run that had the
-// same id), and writes its scratch list there; where the lock cannot be held
-// (something other than a file is at its name), no run is started. One folder
-// at a time; "" ends the run, and so does the end of the process: its lock
-// file goes.
-void StartRunIn(const std::string& programFolder);
+// there and writes its scratch list there. The lock is tried once, never
+// waited for: where another process holds it (a copy with the same id in
+// another process id space, a start of another copy claiming an ended run
+// that had this id) or it cannot be held (something other than a file is at
+// its name), no run is started and the result says why; every rewrite of the
+// files copies share is then refused (platform/switchlock.h). No other name
+// would do for the lock: other copies tell a run, its list and its scratch
+// files at work from those of a run that ended by this lock alone, found by
+// the process id in their names. One folder at a time; "" ends the run (and
+// forgets a start that failed), and so does the end of the process: its lock
+// file goes. "" when the run started or ended.
+std::string StartRunIn(const std::string& programFolder);
 // The canonical folder of this process's run, with a trailing '/' ("" when
 // none is started).
 std::string RunFolder();
+// Why the last start of this process's run failed (as StartRunIn said); ""
+// while its run is at work, once it is ended, and where none was tried.
+std::string RunStartFailure();
 
 // The run of process `pid` in the program folder has ended when nobody holds
 // its run lock: the claim then holds that lock (made when missing), so that

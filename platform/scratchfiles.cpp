@@ -89,7 +89,8 @@ std::string differenceFrom(const Listed& file) {
     if (entry.kind != FolderEntry::Kind::File) return "it is " + entry.what;
     if (file.made) return entry.identity.sameFile(*file.made) ? "" : "another file is there now";
     // Killed between making it and recording it: nothing was written yet.
-    return entry.identity.size == 0 && entry.links == 1 ? "" : "it holds bytes, but no record says that run made it";
+    const std::string difference = UnrecordedFileDifference(entry);
+    return difference.empty() ? "" : difference + ", but no record says that run made it";
 }
 
 std::optional<SetAsideRecord> setListAside(const std::string& list, const std::string& problem) {

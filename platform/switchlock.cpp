@@ -5,15 +5,62 @@
 #include "process.h"
 #include "textfile.h"
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace {
 
-// A switch lock this process holds, with how many holds share it.
+// A flock on an open of the program folder itself, let go when the object
+// goes (the folder is not handed to programs this process starts). Where the
+// folder's file system has no locks on folders, it holds nothing.
+class FolderLock {
+public:
+    // None while another open of the folder holds it; FileError when the
+    // folder cannot be opened.
+    static std::optional<FolderLock> TryToHold(const std::string& folder);
+
+    FolderLock(FolderLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    FolderLock& operator=(FolderLock&& other) noexcept {
+        std::swap(fd_, other.fd_);
+        return *this;
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+
+private:
+    explicit FolderLock(int fd) : fd_(fd) {}
+    int fd_ = -1;
+};
+
+std::optional<FolderLock> FolderLock::TryToHold(const std::string& folder) {
+    FolderLock held(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (held.fd_ < 0) throw SystemFileError(CannotWriteMessage(folder + kSwitchLockName));
+    int locked = 0;
+    do {
+        locked = ::flock(held.fd_, LOCK_EX | LOCK_NB);
+    } while (locked != 0 && errno == EINTR);
+    if (locked == 0) return held;
+    if (errno == EWOULDBLOCK) return std::nullopt;
+    // No locks on folders there (NFS takes a flock for a lock of bytes, which
+    // a folder opened for reading cannot hold): the lock file guards alone.
+    return FolderLock(-1);
+}
+
+// A switch lock this process holds, with how many holds share it. The lock
+// file goes first, then the folder's lock.
 struct Held {
     std::string folder;
+    FolderLock folderLock;
     LockFile file;
     int holds = 0;
 };
@@ -32,7 +79,16 @@ HeldLocks& heldLocks() {
     return locks;
 }
 
+void RefuseWithoutRun() {
+    if (const std::string why = RunStartFailure(); !why.empty()) throw NoRunRegistered(why);
+}
+
 }  // namespace
+
+NoRunRegistered::NoRunRegistered(const std::string& why)
+    : HoldRefused("This copy of the program could not register its run in the program folder (" + why +
+                  "), so it changes none of the files that copies of the program share: the tickets, the filters, "
+                  "the random lines, projects and filter sets. Close it and start the program again.") {}
 
 std::optional<SwitchLock> SwitchLock::TryToHold(const std::string& programFolder) {
     const std::string folder = WithTrailingSlash(CanonicalPath(programFolder));
@@ -42,9 +98,11 @@ std::optional<SwitchLock> SwitchLock::TryToHold(const std::string& programFolder
         ++held->holds;
         return SwitchLock(folder, false);
     }
+    std::optional<FolderLock> folderLock = FolderLock::TryToHold(folder);
+    if (!folderLock) return std::nullopt;
     std::optional<LockFile> file = LockFile::TryToHold(folder + kSwitchLockName);
     if (!file) return std::nullopt;
-    locks.held.push_back({folder, std::move(*file), 1});
+    locks.held.push_back({folder, std::move(*folderLock), std::move(*file), 1});
     return SwitchLock(folder, true);
 }
 
@@ -56,8 +114,14 @@ SwitchLock SwitchLock::Hold(const std::string& programFolder) {
 
 SwitchLock SwitchLock::HoldForCommand() {
     const std::string folder = RunFolder();
-    if (folder.empty()) return SwitchLock(std::string(), false);
-    return Hold(folder);
+    if (!folder.empty()) return Hold(folder);
+    RefuseWithoutRun();
+    return SwitchLock(std::string(), false);
+}
+
+std::optional<SwitchLock> SwitchLock::TryToHoldForSwitch(const std::string& programFolder) {
+    RefuseWithoutRun();
+    return TryToHold(programFolder);
 }
 
 SwitchLock::SwitchLock(SwitchLock&& other) noexcept : folder_(std::move(other.folder_)), first_(other.first_) {
@@ -81,6 +145,6 @@ void SwitchLock::release() {
     HeldLocks& locks = heldLocks();
     std::lock_guard<std::mutex> guard(locks.lock);
     const auto held = locks.find(folder_);
-    if (held != locks.held.end() && --held->holds == 0) locks.held.erase(held);  // the file lock goes with it
+    if (held != locks.held.end() && --held->holds == 0) locks.held.erase(held);  // the locks go with it
     folder_.clear();
 }

@@ -51,18 +51,6 @@ std::optional<unsigned long> decimalValue(std::string_view digits) {
 
 constexpr size_t kTokenDigits = 16;
 
-// 16 hex digits of a random number, from the system's generator.
-std::string randomToken() {
-    unsigned long long value = 0;
-    if (::getrandom(&value, sizeof value, 0) != static_cast<ssize_t>(sizeof value)) {
-        std::random_device device;
-        value = (static_cast<unsigned long long>(device()) << 32) ^ device();
-    }
-    char digits[kTokenDigits + 1];
-    std::snprintf(digits, sizeof digits, "%016llx", value);
-    return digits;
-}
-
 bool isToken(std::string_view text) {
     return text.size() == kTokenDigits && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
@@ -338,8 +326,19 @@ bool CopyFileReplacing(const std::string& from, const std::string& to) {
     }
 }
 
+std::string RandomToken() {
+    unsigned long long value = 0;
+    if (::getrandom(&value, sizeof value, 0) != static_cast<ssize_t>(sizeof value)) {
+        std::random_device device;
+        value = (static_cast<unsigned long long>(device()) << 32) ^ device();
+    }
+    char digits[kTokenDigits + 1];
+    std::snprintf(digits, sizeof digits, "%016llx", value);
+    return digits;
+}
+
 std::string ScratchNameBeside(const std::string& target) {
-    return target + std::string(kScratchMark) + std::to_string(::getpid()) + "-" + randomToken();
+    return target + std::string(kScratchMark) + std::to_string(::getpid()) + "-" + RandomToken();
 }
 
 std::optional<int> ScratchFileProcess(std::string_view name) {

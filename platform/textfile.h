@@ -133,6 +133,9 @@ void WriteNewFile(const std::string& path, std::string_view content, const MadeH
 // The same with a copy of `from`; a failure throws the FileError of the read or the write that failed.
 void CopyToNewFile(const std::string& from, const std::string& to, const MadeHook& made = {});
 
+// 16 hex digits of a random number, from the system's generator: a name no
+// one can have taken on purpose.
+std::string RandomToken();
 // A new scratch name beside `target`, "<target>.new-<process id>-<token>",
 // where the token is 16 hex digits of a random number: the run that makes the
 // file records the name before the file is made (platform/scratchfiles.h), and

@@ -362,7 +362,7 @@ void TfrmMaim::makeLotteryFolder(const LotterySettings& settings) {
     if (problem.empty() && MakeDirectory(lottery.folder)) {
         try {
             BuildDefaultConditions(20);
-        } catch (const AnotherCopyAtWork& refused) {
+        } catch (const HoldRefused& refused) {
             // The lottery is shown all the same; its conditions can be built from the filters' menu later.
             Dialogs::Message(this, QString::fromStdString(refused.what()), "Error", Dialogs::Icon::Information);
         }

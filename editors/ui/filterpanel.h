@@ -25,8 +25,9 @@ public:
     // Loads the rows of the page on show into the filters query.
     void loadFiltersOfPageOnShow();
     // Default conditions from the previous n drawings, counted back from the
-    // current one; AnotherCopyAtWork, before anything shows or changes, while
-    // another copy of the program holds the switch lock.
+    // current one; HoldRefused, before anything shows or changes, while
+    // another copy of the program holds the switch lock (AnotherCopyAtWork)
+    // or where this copy's run could not start (NoRunRegistered).
     void BuildDefaultConditions(int n);
 
     // Ticks every filter row of the page on show that the lottery can use.

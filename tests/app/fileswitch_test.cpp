@@ -139,6 +139,46 @@ protected:
 
 }  // namespace
 
+// A copy whose start could not register its run (its run lock could not be
+// held) refuses every rewrite a command holds the switch lock for and every
+// switch, and says why; a process that never started a run (a tool working on
+// files) holds nothing for a command, as before.
+TEST_F(FileSwitchTest, ACopyWhoseRunCouldNotStartRefusesEveryRewriteAndSaysWhy) {
+    const std::string runLock = file(RunLockName(::getpid()));
+    ASSERT_TRUE(MakeDirectory(runLock));
+    StartRunIn(folder.path());
+    const auto expectRefused = [&](const char* what, const std::function<void()>& run) {
+        SCOPED_TRACE(what);
+        try {
+            run();
+            ADD_FAILURE() << "it ran";
+        } catch (const FileError& e) {
+            EXPECT_NE(std::string(e.what()).find("\"" + runLock + "\""), std::string::npos) << e.what();
+        }
+    };
+    expectRefused("a command's hold", [] { SwitchLock::HoldForCommand(); });
+    expectRefused("a switch", [&] { FileSetSwitch files(folder.path(), targets()); });
+    EXPECT_EQ(ReadWholeFile(file(kA)), "old a");
+
+    StartRunIn("");
+    EXPECT_FALSE(SwitchLock::HoldForCommand().first());
+    expectASwitchWorks();
+}
+
+TEST_F(FileSwitchTest, AFileOfTheProgramsOwnThatIsALinkIsNoTargetOfASwitch) {
+    folder.writeFile("elsewhere.txt", "the user's");
+    std::filesystem::remove(file(kA));
+    std::filesystem::create_symlink(file("elsewhere.txt"), file(kA));
+    try {
+        FileSetSwitch files(folder.path(), targets());
+        ADD_FAILURE() << "a switch started";
+    } catch (const FileError& e) {
+        EXPECT_NE(std::string(e.what()).find("\"" + file(kA) + "\" is a symbolic link"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(PathExists(journal()));
+    EXPECT_EQ(ReadWholeFile(file("elsewhere.txt")), "the user's");
+}
+
 TEST_F(FileSwitchTest, ACompletedSwitchPutsEveryNewFileInPlace) {
     const std::vector<std::string> before = folder.files();
     {

@@ -152,10 +152,26 @@ TEST_F(PlantedRecords, TouchNothingAndAreSetAsideWholeWithOneMessageEach) {
     const std::string drawings = in + "Drawings/New_York_Evening_Pick-3.dat";
     const std::vector<std::string> projectFiles{"Mine.pr2", "Mine/Tickets.Txt", "Mine/randomlines.txt",
                                                 "Mine/Filters_Data.mdb"};
+    // A link at Data/Tickets.Txt to a file outside, and a journal of a switch
+    // that replaces it there, and that found it as it is now, or another file.
+    const auto replacingThroughALink = [&](bool asFound) {
+        const std::string outside = out + "outside.txt";
+        const std::string staged = outside + ".new" + kToken;
+        WriteFile(outside, "the user's outside file");
+        WriteFile(staged, "planted bytes");
+        fs::remove(in + "Data/Tickets.Txt");
+        fs::create_symlink(outside, in + "Data/Tickets.Txt");
+        const RecordLine before =
+            asFound ? BeforeRecord(outside) : IdentityRecord("before", outside, kNoFilesIdentity, true);
+        return plantJournal(
+            {{"own", {in + "Data/Tickets.Txt"}}},
+            {before, {"file", {staged, outside}}, MadeRecord(staged), WholeRecord(staged), {"complete", {}}});
+    };
     const struct {
         const char* name;
         std::string record;                  // the journal or list to be set aside; "" for none
         std::function<std::string()> plant;  // plants the case; the record's bytes
+        std::string why = {};                // what the message says is wrong, when the case names it
     } cases[] = {
         // 1. A journal of an earlier form: no targets, or none this version writes.
         {"an earlier journal renames a file over a user's file outside the program folder", journal(),
@@ -272,19 +288,9 @@ TEST_F(PlantedRecords, TouchNothingAndAreSetAsideWholeWithOneMessageEach) {
                                   {"complete", {}}});
          }},
         {"a journal whose file outside, through a link at Data/Tickets.Txt, is not the one it found", journal(),
-         [&] {
-             const std::string staged = out + "outside.txt.new" + kToken;
-             WriteFile(out + "outside.txt", "the user's outside file");
-             WriteFile(staged, "planted bytes");
-             fs::remove(in + "Data/Tickets.Txt");
-             fs::create_symlink(out + "outside.txt", in + "Data/Tickets.Txt");
-             return plantJournal({{"own", {in + "Data/Tickets.Txt"}}},
-                                 {IdentityRecord("before", out + "outside.txt", kNoFilesIdentity, true),
-                                  {"file", {staged, out + "outside.txt"}},
-                                  MadeRecord(staged),
-                                  WholeRecord(staged),
-                                  {"complete", {}}});
-         }},
+         [&] { return replacingThroughALink(false); }},
+        {"a journal that replaces a file outside through a link at Data/Tickets.Txt", journal(),
+         [&] { return replacingThroughALink(true); }, "which is a link"},
         {"a journal whose new file is not the one its save made", journal(),
          [&] {
              const std::string target = in + "randomlines.txt";
@@ -332,6 +338,15 @@ TEST_F(PlantedRecords, TouchNothingAndAreSetAsideWholeWithOneMessageEach) {
              WriteFile(scratch, "bytes");
              return plantList(Then(ListHead(in), {{"named", {scratch}}}));
          }},
+        {"a list naming an empty file that has another name", list(),
+         [&] {
+             const std::string scratch = in + "Data/Tickets.Txt.new" + kToken;
+             fs::remove(scratch);
+             WriteFile(in + "Data/another name.txt", "");
+             fs::create_hard_link(in + "Data/another name.txt", scratch);
+             return plantList(Then(ListHead(in), {{"named", {scratch}}}));
+         },
+         "other names"},
         {"a list copied from another program folder", list(),
          [&] {
              const std::string scratch = out + "saved.Tck.new" + kToken;
@@ -359,6 +374,7 @@ TEST_F(PlantedRecords, TouchNothingAndAreSetAsideWholeWithOneMessageEach) {
                 c.record == journal() ? root() + "Switch_Journal.damaged.txt" : c.record + ".damaged";
             EXPECT_NE(message.find("\"" + c.record + "\""), std::string::npos) << message;
             EXPECT_NE(message.find("set aside as \"" + asidePath + "\""), std::string::npos) << message;
+            EXPECT_NE(message.find(c.why), std::string::npos) << message;
             EXPECT_EQ(message.find("\n\n"), std::string::npos) << "more than one message: " << message;
             EXPECT_FALSE(PathExists(c.record));
             EXPECT_EQ(BytesOf(asidePath), bytes);

@@ -7,7 +7,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include <csignal>
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -75,5 +77,70 @@ int WaitFor(pid_t pid) {
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
+    return status;
+}
+
+PacedCopy::PacedCopy(const std::string& kind, const std::string& folder, const std::string& errorOutput) {
+    // A copy that ended before it read its go makes the write fail, not end this process.
+    std::signal(SIGPIPE, SIG_IGN);
+    int in[2], out[2];
+    if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+    const std::string program = HALVICOR_REWRITE_CHILD;
+    const std::string paced = "paced";
+    std::vector<char*> argv{const_cast<char*>(program.c_str()), const_cast<char*>(kind.c_str()),
+                            const_cast<char*>(folder.c_str()), const_cast<char*>(paced.c_str()), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorOutput.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int failed = ::posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(in[0]);
+    ::close(out[1]);
+    toCopy_ = in[1];
+    fromCopy_ = out[0];
+    if (failed != 0) {
+        ::close(toCopy_);
+        ::close(fromCopy_);
+        throw std::runtime_error("cannot start " + program);
+    }
+}
+
+PacedCopy::~PacedCopy() {
+    if (!ended_) {
+        ::kill(pid_, SIGKILL);
+        WaitFor(pid_);
+    }
+    ::close(toCopy_);
+    ::close(fromCopy_);
+}
+
+std::optional<std::string> PacedCopy::nextLine(std::chrono::milliseconds limit) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        if (const size_t end = unread_.find('\n'); end != std::string::npos) {
+            std::string line = unread_.substr(0, end);
+            unread_.erase(0, end + 1);
+            return line;
+        }
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        pollfd said{fromCopy_, POLLIN, 0};
+        if (left.count() <= 0 || ::poll(&said, 1, static_cast<int>(left.count())) <= 0) return std::nullopt;
+        char bytes[512];
+        const ssize_t n = ::read(fromCopy_, bytes, sizeof bytes);
+        if (n <= 0) return std::nullopt;  // it ended
+        unread_.append(bytes, static_cast<size_t>(n));
+    }
+}
+
+void PacedCopy::go() {
+    if (::write(toCopy_, "g", 1) != 1) throw std::runtime_error("the copy is gone");
+}
+
+int PacedCopy::end() {
+    const int status = WaitFor(pid_);
+    ended_ = true;
     return status;
 }

@@ -3,7 +3,9 @@
 // <folder/>` (see rewritechild.cpp) on a folder that stands for the program
 // folder, and the files of that folder, for the tests that kill them and that
 // run two of them at once.
+#include <chrono>
 #include <map>
+#include <optional>
 #include <string>
 
 #include <sys/types.h>
@@ -36,3 +38,29 @@ private:
 pid_t SpawnRewrite(const std::string& kind, const std::string& folder, const std::string& errorOutput = "");
 // Its wait status, once it has ended.
 int WaitFor(pid_t pid);
+
+// A copy of the program that the test steps through: `rewrite_child <kind>
+// <folder> paced` (see rewritechild.cpp), with its standard input and output
+// on pipes and its error output in `errorOutput`. Killed when the object goes,
+// unless it has ended.
+class PacedCopy {
+public:
+    PacedCopy(const std::string& kind, const std::string& folder, const std::string& errorOutput);
+    ~PacedCopy();
+    PacedCopy(const PacedCopy&) = delete;
+    PacedCopy& operator=(const PacedCopy&) = delete;
+    pid_t pid() const { return pid_; }
+    // The next line it says; none when it says none within `limit` (or ends first).
+    std::optional<std::string> nextLine(std::chrono::milliseconds limit);
+    // Lets it go on from where it waits.
+    void go();
+    // Its wait status, once it has ended.
+    int end();
+
+private:
+    pid_t pid_ = 0;
+    int toCopy_ = -1;
+    int fromCopy_ = -1;
+    std::string unread_;
+    bool ended_ = false;
+};

@@ -4,18 +4,72 @@
 //   rewrite_child <kind> <folder/>
 // It reads the tickets file in the pieces its environment asks for
 // (support/childpiecesize.h).
+// Paced, it is a copy of the program that the test steps through, talking on
+// its standard input and output (PacedCopy in childruns.h): it says "ready"
+// and waits for a go before its start; after the start (which, as the
+// program's, says what it found and goes on whatever went wrong) it holds the
+// switch lock as a command does and says "held", or says "refused <why>" and
+// ends; held, it waits for a go, then rewrites under that hold.
+//   rewrite_child <kind> <folder/> paced
 #include "rewritekinds.h"
 
 #include "app/fileswitch.h"
+#include "platform/switchlock.h"
 #include "support/childpiecesize.h"
 
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 
+#include <unistd.h>
+
+namespace {
+
+void Say(const std::string& line) {
+    std::fputs((line + "\n").c_str(), stdout);
+    std::fflush(stdout);
+}
+
+// False when the test ended instead.
+bool AwaitGo() {
+    char go = 0;
+    return ::read(STDIN_FILENO, &go, 1) == 1;
+}
+
+int RunPaced(const RewriteKind& kind, const std::string& folder) {
+    Say("ready");
+    if (!AwaitGo()) return 2;
+    try {
+        const std::string said = CleanUpAtStart(folder);
+        if (!said.empty()) std::fprintf(stderr, "%s\n", said.c_str());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+    }
+    std::optional<SwitchLock> held;
+    try {
+        held.emplace(SwitchLock::HoldForCommand());
+    } catch (const std::exception& e) {
+        Say("refused " + std::string(e.what()));
+        return 1;
+    }
+    Say("held");
+    if (!AwaitGo()) return 2;
+    try {
+        kind.rewrite(folder);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s failed: %s\n", kind.name.c_str(), e.what());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <kind> <folder/>\n", argv[0]);
+    const std::string paced = "paced";
+    if (argc != 3 && !(argc == 4 && argv[3] == paced)) {
+        std::fprintf(stderr, "usage: %s <kind> <folder/> [paced]\n", argv[0]);
         return 2;
     }
     const std::string start = "start";
@@ -25,6 +79,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     TakePieceSizeFromEnvironment();
+    if (argc == 4) return kind ? RunPaced(*kind, argv[2]) : 2;
     try {
         const std::string setAside = CleanUpAtStart(argv[2]);
         if (!setAside.empty()) std::fprintf(stderr, "%s\n", setAside.c_str());
