@@ -192,6 +192,7 @@ public:
     long long page() const { return state_.page; }
     // The tag in force after the bytes walked so far.
     bool tagged() const { return state_.pendingTag ? state_.pendingTag == 'y' : state_.tagged; }
+    // The tickets passed, of a walk that passes every ticket.
     long long ticketsPassed() const { return state_.ticketsPassed; }
 
 private:
@@ -204,11 +205,13 @@ private:
         const unsigned char* from;       // the first byte of the ticket being read, in these bytes
         const unsigned char* at;         // where its reading stands (past the page marks at its start), or passed
         const unsigned char* unsettled;  // passed tag letters from here on not in state_.tagged
-        const unsigned char* lastEnd;    // just after the last "w" passed in these bytes (or nullptr)
+        const unsigned char* lastEnd;    // just after the last "w" passed in these bytes (or nullptr; known
+                                         // before each page mark of a walk that passes every ticket, and
+                                         // at the end of passing)
         std::size_t passing;             // as WalkState
         bool keepNext;
         bool tagsUnsettled;
-        long long passed;  // tickets passed in these bytes
+        long long passed;  // tickets passed in these bytes (of a walk that passes every ticket)
     };
     Cursor cursorOver(std::string_view bytes, std::size_t readable) const {
         const auto* const begin = reinterpret_cast<const unsigned char*>(bytes.data());
@@ -304,17 +307,18 @@ private:
 
     // The passed tag letters up to `to` taken into the tag in force.
     void settleTags(Cursor& c, const unsigned char* to);
-    // Asked at a ticket start: whether to pass tickets from `at` on.
+    // Asked at a ticket start: whether to pass tickets from `at` on (inlined
+    // where it is asked, so that the cursor stays in registers).
     template <class Visitor>
-    void decide(Cursor& c, const unsigned char* at, Visitor& visitor);
+    [[gnu::always_inline]] void decide(Cursor& c, const unsigned char* at, Visitor& visitor);
     // Passes the tickets that end in the block at `block` (its ends `ends`,
     // its page marks `marks`, both of the bytes before `blockEnd`) from
     // where the walk stands; returns true when the block is passed to its
     // end, false when the passing ends in it (`ends` then holds the ends left
     // to read).
     template <class Visitor>
-    bool pass(Cursor& c, const unsigned char* block, const unsigned char* blockEnd, std::uint64_t& ends,
-              std::uint64_t marks, Visitor& visitor);
+    [[gnu::always_inline]] bool pass(Cursor& c, const unsigned char* block, const unsigned char* blockEnd,
+                                     std::uint64_t& ends, std::uint64_t marks, Visitor& visitor);
     // Passes every ticket of the bytes, counting their ends and telling each
     // page mark with where its page starts: from one page mark to the next.
     template <class Visitor>
@@ -466,8 +470,12 @@ void TicketWalk::takeFourDigitRuns(Cursor& c, Visitor& visitor) {
 
 inline void TicketWalk::settleTags(Cursor& c, const unsigned char* to) {
     if (!c.tagsUnsettled) return;
-    char tag = LastTagLetter(
-        std::string_view(reinterpret_cast<const char*>(c.unsettled), static_cast<std::size_t>(to - c.unsettled)));
+    // Passed tickets as the writers write them end with their tag letter and
+    // "w": the last letter is found at once.
+    const bool letterLast = to - c.unsettled >= 2 && to[-1] == 'w' && (to[-2] == 't' || to[-2] == 'y');
+    char tag = letterLast ? static_cast<char>(to[-2])
+                          : LastTagLetter(std::string_view(reinterpret_cast<const char*>(c.unsettled),
+                                                           static_cast<std::size_t>(to - c.unsettled)));
     if (!tag) tag = state_.pendingTag;
     if (tag) state_.tagged = tag == 'y';
     state_.pendingTag = 0;
@@ -476,7 +484,7 @@ inline void TicketWalk::settleTags(Cursor& c, const unsigned char* to) {
 }
 
 template <class Visitor>
-void TicketWalk::decide(Cursor& c, const unsigned char* at, Visitor& visitor) {
+inline void TicketWalk::decide(Cursor& c, const unsigned char* at, Visitor& visitor) {
     if (c.passing > 0 || c.keepNext) return;
     c.passing = visitor.dropRun();
     c.keepNext = c.passing == 0;
@@ -488,8 +496,8 @@ void TicketWalk::decide(Cursor& c, const unsigned char* at, Visitor& visitor) {
 }
 
 template <class Visitor>
-bool TicketWalk::pass(Cursor& c, const unsigned char* block, const unsigned char* blockEnd, std::uint64_t& ends,
-                      std::uint64_t marks, Visitor& visitor) {
+inline bool TicketWalk::pass(Cursor& c, const unsigned char* block, const unsigned char* blockEnd, std::uint64_t& ends,
+                             std::uint64_t marks, Visitor& visitor) {
     using namespace ticketbytes;
     // The page marks from where the walk stands to `to` counted.
     const auto countPages = [&](const unsigned char* to) {
@@ -500,9 +508,7 @@ bool TicketWalk::pass(Cursor& c, const unsigned char* block, const unsigned char
     const unsigned found = BitCount64(ends);
     if (found < c.passing) {  // every ticket that ends in the block is passed
         c.passing -= found;
-        c.passed += found;
         countPages(blockEnd);
-        if (found > 0) c.lastEnd = block + 64 - __builtin_clzll(ends);
         c.at = c.from = blockEnd;  // inside a passed ticket, or at the start of the next
         ends = 0;
         return true;
@@ -510,10 +516,9 @@ bool TicketWalk::pass(Cursor& c, const unsigned char* block, const unsigned char
     for (std::size_t i = 1; i < c.passing; ++i) ends &= ends - 1;
     const unsigned char* const w = block + __builtin_ctzll(ends);
     ends &= ends - 1;
-    c.passed += static_cast<long long>(c.passing);
     countPages(w + 1);
     startTicket();
-    c.at = c.from = c.lastEnd = w + 1;
+    c.at = c.from = w + 1;
     c.passing = 0;
     decide(c, c.at, visitor);
     return false;
@@ -549,6 +554,10 @@ void TicketWalk::passEveryTicket(Cursor& c, Visitor& visitor) {
 inline void TicketWalk::endPassing(Cursor& c) {
     // The tag in force after the last "w" passed here settled; the tag letters
     // after it kept for the next bytes to settle.
+    if (const void* w = c.end > c.unsettled ? ::memrchr(c.unsettled, 'w', static_cast<std::size_t>(c.end - c.unsettled))
+                                            : nullptr) {
+        c.lastEnd = static_cast<const unsigned char*>(w) + 1;
+    }
     if (c.lastEnd && c.lastEnd > c.unsettled) settleTags(c, c.lastEnd);
     if (c.lastEnd) state_.afterLastEnd = state_.walked + (c.lastEnd - c.begin);
     const char tag = LastTagLetter(
