@@ -307,6 +307,11 @@ private:
 
     // The passed tag letters up to `to` taken into the tag in force.
     void settleTags(Cursor& c, const unsigned char* to);
+    // The passed tag letters dropped: a ticket read since set the tag in force by its own.
+    void dropUnsettledTags(Cursor& c) {
+        c.tagsUnsettled = false;
+        state_.pendingTag = 0;
+    }
     // Asked at a ticket start: whether to pass tickets from `at` on (inlined
     // where it is asked, so that the cursor stays in registers).
     template <class Visitor>
@@ -622,12 +627,15 @@ std::size_t TicketWalk::walk(std::string_view bytes, std::size_t readable, Visit
             ends &= ends - 1;
             bool taken = false;
             if (atTicketStart()) {
-                if constexpr (Visitor::kPassesTickets) settleTags(c, c.at);
                 if constexpr (Visitor::kMayStop) {
                     if (visitor.stopped()) return stopAt(c.from);
                 }
                 c.at = passPageMarks(c.at, w);
                 taken = takeShaped(c.from, c.at, w, c.readable, sevenNumbersKept, visitor);
+                if constexpr (Visitor::kPassesTickets) {
+                    if (taken) dropUnsettledTags(c);  // its own tag letter is the one in force
+                    else settleTags(c, c.from);
+                }
             }
             if (!taken) readByRules(c.from, c.at, w + 1, visitor);  // up to and with this "w"
             c.at = c.from = w + 1;
