@@ -248,7 +248,7 @@ private:
     }
 
     // A number of the ticket being read, unless it has all it keeps.
-    void addNumber(int value) {
+    [[gnu::always_inline]] void addNumber(int value) {
         if (state_.numbers.size() < state_.mostNumbers) state_.numbers.push_back(value);
     }
 
@@ -432,7 +432,10 @@ bool TicketWalk::takeShaped(const unsigned char* from, const unsigned char* p, c
             return true;
         }
     }
-    // Numbers of at most nine digits each, leading zeros and all.
+    // Numbers of at most nine digits each, leading zeros and all (for a
+    // visitor that takes digit tickets apart, tickets of other numbers are
+    // too few to gain by it).
+    if constexpr (Visitor::kTakesDigitTickets) return false;
     if (WellFormedTicket<false>(p, w + 1, [this](int v) { addNumber(v); }) != w - 1) {
         state_.numbers.clear();  // what the one step read of a ticket it could not take
         return false;
