@@ -15,8 +15,8 @@
 #include "bench/yardstick.h"
 #include "core/datamod.h"
 #include "editors/assistantchart.h"
-#include "editors/ui/assistantform.h"
 #include "editors/ui/editorwidgets.h"
+#include "editors/ui/filterassistantwindow.h"
 #include "platform/database.h"
 #include "platform/programfolder.h"
 #include "tests/support/testprogramfolder.h"
@@ -87,15 +87,15 @@ BENCHMARK(BM_RangeTable)->Unit(benchmark::kMillisecond);
 // The window over the whole history: a chart refresh (range(1): 1 bar, 0 line),
 // and a range change, which also refills the range table and its grid.
 void BM_WindowRefresh(benchmark::State& state) {
-    static TDataMod data;
+    static DataModule data;
     static std::string answer;
-    static TassistantfilterForm* form = [] {
+    static FilterAssistantWindow* form = [] {
         data.mainConnection.setDatabasePath(MainDatabasePath(ScratchFolder()));
         data.mainConnection.open();
         Lottery lottery;
         lottery.matchCount = 3;
         lottery.bonusCount = 0;
-        auto* window = new TassistantfilterForm(
+        auto* window = new FilterAssistantWindow(
             nullptr, {data, lottery, std::make_shared<const DrawingHistory>(Evening()), answer});
         window->findChild<CheckList*>("seposCheckList")->setItemTexts({"1", "2", "3"}, 4);
         window->findChild<CheckList*>("seposCheckList")->setAllTicked(true);

@@ -10,7 +10,7 @@
 
 #include "bench/windowbenchmain.h"
 #include "bench/yardstick.h"
-#include "tickets/ui/gotoform.h"
+#include "tickets/ui/gotopagewindow.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -45,7 +45,7 @@ double PeakMegabytesOf(const std::function<void()>& run) {
 
 // The chooser over `pages` pages, opened on the middle one, answered with the last.
 void ChooseTheLastPage(int pages) {
-    TgotoForm chooser;
+    GotoPageWindow chooser;
     chooser.ListPages(pages, pages / 2);
     chooser.show();
     QCoreApplication::processEvents();

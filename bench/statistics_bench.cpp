@@ -35,8 +35,8 @@
 #include "statistics/hitsskipreport.h"
 #include "statistics/resultrowspool.h"
 #include "statistics/statisticpages.h"
-#include "statistics/ui/statisticform.h"
 #include "statistics/ui/statisticgrid.h"
+#include "statistics/ui/statisticswindow.h"
 #include "tests/support/namedchild.h"
 #include "tests/support/testprogramfolder.h"
 
@@ -254,21 +254,21 @@ void BM_FrequencyTable(benchmark::State& state) {
 BENCHMARK(BM_FrequencyTable)->Unit(benchmark::kMillisecond);
 
 // The data module of the statistics window.
-TDataMod& WindowData() {
-    static TDataMod data;
+DataModule& WindowData() {
+    static DataModule data;
     return data;
 }
 
 // The statistics window over the whole evening history, offscreen.
-TstatisticForm& Window() {
-    static TstatisticForm* form = [] {
-        TDataMod& data = WindowData();
+StatisticsWindow& Window() {
+    static StatisticsWindow* form = [] {
+        DataModule& data = WindowData();
         data.mainConnection.setDatabasePath(ScratchDatabase().databasePath());
         Lottery lottery;
         lottery.name = "NY Numbers Evening";
         lottery.matchCount = 3;
         lottery.bonusCount = 0;
-        auto* window = new TstatisticForm(nullptr, lottery, std::make_shared<const DrawingHistory>(Evening()), data);
+        auto* window = new StatisticsWindow(nullptr, lottery, std::make_shared<const DrawingHistory>(Evening()), data);
         window->show();
         Named<QComboBox>(*window, "fromComboBox")->setCurrentIndex(0);  // the whole history
         return window;
@@ -285,7 +285,7 @@ void LetTheEventLoopRun() {
 }
 
 // Turns to a page without the refresh that turning to it starts.
-void TurnQuietlyTo(TstatisticForm& form, int page) {
+void TurnQuietlyTo(StatisticsWindow& form, int page) {
     const QSignalBlocker quiet(Named<QTabWidget>(form, "RzPageControl"));
     form.SetActivePage(page);
     LetTheEventLoopRun();
@@ -333,7 +333,7 @@ void Refresh(Start start, RefreshTimes& times) {
 void BM_PageRefresh(benchmark::State& state) {
     const int page = static_cast<int>(state.range(0));
     state.SetLabel(PageInfo(page).caption);
-    TstatisticForm& form = Window();
+    StatisticsWindow& form = Window();
     TurnQuietlyTo(form, page);
     yardstick::RatioToFloor ratio(state, DigitSumFloor(1));
     RefreshTimes times;
@@ -354,7 +354,7 @@ BENCHMARK(BM_PageRefresh)->DenseRange(0, kStatisticPageCount - 1)->Unit(benchmar
 // turn refreshes too). "handler_ms" and "events_ms" split each figure between
 // the handlers of the tabs' changes and the event loop after them.
 void BM_EveryPageRefresh(benchmark::State& state) {
-    TstatisticForm& form = Window();
+    StatisticsWindow& form = Window();
     TurnQuietlyTo(form, kHitsSkipPage);
     yardstick::RatioToFloor ratio(state, DigitSumFloor(1));
     RefreshTimes times;

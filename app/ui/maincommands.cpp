@@ -8,12 +8,12 @@
 #include "editors/ui/editorcommands.h"
 #include "editors/ui/filterpanel.h"
 #include "filtering/ui/filteringpanel.h"
-#include "filtering/ui/filterrepform.h"
+#include "filtering/ui/filterreportwindow.h"
 #include "output/ui/outputcommands.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/widgets.h"
 #include "prediction/ui/predictioncommands.h"
-#include "statistics/ui/numstatform.h"
+#include "statistics/ui/numbersstatisticswindow.h"
 #include "statistics/ui/statisticcommands.h"
 #include "tickets/ui/generationpages.h"
 #include "tickets/ui/numberselectioncommands.h"
@@ -182,7 +182,7 @@ QWidget* ButtonGroup(std::initializer_list<QPushButton*> buttons) {
 
 }  // namespace
 
-MainCommands::MainCommands(TfrmMaim& window, const MainPanels& panels)
+MainCommands::MainCommands(MainWindow& window, const MainPanels& panels)
     : QObject(&window), window_(window), panels_(panels) {
     makeButtons();
     makeFiltering();
@@ -202,8 +202,8 @@ void MainCommands::makeButtons() {
 // The filter report window lives for the whole run; the filtering command
 // reaches the rest of the main window through its host.
 void MainCommands::makeFiltering() {
-    TDataMod& data = window_.context().dataModule();
-    filterReport_ = new TfilterrepForm(&window_, data);
+    DataModule& data = window_.context().dataModule();
+    filterReport_ = new FilterReportWindow(&window_, data);
     FilteringHost host;
     host.currentLottery = [this] { return window_.context().lottery(); };
     host.postPendingFilterEdit = [&data] {

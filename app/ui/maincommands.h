@@ -14,8 +14,8 @@ class QAction;
 class QPushButton;
 class QWidget;
 class SumPage;
-class TfilterrepForm;
-class TfrmMaim;
+class FilterReportWindow;
+class MainWindow;
 class TicketsPanel;
 
 // The panels of the main window whose menu items and buttons run these commands.
@@ -31,7 +31,7 @@ class MainCommands : public QObject {
 public:
     // Makes the buttons of the lottery box and the print row, the filter
     // report window (kept for the whole run) and the filtering command panel.
-    MainCommands(TfrmMaim& window, const MainPanels& panels);
+    MainCommands(MainWindow& window, const MainPanels& panels);
 
     // The rows of buttons the main window lays out.
     QWidget* drawingsButtons() const { return drawingsButtons_; }
@@ -142,14 +142,14 @@ private:
     void bind(QAction* action, Handler handler);
     void openPositionAssistant(int position);
 
-    TfrmMaim& window_;
+    MainWindow& window_;
     MainPanels panels_;
-    TfilterrepForm* filterReport_ = nullptr;     // made at start, shown by "Filters Report"
-    FilteringPanel* filtering_ = nullptr;        // "Start Filtering  >>" with the logical condition
-    QPushButton* editDrawingsButton_ = nullptr;  // "Edit"
-    QPushButton* playOnlineButton_ = nullptr;    // "Play Online"
-    QPushButton* printTicketsButton_ = nullptr;  // "Print Tickets >>"
-    QPushButton* checkWinningButton_ = nullptr;  // "Check Winning" (prints)
+    FilterReportWindow* filterReport_ = nullptr;  // made at start, shown by "Filters Report"
+    FilteringPanel* filtering_ = nullptr;         // "Start Filtering  >>" with the logical condition
+    QPushButton* editDrawingsButton_ = nullptr;   // "Edit"
+    QPushButton* playOnlineButton_ = nullptr;     // "Play Online"
+    QPushButton* printTicketsButton_ = nullptr;   // "Print Tickets >>"
+    QPushButton* checkWinningButton_ = nullptr;   // "Check Winning" (prints)
     QWidget* drawingsButtons_ = nullptr;
     QWidget* printButtons_ = nullptr;
 };

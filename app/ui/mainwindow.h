@@ -25,17 +25,17 @@ class TicketsPanel;
 struct Lottery;
 struct LotterySettings;
 
-class TDataMod;
+class DataModule;
 
-class TfrmMaim : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // The menus subsystems add their commands to, in menu bar order.
     static const QStringList MenuTitles;  // "File", "Statistics", "&Filters(&F)", ...
 
     // The window shares the data module of the run with its panels and windows.
-    explicit TfrmMaim(TDataMod& dataModule, QWidget* owner = nullptr);
-    ~TfrmMaim() override;
+    explicit MainWindow(DataModule& dataModule, QWidget* owner = nullptr);
+    ~MainWindow() override;
 
     ShellContext& context() const { return *context_; }
     // A menu of the menu bar by its title (one of MenuTitles); a menu shows

@@ -36,7 +36,7 @@ bool Follows(ShellContext::Follower follower, const ShellContext::Change& change
 
 }  // namespace
 
-ShellContext::ShellContext(TDataMod& dataModule, QObject* parent)
+ShellContext::ShellContext(DataModule& dataModule, QObject* parent)
     : QObject(parent), dataModule_(dataModule), history_(std::make_shared<const DrawingHistory>()) {}
 
 QString ShellContext::currentDrawingLabel() const {

@@ -10,7 +10,7 @@
 
 #include "core/projectsettings.h"
 #include "editors/editorchoices.h"
-#include "editors/ui/texteditform.h"
+#include "editors/ui/conditiontextwindow.h"
 #include "filtering/conditionmemo.h"
 #include "platform/convert.h"
 #include "platform/inifile.h"
@@ -172,7 +172,7 @@ bool DeleteSelectedItem(QListWidget* list) {
 }
 
 bool EditListAsText(QWidget* owner, QListWidget* list) {
-    TftexteditForm editor(owner);
+    ConditionTextWindow editor(owner);
     editor.SetLines(ListItems(list));
     editor.exec();
     if (!editor.OkFlag) return false;

@@ -1,7 +1,7 @@
 #include "filterpanel.h"
 
 #include "core/datamod.h"
-#include "core/ui/progressform.h"
+#include "core/ui/progresswindow.h"
 #include "core/ui/shellcontext.h"
 #include "editors/defaultconditionsbuilder.h"
 #include "editors/filtercommands.h"
@@ -64,7 +64,7 @@ void WaitUntilExposed(QWidget* window) {
 class BuilderProgress {
 public:
     explicit BuilderProgress(QWidget* owner) : progress_(owner, 23) {
-        TprogresForm& form = progress_.form();
+        ProgressWindow& form = progress_.form();
         form.ShowMessage("Building filters default value now, please wait...");
         WaitUntilExposed(&form);
         form.repaintLabel();
@@ -73,7 +73,7 @@ public:
     void step() { progress_.form().Step(); }
 
 private:
-    ScopedProgressForm progress_;
+    ScopedProgressWindow progress_;
 };
 
 // A grid's hint; the status line follows it at once while the mouse is over the grid.
@@ -221,7 +221,7 @@ void FilterPanel::loadFiltersOfPageOnShow() {
 // ------------------------------------------------------------------ grid events
 
 void FilterPanel::onFilterCheckEdited(const std::string& newKey) {
-    TDataMod& data = shell_.dataModule();
+    DataModule& data = shell_.dataModule();
     Dataset& filters = data.filterRows;
     const int kind = StrToIntDef(filters.asString("Condition_Tag"), 0);
     WriteCurrentRow(filters, {{"Checked", CheckedTextFor(newKey, kind, shell_.lottery().matchCount)}});

@@ -7,8 +7,8 @@
 
 #include "core/datamod.h"
 #include "filtering/recordbuild.h"
-#include "filtering/ui/filteringform.h"
-#include "filtering/ui/filterrepform.h"
+#include "filtering/ui/filteringwindow.h"
+#include "filtering/ui/filterreportwindow.h"
 #include "platform/convert.h"
 #include "platform/switchlock.h"
 #include "platform/ui/dialogs.h"
@@ -16,7 +16,7 @@
 #include "platform/ui/widgets.h"
 #include "tickets/ticketsview.h"
 
-FilteringPanel::FilteringPanel(QWidget* parent, TDataMod& dataMod, TfilterrepForm& report, FilteringHost host)
+FilteringPanel::FilteringPanel(QWidget* parent, DataModule& dataMod, FilterReportWindow& report, FilteringHost host)
     : QWidget(parent), dataMod_(dataMod), report_(report), host_(std::move(host)) {
     setObjectName("FilteringPanel");
     logicalConditionBox = new QComboBox(this);
@@ -82,12 +82,12 @@ void FilteringPanel::onStartFilteringClicked() {
 
     const Lottery lottery = host_.currentLottery ? host_.currentLottery() : Lottery{};
     FilteringSnapshot snapshot{FiltersList, std::move(*rule), lottery};
-    TfilteringForm filteringForm(window(), std::move(snapshot), dataMod_.mainConnection);
-    filteringForm.exec();
+    FilteringWindow filteringWindow(window(), std::move(snapshot), dataMod_.mainConnection);
+    filteringWindow.exec();
     lock.reset();
     // A run that failed kept the tickets file as it was; the command goes on as after an abort.
-    if (filteringForm.outcome() == FilteringOutcome::Failed) {
-        Dialogs::ErrorBox(QString::fromStdString(filteringForm.failure()));
+    if (filteringWindow.outcome() == FilteringOutcome::Failed) {
+        Dialogs::ErrorBox(QString::fromStdString(filteringWindow.failure()));
     }
 
     if (host_.reloadTicketsView) host_.reloadTicketsView();

@@ -13,8 +13,8 @@
 
 class QComboBox;
 class QPushButton;
-class TDataMod;
-class TfilterrepForm;
+class DataModule;
+class FilterReportWindow;
 
 struct FilteringHost {
     std::function<Lottery()> currentLottery;
@@ -32,7 +32,7 @@ struct FilteringHost {
 class FilteringPanel : public QWidget {
     Q_OBJECT
 public:
-    FilteringPanel(QWidget* parent, TDataMod& dataMod, TfilterrepForm& report, FilteringHost host);
+    FilteringPanel(QWidget* parent, DataModule& dataMod, FilterReportWindow& report, FilteringHost host);
 
     // "Start Filtering  >>" (also the menu items "Started Filtering..." and "Start Filtering...").
     // Filters the tickets by the checked filters, shows the report and offers to delete the filtered out.
@@ -53,8 +53,8 @@ private:
     // Builds FiltersList; false after showing why it stopped.
     bool buildFiltersList();
 
-    TDataMod& dataMod_;
-    TfilterrepForm& report_;
+    DataModule& dataMod_;
+    FilterReportWindow& report_;
     FilteringHost host_;
 
     QComboBox* logicalConditionBox = nullptr;

@@ -97,8 +97,8 @@ struct CommandsRun {
         Launcher::SetHookForTesting({});
     }
 
-    TfrmMaim& w() { return run->window(); }
-    TDataMod& data() { return run->data(); }
+    MainWindow& w() { return run->window(); }
+    DataModule& data() { return run->data(); }
     void showTickets(const std::vector<std::string>& tickets) {
         TicketLinesToTicketsFile(tickets, run->lottery().ticketsFile);
         w().ReloadTicketsView();
@@ -152,7 +152,7 @@ inline void BringPageToFront(QWidget* widget) {
 
 // Drives a command the way a user reaches it: "menu:<title>|<item>",
 // "popup:<menu>|<item>", "tool:<button>", "button:<button>" or "key:<shortcut>".
-inline void Trigger(TfrmMaim& w, const QString& how) {
+inline void Trigger(MainWindow& w, const QString& how) {
     const QString kind = how.section(':', 0, 0);
     const QString what = how.section(':', 1);
     if (kind == "key") {

@@ -1,10 +1,10 @@
 // The drawings editor with its add, insert and split dialogs, and the drawings
 // update window against a small HTTP server on 127.0.0.1 (Qt Test, offscreen).
-#include "app/ui/addinsertform.h"
+#include "app/ui/drawingentrywindow.h"
+#include "app/ui/drawingseditorwindow.h"
 #include "app/ui/drawingsfetch.h"
-#include "app/ui/drawingsform.h"
-#include "app/ui/splitform.h"
-#include "app/ui/updateform.h"
+#include "app/ui/drawingsupdatewindow.h"
+#include "app/ui/splitdrawingswindow.h"
 #include "platform/textfile.h"
 
 #include "shellwindowfixture.h"
@@ -36,8 +36,8 @@ struct Fixture : ShellWindowFixture {
     }
     std::vector<std::string> onDisk() const { return ReadLines(lottery.drawingsFile); }
     // An editor on show, as its command shows it.
-    std::unique_ptr<TDrawingsForm> editor() {
-        auto form = std::make_unique<TDrawingsForm>(nullptr, shellWith(lottery));
+    std::unique_ptr<DrawingsEditorWindow> editor() {
+        auto form = std::make_unique<DrawingsEditorWindow>(nullptr, shellWith(lottery));
         form->show();
         return form;
     }
@@ -50,13 +50,13 @@ QStringList Items(const QListWidget* list) {
     return items;
 }
 
-void ClickRow(TDrawingsForm& form, int row) {
+void ClickRow(DrawingsEditorWindow& form, int row) {
     Named<QListWidget>(form, "drawsListBox")->setCurrentRow(row);
     form.showChosenDrawing();
 }
 
 // Presses "Update" with no wait and lets the download run to its end.
-void DownloadNow(TupdateForm& update) {
+void DownloadNow(DrawingsUpdateWindow& update) {
     Named<QTimer>(update, "Timer1")->setInterval(0);
     Named<QPushButton>(update, "RzBitBtn1")->click();
 }
@@ -121,7 +121,7 @@ private slots:
         Fixture f;
         f.folder.writeDrawings("Ohio_Midday_Pick-3.dat", {"3/7/2011 1 0 7", "garbage"});
         Dialogs::StopScripting();  // a real error box, shown modally
-        TDrawingsForm form(nullptr, f.shellWith(f.lottery));
+        DrawingsEditorWindow form(nullptr, f.shellWith(f.lottery));
         bool shown = false;
         bool showEndedUnderTheBox = false;
         std::optional<QSize> underTheBox;
@@ -195,7 +195,7 @@ private slots:
         auto form = f.editor();
         ClickRow(*form, 2);
         QString caption, page;
-        WhenModal<TAddInsertForm>([&](TAddInsertForm& dialog) {
+        WhenModal<DrawingEntryWindow>([&](DrawingEntryWindow& dialog) {
             caption = dialog.windowTitle();
             page = PartOf<QTabWidget>(dialog).tabText(0);
             Named<QPushButton>(dialog, "RzBitBtn1")->click();  // no numbers yet: nothing happens
@@ -212,7 +212,7 @@ private slots:
                  2);  // the line selected before stays selected
         QVERIFY(form->drawingsChanged);
 
-        WhenModal<TAddInsertForm>([](TAddInsertForm& dialog) {
+        WhenModal<DrawingEntryWindow>([](DrawingEntryWindow& dialog) {
             Named<QDateEdit>(dialog, "RzDateTimePicker1")->setDate(QDate(2011, 12, 25));
             Named<QLineEdit>(dialog, "RzEdit1")->setText("9 9 9");
             Named<QPushButton>(dialog, "RzBitBtn1")->click();
@@ -223,7 +223,7 @@ private slots:
         QCOMPARE(Named<QListWidget>(*form, "drawsListBox")->currentRow(), 2);
         QCOMPARE(Named<QLineEdit>(*form, "RzEdit1")->text(), QString("12/25/2011 9 9 9"));
 
-        WhenModal<TAddInsertForm>([](TAddInsertForm& dialog) {
+        WhenModal<DrawingEntryWindow>([](DrawingEntryWindow& dialog) {
             Named<QLineEdit>(dialog, "RzEdit1")->setText("1 1 1");
             Named<QPushButton>(dialog, "RzBitBtn2")->click();  // Close: nothing is added
         });
@@ -259,7 +259,7 @@ private slots:
             Fixture f;
             auto form = f.editor();
             ClickRow(*form, 2);
-            WhenModal<TAddInsertForm>([](TAddInsertForm& dialog) {
+            WhenModal<DrawingEntryWindow>([](DrawingEntryWindow& dialog) {
                 Named<QDateEdit>(dialog, "RzDateTimePicker1")->setDate(QDate(2012, 3, 5));
                 Named<QLineEdit>(dialog, "RzEdit1")->setText("12 3 x");
                 Named<QPushButton>(dialog, "RzBitBtn1")->click();
@@ -287,7 +287,7 @@ private slots:
         ClickRow(*form, 2);  // the only Wednesday
         Dialogs::ScriptAnswer(true);
         Named<QPushButton>(*form, "RzBitBtn4")->click();
-        WhenModal<TSplitForm>([](TSplitForm& dialog) {
+        WhenModal<SplitDrawingsWindow>([](SplitDrawingsWindow& dialog) {
             Named<QComboBox>(dialog, "SplitRzComboBox")->setCurrentText("Wednesday");  // still offered
             Dialogs::ScriptAnswer(true);
             Named<QPushButton>(dialog, "RzBitBtn1")->click();
@@ -318,7 +318,7 @@ private slots:
         // A drawings file that cannot be written: its folder is gone.
         f.folder.writeFile("history.Txt", "1/2/2003 1 2 3\r\n");
         std::filesystem::remove_all(f.folder.path() + "Drawings");
-        TDrawingsForm elsewhere(nullptr, f.shellWith(f.lottery));
+        DrawingsEditorWindow elsewhere(nullptr, f.shellWith(f.lottery));
         elsewhere.show();
         Dialogs::ScriptPath(QString::fromStdString(f.folder.path() + "history.Txt"));
         Named<QPushButton>(elsewhere, "RzBitBtn6")->click();
@@ -360,7 +360,7 @@ private slots:
         auto form = f.editor();
         QStringList offered;
         QString question;
-        WhenModal<TSplitForm>([&](TSplitForm& dialog) {
+        WhenModal<SplitDrawingsWindow>([&](SplitDrawingsWindow& dialog) {
             for (int i = 0; i < Named<QComboBox>(dialog, "SplitRzComboBox")->count(); ++i)
                 offered << Named<QComboBox>(dialog, "SplitRzComboBox")->itemText(i);
             Named<QComboBox>(dialog, "SplitRzComboBox")->setCurrentIndex(1);  // Tuesday
@@ -382,7 +382,8 @@ private slots:
         QVERIFY(form->drawingsChanged);
         QCOMPARE(form->WeekdayNames.size(), size_t(3));  // still every weekday seen
 
-        WhenModal<TSplitForm>([](TSplitForm& dialog) { Named<QPushButton>(dialog, "RzBitBtn2")->click(); });
+        WhenModal<SplitDrawingsWindow>(
+            [](SplitDrawingsWindow& dialog) { Named<QPushButton>(dialog, "RzBitBtn2")->click(); });
         Named<QPushButton>(*form, "splitRzBitBtn1")->click();  // Close: nothing happens
         QCOMPARE(f.onDisk().size(), size_t(2));
     }
@@ -398,7 +399,7 @@ private slots:
         Named<QPushButton>(*form, "RzBitBtn4")->click();  // a change the download will make up for
         ClickRow(*form, 1);
         Named<QLineEdit>(*form, "RzEdit1")->setText("typed but never saved");
-        WhenModal<TupdateForm>([](TupdateForm& update) { DownloadNow(update); });
+        WhenModal<DrawingsUpdateWindow>([](DrawingsUpdateWindow& update) { DownloadNow(update); });
         Named<QPushButton>(*form, "RzBitBtn10")->click();
         QCOMPARE(ReadWholeFile(f.lottery.drawingsFile), served);
         QCOMPARE(f.Shown("message").back(), QString("Total added: 3 drawings."));
@@ -437,7 +438,7 @@ private slots:
             Fixture f;
             const std::string before = ReadWholeFile(f.lottery.drawingsFile);
             f.server.answer = c.answer;
-            TupdateForm update(nullptr, f.shellWith(f.lottery));
+            DrawingsUpdateWindow update(nullptr, f.shellWith(f.lottery));
             update.OldDrawingsCount = c.oldCount;
             update.show();
             QCOMPARE(update.windowTitle(), QString("Drawings Update"));
@@ -461,7 +462,7 @@ private slots:
         f.server.answer = HttpAnswer("200 OK", "1/2/2003 1 2 3\r\n");
         {
             SetOfflineCheckForTesting([] { return true; });
-            TupdateForm update(nullptr, f.shellWith(f.lottery));
+            DrawingsUpdateWindow update(nullptr, f.shellWith(f.lottery));
             update.show();
             DownloadNow(update);
             QTRY_VERIFY_WITH_TIMEOUT(!update.isVisible(), 5000);
@@ -471,7 +472,7 @@ private slots:
         }
         {
             SetOfflineCheckForTesting([] { return false; });
-            TupdateForm update(nullptr, f.shellWith(f.lottery));
+            DrawingsUpdateWindow update(nullptr, f.shellWith(f.lottery));
             update.show();
             Named<QPushButton>(update, "RzBitBtn1")->click();  // the download would start 3 seconds later
             QVERIFY(Named<QTimer>(update, "Timer1")->isActive());
@@ -486,7 +487,7 @@ private slots:
     void closingDuringTheDownloadKeepsTheOldHistory() {
         Fixture f;
         f.server.silent = true;
-        TupdateForm update(nullptr, f.shellWith(f.lottery));
+        DrawingsUpdateWindow update(nullptr, f.shellWith(f.lottery));
         update.show();
         DownloadNow(update);
         QTRY_VERIFY_WITH_TIMEOUT(!f.server.request().isEmpty(), 5000);

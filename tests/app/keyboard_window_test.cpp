@@ -2,21 +2,21 @@
 // window its commands open, Tab out of the grids, Escape in each window,
 // and the owner of every window, message box and file dialog (Qt Test,
 // offscreen, scripted dialogs).
-#include "app/ui/drawingsform.h"
-#include "app/ui/lotteryform.h"
+#include "app/ui/drawingseditorwindow.h"
+#include "app/ui/lotteryselectionwindow.h"
 #include "app/ui/maincommands.h"
-#include "editors/ui/adv1form.h"
-#include "editors/ui/adv3form.h"
+#include "editors/ui/countconditionswindow.h"
+#include "editors/ui/drawingsfilterswindow.h"
 #include "editors/ui/filtergrid.h"
 #include "editors/ui/filterpanel.h"
-#include "filtering/ui/filterrepform.h"
-#include "output/ui/checkform.h"
-#include "prediction/ui/exportform.h"
-#include "prediction/ui/predictionform.h"
-#include "statistics/ui/numstatform.h"
-#include "statistics/ui/statisticform.h"
+#include "filtering/ui/filterreportwindow.h"
+#include "output/ui/winningscheckwindow.h"
+#include "prediction/ui/predictionexportwindow.h"
+#include "prediction/ui/predictionwindow.h"
+#include "statistics/ui/numbersstatisticswindow.h"
+#include "statistics/ui/statisticswindow.h"
+#include "tickets/ui/numbersinputwindow.h"
 #include "tickets/ui/positionpanel.h"
-#include "tickets/ui/randomform.h"
 #include "tickets/ui/ticketspanel.h"
 
 #include "platform/ui/escapekept.h"
@@ -115,7 +115,7 @@ private slots:
 
     void theMainWindowsPanesFollowEachOtherLeftToRight() {
         CommandsRun r;
-        TfrmMaim& w = r.w();
+        MainWindow& w = r.w();
         const TabWalk walk = WalkTab(*Named<QComboBox>(w, "ComboDrawndata"));
         const auto at = [&](QWidget* control) {
             return std::find(walk.entered.begin(), walk.entered.end(), control) - walk.entered.begin();
@@ -367,7 +367,7 @@ private slots:
     void theStatisticsWindowOwnsItsSaveDialogAndClosesOnEscape() {
         CommandsRun r;
         Trigger(r.w(), "menu:Statistics|SumAnalyze1");
-        TstatisticForm* window = OpenStatisticForm();
+        StatisticsWindow* window = OpenedStatisticsWindow();
         QVERIFY(window);
         QVERIFY(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QCOMPARE(window->parentWidget(), &r.w());
@@ -384,14 +384,14 @@ private slots:
 
         window->activateWindow();
         QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_Escape);
-        QVERIFY(!OpenStatisticForm() || !window->isVisible());
+        QVERIFY(!OpenedStatisticsWindow() || !window->isVisible());
     }
 
     // The filter report stays open on Escape; its save dialog shows over it.
     void theFilterReportOwnsItsSaveDialogAndKeepsEscape() {
         CommandsRun r;
         Trigger(r.w(), "popup:PopupMenu2|FiltersReport1");
-        TfilterrepForm* report = &PartOf<TfilterrepForm>(r.w());
+        FilterReportWindow* report = &PartOf<FilterReportWindow>(r.w());
         QVERIFY(report->isVisible());
         QCOMPARE(report->parentWidget(), &r.w());
         Dialogs::ClearShown();
@@ -445,14 +445,14 @@ private:
         QTest::newRow("the rest behind More Tools") << true;
     }
 
-    static QToolButton* ToolBarArrow(TfrmMaim& w) {
+    static QToolButton* ToolBarArrow(MainWindow& w) {
         return w.findChild<QToolBar*>("ToolBar")->findChild<QToolButton*>("qt_toolbar_ext_button");
     }
 
     // The main window wide enough for every button of its tool bar, or at its
     // least width with the bar's captions in a large font (as a user who reads
     // large text has them), too narrow for the bar's second button.
-    static QToolBar* ToolBarOfWidth(TfrmMaim& w, bool narrow) {
+    static QToolBar* ToolBarOfWidth(MainWindow& w, bool narrow) {
         auto* bar = w.findChild<QToolBar*>("ToolBar");
         if (narrow) {
             QFont large = bar->font();
@@ -468,7 +468,7 @@ private:
     }
 
     // The tool bar's buttons on show, in the order they show, then its arrow if it shows.
-    static std::vector<QWidget*> ToolBarControlsShown(TfrmMaim& w) {
+    static std::vector<QWidget*> ToolBarControlsShown(MainWindow& w) {
         auto* bar = w.findChild<QToolBar*>("ToolBar");
         std::vector<QWidget*> shown;
         for (QAction* action : bar->actions()) {
@@ -481,24 +481,24 @@ private:
 
     // Makes the window show a box of its own: a save dialog, a refusal or an error.
     static void ShowABox(QWidget& window) {
-        if (auto* check = qobject_cast<TcheckForm*>(&window)) return check->onSaveToTxtClicked();
-        if (auto* numbers = qobject_cast<TnumstatForm*>(&window)) return numbers->onSaveToTxtClicked();
-        if (auto* prediction = qobject_cast<TPredictionForm*>(&window)) return prediction->onSaveToTxtClicked();
-        if (auto* exporting = qobject_cast<TexportForm*>(&window)) return exporting->onSaveClicked();
-        if (auto* creation = qobject_cast<TNewLotteryForm*>(&window)) {
+        if (auto* check = qobject_cast<WinningsCheckWindow*>(&window)) return check->onSaveToTxtClicked();
+        if (auto* numbers = qobject_cast<NumbersStatisticsWindow*>(&window)) return numbers->onSaveToTxtClicked();
+        if (auto* prediction = qobject_cast<PredictionWindow*>(&window)) return prediction->onSaveToTxtClicked();
+        if (auto* exporting = qobject_cast<PredictionExportWindow*>(&window)) return exporting->onSaveClicked();
+        if (auto* creation = qobject_cast<NewLotteryWindow*>(&window)) {
             Named<QLineEdit>(*creation, "Edit1")->setText("a/b");
             return creation->onOkClicked();
         }
-        if (auto* input = qobject_cast<TrandomForm*>(&window)) {
+        if (auto* input = qobject_cast<NumbersInputWindow*>(&window)) {
             input->setAnswer("x");
             return input->onOkClicked();
         }
-        if (auto* items = qobject_cast<Tadv1Form*>(&window)) return items->onAddItemClicked();
-        if (auto* drawings = qobject_cast<Tadv3Form*>(&window)) {
+        if (auto* items = qobject_cast<CountConditionsWindow*>(&window)) return items->onAddItemClicked();
+        if (auto* drawings = qobject_cast<DrawingsFiltersWindow*>(&window)) {
             drawings->Configure(39, "");
             return drawings->onOkClicked();
         }
-        if (auto* editor = qobject_cast<TDrawingsForm*>(&window)) {
+        if (auto* editor = qobject_cast<DrawingsEditorWindow*>(&window)) {
             Named<QLineEdit>(*editor, "RzEdit1")->setText("not a drawing");
             return Named<QPushButton>(*editor, "RzBitBtn1")->click();  // the refusal reaches the error box
         }

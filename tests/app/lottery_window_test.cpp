@@ -2,7 +2,7 @@
 // and the commands of projects and filter sets (Qt Test, offscreen).
 #include "app/filterscopy.h"
 #include "app/lotterylist.h"
-#include "app/ui/lotteryform.h"
+#include "app/ui/lotteryselectionwindow.h"
 #include "platform/inifile.h"
 #include "platform/textfile.h"
 #include "platform/ui/datasetmodel.h"
@@ -52,7 +52,7 @@ private slots:
     void groupsListTheirStatesAndLotteries() {
         Fixture f;
         const std::string settings = ReadWholeFile(f.ini());
-        TLotteryForm form(nullptr, f.folder.path(), f.shell);
+        LotterySelectionWindow form(nullptr, f.folder.path(), f.shell);
         form.show();
         QCOMPARE(form.windowTitle(), QString("Select Lottery"));
         QCOMPARE(Named<QComboBox>(form, "ComboGroups")->currentText(), QString("United States"));
@@ -96,7 +96,7 @@ private slots:
         QVERIFY(CopyFileReplacing(f.folder.path() + "x/Filters_Data.mdb", chosenFolder + kFiltersDatabaseName));
         f.data.mainConnection.execute("update filters set Checked='0', Condition=''");
 
-        TLotteryForm form(nullptr, f.folder.path(), f.shell);
+        LotterySelectionWindow form(nullptr, f.folder.path(), f.shell);
         form.show();
         Choose(Named<QComboBox>(form, "ComboGroups"), 1);
         Named<QTableView>(form, "DBGridEhFBase")->selectRow(1);
@@ -117,7 +117,7 @@ private slots:
         QVERIFY(form.LotteryChosen);
 
         // The next show comes back to that choice.
-        TLotteryForm again(nullptr, f.folder.path(), f.shell);
+        LotterySelectionWindow again(nullptr, f.folder.path(), f.shell);
         again.show();
         QCOMPARE(Named<QComboBox>(again, "ComboGroups")->currentText(), QString("Canada"));
         QCOMPARE(Named<QComboBox>(again, "ComboBoxState")->currentIndex(), 0);
@@ -143,7 +143,7 @@ private slots:
         SaveFiltersToLotteryFolder(f.data.mainConnection, filtersDb, left);
         f.data.mainConnection.execute("update filters set Checked='0', Condition=''");
 
-        TLotteryForm form(nullptr, f.folder.path(), f.shell);
+        LotterySelectionWindow form(nullptr, f.folder.path(), f.shell);
         form.show();
         Choose(Named<QComboBox>(form, "ComboGroups"), 2);
         QCOMPARE(form.lotteryList().asString("Lottery_Name"), std::string("Blank Pick 3 "));
@@ -158,7 +158,7 @@ private slots:
     void filtersThatCannotBeBroughtLeaveTheLotteryAsItWas() {
         Fixture f;
         f.folder.writeFile("Atlantic Midday Pick-4/" + kFiltersDatabaseName, "no database");
-        TLotteryForm form(nullptr, f.folder.path(), f.shell);
+        LotterySelectionWindow form(nullptr, f.folder.path(), f.shell);
         form.show();
         Choose(Named<QComboBox>(form, "ComboGroups"), 1);
         Named<QTableView>(form, "DBGridEhFBase")->selectRow(1);
@@ -176,7 +176,7 @@ private slots:
         Fixture f;
         f.data.mainConnection.execute("update filters set Condition='1-2' where ID = 1");
         const Rows before = f.filterRows();
-        TLotteryForm form(nullptr, f.folder.path(), f.shell);
+        LotterySelectionWindow form(nullptr, f.folder.path(), f.shell);
         form.show();
         Named<QPushButton>(form, "RzBitBtn2")->click();
         QCOMPARE(f.filterRows(), before);
@@ -186,7 +186,7 @@ private slots:
     void aStoredChoiceThatNoLongerFitsLeavesTheWindowUsable() {
         Fixture f;
         f.folder.writeFile("Lottery_Set.ini", "[SelectForm]\r\nGroup=7\r\nState=99\r\nRecNo=500\r\n");
-        TLotteryForm form(nullptr, f.folder.path(), f.shell);
+        LotterySelectionWindow form(nullptr, f.folder.path(), f.shell);
         form.show();
         QCOMPARE(Named<QComboBox>(form, "ComboGroups")->currentIndex(), 0);
         QCOMPARE(Named<QComboBox>(form, "ComboBoxState")->currentIndex(), 0);
@@ -198,13 +198,13 @@ private slots:
     // make current, not on the first row of the first state.
     void aFirstStartOpensOnTheShippedCurrentLottery() {
         TestProgramFolder folder(TestProgramFolder::Contents::AsShipped);
-        TDataMod data;
+        DataModule data;
         data.mainConnection.setDatabasePath(MainDatabasePath(folder.path()));
         data.mainConnection.open();
         const std::string shipped = ReadLotterySettings(folder.path() + "Lottery_Set.ini").name;
         QCOMPARE(shipped, std::string("New York Evening Pick-3"));
         ShellContext shell(data);
-        TLotteryForm form(nullptr, folder.path(), shell);
+        LotterySelectionWindow form(nullptr, folder.path(), shell);
         form.show();
         QCOMPARE(Named<QComboBox>(form, "ComboGroups")->currentText(), QString("United States"));
         QCOMPARE(Named<QComboBox>(form, "ComboBoxState")->currentText(), QString("New York"));
@@ -217,7 +217,7 @@ private slots:
     void closeWritesNothing() {
         Fixture f;
         const std::string settings = ReadWholeFile(f.ini());
-        TLotteryForm form(nullptr, f.folder.path(), f.shell);
+        LotterySelectionWindow form(nullptr, f.folder.path(), f.shell);
         form.show();
         Choose(Named<QComboBox>(form, "ComboGroups"), 1);
         Named<QPushButton>(form, "RzBitBtn3")->click();
@@ -232,17 +232,19 @@ private slots:
         Fixture f;
         MakeDirectory(f.lottery.folder);
         f.data.mainConnection.execute("update filters set Condition='4' where ID = 2");
-        WhenModal<TLotteryForm>([](TLotteryForm& form) { Named<QPushButton>(form, "RzBitBtn3")->click(); });
+        WhenModal<LotterySelectionWindow>(
+            [](LotterySelectionWindow& form) { Named<QPushButton>(form, "RzBitBtn3")->click(); });
         OpenSelectLottery(nullptr, f.shell);
         QCOMPARE(f.calls, Calls({{"lotteryChanging"}, kProjectStateFollowers}));
         Connection saved;
         saved.setDatabasePath(f.lottery.folder + kFiltersDatabaseName);
         saved.open();
         QCOMPARE(saved.query("select * from Filters order by rowid"), f.filterRows());
-        QVERIFY(FindWindow<TLotteryForm>() == nullptr);
+        QVERIFY(FindWindow<LotterySelectionWindow>() == nullptr);
 
         f.calls.clear();
-        WhenModal<TLotteryForm>([](TLotteryForm& form) { Named<QPushButton>(form, "RzBitBtn2")->click(); });
+        WhenModal<LotterySelectionWindow>(
+            [](LotterySelectionWindow& form) { Named<QPushButton>(form, "RzBitBtn2")->click(); });
         OpenSelectLottery(nullptr, f.shell);
         QCOMPARE(f.calls, Calls({{"lotteryChanging"}, kLotteryFollowers, kProjectStateFollowers}));
     }
@@ -299,7 +301,7 @@ private slots:
 
     void newCreatesALotteryAfterRefusingBadNames() {
         Fixture f;
-        TLotteryForm form(nullptr, f.folder.path(), f.shell);
+        LotterySelectionWindow form(nullptr, f.folder.path(), f.shell);
         form.show();
         Choose(Named<QComboBox>(form, "ComboBoxState"), 1);
         const QString state = Named<QComboBox>(form, "ComboBoxState")->currentText();
@@ -307,7 +309,7 @@ private slots:
         Named<QTableView>(form, "DBGridEhFBase")->selectRow(1);
         const std::string shipped = form.lotteryList().asString("Lottery_Name");
         std::vector<QString> seen;
-        WhenModal<TNewLotteryForm>([&](TNewLotteryForm& create) {
+        WhenModal<NewLotteryWindow>([&](NewLotteryWindow& create) {
             seen = {create.windowTitle(),
                     Named<QComboBox>(create, "ComboGroups")->currentText(),
                     Named<QComboBox>(create, "ComboBoxState")->currentText(),
@@ -343,7 +345,7 @@ private slots:
 
     void theCreationWindowsLabelFollowsItsGroup() {
         Fixture f;
-        TNewLotteryForm create(nullptr, f.data);
+        NewLotteryWindow create(nullptr, f.data);
         Named<QComboBox>(create, "ComboGroups")->addItems({"United States", "Canada", "Other"});
         Choose(Named<QComboBox>(create, "ComboGroups"), 0);
         QCOMPARE(Named<QLabel>(create, "Label1")->text(), QString("Satete:"));

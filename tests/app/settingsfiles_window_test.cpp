@@ -82,7 +82,7 @@ private slots:
         folder.writeDrawings("Ohio_Midday_Pick-3.dat", drawings);
         MainWindowRun run;
         run.show();
-        TfrmMaim& w = run.window();
+        MainWindow& w = run.window();
         QCOMPARE(run.lottery().matchCount, 20);
         QVERIFY(ShownOfKind("message").empty());
         RandomCountBox(PartOf<PositionPanel>(w))

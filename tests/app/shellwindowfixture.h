@@ -78,7 +78,7 @@ struct ShellWindowFixture {
     }
 
     TestProgramFolder folder;
-    TDataMod data;
+    DataModule data;
     Lottery lottery = OhioPick3Lottery(folder);
     ShellContext shell{data};
     std::vector<std::string> calls;

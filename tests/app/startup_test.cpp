@@ -4,7 +4,7 @@
 #include "app/ui/mainwindow.h"
 #include "core/datamod.h"
 #include "core/projectsettings.h"
-#include "core/ui/progressform.h"
+#include "core/ui/progresswindow.h"
 #include "core/ui/savegrid.h"
 #include "core/ui/shellcontext.h"
 #include "filtering/ui/filteringpanel.h"
@@ -15,7 +15,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/widgets.h"
-#include "statistics/ui/statisticform.h"
+#include "statistics/ui/statisticswindow.h"
 #include "tickets/ticketsfile.h"
 #include "tickets/ui/ticketspanel.h"
 
@@ -53,7 +53,7 @@ struct ProgramRun : MainWindowRun {
     explicit ProgramRun(bool showWindow = true) : window(&MainWindowRun::window()) {
         if (showWindow) show();
     }
-    TfrmMaim* window;
+    MainWindow* window;
 };
 
 void usePick3Lottery(const TestProgramFolder& folder) {
@@ -103,7 +103,7 @@ private slots:
         TestProgramFolder folder;
         writeThreeDrawings(folder);
         ProgramRun run;
-        TfrmMaim& w = *run.window;
+        MainWindow& w = *run.window;
         QCOMPARE(run.errorBoxes(), 0);
         QCOMPARE(QApplication::applicationDisplayName(), QString("Tavrin"));
         QCOMPARE(w.windowTitle(), QString("Halvicor"));
@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(run.lottery().lastDrawnNumbers, (IntList{7, 8, 9}));
         QCOMPARE(Named<QComboBox>(w, "sdtRzComboBox")->count(), 4);
         QVERIFY(w.context().assistantAnswer().empty());
-        QVERIFY(!OpenStatisticForm());
+        QVERIFY(!OpenedStatisticsWindow());
         QVERIFY(DirectoryExists(folder.path() + kLotteryFolder));
         QVERIFY(FileExists(folder.path() + kLotteryFolder + "Current_Set.ini"));
         QVERIFY(w.width() >= 798 && w.height() >= 568);  // the panes may need more
@@ -159,7 +159,7 @@ private slots:
     void theFirstStartOpensAShippedHistory() {
         TestProgramFolder folder(TestProgramFolder::Contents::AsShipped);
         ProgramRun run;
-        TfrmMaim& w = *run.window;
+        MainWindow& w = *run.window;
         QCOMPARE(run.errorBoxes(), 0);
         QCOMPARE(run.lottery().name, std::string("New York Evening Pick-3"));
         QCOMPARE(run.lottery().matchCount, 3);
@@ -255,7 +255,7 @@ private slots:
         TestProgramFolder folder;
         writeThreeDrawings(folder);
         ProgramRun run;
-        TfrmMaim& w = *run.window;
+        MainWindow& w = *run.window;
         const SharedHistory before = w.context().history();
         run.window->onDrawingChosen();
         QVERIFY(w.context().history() == before);  // unchanged file: the history is not read again
@@ -274,13 +274,13 @@ private slots:
     void theMenusAreThereByNameAndShowOnceTheyHoldACommand() {
         TestProgramFolder folder;
         ProgramRun run(false);
-        TfrmMaim& w = *run.window;
+        MainWindow& w = *run.window;
         QStringList titles;
         for (QAction* menu : w.menuBar()->actions()) titles << menu->text();
-        QCOMPARE(titles, TfrmMaim::MenuTitles);
-        QCOMPARE(TfrmMaim::MenuTitles,
+        QCOMPARE(titles, MainWindow::MenuTitles);
+        QCOMPARE(MainWindow::MenuTitles,
                  (QStringList{"File", "Statistics", "&Filters(&F)", "&Tickets(&T)", "&System(S)", "&Help(H)"}));
-        for (const QString& title : TfrmMaim::MenuTitles) QVERIFY(w.menu(title)->menuAction()->isVisible());
+        for (const QString& title : MainWindow::MenuTitles) QVERIFY(w.menu(title)->menuAction()->isVisible());
         // A menu left with nothing to offer hides, and shows again with a command.
         QMenu* help = w.menu("&Help(H)");
         const QList<QAction*> items = help->actions();
@@ -296,7 +296,7 @@ private slots:
         writeThreeDrawings(folder);
         folder.writeFile(kLotteryFolder + "Current_Set.ini", "[LotteryParam]\r\nRightCountValue=OR\r\n");
         ProgramRun run(false);
-        TfrmMaim& w = *run.window;
+        MainWindow& w = *run.window;
         // The filtering command's panel is in place from the start.
         QWidget* panel = &PartOf<FilteringPanel>(w);
         QComboBox* logicalCondition = Named<QComboBox>(PartOf<FilteringPanel>(w), "ComboRight");
@@ -317,7 +317,7 @@ private slots:
         TestProgramFolder folder;
         writeThreeDrawings(folder);
         ProgramRun run;
-        TfrmMaim& w = *run.window;
+        MainWindow& w = *run.window;
         folder.writeFile("Data/Tickets.Txt", "1k2k3ktw4k5k6kywp");
         w.ReloadTicketsView();
         QCOMPARE(PartOf<TicketsPanel>(w).paging(),
@@ -330,7 +330,7 @@ private slots:
         TestProgramFolder folder;
         writeThreeDrawings(folder);
         ProgramRun run(false);
-        TfrmMaim& w = *run.window;
+        MainWindow& w = *run.window;
         QSignalSpy historyChanged(&w.context(), &ShellContext::historyChanged);
         run.show();
         QCOMPARE(historyChanged.count(), 1);
@@ -380,7 +380,7 @@ private slots:
                          "Websiteurl=http://example.org\r\n[GenActivePageIndex]\r\nPageIndex=2\r\n");
         TicketLinesToTicketsFile(std::vector<std::string>(250, "4 5 6"), folder.path() + "Data/Tickets.Txt");
         ProgramRun run;
-        TfrmMaim& w = *run.window;
+        MainWindow& w = *run.window;
         QCOMPARE(PartOf<PositionPanel>(w).selectedNumbers()[0], (TextList{"0", "4", "7"}));
         QVERIFY(PartOf<PositionPanel>(w).selectedNumbers()[1].empty());
         QVERIFY(PositionDigitButton(PartOf<PositionPanel>(w), 4)->isSelectedDigit());
@@ -436,7 +436,7 @@ private slots:
             Dialogs::ClearShown();
             {
                 ProgramRun run;
-                TfrmMaim& w = *run.window;
+                MainWindow& w = *run.window;
                 QVERIFY2(PagesLabel(PartOf<TicketsPanel>(w))->text() == QString("Total: %1 Pages.").arg(c.pages), name);
                 QVERIFY2(TicketsLabel(PartOf<TicketsPanel>(w))->text() == QString("Total: %1 Tickets.").arg(c.count),
                          name);
@@ -474,7 +474,7 @@ private slots:
         folder.writeFile(kLotteryFolder + "Current_Set.ini", "[LotteryParam]\r\n");
         {
             ProgramRun run;
-            TfrmMaim& w = *run.window;
+            MainWindow& w = *run.window;
             TicketsView view;
             view.totalPages = 30000000;
             view.ticketCount = 2999999999LL;
@@ -636,7 +636,7 @@ private slots:
     }
 
     void theProgressBarIsFullExactlyAtTheLastStep() {
-        TprogresForm progress(nullptr);
+        ProgressWindow progress(nullptr);
         progress.ShowMessage("Building filters default value now, please wait...");
         QVERIFY(!Named<QLabel>(progress, "Panel")->isHidden());
         Named<QProgressBar>(progress, "ProgressBar")->setRange(0, 3);

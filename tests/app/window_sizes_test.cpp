@@ -18,12 +18,12 @@
 #include <QtTest>
 
 #include "conditions/frequencytable.h"
-#include "editors/ui/assistantform.h"
+#include "editors/ui/filterassistantwindow.h"
 #include "platform/ui/dialogs.h"
-#include "prediction/ui/predictionform.h"
+#include "prediction/ui/predictionwindow.h"
 #include "statistics/statisticpages.h"
-#include "statistics/ui/statisticform.h"
 #include "statistics/ui/statisticgrid.h"
+#include "statistics/ui/statisticswindow.h"
 #include "support/namedchild.h"
 #include "support/screens.h"
 #include "support/textfits.h"
@@ -85,7 +85,7 @@ class WindowSizesTest : public QObject {
 private slots:
     void init() {
         Dialogs::StartScripting();
-        TPredictionForm::ProgressPauses = false;
+        PredictionWindow::ProgressPauses = false;
     }
     void cleanup() { Dialogs::StopScripting(); }
 
@@ -96,7 +96,7 @@ private slots:
         const QStringList visited =
             WalkWindows(r.w(),
                         [](QWidget& window, QWidget&, const WindowWay&) {
-                            auto& w = static_cast<TassistantfilterForm&>(window);
+                            auto& w = static_cast<FilterAssistantWindow&>(window);
                             qInfo().noquote() << "Filters Assistant opens at" << Describe(w.size());
                             QVERIFY(w.width() <= AvailableSize().width());
                             for (QTableView* grid : {w.findChild<QTableView*>("DBGridEhdrawings"),
@@ -121,7 +121,7 @@ private slots:
         const QStringList visited = WalkWindows(
             r.w(),
             [](QWidget& window, QWidget&, const WindowWay&) {
-                auto& w = static_cast<TstatisticForm&>(window);
+                auto& w = static_cast<StatisticsWindow&>(window);
                 qInfo().noquote() << "Statistics opens at" << Describe(w.size());
                 QVERIFY(w.width() <= AvailableSize().width());
                 if (!AsWideAsTheScreen(w)) QVERIFY_NONE(TabsNotShownWhole(*Named<QTabWidget>(w, "RzPageControl")));
@@ -161,7 +161,7 @@ private slots:
         WalkRun r;
         const QStringList visited = WalkWindows(r.w(),
                                                 [](QWidget& window, QWidget&, const WindowWay&) {
-                                                    auto& w = static_cast<TPredictionForm&>(window);
+                                                    auto& w = static_cast<PredictionWindow&>(window);
                                                     const QSize opening = w.size();
                                                     QTableView& verified = *Named<DataGrid>(w, "validationDBGridEh");
                                                     QTableView& frequencies = *Named<DataGrid>(w, "DBGridEh1");

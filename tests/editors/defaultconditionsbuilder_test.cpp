@@ -3,7 +3,7 @@
 #include "filterwindow.h"
 
 #include "core/numberlist.h"
-#include "core/ui/progressform.h"
+#include "core/ui/progresswindow.h"
 #include "editors/ui/filtergrid.h"
 #include "platform/convert.h"
 #include "platform/textfile.h"
@@ -31,11 +31,11 @@ LotteryFixture SmallHistory() {
     return lottery;
 }
 
-void ShowPage(TfrmMaim& w, const char* page) {
+void ShowPage(MainWindow& w, const char* page) {
     FilterPages(w)->setCurrentWidget(FilterPages(w)->findChild<QWidget*>(page));
 }
 
-QString ShownFilterPage(TfrmMaim& w) { return FilterPages(w)->currentWidget()->objectName(); }
+QString ShownFilterPage(MainWindow& w) { return FilterPages(w)->currentWidget()->objectName(); }
 
 QString Condition(FilterWindow& run, int kind) { return QString::fromStdString(run.field(kind, "Condition")); }
 
@@ -76,7 +76,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::Paint || !watched->isWidgetType()) return false;
-        const auto* progress = qobject_cast<TprogresForm*>(static_cast<QWidget*>(watched)->window());
+        const auto* progress = qobject_cast<ProgressWindow*>(static_cast<QWidget*>(watched)->window());
         if (progress && watched == Named<QProgressBar>(*progress, "ProgressBar")) {
             const auto* bar = static_cast<QProgressBar*>(watched);
             const auto* panel = Named<QLabel>(*progress, "Panel");
@@ -108,7 +108,7 @@ private slots:
         run.setField(45, "Condition", "1-2");
         run.setField(25, "IncludePos", "2");
         QVERIFY(run.show());
-        TfrmMaim& w = run.window();
+        MainWindow& w = run.window();
         Named<QComboBox>(w, "ComboDrawndata")->setCurrentIndex(3);
         ShowPage(w, "TabSheet5");
 
@@ -128,7 +128,7 @@ private slots:
         QCOMPARE(ShownFilterPage(w), QString("TabSheet4"));
         QCOMPARE(run.data().filterRows.recNo(), 0);
         QVERIFY(!run.data().filterRows.controlsDisabled());
-        QVERIFY(FindWindow<TprogresForm>() == nullptr);
+        QVERIFY(FindWindow<ProgressWindow>() == nullptr);
         QCOMPARE(BaseFiltersGrid(w)->model()->index(5, 6).data().toString(), Condition(run, 6));
         QVERIFY(run.errorsShown().empty());
     }
@@ -142,13 +142,13 @@ private slots:
         QCOMPARE(watch.maximum, 23);
         QCOMPARE(watch.lastValue, 23);
         QCOMPARE(watch.message, QString("Building filters default value now, please wait..."));
-        QVERIFY(FindWindow<TprogresForm>() == nullptr);
+        QVERIFY(FindWindow<ProgressWindow>() == nullptr);
     }
 
     void menuCommandsRunTheirNumberOfDrawings() {
         FilterWindow run(SmallHistory());
         QVERIFY(run.show());
-        TfrmMaim& w = run.window();
+        MainWindow& w = run.window();
         Named<QComboBox>(w, "ComboDrawndata")->setCurrentIndex(3);
         FilterMenuItem(w, "GenerateDefaultConditionLeast2Drawings1")->trigger();
         QCOMPARE(Condition(run, 6), QString("16-21"));
@@ -161,7 +161,7 @@ private slots:
         FilterWindow run(SmallHistory());
         run.setField(21, "Condition", "0-1");
         QVERIFY(run.show());
-        TfrmMaim& w = run.window();
+        MainWindow& w = run.window();
         Named<QComboBox>(w, "ComboDrawndata")->setCurrentIndex(0);
         w.BuildDefaultConditions(1);
         QCOMPARE(Condition(run, 21), QString("0-1"));
@@ -189,7 +189,7 @@ private slots:
     void missingOrEmptyDrawingsFileChangesNothing() {
         FilterWindow run(SmallHistory());
         QVERIFY(run.show());
-        TfrmMaim& w = run.window();
+        MainWindow& w = run.window();
         ShowPage(w, "TabSheet5");
         for (const bool fileExists : {true, false}) {
             if (fileExists) run.folder().writeFile("Drawings/Test_Pick-3.dat", "");
@@ -215,9 +215,9 @@ private slots:
         FilterWindow run(SmallHistory());
         run.setField(10, "Condition_Tag", "x");
         QVERIFY(run.show());
-        TfrmMaim& w = run.window();
+        MainWindow& w = run.window();
         QVERIFY_THROWS_EXCEPTION(ConvertError, w.BuildDefaultConditions(1));
-        QVERIFY(FindWindow<TprogresForm>() == nullptr);
+        QVERIFY(FindWindow<ProgressWindow>() == nullptr);
         QVERIFY(!run.data().filterRows.controlsDisabled());
         QCOMPARE(run.data().filterRows.state(), DatasetState::Browse);
         QCOMPARE(Condition(run, 6), QString("16"));  // the sum of the current drawing, 2 8 6
@@ -228,7 +228,7 @@ private slots:
         // From the menu the error is shown once everything is given back.
         FilterMenuItem(w, "Default1")->trigger();
         QCOMPARE(run.errorsShown(), std::vector<std::string>{"'x' is not a valid integer value"});
-        QVERIFY(FindWindow<TprogresForm>() == nullptr);
+        QVERIFY(FindWindow<ProgressWindow>() == nullptr);
         QVERIFY(!run.data().filterRows.controlsDisabled());
     }
 
@@ -277,7 +277,7 @@ private slots:
         lottery.drawings = ReadLines(RealHistoryPath(file.toStdString()));
         FilterWindow run(lottery);
         QVERIFY(run.show());
-        TfrmMaim& w = run.window();
+        MainWindow& w = run.window();
         const int current = static_cast<int>(lottery.drawings.size()) - 100;
         Named<QComboBox>(w, "ComboDrawndata")->setCurrentIndex(current);
         w.BuildDefaultConditions(n);

@@ -67,7 +67,7 @@ protected:
     }
 
     TestProgramFolder folder;
-    TDataMod data;
+    DataModule data;
 };
 
 TEST_F(FilterRowsTable, TickingEveryRowLeavesAKindTheLotteryCannotUseAndCountsTheWholeTable) {

@@ -12,15 +12,15 @@
 #include "app/ui/maincommands.h"
 #include "core/ui/shellcontext.h"
 #include "editorrun.h"
-#include "editors/ui/assistantform.h"
+#include "editors/ui/filterassistantwindow.h"
 #include "editors/ui/filtergrid.h"
 #include "editors/ui/filterpanel.h"
 #include "platform/ui/datasetmodel.h"
-#include "prediction/ui/predictionform.h"
+#include "prediction/ui/predictionwindow.h"
 #include "statistics/statisticpages.h"
 #include "statistics/ui/statisticcommands.h"
-#include "statistics/ui/statisticform.h"
 #include "statistics/ui/statisticgrid.h"
+#include "statistics/ui/statisticswindow.h"
 #include "support/drawingdates.h"
 #include "support/namedchild.h"
 #include "support/partof.h"
@@ -55,7 +55,7 @@ QStringList Shown(const QAbstractItemModel& model) {
 
 // What the statistics window's frequency grid of the Base page shows.
 QStringList BaseFrequencies() {
-    TstatisticForm* statistics = OpenStatisticForm();
+    StatisticsWindow* statistics = OpenedStatisticsWindow();
     return statistics ? Shown(*statistics->sideGrid(kBasePage)->model()) : QStringList{};
 }
 
@@ -79,7 +79,7 @@ struct StatisticsOpen {
         frequencies = BaseFrequencies();
         return IsFrequencyTable(frequencies);
     }
-    TfrmMaim& w() { return run.window(); }
+    MainWindow& w() { return run.window(); }
 };
 
 }  // namespace
@@ -120,7 +120,7 @@ private slots:
         StatisticsOpen s;
         QVERIFY(s.open());
 
-        TPredictionForm prediction(&s.w(), s.w().context().lottery(), s.w().context().history(), s.run.data(), {});
+        PredictionWindow prediction(&s.w(), s.w().context().lottery(), s.w().context().history(), s.run.data(), {});
         prediction.show();
         Named<QTabWidget>(prediction, "RzPageControl")->setCurrentIndex(2);  // Verification: verifies at once
         QCoreApplication::processEvents();
@@ -129,8 +129,8 @@ private slots:
         QVERIFY(verified != s.frequencies);
         QCOMPARE(BaseFrequencies(), s.frequencies);
 
-        OpenStatisticForm()->SetActivePage(kSumPage);  // refills `tmp` with the sums' frequencies
-        QVERIFY(IsFrequencyTable(Shown(*OpenStatisticForm()->sideGrid(kSumPage)->model())));
+        OpenedStatisticsWindow()->SetActivePage(kSumPage);  // refills `tmp` with the sums' frequencies
+        QVERIFY(IsFrequencyTable(Shown(*OpenedStatisticsWindow()->sideGrid(kSumPage)->model())));
         QCOMPARE(Shown(*Named<DataGrid>(prediction, "DBGridEh1")->model()), verified);
 
         ClickCheckBox(BaseFiltersGrid(s.w()), 1);
@@ -145,7 +145,7 @@ private slots:
 
         QStringList results;
         QStringList statisticsMeanwhile;
-        WhenShown<TassistantfilterForm>([&](TassistantfilterForm& assistant) {
+        WhenShown<FilterAssistantWindow>([&](FilterAssistantWindow& assistant) {
             results = Shown(*assistant.findChild<DataGrid*>("DBGridEhFBase")->model());
             statisticsMeanwhile = BaseFrequencies();
         });

@@ -29,7 +29,7 @@
 
 #include "conditions/frequencytable.h"
 #include "core/datamod.h"
-#include "core/ui/progressform.h"
+#include "core/ui/progresswindow.h"
 #include "core/ui/shellcontext.h"
 #include "platform/textfile.h"
 #include "platform/ui/dialogs.h"
@@ -38,8 +38,8 @@
 #include "statistics/ui/resultrowsmodel.h"
 #include "statistics/ui/statisticchart.h"
 #include "statistics/ui/statisticcommands.h"
-#include "statistics/ui/statisticform.h"
 #include "statistics/ui/statisticgrid.h"
+#include "statistics/ui/statisticswindow.h"
 #include "support/charttexts.h"
 #include "support/drawingdates.h"
 #include "support/namedchild.h"
@@ -72,7 +72,7 @@ std::vector<std::string> DatedDrawings(int count, int numbersPerDrawing) {
 // file, held by a shell context as the program holds them, with scripted dialogs.
 struct StatisticsRun {
     TestProgramFolder folder;
-    TDataMod data;
+    DataModule data;
     ShellContext shell{data};
     Lottery lottery;
     SharedHistory history;  // as the shell context read it
@@ -105,22 +105,23 @@ struct StatisticsRun {
         shell.readDrawingsFile();
         history = shell.history();
     }
-    TstatisticForm& open(int page) {
+    StatisticsWindow& open(int page) {
         shell.setLottery(lottery);
         OpenStatistics(nullptr, shell, page);
-        return *OpenStatisticForm();
+        return *OpenedStatisticsWindow();
     }
     // The table of the page refreshed last, read back from the database.
     std::vector<std::vector<FieldValue>> stored() {
-        return data.mainConnection.query("select * from \"" + OpenStatisticForm()->pageTable() + "\"");
+        return data.mainConnection.query("select * from \"" + OpenedStatisticsWindow()->pageTable() + "\"");
     }
     int storedFields() {
-        return int(data.mainConnection.query("pragma table_info(\"" + OpenStatisticForm()->pageTable() + "\")").size());
+        return int(
+            data.mainConnection.query("pragma table_info(\"" + OpenedStatisticsWindow()->pageTable() + "\")").size());
     }
     int rows() { return int(stored().size()); }
     std::string cell(int row, int field) { return stored().at(size_t(row)).at(size_t(field)).asString(); }
     // The frequency table the window's side grids show.
-    const Dataset& frequencyRows() { return OpenStatisticForm()->frequencyRows(); }
+    const Dataset& frequencyRows() { return OpenedStatisticsWindow()->frequencyRows(); }
     std::string tmpCell(int row, int field) { return frequencyRows().valueAt(row, field).asString(); }
 };
 
@@ -140,7 +141,7 @@ void ClickCell(StatisticGrid* grid, int row, int column) {
 
 // The page grids show the rows of the page's table as the database gives them
 // back: the same rows, and in every cell the stored text ("" for NULL).
-void ShownAsStored(StatisticsRun& run, TstatisticForm& form) {
+void ShownAsStored(StatisticsRun& run, StatisticsWindow& form) {
     const auto stored = run.stored();
     const QAbstractItemModel& shown = form.shownRows();
     QCOMPARE(shown.rowCount(), int(stored.size()));
@@ -165,8 +166,8 @@ class StatisticsWindowTest : public QObject {
 private slots:
     void opensOnTheLastThirtyDrawingsAndStaysSingle() {
         StatisticsRun run(Drawings(100));
-        TstatisticForm& form = run.open(kBasePage);
-        QVERIFY(OpenStatisticForm());
+        StatisticsWindow& form = run.open(kBasePage);
+        QVERIFY(OpenedStatisticsWindow());
         QCOMPARE(form.windowTitle(), QString("Statistics"));
         QCOMPARE(Named<QComboBox>(form, "fromComboBox")->currentText(), QString("d71"));
         QCOMPARE(Named<QComboBox>(form, "toComboBox")->currentText(), QString("d100"));
@@ -179,7 +180,7 @@ private slots:
         QCOMPARE(Named<QListWidget>(form, "seposCheckList")->count(), 4);  // three numbers and one bonus number
         QCOMPARE(Named<QListWidget>(form, "seposCheckList")->item(3)->checkState(), Qt::Unchecked);
         QVERIFY(form.staysOnTop());
-        QCOMPARE(FindWindow<TprogresForm>(), nullptr);
+        QCOMPARE(FindWindow<ProgressWindow>(), nullptr);
         // The third column is charted: 30 points, the frequency table in `tmp`.
         QCOMPARE(form.pageChart(kBasePage)->title(), QString("Base (Digit0)"));
         QCOMPARE(form.pageChart(kBasePage)->points().size(), size_t{30});
@@ -188,9 +189,9 @@ private slots:
         QVERIFY(form.pageGrid(kBasePage)->columnWidth(1) >= 60);
 
         // A second command uses the same window and only switches the page.
-        TstatisticForm* first = OpenStatisticForm();
+        StatisticsWindow* first = OpenedStatisticsWindow();
         run.open(kSumPage);
-        QCOMPARE(OpenStatisticForm(), first);
+        QCOMPARE(OpenedStatisticsWindow(), first);
         QCOMPARE(Named<QTabWidget>(form, "RzPageControl")->currentIndex(), int(kSumPage));
         QCOMPARE(form.pageTable(), std::string("SumA"));
         QCOMPARE(form.pageChart(kSumPage)->title(), QString("Sum Analyze (Sum)"));
@@ -198,7 +199,7 @@ private slots:
         QCOMPARE(Named<QTabWidget>(form, "RzPageControl")->currentIndex(), int(kSumPage));
 
         CloseStatistics();
-        QVERIFY(!OpenStatisticForm());
+        QVERIFY(!OpenedStatisticsWindow());
     }
 
     // Every page's grids and chart read whole at the window's opening size:
@@ -214,7 +215,7 @@ private slots:
     void pagesShowTheirTextsWhole() {
         QFETCH(int, page);
         StatisticsRun run(DatedDrawings(120, 4), 4);
-        TstatisticForm& form = run.open(page);
+        StatisticsWindow& form = run.open(page);
         const QSize opening = form.size();
         QCOMPARE(CutGridTexts(*form.pageGrid(page)), QStringList());
         // The skip lists lengthen with the range: they may be cut, each whole in its tool tip.
@@ -232,7 +233,7 @@ private slots:
 
     void fewerThanThirtyDrawingsStartEmpty() {
         StatisticsRun run(Drawings(10));
-        TstatisticForm& form = run.open(kBasePage);
+        StatisticsWindow& form = run.open(kBasePage);
         QCOMPARE(Named<QComboBox>(form, "fromComboBox")->currentText(), QString());
         QCOMPARE(Named<QLabel>(form, "totalLabel")->text(), QString("Total: 0 Drawings"));
         QCOMPARE(run.rows(), 0);
@@ -253,7 +254,7 @@ private slots:
     // it current.
     void switchShowsPagesWhoseTabsAreHidden() {
         StatisticsRun run(Drawings(40));
-        TstatisticForm& form = run.open(kBasePage);
+        StatisticsWindow& form = run.open(kBasePage);
         QTabWidget& pages = *Named<QTabWidget>(form, "RzPageControl");
         for (int page = 0; page < kStatisticPageCount; ++page) {
             const bool hidden = page == kHotColdPage || page == kAppearCountPage;
@@ -286,7 +287,7 @@ private slots:
     // they turn to the next page with a tab.
     void theKeysPassThePagesWithoutATab() {
         StatisticsRun run(Drawings(40));
-        TstatisticForm& form = run.open(kBasePage);
+        StatisticsWindow& form = run.open(kBasePage);
         QTabWidget& pages = *Named<QTabWidget>(form, "RzPageControl");
         QTabBar& tabs = *pages.tabBar();
         QList<int> withTabs;
@@ -331,7 +332,7 @@ private slots:
 
     void everyPageFillsItsTable() {
         StatisticsRun run(Drawings(40));
-        TstatisticForm& form = run.open(kBasePage);
+        StatisticsWindow& form = run.open(kBasePage);
         for (int page = 0; page < kStatisticPageCount; ++page) {
             Named<QMenu>(form, "PopupMenu")->actions().at(page)->trigger();
             QCOMPARE(Named<QTabWidget>(form, "RzPageControl")->currentIndex(), page);
@@ -366,7 +367,7 @@ private slots:
         QFETCH(int, matchCount);
         QFETCH(int, drawings);
         StatisticsRun run(Drawings(drawings, matchCount), matchCount);
-        TstatisticForm& form = run.open(kBasePage);
+        StatisticsWindow& form = run.open(kBasePage);
         if (drawings > 200) {
             Named<QComboBox>(form, "fromComboBox")->setCurrentIndex(0);
             emit Named<QComboBox>(form, "fromComboBox")->activated(0);
@@ -381,7 +382,7 @@ private slots:
 
     void pageSettingsOfTheGrids() {
         StatisticsRun run(Drawings(40));
-        TstatisticForm& form = run.open(kRangePage);
+        StatisticsWindow& form = run.open(kRangePage);
         StatisticGrid* range = form.pageGrid(kRangePage);
         QCOMPARE(range->model()->headerData(2, Qt::Horizontal).toString(), QString("0-4"));
         QCOMPARE(range->model()->headerData(3, Qt::Horizontal).toString(), QString("5-9"));
@@ -428,7 +429,7 @@ private slots:
 
     void chartOfAClickedColumn() {
         StatisticsRun run(Drawings(40));
-        TstatisticForm& form = run.open(kBasePage);
+        StatisticsWindow& form = run.open(kBasePage);
         StatisticGrid* grid = form.pageGrid(kBasePage);
         const int sum = 17;
         ClickCell(grid, 3, sum);
@@ -467,7 +468,7 @@ private slots:
 
     void chartShowsFiftyPointsAtATime() {
         StatisticsRun run(Drawings(200));
-        TstatisticForm& form = run.open(kSumPage);
+        StatisticsWindow& form = run.open(kSumPage);
         Named<QComboBox>(form, "fromComboBox")->setCurrentIndex(0);
         emit Named<QComboBox>(form, "fromComboBox")->activated(0);
         StatisticChart* chart = form.pageChart(kSumPage);
@@ -481,7 +482,7 @@ private slots:
 
     void positionsNeverFewerThanTwo() {
         StatisticsRun run(Drawings(40));
-        TstatisticForm& form = run.open(kDrawingsPage);
+        StatisticsWindow& form = run.open(kDrawingsPage);
         // Through the list's change signal.
         Named<QListWidget>(form, "seposCheckList")->item(2)->setCheckState(Qt::Unchecked);
         QCOMPARE(form.refreshedPositions(), (IntList{1, 2}));
@@ -498,12 +499,12 @@ private slots:
 
     void bonusPositionPastTheDrawingsIsAClearError() {
         StatisticsRun run(Drawings(40));
-        TstatisticForm& form = run.open(kOddEvenPage);
+        StatisticsWindow& form = run.open(kOddEvenPage);
         Dialogs::ClearShown();
         Named<QListWidget>(form, "seposCheckList")->item(3)->setCheckState(Qt::Checked);
         QCOMPARE(CountShown("error"), 1);
         QVERIFY(Dialogs::ShownSoFar().back().text.contains("Position 4 is ticked"));
-        QCOMPARE(FindWindow<TprogresForm>(), nullptr);
+        QCOMPARE(FindWindow<ProgressWindow>(), nullptr);
         QVERIFY(!form.frequencyRows().controlsDisabled());
         // The table keeps the drawings of the range, without values.
         QCOMPARE(run.rows(), 30);
@@ -521,7 +522,7 @@ private slots:
         run.folder.writeFile("Drawings/Test.dat", text);
         const std::string path = run.folder.path() + "Drawings/Test.dat";
         run.useDrawingsFile(path);
-        TstatisticForm& form = run.open(kBasePage);
+        StatisticsWindow& form = run.open(kBasePage);
         ClickCell(form.pageGrid(kBasePage), 3, 17);
         QVERIFY(run.frequencyRows().recordCount() > 0);
         Dialogs::ClearShown();
@@ -547,7 +548,7 @@ private slots:
     void aTableThatCannotBeWrittenKeepsItsRowsAndIsSaidOnce() {
         QFETCH(bool, nextRefreshFirst);
         StatisticsRun run(Drawings(40));
-        TstatisticForm& form = run.open(kOddEvenPage);
+        StatisticsWindow& form = run.open(kOddEvenPage);
         QCOMPARE(run.rows(), 30);
         run.data.mainConnection.execute(
             "create trigger refuse before insert on OddEven begin select raise(abort, 'the disk is full'); end");
@@ -577,7 +578,7 @@ private slots:
 
     void savesTheFocusedGrid() {
         StatisticsRun run(Drawings(40));
-        TstatisticForm& form = run.open(kBasePage);
+        StatisticsWindow& form = run.open(kBasePage);
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QTemporaryDir out;
@@ -618,7 +619,7 @@ private slots:
 
     void printsThePageOnShow() {
         StatisticsRun run(Drawings(120));
-        TstatisticForm& form = run.open(kSumPage);
+        StatisticsWindow& form = run.open(kSumPage);
         Named<QComboBox>(form, "fromComboBox")->setCurrentIndex(0);
         emit Named<QComboBox>(form, "fromComboBox")->activated(0);
         QTemporaryDir out;
@@ -651,7 +652,7 @@ private slots:
 
     void gridToolsZoomFontColourUndo() {
         StatisticsRun run(Drawings(40));
-        TstatisticForm& form = run.open(kBasePage);
+        StatisticsWindow& form = run.open(kBasePage);
         StatisticGrid* grid = form.pageGrid(kBasePage);
         QCOMPARE(grid->fontSize(), 9);
         QCOMPARE(grid->background(), QColor(255, 255, 217));
@@ -685,21 +686,21 @@ private slots:
 
     void stayOnTopAndExit() {
         StatisticsRun run(Drawings(40));
-        TstatisticForm& form = run.open(kBasePage);
+        StatisticsWindow& form = run.open(kBasePage);
         QVERIFY(form.staysOnTop());
         Named<QCheckBox>(form, "stayRzCheckBox")->click();
         QVERIFY(form.staysOnTop());
         Named<QCheckBox>(form, "stayRzCheckBox")->click();
         QVERIFY(!form.staysOnTop());
-        QPointer<TstatisticForm> alive(&form);
+        QPointer<StatisticsWindow> alive(&form);
         Named<QPushButton>(form, "BtnExit")->click();
-        QVERIFY(!OpenStatisticForm());
+        QVERIFY(!OpenedStatisticsWindow());
         QTRY_VERIFY(alive.isNull());
     }
 
     void helpOpensTheManualOnlyWhenPresent() {
         StatisticsRun run(Drawings(40));
-        TstatisticForm& form = run.open(kBasePage);
+        StatisticsWindow& form = run.open(kBasePage);
         QStringList started;
         Launcher::SetHookForTesting([&](const QString& what, const QStringList& arguments) {
             started << what + " " + arguments.join(' ');
@@ -716,17 +717,17 @@ private slots:
     void editorOpensThePageOfItsCondition() {
         StatisticsRun run(Drawings(40));
         OpenStatisticsForCondition(nullptr, "Divided by 7", run.lottery, run.history, run.data);
-        QVERIFY(OpenStatisticForm());
-        QCOMPARE(Named<QTabWidget>(*OpenStatisticForm(), "RzPageControl")->currentIndex(), int(kDividedPage));
-        QCOMPARE(Named<QComboBox>(*OpenStatisticForm(), "divRzComboBox")->currentText(), QString("7"));
+        QVERIFY(OpenedStatisticsWindow());
+        QCOMPARE(Named<QTabWidget>(*OpenedStatisticsWindow(), "RzPageControl")->currentIndex(), int(kDividedPage));
+        QCOMPARE(Named<QComboBox>(*OpenedStatisticsWindow(), "divRzComboBox")->currentText(), QString("7"));
         QCOMPARE(run.cell(0, 2).size(), size_t{7});  // seven remainder counts
         // Already on the page: the new divisor refreshes it all the same.
         OpenStatisticsForCondition(nullptr, "Divided by 4", run.lottery, run.history, run.data);
         QCOMPARE(run.cell(0, 2).size(), size_t{4});
         OpenStatisticsForCondition(nullptr, "Locked Numbers", run.lottery, run.history, run.data);
-        QCOMPARE(Named<QTabWidget>(*OpenStatisticForm(), "RzPageControl")->currentIndex(), int(kAppearCountPage));
+        QCOMPARE(Named<QTabWidget>(*OpenedStatisticsWindow(), "RzPageControl")->currentIndex(), int(kAppearCountPage));
         OpenStatisticsForCondition(nullptr, "Multiple Filter", run.lottery, run.history, run.data);
-        QCOMPARE(Named<QTabWidget>(*OpenStatisticForm(), "RzPageControl")->currentIndex(), int(kMultiplePage));
+        QCOMPARE(Named<QTabWidget>(*OpenedStatisticsWindow(), "RzPageControl")->currentIndex(), int(kMultiplePage));
     }
 
     void openedFromAModalEditorOutlivesIt() {
@@ -734,24 +735,24 @@ private slots:
         QWidget owner;
         owner.show();
         auto* editor = new QDialog(&owner);
-        TstatisticForm* opened = nullptr;
+        StatisticsWindow* opened = nullptr;
         QTimer::singleShot(0, [&] {
             OpenStatisticsForCondition(editor, "Multiple Filter", run.lottery, run.history, run.data);
-            opened = OpenStatisticForm();
+            opened = OpenedStatisticsWindow();
             editor->accept();
         });
         editor->exec();
         delete editor;
         QVERIFY(opened);
-        QCOMPARE(OpenStatisticForm(), opened);
-        QVERIFY(OpenStatisticForm());
+        QCOMPARE(OpenedStatisticsWindow(), opened);
+        QVERIFY(OpenedStatisticsWindow());
         QCOMPARE(opened->parentWidget(), &owner);
         QVERIFY(opened->isVisible());
     }
 
     void hotColdChartOfAHitsColumn() {
         StatisticsRun run(Drawings(40));
-        TstatisticForm& form = run.open(kHotColdPage);
+        StatisticsWindow& form = run.open(kHotColdPage);
         StatisticGrid* grid = form.pageGrid(kHotColdPage);
         QCOMPARE(run.rows(), 31);
         QCOMPARE(run.cell(30, 0), std::string("Next Drawing"));
@@ -782,7 +783,7 @@ private slots:
     // and after another column is charted.
     void chartMarksEachPointOnceAtItsValue() {
         StatisticsRun run(DatedDrawings(120, 4), 4);
-        TstatisticForm& form = run.open(kBasePage);
+        StatisticsWindow& form = run.open(kBasePage);
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         StatisticChart* chart = form.pageChart(kBasePage);
         QCOMPARE(chart->chart()->animationOptions(), QChart::AnimationOptions(QChart::NoAnimation));
@@ -799,9 +800,9 @@ private slots:
     void chartGraphCommand() {
         StatisticsRun run(Drawings(40));
         OpenStatisticsChart(nullptr, run.shell);
-        QVERIFY(OpenStatisticForm());
-        QCOMPARE(OpenStatisticForm()->pageGrid(kBasePage)->focusedColumn(), 2);
-        QCOMPARE(OpenStatisticForm()->pageChart(kBasePage)->title(), QString("Base (Digit0)"));
+        QVERIFY(OpenedStatisticsWindow());
+        QCOMPARE(OpenedStatisticsWindow()->pageGrid(kBasePage)->focusedColumn(), 2);
+        QCOMPARE(OpenedStatisticsWindow()->pageChart(kBasePage)->title(), QString("Base (Digit0)"));
     }
 };
 

@@ -31,7 +31,7 @@ inline QStringList GridRows(const QAbstractItemModel& model) {
 
 struct LotteryWindowRun {
     TestProgramFolder folder;
-    TDataMod dataModule;
+    DataModule dataModule;
     Lottery lottery;
     SharedHistory history;
     ShellContext shell{dataModule};

@@ -13,7 +13,7 @@
 #include "platform/ui/guard.h"
 #include "platform/ui/widgets.h"
 #include "tickets/randomlines.h"
-#include "tickets/ui/gotoform.h"
+#include "tickets/ui/gotopagewindow.h"
 #include "tickets/ui/onelinepicker.h"
 #include "tickets/ui/positionpanel.h"
 #include "tickets/ui/ticketsmenus.h"
@@ -54,7 +54,7 @@ namespace {
 struct ProgramRun {
     TestProgramFolder folder;
     std::optional<MainWindowRun> run;
-    TfrmMaim* window = nullptr;
+    MainWindow* window = nullptr;
 
     ProgramRun() {
         folder.writeDrawings("Delaware_Midday_Pick-4.dat", {"1/2/2003 1 2 3", "1/3/2003 4 5 6", "1/4/2003 7 8 9"});
@@ -66,7 +66,7 @@ struct ProgramRun {
 
     TicketsPanel& w() const { return PartOf<TicketsPanel>(*window); }
     const TicketsPaging& paging() const { return w().paging(); }
-    TfrmMaim& shell() { return *window; }
+    MainWindow& shell() { return *window; }
     Dataset& tickets() { return run->data().ticketRows; }
     std::string path(const std::string& relative) const { return folder.path() + relative; }
     const std::string& ticketsFile() const { return run->lottery().ticketsFile; }
@@ -121,9 +121,9 @@ std::string ticketLines(int count) {
 const std::string kRundown123 = "2k3k4ktw3k4k5ktw4k5k6ktw5k6k7ktw6k7k8ktw7k8k9ktw8k9k0ktw9k0k1ktw0k1k2ktwp";
 
 // Runs `inDialog` on the page chooser once it is shown modally.
-void whenChooserShows(std::function<void(TgotoForm&)> inDialog) {
+void whenChooserShows(std::function<void(GotoPageWindow&)> inDialog) {
     QTimer::singleShot(0, [inDialog] {
-        TgotoForm* chooser = FindWindow<TgotoForm>();
+        GotoPageWindow* chooser = FindWindow<GotoPageWindow>();
         QVERIFY(chooser);
         QVERIFY(chooser->isModal());
         inDialog(*chooser);
@@ -292,7 +292,7 @@ private slots:
         ProgramRun run;
         ReplaceFileAtomically(run.ticketsFile(), TicketsBytes(100050));
         run.w().reloadTicketsView();
-        whenChooserShows([](TgotoForm& chooser) {
+        whenChooserShows([](GotoPageWindow& chooser) {
             PageBox(chooser)->setCurrentIndex(PageBox(chooser)->count() - 1);
             OkButton(chooser)->click();
         });
@@ -373,7 +373,7 @@ private slots:
         run.importText(ticketLines(250));
         NextPageButton(run.w())->click();
 
-        whenChooserShows([](TgotoForm& chooser) {
+        whenChooserShows([](GotoPageWindow& chooser) {
             QCOMPARE(chooser.windowTitle(), QString("Goto Specify Page"));
             QCOMPARE(PageBox(chooser)->count(), 3);
             QCOMPARE(PageBox(chooser)->currentText(), QString("2"));  // the page on show
@@ -384,9 +384,9 @@ private slots:
         QCOMPARE(run.paging().currentPage, 3);
         QCOMPARE(run.rows().first(), QString("201:0 0 5: "));
         QCOMPARE(run.hint(), QString("Current Page: 3"));
-        QVERIFY(!FindWindow<TgotoForm>());
+        QVERIFY(!FindWindow<GotoPageWindow>());
 
-        whenChooserShows([](TgotoForm& chooser) {
+        whenChooserShows([](GotoPageWindow& chooser) {
             PageBox(chooser)->setCurrentIndex(0);
             QTest::keyClick(&chooser, Qt::Key_Escape);  // as the close box: goes nowhere
             QVERIFY(!chooser.isVisible());
@@ -394,7 +394,7 @@ private slots:
         run.w().goToChosenPage();
         QCOMPARE(run.paging().currentPage, 3);
 
-        whenChooserShows([](TgotoForm& chooser) {
+        whenChooserShows([](GotoPageWindow& chooser) {
             PageBox(chooser)->setCurrentIndex(0);
             OkButton(chooser)->click();
         });
@@ -407,7 +407,7 @@ private slots:
     // 2,750,000 pages without an item each: the list drops 15 rows under the
     // box, End reaches the last page, and the longest number shows whole.
     void theChooserListsEveryPageOfAHugeTicketsFile() {
-        TgotoForm chooser;
+        GotoPageWindow chooser;
         chooser.ListPages(2750000, 1375000);
         QCOMPARE(PageBox(chooser)->count(), 2750000);
         QCOMPARE(PageBox(chooser)->itemText(0), QString("1"));
@@ -433,7 +433,7 @@ private slots:
         run.w().clearAllTickets();
         NextPageButton(run.w())->click();
         QCOMPARE(run.paging().currentPage, 1);
-        whenChooserShows([](TgotoForm& chooser) {
+        whenChooserShows([](GotoPageWindow& chooser) {
             QCOMPARE(PageBox(chooser)->count(), 0);
             OkButton(chooser)->click();
         });

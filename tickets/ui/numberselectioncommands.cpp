@@ -1,16 +1,16 @@
 #include "numberselectioncommands.h"
 
-#include "bonusform.h"
+#include "bonusnumberswindow.h"
 #include "core/projectsettings.h"
-#include "frequencyform.h"
-#include "numberpanel.h"
+#include "numberselectwindow.h"
+#include "numbersfrequencywindow.h"
 #include "platform/ui/guard.h"
 #include "tickets/bonusnumbers.h"
 #include "tickets/numbershits.h"
 
 void OpenNumbersHits(QWidget* owner, const Lottery& lottery) {
     Guarded([&] {
-        TfrequencyForm form(owner);
+        NumbersFrequencyWindow form(owner);
         HitsTable table = EmptyHitsTable();
         try {
             table = CountNumberHits(lottery.ticketsFile);
@@ -25,7 +25,7 @@ void OpenNumbersHits(QWidget* owner, const Lottery& lottery) {
 void OpenAddBonusNumbers(QWidget* owner, const Lottery& lottery, const std::function<void()>& reloadTicketsView) {
     Guarded([&] {
         const std::string settingsFile = ProjectSettingsPath(lottery);
-        TbounsForm form(owner, settingsFile);
+        BonusNumbersWindow form(owner, settingsFile);
         form.ShowSettings(ReadBonusSettings(settingsFile));
         form.exec();
         if (!form.OkFlag) return;
@@ -37,7 +37,7 @@ void OpenAddBonusNumbers(QWidget* owner, const Lottery& lottery, const std::func
 void OpenNumberSelectPanel(QWidget* owner, const Lottery& lottery, const QString& preset,
                            const std::function<void(const QString&)>& writeNumbers, std::optional<int> disabledNumber) {
     Guarded([&] {
-        TnumPanelForm panel(owner, lottery);
+        NumberSelectWindow panel(owner, lottery);
         panel.PresetNumbers = preset.toStdString();
         panel.WriteNumbers = writeNumbers;
         if (disabledNumber) panel.DisableNumber(*disabledNumber);

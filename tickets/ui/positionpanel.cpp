@@ -10,8 +10,8 @@
 #include "tickets/randomlines.h"
 #include "tickets/randompick.h"
 #include "tickets/ui/generationpages.h"
+#include "tickets/ui/numbersinputwindow.h"
 #include "tickets/ui/onelinepicker.h"
-#include "tickets/ui/randomform.h"
 
 #include <QClipboard>
 #include <QComboBox>

@@ -15,7 +15,7 @@
 #include "tickets/ticketlistfiles.h"
 #include "tickets/ticketsview.h"
 #include "tickets/tickettransforms.h"
-#include "tickets/ui/gotoform.h"
+#include "tickets/ui/gotopagewindow.h"
 #include "tickets/ui/onelinepicker.h"
 #include "tickets/ui/ticketsgridcopy.h"
 #include "tickets/ui/ticketsmenus.h"
@@ -346,7 +346,7 @@ void TicketsPanel::onNextPageClicked() {
 }
 
 void TicketsPanel::goToChosenPage() {
-    TgotoForm form(owner_);
+    GotoPageWindow form(owner_);
     form.ListPages(paging_.totalPages, paging_.currentPage);
     form.exec();
     if (!form.OkPressed) return;

@@ -1,0 +1,145 @@
+#include "filteringwindow.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "filtering/filterreport.h"
+#include "filtering/ui/dialoglook.h"
+#include "platform/gbk.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/tcolor.h"
+
+namespace {
+constexpr int kGreen = 32768;
+
+void SetLabelColour(QLabel* label, int tcolor) {
+    label->setProperty("tcolor", tcolor);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, TColorToQColor(tcolor));
+    label->setPalette(palette);
+}
+}  // namespace
+
+FilteringWindow::FilteringWindow(QWidget* owner, FilteringSnapshot snapshot, Connection& database,
+                                 FilteringThread::RunFunction run)
+    : KeylessDialog(owner), snapshot_(std::move(snapshot)), database_(database), run_(std::move(run)) {
+    onFirstShow([this] { onShowing(); });
+    setUpFixed("filteringForm", "Filtering...", {230, 84}, kFixedOnTopDialog);
+
+    waitLabel = new QLabel("Please wait...", this);
+    waitLabel->setObjectName("LabelCaption");
+    QFont font("MS Sans Serif");
+    font.setPixelSize(12);
+    font.setBold(true);
+    waitLabel->setFont(font);
+    SetLabelColour(waitLabel, TColors::OrangeRed);
+    abortButton = NavyButton("Abort", "BitBtnBuild", this);
+    runEndPoll = new QTimer(this);
+    runEndPoll->setObjectName("Timer1");
+    runEndPoll->setInterval(1000);
+    captionBlink = new QTimer(this);
+    captionBlink->setObjectName("Timer2");
+    captionBlink->setInterval(500);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(waitLabel, 0, Qt::AlignCenter);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(abortButton);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+
+    connect(abortButton, &QPushButton::clicked, this, [this] { Guarded([this] { onAbortClicked(); }); });
+    connect(runEndPoll, &QTimer::timeout, this, [this] { Guarded([this] { closeIfRunEnded(); }); });
+    connect(captionBlink, &QTimer::timeout, this, [this] { Guarded([this] { blinkCaption(); }); });
+}
+
+FilteringWindow::~FilteringWindow() {
+    // The worker reads the abort flag: it must have ended before the flag goes.
+    abortRequested_ = true;
+    worker_.reset();
+}
+
+void FilteringWindow::onShowing() {
+    captionBlink->start();
+    runEndPoll->start();
+    abortRequested_ = false;
+    worker_ = std::make_unique<FilteringThread>(snapshot_, abortRequested_, run_);
+    connect(worker_.get(), &QThread::finished, this, [this] { Guarded([this] { runEnded(); }); });
+    worker_->start();
+}
+
+void FilteringWindow::onAbortClicked() { close(); }
+
+void FilteringWindow::closeIfRunEnded() {
+    if (workerEnded()) runEnded();
+}
+
+void FilteringWindow::blinkCaption() {
+    const int colour = waitLabel->property("tcolor").toInt();
+    if (colour == TColors::Navy) SetLabelColour(waitLabel, kGreen);
+    else if (colour == kGreen) SetLabelColour(waitLabel, TColors::Navy);
+    waitLabel->repaint();
+}
+
+void FilteringWindow::takeOutcome() {
+    if (outcome_ != FilteringOutcome::Running) return;
+    const std::optional<FilteringResult>& result = worker_->result();
+    if (!result) {
+        outcome_ = FilteringOutcome::Failed;
+        failure_ = worker_->failure();
+        return;
+    }
+    switch (result->end) {
+        case FilteringEnd::Aborted: outcome_ = FilteringOutcome::Aborted; return;
+        case FilteringEnd::NothingToTest: outcome_ = FilteringOutcome::NothingToTest; return;
+        case FilteringEnd::Finished: break;
+    }
+    try {
+        WriteFilterReport(database_, FilterReportRows(*result));
+        outcome_ = FilteringOutcome::Finished;
+    } catch (const std::exception& e) {
+        outcome_ = FilteringOutcome::Failed;
+        failure_ = e.what();
+    }
+}
+
+bool FilteringWindow::workerEnded() const { return worker_ && worker_->FilteringDone(); }
+
+void FilteringWindow::runEnded() {
+    if (!workerEnded()) return;
+    takeOutcome();
+    if (!asking_) close();
+}
+
+bool FilteringWindow::onClosing() {
+    if (workerEnded()) takeOutcome();
+    if (!worker_ || outcome_ != FilteringOutcome::Running) {
+        runEndPoll->stop();
+        captionBlink->stop();
+        return true;
+    }
+    if (asking_ || abortRequested_) return false;  // already asked: the dialog closes when the run ends
+    asking_ = true;
+    const bool abort = Dialogs::Ask(this, QString("Abort filtering") + FullWidth::Question,
+                                    QString("Tip") + FullWidth::Exclamation, Dialogs::Icon::Question, true);
+    asking_ = false;
+    if (worker_->FilteringDone()) return onClosing();  // the run ended meanwhile
+    if (abort) {
+        abortRequested_ = true;
+        abortButton->setEnabled(false);
+    }
+    return false;
+}
+
+void FilteringWindow::closeEvent(QCloseEvent* event) {
+    bool closes = true;
+    Guarded([&] { closes = onClosing(); });
+    if (closes) event->accept();
+    else event->ignore();
+}

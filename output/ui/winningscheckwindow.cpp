@@ -1,0 +1,259 @@
+#include "winningscheckwindow.h"
+
+#include "core/datamod.h"
+#include "core/ui/progresswindow.h"
+#include "core/ui/savegrid.h"
+#include "output/bettypes.h"
+#include "output/winningscheck.h"
+#include "platform/convert.h"
+#include "platform/textfile.h"
+#include "platform/ui/datasetmodel.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/readablecolours.h"
+#include "platform/ui/tcolor.h"
+#include "tickets/ticketsformat.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QTextCursor>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <climits>
+#include <memory>
+
+namespace {
+
+// The background 14286847 and bold text of the lists, the drawing box, the
+// grid and the memo; the grid and the memo write in 17919. A selected entry or
+// text shows in the selection colours (a background given in a style sheet
+// would otherwise be taken for the selection's too).
+QString BoxStyle() {
+    return QString("background-color: %1; font-weight: bold; %2")
+        .arg(TColorToQColor(14286847).name(), ReadableSelectionRule());
+}
+QString FieldStyle() { return BoxStyle() + QString(" color: %1;").arg(TColorToQColor(TColors::OrangeRed).name()); }
+
+QLabel* ColouredLabel(const QString& text, const QColor& colour, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setStyleSheet(QString("color: %1;").arg(colour.name()));
+    return label;
+}
+
+QToolButton* ToolButton(const QString& caption, const char* name, QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setText(caption);
+    button->setObjectName(name);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setFocusPolicy(Qt::TabFocus);
+    return button;
+}
+
+}  // namespace
+
+WinningsCheckWindow::WinningsCheckWindow(QWidget* owner, const Lottery& lottery, SharedHistory history,
+                                         DataModule& dataModule)
+    : FormDialog(owner),
+      lottery_(lottery),
+      history_(std::move(history)),
+      dataModule_(dataModule),
+      winningTickets_(std::make_shared<Dataset>(dataModule.mainConnection, "select * from " + kCheckWinningTable,
+                                                EditableTable{kCheckWinningTable})) {
+    onEveryShow([this] { onShowing(); });
+    setObjectName("checkForm");
+    setWindowTitle("Check Winning");
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(buildToolBar());
+
+    resultPages = new QTabWidget(this);
+    resultPages->setObjectName("RzPageControl1");
+    winningsPage = new QWidget(resultPages);
+    winningsPage->setObjectName("winTabSheet");
+    resultPages->addTab(winningsPage, "You Win Combinations ");
+    auto* page = new QVBoxLayout(winningsPage);
+
+    winningTicketsGrid = new DataGrid(winningTickets_, {}, winningsPage);
+    winningTicketsGrid->setObjectName("checkDBGridEh");
+    winningTicketsGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    winningTicketsGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    winningTicketsGrid->setStyleSheet(
+        QString("QTableView { %1 } QHeaderView::section { color: %2; font-weight: bold; }")
+            .arg(FieldStyle(), TColorToQColor(TColors::Navy).name()));
+    winningTicketsGrid->horizontalHeader()->setStretchLastSection(true);
+    winningTicketsGrid->setMinimumSize(520, 300);
+    page->addWidget(winningTicketsGrid, 1);
+
+    betTypeInfoMemo = new QPlainTextEdit(winningsPage);
+    betTypeInfoMemo->setObjectName("MemInfo");
+    betTypeInfoMemo->setReadOnly(true);
+    betTypeInfoMemo->setStyleSheet(FieldStyle());
+    betTypeInfoMemo->setFixedHeight(76);
+    SetHint(betTypeInfoMemo, "Selected Numbers Information");
+    page->addWidget(betTypeInfoMemo);
+    layout->addWidget(resultPages, 1);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    buildPopupMenu();
+
+    ConnectGuarded(drawingChoiceBox, &QComboBox::activated, this, &WinningsCheckWindow::onDrawingChosen);
+    ConnectGuarded(betTypeBox, &QComboBox::activated, this, &WinningsCheckWindow::onBetTypeChosen);
+    ConnectGuarded(checkButton, &QToolButton::clicked, this, &WinningsCheckWindow::onCheckClicked);
+    ConnectGuarded(clearButton, &QToolButton::clicked, this, &WinningsCheckWindow::onClearClicked);
+    ConnectGuarded(closeButton, &QToolButton::clicked, this, &WinningsCheckWindow::onCloseClicked);
+
+    SetTabOrderChain(
+        {drawingChoiceBox, betTypeBox, checkButton, clearButton, closeButton, winningTicketsGrid, betTypeInfoMemo});
+}
+
+QWidget* WinningsCheckWindow::buildToolBar() {
+    auto* bar = new QWidget(this);
+    bar->setObjectName("RzToolbar1");
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    const QColor navy = TColorToQColor(TColors::Navy);
+
+    drawingChoiceBox = new QComboBox(bar);
+    drawingChoiceBox->setObjectName("fromComboBox");
+    drawingChoiceBox->setMaxVisibleItems(20);
+    drawingChoiceBox->setMinimumWidth(110);
+    drawingChoiceBox->setStyleSheet(BoxStyle());
+    auto* checkLabel = ColouredLabel("  Check: ", navy, bar);
+    checkLabel->setBuddy(drawingChoiceBox);
+
+    winningNumbersEdit = new QLineEdit(bar);
+    winningNumbersEdit->setObjectName("winRzEdit");
+    winningNumbersEdit->setReadOnly(true);
+    winningNumbersEdit->setFixedWidth(90);
+    winningNumbersEdit->setStyleSheet(BoxStyle());
+    auto* drawingLabel = ColouredLabel("Drawing: ", navy, bar);
+    drawingLabel->setBuddy(winningNumbersEdit);
+
+    betTypeBox = new QComboBox(bar);
+    betTypeBox->setObjectName("winfhRzComboBox");
+    betTypeBox->setMinimumWidth(110);
+    betTypeBox->setStyleSheet(BoxStyle());
+    auto* betLabel = ColouredLabel("Bet Types: ", Qt::blue, bar);
+    betLabel->setBuddy(betTypeBox);
+
+    checkButton = ToolButton("Check ", "BtnPost", bar);
+    QFont bold = checkButton->font();
+    bold.setBold(true);
+    checkButton->setFont(bold);
+    clearButton = ToolButton("Clear", "BtnHelp", bar);
+    closeButton = ToolButton("Close", "BtnCancel", bar);
+
+    for (QWidget* w : std::initializer_list<QWidget*>{checkLabel, drawingChoiceBox, drawingLabel, winningNumbersEdit,
+                                                      betLabel, betTypeBox, checkButton, clearButton, closeButton}) {
+        row->addWidget(w);
+    }
+    row->addStretch();
+    return bar;
+}
+
+void WinningsCheckWindow::buildPopupMenu() {
+    editPopupMenu = new QMenu(this);
+    editPopupMenu->setObjectName("editPopupMenu");
+    AddGuardedAction(editPopupMenu, "Save To Html", "SaveGridToHtmlH1", [this] { onSaveToHtmlClicked(); });
+    AddGuardedAction(editPopupMenu, "Save To Txt", "SaveGridToTxtT1", [this] { onSaveToTxtClicked(); });
+    AddGuardedAction(editPopupMenu, "Save To Excel", "SaveToExcel1", [this] { onSaveToExcelClicked(); });
+    editPopupMenu->addSeparator();
+    AddGuardedAction(editPopupMenu, "Clear...", "Clear1", [this] { onClearClicked(); });
+    winningTicketsGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(winningTicketsGrid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { editPopupMenu->popup(winningTicketsGrid->viewport()->mapToGlobal(at)); });
+}
+
+void WinningsCheckWindow::onShowing() {
+    drawingChoiceBox->clear();
+    if (history_ && !history_->empty()) {
+        for (size_t i = 0; i < history_->size(); ++i)
+            drawingChoiceBox->addItem(QString::fromStdString(std::string(history_->label(i))));
+        drawingChoiceBox->setCurrentIndex(drawingChoiceBox->count() - 1);
+        onDrawingChosen();
+    }
+
+    Dataset& winners = *winningTickets_;
+    winners.close();
+    winners.open();
+    winners.first();
+
+    betTypeBox->clear();
+    for (const std::string& name : BetTypeNames(lottery_.matchCount)) betTypeBox->addItem(QString::fromStdString(name));
+    if (betTypeBox->count() > 0) betTypeBox->setCurrentIndex(0);
+    onBetTypeChosen();
+    drawingChoiceBox->setFocus();
+}
+
+void WinningsCheckWindow::onDrawingChosen() {
+    const int index = drawingChoiceBox->currentIndex();
+    if (!history_ || index < 0 || static_cast<size_t>(index) >= history_->size()) return;
+    winningNumbersEdit->setText(QString::fromStdString(std::string(history_->numbersText(static_cast<size_t>(index)))));
+}
+
+void WinningsCheckWindow::onBetTypeChosen() {
+    betTypeInfoMemo->clear();
+    for (const std::string& line : BetTypeExplanation(lottery_.matchCount, betTypeBox->currentText().toStdString())) {
+        betTypeInfoMemo->appendPlainText(QString::fromStdString(line));
+    }
+    betTypeInfoMemo->moveCursor(QTextCursor::Start);
+    betTypeInfoMemo->ensureCursorVisible();
+}
+
+void WinningsCheckWindow::onCheckClicked() { CheckTickets(); }
+
+void WinningsCheckWindow::CheckTickets() {
+    if (dataModule_.ticketRows.recordCount() == 0 || !FileExists(lottery_.ticketsFile)) {
+        // "emptry" is the program's own text, misspelling and all: kept on purpose.
+        Dialogs::Message(this, "Tickets is emptry!", "Information");
+        return;
+    }
+    IntList drawing;
+    try {
+        drawing = ParseCheckDrawing(winningNumbersEdit->text().toStdString());
+    } catch (const ConvertError&) {
+        Dialogs::Message(this, "Win number formate error!", "Error");
+        winningNumbersEdit->setFocus();
+        return;
+    }
+    if (drawing.size() < static_cast<size_t>(std::max(lottery_.matchCount, 0))) {
+        Dialogs::Message(this, QString("The drawing needs %1 numbers to check the tickets!").arg(lottery_.matchCount),
+                         "Error");
+        winningNumbersEdit->setFocus();
+        return;
+    }
+    if (FileSize(lottery_.ticketsFile) <= 0) return;
+
+    // The bet type in force is the box's text when the check starts; the
+    // window is modal and the message loop does not run during the scan.
+    const WinTest test(lottery_.matchCount, betTypeBox->currentText().toStdString(), std::move(drawing));
+    {
+        ScopedProgressWindow shown(this, 0);
+        ProgressWindow* progress = &shown.form();
+        const long long total = CountCheckedTicketsInFile(lottery_.ticketsFile);
+        progress->setSteps(static_cast<int>(std::min<long long>(total, INT_MAX)));
+        CheckTicketsFileIntoTable(*winningTickets_, lottery_.ticketsFile, test,
+                                  [&](long long read) { progress->showStepsDone(read); });
+    }
+    Dialogs::Message(this, QString("Total Win: %1 tickets.").arg(winningTickets_->recordCount()), "Information");
+    winningTickets_->first();
+}
+
+void WinningsCheckWindow::onClearClicked() { EmptyCheckWinning(*winningTickets_); }
+
+void WinningsCheckWindow::onSaveToHtmlClicked() { SaveGridToFile(winningTicketsGrid, true, 3); }
+
+void WinningsCheckWindow::onSaveToTxtClicked() { SaveGridToFile(winningTicketsGrid, true, 1); }
+
+void WinningsCheckWindow::onSaveToExcelClicked() { SaveGridToFile(winningTicketsGrid, true, 2); }
+
+void WinningsCheckWindow::onCloseClicked() { close(); }

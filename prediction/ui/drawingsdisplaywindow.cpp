@@ -1,0 +1,225 @@
+#include "drawingsdisplaywindow.h"
+
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QFontDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QVBoxLayout>
+#include <qdrawutil.h>
+
+#include "platform/ui/guard.h"
+#include "platform/ui/tcolor.h"
+#include "prediction/ui/predictiongrids.h"
+#include "prediction/ui/predictionwindow.h"
+
+namespace {
+
+// "MS Sans Serif" at 8 points, the dialog's font and the font dialog's first font.
+QFont DialogFont() {
+    QFont font("MS Sans Serif");
+    font.setPointSize(8);
+    return font;
+}
+
+// The font dialog with the font's colour beside it.
+class FontAndColorDialog : public QDialog {
+public:
+    FontAndColorDialog(QWidget* owner, const FontChoice& start) : QDialog(owner), color_(start.color) {
+        setWindowTitle("Font");
+        fonts_ = new QFontDialog(start.font, this);
+        fonts_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+        fonts_->setWindowFlags(Qt::Widget);
+        // Escape inside the font lists rejects the embedded font dialog (a
+        // dialog of its own, which would only hide): it cancels this one.
+        connect(fonts_, &QDialog::rejected, this, &QDialog::reject);
+        colorButton_ = new QPushButton("Color...", this);
+        colorButton_->setAutoDefault(false);
+        showColor();
+        connect(colorButton_, &QPushButton::clicked, this, [this] {
+            const QColor chosen = QColorDialog::getColor(color_, this, "Color");
+            if (chosen.isValid()) color_ = chosen;
+            showColor();
+        });
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(fonts_);
+        layout->addWidget(colorButton_, 0, Qt::AlignLeft);
+        layout->addWidget(buttons);
+    }
+    FontChoice choice() const { return {fonts_->currentFont(), color_}; }
+
+private:
+    void showColor() {
+        colorButton_->setStyleSheet(QString("color: %1;").arg(color_.name()));
+        colorButton_->setAccessibleDescription(color_.name());
+    }
+    QFontDialog* fonts_;
+    QPushButton* colorButton_;
+    QColor color_;
+};
+
+std::optional<FontChoice> RunFontDialog(QWidget* owner, const FontChoice& start) {
+    FontAndColorDialog dialog(owner, start);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.choice();
+}
+
+std::optional<QColor> RunColorDialog(QWidget* owner, const QColor& start) {
+    const QColor chosen = QColorDialog::getColor(start, owner, "Color");
+    if (!chosen.isValid()) return std::nullopt;
+    return chosen;
+}
+
+}  // namespace
+
+DrawingsDisplayWindow::FontChooser DrawingsDisplayWindow::ChooseFont = RunFontDialog;
+DrawingsDisplayWindow::ColorChooser DrawingsDisplayWindow::ChooseColor = RunColorDialog;
+
+// ------------------------------------------------------------------ sample panel
+
+SamplePanel::SamplePanel(const QString& caption, QWidget* parent) : QAbstractButton(parent), caption_(caption) {
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);  // laid out as the panel it looks like
+    setFocusPolicy(Qt::StrongFocus);
+    setMinimumHeight(24);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void SamplePanel::setFontChoice(const FontChoice& choice) {
+    font_ = choice.font;
+    color_ = choice.color;
+    update();
+}
+
+void SamplePanel::setBackground(const QColor& color) {
+    background_ = color;
+    update();
+}
+
+void SamplePanel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect inside = rect().adjusted(1, 1, -1, -1);
+    painter.fillRect(inside, background_.isValid() ? background_ : palette().color(QPalette::Window));
+    painter.setFont(font_);
+    painter.setPen(color_);
+    painter.drawText(inside, Qt::AlignCenter, caption_);
+    qDrawShadePanel(&painter, rect(), palette(), true, 1);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = inside.adjusted(1, 1, -1, -1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
+// ------------------------------------------------------------------ the dialog
+
+DrawingsDisplayWindow::DrawingsDisplayWindow(PredictionWindow* prediction)
+    : KeylessDialog(prediction), prediction_(prediction), fontDialogFont_{DialogFont(), QColor(Qt::black)} {
+    onFirstShow([this] { onShowing(); });
+    setUpFixed("drdisForm", "Drawings Display", {287, 188});
+
+    auto* page = new QGroupBox("Drawings Display Set ", this);
+    titleFontSample = new SamplePanel("Title Font", page);
+    titleFontSample->setObjectName("tfPanel");
+    cellFontSample = new SamplePanel("Drawings Font", page);
+    cellFontSample->setObjectName("dfPanel");
+    backgroundSample = new SamplePanel(QString(), page);
+    backgroundSample->setObjectName("bcPanel");
+    backgroundSample->setBackground(TColorToQColor(kPredictionBoxTColor));
+    auto* rows = new QGridLayout(page);
+    const std::pair<const char*, SamplePanel*> samples[] = {
+        {"Title Font:", titleFontSample}, {"Drawings Font:", cellFontSample}, {"Background Color:", backgroundSample}};
+    int row = 0;
+    for (const auto& [caption, panel] : samples) {
+        auto* label = new QLabel(caption, page);
+        label->setBuddy(panel);
+        panel->setAccessibleName(QString(caption).remove(':'));
+        rows->addWidget(label, row, 0);
+        rows->addWidget(panel, row++, 1);
+    }
+
+    // The defaults: the dialog's own font in the window-text colour, the red
+    // cell font, the window's box colour.
+    defaultTitleFont = new SamplePanel("Title Font", this);
+    defaultTitleFont->setObjectName("Panel3");
+    defaultTitleFont->setFontChoice({DialogFont(), palette().color(QPalette::WindowText)});
+    defaultCellFont = new SamplePanel("Drawings Font", this);
+    defaultCellFont->setObjectName("Panel2");
+    defaultCellFont->setFontChoice({DialogFont(), TColorToQColor(TColors::Red)});
+    defaultBackground = new SamplePanel(QString(), this);
+    defaultBackground->setObjectName("Panel1");
+    defaultBackground->setBackground(TColorToQColor(kPredictionBoxTColor));
+    for (SamplePanel* hidden : {defaultTitleFont, defaultCellFont, defaultBackground}) hidden->hide();
+
+    defaultsButton = NamedButton("Default(&D)", "RzBitBtn1", this);
+    okButton = NamedButton("Ok(&S)", "RzBitBtn2", this);
+    closeButton = NamedButton("Close(&C)", "RzBitBtn3", this);
+    const auto on = [this](auto* sender, auto signal, void (DrawingsDisplayWindow::*handler)()) {
+        ConnectGuarded(sender, signal, this, handler);
+    };
+    on(titleFontSample, &SamplePanel::clicked, &DrawingsDisplayWindow::onTitleFontClicked);
+    on(cellFontSample, &SamplePanel::clicked, &DrawingsDisplayWindow::onCellFontClicked);
+    on(backgroundSample, &SamplePanel::clicked, &DrawingsDisplayWindow::onBackgroundClicked);
+    on(defaultsButton, &QPushButton::clicked, &DrawingsDisplayWindow::onDefaultsClicked);
+    on(okButton, &QPushButton::clicked, &DrawingsDisplayWindow::onOkClicked);
+    on(closeButton, &QPushButton::clicked, &DrawingsDisplayWindow::onCloseClicked);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(page, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(defaultsButton);
+    buttons->addStretch(1);
+    buttons->addWidget(okButton);
+    buttons->addWidget(closeButton);
+    layout->addLayout(buttons);
+}
+
+void DrawingsDisplayWindow::onShowing() {
+    const TrendGridLook look = prediction_->trendGridLook();
+    titleFontSample->setFontChoice({look.titleFont, look.titleColor});
+    cellFontSample->setFontChoice({look.cellFont, look.cellColor});
+    backgroundSample->setBackground(look.background);
+}
+
+void DrawingsDisplayWindow::chooseFontFor(SamplePanel* panel) {
+    // The font dialog is not preset from the sample: it opens with its last answer.
+    if (const std::optional<FontChoice> chosen = ChooseFont(this, fontDialogFont_)) {
+        fontDialogFont_ = *chosen;
+        panel->setFontChoice(*chosen);
+    }
+}
+
+void DrawingsDisplayWindow::onTitleFontClicked() { chooseFontFor(titleFontSample); }
+
+void DrawingsDisplayWindow::onCellFontClicked() { chooseFontFor(cellFontSample); }
+
+void DrawingsDisplayWindow::onBackgroundClicked() {
+    if (const std::optional<QColor> chosen = ChooseColor(this, backgroundSample->background())) {
+        backgroundSample->setBackground(*chosen);
+    }
+}
+
+void DrawingsDisplayWindow::onDefaultsClicked() {
+    titleFontSample->setFontChoice(defaultTitleFont->fontChoice());
+    cellFontSample->setFontChoice(defaultCellFont->fontChoice());
+    backgroundSample->setBackground(defaultBackground->background());
+}
+
+void DrawingsDisplayWindow::onOkClicked() {
+    const FontChoice title = titleFontSample->fontChoice();
+    const FontChoice cells = cellFontSample->fontChoice();
+    prediction_->setTrendGridLook({title.font, title.color, cells.font, cells.color, backgroundSample->background()});
+    close();
+}
+
+void DrawingsDisplayWindow::onCloseClicked() { close(); }

@@ -1,0 +1,941 @@
+#include "statistics/ui/statisticswindow.h"
+
+#include <QApplication>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QFontComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTime>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <optional>
+
+#include "conditions/frequencytable.h"
+#include "conditions/statistic.h"
+#include "core/datamod.h"
+#include "core/projectsettings.h"
+#include "core/ui/progresswindow.h"
+#include "core/ui/savegrid.h"
+#include "platform/convert.h"
+#include "platform/inifile.h"
+#include "platform/textfile.h"
+#include "platform/ui/columnfit.h"
+#include "platform/ui/controlnames.h"
+#include "platform/ui/datasetmodel.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/launcher.h"
+#include "platform/ui/pagecontrol.h"
+#include "platform/ui/windowfit.h"
+#include "statistics/gridlook.h"
+#include "statistics/hitsskipreport.h"
+#include "statistics/statisticpages.h"
+#include "statistics/ui/resultrowsmodel.h"
+#include "statistics/ui/statisticchart.h"
+#include "statistics/ui/statisticgrid.h"
+#include "statistics/ui/statisticprint.h"
+
+namespace {
+
+// ---- the window's description ------------------------------------------------
+
+// The grids in the window's order: page grids with their side grids.
+struct GridPlace {
+    const char* name;
+    int page;
+    bool side;
+};
+constexpr GridPlace kGrids[] = {
+    {"comDBGridEh", kBasePage, false},
+    {"DBGridEh1", kBasePage, true},
+    {"distributingDBGridEh", kDrawingsDistributingPage, false},
+    {"drawingsDBGridEh", kDrawingsPage, false},
+    {"DBGridEh5", kDrawingsPage, true},
+    {"hotcoldDBGridEh", kHotColdPage, false},
+    {"oddevenDBGridEh", kOddEvenPage, false},
+    {"DBGridEh3", kOddEvenPage, true},
+    {"bigsmallDBGridEh", kHighLowPage, false},
+    {"DBGridEh4", kHighLowPage, true},
+    {"bejoinedDBGridEh", kSuccessivePage, false},
+    {"DBGridEh2", kSuccessivePage, true},
+    {"sumDBGridEh", kSumPage, false},
+    {"DBGridEh6", kSumPage, true},
+    {"apartDBGridEh", kDistancePage, false},
+    {"DBGridEh8", kDistancePage, true},
+    {"intervalDBGridEh", kRangePage, false},
+    {"DBGridEh10", kRangePage, true},
+    {"acDBGridEh", kACPage, false},
+    {"DBGridEh9", kACPage, true},
+    {"divDBGridEh", kDividedPage, false},
+    {"DBGridEh11", kDividedPage, true},
+    {"multipleDBGridEh", kMultiplePage, false},
+    {"DBGridEh12", kMultiplePage, true},
+    {"appearDBGridEh", kAppearCountPage, false},
+    {"beforedrawingsDBGridEh", kPriorDrawingsPage, false},
+    {"DBGridEh13", kPriorDrawingsPage, true},
+};
+
+constexpr const char* kChartNames[kStatisticPageCount] = {
+    "comChart2",      nullptr,     "drawingsChart2", nullptr,          "oddevenChart2", "bigsmallChart2",
+    "bejoinedChart2", "sumChart2", "disChart2",      "intervalChart2", "acChart2",      "divChart2",
+    "muChart2",       nullptr,     "priChart2",      nullptr};
+
+// The "Switch" menu: one item per page, in page order.
+struct SwitchItem {
+    const char* name;
+    const char* caption;
+};
+constexpr SwitchItem kSwitchItems[kStatisticPageCount] = {{"Base1", "Base"},
+                                                          {"DrawingsDistributing1", "Drawings Distributing"},
+                                                          {"Drawings1", "Drawings"},
+                                                          {"HotCold1", "Hot-Cold"},
+                                                          {"OddEven1", "Odd-Even"},
+                                                          {"LowHigh1", "Low-High"},
+                                                          {"Successive1", "Successive"},
+                                                          {"Sum1", "Sum"},
+                                                          {"Distance1", "Distance"},
+                                                          {"Range1", "Range"},
+                                                          {"AC1", "AC"},
+                                                          {"Divided1", "Divided"},
+                                                          {"Multiple1", "Multiple"},
+                                                          {"LockedNumber1", "Locked Number"},
+                                                          {"PriorDrawing1", "Prior Drawing"},
+                                                          {"HitsSkip1", "Hits && Skip"}};
+
+const QColor kSkyBlue(166, 202, 240);
+const QColor kGreen(0, 128, 0);
+const QColor kCream(255, 255, 217);
+
+// The columns whose cells are coloured by their value, and the focus background.
+struct Colouring {
+    QColor focus;
+    int firstColumn = -1;  // -1: no colouring
+    int lastColumn = -1;   // -1: to the last column
+};
+
+Colouring ColouringOf(const GridPlace& place) {
+    if (place.side) return {kSkyBlue, 2};
+    switch (place.page) {
+        case kBasePage: return {kSkyBlue, 2};
+        case kDrawingsDistributingPage: return {kSkyBlue};
+        case kHotColdPage: return {kGreen, 5};
+        case kOddEvenPage:
+        case kHighLowPage: return {kGreen, 4, 7};
+        case kDividedPage:
+        case kMultiplePage: return {kGreen, 3};
+        case kDrawingsPage:
+        case kAppearCountPage: return {};
+        default: return {kGreen, 2};
+    }
+}
+
+QColor RgbColour(uint32_t rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+
+StatisticGrid::TextColour ValueColouring(const Colouring& colouring) {
+    if (colouring.firstColumn < 0) return {};
+    return [colouring](int column, const QString& text) -> std::optional<QColor> {
+        if (column < colouring.firstColumn || (colouring.lastColumn >= 0 && column > colouring.lastColumn)) {
+            return std::nullopt;
+        }
+        const auto rgb = CellValueColour(text.toStdString());
+        return rgb ? std::optional<QColor>(RgbColour(*rgb)) : std::nullopt;
+    };
+}
+
+// The standard colours of the background colour box, white first.
+const std::vector<std::pair<QString, QColor>>& BoxColours() {
+    static const std::vector<std::pair<QString, QColor>> colours = {{"White", Qt::white},
+                                                                    {"Black", Qt::black},
+                                                                    {"Maroon", QColor(128, 0, 0)},
+                                                                    {"Green", QColor(0, 128, 0)},
+                                                                    {"Olive", QColor(128, 128, 0)},
+                                                                    {"Navy", QColor(0, 0, 128)},
+                                                                    {"Purple", QColor(128, 0, 128)},
+                                                                    {"Teal", QColor(0, 128, 128)},
+                                                                    {"Gray", QColor(128, 128, 128)},
+                                                                    {"Silver", QColor(192, 192, 192)},
+                                                                    {"Red", QColor(255, 0, 0)},
+                                                                    {"Lime", QColor(0, 255, 0)},
+                                                                    {"Yellow", QColor(255, 255, 0)},
+                                                                    {"Blue", QColor(0, 0, 255)},
+                                                                    {"Fuchsia", QColor(255, 0, 255)},
+                                                                    {"Aqua", QColor(0, 255, 255)},
+                                                                    {"Cream", kCream},
+                                                                    {"Sky Blue", kSkyBlue}};
+    return colours;
+}
+
+QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The page caption as shown ("&&" is one ampersand).
+QString ShownCaption(int page) { return QString(PageInfo(page).caption).replace("&&", "&"); }
+
+// The progress window of a refresh: shown at its start, freed at its end or
+// when it fails (before the error is shown).
+class RefreshProgress {
+public:
+    RefreshProgress(QWidget* owner, int steps) : progress_(owner, steps) {}
+
+    // Moves the bar to a share of its range and repaints it at once.
+    void reach(double share) { progress_.form().showShareDone(share); }
+
+private:
+    ScopedProgressWindow progress_;
+};
+
+}  // namespace
+
+// The writes of a page's refresh in one transaction, one commit for the
+// page's table and the frequency table together. Left by an error, it keeps
+// what was written before the error (each table's own writing is all or nothing).
+class WritesOfARefresh {
+public:
+    explicit WritesOfARefresh(Connection& db) : transaction_(db) {}
+    ~WritesOfARefresh() {
+        try {
+            transaction_.commit();
+        } catch (...) {
+            // Rolled back: the error that ended the refresh is the one shown.
+        }
+    }
+    WritesOfARefresh(const WritesOfARefresh&) = delete;
+    WritesOfARefresh& operator=(const WritesOfARefresh&) = delete;
+    void commit() { transaction_.commit(); }
+
+private:
+    Connection::Transaction transaction_;
+};
+
+namespace {
+
+// An empty strip of controls, laid out in a row (QHBoxLayout) or a column (QVBoxLayout).
+template <class Layout>
+std::pair<QWidget*, Layout*> Strip(QWidget* parent) {
+    auto* strip = new QWidget(parent);
+    auto* layout = new Layout(strip);
+    layout->setContentsMargins(0, 0, 0, 0);
+    return {strip, layout};
+}
+
+QPushButton* ToolButton(const QString& caption, const QString& name, QWidget* parent) {
+    QPushButton* button = NamedButton(caption, name, parent);
+    // Reached by Tab, but a click leaves the keyboard focus on the grid (the saves take the focused grid).
+    button->setFocusPolicy(Qt::TabFocus);
+    return button;
+}
+
+}  // namespace
+
+// ---- building the window ---------------------------------------------------------
+
+StatisticsWindow::StatisticsWindow(QWidget* owner, const Lottery& lottery, SharedHistory history, DataModule& dataMod)
+    : FormDialog(owner,
+                 Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+      lottery_(lottery),
+      history_(history ? std::move(history) : std::make_shared<const DrawingHistory>()),
+      dataMod_(dataMod),
+      frequencyRows_(NewTmpRowsDataset(dataMod.mainConnection)) {
+    onFirstShow([this] { onShowing(); });
+    setObjectName("statisticForm");
+    setWindowTitle("Statistics");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setSizeGripEnabled(true);
+    setOpeningSize({1040, 570});
+    if (owner) move(owner->window()->geometry().center() - rect().center());
+
+    editPopupMenu = new QMenu(this);
+    editPopupMenu->setObjectName("editPopupMenu");
+    AddGuardedAction(editPopupMenu, "Save To Html", "SaveGridToHtmlH1", [this] { saveGridToHtml(); });
+    AddGuardedAction(editPopupMenu, "Save To Txt", "SaveGridToTxtT1", [this] { saveGridToTxt(); });
+    AddGuardedAction(editPopupMenu, "Save To Excel", "SaveToExcel1", [this] { saveGridToExcel(); });
+
+    for (const GridPlace& place : kGrids) {
+        QAbstractItemModel* rows = place.side
+                                       ? static_cast<QAbstractItemModel*>(new DatasetModel(frequencyRows_, {}, this))
+                                       : (pageRows_[static_cast<size_t>(place.page)] = new ResultRowsModel(this));
+        const bool frozen = place.side || (place.page != kHotColdPage && place.page != kAppearCountPage);
+        auto* grid = new StatisticGrid(rows, place.name, frozen ? 2 : 0, this);
+        const Colouring colouring = ColouringOf(place);
+        grid->setFocusBackground(colouring.focus);
+        grid->setTextColour(ValueColouring(colouring));
+        const bool white = !place.side && (place.page == kHotColdPage || place.page == kAppearCountPage);
+        grid->setBackground(white ? QColor(Qt::white) : kCream);
+        grid->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(grid, &QWidget::customContextMenuRequested, this,
+                [this, grid](const QPoint& at) { editPopupMenu->popup(grid->viewport()->mapToGlobal(at)); });
+        grids_.push_back(grid);
+        (place.side ? sideGrids_ : pageGrids_)[static_cast<size_t>(place.page)] = grid;
+    }
+    for (int page = 0; page < kStatisticPageCount; ++page) {
+        if (kChartNames[page]) charts_[static_cast<size_t>(page)] = new StatisticChart(kChartNames[page], this);
+    }
+
+    auto* tools = buildToolColumn();
+    buildPages();
+    auto* centre = new QVBoxLayout;
+    centre->addWidget(buildToolBar());
+    centre->addWidget(statisticsPages, 1);
+    centre->addWidget(buildRangeBar());
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addLayout(centre, 1);
+    layout->addWidget(tools);
+}
+
+StatisticsWindow::~StatisticsWindow() {
+    // A table still being written on the database's thread is written whole
+    // before the window goes (its closing waited already, and showed a failure).
+    if (tableWrite_.valid()) tableWrite_.wait();
+}
+
+StatisticsWindow* OpenedStatisticsWindow() {
+    return FindWindow<StatisticsWindow>([](const StatisticsWindow& form) { return form.isOpen(); });
+}
+
+void StatisticsWindow::buildPages() {
+    statisticsPages = new PageControl(this);  // the hot-cold and appear-count pages have no tab
+    statisticsPages->setObjectName("RzPageControl");
+    statisticsPages->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(statisticsPages, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { editPopupMenu->popup(statisticsPages->mapToGlobal(at)); });
+    intervalBox = new QComboBox(this);
+    intervalBox->setObjectName("IntervalRzComboBox");
+    intervalBox->addItems({"2", "3", "4"});
+    divisorBox = new QComboBox(this);
+    divisorBox->setObjectName("divRzComboBox");
+    for (int d = 3; d <= 10; ++d) divisorBox->addItem(QString::number(d));
+    for (QComboBox* box : {intervalBox, divisorBox}) {
+        connect(box, &QComboBox::activated, this, [this] { Guarded([this] { onIntervalChosen(); }); });
+    }
+    hitsMemo = new QPlainTextEdit(this);
+    hitsMemo->setObjectName("HitsMemo");
+    hitsMemo->setReadOnly(true);
+    hitsMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    for (int page = 0; page < kStatisticPageCount; ++page) {
+        statisticsPages->addTab(buildPage(page), PageInfo(page).caption);
+        statisticsPages->setTabVisible(page, PageInfo(page).tabShown);
+    }
+    connect(statisticsPages, &QTabWidget::currentChanged, this, [this] { Guarded([this] { onPageChanged(); }); });
+}
+
+QWidget* StatisticsWindow::buildPage(int page) {
+    auto* sheet = new QWidget;
+    sheet->setObjectName(QString("TabSheet%1").arg(page + 1));
+    auto* layout = new QVBoxLayout(sheet);
+    layout->setContentsMargins(2, 2, 2, 2);
+    if (page == kHitsSkipPage) {
+        layout->addWidget(hitsMemo);
+        return sheet;
+    }
+    const auto labelled = [&](const QString& caption, QComboBox* box) {
+        auto* row = new QHBoxLayout;
+        auto* label = new QLabel(caption, sheet);
+        label->setBuddy(box);
+        row->addWidget(label);
+        row->addWidget(box);
+        row->addStretch(1);
+        layout->addLayout(row);
+    };
+    if (page == kRangePage) labelled("Range:", intervalBox);
+    if (page == kDividedPage) labelled("Divided by:", divisorBox);
+    StatisticGrid* grid = pageGrid(page);
+    StatisticChart* chart = pageChart(page);
+    // The page's views are named after it (a grid's hint tells what a double click does).
+    const QString name = NameOfCaption(PageInfo(page).caption);
+    grid->setAccessibleName(name);
+    if (!chart) {
+        layout->addWidget(grid, 1);
+        if (page == kHotColdPage || page == kAppearCountPage) grid->setToolTip("Double Click Show Chart");
+        if (page == kHotColdPage) {
+            connect(grid, &QAbstractItemView::doubleClicked, this,
+                    [this] { Guarded([this] { onHitsGridDoubleClicked(); }); });
+        }
+        return sheet;
+    }
+    sideGrid(page)->setAccessibleName(name + " Values");
+    // The skip lists lengthen with the range: their column shows what the grid has room for.
+    ColumnFitOf(*sideGrid(page))->setGivesWay(kSkipListField);
+    chart->setChartAccessibleName(name + " Chart");
+    auto* tables = new QSplitter(Qt::Horizontal, sheet);
+    tables->addWidget(grid);
+    tables->addWidget(sideGrid(page));
+    tables->setStretchFactor(0, 3);
+    tables->setStretchFactor(1, 2);
+    // Short of room the side grid shows whole first: the page grid may scroll sideways.
+    tableFits_[static_cast<size_t>(page)] = new SplitterFit(*tables, 1);
+    auto* split = new QSplitter(Qt::Vertical, sheet);
+    split->addWidget(chart);
+    split->addWidget(tables);
+    split->setSizes({260, 200});
+    layout->addWidget(split, 1);
+    connect(grid, &StatisticGrid::cellClicked, this,
+            [this, page] { Guarded([this, page] { chartThirdColumn(page); }); });
+    return sheet;
+}
+
+QWidget* StatisticsWindow::buildToolBar() {
+    const auto [bar, row] = Strip<QHBoxLayout>(this);
+    chartButton = ToolButton("Chart", "BtnInsertImage", bar);
+    connect(chartButton, &QPushButton::clicked, this, [this] { Guarded([this] { chartFocusedColumn(); }); });
+    auto* fontLabel = new QLabel("Font:", bar);
+    gridFontBox = new QFontComboBox(bar);
+    gridFontBox->setObjectName("RzFontComboBox1");
+    gridFontBox->setEditable(false);
+    gridFontBox->setCurrentFont(QFont(StatisticGrid::kFormFontName));
+    fontLabel->setBuddy(gridFontBox);
+    connect(gridFontBox, &QComboBox::activated, this, [this] { Guarded([this] { onGridFontChosen(); }); });
+    auto* colourLabel = new QLabel("Background Color:", bar);
+    stayOnTopCheck = new QCheckBox("Stay On Top", bar);
+    stayOnTopCheck->setObjectName("stayRzCheckBox");
+    connect(stayOnTopCheck, &QCheckBox::clicked, this, [this] { Guarded([this] { onStayOnTopClicked(); }); });
+    row->addWidget(chartButton);
+    row->addSpacing(12);
+    row->addWidget(fontLabel);
+    row->addWidget(gridFontBox);
+    row->addSpacing(12);
+    row->addWidget(colourLabel);
+    colourLabel->setBuddy(gridColourBox);
+    row->addStretch(1);
+    row->addWidget(stayOnTopCheck);
+    return bar;
+}
+
+QWidget* StatisticsWindow::buildToolColumn() {
+    const auto [column, tools] = Strip<QVBoxLayout>(this);
+    printButton = ToolButton("Print", "BtnPrint", column);
+    zoomInButton = ToolButton("Zoom In", "BtnInsertRecord", column);
+    zoomOutButton = ToolButton("Zoom Out", "BtnDeleteRecord", column);
+    saveButton = new QToolButton(column);
+    saveButton->setObjectName("BtnSave");
+    saveButton->setText("Save");
+    saveButton->setMenu(editPopupMenu);
+    saveButton->setPopupMode(QToolButton::InstantPopup);
+    saveButton->setFocusPolicy(Qt::TabFocus);
+    saveButton->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    undoButton = ToolButton("Undo", "BtnUndo", column);
+    helpButton = ToolButton("Help", "BtnHelp", column);
+    exitButton = ToolButton("Exit", "BtnExit", column);
+    gridColourBox = new QComboBox(column);
+    gridColourBox->setObjectName("RzColorComboBox1");
+    for (const auto& [name, colour] : BoxColours()) {
+        QPixmap swatch(12, 12);
+        swatch.fill(colour);
+        gridColourBox->addItem(QIcon(swatch), name, colour);
+    }
+    connect(gridColourBox, &QComboBox::activated, this, [this] { Guarded([this] { onGridColourChosen(); }); });
+    const std::pair<QPushButton*, void (StatisticsWindow::*)()> handlers[] = {
+        {printButton, &StatisticsWindow::previewAndPrint}, {zoomInButton, &StatisticsWindow::zoomIn},
+        {zoomOutButton, &StatisticsWindow::zoomOut},       {undoButton, &StatisticsWindow::restoreGridLooks},
+        {helpButton, &StatisticsWindow::openUserManual},   {exitButton, &StatisticsWindow::onExitClicked},
+    };
+    for (const auto& [button, handler] : handlers) {
+        connect(button, &QPushButton::clicked, this,
+                [this, handler = handler] { Guarded([this, handler] { (this->*handler)(); }); });
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{printButton, zoomInButton, zoomOutButton, saveButton, undoButton,
+                                                      helpButton, exitButton, gridColourBox}) {
+        tools->addWidget(w);
+    }
+    tools->addStretch(1);
+    return column;
+}
+
+QWidget* StatisticsWindow::buildRangeBar() {
+    const auto [bar, row] = Strip<QHBoxLayout>(this);
+    fromComboBox = new QComboBox(bar);
+    fromComboBox->setObjectName("fromComboBox");
+    toComboBox = new QComboBox(bar);
+    toComboBox->setObjectName("toComboBox");
+    for (QComboBox* box : {fromComboBox, toComboBox}) {
+        box->setMaxVisibleItems(20);
+        box->setMinimumContentsLength(10);
+        connect(box, &QComboBox::activated, this, [this] { Guarded([this] { refreshForChosenRange(); }); });
+    }
+    totalLabel = new QLabel(bar);
+    totalLabel->setObjectName("totalLabel");
+    positionsList = new QListWidget(bar);
+    positionsList->setObjectName("seposCheckList");
+    positionsList->setAccessibleName("Contain Position");
+    positionsList->setFlow(QListView::LeftToRight);
+    positionsList->setWrapping(false);
+    positionsList->setFixedHeight(fontMetrics().height() + 14);
+    positionsList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    positionsList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(positionsList, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+        Guarded([this, item] { refreshForTickedPositions(positionsList->row(item)); });
+    });
+    switchMenu = new QMenu(this);
+    switchMenu->setObjectName("PopupMenu");
+    for (int page = 0; page < kStatisticPageCount; ++page) {
+        AddGuardedAction(switchMenu, kSwitchItems[page].caption, kSwitchItems[page].name,
+                         [this, page] { SetActivePage(page); });
+    }
+    switchMenuButton = new QToolButton(bar);
+    switchMenuButton->setObjectName("switchMenuButton");
+    switchMenuButton->setText("Switch");
+    switchMenuButton->setMenu(switchMenu);
+    switchMenuButton->setPopupMode(QToolButton::InstantPopup);
+    const auto label = [bar](const QString& caption, QWidget* buddy) {
+        auto* l = new QLabel(caption, bar);
+        l->setBuddy(buddy);
+        return l;
+    };
+    row->addWidget(label("From:", fromComboBox));
+    row->addWidget(fromComboBox);
+    row->addWidget(label("To:", toComboBox));
+    row->addWidget(toComboBox);
+    row->addWidget(totalLabel);
+    row->addSpacing(12);
+    row->addWidget(label("Contain Position:", positionsList));
+    row->addWidget(positionsList, 1);
+    row->addWidget(switchMenuButton);
+    return bar;
+}
+
+// ---- showing and closing -------------------------------------------------------------
+
+void StatisticsWindow::onShowing() {
+    {
+        const QSignalBlocker quiet(positionsList);
+        positionsList->clear();
+        for (int n = 1; n <= lottery_.matchCount + lottery_.bonusCount; ++n) {
+            auto* item = new QListWidgetItem(QString::number(n), positionsList);
+            item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+            item->setCheckState(n <= lottery_.matchCount ? Qt::Checked : Qt::Unchecked);
+        }
+    }
+    QStringList labels;
+    labels.reserve(static_cast<qsizetype>(history_->size()));
+    for (size_t i = 0; i < history_->size(); ++i) labels << ToQString(history_->label(i));
+    for (QComboBox* box : {fromComboBox, toComboBox}) {
+        const QSignalBlocker quiet(box);
+        box->clear();
+        box->addItems(labels);
+    }
+    const DefaultRangeSelection selection = DefaultRange(history_->size());
+    fromComboBox->setCurrentIndex(selection.from ? static_cast<int>(*selection.from) : -1);
+    toComboBox->setCurrentIndex(selection.to ? static_cast<int>(*selection.to) : -1);
+    refreshForChosenRange();
+}
+
+// ---- the page refresh ---------------------------------------------------------------
+
+IntList StatisticsWindow::tickedPositions() const {
+    IntList positions;
+    for (int i = 0; i < positionsList->count(); ++i) {
+        const QListWidgetItem* item = positionsList->item(i);
+        if (item->checkState() == Qt::Checked) positions.push_back(StrToInt(item->text().toStdString()));
+    }
+    return positions;
+}
+
+void StatisticsWindow::showPageRows(std::shared_ptr<const ResultRows> rows) {
+    // The grids show the rows as computed; the table is not read back.
+    // Only the grid of the table's page holds rows.
+    for (ResultRowsModel* other : pageRows_) {
+        if (other && other != pageRows_[static_cast<size_t>(tablePage_)] && other->rowCount() > 0)
+            other->show(ResultRows(0), {});
+    }
+    ResultRowsModel& shown = *pageRows_[static_cast<size_t>(tablePage_)];
+    std::vector<std::string> fields;
+    try {
+        fields = ResultTableFields(dataMod_.mainConnection, pageTable_);
+    } catch (...) {
+        shown.show(ResultRows(0), {});
+        throw;
+    }
+    shown.show(std::move(rows), fields);
+}
+
+void StatisticsWindow::writePageTable(ResultRows rows) {
+    auto shared = std::make_shared<const ResultRows>(std::move(rows));
+    showPageRows(shared);
+    try {
+        RefillResultTable(dataMod_.mainConnection, pageTable_, *shared);
+    } catch (...) {
+        pageRows_[static_cast<size_t>(tablePage_)]->show(ResultRows(0), {});
+        throw;
+    }
+}
+
+void StatisticsWindow::startTableWrite(std::shared_ptr<const ResultRows> rows,
+                                       std::shared_ptr<WritesOfARefresh> writes) {
+    // The table is written while the window goes on showing the page; any
+    // other use of the database waits for the writing to end.
+    tableWritePage_ = tablePage_;
+    Connection& db = dataMod_.mainConnection;
+    tableWrite_ = db.startBackgroundWork(
+        [this, &db, table = pageTable_, rows = std::move(rows), writes = std::move(writes)]() mutable {
+            try {
+                RefillResultTable(db, table, *rows);
+                if (writes) writes->commit();
+                writes.reset();
+            } catch (...) {
+                writes.reset();  // keeps what the refresh wrote before
+                // Shown as soon as the window's thread is free (or by the next refresh, if first).
+                QMetaObject::invokeMethod(
+                    this, [this] { Guarded([this] { finishTableWrite(); }); }, Qt::QueuedConnection);
+                throw;
+            }
+        });
+}
+
+void StatisticsWindow::finishTableWrite() {
+    if (!tableWrite_.valid()) return;
+    const std::shared_future<void> write = std::exchange(tableWrite_, {});
+    try {
+        write.get();
+    } catch (...) {
+        // As when the table could not be refilled at once: its page's grid shows no rows.
+        pageRows_[static_cast<size_t>(tableWritePage_)]->show(ResultRows(0), {});
+        throw;
+    }
+}
+
+void StatisticsWindow::onClosing() {
+    Guarded([this] { finishTableWrite(); });
+}
+
+void StatisticsWindow::RefreshStatistics() {
+    const int page = statisticsPages->currentIndex();
+    if (page != kHitsSkipPage) {
+        pageTable_ = PageInfo(page).table;
+        tablePage_ = page;
+    }
+    const RangeDrawings drawings(*history_, SelectRefreshLines(*history_, fromComboBox->currentText().toStdString(),
+                                                               toComboBox->currentText().toStdString()));
+    totalLabel->setText(QString("Total: %1 Drawings").arg(drawings.size()));
+    refreshedPositions_ = tickedPositions();
+    if (page == kHitsSkipPage) {
+        // The report reads the drawings itself; the table of the page before gets the drawings' rows.
+        if (!pageTable_.empty()) {
+            finishTableWrite();
+            const std::shared_ptr<ResultRows> rows = refilledRows_.take();
+            DrawingRows(drawings, *rows);
+            showPageRows(rows);
+            startTableWrite(rows, nullptr);
+        }
+        ReportHitsSkip();
+        return;
+    }
+    std::shared_ptr<const ResultRows> rows;
+    {
+        RefreshProgress progress(this, static_cast<int>(drawings.size()));
+        PageOptions options;
+        options.fromNumber = lottery_.fromNumber;
+        options.rangeCount = RangeCountOf(intervalBox->currentText().toStdString());
+        options.divisor = StrToInt(divisorBox->currentText().toStdString());
+        try {
+            const std::shared_ptr<ResultRows> refilled = refilledRows_.take();
+            AnalyzePage(page, drawings, refreshedPositions_, options, *refilled);
+            rows = refilled;
+        } catch (...) {
+            // The table and the grids keep the drawings' rows and the side
+            // table is emptied, so that no figure of an earlier refresh stays;
+            // the progress window goes before the error is shown.
+            const WritesOfARefresh failed(dataMod_.mainConnection);
+            writePageTable(DrawingRows(drawings));
+            ShowTmpRows(*frequencyRows_, {});
+            throw;
+        }
+        progress.reach(0.5);
+        finishTableWrite();
+        showPageRows(rows);
+        progress.reach(1);
+    }
+    applyPageSettings(page);
+    // The page's table and the frequency table are committed together, once the table is written.
+    auto writes = std::make_shared<WritesOfARefresh>(dataMod_.mainConnection);
+    try {
+        if (IsChartedPage(page)) chartThirdColumn(page);
+    } catch (...) {
+        startTableWrite(std::move(rows), std::move(writes));
+        throw;
+    }
+    startTableWrite(std::move(rows), std::move(writes));
+}
+
+void StatisticsWindow::applyPageSettings(int page) {
+    StatisticGrid* grid = pageGrid(page);
+    grid->focusFirstFreeColumn();
+    switch (page) {
+        case kDrawingsDistributingPage: setUpDistributingGrid(grid); return;
+        case kHotColdPage:
+            grid->setColumnWidth(1, 60);
+            for (int c = 2; c <= 4; ++c) grid->setColumnWidth(c, 270);
+            return;
+        case kAppearCountPage:
+            grid->setColumnWidth(1, 300);
+            for (int c = 2; c <= 5; ++c) grid->setColumnWidth(c, 200);
+            for (int c = 6; c <= 8; ++c) grid->setColumnHidden(c, true);
+            return;
+        case kDrawingsPage:
+            for (int c = 2 + static_cast<int>(refreshedPositions_.size()); c <= 16; ++c) grid->setColumnHidden(c, true);
+            break;
+        case kRangePage: {
+            // The range columns are titled by their bounds; the others keep their "Tmp" titles and hide.
+            const auto captions = RangeCaptions(RangeCountOf(intervalBox->currentText().toStdString()));
+            for (size_t m = 0; m < captions.size(); ++m) {
+                pageRows_[kRangePage]->setColumnTitle(2 + static_cast<int>(m), QString::fromStdString(captions[m]));
+            }
+            for (int c = 2; c < grid->model()->columnCount(); ++c) {
+                if (grid->model()->headerData(c, Qt::Horizontal).toString().startsWith("Tmp"))
+                    grid->setColumnHidden(c, true);
+            }
+            break;
+        }
+        case kDividedPage: {
+            const int divisor = StrToInt(divisorBox->currentText().toStdString());
+            for (int c = divisor + 3; c <= 12; ++c) grid->setColumnHidden(c, true);
+            break;
+        }
+        default: break;
+    }
+    grid->setColumnWidth(1, 60);
+}
+
+void StatisticsWindow::setUpDistributingGrid(StatisticGrid* grid) {
+    static const QColor kGroupColours[] = {QColor(128, 0, 0), QColor(0, 128, 0), QColor(0, 0, 128),
+                                           QColor(0, 128, 128)};
+    const int cells = lottery_.matchCount == 4 ? 40 : 30;
+    for (int k = 0; k < grid->model()->columnCount(); ++k) {
+        if (k >= cells + 2) grid->setColumnHidden(k, true);
+        else if (k >= 2) {
+            pageRows_[kDrawingsDistributingPage]->setColumnTitle(k, QString::number((k - 2) % 10));
+            grid->setColumnWidth(k, 24);
+        }
+    }
+    grid->setTextColour([cells](int column, const QString&) -> std::optional<QColor> {
+        if (column < 2 || column >= cells + 2) return std::nullopt;
+        return kGroupColours[(column - 2) / 10];
+    });
+    grid->setColumnWidth(1, 60);
+}
+
+void StatisticsWindow::chartThirdColumn(int page) {
+    if (pageGrid(page)->focusedColumn() < 2) return;
+    ChartGridColumn(pageGrid(page), pageChart(page), PageInfo(page).chartTitle);
+    sideGrid(page)->setColumnWidth(kSkipListField, 70);
+    // The grids filled: each takes the room its columns need.
+    tableFits_[static_cast<size_t>(page)]->fitLater();
+}
+
+void StatisticsWindow::ReportHitsSkip() {
+    const RangeDrawings drawings(*history_, SelectReportLines(*history_, fromComboBox->currentText().toStdString(),
+                                                              toComboBox->currentText().toStdString()));
+    const KeptNumbers kept = KeepNumbers(drawings, refreshedPositions_, NumbersReading::AsStored);
+    totalLabel->setText(QString("Total: %1 Drawings").arg(drawings.size()));
+    RefreshProgress progress(this, static_cast<int>(drawings.size()));
+    QStringList lines;
+    for (const std::string& line : HitsSkipReportLines(kept)) lines << QString::fromStdString(line);
+    progress.reach(1);
+    hitsMemo->setPlainText(lines.join('\n'));
+    QTextCursor start = hitsMemo->textCursor();
+    start.setPosition(0);
+    hitsMemo->setTextCursor(start);
+}
+
+void StatisticsWindow::refreshForChosenRange() { RefreshStatistics(); }
+
+void StatisticsWindow::onPageChanged() { RefreshStatistics(); }
+
+void StatisticsWindow::onIntervalChosen() { RefreshStatistics(); }
+
+void StatisticsWindow::refreshForTickedPositions(int index) {
+    if (tickedPositions().size() < 2) {
+        {
+            const QSignalBlocker quiet(positionsList);
+            positionsList->item(index)->setCheckState(Qt::Checked);
+        }
+        Dialogs::Message(this, "Contain Positions must >=2. ", "Tip");
+        return;
+    }
+    RefreshStatistics();  // which takes the ticked positions
+}
+
+void StatisticsWindow::SetActivePage(int page) { statisticsPages->setCurrentIndex(page); }
+
+int StatisticsWindow::activePage() const { return statisticsPages->currentIndex(); }
+
+void StatisticsWindow::SelectDivisor(int divisor) {
+    const QSignalBlocker quiet(divisorBox);
+    divisorBox->setCurrentIndex(divisor - 3);
+}
+
+bool StatisticsWindow::staysOnTop() const { return windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
+
+void StatisticsWindow::setStayOnTop(bool onTop) {
+    if (staysOnTop() == onTop) return;
+    const bool visible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (visible) show();
+}
+
+void StatisticsWindow::onStayOnTopClicked() { setStayOnTop(stayOnTopCheck->isChecked()); }
+
+// ---- column chart ------------------------------------------------------------------
+
+void StatisticsWindow::ChartGridColumn(StatisticGrid* grid, StatisticChart* chart, const QString& title) {
+    const int column = grid->focusedColumn();
+    std::vector<std::string> labels, cells;
+    const auto* shown = qobject_cast<const ResultRowsModel*>(grid->model());
+    if (shown && column >= 0 && column < shown->columnCount()) {
+        const int count = shown->rowCount();
+        labels.reserve(static_cast<size_t>(count));
+        cells.reserve(static_cast<size_t>(count));
+        for (int r = 0; r < count; ++r) {
+            labels.emplace_back(shown->text(r, 0));
+            cells.emplace_back(shown->text(r, column));
+        }
+    }
+    const QString columnTitle = grid->model()->headerData(column, Qt::Horizontal).toString();
+    chart->setTitle(title + " (" + columnTitle + ")");
+    chart->setPoints(ColumnPoints(std::move(labels), cells));
+    ShowTmpRows(*frequencyRows_, FrequencyRows(NonEmptyCells(std::move(cells))));
+    for (int page = 0; page < kStatisticPageCount; ++page) {
+        if (sideGrid(page)) sideGrid(page)->setColumnHidden(6, true);
+    }
+    if (StatisticGrid* side = sideGrid(statisticsPages->currentIndex()))
+        side->resizeColumnToContents(0);  // "Max Frequency"
+}
+
+void StatisticsWindow::focusFirstFreeColumn(int page) { pageGrid(page)->focusFirstFreeColumn(); }
+
+void StatisticsWindow::chartFocusedColumn() {
+    const int page = statisticsPages->currentIndex();
+    if (page == kHotColdPage) onHitsGridDoubleClicked();
+    else if (IsChartedPage(page)) chartThirdColumn(page);
+}
+
+void StatisticsWindow::onHitsGridDoubleClicked() {
+    // The hits columns (hot, cold, other) over the range, in a chart window of their own.
+    StatisticGrid* grid = pageGrid(kHotColdPage);
+    const int column = grid->focusedColumn();
+    if (column < 5 || column > 7) return;
+    std::vector<std::string> labels, cells;
+    const ResultRowsModel& shown = *pageRows_[kHotColdPage];
+    for (int r = 0; r < shown.rowCount(); ++r) {
+        if (shown.text(r, 0) == "Next Drawing") continue;
+        labels.emplace_back(shown.text(r, 0));
+        cells.emplace_back(shown.text(r, column));
+    }
+    // Owned by this window, which stays on top, and shown above it.
+    auto* window = new KeylessDialog(this, Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    window->setObjectName("hotcoldChartWindow");
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle("Hot-Cold Chart");
+    auto* chart = new StatisticChart("hotcoldChart", window);
+    chart->setChartAccessibleName("Hot-Cold Chart");  // as the pages' charts are named
+    chart->setTitle("Hot-Cold (" + grid->model()->headerData(column, Qt::Horizontal).toString() + ")");
+    chart->setPoints(ColumnPoints(std::move(labels), cells));
+    auto* layout = new QVBoxLayout(window);
+    layout->addWidget(chart);
+    window->resize(800, 400);
+    window->show();
+}
+
+// ---- grid tools -----------------------------------------------------------------------
+
+void StatisticsWindow::forEveryGrid(void (*change)(StatisticGrid&)) {
+    for (StatisticGrid* grid : grids_) change(*grid);
+}
+
+void StatisticsWindow::zoomIn() {
+    forEveryGrid([](StatisticGrid& g) {
+        if (g.fontSize() > kLargestZoomedSize) return;
+        g.setFontSize(ZoomedIn(g.fontSize()));
+        g.setTitleFontSize(ZoomedIn(g.titleFontSize()));
+    });
+}
+
+void StatisticsWindow::zoomOut() {
+    forEveryGrid([](StatisticGrid& g) {
+        if (g.fontSize() > kLargestZoomedSize) return;
+        g.setFontSize(ZoomedOut(g.fontSize()));
+        g.setTitleFontSize(ZoomedOut(g.titleFontSize()));
+    });
+}
+
+void StatisticsWindow::onGridFontChosen() {
+    const QString name = gridFontBox->currentFont().family();
+    for (StatisticGrid* grid : grids_) {
+        grid->setFontName(name);
+        grid->setTitleFontName(name);
+    }
+}
+
+void StatisticsWindow::onGridColourChosen() {
+    const QColor colour = gridColourBox->currentData().value<QColor>();
+    for (StatisticGrid* grid : grids_) grid->setBackground(colour);
+}
+
+void StatisticsWindow::restoreGridLooks() {
+    forEveryGrid([](StatisticGrid& g) {
+        g.setFontSize(StatisticGrid::kFormFontSize);
+        g.setFontName(StatisticGrid::kFormFontName);
+        g.setTitleFontSize(StatisticGrid::kFormFontSize);
+        g.setTitleFontName(StatisticGrid::kFormFontName);
+        g.setBackground(Qt::white);
+    });
+    const QSignalBlocker quietFont(gridFontBox);
+    gridFontBox->setCurrentFont(QFont(StatisticGrid::kFormFontName));
+    const QSignalBlocker quietColour(gridColourBox);
+    gridColourBox->setCurrentIndex(0);
+}
+
+int StatisticsWindow::PrintActivePage(QPrinter& printer) {
+    const int page = statisticsPages->currentIndex();
+    const IniFile settings(ProjectSettingsPath(lottery_));
+    PrintTexts texts;
+    texts.headerCentre =
+        QString::fromStdString(settings.ReadString("LotteryParam", "ProgramName", "")) + " - Lottery Software";
+    texts.title = QString::fromStdString(lottery_.name) + ": " + ShownCaption(page) + " Analysis Report";
+    const QLocale locale;
+    texts.footerRight = locale.toString(QTime::currentTime(), QLocale::LongFormat) + " " +
+                        locale.toString(QDate::currentDate(), QLocale::ShortFormat);
+    texts.footerLeft = QString::fromStdString(settings.ReadString("LotteryParam", "Websiteurl", ""));
+    if (page == kHitsSkipPage) return PrintTextPages(printer, hitsMemo->toPlainText(), texts);
+    return PrintTablePages(printer, PrintTableOf(*pageGrid(page)), texts);
+}
+
+void StatisticsWindow::previewAndPrint() {
+    setStayOnTop(false);
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setObjectName("PrintDBGridEh");
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* p) { Guarded([this, p] { PrintActivePage(*p); }); });
+    preview.exec();
+}
+
+StatisticGrid* StatisticsWindow::GridToSave() const {
+    for (StatisticGrid* grid : grids_) {
+        if (grid->hasFocus()) return grid;
+    }
+    return grids_.back();
+}
+
+void StatisticsWindow::saveGridToHtml() { SaveGridToFile(GridToSave(), true, 3); }
+void StatisticsWindow::saveGridToTxt() { SaveGridToFile(GridToSave(), true, 1); }
+void StatisticsWindow::saveGridToExcel() { SaveGridToFile(GridToSave(), true, 2); }
+
+void StatisticsWindow::openUserManual() {
+    // Opened only when present in the program folder; no message otherwise.
+    const std::string manual = lottery_.appPath + "Manual.Chm";
+    if (FileExists(manual)) Launcher::OpenFile(this, QString::fromStdString(manual));
+}
+
+void StatisticsWindow::onExitClicked() { close(); }

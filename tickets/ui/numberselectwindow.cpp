@@ -1,0 +1,147 @@
+#include "numberselectwindow.h"
+
+#include "numbersinputwindow.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/tcolor.h"
+#include "platform/ui/widgets.h"
+#include "tickets/numberselect.h"
+#include "tickets/randompick.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+NumberSelectWindow::NumberSelectWindow(QWidget* owner, const Lottery& lottery) : FormDialog(owner), lottery_(lottery) {
+    onFirstShow([this] { onShowing(); });
+    setObjectName("numPanelForm");
+    setWindowTitle("Number Select Panel");
+    setWindowFlags(windowFlags() | Qt::MSWindowsFixedSizeDialogHint);
+
+    pages = new QTabWidget(this);
+    pages->setObjectName("RzPageControl1");
+    auto* page = new QWidget;
+    page->setObjectName("TabSheet1");
+    pages->addTab(page, "Number Select Panel");
+    auto* pageLayout = new QVBoxLayout(page);
+
+    auto* commands = new QHBoxLayout;
+    randomButton = NamedButton("Random", "RzButton81", page);
+    SetHint(randomButton, "Random");
+    inputButton = NamedButton("Input", "RzButton82", page);
+    SetHint(inputButton, "Input Numbers");
+    clearButton = NamedButton("Clear", "RzButton83", page);
+    SetHint(clearButton, "Clear Selected All Numbers");
+    for (QPushButton* b : {randomButton, inputButton, clearButton}) commands->addWidget(b);
+    commands->addStretch();
+    pageLayout->addLayout(commands);
+
+    auto* grid = new QGridLayout;
+    grid->setSpacing(1);
+    for (int tag = 1; tag <= kNumberButtons; ++tag) {
+        auto* button = new DigitButton(QString::fromStdString(NumberPanelCaption(tag)), tag, page);
+        button->setObjectName(QString("RzButton%1").arg(tag));
+        button->setFixedSize(28, 24);
+        numberButtons[static_cast<size_t>(tag - 1)] = button;
+        grid->addWidget(button, (tag - 1) / 10, (tag - 1) % 10);
+        connect(button, &QPushButton::clicked, this, [this, button] { Guarded([&] { onNumberClicked(button); }); });
+    }
+    pageLayout->addLayout(grid);
+    chosenNumbersEdit = new QLineEdit(page);
+    chosenNumbersEdit->setObjectName("RzEditSel");
+    chosenNumbersEdit->setAccessibleName("Chosen Numbers");
+    pageLayout->addWidget(chosenNumbersEdit);
+
+    okButton = NamedButton("Ok(&O)", "BitBtnOk", this);
+    // "Closel" is the program's own text, misspelling and all: kept on purpose.
+    cancelButton = NamedButton("Closel(&C)", "BitBtnCnacel", this);
+    ConnectGuarded(randomButton, &QPushButton::clicked, this, &NumberSelectWindow::onRandomClicked);
+    ConnectGuarded(inputButton, &QPushButton::clicked, this, &NumberSelectWindow::onInputClicked);
+    ConnectGuarded(clearButton, &QPushButton::clicked, this, &NumberSelectWindow::onClearClicked);
+    ConnectGuarded(okButton, &QPushButton::clicked, this, &NumberSelectWindow::onOkClicked);
+    ConnectGuarded(cancelButton, &QPushButton::clicked, this, &NumberSelectWindow::onCancelClicked);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(pages);
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(okButton);
+    bottom->addWidget(cancelButton);
+    layout->addLayout(bottom);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+DigitButton* NumberSelectWindow::buttonOf(int number) const {
+    const int tag = NumberPanelTag(number);
+    return tag >= 1 && tag <= kNumberButtons ? numberButtons[static_cast<size_t>(tag - 1)] : nullptr;
+}
+
+void NumberSelectWindow::DisableNumber(int number) {
+    if (DigitButton* button = buttonOf(number)) button->setEnabled(false);
+}
+
+bool NumberSelectWindow::usable(const DigitButton* button) const {
+    return button && !button->isHidden() && button->isEnabledTo(this);
+}
+
+void NumberSelectWindow::onShowing() {
+    for (DigitButton* button : numberButtons) button->setHidden(TagOf(button) - 1 > lottery_.fromNumber);
+    for (const int n : ParseTrimmedNumberList(PresetNumbers)) {
+        DigitButton* button = buttonOf(n);
+        if (usable(button)) press(button);
+    }
+}
+
+void NumberSelectWindow::press(DigitButton* button) { button->click(); }
+
+void NumberSelectWindow::onNumberClicked(DigitButton* button) {
+    button->setSelectedDigit(!button->isSelectedDigit(), TColors::Red);
+    showMarked();
+}
+
+void NumberSelectWindow::showMarked() {
+    std::vector<std::string> captions;
+    for (const DigitButton* button : numberButtons) {
+        if (button->isSelectedDigit() && usable(button)) captions.push_back(button->text().toStdString());
+    }
+    chosenNumbersEdit->setText(QString::fromStdString(MarkedNumbersText(captions)));
+}
+
+void NumberSelectWindow::onClearClicked() {
+    for (DigitButton* button : numberButtons) {
+        if (button->isSelectedDigit()) button->setSelectedDigit(false, TColors::Red);
+    }
+    chosenNumbersEdit->clear();
+}
+
+void NumberSelectWindow::onInputClicked() {
+    const auto text = AskInputNumbers(this, lottery_, kNumberPanelInputExample);
+    if (!text) return;
+    const IntList numbers = ParseTrimmedNumberList(*text);
+    onClearClicked();
+    for (const int n : numbers) {
+        DigitButton* button = buttonOf(n);
+        if (usable(button)) press(button);
+    }
+    chosenNumbersEdit->setText(QString::fromStdString(InputNumbersText(numbers, lottery_.fromNumber)));
+}
+
+void NumberSelectWindow::onRandomClicked() {
+    IntList free;
+    for (const DigitButton* button : numberButtons) {
+        if (usable(button)) free.push_back(TagOf(button) - 1);
+    }
+    const auto count = AskRandomCount(this, lottery_, ReachableCount(free, lottery_.fromNumber));
+    if (!count) return;
+    onClearClicked();
+    for (const int n : DrawDistinctNumbers(*count, lottery_.fromNumber, free)) press(buttonOf(n));
+}
+
+void NumberSelectWindow::onOkClicked() {
+    if (WriteNumbers) WriteNumbers(chosenNumbersEdit->text());
+    close();
+}
+
+void NumberSelectWindow::onCancelClicked() { close(); }
