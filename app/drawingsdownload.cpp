@@ -41,7 +41,7 @@ int digitCount(std::string_view numbers) {
 }  // namespace
 
 std::string ReadDrawingsServer(const std::string& appPath) {
-    return IniFile(appPath + "Lottery_Set.ini").ReadString("DrawingsUpdate", "Server", kDefaultDrawingsServer);
+    return IniFile(appPath + "Lottery_Set.ini").readString("DrawingsUpdate", "Server", kDefaultDrawingsServer);
 }
 
 std::string DownloadFileName(const std::string& lotteryName) {

@@ -32,7 +32,7 @@ std::string weekdayAt(const std::vector<std::string>& lines, size_t i, const std
     try {
         return weekdayOf(lines[i]);
     } catch (const ConvertError& e) {
-        throw ConvertError::FromMessage(AtLine(e.what(), source, i + 1, lines[i]));
+        throw ConvertError::fromMessage(AtLine(e.what(), source, i + 1, lines[i]));
     }
 }
 

@@ -201,7 +201,7 @@ Plan rollingBack(const SwitchJournal& journal, bool checked) {
 // Renames the new file over its target, both in the target's folder; nothing
 // when the new file is not there (renamed already).
 void putInPlace(const std::string& newFile, const std::string& target) {
-    const std::optional<CheckedFolder> folder = CheckedFolder::Open(ParentFolder(target));
+    const std::optional<CheckedFolder> folder = CheckedFolder::open(ParentFolder(target));
     if (!folder || !folder->isFile(FileNamePart(newFile))) return;
     if (!folder->renameFileOver(FileNamePart(newFile), FileNamePart(target))) {
         throw FileError("Cannot replace the file \"" + target + "\".");
@@ -324,7 +324,7 @@ SwitchJournal::SwitchJournal(const std::string& programFolder, int processId, co
     headSize_ = records_.size();
 }
 
-SwitchJournal SwitchJournal::Read(const std::vector<RecordLine>& records, const std::string& programFolder,
+SwitchJournal SwitchJournal::read(const std::vector<RecordLine>& records, const std::string& programFolder,
                                   std::string& problem) {
     SwitchJournal journal;
     journal.programFolder_ = programFolder;
@@ -497,7 +497,7 @@ std::optional<SetAsideRecord> SettleSwitchJournal(const std::string& programFold
     const auto records = ParseRecordLines(text.bytes);
     if (!records) return setJournalAside(journal, "cannot be read", text.bytes);
     std::string problem;
-    const SwitchJournal read = SwitchJournal::Read(*records, programFolder, problem);
+    const SwitchJournal read = SwitchJournal::read(*records, programFolder, problem);
     if (!problem.empty()) return setJournalAside(journal, problem, text.bytes);
     const Plan plan = read.isComplete() ? finishing(read, true) : rollingBack(read, true);
     if (!plan.problem.empty()) return setJournalAside(journal, plan.problem, text.bytes);

@@ -112,7 +112,7 @@ void BM_WindowRefresh(benchmark::State& state) {
     state.SetLabel(std::string(rangeChange ? "range change, " : "chart refresh, ") + (bars ? "bar" : "line"));
     yardstick::TimeAgainst(state, Floor(), [&] {
         if (rangeChange) form->chartChosenRange();
-        else form->RefreshChart();
+        else form->refreshChart();
     });
 }
 BENCHMARK(BM_WindowRefresh)->ArgsProduct({{0, 1}, {1, 0}})->Unit(benchmark::kMillisecond);

@@ -46,7 +46,7 @@ double PeakMegabytesOf(const std::function<void()>& run) {
 // The chooser over `pages` pages, opened on the middle one, answered with the last.
 void ChooseTheLastPage(int pages) {
     GotoPageWindow chooser;
-    chooser.ListPages(pages, pages / 2);
+    chooser.listPages(pages, pages / 2);
     chooser.show();
     QCoreApplication::processEvents();
     auto* pageBox = chooser.findChild<QComboBox*>("ComboPage");

@@ -287,7 +287,7 @@ void LetTheEventLoopRun() {
 // Turns to a page without the refresh that turning to it starts.
 void TurnQuietlyTo(StatisticsWindow& form, int page) {
     const QSignalBlocker quiet(Named<QTabWidget>(form, "RzPageControl"));
-    form.SetActivePage(page);
+    form.setActivePage(page);
     LetTheEventLoopRun();
 }
 
@@ -360,7 +360,7 @@ void BM_EveryPageRefresh(benchmark::State& state) {
     RefreshTimes times;
     for (auto _ : state) {
         ratio.time([&] {
-            for (int page = 0; page < kStatisticPageCount; ++page) Refresh([&] { form.SetActivePage(page); }, times);
+            for (int page = 0; page < kStatisticPageCount; ++page) Refresh([&] { form.setActivePage(page); }, times);
             // The last page's table written whole, as every page's before it was.
             WaitForTheTableWrite(times);
         });

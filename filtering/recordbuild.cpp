@@ -53,7 +53,7 @@ IntList PlainRowPositions(const FilterRowTexts& row) {
     try {
         return ParseNumberList(row.includePos);
     } catch (const ConvertError& e) {
-        throw ConvertError::FromMessage(AtField(e.what(), FilterName(row.caption), "IncludePos", row.includePos));
+        throw ConvertError::fromMessage(AtField(e.what(), FilterName(row.caption), "IncludePos", row.includePos));
     }
 }
 

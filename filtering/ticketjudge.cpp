@@ -27,7 +27,7 @@ TicketJudge::TicketJudge(const TFiltersList& filters, IntList logicRule, JudgeLo
     for (const TFilters_Structure& f : filters_) {
         const auto same =
             std::find_if(picks_.begin(), picks_.end(), [&](const IntList* p) { return *p == f.Positions; });
-        plans_.push_back({PickTestOf(f.Kind), static_cast<size_t>(same - picks_.begin()), f.AllowedValues, f.Kind,
+        plans_.push_back({pickTestOf(f.Kind), static_cast<size_t>(same - picks_.begin()), f.AllowedValues, f.Kind,
                           f.HoldRemove == 1});
         if (same == picks_.end()) picks_.push_back(&f.Positions);
     }
@@ -35,7 +35,7 @@ TicketJudge::TicketJudge(const TFiltersList& filters, IntList logicRule, JudgeLo
     pickedValid_.resize(picks_.size());
 }
 
-TicketJudge::PickTest TicketJudge::PickTestOf(int kind) {
+TicketJudge::PickTest TicketJudge::pickTestOf(int kind) {
     using L = const JudgeLottery&;
     switch (kind) {
         case 1: return [](Numbers p, Numbers a, L, int) { return TestOddCount(p, a); };

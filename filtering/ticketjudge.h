@@ -31,7 +31,7 @@ private:
     // The test of a kind that measures the numbers at the filter's positions
     // against its allowed values.
     using PickTest = bool (*)(Numbers picked, Numbers allowed, const JudgeLottery& lottery, int kind);
-    static PickTest PickTestOf(int kind);  // nullptr for any other kind
+    static PickTest pickTestOf(int kind);  // nullptr for any other kind
     // What judging a filter needs, gathered once.
     struct Plan {
         PickTest test = nullptr;

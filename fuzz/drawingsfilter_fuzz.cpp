@@ -64,20 +64,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const DrawingsFilterSettings read =
         ReadDrawingsFilterSettings(path, file.section, drawingCount, matchCount, bonusCount);
     const std::string what = "the file " + fuzz::Printable(bytes);
-    FUZZ_CHECK(read.fromIndex == ini.ReadInteger(file.section, "fromdate", range.from) &&
-                   read.toIndex == ini.ReadInteger(file.section, "todate", range.to),
+    FUZZ_CHECK(read.fromIndex == ini.readInteger(file.section, "fromdate", range.from) &&
+                   read.toIndex == ini.readInteger(file.section, "todate", range.to),
                what + ": the range reads otherwise");
     FUZZ_CHECK(read.ticks.size() == static_cast<std::size_t>(matchCount + bonusCount), what + ": the ticks' count");
     for (std::size_t k = 0; k < read.ticks.size(); ++k)
         FUZZ_CHECK(
-            read.ticks[k] == ini.ReadBool(file.section, "pos" + std::to_string(k), static_cast<int>(k) < matchCount),
+            read.ticks[k] == ini.readBool(file.section, "pos" + std::to_string(k), static_cast<int>(k) < matchCount),
             what + ": the tick of pos" + std::to_string(k));
 
     // Writing over it: read back as written, the other sections as they were.
     const std::string other = kind == kHotColdKind ? "DHD" : "HCF";
     const std::vector<std::string> otherKeys = {"fromdate", "todate", "pos0", "pos1", "x"};
     std::vector<std::string> before;
-    for (const auto& key : otherKeys) before.push_back(ini.ReadString(other, key, "\x01"));
+    for (const auto& key : otherKeys) before.push_back(ini.readString(other, key, "\x01"));
     try {
         WriteDrawingsFilterSettings(path, file.section, written);
     } catch (const IniError& e) {
@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ReadDrawingsFilterSettings(path, file.section, drawingCount, matchCount, bonusCount);
     FUZZ_CHECK(again == written, what + ": the written settings read back otherwise");
     for (std::size_t i = 0; i < otherKeys.size(); ++i)
-        FUZZ_CHECK(after.ReadString(other, otherKeys[i], "\x01") == before[i],
+        FUZZ_CHECK(after.readString(other, otherKeys[i], "\x01") == before[i],
                    what + ": [" + other + "] " + otherKeys[i] + " changed");
 
     // The hot and cold numbers.

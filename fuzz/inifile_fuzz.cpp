@@ -92,13 +92,13 @@ const char* const kFallback = "\x01none";
 void checkReadsAgree(const IniFile& ini, const std::string& bytes, const std::string& when) {
     const auto lines = fuzz::ReferenceLines(bytes);
     for (const Pair& p : pairsOf(lines)) {
-        const std::string got = ini.ReadString(p.section, p.key, kFallback);
+        const std::string got = ini.readString(p.section, p.key, kFallback);
         const auto expected = referenceValue(lines, p);
         FUZZ_CHECK(got == expected.value_or(kFallback),
                    when + ": [" + fuzz::Printable(p.section) + "] " + fuzz::Printable(p.key) + " reads " +
                        fuzz::Printable(got) + ", expected " + fuzz::Printable(expected.value_or(kFallback)) + " in " +
                        fuzz::Printable(bytes, 400));
-        FUZZ_CHECK(ini.ValueExists(p.section, p.key) == expected.has_value() && ini.SectionExists(p.section),
+        FUZZ_CHECK(ini.valueExists(p.section, p.key) == expected.has_value() && ini.sectionExists(p.section),
                    when + ": exists");
     }
 }
@@ -132,30 +132,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkReadsAgree(ini, before, "before step " + std::to_string(step));
         const auto pairsBefore = pairsOf(fuzz::ReferenceLines(before));
         std::vector<std::string> valuesBefore;
-        for (const Pair& p : pairsBefore) valuesBefore.push_back(ini.ReadString(p.section, p.key, kFallback));
+        for (const Pair& p : pairsBefore) valuesBefore.push_back(ini.readString(p.section, p.key, kFallback));
 
         std::vector<IniFile::Entry> entries;
         std::string failure;
         try {
             if (kind == 0) {
                 for (int n = input.pick(1, 3); n > 0; --n) entries.push_back(entryFrom(input));
-                ini.WriteValues(entries);
+                ini.writeValues(entries);
             } else if (kind == 1) {
                 entries.push_back(entryFrom(input));
                 entries.back().value = std::to_string(static_cast<int>(std::hash<std::string>{}(entries.back().value)));
-                ini.WriteInteger(entries.back().section, entries.back().key, std::stoi(entries.back().value));
+                ini.writeInteger(entries.back().section, entries.back().key, std::stoi(entries.back().value));
             } else if (kind == 2) {
                 entries.push_back(entryFrom(input));
                 entries.back().value = entries.back().value.size() % 2 ? "1" : "0";
-                ini.WriteBool(entries.back().section, entries.back().key, entries.back().value == "1");
+                ini.writeBool(entries.back().section, entries.back().key, entries.back().value == "1");
             } else {
                 const std::string section = input.part();
-                ini.EraseSection(section);
+                ini.eraseSection(section);
                 const std::string after = fuzz::FileIsThere(path) ? fuzz::ReadFileBytes(path) : "";
                 for (std::size_t i = 0; i < pairsBefore.size(); ++i) {
                     if (lower(pairsBefore[i].section) == lower(section)) continue;
                     FUZZ_CHECK(
-                        ini.ReadString(pairsBefore[i].section, pairsBefore[i].key, kFallback) == valuesBefore[i],
+                        ini.readString(pairsBefore[i].section, pairsBefore[i].key, kFallback) == valuesBefore[i],
                         "erasing [" + fuzz::Printable(section) + "] changed " + fuzz::Printable(pairsBefore[i].key));
                 }
                 continue;
@@ -184,18 +184,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                      return sameKey({later.section, later.key}, e);
                                                  });
             if (overwritten) continue;
-            const std::string got = ini.ReadString(e.section, e.key, kFallback);
+            const std::string got = ini.readString(e.section, e.key, kFallback);
             FUZZ_CHECK(got == readBack(e.value), what + ": entry " + std::to_string(i) + " reads back as " +
                                                      fuzz::Printable(got) + " in " + fuzz::Printable(after, 400));
-            if (kind == 1) FUZZ_CHECK(ini.ReadInteger(e.section, e.key, 0) == std::stoi(e.value), what + ": integer");
+            if (kind == 1) FUZZ_CHECK(ini.readInteger(e.section, e.key, 0) == std::stoi(e.value), what + ": integer");
             if (kind == 2)
-                FUZZ_CHECK(ini.ReadBool(e.section, e.key, e.value != "1") == (e.value == "1"), what + ": boolean");
+                FUZZ_CHECK(ini.readBool(e.section, e.key, e.value != "1") == (e.value == "1"), what + ": boolean");
         }
         for (std::size_t i = 0; i < pairsBefore.size(); ++i) {
             const Pair& p = pairsBefore[i];
             if (std::any_of(entries.begin(), entries.end(), [&](const IniFile::Entry& e) { return sameKey(p, e); }))
                 continue;
-            const std::string got = ini.ReadString(p.section, p.key, kFallback);
+            const std::string got = ini.readString(p.section, p.key, kFallback);
             FUZZ_CHECK(got == valuesBefore[i], what + ": [" + fuzz::Printable(p.section) + "] " +
                                                    fuzz::Printable(p.key) + " changed from " +
                                                    fuzz::Printable(valuesBefore[i]) + " to " + fuzz::Printable(got) +

@@ -86,15 +86,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         const IniFile ini(path);
         LotterySettings expected;
-        expected.name = ini.ReadString(kPlay, "LotteryName", defaults.name);
-        expected.from = ini.ReadInteger(kPlay, "From", defaults.from);
-        expected.match = ini.ReadInteger(kPlay, "Match", defaults.match);
-        expected.bonus = ini.ReadInteger(kPlay, "Bouns", defaults.bonus);
-        expected.file = ini.ReadString(kPlay, "LotteryFile", defaults.file);
+        expected.name = ini.readString(kPlay, "LotteryName", defaults.name);
+        expected.from = ini.readInteger(kPlay, "From", defaults.from);
+        expected.match = ini.readInteger(kPlay, "Match", defaults.match);
+        expected.bonus = ini.readInteger(kPlay, "Bouns", defaults.bonus);
+        expected.file = ini.readString(kPlay, "LotteryFile", defaults.file);
         expected = referenceBounded(expected);
         FUZZ_CHECK(same(read, expected), what + " reads as " + describe(read) + ", expected " + describe(expected));
-        const SelectFormState choice{ini.ReadInteger(kSelect, "Group", 0), ini.ReadInteger(kSelect, "State", 0),
-                                     ini.ReadInteger(kSelect, "RecNo", 0)};
+        const SelectFormState choice{ini.readInteger(kSelect, "Group", 0), ini.readInteger(kSelect, "State", 0),
+                                     ini.readInteger(kSelect, "RecNo", 0)};
         FUZZ_CHECK(ReadSelectFormState(path) == choice, what + ": the selection reads otherwise");
     }
     FUZZ_CHECK(same(ReadLotterySettings(scratch.path("missing.ini")), defaults), "a missing file gave no defaults");
@@ -126,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::pair<std::string, std::string>> others = {
         {"Other", "x"}, {"LotteryParam", "LotteryName"}, {"playlotteryx", "From"}};
     std::vector<std::string> before;
-    for (const auto& [section, key] : others) before.push_back(IniFile(path).ReadString(section, key, "\x01"));
+    for (const auto& [section, key] : others) before.push_back(IniFile(path).readString(section, key, "\x01"));
     const SelectFormState choiceBefore = ReadSelectFormState(path);
     const bool breaks = (written.name + written.file).find_first_of("\r\n") != std::string::npos;
     try {
@@ -144,7 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(ReadSelectFormState(path) == (lotteryAlone ? choiceBefore : state),
                what + ": the selection read back otherwise");
     for (std::size_t i = 0; i < others.size(); ++i)
-        FUZZ_CHECK(IniFile(path).ReadString(others[i].first, others[i].second, "\x01") == before[i],
+        FUZZ_CHECK(IniFile(path).readString(others[i].first, others[i].second, "\x01") == before[i],
                    what + ": [" + others[i].first + "] " + others[i].second + " changed");
     FUZZ_CHECK(scratch.files() == std::vector<std::string>{"Lottery_Set.ini"}, "a scratch file was left");
     return 0;

@@ -119,7 +119,7 @@ int referenceCode(int kind, const std::string& head) {
 
 IntList numberList(const std::string& text) {
     const fuzz::NumberListReading r = fuzz::ReadNumberListText(text);
-    if (r.refused) throw ConvertError::FromMessage(r.message);
+    if (r.refused) throw ConvertError::fromMessage(r.message);
     return r.numbers;
 }
 

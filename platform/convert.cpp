@@ -11,9 +11,9 @@
 ConvertError::ConvertError(const std::string& text)
     : std::runtime_error("'" + text + "' is not a valid integer value") {}
 
-ConvertError ConvertError::FromMessage(const std::string& message) { return ConvertError(MessageTag{}, message); }
+ConvertError ConvertError::fromMessage(const std::string& message) { return ConvertError(MessageTag{}, message); }
 
-ConvertError ConvertError::NotAFloat(const std::string& text) {
+ConvertError ConvertError::notAFloat(const std::string& text) {
     return ConvertError(MessageTag{}, "'" + text + "' is not a valid floating point value");
 }
 
@@ -121,7 +121,7 @@ double StrToFloat(const std::string& text) {
     const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     // from_chars also reads "inf" and "nan", which no number text of the program holds.
     if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value)) {
-        throw ConvertError::NotAFloat(text);
+        throw ConvertError::notAFloat(text);
     }
     return value;
 }

@@ -147,7 +147,7 @@ void IniFile::changed() {
     readVersion_ = FileVersionOf(path_);
 }
 
-std::string IniFile::ReadString(const std::string& section, const std::string& key, const std::string& fallback) const {
+std::string IniFile::readString(const std::string& section, const std::string& key, const std::string& fallback) const {
     const auto& lines = this->lines();
     const auto span = findSection(lines, section);
     if (!span) return fallback;
@@ -157,29 +157,29 @@ std::string IniFile::ReadString(const std::string& section, const std::string& k
     return unquoted(trimmed(line.substr(line.find('=') + 1)));
 }
 
-int IniFile::ReadInteger(const std::string& section, const std::string& key, int fallback) const {
-    const std::string text = ReadString(section, key, "");
+int IniFile::readInteger(const std::string& section, const std::string& key, int fallback) const {
+    const std::string text = readString(section, key, "");
     return text.empty() ? fallback : StrToIntDef(text, fallback);
 }
 
-long long IniFile::ReadInt64(const std::string& section, const std::string& key, long long fallback) const {
-    const std::string text = ReadString(section, key, "");
+long long IniFile::readInt64(const std::string& section, const std::string& key, long long fallback) const {
+    const std::string text = readString(section, key, "");
     return text.empty() ? fallback : StrToInt64Def(text, fallback);
 }
 
-bool IniFile::ReadBool(const std::string& section, const std::string& key, bool fallback) const {
-    return ReadInteger(section, key, fallback ? 1 : 0) != 0;
+bool IniFile::readBool(const std::string& section, const std::string& key, bool fallback) const {
+    return readInteger(section, key, fallback ? 1 : 0) != 0;
 }
 
-bool IniFile::SectionExists(const std::string& section) const { return findSection(lines(), section).has_value(); }
+bool IniFile::sectionExists(const std::string& section) const { return findSection(lines(), section).has_value(); }
 
-bool IniFile::ValueExists(const std::string& section, const std::string& key) const {
+bool IniFile::valueExists(const std::string& section, const std::string& key) const {
     const auto& lines = this->lines();
     const auto span = findSection(lines, section);
     return span && findKey(lines, *span, key).has_value();
 }
 
-void IniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
+void IniFile::writeString(const std::string& section, const std::string& key, const std::string& value) {
     requireWritable(path_, section, key, value);
     auto& lines = linesToChange();
     const std::string_view entry = keep(key + "=" + value);
@@ -199,15 +199,15 @@ void IniFile::WriteString(const std::string& section, const std::string& key, co
     changed();
 }
 
-void IniFile::WriteInteger(const std::string& section, const std::string& key, long long value) {
-    WriteString(section, key, IntToStr(value));
+void IniFile::writeInteger(const std::string& section, const std::string& key, long long value) {
+    writeString(section, key, IntToStr(value));
 }
 
-void IniFile::WriteBool(const std::string& section, const std::string& key, bool value) {
-    WriteString(section, key, value ? "1" : "0");
+void IniFile::writeBool(const std::string& section, const std::string& key, bool value) {
+    writeString(section, key, value ? "1" : "0");
 }
 
-void IniFile::EraseSection(const std::string& section) {
+void IniFile::eraseSection(const std::string& section) {
     auto& lines = linesToChange();
     const auto span = findSection(lines, section);
     if (!span) return;
@@ -237,9 +237,9 @@ void IniFile::Batch::commit() {
     ini_.changed();
 }
 
-void IniFile::WriteValues(const std::vector<Entry>& entries) {
+void IniFile::writeValues(const std::vector<Entry>& entries) {
     Batch batch(*this);
-    for (const Entry& e : entries) WriteString(e.section, e.key, e.value);
+    for (const Entry& e : entries) writeString(e.section, e.key, e.value);
     batch.commit();
 }
 
@@ -248,20 +248,20 @@ void ReadSettings(const std::string& path, const std::vector<IniSetting>& settin
     const IniFile::Batch readOnce(ini);
     for (const IniSetting& s : settings) {
         if (s.use == IniSetting::Use::WriteOnly) continue;
-        if (auto* number = std::get_if<int*>(&s.value)) **number = ini.ReadInteger(s.section, s.key, **number);
-        else if (auto* count = std::get_if<long long*>(&s.value)) **count = ini.ReadInt64(s.section, s.key, **count);
-        else if (auto* flag = std::get_if<bool*>(&s.value)) **flag = ini.ReadBool(s.section, s.key, **flag);
-        else if (auto* text = std::get_if<std::string*>(&s.value)) **text = ini.ReadString(s.section, s.key, **text);
+        if (auto* number = std::get_if<int*>(&s.value)) **number = ini.readInteger(s.section, s.key, **number);
+        else if (auto* count = std::get_if<long long*>(&s.value)) **count = ini.readInt64(s.section, s.key, **count);
+        else if (auto* flag = std::get_if<bool*>(&s.value)) **flag = ini.readBool(s.section, s.key, **flag);
+        else if (auto* text = std::get_if<std::string*>(&s.value)) **text = ini.readString(s.section, s.key, **text);
     }
 }
 
 void WriteSettings(IniFile& ini, const std::vector<IniSetting>& settings) {
     for (const IniSetting& s : settings) {
         if (s.use == IniSetting::Use::ReadOnly) continue;
-        if (auto* number = std::get_if<int*>(&s.value)) ini.WriteInteger(s.section, s.key, **number);
-        else if (auto* count = std::get_if<long long*>(&s.value)) ini.WriteInteger(s.section, s.key, **count);
-        else if (auto* flag = std::get_if<bool*>(&s.value)) ini.WriteBool(s.section, s.key, **flag);
-        else if (auto* text = std::get_if<std::string*>(&s.value)) ini.WriteString(s.section, s.key, **text);
+        if (auto* number = std::get_if<int*>(&s.value)) ini.writeInteger(s.section, s.key, **number);
+        else if (auto* count = std::get_if<long long*>(&s.value)) ini.writeInteger(s.section, s.key, **count);
+        else if (auto* flag = std::get_if<bool*>(&s.value)) ini.writeBool(s.section, s.key, **flag);
+        else if (auto* text = std::get_if<std::string*>(&s.value)) ini.writeString(s.section, s.key, **text);
     }
 }
 

@@ -57,13 +57,13 @@ int takeLock(const std::string& path, bool wait) {
 
 LockFile::LockFile(std::string path, int fd) : path_(std::move(path)), fd_(fd), owner_(static_cast<int>(::getpid())) {}
 
-std::optional<LockFile> LockFile::TryToHold(const std::string& path) {
+std::optional<LockFile> LockFile::tryToHold(const std::string& path) {
     const int fd = takeLock(path, false);
     if (fd < 0) return std::nullopt;
     return LockFile(path, fd);
 }
 
-LockFile LockFile::Hold(const std::string& path) {
+LockFile LockFile::hold(const std::string& path) {
     const int fd = takeLock(path, true);
     if (fd < 0) cannotLock(path, "it is taken and let go without end");
     return LockFile(path, fd);

@@ -192,7 +192,7 @@ std::optional<std::string> SetAside(const std::string& path) {
     return std::nullopt;
 }
 
-std::optional<CheckedFolder> CheckedFolder::Open(const std::string& folder) {
+std::optional<CheckedFolder> CheckedFolder::open(const std::string& folder) {
     const std::string path = WithoutTrailingSlash(folder);
     if (!IsCanonicalPath(path)) return std::nullopt;
     const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -278,7 +278,7 @@ template <typename Act>
 bool inCheckedFolder(const std::string& path, Act act) {
     const std::string trimmed = WithoutTrailingSlash(path);
     const std::string folder = ParentFolder(trimmed);
-    const std::optional<CheckedFolder> checked = CheckedFolder::Open(folder);
+    const std::optional<CheckedFolder> checked = CheckedFolder::open(folder);
     return checked && act(*checked, trimmed.substr(folder.size()));
 }
 
@@ -304,7 +304,7 @@ bool IsCheckedFile(const std::string& path) {
 FolderEntry CheckedEntry(const std::string& path) {
     const std::string trimmed = WithoutTrailingSlash(path);
     const std::string folder = ParentFolder(trimmed);
-    const std::optional<CheckedFolder> checked = CheckedFolder::Open(folder);
+    const std::optional<CheckedFolder> checked = CheckedFolder::open(folder);
     if (!checked) {
         struct stat st {};
         const bool missing = ::stat(folder.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR);

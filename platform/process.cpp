@@ -48,7 +48,7 @@ void StartRunIn(const std::string& programFolder) {
     r.folder = programFolder.empty() ? std::string() : WithTrailingSlash(CanonicalPath(programFolder));
     if (r.folder.empty()) return;
     try {
-        r.held.emplace(LockFile::Hold(r.folder + RunLockName(CurrentProcessId())));
+        r.held.emplace(LockFile::hold(r.folder + RunLockName(CurrentProcessId())));
     } catch (const FileError&) {
         // Where no run lock can be held, no list of this run's scratch files
         // is written either: the start of another copy could not tell it from
@@ -65,7 +65,7 @@ std::string RunFolder() {
 
 std::optional<LockFile> ClaimEndedRun(const std::string& programFolder, int pid) {
     try {
-        return LockFile::TryToHold(WithTrailingSlash(programFolder) + RunLockName(pid));
+        return LockFile::tryToHold(WithTrailingSlash(programFolder) + RunLockName(pid));
     } catch (const FileError&) {
         return std::nullopt;
     }

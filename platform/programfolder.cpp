@@ -67,7 +67,7 @@ std::vector<SetAsideRecord> RemoveStaleScratchFiles(const std::string& programFo
     std::vector<SetAsideRecord> setAside;
     if (programFolder.empty()) return setAside;
     const std::string root = WithTrailingSlash(CanonicalPath(programFolder));
-    const std::optional<CheckedFolder> folder = CheckedFolder::Open(root);
+    const std::optional<CheckedFolder> folder = CheckedFolder::open(root);
     if (!folder) return setAside;
     for (const int pid : runsLeftIn(*folder)) {
         if (!runLockCleared(*folder, root, pid, setAside)) continue;

@@ -42,7 +42,7 @@ std::optional<SwitchLock> SwitchLock::TryToHold(const std::string& programFolder
         ++held->holds;
         return SwitchLock(folder, false);
     }
-    std::optional<LockFile> file = LockFile::TryToHold(folder + kSwitchLockName);
+    std::optional<LockFile> file = LockFile::tryToHold(folder + kSwitchLockName);
     if (!file) return std::nullopt;
     locks.held.push_back({folder, std::move(*file), 1});
     return SwitchLock(folder, true);

@@ -37,24 +37,24 @@ Entry modeEntry(RandomDialogMode mode, const std::string& text) {
 
 std::string ReadRandomDialogText(const std::string& iniPath, RandomDialogMode mode) {
     const ModeKey k = keyOf(mode);
-    return IniFile(iniPath).ReadString(k.section, k.key, "");
+    return IniFile(iniPath).readString(k.section, k.key, "");
 }
 
 void WriteRandomDialogText(const std::string& iniPath, RandomDialogMode mode, const std::string& text) {
-    IniFile(iniPath).WriteValues({modeEntry(mode, text)});
+    IniFile(iniPath).writeValues({modeEntry(mode, text)});
 }
 
 BonusSettings ReadBonusSettings(const std::string& iniPath) {
     const IniFile ini(iniPath);
     BonusSettings s;
-    s.countIndex = ini.ReadInteger(kBonusSection, "Count", 0);
-    s.numbers = ini.ReadString(kBonusSection, "Bumbers", "");
-    s.random = ini.ReadBool(kBonusSection, "RandomChecked", true);
+    s.countIndex = ini.readInteger(kBonusSection, "Count", 0);
+    s.numbers = ini.readString(kBonusSection, "Bumbers", "");
+    s.random = ini.readBool(kBonusSection, "RandomChecked", true);
     return s;
 }
 
 void WriteBonusSettings(const std::string& iniPath, const BonusSettings& settings) {
-    IniFile(iniPath).WriteValues(bonusEntries(settings));
+    IniFile(iniPath).writeValues(bonusEntries(settings));
 }
 
 NumberSelectionSettings ReadNumberSelectionSettings(const std::string& iniPath) {
@@ -66,5 +66,5 @@ void WriteNumberSelectionSettings(const std::string& iniPath, const NumberSelect
     std::vector<Entry> entries{modeEntry(RandomDialogMode::InputNumbers, settings.selectNumbers),
                                modeEntry(RandomDialogMode::Random, settings.ramdomNumbers)};
     for (auto& e : bonusEntries(settings.bonus)) entries.push_back(std::move(e));
-    IniFile(iniPath).WriteValues(entries);
+    IniFile(iniPath).writeValues(entries);
 }

@@ -45,7 +45,7 @@ DrawingEntryWindow::DrawingEntryWindow(QWidget* owner) : ShellDialog(owner, "Add
     finishLayout();
 }
 
-void DrawingEntryWindow::SetCaptions(const QString& caption) {
+void DrawingEntryWindow::setCaptions(const QString& caption) {
     setWindowTitle(caption);
     pageControl()->setTabText(0, caption);
 }

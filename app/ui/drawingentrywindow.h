@@ -13,7 +13,7 @@ public:
     explicit DrawingEntryWindow(QWidget* owner);
 
     // Its users caption the window and its page alike.
-    void SetCaptions(const QString& caption);
+    void setCaptions(const QString& caption);
     // Sets the date to today.
     void onShowing();
     // Accepts the drawing when numbers are typed, then closes.

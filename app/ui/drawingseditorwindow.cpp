@@ -117,7 +117,7 @@ void DrawingsEditorWindow::listing(const std::vector<std::string>& lines, bool c
     const EditorListing listed = ListDrawings(lines, lottery_.drawingsFile);
     for (const auto& item : listed.items) drawingsList_->addItem(QString::fromStdString(item));
     if (collectWeekdays) WeekdayNames.insert(listed.weekdays.begin(), listed.weekdays.end());
-    if (!listed.complete()) throw ConvertError::FromMessage(listed.error);
+    if (!listed.complete()) throw ConvertError::fromMessage(listed.error);
     drawingsList_->setCurrentRow(drawingsList_->count() - 1);
     totalLabel_->setText(QString::fromStdString(TotalDrawingsText(lines.size())));
     drawingEdit_->setText(lines.empty() ? QString() : QString::fromStdString(lines.back()));
@@ -212,7 +212,7 @@ void DrawingsEditorWindow::onDeleteClicked() {
 
 void DrawingsEditorWindow::addOrInsert(bool insert) {
     DrawingEntryWindow dialog(this);
-    dialog.SetCaptions("Insert Drawings");
+    dialog.setCaptions("Insert Drawings");
     dialog.exec();
     if (!dialog.OkFlag) return;
     const QDate date = dialog.drawingDate();
@@ -266,7 +266,7 @@ void DrawingsEditorWindow::onUpdateClicked() {
 
 void DrawingsEditorWindow::onSplitClicked() {
     SplitDrawingsWindow dialog(this);
-    dialog.OfferWeekdays(WeekdayNames);
+    dialog.offerWeekdays(WeekdayNames);
     dialog.exec();
     if (!dialog.OkFlag) return;
     const std::string day = dialog.chosenWeekday().toStdString();

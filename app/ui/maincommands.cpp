@@ -238,7 +238,7 @@ void MainCommands::bindMenus() {
         QAction* item = statistics->addAction(kStatisticsPages[page].caption);
         item->setObjectName(kStatisticsPages[page].name);
         item->setShortcut(kStatisticsPages[page].shortcut);
-        connect(item, &QAction::triggered, this, [this, page] { Guarded([this, page] { OpenStatisticsPage(page); }); });
+        connect(item, &QAction::triggered, this, [this, page] { Guarded([this, page] { openStatisticsPage(page); }); });
     }
     AddCommands(statistics, std::begin(kStatisticsMenuTail), std::end(kStatisticsMenuTail), nullptr, bindTo);
 
@@ -332,7 +332,7 @@ void MainCommands::onNumbersStatisticsClicked() {
 void MainCommands::openPrediction() {
     OpenPrediction(&window_, window_.context(),
                    [this](const std::string& p1, const std::string& p2, const std::string& p3, const std::string& p4) {
-                       window_.ApplySelectedNumbers(p1, p2, p3, p4);
+                       window_.applySelectedNumbers(p1, p2, p3, p4);
                    });
 }
 
@@ -371,9 +371,9 @@ void MainCommands::showLastFilteringReport() { ShowLastFilteringReport(*filterRe
 
 // ------------------------------------------------------------------ statistics
 
-void MainCommands::OpenStatisticsPage(int page) { OpenStatistics(&window_, window_.context(), page); }
+void MainCommands::openStatisticsPage(int page) { OpenStatistics(&window_, window_.context(), page); }
 
-void MainCommands::openStatistics() { OpenStatisticsPage(-1); }
+void MainCommands::openStatistics() { openStatisticsPage(-1); }
 
 void MainCommands::openStatisticsChart() { OpenStatisticsChart(&window_, window_.context()); }
 

@@ -89,7 +89,7 @@ public:
     // Shows the report of the last filtering.
     void showLastFilteringReport();
     // Statistics: one window; `page` -1 keeps its page.
-    void OpenStatisticsPage(int page);
+    void openStatisticsPage(int page);
     // Opens the statistics window on the page it last showed.
     void openStatistics();
     // Opens the statistics window and charts its current page.

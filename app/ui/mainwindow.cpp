@@ -45,8 +45,8 @@
 // The window's size in the old layout: it opens at least this large.
 constexpr QSize kDesignSize(798, 568);
 
-const QStringList MainWindow::MenuTitles = {"File",         "Statistics", "&Filters(&F)",
-                                            "&Tickets(&T)", "&System(S)", "&Help(H)"};
+const QStringList MainWindow::kMenuTitles = {"File",         "Statistics", "&Filters(&F)",
+                                             "&Tickets(&T)", "&System(S)", "&Help(H)"};
 
 MainWindow::MainWindow(DataModule& dataModule, QWidget* owner) : QMainWindow(owner) {
     showHooks_.onFirstShow([this] { onShowing(); });
@@ -80,12 +80,12 @@ MainWindow::MainWindow(DataModule& dataModule, QWidget* owner) : QMainWindow(own
             [this] { Guarded([this] { filters_->steerOffConditionColumn(); }); });
     context_->follow(ShellContext::Follower::Shell, this, [this](const ShellContext::Change& change) {
         if (change.lottery) showCurrentLottery();
-        else if (change.drawings) LoadDrawnIndexList();
+        else if (change.drawings) loadDrawnIndexList();
     });
     context_->follow(ShellContext::Follower::ProjectState, this,
                      [this](const ShellContext::Change&) { followProjectState(); });
     connect(context_, &ShellContext::historyChanged, this, &MainWindow::fillDrawnIndexList);
-    connect(context_, &ShellContext::projectStateSaving, this, &MainWindow::SaveProjectSettings);
+    connect(context_, &ShellContext::projectStateSaving, this, &MainWindow::saveProjectSettings);
 
     statusLabel_ = new QLabel("Marquessa Pick 3/4", this);
     statusLabel_->setObjectName("RzFieldStatus");
@@ -101,7 +101,7 @@ MainWindow::~MainWindow() = default;
 // ------------------------------------------------------------------ layout
 
 void MainWindow::buildMenus() {
-    for (const QString& title : MenuTitles) {
+    for (const QString& title : kMenuTitles) {
         QMenu* added = menuBar()->addMenu(title);
         added->setObjectName(QString(title).remove('&').section('(', 0, 0) + "1");
         added->menuAction()->setVisible(false);
@@ -280,13 +280,13 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 bool MainWindow::event(QEvent* event) {
     if (event->type() == QEvent::StatusTip) {
-        DisplayHint(static_cast<QStatusTipEvent*>(event)->tip());
+        displayHint(static_cast<QStatusTipEvent*>(event)->tip());
         return true;
     }
     return QMainWindow::event(event);
 }
 
-void MainWindow::DisplayHint(const QString& hint) { statusLabel_->setText(hint); }
+void MainWindow::displayHint(const QString& hint) { statusLabel_->setText(hint); }
 
 void MainWindow::exitProgram() { close(); }
 
@@ -300,21 +300,21 @@ void MainWindow::onShowing() {
     context_->startWithLottery();
     // "Positon" is the program's own text at start, misspelling and all: kept on purpose.
     positions_->captionPositionLabels("Positon", gameIndex());
-    ShowSelectedNumbersInfo();
+    showSelectedNumbersInfo();
     context_->assistantAnswer().clear();
 }
 
 void MainWindow::onClosing() {
     // Nothing is known of a lottery whose settings were never loaded, and a
     // refused lottery folder (reported at start) is never written.
-    if (LotteryFolderProblem(context_->lottery()).empty()) SaveProjectSettings();
+    if (LotteryFolderProblem(context_->lottery()).empty()) saveProjectSettings();
 }
 
 // ------------------------------------------------------------------ current lottery
 
 // Reads the lottery settings back: the lottery they name becomes current, and
 // the window and its panels follow it through the shell context.
-void MainWindow::LoadLotterySettings() { context_->makeLotteryCurrent(); }
+void MainWindow::loadLotterySettings() { context_->makeLotteryCurrent(); }
 
 // The shell's part of a lottery change: its messages, the ticket-type box, the
 // name, the drawn-index list and the lottery folder. The position panel and
@@ -338,7 +338,7 @@ void MainWindow::showCurrentLottery() {
     }
     const Lottery& lottery = context_->lottery();
     lotteryNameLabel_->setText("Lottery  Name: " + QString::fromStdString(lottery.name));
-    LoadDrawnIndexList();
+    loadDrawnIndexList();
     makeLotteryFolder(context_->lotterySettings());
     if (LotteryFolderProblem(lottery).empty() && DirectoryExists(lottery.folder)) {
         const std::string projectFile = ProjectSettingsPath(lottery);
@@ -361,7 +361,7 @@ void MainWindow::makeLotteryFolder(const LotterySettings& settings) {
     if (problem.empty() && DirectoryExists(lottery.folder)) return;
     if (problem.empty() && MakeDirectory(lottery.folder)) {
         try {
-            BuildDefaultConditions(20);
+            buildDefaultConditions(20);
         } catch (const AnotherCopyAtWork& refused) {
             // The lottery is shown all the same; its conditions can be built from the filters' menu later.
             Dialogs::Message(this, QString::fromStdString(refused.what()), "Error", Dialogs::Icon::Information);
@@ -380,7 +380,7 @@ void MainWindow::reportSettingsProblem(bool& reported, const std::string& text) 
     Dialogs::Message(this, QString::fromStdString(text), "Error", Dialogs::Icon::Information);
 }
 
-void MainWindow::LoadDrawnIndexList() {
+void MainWindow::loadDrawnIndexList() {
     // A drawings file that cannot be read or is refused is reported, and the
     // rest of the load goes on: the lottery's other settings still come in.
     bool read = false;
@@ -444,7 +444,7 @@ void MainWindow::takeCurrentDrawing() {
     }
 }
 
-std::string MainWindow::GetDayOfWeekName(const std::string& date, bool cutAtFirstBlank) {
+std::string MainWindow::getDayOfWeekName(const std::string& date, bool cutAtFirstBlank) {
     return ::GetDayOfWeekName(date, cutAtFirstBlank);
 }
 
@@ -468,7 +468,7 @@ void MainWindow::showProjectState(const ProjectSettings& s) {
         drawnIndexBox_->setCurrentIndex(*chosen);
     }
     Links = s.links;
-    ApplySelectedNumbers(s.selectedNumbers[0], s.selectedNumbers[1], s.selectedNumbers[2], s.selectedNumbers[3]);
+    applySelectedNumbers(s.selectedNumbers[0], s.selectedNumbers[1], s.selectedNumbers[2], s.selectedNumbers[3]);
     filteringPanel_->showLogicalCondition(QString::fromStdString(s.rightCountValue));
     onDrawingChosen();
     generationPages_->setCurrentIndex(s.generationPage);
@@ -509,21 +509,21 @@ ProjectSettings MainWindow::projectStateToSave() const {
     return s;
 }
 
-void MainWindow::SaveProjectSettings() {
+void MainWindow::saveProjectSettings() {
     WriteProjectSettings(ProjectSettingsPath(context_->lottery()), projectStateToSave());
 }
 
 // ------------------------------------------------------------------ forwarders
 
-void MainWindow::ApplySelectedNumbers(const std::string& p1, const std::string& p2, const std::string& p3,
+void MainWindow::applySelectedNumbers(const std::string& p1, const std::string& p2, const std::string& p3,
                                       const std::string& p4) {
-    positions_->ApplySelectedNumbers(p1, p2, p3, p4);
+    positions_->applySelectedNumbers(p1, p2, p3, p4);
 }
 
-void MainWindow::ShowSelectedNumbersInfo() { positions_->ShowSelectedNumbersInfo(); }
+void MainWindow::showSelectedNumbersInfo() { positions_->showSelectedNumbersInfo(); }
 
-void MainWindow::BuildDefaultConditions(int n) { filters_->BuildDefaultConditions(n); }
+void MainWindow::buildDefaultConditions(int n) { filters_->buildDefaultConditions(n); }
 
 void MainWindow::refreshFilterGrids() { filters_->loadFiltersOfPageOnShow(); }
 
-void MainWindow::ReloadTicketsView() { tickets_->reloadTicketsView(); }
+void MainWindow::reloadTicketsView() { tickets_->reloadTicketsView(); }

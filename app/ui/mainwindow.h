@@ -31,14 +31,14 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // The menus subsystems add their commands to, in menu bar order.
-    static const QStringList MenuTitles;  // "File", "Statistics", "&Filters(&F)", ...
+    static const QStringList kMenuTitles;  // "File", "Statistics", "&Filters(&F)", ...
 
     // The window shares the data module of the run with its panels and windows.
     explicit MainWindow(DataModule& dataModule, QWidget* owner = nullptr);
     ~MainWindow() override;
 
     ShellContext& context() const { return *context_; }
-    // A menu of the menu bar by its title (one of MenuTitles); a menu shows
+    // A menu of the menu bar by its title (one of kMenuTitles); a menu shows
     // once it holds a command.
     QMenu* menu(const QString& title) const;
     // Puts the filtering command panel under the filter grids in place of the
@@ -55,33 +55,33 @@ public:
     void onShowing();
     // Keeps the project state of the current lottery when the window closes.
     void onClosing();
-    void DisplayHint(const QString& hint);
+    void displayHint(const QString& hint);
     // Closes the main window.
     void exitProgram();
 
     // Current lottery, drawings and drawn index.
     // The current lottery read again from Lottery_Set.ini (ShellContext::makeLotteryCurrent).
-    void LoadLotterySettings();
+    void loadLotterySettings();
     // The drawings file read again, its last drawing chosen.
-    void LoadDrawnIndexList();
+    void loadDrawnIndexList();
     // Takes the chosen drawing's numbers as the last drawn numbers.
     void onDrawingChosen();
-    static std::string GetDayOfWeekName(const std::string& date, bool cutAtFirstBlank);
+    static std::string getDayOfWeekName(const std::string& date, bool cutAtFirstBlank);
 
     // Writes the project state on screen into the lottery folder's
     // Current_Set.ini (also when the shell context asks, projectStateSaving);
     // the shell context reads it back.
-    void SaveProjectSettings();
+    void saveProjectSettings();
 
     // Forwarders to the panels, for the callers that name them.
-    void ApplySelectedNumbers(const std::string& p1, const std::string& p2, const std::string& p3,
+    void applySelectedNumbers(const std::string& p1, const std::string& p2, const std::string& p3,
                               const std::string& p4);
-    void ShowSelectedNumbersInfo();
-    void BuildDefaultConditions(int n);
+    void showSelectedNumbersInfo();
+    void buildDefaultConditions(int n);
     // Loads the filters of the filter page on show.
     void refreshFilterGrids();
     // The tickets view reload: page 1 of the tickets file with its counters.
-    void ReloadTicketsView();
+    void reloadTicketsView();
     // The game box's item (0 "Pick 3 Games", 1 "Pick 4 Games").
     int gameIndex() const;
 

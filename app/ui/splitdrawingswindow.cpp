@@ -31,7 +31,7 @@ SplitDrawingsWindow::SplitDrawingsWindow(QWidget* owner) : ShellDialog(owner, "S
     finishLayout();
 }
 
-void SplitDrawingsWindow::OfferWeekdays(const std::set<std::string>& names) {
+void SplitDrawingsWindow::offerWeekdays(const std::set<std::string>& names) {
     weekdayBox_->clear();
     for (const auto& name : names) weekdayBox_->addItem(QString::fromStdString(name));
     weekdayBox_->setCurrentIndex(weekdayBox_->count() ? 0 : -1);

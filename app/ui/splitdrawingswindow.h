@@ -14,7 +14,7 @@ public:
     explicit SplitDrawingsWindow(QWidget* owner);
 
     // Offers the weekday names, in their order, and selects the first.
-    void OfferWeekdays(const std::set<std::string>& names);
+    void offerWeekdays(const std::set<std::string>& names);
     // Keeps the chosen weekday once the user agrees to overwrite the drawings, then closes.
     void onOkClicked();  // Ok(&S): asks before it accepts
     // Closes the window without splitting.

@@ -46,12 +46,12 @@ ScopedProgressWindow::ScopedProgressWindow(QWidget* owner, int steps) : form_(st
 
 void ScopedProgressWindow::release() { form_.reset(); }
 
-void ProgressWindow::ShowMessage(const QString& message) {
+void ProgressWindow::showMessage(const QString& message) {
     messageLabel->setText(message);
     messageLabel->show();
 }
 
-void ProgressWindow::Step() { showStepsDone(progressBar->value() + 1LL); }
+void ProgressWindow::step() { showStepsDone(progressBar->value() + 1LL); }
 
 void ProgressWindow::setSteps(int steps) { progressBar->setRange(0, steps); }
 

@@ -17,11 +17,11 @@ public:
     explicit ProgressWindow(QWidget* owner);
 
     // Shows the caller's message over the waiting label.
-    void ShowMessage(const QString& message);
+    void showMessage(const QString& message);
     // Sets the bar's range to `steps` steps.
     void setSteps(int steps);
     // Adds one to the bar and repaints it at once.
-    void Step();
+    void step();
     // Moves the bar to `done` steps (a full bar past its range) and repaints it at once.
     void showStepsDone(long long done);
     // Moves the bar to a share of its range and repaints it at once.

@@ -94,7 +94,7 @@ bool BaseConditionWindow::eventFilter(QObject* watched, QEvent* event) {
     return FormDialog::eventFilter(watched, event);
 }
 
-void BaseConditionWindow::Configure(int kind, const std::string& filterName, const std::string& condition) {
+void BaseConditionWindow::configure(int kind, const std::string& filterName, const std::string& condition) {
     positionsList->setEnabled(!IsDigitKind(kind));
     setWindowTitle(windowTitle() + ": " + QString::fromStdString(filterName));
     filterEdit->setText(QString::fromStdString(condition));

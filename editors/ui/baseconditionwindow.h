@@ -20,7 +20,7 @@ public:
     // The dispatch's set-up for a plain row of `kind`: the filter's name in the
     // caption, its condition in the box, and the positions list, disabled for
     // a digit kind.
-    void Configure(int kind, const std::string& filterName, const std::string& condition);
+    void configure(int kind, const std::string& filterName, const std::string& condition);
     // Offers the lottery's positions and ticks the ones the current row already uses.
     void onShowing();
     // Writes the condition and the ticked positions into the current row and closes.

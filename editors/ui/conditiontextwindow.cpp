@@ -45,13 +45,13 @@ ConditionTextWindow::ConditionTextWindow(QWidget* owner) : FormDialog(owner) {
     textMemo->setFocus();
 }
 
-void ConditionTextWindow::SetLines(const std::vector<std::string>& lines) {
+void ConditionTextWindow::setLines(const std::vector<std::string>& lines) {
     QString text;
     for (size_t i = 0; i < lines.size(); ++i) text += (i ? "\n" : "") + QString::fromStdString(lines[i]);
     textMemo->setPlainText(text);
 }
 
-std::vector<std::string> ConditionTextWindow::Lines() const {
+std::vector<std::string> ConditionTextWindow::lines() const {
     return SplitLines(textMemo->toPlainText().toStdString());
 }
 

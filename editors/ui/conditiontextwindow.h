@@ -21,8 +21,8 @@ public:
 
     // The memo's lines: one item per line in, the lines as typed out (empty
     // lines kept, a line end after the last line adds none).
-    void SetLines(const std::vector<std::string>& lines);
-    std::vector<std::string> Lines() const;
+    void setLines(const std::vector<std::string>& lines);
+    std::vector<std::string> lines() const;
 
     // Keeps the edited lines and closes the window.
     void onOkClicked();

@@ -83,7 +83,7 @@ CountConditionsWindow::CountConditionsWindow(QWidget* owner, const EditorContext
     conditionEdit->setFocus();
 }
 
-void CountConditionsWindow::Configure(int kind) {
+void CountConditionsWindow::configure(int kind) {
     setKind(kind);
     setWindowTitle(QString::fromStdString(ConditionKindName(kind)));
     const bool subKinds = kind >= 22 && kind <= 24;

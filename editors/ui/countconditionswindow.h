@@ -16,7 +16,7 @@ public:
 
     // The dispatch's set-up for a kind 22 to 27: caption, the control groups
     // shown, the sub-kinds or the range boxes' numbers.
-    void Configure(int kind);
+    void configure(int kind);
 
     // Moves the focus to the condition box once a sub-kind is picked.
     void onSubKindActivated();

@@ -124,7 +124,7 @@ DrawingsFiltersWindow::DrawingsFiltersWindow(QWidget* owner, const EditorContext
     fromComboBox->setFocus();
 }
 
-void DrawingsFiltersWindow::Configure(int kind, const std::string& memo) {
+void DrawingsFiltersWindow::configure(int kind, const std::string& memo) {
     kind_ = kind;
     setWindowTitle(QString::fromStdString(ConditionKindName(kind)));
     if (kind == kDeleteHistoryKind) {
@@ -188,14 +188,14 @@ void DrawingsFiltersWindow::listRange() {
 void DrawingsFiltersWindow::listChosenRange() {
     listRange();
     refreshTotal();
-    if (hotCold()) RefreshHotColdNumbers();
+    if (hotCold()) refreshHotColdNumbers();
 }
 
 void DrawingsFiltersWindow::rankTickedPositions() {
-    if (hotCold()) RefreshHotColdNumbers();
+    if (hotCold()) refreshHotColdNumbers();
 }
 
-void DrawingsFiltersWindow::RefreshHotColdNumbers() {
+void DrawingsFiltersWindow::refreshHotColdNumbers() {
     const HotColdNumbers numbers =
         RankHotCold(ListItems(itemList), positionsList->tickedNumbers(), context_.lottery.fromNumber);
     hotNumbersEdit->setText(QString::fromStdString(numbers.hot));
@@ -203,11 +203,11 @@ void DrawingsFiltersWindow::RefreshHotColdNumbers() {
 }
 
 void DrawingsFiltersWindow::listChanged() {
-    if (hotCold()) RefreshHotColdNumbers();
+    if (hotCold()) refreshHotColdNumbers();
 }
 
 void DrawingsFiltersWindow::positionsChanged() {
-    if (hotCold()) RefreshHotColdNumbers();
+    if (hotCold()) refreshHotColdNumbers();
 }
 
 bool DrawingsFiltersWindow::eventFilter(QObject* watched, QEvent* event) {

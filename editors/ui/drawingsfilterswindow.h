@@ -20,8 +20,8 @@ public:
     // the stored drawings (replaced by the stored range when shown; ConvertError
     // for positions that are no number list), kind 39 shows its hot and cold
     // controls filled from the memo.
-    void Configure(int kind, const std::string& memo);
-    int Kind() const { return kind_; }
+    void configure(int kind, const std::string& memo);
+    int kind() const { return kind_; }
 
     // Fills From and To with the drawings, restores the stored range and positions, lists the range.
     void onShowing();
@@ -30,7 +30,7 @@ public:
     // Ranks the hot and cold numbers again for the ticked positions.
     void rankTickedPositions();
     // Ranks the hot and cold numbers of the listed drawings at the ticked positions.
-    void RefreshHotColdNumbers();
+    void refreshHotColdNumbers();
     // Shows the hot numbers box's whole text as its hint.
     void onHotNumbersEditClicked();
     // Shows the cold numbers box's whole text as its hint.

@@ -21,22 +21,22 @@ namespace {
 void OpenBaseEditor(QWidget* owner, int kind, const EditorContext& context) {
     const Dataset& row = context.data.filterRows;
     BaseConditionWindow form(owner, context);
-    form.Configure(kind, row.asString("Condition_Name"), row.asString("Condition"));
+    form.configure(kind, row.asString("Condition_Name"), row.asString("Condition"));
     form.exec();
 }
 
 template <class Editor>
 void OpenItemEditor(QWidget* owner, int kind, const EditorContext& context) {
     Editor form(owner, context);
-    form.Configure(kind);
+    form.configure(kind);
     const std::string memo = context.data.filterRows.asString("Condition_Memo");
-    if (!memo.empty()) form.LoadConditionMemo(memo);
+    if (!memo.empty()) form.loadConditionMemo(memo);
     form.exec();
 }
 
 void OpenDrawingsFilterEditor(QWidget* owner, int kind, const EditorContext& context) {
     DrawingsFiltersWindow form(owner, context);
-    form.Configure(kind, context.data.filterRows.asString("Condition_Memo"));
+    form.configure(kind, context.data.filterRows.asString("Condition_Memo"));
     form.exec();
 }
 

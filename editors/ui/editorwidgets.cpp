@@ -173,10 +173,10 @@ bool DeleteSelectedItem(QListWidget* list) {
 
 bool EditListAsText(QWidget* owner, QListWidget* list) {
     ConditionTextWindow editor(owner);
-    editor.SetLines(ListItems(list));
+    editor.setLines(ListItems(list));
     editor.exec();
     if (!editor.OkFlag) return false;
-    SetListItems(list, editor.Lines());
+    SetListItems(list, editor.lines());
     return true;
 }
 
@@ -199,6 +199,6 @@ std::optional<std::string> ChooseConditionListToLoad(QWidget* owner) {
 void OpenVideoTutorial(QWidget* owner, const Lottery& lottery) {
     const std::string settings = ProjectSettingsPath(lottery);
     const QString link =
-        QString::fromStdString(IniFile(settings).ReadString("LotteryParam", "WatchVideoTutorialurl", ""));
+        QString::fromStdString(IniFile(settings).readString("LotteryParam", "WatchVideoTutorialurl", ""));
     Launcher::OpenLink(owner, link, Launcher::Links::Web);
 }

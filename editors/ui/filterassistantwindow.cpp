@@ -332,19 +332,19 @@ void FilterAssistantWindow::chartChosenRange() {
     rangeDrawings_->open();
     totalLabel->setText(QString("Total: %1 Drawings").arg(rangeDrawings_->recordCount()));
     rebuildSelectedPositions();
-    RefreshChart();
+    refreshChart();
 }
 
 void FilterAssistantWindow::rebuildSelectedPositions() { SelectedPositions = positionsList->tickedNumbers(); }
 
 void FilterAssistantWindow::chartTickedPositions() {
     rebuildSelectedPositions();
-    RefreshChart();
+    refreshChart();
 }
 
 // ------------------------------------------------------------------ the chart
 
-void FilterAssistantWindow::RefreshChart() {
+void FilterAssistantWindow::refreshChart() {
     const bool bars = barChartButton->isChecked();
     barChart->setVisible(bars);
     lineChart->setVisible(!bars);
@@ -381,9 +381,9 @@ void FilterAssistantWindow::showPreviousPage() { turnPages(-1); }
 
 void FilterAssistantWindow::showNextPage() { turnPages(1); }
 
-void FilterAssistantWindow::onBarChartClicked() { RefreshChart(); }
+void FilterAssistantWindow::onBarChartClicked() { refreshChart(); }
 
-void FilterAssistantWindow::onLineChartClicked() { RefreshChart(); }
+void FilterAssistantWindow::onLineChartClicked() { refreshChart(); }
 
 // ------------------------------------------------------------------ save, print, help
 
@@ -406,7 +406,7 @@ void FilterAssistantWindow::saveChartPicture() {
     ReplaceFileAtomically(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
 
-void FilterAssistantWindow::PrintChart(QPrinter& printer) {
+void FilterAssistantWindow::printChart(QPrinter& printer) {
     QPainter painter;
     if (!painter.begin(&printer)) throw std::runtime_error("Printing failed.");
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
@@ -428,7 +428,7 @@ void FilterAssistantWindow::printChartOnShow() {
         Dialogs::Message(this, "Please install the printer!", "Error!", Dialogs::Icon::Error);
         return;
     }
-    PrintChart(printer());
+    printChart(printer());
 }
 
 void FilterAssistantWindow::openUserManual() {

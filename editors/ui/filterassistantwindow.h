@@ -47,7 +47,7 @@ public:
     // Charts the drawings again for the ticked positions.
     void chartTickedPositions();
     // Charts the range at the ticked positions, fills the results table and proposes a condition value.
-    void RefreshChart();
+    void refreshChart();
     // Shows the chart's previous page.
     void showPreviousPage();
     // Shows the chart's next page.
@@ -70,7 +70,7 @@ public:
     void onLineChartClicked();
 
     // Draws the chart on show into the page's middle (left W/5, top H/3, right W - W/5, bottom H - H/5).
-    void PrintChart(QPrinter& printer);
+    void printChart(QPrinter& printer);
     // The printer "Print" uses (made at its first use).
     QPrinter& printer();
     // The page on show of a chart (0-based) and its number of pages.

@@ -65,12 +65,12 @@ class BuilderProgress {
 public:
     explicit BuilderProgress(QWidget* owner) : progress_(owner, 23) {
         ProgressWindow& form = progress_.form();
-        form.ShowMessage("Building filters default value now, please wait...");
+        form.showMessage("Building filters default value now, please wait...");
         WaitUntilExposed(&form);
         form.repaintLabel();
     }
 
-    void step() { progress_.form().Step(); }
+    void step() { progress_.form().step(); }
 
 private:
     ScopedProgressWindow progress_;
@@ -188,7 +188,7 @@ void FilterPanel::buildMenu() {
     for (const GenerateCommand& generate : kGenerateCommands) {
         const int drawings = generate.drawings;
         AddMenuCommand(filterMenu, generate.caption, generate.objectName,
-                       [this, drawings] { BuildDefaultConditions(drawings); });
+                       [this, drawings] { buildDefaultConditions(drawings); });
     }
     filterMenu->addSeparator();
     AddMenuCommand(filterMenu, "Start Filtering...", "FilteringNow1");
@@ -289,7 +289,7 @@ void FilterPanel::fillFiltersMenu(QMenu* menu) {
     AddMenuCommand(menu, "Load Filters...", "LoadFilters2");
     menu->addSeparator();
     AddMenuCommand(menu, "Clear All Filter Condition", "ClearFiltersValue2", [this] { clearFilterConditions(); });
-    AddMenuCommand(menu, "Generate Default Condition", "BuildDefaultValue1", [this] { BuildDefaultConditions(20); });
+    AddMenuCommand(menu, "Generate Default Condition", "BuildDefaultValue1", [this] { buildDefaultConditions(20); });
     menu->addSeparator();
     AddMenuCommand(menu, "Started Filtering...", "FilteringNow2");
 }
@@ -315,7 +315,7 @@ void FilterPanel::selectAllFilters() { setCheckedOnPageOnShow("1"); }
 
 void FilterPanel::unselectAllFilters() { setCheckedOnPageOnShow("0"); }
 
-void FilterPanel::BuildDefaultConditions(int n) {
+void FilterPanel::buildDefaultConditions(int n) {
     if (!shell_.followDrawingsFile()) return;
     const SharedHistory shared = shell_.history();  // held for the run
     const DrawingHistory& history = *shared;

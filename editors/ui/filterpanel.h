@@ -27,7 +27,7 @@ public:
     // Default conditions from the previous n drawings, counted back from the
     // current one; AnotherCopyAtWork, before anything shows or changes, while
     // another copy of the program holds the switch lock.
-    void BuildDefaultConditions(int n);
+    void buildDefaultConditions(int n);
 
     // Ticks every filter row of the page on show that the lottery can use.
     void selectAllFilters();

@@ -99,7 +99,7 @@ void ItemEditorWindow::setKind(int kind) {
     itemKind_ = ItemKindOf(kind).value_or(ItemKind::SubKind);
 }
 
-void ItemEditorWindow::LoadConditionMemo(const std::string& memo) {
+void ItemEditorWindow::loadConditionMemo(const std::string& memo) {
     const EditorItems loaded = ReadItemMemo(memo);
     SetListItems(itemList, loaded.items);
     logicCheckBox->setChecked(loaded.logicTicked);

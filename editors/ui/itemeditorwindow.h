@@ -19,10 +19,10 @@ class ItemEditorWindow : public ConditionListWindow, public AssistantItemSource 
     Q_OBJECT
 public:
     // The kind the dispatch configured the window for.
-    int Kind() const { return kind_; }
+    int kind() const { return kind_; }
     // Loads a stored Condition_Memo into the list and the logic controls
     // (ConvertError for a tail without its digit: the window is then not shown).
-    void LoadConditionMemo(const std::string& memo);
+    void loadConditionMemo(const std::string& memo);
 
     // Offers the positions, counts the items and ticks the positions the current row uses.
     void onShowing();

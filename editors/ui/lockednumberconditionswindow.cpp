@@ -73,7 +73,7 @@ LockedNumberConditionsWindow::LockedNumberConditionsWindow(QWidget* owner, const
     numbersEdit->setFocus();
 }
 
-void LockedNumberConditionsWindow::Configure(int kind) {
+void LockedNumberConditionsWindow::configure(int kind) {
     setKind(kind);
     setWindowTitle(QString::fromStdString(ConditionKindName(kind)));
     const bool classes = itemKind_ == ItemKind::Divided || itemKind_ == ItemKind::Multiple;

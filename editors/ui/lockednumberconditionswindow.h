@@ -20,7 +20,7 @@ public:
 
     // The dispatch's set-up for a kind 28 to 37: caption, the residue group
     // with its caption and items, "Select Number" and "Assistant(&A)".
-    void Configure(int kind);
+    void configure(int kind);
 
     // Puts the numbers of the ticked remainder or multiple classes into the number box.
     void fillNumbersFromResidueClasses();

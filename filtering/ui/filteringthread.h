@@ -25,7 +25,7 @@ public:
     ~FilteringThread() override;
 
     // Set once the run has ended, in any way.
-    bool FilteringDone() const { return done_.load(); }
+    bool filteringDone() const { return done_.load(); }
     // After the end: the result of a run that did not fail, or the failure's message.
     const std::optional<FilteringResult>& result() const { return result_; }
     const std::string& failure() const { return failure_; }

@@ -109,7 +109,7 @@ void FilteringWindow::takeOutcome() {
     }
 }
 
-bool FilteringWindow::workerEnded() const { return worker_ && worker_->FilteringDone(); }
+bool FilteringWindow::workerEnded() const { return worker_ && worker_->filteringDone(); }
 
 void FilteringWindow::runEnded() {
     if (!workerEnded()) return;
@@ -129,7 +129,7 @@ bool FilteringWindow::onClosing() {
     const bool abort = Dialogs::Ask(this, QString("Abort filtering") + FullWidth::Question,
                                     QString("Tip") + FullWidth::Exclamation, Dialogs::Icon::Question, true);
     asking_ = false;
-    if (worker_->FilteringDone()) return onClosing();  // the run ended meanwhile
+    if (worker_->filteringDone()) return onClosing();  // the run ended meanwhile
     if (abort) {
         abortRequested_ = true;
         abortButton->setEnabled(false);

@@ -194,19 +194,19 @@ bool PrintWindow::columnsChosen() {
     return false;
 }
 
-std::vector<std::string> PrintWindow::BuildPrintFile() {
+std::vector<std::string> PrintWindow::buildPrintFile() {
     try {
         return ::BuildPrintFile(CheckedLotteryFolder(lottery_), lottery_.ticketsFile, currentSettings());
     } catch (const ConvertError& e) {
         // The list offers no empty item: an empty rows box is the index -1 read from the file.
-        if (linesBox->currentIndex() < 0) throw ConvertError::FromMessage(AtKey(e.what(), settingsPath(), "ComboBox2"));
+        if (linesBox->currentIndex() < 0) throw ConvertError::fromMessage(AtKey(e.what(), settingsPath(), "ComboBox2"));
         throw;
     }
 }
 
 void PrintWindow::onPreviewClicked() {
     if (!columnsChosen()) return;
-    const std::vector<std::string> lines = BuildPrintFile();
+    const std::vector<std::string> lines = buildPrintFile();
     QPrintPreviewDialog preview(printer_.get(), this);
     preview.setObjectName("PrintPreview");
     preview.setWindowTitle("Tickets_Print.Txt");
@@ -222,7 +222,7 @@ void PrintWindow::onPrintClicked() {
         return;
     }
     if (!columnsChosen()) return;
-    PrintTextLines(*printer_, BuildPrintFile());
+    PrintTextLines(*printer_, buildPrintFile());
 }
 
 void PrintWindow::onCloseClicked() { close(); }

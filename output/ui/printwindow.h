@@ -37,10 +37,10 @@ public:
     void onCloseClicked();
     // Writes tmp_print.Txt and Tickets_Print.Txt from the tickets file and the
     // controls; returns the print file's lines.
-    std::vector<std::string> BuildPrintFile();
+    std::vector<std::string> buildPrintFile();
 
     // The printer that "Select Printer" sets up and "Print" prints on.
-    QPrinter& Printer() { return *printer_; }
+    QPrinter& printer() { return *printer_; }
 
 protected:
     // Deletes the print's scratch files and keeps the print choices for next time.

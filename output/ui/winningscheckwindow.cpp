@@ -209,9 +209,9 @@ void WinningsCheckWindow::onBetTypeChosen() {
     betTypeInfoMemo->ensureCursorVisible();
 }
 
-void WinningsCheckWindow::onCheckClicked() { CheckTickets(); }
+void WinningsCheckWindow::onCheckClicked() { checkTickets(); }
 
-void WinningsCheckWindow::CheckTickets() {
+void WinningsCheckWindow::checkTickets() {
     if (dataModule_.ticketRows.recordCount() == 0 || !FileExists(lottery_.ticketsFile)) {
         // "emptry" is the program's own text, misspelling and all: kept on purpose.
         Dialogs::Message(this, "Tickets is emptry!", "Information");

@@ -42,7 +42,7 @@ public:
     // Closes the window.
     void onCloseClicked();
     // The check of every ticket against the drawing in the drawing box.
-    void CheckTickets();
+    void checkTickets();
 
 private:
     QComboBox* drawingChoiceBox = nullptr;

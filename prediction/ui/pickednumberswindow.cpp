@@ -30,7 +30,7 @@ PickedNumbersWindow::PickedNumbersWindow(QWidget* owner) : KeylessDialog(owner) 
     layout->addLayout(buttons);
 }
 
-void PickedNumbersWindow::ShowLines(const std::vector<std::string>& lines) {
+void PickedNumbersWindow::showLines(const std::vector<std::string>& lines) {
     QStringList text;
     for (const std::string& line : lines) text << QString::fromStdString(line);
     numbersMemo->setPlainText(text.join('\n'));

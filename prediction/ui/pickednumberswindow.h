@@ -15,7 +15,7 @@ public:
     explicit PickedNumbersWindow(QWidget* owner);
 
     // Empties the memo and shows the lines.
-    void ShowLines(const std::vector<std::string>& lines);
+    void showLines(const std::vector<std::string>& lines);
     // Closes the window.
     void onCloseClicked();
 

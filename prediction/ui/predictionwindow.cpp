@@ -124,7 +124,7 @@ public:
     bool step() {
         ProgressWindow& form = progress_.form();
         const bool moving = !form.full();
-        form.Step();
+        form.step();
         return moving;
     }
     void release() { progress_.release(); }
@@ -383,18 +383,18 @@ bool PredictionWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PredictionWindow::onShowing() {
-    InitPredictionRange();
+    initPredictionRange();
     const std::string settingsPath = PredictionSettingsPath(lottery_);
     if (FileExists(settingsPath)) applySettings(ReadPredictionSettings(settingsPath));
     showChosenRange();
     buildPositionsList();
-    FillDrawingsTrend();
+    fillDrawingsTrend();
     onPageChanged();
 }
 
 void PredictionWindow::onClosing() { WritePredictionSettings(PredictionSettingsPath(lottery_), currentSettings()); }
 
-void PredictionWindow::InitPredictionRange() {
+void PredictionWindow::initPredictionRange() {
     predictionPages->setCurrentIndex(kTrendPage);
     if (FileExists(lottery_.drawingsFile)) {
         const DrawingHistory& drawings = history();
@@ -411,7 +411,7 @@ void PredictionWindow::InitPredictionRange() {
     }
     Guarded([this] { EnsureLotteryFolder(lottery_); });
     buildPositionsList();
-    FillDrawingsTrend();
+    fillDrawingsTrend();
 }
 
 void PredictionWindow::buildPositionsList() {
@@ -503,7 +503,7 @@ void PredictionWindow::showChosenRange() {
     const DrawingRange range = SelectDrawingRange(history(), fromComboBox->currentText().toStdString(),
                                                   toComboBox->currentText().toStdString());
     totalLabel->setText("Total Drawings: " + QString::number(range.size()));
-    FillDrawingsTrend();
+    fillDrawingsTrend();
 }
 
 void PredictionWindow::onPageChanged() {
@@ -529,7 +529,7 @@ void PredictionWindow::onPageChanged() {
 
     verificationRows_->close();
     verificationRows_->open();
-    FillFrequencyStatistics(verificationGrid, correctCountChart, "Correct Count",
+    fillFrequencyStatistics(verificationGrid, correctCountChart, "Correct Count",
                             CorrectCountColumn(lottery_.matchCount));
     onRunClicked();
     frequencyGrid->setColumnWidth(kSkipListField, 70);
@@ -538,18 +538,18 @@ void PredictionWindow::onPageChanged() {
 
 void PredictionWindow::showTrendByDigit() {
     signComboBox->setEnabled(false);
-    FillDrawingsTrend();
+    fillDrawingsTrend();
 }
 
 void PredictionWindow::showTrendBySign() {
     signComboBox->setEnabled(true);
     showTrendOfChosenSign();
-    FillDrawingsTrend();
+    fillDrawingsTrend();
 }
 
-void PredictionWindow::showTrendOfChosenSign() { FillDrawingsTrend(); }
+void PredictionWindow::showTrendOfChosenSign() { fillDrawingsTrend(); }
 
-void PredictionWindow::showTrendOfTickedPositions() { FillDrawingsTrend(); }
+void PredictionWindow::showTrendOfTickedPositions() { fillDrawingsTrend(); }
 
 // ------------------------------------------------------------------ drawings trend and marks
 
@@ -568,7 +568,7 @@ void PredictionWindow::reopenTrend() {
     trend.last();
 }
 
-void PredictionWindow::FillDrawingsTrend() {
+void PredictionWindow::fillDrawingsTrend() {
     ContainPositions.clear();
     for (int i = 0; i < positionsList->count(); ++i) {
         const QListWidgetItem* item = positionsList->item(i);
@@ -693,7 +693,7 @@ void PredictionWindow::verify() {
         return;
     }
     verificationGrid->setFocus();
-    FillFrequencyStatistics(verificationGrid, correctCountChart, "Correct Count",
+    fillFrequencyStatistics(verificationGrid, correctCountChart, "Correct Count",
                             CorrectCountColumn(lottery_.matchCount));
     fitVerificationGrids();
 }
@@ -705,7 +705,7 @@ void PredictionWindow::fitVerificationGrids() {
     gridsFit_->fitLater();
 }
 
-void PredictionWindow::FillFrequencyStatistics(DataGrid* grid, PagedLineChart* chart, const QString& title,
+void PredictionWindow::fillFrequencyStatistics(DataGrid* grid, PagedLineChart* chart, const QString& title,
                                                int column) {
     Dataset& rowsSet = grid->datasetModel()->dataset();
     const int current = rowsSet.recNo();
@@ -748,7 +748,7 @@ void PredictionWindow::showPickedNumbers() {
         trend.last();
         if (trend.field(0).asString() == kNextDrawingLabel) groups = MarkedGroupTexts(nextDrawingCells(), cellCount);
     }
-    dialog.ShowLines(PickedNumbersLines(groups, cellCount));
+    dialog.showLines(PickedNumbersLines(groups, cellCount));
     dialog.exec();
 }
 

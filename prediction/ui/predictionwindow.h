@@ -59,7 +59,7 @@ public:
     // Keeps the window's choices for the next time.
     void onClosing() override;
     // Opens on the trend page with the last twenty drawings chosen.
-    void InitPredictionRange();
+    void initPredictionRange();
     // Range, positions, mode and pages.
     // Counts the drawings of the chosen range and shows their trend.
     void showChosenRange();
@@ -75,7 +75,7 @@ public:
     void showTrendOfTickedPositions();
     // Drawings trend and the next-drawing marks.
     // Fills the trend table for the chosen range, positions and sign, with the next-drawing marks.
-    void FillDrawingsTrend();
+    void fillDrawingsTrend();
     // Marks or unmarks the clicked number on the next-drawing row and keeps the marks.
     void toggleNextDrawingMark(int column);
     // Clears every mark on the next-drawing row and in the kept marks.
@@ -157,7 +157,7 @@ private:
     QMenu* editPopupMenu = nullptr;
 
     // Charts and lists how often each value of the grid's column occurs.
-    void FillFrequencyStatistics(DataGrid* grid, PagedLineChart* chart, const QString& title, int column);
+    void fillFrequencyStatistics(DataGrid* grid, PagedLineChart* chart, const QString& title, int column);
     void buildTopBand();
     void buildPages();
     void buildBottomBand();

@@ -184,7 +184,7 @@ void NumbersStatisticsWindow::setSizeChosen(QRadioButton* button, bool chosen) {
     button->setAutoExclusive(true);
 }
 
-int NumbersStatisticsWindow::ChosenSize() const {
+int NumbersStatisticsWindow::chosenSize() const {
     if (threeDigitsButton->isChecked()) return 3;
     if (twoDigitsButton->isChecked()) return 2;
     if (oneDigitButton->isChecked()) return 1;
@@ -194,21 +194,21 @@ int NumbersStatisticsWindow::ChosenSize() const {
 void NumbersStatisticsWindow::onShowing() {
     combinationRows_->close();
     const IniFile ini(settingsPath());
-    setSizeChosen(oneDigitButton, ini.ReadBool(kSection, "nsRadioButton1", false));
-    setSizeChosen(twoDigitsButton, ini.ReadBool(kSection, "nsRadioButton2", true));
-    setSizeChosen(threeDigitsButton, ini.ReadBool(kSection, "nsRadioButton3", false));
-    onlyAppearedCheck->setChecked(ini.ReadBool(kSection, "onlyCheckBox", true));
+    setSizeChosen(oneDigitButton, ini.readBool(kSection, "nsRadioButton1", false));
+    setSizeChosen(twoDigitsButton, ini.readBool(kSection, "nsRadioButton2", true));
+    setSizeChosen(threeDigitsButton, ini.readBool(kSection, "nsRadioButton3", false));
+    onlyAppearedCheck->setChecked(ini.readBool(kSection, "onlyCheckBox", true));
 }
 
 void NumbersStatisticsWindow::onCountClicked() {
     // Each run seeds the program's random numbers from the clock, as it always has.
     ProgramRandom::SeedFromClock();
-    const DigitCombinationCounts counts = CountCombinationsInTicketsFile(lottery_.ticketsFile, ChosenSize());
+    const DigitCombinationCounts counts = CountCombinationsInTicketsFile(lottery_.ticketsFile, chosenSize());
 
     ScopedProgressWindow shown(this, static_cast<int>(counts.counts.size()));
     ProgressWindow* progress = &shown.form();
 
-    FillNumberStatTable(*combinationRows_, counts, [&] { progress->Step(); });
+    FillNumberStatTable(*combinationRows_, counts, [&] { progress->step(); });
     OpenNumberStatTable(*combinationRows_, onlyAppearedCheck->isChecked());
 }
 
@@ -232,10 +232,10 @@ void NumbersStatisticsWindow::onClosing() {
     // A refused lottery folder showed its refusal when the window opened.
     if (!LotteryFolderProblem(lottery_).empty()) return;
     IniFile ini(settingsPath());
-    ini.WriteBool(kSection, "nsRadioButton1", oneDigitButton->isChecked());
-    ini.WriteBool(kSection, "nsRadioButton2", twoDigitsButton->isChecked());
-    ini.WriteBool(kSection, "nsRadioButton3", threeDigitsButton->isChecked());
-    ini.WriteBool(kSection, "onlyCheckBox", onlyAppearedCheck->isChecked());
+    ini.writeBool(kSection, "nsRadioButton1", oneDigitButton->isChecked());
+    ini.writeBool(kSection, "nsRadioButton2", twoDigitsButton->isChecked());
+    ini.writeBool(kSection, "nsRadioButton3", threeDigitsButton->isChecked());
+    ini.writeBool(kSection, "onlyCheckBox", onlyAppearedCheck->isChecked());
 }
 
 void OpenNumbersStatistics(QWidget* owner, const Lottery& lottery, DataModule& dataModule) {

@@ -40,7 +40,7 @@ public:
     void onHelpClicked();
 
     // Digits per combination of the chosen radio button (0 when none is chosen).
-    int ChosenSize() const;
+    int chosenSize() const;
 
 protected:
     // Keeps the combination size and "only" choice for the next time.

@@ -41,7 +41,7 @@ StatisticsWindow* ShownWindow(QWidget* owner, const Lottery& lottery, SharedHist
 void OpenStatistics(QWidget* owner, ShellContext& shell, int page) {
     SharedHistory history = shell.drawingsFileHistory();
     StatisticsWindow* form = ShownWindow(owner, shell.lottery(), std::move(history), shell.dataModule());
-    if (page >= 0) form->SetActivePage(page);
+    if (page >= 0) form->setActivePage(page);
 }
 
 void OpenStatisticsChart(QWidget* owner, ShellContext& shell) {
@@ -75,13 +75,13 @@ void OpenStatisticsForCondition(QWidget* editor, const std::string& conditionCap
     StatisticsWindow* form = ShownWindow(editorIsModal ? modalEditor : editor, lottery, std::move(history), dataMod);
     if (made && editorIsModal) OutliveModalOwner(form, modalEditor);
     if (page != kDividedPage) {
-        form->SetActivePage(page);
+        form->setActivePage(page);
         return;
     }
-    form->SelectDivisor(divisor);
+    form->selectDivisor(divisor);
     // Refreshed with the divisor also when the page was already active.
-    if (form->activePage() == kDividedPage) form->RefreshStatistics();
-    else form->SetActivePage(page);
+    if (form->activePage() == kDividedPage) form->refreshStatistics();
+    else form->setActivePage(page);
 }
 
 void CloseStatistics() {

@@ -481,7 +481,7 @@ QWidget* StatisticsWindow::buildRangeBar() {
     switchMenu->setObjectName("PopupMenu");
     for (int page = 0; page < kStatisticPageCount; ++page) {
         AddGuardedAction(switchMenu, kSwitchItems[page].caption, kSwitchItems[page].name,
-                         [this, page] { SetActivePage(page); });
+                         [this, page] { setActivePage(page); });
     }
     switchMenuButton = new QToolButton(bar);
     switchMenuButton->setObjectName("switchMenuButton");
@@ -609,7 +609,7 @@ void StatisticsWindow::onClosing() {
     Guarded([this] { finishTableWrite(); });
 }
 
-void StatisticsWindow::RefreshStatistics() {
+void StatisticsWindow::refreshStatistics() {
     const int page = statisticsPages->currentIndex();
     if (page != kHitsSkipPage) {
         pageTable_ = PageInfo(page).table;
@@ -628,7 +628,7 @@ void StatisticsWindow::RefreshStatistics() {
             showPageRows(rows);
             startTableWrite(rows, nullptr);
         }
-        ReportHitsSkip();
+        reportHitsSkip();
         return;
     }
     std::shared_ptr<const ResultRows> rows;
@@ -727,13 +727,13 @@ void StatisticsWindow::setUpDistributingGrid(StatisticGrid* grid) {
 
 void StatisticsWindow::chartThirdColumn(int page) {
     if (pageGrid(page)->focusedColumn() < 2) return;
-    ChartGridColumn(pageGrid(page), pageChart(page), PageInfo(page).chartTitle);
+    chartGridColumn(pageGrid(page), pageChart(page), PageInfo(page).chartTitle);
     sideGrid(page)->setColumnWidth(kSkipListField, 70);
     // The grids filled: each takes the room its columns need.
     tableFits_[static_cast<size_t>(page)]->fitLater();
 }
 
-void StatisticsWindow::ReportHitsSkip() {
+void StatisticsWindow::reportHitsSkip() {
     const RangeDrawings drawings(*history_, SelectReportLines(*history_, fromComboBox->currentText().toStdString(),
                                                               toComboBox->currentText().toStdString()));
     const KeptNumbers kept = KeepNumbers(drawings, refreshedPositions_, NumbersReading::AsStored);
@@ -748,11 +748,11 @@ void StatisticsWindow::ReportHitsSkip() {
     hitsMemo->setTextCursor(start);
 }
 
-void StatisticsWindow::refreshForChosenRange() { RefreshStatistics(); }
+void StatisticsWindow::refreshForChosenRange() { refreshStatistics(); }
 
-void StatisticsWindow::onPageChanged() { RefreshStatistics(); }
+void StatisticsWindow::onPageChanged() { refreshStatistics(); }
 
-void StatisticsWindow::onIntervalChosen() { RefreshStatistics(); }
+void StatisticsWindow::onIntervalChosen() { refreshStatistics(); }
 
 void StatisticsWindow::refreshForTickedPositions(int index) {
     if (tickedPositions().size() < 2) {
@@ -763,14 +763,14 @@ void StatisticsWindow::refreshForTickedPositions(int index) {
         Dialogs::Message(this, "Contain Positions must >=2. ", "Tip");
         return;
     }
-    RefreshStatistics();  // which takes the ticked positions
+    refreshStatistics();  // which takes the ticked positions
 }
 
-void StatisticsWindow::SetActivePage(int page) { statisticsPages->setCurrentIndex(page); }
+void StatisticsWindow::setActivePage(int page) { statisticsPages->setCurrentIndex(page); }
 
 int StatisticsWindow::activePage() const { return statisticsPages->currentIndex(); }
 
-void StatisticsWindow::SelectDivisor(int divisor) {
+void StatisticsWindow::selectDivisor(int divisor) {
     const QSignalBlocker quiet(divisorBox);
     divisorBox->setCurrentIndex(divisor - 3);
 }
@@ -788,7 +788,7 @@ void StatisticsWindow::onStayOnTopClicked() { setStayOnTop(stayOnTopCheck->isChe
 
 // ---- column chart ------------------------------------------------------------------
 
-void StatisticsWindow::ChartGridColumn(StatisticGrid* grid, StatisticChart* chart, const QString& title) {
+void StatisticsWindow::chartGridColumn(StatisticGrid* grid, StatisticChart* chart, const QString& title) {
     const int column = grid->focusedColumn();
     std::vector<std::string> labels, cells;
     const auto* shown = qobject_cast<const ResultRowsModel*>(grid->model());
@@ -896,17 +896,17 @@ void StatisticsWindow::restoreGridLooks() {
     gridColourBox->setCurrentIndex(0);
 }
 
-int StatisticsWindow::PrintActivePage(QPrinter& printer) {
+int StatisticsWindow::printActivePage(QPrinter& printer) {
     const int page = statisticsPages->currentIndex();
     const IniFile settings(ProjectSettingsPath(lottery_));
     PrintTexts texts;
     texts.headerCentre =
-        QString::fromStdString(settings.ReadString("LotteryParam", "ProgramName", "")) + " - Lottery Software";
+        QString::fromStdString(settings.readString("LotteryParam", "ProgramName", "")) + " - Lottery Software";
     texts.title = QString::fromStdString(lottery_.name) + ": " + ShownCaption(page) + " Analysis Report";
     const QLocale locale;
     texts.footerRight = locale.toString(QTime::currentTime(), QLocale::LongFormat) + " " +
                         locale.toString(QDate::currentDate(), QLocale::ShortFormat);
-    texts.footerLeft = QString::fromStdString(settings.ReadString("LotteryParam", "Websiteurl", ""));
+    texts.footerLeft = QString::fromStdString(settings.readString("LotteryParam", "Websiteurl", ""));
     if (page == kHitsSkipPage) return PrintTextPages(printer, hitsMemo->toPlainText(), texts);
     return PrintTablePages(printer, PrintTableOf(*pageGrid(page)), texts);
 }
@@ -917,20 +917,20 @@ void StatisticsWindow::previewAndPrint() {
     QPrintPreviewDialog preview(&printer, this);
     preview.setObjectName("PrintDBGridEh");
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* p) { Guarded([this, p] { PrintActivePage(*p); }); });
+            [this](QPrinter* p) { Guarded([this, p] { printActivePage(*p); }); });
     preview.exec();
 }
 
-StatisticGrid* StatisticsWindow::GridToSave() const {
+StatisticGrid* StatisticsWindow::gridToSave() const {
     for (StatisticGrid* grid : grids_) {
         if (grid->hasFocus()) return grid;
     }
     return grids_.back();
 }
 
-void StatisticsWindow::saveGridToHtml() { SaveGridToFile(GridToSave(), true, 3); }
-void StatisticsWindow::saveGridToTxt() { SaveGridToFile(GridToSave(), true, 1); }
-void StatisticsWindow::saveGridToExcel() { SaveGridToFile(GridToSave(), true, 2); }
+void StatisticsWindow::saveGridToHtml() { SaveGridToFile(gridToSave(), true, 3); }
+void StatisticsWindow::saveGridToTxt() { SaveGridToFile(gridToSave(), true, 1); }
+void StatisticsWindow::saveGridToExcel() { SaveGridToFile(gridToSave(), true, 2); }
 
 void StatisticsWindow::openUserManual() {
     // Opened only when present in the program folder; no message otherwise.

@@ -42,7 +42,7 @@ public:
     // Offers the positions (the main ones ticked) and the drawings, picks the default range, refreshes.
     void onShowing();
     // Works out the page on show for the chosen range and ticked positions and shows it.
-    void RefreshStatistics();
+    void refreshStatistics();
     // Refreshes the page on show for the newly chosen range.
     void refreshForChosenRange();
     // Refreshes for the ticked positions, refusing to leave fewer than two ticked.
@@ -54,11 +54,11 @@ public:
     // Keeps the window on top of the others while ticked.
     void onStayOnTopClicked();
     // Makes a page the active page (which refreshes it when it was not active).
-    void SetActivePage(int page);
+    void setActivePage(int page);
     // The page on show.
     int activePage() const;
     // Chooses the divisor of the "Divided" page in its box (3 to 10), without a refresh.
-    void SelectDivisor(int divisor);
+    void selectDivisor(int divisor);
     // What the page refreshes share: the table of the page refreshed last
     // (the "Hits && Skip" page keeps the one before) and the positions ticked then.
     const std::string& pageTable() const { return pageTable_; }
@@ -102,9 +102,9 @@ public:
     // Closes the window.
     void onExitClicked();
     // Prints the page on show (its grid, or the report on the hits page) into the printer.
-    int PrintActivePage(QPrinter& printer);
+    int printActivePage(QPrinter& printer);
     // The grid the saves take: the first that has the keyboard focus, else the last.
-    StatisticGrid* GridToSave() const;
+    StatisticGrid* gridToSave() const;
 
     // The grids in the window's order, the page grids, charts and side grids by page (null where a page has none).
     const std::vector<StatisticGrid*>& grids() const { return grids_; }
@@ -138,7 +138,7 @@ private:
     QMenu* editPopupMenu;
 
     // Charts the grid's focused column and lists how often each of its values occurs.
-    void ChartGridColumn(StatisticGrid* grid, StatisticChart* chart, const QString& title);
+    void chartGridColumn(StatisticGrid* grid, StatisticChart* chart, const QString& title);
     void buildPages();
     QWidget* buildPage(int page);
     QWidget* buildToolColumn();
@@ -153,7 +153,7 @@ private:
     void applyPageSettings(int page);
     void setUpDistributingGrid(StatisticGrid* grid);
     void chartThirdColumn(int page);
-    void ReportHitsSkip();
+    void reportHitsSkip();
     IntList tickedPositions() const;
     void forEveryGrid(void (*change)(StatisticGrid&));
 

@@ -24,7 +24,7 @@ struct Fixture : ShellWindowFixture {
     }
     ~Fixture() { Launcher::SetHookForTesting({}); }
     // The captions of the labels with Tags 1 to 10, in Tag order.
-    static QStringList Captions(const VideoListWindow& form) {
+    static QStringList captions(const VideoListWindow& form) {
         QStringList captions;
         for (int tag = 1; tag <= 10; ++tag) {
             for (const QLabel* label : form.findChildren<QLabel*>())
@@ -89,10 +89,10 @@ private slots:
         VideoListWindow video(nullptr, f.folder.path(), "https://v.example/more");
         video.show();
         QCOMPARE(video.windowTitle(), QString("Watch Video Tutorial"));
-        QCOMPARE(Fixture::Captions(video), (QStringList{"Intro", "https://v.example/a", "", "Title only", "A", "b|c",
+        QCOMPARE(Fixture::captions(video), (QStringList{"Intro", "https://v.example/a", "", "Title only", "A", "b|c",
                                                         "", "", "Five", "http://v.example/5"}));
         QCOMPARE(Named<LinkLabel>(video, "Label10")->text(), QString("https://v.example/more"));
-        QCOMPARE(f.Shown("error").size(), size_t(0));
+        QCOMPARE(f.shown("error").size(), size_t(0));
 
         QTest::mouseClick(Named<LinkLabel>(video, "Link1"), Qt::LeftButton);
         QTest::mouseClick(Named<LinkLabel>(video, "Label10"), Qt::LeftButton);
@@ -105,12 +105,12 @@ private slots:
         Fixture f;
         f.folder.writeFile("read2.ini", "One|http://v.example/1\r\nTwo|http://v.example/2\r\n");
         VideoListWindow video(nullptr, f.folder.path(), "");
-        const QStringList placeholders = Fixture::Captions(video);
+        const QStringList placeholders = Fixture::captions(video);
         video.show();
-        const QStringList captions = Fixture::Captions(video);
+        const QStringList captions = Fixture::captions(video);
         QCOMPARE(captions.mid(0, 4), (QStringList{"One", "http://v.example/1", "Two", "http://v.example/2"}));
         QCOMPARE(captions.mid(4), placeholders.mid(4));
-        QCOMPARE(f.Shown("error").size(), size_t(1));
+        QCOMPARE(f.shown("error").size(), size_t(1));
         QVERIFY(video.isVisible());  // the window opens all the same
     }
 

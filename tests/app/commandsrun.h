@@ -101,7 +101,7 @@ struct CommandsRun {
     DataModule& data() { return run->data(); }
     void showTickets(const std::vector<std::string>& tickets) {
         TicketLinesToTicketsFile(tickets, run->lottery().ticketsFile);
-        w().ReloadTicketsView();
+        w().reloadTicketsView();
     }
     QStringList comboItems(const QComboBox* box) {
         QStringList items;

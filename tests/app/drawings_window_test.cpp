@@ -110,8 +110,8 @@ private slots:
         QCOMPARE(form->InitialDrawingsCount, 2);
         QCOMPARE(Named<QListWidget>(*form, "drawsListBox")->currentRow(), -1);
         QCOMPARE(Named<QLabel>(*form, "totalLabel")->text(), QString());
-        QTRY_COMPARE(f.Shown("error").size(), size_t(1));  // once the window is laid out
-        QCOMPARE(f.Shown("error")[0], QString::fromStdString("'' is not a valid integer value (" +
+        QTRY_COMPARE(f.shown("error").size(), size_t(1));  // once the window is laid out
+        QCOMPARE(f.shown("error")[0], QString::fromStdString("'' is not a valid integer value (" +
                                                              f.lottery.drawingsFile + ", line 3: \"garbage\")"));
     }
 
@@ -161,8 +161,8 @@ private slots:
         QVERIFY(!form->drawingsChanged);
 
         Named<QPushButton>(*form, "RzBitBtn4")->click();  // the question is answered No
-        QCOMPARE(f.LastShown()->text, QString("Delete this line?"));
-        QCOMPARE(f.LastShown()->caption, QString("Tip"));
+        QCOMPARE(f.lastShown()->text, QString("Delete this line?"));
+        QCOMPARE(f.lastShown()->caption, QString("Tip"));
         QCOMPARE(f.onDisk().size(), size_t(5));
         Dialogs::ScriptAnswer(true);
         Named<QPushButton>(*form, "RzBitBtn4")->click();
@@ -243,7 +243,7 @@ private slots:
         ClickRow(*form, 1);
         Named<QLineEdit>(*form, "RzEdit1")->setText("1/1/2000 0 0 0");
         Named<QPushButton>(*form, "RzBitBtn1")->click();
-        QCOMPARE(f.Shown("error").size(), size_t(1));
+        QCOMPARE(f.shown("error").size(), size_t(1));
         QCOMPARE(f.onDisk(), kLines);
         QCOMPARE(Named<QListWidget>(*form, "drawsListBox")->item(1)->text(), QString("Tuesday 3/8/2011 - 2 2 2"));
         QCOMPARE(Named<QListWidget>(*form, "drawsListBox")->count(), 5);
@@ -265,7 +265,7 @@ private slots:
                 Named<QPushButton>(dialog, "RzBitBtn1")->click();
             });
             (insert ? Named<QPushButton>(*form, "RzBitBtn7") : Named<QPushButton>(*form, "RzBitBtn2"))->click();
-            QCOMPARE(f.Shown("error"), std::vector<QString>{QString::fromStdString("\"3/5/2012 12 3 x\" " + refused)});
+            QCOMPARE(f.shown("error"), std::vector<QString>{QString::fromStdString("\"3/5/2012 12 3 x\" " + refused)});
             QCOMPARE(f.onDisk(), kLines);
             QCOMPARE(Named<QListWidget>(*form, "drawsListBox")->count(), 5);
             QVERIFY(!form->drawingsChanged);
@@ -275,7 +275,7 @@ private slots:
         ClickRow(*form, 1);
         Named<QLineEdit>(*form, "RzEdit1")->setText(" 3/8/2011 2 2 \t");
         Named<QPushButton>(*form, "RzBitBtn1")->click();  // Modify
-        QCOMPARE(f.Shown("error"), std::vector<QString>{QString::fromStdString("\"3/8/2011 2 2\" " + refused)});
+        QCOMPARE(f.shown("error"), std::vector<QString>{QString::fromStdString("\"3/8/2011 2 2\" " + refused)});
         QCOMPARE(f.onDisk(), kLines);
         form->close();
         QVERIFY(f.calls.empty());
@@ -293,7 +293,7 @@ private slots:
             Named<QPushButton>(dialog, "RzBitBtn1")->click();
         });
         Named<QPushButton>(*form, "splitRzBitBtn1")->click();
-        QCOMPARE(f.Shown("error"), std::vector<QString>{"No drawing falls on Wednesday; the drawings file is kept."});
+        QCOMPARE(f.shown("error"), std::vector<QString>{"No drawing falls on Wednesday; the drawings file is kept."});
         QCOMPARE(f.onDisk(), (std::vector<std::string>{kLines[0], kLines[1], kLines[3], kLines[4]}));
         QCOMPARE(Named<QListWidget>(*form, "drawsListBox")->count(), 4);
     }
@@ -305,13 +305,13 @@ private slots:
         const std::string nowhere = f.folder.path() + "no such folder/out";
         Dialogs::ScriptPath(QString::fromStdString(nowhere));
         Named<QPushButton>(*form, "RzBitBtn5")->click();
-        QCOMPARE(f.Shown("error"), std::vector<QString>{QString::fromStdString("Cannot write the file \"" + nowhere +
+        QCOMPARE(f.shown("error"), std::vector<QString>{QString::fromStdString("Cannot write the file \"" + nowhere +
                                                                                ".Txt\": No such file or directory")});
 
         const std::string vanished = f.folder.path() + "vanished.Txt";
         Dialogs::ScriptPath(QString::fromStdString(vanished));
         Named<QPushButton>(*form, "RzBitBtn6")->click();
-        QCOMPARE(f.Shown("error").back(), QString::fromStdString("File read error! (" + vanished + ")"));
+        QCOMPARE(f.shown("error").back(), QString::fromStdString("File read error! (" + vanished + ")"));
         QCOMPARE(f.onDisk(), kLines);
         QVERIFY(!form->drawingsChanged);
 
@@ -322,7 +322,7 @@ private slots:
         elsewhere.show();
         Dialogs::ScriptPath(QString::fromStdString(f.folder.path() + "history.Txt"));
         Named<QPushButton>(elsewhere, "RzBitBtn6")->click();
-        QCOMPARE(f.Shown("error").back(), QString::fromStdString("Cannot write the file \"" + f.lottery.drawingsFile +
+        QCOMPARE(f.shown("error").back(), QString::fromStdString("Cannot write the file \"" + f.lottery.drawingsFile +
                                                                  "\": No such file or directory"));
         QVERIFY(!elsewhere.drawingsChanged);
     }
@@ -341,9 +341,9 @@ private slots:
         f.folder.writeFile("out.Txt", "keep me");
         Dialogs::ScriptPath(QString::fromStdString(f.folder.path() + "out"));
         Named<QPushButton>(*form, "RzBitBtn5")->click();  // answered No
-        QCOMPARE(f.LastShown()->text, QString("The file already exist, replace? "));
-        QCOMPARE(f.LastShown()->caption, QString("Replace?"));
-        QCOMPARE(f.LastShown()->icon, Dialogs::Icon::Warning);
+        QCOMPARE(f.lastShown()->text, QString("The file already exist, replace? "));
+        QCOMPARE(f.lastShown()->caption, QString("Replace?"));
+        QCOMPARE(f.lastShown()->icon, Dialogs::Icon::Warning);
         QCOMPARE(ReadWholeFile(target), std::string("keep me"));
 
         f.folder.writeFile("history.Txt", "1/2/2003 1 2 3\r\n1/3/2003 4 5 6\r\n1/4/2003 7 8 9\r\n");
@@ -368,7 +368,7 @@ private slots:
             QVERIFY(dialog.isVisible());
             Dialogs::ScriptAnswer(true);
             Named<QPushButton>(dialog, "RzBitBtn1")->click();
-            question = f.LastShown()->text;
+            question = f.lastShown()->text;
         });
         Named<QPushButton>(*form, "splitRzBitBtn1")->click();
         QCOMPARE(offered, (QStringList{"Monday", "Tuesday", "Wednesday"}));
@@ -402,7 +402,7 @@ private slots:
         WhenModal<DrawingsUpdateWindow>([](DrawingsUpdateWindow& update) { DownloadNow(update); });
         Named<QPushButton>(*form, "RzBitBtn10")->click();
         QCOMPARE(ReadWholeFile(f.lottery.drawingsFile), served);
-        QCOMPARE(f.Shown("message").back(), QString("Total added: 3 drawings."));
+        QCOMPARE(f.shown("message").back(), QString("Total added: 3 drawings."));
         QCOMPARE(Named<QListWidget>(*form, "drawsListBox")->count(), 7);
         QCOMPARE(Named<QListWidget>(*form, "drawsListBox")->currentRow(), 6);
         QVERIFY(!form->drawingsChanged);
@@ -446,10 +446,10 @@ private slots:
             DownloadNow(update);
             QVERIFY(!Named<QLabel>(update, "DownloadLabel")->isHidden());
             QTRY_VERIFY_WITH_TIMEOUT(!update.isVisible(), 5000);
-            const auto messages = f.Shown("message");
+            const auto messages = f.shown("message");
             QCOMPARE(messages.empty() ? QString() : messages.back(), c.message);
             if (!messages.empty()) {
-                QCOMPARE(f.LastShown()->caption, QString(c.replaced ? "Tip!" : "File Error"));
+                QCOMPARE(f.lastShown()->caption, QString(c.replaced ? "Tip!" : "File Error"));
             }
             QCOMPARE(ReadWholeFile(f.lottery.drawingsFile) != before, c.replaced);
             QCOMPARE(!f.calls.empty(), c.refreshed);
@@ -466,8 +466,8 @@ private slots:
             update.show();
             DownloadNow(update);
             QTRY_VERIFY_WITH_TIMEOUT(!update.isVisible(), 5000);
-            QCOMPARE(f.LastShown()->caption, QString("Connect Error"));
-            QCOMPARE(f.LastShown()->text, QString("Unable to connect to remote server!\n\n Please try again later or "
+            QCOMPARE(f.lastShown()->caption, QString("Connect Error"));
+            QCOMPARE(f.lastShown()->text, QString("Unable to connect to remote server!\n\n Please try again later or "
                                                   "check your Internet, ISP, Firewall or Proxy Server settings."));
         }
         {
@@ -495,7 +495,7 @@ private slots:
         QVERIFY(!update.isVisible());
         QTest::qWait(20);
         QCOMPARE(ReadLines(f.lottery.drawingsFile), kLines);
-        QVERIFY(f.Shown("message").empty());
+        QVERIFY(f.shown("message").empty());
     }
 };
 

@@ -133,15 +133,15 @@ private slots:
     // The tool bar's buttons come in the order they show between the last
     // pane and the first: Tab goes round from the tickets to the bar, and on
     // to the drawn index; its arrow ("More Tools") after the buttons on the bar.
-    void theToolBarComesBetweenTheLastPaneAndTheFirst_data() { ToolBarWidths(); }
+    void theToolBarComesBetweenTheLastPaneAndTheFirst_data() { toolBarWidths(); }
     void theToolBarComesBetweenTheLastPaneAndTheFirst() {
         QFETCH(bool, narrow);
         CommandsRun r;
-        ToolBarOfWidth(r.w(), narrow);
+        toolBarOfWidth(r.w(), narrow);
         const TabWalk walk = WalkTab(*Named<QComboBox>(r.w(), "ComboDrawndata"));
         QVERIFY(walk.backAtFirst);
         QStringList shown;
-        for (QWidget* control : ToolBarControlsShown(r.w())) shown << ControlName(control);
+        for (QWidget* control : toolBarControlsShown(r.w())) shown << ControlName(control);
         QStringList tail;
         for (auto at = walk.entered.end() - std::min<qsizetype>(shown.size() + 1, walk.entered.size());
              at != walk.entered.end(); ++at) {
@@ -151,7 +151,7 @@ private slots:
         QVERIFY2(PartOf<TicketsPanel>(r.w()).ticketsArea()->isAncestorOf(
                      walk.entered[walk.entered.size() - shown.size() - 1]),
                  qPrintable(tail.first()));
-        QCOMPARE(ToolBarArrow(r.w())->isVisible(), narrow);
+        QCOMPARE(toolBarArrow(r.w())->isVisible(), narrow);
     }
 
     // The tool bar's button that has the focus shows it with a mark that
@@ -179,11 +179,11 @@ private slots:
     // Load Project, which only the tool bar holds, is reached with keys alone:
     // Tab from where the window opens with the focus, Space on "More Tools"
     // where the bar has no room for it, Tab on to it, and Space.
-    void loadProjectIsReachedWithKeysAlone_data() { ToolBarWidths(); }
+    void loadProjectIsReachedWithKeysAlone_data() { toolBarWidths(); }
     void loadProjectIsReachedWithKeysAlone() {
         QFETCH(bool, narrow);
         CommandsRun r;
-        QToolBar* bar = ToolBarOfWidth(r.w(), narrow);
+        QToolBar* bar = toolBarOfWidth(r.w(), narrow);
         QWidget* load = bar->widgetForAction(ActionNamed(bar, "BtnOpen"));
         QCOMPARE(load->isHidden(), narrow);
         QVERIFY(QApplication::focusWidget());
@@ -192,7 +192,7 @@ private slots:
             return QApplication::focusWidget() == target;
         };
         if (narrow) {
-            QToolButton* arrow = ToolBarArrow(r.w());
+            QToolButton* arrow = toolBarArrow(r.w());
             QVERIFY(tabTo(arrow));
             QTest::keyClick(arrow, Qt::Key_Space);
             QTRY_VERIFY(load->isVisible());  // the bar opens as the window animates it
@@ -422,7 +422,7 @@ private slots:
             r.w(),
             [&](QWidget& window, QWidget&, const WindowWay& way) {
                 Dialogs::ClearShown();
-                ShowABox(window);
+                showABox(window);
                 const auto shown = ShownOfKind(kinds[way.name]);
                 const QWidget* owner = shown.empty() ? nullptr : shown.back().owner.data();
                 if (owner != &window) {
@@ -439,20 +439,20 @@ private slots:
 
 private:
     // A tool bar with room for every button, and one with room for its first only.
-    static void ToolBarWidths() {
+    static void toolBarWidths() {
         QTest::addColumn<bool>("narrow");
         QTest::newRow("every button on the bar") << false;
         QTest::newRow("the rest behind More Tools") << true;
     }
 
-    static QToolButton* ToolBarArrow(MainWindow& w) {
+    static QToolButton* toolBarArrow(MainWindow& w) {
         return w.findChild<QToolBar*>("ToolBar")->findChild<QToolButton*>("qt_toolbar_ext_button");
     }
 
     // The main window wide enough for every button of its tool bar, or at its
     // least width with the bar's captions in a large font (as a user who reads
     // large text has them), too narrow for the bar's second button.
-    static QToolBar* ToolBarOfWidth(MainWindow& w, bool narrow) {
+    static QToolBar* toolBarOfWidth(MainWindow& w, bool narrow) {
         auto* bar = w.findChild<QToolBar*>("ToolBar");
         if (narrow) {
             QFont large = bar->font();
@@ -468,19 +468,19 @@ private:
     }
 
     // The tool bar's buttons on show, in the order they show, then its arrow if it shows.
-    static std::vector<QWidget*> ToolBarControlsShown(MainWindow& w) {
+    static std::vector<QWidget*> toolBarControlsShown(MainWindow& w) {
         auto* bar = w.findChild<QToolBar*>("ToolBar");
         std::vector<QWidget*> shown;
         for (QAction* action : bar->actions()) {
             QWidget* button = bar->widgetForAction(action);
             if (button && button->isVisible()) shown.push_back(button);
         }
-        if (ToolBarArrow(w)->isVisible()) shown.push_back(ToolBarArrow(w));
+        if (toolBarArrow(w)->isVisible()) shown.push_back(toolBarArrow(w));
         return shown;
     }
 
     // Makes the window show a box of its own: a save dialog, a refusal or an error.
-    static void ShowABox(QWidget& window) {
+    static void showABox(QWidget& window) {
         if (auto* check = qobject_cast<WinningsCheckWindow*>(&window)) return check->onSaveToTxtClicked();
         if (auto* numbers = qobject_cast<NumbersStatisticsWindow*>(&window)) return numbers->onSaveToTxtClicked();
         if (auto* prediction = qobject_cast<PredictionWindow*>(&window)) return prediction->onSaveToTxtClicked();
@@ -495,7 +495,7 @@ private:
         }
         if (auto* items = qobject_cast<CountConditionsWindow*>(&window)) return items->onAddItemClicked();
         if (auto* drawings = qobject_cast<DrawingsFiltersWindow*>(&window)) {
-            drawings->Configure(39, "");
+            drawings->configure(39, "");
             return drawings->onOkClicked();
         }
         if (auto* editor = qobject_cast<DrawingsEditorWindow*>(&window)) {

@@ -81,7 +81,7 @@ private slots:
         QCOMPARE(ReadWholeFile(f.ini()), settings);
         QVERIFY(f.calls.empty());
         QVERIFY(!form.lotteryList().active());
-        QCOMPARE(f.Shown("error").size(), size_t(0));
+        QCOMPARE(f.shown("error").size(), size_t(0));
     }
 
     void okMakesTheChosenLotteryCurrentWithItsOwnFilters() {
@@ -163,7 +163,7 @@ private slots:
         Choose(Named<QComboBox>(form, "ComboGroups"), 1);
         Named<QTableView>(form, "DBGridEhFBase")->selectRow(1);
         Named<QPushButton>(form, "RzBitBtn2")->click();
-        QCOMPARE(f.Shown("error").size(), size_t(1));
+        QCOMPARE(f.shown("error").size(), size_t(1));
         QVERIFY(form.isVisible());
         QVERIFY(!form.LotteryChosen);
         QCOMPARE(f.shell.lottery().name, f.lottery.name);
@@ -191,7 +191,7 @@ private slots:
         QCOMPARE(Named<QComboBox>(form, "ComboGroups")->currentIndex(), 0);
         QCOMPARE(Named<QComboBox>(form, "ComboBoxState")->currentIndex(), 0);
         QCOMPARE(form.lotteryList().recNo(), form.lotteryList().recordCount() - 1);
-        QCOMPARE(f.Shown("error").size(), size_t(0));
+        QCOMPARE(f.shown("error").size(), size_t(0));
     }
 
     // At a first start the window opens on the lottery the shipped settings
@@ -328,7 +328,7 @@ private slots:
         });
         Named<QPushButton>(form, "RzBitBtn1")->click();
         QCOMPARE(seen, (std::vector<QString>{"Create a New Lottery", "United States", state, "State:", "9", "3"}));
-        const auto messages = f.Shown("message");
+        const auto messages = f.shown("message");
         QCOMPARE(messages.size(), size_t(3));
         QCOMPARE(messages[0], QString("Lottery Name is empty!"));
         QCOMPARE(messages[1], QString("Lottery Name already exist!"));
@@ -384,7 +384,7 @@ private slots:
         const std::string missing = f.folder.path() + "sets/Week2.FLT";
         Dialogs::ScriptPath(QString::fromStdString(missing));
         QVERIFY(!Guarded([&] { LoadFilterSetCommand(nullptr, f.shell); }));
-        QCOMPARE(f.Shown("error").back(),
+        QCOMPARE(f.shown("error").back(),
                  QString::fromStdString("Cannot find file:  " + f.folder.path() + "sets/Week2/Filters_Data.mdb"));
         QCOMPARE(f.filterRows(), before);
         QVERIFY(f.calls.empty());
@@ -401,7 +401,7 @@ private slots:
         Dialogs::ScriptPath(chosen);
         SaveProjectCommand(nullptr, f.shell);
         QCOMPARE(f.calls, (std::vector<std::string>{"projectStateSaving"}));
-        QCOMPARE(f.Shown("message").back(), "Project has been saved to: " + chosen);
+        QCOMPARE(f.shown("message").back(), "Project has been saved to: " + chosen);
         const std::string file = f.folder.path() + "projects/Week1.pr2";
         QCOMPARE(ReadWholeFile(file), state);
 
@@ -410,7 +410,7 @@ private slots:
         Dialogs::ScriptPath(chosen + ".pr2");
         Dialogs::ScriptAnswer(false);
         SaveProjectCommand(nullptr, f.shell);
-        QCOMPARE(f.Shown("question").back(), QString("File already exists, overwrite\uFF1F"));
+        QCOMPARE(f.shown("question").back(), QString("File already exists, overwrite\uFF1F"));
         QCOMPARE(Dialogs::ShownSoFar().back().icon, Dialogs::Icon::Warning);
         QCOMPARE(ReadWholeFile(file), state);
 
@@ -421,7 +421,7 @@ private slots:
         OpenProjectCommand(nullptr, f.shell);
         QCOMPARE(ReadWholeFile(f.lottery.folder + "Current_Set.ini"), state);
         QCOMPARE(ReadWholeFile(f.lottery.ticketsFile), std::string("1k2k3ktw"));
-        QCOMPARE(f.Shown("message").back(), QString::fromStdString("Project has been open from: " + file));
+        QCOMPARE(f.shown("message").back(), QString::fromStdString("Project has been open from: " + file));
         QCOMPARE(f.calls, (std::vector<std::string>{"filter panel (new rows)"}));
 
         // A cancel changes nothing (the main window shows its state again all the same).
@@ -469,7 +469,7 @@ private slots:
             Dialogs::ClearShown();
             Dialogs::ScriptPath(QString::fromStdString(c.chosen));
             QVERIFY2(Guarded(c.run), c.name);
-            const std::vector<QString> messages = f.Shown("message");
+            const std::vector<QString> messages = f.shown("message");
             QVERIFY2(!messages.empty() && messages.front().contains(QString::fromStdString(
                                               "set aside as \"" + f.folder.path() + "Switch_Journal.damaged.txt\"")),
                      c.name);

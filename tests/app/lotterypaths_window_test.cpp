@@ -181,8 +181,8 @@ const Caller kCallers[] = {
          PrintWindow form(nullptr, lottery);
          form.show();
          Named<QComboBox>(form, "ComboBox1")->setCurrentIndex(2);
-         form.Printer().setOutputFormat(QPrinter::PdfFormat);
-         form.Printer().setOutputFileName(QString::fromStdString(p.program + "tickets.pdf"));
+         form.printer().setOutputFormat(QPrinter::PdfFormat);
+         form.printer().setOutputFileName(QString::fromStdString(p.program + "tickets.pdf"));
          Named<QPushButton>(form, "RzBitBtn2")->click();
          form.close();
      }},
@@ -205,7 +205,7 @@ const Caller kCallers[] = {
          const EditorContext context{*p.data, lottery, std::make_shared<const DrawingHistory>(kDrawings),
                                      p.assistantAnswer};
          DrawingsFiltersWindow form(nullptr, context);
-         form.Configure(kDeleteHistoryKind, "");
+         form.configure(kDeleteHistoryKind, "");
          form.show();
          ClickOk(form, "BitBtnOk");
          form.close();

@@ -494,9 +494,9 @@ private slots:
         Trigger(w, "tool:BtnSave");
         const std::string project = r.folder.path() + "Week1.pr2";
         IniFile state(project);
-        QCOMPARE(state.ReadInteger("LotteryParam", "g_iCurrentPage", 0), 2);
-        state.WriteInteger("LotteryParam", "i_TotalPage", 20);
-        state.WriteInteger("LotteryParam", "iz_Count", 2000);
+        QCOMPARE(state.readInteger("LotteryParam", "g_iCurrentPage", 0), 2);
+        state.writeInteger("LotteryParam", "i_TotalPage", 20);
+        state.writeInteger("LotteryParam", "iz_Count", 2000);
 
         r.showTickets({"7 7 7"});
         Dialogs::ScriptPath(QString::fromStdString(project));
@@ -510,7 +510,7 @@ private slots:
         MainWindow& w = r.w();
         // Tickets 1 2 3, 4 5 6, 7 8 9 and 1 3 5; only 1 2 3 has two odd digits and a sum of 6 to 15.
         ReplaceFileAtomically(r.run->lottery().ticketsFile, "1k2k3kyw4k5k6ktw7k8k9ktw1k3k5kywp");
-        w.ReloadTicketsView();
+        w.reloadTicketsView();
         for (const auto& [id, condition] : {std::pair{1, "2"}, std::pair{6, "6-15"}}) {  // odd count, sum
             r.data().mainConnection.execute(
                 "update filters set Checked = '1', Condition = ?, IncludePos = '1 2 3' where ID = ?",
@@ -635,7 +635,7 @@ private slots:
         // The state file of the lottery keeps the drawn index it had.
         w.close();
         QCOMPARE(
-            IniFile(r.folder.path() + kAtlantic + "/Current_Set.ini").ReadInteger("LotteryParam", "DraingsIndex", -9),
+            IniFile(r.folder.path() + kAtlantic + "/Current_Set.ini").readInteger("LotteryParam", "DraingsIndex", -9),
             2);
     }
 

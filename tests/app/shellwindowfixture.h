@@ -68,11 +68,11 @@ struct ShellWindowFixture {
         return shell;
     }
     // The texts of the message boxes and questions shown so far.
-    static std::vector<QString> Shown(const QString& kind) {
+    static std::vector<QString> shown(const QString& kind) {
         const QStringList texts = ShownTexts(kind);
         return {texts.begin(), texts.end()};
     }
-    static const Dialogs::Shown* LastShown() {
+    static const Dialogs::Shown* lastShown() {
         const auto& shown = Dialogs::ShownSoFar();
         return shown.empty() ? nullptr : &shown.back();
     }

@@ -277,10 +277,10 @@ private slots:
         MainWindow& w = *run.window;
         QStringList titles;
         for (QAction* menu : w.menuBar()->actions()) titles << menu->text();
-        QCOMPARE(titles, MainWindow::MenuTitles);
-        QCOMPARE(MainWindow::MenuTitles,
+        QCOMPARE(titles, MainWindow::kMenuTitles);
+        QCOMPARE(MainWindow::kMenuTitles,
                  (QStringList{"File", "Statistics", "&Filters(&F)", "&Tickets(&T)", "&System(S)", "&Help(H)"}));
-        for (const QString& title : MainWindow::MenuTitles) QVERIFY(w.menu(title)->menuAction()->isVisible());
+        for (const QString& title : MainWindow::kMenuTitles) QVERIFY(w.menu(title)->menuAction()->isVisible());
         // A menu left with nothing to offer hides, and shows again with a command.
         QMenu* help = w.menu("&Help(H)");
         const QList<QAction*> items = help->actions();
@@ -309,7 +309,7 @@ private slots:
         logicalCondition->setCurrentText("1-2 3");
         w.close();
         QCOMPARE(IniFile(folder.path() + kLotteryFolder + "Current_Set.ini")
-                     .ReadString("LotteryParam", "RightCountValue", ""),
+                     .readString("LotteryParam", "RightCountValue", ""),
                  std::string("1-2 3"));
     }
 
@@ -319,7 +319,7 @@ private slots:
         ProgramRun run;
         MainWindow& w = *run.window;
         folder.writeFile("Data/Tickets.Txt", "1k2k3ktw4k5k6kywp");
-        w.ReloadTicketsView();
+        w.reloadTicketsView();
         QCOMPARE(PartOf<TicketsPanel>(w).paging(),
                  (TicketsPaging{.currentPage = 1, .totalPages = 1, .ticketCount = 2}));
         QCOMPARE(TicketsLabel(PartOf<TicketsPanel>(w))->text(), QString("Total: 2 Tickets."));
@@ -354,7 +354,7 @@ private slots:
         const std::string project = folder.path() + kLotteryFolder + "Current_Set.ini";
         {
             ProgramRun run;
-            run.window->ApplySelectedNumbers("0 4 7", "3-5", "12", "");
+            run.window->applySelectedNumbers("0 4 7", "3-5", "12", "");
             ReplacementsWatch watch(folder.path() + kLotteryFolder);
             run.window->close();
             QCOMPARE(watch.replacementsOf("Current_Set.ini"), 1);  // every key in one write
@@ -363,12 +363,12 @@ private slots:
         const IniFile ini(project);
         const std::string text = ReadWholeFile(project);
         QVERIFY(text.find("SelectedNumbers_1=0 4 7 \r\n") != std::string::npos);
-        QCOMPARE(ini.ReadString("LotteryParam", "SelectedNumbers_2", ""), std::string("3 4 5"));
-        QCOMPARE(ini.ReadString("LotteryParam", "SelectedNumbers_3", ""), std::string("12"));
-        QCOMPARE(ini.ReadInteger("LotteryParam", "DraingsIndex", -9), 2);
-        QCOMPARE(ini.ReadString("LotteryParam", "RightCountValue", ""), std::string("AND"));
-        QCOMPARE(ini.ReadInteger("LotteryParam", "Run", -1), 0);
-        QVERIFY(ini.ReadInteger("LotteryParam", "Width", 0) >= 798);
+        QCOMPARE(ini.readString("LotteryParam", "SelectedNumbers_2", ""), std::string("3 4 5"));
+        QCOMPARE(ini.readString("LotteryParam", "SelectedNumbers_3", ""), std::string("12"));
+        QCOMPARE(ini.readInteger("LotteryParam", "DraingsIndex", -9), 2);
+        QCOMPARE(ini.readString("LotteryParam", "RightCountValue", ""), std::string("AND"));
+        QCOMPARE(ini.readInteger("LotteryParam", "Run", -1), 0);
+        QVERIFY(ini.readInteger("LotteryParam", "Width", 0) >= 798);
     }
 
     void savedProjectStateIsRestored() {
@@ -458,9 +458,9 @@ private slots:
                 w.close();
             }
             const IniFile saved(project);
-            QVERIFY2(saved.ReadInteger("LotteryParam", "i_TotalPage", -9) == c.pages, name);
-            QVERIFY2(saved.ReadInteger("LotteryParam", "iz_Count", -9) == c.count, name);
-            QVERIFY2(saved.ReadInteger("LotteryParam", "g_iCurrentPage", -9) == c.page, name);
+            QVERIFY2(saved.readInteger("LotteryParam", "i_TotalPage", -9) == c.pages, name);
+            QVERIFY2(saved.readInteger("LotteryParam", "iz_Count", -9) == c.count, name);
+            QVERIFY2(saved.readInteger("LotteryParam", "g_iCurrentPage", -9) == c.page, name);
         }
     }
 
@@ -482,12 +482,12 @@ private slots:
             PartOf<TicketsPanel>(w).takeTicketsView(view);
             QCOMPARE(TicketsLabel(PartOf<TicketsPanel>(w))->text(), QString("Total: 2999999999 Tickets."));
             QCOMPARE(PagesLabel(PartOf<TicketsPanel>(w))->text(), QString("Total: 30000000 Pages."));
-            w.SaveProjectSettings();
+            w.saveProjectSettings();
             w.close();
         }
         const IniFile saved(project);
-        QCOMPARE(saved.ReadString("LotteryParam", "iz_Count", ""), std::string("2999999999"));
-        QCOMPARE(saved.ReadString("LotteryParam", "i_TotalPage", ""), std::string("30000000"));
+        QCOMPARE(saved.readString("LotteryParam", "iz_Count", ""), std::string("2999999999"));
+        QCOMPARE(saved.readString("LotteryParam", "i_TotalPage", ""), std::string("30000000"));
         const auto back = ReadProjectSettings(project);
         QVERIFY(back.has_value());
         QCOMPARE(back->ticketCount, 2999999999LL);
@@ -544,9 +544,9 @@ private slots:
                 run.window->close();
             }
             const IniFile ini(project);
-            QCOMPARE(ini.ReadInteger("LotteryParam", "DraingsIndex", -9), 2);
-            QCOMPARE(ini.ReadString("LotteryParam", "SelectedNumbers_1", ""), std::string("0 4 7"));
-            QCOMPARE(ini.ReadInteger("LotteryParam", "i_TotalPage", -9), 3);
+            QCOMPARE(ini.readInteger("LotteryParam", "DraingsIndex", -9), 2);
+            QCOMPARE(ini.readString("LotteryParam", "SelectedNumbers_1", ""), std::string("0 4 7"));
+            QCOMPARE(ini.readInteger("LotteryParam", "i_TotalPage", -9), 3);
         }
     }
 
@@ -581,7 +581,7 @@ private slots:
         TestProgramFolder folder;
         folder.writeFile("Lottery_Set.ini", "[PlayLottery]\r\nLotteryName=Drawings\r\n");
         ProgramRun run;
-        run.window->LoadLotterySettings();
+        run.window->loadLotterySettings();
         int reports = 0;
         for (const auto& s : Dialogs::ShownSoFar()) reports += s.kind == "message";
         QCOMPARE(reports, 1);
@@ -637,16 +637,16 @@ private slots:
 
     void theProgressBarIsFullExactlyAtTheLastStep() {
         ProgressWindow progress(nullptr);
-        progress.ShowMessage("Building filters default value now, please wait...");
+        progress.showMessage("Building filters default value now, please wait...");
         QVERIFY(!Named<QLabel>(progress, "Panel")->isHidden());
         Named<QProgressBar>(progress, "ProgressBar")->setRange(0, 3);
         for (int i = 0; i < 3; ++i) {
             QVERIFY(Named<QProgressBar>(progress, "ProgressBar")->value() <
                     Named<QProgressBar>(progress, "ProgressBar")->maximum());
-            progress.Step();
+            progress.step();
         }
         QCOMPARE(Named<QProgressBar>(progress, "ProgressBar")->value(), 3);
-        progress.Step();
+        progress.step();
         QCOMPARE(Named<QProgressBar>(progress, "ProgressBar")->value(), 3);
     }
 };

@@ -127,7 +127,7 @@ private slots:
                 if (!AsWideAsTheScreen(w)) QVERIFY_NONE(TabsNotShownWhole(*Named<QTabWidget>(w, "RzPageControl")));
                 bool cutSeen = false;
                 for (int page : {int(kSumPage), int(kBasePage)}) {
-                    w.SetActivePage(page);
+                    w.setActivePage(page);
                     Named<QComboBox>(w, "fromComboBox")->setCurrentIndex(0);
                     emit Named<QComboBox>(w, "fromComboBox")->activated(0);
                     QCoreApplication::processEvents();

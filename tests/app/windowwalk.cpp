@@ -107,7 +107,7 @@ Act ConditionEditorOf(int kind) {
 // double-clicked.
 void ShowHotColdChart(QWidget& statistics) {
     auto& form = static_cast<StatisticsWindow&>(statistics);
-    form.SetActivePage(kHotColdPage);
+    form.setActivePage(kHotColdPage);
     StatisticGrid& grid = *form.pageGrid(kHotColdPage);
     grid.setCurrentIndex(grid.model()->index(0, 5));
     form.onHitsGridDoubleClicked();

@@ -108,10 +108,10 @@ TEST_F(ProjectSettingsTest, KeepsTheLinksAndTheSectionsOfOtherWindows) {
     s.links.Websiteurl = "changed";  // the links are never written back
     WriteProjectSettings(path, s);
     const IniFile ini(path);
-    EXPECT_EQ(ini.ReadString("LotteryParam", "Websiteurl", ""), "http://example.org");
-    EXPECT_EQ(ini.ReadString("Select", "SelectCount", ""), "7");
-    EXPECT_EQ(ini.ReadString("Multi-Number Combination of Stat", "ComboBox1", ""), "2");
-    EXPECT_EQ(ini.ReadInteger("LotteryParam", "Run", -1), 0);
+    EXPECT_EQ(ini.readString("LotteryParam", "Websiteurl", ""), "http://example.org");
+    EXPECT_EQ(ini.readString("Select", "SelectCount", ""), "7");
+    EXPECT_EQ(ini.readString("Multi-Number Combination of Stat", "ComboBox1", ""), "2");
+    EXPECT_EQ(ini.readInteger("LotteryParam", "Run", -1), 0);
     const auto back = ReadProjectSettings(path);
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(back->links.Websiteurl, "http://example.org");

@@ -113,7 +113,7 @@ private slots:
         ShowPage(w, "TabSheet5");
 
         MainWindowRun::builderWaits().clear();
-        w.BuildDefaultConditions(n);
+        w.buildDefaultConditions(n);
         // 100 ms once the progress window is up, 200 ms before kinds 8 and 19.
         QCOMPARE(MainWindowRun::builderWaits(), (std::vector<int>{100, 200, 200}));
 
@@ -137,7 +137,7 @@ private slots:
         FilterWindow run(SmallHistory());
         QVERIFY(run.show());
         ProgressWatch watch;
-        run.window().BuildDefaultConditions(2);
+        run.window().buildDefaultConditions(2);
         QVERIFY(watch.barPaints >= 23);
         QCOMPARE(watch.maximum, 23);
         QCOMPARE(watch.lastValue, 23);
@@ -163,7 +163,7 @@ private slots:
         QVERIFY(run.show());
         MainWindow& w = run.window();
         Named<QComboBox>(w, "ComboDrawndata")->setCurrentIndex(0);
-        w.BuildDefaultConditions(1);
+        w.buildDefaultConditions(1);
         QCOMPARE(Condition(run, 21), QString("0-1"));
         QCOMPARE(run.field(21, "IncludePos"), std::string("1 2 3"));
         QCOMPARE(Condition(run, 6), QString("6"));
@@ -178,7 +178,7 @@ private slots:
             FilterWindow run(lottery);
             run.setField(21, "Condition", "0-1");
             QVERIFY(run.show());
-            run.window().BuildDefaultConditions(n);
+            run.window().buildDefaultConditions(n);
             QCOMPARE(Condition(run, 21), QString("0-1"));
             QCOMPARE(run.field(21, "IncludePos"), std::string("1 2 3"));
             QCOMPARE(Condition(run, 6), QString("6"));
@@ -194,7 +194,7 @@ private slots:
         for (const bool fileExists : {true, false}) {
             if (fileExists) run.folder().writeFile("Drawings/Test_Pick-3.dat", "");
             else std::filesystem::remove(run.drawingsFile());
-            w.BuildDefaultConditions(20);
+            w.buildDefaultConditions(20);
             QCOMPARE(ShownFilterPage(w), QString("TabSheet5"));
             QCOMPARE(Condition(run, 6), QString(""));
             QCOMPARE(run.field(6, "IncludePos"), std::string(""));
@@ -216,7 +216,7 @@ private slots:
         run.setField(10, "Condition_Tag", "x");
         QVERIFY(run.show());
         MainWindow& w = run.window();
-        QVERIFY_THROWS_EXCEPTION(ConvertError, w.BuildDefaultConditions(1));
+        QVERIFY_THROWS_EXCEPTION(ConvertError, w.buildDefaultConditions(1));
         QVERIFY(FindWindow<ProgressWindow>() == nullptr);
         QVERIFY(!run.data().filterRows.controlsDisabled());
         QCOMPARE(run.data().filterRows.state(), DatasetState::Browse);
@@ -280,7 +280,7 @@ private slots:
         MainWindow& w = run.window();
         const int current = static_cast<int>(lottery.drawings.size()) - 100;
         Named<QComboBox>(w, "ComboDrawndata")->setCurrentIndex(current);
-        w.BuildDefaultConditions(n);
+        w.buildDefaultConditions(n);
 
         QVERIFY(run.errorsShown().empty());
         const std::vector<std::string> used(lottery.drawings.begin() + current + 1 - n,

@@ -623,7 +623,7 @@ private slots:
             return true;
         });
         for (const std::string link : {"https://example.org/video", "file:///etc/passwd", "", "mailto:a@b.c"}) {
-            IniFile(run.lottery.folder + "Current_Set.ini").WriteString("LotteryParam", "WatchVideoTutorialurl", link);
+            IniFile(run.lottery.folder + "Current_Set.ini").writeString("LotteryParam", "WatchVideoTutorialurl", link);
             WhenShown<CountConditionsWindow>([](CountConditionsWindow& form) {
                 form.findChild<QPushButton*>("RzBitBtn2")->click();
                 form.findChild<QPushButton*>("BitBtnCnacel")->click();
@@ -807,10 +807,10 @@ private slots:
         QCOMPARE(run.stored(38, "Condition"), std::string("......"));
         QCOMPARE(run.stored(38, "IncludePos"), std::string(""));  // not written by this editor
         const IniFile ini(settings);
-        QCOMPARE(ini.ReadInteger("DHD", "fromdate", 0), 97);
-        QCOMPARE(ini.ReadInteger("DHD", "todate", 0), 99);
-        QCOMPARE(ini.ReadBool("DHD", "pos1", true), false);
-        QCOMPARE(ini.ReadBool("DHD", "pos2", false), true);
+        QCOMPARE(ini.readInteger("DHD", "fromdate", 0), 97);
+        QCOMPARE(ini.readInteger("DHD", "todate", 0), 99);
+        QCOMPARE(ini.readBool("DHD", "pos1", true), false);
+        QCOMPARE(ini.readBool("DHD", "pos2", false), true);
 
         // The next opening starts from the stored range and positions.
         WhenShown<DrawingsFiltersWindow>([](DrawingsFiltersWindow& form) {
@@ -869,7 +869,7 @@ private slots:
         QCOMPARE(stored.coldCondition, std::string("0"));
         QVERIFY(memo.ends_with("|$0AND"));
         QVERIFY(memo.find("[2 3 ][1-2]|") != std::string::npos);
-        QCOMPARE(IniFile(run.lottery.folder + "Hot-Cold Filter.ini").ReadBool("HCF", "pos0", true), false);
+        QCOMPARE(IniFile(run.lottery.folder + "Hot-Cold Filter.ini").readBool("HCF", "pos0", true), false);
 
         // Reopened: the boxes show what is stored, not a new ranking.
         WhenShown<DrawingsFiltersWindow>([stored](DrawingsFiltersWindow& form) {

@@ -75,7 +75,7 @@ struct StatisticsOpen {
     // False when a window did not come up or the grid shows no frequency table.
     bool open() {
         if (!run.show()) return false;
-        PartOf<MainCommands>(run.window()).OpenStatisticsPage(kBasePage);
+        PartOf<MainCommands>(run.window()).openStatisticsPage(kBasePage);
         frequencies = BaseFrequencies();
         return IsFrequencyTable(frequencies);
     }
@@ -129,7 +129,7 @@ private slots:
         QVERIFY(verified != s.frequencies);
         QCOMPARE(BaseFrequencies(), s.frequencies);
 
-        OpenedStatisticsWindow()->SetActivePage(kSumPage);  // refills `tmp` with the sums' frequencies
+        OpenedStatisticsWindow()->setActivePage(kSumPage);  // refills `tmp` with the sums' frequencies
         QVERIFY(IsFrequencyTable(Shown(*OpenedStatisticsWindow()->sideGrid(kSumPage)->model())));
         QCOMPARE(Shown(*Named<DataGrid>(prediction, "DBGridEh1")->model()), verified);
 

@@ -327,12 +327,12 @@ const std::vector<RewriteKind>& RewriteKinds() {
         {"ini-write", "Current_Set.ini", oldSettings,
          [](const std::string& f) {
              IniFile(f + "Current_Set.ini")
-                 .WriteValues({{"Section7", "Key3", "new value"},
+                 .writeValues({{"Section7", "Key3", "new value"},
                                {"AddBouns", "Bumbers", "01 02 10-12"},
                                {"Section399", "Key9", "x"}});
          }},
         {"ini-erase", "Current_Set.ini", oldSettings,
-         [](const std::string& f) { IniFile(f + "Current_Set.ini").EraseSection("Section200"); }},
+         [](const std::string& f) { IniFile(f + "Current_Set.ini").eraseSection("Section200"); }},
         {"num-save", "chosen.Num", oldNumbersFile,
          [](const std::string& f) { SaveNumbersFile(f + "chosen", positionLists()); }},
         {"random-lines", kRandomLinesFile, oldRandomLines,

@@ -297,10 +297,10 @@ private slots:
             form.close();
         }
         IniFile written(run.path("Print_Set.ini"));
-        QCOMPARE(written.ReadInteger("Print_Set", "ComboBox1", 99), -1);
-        QCOMPARE(written.ReadInteger("Print_Set", "ComboBox2", 99), 4);
-        QCOMPARE(written.ReadInteger("Print_Set", "CheckBox1", 99), 0);
-        QCOMPARE(written.ReadInteger("Print_Set", "CheckBox4", 99), 1);
+        QCOMPARE(written.readInteger("Print_Set", "ComboBox1", 99), -1);
+        QCOMPARE(written.readInteger("Print_Set", "ComboBox2", 99), 4);
+        QCOMPARE(written.readInteger("Print_Set", "CheckBox1", 99), 0);
+        QCOMPARE(written.readInteger("Print_Set", "CheckBox4", 99), 1);
         QCOMPARE(ReadWholeFile(run.path("Print_Set.ini")),
                  std::string("[Print_Set]\r\nComboBox1=-1\r\nComboBox2=4\r\nRzEdit1=\r\nCheckBox1=0\r\nCheckBox4=1\r\n"
                              "CheckBox3=1\r\n"));
@@ -385,8 +385,8 @@ private slots:
             QVERIFY(!FileExists(run.lottery.folder + "Tickets_Print.Txt"));
         }
         const std::string pdf = run.path("tickets.pdf");
-        form.Printer().setOutputFormat(QPrinter::PdfFormat);
-        form.Printer().setOutputFileName(QString::fromStdString(pdf));
+        form.printer().setOutputFormat(QPrinter::PdfFormat);
+        form.printer().setOutputFileName(QString::fromStdString(pdf));
         Named<QPushButton>(form, "RzBitBtn2")->click();
         QVERIFY(run.shown("error").empty());
         const std::string bytes = ReadWholeFile(pdf);

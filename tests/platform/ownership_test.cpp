@@ -158,19 +158,19 @@ TEST_F(OwnershipTest, ANamedPathIsActedOnInItsOwnFolderNeverThroughALink) {
 TEST_F(OwnershipTest, ALockIsHeldByOneOpenAtATimeAndItsFileGoesWithIt) {
     const std::string path = file("Lock");
     {
-        std::optional<LockFile> held = LockFile::TryToHold(path);
+        std::optional<LockFile> held = LockFile::tryToHold(path);
         ASSERT_TRUE(held);
-        EXPECT_FALSE(LockFile::TryToHold(path));  // another open, even in this process
+        EXPECT_FALSE(LockFile::tryToHold(path));  // another open, even in this process
         EXPECT_TRUE(FileExists(path));
     }
     EXPECT_FALSE(PathExists(path));
-    EXPECT_TRUE(LockFile::TryToHold(path));
+    EXPECT_TRUE(LockFile::tryToHold(path));
 
     MakeDirectory(file("folder"));
     ASSERT_EQ(::mkfifo(file("fifo").c_str(), 0644), 0);
     fs::create_symlink(file("elsewhere"), file("link"));
     for (const char* other : {"folder", "fifo", "link"})
-        EXPECT_THROW(LockFile::TryToHold(file(other)), FileError) << other;
+        EXPECT_THROW(LockFile::tryToHold(file(other)), FileError) << other;
     EXPECT_FALSE(PathExists(file("elsewhere")));
 }
 
@@ -182,7 +182,7 @@ TEST_F(OwnershipTest, ALockGoesWithItsProcessAndIsNotHandedToProgramsItStarts) {
         ASSERT_EQ(::pipe(ready), 0);
         const pid_t child = ::fork();
         if (child == 0) {
-            std::optional<LockFile> held = LockFile::TryToHold(path);
+            std::optional<LockFile> held = LockFile::tryToHold(path);
             if (!held || ::write(ready[1], "h", 1) != 1) ::_exit(1);
             if (startsAProgram) ::execl("/bin/sleep", "sleep", "30", static_cast<char*>(nullptr));
             ::pause();
@@ -191,14 +191,14 @@ TEST_F(OwnershipTest, ALockGoesWithItsProcessAndIsNotHandedToProgramsItStarts) {
         char byte = 0;
         ASSERT_EQ(::read(ready[0], &byte, 1), 1);
         if (!startsAProgram) {
-            EXPECT_FALSE(LockFile::TryToHold(path));
+            EXPECT_FALSE(LockFile::tryToHold(path));
             ::kill(child, SIGKILL);
             ::waitpid(child, nullptr, 0);
         }
         // Let go at the kill, or once the program replaced the child.
         bool taken = false;
         for (int i = 0; i < 500 && !taken; ++i) {
-            taken = LockFile::TryToHold(path).has_value();
+            taken = LockFile::tryToHold(path).has_value();
             if (!taken) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         EXPECT_TRUE(taken);
@@ -221,12 +221,12 @@ TEST_F(OwnershipTest, TheSwitchLocksHoldsNestWithinACopyAndRefuseAnother) {
             // The filtering run's worker holds it on a thread of its own.
             std::thread([&] { EXPECT_FALSE(SwitchLock::Hold(folder.path()).first()); }).join();
         }
-        EXPECT_FALSE(LockFile::TryToHold(lockFile));  // another copy's open of it: still held
+        EXPECT_FALSE(LockFile::tryToHold(lockFile));  // another copy's open of it: still held
     }
     EXPECT_FALSE(PathExists(lockFile));  // gone with the last hold
 
     {
-        const std::optional<LockFile> anotherCopy = LockFile::TryToHold(lockFile);
+        const std::optional<LockFile> anotherCopy = LockFile::tryToHold(lockFile);
         ASSERT_TRUE(anotherCopy);
         EXPECT_FALSE(SwitchLock::TryToHold(folder.path()));
         try {

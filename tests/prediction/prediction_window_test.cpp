@@ -225,7 +225,7 @@ private slots:
         QCOMPARE(run.trend().size(), size_t(1));
         // The refill that makes the file leaves the trend empty.
         run.folder.removeFile("Drawings/Test.dat");
-        w.FillDrawingsTrend();
+        w.fillDrawingsTrend();
         QVERIFY(FileExists(run.lottery.drawingsFile));
         QVERIFY(run.trend().empty());
     }
@@ -661,8 +661,8 @@ private slots:
         // Sizes, names and colours last to the next opening; the styles do not.
         w.close();
         const IniFile ini(run.path("Current_Set.ini"));
-        QCOMPARE(ini.ReadInteger("LotteryParam", "DBGridEh-Font-Size", 0), 14);
-        QCOMPARE(ini.ReadInteger("LotteryParam", "DBGridEh-Color", 0), QColorToTColor(QColor(1, 2, 3)));
+        QCOMPARE(ini.readInteger("LotteryParam", "DBGridEh-Font-Size", 0), 14);
+        QCOMPARE(ini.readInteger("LotteryParam", "DBGridEh-Color", 0), QColorToTColor(QColor(1, 2, 3)));
         PredictionWindow& again = run.open();
         QCOMPARE(again.trendGridLook().cellFont.pointSize(), 14);
         QVERIFY(!again.trendGridLook().cellFont.italic());
@@ -777,10 +777,10 @@ private slots:
         Named<QComboBox>(w, "signComboBox")->setCurrentIndex(9);  // "c"
         w.close();
         const IniFile ini(run.path("Current_Set.ini"));
-        QCOMPARE(ini.ReadString("LotteryParam", "ProgramName", ""), std::string("Halvicor"));  // others' keys stay
-        QCOMPARE(ini.ReadInteger("LotteryParam", "DraingsIndex1", 0), -1);                     // fewer than 20 drawings
-        QCOMPARE(ini.ReadInteger("LotteryParam", "DraingsIndex2", 0), 12);
-        QCOMPARE(ini.ReadString("LotteryParam", "Pre_3", "x"), std::string());
+        QCOMPARE(ini.readString("LotteryParam", "ProgramName", ""), std::string("Halvicor"));  // others' keys stay
+        QCOMPARE(ini.readInteger("LotteryParam", "DraingsIndex1", 0), -1);                     // fewer than 20 drawings
+        QCOMPARE(ini.readInteger("LotteryParam", "DraingsIndex2", 0), 12);
+        QCOMPARE(ini.readString("LotteryParam", "Pre_3", "x"), std::string());
 
         PredictionWindow& again = run.open();
         QCOMPARE(Named<QComboBox>(again, "formulaComboBox")->currentText(), QString("Formula-3"));

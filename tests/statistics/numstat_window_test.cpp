@@ -81,22 +81,22 @@ private slots:
     void radioButtonsFormOneGroupAndStoredKeysApplyInOrder() {
         LotteryWindowRun run;
         IniFile ini(run.lottery.folder + "Current_Set.ini");
-        ini.WriteBool(kSection, "nsRadioButton1", true);
-        ini.WriteBool(kSection, "nsRadioButton2", true);
-        ini.WriteBool(kSection, "nsRadioButton3", false);
+        ini.writeBool(kSection, "nsRadioButton1", true);
+        ini.writeBool(kSection, "nsRadioButton2", true);
+        ini.writeBool(kSection, "nsRadioButton3", false);
         {
             NumbersStatisticsWindow form(nullptr, run.lottery, run.dataModule);
             form.show();
             QCOMPARE(Chosen(form), QString("010 1"));  // the later key wins
             Named<QRadioButton>(form, "nsRadioButton1")->click();
             QCOMPARE(Chosen(form), QString("100 1"));
-            QCOMPARE(form.ChosenSize(), 1);
+            QCOMPARE(form.chosenSize(), 1);
         }
-        ini.WriteBool(kSection, "nsRadioButton2", false);
-        ini.WriteBool(kSection, "nsRadioButton1", false);
+        ini.writeBool(kSection, "nsRadioButton2", false);
+        ini.writeBool(kSection, "nsRadioButton1", false);
         NumbersStatisticsWindow form(nullptr, run.lottery, run.dataModule);
         form.show();
-        QCOMPARE(form.ChosenSize(), 0);
+        QCOMPARE(form.chosenSize(), 0);
         run.setTickets(Tickets({{1, 2, 3}}));
         Named<QPushButton>(form, "statBitBtn")->click();  // no size chosen: nothing to count
         QCOMPARE(Named<DataGrid>(form, "nsDBGridEh")->model()->rowCount(), 0);
@@ -109,7 +109,7 @@ private slots:
         LotteryWindowRun run;
         IniFile ini(run.lottery.folder + "Current_Set.ini");
         for (const char* key : {"nsRadioButton1", "nsRadioButton2", "nsRadioButton3"})
-            ini.WriteBool(kSection, key, false);
+            ini.writeBool(kSection, key, false);
         NumbersStatisticsWindow form(nullptr, run.lottery, run.dataModule);
         form.show();
         QCOMPARE(Chosen(form), QString("000 1"));
@@ -133,7 +133,7 @@ private slots:
         Named<QRadioButton>(form, "nsRadioButton2")->setFocus();
         QTest::keyClick(Named<QRadioButton>(form, "nsRadioButton2"), Qt::Key_Right);
         QCOMPARE(Chosen(form), QString("001 1"));
-        QCOMPARE(form.ChosenSize(), 3);
+        QCOMPARE(form.chosenSize(), 3);
         Named<QRadioButton>(form, "nsRadioButton3")->click();  // the chosen one stays chosen
         QCOMPARE(Chosen(form), QString("001 1"));
         Named<QRadioButton>(form, "nsRadioButton1")->setChecked(true);

@@ -373,7 +373,7 @@ private slots:
             emit Named<QComboBox>(form, "fromComboBox")->activated(0);
         }
         for (int page = 0; page < kStatisticPageCount; ++page) {
-            form.SetActivePage(page);
+            form.setActivePage(page);
             if (page != kHitsSkipPage) QVERIFY(form.pageGrid(page)->model() == &form.shownRows());
             ShownAsStored(run, form);
             if (QTest::currentTestFailed()) return;
@@ -584,12 +584,12 @@ private slots:
         QTemporaryDir out;
         // No grid focused: the last grid of the window (the side grid of "Prior Drawings").
         Named<QTabWidget>(form, "RzPageControl")->setFocus();
-        QCOMPARE(form.GridToSave(), form.grids().back());
+        QCOMPARE(form.gridToSave(), form.grids().back());
         // "Save To Excel" with the focus on a side grid saves the frequency table.
         form.sideGrid(kBasePage)->setFocus();
         // A tool leaves the focus on the grid.
         QTest::mouseClick(Named<QPushButton>(form, "BtnInsertRecord"), Qt::LeftButton);
-        QCOMPARE(form.GridToSave(), form.sideGrid(kBasePage));
+        QCOMPARE(form.gridToSave(), form.sideGrid(kBasePage));
         Dialogs::ScriptPath(out.filePath("frequencies"));
         form.saveGridToExcel();
         const std::string xls = ReadWholeFile(out.filePath("frequencies.xls").toStdString());
@@ -626,14 +626,14 @@ private slots:
         QPrinter pdf(QPrinter::HighResolution);
         pdf.setOutputFormat(QPrinter::PdfFormat);
         pdf.setOutputFileName(out.filePath("sum.pdf"));
-        QVERIFY(form.PrintActivePage(pdf) >= 2);  // 120 rows do not fit one page
+        QVERIFY(form.printActivePage(pdf) >= 2);  // 120 rows do not fit one page
         QCOMPARE(ReadWholeFile(out.filePath("sum.pdf").toStdString()).substr(0, 4), std::string("%PDF"));
 
         run.open(kHitsSkipPage);
         QPrinter memo(QPrinter::HighResolution);
         memo.setOutputFormat(QPrinter::PdfFormat);
         memo.setOutputFileName(out.filePath("hits.pdf"));
-        QCOMPARE(form.PrintActivePage(memo), 1);
+        QCOMPARE(form.printActivePage(memo), 1);
         QVERIFY(FileSize(out.filePath("hits.pdf").toStdString()) > 0);
 
         // "Print": the window stops staying on top, and the preview comes up.
@@ -679,7 +679,7 @@ private slots:
         // A refresh builds the columns anew with the form's title font; the grid's font stays.
         form.zoomOut();
         const int zoomed = grid->fontSize();
-        form.RefreshStatistics();
+        form.refreshStatistics();
         QCOMPARE(grid->titleFontSize(), 9);
         QCOMPARE(grid->fontSize(), zoomed);
     }

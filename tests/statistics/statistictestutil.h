@@ -9,12 +9,12 @@
 
 // A history whose every line is a whole range: rows in line order.
 struct WholeRange {
-    explicit WholeRange(std::vector<std::string> lines) : history(std::move(lines)), drawings(history, AllLines()) {}
+    explicit WholeRange(std::vector<std::string> lines) : history(std::move(lines)), drawings(history, allLines()) {}
     DrawingHistory history;
     RangeDrawings drawings;
 
 private:
-    std::vector<size_t> AllLines() const {
+    std::vector<size_t> allLines() const {
         std::vector<size_t> lines(history.size());
         for (size_t i = 0; i < lines.size(); ++i) lines[i] = i;
         return lines;

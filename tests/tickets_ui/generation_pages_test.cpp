@@ -100,7 +100,7 @@ struct ProgramRun {
     }
     void usePick4Game() const {
         GameBox(tickets())->setCurrentIndex(1);
-        window->LoadLotterySettings();
+        window->loadLotterySettings();
     }
     QString memo() const { return PositionMemo(position())->toPlainText(); }
     QString sumMemo() const { return CombinationsMemo(sum())->toPlainText(); }
@@ -208,7 +208,7 @@ private slots:
         QCOMPARE(run.selected(1), Texts({"5", "6", "7", "8", "9"}));
         QCOMPARE(run.picked(), Texts({"6"}));  // the one-line picker is not touched
 
-        run.window->ApplySelectedNumbers("", "", "2", "3");  // marks the hidden fourth row
+        run.window->applySelectedNumbers("", "", "2", "3");  // marks the hidden fourth row
         QCOMPARE(run.marked(4), QString("3"));
         SumTickBox(run.sum(), 13)->click();
         ClearAllPositionsButton(run.position())->click();
@@ -222,7 +222,7 @@ private slots:
 
     void theRandomPickAsksForACountAndSelectsThatManyDigits() {
         ProgramRun run;
-        run.window->ApplySelectedNumbers("", "0-4", "", "");
+        run.window->applySelectedNumbers("", "0-4", "", "");
         ProgramRandom::Seed(7);
         Answer({"11", "3"}, true, [](NumbersInputWindow& form) {
             QCOMPARE(form.windowTitle(), QString("Random"));
@@ -234,7 +234,7 @@ private slots:
         QCOMPARE(run.selected(2).size(), size_t{3});
         QCOMPARE(run.marked(2),
                  QString::fromStdString(run.selected(2)[0] + "," + run.selected(2)[1] + "," + run.selected(2)[2]));
-        QCOMPARE(IniFile(run.lottery().folder + "Current_Set.ini").ReadString("Ramdom", "RamdomNumbers", ""),
+        QCOMPARE(IniFile(run.lottery().folder + "Current_Set.ini").readString("Ramdom", "RamdomNumbers", ""),
                  std::string("3"));
 
         Answer({"0"});
@@ -300,7 +300,7 @@ private slots:
 
     void numbersFilesAndTheClipboardKeepEveryPosition() {
         ProgramRun run;
-        run.window->ApplySelectedNumbers("1 3 5", "2", "", "12");
+        run.window->applySelectedNumbers("1 3 5", "2", "", "12");
         Dialogs::ScriptPath(QString::fromStdString(run.path("picks")));
         run.trigger(NumbersMenu(run.position()), "SaveSelectedNumbers1");
         QCOMPARE(ReadWholeFile(run.path("picks.Num")), std::string("1 3 5 \r\n2 \r\n\r\n12 \r\n"));

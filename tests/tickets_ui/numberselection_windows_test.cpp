@@ -56,7 +56,7 @@ struct Setup {
 
     std::string ini() const { return lottery.folder + "Current_Set.ini"; }
     std::string setting(const std::string& section, const std::string& key) const {
-        return IniFile(ini()).ReadString(section, key, "<none>");
+        return IniFile(ini()).readString(section, key, "<none>");
     }
     std::string tickets() const { return FileExists(lottery.ticketsFile) ? ReadWholeFile(lottery.ticketsFile) : ""; }
     QStringList rows() {
@@ -351,9 +351,9 @@ private slots:
         {
             IniFile ini(s.ini());
             IniFile::Batch batch(ini);
-            ini.WriteString("AddBouns", "Count", "1");
-            ini.WriteString("AddBouns", "Bumbers", "01 02 10-12 ");
-            ini.WriteString("AddBouns", "RandomChecked", "0");
+            ini.writeString("AddBouns", "Count", "1");
+            ini.writeString("AddBouns", "Bumbers", "01 02 10-12 ");
+            ini.writeString("AddBouns", "RandomChecked", "0");
             batch.commit();
         }
         std::optional<TicketsView> shown;

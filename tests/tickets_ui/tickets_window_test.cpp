@@ -338,7 +338,7 @@ private slots:
         run.rundown123();
         PartOf<PositionPanel>(run.shell()).onGenerateRandomLinesClicked();
         StartRunIn(run.folder.path());
-        const std::optional<LockFile> anotherCopy = LockFile::TryToHold(run.path(kSwitchLockName));
+        const std::optional<LockFile> anotherCopy = LockFile::tryToHold(run.path(kSwitchLockName));
         QVERIFY(anotherCopy);
         const QStringList rows = run.rows();
         const std::string bytes = run.ticketsBytes();
@@ -408,7 +408,7 @@ private slots:
     // box, End reaches the last page, and the longest number shows whole.
     void theChooserListsEveryPageOfAHugeTicketsFile() {
         GotoPageWindow chooser;
-        chooser.ListPages(2750000, 1375000);
+        chooser.listPages(2750000, 1375000);
         QCOMPARE(PageBox(chooser)->count(), 2750000);
         QCOMPARE(PageBox(chooser)->itemText(0), QString("1"));
         QCOMPARE(PageBox(chooser)->currentText(), QString("1375000"));

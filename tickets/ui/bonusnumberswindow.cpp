@@ -98,26 +98,26 @@ BonusNumbersWindow::BonusNumbersWindow(QWidget* owner, std::string settingsFile)
     countBox->setFocus();
 }
 
-void BonusNumbersWindow::ShowSettings(const BonusSettings& settings) {
+void BonusNumbersWindow::showSettings(const BonusSettings& settings) {
     const bool listed = settings.countIndex >= 0 && settings.countIndex < countBox->count();
     countBox->setCurrentIndex(listed ? settings.countIndex : -1);
     numbersEdit->setText(QString::fromStdString(settings.numbers));
     randomCheckBox->setChecked(settings.random);
 }
 
-BonusSettings BonusNumbersWindow::Settings() const {
+BonusSettings BonusNumbersWindow::settings() const {
     return {countBox->currentIndex(), numbersEdit->text().toStdString(), randomCheckBox->isChecked()};
 }
 
-IntList BonusNumbersWindow::BonusList() const { return ParseTrimmedNumberList(numbersEdit->text().toStdString()); }
+IntList BonusNumbersWindow::bonusList() const { return ParseTrimmedNumberList(numbersEdit->text().toStdString()); }
 
-int BonusNumbersWindow::BonusCount() const { return StrToInt(countBox->currentText().toStdString()); }
+int BonusNumbersWindow::bonusCount() const { return StrToInt(countBox->currentText().toStdString()); }
 
-bool BonusNumbersWindow::RandomMode() const { return randomCheckBox->isChecked(); }
+bool BonusNumbersWindow::randomMode() const { return randomCheckBox->isChecked(); }
 
 void BonusNumbersWindow::onOkClicked() {
-    const IntList numbers = BonusList();
-    const BonusRequestCheck check = CheckBonusRequest(numbers, BonusCount(), RandomMode());
+    const IntList numbers = bonusList();
+    const BonusRequestCheck check = CheckBonusRequest(numbers, bonusCount(), randomMode());
     if (!check.accepted) {
         // A count above the numbers given is refused without a word, as before;
         // what could never be done says why.
@@ -130,4 +130,4 @@ void BonusNumbersWindow::onOkClicked() {
 
 void BonusNumbersWindow::onCloseClicked() { close(); }
 
-void BonusNumbersWindow::onClosing() { WriteBonusSettings(settingsFile_, Settings()); }
+void BonusNumbersWindow::onClosing() { WriteBonusSettings(settingsFile_, settings()); }

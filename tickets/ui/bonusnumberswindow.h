@@ -22,15 +22,15 @@ public:
 
     // The controls from stored settings (a count index outside 0 to 9 leaves
     // the count box without a selection) and back.
-    void ShowSettings(const BonusSettings& settings);
-    BonusSettings Settings() const;
+    void showSettings(const BonusSettings& settings);
+    BonusSettings settings() const;
 
     // The request as the controls hold it: L (the numbers edit trimmed and
     // parsed, ConvertError for a text that is no number list) and k (the count
     // box's text, strict conversion).
-    IntList BonusList() const;
-    int BonusCount() const;
-    bool RandomMode() const;
+    IntList bonusList() const;
+    int bonusCount() const;
+    bool randomMode() const;
 
     // Accepts the bonus numbers and count when they can be used, then closes.
     void onOkClicked();  // "Ok(&O)"

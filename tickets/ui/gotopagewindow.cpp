@@ -101,7 +101,7 @@ GotoPageWindow::GotoPageWindow(QWidget* owner) : FormDialog(owner) {
     setTabOrder(cancelButton, okButton);
 }
 
-void GotoPageWindow::ListPages(long long totalPages, int currentPage) {
+void GotoPageWindow::listPages(long long totalPages, int currentPage) {
     const int pages = PageChooserCount(totalPages);
     pages_->setPages(pages);
     // A digit more than the last page has: digits are a little wider than the "x" it is measured by.

@@ -14,7 +14,7 @@ public:
 
     // Lists the pages "1" .. totalPages and selects the current one (none when
     // it lies outside them). The list computes its rows as they are shown.
-    void ListPages(long long totalPages, int currentPage);
+    void listPages(long long totalPages, int currentPage);
 
     // Goes to the chosen page, then closes.
     void onOkClicked();

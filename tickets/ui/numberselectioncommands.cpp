@@ -26,10 +26,10 @@ void OpenAddBonusNumbers(QWidget* owner, const Lottery& lottery, const std::func
     Guarded([&] {
         const std::string settingsFile = ProjectSettingsPath(lottery);
         BonusNumbersWindow form(owner, settingsFile);
-        form.ShowSettings(ReadBonusSettings(settingsFile));
+        form.showSettings(ReadBonusSettings(settingsFile));
         form.exec();
         if (!form.OkFlag) return;
-        AddBonusNumbers(lottery.ticketsFile, form.BonusList(), form.BonusCount(), form.RandomMode());
+        AddBonusNumbers(lottery.ticketsFile, form.bonusList(), form.bonusCount(), form.randomMode());
         if (reloadTicketsView) reloadTicketsView();
     });
 }
@@ -40,7 +40,7 @@ void OpenNumberSelectPanel(QWidget* owner, const Lottery& lottery, const QString
         NumberSelectWindow panel(owner, lottery);
         panel.PresetNumbers = preset.toStdString();
         panel.WriteNumbers = writeNumbers;
-        if (disabledNumber) panel.DisableNumber(*disabledNumber);
+        if (disabledNumber) panel.disableNumber(*disabledNumber);
         panel.exec();
     });
 }

@@ -78,7 +78,7 @@ DigitButton* NumberSelectWindow::buttonOf(int number) const {
     return tag >= 1 && tag <= kNumberButtons ? numberButtons[static_cast<size_t>(tag - 1)] : nullptr;
 }
 
-void NumberSelectWindow::DisableNumber(int number) {
+void NumberSelectWindow::disableNumber(int number) {
     if (DigitButton* button = buttonOf(number)) button->setEnabled(false);
 }
 

@@ -26,7 +26,7 @@ public:
     // What OK writes into: the calling editor's number box.
     std::function<void(const QString&)> WriteNumbers;
     // Disables the button of a number (the second editor's locked number).
-    void DisableNumber(int number);
+    void disableNumber(int number);
 
     // Shows the lottery's numbers with the preset ones marked.
     void onShowing();

@@ -65,7 +65,7 @@ NumbersInputWindow::NumbersInputWindow(QWidget* owner, std::string settingsFile)
     answerEdit->setFocus();
 }
 
-void NumbersInputWindow::SetInputMode(const QString& example) {
+void NumbersInputWindow::setInputMode(const QString& example) {
     setWindowTitle(kInputCaption);
     // "inpute" is the program's own text, misspelling and all: kept on purpose.
     promptLabel->setText("Please inpute your numbers:");
@@ -127,7 +127,7 @@ bool NumbersInputWindow::eventFilter(QObject* watched, QEvent* event) {
 std::optional<int> AskRandomCount(QWidget* owner, const Lottery& lottery, int reachable) {
     const std::string settingsFile = ProjectSettingsPath(lottery);
     NumbersInputWindow form(owner, settingsFile);
-    form.SetReachableCount(reachable);
+    form.setReachableCount(reachable);
     const auto text = runDialog(form, settingsFile, RandomDialogMode::Random);
     if (!text) return std::nullopt;
     return StrToInt(TrimText(*text));
@@ -136,6 +136,6 @@ std::optional<int> AskRandomCount(QWidget* owner, const Lottery& lottery, int re
 std::optional<std::string> AskInputNumbers(QWidget* owner, const Lottery& lottery, const QString& example) {
     const std::string settingsFile = ProjectSettingsPath(lottery);
     NumbersInputWindow form(owner, settingsFile);
-    form.SetInputMode(example);
+    form.setInputMode(example);
     return runDialog(form, settingsFile, RandomDialogMode::InputNumbers);
 }

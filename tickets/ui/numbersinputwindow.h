@@ -19,10 +19,10 @@ public:
     NumbersInputWindow(QWidget* owner, std::string settingsFile);
 
     // "Input Numbers" mode: the caption and the labels, with the example of the opener.
-    void SetInputMode(const QString& example);
+    void setInputMode(const QString& example);
     // A count above this is refused at OK with the reason (the random pick
     // could never find that many numbers); -1, the default, sets no bound.
-    void SetReachableCount(int reachable) { reachable_ = reachable; }
+    void setReachableCount(int reachable) { reachable_ = reachable; }
 
     // Accepts the count or the numbers typed, then closes.
     void onOkClicked();

@@ -338,7 +338,7 @@ void PositionPanel::toggleDigit(size_t row, DigitButton* button) {
         selected[d] = b->isSelectedDigit() && shown(b);
     }
     selected_[row] = RowListOfButtons(selected);
-    ShowSelectedNumbersInfo();
+    showSelectedNumbersInfo();
 }
 
 void PositionPanel::onPosition1DigitClicked(DigitButton* sender) { toggleDigit(0, sender); }
@@ -424,7 +424,7 @@ void PositionPanel::inputNumbers(size_t row) {
         for (const int n : numbers) pressDigit(row, n);
         selected_[row] = NumbersAsTexts(numbers);
     }
-    ShowSelectedNumbersInfo();
+    showSelectedNumbersInfo();
 }
 
 void PositionPanel::onPosition1InputClicked() { inputNumbers(0); }
@@ -440,7 +440,7 @@ void PositionPanel::onClearAllClicked() {
         if (button->isSelectedDigit() && shown(button)) button->setSelectedDigit(false);
     }
     if (neighbours_.clearSums) neighbours_.clearSums();
-    ShowSelectedNumbersInfo();
+    showSelectedNumbersInfo();
 }
 
 // Marks the buttons of the numbers (hidden ones too, no press) and makes the
@@ -454,7 +454,7 @@ void PositionPanel::markAndSet(const PositionNumbers& numbers) {
         }
         selected_[row] = NumbersAsTexts(numbers[row]);
     }
-    ShowSelectedNumbersInfo();
+    showSelectedNumbersInfo();
 }
 
 // The numbers of all positions put on the panel after "Clear All".
@@ -463,12 +463,12 @@ void PositionPanel::showPositionNumbers(const PositionNumbers& numbers) {
     markAndSet(numbers);
 }
 
-void PositionPanel::ApplySelectedNumbers(const std::string& p1, const std::string& p2, const std::string& p3,
+void PositionPanel::applySelectedNumbers(const std::string& p1, const std::string& p2, const std::string& p3,
                                          const std::string& p4) {
     showPositionNumbers(ParsePositionTexts({p1, p2, p3, p4}));
 }
 
-void PositionPanel::ShowSelectedNumbersInfo() {
+void PositionPanel::showSelectedNumbersInfo() {
     selectedNumbersMemo->clear();
     for (const auto& line : SelectedNumbersInfoLines(gameIndex(), selected_))
         selectedNumbersMemo->appendPlainText(q(line));

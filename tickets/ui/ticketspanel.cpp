@@ -347,7 +347,7 @@ void TicketsPanel::onNextPageClicked() {
 
 void TicketsPanel::goToChosenPage() {
     GotoPageWindow form(owner_);
-    form.ListPages(paging_.totalPages, paging_.currentPage);
+    form.listPages(paging_.totalPages, paging_.currentPage);
     form.exec();
     if (!form.OkPressed) return;
     paging_.currentPage = form.chosenPage();
