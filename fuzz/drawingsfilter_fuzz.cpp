@@ -23,7 +23,7 @@
 
 namespace {
 
-std::string twoDigits(const std::vector<int>& numbers) {
+std::string TwoDigits(const std::vector<int>& numbers) {
     std::string text;
     for (const int n : numbers) text += (text.empty() ? "" : " ") + std::string(n < 10 ? "0" : "") + std::to_string(n);
     return text;
@@ -123,9 +123,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             hot.push_back(tally[i].second);
             cold.push_back(tally[tally.size() - 1 - i].second);
         }
-        FUZZ_CHECK(hotCold.hot == twoDigits(hot) && hotCold.cold == twoDigits(cold),
-                   "from " + std::to_string(fromNumber) + ": hot " + hotCold.hot + " expected " + twoDigits(hot) +
-                       ", cold " + hotCold.cold + " expected " + twoDigits(cold) + " of " +
+        FUZZ_CHECK(hotCold.hot == TwoDigits(hot) && hotCold.cold == TwoDigits(cold),
+                   "from " + std::to_string(fromNumber) + ": hot " + hotCold.hot + " expected " + TwoDigits(hot) +
+                       ", cold " + hotCold.cold + " expected " + TwoDigits(cold) + " of " +
                        std::to_string(drawings.size()) + " drawings");
     } catch (const ConvertError& e) {
         FUZZ_CHECK(e.what() == refusal, std::string("the drawings were refused with ") + e.what());

@@ -23,7 +23,7 @@ namespace {
 
 const char* const kSection = "LotteryParam";
 
-ProjectSettings referenceRead(const IniFile& ini) {
+ProjectSettings ReferenceRead(const IniFile& ini) {
     ProjectSettings s;
     for (std::size_t p = 0; p < 4; ++p)
         s.selectedNumbers[p] = ini.readString(kSection, "SelectedNumbers_" + std::to_string(p + 1), "");
@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string what = "the file " + fuzz::Printable(bytes);
 
     const auto read = ReadProjectSettings(path);
-    FUZZ_CHECK(read && *read == referenceRead(IniFile(path)), what + " reads otherwise");
+    FUZZ_CHECK(read && *read == ReferenceRead(IniFile(path)), what + " reads otherwise");
 
     // The position lists of the state.
     const PositionNumbers positions = ParsePositionTexts(read->selectedNumbers);

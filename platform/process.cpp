@@ -19,7 +19,7 @@ struct Run {
     std::optional<LockFile> held;
 };
 
-Run& run() {
+Run& ThisRun() {
     static Run theRun;
     return theRun;
 }
@@ -42,7 +42,7 @@ std::string RunLockName(int pid) { return kRunLockPrefix + std::to_string(pid); 
 std::optional<int> RunLockProcess(std::string_view name) { return ProcessIdNamed(name, kRunLockPrefix); }
 
 void StartRunIn(const std::string& programFolder) {
-    Run& r = run();
+    Run& r = ThisRun();
     std::lock_guard<std::mutex> guard(r.lock);
     r.held.reset();
     r.folder = programFolder.empty() ? std::string() : WithTrailingSlash(CanonicalPath(programFolder));
@@ -58,7 +58,7 @@ void StartRunIn(const std::string& programFolder) {
 }
 
 std::string RunFolder() {
-    Run& r = run();
+    Run& r = ThisRun();
     std::lock_guard<std::mutex> guard(r.lock);
     return r.folder;
 }

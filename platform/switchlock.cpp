@@ -27,7 +27,7 @@ struct HeldLocks {
     }
 };
 
-HeldLocks& heldLocks() {
+HeldLocks& ThisProcessLocks() {
     static HeldLocks locks;
     return locks;
 }
@@ -36,7 +36,7 @@ HeldLocks& heldLocks() {
 
 std::optional<SwitchLock> SwitchLock::TryToHold(const std::string& programFolder) {
     const std::string folder = WithTrailingSlash(CanonicalPath(programFolder));
-    HeldLocks& locks = heldLocks();
+    HeldLocks& locks = ThisProcessLocks();
     std::lock_guard<std::mutex> guard(locks.lock);
     if (const auto held = locks.find(folder); held != locks.held.end()) {
         ++held->holds;
@@ -78,7 +78,7 @@ SwitchLock::~SwitchLock() { release(); }
 
 void SwitchLock::release() {
     if (folder_.empty()) return;
-    HeldLocks& locks = heldLocks();
+    HeldLocks& locks = ThisProcessLocks();
     std::lock_guard<std::mutex> guard(locks.lock);
     const auto held = locks.find(folder_);
     if (held != locks.held.end() && --held->holds == 0) locks.held.erase(held);  // the file lock goes with it

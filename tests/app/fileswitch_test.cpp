@@ -67,7 +67,7 @@ const std::string kB = "Ohio Midday Pick-3/Current_Set.ini";
 const std::string kGone = "Data/Tickets.Txt";
 
 // Random bytes with no line end among them.
-std::string randomBytes(size_t count) {
+std::string RandomBytes(size_t count) {
     std::mt19937 random(20240611);
     std::string bytes;
     while (bytes.size() < count) {
@@ -202,7 +202,7 @@ TEST_F(FileSwitchTest, AJournalThatCannotBeReadIsSetAsideOnceAndSwitchesWorkAgai
         std::string bytes;
         Put put = Put::Bytes;
     } cases[] = {
-        {"random bytes", randomBytes(4096)},
+        {"random bytes", RandomBytes(4096)},
         {"a record with one path too few", head + before + "file\tonly one path\r\n"},
         {"a record of no kind a switch writes", head + "rename\t" + file(kA) + "\r\n"},
         {"a path with a bad escape", head + "remove\t" + file("a%zz.txt") + "\r\n"},
@@ -256,7 +256,7 @@ TEST_F(FileSwitchTest, AJournalThatCannotBeReadIsSetAsideOnceAndSwitchesWorkAgai
 
 TEST_F(FileSwitchTest, AJournalThatCannotBeReadMetByASwitchIsSetAsideAndTheNextTryWorks) {
     folder.writeFile("Switch_Journal.damaged.txt", "set aside before");
-    folder.writeFile(kSwitchJournalName, randomBytes(100));
+    folder.writeFile(kSwitchJournalName, RandomBytes(100));
     try {
         FileSetSwitch files(folder.path(), targets());
         ADD_FAILURE() << "no error";
@@ -266,7 +266,7 @@ TEST_F(FileSwitchTest, AJournalThatCannotBeReadMetByASwitchIsSetAsideAndTheNextT
             << e.what();
     }
     EXPECT_EQ(ReadWholeFile(folder.path() + "Switch_Journal.damaged.txt"), "set aside before");
-    EXPECT_EQ(ReadWholeFile(folder.path() + "Switch_Journal.damaged-2.txt"), randomBytes(100));
+    EXPECT_EQ(ReadWholeFile(folder.path() + "Switch_Journal.damaged-2.txt"), RandomBytes(100));
     expectASwitchWorks();
 }
 

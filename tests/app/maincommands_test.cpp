@@ -161,7 +161,7 @@ private:
     QStringList openings_;
 };
 
-void chooseAtlantic() {
+void ChooseAtlantic() {
     WhenModal<LotterySelectionWindow>([](LotterySelectionWindow& form) {
         Named<QComboBox>(form, "ComboGroups")->setCurrentIndex(1);  // "Canada", "Atlantic"
         emit Named<QComboBox>(form, "ComboGroups")->activated(1);
@@ -612,7 +612,7 @@ private slots:
         });
         MainWindow& w = r.w();
         QCOMPARE(w.context().lottery().lastDrawnNumbers, (IntList{7, 8, 9}));
-        chooseAtlantic();
+        ChooseAtlantic();
         Trigger(w, "menu:File|MnuWelcome");
         QCOMPARE(r.run->lottery().name, kAtlantic);
         QCOMPARE(Named<QComboBox>(w, "ComboDrawndata")->count(), 0);
@@ -649,7 +649,7 @@ private slots:
                         "[LotteryParam]\r\ni_TotalPage=0\r\ng_iCurrentPage=2\r\niz_Count=0\r\n");
         });
         r.showTickets(std::vector<std::string>(250, "4 5 6"));
-        chooseAtlantic();
+        ChooseAtlantic();
         Trigger(r.w(), "menu:File|MnuWelcome");
         QCOMPARE(r.run->lottery().name, kAtlantic);
         r.expectTicketsView(3, 250, 2, "101");
@@ -695,7 +695,7 @@ private slots:
         r.showTickets(std::vector<std::string>(250, "4 5 6"));
         FileOpenings ticketsFile(r.run->lottery().ticketsFile);
         QVERIFY(ticketsFile.watching());
-        chooseAtlantic();
+        ChooseAtlantic();
         Trigger(w, "menu:File|MnuWelcome");
         // The tickets view is reloaded once for the change: one opening counts
         // the file whole in one pass and keeps where each page starts, one
@@ -779,7 +779,7 @@ private slots:
         FileOpenings ticketsFile(r.run->lottery().ticketsFile);
         QVERIFY(ticketsFile.watching());
 
-        chooseAtlantic();
+        ChooseAtlantic();
         Trigger(w, "menu:File|MnuWelcome");
         const QString name = "Lottery  Name: " + QString::fromStdString(kAtlantic);
         QCOMPARE(told, (QStringList{

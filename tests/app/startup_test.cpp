@@ -56,7 +56,7 @@ struct ProgramRun : MainWindowRun {
     MainWindow* window;
 };
 
-void usePick3Lottery(const TestProgramFolder& folder) {
+void UsePick3Lottery(const TestProgramFolder& folder) {
     folder.writeFile("Lottery_Set.ini",
                      "[PlayLottery]\r\nLotteryName=Ohio Midday Pick-3\r\nFrom=9\r\nMatch=3\r\n"
                      "Bouns=0\r\nLotteryFile=Ohio_Midday_Pick-3.dat\r\n");
@@ -87,8 +87,8 @@ private:
     int fd_;
 };
 
-void writeThreeDrawings(const TestProgramFolder& folder) {
-    usePick3Lottery(folder);
+void WriteThreeDrawings(const TestProgramFolder& folder) {
+    UsePick3Lottery(folder);
     folder.writeDrawings("Ohio_Midday_Pick-3.dat", {"1/2/2003 1 2 3", "1/3/2003 4 5 6", "1/4/2003 7 8 9"});
 }
 
@@ -101,7 +101,7 @@ private slots:
 
     void normalStartLoadsLotteryDrawingsAndProjectState() {
         TestProgramFolder folder;
-        writeThreeDrawings(folder);
+        WriteThreeDrawings(folder);
         ProgramRun run;
         MainWindow& w = *run.window;
         QCOMPARE(run.errorBoxes(), 0);
@@ -206,7 +206,7 @@ private slots:
 
     void aMalformedCurrentDrawingKeepsTheNumbers() {
         TestProgramFolder folder;
-        usePick3Lottery(folder);
+        UsePick3Lottery(folder);
         folder.writeDrawings("Ohio_Midday_Pick-3.dat", {"1/2/2003 1 2 3", "1/4/2003 7  8 9"});
         folder.writeFile(kLotteryFolder + "Current_Set.ini", "");  // a known lottery: no default conditions
         ProgramRun run;
@@ -223,7 +223,7 @@ private slots:
 
     void anEmptyDrawingsFileLeavesTheListEmpty() {
         TestProgramFolder folder;
-        usePick3Lottery(folder);
+        UsePick3Lottery(folder);
         folder.writeFile("Drawings/Ohio_Midday_Pick-3.dat", "");
         ProgramRun run;
         QCOMPARE(Named<QComboBox>(*run.window, "ComboDrawndata")->count(), 0);
@@ -244,7 +244,7 @@ private slots:
 
     void choosingAnotherDrawingSetsItsNumbers() {
         TestProgramFolder folder;
-        writeThreeDrawings(folder);
+        WriteThreeDrawings(folder);
         ProgramRun run;
         Named<QComboBox>(*run.window, "ComboDrawndata")->setCurrentIndex(0);
         run.window->onDrawingChosen();
@@ -253,7 +253,7 @@ private slots:
 
     void aChangedDrawingsFileIsReadAgainWhenADrawingIsChosen() {
         TestProgramFolder folder;
-        writeThreeDrawings(folder);
+        WriteThreeDrawings(folder);
         ProgramRun run;
         MainWindow& w = *run.window;
         const SharedHistory before = w.context().history();
@@ -293,7 +293,7 @@ private slots:
 
     void theFilteringPanelTakesThePlaceOfTheLogicalConditionBox() {
         TestProgramFolder folder;
-        writeThreeDrawings(folder);
+        WriteThreeDrawings(folder);
         folder.writeFile(kLotteryFolder + "Current_Set.ini", "[LotteryParam]\r\nRightCountValue=OR\r\n");
         ProgramRun run(false);
         MainWindow& w = *run.window;
@@ -315,7 +315,7 @@ private slots:
 
     void theTicketsViewReloadsInOneCall() {
         TestProgramFolder folder;
-        writeThreeDrawings(folder);
+        WriteThreeDrawings(folder);
         ProgramRun run;
         MainWindow& w = *run.window;
         folder.writeFile("Data/Tickets.Txt", "1k2k3ktw4k5k6kywp");
@@ -328,7 +328,7 @@ private slots:
 
     void theContextFollowsTheCurrentLotteryAndItsDrawings() {
         TestProgramFolder folder;
-        writeThreeDrawings(folder);
+        WriteThreeDrawings(folder);
         ProgramRun run(false);
         MainWindow& w = *run.window;
         QSignalSpy historyChanged(&w.context(), &ShellContext::historyChanged);
@@ -350,7 +350,7 @@ private slots:
 
     void closingWritesTheProjectState() {
         TestProgramFolder folder;
-        writeThreeDrawings(folder);
+        WriteThreeDrawings(folder);
         const std::string project = folder.path() + kLotteryFolder + "Current_Set.ini";
         {
             ProgramRun run;
@@ -373,7 +373,7 @@ private slots:
 
     void savedProjectStateIsRestored() {
         TestProgramFolder folder;
-        writeThreeDrawings(folder);
+        WriteThreeDrawings(folder);
         folder.writeFile(kLotteryFolder + "Current_Set.ini",
                          "[LotteryParam]\r\nSelectedNumbers_1=0 4 7 \r\nSelectedNumbers_2=1  2\r\nDraingsIndex=1\r\n"
                          "RightCountValue=1-2 3\r\ni_TotalPage=3\r\ng_iCurrentPage=2\r\niz_Count=250\r\n"
@@ -418,7 +418,7 @@ private slots:
         for (const auto& c : cases) {
             const QByteArray name(c.name);
             TestProgramFolder folder;
-            writeThreeDrawings(folder);
+            WriteThreeDrawings(folder);
             const std::string tickets = folder.path() + "Data/Tickets.Txt";
             DeleteFileIfExists(tickets);
             if (c.tickets >= 0) TicketLinesToTicketsFile(std::vector<std::string>(size_t(c.tickets), "4 5 6"), tickets);
@@ -469,7 +469,7 @@ private slots:
     // and Current_Set.ini keeps them as their digits, read back whole.
     void countsPast2To31AreShownAndSavedWhole() {
         TestProgramFolder folder;
-        writeThreeDrawings(folder);
+        WriteThreeDrawings(folder);
         const std::string project = folder.path() + kLotteryFolder + "Current_Set.ini";
         folder.writeFile(kLotteryFolder + "Current_Set.ini", "[LotteryParam]\r\n");
         {
@@ -520,7 +520,7 @@ private slots:
         };
         for (const auto& c : cases) {
             TestProgramFolder folder;
-            usePick3Lottery(folder);
+            UsePick3Lottery(folder);
             const std::string drawings = folder.path() + "Drawings/Ohio_Midday_Pick-3.dat";
             if (!c.drawings.empty()) folder.writeDrawings("Ohio_Midday_Pick-3.dat", c.drawings);
             std::optional<UnreadableAt> unreadable;
@@ -557,7 +557,7 @@ private slots:
         for (const Unreadable kind : kUnreadableKinds) {
             for (const bool stateFile : {true, false}) {
                 TestProgramFolder folder;
-                usePick3Lottery(folder);
+                UsePick3Lottery(folder);
                 folder.writeFile(kLotteryFolder + "Current_Set.ini", "[LotteryParam]\r\ni_TotalPage=3\r\n");
                 folder.writeFile("randomlines.txt", "1 2 3\r\n");
                 const std::string path =

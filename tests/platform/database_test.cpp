@@ -28,7 +28,7 @@ protected:
     }
 };
 
-void expectOpenFails(Connection& c, const std::string& path, const std::string& reason) {
+void ExpectOpenFails(Connection& c, const std::string& path, const std::string& reason) {
     c.setDatabasePath(path);
     try {
         c.open();
@@ -48,9 +48,9 @@ TEST_F(DatabaseTest, OpensTheShippedDatabasesAndRefusesMissingOrForeignFiles) {
     EXPECT_NO_THROW(filters.open());
 
     Connection other;
-    expectOpenFails(other, folder.path() + "Data/none.mdb", "does not exist");
+    ExpectOpenFails(other, folder.path() + "Data/none.mdb", "does not exist");
     ReplaceFileAtomically(folder.path() + "Data/text.mdb", "this is not a database at all, just some text");
-    expectOpenFails(other, folder.path() + "Data/text.mdb", "not a database of this program");
+    ExpectOpenFails(other, folder.path() + "Data/text.mdb", "not a database of this program");
     // A real SQLite database, but not one of ours.
     db.execute("VACUUM INTO ?", {folder.path() + "Data/foreign.mdb"});
     Connection foreign;
@@ -58,7 +58,7 @@ TEST_F(DatabaseTest, OpensTheShippedDatabasesAndRefusesMissingOrForeignFiles) {
     foreign.open();
     foreign.execute("PRAGMA application_id = 42");
     foreign.close();
-    expectOpenFails(other, folder.path() + "Data/foreign.mdb", "not a database of this program");
+    ExpectOpenFails(other, folder.path() + "Data/foreign.mdb", "not a database of this program");
 }
 
 TEST_F(DatabaseTest, ValuesGoInAsBoundParametersWhateverTheyHold) {

@@ -112,7 +112,7 @@ struct ProgramRun {
     QString lastError() const { return LastError(); }
 };
 
-std::string ticketLines(int count) {
+std::string TicketLines(int count) {
     std::string text;
     for (int i = 0; i < count; ++i) text += std::to_string(i % 10) + " " + std::to_string((i / 10) % 10) + " 5\r\n";
     return text;
@@ -121,7 +121,7 @@ std::string ticketLines(int count) {
 const std::string kRundown123 = "2k3k4ktw3k4k5ktw4k5k6ktw5k6k7ktw6k7k8ktw7k8k9ktw8k9k0ktw9k0k1ktw0k1k2ktwp";
 
 // Runs `inDialog` on the page chooser once it is shown modally.
-void whenChooserShows(std::function<void(GotoPageWindow&)> inDialog) {
+void WhenChooserShows(std::function<void(GotoPageWindow&)> inDialog) {
     QTimer::singleShot(0, [inDialog] {
         GotoPageWindow* chooser = FindWindow<GotoPageWindow>();
         QVERIFY(chooser);
@@ -251,7 +251,7 @@ private slots:
 
     void pagingStepsWithinThePages() {
         ProgramRun run;
-        run.importText(ticketLines(250));
+        run.importText(TicketLines(250));
         QCOMPARE(run.labels(), QString("Total: 3 Pages. Total: 250 Tickets."));
         QCOMPARE(run.rows().size(), 100);
         const TicketsPanel& bar = run.w();
@@ -292,7 +292,7 @@ private slots:
         ProgramRun run;
         ReplaceFileAtomically(run.ticketsFile(), TicketsBytes(100050));
         run.w().reloadTicketsView();
-        whenChooserShows([](GotoPageWindow& chooser) {
+        WhenChooserShows([](GotoPageWindow& chooser) {
             PageBox(chooser)->setCurrentIndex(PageBox(chooser)->count() - 1);
             OkButton(chooser)->click();
         });
@@ -370,10 +370,10 @@ private slots:
 
     void thePageChooserJumpsToTheChosenPage() {
         ProgramRun run;
-        run.importText(ticketLines(250));
+        run.importText(TicketLines(250));
         NextPageButton(run.w())->click();
 
-        whenChooserShows([](GotoPageWindow& chooser) {
+        WhenChooserShows([](GotoPageWindow& chooser) {
             QCOMPARE(chooser.windowTitle(), QString("Goto Specify Page"));
             QCOMPARE(PageBox(chooser)->count(), 3);
             QCOMPARE(PageBox(chooser)->currentText(), QString("2"));  // the page on show
@@ -386,7 +386,7 @@ private slots:
         QCOMPARE(run.hint(), QString("Current Page: 3"));
         QVERIFY(!FindWindow<GotoPageWindow>());
 
-        whenChooserShows([](GotoPageWindow& chooser) {
+        WhenChooserShows([](GotoPageWindow& chooser) {
             PageBox(chooser)->setCurrentIndex(0);
             QTest::keyClick(&chooser, Qt::Key_Escape);  // as the close box: goes nowhere
             QVERIFY(!chooser.isVisible());
@@ -394,7 +394,7 @@ private slots:
         run.w().goToChosenPage();
         QCOMPARE(run.paging().currentPage, 3);
 
-        whenChooserShows([](GotoPageWindow& chooser) {
+        WhenChooserShows([](GotoPageWindow& chooser) {
             PageBox(chooser)->setCurrentIndex(0);
             OkButton(chooser)->click();
         });
@@ -433,7 +433,7 @@ private slots:
         run.w().clearAllTickets();
         NextPageButton(run.w())->click();
         QCOMPARE(run.paging().currentPage, 1);
-        whenChooserShows([](GotoPageWindow& chooser) {
+        WhenChooserShows([](GotoPageWindow& chooser) {
             QCOMPARE(PageBox(chooser)->count(), 0);
             OkButton(chooser)->click();
         });
@@ -614,14 +614,14 @@ private slots:
     void theReductionReportsAndLocksTheBox() {
         ProgramRun run;
         QComboBox* box = ReductionBox(run.w());
-        run.importText(ticketLines(9));
+        run.importText(TicketLines(9));
         box->setCurrentIndex(1);
         emit box->activated(1);
         QVERIFY(run.shown("message").empty());
         QVERIFY(box->isEnabled());
         QCOMPARE(run.paging().ticketCount, 9);
 
-        run.importText(ticketLines(25));
+        run.importText(TicketLines(25));
         box->setCurrentIndex(1);  // "80%"
         emit box->activated(1);
         QCOMPARE(run.lastMessage(), QString("Tip: After optimization, 21 lines are left!"));

@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kInputBackground = 14286847;  // pale yellow
 
-void paint(QWidget* widget, bool background) {
+void Paint(QWidget* widget, bool background) {
     QPalette palette = widget->palette();
     const QColor navy = TColorToQColor(TColors::Navy);
     palette.setColor(QPalette::WindowText, navy);
@@ -52,16 +52,16 @@ BonusNumbersWindow::BonusNumbersWindow(QWidget* owner, std::string settingsFile)
     numbersLabel->setObjectName("Label1");
     exampleLabel = new QLabel("Example: 01 02 10-12", bonusPage);
     exampleLabel->setObjectName("Label2");
-    paint(exampleLabel, false);
+    Paint(exampleLabel, false);
     numbersEdit = new QLineEdit(bonusPage);
     numbersEdit->setObjectName("RzEdit1");
-    paint(numbersEdit, true);
+    Paint(numbersEdit, true);
     countBox = new QComboBox(bonusPage);
     countBox->setObjectName("RzComboBox1");
     for (int k = 1; k <= 10; ++k) countBox->addItem(QString::number(k));
     countBox->setMaxVisibleItems(10);
     countBox->setCurrentIndex(0);
-    paint(countBox, true);
+    Paint(countBox, true);
     randomCheckBox = new QCheckBox("Random ", bonusPage);
     randomCheckBox->setObjectName("RzCheckBox1");
     randomCheckBox->setChecked(true);
@@ -79,7 +79,7 @@ BonusNumbersWindow::BonusNumbersWindow(QWidget* owner, std::string settingsFile)
 
     okButton = NamedButton("Ok(&O)", "RzBitBtn1", this);
     closeButton = NamedButton("Close(&C)", "RzBitBtn3", this);
-    for (QPushButton* b : {okButton, closeButton}) paint(b, false);
+    for (QPushButton* b : {okButton, closeButton}) Paint(b, false);
     ConnectGuarded(okButton, &QPushButton::clicked, this, &BonusNumbersWindow::onOkClicked);
     ConnectGuarded(closeButton, &QPushButton::clicked, this, &BonusNumbersWindow::onCloseClicked);
 

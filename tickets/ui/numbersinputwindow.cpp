@@ -21,7 +21,7 @@ const QString kRandomCaption = "Random";
 const QString kInputCaption = "Input Numbers";
 
 // Shows the dialog modally with the remembered text of its mode; the text when OK was pressed.
-std::optional<std::string> runDialog(NumbersInputWindow& form, const std::string& settingsFile, RandomDialogMode mode) {
+std::optional<std::string> RunDialog(NumbersInputWindow& form, const std::string& settingsFile, RandomDialogMode mode) {
     form.setAnswer(ReadRandomDialogText(settingsFile, mode));
     form.exec();
     if (!form.OkFlag) return std::nullopt;
@@ -128,7 +128,7 @@ std::optional<int> AskRandomCount(QWidget* owner, const Lottery& lottery, int re
     const std::string settingsFile = ProjectSettingsPath(lottery);
     NumbersInputWindow form(owner, settingsFile);
     form.setReachableCount(reachable);
-    const auto text = runDialog(form, settingsFile, RandomDialogMode::Random);
+    const auto text = RunDialog(form, settingsFile, RandomDialogMode::Random);
     if (!text) return std::nullopt;
     return StrToInt(TrimText(*text));
 }
@@ -137,5 +137,5 @@ std::optional<std::string> AskInputNumbers(QWidget* owner, const Lottery& lotter
     const std::string settingsFile = ProjectSettingsPath(lottery);
     NumbersInputWindow form(owner, settingsFile);
     form.setInputMode(example);
-    return runDialog(form, settingsFile, RandomDialogMode::InputNumbers);
+    return RunDialog(form, settingsFile, RandomDialogMode::InputNumbers);
 }

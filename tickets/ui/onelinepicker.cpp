@@ -17,7 +17,7 @@ namespace {
 
 const QString kClearHint = "Clear Selected All Numbers";
 
-void setItems(QComboBox* box, const std::vector<std::string>& items) {
+void SetItems(QComboBox* box, const std::vector<std::string>& items) {
     const QSignalBlocker quiet(box);
     box->clear();
     for (const auto& item : items) box->addItem(QString::fromStdString(item));
@@ -37,7 +37,7 @@ OneLinePicker::OneLinePicker(QWidget* parent) : QWidget(parent) {
     rundownKindBox->setObjectName("RzComboBox6");
     rundownKindBox->setAccessibleDescription(
         "Rundown Kind");  // no label: read by its item, described by what it chooses
-    setItems(rundownKindBox, InitialRundownKindItems());
+    SetItems(rundownKindBox, InitialRundownKindItems());
     head_->addWidget(rundownKindBox, 1);
     generateButton = new QPushButton("Rundown", this);
     generateButton->setObjectName("BitBtnBuild");
@@ -98,7 +98,7 @@ void OneLinePicker::pickAll() {
 
 void OneLinePicker::showPickedNumbers() { pickedMemo->setPlainText(QString::fromStdString(PickedTicketInfo(picked_))); }
 
-void OneLinePicker::setGame(int gameBoxIndex) { setItems(rundownKindBox, RundownKindItems(gameBoxIndex)); }
+void OneLinePicker::setGame(int gameBoxIndex) { SetItems(rundownKindBox, RundownKindItems(gameBoxIndex)); }
 
 int OneLinePicker::rundownKind() const { return rundownKindBox->currentIndex(); }
 

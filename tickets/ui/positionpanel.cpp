@@ -101,7 +101,7 @@ constexpr PreviousDrawingsItem kPreviousDrawingsItems[] = {
 
 const QString kClearHint = "Clear Selected All Numbers";
 
-QString q(const std::string& text) { return QString::fromStdString(text); }
+QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // The controls of a row repeat in every row: assistive technology tells
 // them apart by the position they are in, said after their hint if they have one.
@@ -198,7 +198,7 @@ void PositionPanel::buildRow(size_t row) {
     const RowNames& names = kRowNames[row];
     auto* pickBox = new QComboBox(rowWidget);
     pickBox->setObjectName(names.pickBox);
-    for (const auto& item : PickBoxItems()) pickBox->addItem(q(item));
+    for (const auto& item : PickBoxItems()) pickBox->addItem(Q(item));
     pickBox->setCurrentIndex(0);
     FixWidthAtLeast(pickBox, 60);
     pickBoxes[row] = pickBox;
@@ -276,7 +276,7 @@ void PositionPanel::buildRandomLines() {
     auto* label = new QLabel("Random Count:", randomLinesArea_);
     randomCountBox = new QComboBox(randomLinesArea_);
     randomCountBox->setObjectName("randomRzComboBox");
-    for (const auto& item : RandomLinesCountItems()) randomCountBox->addItem(q(item));
+    for (const auto& item : RandomLinesCountItems()) randomCountBox->addItem(Q(item));
     randomCountBox->setCurrentIndex(kRandomLinesDefaultItem);
     label->setBuddy(randomCountBox);
     generateRandomLinesButton = NamedButton("Generate", "RzButton85", randomLinesArea_);
@@ -471,21 +471,21 @@ void PositionPanel::applySelectedNumbers(const std::string& p1, const std::strin
 void PositionPanel::showSelectedNumbersInfo() {
     selectedNumbersMemo->clear();
     for (const auto& line : SelectedNumbersInfoLines(gameIndex(), selected_))
-        selectedNumbersMemo->appendPlainText(q(line));
+        selectedNumbersMemo->appendPlainText(Q(line));
 }
 
 void PositionPanel::copySelectedNumbers() {
-    QGuiApplication::clipboard()->setText(q(SelectedNumbersClipboardText(selected_, shell_.lottery().matchCount)));
+    QGuiApplication::clipboard()->setText(Q(SelectedNumbersClipboardText(selected_, shell_.lottery().matchCount)));
 }
 
 void PositionPanel::saveSelectedNumbers() {
-    const QString chosen = Dialogs::SaveFileName(window(), QString(), q(kNumFilter));
+    const QString chosen = Dialogs::SaveFileName(window(), QString(), Q(kNumFilter));
     if (chosen.isEmpty()) return;
     SaveNumbersFile(chosen.toStdString(), selected_);
 }
 
 void PositionPanel::loadSelectedNumbers() {
-    const QString chosen = Dialogs::OpenFileName(window(), QString(), q(kNumFilter));
+    const QString chosen = Dialogs::OpenFileName(window(), QString(), Q(kNumFilter));
     if (chosen.isEmpty()) return;
     const PositionNumbers numbers = LoadNumbersFile(chosen.toStdString());
     for (size_t row = 0; row < kRows; ++row) pressRowClear(row);
@@ -520,7 +520,7 @@ void PositionPanel::onGenerateRandomLinesClicked() {
 
 void PositionPanel::showRandomLines(const std::vector<std::string>& lines) {
     randomLinesList->clear();
-    for (const auto& line : lines) randomLinesList->addItem(q(line));
+    for (const auto& line : lines) randomLinesList->addItem(Q(line));
 }
 
 int PositionPanel::randomCountIndex() const { return randomCountBox->currentIndex(); }

@@ -5,7 +5,7 @@
 
 namespace {
 
-QString pastDrawingsName(const PastDrawingsItem& item) {
+QString PastDrawingsName(const PastDrawingsItem& item) {
     return item.count == kAllDrawings ? QString("AllDrawings1") : QString("Last%1Drawings1").arg(item.count);
 }
 
@@ -24,7 +24,7 @@ std::vector<QAction*> AddPastDrawingsMenu(QMenu* menu) {
     std::vector<QAction*> items;
     for (const PastDrawingsItem& item : PastDrawingsItems()) {
         QAction* action = submenu->addAction(QString::fromStdString(item.caption));
-        action->setObjectName(pastDrawingsName(item));
+        action->setObjectName(PastDrawingsName(item));
         action->setData(item.count);
         items.push_back(action);
     }

@@ -15,7 +15,7 @@ namespace {
 const QString kReductionHint = "Wheel Reduction Guarantee";
 
 template <class Layout>
-Layout* tightLayout(QWidget* owner) {
+Layout* TightLayout(QWidget* owner) {
     auto* layout = new Layout(owner);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
@@ -24,7 +24,7 @@ Layout* tightLayout(QWidget* owner) {
 
 // A small button that shows a picture; what it does is its hint, where it has
 // one, and its accessible name in any case.
-QPushButton* imageButton(QWidget* owner, QBoxLayout* row, const char* objectName, QStyle::StandardPixmap picture,
+QPushButton* ImageButton(QWidget* owner, QBoxLayout* row, const char* objectName, QStyle::StandardPixmap picture,
                          const char* hint, const char* name = nullptr) {
     auto* button = new QPushButton(owner);
     button->setObjectName(objectName);
@@ -39,7 +39,7 @@ QPushButton* imageButton(QWidget* owner, QBoxLayout* row, const char* objectName
 }  // namespace
 
 TicketsTopBar::TicketsTopBar(QWidget* parent) : QWidget(parent) {
-    auto* row = tightLayout<QHBoxLayout>(this);
+    auto* row = TightLayout<QHBoxLayout>(this);
     menuButton = new QPushButton("Menu", this);
     menuButton->setObjectName("MenuButtonThree");
     row->addWidget(menuButton);
@@ -49,29 +49,29 @@ TicketsTopBar::TicketsTopBar(QWidget* parent) : QWidget(parent) {
 void TicketsTopBar::setListMenu(QMenu* menu) { menuButton->setMenu(menu); }
 
 TicketsBottomBar::TicketsBottomBar(QWidget* parent) : QWidget(parent) {
-    auto* rows = tightLayout<QVBoxLayout>(this);
+    auto* rows = TightLayout<QVBoxLayout>(this);
     auto* paging = new QHBoxLayout;
     paging->setSpacing(2);
-    priorPageButton = imageButton(this, paging, "BitBtnPrior", QStyle::SP_ArrowLeft, "", "Prior Page");
-    nextPageButton = imageButton(this, paging, "BitBtnNext", QStyle::SP_ArrowRight, "", "Next Page");
+    priorPageButton = ImageButton(this, paging, "BitBtnPrior", QStyle::SP_ArrowLeft, "", "Prior Page");
+    nextPageButton = ImageButton(this, paging, "BitBtnNext", QStyle::SP_ArrowRight, "", "Next Page");
     paging->addStretch();
     rows->addLayout(paging);
     auto* list = new QHBoxLayout;
     list->setSpacing(2);
-    saveTextButton = imageButton(this, list, "BitBtnSaveTxt", QStyle::SP_DialogSaveButton, "Save Tickets to Txt File");
+    saveTextButton = ImageButton(this, list, "BitBtnSaveTxt", QStyle::SP_DialogSaveButton, "Save Tickets to Txt File");
     loadTextButton =
-        imageButton(this, list, "BitBtnLoadTxt", QStyle::SP_DialogOpenButton, "Load Tickets From Txt File");
-    deleteXTagButton = imageButton(this, list, "RzBitBtn14", QStyle::SP_TrashIcon, "Delete 'x' Tag Tickets");
+        ImageButton(this, list, "BitBtnLoadTxt", QStyle::SP_DialogOpenButton, "Load Tickets From Txt File");
+    deleteXTagButton = ImageButton(this, list, "RzBitBtn14", QStyle::SP_TrashIcon, "Delete 'x' Tag Tickets");
     clearTicketsButton =
-        imageButton(this, list, "BitBtnClearTickets", QStyle::SP_DialogResetButton, "Clear All Tickets");
+        ImageButton(this, list, "BitBtnClearTickets", QStyle::SP_DialogResetButton, "Clear All Tickets");
     list->addStretch();
     rows->addLayout(list);
     auto* output = new QHBoxLayout;
     output->setSpacing(2);
-    printButton = imageButton(this, output, "BitBtnPrintPaper", QStyle::SP_FileDialogContentsView, "Print to paper");
-    checkWinningsButton = imageButton(this, output, "BitBtnCheckWin", QStyle::SP_DialogApplyButton, "Check Win");
+    printButton = ImageButton(this, output, "BitBtnPrintPaper", QStyle::SP_FileDialogContentsView, "Print to paper");
+    checkWinningsButton = ImageButton(this, output, "BitBtnCheckWin", QStyle::SP_DialogApplyButton, "Check Win");
     // "Formate" is the program's own text, misspelling and all: kept on purpose.
-    formatExportButton = imageButton(this, output, "RzBitBtn13", QStyle::SP_FileDialogDetailedView, "Formate Export");
+    formatExportButton = ImageButton(this, output, "RzBitBtn13", QStyle::SP_FileDialogDetailedView, "Formate Export");
     output->addStretch();
     rows->addLayout(output);
     numbersStatisticsButton = new QPushButton("Numbers Statistics", this);
@@ -94,7 +94,7 @@ TicketsBottomBar::TicketsBottomBar(QWidget* parent) : QWidget(parent) {
 }
 
 TicketsReductionBox::TicketsReductionBox(QWidget* parent) : QWidget(parent) {
-    auto* rows = tightLayout<QVBoxLayout>(this);
+    auto* rows = TightLayout<QVBoxLayout>(this);
     wrgLabel = new QLabel("WRG (ver. 1.0) :", this);
     wrgLabel->setObjectName("wrgLabel");
     SetHint(wrgLabel, kReductionHint);

@@ -93,15 +93,15 @@ const MenuItem kMainMenu[] = {
 
 const QString kTipCaption = "Tip";
 
-QString q(const std::string& text) { return QString::fromStdString(text); }
+QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // Binds a signal of a control to a handler of the panel, inside the error guard.
 template <class Sender, class Signal>
-void bind(Sender* sender, Signal signal, TicketsPanel* panel, Handler handler) {
+void Bind(Sender* sender, Signal signal, TicketsPanel* panel, Handler handler) {
     QObject::connect(sender, signal, panel, [panel, handler] { Guarded([panel, handler] { (panel->*handler)(); }); });
 }
 
-void addItems(QMenu* menu, const MenuItem* begin, const MenuItem* end, TicketsPanel* panel) {
+void AddItems(QMenu* menu, const MenuItem* begin, const MenuItem* end, TicketsPanel* panel) {
     for (const MenuItem* item = begin; item != end; ++item) {
         if (!item->name) {
             menu->addSeparator();
@@ -113,7 +113,7 @@ void addItems(QMenu* menu, const MenuItem* begin, const MenuItem* end, TicketsPa
             }
         } else {
             QAction* action = AddMenuItem(menu, item->name, item->caption);
-            if (item->handler) bind(action, &QAction::triggered, panel, item->handler);
+            if (item->handler) Bind(action, &QAction::triggered, panel, item->handler);
         }
     }
 }
@@ -121,7 +121,7 @@ void addItems(QMenu* menu, const MenuItem* begin, const MenuItem* end, TicketsPa
 // Runs a command that empties the `Tickets` table before it replaces the
 // tickets file. When it fails, the tickets file is the old one, and the page
 // on show is loaded from it again so that the grid does not look empty.
-void keepPageOnFailure(Dataset& query, const std::string& ticketsFile, int currentPage, TicketsPageIndex& index,
+void KeepPageOnFailure(Dataset& query, const std::string& ticketsFile, int currentPage, TicketsPageIndex& index,
                        const std::function<void()>& command) {
     try {
         command();
@@ -165,13 +165,13 @@ void TicketsPanel::buildPickerArea() {
     gameBox->setAccessibleDescription("Game Type");  // no label: read by its item, described by what it chooses
     picker->placeGameBox(gameBox);
 
-    bind(picker, &OneLinePicker::generateRequested, this, &TicketsPanel::onGenerateClicked);
-    bind(gameBox, &QComboBox::activated, this, &TicketsPanel::onGameChanged);
-    bind(reduction, &TicketsReductionBox::shareChosen, this, &TicketsPanel::onReductionChanged);
+    Bind(picker, &OneLinePicker::generateRequested, this, &TicketsPanel::onGenerateClicked);
+    Bind(gameBox, &QComboBox::activated, this, &TicketsPanel::onGameChanged);
+    Bind(reduction, &TicketsReductionBox::shareChosen, this, &TicketsPanel::onReductionChanged);
 
     wheelOneLine = new OneLineWheelRow(owner_);
-    bind(wheelOneLine, &OneLineWheelRow::clearRequested, this, &TicketsPanel::clearPicker);
-    bind(wheelOneLine, &OneLineWheelRow::allRequested, this, &TicketsPanel::pickAllDigits);
+    Bind(wheelOneLine, &OneLineWheelRow::clearRequested, this, &TicketsPanel::clearPicker);
+    Bind(wheelOneLine, &OneLineWheelRow::allRequested, this, &TicketsPanel::pickAllDigits);
 }
 
 QWidget* TicketsPanel::wheelRow() const { return wheelOneLine; }
@@ -183,9 +183,9 @@ void TicketsPanel::buildTicketsArea() {
     ticketsArea_->setObjectName("TicketsArea");
     auto* column = new QVBoxLayout(ticketsArea_);
     column->setContentsMargins(0, 0, 0, 0);
-    pagesLabel = new QLabel(q(kInitialPagesLabel), ticketsArea_);
+    pagesLabel = new QLabel(Q(kInitialPagesLabel), ticketsArea_);
     pagesLabel->setObjectName("LabelPage");
-    ticketsLabel = new QLabel(q(kInitialTicketsLabel), ticketsArea_);
+    ticketsLabel = new QLabel(Q(kInitialTicketsLabel), ticketsArea_);
     ticketsLabel->setObjectName("LabelTotal");
     ticketsTop = new TicketsTopBar(ticketsArea_);
     ticketsGrid = new DataGrid(shell_.dataModule().ticketRows,
@@ -208,7 +208,7 @@ void TicketsPanel::buildTicketsArea() {
         {&TicketsBottomBar::loadTextClicked, &TicketsPanel::loadTicketsFromText},
         {&TicketsBottomBar::deleteXTagClicked, &TicketsPanel::deleteFilteredOutTickets},
         {&TicketsBottomBar::clearTicketsClicked, &TicketsPanel::clearAllTickets}};
-    for (const auto& [clicked, handler] : buttons) bind(ticketsBottom, clicked, this, handler);
+    for (const auto& [clicked, handler] : buttons) Bind(ticketsBottom, clicked, this, handler);
     const std::pair<BarSignal, void (TicketsPanel::*)()> otherWindows[] = {
         {&TicketsBottomBar::printClicked, &TicketsPanel::printRequested},
         {&TicketsBottomBar::checkWinningsClicked, &TicketsPanel::checkWinningsRequested},
@@ -223,8 +223,8 @@ void TicketsPanel::buildTicketsArea() {
 void TicketsPanel::buildListMenu() {
     listMenu = new QMenu(owner_);
     listMenu->setObjectName("PopupMenu3");
-    addItems(listMenu, std::begin(kListMenu), std::end(kListMenu), this);
-    bind(listMenu, &QMenu::aboutToShow, this, &TicketsPanel::enableListMenuItems);
+    AddItems(listMenu, std::begin(kListMenu), std::end(kListMenu), this);
+    Bind(listMenu, &QMenu::aboutToShow, this, &TicketsPanel::enableListMenuItems);
     ticketsTop->setListMenu(listMenu);
     ticketsGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ticketsGrid, &QWidget::customContextMenuRequested, listMenu,
@@ -233,7 +233,7 @@ void TicketsPanel::buildListMenu() {
 
 void TicketsPanel::fillTicketsMenu(QMenu* menu) {
     mainMenu_ = menu;
-    addItems(menu, std::begin(kMainMenu), std::end(kMainMenu), this);
+    AddItems(menu, std::begin(kMainMenu), std::end(kMainMenu), this);
     if (QAction* generate = menuItem("TicketsGenerate1")) generate->setShortcut(QKeySequence(Qt::Key_F9));
 }
 
@@ -250,13 +250,13 @@ Dataset& TicketsPanel::ticketsQuery() const { return shell_.dataModule().ticketR
 // ------------------------------------------------------------------ the tickets view
 
 void TicketsPanel::showPageHint() {
-    SetHint(ticketsGrid, q(PageHintText(paging_.currentPage)));
+    SetHint(ticketsGrid, Q(PageHintText(paging_.currentPage)));
     ticketsGrid->update();
 }
 
 void TicketsPanel::showPageCounters(bool withHint) {
-    pagesLabel->setText(q(PagesLabelText(paging_.totalPages)));
-    ticketsLabel->setText(q(TicketsLabelText(paging_.ticketCount)));
+    pagesLabel->setText(Q(PagesLabelText(paging_.totalPages)));
+    ticketsLabel->setText(Q(TicketsLabelText(paging_.ticketCount)));
     if (withHint) showPageHint();
 }
 
@@ -283,7 +283,7 @@ void TicketsPanel::showTicketsFileAt(int page) {
     const CountedTicketsView counted =
         TicketsViewAtPage(ticketsQuery(), shell_.lottery().ticketsFile, page, countAhead_);
     takeTicketsView(counted.view);
-    if (!counted.countError.empty()) Dialogs::ErrorBox(q(counted.countError));
+    if (!counted.countError.empty()) Dialogs::ErrorBox(Q(counted.countError));
 }
 
 // ------------------------------------------------------------------ one-line picker and game box
@@ -310,14 +310,14 @@ void TicketsPanel::onGenerateClicked() {
     const int gameDigits = GameDigitsOfGameIndex(gameBox->currentIndex());
     const std::string refusal = RundownRefusal(gameDigits, picker->picked());
     if (!refusal.empty()) {
-        Dialogs::Message(owner_, q(refusal), q(kRundownRefusalCaption), Dialogs::Icon::Information);
+        Dialogs::Message(owner_, Q(refusal), Q(kRundownRefusalCaption), Dialogs::Icon::Information);
         return;
     }
     Dataset& query = ticketsQuery();
     const std::string& ticketsFile = shell_.lottery().ticketsFile;
     TicketsView view;
     const SwitchLock lock = SwitchLock::HoldForCommand();  // the rundown and the sums as one rewrite
-    keepPageOnFailure(query, ticketsFile, paging_.currentPage, *pageIndex_, [&] {
+    KeepPageOnFailure(query, ticketsFile, paging_.currentPage, *pageIndex_, [&] {
         EmptyTicketsTable(query);
         BuildRundownTickets(gameDigits, picker->picked(), ticketsFile, picker->rundownKind());
         if (const auto sums = sumsToGenerate_ ? sumsToGenerate_() : std::nullopt) {
@@ -326,7 +326,7 @@ void TicketsPanel::onGenerateClicked() {
         view = ReloadTicketsView(query, ticketsFile);
     });
     takeTicketsView(view, false);
-    Dialogs::Message(owner_, q(RundownDoneMessage(paging_.ticketCount)), kTipCaption, Dialogs::Icon::Information);
+    Dialogs::Message(owner_, Q(RundownDoneMessage(paging_.ticketCount)), kTipCaption, Dialogs::Icon::Information);
     enableReduction();
     reduction->chooseWholeList();
 }
@@ -358,37 +358,37 @@ void TicketsPanel::goToChosenPage() {
 // ------------------------------------------------------------------ ticket list files
 
 void TicketsPanel::saveTicketsFileCopy() {
-    const QString chosen = Dialogs::SaveFileName(owner_, QString(), q(kTckFilter));
+    const QString chosen = Dialogs::SaveFileName(owner_, QString(), Q(kTckFilter));
     if (chosen.isEmpty()) return;
     SaveTicketsFileCopy(shell_.lottery().ticketsFile, chosen.toStdString());
 }
 
 void TicketsPanel::loadTicketsFile() {
-    const QString chosen = Dialogs::OpenFileName(owner_, QString(), q(kTckFilter));
+    const QString chosen = Dialogs::OpenFileName(owner_, QString(), Q(kTckFilter));
     if (chosen.isEmpty()) return;
     const LoadOutcome outcome =
         LoadTicketsFileCommand(ticketsQuery(), chosen.toStdString(), shell_.lottery().ticketsFile);
     takeTicketsView(outcome.view);
     if (!outcome.copyError.empty()) {
-        Dialogs::Message(owner_, q(outcome.copyError), "File Error", Dialogs::Icon::Information);
+        Dialogs::Message(owner_, Q(outcome.copyError), "File Error", Dialogs::Icon::Information);
     }
 }
 
 void TicketsPanel::saveTicketsToText() {
     const std::string& ticketsFile = shell_.lottery().ticketsFile;
     if (!SaveToTextAvailable(ticketsFile)) return;
-    const QString chosen = Dialogs::SaveFileName(owner_, QString(), q(kTxtFilter));
+    const QString chosen = Dialogs::SaveFileName(owner_, QString(), Q(kTxtFilter));
     if (chosen.isEmpty()) return;
     SaveTicketsToTextFile(ticketsFile, chosen.toStdString());
 }
 
 void TicketsPanel::loadTicketsFromText() {
-    const QString chosen = Dialogs::OpenFileName(owner_, QString(), q(kTxtFilter));
+    const QString chosen = Dialogs::OpenFileName(owner_, QString(), Q(kTxtFilter));
     if (chosen.isEmpty()) return;
     Dataset& query = ticketsQuery();
     const std::string& ticketsFile = shell_.lottery().ticketsFile;
     TicketsView view;
-    keepPageOnFailure(query, ticketsFile, paging_.currentPage, *pageIndex_,
+    KeepPageOnFailure(query, ticketsFile, paging_.currentPage, *pageIndex_,
                       [&] { view = LoadTicketsFromTextCommand(query, chosen.toStdString(), ticketsFile); });
     takeTicketsView(view);
 }
@@ -396,7 +396,7 @@ void TicketsPanel::loadTicketsFromText() {
 void TicketsPanel::copySelectedTickets() { CopySelectedTickets(ticketsGrid); }
 
 void TicketsPanel::clearAllTickets() {
-    if (!Dialogs::Ask(owner_, q(kClearAllQuestion), q(kClearAllCaption), Dialogs::Icon::Information)) return;
+    if (!Dialogs::Ask(owner_, Q(kClearAllQuestion), Q(kClearAllCaption), Dialogs::Icon::Information)) return;
     takeTicketsView(ClearAllTicketsCommand(ticketsQuery(), shell_.lottery().ticketsFile));
 }
 
@@ -433,13 +433,13 @@ void TicketsPanel::onReductionChanged() {
     paging_.totalPages = outcome.totalPages;
     showPageCounters();
     reduction->setReductionEnabled(false);
-    Dialogs::Message(owner_, q(outcome.message), kTipCaption, Dialogs::Icon::Information);
+    Dialogs::Message(owner_, Q(outcome.message), kTipCaption, Dialogs::Icon::Information);
 }
 
 void TicketsPanel::removeDuplicateTickets() {
     const DuplicatesOutcome outcome = RemoveDuplicatesCommand(ticketsQuery(), shell_.lottery().ticketsFile);
     takeTicketsView(outcome.view);
-    Dialogs::Message(owner_, q(outcome.message), kTipCaption, Dialogs::Icon::Information);
+    Dialogs::Message(owner_, Q(outcome.message), kTipCaption, Dialogs::Icon::Information);
 }
 
 // ------------------------------------------------------------------ past drawings as tickets
@@ -448,7 +448,7 @@ void TicketsPanel::loadDrawingsAsTickets(int n) {
     Dataset& query = ticketsQuery();
     const Lottery& lottery = shell_.lottery();
     std::optional<TicketsView> view;
-    keepPageOnFailure(query, lottery.ticketsFile, paging_.currentPage, *pageIndex_,
+    KeepPageOnFailure(query, lottery.ticketsFile, paging_.currentPage, *pageIndex_,
                       [&] { view = ::LoadDrawingsAsTickets(query, lottery.drawingsFile, lottery.ticketsFile, n); });
     if (view) takeTicketsView(*view);
 }
