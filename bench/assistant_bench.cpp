@@ -99,7 +99,7 @@ void BM_WindowRefresh(benchmark::State& state) {
             nullptr, {data, lottery, std::make_shared<const DrawingHistory>(Evening()), answer});
         window->findChild<CheckList*>("seposCheckList")->setItemTexts({"1", "2", "3"}, 4);
         window->findChild<CheckList*>("seposCheckList")->setAllTicked(true);
-        window->FilterTag = 6;
+        window->chartFor(6);
         window->show();
         window->findChild<QComboBox*>("fromComboBox")->setCurrentIndex(0);  // the whole history
         window->chartChosenRange();

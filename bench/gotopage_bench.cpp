@@ -59,7 +59,7 @@ void ChooseTheLastPage(int pages) {
     QTest::keyClick(pageBox, Qt::Key_Return);
     QCoreApplication::processEvents();
     const int chosen = chooser.chosenPage();
-    if (!chooser.OkPressed || chosen != pages) throw std::runtime_error("the last page was not chosen");
+    if (!chooser.okPressed() || chosen != pages) throw std::runtime_error("the last page was not chosen");
     benchmark::DoNotOptimize(chosen);
 }
 

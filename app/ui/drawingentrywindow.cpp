@@ -58,11 +58,11 @@ void DrawingEntryWindow::onShowing() { drawingDateEdit_->setDate(QDate::currentD
 
 void DrawingEntryWindow::onOkClicked() {
     if (drawnNumbersEdit_->text().isEmpty()) return;
-    OkFlag = true;
+    okPressed_ = true;
     close();
 }
 
 void DrawingEntryWindow::onCloseClicked() {
-    OkFlag = false;
+    okPressed_ = false;
     close();
 }

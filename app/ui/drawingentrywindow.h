@@ -21,8 +21,8 @@ public:
     // Closes the window without a drawing.
     void onCloseClicked();  // Close(&C)
 
-    // Set by an accepted "Ok(&S)", false otherwise.
-    bool OkFlag = false;
+    // Whether OK was pressed: set by an accepted "Ok(&S)", false otherwise.
+    bool okPressed() const { return okPressed_; }
     // The drawing accepted: its date and the drawn numbers as typed.
     QDate drawingDate() const;
     QString drawnNumbers() const;
@@ -32,4 +32,5 @@ private:
     QLineEdit* drawnNumbersEdit_;  // the drawn numbers
     QPushButton* okButton_;
     QPushButton* closeButton_;
+    bool okPressed_ = false;
 };

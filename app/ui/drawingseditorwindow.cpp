@@ -116,7 +116,7 @@ void DrawingsEditorWindow::listing(const std::vector<std::string>& lines, bool c
     drawingsList_->clear();
     const EditorListing listed = ListDrawings(lines, lottery_.drawingsFile);
     for (const auto& item : listed.items) drawingsList_->addItem(QString::fromStdString(item));
-    if (collectWeekdays) WeekdayNames.insert(listed.weekdays.begin(), listed.weekdays.end());
+    if (collectWeekdays) weekdaysSeen_.insert(listed.weekdays.begin(), listed.weekdays.end());
     if (!listed.complete()) throw ConvertError::fromMessage(listed.error);
     drawingsList_->setCurrentRow(drawingsList_->count() - 1);
     totalLabel_->setText(QString::fromStdString(TotalDrawingsText(lines.size())));
@@ -141,7 +141,7 @@ void DrawingsEditorWindow::onShowing() {
     } catch (...) {
         failure = std::current_exception();
     }
-    InitialDrawingsCount = drawingsList_->count();
+    initialDrawingsCount_ = drawingsList_->count();
     // The error box waits until the window is laid out and on screen: shown
     // inside the first show, it would leave the window without its layout.
     if (failure) afterLayout([failure] { std::rethrow_exception(failure); });
@@ -203,7 +203,7 @@ void DrawingsEditorWindow::onModifyClicked() {
 void DrawingsEditorWindow::onDeleteClicked() {
     if (!Dialogs::Ask(this, "Delete this line?", "Tip", Dialogs::Icon::Information)) return;
     const int index = drawingsList_->currentRow();
-    drawingsChanged = true;
+    drawingsChanged_ = true;
     const auto edit = change([&] { return DeleteDrawing(drawingsFile(), index); });
     if (!edit) return;
     listing(edit->lines, false);
@@ -214,12 +214,12 @@ void DrawingsEditorWindow::addOrInsert(bool insert) {
     DrawingEntryWindow dialog(this);
     dialog.setCaptions("Insert Drawings");
     dialog.exec();
-    if (!dialog.OkFlag) return;
+    if (!dialog.okPressed()) return;
     const QDate date = dialog.drawingDate();
     const std::string line = NewDrawingLine(date.year(), date.month(), date.day(), dialog.drawnNumbers().toStdString());
     refuseNonDrawing(line);
     const int index = drawingsList_->currentRow();
-    drawingsChanged = true;
+    drawingsChanged_ = true;
     const auto edit =
         change([&] { return insert ? InsertDrawing(drawingsFile(), index, line) : AddDrawing(drawingsFile(), line); });
     if (!edit) return;
@@ -251,14 +251,13 @@ void DrawingsEditorWindow::onImportClicked() {
     const QString chosen = Dialogs::OpenFileName(this, "Open", kDrawingsTextFilter);
     if (chosen.isEmpty()) return;
     CopyFileOver(chosen.toStdString(), drawingsFile());
-    drawingsChanged = true;
+    drawingsChanged_ = true;
     relistFromDisk();
 }
 
 void DrawingsEditorWindow::onUpdateClicked() {
     DrawingsUpdateWindow update(this, shell_);
-    update.OldDrawingsCount = drawingsList_->count();
-    update.clearDrawingsChanged = [this] { drawingsChanged = false; };
+    update.openedByEditor(drawingsList_->count(), [this] { drawingsChanged_ = false; });
     update.exec();
     // The list shows the file as the download left it; no old edit text is written over it.
     listing(readDrawings(), true);
@@ -266,12 +265,12 @@ void DrawingsEditorWindow::onUpdateClicked() {
 
 void DrawingsEditorWindow::onSplitClicked() {
     SplitDrawingsWindow dialog(this);
-    dialog.offerWeekdays(WeekdayNames);
+    dialog.offerWeekdays(weekdaysSeen_);
     dialog.exec();
-    if (!dialog.OkFlag) return;
+    if (!dialog.okPressed()) return;
     const std::string day = dialog.chosenWeekday().toStdString();
     const SplitDrawings split = SplitDrawingsFile(drawingsFile(), day);
-    drawingsChanged = true;
+    drawingsChanged_ = true;
     drawingsList_->clear();
     for (const auto& item : split.items) drawingsList_->addItem(QString::fromStdString(item));
     totalLabel_->setText(QString::fromStdString(TotalDrawingsText(split.kept.size())));
@@ -286,6 +285,6 @@ void DrawingsEditorWindow::onCloseClicked() { close(); }
 void DrawingsEditorWindow::onClosing() {
     // The main window follows every change of the file once: the whole lottery
     // when the file grew, otherwise its drawn-index list.
-    if (drawingsList_->count() > InitialDrawingsCount) shell_.makeLotteryCurrent();
-    else if (drawingsChanged || modified_) shell_.drawingsFileChanged();
+    if (drawingsList_->count() > initialDrawingsCount_) shell_.makeLotteryCurrent();
+    else if (drawingsChanged_ || modified_) shell_.drawingsFileChanged();
 }

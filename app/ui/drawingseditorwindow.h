@@ -54,9 +54,12 @@ public:
     // Brings the main window up to date with the changed drawings.
     void onClosing() override;
 
-    int InitialDrawingsCount = 0;
-    std::set<std::string> WeekdayNames;
-    bool drawingsChanged = false;
+    // The count of drawings the window opened with.
+    int initialDrawingsCount() const { return initialDrawingsCount_; }
+    // The weekdays of every drawing listed since the window opened.
+    const std::set<std::string>& weekdaysSeen() const { return weekdaysSeen_; }
+    // Whether the window changed the drawings file.
+    bool drawingsChanged() const { return drawingsChanged_; }
 
 private:
     // Lists the lines, selects the last one, shows the count and puts the last
@@ -94,4 +97,7 @@ private:
     QPushButton* nextButton_;
     QPushButton* previousButton_;
     QPushButton* closeButton_;
+    int initialDrawingsCount_ = 0;
+    std::set<std::string> weekdaysSeen_;
+    bool drawingsChanged_ = false;
 };

@@ -76,7 +76,7 @@ void DrawingsUpdateWindow::download() {
         return;
     }
     const std::string url = DrawingsDownloadUrl(serverBox_->currentText().toStdString(), lottery_.name);
-    fetch_->start(QUrl(QString::fromStdString(url)), Limits);
+    fetch_->start(QUrl(QString::fromStdString(url)), limits_);
 }
 
 void DrawingsUpdateWindow::downloaded(bool ok, const QByteArray& body, const QString& error) {
@@ -96,7 +96,7 @@ void DrawingsUpdateWindow::downloaded(bool ok, const QByteArray& body, const QSt
 }
 
 void DrawingsUpdateWindow::reportCount(size_t lines) {
-    const long long added = static_cast<long long>(lines) - OldDrawingsCount;
+    const long long added = static_cast<long long>(lines) - oldDrawingsCount_;
     if (added > 0) {
         Dialogs::Message(this, QString("Total added: %1 drawings.").arg(added), "Tip!");
     } else if (added == 0) {
@@ -107,7 +107,12 @@ void DrawingsUpdateWindow::reportCount(size_t lines) {
     }
     // The file was replaced: the main window shows the new history, whatever its length.
     shell_.drawingsFileChanged();
-    if (clearDrawingsChanged) clearDrawingsChanged();
+    if (clearDrawingsChanged_) clearDrawingsChanged_();
+}
+
+void DrawingsUpdateWindow::openedByEditor(int drawingsListed, std::function<void()> clearDrawingsChanged) {
+    oldDrawingsCount_ = drawingsListed;
+    clearDrawingsChanged_ = std::move(clearDrawingsChanged);
 }
 
 void DrawingsUpdateWindow::onCloseClicked() { close(); }

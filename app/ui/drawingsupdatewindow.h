@@ -29,13 +29,11 @@ public:
     // Closes the window, stopping a download that has not ended.
     void onCloseClicked();  // Close
 
-    // The number of drawings before the download (the editor's count; 0 from the main window).
-    int OldDrawingsCount = 0;
-    // Set by the editor that opened the window: clears its drawingsChanged once
-    // the main window has been refreshed here.
-    std::function<void()> clearDrawingsChanged;
-    // Bounds of the request.
-    DrawingsFetchLimits Limits;
+    // Called by the drawings editor that opens the window: the number of
+    // drawings it lists, which the count of drawings added is taken from (0
+    // from the main window), and what clears its drawingsChanged() once the
+    // main window has been refreshed here.
+    void openedByEditor(int drawingsListed, std::function<void()> clearDrawingsChanged);
 
     void done(int result) override;
 
@@ -50,5 +48,8 @@ private:
     QComboBox* serverBox_;   // the server (hidden)
     QPushButton* updateButton_;
     QPushButton* closeButton_;
-    QTimer* downloadTimer_;  // the download starts when it runs out
+    QTimer* downloadTimer_;     // the download starts when it runs out
+    int oldDrawingsCount_ = 0;  // see openedByEditor()
+    std::function<void()> clearDrawingsChanged_;
+    DrawingsFetchLimits limits_;  // bounds of the request
 };

@@ -251,7 +251,7 @@ void LotterySelectionWindow::onOkClicked() {
     WriteLotteryChoice(iniPath(), SettingsOfRow(list),
                        {groupBox_->currentIndex(), stateBox_->currentIndex(), list.recNo() + 1});
     shell_.chooseLottery([this](const Lottery& chosen) { return bringOwnFilters(chosen); });
-    LotteryChosen = true;
+    lotteryChosen_ = true;
     close();
 }
 

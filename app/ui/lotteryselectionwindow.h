@@ -69,8 +69,8 @@ public:
     // Closes the lottery lists.
     void onClosing() override;
 
-    // Set by the OK that made a lottery current (with its project state).
-    bool LotteryChosen = false;
+    // Whether OK made a lottery current (with its project state).
+    bool lotteryChosen() const { return lotteryChosen_; }
     // The lottery table as the window reads it: the states of the group, then
     // the lotteries of the state, which the grid shows. Closed with the window.
     Dataset& lotteryList() const { return *lotteryList_; }
@@ -93,4 +93,5 @@ private:
     QPushButton* newButton_;
     QPushButton* okButton_;
     QPushButton* closeButton_;
+    bool lotteryChosen_ = false;
 };

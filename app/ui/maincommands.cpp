@@ -331,8 +331,9 @@ void MainCommands::onNumbersStatisticsClicked() {
 
 void MainCommands::openPrediction() {
     OpenPrediction(&window_, window_.context(),
-                   [this](const std::string& p1, const std::string& p2, const std::string& p3, const std::string& p4) {
-                       window_.applySelectedNumbers(p1, p2, p3, p4);
+                   [this](const std::string& firstPosition, const std::string& secondPosition,
+                          const std::string& thirdPosition, const std::string& fourthPosition) {
+                       window_.applySelectedNumbers(firstPosition, secondPosition, thirdPosition, fourthPosition);
                    });
 }
 
@@ -380,7 +381,7 @@ void MainCommands::openStatisticsChart() { OpenStatisticsChart(&window_, window_
 // ------------------------------------------------------------------ About, videos, links and programs
 
 void MainCommands::openVideoList() {
-    OpenVideoList(&window_, window_.context().lottery().appPath, window_.Links.WatchVideoTutorialurl);
+    OpenVideoList(&window_, window_.context().lottery().appPath, window_.links().WatchVideoTutorialurl);
 }
 
 void MainCommands::showAbout() { OpenAbout(&window_); }
@@ -397,19 +398,19 @@ void MainCommands::onSubscribeChannelClicked() { OpenLinkCommand(&window_, Endpo
 
 void MainCommands::mailSupport() { OpenMailCommand(&window_, Endpoints::SupportMail); }
 
-void MainCommands::mailBugReport() { OpenMailCommand(&window_, window_.Links.Mailtourl); }
+void MainCommands::mailBugReport() { OpenMailCommand(&window_, window_.links().Mailtourl); }
 
-void MainCommands::openOnlineHelp() { OpenLinkCommand(&window_, window_.Links.Websitehelpurl); }
+void MainCommands::openOnlineHelp() { OpenLinkCommand(&window_, window_.links().Websitehelpurl); }
 
-void MainCommands::onPlayOnlineClicked() { OpenLinkCommand(&window_, window_.Links.Websitemylotto); }
+void MainCommands::onPlayOnlineClicked() { OpenLinkCommand(&window_, window_.links().Websitemylotto); }
 
-void MainCommands::openSharePage() { OpenLinkCommand(&window_, window_.Links.Websiteshare); }
+void MainCommands::openSharePage() { OpenLinkCommand(&window_, window_.links().Websiteshare); }
 
-void MainCommands::openFacebookPage() { OpenLinkCommand(&window_, window_.Links.Facebook); }
+void MainCommands::openFacebookPage() { OpenLinkCommand(&window_, window_.links().Facebook); }
 
-void MainCommands::openTwitterPage() { OpenLinkCommand(&window_, window_.Links.Twritter); }
+void MainCommands::openTwitterPage() { OpenLinkCommand(&window_, window_.links().Twritter); }
 
-void MainCommands::openBlog() { OpenLinkCommand(&window_, window_.Links.Blog); }
+void MainCommands::openBlog() { OpenLinkCommand(&window_, window_.links().Blog); }
 
 void MainCommands::checkForUpdate() { CheckUpdateCommand(&window_, window_.context().lottery().appPath); }
 

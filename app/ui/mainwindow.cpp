@@ -90,10 +90,6 @@ MainWindow::MainWindow(DataModule& dataModule, QWidget* owner) : QMainWindow(own
     statusLabel_ = new QLabel("Marquessa Pick 3/4", this);
     statusLabel_->setObjectName("RzFieldStatus");
     statusBar()->addWidget(statusLabel_, 1);
-
-    // Constructor state: no data is touched yet.
-    Links = ProjectLinks();
-    Run = 0;
 }
 
 MainWindow::~MainWindow() = default;
@@ -467,7 +463,7 @@ void MainWindow::showProjectState(const ProjectSettings& s) {
     if (const auto chosen = DrawingsIndexToChoose(s.drawingsIndex, drawnIndexBox_->count())) {
         drawnIndexBox_->setCurrentIndex(*chosen);
     }
-    Links = s.links;
+    links_ = s.links;
     applySelectedNumbers(s.selectedNumbers[0], s.selectedNumbers[1], s.selectedNumbers[2], s.selectedNumbers[3]);
     filteringPanel_->showLogicalCondition(QString::fromStdString(s.rightCountValue));
     onDrawingChosen();
@@ -492,7 +488,6 @@ ProjectSettings MainWindow::projectStateOnScreen() const {
     s.height = height();
     s.generationPage = generationPages_->currentIndex();
     s.randomCountIndex = positions_->randomCountIndex();
-    s.run = Run;
     return s;
 }
 
@@ -515,9 +510,9 @@ void MainWindow::saveProjectSettings() {
 
 // ------------------------------------------------------------------ forwarders
 
-void MainWindow::applySelectedNumbers(const std::string& p1, const std::string& p2, const std::string& p3,
-                                      const std::string& p4) {
-    positions_->applySelectedNumbers(p1, p2, p3, p4);
+void MainWindow::applySelectedNumbers(const std::string& firstPosition, const std::string& secondPosition,
+                                      const std::string& thirdPosition, const std::string& fourthPosition) {
+    positions_->applySelectedNumbers(firstPosition, secondPosition, thirdPosition, fourthPosition);
 }
 
 void MainWindow::showSelectedNumbersInfo() { positions_->showSelectedNumbersInfo(); }

@@ -46,9 +46,9 @@ public:
     // the project's logical condition then shows in its box.
     void installFilteringPanel(FilteringPanel* panel);
 
-    // Link texts, loaded from the lottery's Current_Set.ini and never written back.
-    ProjectLinks Links;
-    int Run = 0;
+    // The link texts of the lottery's Current_Set.ini, as loaded with its
+    // project state (never written back).
+    const ProjectLinks& links() const { return links_; }
 
     // Lifecycle.
     // Loads the current lottery, its project state and its filters into the window.
@@ -74,8 +74,9 @@ public:
     void saveProjectSettings();
 
     // Forwarders to the panels, for the callers that name them.
-    void applySelectedNumbers(const std::string& p1, const std::string& p2, const std::string& p3,
-                              const std::string& p4);
+    // The number-list texts of positions 1 to 4 put on the position panel.
+    void applySelectedNumbers(const std::string& firstPosition, const std::string& secondPosition,
+                              const std::string& thirdPosition, const std::string& fourthPosition);
     void showSelectedNumbersInfo();
     void buildDefaultConditions(int n);
     // Loads the filters of the filter page on show.
@@ -138,4 +139,5 @@ private:
     bool drawingsShown_ = false;
     int loadedDrawingsIndex_ = -1;
     bool stateLoadPending_ = false;
+    ProjectLinks links_;
 };

@@ -71,7 +71,7 @@ void OpenSelectLottery(QWidget* owner, ShellContext& shell) {
     {
         LotterySelectionWindow form(owner, shell.lottery().appPath, shell);
         form.exec();
-        lotteryChosen = form.LotteryChosen;
+        lotteryChosen = form.lotteryChosen();
     }
     // Its OK has made the chosen lottery current with its project state.
     if (!lotteryChosen) shell.reloadProjectState();

@@ -41,12 +41,12 @@ void SplitDrawingsWindow::onOkClicked() {
     const QString question = "This operation will overwrite the original drawings data, only save the " +
                              weekdayBox_->currentText() + " drawings\nplease export and backup first, Continue?";
     if (!Dialogs::Ask(this, question, "Tip!", Dialogs::Icon::Information)) return;
-    OkFlag = true;
+    okPressed_ = true;
     close();
 }
 
 void SplitDrawingsWindow::onCloseClicked() {
-    OkFlag = false;
+    okPressed_ = false;
     close();
 }
 

@@ -20,7 +20,8 @@ public:
     // Closes the window without splitting.
     void onCloseClicked();  // Close(&C)
 
-    bool OkFlag = false;
+    // Whether the window was closed with OK.
+    bool okPressed() const { return okPressed_; }
     // The weekday chosen to keep.
     QString chosenWeekday() const;
 
@@ -28,4 +29,5 @@ private:
     QComboBox* weekdayBox_;
     QPushButton* okButton_;
     QPushButton* closeButton_;
+    bool okPressed_ = false;
 };

@@ -56,11 +56,11 @@ std::vector<std::string> ConditionTextWindow::lines() const {
 }
 
 void ConditionTextWindow::onOkClicked() {
-    OkFlag = true;
+    okPressed_ = true;
     close();
 }
 
 void ConditionTextWindow::onCloseClicked() {
-    OkFlag = false;
+    okPressed_ = false;
     close();
 }

@@ -16,8 +16,8 @@ public:
     std::string_view whyEscapeIsKept() const override { return "the text editor has no cancel button"; }
     explicit ConditionTextWindow(QWidget* owner);
 
-    // True after "Ok(&O)", false after "Closel(&C)" and in a new window.
-    bool OkFlag = false;
+    // Whether OK was pressed: true after "Ok(&O)", false after "Closel(&C)" and in a new window.
+    bool okPressed() const { return okPressed_; }
 
     // The memo's lines: one item per line in, the lines as typed out (empty
     // lines kept, a line end after the last line adds none).
@@ -34,4 +34,5 @@ private:
     QPlainTextEdit* textMemo;
     QPushButton* okButton;
     QPushButton* closeButton;
+    bool okPressed_ = false;
 };

@@ -175,7 +175,7 @@ bool EditListAsText(QWidget* owner, QListWidget* list) {
     ConditionTextWindow editor(owner);
     editor.setLines(ListItems(list));
     editor.exec();
-    if (!editor.OkFlag) return false;
+    if (!editor.okPressed()) return false;
     SetListItems(list, editor.lines());
     return true;
 }

@@ -335,7 +335,7 @@ void FilterAssistantWindow::chartChosenRange() {
     refreshChart();
 }
 
-void FilterAssistantWindow::rebuildSelectedPositions() { SelectedPositions = positionsList->tickedNumbers(); }
+void FilterAssistantWindow::rebuildSelectedPositions() { selectedPositions_ = positionsList->tickedNumbers(); }
 
 void FilterAssistantWindow::chartTickedPositions() {
     rebuildSelectedPositions();
@@ -353,11 +353,11 @@ void FilterAssistantWindow::refreshChart() {
     rangeDrawings_->first();
 
     AssistantRequest request;
-    request.filterTag = FilterTag;
-    request.positions = SelectedPositions;
+    request.filterTag = filterTag_;
+    request.positions = selectedPositions_;
     request.matchCount = context_.lottery.matchCount;
     request.fromNumber = context_.lottery.fromNumber;
-    if (ItemSource) request.item = ItemSource->assistantItem();
+    if (itemSource_) request.item = itemSource_->assistantItem();
     if (auto chart = AssistantChartData(context_.drawings(), range_, request, bars)) {
         if (chart->series.caption) setWindowTitle(QString::fromStdString(*chart->series.caption));
         ShowStatTable(results, chart->result);
@@ -467,11 +467,15 @@ void FilterAssistantWindow::offerPositions(const std::optional<std::vector<std::
     }
 }
 
+void FilterAssistantWindow::chartFor(int filterTag, const AssistantItemSource* itemSource) {
+    filterTag_ = filterTag;
+    itemSource_ = itemSource;
+}
+
 void RunAssistant(QWidget* owner, const AssistantOpening& opening, const EditorContext& context) {
     FilterAssistantWindow form(owner, context);
     form.offerPositions(opening.positions);
-    form.FilterTag = opening.filterTag;
-    form.ItemSource = opening.itemSource;
+    form.chartFor(opening.filterTag, opening.itemSource);
     form.setWindowTitle(form.windowTitle() + opening.captionSuffix);
     form.exec();
 }

@@ -31,12 +31,14 @@ public:
     FilterAssistantWindow(QWidget* owner, const EditorContext& context);
     ~FilterAssistantWindow() override;
 
-    // Set by the opener before the window is shown.
-    int FilterTag = 0;
-    // The advanced editor that opened the window, read at every refresh (kinds 22 to 26, 29 to 37).
-    const AssistantItemSource* ItemSource = nullptr;
+    // Said by the opener before the window is shown: the filter tag to chart
+    // and the advanced editor that opened the window, read at every refresh
+    // (kinds 22 to 26, 29 to 37; none for the others).
+    void chartFor(int filterTag, const AssistantItemSource* itemSource = nullptr);
+    // The filter tag charted.
+    int filterTag() const { return filterTag_; }
     // The ticked positions, rebuilt before each refresh that follows a change of range or positions.
-    IntList SelectedPositions;
+    const IntList& selectedPositions() const { return selectedPositions_; }
 
     // Lists the positions to chart, each with its tick; none hides the list.
     void offerPositions(const std::optional<std::vector<std::pair<QString, bool>>>& positions);
@@ -123,6 +125,9 @@ private:
         rangeDrawings_;  // the drawings grid's rows: the range, as this window wrote it to tmpDrawings
     std::unique_ptr<QPrinter> printer_;
     DrawingRange range_;
+    int filterTag_ = 0;
+    const AssistantItemSource* itemSource_ = nullptr;
+    IntList selectedPositions_;
 };
 
 // How an opener prepares the assistant: the code to chart, the suffix of its

@@ -61,7 +61,7 @@ bool FilteringPanel::ticketsTableEmpty() {
 
 bool FilteringPanel::buildFiltersList() {
     try {
-        BuildFiltersList(ReadCheckedFilterRows(dataMod_.mainConnection), FiltersList);
+        BuildFiltersList(ReadCheckedFilterRows(dataMod_.mainConnection), filters_);
         return true;
     } catch (const FilterBuildStop& stop) {
         Dialogs::Message(window(), QString::fromStdString(stop.what()), "Tip", Dialogs::Icon::Information);
@@ -81,7 +81,7 @@ void FilteringPanel::onStartFilteringClicked() {
     if (!buildFiltersList()) return;
 
     const Lottery lottery = host_.currentLottery ? host_.currentLottery() : Lottery{};
-    FilteringSnapshot snapshot{FiltersList, std::move(*rule), lottery};
+    FilteringSnapshot snapshot{filters_, std::move(*rule), lottery};
     FilteringWindow filteringWindow(window(), std::move(snapshot), dataMod_.mainConnection);
     filteringWindow.exec();
     lock.reset();

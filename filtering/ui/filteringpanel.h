@@ -43,14 +43,15 @@ public:
     // Shows a kept logical condition.
     void showLogicalCondition(const QString& text);
 
-    // The records of the last start of filtering, one per checked condition.
-    TFiltersList FiltersList;
+    // The records of the last start of filtering that got as far as them,
+    // one per checked condition.
+    const TFiltersList& filtersOfLastStart() const { return filters_; }
 
 private:
     // The logical condition as a rule; nothing after showing its error.
     std::optional<IntList> logicalCondition();
     bool ticketsTableEmpty();
-    // Builds FiltersList; false after showing why it stopped.
+    // Builds filters_; false after showing why it stopped.
     bool buildFiltersList();
 
     DataModule& dataMod_;
@@ -59,4 +60,5 @@ private:
 
     QComboBox* logicalConditionBox = nullptr;
     QPushButton* startFilteringButton = nullptr;
+    TFiltersList filters_;
 };

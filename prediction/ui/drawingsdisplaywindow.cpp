@@ -14,6 +14,7 @@
 #include <QStyleOptionFocusRect>
 #include <QVBoxLayout>
 #include <qdrawutil.h>
+#include <utility>
 
 #include "platform/ui/guard.h"
 #include "platform/ui/tcolor.h"
@@ -82,8 +83,20 @@ std::optional<QColor> RunColorDialog(QWidget* owner, const QColor& start) {
 
 }  // namespace
 
-DrawingsDisplayWindow::FontChooser DrawingsDisplayWindow::ChooseFont = RunFontDialog;
-DrawingsDisplayWindow::ColorChooser DrawingsDisplayWindow::ChooseColor = RunColorDialog;
+DrawingsDisplayWindow::FontChooser DrawingsDisplayWindow::fontChooser_ = RunFontDialog;
+DrawingsDisplayWindow::ColorChooser DrawingsDisplayWindow::colorChooser_ = RunColorDialog;
+
+DrawingsDisplayWindow::FontChooser DrawingsDisplayWindow::replaceFontChooser(FontChooser chooser) {
+    return std::exchange(fontChooser_, std::move(chooser));
+}
+
+DrawingsDisplayWindow::ColorChooser DrawingsDisplayWindow::replaceColorChooser(ColorChooser chooser) {
+    return std::exchange(colorChooser_, std::move(chooser));
+}
+
+std::optional<FontChoice> DrawingsDisplayWindow::chooseFont(QWidget* owner, const FontChoice& start) {
+    return fontChooser_(owner, start);
+}
 
 // ------------------------------------------------------------------ sample panel
 
@@ -193,7 +206,7 @@ void DrawingsDisplayWindow::onShowing() {
 
 void DrawingsDisplayWindow::chooseFontFor(SamplePanel* panel) {
     // The font dialog is not preset from the sample: it opens with its last answer.
-    if (const std::optional<FontChoice> chosen = ChooseFont(this, fontDialogFont_)) {
+    if (const std::optional<FontChoice> chosen = chooseFont(this, fontDialogFont_)) {
         fontDialogFont_ = *chosen;
         panel->setFontChoice(*chosen);
     }
@@ -204,7 +217,7 @@ void DrawingsDisplayWindow::onTitleFontClicked() { chooseFontFor(titleFontSample
 void DrawingsDisplayWindow::onCellFontClicked() { chooseFontFor(cellFontSample); }
 
 void DrawingsDisplayWindow::onBackgroundClicked() {
-    if (const std::optional<QColor> chosen = ChooseColor(this, backgroundSample->background())) {
+    if (const std::optional<QColor> chosen = colorChooser_(this, backgroundSample->background())) {
         backgroundSample->setBackground(*chosen);
     }
 }

@@ -62,12 +62,15 @@ public:
     // Closes without changing the trend grid.
     void onCloseClicked();
 
-    // The font and colour dialogs; tests put scripted answers in their place.
-    // No value means the dialog was cancelled.
+    // The font and colour dialogs; tests put scripted answers in their place,
+    // each replacement handing back the chooser it replaced. No value means
+    // the dialog was cancelled.
     using FontChooser = std::function<std::optional<FontChoice>(QWidget* owner, const FontChoice& start)>;
     using ColorChooser = std::function<std::optional<QColor>(QWidget* owner, const QColor& start)>;
-    static FontChooser ChooseFont;
-    static ColorChooser ChooseColor;
+    static FontChooser replaceFontChooser(FontChooser chooser);
+    static ColorChooser replaceColorChooser(ColorChooser chooser);
+    // Asks the font chooser in place.
+    static std::optional<FontChoice> chooseFont(QWidget* owner, const FontChoice& start);
 
 private:
     SamplePanel* titleFontSample = nullptr;
@@ -85,4 +88,6 @@ private:
 
     PredictionWindow* prediction_;
     FontChoice fontDialogFont_;  // what the font dialog opens with: its last answer
+    static FontChooser fontChooser_;
+    static ColorChooser colorChooser_;
 };

@@ -569,10 +569,10 @@ void PredictionWindow::reopenTrend() {
 }
 
 void PredictionWindow::fillDrawingsTrend() {
-    ContainPositions.clear();
+    trendPositions_.clear();
     for (int i = 0; i < positionsList->count(); ++i) {
         const QListWidgetItem* item = positionsList->item(i);
-        if (item->checkState() == Qt::Checked) ContainPositions.push_back(StrToInt(item->text().toStdString()));
+        if (item->checkState() == Qt::Checked) trendPositions_.push_back(StrToInt(item->text().toStdString()));
     }
     Dataset& trend = *trendRows_;
     Connection& db = trend.connection();
@@ -589,7 +589,7 @@ void PredictionWindow::fillDrawingsTrend() {
     TrendSign sign;
     if (signRadioButton->isChecked()) sign = signComboBox->currentText().toStdString();
     try {
-        RefillDrawingsTrend(db, history(), range, ContainPositions, sign, ReadMarksLine(marksPathIfSafe()),
+        RefillDrawingsTrend(db, history(), range, trendPositions_, sign, ReadMarksLine(marksPathIfSafe()),
                             trendCellCount());
     } catch (...) {
         reopenTrend();
@@ -637,7 +637,7 @@ void PredictionWindow::onClearNextDrawingNumbersClicked() {
 // ------------------------------------------------------------------ prediction run and verification
 
 void PredictionWindow::pause(int milliseconds) const {
-    if (ProgressPauses) QThread::msleep(static_cast<unsigned long>(milliseconds));
+    if (progressPauses_) QThread::msleep(static_cast<unsigned long>(milliseconds));
 }
 
 void PredictionWindow::onRunClicked() {

@@ -113,11 +113,12 @@ public:
     const Dataset& verificationRows() const { return *verificationRows_; }
     const Dataset& predictionRows() const { return *predictionRows_; }
 
-    // The short waits that let the progress bar be seen move; tests switch them off.
-    static inline bool ProgressPauses = true;
+    // Whether the window makes the short waits that let the progress bar be
+    // seen move; tests switch them off.
+    static void setProgressPauses(bool pauses) { progressPauses_ = pauses; }
 
     // The checked positions of the trend, in list order.
-    IntList ContainPositions;
+    const IntList& trendPositions() const { return trendPositions_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -194,4 +195,6 @@ private:
     ApplySelectedNumbersFn applySelectedNumbers_;
     TrendGridLook look_;
     SplitterFit* gridsFit_ = nullptr;  // shares the verification grids' room by their columns' needs
+    static inline bool progressPauses_ = true;
+    IntList trendPositions_;
 };

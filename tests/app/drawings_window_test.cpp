@@ -80,9 +80,9 @@ private slots:
         QCOMPARE(Named<QListWidget>(*form, "drawsListBox")->currentRow(), 4);
         QCOMPARE(Named<QLabel>(*form, "totalLabel")->text(), QString("Total Drawings: 5."));
         QCOMPARE(Named<QLineEdit>(*form, "RzEdit1")->text(), QString("3/15/2011 5 5 5"));
-        QCOMPARE(form->InitialDrawingsCount, 5);
-        QCOMPARE(form->WeekdayNames, (std::set<std::string>{"Monday", "Tuesday", "Wednesday"}));
-        QVERIFY(!form->drawingsChanged);
+        QCOMPARE(form->initialDrawingsCount(), 5);
+        QCOMPARE(form->weekdaysSeen(), (std::set<std::string>{"Monday", "Tuesday", "Wednesday"}));
+        QVERIFY(!form->drawingsChanged());
 
         ClickRow(*form, 1);
         QCOMPARE(Named<QLineEdit>(*form, "RzEdit1")->text(), QString("3/8/2011 2 2 2"));
@@ -107,7 +107,7 @@ private slots:
                                {"3/7/2011 1 0 7", "3/8/2011 2 2 2", "garbage", "3/9/2011 3 3 3"});
         auto form = f.editor();
         QCOMPARE(Named<QListWidget>(*form, "drawsListBox")->count(), 2);
-        QCOMPARE(form->InitialDrawingsCount, 2);
+        QCOMPARE(form->initialDrawingsCount(), 2);
         QCOMPARE(Named<QListWidget>(*form, "drawsListBox")->currentRow(), -1);
         QCOMPARE(Named<QLabel>(*form, "totalLabel")->text(), QString());
         QTRY_COMPARE(f.shown("error").size(), size_t(1));  // once the window is laid out
@@ -145,7 +145,7 @@ private slots:
                                               ", line 2: \"garbage\")"));
         QCOMPARE(*underTheBox, laidOut);
         QCOMPARE(form.size(), laidOut);
-        QCOMPARE(form.InitialDrawingsCount, 1);
+        QCOMPARE(form.initialDrawingsCount(), 1);
         form.close();
     }
 
@@ -158,7 +158,7 @@ private slots:
         QCOMPARE(f.onDisk()[1], std::string("3/8/2011 2 2 9"));
         QCOMPARE(Named<QListWidget>(*form, "drawsListBox")->item(1)->text(), QString("Tuesday 3/8/2011 - 2 2 9"));
         QCOMPARE(Named<QListWidget>(*form, "drawsListBox")->currentRow(), 1);
-        QVERIFY(!form->drawingsChanged);
+        QVERIFY(!form->drawingsChanged());
 
         Named<QPushButton>(*form, "RzBitBtn4")->click();  // the question is answered No
         QCOMPARE(f.lastShown()->text, QString("Delete this line?"));
@@ -170,7 +170,7 @@ private slots:
         QCOMPARE(Named<QListWidget>(*form, "drawsListBox")->currentRow(), 1);  // the line that followed
         QCOMPARE(Named<QLineEdit>(*form, "RzEdit1")->text(), QString("3/9/2011 3 3 3"));
         QCOMPARE(Named<QLabel>(*form, "totalLabel")->text(), QString("Total Drawings: 4."));
-        QVERIFY(form->drawingsChanged);
+        QVERIFY(form->drawingsChanged());
 
         ClickRow(*form, 3);
         Dialogs::ScriptAnswer(true);
@@ -210,7 +210,7 @@ private slots:
         QCOMPARE(f.onDisk().back(), std::string("3/5/2012 4 0 7"));
         QCOMPARE(Named<QListWidget>(*form, "drawsListBox")->currentRow(),
                  2);  // the line selected before stays selected
-        QVERIFY(form->drawingsChanged);
+        QVERIFY(form->drawingsChanged());
 
         WhenModal<DrawingEntryWindow>([](DrawingEntryWindow& dialog) {
             Named<QDateEdit>(dialog, "RzDateTimePicker1")->setDate(QDate(2011, 12, 25));
@@ -268,7 +268,7 @@ private slots:
             QCOMPARE(f.shown("error"), std::vector<QString>{QString::fromStdString("\"3/5/2012 12 3 x\" " + refused)});
             QCOMPARE(f.onDisk(), kLines);
             QCOMPARE(Named<QListWidget>(*form, "drawsListBox")->count(), 5);
-            QVERIFY(!form->drawingsChanged);
+            QVERIFY(!form->drawingsChanged());
         }
         Fixture f;
         auto form = f.editor();
@@ -313,7 +313,7 @@ private slots:
         Named<QPushButton>(*form, "RzBitBtn6")->click();
         QCOMPARE(f.shown("error").back(), QString::fromStdString("File read error! (" + vanished + ")"));
         QCOMPARE(f.onDisk(), kLines);
-        QVERIFY(!form->drawingsChanged);
+        QVERIFY(!form->drawingsChanged());
 
         // A drawings file that cannot be written: its folder is gone.
         f.folder.writeFile("history.Txt", "1/2/2003 1 2 3\r\n");
@@ -324,7 +324,7 @@ private slots:
         Named<QPushButton>(elsewhere, "RzBitBtn6")->click();
         QCOMPARE(f.shown("error").back(), QString::fromStdString("Cannot write the file \"" + f.lottery.drawingsFile +
                                                                  "\": No such file or directory"));
-        QVERIFY(!elsewhere.drawingsChanged);
+        QVERIFY(!elsewhere.drawingsChanged());
     }
 
     void exportAndImportThroughTheirDialogs() {
@@ -352,7 +352,7 @@ private slots:
         QCOMPARE(ReadWholeFile(f.lottery.drawingsFile), ReadWholeFile(f.folder.path() + "history.Txt"));
         QCOMPARE(Named<QListWidget>(*form, "drawsListBox")->count(), 3);
         QCOMPARE(Named<QListWidget>(*form, "drawsListBox")->currentRow(), 2);
-        QVERIFY(form->drawingsChanged);
+        QVERIFY(form->drawingsChanged());
     }
 
     void splitKeepsOneWeekdayAfterTheQuestion() {
@@ -379,8 +379,8 @@ private slots:
                  (QStringList{"Tuesday 3/8/2011 - 2 2 2", "Tuesday 3/15/2011 - 5 5 5"}));
         QCOMPARE(Named<QLabel>(*form, "totalLabel")->text(), QString("Total Drawings: 2."));
         QCOMPARE(Named<QLineEdit>(*form, "RzEdit1")->text(), QString("3/15/2011 5 5 5"));
-        QVERIFY(form->drawingsChanged);
-        QCOMPARE(form->WeekdayNames.size(), size_t(3));  // still every weekday seen
+        QVERIFY(form->drawingsChanged());
+        QCOMPARE(form->weekdaysSeen().size(), size_t(3));  // still every weekday seen
 
         WhenModal<SplitDrawingsWindow>(
             [](SplitDrawingsWindow& dialog) { Named<QPushButton>(dialog, "RzBitBtn2")->click(); });
@@ -393,7 +393,7 @@ private slots:
         std::string served;
         for (const auto& line : kLines) served += line + "\r\n";
         served += "3/16/2011 6 6 6\r\n3/17/2011 7 7 7\r\n";
-        f.server.answer = HttpAnswer("200 OK", QByteArray::fromStdString(served));
+        f.server.answerWith(HttpAnswer("200 OK", QByteArray::fromStdString(served)));
         auto form = f.editor();
         Dialogs::ScriptAnswer(true);
         Named<QPushButton>(*form, "RzBitBtn4")->click();  // a change the download will make up for
@@ -405,7 +405,7 @@ private slots:
         QCOMPARE(f.shown("message").back(), QString("Total added: 3 drawings."));
         QCOMPARE(Named<QListWidget>(*form, "drawsListBox")->count(), 7);
         QCOMPARE(Named<QListWidget>(*form, "drawsListBox")->currentRow(), 6);
-        QVERIFY(!form->drawingsChanged);
+        QVERIFY(!form->drawingsChanged());
         QCOMPARE(f.calls, (std::vector<std::string>{"shell"}));
         form->close();
         QCOMPARE(f.calls, Calls({{"shell"}, kLotteryFollowers}));
@@ -437,9 +437,9 @@ private slots:
         for (const auto& c : cases) {
             Fixture f;
             const std::string before = ReadWholeFile(f.lottery.drawingsFile);
-            f.server.answer = c.answer;
+            f.server.answerWith(c.answer);
             DrawingsUpdateWindow update(nullptr, f.shellWith(f.lottery));
-            update.OldDrawingsCount = c.oldCount;
+            update.openedByEditor(c.oldCount, {});
             update.show();
             QCOMPARE(update.windowTitle(), QString("Drawings Update"));
             QVERIFY(Named<QLabel>(update, "DownloadLabel")->isHidden());
@@ -459,7 +459,7 @@ private slots:
 
     void offlineOrClosedEarlyNothingIsRequested() {
         Fixture f;
-        f.server.answer = HttpAnswer("200 OK", "1/2/2003 1 2 3\r\n");
+        f.server.answerWith(HttpAnswer("200 OK", "1/2/2003 1 2 3\r\n"));
         {
             SetOfflineCheckForTesting([] { return true; });
             DrawingsUpdateWindow update(nullptr, f.shellWith(f.lottery));
@@ -486,7 +486,7 @@ private slots:
 
     void closingDuringTheDownloadKeepsTheOldHistory() {
         Fixture f;
-        f.server.silent = true;
+        f.server.keepSilent();
         DrawingsUpdateWindow update(nullptr, f.shellWith(f.lottery));
         update.show();
         DownloadNow(update);

@@ -126,7 +126,7 @@ TEST(DownloadedBody, OnlyAWellFormedHistoryPasses) {
 
 TEST_F(DownloadTest, AHistoryReplacesTheDrawingsFile) {
     const std::string history = ReadWholeFile(RealHistoryPath("Virginia_Midday_Pick-4.dat"));
-    server.answer = HttpAnswer("200 OK", QByteArray::fromStdString(history));
+    server.answerWith(HttpAnswer("200 OK", QByteArray::fromStdString(history)));
     const DownloadApplied applied = download();
     EXPECT_EQ(applied.problem, "");
     EXPECT_EQ(applied.lines, SplitLines(history).size());
@@ -152,7 +152,7 @@ TEST_F(DownloadTest, FailedOrMalformedAnswersKeepTheOldHistory) {
          "too large"},
     };
     for (const auto& c : cases) {
-        server.answer = c.answer;
+        server.answerWith(c.answer);
         const DownloadApplied applied = download({5000, 2000});
         EXPECT_NE(applied.problem, "") << c.what;
         EXPECT_NE(applied.problem.find(c.reason), std::string::npos) << c.what << ": " << applied.problem;
@@ -161,7 +161,7 @@ TEST_F(DownloadTest, FailedOrMalformedAnswersKeepTheOldHistory) {
 }
 
 TEST_F(DownloadTest, ASilentServerTimesOut) {
-    server.silent = true;
+    server.keepSilent();
     const Fetched got = fetch({200, 1 << 20});
     EXPECT_FALSE(got.ok);
     EXPECT_EQ(got.error, "The server did not answer in time.");
@@ -169,7 +169,7 @@ TEST_F(DownloadTest, ASilentServerTimesOut) {
 }
 
 TEST_F(DownloadTest, ARequestAbortedByItsWindowReportsNothing) {
-    server.silent = true;
+    server.keepSilent();
     DrawingsFetch request;
     bool reported = false;
     QObject::connect(&request, &DrawingsFetch::finished, [&] { reported = true; });

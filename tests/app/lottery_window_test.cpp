@@ -114,7 +114,7 @@ private slots:
         // One change: the lottery, its project state and the filter rows it brought.
         QCOMPARE(f.calls, Calls({kLotteryFollowers, {"project state", "tickets panel", "filter panel (new rows)"}}));
         QCOMPARE(f.shell.lottery().name, std::string("Atlantic Midday Pick-4"));
-        QVERIFY(form.LotteryChosen);
+        QVERIFY(form.lotteryChosen());
 
         // The next show comes back to that choice.
         LotterySelectionWindow again(nullptr, f.folder.path(), f.shell);
@@ -165,7 +165,7 @@ private slots:
         Named<QPushButton>(form, "RzBitBtn2")->click();
         QCOMPARE(f.shown("error").size(), size_t(1));
         QVERIFY(form.isVisible());
-        QVERIFY(!form.LotteryChosen);
+        QVERIFY(!form.lotteryChosen());
         QCOMPARE(f.shell.lottery().name, f.lottery.name);
         QCOMPARE(f.shell.lottery().folder, f.lottery.folder);
         QVERIFY(std::find(f.calls.begin(), f.calls.end(), "shell") == f.calls.end());
@@ -224,7 +224,7 @@ private slots:
         QVERIFY(!form.isVisible());
         QCOMPARE(ReadWholeFile(f.ini()), settings);
         QVERIFY(f.calls.empty());
-        QVERIFY(!form.LotteryChosen);
+        QVERIFY(!form.lotteryChosen());
         QVERIFY(!form.lotteryList().active());
     }
 

@@ -422,7 +422,7 @@ private slots:
         GameBox(PartOf<TicketsPanel>(r.w()))->setCurrentIndex(game);
         int charted = -1;
         WhenModal<FilterAssistantWindow>([&](FilterAssistantWindow& assistant) {
-            charted = assistant.FilterTag;
+            charted = assistant.filterTag();
             assistant.close();
         });
         if (button == "RzBitBtn17")
@@ -903,7 +903,7 @@ private slots:
         CommandsRun r;
         MainWindow& w = r.w();
         const std::string served = Lines({"1/2/2003 1 2 3", "1/3/2003 4 5 6", "1/4/2003 7 8 9", "1/5/2003 2 4 6"});
-        r.server.answer = HttpAnswer("200 OK", QByteArray::fromStdString(served));
+        r.server.answerWith(HttpAnswer("200 OK", QByteArray::fromStdString(served)));
         QSignalSpy historyChanges(&w.context(), &ShellContext::historyChanged);
         WhenModal<DrawingsUpdateWindow>([](DrawingsUpdateWindow& update) {
             Named<QTimer>(update, "Timer1")->setInterval(0);

@@ -84,7 +84,7 @@ struct PredictionRun {
     std::unique_ptr<PredictionWindow> window;
 
     explicit PredictionRun(int matchCount) {
-        PredictionWindow::ProgressPauses = false;
+        PredictionWindow::setProgressPauses(false);
         const std::vector<std::string> dates = DailyDrawingDates(130);
         std::vector<std::string> lines;
         for (int i = 0; i < 130; ++i) {

@@ -85,7 +85,7 @@ class WindowSizesTest : public QObject {
 private slots:
     void init() {
         Dialogs::StartScripting();
-        PredictionWindow::ProgressPauses = false;
+        PredictionWindow::setProgressPauses(false);
     }
     void cleanup() { Dialogs::StopScripting(); }
 

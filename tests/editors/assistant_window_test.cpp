@@ -76,7 +76,7 @@ private slots:
         const QString proposal = QString("%1-%2").arg(lo).arg(hi);
         OpenSumAssistant(run, [&run, proposal](FilterAssistantWindow& form) {
             QCOMPARE(form.windowTitle(), QString("Filters Assistant - Number Sum"));
-            QCOMPARE(form.FilterTag, 6);
+            QCOMPARE(form.filterTag(), 6);
             QCOMPARE(form.findChild<QComboBox*>("fromComboBox")->currentText(), QString("d81"));
             QCOMPARE(form.findChild<QComboBox*>("toComboBox")->currentText(), QString("d100"));
             QCOMPARE(form.findChild<QLabel*>("Label")->text(), QString("Total: 20 Drawings"));
@@ -85,7 +85,7 @@ private slots:
                      std::string("d81"));
             QCOMPARE(form.findChild<CheckList*>("seposCheckList")->itemTexts(),
                      (QStringList{"1", "2", "3"}));  // no bonus position
-            QCOMPARE(form.SelectedPositions, (IntList{1, 2, 3}));
+            QCOMPARE(form.selectedPositions(), (IntList{1, 2, 3}));
             QVERIFY(form.findChild<PagedStatChart*>("Chart")->isVisible());
             QVERIFY(!form.findChild<PagedStatChart*>("Chart2")->isVisible());
             QCOMPARE(form.findChild<PagedStatChart*>("Chart")->chart()->title(),
@@ -159,7 +159,7 @@ private slots:
         OpenSumAssistant(run, [&run](FilterAssistantWindow& form) {
             form.findChild<CheckList*>("seposCheckList")->setAllTicked(false);
             form.chartTickedPositions();
-            QCOMPARE(form.SelectedPositions, IntList{});
+            QCOMPARE(form.selectedPositions(), IntList{});
             QCOMPARE(form.findChild<PagedStatChart*>("Chart")->chart()->title(), QString("Number Sum (Position: )"));
             QCOMPARE(ChartValues(form.findChild<PagedStatChart*>("Chart")),
                      (QList<qreal>{20}));  // every sum over no position is 0
@@ -284,7 +284,7 @@ private slots:
     void positionButtonsChartOneDigitWithoutPositions() {
         EditorRun run(DigitDrawings(30), 3, 1);
         WhenShown<FilterAssistantWindow>([](FilterAssistantWindow& form) {
-            QCOMPARE(form.FilterTag, 101);  // a three-digit game: position 1 is the hundreds digit
+            QCOMPARE(form.filterTag(), 101);  // a three-digit game: position 1 is the hundreds digit
             QVERIFY(!form.findChild<CheckList*>("seposCheckList")->isVisible());
             QVERIFY(!form.findChild<QLabel*>("Label3")->isVisible());
             QCOMPARE(form.findChild<CheckList*>("seposCheckList")->count(), 0);
@@ -296,7 +296,7 @@ private slots:
         OpenAssistantForPosition(nullptr, 1, false, run.context());
 
         WhenShown<FilterAssistantWindow>([](FilterAssistantWindow& form) {
-            QCOMPARE(form.FilterTag, 100);
+            QCOMPARE(form.filterTag(), 100);
             QCOMPARE(form.windowTitle(), QString("Filters Assistant - Position 1"));
             form.findChild<QToolButton*>("BtnCancel")->click();
         });
@@ -307,7 +307,7 @@ private slots:
         EditorRun run(DigitDrawings(30), 3, 1);
         run.onRow(43);
         WhenShown<FilterAssistantWindow>([](FilterAssistantWindow& form) {
-            QCOMPARE(form.FilterTag, 43);  // a digit kind goes as it is, with its positions shown
+            QCOMPARE(form.filterTag(), 43);  // a digit kind goes as it is, with its positions shown
             QCOMPARE(form.windowTitle(), QString("Filters Assistant - Tens Digit"));
             QCOMPARE(form.findChild<CheckList*>("seposCheckList")->ticks(),
                      (std::vector<bool>{true, true, true, false}));

@@ -66,12 +66,16 @@ std::vector<int> ComputedKinds(int match) {
 // Watches the progress window while the builder runs: each step repaints the bar at once.
 class ProgressWatch : public QObject {
 public:
+    struct Seen {
+        int barPaints = 0;  // each step, and each change of the bar's value
+        int maximum = -1;
+        int lastValue = -1;
+        QString message;
+    };
+
     ProgressWatch() { qApp->installEventFilter(this); }
     ~ProgressWatch() override { qApp->removeEventFilter(this); }
-    int barPaints = 0;  // each step, and each change of the bar's value
-    int maximum = -1;
-    int lastValue = -1;
-    QString message;
+    const Seen& seen() const { return seen_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -80,13 +84,16 @@ protected:
         if (progress && watched == Named<QProgressBar>(*progress, "ProgressBar")) {
             const auto* bar = static_cast<QProgressBar*>(watched);
             const auto* panel = Named<QLabel>(*progress, "Panel");
-            ++barPaints;
-            maximum = bar->maximum();
-            lastValue = bar->value();
-            message = panel->isVisible() ? panel->text() : QString();
+            ++seen_.barPaints;
+            seen_.maximum = bar->maximum();
+            seen_.lastValue = bar->value();
+            seen_.message = panel->isVisible() ? panel->text() : QString();
         }
         return false;
     }
+
+private:
+    Seen seen_;
 };
 
 }  // namespace
@@ -138,10 +145,10 @@ private slots:
         QVERIFY(run.show());
         ProgressWatch watch;
         run.window().buildDefaultConditions(2);
-        QVERIFY(watch.barPaints >= 23);
-        QCOMPARE(watch.maximum, 23);
-        QCOMPARE(watch.lastValue, 23);
-        QCOMPARE(watch.message, QString("Building filters default value now, please wait..."));
+        QVERIFY(watch.seen().barPaints >= 23);
+        QCOMPARE(watch.seen().maximum, 23);
+        QCOMPARE(watch.seen().lastValue, 23);
+        QCOMPARE(watch.seen().message, QString("Building filters default value now, please wait..."));
         QVERIFY(FindWindow<ProgressWindow>() == nullptr);
     }
 

@@ -201,7 +201,7 @@ private slots:
         WhenShown<BaseConditionWindow>([&run](BaseConditionWindow& form) {
             form.findChild<QLineEdit*>("filterEdit")->setText("typed");
             WhenShown<FilterAssistantWindow>([](FilterAssistantWindow& assistant) {
-                QCOMPARE(assistant.FilterTag, 102);
+                QCOMPARE(assistant.filterTag(), 102);
                 QVERIFY(!assistant.findChild<CheckList*>("seposCheckList")->isVisible());
                 QCOMPARE(assistant.windowTitle(), QString("Ten"));
                 QVERIFY(!assistant.findChild<QLineEdit*>("EditDefaultValue")->text().isEmpty());
@@ -226,10 +226,10 @@ private slots:
         WhenShown<BaseConditionWindow>([](BaseConditionWindow& form) {
             form.findChild<CheckList*>("seposCheckList")->setTicks({false, true, true, true});
             WhenShown<FilterAssistantWindow>([](FilterAssistantWindow& assistant) {
-                QCOMPARE(assistant.FilterTag, 5);
+                QCOMPARE(assistant.filterTag(), 5);
                 QCOMPARE(assistant.windowTitle(), QString("Filters Assistant - Prime"));
                 QCOMPARE(assistant.findChild<CheckList*>("seposCheckList")->ticks(), (Ticks{false, true, true, true}));
-                QCOMPARE(assistant.SelectedPositions, (IntList{2, 3, 4}));
+                QCOMPARE(assistant.selectedPositions(), (IntList{2, 3, 4}));
                 assistant.findChild<QToolButton*>("BtnCancel")->click();
             });
             form.findChild<QPushButton*>("RzBitBtn1")->click();
@@ -445,7 +445,7 @@ private slots:
         EditorRun run;
         WhenShown<CountConditionsWindow>([&run](CountConditionsWindow& form) {
             WhenShown<FilterAssistantWindow>([](FilterAssistantWindow& assistant) {
-                QCOMPARE(assistant.FilterTag, 25);
+                QCOMPARE(assistant.filterTag(), 25);
                 QCOMPARE(assistant.windowTitle(), QString("Filters Assistant - Range Filter"));
                 QCOMPARE(assistant.findChild<CheckList*>("seposCheckList")->itemTexts(),
                          (QStringList{"1", "2", "3", "4"}));

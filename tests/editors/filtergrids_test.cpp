@@ -415,7 +415,7 @@ private slots:
         QTimer::singleShot(0, [&tag] {
             FilterAssistantWindow* assistant = FindWindow<FilterAssistantWindow>();
             QVERIFY(assistant);
-            tag = assistant->FilterTag;
+            tag = assistant->filterTag();
             assistant->findChild<QToolButton*>("BtnCancel")->click();
         });
         emit BaseFiltersGrid(w)->doubleClicked(BaseFiltersGrid(w)->currentIndex());

@@ -148,7 +148,7 @@ void FilteringWindowsTest::startFilteringRunsTheWholeRoad() {
     Dialogs::ScriptAnswer(true);
     p.start(" AND ");
     QVERIFY(!p.report->isVisible());
-    QCOMPARE(p.panel->FiltersList.size(), size_t(2));
+    QCOMPARE(p.panel->filtersOfLastStart().size(), size_t(2));
     QCOMPARE(p.reportShown, QStringList{kOddAndSumReport});
     QCOMPARE(p.calls, (QStringList{"post", "view", "delete", "reduction"}));
     QCOMPARE(p.view.totalPages, 1);
@@ -215,11 +215,11 @@ void FilteringWindowsTest::typedLogicalConditionIsCheckedAsItShows() {
 void FilteringWindowsTest::emptyTicketsTableEndsSilently() {
     Program p;
     ReplaceFileAtomically(p.lottery.ticketsFile, kTickets);  // a file, but no page on show
-    p.panel->FiltersList.resize(3);
+    p.check(1, "2");                                         // a start that went on would build its record
     ShowLastFilteringReport(*p.report);
     p.start("OR");
     QVERIFY(p.shown().isEmpty());
-    QCOMPARE(p.panel->FiltersList.size(), size_t(3));
+    QVERIFY(p.panel->filtersOfLastStart().empty());
     QVERIFY(!p.report->isVisible());
     QCOMPARE(p.tickets(), kTickets);
 }

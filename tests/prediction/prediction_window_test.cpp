@@ -78,7 +78,7 @@ struct Window {
     Window(int matchCount, const std::vector<std::string>& lines, int bonusCount = 0,
            const std::string& name = "Test Lottery") {
         Dialogs::StartScripting();
-        PredictionWindow::ProgressPauses = false;
+        PredictionWindow::setProgressPauses(false);
         lottery.appPath = folder.path();
         lottery.name = name;
         lottery.folder = folder.path() + name + "/";
@@ -238,7 +238,7 @@ private slots:
             QCOMPARE(Named<QListWidget>(w, "seposCheckList")->item(4)->text(), QString("5"));
             QCOMPARE(Named<QListWidget>(w, "seposCheckList")->item(3)->checkState(), Qt::Checked);
             QCOMPARE(Named<QListWidget>(w, "seposCheckList")->item(4)->checkState(), Qt::Unchecked);
-            QCOMPARE(w.ContainPositions, (IntList{1, 2, 3, 4}));
+            QCOMPARE(w.trendPositions(), (IntList{1, 2, 3, 4}));
             QCOMPARE(Named<DataGrid>(w, "distributingDBGridEh")->model()->columnCount(), 42);
         }
         Window run(3, Drawings({"1 2 3"}));
@@ -287,7 +287,7 @@ private slots:
         Named<QRadioButton>(w, "digitRadioButton")->click();
         QVERIFY(!Named<QComboBox>(w, "signComboBox")->isEnabled());
         run.tick(0, false);  // position 2 into the first group, position 3 into the second
-        QCOMPARE(w.ContainPositions, (IntList{2, 3}));
+        QCOMPARE(w.trendPositions(), (IntList{2, 3}));
         row = run.trend()[0];
         QCOMPARE(row[2], std::string("0"));
         QCOMPARE(row[19], std::string("7"));
@@ -629,19 +629,17 @@ private slots:
         QCOMPARE(Named<DataGrid>(w, "distributingDBGridEh")->palette().color(QPalette::Text), TColorToQColor(255));
 
         // The font and colour dialogs: a cancel keeps the sample, an answer replaces it.
-        const auto realFontDialog = DrawingsDisplayWindow::ChooseFont;
-        const auto realColorDialog = DrawingsDisplayWindow::ChooseColor;
         int fontCalls = 0;
-        DrawingsDisplayWindow::ChooseFont = [&](QWidget*, const FontChoice& start) -> std::optional<FontChoice> {
-            if (++fontCalls == 1) return std::nullopt;
-            QFont font = start.font;
-            font.setPointSize(14);
-            font.setItalic(true);
-            return FontChoice{font, QColor(0, 0, 255)};
-        };
-        DrawingsDisplayWindow::ChooseColor = [](QWidget*, const QColor&) -> std::optional<QColor> {
-            return QColor(1, 2, 3);
-        };
+        const auto realFontDialog = DrawingsDisplayWindow::replaceFontChooser(
+            [&](QWidget*, const FontChoice& start) -> std::optional<FontChoice> {
+                if (++fontCalls == 1) return std::nullopt;
+                QFont font = start.font;
+                font.setPointSize(14);
+                font.setItalic(true);
+                return FontChoice{font, QColor(0, 0, 255)};
+            });
+        const auto realColorDialog = DrawingsDisplayWindow::replaceColorChooser(
+            [](QWidget*, const QColor&) -> std::optional<QColor> { return QColor(1, 2, 3); });
         WhenShown<DrawingsDisplayWindow>([](DrawingsDisplayWindow& dialog) {
             dialog.onTitleFontClicked();
             dialog.onCellFontClicked();
@@ -655,8 +653,8 @@ private slots:
         QVERIFY(look.cellFont.italic());
         QCOMPARE(look.cellColor, QColor(0, 0, 255));
         QCOMPARE(look.background, QColor(1, 2, 3));
-        DrawingsDisplayWindow::ChooseFont = realFontDialog;
-        DrawingsDisplayWindow::ChooseColor = realColorDialog;
+        DrawingsDisplayWindow::replaceFontChooser(realFontDialog);
+        DrawingsDisplayWindow::replaceColorChooser(realColorDialog);
 
         // Sizes, names and colours last to the next opening; the styles do not.
         w.close();
@@ -701,7 +699,7 @@ private slots:
                 }
             });
             const std::optional<FontChoice> answer =
-                DrawingsDisplayWindow::ChooseFont(&owner, FontChoice{QFont(), Qt::black});
+                DrawingsDisplayWindow::chooseFont(&owner, FontChoice{QFont(), Qt::black});
             if (answer) faults << "Escape on " + focusedName + " answers a font";
         }
         QVERIFY(controls > 2);

@@ -157,7 +157,7 @@ TEST(ColumnChart, PointsOfTheNonEmptyCells) {
 
 std::vector<std::string> Report(const std::vector<std::string>& numbers, const IntList& positions) {
     const WholeRange range(Dated(numbers));
-    return HitsSkipReportLines(KeepNumbers(range.drawings, positions, NumbersReading::AsStored));
+    return HitsSkipReportLines(KeepNumbers(range.drawings(), positions, NumbersReading::AsStored));
 }
 
 TEST(HitsSkipReport, Layout) {

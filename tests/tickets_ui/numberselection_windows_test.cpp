@@ -121,7 +121,7 @@ private slots:
             AnswerEdit(form)->setText("11");
             OkButton(form)->click();  // ten digits only
             QVERIFY(form.isVisible());
-            QVERIFY(!form.OkFlag);
+            QVERIFY(!form.okPressed());
             AnswerEdit(form)->setText("3");
             QTest::keyClick(AnswerEdit(form), Qt::Key_Return);  // Enter in the edit presses OK
         });

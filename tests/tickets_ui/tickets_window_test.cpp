@@ -424,7 +424,7 @@ private slots:
         QCOMPARE(PageBox(chooser)->currentText(), QString("2750000"));
         QCOMPARE(CutControlTexts(chooser), QStringList());
         QTest::keyClick(PageBox(chooser), Qt::Key_Return);
-        QVERIFY(chooser.OkPressed);
+        QVERIFY(chooser.okPressed());
     }
 
     void theChooserWithNoPageRefusesOk() {

@@ -124,7 +124,7 @@ void BonusNumbersWindow::onOkClicked() {
         if (!check.reason.empty()) Dialogs::Message(this, QString::fromStdString(check.reason), "Tip");
         return;
     }
-    OkFlag = true;
+    okPressed_ = true;
     close();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // "Add Bouns Numbers": the bonus list, the count 1 to 10 and the mode (random
-// or every combination). OK checks the request and sets OkFlag; the settings
+// or every combination). OK checks the request and sets okPressed(); the settings
 // are written to the lottery folder's Current_Set.ini whenever it closes.
 #include <string>
 
@@ -39,8 +39,8 @@ public:
     // Keeps the window's choices in the lottery's settings.
     void onClosing() override;
 
-    // Set by OK; nothing clears it.
-    bool OkFlag = false;
+    // Whether OK was pressed: set by OK; nothing clears it.
+    bool okPressed() const { return okPressed_; }
 
 private:
     QTabWidget* pages = nullptr;
@@ -55,4 +55,5 @@ private:
     QCheckBox* randomCheckBox = nullptr;
 
     std::string settingsFile_;
+    bool okPressed_ = false;
 };

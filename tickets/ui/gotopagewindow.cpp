@@ -112,12 +112,12 @@ void GotoPageWindow::listPages(long long totalPages, int currentPage) {
 int GotoPageWindow::chosenPage() const { return PageFromChooserText(pageBox->currentText().toStdString()); }
 
 void GotoPageWindow::onOkClicked() {
-    OkPressed = true;
+    okPressed_ = true;
     close();
 }
 
 void GotoPageWindow::onCancelClicked() {
-    OkPressed = false;
+    okPressed_ = false;
     close();
 }
 

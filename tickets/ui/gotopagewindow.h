@@ -24,8 +24,8 @@ public:
     // The page chosen in the list.
     int chosenPage() const;
 
-    // Set by "Ok(&O)", cleared by "Cancel(&C)"; false when closed otherwise.
-    bool OkPressed = false;
+    // Whether OK was pressed: set by "Ok(&O)", cleared by "Cancel(&C)"; false when closed otherwise.
+    bool okPressed() const { return okPressed_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -39,4 +39,5 @@ private:
     // Enter in the page list presses "Ok(&O)".
     bool pressOkOnEnter(const QKeyEvent* key);
     PageNumbersModel* pages_ = nullptr;
+    bool okPressed_ = false;
 };

@@ -28,7 +28,7 @@ void OpenAddBonusNumbers(QWidget* owner, const Lottery& lottery, const std::func
         BonusNumbersWindow form(owner, settingsFile);
         form.showSettings(ReadBonusSettings(settingsFile));
         form.exec();
-        if (!form.OkFlag) return;
+        if (!form.okPressed()) return;
         AddBonusNumbers(lottery.ticketsFile, form.bonusList(), form.bonusCount(), form.randomMode());
         if (reloadTicketsView) reloadTicketsView();
     });
@@ -38,8 +38,7 @@ void OpenNumberSelectPanel(QWidget* owner, const Lottery& lottery, const QString
                            const std::function<void(const QString&)>& writeNumbers, std::optional<int> disabledNumber) {
     Guarded([&] {
         NumberSelectWindow panel(owner, lottery);
-        panel.PresetNumbers = preset.toStdString();
-        panel.WriteNumbers = writeNumbers;
+        panel.openWith(preset.toStdString(), writeNumbers);
         if (disabledNumber) panel.disableNumber(*disabledNumber);
         panel.exec();
     });

@@ -86,9 +86,14 @@ bool NumberSelectWindow::usable(const DigitButton* button) const {
     return button && !button->isHidden() && button->isEnabledTo(this);
 }
 
+void NumberSelectWindow::openWith(const std::string& presetNumbers, std::function<void(const QString&)> writeNumbers) {
+    presetNumbers_ = presetNumbers;
+    writeNumbers_ = std::move(writeNumbers);
+}
+
 void NumberSelectWindow::onShowing() {
     for (DigitButton* button : numberButtons) button->setHidden(TagOf(button) - 1 > lottery_.fromNumber);
-    for (const int n : ParseTrimmedNumberList(PresetNumbers)) {
+    for (const int n : ParseTrimmedNumberList(presetNumbers_)) {
         DigitButton* button = buttonOf(n);
         if (usable(button)) press(button);
     }
@@ -140,7 +145,7 @@ void NumberSelectWindow::onRandomClicked() {
 }
 
 void NumberSelectWindow::onOkClicked() {
-    if (WriteNumbers) WriteNumbers(chosenNumbersEdit->text());
+    if (writeNumbers_) writeNumbers_(chosenNumbersEdit->text());
     close();
 }
 

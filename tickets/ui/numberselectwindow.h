@@ -21,10 +21,10 @@ public:
 
     NumberSelectWindow(QWidget* owner, const Lottery& lottery);
 
-    // The numbers shown marked when the panel opens (a number-list text).
-    std::string PresetNumbers;
-    // What OK writes into: the calling editor's number box.
-    std::function<void(const QString&)> WriteNumbers;
+    // Said by the opener before the panel shows: the numbers shown marked
+    // when it opens (a number-list text), and what OK writes into (the
+    // calling editor's number box).
+    void openWith(const std::string& presetNumbers, std::function<void(const QString&)> writeNumbers);
     // Disables the button of a number (the second editor's locked number).
     void disableNumber(int number);
 
@@ -60,4 +60,6 @@ private:
     void press(DigitButton* button);
     void showMarked();
     Lottery lottery_;
+    std::string presetNumbers_;
+    std::function<void(const QString&)> writeNumbers_;
 };

@@ -24,7 +24,7 @@ const QString kInputCaption = "Input Numbers";
 std::optional<std::string> RunDialog(NumbersInputWindow& form, const std::string& settingsFile, RandomDialogMode mode) {
     form.setAnswer(ReadRandomDialogText(settingsFile, mode));
     form.exec();
-    if (!form.OkFlag) return std::nullopt;
+    if (!form.okPressed()) return std::nullopt;
     return form.answer();
 }
 
@@ -97,12 +97,12 @@ void NumbersInputWindow::onOkClicked() {
             }
         }
     }
-    OkFlag = true;
+    okPressed_ = true;
     close();
 }
 
 void NumbersInputWindow::onCancelClicked() {
-    OkFlag = false;
+    okPressed_ = false;
     close();
 }
 

@@ -2,7 +2,7 @@
 // The random and input dialog: one line of text, a count of random numbers
 // ("Random" mode) or a list of numbers ("Input Numbers" mode). It remembers
 // the last text of each mode in the lottery folder's Current_Set.ini whenever
-// it closes, and hands its answer back through OkFlag.
+// it closes, and hands its answer back through okPressed().
 #include <optional>
 #include <string>
 
@@ -36,8 +36,8 @@ public:
     void setAnswer(const std::string& text);
     std::string answer() const;
 
-    // Set by OK, cleared by Cancel; false when the dialog is closed otherwise.
-    bool OkFlag = false;
+    // Whether OK was pressed: set by OK, cleared by Cancel; false when the dialog is closed otherwise.
+    bool okPressed() const { return okPressed_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -52,6 +52,7 @@ private:
     bool randomMode() const;
     std::string settingsFile_;
     int reachable_ = -1;
+    bool okPressed_ = false;
 };
 
 // The second label of "Input Numbers" on the position panel and on the number select panel.

@@ -463,9 +463,9 @@ void PositionPanel::showPositionNumbers(const PositionNumbers& numbers) {
     markAndSet(numbers);
 }
 
-void PositionPanel::applySelectedNumbers(const std::string& p1, const std::string& p2, const std::string& p3,
-                                         const std::string& p4) {
-    showPositionNumbers(ParsePositionTexts({p1, p2, p3, p4}));
+void PositionPanel::applySelectedNumbers(const std::string& firstPosition, const std::string& secondPosition,
+                                         const std::string& thirdPosition, const std::string& fourthPosition) {
+    showPositionNumbers(ParsePositionTexts({firstPosition, secondPosition, thirdPosition, fourthPosition}));
 }
 
 void PositionPanel::showSelectedNumbersInfo() {

@@ -51,8 +51,8 @@ public:
     // "Clear All": a text that does not parse empties its position and the
     // ones after it; digits 0 to 9 mark their buttons, hidden ones too; every
     // number goes into the position's list as text.
-    void applySelectedNumbers(const std::string& p1, const std::string& p2, const std::string& p3,
-                              const std::string& p4);
+    void applySelectedNumbers(const std::string& firstPosition, const std::string& secondPosition,
+                              const std::string& thirdPosition, const std::string& fourthPosition);
     // Rewrites the selected-numbers memo from the four lists.
     void showSelectedNumbersInfo();
     // The numbers chosen for positions 1 to 4, as texts in choosing order.

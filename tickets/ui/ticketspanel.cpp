@@ -349,7 +349,7 @@ void TicketsPanel::goToChosenPage() {
     GotoPageWindow form(owner_);
     form.listPages(paging_.totalPages, paging_.currentPage);
     form.exec();
-    if (!form.OkPressed) return;
+    if (!form.okPressed()) return;
     paging_.currentPage = form.chosenPage();
     ReloadTicketsPage(ticketsQuery(), shell_.lottery().ticketsFile, paging_.currentPage, *pageIndex_);
     showPageHint();
