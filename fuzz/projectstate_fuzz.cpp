@@ -28,16 +28,16 @@ ProjectSettings ReferenceRead(const IniFile& ini) {
     for (std::size_t p = 0; p < 4; ++p)
         s.selectedNumbers[p] = ini.readString(kSection, "SelectedNumbers_" + std::to_string(p + 1), "");
     ProjectLinks& l = s.links;
-    for (auto [key, text] : {std::pair{"ProgramName", &l.ProgramName},
-                             {"Websiteurl", &l.Websiteurl},
-                             {"Websitehelpurl", &l.Websitehelpurl},
-                             {"WatchVideoTutorialurl", &l.WatchVideoTutorialurl},
-                             {"Mailtourl", &l.Mailtourl},
-                             {"Facebook", &l.Facebook},
-                             {"Twritter", &l.Twritter},
-                             {"Blog", &l.Blog},
-                             {"Websitemylotto", &l.Websitemylotto},
-                             {"Websiteshare", &l.Websiteshare}})
+    for (auto [key, text] : {std::pair{"ProgramName", &l.programName},
+                             {"Websiteurl", &l.websiteUrl},
+                             {"Websitehelpurl", &l.onlineHelpUrl},
+                             {"WatchVideoTutorialurl", &l.videoTutorialUrl},
+                             {"Mailtourl", &l.mailToUrl},
+                             {"Facebook", &l.facebook},
+                             {"Twritter", &l.twitter},
+                             {"Blog", &l.blog},
+                             {"Websitemylotto", &l.playOnlineUrl},
+                             {"Websiteshare", &l.shareUrl}})
         *text = ini.readString(kSection, key, "");
     s.drawingsIndex = ini.readInteger(kSection, "DraingsIndex", -1);
     s.rightCountValue = ini.readString(kSection, "RightCountValue", "AND");

@@ -381,7 +381,7 @@ void MainCommands::openStatisticsChart() { OpenStatisticsChart(&window_, window_
 // ------------------------------------------------------------------ About, videos, links and programs
 
 void MainCommands::openVideoList() {
-    OpenVideoList(&window_, window_.context().lottery().appPath, window_.links().WatchVideoTutorialurl);
+    OpenVideoList(&window_, window_.context().lottery().appPath, window_.links().videoTutorialUrl);
 }
 
 void MainCommands::showAbout() { OpenAbout(&window_); }
@@ -398,19 +398,19 @@ void MainCommands::onSubscribeChannelClicked() { OpenLinkCommand(&window_, Endpo
 
 void MainCommands::mailSupport() { OpenMailCommand(&window_, Endpoints::SupportMail); }
 
-void MainCommands::mailBugReport() { OpenMailCommand(&window_, window_.links().Mailtourl); }
+void MainCommands::mailBugReport() { OpenMailCommand(&window_, window_.links().mailToUrl); }
 
-void MainCommands::openOnlineHelp() { OpenLinkCommand(&window_, window_.links().Websitehelpurl); }
+void MainCommands::openOnlineHelp() { OpenLinkCommand(&window_, window_.links().onlineHelpUrl); }
 
-void MainCommands::onPlayOnlineClicked() { OpenLinkCommand(&window_, window_.links().Websitemylotto); }
+void MainCommands::onPlayOnlineClicked() { OpenLinkCommand(&window_, window_.links().playOnlineUrl); }
 
-void MainCommands::openSharePage() { OpenLinkCommand(&window_, window_.links().Websiteshare); }
+void MainCommands::openSharePage() { OpenLinkCommand(&window_, window_.links().shareUrl); }
 
-void MainCommands::openFacebookPage() { OpenLinkCommand(&window_, window_.links().Facebook); }
+void MainCommands::openFacebookPage() { OpenLinkCommand(&window_, window_.links().facebook); }
 
-void MainCommands::openTwitterPage() { OpenLinkCommand(&window_, window_.links().Twritter); }
+void MainCommands::openTwitterPage() { OpenLinkCommand(&window_, window_.links().twitter); }
 
-void MainCommands::openBlog() { OpenLinkCommand(&window_, window_.links().Blog); }
+void MainCommands::openBlog() { OpenLinkCommand(&window_, window_.links().blog); }
 
 void MainCommands::checkForUpdate() { CheckUpdateCommand(&window_, window_.context().lottery().appPath); }
 

@@ -17,25 +17,25 @@ ProgressWindow::ProgressWindow(QWidget* owner)
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setGeometry(0, 0, 401, 68);
 
-    waitLabel = new QLabel("Please wait ...", frame);
-    waitLabel->setObjectName("Label");
-    waitLabel->setStyleSheet("color: navy; font-size: 12px;");
-    waitLabel->setGeometry(145, 12, 200, 16);
+    waitLabel_ = new QLabel("Please wait ...", frame);
+    waitLabel_->setObjectName("Label");
+    waitLabel_->setStyleSheet("color: navy; font-size: 12px;");
+    waitLabel_->setGeometry(145, 12, 200, 16);
 
-    progressBar = new QProgressBar(frame);
-    progressBar->setObjectName("ProgressBar");
-    progressBar->setGeometry(8, 32, 385, 17);
-    progressBar->setRange(0, 100);
-    progressBar->setValue(0);
-    progressBar->setTextVisible(false);
+    progressBar_ = new QProgressBar(frame);
+    progressBar_->setObjectName("ProgressBar");
+    progressBar_->setGeometry(8, 32, 385, 17);
+    progressBar_->setRange(0, 100);
+    progressBar_->setValue(0);
+    progressBar_->setTextVisible(false);
 
-    messageLabel = new QLabel("Please wait ...", frame);
-    messageLabel->setObjectName("Panel");
-    messageLabel->setAlignment(Qt::AlignCenter);
-    messageLabel->setStyleSheet("color: navy; font-size: 12px;");
-    messageLabel->setAutoFillBackground(true);
-    messageLabel->setGeometry(1, 1, 399, 25);
-    messageLabel->hide();
+    messageLabel_ = new QLabel("Please wait ...", frame);
+    messageLabel_->setObjectName("Panel");
+    messageLabel_->setAlignment(Qt::AlignCenter);
+    messageLabel_->setStyleSheet("color: navy; font-size: 12px;");
+    messageLabel_->setAutoFillBackground(true);
+    messageLabel_->setGeometry(1, 1, 399, 25);
+    messageLabel_->hide();
 }
 
 ScopedProgressWindow::ScopedProgressWindow(QWidget* owner, int steps) : form_(std::make_unique<ProgressWindow>(owner)) {
@@ -47,24 +47,24 @@ ScopedProgressWindow::ScopedProgressWindow(QWidget* owner, int steps) : form_(st
 void ScopedProgressWindow::release() { form_.reset(); }
 
 void ProgressWindow::showMessage(const QString& message) {
-    messageLabel->setText(message);
-    messageLabel->show();
+    messageLabel_->setText(message);
+    messageLabel_->show();
 }
 
-void ProgressWindow::step() { showStepsDone(progressBar->value() + 1LL); }
+void ProgressWindow::step() { showStepsDone(progressBar_->value() + 1LL); }
 
-void ProgressWindow::setSteps(int steps) { progressBar->setRange(0, steps); }
+void ProgressWindow::setSteps(int steps) { progressBar_->setRange(0, steps); }
 
 void ProgressWindow::showStepsDone(long long done) {
-    progressBar->setValue(static_cast<int>(std::min<long long>(done, progressBar->maximum())));
-    progressBar->repaint();
+    progressBar_->setValue(static_cast<int>(std::min<long long>(done, progressBar_->maximum())));
+    progressBar_->repaint();
 }
 
 void ProgressWindow::showShareDone(double share) {
-    progressBar->setValue(static_cast<int>(progressBar->maximum() * share));
-    progressBar->repaint();
+    progressBar_->setValue(static_cast<int>(progressBar_->maximum() * share));
+    progressBar_->repaint();
 }
 
-bool ProgressWindow::full() const { return progressBar->value() >= progressBar->maximum(); }
+bool ProgressWindow::full() const { return progressBar_->value() >= progressBar_->maximum(); }
 
-void ProgressWindow::repaintLabel() { waitLabel->repaint(); }
+void ProgressWindow::repaintLabel() { waitLabel_->repaint(); }

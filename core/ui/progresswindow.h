@@ -32,9 +32,9 @@ public:
     void repaintLabel();
 
 private:
-    QLabel* waitLabel;
-    QProgressBar* progressBar;
-    QLabel* messageLabel;  // hidden; a caller shows its own message here, over the waiting label
+    QLabel* waitLabel_;
+    QProgressBar* progressBar_;
+    QLabel* messageLabel_;  // hidden; a caller shows its own message here, over the waiting label
 };
 
 // The progress window of one command: made with `steps` on its bar, shown at

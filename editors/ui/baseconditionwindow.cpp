@@ -25,66 +25,66 @@ BaseConditionWindow::BaseConditionWindow(QWidget* owner, const EditorContext& co
     setWindowTitle("Base Filters");
 
     // "inpute" is the program's own text, misspelling and all: kept on purpose.
-    conditionLabel = new QLabel("Please inpute your condition:", this);
-    conditionLabel->setObjectName("Label1");
-    formatLabel = new QLabel("Formate: 1-2 5 7", this);
-    formatLabel->setObjectName("Label2");
-    formatLabel->setStyleSheet("color: navy;");
-    filterEdit = new QLineEdit(this);
-    filterEdit->setObjectName("filterEdit");
-    QFont bold = filterEdit->font();
+    conditionLabel_ = new QLabel("Please inpute your condition:", this);
+    conditionLabel_->setObjectName("Label1");
+    formatLabel_ = new QLabel("Formate: 1-2 5 7", this);
+    formatLabel_->setObjectName("Label2");
+    formatLabel_->setStyleSheet("color: navy;");
+    filterEdit_ = new QLineEdit(this);
+    filterEdit_->setObjectName("filterEdit");
+    QFont bold = filterEdit_->font();
     bold.setBold(true);
-    filterEdit->setFont(bold);
-    conditionLabel->setBuddy(filterEdit);
-    conditionMenu = new QMenu(this);
-    conditionMenu->setObjectName("conditionsPopupMenu");
-    connect(conditionMenu, &QMenu::aboutToShow, this, [this] { Guarded([this] { fillConditionMenu(); }); });
-    ShowMenuWhenRightClicked(filterEdit, conditionMenu);
-    filterEdit->installEventFilter(this);
+    filterEdit_->setFont(bold);
+    conditionLabel_->setBuddy(filterEdit_);
+    conditionMenu_ = new QMenu(this);
+    conditionMenu_->setObjectName("conditionsPopupMenu");
+    connect(conditionMenu_, &QMenu::aboutToShow, this, [this] { Guarded([this] { fillConditionMenu(); }); });
+    ShowMenuWhenRightClicked(filterEdit_, conditionMenu_);
+    filterEdit_->installEventFilter(this);
 
-    positionsLabel = new QLabel("Filtering include Postion:", this);
-    positionsLabel->setObjectName("Label3");
-    positionsList = new CheckList(this);
-    positionsList->setObjectName("seposCheckList");
-    positionsLabel->setBuddy(positionsList);
+    positionsLabel_ = new QLabel("Filtering include Postion:", this);
+    positionsLabel_->setObjectName("Label3");
+    positionsList_ = new CheckList(this);
+    positionsList_->setObjectName("seposCheckList");
+    positionsLabel_->setBuddy(positionsList_);
 
-    assistantButton = NamedButton("Assistant(&A)", "RzBitBtn1", this);
-    SetHint(assistantButton, "Open Assistant");
-    okButton = NamedButton("Ok(&O)", "BitBtnOk", this);
-    SetHint(okButton, "Save");
+    assistantButton_ = NamedButton("Assistant(&A)", "RzBitBtn1", this);
+    SetHint(assistantButton_, "Open Assistant");
+    okButton_ = NamedButton("Ok(&O)", "BitBtnOk", this);
+    SetHint(okButton_, "Save");
     // "Closel" is the program's own text, misspelling and all: kept on purpose.
-    closeButton = NamedButton("Closel(&C)", "BitBtnCnacel", this);
-    SetHint(closeButton, "Close");
-    videoTutorialButton = NamedButton("Watch Video Tutorial", "RzBitBtn2", this);
-    videoTutorialButton->setCursor(Qt::PointingHandCursor);
-    OnClick(assistantButton, this, &BaseConditionWindow::onAssistantClicked);
-    OnClick(okButton, this, &BaseConditionWindow::onOkClicked);
-    OnClick(closeButton, this, &BaseConditionWindow::onCloseClicked);
-    OnClick(videoTutorialButton, this, &BaseConditionWindow::onVideoTutorialClicked);
+    closeButton_ = NamedButton("Closel(&C)", "BitBtnCnacel", this);
+    SetHint(closeButton_, "Close");
+    videoTutorialButton_ = NamedButton("Watch Video Tutorial", "RzBitBtn2", this);
+    videoTutorialButton_->setCursor(Qt::PointingHandCursor);
+    OnClick(assistantButton_, this, &BaseConditionWindow::onAssistantClicked);
+    OnClick(okButton_, this, &BaseConditionWindow::onOkClicked);
+    OnClick(closeButton_, this, &BaseConditionWindow::onCloseClicked);
+    OnClick(videoTutorialButton_, this, &BaseConditionWindow::onVideoTutorialClicked);
 
     auto* layout = new QVBoxLayout(this);
     auto* condition = new QHBoxLayout;
-    condition->addWidget(conditionLabel);
+    condition->addWidget(conditionLabel_);
     condition->addStretch();
-    condition->addWidget(videoTutorialButton);
+    condition->addWidget(videoTutorialButton_);
     layout->addLayout(condition);
-    layout->addWidget(filterEdit);
-    layout->addWidget(formatLabel);
-    layout->addWidget(positionsLabel);
-    layout->addWidget(positionsList);
+    layout->addWidget(filterEdit_);
+    layout->addWidget(formatLabel_);
+    layout->addWidget(positionsLabel_);
+    layout->addWidget(positionsList_);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(assistantButton);
+    buttons->addWidget(assistantButton_);
     buttons->addStretch();
-    buttons->addWidget(okButton);
-    buttons->addWidget(closeButton);
+    buttons->addWidget(okButton_);
+    buttons->addWidget(closeButton_);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    SetTabOrderChain({filterEdit, positionsList, assistantButton, okButton, closeButton, videoTutorialButton});
-    filterEdit->setFocus();
+    SetTabOrderChain({filterEdit_, positionsList_, assistantButton_, okButton_, closeButton_, videoTutorialButton_});
+    filterEdit_->setFocus();
 }
 
 bool BaseConditionWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == filterEdit && event->type() == QEvent::KeyPress) {
+    if (watched == filterEdit_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             Guarded([this] { onOkClicked(); });
@@ -95,24 +95,24 @@ bool BaseConditionWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void BaseConditionWindow::configure(int kind, const std::string& filterName, const std::string& condition) {
-    positionsList->setEnabled(!IsDigitKind(kind));
+    positionsList_->setEnabled(!IsDigitKind(kind));
     setWindowTitle(windowTitle() + ": " + QString::fromStdString(filterName));
-    filterEdit->setText(QString::fromStdString(condition));
+    filterEdit_->setText(QString::fromStdString(condition));
 }
 
 void BaseConditionWindow::onShowing() {
     const Lottery& lottery = context_.lottery;
     QStringList positions;
     for (int p = 1; p <= lottery.matchCount + lottery.bonusCount; ++p) positions << QString::number(p);
-    positionsList->setItemTexts(positions);
+    positionsList_->setItemTexts(positions);
     const std::string includePos = context_.data.filterRows.asString("IncludePos");
-    positionsList->setTicks(PositionTicksFor(includePos, lottery.matchCount, lottery.bonusCount));
+    positionsList_->setTicks(PositionTicksFor(includePos, lottery.matchCount, lottery.bonusCount));
 }
 
 void BaseConditionWindow::onOkClicked() {
-    const std::string positions = PositionsText(positionsList->tickedNumbers());
+    const std::string positions = PositionsText(positionsList_->tickedNumbers());
     WriteCurrentRow(context_.data.filterRows,
-                    {{"Condition", filterEdit->text().toStdString()}, {"IncludePos", positions}});
+                    {{"Condition", filterEdit_->text().toStdString()}, {"IncludePos", positions}});
     close();
 }
 
@@ -129,17 +129,17 @@ void BaseConditionWindow::onAssistantClicked() {
     } else {
         opening.filterTag = kind;
         opening.captionSuffix = " - " + QString::fromStdString(row.asString("Condition_Caption"));
-        opening.positions = positionsList->itemsWithTicks();
+        opening.positions = positionsList_->itemsWithTicks();
     }
     RunAssistant(this, opening, context_);
-    if (!context_.assistantAnswer.empty()) filterEdit->setText(QString::fromStdString(context_.assistantAnswer));
+    if (!context_.assistantAnswer.empty()) filterEdit_->setText(QString::fromStdString(context_.assistantAnswer));
 }
 
 void BaseConditionWindow::onVideoTutorialClicked() { OpenVideoTutorial(this, context_.lottery); }
 
 void BaseConditionWindow::fillConditionMenu() {
-    RebuildRangeMenu(conditionMenu, context_.lottery.matchCount,
+    RebuildRangeMenu(conditionMenu_, context_.lottery.matchCount,
                      [this](const QString& caption) { Guarded([&] { applyConditionMenuEntry(caption); }); });
 }
 
-void BaseConditionWindow::applyConditionMenuEntry(const QString& caption) { ApplyRangeMenuEntry(filterEdit, caption); }
+void BaseConditionWindow::applyConditionMenuEntry(const QString& caption) { ApplyRangeMenuEntry(filterEdit_, caption); }

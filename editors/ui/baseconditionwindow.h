@@ -39,16 +39,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QLabel* conditionLabel;
-    QLabel* formatLabel;
-    QLineEdit* filterEdit;
-    QLabel* positionsLabel;
-    CheckList* positionsList;
-    QPushButton* assistantButton;
-    QPushButton* okButton;
-    QPushButton* closeButton;
-    QPushButton* videoTutorialButton;
-    QMenu* conditionMenu;
+    QLabel* conditionLabel_;
+    QLabel* formatLabel_;
+    QLineEdit* filterEdit_;
+    QLabel* positionsLabel_;
+    CheckList* positionsList_;
+    QPushButton* assistantButton_;
+    QPushButton* okButton_;
+    QPushButton* closeButton_;
+    QPushButton* videoTutorialButton_;
+    QMenu* conditionMenu_;
 
     EditorContext context_;
 };

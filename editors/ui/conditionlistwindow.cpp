@@ -14,80 +14,80 @@ ConditionListWindow::ConditionListWindow(QWidget* owner, const EditorContext& co
     : FormDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                             Qt::MSWindowsFixedSizeDialogHint),
       context_(context) {
-    editorPages = new QTabWidget(this);
-    editorPages->setObjectName("RzPageControl1");
-    editorPage = new QWidget;
-    editorPage->setObjectName("TabSheet1");
-    editorPages->addTab(editorPage, "Advanced Filters");
+    editorPages_ = new QTabWidget(this);
+    editorPages_->setObjectName("RzPageControl1");
+    editorPage_ = new QWidget;
+    editorPage_->setObjectName("TabSheet1");
+    editorPages_->addTab(editorPage_, "Advanced Filters");
 
-    videoTutorialButton = NamedButton("Watch Video Tutorial", "RzBitBtn2", editorPage);
-    videoTutorialButton->setCursor(Qt::PointingHandCursor);
-    positionsLabel = new QLabel(positionsLabelText, editorPage);
-    positionsLabel->setObjectName(positionsLabelName);
-    positionsList = new CheckList(editorPage);
-    positionsList->setObjectName("seposCheckList");
-    positionsLabel->setBuddy(positionsList);
-    selectAllPositionsButton = NamedButton("Sel All", "selallBitBtn", editorPage);
-    clearPositionsButton = NamedButton("Clear", "clearBitBtn", editorPage);
-    listLabel = new QLabel(listLabelText, editorPage);
-    listLabel->setObjectName("Label2");
-    itemList = new QListWidget(editorPage);
-    itemList->setObjectName("conListBox");
-    QFont bold = itemList->font();
+    videoTutorialButton_ = NamedButton("Watch Video Tutorial", "RzBitBtn2", editorPage_);
+    videoTutorialButton_->setCursor(Qt::PointingHandCursor);
+    positionsLabel_ = new QLabel(positionsLabelText, editorPage_);
+    positionsLabel_->setObjectName(positionsLabelName);
+    positionsList_ = new CheckList(editorPage_);
+    positionsList_->setObjectName("seposCheckList");
+    positionsLabel_->setBuddy(positionsList_);
+    selectAllPositionsButton_ = NamedButton("Sel All", "selallBitBtn", editorPage_);
+    clearPositionsButton_ = NamedButton("Clear", "clearBitBtn", editorPage_);
+    listLabel_ = new QLabel(listLabelText, editorPage_);
+    listLabel_->setObjectName("Label2");
+    itemList_ = new QListWidget(editorPage_);
+    itemList_->setObjectName("conListBox");
+    QFont bold = itemList_->font();
     bold.setBold(true);
-    itemList->setFont(bold);
-    itemList->setMinimumSize(260, 180);
-    listLabel->setBuddy(itemList);
-    totalLabel = new QLabel("Total: 0", editorPage);
-    totalLabel->setObjectName("totalLabel");
-    deleteItemButton = NamedButton("Delete <=", "delBitBtn", editorPage);
-    deleteAllItemsButton = NamedButton("Del All", "delallBitBtn", editorPage);
-    editItemsButton = NamedButton("Edit", "editBitBtn", editorPage);
-    saveListButton = NamedButton("Save", "saveBitBtn", this);
-    loadListButton = NamedButton("Load", "loadBitBtn", this);
-    okButton = NamedButton("Ok(&O)", "BitBtnOk", this);
+    itemList_->setFont(bold);
+    itemList_->setMinimumSize(260, 180);
+    listLabel_->setBuddy(itemList_);
+    totalLabel_ = new QLabel("Total: 0", editorPage_);
+    totalLabel_->setObjectName("totalLabel");
+    deleteItemButton_ = NamedButton("Delete <=", "delBitBtn", editorPage_);
+    deleteAllItemsButton_ = NamedButton("Del All", "delallBitBtn", editorPage_);
+    editItemsButton_ = NamedButton("Edit", "editBitBtn", editorPage_);
+    saveListButton_ = NamedButton("Save", "saveBitBtn", this);
+    loadListButton_ = NamedButton("Load", "loadBitBtn", this);
+    okButton_ = NamedButton("Ok(&O)", "BitBtnOk", this);
     // "Closel" is the program's own text, misspelling and all: kept on purpose.
-    closeButton = NamedButton("Closel(&C)", "BitBtnCnacel", this);
+    closeButton_ = NamedButton("Closel(&C)", "BitBtnCnacel", this);
 
-    OnClick(videoTutorialButton, this, &ConditionListWindow::onVideoTutorialClicked);
-    OnClick(selectAllPositionsButton, this, &ConditionListWindow::onSelectAllPositionsClicked);
-    OnClick(clearPositionsButton, this, &ConditionListWindow::onClearPositionsClicked);
-    OnClick(deleteItemButton, this, &ConditionListWindow::onDeleteItemClicked);
-    OnClick(deleteAllItemsButton, this, &ConditionListWindow::onDeleteAllItemsClicked);
-    OnClick(editItemsButton, this, &ConditionListWindow::onEditItemsClicked);
-    OnClick(saveListButton, this, &ConditionListWindow::onSaveListClicked);
-    OnClick(loadListButton, this, &ConditionListWindow::onLoadListClicked);
-    OnClick(okButton, this, &ConditionListWindow::onOkClicked);
-    OnClick(closeButton, this, &ConditionListWindow::onCloseClicked);
+    OnClick(videoTutorialButton_, this, &ConditionListWindow::onVideoTutorialClicked);
+    OnClick(selectAllPositionsButton_, this, &ConditionListWindow::onSelectAllPositionsClicked);
+    OnClick(clearPositionsButton_, this, &ConditionListWindow::onClearPositionsClicked);
+    OnClick(deleteItemButton_, this, &ConditionListWindow::onDeleteItemClicked);
+    OnClick(deleteAllItemsButton_, this, &ConditionListWindow::onDeleteAllItemsClicked);
+    OnClick(editItemsButton_, this, &ConditionListWindow::onEditItemsClicked);
+    OnClick(saveListButton_, this, &ConditionListWindow::onSaveListClicked);
+    OnClick(loadListButton_, this, &ConditionListWindow::onLoadListClicked);
+    OnClick(okButton_, this, &ConditionListWindow::onOkClicked);
+    OnClick(closeButton_, this, &ConditionListWindow::onCloseClicked);
 }
 
 QLayout* ConditionListWindow::positionsRow() {
     auto* row = new QHBoxLayout;
-    row->addWidget(positionsLabel);
-    row->addWidget(positionsList);
-    row->addWidget(selectAllPositionsButton);
-    row->addWidget(clearPositionsButton);
+    row->addWidget(positionsLabel_);
+    row->addWidget(positionsList_);
+    row->addWidget(selectAllPositionsButton_);
+    row->addWidget(clearPositionsButton_);
     row->addStretch();
-    row->addWidget(videoTutorialButton);
+    row->addWidget(videoTutorialButton_);
     return row;
 }
 
 QLayout* ConditionListWindow::listColumn() {
     auto* column = new QVBoxLayout;
-    column->addWidget(listLabel);
-    column->addWidget(itemList, 1);
-    column->addWidget(totalLabel);
+    column->addWidget(listLabel_);
+    column->addWidget(itemList_, 1);
+    column->addWidget(totalLabel_);
     return column;
 }
 
 void ConditionListWindow::layOut(QLayout* pageLayout, QLayout* logicRow) {
-    editorPage->setLayout(pageLayout);
+    editorPage_->setLayout(pageLayout);
     auto* bottom = new QHBoxLayout;
     if (logicRow) bottom->addLayout(logicRow);
     bottom->addStretch();
-    for (QPushButton* button : {saveListButton, loadListButton, okButton, closeButton}) bottom->addWidget(button);
+    for (QPushButton* button : {saveListButton_, loadListButton_, okButton_, closeButton_}) bottom->addWidget(button);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(editorPages);
+    layout->addWidget(editorPages_);
     layout->addLayout(bottom);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -96,36 +96,36 @@ void ConditionListWindow::fillPositions(const std::vector<bool>& ticks) {
     QStringList positions;
     for (int p = 1; p <= context_.lottery.matchCount + context_.lottery.bonusCount; ++p)
         positions << QString::number(p);
-    positionsList->setItemTexts(positions);
-    positionsList->setTicks(ticks);
+    positionsList_->setItemTexts(positions);
+    positionsList_->setTicks(ticks);
 }
 
-void ConditionListWindow::refreshTotal() { totalLabel->setText(QString("Total: %1").arg(itemList->count())); }
+void ConditionListWindow::refreshTotal() { totalLabel_->setText(QString("Total: %1").arg(itemList_->count())); }
 
 void ConditionListWindow::onSelectAllPositionsClicked() {
-    positionsList->setAllTicked(true);
+    positionsList_->setAllTicked(true);
     positionsChanged();
 }
 
 void ConditionListWindow::onClearPositionsClicked() {
-    positionsList->setAllTicked(false);
+    positionsList_->setAllTicked(false);
     positionsChanged();
 }
 
 void ConditionListWindow::onDeleteItemClicked() {
-    DeleteSelectedItem(itemList);
+    DeleteSelectedItem(itemList_);
     refreshTotal();
     listChanged();
 }
 
 void ConditionListWindow::onDeleteAllItemsClicked() {
-    itemList->clear();
+    itemList_->clear();
     refreshTotal();
     listChanged();
 }
 
 void ConditionListWindow::onEditItemsClicked() {
-    if (EditListAsText(this, itemList)) refreshTotal();
+    if (EditListAsText(this, itemList_)) refreshTotal();
     listChanged();
 }
 
@@ -133,18 +133,18 @@ void ConditionListWindow::onSaveListClicked() {
     const auto path = ChooseConditionListToSave(this);
     if (!path) return;
     const std::optional<LogicLine> logic = logicLine();
-    WriteConditionListFile(*path, positionsList->tickedNumbers(), logic.has_value(), logic ? logic->ticked : false,
-                           logic ? logic->text : std::string(), ListItems(itemList));
+    WriteConditionListFile(*path, positionsList_->tickedNumbers(), logic.has_value(), logic ? logic->ticked : false,
+                           logic ? logic->text : std::string(), ListItems(itemList_));
 }
 
 void ConditionListWindow::onLoadListClicked() {
     const auto path = ChooseConditionListToLoad(this);
     if (!path) return;
     const TextList lines = ReadConditionListLines(*path);
-    positionsList->tickListedPositions(ConditionListPositions(lines));
+    positionsList_->tickListedPositions(ConditionListPositions(lines));
     const bool withLogic = logicLine().has_value();
     if (withLogic) applyLogicLine(ConditionListLogic(lines));
-    SetListItems(itemList, ConditionListItems(lines, withLogic ? 3 : 2));
+    SetListItems(itemList_, ConditionListItems(lines, withLogic ? 3 : 2));
     refreshTotal();
 }
 

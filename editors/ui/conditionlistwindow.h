@@ -41,23 +41,23 @@ public:
     void onVideoTutorialClicked();
 
 protected:
-    QTabWidget* editorPages;
-    QWidget* editorPage;
-    QPushButton* videoTutorialButton;
-    QLabel* positionsLabel;  // "Label1" or "Label3", as each editor names it
-    CheckList* positionsList;
-    QPushButton* selectAllPositionsButton;
-    QPushButton* clearPositionsButton;
-    QLabel* listLabel;
-    QListWidget* itemList;
-    QLabel* totalLabel;
-    QPushButton* deleteItemButton;
-    QPushButton* deleteAllItemsButton;
-    QPushButton* editItemsButton;
-    QPushButton* saveListButton;
-    QPushButton* loadListButton;
-    QPushButton* okButton;
-    QPushButton* closeButton;
+    QTabWidget* editorPages_;
+    QWidget* editorPage_;
+    QPushButton* videoTutorialButton_;
+    QLabel* positionsLabel_;  // "Label1" or "Label3", as each editor names it
+    CheckList* positionsList_;
+    QPushButton* selectAllPositionsButton_;
+    QPushButton* clearPositionsButton_;
+    QLabel* listLabel_;
+    QListWidget* itemList_;
+    QLabel* totalLabel_;
+    QPushButton* deleteItemButton_;
+    QPushButton* deleteAllItemsButton_;
+    QPushButton* editItemsButton_;
+    QPushButton* saveListButton_;
+    QPushButton* loadListButton_;
+    QPushButton* okButton_;
+    QPushButton* closeButton_;
 
     ConditionListWindow(QWidget* owner, const EditorContext& context, const char* positionsLabelName,
                         const QString& positionsLabelText, const QString& listLabelText);

@@ -15,44 +15,44 @@ ConditionTextWindow::ConditionTextWindow(QWidget* owner) : FormDialog(owner) {
     setWindowTitle("Text Editer");
     setWindowFlags(windowFlags() | Qt::MSWindowsFixedSizeDialogHint);
 
-    editorPages = new QTabWidget(this);
-    editorPages->setObjectName("RzPageControl1");
+    editorPages_ = new QTabWidget(this);
+    editorPages_->setObjectName("RzPageControl1");
     auto* page = new QWidget;
     page->setObjectName("TabSheet1");
-    editorPages->addTab(page, "Text Editer");
-    textMemo = EditableMemo("textMemo", page);
-    textMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    textMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    textMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    textMemo->setMinimumSize(360, 260);
+    editorPages_->addTab(page, "Text Editer");
+    textMemo_ = EditableMemo("textMemo", page);
+    textMemo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    textMemo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    textMemo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    textMemo_->setMinimumSize(360, 260);
     auto* pageLayout = new QVBoxLayout(page);
-    pageLayout->addWidget(textMemo);
+    pageLayout->addWidget(textMemo_);
 
-    okButton = NamedButton("Ok(&O)", "BitBtnOk", this);
+    okButton_ = NamedButton("Ok(&O)", "BitBtnOk", this);
     // "Closel" is the program's own text, misspelling and all: kept on purpose.
-    closeButton = NamedButton("Closel(&C)", "BitBtnCnacel", this);
-    OnClick(okButton, this, &ConditionTextWindow::onOkClicked);
-    OnClick(closeButton, this, &ConditionTextWindow::onCloseClicked);
+    closeButton_ = NamedButton("Closel(&C)", "BitBtnCnacel", this);
+    OnClick(okButton_, this, &ConditionTextWindow::onOkClicked);
+    OnClick(closeButton_, this, &ConditionTextWindow::onCloseClicked);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(okButton);
-    buttons->addWidget(closeButton);
+    buttons->addWidget(okButton_);
+    buttons->addWidget(closeButton_);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(editorPages);
+    layout->addWidget(editorPages_);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    textMemo->setFocus();
+    textMemo_->setFocus();
 }
 
 void ConditionTextWindow::setLines(const std::vector<std::string>& lines) {
     QString text;
     for (size_t i = 0; i < lines.size(); ++i) text += (i ? "\n" : "") + QString::fromStdString(lines[i]);
-    textMemo->setPlainText(text);
+    textMemo_->setPlainText(text);
 }
 
 std::vector<std::string> ConditionTextWindow::lines() const {
-    return SplitLines(textMemo->toPlainText().toStdString());
+    return SplitLines(textMemo_->toPlainText().toStdString());
 }
 
 void ConditionTextWindow::onOkClicked() {

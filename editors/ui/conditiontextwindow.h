@@ -30,9 +30,9 @@ public:
     void onCloseClicked();
 
 private:
-    QTabWidget* editorPages;
-    QPlainTextEdit* textMemo;
-    QPushButton* okButton;
-    QPushButton* closeButton;
+    QTabWidget* editorPages_;
+    QPlainTextEdit* textMemo_;
+    QPushButton* okButton_;
+    QPushButton* closeButton_;
     bool okPressed_ = false;
 };

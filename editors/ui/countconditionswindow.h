@@ -27,10 +27,10 @@ protected:
     void showItemHead(const LoadedItem& item) override;
 
 private:
-    QLabel* subKindLabel;
-    QComboBox* subKindComboBox;
-    QLabel* rangeLabel;
-    QComboBox* rangeFromComboBox;
-    QLabel* rangeDashLabel;
-    QComboBox* rangeToComboBox;
+    QLabel* subKindLabel_;
+    QComboBox* subKindComboBox_;
+    QLabel* rangeLabel_;
+    QComboBox* rangeFromComboBox_;
+    QLabel* rangeDashLabel_;
+    QComboBox* rangeToComboBox_;
 };

@@ -51,100 +51,100 @@ DrawingsFiltersWindow::DrawingsFiltersWindow(QWidget* owner, const EditorContext
     onFirstShow([this] { onShowing(); });
     setObjectName("adv3Form");
     setWindowTitle("Drawings Filter");
-    fromLabel = NamedLabel("From:", "Label1", editorPage);
-    fromComboBox = new QComboBox(editorPage);
-    fromComboBox->setObjectName("fromComboBox");
-    toLabel = NamedLabel("To:", "Label4", editorPage);
-    toComboBox = new QComboBox(editorPage);
-    toComboBox->setObjectName("toComboBox");
-    for (QComboBox* box : {fromComboBox, toComboBox}) {
+    fromLabel_ = NamedLabel("From:", "Label1", editorPage_);
+    fromComboBox_ = new QComboBox(editorPage_);
+    fromComboBox_->setObjectName("fromComboBox");
+    toLabel_ = NamedLabel("To:", "Label4", editorPage_);
+    toComboBox_ = new QComboBox(editorPage_);
+    toComboBox_->setObjectName("toComboBox");
+    for (QComboBox* box : {fromComboBox_, toComboBox_}) {
         box->setMaxVisibleItems(20);
         box->setMinimumWidth(110);
     }
-    fromLabel->setBuddy(fromComboBox);
-    toLabel->setBuddy(toComboBox);
-    deleteNoteLabel = NamedLabel("Delete History Drawings From Tickets.", "Label5", editorPage);
-    hotNumbersLabel = NamedLabel("Hot Numbers:", "Label6", editorPage);
-    hotNumbersEdit = BoldEdit("RzEdit1", editorPage);
-    hotConditionLabel = NamedLabel("Condition:", "tjLabel", editorPage);
-    hotConditionEdit = BoldEdit("fconditionEdit", editorPage);
-    coldNumbersLabel = NamedLabel("Cold Numbers:", "Label7", editorPage);
-    coldNumbersEdit = BoldEdit("RzEdit2", editorPage);
-    coldConditionLabel = NamedLabel("Condition:", "tjLabel2", editorPage);
-    coldConditionEdit = BoldEdit("fconditionEdit2", editorPage);
-    hotNumbersLabel->setBuddy(hotNumbersEdit);
-    hotConditionLabel->setBuddy(hotConditionEdit);
-    coldNumbersLabel->setBuddy(coldNumbersEdit);
-    coldConditionLabel->setBuddy(coldConditionEdit);
-    statisticButton = NamedButton("Statistic", "StatisticBitBtn", editorPage);
-    for (QWidget* hidden : std::initializer_list<QWidget*>{hotNumbersLabel, hotNumbersEdit, hotConditionLabel,
-                                                           hotConditionEdit, coldNumbersLabel, coldNumbersEdit,
-                                                           coldConditionLabel, coldConditionEdit, statisticButton}) {
+    fromLabel_->setBuddy(fromComboBox_);
+    toLabel_->setBuddy(toComboBox_);
+    deleteNoteLabel_ = NamedLabel("Delete History Drawings From Tickets.", "Label5", editorPage_);
+    hotNumbersLabel_ = NamedLabel("Hot Numbers:", "Label6", editorPage_);
+    hotNumbersEdit_ = BoldEdit("RzEdit1", editorPage_);
+    hotConditionLabel_ = NamedLabel("Condition:", "tjLabel", editorPage_);
+    hotConditionEdit_ = BoldEdit("fconditionEdit", editorPage_);
+    coldNumbersLabel_ = NamedLabel("Cold Numbers:", "Label7", editorPage_);
+    coldNumbersEdit_ = BoldEdit("RzEdit2", editorPage_);
+    coldConditionLabel_ = NamedLabel("Condition:", "tjLabel2", editorPage_);
+    coldConditionEdit_ = BoldEdit("fconditionEdit2", editorPage_);
+    hotNumbersLabel_->setBuddy(hotNumbersEdit_);
+    hotConditionLabel_->setBuddy(hotConditionEdit_);
+    coldNumbersLabel_->setBuddy(coldNumbersEdit_);
+    coldConditionLabel_->setBuddy(coldConditionEdit_);
+    statisticButton_ = NamedButton("Statistic", "StatisticBitBtn", editorPage_);
+    for (QWidget* hidden : std::initializer_list<QWidget*>{hotNumbersLabel_, hotNumbersEdit_, hotConditionLabel_,
+                                                           hotConditionEdit_, coldNumbersLabel_, coldNumbersEdit_,
+                                                           coldConditionLabel_, coldConditionEdit_, statisticButton_}) {
         hidden->hide();
     }
-    connect(fromComboBox, &QComboBox::activated, this, [this] { Guarded([this] { listChosenRange(); }); });
-    connect(coldNumbersEdit, &QLineEdit::textChanged, this,
+    connect(fromComboBox_, &QComboBox::activated, this, [this] { Guarded([this] { listChosenRange(); }); });
+    connect(coldNumbersEdit_, &QLineEdit::textChanged, this,
             [this] { Guarded([this] { onColdNumbersEditChanged(); }); });
-    OnClick(statisticButton, this, &DrawingsFiltersWindow::onStatisticClicked);
-    hotNumbersEdit->installEventFilter(this);
+    OnClick(statisticButton_, this, &DrawingsFiltersWindow::onStatisticClicked);
+    hotNumbersEdit_->installEventFilter(this);
 
     auto* page = new QVBoxLayout;
     page->addLayout(positionsRow());
     auto* range = new QHBoxLayout;
-    range->addWidget(fromLabel);
-    range->addWidget(fromComboBox);
-    range->addWidget(toLabel);
-    range->addWidget(toComboBox);
+    range->addWidget(fromLabel_);
+    range->addWidget(fromComboBox_);
+    range->addWidget(toLabel_);
+    range->addWidget(toComboBox_);
     range->addStretch();
     page->addLayout(range);
     auto* body = new QHBoxLayout;
     body->addLayout(listColumn(), 1);
     auto* side = new QGridLayout;
-    side->addWidget(deleteItemButton, 0, 0);
-    side->addWidget(deleteAllItemsButton, 1, 0);
-    side->addWidget(editItemsButton, 2, 0);
-    side->addWidget(deleteNoteLabel, 3, 0, 1, 2);
-    side->addWidget(hotNumbersLabel, 4, 0);
-    side->addWidget(hotNumbersEdit, 4, 1);
-    side->addWidget(hotConditionLabel, 5, 0);
-    side->addWidget(hotConditionEdit, 5, 1);
-    side->addWidget(coldNumbersLabel, 6, 0);
-    side->addWidget(coldNumbersEdit, 6, 1);
-    side->addWidget(coldConditionLabel, 7, 0);
-    side->addWidget(coldConditionEdit, 7, 1);
-    side->addWidget(statisticButton, 8, 1);
+    side->addWidget(deleteItemButton_, 0, 0);
+    side->addWidget(deleteAllItemsButton_, 1, 0);
+    side->addWidget(editItemsButton_, 2, 0);
+    side->addWidget(deleteNoteLabel_, 3, 0, 1, 2);
+    side->addWidget(hotNumbersLabel_, 4, 0);
+    side->addWidget(hotNumbersEdit_, 4, 1);
+    side->addWidget(hotConditionLabel_, 5, 0);
+    side->addWidget(hotConditionEdit_, 5, 1);
+    side->addWidget(coldNumbersLabel_, 6, 0);
+    side->addWidget(coldNumbersEdit_, 6, 1);
+    side->addWidget(coldConditionLabel_, 7, 0);
+    side->addWidget(coldConditionEdit_, 7, 1);
+    side->addWidget(statisticButton_, 8, 1);
     side->setRowStretch(9, 1);
     body->addLayout(side);
     page->addLayout(body);
     layOut(page, nullptr);
-    SetTabOrderChain({fromComboBox, toComboBox, positionsList, selectAllPositionsButton, clearPositionsButton, itemList,
-                      deleteItemButton, deleteAllItemsButton, editItemsButton, hotNumbersEdit, hotConditionEdit,
-                      coldNumbersEdit, coldConditionEdit, statisticButton, saveListButton, loadListButton, okButton,
-                      closeButton, videoTutorialButton});
-    fromComboBox->setFocus();
+    SetTabOrderChain({fromComboBox_, toComboBox_, positionsList_, selectAllPositionsButton_, clearPositionsButton_,
+                      itemList_, deleteItemButton_, deleteAllItemsButton_, editItemsButton_, hotNumbersEdit_,
+                      hotConditionEdit_, coldNumbersEdit_, coldConditionEdit_, statisticButton_, saveListButton_,
+                      loadListButton_, okButton_, closeButton_, videoTutorialButton_});
+    fromComboBox_->setFocus();
 }
 
 void DrawingsFiltersWindow::configure(int kind, const std::string& memo) {
     kind_ = kind;
     setWindowTitle(QString::fromStdString(ConditionKindName(kind)));
     if (kind == kDeleteHistoryKind) {
-        if (!memo.empty()) SetListItems(itemList, ReadDrawingsMemo(memo).items);
+        if (!memo.empty()) SetListItems(itemList_, ReadDrawingsMemo(memo).items);
         return;
     }
-    for (QWidget* shown : std::initializer_list<QWidget*>{hotNumbersLabel, hotConditionLabel, coldNumbersLabel,
-                                                          coldConditionLabel, hotNumbersEdit, coldNumbersEdit,
-                                                          statisticButton, hotConditionEdit, coldConditionEdit}) {
+    for (QWidget* shown : std::initializer_list<QWidget*>{hotNumbersLabel_, hotConditionLabel_, coldNumbersLabel_,
+                                                          coldConditionLabel_, hotNumbersEdit_, coldNumbersEdit_,
+                                                          statisticButton_, hotConditionEdit_, coldConditionEdit_}) {
         shown->show();
     }
-    deleteNoteLabel->hide();
+    deleteNoteLabel_->hide();
     const HotColdTexts stored = ReadHotColdMemo(memo);
-    hotNumbersEdit->setText(QString::fromStdString(stored.hotNumbers));
-    hotConditionEdit->setText(QString::fromStdString(stored.hotCondition));
-    coldNumbersEdit->setText(QString::fromStdString(stored.coldNumbers));
-    coldConditionEdit->setText(QString::fromStdString(stored.coldCondition));
+    hotNumbersEdit_->setText(QString::fromStdString(stored.hotNumbers));
+    hotConditionEdit_->setText(QString::fromStdString(stored.hotCondition));
+    coldNumbersEdit_->setText(QString::fromStdString(stored.coldNumbers));
+    coldConditionEdit_->setText(QString::fromStdString(stored.coldCondition));
 }
 
-bool DrawingsFiltersWindow::hotCold() const { return hotNumbersEdit->isVisibleTo(this); }
+bool DrawingsFiltersWindow::hotCold() const { return hotNumbersEdit_->isVisibleTo(this); }
 
 std::string DrawingsFiltersWindow::settingsPath() const {
     return LotteryFolderFile(context_.lottery, DrawingsFilterFileOf(kind_).fileName);
@@ -157,19 +157,19 @@ void DrawingsFiltersWindow::onShowing() {
     QStringList labels;
     labels.reserve(static_cast<qsizetype>(history.size()));
     for (size_t i = 0; i < history.size(); ++i) labels << QString::fromStdString(std::string(history.label(i)));
-    fromComboBox->addItems(labels);
-    toComboBox->addItems(labels);
-    connect(toComboBox, &QComboBox::activated, this, [this] { Guarded([this] { listChosenRange(); }); });
+    fromComboBox_->addItems(labels);
+    toComboBox_->addItems(labels);
+    connect(toComboBox_, &QComboBox::activated, this, [this] { Guarded([this] { listChosenRange(); }); });
     const DrawingsFilterSettings settings = ReadDrawingsFilterSettings(
         settingsPath(), DrawingsFilterFileOf(kind_).section, history.size(), lottery.matchCount, lottery.bonusCount);
     // An index outside a box leaves it without a selection.
-    fromComboBox->setCurrentIndex(settings.fromIndex < fromComboBox->count() ? std::max(-1, settings.fromIndex) : -1);
-    toComboBox->setCurrentIndex(settings.toIndex < toComboBox->count() ? std::max(-1, settings.toIndex) : -1);
-    positionsList->setTicks(settings.ticks);
+    fromComboBox_->setCurrentIndex(settings.fromIndex < fromComboBox_->count() ? std::max(-1, settings.fromIndex) : -1);
+    toComboBox_->setCurrentIndex(settings.toIndex < toComboBox_->count() ? std::max(-1, settings.toIndex) : -1);
+    positionsList_->setTicks(settings.ticks);
     if (kind_ == kHotColdKind) {
         // The hot and cold boxes keep what the stored memo gave them until the user changes something.
         listRange();
-        connect(positionsList, &CheckList::userTicked, this, [this] { Guarded([this] { rankTickedPositions(); }); });
+        connect(positionsList_, &CheckList::userTicked, this, [this] { Guarded([this] { rankTickedPositions(); }); });
     } else {
         listChosenRange();
     }
@@ -179,10 +179,10 @@ void DrawingsFiltersWindow::onShowing() {
 void DrawingsFiltersWindow::listRange() {
     const DrawingHistory& history = context_.drawings();
     std::string from, to;
-    const DrawingRange range = LabelRange(history, ChosenLabel(fromComboBox, from), ChosenLabel(toComboBox, to));
+    const DrawingRange range = LabelRange(history, ChosenLabel(fromComboBox_, from), ChosenLabel(toComboBox_, to));
     std::vector<std::string> items;
     for (size_t i = range.first; i < range.last; ++i) items.emplace_back(history.numbersText(i));
-    SetListItems(itemList, items);
+    SetListItems(itemList_, items);
 }
 
 void DrawingsFiltersWindow::listChosenRange() {
@@ -197,9 +197,9 @@ void DrawingsFiltersWindow::rankTickedPositions() {
 
 void DrawingsFiltersWindow::refreshHotColdNumbers() {
     const HotColdNumbers numbers =
-        RankHotCold(ListItems(itemList), positionsList->tickedNumbers(), context_.lottery.fromNumber);
-    hotNumbersEdit->setText(QString::fromStdString(numbers.hot));
-    coldNumbersEdit->setText(QString::fromStdString(numbers.cold));
+        RankHotCold(ListItems(itemList_), positionsList_->tickedNumbers(), context_.lottery.fromNumber);
+    hotNumbersEdit_->setText(QString::fromStdString(numbers.hot));
+    coldNumbersEdit_->setText(QString::fromStdString(numbers.cold));
 }
 
 void DrawingsFiltersWindow::listChanged() {
@@ -211,44 +211,44 @@ void DrawingsFiltersWindow::positionsChanged() {
 }
 
 bool DrawingsFiltersWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == hotNumbersEdit && event->type() == QEvent::MouseButtonPress)
+    if (watched == hotNumbersEdit_ && event->type() == QEvent::MouseButtonPress)
         Guarded([this] { onHotNumbersEditClicked(); });
     return ConditionListWindow::eventFilter(watched, event);
 }
 
-void DrawingsFiltersWindow::onHotNumbersEditClicked() { SetHint(hotNumbersEdit, hotNumbersEdit->text()); }
+void DrawingsFiltersWindow::onHotNumbersEditClicked() { SetHint(hotNumbersEdit_, hotNumbersEdit_->text()); }
 
-void DrawingsFiltersWindow::onColdNumbersEditChanged() { SetHint(coldNumbersEdit, coldNumbersEdit->text()); }
+void DrawingsFiltersWindow::onColdNumbersEditChanged() { SetHint(coldNumbersEdit_, coldNumbersEdit_->text()); }
 
 void DrawingsFiltersWindow::onStatisticClicked() {
     OpenStatisticsForCondition(this, windowTitle().toStdString(), context_.lottery, context_.history, context_.data);
 }
 
 void DrawingsFiltersWindow::onOkClicked() {
-    const IntList positions = positionsList->tickedNumbers();
+    const IntList positions = positionsList_->tickedNumbers();
     std::string memo;
     if (kind_ == kHotColdKind) {
-        const HotColdTexts texts{hotNumbersEdit->text().toStdString(), hotConditionEdit->text().toStdString(),
-                                 coldNumbersEdit->text().toStdString(), coldConditionEdit->text().toStdString()};
+        const HotColdTexts texts{hotNumbersEdit_->text().toStdString(), hotConditionEdit_->text().toStdString(),
+                                 coldNumbersEdit_->text().toStdString(), coldConditionEdit_->text().toStdString()};
         // An empty box would store an item the run tests against nothing.
-        const std::pair<const std::string&, QLineEdit*> required[] = {{texts.hotNumbers, hotNumbersEdit},
-                                                                      {texts.hotCondition, hotConditionEdit},
-                                                                      {texts.coldNumbers, coldNumbersEdit},
-                                                                      {texts.coldCondition, coldConditionEdit}};
+        const std::pair<const std::string&, QLineEdit*> required[] = {{texts.hotNumbers, hotNumbersEdit_},
+                                                                      {texts.hotCondition, hotConditionEdit_},
+                                                                      {texts.coldNumbers, coldNumbersEdit_},
+                                                                      {texts.coldCondition, coldConditionEdit_}};
         for (const auto& [text, box] : required) {
             if (!text.empty()) continue;
-            const bool numbers = box == hotNumbersEdit || box == coldNumbersEdit;
+            const bool numbers = box == hotNumbersEdit_ || box == coldNumbersEdit_;
             Dialogs::ShowMessage(this, QString::fromStdString(numbers ? kNumberEmptyMessage : kConditionEmptyMessage));
             box->setFocus();
             return;
         }
         memo = HotColdMemo(texts, positions);
     } else {
-        memo = DrawingsConditionMemo(ListItems(itemList), positions);
+        memo = DrawingsConditionMemo(ListItems(itemList_), positions);
     }
     const DrawingsFilterFile file = DrawingsFilterFileOf(kind_);
     WriteDrawingsFilterSettings(settingsPath(), file.section,
-                                {fromComboBox->currentIndex(), toComboBox->currentIndex(), positionsList->ticks()});
+                                {fromComboBox_->currentIndex(), toComboBox_->currentIndex(), positionsList_->ticks()});
     WriteCurrentRow(context_.data.filterRows, {{"Condition_Memo", memo}, {"Condition", kAdvancedConditionText}});
     close();
 }

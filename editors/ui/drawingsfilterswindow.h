@@ -48,20 +48,20 @@ protected:
     void positionsChanged() override;
 
 private:
-    QLabel* fromLabel;
-    QComboBox* fromComboBox;
-    QLabel* toLabel;
-    QComboBox* toComboBox;
-    QLabel* deleteNoteLabel;
-    QLabel* hotNumbersLabel;
-    QLineEdit* hotNumbersEdit;
-    QLabel* hotConditionLabel;
-    QLineEdit* hotConditionEdit;
-    QLabel* coldNumbersLabel;
-    QLineEdit* coldNumbersEdit;
-    QLabel* coldConditionLabel;
-    QLineEdit* coldConditionEdit;
-    QPushButton* statisticButton;
+    QLabel* fromLabel_;
+    QComboBox* fromComboBox_;
+    QLabel* toLabel_;
+    QComboBox* toComboBox_;
+    QLabel* deleteNoteLabel_;
+    QLabel* hotNumbersLabel_;
+    QLineEdit* hotNumbersEdit_;
+    QLabel* hotConditionLabel_;
+    QLineEdit* hotConditionEdit_;
+    QLabel* coldNumbersLabel_;
+    QLineEdit* coldNumbersEdit_;
+    QLabel* coldConditionLabel_;
+    QLineEdit* coldConditionEdit_;
+    QPushButton* statisticButton_;
 
     bool hotCold() const;
     std::string settingsPath() const;

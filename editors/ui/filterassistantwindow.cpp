@@ -130,44 +130,44 @@ FilterAssistantWindow::FilterAssistantWindow(QWidget* owner, const EditorContext
     body->addWidget(buildCharts(), 1);
     layout->addLayout(body, 1);
     layout->addWidget(buildValueBar());
-    SetTabOrderChain({fromComboBox, toComboBox, positionsList, drawingsGrid, valueFrequencyGrid, barChart, lineChart,
-                      defaultValueButton, closeWithoutValueButton});
-    fromComboBox->setFocus();  // the range is what the user sets first
+    SetTabOrderChain({fromComboBox_, toComboBox_, positionsList_, drawingsGrid_, valueFrequencyGrid_, barChart_,
+                      lineChart_, defaultValueButton_, closeWithoutValueButton_});
+    fromComboBox_->setFocus();  // the range is what the user sets first
 }
 
 FilterAssistantWindow::~FilterAssistantWindow() = default;
 
 QWidget* FilterAssistantWindow::buildToolBar() {
-    assistantToolBar = new QToolBar(this);
-    assistantToolBar->setObjectName("RzToolbar1");
-    assistantToolBar->setAccessibleName("Assistant Tools");
-    saveButton = ToolButton(assistantToolBar, "Save", "BtnSave", QStyle::SP_DialogSaveButton);
-    printButton = ToolButton(assistantToolBar, "Print", "BtnPrint", QStyle::SP_FileDialogDetailedView);
-    previousPageButton = ToolButton(assistantToolBar, "Pre", "BtnLeft", QStyle::SP_ArrowLeft);
-    nextPageButton = ToolButton(assistantToolBar, "Next", "BtnRight", QStyle::SP_ArrowRight);
-    barChartButton = ToolButton(assistantToolBar, "Bar", "RzToolButtonBar", QStyle::SP_FileDialogListView);
-    lineChartButton = ToolButton(assistantToolBar, "Line", "RzToolButtonLine", QStyle::SP_FileDialogContentsView);
-    helpButton = ToolButton(assistantToolBar, "Help", "BtnHelp", QStyle::SP_DialogHelpButton);
-    closeButton = ToolButton(assistantToolBar, "Close", "BtnCancel", QStyle::SP_DialogCloseButton);
-    SetHint(barChartButton, "Bar Chart");
-    SetHint(lineChartButton, "Line Chart");
+    assistantToolBar_ = new QToolBar(this);
+    assistantToolBar_->setObjectName("RzToolbar1");
+    assistantToolBar_->setAccessibleName("Assistant Tools");
+    saveButton_ = ToolButton(assistantToolBar_, "Save", "BtnSave", QStyle::SP_DialogSaveButton);
+    printButton_ = ToolButton(assistantToolBar_, "Print", "BtnPrint", QStyle::SP_FileDialogDetailedView);
+    previousPageButton_ = ToolButton(assistantToolBar_, "Pre", "BtnLeft", QStyle::SP_ArrowLeft);
+    nextPageButton_ = ToolButton(assistantToolBar_, "Next", "BtnRight", QStyle::SP_ArrowRight);
+    barChartButton_ = ToolButton(assistantToolBar_, "Bar", "RzToolButtonBar", QStyle::SP_FileDialogListView);
+    lineChartButton_ = ToolButton(assistantToolBar_, "Line", "RzToolButtonLine", QStyle::SP_FileDialogContentsView);
+    helpButton_ = ToolButton(assistantToolBar_, "Help", "BtnHelp", QStyle::SP_DialogHelpButton);
+    closeButton_ = ToolButton(assistantToolBar_, "Close", "BtnCancel", QStyle::SP_DialogCloseButton);
+    SetHint(barChartButton_, "Bar Chart");
+    SetHint(lineChartButton_, "Line Chart");
     auto* mode = new QButtonGroup(this);
-    for (QToolButton* button : {barChartButton, lineChartButton}) {
+    for (QToolButton* button : {barChartButton_, lineChartButton_}) {
         button->setCheckable(true);
         mode->addButton(button);
     }
     mode->setExclusive(true);
-    barChartButton->setChecked(true);
+    barChartButton_->setChecked(true);
 
-    OnClick(saveButton, this, &FilterAssistantWindow::saveChartPicture);
-    OnClick(printButton, this, &FilterAssistantWindow::printChartOnShow);
-    OnClick(previousPageButton, this, &FilterAssistantWindow::showPreviousPage);
-    OnClick(nextPageButton, this, &FilterAssistantWindow::showNextPage);
-    OnClick(barChartButton, this, &FilterAssistantWindow::onBarChartClicked);
-    OnClick(lineChartButton, this, &FilterAssistantWindow::onLineChartClicked);
-    OnClick(helpButton, this, &FilterAssistantWindow::openUserManual);
-    OnClick(closeButton, this, &FilterAssistantWindow::closeAssistant);
-    return assistantToolBar;
+    OnClick(saveButton_, this, &FilterAssistantWindow::saveChartPicture);
+    OnClick(printButton_, this, &FilterAssistantWindow::printChartOnShow);
+    OnClick(previousPageButton_, this, &FilterAssistantWindow::showPreviousPage);
+    OnClick(nextPageButton_, this, &FilterAssistantWindow::showNextPage);
+    OnClick(barChartButton_, this, &FilterAssistantWindow::onBarChartClicked);
+    OnClick(lineChartButton_, this, &FilterAssistantWindow::onLineChartClicked);
+    OnClick(helpButton_, this, &FilterAssistantWindow::openUserManual);
+    OnClick(closeButton_, this, &FilterAssistantWindow::closeAssistant);
+    return assistantToolBar_;
 }
 
 QWidget* FilterAssistantWindow::buildRangeBar() {
@@ -186,34 +186,34 @@ QWidget* FilterAssistantWindow::buildRangeBar() {
     };
     auto* fromLabel = new QLabel("From:", bar);
     auto* toLabel = new QLabel("To:", bar);
-    fromComboBox = box("fromComboBox");
-    toComboBox = box("toComboBox");
-    fromLabel->setBuddy(fromComboBox);
-    toLabel->setBuddy(toComboBox);
-    totalLabel = new QLabel(bar);
-    totalLabel->setObjectName("Label");
+    fromComboBox_ = box("fromComboBox");
+    toComboBox_ = box("toComboBox");
+    fromLabel->setBuddy(fromComboBox_);
+    toLabel->setBuddy(toComboBox_);
+    totalLabel_ = new QLabel(bar);
+    totalLabel_->setObjectName("Label");
     for (QWidget* w :
-         {static_cast<QWidget*>(fromLabel), static_cast<QWidget*>(toLabel), static_cast<QWidget*>(totalLabel)})
+         {static_cast<QWidget*>(fromLabel), static_cast<QWidget*>(toLabel), static_cast<QWidget*>(totalLabel_)})
         SetNavyText(w);
     range->addWidget(fromLabel);
-    range->addWidget(fromComboBox);
+    range->addWidget(fromComboBox_);
     range->addWidget(toLabel);
-    range->addWidget(toComboBox);
-    range->addWidget(totalLabel);
+    range->addWidget(toComboBox_);
+    range->addWidget(totalLabel_);
     range->addStretch();
     rows->addLayout(range);
 
     auto* positions = new QHBoxLayout;
-    positionsLabel = new QLabel("Contain Positions:", bar);
-    positionsLabel->setObjectName("Label3");
-    SetNavyText(positionsLabel);
-    positionsList = new CheckList(bar);
-    positionsList->setObjectName("seposCheckList");
-    SetBoxLook(positionsList);
-    positionsLabel->setBuddy(positionsList);
-    connect(positionsList, &CheckList::userTicked, this, [this] { Guarded([this] { chartTickedPositions(); }); });
-    positions->addWidget(positionsLabel);
-    positions->addWidget(positionsList);
+    positionsLabel_ = new QLabel("Contain Positions:", bar);
+    positionsLabel_->setObjectName("Label3");
+    SetNavyText(positionsLabel_);
+    positionsList_ = new CheckList(bar);
+    positionsList_->setObjectName("seposCheckList");
+    SetBoxLook(positionsList_);
+    positionsLabel_->setBuddy(positionsList_);
+    connect(positionsList_, &CheckList::userTicked, this, [this] { Guarded([this] { chartTickedPositions(); }); });
+    positions->addWidget(positionsLabel_);
+    positions->addWidget(positionsList_);
     positions->addStretch();
     rows->addLayout(positions);
     return bar;
@@ -225,16 +225,16 @@ QWidget* FilterAssistantWindow::buildLeftColumn() {
     column->setFixedWidth(kLeftColumnWidth);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
-    drawingsGrid = new DataGrid(
+    drawingsGrid_ = new DataGrid(
         rangeDrawings_, {{"Drawing_Date", "Drawing_Date", 0}, {"Drawing_Numbers", "Drawing_Numbers", 120}}, column);
-    drawingsGrid->setObjectName("DBGridEhdrawings");
-    valueFrequencyGrid = new DataGrid(
+    drawingsGrid_->setObjectName("DBGridEhdrawings");
+    valueFrequencyGrid_ = new DataGrid(
         results_, {{"Value", "Value", 0}, {"Frequency", "Frequency", 0}, {"Percent", "Percent", 90}}, column);
-    valueFrequencyGrid->setObjectName("DBGridEhFBase");
-    valueFrequencyGrid->setFixedHeight(kResultsGridHeight);
-    drawingsGrid->setAccessibleName("Drawings");
-    valueFrequencyGrid->setAccessibleName("Value Frequency");
-    for (DataGrid* grid : {drawingsGrid, valueFrequencyGrid}) {
+    valueFrequencyGrid_->setObjectName("DBGridEhFBase");
+    valueFrequencyGrid_->setFixedHeight(kResultsGridHeight);
+    drawingsGrid_->setAccessibleName("Drawings");
+    valueFrequencyGrid_->setAccessibleName("Value Frequency");
+    for (DataGrid* grid : {drawingsGrid_, valueFrequencyGrid_}) {
         SetBoxLook(grid);
         grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
         grid->verticalHeader()->setDefaultSectionSize(18);
@@ -247,7 +247,8 @@ QWidget* FilterAssistantWindow::buildLeftColumn() {
 void FilterAssistantWindow::fitLeftColumn() {
     // The column keeps a fixed width: its design width, or what its grids
     // need to show their columns whole once filled.
-    const int width = std::max({kLeftColumnWidth, GridWholeWidth(*drawingsGrid), GridWholeWidth(*valueFrequencyGrid)});
+    const int width =
+        std::max({kLeftColumnWidth, GridWholeWidth(*drawingsGrid_), GridWholeWidth(*valueFrequencyGrid_)});
     leftColumn_->setFixedWidth(width);
 }
 
@@ -259,13 +260,13 @@ QWidget* FilterAssistantWindow::buildCharts() {
     bars->setObjectName("Series31");
     auto* line = new QLineSeries;
     line->setObjectName("BarSeries1");
-    barChart = new PagedAssistantChart("Chart", bars, holder);
-    lineChart = new PagedAssistantChart("Chart2", line, holder);
-    barChart->setChartAccessibleName("Bar Chart");
-    lineChart->setChartAccessibleName("Line Chart");
-    layout->addWidget(barChart);
-    layout->addWidget(lineChart);
-    lineChart->hide();
+    barChart_ = new PagedAssistantChart("Chart", bars, holder);
+    lineChart_ = new PagedAssistantChart("Chart2", line, holder);
+    barChart_->setChartAccessibleName("Bar Chart");
+    lineChart_->setChartAccessibleName("Line Chart");
+    layout->addWidget(barChart_);
+    layout->addWidget(lineChart_);
+    lineChart_->hide();
     return holder;
 }
 
@@ -273,28 +274,28 @@ QWidget* FilterAssistantWindow::buildValueBar() {
     auto* bar = new QWidget(this);
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(0, 0, 0, 0);
-    defaultValueLabel = new QLabel("Default Condition Value:", bar);
-    defaultValueLabel->setObjectName("LabelDefault");
-    SetNavyText(defaultValueLabel);
-    defaultValueEdit = new QLineEdit(bar);
-    defaultValueEdit->setObjectName("EditDefaultValue");
-    defaultValueEdit->setReadOnly(true);
-    defaultValueEdit->setFrame(false);
-    SetBoxLook(defaultValueEdit);
-    defaultValueLabel->setBuddy(defaultValueEdit);
-    defaultValueButton = NamedButton("Default Value (&S)", "BitBtnOkDefault", bar);
+    defaultValueLabel_ = new QLabel("Default Condition Value:", bar);
+    defaultValueLabel_->setObjectName("LabelDefault");
+    SetNavyText(defaultValueLabel_);
+    defaultValueEdit_ = new QLineEdit(bar);
+    defaultValueEdit_->setObjectName("EditDefaultValue");
+    defaultValueEdit_->setReadOnly(true);
+    defaultValueEdit_->setFrame(false);
+    SetBoxLook(defaultValueEdit_);
+    defaultValueLabel_->setBuddy(defaultValueEdit_);
+    defaultValueButton_ = NamedButton("Default Value (&S)", "BitBtnOkDefault", bar);
     // "Closel" is the program's own text, misspelling and all: kept on purpose.
-    closeWithoutValueButton = NamedButton("Closel(&C)", "BitBtnCnacel", bar);
-    SetHint(closeWithoutValueButton, "Close");
-    SetNavyText(defaultValueButton);
-    SetNavyText(closeWithoutValueButton);
-    OnClick(defaultValueButton, this, &FilterAssistantWindow::onDefaultValueClicked);
-    OnClick(closeWithoutValueButton, this, &FilterAssistantWindow::onCloseWithoutValueClicked);
-    layout->addWidget(defaultValueLabel);
-    layout->addWidget(defaultValueEdit);
+    closeWithoutValueButton_ = NamedButton("Closel(&C)", "BitBtnCnacel", bar);
+    SetHint(closeWithoutValueButton_, "Close");
+    SetNavyText(defaultValueButton_);
+    SetNavyText(closeWithoutValueButton_);
+    OnClick(defaultValueButton_, this, &FilterAssistantWindow::onDefaultValueClicked);
+    OnClick(closeWithoutValueButton_, this, &FilterAssistantWindow::onCloseWithoutValueClicked);
+    layout->addWidget(defaultValueLabel_);
+    layout->addWidget(defaultValueEdit_);
     layout->addStretch();
-    layout->addWidget(defaultValueButton);
-    layout->addWidget(closeWithoutValueButton);
+    layout->addWidget(defaultValueButton_);
+    layout->addWidget(closeWithoutValueButton_);
     return bar;
 }
 
@@ -308,11 +309,11 @@ void FilterAssistantWindow::onShowing() {
     QStringList labels;
     labels.reserve(static_cast<qsizetype>(history.size()));
     for (size_t i = 0; i < history.size(); ++i) labels << QString::fromStdString(std::string(history.label(i)));
-    fromComboBox->addItems(labels);
-    toComboBox->addItems(labels);
+    fromComboBox_->addItems(labels);
+    toComboBox_->addItems(labels);
     const RangeIndexes start = LastDrawingsIndexes(history.size());
-    fromComboBox->setCurrentIndex(start.from);
-    toComboBox->setCurrentIndex(start.to);
+    fromComboBox_->setCurrentIndex(start.from);
+    toComboBox_->setCurrentIndex(start.to);
     chartChosenRange();
     results_->first();
 }
@@ -324,18 +325,18 @@ std::optional<std::string> FilterAssistantWindow::chosenLabel(const QComboBox* b
 
 void FilterAssistantWindow::chartChosenRange() {
     const DrawingHistory& history = context_.drawings();
-    const auto from = chosenLabel(fromComboBox);
-    const auto to = chosenLabel(toComboBox);
+    const auto from = chosenLabel(fromComboBox_);
+    const auto to = chosenLabel(toComboBox_);
     range_ = LabelRange(history, from ? std::optional<std::string_view>(*from) : std::nullopt,
                         to ? std::optional<std::string_view>(*to) : std::nullopt);
     WriteAssistantRange(context_.data.mainConnection, history, range_);
     rangeDrawings_->open();
-    totalLabel->setText(QString("Total: %1 Drawings").arg(rangeDrawings_->recordCount()));
+    totalLabel_->setText(QString("Total: %1 Drawings").arg(rangeDrawings_->recordCount()));
     rebuildSelectedPositions();
     refreshChart();
 }
 
-void FilterAssistantWindow::rebuildSelectedPositions() { selectedPositions_ = positionsList->tickedNumbers(); }
+void FilterAssistantWindow::rebuildSelectedPositions() { selectedPositions_ = positionsList_->tickedNumbers(); }
 
 void FilterAssistantWindow::chartTickedPositions() {
     rebuildSelectedPositions();
@@ -345,9 +346,9 @@ void FilterAssistantWindow::chartTickedPositions() {
 // ------------------------------------------------------------------ the chart
 
 void FilterAssistantWindow::refreshChart() {
-    const bool bars = barChartButton->isChecked();
-    barChart->setVisible(bars);
-    lineChart->setVisible(!bars);
+    const bool bars = barChartButton_->isChecked();
+    barChart_->setVisible(bars);
+    lineChart_->setVisible(!bars);
     Dataset& results = *results_;
     ShowStatTable(results, StatResult{});  // the results table empties first; a failure below leaves it so
     rangeDrawings_->first();
@@ -363,18 +364,21 @@ void FilterAssistantWindow::refreshChart() {
         ShowStatTable(results, chart->result);
         // An empty range proposes nothing: the answer stays as it was.
         if (chart->result.conditionText) context_.assistantAnswer = *chart->result.conditionText;
-        (bars ? barChart : lineChart)->setData(std::move(chart->result.chart));
-        valueFrequencyGrid->datasetModel()->setColumnTitle(0, QString::fromStdString(chart->result.firstColumnCaption));
+        (bars ? barChart_ : lineChart_)->setData(std::move(chart->result.chart));
+        valueFrequencyGrid_->datasetModel()->setColumnTitle(0,
+                                                            QString::fromStdString(chart->result.firstColumnCaption));
     }
-    valueFrequencyGrid->setColumnWidth(2, 90);
-    drawingsGrid->setColumnWidth(1, 120);
-    defaultValueEdit->setText(QString::fromStdString(context_.assistantAnswer));
+    valueFrequencyGrid_->setColumnWidth(2, 90);
+    drawingsGrid_->setColumnWidth(1, 120);
+    defaultValueEdit_->setText(QString::fromStdString(context_.assistantAnswer));
 }
 
-PagedStatChart* FilterAssistantWindow::shownChart() const { return barChart->isVisibleTo(this) ? barChart : lineChart; }
+PagedStatChart* FilterAssistantWindow::shownChart() const {
+    return barChart_->isVisibleTo(this) ? barChart_ : lineChart_;
+}
 
 void FilterAssistantWindow::turnPages(int by) {
-    for (PagedStatChart* chart : {barChart, lineChart}) chart->turnPages(by);
+    for (PagedStatChart* chart : {barChart_, lineChart_}) chart->turnPages(by);
 }
 
 void FilterAssistantWindow::showPreviousPage() { turnPages(-1); }
@@ -442,7 +446,7 @@ void FilterAssistantWindow::openUserManual() {
 void FilterAssistantWindow::closeAssistant() { close(); }
 
 void FilterAssistantWindow::onDefaultValueClicked() {
-    context_.assistantAnswer = defaultValueEdit->text().toStdString();
+    context_.assistantAnswer = defaultValueEdit_->text().toStdString();
     close();
 }
 
@@ -455,15 +459,15 @@ void FilterAssistantWindow::onCloseWithoutValueClicked() {
 
 void FilterAssistantWindow::offerPositions(const std::optional<std::vector<std::pair<QString, bool>>>& positions) {
     if (!positions) {
-        positionsLabel->hide();
-        positionsList->hide();
+        positionsLabel_->hide();
+        positionsList_->hide();
         return;
     }
     QStringList texts;
     for (const auto& [text, ticked] : *positions) texts << text;
-    positionsList->setItemTexts(texts, 4);
+    positionsList_->setItemTexts(texts, 4);
     for (size_t i = 0; i < positions->size(); ++i) {
-        positionsList->setTicked(static_cast<int>(i), (*positions)[i].second);
+        positionsList_->setTicked(static_cast<int>(i), (*positions)[i].second);
     }
 }
 

@@ -82,30 +82,30 @@ public:
     DrawingRange range() const { return range_; }
 
 private:
-    QToolBar* assistantToolBar;
-    QToolButton* saveButton;
-    QToolButton* printButton;
-    QToolButton* previousPageButton;
-    QToolButton* nextPageButton;
-    QToolButton* barChartButton;
-    QToolButton* lineChartButton;
-    QToolButton* helpButton;
-    QToolButton* closeButton;
-    QComboBox* fromComboBox;
-    QComboBox* toComboBox;
-    QLabel* totalLabel;
-    QLabel* positionsLabel;
-    CheckList* positionsList;
-    DataGrid* drawingsGrid;
-    DataGrid* valueFrequencyGrid;
-    PagedStatChart* barChart;
-    PagedStatChart* lineChart;
-    QLabel* defaultValueLabel;
-    QLineEdit* defaultValueEdit;
-    QPushButton* defaultValueButton;
-    QPushButton* closeWithoutValueButton;
+    QToolBar* assistantToolBar_;
+    QToolButton* saveButton_;
+    QToolButton* printButton_;
+    QToolButton* previousPageButton_;
+    QToolButton* nextPageButton_;
+    QToolButton* barChartButton_;
+    QToolButton* lineChartButton_;
+    QToolButton* helpButton_;
+    QToolButton* closeButton_;
+    QComboBox* fromComboBox_;
+    QComboBox* toComboBox_;
+    QLabel* totalLabel_;
+    QLabel* positionsLabel_;
+    CheckList* positionsList_;
+    DataGrid* drawingsGrid_;
+    DataGrid* valueFrequencyGrid_;
+    PagedStatChart* barChart_;
+    PagedStatChart* lineChart_;
+    QLabel* defaultValueLabel_;
+    QLineEdit* defaultValueEdit_;
+    QPushButton* defaultValueButton_;
+    QPushButton* closeWithoutValueButton_;
 
-    // The chart on show: barChart in bar mode, lineChart in line mode.
+    // The chart on show: barChart_ in bar mode, lineChart_ in line mode.
     PagedStatChart* shownChart() const;
     QWidget* buildToolBar();
     QWidget* buildRangeBar();

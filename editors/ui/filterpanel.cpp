@@ -109,14 +109,15 @@ FilterPanel::FilterPanel(ShellContext& shell, QWidget* owner) : QWidget(owner), 
     setObjectName("FilterPanel");
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    filterPages = new QTabWidget(this);
-    filterPages->setObjectName("RzPageControl2");
-    filterPages->setStyleSheet("QTabBar::tab { color: navy; }");
+    filterPages_ = new QTabWidget(this);
+    filterPages_->setObjectName("RzPageControl2");
+    filterPages_->setStyleSheet("QTabBar::tab { color: navy; }");
     QWidget* basePage = MakePage("TabSheet4");
     QWidget* advancedPage = MakePage("TabSheet5");
-    filterPages->addTab(basePage, "Base Filters");
-    filterPages->addTab(advancedPage, "Advanced Filters");
-    connect(filterPages, &QTabWidget::currentChanged, this, [this] { Guarded([this] { loadFiltersOfPageOnShow(); }); });
+    filterPages_->addTab(basePage, "Base Filters");
+    filterPages_->addTab(advancedPage, "Advanced Filters");
+    connect(filterPages_, &QTabWidget::currentChanged, this,
+            [this] { Guarded([this] { loadFiltersOfPageOnShow(); }); });
 
     buildMenu();
     // The title bar with its "Menu" button, above the pages.
@@ -124,23 +125,23 @@ FilterPanel::FilterPanel(ShellContext& shell, QWidget* owner) : QWidget(owner), 
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(2, 2, 2, 2);
     row->addWidget(new QLabel("  Setup 2: Filter.", bar), 1);
-    menuButton = new QPushButton("Menu", bar);
-    menuButton->setObjectName("MenuButtonTwo");
-    menuButton->setMenu(filterMenu);
-    row->addWidget(menuButton);
+    menuButton_ = new QPushButton("Menu", bar);
+    menuButton_->setObjectName("MenuButtonTwo");
+    menuButton_->setMenu(filterMenu_);
+    row->addWidget(menuButton_);
     column->addWidget(bar);
-    column->addWidget(filterPages, 1);
+    column->addWidget(filterPages_, 1);
 
-    baseFiltersGrid = makeGrid(basePage, "DBGridEhFBase");
-    advancedFiltersGrid = makeGrid(advancedPage, "DBGridEhAdv1");
+    baseFiltersGrid_ = makeGrid(basePage, "DBGridEhFBase");
+    advancedFiltersGrid_ = makeGrid(advancedPage, "DBGridEhAdv1");
 
-    conditionEdit = new DatasetFieldEdit(shell_.dataModule().filterRows, kConditionField.toStdString(), basePage);
-    conditionEdit->setObjectName("condDBEditEh");
-    conditionEdit->setReadOnly(true);
-    SetHint(conditionEdit, "Set Condition");
-    conditionEdit->button()->setAccessibleName("Set Condition");
-    conditionEdit->hide();
-    connect(conditionEdit, &DatasetFieldEdit::buttonClicked, this,
+    conditionEdit_ = new DatasetFieldEdit(shell_.dataModule().filterRows, kConditionField.toStdString(), basePage);
+    conditionEdit_->setObjectName("condDBEditEh");
+    conditionEdit_->setReadOnly(true);
+    SetHint(conditionEdit_, "Set Condition");
+    conditionEdit_->button()->setAccessibleName("Set Condition");
+    conditionEdit_->hide();
+    connect(conditionEdit_, &DatasetFieldEdit::buttonClicked, this,
             [this] { Guarded([this] { onConditionEditButtonClicked(); }); });
 
     connect(qApp, &QApplication::focusChanged, this, [this, basePage, advancedPage](QWidget* from, QWidget* to) {
@@ -164,7 +165,7 @@ FilterGrid* FilterPanel::makeGrid(QWidget* page, const QString& name) {
             [this](const QModelIndex& index) { Guarded([&] { onFilterCellClicked(index.column()); }); });
     connect(grid, &FilterGrid::painted, this, [this, grid] { Guarded([&] { placeConditionEdit(grid); }); });
     connect(grid, &QWidget::customContextMenuRequested, this,
-            [this, grid](const QPoint& at) { filterMenu->popup(grid->viewport()->mapToGlobal(at)); });
+            [this, grid](const QPoint& at) { filterMenu_->popup(grid->viewport()->mapToGlobal(at)); });
     if (name == "DBGridEhFBase") {
         connect(grid, &QAbstractItemView::doubleClicked, this,
                 [this] { Guarded([this] { onBaseFilterDoubleClicked(); }); });
@@ -175,26 +176,26 @@ FilterGrid* FilterPanel::makeGrid(QWidget* page, const QString& name) {
 // The panel's menu. The commands of other parts of the program stand in their
 // places, disabled until those parts connect them.
 void FilterPanel::buildMenu() {
-    filterMenu = new QMenu(owner_);
-    filterMenu->setObjectName("PopupMenu2");
-    AddMenuCommand(filterMenu, "Select All Filters", "SelectAllFilters1", [this] { selectAllFilters(); });
-    AddMenuCommand(filterMenu, "Unselect All Filters", "UnselectAllFilters1", [this] { unselectAllFilters(); });
-    filterMenu->addSeparator();
-    AddMenuCommand(filterMenu, "Save All Filters ...", "SaveFilters1");
-    AddMenuCommand(filterMenu, "Load All Filters...", "LoadFilters1");
-    filterMenu->addSeparator();
-    AddMenuCommand(filterMenu, "Clear All Filter Conditions", "ClearFiltersValue1",
+    filterMenu_ = new QMenu(owner_);
+    filterMenu_->setObjectName("PopupMenu2");
+    AddMenuCommand(filterMenu_, "Select All Filters", "SelectAllFilters1", [this] { selectAllFilters(); });
+    AddMenuCommand(filterMenu_, "Unselect All Filters", "UnselectAllFilters1", [this] { unselectAllFilters(); });
+    filterMenu_->addSeparator();
+    AddMenuCommand(filterMenu_, "Save All Filters ...", "SaveFilters1");
+    AddMenuCommand(filterMenu_, "Load All Filters...", "LoadFilters1");
+    filterMenu_->addSeparator();
+    AddMenuCommand(filterMenu_, "Clear All Filter Conditions", "ClearFiltersValue1",
                    [this] { clearFilterConditions(); });
     for (const GenerateCommand& generate : kGenerateCommands) {
         const int drawings = generate.drawings;
-        AddMenuCommand(filterMenu, generate.caption, generate.objectName,
+        AddMenuCommand(filterMenu_, generate.caption, generate.objectName,
                        [this, drawings] { buildDefaultConditions(drawings); });
     }
-    filterMenu->addSeparator();
-    AddMenuCommand(filterMenu, "Start Filtering...", "FilteringNow1");
-    filterMenu->addSeparator();
-    AddMenuCommand(filterMenu, "Filters Report", "FiltersReport1");
-    connect(filterMenu, &QMenu::aboutToShow, this, [this] { Guarded([this] { nameCurrentDrawingInMenu(); }); });
+    filterMenu_->addSeparator();
+    AddMenuCommand(filterMenu_, "Start Filtering...", "FilteringNow1");
+    filterMenu_->addSeparator();
+    AddMenuCommand(filterMenu_, "Filters Report", "FiltersReport1");
+    connect(filterMenu_, &QMenu::aboutToShow, this, [this] { Guarded([this] { nameCurrentDrawingInMenu(); }); });
     // New rows, or a project state read (which shows the rows again, as it always has).
     shell_.follow(ShellContext::Follower::FilterPanel, this, [this](const ShellContext::Change& change) {
         if (change.filterRows || shell_.projectState()) loadFiltersOfPageOnShow();
@@ -202,7 +203,7 @@ void FilterPanel::buildMenu() {
 }
 
 bool FilterPanel::baseFiltersOnShow() const {
-    const QWidget* page = filterPages->currentWidget();
+    const QWidget* page = filterPages_->currentWidget();
     return page && page->objectName() == "TabSheet4";
 }
 
@@ -210,7 +211,7 @@ bool FilterPanel::baseFiltersOnShow() const {
 
 void FilterPanel::loadFiltersOfPageOnShow() {
     Dataset& filters = shell_.dataModule().filterRows;
-    const QWidget* page = filterPages->currentWidget();
+    const QWidget* page = filterPages_->currentWidget();
     if (!page) return;
     if (page->objectName() == "TabSheet4") filters.setSql(kBaseFiltersSql.toStdString());
     else if (page->objectName() == "TabSheet5") filters.setSql(kAdvancedFiltersSql.toStdString());
@@ -226,15 +227,15 @@ void FilterPanel::onFilterCheckEdited(const std::string& newKey) {
     const int kind = StrToIntDef(filters.asString("Condition_Tag"), 0);
     WriteCurrentRow(filters, {{"Checked", CheckedTextFor(newKey, kind, shell_.lottery().matchCount)}});
     const QString hint = QString("Total Selected: %1 Filters").arg(CountCheckedFilters(data.mainConnection));
-    SetGridHint(baseFiltersOnShow() ? baseFiltersGrid : advancedFiltersGrid, hint);
+    SetGridHint(baseFiltersOnShow() ? baseFiltersGrid_ : advancedFiltersGrid_, hint);
 }
 
 void FilterPanel::onFilterCellClicked(int column) {
     // Both grids show the same columns.
-    if (baseFiltersGrid->columnTitle(column) != "Filter Name") return;
+    if (baseFiltersGrid_->columnTitle(column) != "Filter Name") return;
     const QString caption =
         QString::fromStdString(shell_.dataModule().filterRows.asString(kCaptionField.toStdString()));
-    for (FilterGrid* grid : {baseFiltersGrid, advancedFiltersGrid}) {
+    for (FilterGrid* grid : {baseFiltersGrid_, advancedFiltersGrid_}) {
         if (!grid->isHidden()) SetGridHint(grid, "Filter Name: " + caption);
     }
 }
@@ -243,30 +244,30 @@ void FilterPanel::placeConditionEdit(FilterGrid* grid) {
     // Both grids fill their pages at the same origin, so a cell's place serves on either page.
     const QRect cell = grid->currentCellRect(kConditionField);
     if (cell.isNull()) {
-        conditionEdit->hide();
+        conditionEdit_->hide();
         return;
     }
-    if (conditionEdit->geometry() != cell) conditionEdit->setGeometry(cell);
-    if (!conditionEdit->isVisible()) {
-        conditionEdit->show();
-        conditionEdit->raise();
+    if (conditionEdit_->geometry() != cell) conditionEdit_->setGeometry(cell);
+    if (!conditionEdit_->isVisible()) {
+        conditionEdit_->show();
+        conditionEdit_->raise();
     }
 }
 
 // The condition edit floats over the grid of the page that the focus last entered.
 void FilterPanel::moveConditionEditTo(FilterGrid* grid) {
     QWidget* page = grid->parentWidget();
-    if (conditionEdit->parentWidget() == page) return;
-    conditionEdit->setParent(page);
+    if (conditionEdit_->parentWidget() == page) return;
+    conditionEdit_->setParent(page);
     grid->viewport()->update();
 }
 
-void FilterPanel::onBasePageEntered() { moveConditionEditTo(baseFiltersGrid); }
+void FilterPanel::onBasePageEntered() { moveConditionEditTo(baseFiltersGrid_); }
 
-void FilterPanel::onAdvancedPageEntered() { moveConditionEditTo(advancedFiltersGrid); }
+void FilterPanel::onAdvancedPageEntered() { moveConditionEditTo(advancedFiltersGrid_); }
 
 void FilterPanel::steerOffConditionColumn() {
-    for (FilterGrid* grid : {baseFiltersGrid, advancedFiltersGrid}) {
+    for (FilterGrid* grid : {baseFiltersGrid_, advancedFiltersGrid_}) {
         if (!grid->isHidden() && grid->currentField() == kConditionField) grid->selectField(kCaptionField);
     }
 }
@@ -274,7 +275,7 @@ void FilterPanel::steerOffConditionColumn() {
 void FilterPanel::onConditionEditButtonClicked() {
     OpenConditionEditorForCurrentRow(owner_, EditorContextOf(shell_));
     // The edit shows what the editor stored.
-    conditionEdit->refresh();
+    conditionEdit_->refresh();
 }
 
 void FilterPanel::onBaseFilterDoubleClicked() { OpenAssistantForFilterRow(owner_, EditorContextOf(shell_)); }
@@ -295,7 +296,7 @@ void FilterPanel::fillFiltersMenu(QMenu* menu) {
 }
 
 void FilterPanel::nameCurrentDrawingInMenu() {
-    if (auto* item = filterMenu->findChild<QAction*>("GenerateCurrentDrawingsCondition1")) {
+    if (auto* item = filterMenu_->findChild<QAction*>("GenerateCurrentDrawingsCondition1")) {
         item->setText("Generate Current Drawings Conditions(" + shell_.currentDrawingLabel() + ")");
     }
 }
@@ -324,7 +325,7 @@ void FilterPanel::buildDefaultConditions(int n) {
     const SwitchLock lock = SwitchLock::HoldForCommand();
     // Switching to the base page reloads the base rows; on that page already,
     // the rows stay as they are (at start-up: every row of the table).
-    filterPages->setCurrentWidget(filterPages->findChild<QWidget*>("TabSheet4"));
+    filterPages_->setCurrentWidget(filterPages_->findChild<QWidget*>("TabSheet4"));
     const DefaultDrawings chosen = ChooseDefaultDrawings(history, shell_.currentDrawing(), n);
 
     Dataset& filters = shell_.dataModule().filterRows;
@@ -340,4 +341,4 @@ void FilterPanel::buildDefaultConditions(int n) {
     filters.first();
 }
 
-QAction* FilterPanel::menuItem(const QString& objectName) const { return filterMenu->findChild<QAction*>(objectName); }
+QAction* FilterPanel::menuItem(const QString& objectName) const { return filterMenu_->findChild<QAction*>(objectName); }

@@ -61,12 +61,12 @@ public:
     QAction* menuItem(const QString& objectName) const;
 
 private:
-    QTabWidget* filterPages = nullptr;
-    FilterGrid* baseFiltersGrid = nullptr;
-    FilterGrid* advancedFiltersGrid = nullptr;
-    DatasetFieldEdit* conditionEdit = nullptr;  // the Condition cell's edit with its "..." button
-    QMenu* filterMenu = nullptr;
-    QPushButton* menuButton = nullptr;
+    QTabWidget* filterPages_ = nullptr;
+    FilterGrid* baseFiltersGrid_ = nullptr;
+    FilterGrid* advancedFiltersGrid_ = nullptr;
+    DatasetFieldEdit* conditionEdit_ = nullptr;  // the Condition cell's edit with its "..." button
+    QMenu* filterMenu_ = nullptr;
+    QPushButton* menuButton_ = nullptr;
 
     // True while the "Base Filters" page is on show.
     bool baseFiltersOnShow() const;

@@ -26,47 +26,47 @@ ItemEditorWindow::ItemEditorWindow(QWidget* owner, const EditorContext& context,
     onFirstShow([this] { onShowing(); });
     QFont bold = font();
     bold.setBold(true);
-    numberLabel = new QLabel("Numbers:", editorPage);
-    numberLabel->setObjectName("numberLabel");
-    numbersEdit = new QLineEdit(editorPage);
-    numbersEdit->setObjectName("RzEdit1");
-    numbersEdit->setFont(bold);
-    numberLabel->setBuddy(numbersEdit);
-    selectNumbersButton = NamedButton("Select Number", "senumberRzBitBtn", editorPage);
-    conditionLabel = new QLabel("Condition:", editorPage);
-    conditionLabel->setObjectName("tjLabel");
-    conditionEdit = new QLineEdit(editorPage);
-    conditionEdit->setObjectName("fconditionEdit");
-    conditionEdit->setFont(bold);
-    conditionLabel->setBuddy(conditionEdit);
-    formatLabel = new QLabel("Formate: 1-2 5 7", editorPage);
-    formatLabel->setObjectName("Label4");
-    assistantButton = NamedButton("Assistant(&A)", "assitBtn", editorPage);
-    addItemButton = NamedButton("Add =>", "addBitBtn", editorPage);
-    replaceItemButton = NamedButton("Replace >=", "repBitBtn", editorPage);
-    logicCheckBox = new QCheckBox("Logical Condition:", this);
-    logicCheckBox->setObjectName("CheckRight");
-    logicComboBox = new QComboBox(this);
-    logicComboBox->setObjectName("ComboRight");
-    logicComboBox->setEditable(true);
-    logicComboBox->addItems({"AND", "OR"});
-    logicComboBox->setCurrentText("AND");
-    logicComboBox->setFont(bold);
-    SetHint(logicComboBox, "Formate: N1-N2 N3");
-    logicComboBox->setAccessibleName("Logical Condition");  // its hint tells the form of what it holds
+    numberLabel_ = new QLabel("Numbers:", editorPage_);
+    numberLabel_->setObjectName("numberLabel");
+    numbersEdit_ = new QLineEdit(editorPage_);
+    numbersEdit_->setObjectName("RzEdit1");
+    numbersEdit_->setFont(bold);
+    numberLabel_->setBuddy(numbersEdit_);
+    selectNumbersButton_ = NamedButton("Select Number", "senumberRzBitBtn", editorPage_);
+    conditionLabel_ = new QLabel("Condition:", editorPage_);
+    conditionLabel_->setObjectName("tjLabel");
+    conditionEdit_ = new QLineEdit(editorPage_);
+    conditionEdit_->setObjectName("fconditionEdit");
+    conditionEdit_->setFont(bold);
+    conditionLabel_->setBuddy(conditionEdit_);
+    formatLabel_ = new QLabel("Formate: 1-2 5 7", editorPage_);
+    formatLabel_->setObjectName("Label4");
+    assistantButton_ = NamedButton("Assistant(&A)", "assitBtn", editorPage_);
+    addItemButton_ = NamedButton("Add =>", "addBitBtn", editorPage_);
+    replaceItemButton_ = NamedButton("Replace >=", "repBitBtn", editorPage_);
+    logicCheckBox_ = new QCheckBox("Logical Condition:", this);
+    logicCheckBox_->setObjectName("CheckRight");
+    logicComboBox_ = new QComboBox(this);
+    logicComboBox_->setObjectName("ComboRight");
+    logicComboBox_->setEditable(true);
+    logicComboBox_->addItems({"AND", "OR"});
+    logicComboBox_->setCurrentText("AND");
+    logicComboBox_->setFont(bold);
+    SetHint(logicComboBox_, "Formate: N1-N2 N3");
+    logicComboBox_->setAccessibleName("Logical Condition");  // its hint tells the form of what it holds
     // Completion keeps the case typed: "and" left in the box stays "and", as the check reads it.
-    logicComboBox->completer()->setCaseSensitivity(Qt::CaseSensitive);
-    conditionMenu = new QMenu(this);
-    conditionMenu->setObjectName("conditionsPopupMenu");
-    ShowMenuWhenRightClicked(conditionEdit, conditionMenu);
+    logicComboBox_->completer()->setCaseSensitivity(Qt::CaseSensitive);
+    conditionMenu_ = new QMenu(this);
+    conditionMenu_->setObjectName("conditionsPopupMenu");
+    ShowMenuWhenRightClicked(conditionEdit_, conditionMenu_);
 
-    connect(conditionMenu, &QMenu::aboutToShow, this, [this] { Guarded([this] { fillConditionMenu(); }); });
-    connect(logicCheckBox, &QCheckBox::toggled, this, [this] { Guarded([this] { followLogicTick(); }); });
-    connect(itemList, &QListWidget::itemDoubleClicked, this, [this] { Guarded([this] { loadItemForEditing(); }); });
-    OnClick(selectNumbersButton, this, &ItemEditorWindow::onSelectNumbersClicked);
-    OnClick(assistantButton, this, &ItemEditorWindow::onAssistantClicked);
-    OnClick(addItemButton, this, &ItemEditorWindow::onAddItemClicked);
-    OnClick(replaceItemButton, this, &ItemEditorWindow::onReplaceItemClicked);
+    connect(conditionMenu_, &QMenu::aboutToShow, this, [this] { Guarded([this] { fillConditionMenu(); }); });
+    connect(logicCheckBox_, &QCheckBox::toggled, this, [this] { Guarded([this] { followLogicTick(); }); });
+    connect(itemList_, &QListWidget::itemDoubleClicked, this, [this] { Guarded([this] { loadItemForEditing(); }); });
+    OnClick(selectNumbersButton_, this, &ItemEditorWindow::onSelectNumbersClicked);
+    OnClick(assistantButton_, this, &ItemEditorWindow::onAssistantClicked);
+    OnClick(addItemButton_, this, &ItemEditorWindow::onAddItemClicked);
+    OnClick(replaceItemButton_, this, &ItemEditorWindow::onReplaceItemClicked);
 }
 
 void ItemEditorWindow::layOutItemPage(QLayout* itemControls) {
@@ -77,21 +77,21 @@ void ItemEditorWindow::layOutItemPage(QLayout* itemControls) {
     auto* moves = new QVBoxLayout;
     moves->addStretch();
     for (QPushButton* button :
-         {addItemButton, replaceItemButton, deleteItemButton, deleteAllItemsButton, editItemsButton})
+         {addItemButton_, replaceItemButton_, deleteItemButton_, deleteAllItemsButton_, editItemsButton_})
         moves->addWidget(button);
     moves->addStretch();
     body->addLayout(moves);
     body->addLayout(listColumn(), 1);
     page->addLayout(body);
     auto* logic = new QHBoxLayout;
-    logic->addWidget(logicCheckBox);
-    logic->addWidget(logicComboBox);
+    logic->addWidget(logicCheckBox_);
+    logic->addWidget(logicComboBox_);
     layOut(page, logic);
 }
 
 void ItemEditorWindow::chainTabOrderFromItemList() {
-    SetTabOrderChain({itemList, logicCheckBox, logicComboBox, saveListButton, loadListButton, okButton, closeButton,
-                      videoTutorialButton});
+    SetTabOrderChain({itemList_, logicCheckBox_, logicComboBox_, saveListButton_, loadListButton_, okButton_,
+                      closeButton_, videoTutorialButton_});
 }
 
 void ItemEditorWindow::setKind(int kind) {
@@ -101,27 +101,28 @@ void ItemEditorWindow::setKind(int kind) {
 
 void ItemEditorWindow::loadConditionMemo(const std::string& memo) {
     const EditorItems loaded = ReadItemMemo(memo);
-    SetListItems(itemList, loaded.items);
-    logicCheckBox->setChecked(loaded.logicTicked);
-    logicComboBox->setCurrentText(QString::fromStdString(loaded.logicText));
+    SetListItems(itemList_, loaded.items);
+    logicCheckBox_->setChecked(loaded.logicTicked);
+    logicComboBox_->setCurrentText(QString::fromStdString(loaded.logicText));
 }
 
 void ItemEditorWindow::onShowing() {
     const Lottery& lottery = context_.lottery;
     fillPositions({});
     refreshTotal();
-    logicComboBox->setCurrentText(QString::fromStdString(EditorLogicText(logicComboBox->currentText().toStdString())));
+    logicComboBox_->setCurrentText(
+        QString::fromStdString(EditorLogicText(logicComboBox_->currentText().toStdString())));
     showOwnChoices();
     // Last: a stored IncludePos that is no number list leaves every position unticked.
     const std::string includePos = context_.data.filterRows.asString("IncludePos");
-    positionsList->setTicks(PositionTicksFor(includePos, lottery.matchCount, lottery.bonusCount));
+    positionsList_->setTicks(PositionTicksFor(includePos, lottery.matchCount, lottery.bonusCount));
 }
 
 ItemFields ItemEditorWindow::itemFields() const {
     ItemFields fields;
-    fields.numbers = numbersEdit->text().toStdString();
-    fields.positions = positionsList->tickedNumbers();
-    fields.condition = conditionEdit->text().toStdString();
+    fields.numbers = numbersEdit_->text().toStdString();
+    fields.positions = positionsList_->tickedNumbers();
+    fields.condition = conditionEdit_->text().toStdString();
     return fields;
 }
 
@@ -137,27 +138,27 @@ void Refuse(const std::string& refusal, QLineEdit* conditionBox, QLineEdit* numb
 
 void ItemEditorWindow::onAddItemClicked() {
     const ItemFields fields = itemFields();
-    if (const auto refusal = AddRefusal(itemKind_, fields)) return Refuse(*refusal, conditionEdit, numbersEdit);
-    itemList->addItem(QString::fromStdString(BuildEditorItem(itemKind_, fields)));
+    if (const auto refusal = AddRefusal(itemKind_, fields)) return Refuse(*refusal, conditionEdit_, numbersEdit_);
+    itemList_->addItem(QString::fromStdString(BuildEditorItem(itemKind_, fields)));
     refreshTotal();
 }
 
 void ItemEditorWindow::onReplaceItemClicked() {
-    QListWidgetItem* selected = itemList->currentItem();
+    QListWidgetItem* selected = itemList_->currentItem();
     if (!selected || !selected->isSelected()) return;
     const ItemFields fields = itemFields();
-    if (const auto refusal = ReplaceRefusal(itemKind_, fields)) return Refuse(*refusal, conditionEdit, numbersEdit);
+    if (const auto refusal = ReplaceRefusal(itemKind_, fields)) return Refuse(*refusal, conditionEdit_, numbersEdit_);
     selected->setText(QString::fromStdString(BuildEditorItem(itemKind_, fields)));
 }
 
 void ItemEditorWindow::loadItemForEditing() {
-    const QListWidgetItem* selected = itemList->currentItem();
+    const QListWidgetItem* selected = itemList_->currentItem();
     if (!selected || !selected->isSelected()) return;
     const LoadedItem item = ReadEditorItem(itemKind_, selected->text().toStdString());
     showItemHead(item);
     const IntList positions = ParseTrimmedNumberList(item.positionsText);
-    positionsList->setTicks(TicksOf(positions, static_cast<size_t>(positionsList->count())));
-    if (item.condition) conditionEdit->setText(QString::fromStdString(*item.condition));
+    positionsList_->setTicks(TicksOf(positions, static_cast<size_t>(positionsList_->count())));
+    if (item.condition) conditionEdit_->setText(QString::fromStdString(*item.condition));
 }
 
 void ItemEditorWindow::onAssistantClicked() {
@@ -165,41 +166,41 @@ void ItemEditorWindow::onAssistantClicked() {
     AssistantOpening opening;
     opening.filterTag = StrToInt(row.asString("Condition_Tag"));
     opening.captionSuffix = " - " + QString::fromStdString(row.asString("Condition_Caption"));
-    opening.positions = positionsList->itemsWithTicks();
+    opening.positions = positionsList_->itemsWithTicks();
     opening.itemSource = this;
     RunAssistant(this, opening, context_);
-    if (!context_.assistantAnswer.empty()) conditionEdit->setText(QString::fromStdString(context_.assistantAnswer));
+    if (!context_.assistantAnswer.empty()) conditionEdit_->setText(QString::fromStdString(context_.assistantAnswer));
 }
 
 void ItemEditorWindow::onSelectNumbersClicked() {
     OpenNumberSelectPanel(
-        this, context_.lottery, numbersEdit->text(), [this](const QString& numbers) { numbersEdit->setText(numbers); },
-        panelDisabledNumber());
+        this, context_.lottery, numbersEdit_->text(),
+        [this](const QString& numbers) { numbersEdit_->setText(numbers); }, panelDisabledNumber());
 }
 
-void ItemEditorWindow::followLogicTick() { logicComboBox->setEnabled(logicCheckBox->isChecked()); }
+void ItemEditorWindow::followLogicTick() { logicComboBox_->setEnabled(logicCheckBox_->isChecked()); }
 
 void ItemEditorWindow::fillConditionMenu() {
-    RebuildRangeMenu(conditionMenu, context_.lottery.matchCount,
+    RebuildRangeMenu(conditionMenu_, context_.lottery.matchCount,
                      [this](const QString& caption) { Guarded([&] { applyConditionMenuEntry(caption); }); });
 }
 
-void ItemEditorWindow::applyConditionMenuEntry(const QString& caption) { ApplyRangeMenuEntry(conditionEdit, caption); }
+void ItemEditorWindow::applyConditionMenuEntry(const QString& caption) { ApplyRangeMenuEntry(conditionEdit_, caption); }
 
 void ItemEditorWindow::onOkClicked() {
-    const std::string memo =
-        ItemConditionMemo(ListItems(itemList), logicCheckBox->isChecked(), logicComboBox->currentText().toStdString());
+    const std::string memo = ItemConditionMemo(ListItems(itemList_), logicCheckBox_->isChecked(),
+                                               logicComboBox_->currentText().toStdString());
     WriteCurrentRow(context_.data.filterRows, {{"Condition_Memo", memo},
                                                {"Condition", kAdvancedConditionText},
-                                               {"IncludePos", PositionsText(positionsList->tickedNumbers())}});
+                                               {"IncludePos", PositionsText(positionsList_->tickedNumbers())}});
     close();
 }
 
 std::optional<LogicLine> ItemEditorWindow::logicLine() const {
-    return LogicLine{logicCheckBox->isChecked(), logicComboBox->currentText().toStdString()};
+    return LogicLine{logicCheckBox_->isChecked(), logicComboBox_->currentText().toStdString()};
 }
 
 void ItemEditorWindow::applyLogicLine(const LogicLine& line) {
-    logicCheckBox->setChecked(line.ticked);
-    logicComboBox->setCurrentText(QString::fromStdString(line.text));
+    logicCheckBox_->setChecked(line.ticked);
+    logicComboBox_->setCurrentText(QString::fromStdString(line.text));
 }

@@ -46,18 +46,18 @@ public:
     void onOkClicked() override;
 
 protected:
-    QLabel* numberLabel;
-    QLineEdit* numbersEdit;
-    QPushButton* selectNumbersButton;
-    QLabel* conditionLabel;
-    QLineEdit* conditionEdit;
-    QLabel* formatLabel;
-    QPushButton* assistantButton;
-    QPushButton* addItemButton;
-    QPushButton* replaceItemButton;
-    QCheckBox* logicCheckBox;
-    QComboBox* logicComboBox;
-    QMenu* conditionMenu;
+    QLabel* numberLabel_;
+    QLineEdit* numbersEdit_;
+    QPushButton* selectNumbersButton_;
+    QLabel* conditionLabel_;
+    QLineEdit* conditionEdit_;
+    QLabel* formatLabel_;
+    QPushButton* assistantButton_;
+    QPushButton* addItemButton_;
+    QPushButton* replaceItemButton_;
+    QCheckBox* logicCheckBox_;
+    QComboBox* logicComboBox_;
+    QMenu* conditionMenu_;
 
     ItemEditorWindow(QWidget* owner, const EditorContext& context, const char* positionsLabelName,
                      const QString& positionsLabelText);

@@ -38,10 +38,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QLabel* lockedLabel;
-    QComboBox* lockedComboBox;
-    QGroupBox* residueGroup;
-    QPushButton* statisticButton;
+    QLabel* lockedLabel_;
+    QComboBox* lockedComboBox_;
+    QGroupBox* residueGroup_;
+    QPushButton* statisticButton_;
 
     std::vector<QCheckBox*> residueItems_;
 };

@@ -19,37 +19,37 @@
 FilteringPanel::FilteringPanel(QWidget* parent, DataModule& dataMod, FilterReportWindow& report, FilteringHost host)
     : QWidget(parent), dataMod_(dataMod), report_(report), host_(std::move(host)) {
     setObjectName("FilteringPanel");
-    logicalConditionBox = new QComboBox(this);
-    logicalConditionBox->setObjectName("ComboRight");
-    logicalConditionBox->setEditable(true);
-    logicalConditionBox->addItems({"AND", "OR"});
-    logicalConditionBox->setCurrentText("AND");
-    SetHint(logicalConditionBox, "Formate: N1-N2 N3");
-    logicalConditionBox->setAccessibleName("Logical Condition");  // its hint tells the form of what it holds
+    logicalConditionBox_ = new QComboBox(this);
+    logicalConditionBox_->setObjectName("ComboRight");
+    logicalConditionBox_->setEditable(true);
+    logicalConditionBox_->addItems({"AND", "OR"});
+    logicalConditionBox_->setCurrentText("AND");
+    SetHint(logicalConditionBox_, "Formate: N1-N2 N3");
+    logicalConditionBox_->setAccessibleName("Logical Condition");  // its hint tells the form of what it holds
     // Completion keeps the case typed: "and" left in the box stays "and", as the check reads it.
-    logicalConditionBox->completer()->setCaseSensitivity(Qt::CaseSensitive);
-    startFilteringButton = new QPushButton("Start Filtering  >>", this);
-    startFilteringButton->setObjectName("BitBtnFiltering");
-    SetHint(startFilteringButton, "Click Here Filtering Now");
+    logicalConditionBox_->completer()->setCaseSensitivity(Qt::CaseSensitive);
+    startFilteringButton_ = new QPushButton("Start Filtering  >>", this);
+    startFilteringButton_->setObjectName("BitBtnFiltering");
+    SetHint(startFilteringButton_, "Click Here Filtering Now");
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(logicalConditionBox);
-    row->addWidget(startFilteringButton);
-    setTabOrder(logicalConditionBox, startFilteringButton);
-    connect(startFilteringButton, &QPushButton::clicked, this,
+    row->addWidget(logicalConditionBox_);
+    row->addWidget(startFilteringButton_);
+    setTabOrder(logicalConditionBox_, startFilteringButton_);
+    connect(startFilteringButton_, &QPushButton::clicked, this,
             [this] { Guarded([this] { onStartFilteringClicked(); }); });
 }
 
-QString FilteringPanel::logicalConditionText() const { return logicalConditionBox->currentText(); }
+QString FilteringPanel::logicalConditionText() const { return logicalConditionBox_->currentText(); }
 
-void FilteringPanel::showLogicalCondition(const QString& text) { logicalConditionBox->setCurrentText(text); }
+void FilteringPanel::showLogicalCondition(const QString& text) { logicalConditionBox_->setCurrentText(text); }
 
 std::optional<IntList> FilteringPanel::logicalCondition() {
     try {
-        return RunLogicRule(logicalConditionBox->currentText().toStdString());
+        return RunLogicRule(logicalConditionBox_->currentText().toStdString());
     } catch (const ConvertError&) {
         Dialogs::Message(this, "[Logical Condition] formate error!", "Error", Dialogs::Icon::Information);
-        logicalConditionBox->setFocus();
+        logicalConditionBox_->setFocus();
         return std::nullopt;
     }
 }

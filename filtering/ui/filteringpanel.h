@@ -58,7 +58,7 @@ private:
     FilterReportWindow& report_;
     FilteringHost host_;
 
-    QComboBox* logicalConditionBox = nullptr;
-    QPushButton* startFilteringButton = nullptr;
+    QComboBox* logicalConditionBox_ = nullptr;
+    QPushButton* startFilteringButton_ = nullptr;
     TFiltersList filters_;
 };

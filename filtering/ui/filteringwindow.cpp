@@ -31,32 +31,32 @@ FilteringWindow::FilteringWindow(QWidget* owner, FilteringSnapshot snapshot, Con
     onFirstShow([this] { onShowing(); });
     setUpFixed("filteringForm", "Filtering...", {230, 84}, kFixedOnTopDialog);
 
-    waitLabel = new QLabel("Please wait...", this);
-    waitLabel->setObjectName("LabelCaption");
+    waitLabel_ = new QLabel("Please wait...", this);
+    waitLabel_->setObjectName("LabelCaption");
     QFont font("MS Sans Serif");
     font.setPixelSize(12);
     font.setBold(true);
-    waitLabel->setFont(font);
-    SetLabelColour(waitLabel, TColors::OrangeRed);
-    abortButton = NavyButton("Abort", "BitBtnBuild", this);
-    runEndPoll = new QTimer(this);
-    runEndPoll->setObjectName("Timer1");
-    runEndPoll->setInterval(1000);
-    captionBlink = new QTimer(this);
-    captionBlink->setObjectName("Timer2");
-    captionBlink->setInterval(500);
+    waitLabel_->setFont(font);
+    SetLabelColour(waitLabel_, TColors::OrangeRed);
+    abortButton_ = NavyButton("Abort", "BitBtnBuild", this);
+    runEndPoll_ = new QTimer(this);
+    runEndPoll_->setObjectName("Timer1");
+    runEndPoll_->setInterval(1000);
+    captionBlink_ = new QTimer(this);
+    captionBlink_->setObjectName("Timer2");
+    captionBlink_->setInterval(500);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(waitLabel, 0, Qt::AlignCenter);
+    layout->addWidget(waitLabel_, 0, Qt::AlignCenter);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(abortButton);
+    buttons->addWidget(abortButton_);
     buttons->addStretch();
     layout->addLayout(buttons);
 
-    connect(abortButton, &QPushButton::clicked, this, [this] { Guarded([this] { onAbortClicked(); }); });
-    connect(runEndPoll, &QTimer::timeout, this, [this] { Guarded([this] { closeIfRunEnded(); }); });
-    connect(captionBlink, &QTimer::timeout, this, [this] { Guarded([this] { blinkCaption(); }); });
+    connect(abortButton_, &QPushButton::clicked, this, [this] { Guarded([this] { onAbortClicked(); }); });
+    connect(runEndPoll_, &QTimer::timeout, this, [this] { Guarded([this] { closeIfRunEnded(); }); });
+    connect(captionBlink_, &QTimer::timeout, this, [this] { Guarded([this] { blinkCaption(); }); });
 }
 
 FilteringWindow::~FilteringWindow() {
@@ -66,8 +66,8 @@ FilteringWindow::~FilteringWindow() {
 }
 
 void FilteringWindow::onShowing() {
-    captionBlink->start();
-    runEndPoll->start();
+    captionBlink_->start();
+    runEndPoll_->start();
     abortRequested_ = false;
     worker_ = std::make_unique<FilteringThread>(snapshot_, abortRequested_, run_);
     connect(worker_.get(), &QThread::finished, this, [this] { Guarded([this] { runEnded(); }); });
@@ -81,10 +81,10 @@ void FilteringWindow::closeIfRunEnded() {
 }
 
 void FilteringWindow::blinkCaption() {
-    const int colour = waitLabel->property("tcolor").toInt();
-    if (colour == TColors::Navy) SetLabelColour(waitLabel, kGreen);
-    else if (colour == kGreen) SetLabelColour(waitLabel, TColors::Navy);
-    waitLabel->repaint();
+    const int colour = waitLabel_->property("tcolor").toInt();
+    if (colour == TColors::Navy) SetLabelColour(waitLabel_, kGreen);
+    else if (colour == kGreen) SetLabelColour(waitLabel_, TColors::Navy);
+    waitLabel_->repaint();
 }
 
 void FilteringWindow::takeOutcome() {
@@ -120,8 +120,8 @@ void FilteringWindow::runEnded() {
 bool FilteringWindow::onClosing() {
     if (workerEnded()) takeOutcome();
     if (!worker_ || outcome_ != FilteringOutcome::Running) {
-        runEndPoll->stop();
-        captionBlink->stop();
+        runEndPoll_->stop();
+        captionBlink_->stop();
         return true;
     }
     if (asking_ || abortRequested_) return false;  // already asked: the dialog closes when the run ends
@@ -132,7 +132,7 @@ bool FilteringWindow::onClosing() {
     if (worker_->filteringDone()) return onClosing();  // the run ended meanwhile
     if (abort) {
         abortRequested_ = true;
-        abortButton->setEnabled(false);
+        abortButton_->setEnabled(false);
     }
     return false;
 }

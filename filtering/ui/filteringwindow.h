@@ -65,8 +65,8 @@ private:
     std::unique_ptr<FilteringThread> worker_;
     std::atomic<bool> abortRequested_{false};  // read by the worker
 
-    QLabel* waitLabel = nullptr;
-    QPushButton* abortButton = nullptr;
-    QTimer* runEndPoll = nullptr;    // closes the window once the run has ended
-    QTimer* captionBlink = nullptr;  // makes the caption blink
+    QLabel* waitLabel_ = nullptr;
+    QPushButton* abortButton_ = nullptr;
+    QTimer* runEndPoll_ = nullptr;    // closes the window once the run has ended
+    QTimer* captionBlink_ = nullptr;  // makes the caption blink
 };

@@ -21,45 +21,45 @@ FilterReportWindow::FilterReportWindow(QWidget* owner, DataModule& dataMod)
     onEveryShow([this] { onShowing(); });
     setUpFixed("filterrepForm", "Filters Report", {369, 382}, kFixedOnTopDialog);
 
-    pages = new QTabWidget(this);
-    pages->setObjectName("RzPageControl1");
-    pages->setFixedHeight(349);
-    pages->setStyleSheet("QTabBar::tab { color: navy; }");
-    reportPage = new QWidget;
-    reportPage->setObjectName("TabSheet1");
-    pages->addTab(reportPage, "Filters Report");
-    reportGrid = new DataGrid(reportRows_, {}, reportPage);
-    reportGrid->setObjectName("DBGridEhFBase");
-    SetHint(reportGrid, "Filters");
-    reportGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    reportGrid->setStyleSheet(QString("QTableView { background-color: %1; color: %2; font-family: 'MS Sans Serif';"
-                                      " font-size: 12px; font-weight: bold; }"
-                                      " QHeaderView::section { color: navy; }")
-                                  .arg(TColorToQColor(14286847).name(), TColorToQColor(TColors::OrangeRed).name()));
-    auto* sheet = new QVBoxLayout(reportPage);
+    pages_ = new QTabWidget(this);
+    pages_->setObjectName("RzPageControl1");
+    pages_->setFixedHeight(349);
+    pages_->setStyleSheet("QTabBar::tab { color: navy; }");
+    reportPage_ = new QWidget;
+    reportPage_->setObjectName("TabSheet1");
+    pages_->addTab(reportPage_, "Filters Report");
+    reportGrid_ = new DataGrid(reportRows_, {}, reportPage_);
+    reportGrid_->setObjectName("DBGridEhFBase");
+    SetHint(reportGrid_, "Filters");
+    reportGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    reportGrid_->setStyleSheet(QString("QTableView { background-color: %1; color: %2; font-family: 'MS Sans Serif';"
+                                       " font-size: 12px; font-weight: bold; }"
+                                       " QHeaderView::section { color: navy; }")
+                                   .arg(TColorToQColor(14286847).name(), TColorToQColor(TColors::OrangeRed).name()));
+    auto* sheet = new QVBoxLayout(reportPage_);
     sheet->setContentsMargins(0, 0, 0, 0);
-    sheet->addWidget(reportGrid);
+    sheet->addWidget(reportGrid_);
 
-    editPopupMenu = new QMenu(this);
-    editPopupMenu->setObjectName("editPopupMenu");
+    editPopupMenu_ = new QMenu(this);
+    editPopupMenu_->setObjectName("editPopupMenu");
     const auto addItem = [this](const QString& caption, const char* name, void (FilterReportWindow::*handler)()) {
-        AddGuardedAction(editPopupMenu, caption, name, [this, handler] { (this->*handler)(); });
+        AddGuardedAction(editPopupMenu_, caption, name, [this, handler] { (this->*handler)(); });
     };
     addItem("Save To Html", "SaveGridToHtmlH1", &FilterReportWindow::onSaveToHtmlClicked);
     addItem("Save To Txt", "SaveGridToTxtT1", &FilterReportWindow::onSaveToTxtClicked);
     addItem("Save To Excel", "SaveToExcel1", &FilterReportWindow::onSaveToExcelClicked);
-    reportGrid->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(reportGrid, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { editPopupMenu->popup(reportGrid->viewport()->mapToGlobal(at)); });
+    reportGrid_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(reportGrid_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { editPopupMenu_->popup(reportGrid_->viewport()->mapToGlobal(at)); });
 
-    closeButton = NavyButton("Close", "BitBtnCnacel", this);
-    connect(closeButton, &QPushButton::clicked, this, [this] { Guarded([this] { onCloseClicked(); }); });
+    closeButton_ = NavyButton("Close", "BitBtnCnacel", this);
+    connect(closeButton_, &QPushButton::clicked, this, [this] { Guarded([this] { onCloseClicked(); }); });
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(pages);
+    layout->addWidget(pages_);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(closeButton);
+    buttons->addWidget(closeButton_);
     layout->addLayout(buttons);
 }
 
@@ -73,9 +73,9 @@ void FilterReportWindow::onShowing() {
 
 void FilterReportWindow::onCloseClicked() { close(); }
 
-void FilterReportWindow::onSaveToHtmlClicked() { SaveGridToFile(reportGrid, true, 3); }
-void FilterReportWindow::onSaveToTxtClicked() { SaveGridToFile(reportGrid, true, 1); }
-void FilterReportWindow::onSaveToExcelClicked() { SaveGridToFile(reportGrid, true, 2); }
+void FilterReportWindow::onSaveToHtmlClicked() { SaveGridToFile(reportGrid_, true, 3); }
+void FilterReportWindow::onSaveToTxtClicked() { SaveGridToFile(reportGrid_, true, 1); }
+void FilterReportWindow::onSaveToExcelClicked() { SaveGridToFile(reportGrid_, true, 2); }
 
 void ShowLastFilteringReport(FilterReportWindow& form) {
     form.show();

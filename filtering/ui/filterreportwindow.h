@@ -36,11 +36,11 @@ public:
 private:
     std::shared_ptr<Dataset> reportRows_;
 
-    QTabWidget* pages = nullptr;
-    QWidget* reportPage = nullptr;
-    DataGrid* reportGrid = nullptr;
-    QPushButton* closeButton = nullptr;
-    QMenu* editPopupMenu = nullptr;
+    QTabWidget* pages_ = nullptr;
+    QWidget* reportPage_ = nullptr;
+    DataGrid* reportGrid_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
+    QMenu* editPopupMenu_ = nullptr;
 };
 
 // The "Filters Report" command: shows the window without waiting, on top of the others.

@@ -21,39 +21,39 @@ FormattedExportWindow::FormattedExportWindow(QWidget* owner, const Lottery& lott
     setWindowTitle("Formate Export...");
     setSizeGripEnabled(true);
 
-    layoutLabel = new QLabel("Select Lines Formate:", this);
-    layoutLabel->setObjectName("Label1");
-    layoutList = new QListWidget(this);
-    layoutList->setObjectName("RzListBox");
-    for (const std::string& name : ExportLayoutNames()) layoutList->addItem(QString::fromStdString(name));
-    layoutLabel->setBuddy(layoutList);
-    exportButton = NamedButton("Export", "RzBitBtn2", this);
-    closeButton = NamedButton("Close", "RzBitBtn3", this);
+    layoutLabel_ = new QLabel("Select Lines Formate:", this);
+    layoutLabel_->setObjectName("Label1");
+    layoutList_ = new QListWidget(this);
+    layoutList_->setObjectName("RzListBox");
+    for (const std::string& name : ExportLayoutNames()) layoutList_->addItem(QString::fromStdString(name));
+    layoutLabel_->setBuddy(layoutList_);
+    exportButton_ = NamedButton("Export", "RzBitBtn2", this);
+    closeButton_ = NamedButton("Close", "RzBitBtn3", this);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(layoutLabel);
-    layout->addWidget(layoutList, 1);
+    layout->addWidget(layoutLabel_);
+    layout->addWidget(layoutList_, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(exportButton);
-    buttons->addWidget(closeButton);
+    buttons->addWidget(exportButton_);
+    buttons->addWidget(closeButton_);
     layout->addLayout(buttons);
     setOpeningSize({300, 220});
 
-    ConnectGuarded(exportButton, &QPushButton::clicked, this, &FormattedExportWindow::onExportClicked);
-    ConnectGuarded(closeButton, &QPushButton::clicked, this, &FormattedExportWindow::onCloseClicked);
-    SetTabOrderChain({layoutList, exportButton, closeButton});
+    ConnectGuarded(exportButton_, &QPushButton::clicked, this, &FormattedExportWindow::onExportClicked);
+    ConnectGuarded(closeButton_, &QPushButton::clicked, this, &FormattedExportWindow::onCloseClicked);
+    SetTabOrderChain({layoutList_, exportButton_, closeButton_});
 }
 
 void FormattedExportWindow::onShowing() {
-    layoutList->setFocus();
-    layoutList->setCurrentRow(0);
+    layoutList_->setFocus();
+    layoutList_->setCurrentRow(0);
 }
 
 void FormattedExportWindow::onExportClicked() {
     const QString chosen = Dialogs::SaveFileName(this, "Save As", "Txt File(*.txt)|*.txt");
     if (chosen.isEmpty()) return;
-    ExportTickets(lottery_.ticketsFile, LotteryFolderFile(lottery_, kExportCopyName), layoutList->currentRow(),
+    ExportTickets(lottery_.ticketsFile, LotteryFolderFile(lottery_, kExportCopyName), layoutList_->currentRow(),
                   FormattedExportPath(chosen.toStdString()));
 }
 

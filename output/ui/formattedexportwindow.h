@@ -20,10 +20,10 @@ public:
     void onCloseClicked();
 
 private:
-    QLabel* layoutLabel = nullptr;
-    QListWidget* layoutList = nullptr;
-    QPushButton* exportButton = nullptr;
-    QPushButton* closeButton = nullptr;
+    QLabel* layoutLabel_ = nullptr;
+    QListWidget* layoutList_ = nullptr;
+    QPushButton* exportButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
 
     Lottery lottery_;
 };

@@ -88,64 +88,64 @@ PrintWindow::PrintWindow(QWidget* owner, const Lottery& lottery)
     setObjectName("printForm");
     setWindowTitle("Print to Paper");
 
-    printPages = new QTabWidget(this);
-    printPages->setObjectName("RzPageControl1");
-    auto* sheet = new QWidget(printPages);
+    printPages_ = new QTabWidget(this);
+    printPages_->setObjectName("RzPageControl1");
+    auto* sheet = new QWidget(printPages_);
     sheet->setObjectName("TabSheet1");
-    printPages->addTab(sheet, "Print Tickets");
+    printPages_->addTab(sheet, "Print Tickets");
     auto* sheetLayout = new QVBoxLayout(sheet);
 
-    paperSetGroup = new QGroupBox("Paper Set: ", sheet);
-    paperSetGroup->setObjectName("RzGroupBox1");
-    auto* grid = new QGridLayout(paperSetGroup);
-    columnsBox = NumberList(16, "ComboBox1", paperSetGroup);
-    columnsBox->setCurrentIndex(-1);
-    auto* columnsLabel = new QLabel("Columns:", paperSetGroup);
-    columnsLabel->setBuddy(columnsBox);
-    linesCheck = CheckBox("Lines:", "CheckBox1", paperSetGroup);
-    linesBox = NumberList(20, "ComboBox2", paperSetGroup);
-    linesBox->setCurrentIndex(4);
-    linesBox->setEnabled(false);
-    printTitleCheck = CheckBox("Print Title:", "CheckBox4", paperSetGroup);
-    titleEdit = new QLineEdit(paperSetGroup);
-    titleEdit->setObjectName("RzEdit1");
-    titleEdit->setAccessibleName("Print Title");  // beside its check box, in the group "Paper Set: "
-    printDateCheck = CheckBox("Print Date/Time", "CheckBox3", paperSetGroup);
+    paperSetGroup_ = new QGroupBox("Paper Set: ", sheet);
+    paperSetGroup_->setObjectName("RzGroupBox1");
+    auto* grid = new QGridLayout(paperSetGroup_);
+    columnsBox_ = NumberList(16, "ComboBox1", paperSetGroup_);
+    columnsBox_->setCurrentIndex(-1);
+    auto* columnsLabel = new QLabel("Columns:", paperSetGroup_);
+    columnsLabel->setBuddy(columnsBox_);
+    linesCheck_ = CheckBox("Lines:", "CheckBox1", paperSetGroup_);
+    linesBox_ = NumberList(20, "ComboBox2", paperSetGroup_);
+    linesBox_->setCurrentIndex(4);
+    linesBox_->setEnabled(false);
+    printTitleCheck_ = CheckBox("Print Title:", "CheckBox4", paperSetGroup_);
+    titleEdit_ = new QLineEdit(paperSetGroup_);
+    titleEdit_->setObjectName("RzEdit1");
+    titleEdit_->setAccessibleName("Print Title");  // beside its check box, in the group "Paper Set: "
+    printDateCheck_ = CheckBox("Print Date/Time", "CheckBox3", paperSetGroup_);
     grid->addWidget(columnsLabel, 0, 0);
-    grid->addWidget(columnsBox, 0, 1);
-    grid->addWidget(linesCheck, 1, 0);
-    grid->addWidget(linesBox, 1, 1);
-    grid->addWidget(printTitleCheck, 2, 0);
-    grid->addWidget(titleEdit, 2, 1);
-    grid->addWidget(printDateCheck, 3, 0, 1, 2);
-    sheetLayout->addWidget(paperSetGroup);
+    grid->addWidget(columnsBox_, 0, 1);
+    grid->addWidget(linesCheck_, 1, 0);
+    grid->addWidget(linesBox_, 1, 1);
+    grid->addWidget(printTitleCheck_, 2, 0);
+    grid->addWidget(titleEdit_, 2, 1);
+    grid->addWidget(printDateCheck_, 3, 0, 1, 2);
+    sheetLayout->addWidget(paperSetGroup_);
 
     auto* actions = new QHBoxLayout;
-    selectPrinterButton = NamedButton("Select Printer", "RzBitBtn3", sheet);
-    previewButton = NamedButton("Preview", "RzBitBtn1", sheet);
-    printButton = NamedButton("Print", "RzBitBtn2", sheet);
-    actions->addWidget(selectPrinterButton);
-    actions->addWidget(previewButton);
-    actions->addWidget(printButton);
+    selectPrinterButton_ = NamedButton("Select Printer", "RzBitBtn3", sheet);
+    previewButton_ = NamedButton("Preview", "RzBitBtn1", sheet);
+    printButton_ = NamedButton("Print", "RzBitBtn2", sheet);
+    actions->addWidget(selectPrinterButton_);
+    actions->addWidget(previewButton_);
+    actions->addWidget(printButton_);
     sheetLayout->addLayout(actions);
 
-    closeButton = NamedButton("Close", "BitBtnOk", this);
+    closeButton_ = NamedButton("Close", "BitBtnOk", this);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(printPages);
+    layout->addWidget(printPages_);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
-    bottom->addWidget(closeButton);
+    bottom->addWidget(closeButton_);
     layout->addLayout(bottom);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    ConnectGuarded(linesCheck, &QCheckBox::toggled, this, &PrintWindow::onLinesToggled);
-    ConnectGuarded(selectPrinterButton, &QPushButton::clicked, this, &PrintWindow::onSelectPrinterClicked);
-    ConnectGuarded(previewButton, &QPushButton::clicked, this, &PrintWindow::onPreviewClicked);
-    ConnectGuarded(printButton, &QPushButton::clicked, this, &PrintWindow::onPrintClicked);
-    ConnectGuarded(closeButton, &QPushButton::clicked, this, &PrintWindow::onCloseClicked);
+    ConnectGuarded(linesCheck_, &QCheckBox::toggled, this, &PrintWindow::onLinesToggled);
+    ConnectGuarded(selectPrinterButton_, &QPushButton::clicked, this, &PrintWindow::onSelectPrinterClicked);
+    ConnectGuarded(previewButton_, &QPushButton::clicked, this, &PrintWindow::onPreviewClicked);
+    ConnectGuarded(printButton_, &QPushButton::clicked, this, &PrintWindow::onPrintClicked);
+    ConnectGuarded(closeButton_, &QPushButton::clicked, this, &PrintWindow::onCloseClicked);
 
-    SetTabOrderChain({columnsBox, linesCheck, linesBox, printTitleCheck, titleEdit, printDateCheck, selectPrinterButton,
-                      previewButton, printButton, closeButton});
+    SetTabOrderChain({columnsBox_, linesCheck_, linesBox_, printTitleCheck_, titleEdit_, printDateCheck_,
+                      selectPrinterButton_, previewButton_, printButton_, closeButton_});
 }
 
 PrintWindow::~PrintWindow() = default;
@@ -157,17 +157,17 @@ void PrintWindow::onShowing() {
         const StoredChoices defaults;
         StoredChoices stored;
         ReadSettings(settingsPath(), Keys(stored));
-        columnsBox->setCurrentIndex(StoredIndexOr(stored.columnsIndex, columnsBox, defaults.columnsIndex));
-        linesBox->setCurrentIndex(StoredIndexOr(stored.rowsIndex, linesBox, defaults.rowsIndex));
-        titleEdit->setText(QString::fromStdString(stored.title));
-        linesCheck->setChecked(stored.lines != 0);
-        printTitleCheck->setChecked(stored.printTitle != 0);
-        printDateCheck->setChecked(stored.printDate != 0);
+        columnsBox_->setCurrentIndex(StoredIndexOr(stored.columnsIndex, columnsBox_, defaults.columnsIndex));
+        linesBox_->setCurrentIndex(StoredIndexOr(stored.rowsIndex, linesBox_, defaults.rowsIndex));
+        titleEdit_->setText(QString::fromStdString(stored.title));
+        linesCheck_->setChecked(stored.lines != 0);
+        printTitleCheck_->setChecked(stored.printTitle != 0);
+        printDateCheck_->setChecked(stored.printDate != 0);
     }
-    linesBox->setEnabled(linesCheck->isChecked());
+    linesBox_->setEnabled(linesCheck_->isChecked());
 }
 
-void PrintWindow::onLinesToggled() { linesBox->setEnabled(linesCheck->isChecked()); }
+void PrintWindow::onLinesToggled() { linesBox_->setEnabled(linesCheck_->isChecked()); }
 
 void PrintWindow::onSelectPrinterClicked() {
     QPrintDialog setup(printer_.get(), this);
@@ -177,20 +177,20 @@ void PrintWindow::onSelectPrinterClicked() {
 
 PrintSettings PrintWindow::currentSettings() const {
     PrintSettings settings;
-    settings.columnsText = columnsBox->currentText().toStdString();
-    settings.rowsText = linesBox->currentText().toStdString();
-    settings.lines = linesCheck->isChecked();
-    settings.printTitle = printTitleCheck->isChecked();
-    settings.title = titleEdit->text().toStdString();
-    settings.printDate = printDateCheck->isChecked();
+    settings.columnsText = columnsBox_->currentText().toStdString();
+    settings.rowsText = linesBox_->currentText().toStdString();
+    settings.lines = linesCheck_->isChecked();
+    settings.printTitle = printTitleCheck_->isChecked();
+    settings.title = titleEdit_->text().toStdString();
+    settings.printDate = printDateCheck_->isChecked();
     if (settings.printDate) settings.dateTimeText = LocalDateTimeText();
     return settings;
 }
 
 bool PrintWindow::columnsChosen() {
-    if (columnsBox->currentIndex() >= 0) return true;
+    if (columnsBox_->currentIndex() >= 0) return true;
     Dialogs::Message(this, "Please choose the number of Columns: first.", "Information");
-    columnsBox->setFocus();
+    columnsBox_->setFocus();
     return false;
 }
 
@@ -199,7 +199,8 @@ std::vector<std::string> PrintWindow::buildPrintFile() {
         return ::BuildPrintFile(CheckedLotteryFolder(lottery_), lottery_.ticketsFile, currentSettings());
     } catch (const ConvertError& e) {
         // The list offers no empty item: an empty rows box is the index -1 read from the file.
-        if (linesBox->currentIndex() < 0) throw ConvertError::fromMessage(AtKey(e.what(), settingsPath(), "ComboBox2"));
+        if (linesBox_->currentIndex() < 0)
+            throw ConvertError::fromMessage(AtKey(e.what(), settingsPath(), "ComboBox2"));
         throw;
     }
 }
@@ -230,8 +231,8 @@ void PrintWindow::onCloseClicked() { close(); }
 void PrintWindow::onClosing() {
     // A refused folder was never written: the refusal showed when printing.
     if (LotteryFolderProblem(lottery_).empty()) DeletePrintFiles(CheckedLotteryFolder(lottery_));
-    StoredChoices stored{columnsBox->currentIndex(),           linesBox->currentIndex(),
-                         titleEdit->text().toStdString(),      linesCheck->isChecked() ? 1 : 0,
-                         printTitleCheck->isChecked() ? 1 : 0, printDateCheck->isChecked() ? 1 : 0};
+    StoredChoices stored{columnsBox_->currentIndex(),           linesBox_->currentIndex(),
+                         titleEdit_->text().toStdString(),      linesCheck_->isChecked() ? 1 : 0,
+                         printTitleCheck_->isChecked() ? 1 : 0, printDateCheck_->isChecked() ? 1 : 0};
     WriteSettings(settingsPath(), Keys(stored));
 }

@@ -47,18 +47,18 @@ protected:
     void onClosing() override;
 
 private:
-    QTabWidget* printPages = nullptr;
-    QGroupBox* paperSetGroup = nullptr;
-    QComboBox* columnsBox = nullptr;
-    QCheckBox* linesCheck = nullptr;
-    QComboBox* linesBox = nullptr;
-    QCheckBox* printTitleCheck = nullptr;
-    QLineEdit* titleEdit = nullptr;
-    QCheckBox* printDateCheck = nullptr;
-    QPushButton* selectPrinterButton = nullptr;
-    QPushButton* previewButton = nullptr;
-    QPushButton* printButton = nullptr;
-    QPushButton* closeButton = nullptr;
+    QTabWidget* printPages_ = nullptr;
+    QGroupBox* paperSetGroup_ = nullptr;
+    QComboBox* columnsBox_ = nullptr;
+    QCheckBox* linesCheck_ = nullptr;
+    QComboBox* linesBox_ = nullptr;
+    QCheckBox* printTitleCheck_ = nullptr;
+    QLineEdit* titleEdit_ = nullptr;
+    QCheckBox* printDateCheck_ = nullptr;
+    QPushButton* selectPrinterButton_ = nullptr;
+    QPushButton* previewButton_ = nullptr;
+    QPushButton* printButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
 
     PrintSettings currentSettings() const;
     // False, after telling the user, when no column count is chosen.

@@ -75,44 +75,44 @@ WinningsCheckWindow::WinningsCheckWindow(QWidget* owner, const Lottery& lottery,
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buildToolBar());
 
-    resultPages = new QTabWidget(this);
-    resultPages->setObjectName("RzPageControl1");
-    winningsPage = new QWidget(resultPages);
-    winningsPage->setObjectName("winTabSheet");
-    resultPages->addTab(winningsPage, "You Win Combinations ");
-    auto* page = new QVBoxLayout(winningsPage);
+    resultPages_ = new QTabWidget(this);
+    resultPages_->setObjectName("RzPageControl1");
+    winningsPage_ = new QWidget(resultPages_);
+    winningsPage_->setObjectName("winTabSheet");
+    resultPages_->addTab(winningsPage_, "You Win Combinations ");
+    auto* page = new QVBoxLayout(winningsPage_);
 
-    winningTicketsGrid = new DataGrid(winningTickets_, {}, winningsPage);
-    winningTicketsGrid->setObjectName("checkDBGridEh");
-    winningTicketsGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    winningTicketsGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    winningTicketsGrid->setStyleSheet(
+    winningTicketsGrid_ = new DataGrid(winningTickets_, {}, winningsPage_);
+    winningTicketsGrid_->setObjectName("checkDBGridEh");
+    winningTicketsGrid_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    winningTicketsGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    winningTicketsGrid_->setStyleSheet(
         QString("QTableView { %1 } QHeaderView::section { color: %2; font-weight: bold; }")
             .arg(FieldStyle(), TColorToQColor(TColors::Navy).name()));
-    winningTicketsGrid->horizontalHeader()->setStretchLastSection(true);
-    winningTicketsGrid->setMinimumSize(520, 300);
-    page->addWidget(winningTicketsGrid, 1);
+    winningTicketsGrid_->horizontalHeader()->setStretchLastSection(true);
+    winningTicketsGrid_->setMinimumSize(520, 300);
+    page->addWidget(winningTicketsGrid_, 1);
 
-    betTypeInfoMemo = new QPlainTextEdit(winningsPage);
-    betTypeInfoMemo->setObjectName("MemInfo");
-    betTypeInfoMemo->setReadOnly(true);
-    betTypeInfoMemo->setStyleSheet(FieldStyle());
-    betTypeInfoMemo->setFixedHeight(76);
-    SetHint(betTypeInfoMemo, "Selected Numbers Information");
-    page->addWidget(betTypeInfoMemo);
-    layout->addWidget(resultPages, 1);
+    betTypeInfoMemo_ = new QPlainTextEdit(winningsPage_);
+    betTypeInfoMemo_->setObjectName("MemInfo");
+    betTypeInfoMemo_->setReadOnly(true);
+    betTypeInfoMemo_->setStyleSheet(FieldStyle());
+    betTypeInfoMemo_->setFixedHeight(76);
+    SetHint(betTypeInfoMemo_, "Selected Numbers Information");
+    page->addWidget(betTypeInfoMemo_);
+    layout->addWidget(resultPages_, 1);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     buildPopupMenu();
 
-    ConnectGuarded(drawingChoiceBox, &QComboBox::activated, this, &WinningsCheckWindow::onDrawingChosen);
-    ConnectGuarded(betTypeBox, &QComboBox::activated, this, &WinningsCheckWindow::onBetTypeChosen);
-    ConnectGuarded(checkButton, &QToolButton::clicked, this, &WinningsCheckWindow::onCheckClicked);
-    ConnectGuarded(clearButton, &QToolButton::clicked, this, &WinningsCheckWindow::onClearClicked);
-    ConnectGuarded(closeButton, &QToolButton::clicked, this, &WinningsCheckWindow::onCloseClicked);
+    ConnectGuarded(drawingChoiceBox_, &QComboBox::activated, this, &WinningsCheckWindow::onDrawingChosen);
+    ConnectGuarded(betTypeBox_, &QComboBox::activated, this, &WinningsCheckWindow::onBetTypeChosen);
+    ConnectGuarded(checkButton_, &QToolButton::clicked, this, &WinningsCheckWindow::onCheckClicked);
+    ConnectGuarded(clearButton_, &QToolButton::clicked, this, &WinningsCheckWindow::onClearClicked);
+    ConnectGuarded(closeButton_, &QToolButton::clicked, this, &WinningsCheckWindow::onCloseClicked);
 
-    SetTabOrderChain(
-        {drawingChoiceBox, betTypeBox, checkButton, clearButton, closeButton, winningTicketsGrid, betTypeInfoMemo});
+    SetTabOrderChain({drawingChoiceBox_, betTypeBox_, checkButton_, clearButton_, closeButton_, winningTicketsGrid_,
+                      betTypeInfoMemo_});
 }
 
 QWidget* WinningsCheckWindow::buildToolBar() {
@@ -122,38 +122,39 @@ QWidget* WinningsCheckWindow::buildToolBar() {
     row->setContentsMargins(0, 0, 0, 0);
     const QColor navy = TColorToQColor(TColors::Navy);
 
-    drawingChoiceBox = new QComboBox(bar);
-    drawingChoiceBox->setObjectName("fromComboBox");
-    drawingChoiceBox->setMaxVisibleItems(20);
-    drawingChoiceBox->setMinimumWidth(110);
-    drawingChoiceBox->setStyleSheet(BoxStyle());
+    drawingChoiceBox_ = new QComboBox(bar);
+    drawingChoiceBox_->setObjectName("fromComboBox");
+    drawingChoiceBox_->setMaxVisibleItems(20);
+    drawingChoiceBox_->setMinimumWidth(110);
+    drawingChoiceBox_->setStyleSheet(BoxStyle());
     auto* checkLabel = ColouredLabel("  Check: ", navy, bar);
-    checkLabel->setBuddy(drawingChoiceBox);
+    checkLabel->setBuddy(drawingChoiceBox_);
 
-    winningNumbersEdit = new QLineEdit(bar);
-    winningNumbersEdit->setObjectName("winRzEdit");
-    winningNumbersEdit->setReadOnly(true);
-    winningNumbersEdit->setFixedWidth(90);
-    winningNumbersEdit->setStyleSheet(BoxStyle());
+    winningNumbersEdit_ = new QLineEdit(bar);
+    winningNumbersEdit_->setObjectName("winRzEdit");
+    winningNumbersEdit_->setReadOnly(true);
+    winningNumbersEdit_->setFixedWidth(90);
+    winningNumbersEdit_->setStyleSheet(BoxStyle());
     auto* drawingLabel = ColouredLabel("Drawing: ", navy, bar);
-    drawingLabel->setBuddy(winningNumbersEdit);
+    drawingLabel->setBuddy(winningNumbersEdit_);
 
-    betTypeBox = new QComboBox(bar);
-    betTypeBox->setObjectName("winfhRzComboBox");
-    betTypeBox->setMinimumWidth(110);
-    betTypeBox->setStyleSheet(BoxStyle());
+    betTypeBox_ = new QComboBox(bar);
+    betTypeBox_->setObjectName("winfhRzComboBox");
+    betTypeBox_->setMinimumWidth(110);
+    betTypeBox_->setStyleSheet(BoxStyle());
     auto* betLabel = ColouredLabel("Bet Types: ", Qt::blue, bar);
-    betLabel->setBuddy(betTypeBox);
+    betLabel->setBuddy(betTypeBox_);
 
-    checkButton = ToolButton("Check ", "BtnPost", bar);
-    QFont bold = checkButton->font();
+    checkButton_ = ToolButton("Check ", "BtnPost", bar);
+    QFont bold = checkButton_->font();
     bold.setBold(true);
-    checkButton->setFont(bold);
-    clearButton = ToolButton("Clear", "BtnHelp", bar);
-    closeButton = ToolButton("Close", "BtnCancel", bar);
+    checkButton_->setFont(bold);
+    clearButton_ = ToolButton("Clear", "BtnHelp", bar);
+    closeButton_ = ToolButton("Close", "BtnCancel", bar);
 
-    for (QWidget* w : std::initializer_list<QWidget*>{checkLabel, drawingChoiceBox, drawingLabel, winningNumbersEdit,
-                                                      betLabel, betTypeBox, checkButton, clearButton, closeButton}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{checkLabel, drawingChoiceBox_, drawingLabel, winningNumbersEdit_, betLabel,
+                                         betTypeBox_, checkButton_, clearButton_, closeButton_}) {
         row->addWidget(w);
     }
     row->addStretch();
@@ -161,24 +162,24 @@ QWidget* WinningsCheckWindow::buildToolBar() {
 }
 
 void WinningsCheckWindow::buildPopupMenu() {
-    editPopupMenu = new QMenu(this);
-    editPopupMenu->setObjectName("editPopupMenu");
-    AddGuardedAction(editPopupMenu, "Save To Html", "SaveGridToHtmlH1", [this] { onSaveToHtmlClicked(); });
-    AddGuardedAction(editPopupMenu, "Save To Txt", "SaveGridToTxtT1", [this] { onSaveToTxtClicked(); });
-    AddGuardedAction(editPopupMenu, "Save To Excel", "SaveToExcel1", [this] { onSaveToExcelClicked(); });
-    editPopupMenu->addSeparator();
-    AddGuardedAction(editPopupMenu, "Clear...", "Clear1", [this] { onClearClicked(); });
-    winningTicketsGrid->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(winningTicketsGrid, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { editPopupMenu->popup(winningTicketsGrid->viewport()->mapToGlobal(at)); });
+    editPopupMenu_ = new QMenu(this);
+    editPopupMenu_->setObjectName("editPopupMenu");
+    AddGuardedAction(editPopupMenu_, "Save To Html", "SaveGridToHtmlH1", [this] { onSaveToHtmlClicked(); });
+    AddGuardedAction(editPopupMenu_, "Save To Txt", "SaveGridToTxtT1", [this] { onSaveToTxtClicked(); });
+    AddGuardedAction(editPopupMenu_, "Save To Excel", "SaveToExcel1", [this] { onSaveToExcelClicked(); });
+    editPopupMenu_->addSeparator();
+    AddGuardedAction(editPopupMenu_, "Clear...", "Clear1", [this] { onClearClicked(); });
+    winningTicketsGrid_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(winningTicketsGrid_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { editPopupMenu_->popup(winningTicketsGrid_->viewport()->mapToGlobal(at)); });
 }
 
 void WinningsCheckWindow::onShowing() {
-    drawingChoiceBox->clear();
+    drawingChoiceBox_->clear();
     if (history_ && !history_->empty()) {
         for (size_t i = 0; i < history_->size(); ++i)
-            drawingChoiceBox->addItem(QString::fromStdString(std::string(history_->label(i))));
-        drawingChoiceBox->setCurrentIndex(drawingChoiceBox->count() - 1);
+            drawingChoiceBox_->addItem(QString::fromStdString(std::string(history_->label(i))));
+        drawingChoiceBox_->setCurrentIndex(drawingChoiceBox_->count() - 1);
         onDrawingChosen();
     }
 
@@ -187,26 +188,28 @@ void WinningsCheckWindow::onShowing() {
     winners.open();
     winners.first();
 
-    betTypeBox->clear();
-    for (const std::string& name : BetTypeNames(lottery_.matchCount)) betTypeBox->addItem(QString::fromStdString(name));
-    if (betTypeBox->count() > 0) betTypeBox->setCurrentIndex(0);
+    betTypeBox_->clear();
+    for (const std::string& name : BetTypeNames(lottery_.matchCount))
+        betTypeBox_->addItem(QString::fromStdString(name));
+    if (betTypeBox_->count() > 0) betTypeBox_->setCurrentIndex(0);
     onBetTypeChosen();
-    drawingChoiceBox->setFocus();
+    drawingChoiceBox_->setFocus();
 }
 
 void WinningsCheckWindow::onDrawingChosen() {
-    const int index = drawingChoiceBox->currentIndex();
+    const int index = drawingChoiceBox_->currentIndex();
     if (!history_ || index < 0 || static_cast<size_t>(index) >= history_->size()) return;
-    winningNumbersEdit->setText(QString::fromStdString(std::string(history_->numbersText(static_cast<size_t>(index)))));
+    winningNumbersEdit_->setText(
+        QString::fromStdString(std::string(history_->numbersText(static_cast<size_t>(index)))));
 }
 
 void WinningsCheckWindow::onBetTypeChosen() {
-    betTypeInfoMemo->clear();
-    for (const std::string& line : BetTypeExplanation(lottery_.matchCount, betTypeBox->currentText().toStdString())) {
-        betTypeInfoMemo->appendPlainText(QString::fromStdString(line));
+    betTypeInfoMemo_->clear();
+    for (const std::string& line : BetTypeExplanation(lottery_.matchCount, betTypeBox_->currentText().toStdString())) {
+        betTypeInfoMemo_->appendPlainText(QString::fromStdString(line));
     }
-    betTypeInfoMemo->moveCursor(QTextCursor::Start);
-    betTypeInfoMemo->ensureCursorVisible();
+    betTypeInfoMemo_->moveCursor(QTextCursor::Start);
+    betTypeInfoMemo_->ensureCursorVisible();
 }
 
 void WinningsCheckWindow::onCheckClicked() { checkTickets(); }
@@ -219,23 +222,23 @@ void WinningsCheckWindow::checkTickets() {
     }
     IntList drawing;
     try {
-        drawing = ParseCheckDrawing(winningNumbersEdit->text().toStdString());
+        drawing = ParseCheckDrawing(winningNumbersEdit_->text().toStdString());
     } catch (const ConvertError&) {
         Dialogs::Message(this, "Win number formate error!", "Error");
-        winningNumbersEdit->setFocus();
+        winningNumbersEdit_->setFocus();
         return;
     }
     if (drawing.size() < static_cast<size_t>(std::max(lottery_.matchCount, 0))) {
         Dialogs::Message(this, QString("The drawing needs %1 numbers to check the tickets!").arg(lottery_.matchCount),
                          "Error");
-        winningNumbersEdit->setFocus();
+        winningNumbersEdit_->setFocus();
         return;
     }
     if (FileSize(lottery_.ticketsFile) <= 0) return;
 
     // The bet type in force is the box's text when the check starts; the
     // window is modal and the message loop does not run during the scan.
-    const WinTest test(lottery_.matchCount, betTypeBox->currentText().toStdString(), std::move(drawing));
+    const WinTest test(lottery_.matchCount, betTypeBox_->currentText().toStdString(), std::move(drawing));
     {
         ScopedProgressWindow shown(this, 0);
         ProgressWindow* progress = &shown.form();
@@ -250,10 +253,10 @@ void WinningsCheckWindow::checkTickets() {
 
 void WinningsCheckWindow::onClearClicked() { EmptyCheckWinning(*winningTickets_); }
 
-void WinningsCheckWindow::onSaveToHtmlClicked() { SaveGridToFile(winningTicketsGrid, true, 3); }
+void WinningsCheckWindow::onSaveToHtmlClicked() { SaveGridToFile(winningTicketsGrid_, true, 3); }
 
-void WinningsCheckWindow::onSaveToTxtClicked() { SaveGridToFile(winningTicketsGrid, true, 1); }
+void WinningsCheckWindow::onSaveToTxtClicked() { SaveGridToFile(winningTicketsGrid_, true, 1); }
 
-void WinningsCheckWindow::onSaveToExcelClicked() { SaveGridToFile(winningTicketsGrid, true, 2); }
+void WinningsCheckWindow::onSaveToExcelClicked() { SaveGridToFile(winningTicketsGrid_, true, 2); }
 
 void WinningsCheckWindow::onCloseClicked() { close(); }

@@ -45,17 +45,17 @@ public:
     void checkTickets();
 
 private:
-    QComboBox* drawingChoiceBox = nullptr;
-    QLineEdit* winningNumbersEdit = nullptr;
-    QComboBox* betTypeBox = nullptr;
-    QToolButton* checkButton = nullptr;
-    QToolButton* clearButton = nullptr;
-    QToolButton* closeButton = nullptr;
-    QTabWidget* resultPages = nullptr;
-    QWidget* winningsPage = nullptr;
-    DataGrid* winningTicketsGrid = nullptr;
-    QPlainTextEdit* betTypeInfoMemo = nullptr;
-    QMenu* editPopupMenu = nullptr;
+    QComboBox* drawingChoiceBox_ = nullptr;
+    QLineEdit* winningNumbersEdit_ = nullptr;
+    QComboBox* betTypeBox_ = nullptr;
+    QToolButton* checkButton_ = nullptr;
+    QToolButton* clearButton_ = nullptr;
+    QToolButton* closeButton_ = nullptr;
+    QTabWidget* resultPages_ = nullptr;
+    QWidget* winningsPage_ = nullptr;
+    DataGrid* winningTicketsGrid_ = nullptr;
+    QPlainTextEdit* betTypeInfoMemo_ = nullptr;
+    QMenu* editPopupMenu_ = nullptr;
 
     QWidget* buildToolBar();
     void buildPopupMenu();

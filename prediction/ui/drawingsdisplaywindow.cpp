@@ -142,16 +142,17 @@ DrawingsDisplayWindow::DrawingsDisplayWindow(PredictionWindow* prediction)
     setUpFixed("drdisForm", "Drawings Display", {287, 188});
 
     auto* page = new QGroupBox("Drawings Display Set ", this);
-    titleFontSample = new SamplePanel("Title Font", page);
-    titleFontSample->setObjectName("tfPanel");
-    cellFontSample = new SamplePanel("Drawings Font", page);
-    cellFontSample->setObjectName("dfPanel");
-    backgroundSample = new SamplePanel(QString(), page);
-    backgroundSample->setObjectName("bcPanel");
-    backgroundSample->setBackground(TColorToQColor(kPredictionBoxTColor));
+    titleFontSample_ = new SamplePanel("Title Font", page);
+    titleFontSample_->setObjectName("tfPanel");
+    cellFontSample_ = new SamplePanel("Drawings Font", page);
+    cellFontSample_->setObjectName("dfPanel");
+    backgroundSample_ = new SamplePanel(QString(), page);
+    backgroundSample_->setObjectName("bcPanel");
+    backgroundSample_->setBackground(TColorToQColor(kPredictionBoxTColor));
     auto* rows = new QGridLayout(page);
-    const std::pair<const char*, SamplePanel*> samples[] = {
-        {"Title Font:", titleFontSample}, {"Drawings Font:", cellFontSample}, {"Background Color:", backgroundSample}};
+    const std::pair<const char*, SamplePanel*> samples[] = {{"Title Font:", titleFontSample_},
+                                                            {"Drawings Font:", cellFontSample_},
+                                                            {"Background Color:", backgroundSample_}};
     int row = 0;
     for (const auto& [caption, panel] : samples) {
         auto* label = new QLabel(caption, page);
@@ -163,45 +164,45 @@ DrawingsDisplayWindow::DrawingsDisplayWindow(PredictionWindow* prediction)
 
     // The defaults: the dialog's own font in the window-text colour, the red
     // cell font, the window's box colour.
-    defaultTitleFont = new SamplePanel("Title Font", this);
-    defaultTitleFont->setObjectName("Panel3");
-    defaultTitleFont->setFontChoice({DialogFont(), palette().color(QPalette::WindowText)});
-    defaultCellFont = new SamplePanel("Drawings Font", this);
-    defaultCellFont->setObjectName("Panel2");
-    defaultCellFont->setFontChoice({DialogFont(), TColorToQColor(TColors::Red)});
-    defaultBackground = new SamplePanel(QString(), this);
-    defaultBackground->setObjectName("Panel1");
-    defaultBackground->setBackground(TColorToQColor(kPredictionBoxTColor));
-    for (SamplePanel* hidden : {defaultTitleFont, defaultCellFont, defaultBackground}) hidden->hide();
+    defaultTitleFont_ = new SamplePanel("Title Font", this);
+    defaultTitleFont_->setObjectName("Panel3");
+    defaultTitleFont_->setFontChoice({DialogFont(), palette().color(QPalette::WindowText)});
+    defaultCellFont_ = new SamplePanel("Drawings Font", this);
+    defaultCellFont_->setObjectName("Panel2");
+    defaultCellFont_->setFontChoice({DialogFont(), TColorToQColor(TColors::Red)});
+    defaultBackground_ = new SamplePanel(QString(), this);
+    defaultBackground_->setObjectName("Panel1");
+    defaultBackground_->setBackground(TColorToQColor(kPredictionBoxTColor));
+    for (SamplePanel* hidden : {defaultTitleFont_, defaultCellFont_, defaultBackground_}) hidden->hide();
 
-    defaultsButton = NamedButton("Default(&D)", "RzBitBtn1", this);
-    okButton = NamedButton("Ok(&S)", "RzBitBtn2", this);
-    closeButton = NamedButton("Close(&C)", "RzBitBtn3", this);
+    defaultsButton_ = NamedButton("Default(&D)", "RzBitBtn1", this);
+    okButton_ = NamedButton("Ok(&S)", "RzBitBtn2", this);
+    closeButton_ = NamedButton("Close(&C)", "RzBitBtn3", this);
     const auto on = [this](auto* sender, auto signal, void (DrawingsDisplayWindow::*handler)()) {
         ConnectGuarded(sender, signal, this, handler);
     };
-    on(titleFontSample, &SamplePanel::clicked, &DrawingsDisplayWindow::onTitleFontClicked);
-    on(cellFontSample, &SamplePanel::clicked, &DrawingsDisplayWindow::onCellFontClicked);
-    on(backgroundSample, &SamplePanel::clicked, &DrawingsDisplayWindow::onBackgroundClicked);
-    on(defaultsButton, &QPushButton::clicked, &DrawingsDisplayWindow::onDefaultsClicked);
-    on(okButton, &QPushButton::clicked, &DrawingsDisplayWindow::onOkClicked);
-    on(closeButton, &QPushButton::clicked, &DrawingsDisplayWindow::onCloseClicked);
+    on(titleFontSample_, &SamplePanel::clicked, &DrawingsDisplayWindow::onTitleFontClicked);
+    on(cellFontSample_, &SamplePanel::clicked, &DrawingsDisplayWindow::onCellFontClicked);
+    on(backgroundSample_, &SamplePanel::clicked, &DrawingsDisplayWindow::onBackgroundClicked);
+    on(defaultsButton_, &QPushButton::clicked, &DrawingsDisplayWindow::onDefaultsClicked);
+    on(okButton_, &QPushButton::clicked, &DrawingsDisplayWindow::onOkClicked);
+    on(closeButton_, &QPushButton::clicked, &DrawingsDisplayWindow::onCloseClicked);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(page, 1);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(defaultsButton);
+    buttons->addWidget(defaultsButton_);
     buttons->addStretch(1);
-    buttons->addWidget(okButton);
-    buttons->addWidget(closeButton);
+    buttons->addWidget(okButton_);
+    buttons->addWidget(closeButton_);
     layout->addLayout(buttons);
 }
 
 void DrawingsDisplayWindow::onShowing() {
     const TrendGridLook look = prediction_->trendGridLook();
-    titleFontSample->setFontChoice({look.titleFont, look.titleColor});
-    cellFontSample->setFontChoice({look.cellFont, look.cellColor});
-    backgroundSample->setBackground(look.background);
+    titleFontSample_->setFontChoice({look.titleFont, look.titleColor});
+    cellFontSample_->setFontChoice({look.cellFont, look.cellColor});
+    backgroundSample_->setBackground(look.background);
 }
 
 void DrawingsDisplayWindow::chooseFontFor(SamplePanel* panel) {
@@ -212,26 +213,26 @@ void DrawingsDisplayWindow::chooseFontFor(SamplePanel* panel) {
     }
 }
 
-void DrawingsDisplayWindow::onTitleFontClicked() { chooseFontFor(titleFontSample); }
+void DrawingsDisplayWindow::onTitleFontClicked() { chooseFontFor(titleFontSample_); }
 
-void DrawingsDisplayWindow::onCellFontClicked() { chooseFontFor(cellFontSample); }
+void DrawingsDisplayWindow::onCellFontClicked() { chooseFontFor(cellFontSample_); }
 
 void DrawingsDisplayWindow::onBackgroundClicked() {
-    if (const std::optional<QColor> chosen = colorChooser_(this, backgroundSample->background())) {
-        backgroundSample->setBackground(*chosen);
+    if (const std::optional<QColor> chosen = colorChooser_(this, backgroundSample_->background())) {
+        backgroundSample_->setBackground(*chosen);
     }
 }
 
 void DrawingsDisplayWindow::onDefaultsClicked() {
-    titleFontSample->setFontChoice(defaultTitleFont->fontChoice());
-    cellFontSample->setFontChoice(defaultCellFont->fontChoice());
-    backgroundSample->setBackground(defaultBackground->background());
+    titleFontSample_->setFontChoice(defaultTitleFont_->fontChoice());
+    cellFontSample_->setFontChoice(defaultCellFont_->fontChoice());
+    backgroundSample_->setBackground(defaultBackground_->background());
 }
 
 void DrawingsDisplayWindow::onOkClicked() {
-    const FontChoice title = titleFontSample->fontChoice();
-    const FontChoice cells = cellFontSample->fontChoice();
-    prediction_->setTrendGridLook({title.font, title.color, cells.font, cells.color, backgroundSample->background()});
+    const FontChoice title = titleFontSample_->fontChoice();
+    const FontChoice cells = cellFontSample_->fontChoice();
+    prediction_->setTrendGridLook({title.font, title.color, cells.font, cells.color, backgroundSample_->background()});
     close();
 }
 

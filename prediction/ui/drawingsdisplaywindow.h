@@ -73,16 +73,16 @@ public:
     static std::optional<FontChoice> chooseFont(QWidget* owner, const FontChoice& start);
 
 private:
-    SamplePanel* titleFontSample = nullptr;
-    SamplePanel* cellFontSample = nullptr;
-    SamplePanel* backgroundSample = nullptr;
+    SamplePanel* titleFontSample_ = nullptr;
+    SamplePanel* cellFontSample_ = nullptr;
+    SamplePanel* backgroundSample_ = nullptr;
     // Hidden panels holding the defaults.
-    SamplePanel* defaultTitleFont = nullptr;
-    SamplePanel* defaultCellFont = nullptr;
-    SamplePanel* defaultBackground = nullptr;
-    QPushButton* defaultsButton = nullptr;
-    QPushButton* okButton = nullptr;
-    QPushButton* closeButton = nullptr;
+    SamplePanel* defaultTitleFont_ = nullptr;
+    SamplePanel* defaultCellFont_ = nullptr;
+    SamplePanel* defaultBackground_ = nullptr;
+    QPushButton* defaultsButton_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
 
     void chooseFontFor(SamplePanel* panel);
 

@@ -11,29 +11,29 @@
 PickedNumbersWindow::PickedNumbersWindow(QWidget* owner) : KeylessDialog(owner) {
     setUpFixed("getmnuForm", "Pick Next Drawing Numbers", {324, 209});
 
-    numbersMemo = EditableMemo("Memo", this);
-    numbersMemo->setAccessibleName("Pick Next Drawing Numbers");
-    QFont font = numbersMemo->font();
+    numbersMemo_ = EditableMemo("Memo", this);
+    numbersMemo_->setAccessibleName("Pick Next Drawing Numbers");
+    QFont font = numbersMemo_->font();
     font.setBold(true);
-    numbersMemo->setFont(font);
-    QPalette palette = numbersMemo->palette();
+    numbersMemo_->setFont(font);
+    QPalette palette = numbersMemo_->palette();
     palette.setColor(QPalette::Text, TColorToQColor(TColors::OrangeRed));
-    numbersMemo->setPalette(palette);
-    closeButton = NamedButton("Ok(&S)", "RzBitBtn2", this);
-    ConnectGuarded(closeButton, &QPushButton::clicked, this, &PickedNumbersWindow::onCloseClicked);
+    numbersMemo_->setPalette(palette);
+    closeButton_ = NamedButton("Ok(&S)", "RzBitBtn2", this);
+    ConnectGuarded(closeButton_, &QPushButton::clicked, this, &PickedNumbersWindow::onCloseClicked);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(numbersMemo, 1);
+    layout->addWidget(numbersMemo_, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(closeButton);
+    buttons->addWidget(closeButton_);
     layout->addLayout(buttons);
 }
 
 void PickedNumbersWindow::showLines(const std::vector<std::string>& lines) {
     QStringList text;
     for (const std::string& line : lines) text << QString::fromStdString(line);
-    numbersMemo->setPlainText(text.join('\n'));
+    numbersMemo_->setPlainText(text.join('\n'));
 }
 
 void PickedNumbersWindow::onCloseClicked() { close(); }

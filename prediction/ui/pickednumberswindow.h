@@ -20,6 +20,6 @@ public:
     void onCloseClicked();
 
 private:
-    QPlainTextEdit* numbersMemo = nullptr;
-    QPushButton* closeButton = nullptr;
+    QPlainTextEdit* numbersMemo_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
 };

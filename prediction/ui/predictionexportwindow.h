@@ -22,11 +22,11 @@ public:
     void onCloseClicked();
 
 private:
-    QRadioButton* htmlRadioButton = nullptr;
-    QRadioButton* txtRadioButton = nullptr;
-    QRadioButton* excelRadioButton = nullptr;
-    QPushButton* saveButton = nullptr;
-    QPushButton* closeButton = nullptr;
+    QRadioButton* htmlRadioButton_ = nullptr;
+    QRadioButton* txtRadioButton_ = nullptr;
+    QRadioButton* excelRadioButton_ = nullptr;
+    QPushButton* saveButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
 
     SaveTrendGridFn saveTrendGrid_;
 };

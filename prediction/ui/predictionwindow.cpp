@@ -178,168 +178,168 @@ PredictionWindow::~PredictionWindow() = default;
 
 void PredictionWindow::buildTopBand() {
     auto* band = new QHBoxLayout;
-    fromComboBox = ListBox(this, "fromComboBox");
-    fromLabel = Label(this, "Label1", "From:", fromComboBox);
-    toComboBox = ListBox(this, "toComboBox");
-    toLabel = Label(this, "Label4", "To:", toComboBox);
-    totalLabel = Label(this, "LabelTotal", "Total: Drawings");
-    formulaComboBox =
+    fromComboBox_ = ListBox(this, "fromComboBox");
+    fromLabel_ = Label(this, "Label1", "From:", fromComboBox_);
+    toComboBox_ = ListBox(this, "toComboBox");
+    toLabel_ = Label(this, "Label4", "To:", toComboBox_);
+    totalLabel_ = Label(this, "LabelTotal", "Total: Drawings");
+    formulaComboBox_ =
         ListBox(this, "formulaComboBox", {"Formula-1", "Formula-2", "Formula-3", "Formula-4", "Formula-5"});
-    formulaComboBox->setCurrentIndex(0);
-    formulaLabel = Label(this, "Label3", "Formula:", formulaComboBox);
-    predictionCountBox = ListBox(this, "precountComboBox", {"3", "4", "5", "6", "7", "8"});
-    predictionCountBox->setCurrentIndex(3);
-    predictionCountLabel = Label(this, "Label5", "Prediction Count:", predictionCountBox);
-    runButton = NamedButton(kPredictNow, "BitBtnBuild", this);
-    SetHint(runButton, "Click Here Build Tickets Now");
-    runButton->hide();
-    for (QComboBox* box : {fromComboBox, toComboBox}) box->setMinimumContentsLength(10);
-    band->addWidget(fromLabel);
-    band->addWidget(fromComboBox);
-    band->addWidget(toLabel);
-    band->addWidget(toComboBox);
+    formulaComboBox_->setCurrentIndex(0);
+    formulaLabel_ = Label(this, "Label3", "Formula:", formulaComboBox_);
+    predictionCountBox_ = ListBox(this, "precountComboBox", {"3", "4", "5", "6", "7", "8"});
+    predictionCountBox_->setCurrentIndex(3);
+    predictionCountLabel_ = Label(this, "Label5", "Prediction Count:", predictionCountBox_);
+    runButton_ = NamedButton(kPredictNow, "BitBtnBuild", this);
+    SetHint(runButton_, "Click Here Build Tickets Now");
+    runButton_->hide();
+    for (QComboBox* box : {fromComboBox_, toComboBox_}) box->setMinimumContentsLength(10);
+    band->addWidget(fromLabel_);
+    band->addWidget(fromComboBox_);
+    band->addWidget(toLabel_);
+    band->addWidget(toComboBox_);
     band->addSpacing(12);
-    band->addWidget(totalLabel);
+    band->addWidget(totalLabel_);
     band->addStretch(1);
-    band->addWidget(formulaLabel);
-    band->addWidget(formulaComboBox);
-    band->addWidget(predictionCountLabel);
-    band->addWidget(predictionCountBox);
-    band->addWidget(runButton);
+    band->addWidget(formulaLabel_);
+    band->addWidget(formulaComboBox_);
+    band->addWidget(predictionCountLabel_);
+    band->addWidget(predictionCountBox_);
+    band->addWidget(runButton_);
     static_cast<QVBoxLayout*>(layout())->addLayout(band);
 }
 
 void PredictionWindow::buildPages() {
-    predictionPages = new QTabWidget(this);
-    predictionPages->setObjectName("RzPageControl");
+    predictionPages_ = new QTabWidget(this);
+    predictionPages_->setObjectName("RzPageControl");
     Connection& db = dataMod_.mainConnection;
 
     // Drawings Trend: the trend grid and its side panel.
-    trendPage = new QWidget;
-    trendPage->setObjectName("TabSheet1");
+    trendPage_ = new QWidget;
+    trendPage_->setObjectName("TabSheet1");
     std::vector<QString> titles(2);
     for (int c = 0; c < trendCellCount(); ++c) titles.push_back(QString::number(c % 10));
     std::vector<GridColumn> trendColumns = TableColumns(db, "DrawingsDistributing", trendCellCount() + 2, titles);
     for (size_t c = 0; c < trendColumns.size(); ++c) trendColumns[c].width = c == 0 ? 80 : c == 1 ? 60 : 22;
-    trendGrid = Grid(new DataGrid(trendRows_, std::move(trendColumns), trendPage), "distributingDBGridEh",
-                     new TrendCellDelegate);
+    trendGrid_ = Grid(new DataGrid(trendRows_, std::move(trendColumns), trendPage_), "distributingDBGridEh",
+                      new TrendCellDelegate);
     // A click marks one cell: the cell is selected, not its row.
-    trendGrid->setSelectionBehavior(QAbstractItemView::SelectItems);
-    trendGrid->installEventFilter(this);
-    displayButton = SideButton(trendPage, "setSpeedButton", "Display", "Drawings Display");
-    exportButton = SideButton(trendPage, "expSpeedButton", "Export", "Export");
-    pickButton = SideButton(trendPage, "getnumSpeedButton", "Pick", "Pick Nest Drawing Numbers");
-    digitRadioButton = new QRadioButton("Digit", trendPage);
-    digitRadioButton->setObjectName("digitRadioButton");
-    digitRadioButton->setChecked(true);
-    signRadioButton = new QRadioButton("Sign", trendPage);
-    signRadioButton->setObjectName("signRadioButton");
-    signComboBox =
-        ListBox(trendPage, "signComboBox", {"A", "B", "C", "D", "E", "F", "G", "a", "b", "c", "d", "e", "f", "g"});
-    signComboBox->setCurrentIndex(0);
-    signComboBox->setEnabled(false);
-    signComboBox->setAccessibleDescription("Sign");
+    trendGrid_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    trendGrid_->installEventFilter(this);
+    displayButton_ = SideButton(trendPage_, "setSpeedButton", "Display", "Drawings Display");
+    exportButton_ = SideButton(trendPage_, "expSpeedButton", "Export", "Export");
+    pickButton_ = SideButton(trendPage_, "getnumSpeedButton", "Pick", "Pick Nest Drawing Numbers");
+    digitRadioButton_ = new QRadioButton("Digit", trendPage_);
+    digitRadioButton_->setObjectName("digitRadioButton");
+    digitRadioButton_->setChecked(true);
+    signRadioButton_ = new QRadioButton("Sign", trendPage_);
+    signRadioButton_->setObjectName("signRadioButton");
+    signComboBox_ =
+        ListBox(trendPage_, "signComboBox", {"A", "B", "C", "D", "E", "F", "G", "a", "b", "c", "d", "e", "f", "g"});
+    signComboBox_->setCurrentIndex(0);
+    signComboBox_->setEnabled(false);
+    signComboBox_->setAccessibleDescription("Sign");
     auto* side = new QVBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{displayButton, exportButton, pickButton, digitRadioButton,
-                                                      signRadioButton, signComboBox}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{displayButton_, exportButton_, pickButton_, digitRadioButton_,
+                                                      signRadioButton_, signComboBox_}) {
         side->addWidget(w);
     }
     side->addStretch(1);
-    auto* trend = new QHBoxLayout(trendPage);
-    trend->addWidget(trendGrid, 1);
+    auto* trend = new QHBoxLayout(trendPage_);
+    trend->addWidget(trendGrid_, 1);
     trend->addLayout(side);
-    predictionPages->addTab(trendPage, "Drawings Trend");
+    predictionPages_->addTab(trendPage_, "Drawings Trend");
 
     // Predictor: the prediction text.
-    predictorPage = new QWidget;
-    predictorPage->setObjectName("TabSheet2");
-    predictionMemo = new QPlainTextEdit(predictorPage);
-    predictionMemo->setObjectName("RzMemo");
-    predictionMemo->setReadOnly(true);
-    predictionMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    predictionMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    predictionMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    predictionMemo->setAccessibleName("Prediction");
-    PaintBoxBackground(predictionMemo);
-    auto* predictor = new QVBoxLayout(predictorPage);
-    predictor->addWidget(predictionMemo);
-    predictionPages->addTab(predictorPage, "Predictor");
+    predictorPage_ = new QWidget;
+    predictorPage_->setObjectName("TabSheet2");
+    predictionMemo_ = new QPlainTextEdit(predictorPage_);
+    predictionMemo_->setObjectName("RzMemo");
+    predictionMemo_->setReadOnly(true);
+    predictionMemo_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    predictionMemo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    predictionMemo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    predictionMemo_->setAccessibleName("Prediction");
+    PaintBoxBackground(predictionMemo_);
+    auto* predictor = new QVBoxLayout(predictorPage_);
+    predictor->addWidget(predictionMemo_);
+    predictionPages_->addTab(predictorPage_, "Predictor");
 
     // Verification: the chart over the verification grid and its frequency grid.
-    verificationPage = new QWidget;
-    verificationPage->setObjectName("TabSheet3");
-    correctCountChart = new PagedLineChart(verificationPage);
-    correctCountChart->setObjectName("comChart2");
+    verificationPage_ = new QWidget;
+    verificationPage_->setObjectName("TabSheet3");
+    correctCountChart_ = new PagedLineChart(verificationPage_);
+    correctCountChart_->setObjectName("comChart2");
     // The verification's columns are known before its first rows: the window opens wide enough for them.
-    verificationGrid = Grid(
+    verificationGrid_ = Grid(
         new DataGrid(verificationRows_,
                      SelectColumns(db, ValidationSelectSql(lottery_.matchCount), ValidationWidths(lottery_.matchCount)),
-                     verificationPage),
+                     verificationPage_),
         "validationDBGridEh", new ValueColourDelegate);
-    frequencyGrid = Grid(new DataGrid(frequencyRows_, TableColumns(db, "tmp", 6, {}), verificationPage), "DBGridEh1",
-                         new ValueColourDelegate);
+    frequencyGrid_ = Grid(new DataGrid(frequencyRows_, TableColumns(db, "tmp", 6, {}), verificationPage_), "DBGridEh1",
+                          new ValueColourDelegate);
     // The frequency columns are as wide as their titles and values need, not a default width.
-    frequencyGrid->horizontalHeader()->setDefaultSectionSize(frequencyGrid->horizontalHeader()->minimumSectionSize());
+    frequencyGrid_->horizontalHeader()->setDefaultSectionSize(frequencyGrid_->horizontalHeader()->minimumSectionSize());
     // The skip lists lengthen with the verification: their column shows what the grid has room for.
-    ColumnFitOf(*frequencyGrid)->setGivesWay(kSkipListField);
-    verificationGrid->setAccessibleName("Verification");
-    frequencyGrid->setAccessibleName("Correct Count Frequency");
-    correctCountChart->setChartAccessibleName("Correct Count Chart");
+    ColumnFitOf(*frequencyGrid_)->setGivesWay(kSkipListField);
+    verificationGrid_->setAccessibleName("Verification");
+    frequencyGrid_->setAccessibleName("Correct Count Frequency");
+    correctCountChart_->setChartAccessibleName("Correct Count Chart");
     auto* grids = new QSplitter(Qt::Horizontal);
-    grids->addWidget(verificationGrid);
-    grids->addWidget(frequencyGrid);
+    grids->addWidget(verificationGrid_);
+    grids->addWidget(frequencyGrid_);
     grids->setStretchFactor(0, 3);
     grids->setStretchFactor(1, 2);
     gridsFit_ = new SplitterFit(*grids);
     auto* split = new QSplitter(Qt::Vertical);
-    split->addWidget(correctCountChart);
+    split->addWidget(correctCountChart_);
     split->addWidget(grids);
     split->setSizes({220, 240});
-    auto* verification = new QVBoxLayout(verificationPage);
+    auto* verification = new QVBoxLayout(verificationPage_);
     verification->addWidget(split);
-    predictionPages->addTab(verificationPage, "Verification");
+    predictionPages_->addTab(verificationPage_, "Verification");
 
-    static_cast<QVBoxLayout*>(layout())->addWidget(predictionPages, 1);
+    static_cast<QVBoxLayout*>(layout())->addWidget(predictionPages_, 1);
 }
 
 void PredictionWindow::buildBottomBand() {
-    positionsList = new QListWidget(this);
-    positionsList->setObjectName("seposCheckList");
-    positionsList->setFlow(QListView::LeftToRight);
-    positionsList->setWrapping(false);
-    positionsList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    positionsList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    positionsList->setFixedHeight(positionsList->fontMetrics().height() + 12);
-    positionsList->setAccessibleName("Contain Positions");
-    PaintBoxBackground(positionsList);
-    positionsLabel = Label(this, "posLabel", "Contain Positions:", positionsList);
-    addToPanelButton = NamedButton("Add to Panel", "addRzBitBtn", this);
-    addToPanelButton->hide();
+    positionsList_ = new QListWidget(this);
+    positionsList_->setObjectName("seposCheckList");
+    positionsList_->setFlow(QListView::LeftToRight);
+    positionsList_->setWrapping(false);
+    positionsList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    positionsList_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    positionsList_->setFixedHeight(positionsList_->fontMetrics().height() + 12);
+    positionsList_->setAccessibleName("Contain Positions");
+    PaintBoxBackground(positionsList_);
+    positionsLabel_ = Label(this, "posLabel", "Contain Positions:", positionsList_);
+    addToPanelButton_ = NamedButton("Add to Panel", "addRzBitBtn", this);
+    addToPanelButton_->hide();
     auto* band = new QHBoxLayout;
-    band->addWidget(positionsLabel);
-    band->addWidget(positionsList, 1);
-    band->addWidget(addToPanelButton);
+    band->addWidget(positionsLabel_);
+    band->addWidget(positionsList_, 1);
+    band->addWidget(addToPanelButton_);
     static_cast<QVBoxLayout*>(layout())->addLayout(band);
 }
 
 void PredictionWindow::buildPopupMenu() {
-    editPopupMenu = new QMenu(this);
-    editPopupMenu->setObjectName("editPopupMenu");
+    editPopupMenu_ = new QMenu(this);
+    editPopupMenu_->setObjectName("editPopupMenu");
     const auto item = [this](const char* name, const char* caption, void (PredictionWindow::*handler)()) {
-        QAction* action = editPopupMenu->addAction(caption);
+        QAction* action = editPopupMenu_->addAction(caption);
         action->setObjectName(name);
         ConnectGuarded(action, &QAction::triggered, this, handler);
     };
     item("SaveGridToHtmlH1", "Save To Html", &PredictionWindow::onSaveToHtmlClicked);
     item("SaveGridToTxtT1", "Save To Txt", &PredictionWindow::onSaveToTxtClicked);
     item("SaveToExcel1", "Save To Excel", &PredictionWindow::onSaveToExcelClicked);
-    editPopupMenu->addSeparator();
+    editPopupMenu_->addSeparator();
     item("PickNestDrawingNumbers1", "Pick Next Drawing Numbers", &PredictionWindow::onPickNextDrawingNumbersClicked);
     item("ClearNextDrawingsNumbers1", "Clear Next Drawings Numbers",
          &PredictionWindow::onClearNextDrawingNumbersClicked);
-    for (DataGrid* grid : {trendGrid, frequencyGrid, verificationGrid}) {
+    for (DataGrid* grid : {trendGrid_, frequencyGrid_, verificationGrid_}) {
         connect(grid, &QWidget::customContextMenuRequested, this,
-                [this, grid](const QPoint& at) { editPopupMenu->exec(grid->viewport()->mapToGlobal(at)); });
+                [this, grid](const QPoint& at) { editPopupMenu_->exec(grid->viewport()->mapToGlobal(at)); });
     }
 }
 
@@ -347,19 +347,19 @@ void PredictionWindow::connectHandlers() {
     const auto on = [this](auto* sender, auto signal, void (PredictionWindow::*handler)()) {
         ConnectGuarded(sender, signal, this, handler);
     };
-    on(fromComboBox, &QComboBox::activated, &PredictionWindow::showChosenRange);
-    on(toComboBox, &QComboBox::activated, &PredictionWindow::showChosenRange);
-    on(predictionPages, &QTabWidget::currentChanged, &PredictionWindow::onPageChanged);
-    on(digitRadioButton, &QRadioButton::clicked, &PredictionWindow::showTrendByDigit);
-    on(signRadioButton, &QRadioButton::clicked, &PredictionWindow::showTrendBySign);
-    on(signComboBox, &QComboBox::activated, &PredictionWindow::showTrendOfChosenSign);
-    on(positionsList, &QListWidget::itemChanged, &PredictionWindow::showTrendOfTickedPositions);
-    on(runButton, &QPushButton::clicked, &PredictionWindow::onRunClicked);
-    on(addToPanelButton, &QPushButton::clicked, &PredictionWindow::onAddToPanelClicked);
-    on(displayButton, &QToolButton::clicked, &PredictionWindow::onDisplayClicked);
-    on(exportButton, &QToolButton::clicked, &PredictionWindow::onExportClicked);
-    on(pickButton, &QToolButton::clicked, &PredictionWindow::onPickClicked);
-    connect(trendGrid, &QAbstractItemView::clicked, this, &PredictionWindow::clickTrendCell);
+    on(fromComboBox_, &QComboBox::activated, &PredictionWindow::showChosenRange);
+    on(toComboBox_, &QComboBox::activated, &PredictionWindow::showChosenRange);
+    on(predictionPages_, &QTabWidget::currentChanged, &PredictionWindow::onPageChanged);
+    on(digitRadioButton_, &QRadioButton::clicked, &PredictionWindow::showTrendByDigit);
+    on(signRadioButton_, &QRadioButton::clicked, &PredictionWindow::showTrendBySign);
+    on(signComboBox_, &QComboBox::activated, &PredictionWindow::showTrendOfChosenSign);
+    on(positionsList_, &QListWidget::itemChanged, &PredictionWindow::showTrendOfTickedPositions);
+    on(runButton_, &QPushButton::clicked, &PredictionWindow::onRunClicked);
+    on(addToPanelButton_, &QPushButton::clicked, &PredictionWindow::onAddToPanelClicked);
+    on(displayButton_, &QToolButton::clicked, &PredictionWindow::onDisplayClicked);
+    on(exportButton_, &QToolButton::clicked, &PredictionWindow::onExportClicked);
+    on(pickButton_, &QToolButton::clicked, &PredictionWindow::onPickClicked);
+    connect(trendGrid_, &QAbstractItemView::clicked, this, &PredictionWindow::clickTrendCell);
 }
 
 void PredictionWindow::clickTrendCell(const QModelIndex& cell) {
@@ -374,9 +374,9 @@ void PredictionWindow::clickTrendCell(const QModelIndex& cell) {
 
 bool PredictionWindow::eventFilter(QObject* watched, QEvent* event) {
     // Space marks the current cell of the trend grid as a click does.
-    if (watched == trendGrid && event->type() == QEvent::KeyPress &&
+    if (watched == trendGrid_ && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
-        clickTrendCell(trendGrid->currentIndex());
+        clickTrendCell(trendGrid_->currentIndex());
         return true;
     }
     return FormDialog::eventFilter(watched, event);
@@ -395,19 +395,19 @@ void PredictionWindow::onShowing() {
 void PredictionWindow::onClosing() { WritePredictionSettings(PredictionSettingsPath(lottery_), currentSettings()); }
 
 void PredictionWindow::initPredictionRange() {
-    predictionPages->setCurrentIndex(kTrendPage);
+    predictionPages_->setCurrentIndex(kTrendPage);
     if (FileExists(lottery_.drawingsFile)) {
         const DrawingHistory& drawings = history();
         QStringList labels;
         labels.reserve(static_cast<qsizetype>(drawings.size()));
         for (size_t i = 0; i < drawings.size(); ++i) labels << Q(drawings.label(i));
-        for (QComboBox* box : {fromComboBox, toComboBox}) {
+        for (QComboBox* box : {fromComboBox_, toComboBox_}) {
             box->clear();
             box->addItems(labels);
         }
         const int count = static_cast<int>(labels.size());
-        fromComboBox->setCurrentIndex(std::max(count - 20, -1));
-        toComboBox->setCurrentIndex(count - 1);
+        fromComboBox_->setCurrentIndex(std::max(count - 20, -1));
+        toComboBox_->setCurrentIndex(count - 1);
     }
     Guarded([this] { EnsureLotteryFolder(lottery_); });
     buildPositionsList();
@@ -415,11 +415,11 @@ void PredictionWindow::initPredictionRange() {
 }
 
 void PredictionWindow::buildPositionsList() {
-    const QSignalBlocker blocker(positionsList);
-    positionsList->clear();
+    const QSignalBlocker blocker(positionsList_);
+    positionsList_->clear();
     const int count = lottery_.matchCount + lottery_.bonusCount;
     for (int p = 1; p <= count; ++p) {
-        auto* item = new QListWidgetItem(QString::number(p), positionsList);
+        auto* item = new QListWidgetItem(QString::number(p), positionsList_);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
         item->setCheckState(p <= lottery_.matchCount ? Qt::Checked : Qt::Unchecked);
     }
@@ -433,19 +433,19 @@ void PredictionWindow::applySettings(const PredictionSettings& s) {
     }
     QStringList text;
     for (const std::string& line : lines) text << Q(line);
-    predictionMemo->setPlainText(text.join('\n'));
-    formulaComboBox->setCurrentIndex(s.formulaIndex);
-    predictionCountBox->setCurrentIndex(s.precountIndex);
+    predictionMemo_->setPlainText(text.join('\n'));
+    formulaComboBox_->setCurrentIndex(s.formulaIndex);
+    predictionCountBox_->setCurrentIndex(s.precountIndex);
     // Checking a radio button here runs its click handler, as a click does.
     if (s.digit) {
-        digitRadioButton->setChecked(true);
+        digitRadioButton_->setChecked(true);
         showTrendByDigit();
     }
     if (s.sign) {
-        signRadioButton->setChecked(true);
+        signRadioButton_->setChecked(true);
         showTrendBySign();
     }
-    signComboBox->setCurrentIndex(s.signIndex);
+    signComboBox_->setCurrentIndex(s.signIndex);
     setTrendGridLook({GridFont(s.titleFontName, s.titleFontSize, true), TColorToQColor(s.titleFontColor),
                       GridFont(s.fontName, s.fontSize, false), TColorToQColor(s.fontColor),
                       TColorToQColor(s.gridColor)});
@@ -453,15 +453,15 @@ void PredictionWindow::applySettings(const PredictionSettings& s) {
 
 PredictionSettings PredictionWindow::currentSettings() const {
     PredictionSettings s;
-    s.drawingsIndex1 = fromComboBox->currentIndex();
-    s.drawingsIndex2 = toComboBox->currentIndex();
-    s.formulaIndex = formulaComboBox->currentIndex();
-    s.precountIndex = predictionCountBox->currentIndex();
+    s.drawingsIndex1 = fromComboBox_->currentIndex();
+    s.drawingsIndex2 = toComboBox_->currentIndex();
+    s.formulaIndex = formulaComboBox_->currentIndex();
+    s.precountIndex = predictionCountBox_->currentIndex();
     const std::vector<std::string> lines = memoLines();
     for (size_t i = 0; i < s.memoLines.size(); ++i) s.memoLines[i] = i < lines.size() ? lines[i] : std::string();
-    s.digit = digitRadioButton->isChecked();
-    s.sign = signRadioButton->isChecked();
-    s.signIndex = signComboBox->currentIndex();
+    s.digit = digitRadioButton_->isChecked();
+    s.sign = signRadioButton_->isChecked();
+    s.signIndex = signComboBox_->currentIndex();
     s.titleFontSize = PointSizeOf(look_.titleFont);
     s.titleFontName = look_.titleFont.family().toStdString();
     s.titleFontColor = QColorToTColor(look_.titleColor);
@@ -474,7 +474,7 @@ PredictionSettings PredictionWindow::currentSettings() const {
 
 void PredictionWindow::setTrendGridLook(const TrendGridLook& look) {
     look_ = look;
-    DataGrid* grid = trendGrid;
+    DataGrid* grid = trendGrid_;
     grid->setFont(look.cellFont);
     QPalette palette = grid->palette();
     palette.setColor(QPalette::Text, look.cellColor);
@@ -500,27 +500,27 @@ const DrawingHistory& PredictionWindow::history() {
 int PredictionWindow::trendCellCount() const { return TrendCellCount(lottery_.matchCount); }
 
 void PredictionWindow::showChosenRange() {
-    const DrawingRange range = SelectDrawingRange(history(), fromComboBox->currentText().toStdString(),
-                                                  toComboBox->currentText().toStdString());
-    totalLabel->setText("Total Drawings: " + QString::number(range.size()));
+    const DrawingRange range = SelectDrawingRange(history(), fromComboBox_->currentText().toStdString(),
+                                                  toComboBox_->currentText().toStdString());
+    totalLabel_->setText("Total Drawings: " + QString::number(range.size()));
     fillDrawingsTrend();
 }
 
 void PredictionWindow::onPageChanged() {
-    const int page = predictionPages->currentIndex();
-    runButton->setVisible(page != kTrendPage);
-    if (page == kPredictorPage) runButton->setText(kPredictNow);
-    if (page == kVerificationPage) runButton->setText(kVerification);
-    addToPanelButton->setVisible(page == kPredictorPage);
+    const int page = predictionPages_->currentIndex();
+    runButton_->setVisible(page != kTrendPage);
+    if (page == kPredictorPage) runButton_->setText(kPredictNow);
+    if (page == kVerificationPage) runButton_->setText(kVerification);
+    addToPanelButton_->setVisible(page == kPredictorPage);
     for (QWidget* w :
-         std::initializer_list<QWidget*>{formulaLabel, formulaComboBox, predictionCountLabel, predictionCountBox}) {
+         std::initializer_list<QWidget*>{formulaLabel_, formulaComboBox_, predictionCountLabel_, predictionCountBox_}) {
         w->setVisible(page != kTrendPage);
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{fromLabel, fromComboBox, toLabel, toComboBox}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{fromLabel_, fromComboBox_, toLabel_, toComboBox_}) {
         w->setEnabled(page != kPredictorPage);
     }
-    positionsLabel->setEnabled(page == kTrendPage);
-    positionsList->setEnabled(page == kTrendPage);
+    positionsLabel_->setEnabled(page == kTrendPage);
+    positionsList_->setEnabled(page == kTrendPage);
     if (page == kTrendPage) return;
 
     predictionRows_->close();
@@ -529,20 +529,20 @@ void PredictionWindow::onPageChanged() {
 
     verificationRows_->close();
     verificationRows_->open();
-    fillFrequencyStatistics(verificationGrid, correctCountChart, "Correct Count",
+    fillFrequencyStatistics(verificationGrid_, correctCountChart_, "Correct Count",
                             CorrectCountColumn(lottery_.matchCount));
     onRunClicked();
-    frequencyGrid->setColumnWidth(kSkipListField, 70);
+    frequencyGrid_->setColumnWidth(kSkipListField, 70);
     fitVerificationGrids();
 }
 
 void PredictionWindow::showTrendByDigit() {
-    signComboBox->setEnabled(false);
+    signComboBox_->setEnabled(false);
     fillDrawingsTrend();
 }
 
 void PredictionWindow::showTrendBySign() {
-    signComboBox->setEnabled(true);
+    signComboBox_->setEnabled(true);
     showTrendOfChosenSign();
     fillDrawingsTrend();
 }
@@ -570,8 +570,8 @@ void PredictionWindow::reopenTrend() {
 
 void PredictionWindow::fillDrawingsTrend() {
     trendPositions_.clear();
-    for (int i = 0; i < positionsList->count(); ++i) {
-        const QListWidgetItem* item = positionsList->item(i);
+    for (int i = 0; i < positionsList_->count(); ++i) {
+        const QListWidgetItem* item = positionsList_->item(i);
         if (item->checkState() == Qt::Checked) trendPositions_.push_back(StrToInt(item->text().toStdString()));
     }
     Dataset& trend = *trendRows_;
@@ -584,10 +584,10 @@ void PredictionWindow::fillDrawingsTrend() {
         reopenTrend();
         return;
     }
-    const DrawingRange range = SelectDrawingRange(history(), fromComboBox->currentText().toStdString(),
-                                                  toComboBox->currentText().toStdString());
+    const DrawingRange range = SelectDrawingRange(history(), fromComboBox_->currentText().toStdString(),
+                                                  toComboBox_->currentText().toStdString());
     TrendSign sign;
-    if (signRadioButton->isChecked()) sign = signComboBox->currentText().toStdString();
+    if (signRadioButton_->isChecked()) sign = signComboBox_->currentText().toStdString();
     try {
         RefillDrawingsTrend(db, history(), range, trendPositions_, sign, ReadMarksLine(marksPathIfSafe()),
                             trendCellCount());
@@ -609,14 +609,14 @@ void PredictionWindow::toggleNextDrawingMark(int column) {
     Dataset& trend = *trendRows_;
     if (column <= 0 || !trend.active() || trend.recNo() < 0) return;
     if (trend.field(0).asString() != kNextDrawingLabel) return;
-    const DatasetModel* model = trendGrid->datasetModel();
+    const DatasetModel* model = trendGrid_->datasetModel();
     const int field = model->fieldIndexOfColumn(column);
     if (field < 0) return;
     const std::string caption = model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().toStdString();
     trend.edit();
     trend.setField(field, ToggledMark(trend.field(field).asString(), caption));
     trend.post();
-    trendGrid->viewport()->update();
+    trendGrid_->viewport()->update();
     SaveMarksLine(NextDrawingMarksPath(lottery_), MarksLineOf(nextDrawingCells(), trendCellCount()));
 }
 
@@ -641,13 +641,13 @@ void PredictionWindow::pause(int milliseconds) const {
 }
 
 void PredictionWindow::onRunClicked() {
-    if (runButton->text() == kPredictNow) predictNow();
-    else if (runButton->text() == kVerification) verify();
+    if (runButton_->text() == kPredictNow) predictNow();
+    else if (runButton_->text() == kVerification) verify();
 }
 
 PredictionSetup PredictionWindow::predictionSetup() const {
-    return {WindowSizeOfFormula(formulaComboBox->currentIndex()),
-            StrToInt(predictionCountBox->currentText().toStdString()), lottery_.matchCount, lottery_.fromNumber};
+    return {WindowSizeOfFormula(formulaComboBox_->currentIndex()),
+            StrToInt(predictionCountBox_->currentText().toStdString()), lottery_.matchCount, lottery_.fromNumber};
 }
 
 void PredictionWindow::predictNow() {
@@ -663,7 +663,7 @@ void PredictionWindow::predictNow() {
     }
     QStringList lines;
     for (const std::string& line : PredictionMemoLines(prediction.positions)) lines << Q(line);
-    predictionMemo->setPlainText(lines.join('\n'));
+    predictionMemo_->setPlainText(lines.join('\n'));
     progress.release();
     Dialogs::Message(this,
                      "Prediction numbers has been generated! \n"
@@ -675,7 +675,7 @@ void PredictionWindow::verify() {
     const PredictionSetup setup = predictionSetup();
     ScopedProgress progress(this, setup.windowSize);
     const Verification result =
-        VerifyPrediction(history(), fromComboBox->currentIndex(), toComboBox->currentIndex(), setup, [&] {
+        VerifyPrediction(history(), fromComboBox_->currentIndex(), toComboBox_->currentIndex(), setup, [&] {
             if (progress.step()) pause(10);
         });
 
@@ -692,8 +692,8 @@ void PredictionWindow::verify() {
         Dialogs::ShowMessage(this, Q(TooFewDrawingsMessage(setup.windowSize)));
         return;
     }
-    verificationGrid->setFocus();
-    fillFrequencyStatistics(verificationGrid, correctCountChart, "Correct Count",
+    verificationGrid_->setFocus();
+    fillFrequencyStatistics(verificationGrid_, correctCountChart_, "Correct Count",
                             CorrectCountColumn(lottery_.matchCount));
     fitVerificationGrids();
 }
@@ -732,7 +732,7 @@ void PredictionWindow::fillFrequencyStatistics(DataGrid* grid, PagedLineChart* c
 // ------------------------------------------------------------------ taking numbers out
 
 std::vector<std::string> PredictionWindow::memoLines() const {
-    const QString text = predictionMemo->toPlainText();
+    const QString text = predictionMemo_->toPlainText();
     std::vector<std::string> lines;
     if (text.isEmpty()) return lines;
     for (const QString& line : text.split('\n')) lines.push_back(line.toStdString());
@@ -777,14 +777,14 @@ void PredictionWindow::onDisplayClicked() {
 
 void PredictionWindow::onExportClicked() {
     PredictionExportWindow dialog(this,
-                                  [this](int kind, QWidget* owner) { SaveGridToFile(trendGrid, true, kind, owner); });
+                                  [this](int kind, QWidget* owner) { SaveGridToFile(trendGrid_, true, kind, owner); });
     dialog.exec();
 }
 
 void PredictionWindow::saveFocusedGrid(int kind) {
     DataGrid* chosen = nullptr;
     const QWidget* focused = focusWidget();
-    for (DataGrid* grid : {trendGrid, frequencyGrid, verificationGrid}) {
+    for (DataGrid* grid : {trendGrid_, frequencyGrid_, verificationGrid_}) {
         chosen = grid;
         if (focused && (focused == grid || grid->isAncestorOf(focused))) break;
     }

@@ -125,37 +125,37 @@ protected:
 
 private:
     // Top band.
-    QLabel* fromLabel = nullptr;
-    QComboBox* fromComboBox = nullptr;
-    QLabel* toLabel = nullptr;
-    QComboBox* toComboBox = nullptr;
-    QLabel* totalLabel = nullptr;
-    QLabel* formulaLabel = nullptr;
-    QComboBox* formulaComboBox = nullptr;
-    QLabel* predictionCountLabel = nullptr;
-    QComboBox* predictionCountBox = nullptr;
-    QPushButton* runButton = nullptr;
+    QLabel* fromLabel_ = nullptr;
+    QComboBox* fromComboBox_ = nullptr;
+    QLabel* toLabel_ = nullptr;
+    QComboBox* toComboBox_ = nullptr;
+    QLabel* totalLabel_ = nullptr;
+    QLabel* formulaLabel_ = nullptr;
+    QComboBox* formulaComboBox_ = nullptr;
+    QLabel* predictionCountLabel_ = nullptr;
+    QComboBox* predictionCountBox_ = nullptr;
+    QPushButton* runButton_ = nullptr;
     // Pages.
-    QTabWidget* predictionPages = nullptr;
-    QWidget* trendPage = nullptr;
-    QWidget* predictorPage = nullptr;
-    QWidget* verificationPage = nullptr;
-    DataGrid* trendGrid = nullptr;
-    QToolButton* displayButton = nullptr;
-    QToolButton* exportButton = nullptr;
-    QToolButton* pickButton = nullptr;
-    QRadioButton* digitRadioButton = nullptr;
-    QRadioButton* signRadioButton = nullptr;
-    QComboBox* signComboBox = nullptr;
-    QPlainTextEdit* predictionMemo = nullptr;
-    PagedLineChart* correctCountChart = nullptr;
-    DataGrid* verificationGrid = nullptr;
-    DataGrid* frequencyGrid = nullptr;
+    QTabWidget* predictionPages_ = nullptr;
+    QWidget* trendPage_ = nullptr;
+    QWidget* predictorPage_ = nullptr;
+    QWidget* verificationPage_ = nullptr;
+    DataGrid* trendGrid_ = nullptr;
+    QToolButton* displayButton_ = nullptr;
+    QToolButton* exportButton_ = nullptr;
+    QToolButton* pickButton_ = nullptr;
+    QRadioButton* digitRadioButton_ = nullptr;
+    QRadioButton* signRadioButton_ = nullptr;
+    QComboBox* signComboBox_ = nullptr;
+    QPlainTextEdit* predictionMemo_ = nullptr;
+    PagedLineChart* correctCountChart_ = nullptr;
+    DataGrid* verificationGrid_ = nullptr;
+    DataGrid* frequencyGrid_ = nullptr;
     // Bottom band.
-    QLabel* positionsLabel = nullptr;
-    QListWidget* positionsList = nullptr;
-    QPushButton* addToPanelButton = nullptr;
-    QMenu* editPopupMenu = nullptr;
+    QLabel* positionsLabel_ = nullptr;
+    QListWidget* positionsList_ = nullptr;
+    QPushButton* addToPanelButton_ = nullptr;
+    QMenu* editPopupMenu_ = nullptr;
 
     // Charts and lists how often each value of the grid's column occurs.
     void fillFrequencyStatistics(DataGrid* grid, PagedLineChart* chart, const QString& title, int column);
@@ -191,7 +191,7 @@ private:
     std::shared_ptr<Dataset> trendRows_;         // what the trend grid shows
     std::shared_ptr<Dataset> verificationRows_;  // what the verification grid shows
     std::shared_ptr<Dataset> predictionRows_;    // opened as the prediction pages show
-    std::shared_ptr<Dataset> frequencyRows_;     // the verification's frequency statistics (frequencyGrid)
+    std::shared_ptr<Dataset> frequencyRows_;     // the verification's frequency statistics (frequencyGrid_)
     ApplySelectedNumbersFn applySelectedNumbers_;
     TrendGridLook look_;
     SplitterFit* gridsFit_ = nullptr;  // shares the verification grids' room by their columns' needs

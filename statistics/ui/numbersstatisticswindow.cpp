@@ -88,49 +88,49 @@ NumbersStatisticsWindow::NumbersStatisticsWindow(QWidget* owner, const Lottery& 
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buildTopPanel());
-    combinationPages = new QTabWidget(this);
-    combinationPages->setObjectName("RzPageControl1");
-    auto* sheet = new QWidget(combinationPages);
+    combinationPages_ = new QTabWidget(this);
+    combinationPages_->setObjectName("RzPageControl1");
+    auto* sheet = new QWidget(combinationPages_);
     sheet->setObjectName("TabSheet1");
-    combinationPages->addTab(sheet, "Multi-Number Combination of Stat.");
+    combinationPages_->addTab(sheet, "Multi-Number Combination of Stat.");
     auto* sheetLayout = new QVBoxLayout(sheet);
     sheetLayout->addWidget(buildOptionsPanel(sheet));
     buildGrid(sheet);
-    sheetLayout->addWidget(combinationsGrid, 1);
-    layout->addWidget(combinationPages, 1);
+    sheetLayout->addWidget(combinationsGrid_, 1);
+    layout->addWidget(combinationPages_, 1);
     setOpeningSize({520, 560});
 
-    connect(countButton, &QPushButton::clicked, this, [this] { Guarded([this] { onCountClicked(); }); });
-    connect(helpButton, &QPushButton::clicked, this, [this] { Guarded([this] { onHelpClicked(); }); });
-    connect(closeButton, &QPushButton::clicked, this, [this] { Guarded([this] { onCloseClicked(); }); });
-    connect(onlyAppearedCheck, &QCheckBox::clicked, this, [this] { Guarded([this] { onOnlyAppearedClicked(); }); });
+    connect(countButton_, &QPushButton::clicked, this, [this] { Guarded([this] { onCountClicked(); }); });
+    connect(helpButton_, &QPushButton::clicked, this, [this] { Guarded([this] { onHelpClicked(); }); });
+    connect(closeButton_, &QPushButton::clicked, this, [this] { Guarded([this] { onCloseClicked(); }); });
+    connect(onlyAppearedCheck_, &QCheckBox::clicked, this, [this] { Guarded([this] { onOnlyAppearedClicked(); }); });
 
-    SetTabOrderChain({countButton, exportButton, helpButton, closeButton, oneDigitButton, twoDigitsButton,
-                      threeDigitsButton, onlyAppearedCheck, combinationsGrid});
+    SetTabOrderChain({countButton_, exportButton_, helpButton_, closeButton_, oneDigitButton_, twoDigitsButton_,
+                      threeDigitsButton_, onlyAppearedCheck_, combinationsGrid_});
 }
 
 QWidget* NumbersStatisticsWindow::buildTopPanel() {
     auto* panel = new QWidget(this);
     panel->setObjectName("RzPanel1");
     auto* row = new QHBoxLayout(panel);
-    pictureLabel = new QLabel(panel);
-    pictureLabel->setObjectName("Image1");
-    pictureLabel->setPixmap(NumberStatPicture());
-    pictureLabel->setAccessibleName("Tickets Numbers Statistics");
-    row->addWidget(pictureLabel);
+    pictureLabel_ = new QLabel(panel);
+    pictureLabel_->setObjectName("Image1");
+    pictureLabel_->setPixmap(NumberStatPicture());
+    pictureLabel_->setAccessibleName("Tickets Numbers Statistics");
+    row->addWidget(pictureLabel_);
     row->addStretch();
 
-    countButton = NamedButton("Stat. ", "statBitBtn", panel);
-    exportButton = NamedButton("Export", "MenuButtonOne", panel);
-    editPopupMenu = new QMenu(this);
-    editPopupMenu->setObjectName("editPopupMenu");
-    AddGuardedAction(editPopupMenu, "Save To Html", "SaveGridToHtmlH1", [this] { onSaveToHtmlClicked(); });
-    AddGuardedAction(editPopupMenu, "Save To Txt", "SaveGridToTxtT1", [this] { onSaveToTxtClicked(); });
-    AddGuardedAction(editPopupMenu, "Save To Excel", "SaveToExcel1", [this] { onSaveToExcelClicked(); });
-    exportButton->setMenu(editPopupMenu);
-    helpButton = NamedButton("Help", "RzBitBtn2", panel);
-    closeButton = NamedButton("Close", "RzBitBtn3", panel);
-    for (QPushButton* button : {countButton, exportButton, helpButton, closeButton}) row->addWidget(button);
+    countButton_ = NamedButton("Stat. ", "statBitBtn", panel);
+    exportButton_ = NamedButton("Export", "MenuButtonOne", panel);
+    editPopupMenu_ = new QMenu(this);
+    editPopupMenu_->setObjectName("editPopupMenu");
+    AddGuardedAction(editPopupMenu_, "Save To Html", "SaveGridToHtmlH1", [this] { onSaveToHtmlClicked(); });
+    AddGuardedAction(editPopupMenu_, "Save To Txt", "SaveGridToTxtT1", [this] { onSaveToTxtClicked(); });
+    AddGuardedAction(editPopupMenu_, "Save To Excel", "SaveToExcel1", [this] { onSaveToExcelClicked(); });
+    exportButton_->setMenu(editPopupMenu_);
+    helpButton_ = NamedButton("Help", "RzBitBtn2", panel);
+    closeButton_ = NamedButton("Close", "RzBitBtn3", panel);
+    for (QPushButton* button : {countButton_, exportButton_, helpButton_, closeButton_}) row->addWidget(button);
     return panel;
 }
 
@@ -139,15 +139,15 @@ QWidget* NumbersStatisticsWindow::buildOptionsPanel(QWidget* parent) {
     panel->setObjectName("RzPanel2");
     auto* row = new QHBoxLayout(panel);
     row->setContentsMargins(0, 0, 0, 0);
-    oneDigitButton = SizeButton("1 Number: 10 lines", "nsRadioButton1", panel);
-    twoDigitsButton = SizeButton("2 Number: 100 lines", "nsRadioButton2", panel);
-    threeDigitsButton = SizeButton("3 Number: 1000 lines", "nsRadioButton3", panel);
-    oneDigitButton->setChecked(true);
-    onlyAppearedCheck = new QCheckBox("Only Show Appear Count > 0", panel);
-    onlyAppearedCheck->setObjectName("onlyCheckBox");
-    onlyAppearedCheck->setChecked(true);
+    oneDigitButton_ = SizeButton("1 Number: 10 lines", "nsRadioButton1", panel);
+    twoDigitsButton_ = SizeButton("2 Number: 100 lines", "nsRadioButton2", panel);
+    threeDigitsButton_ = SizeButton("3 Number: 1000 lines", "nsRadioButton3", panel);
+    oneDigitButton_->setChecked(true);
+    onlyAppearedCheck_ = new QCheckBox("Only Show Appear Count > 0", panel);
+    onlyAppearedCheck_->setObjectName("onlyCheckBox");
+    onlyAppearedCheck_->setChecked(true);
     for (QWidget* w :
-         std::initializer_list<QWidget*>{oneDigitButton, twoDigitsButton, threeDigitsButton, onlyAppearedCheck}) {
+         std::initializer_list<QWidget*>{oneDigitButton_, twoDigitsButton_, threeDigitsButton_, onlyAppearedCheck_}) {
         row->addWidget(w);
     }
     row->addStretch();
@@ -155,19 +155,19 @@ QWidget* NumbersStatisticsWindow::buildOptionsPanel(QWidget* parent) {
 }
 
 void NumbersStatisticsWindow::buildGrid(QWidget* parent) {
-    combinationsGrid = new DataGrid(combinationRows_,
-                                    {{"ID", "ID", 40},
-                                     {"Numbers", "Numbers", 110},
-                                     {"AppearCount", "Appear Count", 110},
-                                     {"Percent", "Percent", 110}},
-                                    parent);
-    combinationsGrid->setObjectName("nsDBGridEh");
-    combinationsGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    combinationsGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    combinationsGrid->setItemDelegate(new NumberStatDelegate(combinationsGrid));
-    combinationsGrid->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(combinationsGrid, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { editPopupMenu->popup(combinationsGrid->viewport()->mapToGlobal(at)); });
+    combinationsGrid_ = new DataGrid(combinationRows_,
+                                     {{"ID", "ID", 40},
+                                      {"Numbers", "Numbers", 110},
+                                      {"AppearCount", "Appear Count", 110},
+                                      {"Percent", "Percent", 110}},
+                                     parent);
+    combinationsGrid_->setObjectName("nsDBGridEh");
+    combinationsGrid_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    combinationsGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    combinationsGrid_->setItemDelegate(new NumberStatDelegate(combinationsGrid_));
+    combinationsGrid_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(combinationsGrid_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { editPopupMenu_->popup(combinationsGrid_->viewport()->mapToGlobal(at)); });
 }
 
 std::string NumbersStatisticsWindow::settingsPath() const { return ProjectSettingsPath(lottery_); }
@@ -185,19 +185,19 @@ void NumbersStatisticsWindow::setSizeChosen(QRadioButton* button, bool chosen) {
 }
 
 int NumbersStatisticsWindow::chosenSize() const {
-    if (threeDigitsButton->isChecked()) return 3;
-    if (twoDigitsButton->isChecked()) return 2;
-    if (oneDigitButton->isChecked()) return 1;
+    if (threeDigitsButton_->isChecked()) return 3;
+    if (twoDigitsButton_->isChecked()) return 2;
+    if (oneDigitButton_->isChecked()) return 1;
     return 0;
 }
 
 void NumbersStatisticsWindow::onShowing() {
     combinationRows_->close();
     const IniFile ini(settingsPath());
-    setSizeChosen(oneDigitButton, ini.readBool(kSection, "nsRadioButton1", false));
-    setSizeChosen(twoDigitsButton, ini.readBool(kSection, "nsRadioButton2", true));
-    setSizeChosen(threeDigitsButton, ini.readBool(kSection, "nsRadioButton3", false));
-    onlyAppearedCheck->setChecked(ini.readBool(kSection, "onlyCheckBox", true));
+    setSizeChosen(oneDigitButton_, ini.readBool(kSection, "nsRadioButton1", false));
+    setSizeChosen(twoDigitsButton_, ini.readBool(kSection, "nsRadioButton2", true));
+    setSizeChosen(threeDigitsButton_, ini.readBool(kSection, "nsRadioButton3", false));
+    onlyAppearedCheck_->setChecked(ini.readBool(kSection, "onlyCheckBox", true));
 }
 
 void NumbersStatisticsWindow::onCountClicked() {
@@ -209,19 +209,19 @@ void NumbersStatisticsWindow::onCountClicked() {
     ProgressWindow* progress = &shown.form();
 
     FillNumberStatTable(*combinationRows_, counts, [&] { progress->step(); });
-    OpenNumberStatTable(*combinationRows_, onlyAppearedCheck->isChecked());
+    OpenNumberStatTable(*combinationRows_, onlyAppearedCheck_->isChecked());
 }
 
 void NumbersStatisticsWindow::onOnlyAppearedClicked() {
     if (!combinationRows_->active()) return;
-    OpenNumberStatTable(*combinationRows_, onlyAppearedCheck->isChecked());
+    OpenNumberStatTable(*combinationRows_, onlyAppearedCheck_->isChecked());
 }
 
-void NumbersStatisticsWindow::onSaveToHtmlClicked() { SaveGridToFile(combinationsGrid, true, 3); }
+void NumbersStatisticsWindow::onSaveToHtmlClicked() { SaveGridToFile(combinationsGrid_, true, 3); }
 
-void NumbersStatisticsWindow::onSaveToTxtClicked() { SaveGridToFile(combinationsGrid, true, 1); }
+void NumbersStatisticsWindow::onSaveToTxtClicked() { SaveGridToFile(combinationsGrid_, true, 1); }
 
-void NumbersStatisticsWindow::onSaveToExcelClicked() { SaveGridToFile(combinationsGrid, true, 2); }
+void NumbersStatisticsWindow::onSaveToExcelClicked() { SaveGridToFile(combinationsGrid_, true, 2); }
 
 void NumbersStatisticsWindow::onCloseClicked() { close(); }
 
@@ -232,10 +232,10 @@ void NumbersStatisticsWindow::onClosing() {
     // A refused lottery folder showed its refusal when the window opened.
     if (!LotteryFolderProblem(lottery_).empty()) return;
     IniFile ini(settingsPath());
-    ini.writeBool(kSection, "nsRadioButton1", oneDigitButton->isChecked());
-    ini.writeBool(kSection, "nsRadioButton2", twoDigitsButton->isChecked());
-    ini.writeBool(kSection, "nsRadioButton3", threeDigitsButton->isChecked());
-    ini.writeBool(kSection, "onlyCheckBox", onlyAppearedCheck->isChecked());
+    ini.writeBool(kSection, "nsRadioButton1", oneDigitButton_->isChecked());
+    ini.writeBool(kSection, "nsRadioButton2", twoDigitsButton_->isChecked());
+    ini.writeBool(kSection, "nsRadioButton3", threeDigitsButton_->isChecked());
+    ini.writeBool(kSection, "onlyCheckBox", onlyAppearedCheck_->isChecked());
 }
 
 void OpenNumbersStatistics(QWidget* owner, const Lottery& lottery, DataModule& dataModule) {

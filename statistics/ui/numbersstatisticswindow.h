@@ -47,18 +47,18 @@ protected:
     void onClosing() override;
 
 private:
-    QLabel* pictureLabel = nullptr;
-    QPushButton* countButton = nullptr;
-    QPushButton* exportButton = nullptr;
-    QPushButton* helpButton = nullptr;
-    QPushButton* closeButton = nullptr;
-    QTabWidget* combinationPages = nullptr;
-    QRadioButton* oneDigitButton = nullptr;
-    QRadioButton* twoDigitsButton = nullptr;
-    QRadioButton* threeDigitsButton = nullptr;
-    QCheckBox* onlyAppearedCheck = nullptr;
-    DataGrid* combinationsGrid = nullptr;
-    QMenu* editPopupMenu = nullptr;
+    QLabel* pictureLabel_ = nullptr;
+    QPushButton* countButton_ = nullptr;
+    QPushButton* exportButton_ = nullptr;
+    QPushButton* helpButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
+    QTabWidget* combinationPages_ = nullptr;
+    QRadioButton* oneDigitButton_ = nullptr;
+    QRadioButton* twoDigitsButton_ = nullptr;
+    QRadioButton* threeDigitsButton_ = nullptr;
+    QCheckBox* onlyAppearedCheck_ = nullptr;
+    DataGrid* combinationsGrid_ = nullptr;
+    QMenu* editPopupMenu_ = nullptr;
 
     QWidget* buildTopPanel();
     QWidget* buildOptionsPanel(QWidget* parent);

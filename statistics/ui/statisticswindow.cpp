@@ -256,11 +256,11 @@ StatisticsWindow::StatisticsWindow(QWidget* owner, const Lottery& lottery, Share
     setOpeningSize({1040, 570});
     if (owner) move(owner->window()->geometry().center() - rect().center());
 
-    editPopupMenu = new QMenu(this);
-    editPopupMenu->setObjectName("editPopupMenu");
-    AddGuardedAction(editPopupMenu, "Save To Html", "SaveGridToHtmlH1", [this] { saveGridToHtml(); });
-    AddGuardedAction(editPopupMenu, "Save To Txt", "SaveGridToTxtT1", [this] { saveGridToTxt(); });
-    AddGuardedAction(editPopupMenu, "Save To Excel", "SaveToExcel1", [this] { saveGridToExcel(); });
+    editPopupMenu_ = new QMenu(this);
+    editPopupMenu_->setObjectName("editPopupMenu");
+    AddGuardedAction(editPopupMenu_, "Save To Html", "SaveGridToHtmlH1", [this] { saveGridToHtml(); });
+    AddGuardedAction(editPopupMenu_, "Save To Txt", "SaveGridToTxtT1", [this] { saveGridToTxt(); });
+    AddGuardedAction(editPopupMenu_, "Save To Excel", "SaveToExcel1", [this] { saveGridToExcel(); });
 
     for (const GridPlace& place : kGrids) {
         QAbstractItemModel* rows = place.side
@@ -275,7 +275,7 @@ StatisticsWindow::StatisticsWindow(QWidget* owner, const Lottery& lottery, Share
         grid->setBackground(white ? QColor(Qt::white) : kCream);
         grid->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(grid, &QWidget::customContextMenuRequested, this,
-                [this, grid](const QPoint& at) { editPopupMenu->popup(grid->viewport()->mapToGlobal(at)); });
+                [this, grid](const QPoint& at) { editPopupMenu_->popup(grid->viewport()->mapToGlobal(at)); });
         grids_.push_back(grid);
         (place.side ? sideGrids_ : pageGrids_)[static_cast<size_t>(place.page)] = grid;
     }
@@ -287,7 +287,7 @@ StatisticsWindow::StatisticsWindow(QWidget* owner, const Lottery& lottery, Share
     buildPages();
     auto* centre = new QVBoxLayout;
     centre->addWidget(buildToolBar());
-    centre->addWidget(statisticsPages, 1);
+    centre->addWidget(statisticsPages_, 1);
     centre->addWidget(buildRangeBar());
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -306,29 +306,29 @@ StatisticsWindow* OpenedStatisticsWindow() {
 }
 
 void StatisticsWindow::buildPages() {
-    statisticsPages = new PageControl(this);  // the hot-cold and appear-count pages have no tab
-    statisticsPages->setObjectName("RzPageControl");
-    statisticsPages->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(statisticsPages, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { editPopupMenu->popup(statisticsPages->mapToGlobal(at)); });
-    intervalBox = new QComboBox(this);
-    intervalBox->setObjectName("IntervalRzComboBox");
-    intervalBox->addItems({"2", "3", "4"});
-    divisorBox = new QComboBox(this);
-    divisorBox->setObjectName("divRzComboBox");
-    for (int d = 3; d <= 10; ++d) divisorBox->addItem(QString::number(d));
-    for (QComboBox* box : {intervalBox, divisorBox}) {
+    statisticsPages_ = new PageControl(this);  // the hot-cold and appear-count pages have no tab
+    statisticsPages_->setObjectName("RzPageControl");
+    statisticsPages_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(statisticsPages_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { editPopupMenu_->popup(statisticsPages_->mapToGlobal(at)); });
+    intervalBox_ = new QComboBox(this);
+    intervalBox_->setObjectName("IntervalRzComboBox");
+    intervalBox_->addItems({"2", "3", "4"});
+    divisorBox_ = new QComboBox(this);
+    divisorBox_->setObjectName("divRzComboBox");
+    for (int d = 3; d <= 10; ++d) divisorBox_->addItem(QString::number(d));
+    for (QComboBox* box : {intervalBox_, divisorBox_}) {
         connect(box, &QComboBox::activated, this, [this] { Guarded([this] { onIntervalChosen(); }); });
     }
-    hitsMemo = new QPlainTextEdit(this);
-    hitsMemo->setObjectName("HitsMemo");
-    hitsMemo->setReadOnly(true);
-    hitsMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    hitsMemo_ = new QPlainTextEdit(this);
+    hitsMemo_->setObjectName("HitsMemo");
+    hitsMemo_->setReadOnly(true);
+    hitsMemo_->setLineWrapMode(QPlainTextEdit::NoWrap);
     for (int page = 0; page < kStatisticPageCount; ++page) {
-        statisticsPages->addTab(buildPage(page), PageInfo(page).caption);
-        statisticsPages->setTabVisible(page, PageInfo(page).tabShown);
+        statisticsPages_->addTab(buildPage(page), PageInfo(page).caption);
+        statisticsPages_->setTabVisible(page, PageInfo(page).tabShown);
     }
-    connect(statisticsPages, &QTabWidget::currentChanged, this, [this] { Guarded([this] { onPageChanged(); }); });
+    connect(statisticsPages_, &QTabWidget::currentChanged, this, [this] { Guarded([this] { onPageChanged(); }); });
 }
 
 QWidget* StatisticsWindow::buildPage(int page) {
@@ -337,7 +337,7 @@ QWidget* StatisticsWindow::buildPage(int page) {
     auto* layout = new QVBoxLayout(sheet);
     layout->setContentsMargins(2, 2, 2, 2);
     if (page == kHitsSkipPage) {
-        layout->addWidget(hitsMemo);
+        layout->addWidget(hitsMemo_);
         return sheet;
     }
     const auto labelled = [&](const QString& caption, QComboBox* box) {
@@ -349,8 +349,8 @@ QWidget* StatisticsWindow::buildPage(int page) {
         row->addStretch(1);
         layout->addLayout(row);
     };
-    if (page == kRangePage) labelled("Range:", intervalBox);
-    if (page == kDividedPage) labelled("Divided by:", divisorBox);
+    if (page == kRangePage) labelled("Range:", intervalBox_);
+    if (page == kDividedPage) labelled("Divided by:", divisorBox_);
     StatisticGrid* grid = pageGrid(page);
     StatisticChart* chart = pageChart(page);
     // The page's views are named after it (a grid's hint tells what a double click does).
@@ -388,65 +388,65 @@ QWidget* StatisticsWindow::buildPage(int page) {
 
 QWidget* StatisticsWindow::buildToolBar() {
     const auto [bar, row] = Strip<QHBoxLayout>(this);
-    chartButton = ToolButton("Chart", "BtnInsertImage", bar);
-    connect(chartButton, &QPushButton::clicked, this, [this] { Guarded([this] { chartFocusedColumn(); }); });
+    chartButton_ = ToolButton("Chart", "BtnInsertImage", bar);
+    connect(chartButton_, &QPushButton::clicked, this, [this] { Guarded([this] { chartFocusedColumn(); }); });
     auto* fontLabel = new QLabel("Font:", bar);
-    gridFontBox = new QFontComboBox(bar);
-    gridFontBox->setObjectName("RzFontComboBox1");
-    gridFontBox->setEditable(false);
-    gridFontBox->setCurrentFont(QFont(StatisticGrid::kFormFontName));
-    fontLabel->setBuddy(gridFontBox);
-    connect(gridFontBox, &QComboBox::activated, this, [this] { Guarded([this] { onGridFontChosen(); }); });
+    gridFontBox_ = new QFontComboBox(bar);
+    gridFontBox_->setObjectName("RzFontComboBox1");
+    gridFontBox_->setEditable(false);
+    gridFontBox_->setCurrentFont(QFont(StatisticGrid::kFormFontName));
+    fontLabel->setBuddy(gridFontBox_);
+    connect(gridFontBox_, &QComboBox::activated, this, [this] { Guarded([this] { onGridFontChosen(); }); });
     auto* colourLabel = new QLabel("Background Color:", bar);
-    stayOnTopCheck = new QCheckBox("Stay On Top", bar);
-    stayOnTopCheck->setObjectName("stayRzCheckBox");
-    connect(stayOnTopCheck, &QCheckBox::clicked, this, [this] { Guarded([this] { onStayOnTopClicked(); }); });
-    row->addWidget(chartButton);
+    stayOnTopCheck_ = new QCheckBox("Stay On Top", bar);
+    stayOnTopCheck_->setObjectName("stayRzCheckBox");
+    connect(stayOnTopCheck_, &QCheckBox::clicked, this, [this] { Guarded([this] { onStayOnTopClicked(); }); });
+    row->addWidget(chartButton_);
     row->addSpacing(12);
     row->addWidget(fontLabel);
-    row->addWidget(gridFontBox);
+    row->addWidget(gridFontBox_);
     row->addSpacing(12);
     row->addWidget(colourLabel);
-    colourLabel->setBuddy(gridColourBox);
+    colourLabel->setBuddy(gridColourBox_);
     row->addStretch(1);
-    row->addWidget(stayOnTopCheck);
+    row->addWidget(stayOnTopCheck_);
     return bar;
 }
 
 QWidget* StatisticsWindow::buildToolColumn() {
     const auto [column, tools] = Strip<QVBoxLayout>(this);
-    printButton = ToolButton("Print", "BtnPrint", column);
-    zoomInButton = ToolButton("Zoom In", "BtnInsertRecord", column);
-    zoomOutButton = ToolButton("Zoom Out", "BtnDeleteRecord", column);
-    saveButton = new QToolButton(column);
-    saveButton->setObjectName("BtnSave");
-    saveButton->setText("Save");
-    saveButton->setMenu(editPopupMenu);
-    saveButton->setPopupMode(QToolButton::InstantPopup);
-    saveButton->setFocusPolicy(Qt::TabFocus);
-    saveButton->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    undoButton = ToolButton("Undo", "BtnUndo", column);
-    helpButton = ToolButton("Help", "BtnHelp", column);
-    exitButton = ToolButton("Exit", "BtnExit", column);
-    gridColourBox = new QComboBox(column);
-    gridColourBox->setObjectName("RzColorComboBox1");
+    printButton_ = ToolButton("Print", "BtnPrint", column);
+    zoomInButton_ = ToolButton("Zoom In", "BtnInsertRecord", column);
+    zoomOutButton_ = ToolButton("Zoom Out", "BtnDeleteRecord", column);
+    saveButton_ = new QToolButton(column);
+    saveButton_->setObjectName("BtnSave");
+    saveButton_->setText("Save");
+    saveButton_->setMenu(editPopupMenu_);
+    saveButton_->setPopupMode(QToolButton::InstantPopup);
+    saveButton_->setFocusPolicy(Qt::TabFocus);
+    saveButton_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    undoButton_ = ToolButton("Undo", "BtnUndo", column);
+    helpButton_ = ToolButton("Help", "BtnHelp", column);
+    exitButton_ = ToolButton("Exit", "BtnExit", column);
+    gridColourBox_ = new QComboBox(column);
+    gridColourBox_->setObjectName("RzColorComboBox1");
     for (const auto& [name, colour] : BoxColours()) {
         QPixmap swatch(12, 12);
         swatch.fill(colour);
-        gridColourBox->addItem(QIcon(swatch), name, colour);
+        gridColourBox_->addItem(QIcon(swatch), name, colour);
     }
-    connect(gridColourBox, &QComboBox::activated, this, [this] { Guarded([this] { onGridColourChosen(); }); });
+    connect(gridColourBox_, &QComboBox::activated, this, [this] { Guarded([this] { onGridColourChosen(); }); });
     const std::pair<QPushButton*, void (StatisticsWindow::*)()> handlers[] = {
-        {printButton, &StatisticsWindow::previewAndPrint}, {zoomInButton, &StatisticsWindow::zoomIn},
-        {zoomOutButton, &StatisticsWindow::zoomOut},       {undoButton, &StatisticsWindow::restoreGridLooks},
-        {helpButton, &StatisticsWindow::openUserManual},   {exitButton, &StatisticsWindow::onExitClicked},
+        {printButton_, &StatisticsWindow::previewAndPrint}, {zoomInButton_, &StatisticsWindow::zoomIn},
+        {zoomOutButton_, &StatisticsWindow::zoomOut},       {undoButton_, &StatisticsWindow::restoreGridLooks},
+        {helpButton_, &StatisticsWindow::openUserManual},   {exitButton_, &StatisticsWindow::onExitClicked},
     };
     for (const auto& [button, handler] : handlers) {
         connect(button, &QPushButton::clicked, this,
                 [this, handler = handler] { Guarded([this, handler] { (this->*handler)(); }); });
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{printButton, zoomInButton, zoomOutButton, saveButton, undoButton,
-                                                      helpButton, exitButton, gridColourBox}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{printButton_, zoomInButton_, zoomOutButton_, saveButton_,
+                                                      undoButton_, helpButton_, exitButton_, gridColourBox_}) {
         tools->addWidget(w);
     }
     tools->addStretch(1);
@@ -455,53 +455,53 @@ QWidget* StatisticsWindow::buildToolColumn() {
 
 QWidget* StatisticsWindow::buildRangeBar() {
     const auto [bar, row] = Strip<QHBoxLayout>(this);
-    fromComboBox = new QComboBox(bar);
-    fromComboBox->setObjectName("fromComboBox");
-    toComboBox = new QComboBox(bar);
-    toComboBox->setObjectName("toComboBox");
-    for (QComboBox* box : {fromComboBox, toComboBox}) {
+    fromComboBox_ = new QComboBox(bar);
+    fromComboBox_->setObjectName("fromComboBox");
+    toComboBox_ = new QComboBox(bar);
+    toComboBox_->setObjectName("toComboBox");
+    for (QComboBox* box : {fromComboBox_, toComboBox_}) {
         box->setMaxVisibleItems(20);
         box->setMinimumContentsLength(10);
         connect(box, &QComboBox::activated, this, [this] { Guarded([this] { refreshForChosenRange(); }); });
     }
-    totalLabel = new QLabel(bar);
-    totalLabel->setObjectName("totalLabel");
-    positionsList = new QListWidget(bar);
-    positionsList->setObjectName("seposCheckList");
-    positionsList->setAccessibleName("Contain Position");
-    positionsList->setFlow(QListView::LeftToRight);
-    positionsList->setWrapping(false);
-    positionsList->setFixedHeight(fontMetrics().height() + 14);
-    positionsList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    positionsList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    connect(positionsList, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
-        Guarded([this, item] { refreshForTickedPositions(positionsList->row(item)); });
+    totalLabel_ = new QLabel(bar);
+    totalLabel_->setObjectName("totalLabel");
+    positionsList_ = new QListWidget(bar);
+    positionsList_->setObjectName("seposCheckList");
+    positionsList_->setAccessibleName("Contain Position");
+    positionsList_->setFlow(QListView::LeftToRight);
+    positionsList_->setWrapping(false);
+    positionsList_->setFixedHeight(fontMetrics().height() + 14);
+    positionsList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    positionsList_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(positionsList_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+        Guarded([this, item] { refreshForTickedPositions(positionsList_->row(item)); });
     });
-    switchMenu = new QMenu(this);
-    switchMenu->setObjectName("PopupMenu");
+    switchMenu_ = new QMenu(this);
+    switchMenu_->setObjectName("PopupMenu");
     for (int page = 0; page < kStatisticPageCount; ++page) {
-        AddGuardedAction(switchMenu, kSwitchItems[page].caption, kSwitchItems[page].name,
+        AddGuardedAction(switchMenu_, kSwitchItems[page].caption, kSwitchItems[page].name,
                          [this, page] { setActivePage(page); });
     }
-    switchMenuButton = new QToolButton(bar);
-    switchMenuButton->setObjectName("switchMenuButton");
-    switchMenuButton->setText("Switch");
-    switchMenuButton->setMenu(switchMenu);
-    switchMenuButton->setPopupMode(QToolButton::InstantPopup);
+    switchMenuButton_ = new QToolButton(bar);
+    switchMenuButton_->setObjectName("switchMenuButton");
+    switchMenuButton_->setText("Switch");
+    switchMenuButton_->setMenu(switchMenu_);
+    switchMenuButton_->setPopupMode(QToolButton::InstantPopup);
     const auto label = [bar](const QString& caption, QWidget* buddy) {
         auto* l = new QLabel(caption, bar);
         l->setBuddy(buddy);
         return l;
     };
-    row->addWidget(label("From:", fromComboBox));
-    row->addWidget(fromComboBox);
-    row->addWidget(label("To:", toComboBox));
-    row->addWidget(toComboBox);
-    row->addWidget(totalLabel);
+    row->addWidget(label("From:", fromComboBox_));
+    row->addWidget(fromComboBox_);
+    row->addWidget(label("To:", toComboBox_));
+    row->addWidget(toComboBox_);
+    row->addWidget(totalLabel_);
     row->addSpacing(12);
-    row->addWidget(label("Contain Position:", positionsList));
-    row->addWidget(positionsList, 1);
-    row->addWidget(switchMenuButton);
+    row->addWidget(label("Contain Position:", positionsList_));
+    row->addWidget(positionsList_, 1);
+    row->addWidget(switchMenuButton_);
     return bar;
 }
 
@@ -509,10 +509,10 @@ QWidget* StatisticsWindow::buildRangeBar() {
 
 void StatisticsWindow::onShowing() {
     {
-        const QSignalBlocker quiet(positionsList);
-        positionsList->clear();
+        const QSignalBlocker quiet(positionsList_);
+        positionsList_->clear();
         for (int n = 1; n <= lottery_.matchCount + lottery_.bonusCount; ++n) {
-            auto* item = new QListWidgetItem(QString::number(n), positionsList);
+            auto* item = new QListWidgetItem(QString::number(n), positionsList_);
             item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
             item->setCheckState(n <= lottery_.matchCount ? Qt::Checked : Qt::Unchecked);
         }
@@ -520,14 +520,14 @@ void StatisticsWindow::onShowing() {
     QStringList labels;
     labels.reserve(static_cast<qsizetype>(history_->size()));
     for (size_t i = 0; i < history_->size(); ++i) labels << ToQString(history_->label(i));
-    for (QComboBox* box : {fromComboBox, toComboBox}) {
+    for (QComboBox* box : {fromComboBox_, toComboBox_}) {
         const QSignalBlocker quiet(box);
         box->clear();
         box->addItems(labels);
     }
     const DefaultRangeSelection selection = DefaultRange(history_->size());
-    fromComboBox->setCurrentIndex(selection.from ? static_cast<int>(*selection.from) : -1);
-    toComboBox->setCurrentIndex(selection.to ? static_cast<int>(*selection.to) : -1);
+    fromComboBox_->setCurrentIndex(selection.from ? static_cast<int>(*selection.from) : -1);
+    toComboBox_->setCurrentIndex(selection.to ? static_cast<int>(*selection.to) : -1);
     refreshForChosenRange();
 }
 
@@ -535,8 +535,8 @@ void StatisticsWindow::onShowing() {
 
 IntList StatisticsWindow::tickedPositions() const {
     IntList positions;
-    for (int i = 0; i < positionsList->count(); ++i) {
-        const QListWidgetItem* item = positionsList->item(i);
+    for (int i = 0; i < positionsList_->count(); ++i) {
+        const QListWidgetItem* item = positionsList_->item(i);
         if (item->checkState() == Qt::Checked) positions.push_back(StrToInt(item->text().toStdString()));
     }
     return positions;
@@ -610,14 +610,14 @@ void StatisticsWindow::onClosing() {
 }
 
 void StatisticsWindow::refreshStatistics() {
-    const int page = statisticsPages->currentIndex();
+    const int page = statisticsPages_->currentIndex();
     if (page != kHitsSkipPage) {
         pageTable_ = PageInfo(page).table;
         tablePage_ = page;
     }
-    const RangeDrawings drawings(*history_, SelectRefreshLines(*history_, fromComboBox->currentText().toStdString(),
-                                                               toComboBox->currentText().toStdString()));
-    totalLabel->setText(QString("Total: %1 Drawings").arg(drawings.size()));
+    const RangeDrawings drawings(*history_, SelectRefreshLines(*history_, fromComboBox_->currentText().toStdString(),
+                                                               toComboBox_->currentText().toStdString()));
+    totalLabel_->setText(QString("Total: %1 Drawings").arg(drawings.size()));
     refreshedPositions_ = tickedPositions();
     if (page == kHitsSkipPage) {
         // The report reads the drawings itself; the table of the page before gets the drawings' rows.
@@ -636,8 +636,8 @@ void StatisticsWindow::refreshStatistics() {
         RefreshProgress progress(this, static_cast<int>(drawings.size()));
         PageOptions options;
         options.fromNumber = lottery_.fromNumber;
-        options.rangeCount = RangeCountOf(intervalBox->currentText().toStdString());
-        options.divisor = StrToInt(divisorBox->currentText().toStdString());
+        options.rangeCount = RangeCountOf(intervalBox_->currentText().toStdString());
+        options.divisor = StrToInt(divisorBox_->currentText().toStdString());
         try {
             const std::shared_ptr<ResultRows> refilled = refilledRows_.take();
             AnalyzePage(page, drawings, refreshedPositions_, options, *refilled);
@@ -687,7 +687,7 @@ void StatisticsWindow::applyPageSettings(int page) {
             break;
         case kRangePage: {
             // The range columns are titled by their bounds; the others keep their "Tmp" titles and hide.
-            const auto captions = RangeCaptions(RangeCountOf(intervalBox->currentText().toStdString()));
+            const auto captions = RangeCaptions(RangeCountOf(intervalBox_->currentText().toStdString()));
             for (size_t m = 0; m < captions.size(); ++m) {
                 pageRows_[kRangePage]->setColumnTitle(2 + static_cast<int>(m), QString::fromStdString(captions[m]));
             }
@@ -698,7 +698,7 @@ void StatisticsWindow::applyPageSettings(int page) {
             break;
         }
         case kDividedPage: {
-            const int divisor = StrToInt(divisorBox->currentText().toStdString());
+            const int divisor = StrToInt(divisorBox_->currentText().toStdString());
             for (int c = divisor + 3; c <= 12; ++c) grid->setColumnHidden(c, true);
             break;
         }
@@ -734,18 +734,18 @@ void StatisticsWindow::chartThirdColumn(int page) {
 }
 
 void StatisticsWindow::reportHitsSkip() {
-    const RangeDrawings drawings(*history_, SelectReportLines(*history_, fromComboBox->currentText().toStdString(),
-                                                              toComboBox->currentText().toStdString()));
+    const RangeDrawings drawings(*history_, SelectReportLines(*history_, fromComboBox_->currentText().toStdString(),
+                                                              toComboBox_->currentText().toStdString()));
     const KeptNumbers kept = KeepNumbers(drawings, refreshedPositions_, NumbersReading::AsStored);
-    totalLabel->setText(QString("Total: %1 Drawings").arg(drawings.size()));
+    totalLabel_->setText(QString("Total: %1 Drawings").arg(drawings.size()));
     RefreshProgress progress(this, static_cast<int>(drawings.size()));
     QStringList lines;
     for (const std::string& line : HitsSkipReportLines(kept)) lines << QString::fromStdString(line);
     progress.reach(1);
-    hitsMemo->setPlainText(lines.join('\n'));
-    QTextCursor start = hitsMemo->textCursor();
+    hitsMemo_->setPlainText(lines.join('\n'));
+    QTextCursor start = hitsMemo_->textCursor();
     start.setPosition(0);
-    hitsMemo->setTextCursor(start);
+    hitsMemo_->setTextCursor(start);
 }
 
 void StatisticsWindow::refreshForChosenRange() { refreshStatistics(); }
@@ -757,8 +757,8 @@ void StatisticsWindow::onIntervalChosen() { refreshStatistics(); }
 void StatisticsWindow::refreshForTickedPositions(int index) {
     if (tickedPositions().size() < 2) {
         {
-            const QSignalBlocker quiet(positionsList);
-            positionsList->item(index)->setCheckState(Qt::Checked);
+            const QSignalBlocker quiet(positionsList_);
+            positionsList_->item(index)->setCheckState(Qt::Checked);
         }
         Dialogs::Message(this, "Contain Positions must >=2. ", "Tip");
         return;
@@ -766,13 +766,13 @@ void StatisticsWindow::refreshForTickedPositions(int index) {
     refreshStatistics();  // which takes the ticked positions
 }
 
-void StatisticsWindow::setActivePage(int page) { statisticsPages->setCurrentIndex(page); }
+void StatisticsWindow::setActivePage(int page) { statisticsPages_->setCurrentIndex(page); }
 
-int StatisticsWindow::activePage() const { return statisticsPages->currentIndex(); }
+int StatisticsWindow::activePage() const { return statisticsPages_->currentIndex(); }
 
 void StatisticsWindow::selectDivisor(int divisor) {
-    const QSignalBlocker quiet(divisorBox);
-    divisorBox->setCurrentIndex(divisor - 3);
+    const QSignalBlocker quiet(divisorBox_);
+    divisorBox_->setCurrentIndex(divisor - 3);
 }
 
 bool StatisticsWindow::staysOnTop() const { return windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
@@ -784,7 +784,7 @@ void StatisticsWindow::setStayOnTop(bool onTop) {
     if (visible) show();
 }
 
-void StatisticsWindow::onStayOnTopClicked() { setStayOnTop(stayOnTopCheck->isChecked()); }
+void StatisticsWindow::onStayOnTopClicked() { setStayOnTop(stayOnTopCheck_->isChecked()); }
 
 // ---- column chart ------------------------------------------------------------------
 
@@ -808,14 +808,14 @@ void StatisticsWindow::chartGridColumn(StatisticGrid* grid, StatisticChart* char
     for (int page = 0; page < kStatisticPageCount; ++page) {
         if (sideGrid(page)) sideGrid(page)->setColumnHidden(6, true);
     }
-    if (StatisticGrid* side = sideGrid(statisticsPages->currentIndex()))
+    if (StatisticGrid* side = sideGrid(statisticsPages_->currentIndex()))
         side->resizeColumnToContents(0);  // "Max Frequency"
 }
 
 void StatisticsWindow::focusFirstFreeColumn(int page) { pageGrid(page)->focusFirstFreeColumn(); }
 
 void StatisticsWindow::chartFocusedColumn() {
-    const int page = statisticsPages->currentIndex();
+    const int page = statisticsPages_->currentIndex();
     if (page == kHotColdPage) onHitsGridDoubleClicked();
     else if (IsChartedPage(page)) chartThirdColumn(page);
 }
@@ -870,7 +870,7 @@ void StatisticsWindow::zoomOut() {
 }
 
 void StatisticsWindow::onGridFontChosen() {
-    const QString name = gridFontBox->currentFont().family();
+    const QString name = gridFontBox_->currentFont().family();
     for (StatisticGrid* grid : grids_) {
         grid->setFontName(name);
         grid->setTitleFontName(name);
@@ -878,7 +878,7 @@ void StatisticsWindow::onGridFontChosen() {
 }
 
 void StatisticsWindow::onGridColourChosen() {
-    const QColor colour = gridColourBox->currentData().value<QColor>();
+    const QColor colour = gridColourBox_->currentData().value<QColor>();
     for (StatisticGrid* grid : grids_) grid->setBackground(colour);
 }
 
@@ -890,14 +890,14 @@ void StatisticsWindow::restoreGridLooks() {
         g.setTitleFontName(StatisticGrid::kFormFontName);
         g.setBackground(Qt::white);
     });
-    const QSignalBlocker quietFont(gridFontBox);
-    gridFontBox->setCurrentFont(QFont(StatisticGrid::kFormFontName));
-    const QSignalBlocker quietColour(gridColourBox);
-    gridColourBox->setCurrentIndex(0);
+    const QSignalBlocker quietFont(gridFontBox_);
+    gridFontBox_->setCurrentFont(QFont(StatisticGrid::kFormFontName));
+    const QSignalBlocker quietColour(gridColourBox_);
+    gridColourBox_->setCurrentIndex(0);
 }
 
 int StatisticsWindow::printActivePage(QPrinter& printer) {
-    const int page = statisticsPages->currentIndex();
+    const int page = statisticsPages_->currentIndex();
     const IniFile settings(ProjectSettingsPath(lottery_));
     PrintTexts texts;
     texts.headerCentre =
@@ -907,7 +907,7 @@ int StatisticsWindow::printActivePage(QPrinter& printer) {
     texts.footerRight = locale.toString(QTime::currentTime(), QLocale::LongFormat) + " " +
                         locale.toString(QDate::currentDate(), QLocale::ShortFormat);
     texts.footerLeft = QString::fromStdString(settings.readString("LotteryParam", "Websiteurl", ""));
-    if (page == kHitsSkipPage) return PrintTextPages(printer, hitsMemo->toPlainText(), texts);
+    if (page == kHitsSkipPage) return PrintTextPages(printer, hitsMemo_->toPlainText(), texts);
     return PrintTablePages(printer, PrintTableOf(*pageGrid(page)), texts);
 }
 

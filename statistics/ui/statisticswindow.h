@@ -114,28 +114,28 @@ public:
     bool staysOnTop() const;
 
 private:
-    QTabWidget* statisticsPages;
-    QComboBox* fromComboBox;
-    QComboBox* toComboBox;
-    QLabel* totalLabel;
-    QListWidget* positionsList;
-    QToolButton* switchMenuButton;
-    QMenu* switchMenu;
-    QComboBox* intervalBox;
-    QComboBox* divisorBox;
-    QPlainTextEdit* hitsMemo;
-    QPushButton* chartButton;  // "Chart"
-    QFontComboBox* gridFontBox;
-    QCheckBox* stayOnTopCheck;
-    QPushButton* printButton;
-    QPushButton* zoomInButton;
-    QPushButton* zoomOutButton;
-    QToolButton* saveButton;
-    QPushButton* undoButton;
-    QPushButton* helpButton;
-    QPushButton* exitButton;
-    QComboBox* gridColourBox;
-    QMenu* editPopupMenu;
+    QTabWidget* statisticsPages_;
+    QComboBox* fromComboBox_;
+    QComboBox* toComboBox_;
+    QLabel* totalLabel_;
+    QListWidget* positionsList_;
+    QToolButton* switchMenuButton_;
+    QMenu* switchMenu_;
+    QComboBox* intervalBox_;
+    QComboBox* divisorBox_;
+    QPlainTextEdit* hitsMemo_;
+    QPushButton* chartButton_;  // "Chart"
+    QFontComboBox* gridFontBox_;
+    QCheckBox* stayOnTopCheck_;
+    QPushButton* printButton_;
+    QPushButton* zoomInButton_;
+    QPushButton* zoomOutButton_;
+    QToolButton* saveButton_;
+    QPushButton* undoButton_;
+    QPushButton* helpButton_;
+    QPushButton* exitButton_;
+    QComboBox* gridColourBox_;
+    QMenu* editPopupMenu_;
 
     // Charts the grid's focused column and lists how often each of its values occurs.
     void chartGridColumn(StatisticGrid* grid, StatisticChart* chart, const QString& title);

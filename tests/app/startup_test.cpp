@@ -392,7 +392,7 @@ private slots:
         QCOMPARE(TicketsLabel(PartOf<TicketsPanel>(w))->text(), QString("Total: 250 Tickets."));
         QCOMPARE(PartOf<TicketsPanel>(*run.window).paging().currentPage, 2);
         QCOMPARE(Named<QTabWidget>(w, "GenRzPageControl")->currentIndex(), 2);
-        QCOMPARE(w.links().Websiteurl, std::string("http://example.org"));
+        QCOMPARE(w.links().websiteUrl, std::string("http://example.org"));
     }
 
     // The counters come from the tickets file, never from those Current_Set.ini

@@ -40,80 +40,80 @@ BonusNumbersWindow::BonusNumbersWindow(QWidget* owner, std::string settingsFile)
     setToolTip("Add Bouns Numbers");
     setWindowFlags(windowFlags() | Qt::MSWindowsFixedSizeDialogHint);
 
-    pages = new QTabWidget(this);
-    pages->setObjectName("RzPageControl1");
-    bonusPage = new QWidget;
-    bonusPage->setObjectName("TabSheet1");
-    pages->addTab(bonusPage, "Add Bouns Numbers");
+    pages_ = new QTabWidget(this);
+    pages_->setObjectName("RzPageControl1");
+    bonusPage_ = new QWidget;
+    bonusPage_->setObjectName("TabSheet1");
+    pages_->addTab(bonusPage_, "Add Bouns Numbers");
 
-    countLabel = new QLabel("Add Count:", bonusPage);
-    countLabel->setObjectName("Label3");
-    numbersLabel = new QLabel("Add Number:", bonusPage);
-    numbersLabel->setObjectName("Label1");
-    exampleLabel = new QLabel("Example: 01 02 10-12", bonusPage);
-    exampleLabel->setObjectName("Label2");
-    Paint(exampleLabel, false);
-    numbersEdit = new QLineEdit(bonusPage);
-    numbersEdit->setObjectName("RzEdit1");
-    Paint(numbersEdit, true);
-    countBox = new QComboBox(bonusPage);
-    countBox->setObjectName("RzComboBox1");
-    for (int k = 1; k <= 10; ++k) countBox->addItem(QString::number(k));
-    countBox->setMaxVisibleItems(10);
-    countBox->setCurrentIndex(0);
-    Paint(countBox, true);
-    randomCheckBox = new QCheckBox("Random ", bonusPage);
-    randomCheckBox->setObjectName("RzCheckBox1");
-    randomCheckBox->setChecked(true);
-    numbersLabel->setBuddy(numbersEdit);
-    countLabel->setBuddy(countBox);
+    countLabel_ = new QLabel("Add Count:", bonusPage_);
+    countLabel_->setObjectName("Label3");
+    numbersLabel_ = new QLabel("Add Number:", bonusPage_);
+    numbersLabel_->setObjectName("Label1");
+    exampleLabel_ = new QLabel("Example: 01 02 10-12", bonusPage_);
+    exampleLabel_->setObjectName("Label2");
+    Paint(exampleLabel_, false);
+    numbersEdit_ = new QLineEdit(bonusPage_);
+    numbersEdit_->setObjectName("RzEdit1");
+    Paint(numbersEdit_, true);
+    countBox_ = new QComboBox(bonusPage_);
+    countBox_->setObjectName("RzComboBox1");
+    for (int k = 1; k <= 10; ++k) countBox_->addItem(QString::number(k));
+    countBox_->setMaxVisibleItems(10);
+    countBox_->setCurrentIndex(0);
+    Paint(countBox_, true);
+    randomCheckBox_ = new QCheckBox("Random ", bonusPage_);
+    randomCheckBox_->setObjectName("RzCheckBox1");
+    randomCheckBox_->setChecked(true);
+    numbersLabel_->setBuddy(numbersEdit_);
+    countLabel_->setBuddy(countBox_);
 
-    auto* grid = new QGridLayout(bonusPage);
-    grid->addWidget(countLabel, 0, 0);
-    grid->addWidget(countBox, 0, 1);
-    grid->addWidget(randomCheckBox, 0, 2);
-    grid->addWidget(numbersLabel, 1, 0);
-    grid->addWidget(numbersEdit, 1, 1, 1, 2);
-    grid->addWidget(exampleLabel, 2, 1, 1, 2);
+    auto* grid = new QGridLayout(bonusPage_);
+    grid->addWidget(countLabel_, 0, 0);
+    grid->addWidget(countBox_, 0, 1);
+    grid->addWidget(randomCheckBox_, 0, 2);
+    grid->addWidget(numbersLabel_, 1, 0);
+    grid->addWidget(numbersEdit_, 1, 1, 1, 2);
+    grid->addWidget(exampleLabel_, 2, 1, 1, 2);
     grid->setRowStretch(3, 1);
 
-    okButton = NamedButton("Ok(&O)", "RzBitBtn1", this);
-    closeButton = NamedButton("Close(&C)", "RzBitBtn3", this);
-    for (QPushButton* b : {okButton, closeButton}) Paint(b, false);
-    ConnectGuarded(okButton, &QPushButton::clicked, this, &BonusNumbersWindow::onOkClicked);
-    ConnectGuarded(closeButton, &QPushButton::clicked, this, &BonusNumbersWindow::onCloseClicked);
+    okButton_ = NamedButton("Ok(&O)", "RzBitBtn1", this);
+    closeButton_ = NamedButton("Close(&C)", "RzBitBtn3", this);
+    for (QPushButton* b : {okButton_, closeButton_}) Paint(b, false);
+    ConnectGuarded(okButton_, &QPushButton::clicked, this, &BonusNumbersWindow::onOkClicked);
+    ConnectGuarded(closeButton_, &QPushButton::clicked, this, &BonusNumbersWindow::onCloseClicked);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(pages, 1);
+    layout->addWidget(pages_, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
-    bottom->addWidget(okButton);
-    bottom->addWidget(closeButton);
+    bottom->addWidget(okButton_);
+    bottom->addWidget(closeButton_);
     layout->addLayout(bottom);
     setFixedOpeningSize({348, 193});
-    setTabOrder(countBox, randomCheckBox);
-    setTabOrder(randomCheckBox, numbersEdit);
-    setTabOrder(numbersEdit, okButton);
-    setTabOrder(okButton, closeButton);
-    countBox->setFocus();
+    setTabOrder(countBox_, randomCheckBox_);
+    setTabOrder(randomCheckBox_, numbersEdit_);
+    setTabOrder(numbersEdit_, okButton_);
+    setTabOrder(okButton_, closeButton_);
+    countBox_->setFocus();
 }
 
 void BonusNumbersWindow::showSettings(const BonusSettings& settings) {
-    const bool listed = settings.countIndex >= 0 && settings.countIndex < countBox->count();
-    countBox->setCurrentIndex(listed ? settings.countIndex : -1);
-    numbersEdit->setText(QString::fromStdString(settings.numbers));
-    randomCheckBox->setChecked(settings.random);
+    const bool listed = settings.countIndex >= 0 && settings.countIndex < countBox_->count();
+    countBox_->setCurrentIndex(listed ? settings.countIndex : -1);
+    numbersEdit_->setText(QString::fromStdString(settings.numbers));
+    randomCheckBox_->setChecked(settings.random);
 }
 
 BonusSettings BonusNumbersWindow::settings() const {
-    return {countBox->currentIndex(), numbersEdit->text().toStdString(), randomCheckBox->isChecked()};
+    return {countBox_->currentIndex(), numbersEdit_->text().toStdString(), randomCheckBox_->isChecked()};
 }
 
-IntList BonusNumbersWindow::bonusList() const { return ParseTrimmedNumberList(numbersEdit->text().toStdString()); }
+IntList BonusNumbersWindow::bonusList() const { return ParseTrimmedNumberList(numbersEdit_->text().toStdString()); }
 
-int BonusNumbersWindow::bonusCount() const { return StrToInt(countBox->currentText().toStdString()); }
+int BonusNumbersWindow::bonusCount() const { return StrToInt(countBox_->currentText().toStdString()); }
 
-bool BonusNumbersWindow::randomMode() const { return randomCheckBox->isChecked(); }
+bool BonusNumbersWindow::randomMode() const { return randomCheckBox_->isChecked(); }
 
 void BonusNumbersWindow::onOkClicked() {
     const IntList numbers = bonusList();

@@ -43,16 +43,16 @@ public:
     bool okPressed() const { return okPressed_; }
 
 private:
-    QTabWidget* pages = nullptr;
-    QWidget* bonusPage = nullptr;
-    QPushButton* closeButton = nullptr;
-    QPushButton* okButton = nullptr;
-    QLabel* countLabel = nullptr;
-    QLabel* numbersLabel = nullptr;
-    QLabel* exampleLabel = nullptr;
-    QLineEdit* numbersEdit = nullptr;
-    QComboBox* countBox = nullptr;
-    QCheckBox* randomCheckBox = nullptr;
+    QTabWidget* pages_ = nullptr;
+    QWidget* bonusPage_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QLabel* countLabel_ = nullptr;
+    QLabel* numbersLabel_ = nullptr;
+    QLabel* exampleLabel_ = nullptr;
+    QLineEdit* numbersEdit_ = nullptr;
+    QComboBox* countBox_ = nullptr;
+    QCheckBox* randomCheckBox_ = nullptr;
 
     std::string settingsFile_;
     bool okPressed_ = false;

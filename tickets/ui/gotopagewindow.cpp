@@ -57,59 +57,59 @@ GotoPageWindow::GotoPageWindow(QWidget* owner) : FormDialog(owner) {
     setWindowTitle("Goto Specify Page");
     setWindowFlags(windowFlags() | Qt::MSWindowsFixedSizeDialogHint);
 
-    pageLabel = new QLabel("Specify Page:", this);
-    pageLabel->setObjectName("Label1");
-    pageBox = new QComboBox(this);
-    pageBox->setObjectName("ComboPage");
-    pageBox->setEditable(false);
+    pageLabel_ = new QLabel("Specify Page:", this);
+    pageLabel_->setObjectName("Label1");
+    pageBox_ = new QComboBox(this);
+    pageBox_->setObjectName("ComboPage");
+    pageBox_->setEditable(false);
     // Before its list is made, which takes its scroll bar from the style; the
     // window keeps the style until the box has gone.
     auto* dropDown = new DropDownListStyle;
     dropDown->setParent(this);
-    pageBox->setStyle(dropDown);
-    pages_ = new PageNumbersModel(pageBox);
-    pageBox->setModel(pages_);
+    pageBox_->setStyle(dropDown);
+    pages_ = new PageNumbersModel(pageBox_);
+    pageBox_->setModel(pages_);
     // Sized for the longest page number, not measured over every page; the
     // list lays out its rows alike, not each one.
-    pageBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    if (auto* list = qobject_cast<QListView*>(pageBox->view())) list->setUniformItemSizes(true);
-    pageBox->setMaxVisibleItems(15);
-    QPalette palette = pageBox->palette();
+    pageBox_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    if (auto* list = qobject_cast<QListView*>(pageBox_->view())) list->setUniformItemSizes(true);
+    pageBox_->setMaxVisibleItems(15);
+    QPalette palette = pageBox_->palette();
     palette.setColor(QPalette::ButtonText, TColorToQColor(TColors::Navy));
     palette.setColor(QPalette::Text, TColorToQColor(TColors::Navy));
-    pageBox->setPalette(palette);
-    pageBox->installEventFilter(this);
-    pageLabel->setBuddy(pageBox);
+    pageBox_->setPalette(palette);
+    pageBox_->installEventFilter(this);
+    pageLabel_->setBuddy(pageBox_);
     // Enter presses OK only from the page list.
-    cancelButton = NamedButton("Cancel(&C)", "BitBtnCnacel", this);
-    okButton = NamedButton("Ok(&O)", "BitBtnOk", this);
-    connect(okButton, &QPushButton::clicked, this, &GotoPageWindow::onOkClicked);
-    connect(cancelButton, &QPushButton::clicked, this, &GotoPageWindow::onCancelClicked);
+    cancelButton_ = NamedButton("Cancel(&C)", "BitBtnCnacel", this);
+    okButton_ = NamedButton("Ok(&O)", "BitBtnOk", this);
+    connect(okButton_, &QPushButton::clicked, this, &GotoPageWindow::onOkClicked);
+    connect(cancelButton_, &QPushButton::clicked, this, &GotoPageWindow::onCancelClicked);
 
     auto* layout = new QVBoxLayout(this);
     auto* choice = new QHBoxLayout;
-    choice->addWidget(pageLabel);
-    choice->addWidget(pageBox, 1);
+    choice->addWidget(pageLabel_);
+    choice->addWidget(pageBox_, 1);
     layout->addLayout(choice);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(cancelButton);
-    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton_);
+    buttons->addWidget(okButton_);
     layout->addLayout(buttons);
     setFixedOpeningSize();  // the size its layout prefers, or what its controls and title need
-    setTabOrder(pageBox, cancelButton);
-    setTabOrder(cancelButton, okButton);
+    setTabOrder(pageBox_, cancelButton_);
+    setTabOrder(cancelButton_, okButton_);
 }
 
 void GotoPageWindow::listPages(long long totalPages, int currentPage) {
     const int pages = PageChooserCount(totalPages);
     pages_->setPages(pages);
     // A digit more than the last page has: digits are a little wider than the "x" it is measured by.
-    pageBox->setMinimumContentsLength(static_cast<int>(PageChooserItem(std::max(pages, 1) - 1).size()) + 1);
-    pageBox->setCurrentIndex(PageChooserIndex(currentPage, totalPages));
+    pageBox_->setMinimumContentsLength(static_cast<int>(PageChooserItem(std::max(pages, 1) - 1).size()) + 1);
+    pageBox_->setCurrentIndex(PageChooserIndex(currentPage, totalPages));
 }
 
-int GotoPageWindow::chosenPage() const { return PageFromChooserText(pageBox->currentText().toStdString()); }
+int GotoPageWindow::chosenPage() const { return PageFromChooserText(pageBox_->currentText().toStdString()); }
 
 void GotoPageWindow::onOkClicked() {
     okPressed_ = true;
@@ -123,12 +123,12 @@ void GotoPageWindow::onCancelClicked() {
 
 bool GotoPageWindow::pressOkOnEnter(const QKeyEvent* key) {
     if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
-    okButton->click();
+    okButton_->click();
     return true;
 }
 
 bool GotoPageWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == pageBox && event->type() == QEvent::KeyPress && pressOkOnEnter(static_cast<QKeyEvent*>(event))) {
+    if (watched == pageBox_ && event->type() == QEvent::KeyPress && pressOkOnEnter(static_cast<QKeyEvent*>(event))) {
         return true;
     }
     return FormDialog::eventFilter(watched, event);

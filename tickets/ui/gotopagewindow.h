@@ -31,10 +31,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QLabel* pageLabel = nullptr;
-    QComboBox* pageBox = nullptr;
-    QPushButton* cancelButton = nullptr;
-    QPushButton* okButton = nullptr;
+    QLabel* pageLabel_ = nullptr;
+    QComboBox* pageBox_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    QPushButton* okButton_ = nullptr;
 
     // Enter in the page list presses "Ok(&O)".
     bool pressOkOnEnter(const QKeyEvent* key);

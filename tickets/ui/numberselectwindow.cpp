@@ -20,21 +20,21 @@ NumberSelectWindow::NumberSelectWindow(QWidget* owner, const Lottery& lottery) :
     setWindowTitle("Number Select Panel");
     setWindowFlags(windowFlags() | Qt::MSWindowsFixedSizeDialogHint);
 
-    pages = new QTabWidget(this);
-    pages->setObjectName("RzPageControl1");
+    pages_ = new QTabWidget(this);
+    pages_->setObjectName("RzPageControl1");
     auto* page = new QWidget;
     page->setObjectName("TabSheet1");
-    pages->addTab(page, "Number Select Panel");
+    pages_->addTab(page, "Number Select Panel");
     auto* pageLayout = new QVBoxLayout(page);
 
     auto* commands = new QHBoxLayout;
-    randomButton = NamedButton("Random", "RzButton81", page);
-    SetHint(randomButton, "Random");
-    inputButton = NamedButton("Input", "RzButton82", page);
-    SetHint(inputButton, "Input Numbers");
-    clearButton = NamedButton("Clear", "RzButton83", page);
-    SetHint(clearButton, "Clear Selected All Numbers");
-    for (QPushButton* b : {randomButton, inputButton, clearButton}) commands->addWidget(b);
+    randomButton_ = NamedButton("Random", "RzButton81", page);
+    SetHint(randomButton_, "Random");
+    inputButton_ = NamedButton("Input", "RzButton82", page);
+    SetHint(inputButton_, "Input Numbers");
+    clearButton_ = NamedButton("Clear", "RzButton83", page);
+    SetHint(clearButton_, "Clear Selected All Numbers");
+    for (QPushButton* b : {randomButton_, inputButton_, clearButton_}) commands->addWidget(b);
     commands->addStretch();
     pageLayout->addLayout(commands);
 
@@ -44,38 +44,38 @@ NumberSelectWindow::NumberSelectWindow(QWidget* owner, const Lottery& lottery) :
         auto* button = new DigitButton(QString::fromStdString(NumberPanelCaption(tag)), tag, page);
         button->setObjectName(QString("RzButton%1").arg(tag));
         button->setFixedSize(28, 24);
-        numberButtons[static_cast<size_t>(tag - 1)] = button;
+        numberButtons_[static_cast<size_t>(tag - 1)] = button;
         grid->addWidget(button, (tag - 1) / 10, (tag - 1) % 10);
         connect(button, &QPushButton::clicked, this, [this, button] { Guarded([&] { onNumberClicked(button); }); });
     }
     pageLayout->addLayout(grid);
-    chosenNumbersEdit = new QLineEdit(page);
-    chosenNumbersEdit->setObjectName("RzEditSel");
-    chosenNumbersEdit->setAccessibleName("Chosen Numbers");
-    pageLayout->addWidget(chosenNumbersEdit);
+    chosenNumbersEdit_ = new QLineEdit(page);
+    chosenNumbersEdit_->setObjectName("RzEditSel");
+    chosenNumbersEdit_->setAccessibleName("Chosen Numbers");
+    pageLayout->addWidget(chosenNumbersEdit_);
 
-    okButton = NamedButton("Ok(&O)", "BitBtnOk", this);
+    okButton_ = NamedButton("Ok(&O)", "BitBtnOk", this);
     // "Closel" is the program's own text, misspelling and all: kept on purpose.
-    cancelButton = NamedButton("Closel(&C)", "BitBtnCnacel", this);
-    ConnectGuarded(randomButton, &QPushButton::clicked, this, &NumberSelectWindow::onRandomClicked);
-    ConnectGuarded(inputButton, &QPushButton::clicked, this, &NumberSelectWindow::onInputClicked);
-    ConnectGuarded(clearButton, &QPushButton::clicked, this, &NumberSelectWindow::onClearClicked);
-    ConnectGuarded(okButton, &QPushButton::clicked, this, &NumberSelectWindow::onOkClicked);
-    ConnectGuarded(cancelButton, &QPushButton::clicked, this, &NumberSelectWindow::onCancelClicked);
+    cancelButton_ = NamedButton("Closel(&C)", "BitBtnCnacel", this);
+    ConnectGuarded(randomButton_, &QPushButton::clicked, this, &NumberSelectWindow::onRandomClicked);
+    ConnectGuarded(inputButton_, &QPushButton::clicked, this, &NumberSelectWindow::onInputClicked);
+    ConnectGuarded(clearButton_, &QPushButton::clicked, this, &NumberSelectWindow::onClearClicked);
+    ConnectGuarded(okButton_, &QPushButton::clicked, this, &NumberSelectWindow::onOkClicked);
+    ConnectGuarded(cancelButton_, &QPushButton::clicked, this, &NumberSelectWindow::onCancelClicked);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(pages);
+    layout->addWidget(pages_);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
-    bottom->addWidget(okButton);
-    bottom->addWidget(cancelButton);
+    bottom->addWidget(okButton_);
+    bottom->addWidget(cancelButton_);
     layout->addLayout(bottom);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 DigitButton* NumberSelectWindow::buttonOf(int number) const {
     const int tag = NumberPanelTag(number);
-    return tag >= 1 && tag <= kNumberButtons ? numberButtons[static_cast<size_t>(tag - 1)] : nullptr;
+    return tag >= 1 && tag <= kNumberButtons ? numberButtons_[static_cast<size_t>(tag - 1)] : nullptr;
 }
 
 void NumberSelectWindow::disableNumber(int number) {
@@ -92,7 +92,7 @@ void NumberSelectWindow::openWith(const std::string& presetNumbers, std::functio
 }
 
 void NumberSelectWindow::onShowing() {
-    for (DigitButton* button : numberButtons) button->setHidden(TagOf(button) - 1 > lottery_.fromNumber);
+    for (DigitButton* button : numberButtons_) button->setHidden(TagOf(button) - 1 > lottery_.fromNumber);
     for (const int n : ParseTrimmedNumberList(presetNumbers_)) {
         DigitButton* button = buttonOf(n);
         if (usable(button)) press(button);
@@ -108,17 +108,17 @@ void NumberSelectWindow::onNumberClicked(DigitButton* button) {
 
 void NumberSelectWindow::showMarked() {
     std::vector<std::string> captions;
-    for (const DigitButton* button : numberButtons) {
+    for (const DigitButton* button : numberButtons_) {
         if (button->isSelectedDigit() && usable(button)) captions.push_back(button->text().toStdString());
     }
-    chosenNumbersEdit->setText(QString::fromStdString(MarkedNumbersText(captions)));
+    chosenNumbersEdit_->setText(QString::fromStdString(MarkedNumbersText(captions)));
 }
 
 void NumberSelectWindow::onClearClicked() {
-    for (DigitButton* button : numberButtons) {
+    for (DigitButton* button : numberButtons_) {
         if (button->isSelectedDigit()) button->setSelectedDigit(false, TColors::Red);
     }
-    chosenNumbersEdit->clear();
+    chosenNumbersEdit_->clear();
 }
 
 void NumberSelectWindow::onInputClicked() {
@@ -130,12 +130,12 @@ void NumberSelectWindow::onInputClicked() {
         DigitButton* button = buttonOf(n);
         if (usable(button)) press(button);
     }
-    chosenNumbersEdit->setText(QString::fromStdString(InputNumbersText(numbers, lottery_.fromNumber)));
+    chosenNumbersEdit_->setText(QString::fromStdString(InputNumbersText(numbers, lottery_.fromNumber)));
 }
 
 void NumberSelectWindow::onRandomClicked() {
     IntList free;
-    for (const DigitButton* button : numberButtons) {
+    for (const DigitButton* button : numberButtons_) {
         if (usable(button)) free.push_back(TagOf(button) - 1);
     }
     const auto count = AskRandomCount(this, lottery_, ReachableCount(free, lottery_.fromNumber));
@@ -145,7 +145,7 @@ void NumberSelectWindow::onRandomClicked() {
 }
 
 void NumberSelectWindow::onOkClicked() {
-    if (writeNumbers_) writeNumbers_(chosenNumbersEdit->text());
+    if (writeNumbers_) writeNumbers_(chosenNumbersEdit_->text());
     close();
 }
 

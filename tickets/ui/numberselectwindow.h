@@ -44,14 +44,14 @@ public:
     void onCancelClicked();
 
 private:
-    QTabWidget* pages = nullptr;
-    std::array<DigitButton*, kNumberButtons> numberButtons{};  // "RzButton1" .. "RzButton80", Tags 1 .. 80
-    QPushButton* randomButton = nullptr;
-    QPushButton* inputButton = nullptr;
-    QPushButton* clearButton = nullptr;
-    QLineEdit* chosenNumbersEdit = nullptr;
-    QPushButton* okButton = nullptr;
-    QPushButton* cancelButton = nullptr;
+    QTabWidget* pages_ = nullptr;
+    std::array<DigitButton*, kNumberButtons> numberButtons_{};  // "RzButton1" .. "RzButton80", Tags 1 .. 80
+    QPushButton* randomButton_ = nullptr;
+    QPushButton* inputButton_ = nullptr;
+    QPushButton* clearButton_ = nullptr;
+    QLineEdit* chosenNumbersEdit_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
 
     // The button of number n (Tag n + 1), or null when there is none.
     DigitButton* buttonOf(int number) const;

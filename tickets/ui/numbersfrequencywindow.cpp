@@ -19,38 +19,38 @@ NumbersFrequencyWindow::NumbersFrequencyWindow(QWidget* owner) : FormDialog(owne
     setWindowTitle("Numbers Hits");
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
-    pages = new QTabWidget(this);
-    pages->setObjectName("RzPageControl1");
+    pages_ = new QTabWidget(this);
+    pages_->setObjectName("RzPageControl1");
     auto* page = new QWidget;
     page->setObjectName("TabSheet1");
     auto* pageLayout = new QVBoxLayout(page);
     pageLayout->setContentsMargins(0, 0, 0, 0);
-    hitsMemo = EditableMemo("Memo", page);
-    hitsMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    hitsMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    hitsMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QPalette palette = hitsMemo->palette();
+    hitsMemo_ = EditableMemo("Memo", page);
+    hitsMemo_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    hitsMemo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    hitsMemo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette palette = hitsMemo_->palette();
     palette.setColor(QPalette::Text, TColorToQColor(TColors::Navy));
     palette.setColor(QPalette::Base, TColorToQColor(kMemoBackground));
-    hitsMemo->setPalette(palette);
-    pageLayout->addWidget(hitsMemo);
-    pages->addTab(page, "Numbers Hits");
+    hitsMemo_->setPalette(palette);
+    pageLayout->addWidget(hitsMemo_);
+    pages_->addTab(page, "Numbers Hits");
 
-    closeButton = NamedButton("Close(&C)", "RzBitBtn3", this);
-    ConnectGuarded(closeButton, &QPushButton::clicked, this, &NumbersFrequencyWindow::onCloseClicked);
+    closeButton_ = NamedButton("Close(&C)", "RzBitBtn3", this);
+    ConnectGuarded(closeButton_, &QPushButton::clicked, this, &NumbersFrequencyWindow::onCloseClicked);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(pages, 1);
+    layout->addWidget(pages_, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
-    bottom->addWidget(closeButton);
+    bottom->addWidget(closeButton_);
     layout->addLayout(bottom);
     setOpeningSize({420, 360});
 }
 
 void NumbersFrequencyWindow::showHitsLines(const std::vector<std::string>& lines) {
-    for (const auto& line : lines) hitsMemo->appendPlainText(QString::fromStdString(line));
-    hitsMemo->moveCursor(QTextCursor::Start);
+    for (const auto& line : lines) hitsMemo_->appendPlainText(QString::fromStdString(line));
+    hitsMemo_->moveCursor(QTextCursor::Start);
 }
 
 void NumbersFrequencyWindow::onCloseClicked() { close(); }

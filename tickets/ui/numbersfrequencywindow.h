@@ -21,7 +21,7 @@ public:
     void onCloseClicked();
 
 private:
-    QTabWidget* pages = nullptr;
-    QPlainTextEdit* hitsMemo = nullptr;
-    QPushButton* closeButton = nullptr;  // "Close(&C)"
+    QTabWidget* pages_ = nullptr;
+    QPlainTextEdit* hitsMemo_ = nullptr;
+    QPushButton* closeButton_ = nullptr;  // "Close(&C)"
 };

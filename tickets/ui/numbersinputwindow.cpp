@@ -37,44 +37,44 @@ NumbersInputWindow::NumbersInputWindow(QWidget* owner, std::string settingsFile)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setOpeningSize({409, 174});
 
-    promptLabel = new QLabel("Please input random numbers count:", this);
-    promptLabel->setObjectName("Label1");
-    exampleLabel = new QLabel("It's must be integer!", this);
-    exampleLabel->setObjectName("Label2");
-    answerEdit = new QLineEdit(this);
-    answerEdit->setObjectName("Edit1");
-    answerEdit->installEventFilter(this);
-    promptLabel->setBuddy(answerEdit);
-    okButton = NamedButton("Ok(&O)", "BitBtnOk", this);
-    cancelButton = NamedButton("Cancel(&C)", "BitBtnCnacel", this);
-    ConnectGuarded(okButton, &QPushButton::clicked, this, &NumbersInputWindow::onOkClicked);
-    ConnectGuarded(cancelButton, &QPushButton::clicked, this, &NumbersInputWindow::onCancelClicked);
+    promptLabel_ = new QLabel("Please input random numbers count:", this);
+    promptLabel_->setObjectName("Label1");
+    exampleLabel_ = new QLabel("It's must be integer!", this);
+    exampleLabel_->setObjectName("Label2");
+    answerEdit_ = new QLineEdit(this);
+    answerEdit_->setObjectName("Edit1");
+    answerEdit_->installEventFilter(this);
+    promptLabel_->setBuddy(answerEdit_);
+    okButton_ = NamedButton("Ok(&O)", "BitBtnOk", this);
+    cancelButton_ = NamedButton("Cancel(&C)", "BitBtnCnacel", this);
+    ConnectGuarded(okButton_, &QPushButton::clicked, this, &NumbersInputWindow::onOkClicked);
+    ConnectGuarded(cancelButton_, &QPushButton::clicked, this, &NumbersInputWindow::onCancelClicked);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(promptLabel);
-    layout->addWidget(exampleLabel);
-    layout->addWidget(answerEdit);
+    layout->addWidget(promptLabel_);
+    layout->addWidget(exampleLabel_);
+    layout->addWidget(answerEdit_);
     layout->addStretch();
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(okButton);
-    buttons->addWidget(cancelButton);
+    buttons->addWidget(okButton_);
+    buttons->addWidget(cancelButton_);
     layout->addLayout(buttons);
-    setTabOrder(answerEdit, okButton);
-    setTabOrder(okButton, cancelButton);
-    answerEdit->setFocus();
+    setTabOrder(answerEdit_, okButton_);
+    setTabOrder(okButton_, cancelButton_);
+    answerEdit_->setFocus();
 }
 
 void NumbersInputWindow::setInputMode(const QString& example) {
     setWindowTitle(kInputCaption);
     // "inpute" is the program's own text, misspelling and all: kept on purpose.
-    promptLabel->setText("Please inpute your numbers:");
-    exampleLabel->setText(example);
+    promptLabel_->setText("Please inpute your numbers:");
+    exampleLabel_->setText(example);
 }
 
-void NumbersInputWindow::setAnswer(const std::string& text) { answerEdit->setText(QString::fromStdString(text)); }
+void NumbersInputWindow::setAnswer(const std::string& text) { answerEdit_->setText(QString::fromStdString(text)); }
 
-std::string NumbersInputWindow::answer() const { return answerEdit->text().toStdString(); }
+std::string NumbersInputWindow::answer() const { return answerEdit_->text().toStdString(); }
 
 bool NumbersInputWindow::randomMode() const { return windowTitle() == kRandomCaption; }
 
@@ -114,10 +114,10 @@ void NumbersInputWindow::onClosing() {
 }
 
 bool NumbersInputWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == answerEdit && event->type() == QEvent::KeyPress) {
+    if (watched == answerEdit_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            okButton->click();
+            okButton_->click();
             return true;
         }
     }

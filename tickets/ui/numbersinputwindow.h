@@ -43,11 +43,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QLabel* promptLabel = nullptr;
-    QLabel* exampleLabel = nullptr;
-    QLineEdit* answerEdit = nullptr;
-    QPushButton* okButton = nullptr;
-    QPushButton* cancelButton = nullptr;
+    QLabel* promptLabel_ = nullptr;
+    QLabel* exampleLabel_ = nullptr;
+    QLineEdit* answerEdit_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
 
     bool randomMode() const;
     std::string settingsFile_;

@@ -151,30 +151,30 @@ TicketsPanel::TicketsPanel(ShellContext& shell, QWidget* owner) : QObject(owner)
 void TicketsPanel::buildPickerArea() {
     pickerArea_ = new QWidget(owner_);
     pickerArea_->setObjectName("PickerArea");
-    picker = new OneLinePicker(pickerArea_);
-    reduction = new TicketsReductionBox(pickerArea_);
+    picker_ = new OneLinePicker(pickerArea_);
+    reduction_ = new TicketsReductionBox(pickerArea_);
     auto* row = new QHBoxLayout(pickerArea_);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(picker, 1);
-    row->addWidget(reduction);
+    row->addWidget(picker_, 1);
+    row->addWidget(reduction_);
 
-    gameBox = new QComboBox(pickerArea_);
-    gameBox->setObjectName("ballsRzComboBox");
-    gameBox->addItems({"Pick 3 Games", "Pick 4 Games"});
-    gameBox->setCurrentIndex(0);
-    gameBox->setAccessibleDescription("Game Type");  // no label: read by its item, described by what it chooses
-    picker->placeGameBox(gameBox);
+    gameBox_ = new QComboBox(pickerArea_);
+    gameBox_->setObjectName("ballsRzComboBox");
+    gameBox_->addItems({"Pick 3 Games", "Pick 4 Games"});
+    gameBox_->setCurrentIndex(0);
+    gameBox_->setAccessibleDescription("Game Type");  // no label: read by its item, described by what it chooses
+    picker_->placeGameBox(gameBox_);
 
-    Bind(picker, &OneLinePicker::generateRequested, this, &TicketsPanel::onGenerateClicked);
-    Bind(gameBox, &QComboBox::activated, this, &TicketsPanel::onGameChanged);
-    Bind(reduction, &TicketsReductionBox::shareChosen, this, &TicketsPanel::onReductionChanged);
+    Bind(picker_, &OneLinePicker::generateRequested, this, &TicketsPanel::onGenerateClicked);
+    Bind(gameBox_, &QComboBox::activated, this, &TicketsPanel::onGameChanged);
+    Bind(reduction_, &TicketsReductionBox::shareChosen, this, &TicketsPanel::onReductionChanged);
 
-    wheelOneLine = new OneLineWheelRow(owner_);
-    Bind(wheelOneLine, &OneLineWheelRow::clearRequested, this, &TicketsPanel::clearPicker);
-    Bind(wheelOneLine, &OneLineWheelRow::allRequested, this, &TicketsPanel::pickAllDigits);
+    wheelOneLine_ = new OneLineWheelRow(owner_);
+    Bind(wheelOneLine_, &OneLineWheelRow::clearRequested, this, &TicketsPanel::clearPicker);
+    Bind(wheelOneLine_, &OneLineWheelRow::allRequested, this, &TicketsPanel::pickAllDigits);
 }
 
-QWidget* TicketsPanel::wheelRow() const { return wheelOneLine; }
+QWidget* TicketsPanel::wheelRow() const { return wheelOneLine_; }
 
 // The counters, the "Menu" button above the tickets grid, the paging and list
 // buttons below it.
@@ -183,22 +183,22 @@ void TicketsPanel::buildTicketsArea() {
     ticketsArea_->setObjectName("TicketsArea");
     auto* column = new QVBoxLayout(ticketsArea_);
     column->setContentsMargins(0, 0, 0, 0);
-    pagesLabel = new QLabel(Q(kInitialPagesLabel), ticketsArea_);
-    pagesLabel->setObjectName("LabelPage");
-    ticketsLabel = new QLabel(Q(kInitialTicketsLabel), ticketsArea_);
-    ticketsLabel->setObjectName("LabelTotal");
-    ticketsTop = new TicketsTopBar(ticketsArea_);
-    ticketsGrid = new DataGrid(shell_.dataModule().ticketRows,
-                               {{"ID", "ID", 45}, {"Tickets", "Tickets", 96}, {"Tag", "Tag", 26}}, ticketsArea_);
-    ticketsGrid->setObjectName("DBGridEhTickets");
-    ticketsGrid->setAccessibleName("Tickets");  // its hint is the page on show
-    ticketsGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    ticketsBottom = new TicketsBottomBar(ticketsArea_);
-    column->addWidget(pagesLabel);
-    column->addWidget(ticketsLabel);
-    column->addWidget(ticketsTop);
-    column->addWidget(ticketsGrid, 1);
-    column->addWidget(ticketsBottom);
+    pagesLabel_ = new QLabel(Q(kInitialPagesLabel), ticketsArea_);
+    pagesLabel_->setObjectName("LabelPage");
+    ticketsLabel_ = new QLabel(Q(kInitialTicketsLabel), ticketsArea_);
+    ticketsLabel_->setObjectName("LabelTotal");
+    ticketsTop_ = new TicketsTopBar(ticketsArea_);
+    ticketsGrid_ = new DataGrid(shell_.dataModule().ticketRows,
+                                {{"ID", "ID", 45}, {"Tickets", "Tickets", 96}, {"Tag", "Tag", 26}}, ticketsArea_);
+    ticketsGrid_->setObjectName("DBGridEhTickets");
+    ticketsGrid_->setAccessibleName("Tickets");  // its hint is the page on show
+    ticketsGrid_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ticketsBottom_ = new TicketsBottomBar(ticketsArea_);
+    column->addWidget(pagesLabel_);
+    column->addWidget(ticketsLabel_);
+    column->addWidget(ticketsTop_);
+    column->addWidget(ticketsGrid_, 1);
+    column->addWidget(ticketsBottom_);
 
     using BarSignal = void (TicketsBottomBar::*)();
     const std::pair<BarSignal, Handler> buttons[] = {
@@ -208,27 +208,27 @@ void TicketsPanel::buildTicketsArea() {
         {&TicketsBottomBar::loadTextClicked, &TicketsPanel::loadTicketsFromText},
         {&TicketsBottomBar::deleteXTagClicked, &TicketsPanel::deleteFilteredOutTickets},
         {&TicketsBottomBar::clearTicketsClicked, &TicketsPanel::clearAllTickets}};
-    for (const auto& [clicked, handler] : buttons) Bind(ticketsBottom, clicked, this, handler);
+    for (const auto& [clicked, handler] : buttons) Bind(ticketsBottom_, clicked, this, handler);
     const std::pair<BarSignal, void (TicketsPanel::*)()> otherWindows[] = {
         {&TicketsBottomBar::printClicked, &TicketsPanel::printRequested},
         {&TicketsBottomBar::checkWinningsClicked, &TicketsPanel::checkWinningsRequested},
         {&TicketsBottomBar::formatExportClicked, &TicketsPanel::formattedExportRequested},
         {&TicketsBottomBar::numbersStatisticsClicked, &TicketsPanel::numbersStatisticsRequested}};
-    for (const auto& [clicked, request] : otherWindows) connect(ticketsBottom, clicked, this, request);
-    connect(ticketsGrid->selectionModel(), &QItemSelectionModel::currentColumnChanged, this,
+    for (const auto& [clicked, request] : otherWindows) connect(ticketsBottom_, clicked, this, request);
+    connect(ticketsGrid_->selectionModel(), &QItemSelectionModel::currentColumnChanged, this,
             &TicketsPanel::ticketsColumnEntered);
 }
 
 // The tickets list menu: from the "Menu" button and a right click in the grid.
 void TicketsPanel::buildListMenu() {
-    listMenu = new QMenu(owner_);
-    listMenu->setObjectName("PopupMenu3");
-    AddItems(listMenu, std::begin(kListMenu), std::end(kListMenu), this);
-    Bind(listMenu, &QMenu::aboutToShow, this, &TicketsPanel::enableListMenuItems);
-    ticketsTop->setListMenu(listMenu);
-    ticketsGrid->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ticketsGrid, &QWidget::customContextMenuRequested, listMenu,
-            [this](const QPoint& at) { listMenu->popup(ticketsGrid->viewport()->mapToGlobal(at)); });
+    listMenu_ = new QMenu(owner_);
+    listMenu_->setObjectName("PopupMenu3");
+    AddItems(listMenu_, std::begin(kListMenu), std::end(kListMenu), this);
+    Bind(listMenu_, &QMenu::aboutToShow, this, &TicketsPanel::enableListMenuItems);
+    ticketsTop_->setListMenu(listMenu_);
+    ticketsGrid_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ticketsGrid_, &QWidget::customContextMenuRequested, listMenu_,
+            [this](const QPoint& at) { listMenu_->popup(ticketsGrid_->viewport()->mapToGlobal(at)); });
 }
 
 void TicketsPanel::fillTicketsMenu(QMenu* menu) {
@@ -238,7 +238,7 @@ void TicketsPanel::fillTicketsMenu(QMenu* menu) {
 }
 
 QAction* TicketsPanel::menuItem(const QString& objectName) const {
-    for (const QMenu* menu : {listMenu, mainMenu_}) {
+    for (const QMenu* menu : {listMenu_, mainMenu_}) {
         if (!menu) continue;
         if (auto* action = menu->findChild<QAction*>(objectName)) return action;
     }
@@ -250,13 +250,13 @@ Dataset& TicketsPanel::ticketsQuery() const { return shell_.dataModule().ticketR
 // ------------------------------------------------------------------ the tickets view
 
 void TicketsPanel::showPageHint() {
-    SetHint(ticketsGrid, Q(PageHintText(paging_.currentPage)));
-    ticketsGrid->update();
+    SetHint(ticketsGrid_, Q(PageHintText(paging_.currentPage)));
+    ticketsGrid_->update();
 }
 
 void TicketsPanel::showPageCounters(bool withHint) {
-    pagesLabel->setText(Q(PagesLabelText(paging_.totalPages)));
-    ticketsLabel->setText(Q(TicketsLabelText(paging_.ticketCount)));
+    pagesLabel_->setText(Q(PagesLabelText(paging_.totalPages)));
+    ticketsLabel_->setText(Q(TicketsLabelText(paging_.ticketCount)));
     if (withHint) showPageHint();
 }
 
@@ -288,17 +288,17 @@ void TicketsPanel::showTicketsFileAt(int page) {
 
 // ------------------------------------------------------------------ one-line picker and game box
 
-int TicketsPanel::gameIndex() const { return gameBox->currentIndex(); }
+int TicketsPanel::gameIndex() const { return gameBox_->currentIndex(); }
 
-const std::vector<std::string>& TicketsPanel::pickedDigits() const { return picker->picked(); }
+const std::vector<std::string>& TicketsPanel::pickedDigits() const { return picker_->picked(); }
 
-void TicketsPanel::captionGenerateButton(const QString& caption) { picker->setGenerateCaption(caption); }
+void TicketsPanel::captionGenerateButton(const QString& caption) { picker_->setGenerateCaption(caption); }
 
-void TicketsPanel::clearPicker() { picker->clearPicked(); }
+void TicketsPanel::clearPicker() { picker_->clearPicked(); }
 
-void TicketsPanel::pickAllDigits() { picker->pickAll(); }
+void TicketsPanel::pickAllDigits() { picker_->pickAll(); }
 
-void TicketsPanel::onGameChanged() { picker->setGame(gameBox->currentIndex()); }
+void TicketsPanel::onGameChanged() { picker_->setGame(gameBox_->currentIndex()); }
 
 // ------------------------------------------------------------------ rundown
 
@@ -307,8 +307,8 @@ void TicketsPanel::setSumGeneration(std::function<std::optional<IntList>()> sums
 }
 
 void TicketsPanel::onGenerateClicked() {
-    const int gameDigits = GameDigitsOfGameIndex(gameBox->currentIndex());
-    const std::string refusal = RundownRefusal(gameDigits, picker->picked());
+    const int gameDigits = GameDigitsOfGameIndex(gameBox_->currentIndex());
+    const std::string refusal = RundownRefusal(gameDigits, picker_->picked());
     if (!refusal.empty()) {
         Dialogs::Message(owner_, Q(refusal), Q(kRundownRefusalCaption), Dialogs::Icon::Information);
         return;
@@ -319,19 +319,19 @@ void TicketsPanel::onGenerateClicked() {
     const SwitchLock lock = SwitchLock::HoldForCommand();  // the rundown and the sums as one rewrite
     KeepPageOnFailure(query, ticketsFile, paging_.currentPage, *pageIndex_, [&] {
         EmptyTicketsTable(query);
-        BuildRundownTickets(gameDigits, picker->picked(), ticketsFile, picker->rundownKind());
+        BuildRundownTickets(gameDigits, picker_->picked(), ticketsFile, picker_->rundownKind());
         if (const auto sums = sumsToGenerate_ ? sumsToGenerate_() : std::nullopt) {
-            SumTicketsToTicketsFile(shell_.lottery().appPath, gameBox->currentIndex(), *sums, ticketsFile);
+            SumTicketsToTicketsFile(shell_.lottery().appPath, gameBox_->currentIndex(), *sums, ticketsFile);
         }
         view = ReloadTicketsView(query, ticketsFile);
     });
     takeTicketsView(view, false);
     Dialogs::Message(owner_, Q(RundownDoneMessage(paging_.ticketCount)), kTipCaption, Dialogs::Icon::Information);
     enableReduction();
-    reduction->chooseWholeList();
+    reduction_->chooseWholeList();
 }
 
-void TicketsPanel::enableReduction() { reduction->setReductionEnabled(true); }
+void TicketsPanel::enableReduction() { reduction_->setReductionEnabled(true); }
 
 // ------------------------------------------------------------------ paging
 
@@ -393,7 +393,7 @@ void TicketsPanel::loadTicketsFromText() {
     takeTicketsView(view);
 }
 
-void TicketsPanel::copySelectedTickets() { CopySelectedTickets(ticketsGrid); }
+void TicketsPanel::copySelectedTickets() { CopySelectedTickets(ticketsGrid_); }
 
 void TicketsPanel::clearAllTickets() {
     if (!Dialogs::Ask(owner_, Q(kClearAllQuestion), Q(kClearAllCaption), Dialogs::Icon::Information)) return;
@@ -403,7 +403,7 @@ void TicketsPanel::clearAllTickets() {
 void TicketsPanel::enableListMenuItems() {
     const Dataset& query = ticketsQuery();
     const int rowsOnPage = query.active() ? query.recordCount() : 0;
-    ApplyTicketsMenuEnabled(*listMenu, TicketsMenuEnabled(rowsOnPage, shell_.lottery().bonusCount));
+    ApplyTicketsMenuEnabled(*listMenu_, TicketsMenuEnabled(rowsOnPage, shell_.lottery().bonusCount));
 }
 
 // ------------------------------------------------------------------ transformations
@@ -427,12 +427,12 @@ void TicketsPanel::deleteUntaggedTickets() {
 
 void TicketsPanel::onReductionChanged() {
     const ReductionOutcome outcome = ReductionCommand(ticketsQuery(), shell_.lottery().ticketsFile,
-                                                      reduction->chosenShare(), paging_.currentPage, *pageIndex_);
+                                                      reduction_->chosenShare(), paging_.currentPage, *pageIndex_);
     if (outcome.ticketCount >= 0) paging_.ticketCount = outcome.ticketCount;
     if (!outcome.reduced) return;
     paging_.totalPages = outcome.totalPages;
     showPageCounters();
-    reduction->setReductionEnabled(false);
+    reduction_->setReductionEnabled(false);
     Dialogs::Message(owner_, Q(outcome.message), kTipCaption, Dialogs::Icon::Information);
 }
 

@@ -129,16 +129,16 @@ signals:
     void numbersStatisticsRequested();  // "Numbers Statistics"
 
 private:
-    QComboBox* gameBox = nullptr;              // the game box
-    OneLinePicker* picker = nullptr;           // kind box, digits, memo, "Rundown"
-    OneLineWheelRow* wheelOneLine = nullptr;   // "Clear" and "All" on the "Wheel" page
-    TicketsReductionBox* reduction = nullptr;  // "WRG (ver. 1.0) :" and its box
-    QLabel* pagesLabel = nullptr;
-    QLabel* ticketsLabel = nullptr;
-    DataGrid* ticketsGrid = nullptr;            // its hint names the page on show
-    TicketsTopBar* ticketsTop = nullptr;        // "Menu"
-    TicketsBottomBar* ticketsBottom = nullptr;  // paging and list buttons
-    QMenu* listMenu = nullptr;                  // the tickets list menu
+    QComboBox* gameBox_ = nullptr;              // the game box
+    OneLinePicker* picker_ = nullptr;           // kind box, digits, memo, "Rundown"
+    OneLineWheelRow* wheelOneLine_ = nullptr;   // "Clear" and "All" on the "Wheel" page
+    TicketsReductionBox* reduction_ = nullptr;  // "WRG (ver. 1.0) :" and its box
+    QLabel* pagesLabel_ = nullptr;
+    QLabel* ticketsLabel_ = nullptr;
+    DataGrid* ticketsGrid_ = nullptr;            // its hint names the page on show
+    TicketsTopBar* ticketsTop_ = nullptr;        // "Menu"
+    TicketsBottomBar* ticketsBottom_ = nullptr;  // paging and list buttons
+    QMenu* listMenu_ = nullptr;                  // the tickets list menu
 
     Dataset& ticketsQuery() const;
     // "All" of the "Wheel" page: picks every one-line digit.
