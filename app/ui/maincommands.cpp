@@ -29,6 +29,9 @@
 #include <QToolBar>
 
 #include <iterator>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -139,13 +142,29 @@ const Command kToolBar[] = {
      "Subscribe Youtube Channel"},
 };
 
-// The item of a menu by its object name; added at the menu's end when the
-// menu has none of that name.
-QAction* ItemOf(QMenu* menu, const char* name, const char* caption) {
-    if (auto* item = menu->findChild<QAction*>(name)) return item;
-    QAction* added = menu->addAction(caption);
-    added->setObjectName(name);
-    return added;
+// An item a panel hands over, with the command it runs.
+struct PanelItem {
+    const char* what;
+    QAction* item;
+    Handler handler;
+};
+
+std::vector<PanelItem> PanelItems(const FilterPanelCommandItems& filters, const TicketsPanelCommandItems& tickets) {
+    return {
+        {"the filter menu's start of filtering", filters.startFiltering, &MainCommands::onStartFilteringClicked},
+        {"the filter menu's filters report", filters.filtersReport, &MainCommands::showLastFilteringReport},
+        {"the filter menu's save of the filter set", filters.saveFilterSet, &MainCommands::saveFilterSet},
+        {"the filter menu's load of a filter set", filters.loadFilterSet, &MainCommands::loadFilterSet},
+        {"the main menu's start of filtering", filters.startFilteringInMainMenu,
+         &MainCommands::onStartFilteringClicked},
+        {"the main menu's save of the filter set", filters.saveFilterSetInMainMenu, &MainCommands::saveFilterSet},
+        {"the main menu's load of a filter set", filters.loadFilterSetInMainMenu, &MainCommands::loadFilterSet},
+        {"the tickets menu's filters report", tickets.filtersReport, &MainCommands::showLastFilteringReport},
+        {"the tickets menu's formatted export", tickets.formattedExport, &MainCommands::onPrintTicketsClicked},
+        {"the tickets menu's print", tickets.printTickets, &MainCommands::onPrintTicketsClicked},
+        {"the tickets menu's bonus numbers", tickets.addBonusNumber, &MainCommands::addBonusNumbers},
+        {"the tickets menu's numbers hits", tickets.numbersHits, &MainCommands::showNumbersFrequency},
+    };
 }
 
 // Adds the commands to a menu, before `before` (at the end when null).
@@ -182,6 +201,14 @@ QWidget* ButtonGroup(std::initializer_list<QPushButton*> buttons) {
 
 }  // namespace
 
+void RequireCommandItems(const FilterPanelCommandItems& filters, const TicketsPanelCommandItems& tickets) {
+    std::string missing;
+    for (const PanelItem& item : PanelItems(filters, tickets)) {
+        if (!item.item) missing += std::string(missing.empty() ? "" : ", ") + item.what;
+    }
+    if (!missing.empty()) throw std::logic_error("The main commands have no item for " + missing);
+}
+
 MainCommands::MainCommands(MainWindow& window, const MainPanels& panels)
     : QObject(&window), window_(window), panels_(panels) {
     makeButtons();
@@ -217,6 +244,7 @@ void MainCommands::makeFiltering() {
 }
 
 void MainCommands::install() {
+    RequireCommandItems(panels_.filters.commandItems(), panels_.tickets.commandItems());
     window_.installFilteringPanel(filtering_);
     bindMenus();
     bindToolBar();
@@ -230,10 +258,10 @@ void MainCommands::bind(QAction* action, Handler handler) {
 
 void MainCommands::bindMenus() {
     const auto bindTo = [this](QAction* action, Handler handler) { bind(action, handler); };
-    QMenu* file = window_.menu("File");
-    AddCommands(file, std::begin(kFileMenu), std::end(kFileMenu), file->findChild<QAction*>("Exit1"), bindTo);
+    const CommandPlaces& places = window_.commandPlaces();
+    AddCommands(places.fileMenu, std::begin(kFileMenu), std::end(kFileMenu), places.fileExit, bindTo);
 
-    QMenu* statistics = window_.menu("Statistics");
+    QMenu* statistics = places.statisticsMenu;
     for (int page = 0; page < static_cast<int>(std::size(kStatisticsPages)); ++page) {
         QAction* item = statistics->addAction(kStatisticsPages[page].caption);
         item->setObjectName(kStatisticsPages[page].name);
@@ -242,34 +270,18 @@ void MainCommands::bindMenus() {
     }
     AddCommands(statistics, std::begin(kStatisticsMenuTail), std::end(kStatisticsMenuTail), nullptr, bindTo);
 
-    AddCommands(window_.menu("&Tickets(&T)"), std::begin(kTicketsMenu), std::end(kTicketsMenu), nullptr, bindTo);
-    AddCommands(window_.menu("&System(S)"), std::begin(kSystemMenu), std::end(kSystemMenu), nullptr, bindTo);
-    AddCommands(window_.menu("&Help(H)"), std::begin(kHelpMenu), std::end(kHelpMenu), nullptr, bindTo);
-    bind(ItemOf(window_.menu("&Filters(&F)"), "FilteringNow2", "Started Filtering..."),
-         &MainCommands::onStartFilteringClicked);
-
-    // The items the panels' menus hold for these commands.
-    const std::pair<QAction*, Handler> panelItems[] = {
-        {panels_.filters.menuItem("FilteringNow1"), &MainCommands::onStartFilteringClicked},
-        {panels_.filters.menuItem("FiltersReport1"), &MainCommands::showLastFilteringReport},
-        {panels_.filters.menuItem("SaveFilters1"), &MainCommands::saveFilterSet},
-        {panels_.filters.menuItem("LoadFilters1"), &MainCommands::loadFilterSet},
-        {window_.menu("&Filters(&F)")->findChild<QAction*>("SaveFilters2"), &MainCommands::saveFilterSet},
-        {window_.menu("&Filters(&F)")->findChild<QAction*>("LoadFilters2"), &MainCommands::loadFilterSet},
-        {panels_.tickets.menuItem("ShowLastFilteringReport2"), &MainCommands::showLastFilteringReport},
-        {panels_.tickets.menuItem("FormateExport1"), &MainCommands::onPrintTicketsClicked},
-        {panels_.tickets.menuItem("PrintTickets2"), &MainCommands::onPrintTicketsClicked},
-        {panels_.tickets.menuItem("AddBonusNumber1"), &MainCommands::addBonusNumbers},
-        {panels_.tickets.menuItem("StatNumbersCont1"), &MainCommands::showNumbersFrequency},
-    };
-    for (const auto& [item, handler] : panelItems) {
-        if (item) bind(item, handler);
+    AddCommands(places.ticketsMenu, std::begin(kTicketsMenu), std::end(kTicketsMenu), nullptr, bindTo);
+    AddCommands(places.systemMenu, std::begin(kSystemMenu), std::end(kSystemMenu), nullptr, bindTo);
+    AddCommands(places.helpMenu, std::begin(kHelpMenu), std::end(kHelpMenu), nullptr, bindTo);
+    // The items the panels' menus hold for these commands, all there (install() checked).
+    for (const PanelItem& item : PanelItems(panels_.filters.commandItems(), panels_.tickets.commandItems())) {
+        bind(item.item, item.handler);
     }
 }
 
 void MainCommands::bindToolBar() {
-    auto* bar = window_.findChild<QToolBar*>("ToolBar");
-    QAction* exit = bar->findChild<QAction*>("BtnExit");
+    QToolBar* bar = window_.commandPlaces().toolBar;
+    QAction* exit = window_.commandPlaces().toolBarExit;
     for (const Command& command : kToolBar) {
         auto* action = new QAction(command.caption, bar);
         action->setObjectName(command.name);

@@ -9,6 +9,8 @@
 
 class FilterPanel;
 class FilteringPanel;
+struct FilterPanelCommandItems;
+struct TicketsPanelCommandItems;
 class PositionPanel;
 class QAction;
 class QPushButton;
@@ -26,6 +28,10 @@ struct MainPanels {
     FilterPanel& filters;
 };
 
+// The start's check that the panels handed over every item the main commands
+// bind: throws std::logic_error naming each one missing.
+void RequireCommandItems(const FilterPanelCommandItems& filters, const TicketsPanelCommandItems& tickets);
+
 class MainCommands : public QObject {
     Q_OBJECT
 public:
@@ -38,7 +44,8 @@ public:
     QWidget* printButtons() const { return printButtons_; }
     // Once the window is laid out and the panels have their menus: puts the
     // filtering panel in its place and binds every command to its menu items,
-    // tool buttons, buttons and shortcuts.
+    // tool buttons, buttons and shortcuts. Throws std::logic_error, before
+    // anything is bound, when a panel did not hand over an item (RequireCommandItems).
     void install();
 
     // Lottery and drawings.

@@ -42,11 +42,17 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 // The window's size in the old layout: it opens at least this large.
 constexpr QSize kDesignSize(798, 568);
 
 const QStringList MainWindow::kMenuTitles = {"File",         "Statistics", "&Filters(&F)",
                                              "&Tickets(&T)", "&System(S)", "&Help(H)"};
+// The places of the menus of kMenuTitles, in the same order.
+constexpr QMenu* CommandPlaces::*kMenuPlaces[] = {&CommandPlaces::fileMenu,    &CommandPlaces::statisticsMenu,
+                                                  &CommandPlaces::filtersMenu, &CommandPlaces::ticketsMenu,
+                                                  &CommandPlaces::systemMenu,  &CommandPlaces::helpMenu};
 
 MainWindow::MainWindow(DataModule& dataModule, QWidget* owner) : QMainWindow(owner) {
     showHooks_.onFirstShow([this] { onShowing(); });
@@ -69,13 +75,13 @@ MainWindow::MainWindow(DataModule& dataModule, QWidget* owner) : QMainWindow(own
     commands_ = new MainCommands(*this, MainPanels{*tickets_, *positions_, *sum_, *filters_});
     layOutCentralWidget();
     ConnectGenerationPages(*tickets_, *positions_, *sum_, *generationPages_, ticketTypeBox_);
-    tickets_->fillTicketsMenu(menu("&Tickets(&T)"));
-    filters_->fillFiltersMenu(menu("&Filters(&F)"));
+    tickets_->fillTicketsMenu(commandPlaces_.ticketsMenu);
+    filters_->fillFiltersMenu(commandPlaces_.filtersMenu);
     commands_->install();
     // Tab goes through the panes as they show, left to right, and round from
     // the last to the tool bar above them, whose every command it reaches.
     const std::vector<QWidget*> paneControls = SetTabOrderByLayout(*centralWidget());
-    ReachByTab(*findChild<QToolBar*>("ToolBar"), *paneControls.front());
+    ReachByTab(*commandPlaces_.toolBar, *paneControls.front());
     connect(tickets_, &TicketsPanel::ticketsColumnEntered, this,
             [this] { Guarded([this] { filters_->steerOffConditionColumn(); }); });
     context_->follow(ShellContext::Follower::Shell, this, [this](const ShellContext::Change& change) {
@@ -97,23 +103,20 @@ MainWindow::~MainWindow() = default;
 // ------------------------------------------------------------------ layout
 
 void MainWindow::buildMenus() {
-    for (const QString& title : kMenuTitles) {
+    Q_ASSERT(kMenuTitles.size() == static_cast<qsizetype>(std::size(kMenuPlaces)));
+    for (qsizetype i = 0; i < kMenuTitles.size(); ++i) {
+        const QString& title = kMenuTitles[i];
         QMenu* added = menuBar()->addMenu(title);
         added->setObjectName(QString(title).remove('&').section('(', 0, 0) + "1");
         added->menuAction()->setVisible(false);
         added->installEventFilter(this);
+        commandPlaces_.*kMenuPlaces[i] = added;
     }
-    QAction* exit = menu("File")->addAction("E&xit");
+    QAction* exit = commandPlaces_.fileMenu->addAction("E&xit");
+    commandPlaces_.fileExit = exit;
     exit->setObjectName("Exit1");
     exit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
     connect(exit, &QAction::triggered, this, [this] { Guarded([this] { exitProgram(); }); });
-}
-
-QMenu* MainWindow::menu(const QString& title) const {
-    for (QAction* action : menuBar()->actions()) {
-        if (action->text() == title) return action->menu();
-    }
-    return nullptr;
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -128,6 +131,8 @@ void MainWindow::buildToolBar() {
     QToolBar* bar = addToolBar("Tools");
     bar->setObjectName("ToolBar");
     QAction* exit = bar->addAction("Exit");
+    commandPlaces_.toolBar = bar;
+    commandPlaces_.toolBarExit = exit;
     exit->setObjectName("BtnExit");
     exit->setStatusTip("Exit Program");
     exit->setToolTip("Exit Program");

@@ -15,10 +15,12 @@ class FilterPanel;
 class FilteringPanel;
 class MainCommands;
 class PositionPanel;
+class QAction;
 class QComboBox;
 class QLabel;
 class QMenu;
 class QTabWidget;
+class QToolBar;
 class ShellContext;
 class SumPage;
 class TicketsPanel;
@@ -27,10 +29,25 @@ struct LotterySettings;
 
 class DataModule;
 
+// Where the main commands put their items: the menus of the menu bar in its
+// order (a menu shows once it holds a command), the File menu's "E&xit" that
+// its commands go before, and the tool bar with the "Exit" that ends it.
+struct CommandPlaces {
+    QMenu* fileMenu = nullptr;
+    QMenu* statisticsMenu = nullptr;
+    QMenu* filtersMenu = nullptr;
+    QMenu* ticketsMenu = nullptr;
+    QMenu* systemMenu = nullptr;
+    QMenu* helpMenu = nullptr;
+    QAction* fileExit = nullptr;
+    QToolBar* toolBar = nullptr;
+    QAction* toolBarExit = nullptr;
+};
+
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // The menus subsystems add their commands to, in menu bar order.
+    // The titles of the menus subsystems add their commands to, in menu bar order.
     static const QStringList kMenuTitles;  // "File", "Statistics", "&Filters(&F)", ...
 
     // The window shares the data module of the run with its panels and windows.
@@ -38,9 +55,7 @@ public:
     ~MainWindow() override;
 
     ShellContext& context() const { return *context_; }
-    // A menu of the menu bar by its title (one of kMenuTitles); a menu shows
-    // once it holds a command.
-    QMenu* menu(const QString& title) const;
+    const CommandPlaces& commandPlaces() const { return commandPlaces_; }
     // Puts the filtering command panel under the filter grids in place of the
     // logical-condition box and "Start Filtering  >>" shown there until then;
     // the project's logical condition then shows in its box.
@@ -140,4 +155,5 @@ private:
     int loadedDrawingsIndex_ = -1;
     bool stateLoadPending_ = false;
     ProjectLinks links_;
+    CommandPlaces commandPlaces_;
 };

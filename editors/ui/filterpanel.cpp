@@ -38,10 +38,11 @@ struct GenerateCommand {
     const char* objectName;
     const char* caption;
     int drawings;
+    bool namesCurrentDrawing = false;  // its caption names the current drawing as the menu shows
 };
 constexpr GenerateCommand kGenerateCommands[] = {
     {"Default1", "Generate Default Conditions - Previous 20 Drawings", 20},
-    {"GenerateCurrentDrawingsCondition1", "Generate Current Drawings Condition", 1},
+    {"GenerateCurrentDrawingsCondition1", "Generate Current Drawings Condition", 1, true},
     {"GenerateDefaultConditionLeast2Drawings1", "Generate Default Conditions - Previous 2 Drawings", 2},
     {"GenerateDefaultConditionLeast3Drawings1", "Generate Default Conditions - Previous 3 Drawings", 3},
     {"GenerateDefaultConditionLeast5Drawings1", "Generate Default Conditions - Previous 5 Drawings", 5},
@@ -84,16 +85,17 @@ void SetGridHint(FilterGrid* grid, const QString& hint) {
     QCoreApplication::sendEvent(grid, &tip);
 }
 
-// A menu item that runs `handler` inside the error guard; without a handler, a
-// disabled item standing in the place of a command another part of the program connects.
-void AddMenuCommand(QMenu* menu, const QString& caption, const char* name, std::function<void()> handler = {}) {
-    if (handler) {
-        AddGuardedAction(menu, caption, name, std::move(handler));
-        return;
-    }
+// A menu item that runs `handler` inside the error guard.
+QAction* AddMenuCommand(QMenu* menu, const QString& caption, const char* name, std::function<void()> handler) {
+    return AddGuardedAction(menu, caption, name, std::move(handler));
+}
+
+// A disabled item standing in the place of a command another part of the program connects.
+QAction* AddCommandPlace(QMenu* menu, const QString& caption, const char* name) {
     QAction* action = menu->addAction(caption);
     action->setObjectName(name);
     action->setEnabled(false);
+    return action;
 }
 
 QWidget* MakePage(const char* name) {
@@ -112,10 +114,10 @@ FilterPanel::FilterPanel(ShellContext& shell, QWidget* owner) : QWidget(owner), 
     filterPages_ = new QTabWidget(this);
     filterPages_->setObjectName("RzPageControl2");
     filterPages_->setStyleSheet("QTabBar::tab { color: navy; }");
-    QWidget* basePage = MakePage("TabSheet4");
-    QWidget* advancedPage = MakePage("TabSheet5");
-    filterPages_->addTab(basePage, "Base Filters");
-    filterPages_->addTab(advancedPage, "Advanced Filters");
+    basePage_ = MakePage("TabSheet4");
+    advancedPage_ = MakePage("TabSheet5");
+    filterPages_->addTab(basePage_, "Base Filters");
+    filterPages_->addTab(advancedPage_, "Advanced Filters");
     connect(filterPages_, &QTabWidget::currentChanged, this,
             [this] { Guarded([this] { loadFiltersOfPageOnShow(); }); });
 
@@ -132,10 +134,10 @@ FilterPanel::FilterPanel(ShellContext& shell, QWidget* owner) : QWidget(owner), 
     column->addWidget(bar);
     column->addWidget(filterPages_, 1);
 
-    baseFiltersGrid_ = makeGrid(basePage, "DBGridEhFBase");
-    advancedFiltersGrid_ = makeGrid(advancedPage, "DBGridEhAdv1");
+    baseFiltersGrid_ = makeGrid(basePage_, "DBGridEhFBase");
+    advancedFiltersGrid_ = makeGrid(advancedPage_, "DBGridEhAdv1");
 
-    conditionEdit_ = new DatasetFieldEdit(shell_.dataModule().filterRows, kConditionField.toStdString(), basePage);
+    conditionEdit_ = new DatasetFieldEdit(shell_.dataModule().filterRows, kConditionField.toStdString(), basePage_);
     conditionEdit_->setObjectName("condDBEditEh");
     conditionEdit_->setReadOnly(true);
     SetHint(conditionEdit_, "Set Condition");
@@ -144,12 +146,12 @@ FilterPanel::FilterPanel(ShellContext& shell, QWidget* owner) : QWidget(owner), 
     connect(conditionEdit_, &DatasetFieldEdit::buttonClicked, this,
             [this] { Guarded([this] { onConditionEditButtonClicked(); }); });
 
-    connect(qApp, &QApplication::focusChanged, this, [this, basePage, advancedPage](QWidget* from, QWidget* to) {
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* from, QWidget* to) {
         const auto entered = [from, to](const QWidget* page) {
             return to && page->isAncestorOf(to) && !(from && page->isAncestorOf(from));
         };
-        if (entered(basePage)) Guarded([this] { onBasePageEntered(); });
-        if (entered(advancedPage)) Guarded([this] { onAdvancedPageEntered(); });
+        if (entered(basePage_)) Guarded([this] { onBasePageEntered(); });
+        if (entered(advancedPage_)) Guarded([this] { onAdvancedPageEntered(); });
     });
 }
 
@@ -181,20 +183,21 @@ void FilterPanel::buildMenu() {
     AddMenuCommand(filterMenu_, "Select All Filters", "SelectAllFilters1", [this] { selectAllFilters(); });
     AddMenuCommand(filterMenu_, "Unselect All Filters", "UnselectAllFilters1", [this] { unselectAllFilters(); });
     filterMenu_->addSeparator();
-    AddMenuCommand(filterMenu_, "Save All Filters ...", "SaveFilters1");
-    AddMenuCommand(filterMenu_, "Load All Filters...", "LoadFilters1");
+    commandItems_.saveFilterSet = AddCommandPlace(filterMenu_, "Save All Filters ...", "SaveFilters1");
+    commandItems_.loadFilterSet = AddCommandPlace(filterMenu_, "Load All Filters...", "LoadFilters1");
     filterMenu_->addSeparator();
     AddMenuCommand(filterMenu_, "Clear All Filter Conditions", "ClearFiltersValue1",
                    [this] { clearFilterConditions(); });
     for (const GenerateCommand& generate : kGenerateCommands) {
         const int drawings = generate.drawings;
-        AddMenuCommand(filterMenu_, generate.caption, generate.objectName,
-                       [this, drawings] { buildDefaultConditions(drawings); });
+        QAction* item = AddMenuCommand(filterMenu_, generate.caption, generate.objectName,
+                                       [this, drawings] { buildDefaultConditions(drawings); });
+        if (generate.namesCurrentDrawing) currentDrawingItem_ = item;
     }
     filterMenu_->addSeparator();
-    AddMenuCommand(filterMenu_, "Start Filtering...", "FilteringNow1");
+    commandItems_.startFiltering = AddCommandPlace(filterMenu_, "Start Filtering...", "FilteringNow1");
     filterMenu_->addSeparator();
-    AddMenuCommand(filterMenu_, "Filters Report", "FiltersReport1");
+    commandItems_.filtersReport = AddCommandPlace(filterMenu_, "Filters Report", "FiltersReport1");
     connect(filterMenu_, &QMenu::aboutToShow, this, [this] { Guarded([this] { nameCurrentDrawingInMenu(); }); });
     // New rows, or a project state read (which shows the rows again, as it always has).
     shell_.follow(ShellContext::Follower::FilterPanel, this, [this](const ShellContext::Change& change) {
@@ -202,19 +205,15 @@ void FilterPanel::buildMenu() {
     });
 }
 
-bool FilterPanel::baseFiltersOnShow() const {
-    const QWidget* page = filterPages_->currentWidget();
-    return page && page->objectName() == "TabSheet4";
-}
+bool FilterPanel::baseFiltersOnShow() const { return filterPages_->currentWidget() == basePage_; }
 
 // ------------------------------------------------------------------ page change
 
 void FilterPanel::loadFiltersOfPageOnShow() {
     Dataset& filters = shell_.dataModule().filterRows;
     const QWidget* page = filterPages_->currentWidget();
-    if (!page) return;
-    if (page->objectName() == "TabSheet4") filters.setSql(kBaseFiltersSql.toStdString());
-    else if (page->objectName() == "TabSheet5") filters.setSql(kAdvancedFiltersSql.toStdString());
+    if (page == basePage_) filters.setSql(kBaseFiltersSql.toStdString());
+    else if (page == advancedPage_) filters.setSql(kAdvancedFiltersSql.toStdString());
     else return;
     filters.open();
 }
@@ -286,19 +285,17 @@ void FilterPanel::fillFiltersMenu(QMenu* menu) {
     AddMenuCommand(menu, "Select All Filters", "SelectAllFilters2", [this] { selectAllFilters(); });
     AddMenuCommand(menu, "Unselect All Filters", "UnselectAllFilters2", [this] { unselectAllFilters(); });
     menu->addSeparator();
-    AddMenuCommand(menu, "Save Filters ...", "SaveFilters2");
-    AddMenuCommand(menu, "Load Filters...", "LoadFilters2");
+    commandItems_.saveFilterSetInMainMenu = AddCommandPlace(menu, "Save Filters ...", "SaveFilters2");
+    commandItems_.loadFilterSetInMainMenu = AddCommandPlace(menu, "Load Filters...", "LoadFilters2");
     menu->addSeparator();
     AddMenuCommand(menu, "Clear All Filter Condition", "ClearFiltersValue2", [this] { clearFilterConditions(); });
     AddMenuCommand(menu, "Generate Default Condition", "BuildDefaultValue1", [this] { buildDefaultConditions(20); });
     menu->addSeparator();
-    AddMenuCommand(menu, "Started Filtering...", "FilteringNow2");
+    commandItems_.startFilteringInMainMenu = AddCommandPlace(menu, "Started Filtering...", "FilteringNow2");
 }
 
 void FilterPanel::nameCurrentDrawingInMenu() {
-    if (auto* item = filterMenu_->findChild<QAction*>("GenerateCurrentDrawingsCondition1")) {
-        item->setText("Generate Current Drawings Conditions(" + shell_.currentDrawingLabel() + ")");
-    }
+    currentDrawingItem_->setText("Generate Current Drawings Conditions(" + shell_.currentDrawingLabel() + ")");
 }
 
 // ------------------------------------------------------------------ commands
@@ -325,7 +322,7 @@ void FilterPanel::buildDefaultConditions(int n) {
     const SwitchLock lock = SwitchLock::HoldForCommand();
     // Switching to the base page reloads the base rows; on that page already,
     // the rows stay as they are (at start-up: every row of the table).
-    filterPages_->setCurrentWidget(filterPages_->findChild<QWidget*>("TabSheet4"));
+    filterPages_->setCurrentWidget(basePage_);
     const DefaultDrawings chosen = ChooseDefaultDrawings(history, shell_.currentDrawing(), n);
 
     Dataset& filters = shell_.dataModule().filterRows;
@@ -340,5 +337,3 @@ void FilterPanel::buildDefaultConditions(int n) {
     }
     filters.first();
 }
-
-QAction* FilterPanel::menuItem(const QString& objectName) const { return filterMenu_->findChild<QAction*>(objectName); }

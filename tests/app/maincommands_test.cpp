@@ -14,6 +14,7 @@
 #include "core/ui/shellcontext.h"
 #include "editors/ui/editorcommands.h"
 #include "editors/ui/filterassistantwindow.h"
+#include "editors/ui/filterpanel.h"
 #include "filtering/ui/filteringpanel.h"
 #include "filtering/ui/filterreportwindow.h"
 #include "output/ui/winningscheckwindow.h"
@@ -62,6 +63,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <utility>
 
 #include <sys/inotify.h>
@@ -286,6 +288,27 @@ private slots:
         Named<QPushButton>(r.w(), "BitBtnPrint")->setFocus();  // no text box takes the shortcuts' keys
         QCOMPARE(Effects(r, how).join('\n'), expected);
         QCOMPARE(MainWindowRun::errorBoxes(), 0);
+    }
+
+    // The start binds every item the panels hand over; an item a panel did not
+    // hand over stops the start, named, before anything is bound.
+    void aMissingCommandItemStopsTheStart() {
+        CommandsRun r;
+        const FilterPanelCommandItems filters = PartOf<FilterPanel>(r.w()).commandItems();
+        const TicketsPanelCommandItems tickets = PartOf<TicketsPanel>(r.w()).commandItems();
+        RequireCommandItems(filters, tickets);
+        FilterPanelCommandItems withoutMainMenuStart = filters;
+        withoutMainMenuStart.startFilteringInMainMenu = nullptr;
+        TicketsPanelCommandItems withoutPrint = tickets;
+        withoutPrint.printTickets = nullptr;
+        QString refusal;
+        try {
+            RequireCommandItems(withoutMainMenuStart, withoutPrint);
+        } catch (const std::logic_error& e) {
+            refusal = e.what();
+        }
+        QCOMPARE(refusal, QString("The main commands have no item for the main menu's start of filtering, "
+                                  "the tickets menu's print"));
     }
 
     void commandsWithNothingToOpenStaySilent() {

@@ -280,15 +280,15 @@ private slots:
         QCOMPARE(titles, MainWindow::kMenuTitles);
         QCOMPARE(MainWindow::kMenuTitles,
                  (QStringList{"File", "Statistics", "&Filters(&F)", "&Tickets(&T)", "&System(S)", "&Help(H)"}));
-        for (const QString& title : MainWindow::kMenuTitles) QVERIFY(w.menu(title)->menuAction()->isVisible());
+        for (QAction* menu : w.menuBar()->actions()) QVERIFY(menu->isVisible());
         // A menu left with nothing to offer hides, and shows again with a command.
-        QMenu* help = w.menu("&Help(H)");
+        QMenu* help = w.commandPlaces().helpMenu;
+        QCOMPARE(help->title(), QString("&Help(H)"));
         const QList<QAction*> items = help->actions();
         for (QAction* item : items) help->removeAction(item);
         QVERIFY(!help->menuAction()->isVisible());
         help->addAction(items.front());
         QVERIFY(help->menuAction()->isVisible());
-        QVERIFY(w.menu("No such menu") == nullptr);
     }
 
     void theFilteringPanelTakesThePlaceOfTheLogicalConditionBox() {

@@ -395,8 +395,8 @@ private slots:
         FilterWindow run(ThreeDigitLottery());
         QVERIFY(run.show());
         MainWindow& w = run.window();
-        QMenu* main = w.menu("&Filters(&F)");
-        QVERIFY(main);
+        QMenu* main = w.commandPlaces().filtersMenu;
+        QCOMPARE(main->title(), QString("&Filters(&F)"));
         QStringList items;
         for (const QAction* action : main->actions()) items << (action->isSeparator() ? "-" : action->text());
         QCOMPARE(items, (QStringList{"Select All Filters", "Unselect All Filters", "-", "Save Filters ...",

@@ -65,6 +65,8 @@ struct ProgramRun {
     }
 
     TicketsPanel& w() const { return PartOf<TicketsPanel>(*window); }
+    // An item of the tickets menus, by its object name.
+    QAction* item(const char* name) const { return Named<QAction>(*window, name); }
     const TicketsPaging& paging() const { return w().paging(); }
     MainWindow& shell() { return *window; }
     Dataset& tickets() { return run->data().ticketRows; }
@@ -229,14 +231,14 @@ private slots:
         ProgramRun run;
         run.pick({1, 2, 3});
         RundownKindBox(run.w())->setCurrentIndex(3);  // "317 Rundown"
-        QCOMPARE(run.w().menuItem("TicketsGenerate1")->shortcut(), QKeySequence(Qt::Key_F9));
-        run.w().menuItem("TicketsGenerate1")->trigger();
+        QCOMPARE(run.item("TicketsGenerate1")->shortcut(), QKeySequence(Qt::Key_F9));
+        run.item("TicketsGenerate1")->trigger();
         QCOMPARE(run.rows().first(), QString("1:4 3 0: "));
         QCOMPARE(run.rows().last(), QString("9:8 1 6: "));
         QCOMPARE(run.lastMessage(), QString("Tip: Total generated: 9 lines!"));
         // On "SUM" the ticked sums' tickets replace the rundown: none ticked, none left.
         Named<QTabWidget>(run.shell(), "GenRzPageControl")->setCurrentIndex(2);
-        run.w().menuItem("TicketsGenerate1")->trigger();
+        run.item("TicketsGenerate1")->trigger();
         QCOMPARE(run.lastMessage(), QString("Tip: Total generated: 0 lines!"));
         QVERIFY(run.rows().isEmpty());
     }
@@ -538,7 +540,7 @@ private slots:
         QCOMPARE(run.rows().size(), 9);
 
         Dialogs::ScriptAnswer(true);
-        run.w().menuItem("ClearTickets1")->trigger();
+        run.item("ClearTickets1")->trigger();
         QVERIFY(!FileExists(run.ticketsFile()));
         QCOMPARE(run.rows().size(), 0);
         QCOMPARE(run.labels(), QString("Total: 0 Pages. Total: 0 Tickets."));
@@ -555,7 +557,7 @@ private slots:
         QCOMPARE(run.labels(), QString("Total: 1 Pages. Total: 1 Tickets."));
 
         run.loadTickets("1k2k3ktw4k5k6kyw7k8k9kywp");
-        run.w().menuItem("DeleteTag1")->trigger();
+        run.item("DeleteTag1")->trigger();
         QCOMPARE(run.rows(), (QStringList{"1:4 5 6: ", "2:7 8 9: "}));
         QVERIFY(run.shown("message").empty());
     }
@@ -565,7 +567,7 @@ private slots:
         QMenu& menu = *ListMenu(run.w());
         const auto items = [&run](std::initializer_list<const char*> names) {
             std::vector<QAction*> actions;
-            for (const char* name : names) actions.push_back(run.w().menuItem(name));
+            for (const char* name : names) actions.push_back(run.item(name));
             return actions;
         };
         const auto needRows =
@@ -594,8 +596,8 @@ private slots:
         for (QAction* a : needRows) QVERIFY2(a->isEnabled(), qPrintable(a->text()));
         bonusCount(0);
         run.w().enableListMenuItems();
-        QVERIFY(!run.w().menuItem("AddBonusNumber1")->isEnabled());
-        QVERIFY(run.w().menuItem("Goto1")->isEnabled());
+        QVERIFY(!run.item("AddBonusNumber1")->isEnabled());
+        QVERIFY(run.item("Goto1")->isEnabled());
     }
 
     void copySelectedPutsTheSelectedRowsOnTheClipboard() {
@@ -607,7 +609,7 @@ private slots:
                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
         grid->selectionModel()->select(grid->model()->index(2, 0),
                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        run.w().menuItem("CopySelected1")->trigger();
+        run.item("CopySelected1")->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("1\t1 2 3\t \r\n3\t7 8 9\t \r\n"));
     }
 
@@ -639,12 +641,12 @@ private slots:
     void sortAndDuplicateRemovalRewriteTheList() {
         ProgramRun run;
         run.importText("3 2 1\r\n1 2 3\r\n1 2 3\r\n");
-        run.w().menuItem("RemoveDuplicates1")->trigger();
+        run.item("RemoveDuplicates1")->trigger();
         QCOMPARE(run.lastMessage(), QString("Tip: Total Remove Duplicates: 1 lines!"));
         QCOMPARE(run.rows(), (QStringList{"1:1 2 3: ", "2:3 2 1: "}));
         QCOMPARE(run.labels(), QString("Total: 1 Pages. Total: 2 Tickets."));
 
-        run.w().menuItem("ArraySmallBig2")->trigger();
+        run.item("ArraySmallBig2")->trigger();
         QCOMPARE(run.rows(), (QStringList{"1:1 2 3: ", "2:1 2 3: "}));
         QCOMPARE(run.hint(), QString("Current Page: 1"));
     }

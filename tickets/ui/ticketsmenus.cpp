@@ -31,19 +31,6 @@ std::vector<QAction*> AddPastDrawingsMenu(QMenu* menu) {
     return items;
 }
 
-void ApplyTicketsMenuEnabled(const QMenu& menu, const TicketsMenuState& state) {
-    const std::pair<const char*, bool TicketsMenuState::*> items[] = {
-        {"Goto1", &TicketsMenuState::gotoPage},
-        {"SavetoTicketsFile1", &TicketsMenuState::saveTicketsFile},
-        {"SaveToTxtFile1", &TicketsMenuState::saveToTxtFile},
-        {"ArraySmallBig1", &TicketsMenuState::sortNumbers},
-        {"CopySelected1", &TicketsMenuState::copySelected},
-        {"AddBonusNumber1", &TicketsMenuState::addBonusNumber},
-        {"StatNumbersCont1", &TicketsMenuState::numbersHits},
-        {"DeleteTagX1", &TicketsMenuState::deleteXTag},
-        {"DeleteTag1", &TicketsMenuState::deleteBlankTag},
-        {"ClearTickets1", &TicketsMenuState::clearAllTickets}};
-    for (const auto& [name, enabled] : items) {
-        if (QAction* action = menu.findChild<QAction*>(name)) action->setEnabled(state.*enabled);
-    }
+void ApplyTicketsMenuEnabled(const std::vector<TicketsMenuEnable>& items, const TicketsMenuState& state) {
+    for (const auto& [action, enabled] : items) action->setEnabled(state.*enabled);
 }

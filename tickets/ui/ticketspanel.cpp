@@ -35,50 +35,61 @@ namespace {
 using Handler = void (TicketsPanel::*)();
 
 // One item of a tickets menu. An item without a name is a separator; one
-// without a handler is the command of another window, which binds it.
+// without a handler is the command of another window, which binds it, and
+// says which of the panel's command items it is. An item of the list menu
+// that needs a ticket on show says what enables it.
 struct MenuItem {
     const char* name = nullptr;
     const char* caption = nullptr;
     Handler handler = nullptr;
+    QAction* TicketsPanelCommandItems::*commandItem = nullptr;
+    bool TicketsMenuState::*enabledBy = nullptr;
+    int shortcutKey = 0;
 };
-constexpr MenuItem kSeparator{};
+const MenuItem kSeparator{};
 // Where the "Load Drawings..." submenu goes in the tickets list menu.
 constexpr const char* kPastDrawingsMenu = "LoadDrawings1";
 
 // The tickets list menu of the grid and its "Menu" button.
 const MenuItem kListMenu[] = {
-    {"SaveToTxtFile1", "Save To Txt File", &TicketsPanel::saveTicketsToText},
+    {"SaveToTxtFile1", "Save To Txt File", &TicketsPanel::saveTicketsToText, nullptr, &TicketsMenuState::saveToTxtFile},
     {"LoadFromTxtFile1", "Load From Txt File", &TicketsPanel::loadTicketsFromText},
     kSeparator,
-    {"Goto1", "Goto Specify Page", &TicketsPanel::goToChosenPage},
+    {"Goto1", "Goto Specify Page", &TicketsPanel::goToChosenPage, nullptr, &TicketsMenuState::gotoPage},
     kSeparator,
-    {"SavetoTicketsFile1", "Save Tickets File", &TicketsPanel::saveTicketsFileCopy},
+    {"SavetoTicketsFile1", "Save Tickets File", &TicketsPanel::saveTicketsFileCopy, nullptr,
+     &TicketsMenuState::saveTicketsFile},
     {"LoadTicketsFile1", "Load Tickets File", &TicketsPanel::loadTicketsFile},
     kSeparator,
     {kPastDrawingsMenu, "Load Drawings...", nullptr},
     // "Formate" is the program's own text, misspelling and all: kept on purpose.
-    {"FormateExport1", "Formate Export...", nullptr},
+    {"FormateExport1", "Formate Export...", nullptr, &TicketsPanelCommandItems::formattedExport},
     kSeparator,
-    {"ArraySmallBig1", "Array: Low->High", &TicketsPanel::sortTicketDigits},
+    {"ArraySmallBig1", "Array: Low->High", &TicketsPanel::sortTicketDigits, nullptr, &TicketsMenuState::sortNumbers},
     {"RemoveDuplicates1", "Remove Duplicates", &TicketsPanel::removeDuplicateTickets},
-    {"CopySelected1", "Copy Selected...", &TicketsPanel::copySelectedTickets},
+    {"CopySelected1", "Copy Selected...", &TicketsPanel::copySelectedTickets, nullptr, &TicketsMenuState::copySelected},
     kSeparator,
-    {"AddBonusNumber1", "Add Bonus Number", nullptr},
-    {"StatNumbersCont1", "Numbers Hits", nullptr},
+    {"AddBonusNumber1", "Add Bonus Number", nullptr, &TicketsPanelCommandItems::addBonusNumber,
+     &TicketsMenuState::addBonusNumber},
+    {"StatNumbersCont1", "Numbers Hits", nullptr, &TicketsPanelCommandItems::numbersHits,
+     &TicketsMenuState::numbersHits},
     kSeparator,
-    {"DeleteTagX1", "Delete 'x' Tag Tickets", &TicketsPanel::deleteFilteredOutTickets},
-    {"DeleteTag1", "Delete  ' ' Tag Tickets", &TicketsPanel::deleteUntaggedTickets},
-    {"ClearTickets1", "Clear All Tickets...", &TicketsPanel::clearAllTickets},
+    {"DeleteTagX1", "Delete 'x' Tag Tickets", &TicketsPanel::deleteFilteredOutTickets, nullptr,
+     &TicketsMenuState::deleteXTag},
+    {"DeleteTag1", "Delete  ' ' Tag Tickets", &TicketsPanel::deleteUntaggedTickets, nullptr,
+     &TicketsMenuState::deleteBlankTag},
+    {"ClearTickets1", "Clear All Tickets...", &TicketsPanel::clearAllTickets, nullptr,
+     &TicketsMenuState::clearAllTickets},
     kSeparator,
-    {"PrintTickets2", "Print Tickets", nullptr},
-    {"ShowLastFilteringReport2", "Filters Report", nullptr},
+    {"PrintTickets2", "Print Tickets", nullptr, &TicketsPanelCommandItems::printTickets},
+    {"ShowLastFilteringReport2", "Filters Report", nullptr, &TicketsPanelCommandItems::filtersReport},
 };
 
 // The panel's items of the main menu "&Tickets(&T)"; the commands of other
 // windows (print, winnings check, prediction, bonus numbers, numbers
 // frequency) are added by their owners.
 const MenuItem kMainMenu[] = {
-    {"TicketsGenerate1", "Tickets Generate ", &TicketsPanel::onGenerateClicked},
+    {"TicketsGenerate1", "Tickets Generate ", &TicketsPanel::onGenerateClicked, nullptr, nullptr, Qt::Key_F9},
     kSeparator,
     {"SavetoTicketsFile2", "Save Tickets File", &TicketsPanel::saveTicketsFileCopy},
     {"LoadTicketsFile2", "Load Tickets File", &TicketsPanel::loadTicketsFile},
@@ -101,7 +112,10 @@ void Bind(Sender* sender, Signal signal, TicketsPanel* panel, Handler handler) {
     QObject::connect(sender, signal, panel, [panel, handler] { Guarded([panel, handler] { (panel->*handler)(); }); });
 }
 
-void AddItems(QMenu* menu, const MenuItem* begin, const MenuItem* end, TicketsPanel* panel) {
+// Adds the items to the menu; keeps the command items and the items a ticket
+// on show enables in `commandItems` and `enables`.
+void AddItems(QMenu* menu, const MenuItem* begin, const MenuItem* end, TicketsPanel* panel,
+              TicketsPanelCommandItems& commandItems, std::vector<TicketsMenuEnable>& enables) {
     for (const MenuItem* item = begin; item != end; ++item) {
         if (!item->name) {
             menu->addSeparator();
@@ -114,6 +128,9 @@ void AddItems(QMenu* menu, const MenuItem* begin, const MenuItem* end, TicketsPa
         } else {
             QAction* action = AddMenuItem(menu, item->name, item->caption);
             if (item->handler) Bind(action, &QAction::triggered, panel, item->handler);
+            if (item->commandItem) commandItems.*item->commandItem = action;
+            if (item->enabledBy) enables.emplace_back(action, item->enabledBy);
+            if (item->shortcutKey) action->setShortcut(QKeySequence(item->shortcutKey));
         }
     }
 }
@@ -223,7 +240,7 @@ void TicketsPanel::buildTicketsArea() {
 void TicketsPanel::buildListMenu() {
     listMenu_ = new QMenu(owner_);
     listMenu_->setObjectName("PopupMenu3");
-    AddItems(listMenu_, std::begin(kListMenu), std::end(kListMenu), this);
+    AddItems(listMenu_, std::begin(kListMenu), std::end(kListMenu), this, commandItems_, listMenuEnables_);
     Bind(listMenu_, &QMenu::aboutToShow, this, &TicketsPanel::enableListMenuItems);
     ticketsTop_->setListMenu(listMenu_);
     ticketsGrid_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -232,17 +249,7 @@ void TicketsPanel::buildListMenu() {
 }
 
 void TicketsPanel::fillTicketsMenu(QMenu* menu) {
-    mainMenu_ = menu;
-    AddItems(menu, std::begin(kMainMenu), std::end(kMainMenu), this);
-    if (QAction* generate = menuItem("TicketsGenerate1")) generate->setShortcut(QKeySequence(Qt::Key_F9));
-}
-
-QAction* TicketsPanel::menuItem(const QString& objectName) const {
-    for (const QMenu* menu : {listMenu_, mainMenu_}) {
-        if (!menu) continue;
-        if (auto* action = menu->findChild<QAction*>(objectName)) return action;
-    }
-    return nullptr;
+    AddItems(menu, std::begin(kMainMenu), std::end(kMainMenu), this, commandItems_, listMenuEnables_);
 }
 
 Dataset& TicketsPanel::ticketsQuery() const { return shell_.dataModule().ticketRows; }
@@ -403,7 +410,7 @@ void TicketsPanel::clearAllTickets() {
 void TicketsPanel::enableListMenuItems() {
     const Dataset& query = ticketsQuery();
     const int rowsOnPage = query.active() ? query.recordCount() : 0;
-    ApplyTicketsMenuEnabled(*listMenu_, TicketsMenuEnabled(rowsOnPage, shell_.lottery().bonusCount));
+    ApplyTicketsMenuEnabled(listMenuEnables_, TicketsMenuEnabled(rowsOnPage, shell_.lottery().bonusCount));
 }
 
 // ------------------------------------------------------------------ transformations
