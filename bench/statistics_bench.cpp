@@ -38,6 +38,7 @@
 #include "statistics/ui/statisticgrid.h"
 #include "statistics/ui/statisticswindow.h"
 #include "tests/support/namedchild.h"
+#include "tests/support/statisticscontrols.h"
 #include "tests/support/testprogramfolder.h"
 
 namespace {
@@ -345,7 +346,7 @@ void BM_PageRefresh(benchmark::State& state) {
     }
     ratio.report();
     times.report(state, ratio.alternations());
-    state.counters["rows"] = form.pageGrid(page == kHitsSkipPage ? kPriorDrawingsPage : page)->model()->rowCount();
+    state.counters["rows"] = PageGrid(form, page == kHitsSkipPage ? kPriorDrawingsPage : page)->model()->rowCount();
 }
 BENCHMARK(BM_PageRefresh)->DenseRange(0, kStatisticPageCount - 1)->Unit(benchmark::kMillisecond);
 

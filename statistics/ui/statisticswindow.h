@@ -103,14 +103,6 @@ public:
     void onExitClicked();
     // Prints the page on show (its grid, or the report on the hits page) into the printer.
     int printActivePage(QPrinter& printer);
-    // The grid the saves take: the first that has the keyboard focus, else the last.
-    StatisticGrid* gridToSave() const;
-
-    // The grids in the window's order, the page grids, charts and side grids by page (null where a page has none).
-    const std::vector<StatisticGrid*>& grids() const { return grids_; }
-    StatisticGrid* pageGrid(int page) const { return pageGrids_[static_cast<size_t>(page)]; }
-    StatisticChart* pageChart(int page) const { return charts_[static_cast<size_t>(page)]; }
-    StatisticGrid* sideGrid(int page) const { return sideGrids_[static_cast<size_t>(page)]; }
     bool staysOnTop() const;
 
 private:
@@ -156,6 +148,12 @@ private:
     void reportHitsSkip();
     IntList tickedPositions() const;
     void forEveryGrid(void (*change)(StatisticGrid&));
+    // The grid the saves take: the first that has the keyboard focus, else the last.
+    StatisticGrid* gridToSave() const;
+    // The page grids, charts and side grids by page (null where a page has none).
+    StatisticGrid* pageGrid(int page) const { return pageGrids_[static_cast<size_t>(page)]; }
+    StatisticChart* pageChart(int page) const { return charts_[static_cast<size_t>(page)]; }
+    StatisticGrid* sideGrid(int page) const { return sideGrids_[static_cast<size_t>(page)]; }
 
     Lottery lottery_;
     SharedHistory history_;

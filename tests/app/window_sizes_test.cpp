@@ -26,6 +26,7 @@
 #include "statistics/ui/statisticswindow.h"
 #include "support/namedchild.h"
 #include "support/screens.h"
+#include "support/statisticscontrols.h"
 #include "support/textfits.h"
 #include "support/windowsizes.h"
 #include "windowwalk.h"
@@ -132,7 +133,7 @@ private slots:
                     emit Named<QComboBox>(w, "fromComboBox")->activated(0);
                     QCoreApplication::processEvents();
                     QCOMPARE(Named<QLabel>(w, "totalLabel")->text(), QString("Total: 120 Drawings"));
-                    QTableView& side = *w.sideGrid(page);
+                    QTableView& side = *SideGrid(w, page);
                     QTRY_VERIFY2(ColumnsInView(side), qPrintable(side.objectName()));
                     QVERIFY_NONE(CutGridTexts(side, kSkipListField));
                     QVERIFY_NONE(TitlesNotShownWhole(side));

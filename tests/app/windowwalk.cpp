@@ -42,6 +42,7 @@
 
 #include "support/namedchild.h"
 #include "support/partof.h"
+#include "support/statisticscontrols.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -108,7 +109,7 @@ Act ConditionEditorOf(int kind) {
 void ShowHotColdChart(QWidget& statistics) {
     auto& form = static_cast<StatisticsWindow&>(statistics);
     form.setActivePage(kHotColdPage);
-    StatisticGrid& grid = *form.pageGrid(kHotColdPage);
+    StatisticGrid& grid = *PageGrid(form, kHotColdPage);
     grid.setCurrentIndex(grid.model()->index(0, 5));
     form.onHitsGridDoubleClicked();
 }

@@ -24,6 +24,7 @@
 #include "support/drawingdates.h"
 #include "support/namedchild.h"
 #include "support/partof.h"
+#include "support/statisticscontrols.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ QStringList Shown(const QAbstractItemModel& model) {
 // What the statistics window's frequency grid of the Base page shows.
 QStringList BaseFrequencies() {
     StatisticsWindow* statistics = OpenedStatisticsWindow();
-    return statistics ? Shown(*statistics->sideGrid(kBasePage)->model()) : QStringList{};
+    return statistics ? Shown(*SideGrid(*statistics, kBasePage)->model()) : QStringList{};
 }
 
 // A frequency table as the windows show it: the value and frequency columns
@@ -130,7 +131,7 @@ private slots:
         QCOMPARE(BaseFrequencies(), s.frequencies);
 
         OpenedStatisticsWindow()->setActivePage(kSumPage);  // refills `tmp` with the sums' frequencies
-        QVERIFY(IsFrequencyTable(Shown(*OpenedStatisticsWindow()->sideGrid(kSumPage)->model())));
+        QVERIFY(IsFrequencyTable(Shown(*SideGrid(*OpenedStatisticsWindow(), kSumPage)->model())));
         QCOMPARE(Shown(*Named<DataGrid>(prediction, "DBGridEh1")->model()), verified);
 
         ClickCheckBox(BaseFiltersGrid(s.w()), 1);

@@ -44,6 +44,7 @@
 #include "support/drawingdates.h"
 #include "support/namedchild.h"
 #include "support/screens.h"
+#include "support/statisticscontrols.h"
 #include "support/testprogramfolder.h"
 #include "support/textfits.h"
 
@@ -182,11 +183,11 @@ private slots:
         QVERIFY(form.staysOnTop());
         QCOMPARE(FindWindow<ProgressWindow>(), nullptr);
         // The third column is charted: 30 points, the frequency table in `tmp`.
-        QCOMPARE(form.pageChart(kBasePage)->title(), QString("Base (Digit0)"));
-        QCOMPARE(form.pageChart(kBasePage)->points().size(), size_t{30});
+        QCOMPARE(PageChart(form, kBasePage)->title(), QString("Base (Digit0)"));
+        QCOMPARE(PageChart(form, kBasePage)->points().size(), size_t{30});
         QCOMPARE(run.frequencyRows().sql(), std::string("select * from tmp"));
-        QVERIFY(form.sideGrid(kBasePage)->isColumnHidden(6));
-        QVERIFY(form.pageGrid(kBasePage)->columnWidth(1) >= 60);
+        QVERIFY(SideGrid(form, kBasePage)->isColumnHidden(6));
+        QVERIFY(PageGrid(form, kBasePage)->columnWidth(1) >= 60);
 
         // A second command uses the same window and only switches the page.
         StatisticsWindow* first = OpenedStatisticsWindow();
@@ -194,7 +195,7 @@ private slots:
         QCOMPARE(OpenedStatisticsWindow(), first);
         QCOMPARE(Named<QTabWidget>(form, "RzPageControl")->currentIndex(), int(kSumPage));
         QCOMPARE(form.pageTable(), std::string("SumA"));
-        QCOMPARE(form.pageChart(kSumPage)->title(), QString("Sum Analyze (Sum)"));
+        QCOMPARE(PageChart(form, kSumPage)->title(), QString("Sum Analyze (Sum)"));
         OpenStatistics(nullptr, run.shell, -1);  // the tool button keeps the page
         QCOMPARE(Named<QTabWidget>(form, "RzPageControl")->currentIndex(), int(kSumPage));
 
@@ -217,11 +218,11 @@ private slots:
         StatisticsRun run(DatedDrawings(120, 4), 4);
         StatisticsWindow& form = run.open(page);
         const QSize opening = form.size();
-        QCOMPARE(CutGridTexts(*form.pageGrid(page)), QStringList());
+        QCOMPARE(CutGridTexts(*PageGrid(form, page)), QStringList());
         // The skip lists lengthen with the range: they may be cut, each whole in its tool tip.
-        if (StatisticGrid* side = form.sideGrid(page)) QCOMPARE(CutGridTexts(*side, kSkipListField), QStringList());
+        if (StatisticGrid* side = SideGrid(form, page)) QCOMPARE(CutGridTexts(*side, kSkipListField), QStringList());
         if (IsChartedPage(page)) {
-            StatisticChart* chart = form.pageChart(page);
+            StatisticChart* chart = PageChart(form, page);
             QVERIFY(chart->points().size() > 0);
             QCOMPARE(CutChartTexts(*OnlyChild<QChartView>(*chart)), QStringList());
             QCOMPARE(PointLabelsOutside(*chart->chart()), QStringList());
@@ -238,7 +239,7 @@ private slots:
         QCOMPARE(Named<QLabel>(form, "totalLabel")->text(), QString("Total: 0 Drawings"));
         QCOMPARE(run.rows(), 0);
         // The chart of an empty column: no point, the "Total" row alone.
-        QCOMPARE(form.pageChart(kBasePage)->points().size(), size_t{0});
+        QCOMPARE(PageChart(form, kBasePage)->points().size(), size_t{0});
         QCOMPARE(run.frequencyRows().recordCount(), 1);
         QCOMPARE(run.tmpCell(0, 0), std::string("Total"));
         // Choosing a From drawing by hand loads the range.
@@ -272,7 +273,7 @@ private slots:
             }
         }
         Named<QMenu>(form, "PopupMenu")->actions().at(kHotColdPage)->trigger();
-        QVERIFY(form.pageGrid(kHotColdPage)->isVisible());
+        QVERIFY(PageGrid(form, kHotColdPage)->isVisible());
         QCOMPARE(form.pageTable(), std::string("hotcold"));
         // No tab shows as current while a page without a tab is: the tab bar
         // looks the same whichever of the two is on show.
@@ -341,8 +342,8 @@ private slots:
             QCOMPARE(run.storedFields(), int(PageInfo(page).fieldCount));
             const int expectedRows = page == kAppearCountPage ? 9 : page == kHotColdPage ? 31 : 30;
             QCOMPARE(run.rows(), expectedRows);
-            QCOMPARE(form.pageGrid(page)->model()->rowCount(), expectedRows);
-            if (IsChartedPage(page)) QCOMPARE(form.pageChart(page)->points().size(), size_t{30});
+            QCOMPARE(PageGrid(form, page)->model()->rowCount(), expectedRows);
+            if (IsChartedPage(page)) QCOMPARE(PageChart(form, page)->points().size(), size_t{30});
         }
         // "Hits && Skip" after "Prior Drawings": the report, and the table of the page before holds the bare drawings.
         QCOMPARE(form.pageTable(), std::string("BeforeDrawings"));
@@ -374,7 +375,7 @@ private slots:
         }
         for (int page = 0; page < kStatisticPageCount; ++page) {
             form.setActivePage(page);
-            if (page != kHitsSkipPage) QVERIFY(form.pageGrid(page)->model() == &form.shownRows());
+            if (page != kHitsSkipPage) QVERIFY(PageGrid(form, page)->model() == &form.shownRows());
             ShownAsStored(run, form);
             if (QTest::currentTestFailed()) return;
         }
@@ -383,11 +384,11 @@ private slots:
     void pageSettingsOfTheGrids() {
         StatisticsRun run(Drawings(40));
         StatisticsWindow& form = run.open(kRangePage);
-        StatisticGrid* range = form.pageGrid(kRangePage);
+        StatisticGrid* range = PageGrid(form, kRangePage);
         QCOMPARE(range->model()->headerData(2, Qt::Horizontal).toString(), QString("0-4"));
         QCOMPARE(range->model()->headerData(3, Qt::Horizontal).toString(), QString("5-9"));
         QVERIFY(range->isColumnHidden(4) && range->isColumnHidden(5));
-        QCOMPARE(form.pageChart(kRangePage)->title(), QString("Interval Analyze (0-4)"));
+        QCOMPARE(PageChart(form, kRangePage)->title(), QString("Interval Analyze (0-4)"));
         Named<QComboBox>(form, "IntervalRzComboBox")->setCurrentIndex(2);
         emit Named<QComboBox>(form, "IntervalRzComboBox")->activated(2);
         QVERIFY(!range->isColumnHidden(5));
@@ -396,12 +397,12 @@ private slots:
         run.open(kDividedPage);
         Named<QComboBox>(form, "divRzComboBox")->setCurrentIndex(1);  // 4
         emit Named<QComboBox>(form, "divRzComboBox")->activated(1);
-        StatisticGrid* divided = form.pageGrid(kDividedPage);
+        StatisticGrid* divided = PageGrid(form, kDividedPage);
         QVERIFY(!divided->isColumnHidden(6));
         for (int c = 7; c <= 12; ++c) QVERIFY(divided->isColumnHidden(c));
 
         run.open(kDrawingsDistributingPage);
-        StatisticGrid* distributing = form.pageGrid(kDrawingsDistributingPage);
+        StatisticGrid* distributing = PageGrid(form, kDrawingsDistributingPage);
         QCOMPARE(distributing->model()->headerData(2, Qt::Horizontal).toString(), QString("0"));
         QCOMPARE(distributing->model()->headerData(31, Qt::Horizontal).toString(), QString("9"));
         QVERIFY(!distributing->isColumnHidden(31));
@@ -410,17 +411,17 @@ private slots:
         QCOMPARE(*distributing->textColourOf(12, "1"), QColor(0, 128, 0));
 
         run.open(kAppearCountPage);
-        StatisticGrid* appear = form.pageGrid(kAppearCountPage);
+        StatisticGrid* appear = PageGrid(form, kAppearCountPage);
         QVERIFY(appear->columnWidth(1) >= 300);
         QVERIFY(appear->isColumnHidden(6) && appear->isColumnHidden(8));
 
         run.open(kDrawingsPage);
-        StatisticGrid* drawings = form.pageGrid(kDrawingsPage);
+        StatisticGrid* drawings = PageGrid(form, kDrawingsPage);
         QVERIFY(!drawings->isColumnHidden(4));
         QVERIFY(drawings->isColumnHidden(5));
 
         // Cells coloured by value on the Odd-Even grid only from column 4 to 7.
-        StatisticGrid* oddEven = form.pageGrid(kOddEvenPage);
+        StatisticGrid* oddEven = PageGrid(form, kOddEvenPage);
         QCOMPARE(*oddEven->textColourOf(4, "1"), QColor(0, 128, 0));
         QCOMPARE(*oddEven->textColourOf(7, "x"), QColor(128, 0, 0));
         QVERIFY(!oddEven->textColourOf(8, "1"));
@@ -430,11 +431,11 @@ private slots:
     void chartOfAClickedColumn() {
         StatisticsRun run(Drawings(40));
         StatisticsWindow& form = run.open(kBasePage);
-        StatisticGrid* grid = form.pageGrid(kBasePage);
+        StatisticGrid* grid = PageGrid(form, kBasePage);
         const int sum = 17;
         ClickCell(grid, 3, sum);
         QCOMPARE(grid->focusedColumn(), sum);
-        StatisticChart* chart = form.pageChart(kBasePage);
+        StatisticChart* chart = PageChart(form, kBasePage);
         QCOMPARE(chart->title(), QString("Base (Sum)"));
         QCOMPARE(chart->points().size(), size_t{30});
         QCOMPARE(chart->points().front().label, std::string("d11"));
@@ -448,7 +449,7 @@ private slots:
         QCOMPARE(run.tmpCell(tmpRows - 6, 0), std::string("Total"));
         QCOMPARE(run.tmpCell(tmpRows - 6, 1), std::string("30"));
         QCOMPARE(run.tmpCell(tmpRows - 1, 0), std::string("Average"));
-        QVERIFY(form.sideGrid(kBasePage)->columnWidth(3) >= 70);
+        QVERIFY(SideGrid(form, kBasePage)->columnWidth(3) >= 70);
         // A click on the frozen label column (shown over the grid's left side)
         // leaves the focus and charts the column focused before.
         auto* frozen = grid->findChild<QTableView*>("comDBGridEhFrozen");
@@ -471,7 +472,7 @@ private slots:
         StatisticsWindow& form = run.open(kSumPage);
         Named<QComboBox>(form, "fromComboBox")->setCurrentIndex(0);
         emit Named<QComboBox>(form, "fromComboBox")->activated(0);
-        StatisticChart* chart = form.pageChart(kSumPage);
+        StatisticChart* chart = PageChart(form, kSumPage);
         QCOMPARE(chart->points().size(), size_t{200});
         QCOMPARE(SeriesOf(chart)->count(), StatisticChart::kPointsPerPage);
         QCOMPARE(chart->firstShown(), 150);  // the newest drawings
@@ -487,7 +488,7 @@ private slots:
         Named<QListWidget>(form, "seposCheckList")->item(2)->setCheckState(Qt::Unchecked);
         QCOMPARE(form.refreshedPositions(), (IntList{1, 2}));
         QVERIFY(run.stored()[0][4].isNull());
-        QVERIFY(form.pageGrid(kDrawingsPage)->isColumnHidden(4));
+        QVERIFY(PageGrid(form, kDrawingsPage)->isColumnHidden(4));
         const int before = run.rows();
         Named<QListWidget>(form, "seposCheckList")->item(1)->setCheckState(Qt::Unchecked);
         QCOMPARE(Named<QListWidget>(form, "seposCheckList")->item(1)->checkState(), Qt::Checked);
@@ -509,7 +510,7 @@ private slots:
         // The table keeps the drawings of the range, without values.
         QCOMPARE(run.rows(), 30);
         QVERIFY(run.stored()[0][2].isNull());
-        QCOMPARE(form.pageGrid(kOddEvenPage)->model()->rowCount(), 30);
+        QCOMPARE(PageGrid(form, kOddEvenPage)->model()->rowCount(), 30);
         ShownAsStored(run, form);
     }
 
@@ -523,7 +524,7 @@ private slots:
         const std::string path = run.folder.path() + "Drawings/Test.dat";
         run.useDrawingsFile(path);
         StatisticsWindow& form = run.open(kBasePage);
-        ClickCell(form.pageGrid(kBasePage), 3, 17);
+        ClickCell(PageGrid(form, kBasePage), 3, 17);
         QVERIFY(run.frequencyRows().recordCount() > 0);
         Dialogs::ClearShown();
         Named<QListWidget>(form, "seposCheckList")->item(3)->setCheckState(Qt::Checked);  // past the drawings' numbers
@@ -555,13 +556,13 @@ private slots:
         Dialogs::ClearShown();
         Named<QComboBox>(form, "fromComboBox")->setCurrentIndex(0);
         emit Named<QComboBox>(form, "fromComboBox")->activated(0);  // every drawing
-        QCOMPARE(form.pageGrid(kOddEvenPage)->model()->rowCount(), 40);
+        QCOMPARE(PageGrid(form, kOddEvenPage)->model()->rowCount(), 40);
         if (nextRefreshFirst) emit Named<QComboBox>(form, "fromComboBox")->activated(0);
         else run.data.mainConnection.waitForBackgroundWork();
         QCoreApplication::processEvents();
         QCOMPARE(CountShown("error"), 1);
         QVERIFY(Dialogs::ShownSoFar().back().text.contains("the disk is full"));
-        QCOMPARE(form.pageGrid(kOddEvenPage)->model()->rowCount(), 0);
+        QCOMPARE(PageGrid(form, kOddEvenPage)->model()->rowCount(), 0);
         QCOMPARE(run.rows(), 30);
         QCOMPARE(run.cell(0, 0), std::string("d11"));
 
@@ -582,21 +583,24 @@ private slots:
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QTemporaryDir out;
-        // No grid focused: the last grid of the window (the side grid of "Prior Drawings").
+        // No grid focused: the saves take the last grid of the window (the side
+        // grid of "Prior Drawings"), which shows the frequency table.
         Named<QTabWidget>(form, "RzPageControl")->setFocus();
-        QCOMPARE(form.gridToSave(), form.grids().back());
+        Dialogs::ScriptPath(out.filePath("last"));
+        form.saveGridToTxt();
+        QVERIFY(ReadWholeFile(out.filePath("last.txt").toStdString()).find("Total") != std::string::npos);
         // "Save To Excel" with the focus on a side grid saves the frequency table.
-        form.sideGrid(kBasePage)->setFocus();
+        SideGrid(form, kBasePage)->setFocus();
         // A tool leaves the focus on the grid.
         QTest::mouseClick(Named<QPushButton>(form, "BtnInsertRecord"), Qt::LeftButton);
-        QCOMPARE(form.gridToSave(), form.sideGrid(kBasePage));
+        QVERIFY(SideGrid(form, kBasePage)->hasFocus());
         Dialogs::ScriptPath(out.filePath("frequencies"));
         form.saveGridToExcel();
         const std::string xls = ReadWholeFile(out.filePath("frequencies.xls").toStdString());
         QCOMPARE(xls.substr(0, 2), std::string("\x09\x00", 2));  // a BIFF record: BOF
         QVERIFY(xls.find("Total") != std::string::npos);
 
-        form.pageGrid(kBasePage)->setFocus();
+        PageGrid(form, kBasePage)->setFocus();
         Dialogs::ScriptPath(out.filePath("base"));
         form.saveGridToTxt();
         const std::string text = ReadWholeFile(out.filePath("base.txt").toStdString());
@@ -609,12 +613,12 @@ private slots:
         form.saveGridToTxt();
         Dialogs::ScriptPath(out.filePath("base.txt"));
         Dialogs::ScriptAnswer(false);
-        form.pageGrid(kBasePage)->setFocus();
+        PageGrid(form, kBasePage)->setFocus();
         run.open(kSumPage);
-        form.pageGrid(kSumPage)->setFocus();
+        PageGrid(form, kSumPage)->setFocus();
         form.saveGridToTxt();
         QCOMPARE(ReadWholeFile(out.filePath("base.txt").toStdString()), text);
-        QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 3);
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 4);
     }
 
     void printsThePageOnShow() {
@@ -653,10 +657,10 @@ private slots:
     void gridToolsZoomFontColourUndo() {
         StatisticsRun run(Drawings(40));
         StatisticsWindow& form = run.open(kBasePage);
-        StatisticGrid* grid = form.pageGrid(kBasePage);
+        StatisticGrid* grid = PageGrid(form, kBasePage);
         QCOMPARE(grid->fontSize(), 9);
         QCOMPARE(grid->background(), QColor(255, 255, 217));
-        QCOMPARE(form.pageGrid(kHotColdPage)->background(), QColor(Qt::white));
+        QCOMPARE(PageGrid(form, kHotColdPage)->background(), QColor(Qt::white));
         for (int i = 0; i < 16; ++i) form.zoomIn();
         QCOMPARE(grid->fontSize(), 126);
         QCOMPARE(grid->titleFontSize(), 126);
@@ -667,13 +671,13 @@ private slots:
         QCOMPARE(grid->fontSize(), 9);
         QCOMPARE(grid->background(), QColor(Qt::white));
         form.zoomOut();
-        QCOMPARE(form.sideGrid(kSumPage)->fontSize(), 7);
+        QCOMPARE(SideGrid(form, kSumPage)->fontSize(), 7);
 
         Named<QComboBox>(form, "RzColorComboBox1")
             ->setCurrentIndex(Named<QComboBox>(form, "RzColorComboBox1")->findText("Yellow"));
         emit Named<QComboBox>(form, "RzColorComboBox1")
             ->activated(Named<QComboBox>(form, "RzColorComboBox1")->currentIndex());
-        for (StatisticGrid* g : form.grids()) QCOMPARE(g->background(), QColor(255, 255, 0));
+        for (StatisticGrid* g : StatisticGrids(form)) QCOMPARE(g->background(), QColor(255, 255, 0));
         form.onGridFontChosen();
         QCOMPARE(grid->fontName(), Named<QFontComboBox>(form, "RzFontComboBox1")->currentFont().family());
         // A refresh builds the columns anew with the form's title font; the grid's font stays.
@@ -753,7 +757,7 @@ private slots:
     void hotColdChartOfAHitsColumn() {
         StatisticsRun run(Drawings(40));
         StatisticsWindow& form = run.open(kHotColdPage);
-        StatisticGrid* grid = form.pageGrid(kHotColdPage);
+        StatisticGrid* grid = PageGrid(form, kHotColdPage);
         QCOMPARE(run.rows(), 31);
         QCOMPARE(run.cell(30, 0), std::string("Next Drawing"));
         QVERIFY(grid->columnWidth(2) >= 270);
@@ -785,14 +789,14 @@ private slots:
         StatisticsRun run(DatedDrawings(120, 4), 4);
         StatisticsWindow& form = run.open(kBasePage);
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        StatisticChart* chart = form.pageChart(kBasePage);
+        StatisticChart* chart = PageChart(form, kBasePage);
         QCOMPARE(chart->chart()->animationOptions(), QChart::AnimationOptions(QChart::NoAnimation));
         QCOMPARE(PixelsUnlikeAFreshDrawing(*OnlyChild<QChartView>(*chart)), 0);
         QCOMPARE(PointLabelsOverlapping(*chart->chart()), QStringList());
         form.resize(1900, 1000);
         QCOMPARE(PixelsUnlikeAFreshDrawing(*OnlyChild<QChartView>(*chart)), 0);
         QCOMPARE(PointLabelsOutside(*chart->chart()), QStringList());
-        ClickCell(form.pageGrid(kBasePage), 0, 5);
+        ClickCell(PageGrid(form, kBasePage), 0, 5);
         QCOMPARE(chart->title(), QString("Base (Digit3)"));
         QCOMPARE(PixelsUnlikeAFreshDrawing(*OnlyChild<QChartView>(*chart)), 0);
     }
@@ -801,8 +805,8 @@ private slots:
         StatisticsRun run(Drawings(40));
         OpenStatisticsChart(nullptr, run.shell);
         QVERIFY(OpenedStatisticsWindow());
-        QCOMPARE(OpenedStatisticsWindow()->pageGrid(kBasePage)->focusedColumn(), 2);
-        QCOMPARE(OpenedStatisticsWindow()->pageChart(kBasePage)->title(), QString("Base (Digit0)"));
+        QCOMPARE(PageGrid(*OpenedStatisticsWindow(), kBasePage)->focusedColumn(), 2);
+        QCOMPARE(PageChart(*OpenedStatisticsWindow(), kBasePage)->title(), QString("Base (Digit0)"));
     }
 };
 
