@@ -38,7 +38,9 @@ import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-SUFFIXES = (".cpp", ".h")
+sys.path.insert(0, HERE)
+from format import cpp_files  # noqa: E402  the same files as the format check
+
 MAX_LINES = 800
 NOT_PROGRAM = ("tests", "bench", "fuzz")
 
@@ -245,6 +247,22 @@ def is_direct_initializer(tokens, i):
                                              tokens[i + 2].kind == "num")
 
 
+def skip_initializer_list(tokens, i):
+    """The index of the body's { after a constructor's initializer list
+    (name(...) or name{...}, ...) that starts at i."""
+    n = len(tokens)
+    while i < n and tokens[i].text not in ("{", ";"):
+        if tokens[i].text == "(":
+            i = skip_group(tokens, i)
+        elif tokens[i].kind == "id" and i + 1 < n and tokens[i + 1].text == "{":
+            i = skip_group(tokens, i + 1)
+        elif tokens[i].text == "<":
+            i = skip_angles(tokens, i)
+        else:
+            i += 1
+    return i
+
+
 def parse_declaration(tokens, i, end_tokens=(";",)):
     """Reads the declaration that starts at i, up to its ; or through its
     function body. Returns (index after it, Declaration)."""
@@ -366,37 +384,12 @@ def parse_declaration(tokens, i, end_tokens=(";",)):
         if text == "}":
             # A stray brace: the scope ends here.
             return i, d
-        if text == "=":
-            if d.function:
-                # = default, = delete, = 0
-                in_initializer = True
-                i += 1
-                continue
-            if not in_initializer and last_id:
-                declare_data()
-            in_initializer = True
-            i += 1
+        if text == ":" and d.function:
+            i = skip_initializer_list(tokens, i + 1)
             continue
-        if text == ":":
-            if d.function:
-                # A constructor's initializer list: name(...) or name{...}, up to the body.
-                i += 1
-                while i < n and tokens[i].text != "{":
-                    if tokens[i].text in ("(",):
-                        i = skip_group(tokens, i)
-                        continue
-                    if tokens[i].kind == "id" and i + 1 < n and tokens[i + 1].text == "{":
-                        i = skip_group(tokens, i + 1)
-                        continue
-                    if tokens[i].text == "<":
-                        i = skip_angles(tokens, i)
-                        continue
-                    if tokens[i].text == ";":
-                        break
-                    i += 1
-                continue
-            # A bit field.
-            if not in_initializer and last_id:
+        if text in ("=", ":"):
+            # An initializer follows, or a function's = 0, = default or = delete, or a bit field's width.
+            if not in_initializer and last_id and not d.function:
                 declare_data()
             in_initializer = True
             i += 1
@@ -677,18 +670,6 @@ class Checker:
         self.found.add("free-function", line, name, f"free function {name}")
 
 
-def is_skipped_folder(name):
-    return name.startswith(".") or name == "build" or name.startswith("build-")
-
-
-def cpp_files(root):
-    found = []
-    for folder, subfolders, files in os.walk(root):
-        subfolders[:] = sorted(d for d in subfolders if not is_skipped_folder(d))
-        found += [os.path.join(folder, f) for f in sorted(files) if f.endswith(SUFFIXES)]
-    return found
-
-
 def excluded(relative):
     relative = relative.replace(os.sep, "/")
     return relative in TEMPORARILY_EXCLUDED or any(re.fullmatch(p, relative) for p in TEMPORARILY_EXCLUDED_PATTERNS)
@@ -745,7 +726,7 @@ def main():
             print(f"{counts[rule]:6}  {rule}: {RULES[rule]}")
         return 0
     for path, line, rule, _, what in sorted(faults, key=lambda f: (f[0], f[1])):
-        print(f"{path}:{line}: {what}: {RULES[rule]} [{rule}]")
+        print(f"{path}:{line}: [{rule}] {what}: {RULES[rule]}")
     if faults:
         print(f"{len(faults)} names or files break the style of CONTRIBUTING.md", file=sys.stderr)
         return 1

@@ -14,6 +14,8 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CHECK = os.path.join(HERE, "check_style.py")
+sys.path.insert(0, HERE)
+from format_test import expect  # noqa: E402
 
 # What the style allows, in the forms the code base writes it.
 ALLOWED = {
@@ -174,26 +176,16 @@ def fresh(scratch, files):
         write(scratch, relative, text)
 
 
-def expect(what, result, code, texts):
-    got, output = result
-    missing = [t for t in texts if t not in output]
-    if got != code or missing:
-        print(f"FAILED: {what}: exit {got} (wanted {code}), output without {missing}:\n{output}")
-        return False
-    print(f"ok: {what}")
-    return True
-
-
 def main():
     scratch = os.path.abspath(sys.argv[1])
     fresh(scratch, ALLOWED)
-    good = expect("what the style allows passes", check(scratch), 0, ["files follow the style"])
+    good = expect("what the style allows passes", check(scratch), 0, "files follow the style")
     for what, relative, text, rule, line in PLANTS:
         fresh(scratch, {relative: text})
-        good &= expect(what, check(scratch), 1, [f"{relative}:{line}: ", f"[{rule}]"])
+        good &= expect(what, check(scratch), 1, f"{relative}:{line}: [{rule}]")
     for what, relative, text in PASSING_PLACES:
         fresh(scratch, {relative: text})
-        good &= expect(what, check(scratch), 0, ["files follow the style"])
+        good &= expect(what, check(scratch), 0, "files follow the style")
     return 0 if good else 1
 
 
