@@ -10,30 +10,30 @@
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A whole number of 1 to `maxDigits` digits within [low, high].
-bool numberWithin(std::string_view text, size_t maxDigits, int low, int high) {
-    if (text.empty() || text.size() > maxDigits || !std::all_of(text.begin(), text.end(), isDigit)) return false;
+bool NumberWithin(std::string_view text, size_t maxDigits, int low, int high) {
+    if (text.empty() || text.size() > maxDigits || !std::all_of(text.begin(), text.end(), IsDigit)) return false;
     int value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
     return value >= low && value <= high;
 }
 
-bool isDateLabel(std::string_view label) {
+bool IsDateLabel(std::string_view label) {
     const size_t first = label.find('/');
     const size_t second = first == std::string_view::npos ? first : label.find('/', first + 1);
     if (second == std::string_view::npos) return false;
-    return numberWithin(label.substr(0, first), 2, 1, 12) &&
-           numberWithin(label.substr(first + 1, second - first - 1), 2, 1, 31) &&
-           numberWithin(label.substr(second + 1), 4, 1, 9999);
+    return NumberWithin(label.substr(0, first), 2, 1, 12) &&
+           NumberWithin(label.substr(first + 1, second - first - 1), 2, 1, 31) &&
+           NumberWithin(label.substr(second + 1), 4, 1, 9999);
 }
 
 // Single digits separated by single blanks; their count, or -1 when malformed.
-int digitCount(std::string_view numbers) {
+int DigitCount(std::string_view numbers) {
     if (numbers.empty() || numbers.size() % 2 == 0) return -1;
     for (size_t i = 0; i < numbers.size(); ++i) {
-        if (i % 2 == 0 ? !isDigit(numbers[i]) : numbers[i] != ' ') return -1;
+        if (i % 2 == 0 ? !IsDigit(numbers[i]) : numbers[i] != ' ') return -1;
     }
     return static_cast<int>(numbers.size() / 2 + 1);
 }
@@ -41,7 +41,7 @@ int digitCount(std::string_view numbers) {
 }  // namespace
 
 std::string ReadDrawingsServer(const std::string& appPath) {
-    return IniFile(appPath + "Lottery_Set.ini").ReadString("DrawingsUpdate", "Server", kDefaultDrawingsServer);
+    return IniFile(appPath + "Lottery_Set.ini").readString("DrawingsUpdate", "Server", kDefaultDrawingsServer);
 }
 
 std::string DownloadFileName(const std::string& lotteryName) {
@@ -55,7 +55,7 @@ std::string PercentEncoded(std::string_view text) {
     static const char* const hex = "0123456789ABCDEF";
     std::string out;
     for (const unsigned char c : text) {
-        const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || isDigit(static_cast<char>(c)) ||
+        const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || IsDigit(static_cast<char>(c)) ||
                                 c == '-' || c == '.' || c == '_' || c == '~';
         if (unreserved) {
             out += static_cast<char>(c);
@@ -74,8 +74,8 @@ std::string DrawingsDownloadUrl(const std::string& server, const std::string& lo
 
 bool IsDrawingLine(std::string_view line, int matchCount, int bonusCount) {
     const size_t blank = line.find(' ');
-    if (blank == std::string_view::npos || !isDateLabel(line.substr(0, blank))) return false;
-    const int count = digitCount(line.substr(blank + 1));
+    if (blank == std::string_view::npos || !IsDateLabel(line.substr(0, blank))) return false;
+    const int count = DigitCount(line.substr(blank + 1));
     return count >= matchCount && count <= matchCount + std::max(bonusCount, 0);
 }
 

@@ -11,38 +11,38 @@
 
 namespace {
 
-bool holds(const std::vector<std::string>& lines, int index) {
+bool Holds(const std::vector<std::string>& lines, int index) {
     return index >= 0 && static_cast<size_t>(index) < lines.size();
 }
 
-std::vector<std::string> readForChange(const std::string& path) {
+std::vector<std::string> ReadForChange(const std::string& path) {
     return FileExists(path) ? ReadLines(path) : std::vector<std::string>();
 }
 
-DrawingsEdit written(const std::string& path, std::vector<std::string> lines) {
+DrawingsEdit Written(const std::string& path, std::vector<std::string> lines) {
     WriteDrawings(path, lines);
     return {std::move(lines), true};
 }
 
-std::string weekdayOf(const std::string& line) { return GetDayOfWeekName(DrawingLabel(line), false); }
+std::string WeekdayOf(const std::string& line) { return GetDayOfWeekName(DrawingLabel(line), false); }
 
 // The weekday of lines[i]; a label that is no date raises its ConvertError
 // with the place of the line (and the file, when there is one).
-std::string weekdayAt(const std::vector<std::string>& lines, size_t i, const std::string& source) {
+std::string WeekdayAt(const std::vector<std::string>& lines, size_t i, const std::string& source) {
     try {
-        return weekdayOf(lines[i]);
+        return WeekdayOf(lines[i]);
     } catch (const ConvertError& e) {
-        throw ConvertError::FromMessage(AtLine(e.what(), source, i + 1, lines[i]));
+        throw ConvertError::fromMessage(AtLine(e.what(), source, i + 1, lines[i]));
     }
 }
 
-std::string listLine(const std::string& weekday, const std::string& line) {
+std::string ListLine(const std::string& weekday, const std::string& line) {
     return weekday + " " + DrawingLabel(line) + " - " + DrawingNumbersText(line);
 }
 
 }  // namespace
 
-std::string EditorListLine(const std::string& line) { return listLine(weekdayOf(line), line); }
+std::string EditorListLine(const std::string& line) { return ListLine(WeekdayOf(line), line); }
 
 EditorListing ListDrawings(const std::vector<std::string>& lines, const std::string& source) {
     EditorListing listing;
@@ -50,8 +50,8 @@ EditorListing ListDrawings(const std::vector<std::string>& lines, const std::str
     listing.weekdays.reserve(lines.size());
     try {
         for (size_t i = 0; i < lines.size(); ++i) {
-            std::string weekday = weekdayAt(lines, i, source);
-            listing.items.push_back(listLine(weekday, lines[i]));
+            std::string weekday = WeekdayAt(lines, i, source);
+            listing.items.push_back(ListLine(weekday, lines[i]));
             listing.weekdays.push_back(std::move(weekday));
         }
     } catch (const ConvertError& e) {
@@ -77,47 +77,47 @@ std::string DrawingLineRefusal(const std::string& line, int matchCount, int bonu
 
 std::vector<std::string> ReadDrawingsOrNone(const std::string& path) {
     try {
-        return readForChange(path);
+        return ReadForChange(path);
     } catch (const FileError&) {
         return {};
     }
 }
 
 DrawingsEdit ModifyDrawing(const std::string& path, int index, const std::string& text) {
-    auto lines = readForChange(path);
-    if (!holds(lines, index)) return {std::move(lines), false};
+    auto lines = ReadForChange(path);
+    if (!Holds(lines, index)) return {std::move(lines), false};
     lines[static_cast<size_t>(index)] = std::string(Trim(text));
-    return written(path, std::move(lines));
+    return Written(path, std::move(lines));
 }
 
 DrawingsEdit DeleteDrawing(const std::string& path, int index) {
-    auto lines = readForChange(path);
-    if (!holds(lines, index)) return {std::move(lines), false};
+    auto lines = ReadForChange(path);
+    if (!Holds(lines, index)) return {std::move(lines), false};
     lines.erase(lines.begin() + index);
-    return written(path, std::move(lines));
+    return Written(path, std::move(lines));
 }
 
 DrawingsEdit AddDrawing(const std::string& path, const std::string& line) {
-    auto lines = readForChange(path);
+    auto lines = ReadForChange(path);
     lines.push_back(line);
-    return written(path, std::move(lines));
+    return Written(path, std::move(lines));
 }
 
 DrawingsEdit InsertDrawing(const std::string& path, int index, const std::string& line) {
-    auto lines = readForChange(path);
-    if (!holds(lines, index)) return {std::move(lines), false};
+    auto lines = ReadForChange(path);
+    if (!Holds(lines, index)) return {std::move(lines), false};
     lines.insert(lines.begin() + index, line);
-    return written(path, std::move(lines));
+    return Written(path, std::move(lines));
 }
 
 SplitDrawings DrawingsOfWeekday(const std::vector<std::string>& lines, const std::string& day,
                                 const std::string& source) {
     SplitDrawings split;
     for (size_t i = 0; i < lines.size(); ++i) {
-        const std::string weekday = weekdayAt(lines, i, source);
+        const std::string weekday = WeekdayAt(lines, i, source);
         if (weekday != day) continue;
         split.kept.push_back(lines[i]);
-        split.items.push_back(listLine(weekday, lines[i]));
+        split.items.push_back(ListLine(weekday, lines[i]));
     }
     return split;
 }
@@ -127,7 +127,7 @@ void WriteDrawings(const std::string& path, const std::vector<std::string>& line
 }
 
 SplitDrawings SplitDrawingsFile(const std::string& path, const std::string& day) {
-    SplitDrawings split = DrawingsOfWeekday(readForChange(path), day, path);
+    SplitDrawings split = DrawingsOfWeekday(ReadForChange(path), day, path);
     if (split.kept.empty()) throw DrawingsEditRefused("No drawing falls on " + day + "; the drawings file is kept.");
     WriteDrawings(path, split.kept);
     return split;

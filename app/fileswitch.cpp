@@ -16,12 +16,12 @@
 
 namespace {
 
-std::string canonicalFolder(const std::string& folder) { return WithTrailingSlash(CanonicalPath(folder)); }
+std::string CanonicalFolder(const std::string& folder) { return WithTrailingSlash(CanonicalPath(folder)); }
 
 // The switch lock for a switch: its first hold in this process, since a
 // journal found while this process holds it may be that of its own switch.
-SwitchLock holdSwitchLock(const std::string& programFolder) {
-    std::optional<SwitchLock> lock = SwitchLock::TryToHoldForSwitch(programFolder);
+SwitchLock HoldSwitchLock(const std::string& programFolder) {
+    std::optional<SwitchLock> lock = SwitchLock::tryToHoldForSwitch(programFolder);
     if (!lock) throw AnotherCopyAtWork();
     if (!lock->first()) throw std::logic_error("a save or open starts while this copy holds the switch lock");
     return std::move(*lock);
@@ -29,21 +29,21 @@ SwitchLock holdSwitchLock(const std::string& programFolder) {
 
 // The lock for settling a journal: none while another copy holds it, or
 // while this process does (its own switch may be at work).
-std::optional<SwitchLock> tryToHoldForSettling(const std::string& programFolder) {
-    std::optional<SwitchLock> lock = SwitchLock::TryToHoldForSwitch(programFolder);
+std::optional<SwitchLock> TryToHoldForSettling(const std::string& programFolder) {
+    std::optional<SwitchLock> lock = SwitchLock::tryToHoldForSwitch(programFolder);
     if (lock && !lock->first()) lock.reset();
     return lock;
 }
 
 // "Cannot copy "<from>" to "<to>"." followed by why, as the read or the write
 // that failed gave it: "(No space left on device)", "(a folder)".
-FileError copyFailure(const std::string& from, const std::string& to, const FileError& failed) {
+FileError CopyFailure(const std::string& from, const std::string& to, const FileError& failed) {
     const std::string reason = failed.reason().empty() ? failed.what() : failed.reason();
     return FileError("Cannot copy \"" + from + "\" to \"" + to + "\". (" + reason + ")", reason);
 }
 
 // A path and its identity, as the fields of a record.
-std::vector<std::string> withIdentity(const std::string& path, const FileIdentity& identity, bool whole) {
+std::vector<std::string> WithIdentity(const std::string& path, const FileIdentity& identity, bool whole) {
     std::vector<std::string> fields{path};
     for (std::string& field : IdentityFields(identity, whole)) fields.push_back(std::move(field));
     return fields;
@@ -52,7 +52,7 @@ std::vector<std::string> withIdentity(const std::string& path, const FileIdentit
 // The switch lock at start. Something other than a file at its name (a
 // folder, a FIFO, a link), which nobody can hold, is set aside first, and the
 // user told; where it cannot be, the user is told that too.
-std::optional<SwitchLock> holdSwitchLockAtStart(const std::string& programFolder, std::vector<std::string>& messages) {
+std::optional<SwitchLock> HoldSwitchLockAtStart(const std::string& programFolder, std::vector<std::string>& messages) {
     const std::string lock = programFolder + kSwitchLockName;
     const FolderEntry entry = CheckedEntry(lock);
     if (entry.kind == FolderEntry::Kind::Folder || entry.kind == FolderEntry::Kind::Other) {
@@ -68,7 +68,7 @@ std::optional<SwitchLock> holdSwitchLockAtStart(const std::string& programFolder
                                "until it is removed.");
         }
     }
-    return SwitchLock::TryToHold(programFolder);
+    return SwitchLock::tryToHold(programFolder);
 }
 
 // With the switch lock held at start: the switch cut short settled (or its
@@ -88,7 +88,7 @@ void CleanUpHeld(const std::string& programFolder, std::vector<std::string>& mes
     }
 }
 
-std::string joined(const std::vector<std::string>& messages) {
+std::string Joined(const std::vector<std::string>& messages) {
     std::string text;
     for (const std::string& message : messages) text += (text.empty() ? "" : "\n\n") + message;
     return text;
@@ -97,9 +97,9 @@ std::string joined(const std::vector<std::string>& messages) {
 }  // namespace
 
 FileSetSwitch::FileSetSwitch(const std::string& programFolder, const SwitchTargets& targets)
-    : folder_(canonicalFolder(programFolder)),
+    : folder_(CanonicalFolder(programFolder)),
       journalPath_(folder_ + kSwitchJournalName),
-      lock_(holdSwitchLock(folder_)),
+      lock_(HoldSwitchLock(folder_)),
       journal_(folder_, CurrentProcessId(), targets) {
     if (const std::optional<SetAsideRecord> setAside = SettleSwitchJournal(folder_)) {
         throw FileError(setAside->message + " Nothing was saved or opened this time: try again.");
@@ -176,7 +176,7 @@ SwitchRecord FileSetSwitch::beforeRecord(const std::string& path) const {
     if (entry.kind == FolderEntry::Kind::Unreachable) {
         throw FileErrorWithReason(CannotWriteMessage(path), "it cannot be reached without a link on the way");
     }
-    return {"before", withIdentity(path, entry.identity, true)};
+    return {"before", WithIdentity(path, entry.identity, true)};
 }
 
 // A link stays a link: the file it leads to is the one replaced.
@@ -195,14 +195,14 @@ MadeHook FileSetSwitch::madeHook(const std::string& path) {
     const size_t note = notes_.size() - 1;
     return [this, path, note](const FileIdentity& identity) {
         notes_[note].made(identity);
-        record({{"made", withIdentity(path, identity, false)}}, false);
+        record({{"made", WithIdentity(path, identity, false)}}, false);
     };
 }
 
 void FileSetSwitch::recordWhole(const std::string& path) {
     const FolderEntry entry = CheckedEntry(path);
     if (entry.kind != FolderEntry::Kind::File) throw FileError(CannotWriteMessage(path));
-    record({{"whole", withIdentity(path, entry.identity, true)}}, false);
+    record({{"whole", WithIdentity(path, entry.identity, true)}}, false);
 }
 
 void FileSetSwitch::write(const std::string& target, std::string_view bytes) {
@@ -216,7 +216,7 @@ void FileSetSwitch::copy(const std::string& from, const std::string& target) {
     try {
         CopyToNewFile(from, staged, madeHook(staged));
     } catch (const FileError& e) {
-        throw copyFailure(from, target, e);
+        throw CopyFailure(from, target, e);
     }
     recordWhole(staged);
 }
@@ -235,7 +235,7 @@ bool FileSetSwitch::makeFolder(const std::string& folder) {
     record({{"folder", {final, asMade}}});
     if (::mkdir(asMade.c_str(), 0755) != 0) return false;
     const FolderEntry made = CheckedEntry(asMade);
-    if (made.kind == FolderEntry::Kind::Folder) record({{"made", withIdentity(asMade, made.identity, false)}}, false);
+    if (made.kind == FolderEntry::Kind::Folder) record({{"made", WithIdentity(asMade, made.identity, false)}}, false);
     if (RenameWithoutReplacing(WithoutTrailingSlash(asMade), WithoutTrailingSlash(final))) return true;
     RemoveCheckedEmptyFolder(asMade);
     return DirectoryExists(folder);  // made meanwhile by another
@@ -249,7 +249,7 @@ void FileSetSwitch::keepFilterRows(const std::string& database, const std::strin
     try {
         CopyToNewFile(shape, kept, madeHook(kept));
     } catch (const FileError& e) {
-        throw copyFailure(shape, kept, e);
+        throw CopyFailure(shape, kept, e);
     }
     CopyFilterRows(changed, table, kept, "Filters", true);
     recordWhole(kept);
@@ -265,10 +265,10 @@ void FileSetSwitch::complete() {
 }
 
 std::string FinishInterruptedSwitch(const std::string& programFolder) {
-    const std::string folder = canonicalFolder(programFolder);
+    const std::string folder = CanonicalFolder(programFolder);
     std::optional<SwitchLock> lock;
     try {
-        lock = tryToHoldForSettling(folder);
+        lock = TryToHoldForSettling(folder);
     } catch (const FileError&) {
         return {};  // no lock can be made there: the switch that follows says so
     }
@@ -278,11 +278,11 @@ std::string FinishInterruptedSwitch(const std::string& programFolder) {
 }
 
 std::string CleanUpAtStart(const std::string& programFolder) {
-    const std::string folder = canonicalFolder(programFolder);
+    const std::string folder = CanonicalFolder(programFolder);
     std::vector<std::string> messages;
     std::optional<SwitchLock> lock;
     try {
-        lock = holdSwitchLockAtStart(folder, messages);
+        lock = HoldSwitchLockAtStart(folder, messages);
         if (lock) CleanUpHeld(folder, messages);
         else messages.push_back(kAnotherCopyAtWork);
     } catch (const FileError&) {
@@ -293,5 +293,5 @@ std::string CleanUpAtStart(const std::string& programFolder) {
     if (const std::string failure = StartRunIn(folder); !failure.empty()) {
         messages.push_back(NoRunRegistered(failure).what());
     }
-    return joined(messages);
+    return Joined(messages);
 }

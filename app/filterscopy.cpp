@@ -26,16 +26,16 @@ private:
     Connection& c_;
 };
 
-int fieldCountOf(Connection& db, const std::string& table) {
+int FieldCountOf(Connection& db, const std::string& table) {
     return static_cast<int>(db.query("PRAGMA table_info(\"" + table + "\")").size());
 }
 
-Rows rowsOf(Connection& db, const std::string& table) {
+Rows RowsOf(Connection& db, const std::string& table) {
     return db.query("select * from \"" + table + "\" order by rowid");
 }
 
 // Empties the target table and appends every row, field by position, in one transaction.
-void replaceRows(Connection& db, const std::string& table, const Rows& rows) {
+void ReplaceRows(Connection& db, const std::string& table, const Rows& rows) {
     std::string marks;
     for (int i = 0; i < kFilterFieldCount; ++i) marks += i ? ",?" : "?";
     const std::string insert = "insert into \"" + table + "\" values (" + marks + ")";
@@ -45,8 +45,8 @@ void replaceRows(Connection& db, const std::string& table, const Rows& rows) {
     transaction.commit();
 }
 
-void requireFilterFields(Connection& db, const std::string& table, const std::string& path) {
-    if (fieldCountOf(db, table) != kFilterFieldCount) {
+void RequireFilterFields(Connection& db, const std::string& table, const std::string& path) {
+    if (FieldCountOf(db, table) != kFilterFieldCount) {
         throw DbError("\"" + path + "\" holds no table " + table + " of the filter conditions.");
     }
 }
@@ -62,7 +62,7 @@ void OpenFiltersDatabase(Connection& filtersDb, const std::string& path) {
     filtersDb.setDatabasePath(path);
     filtersDb.open();
     try {
-        requireFilterFields(filtersDb, "Filters", path);
+        RequireFilterFields(filtersDb, "Filters", path);
     } catch (...) {
         filtersDb.close();
         throw;
@@ -75,25 +75,25 @@ void CheckFiltersDatabase(Connection& filtersDb, const std::string& path) {
 }
 
 void FillFiltersWorkCopy(Connection& mainDb, Connection& filtersDb, const std::string& appPath) {
-    const SwitchLock lock = SwitchLock::HoldForCommand();
+    const SwitchLock lock = SwitchLock::holdForCommand();
     const std::string workCopy = FiltersWorkCopyPath(appPath);
-    requireFilterFields(mainDb, "filters", mainDb.databasePath());
-    const Rows rows = rowsOf(mainDb, "filters");
+    RequireFilterFields(mainDb, "filters", mainDb.databasePath());
+    const Rows rows = RowsOf(mainDb, "filters");
     OpenFiltersDatabase(filtersDb, workCopy);
     ClosedAtEnd closed(filtersDb);
-    replaceRows(filtersDb, "Filters", rows);
+    ReplaceRows(filtersDb, "Filters", rows);
 }
 
 void ReplaceFiltersFromFile(Connection& mainDb, Connection& filtersDb, const std::string& path) {
-    const SwitchLock lock = SwitchLock::HoldForCommand();
+    const SwitchLock lock = SwitchLock::holdForCommand();
     Rows rows;
     {
         OpenFiltersDatabase(filtersDb, path);
         ClosedAtEnd closed(filtersDb);
-        rows = rowsOf(filtersDb, "Filters");
+        rows = RowsOf(filtersDb, "Filters");
     }
-    requireFilterFields(mainDb, "filters", mainDb.databasePath());
-    replaceRows(mainDb, "filters", rows);
+    RequireFilterFields(mainDb, "filters", mainDb.databasePath());
+    ReplaceRows(mainDb, "filters", rows);
 }
 
 void CopyFilterRows(const std::string& fromPath, const std::string& fromTable, const std::string& toPath,
@@ -103,19 +103,19 @@ void CopyFilterRows(const std::string& fromPath, const std::string& fromTable, c
         Connection from;
         from.setDatabasePath(fromPath);
         from.open();
-        requireFilterFields(from, fromTable, fromPath);
-        rows = rowsOf(from, fromTable);
+        RequireFilterFields(from, fromTable, fromPath);
+        rows = RowsOf(from, fromTable);
     }
     Connection to;
     to.setDatabasePath(toPath);
     to.open();
     if (toScratch) to.query("PRAGMA journal_mode=MEMORY");
-    requireFilterFields(to, toTable, toPath);
-    replaceRows(to, toTable, rows);
+    RequireFilterFields(to, toTable, toPath);
+    ReplaceRows(to, toTable, rows);
 }
 
 void SaveFiltersToLotteryFolder(Connection& mainDb, Connection& filtersDb, const Lottery& lottery) {
-    const SwitchLock lock = SwitchLock::HoldForCommand();
+    const SwitchLock lock = SwitchLock::holdForCommand();
     FillFiltersWorkCopy(mainDb, filtersDb, lottery.appPath);
     if (!LotteryFolderProblem(lottery).empty()) return;
     CopyFileReplacing(FiltersWorkCopyPath(lottery.appPath), LotteryFolderFile(lottery, kFiltersDatabaseName));

@@ -22,7 +22,7 @@ int NumberOfRow(const Dataset& lotteryList, const std::string& field) {
     try {
         return lotteryList.asInteger(field);
     } catch (const ConvertError& e) {
-        throw ConvertError::FromMessage(
+        throw ConvertError::fromMessage(
             AtField(e.what(), "lottery table, Lottery_Name \"" + lotteryList.asString("Lottery_Name") + "\"", field,
                     lotteryList.asString(field)));
     }

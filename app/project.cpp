@@ -12,12 +12,12 @@ namespace {
 
 const std::string kTicketsName = "Tickets.Txt";
 
-std::string randomLinesOf(const Lottery& lottery) { return lottery.appPath + kRandomLinesName; }
+std::string RandomLinesOf(const Lottery& lottery) { return lottery.appPath + kRandomLinesName; }
 
 // The copy follows its source: a missing source leaves no copy from an earlier
 // save behind. A source that cannot be read as a file (a folder, a FIFO) fails
 // the copy, which says why.
-void mirrorFile(FileSetSwitch& files, const std::string& from, const std::string& to) {
+void MirrorFile(FileSetSwitch& files, const std::string& from, const std::string& to) {
     if (FileAccessOf(from) != FileAccess::Missing) files.copy(from, to);
     else files.remove(to);
 }
@@ -58,8 +58,8 @@ void SaveProject(const Lottery& lottery, Connection& mainDb, Connection& filters
         throw FileError("Cannot create:" + folder.substr(0, folder.size() - 1) + " directory.");
     }
     files.write(projectFile, JoinLinesCrLf(stateLines));
-    mirrorFile(files, lottery.ticketsFile, folder + kTicketsName);
-    mirrorFile(files, randomLinesOf(lottery), folder + kRandomLinesName);
+    MirrorFile(files, lottery.ticketsFile, folder + kTicketsName);
+    MirrorFile(files, RandomLinesOf(lottery), folder + kRandomLinesName);
     files.keepFilterRows(workCopy, "Filters", workCopy);
     FillFiltersWorkCopy(mainDb, filtersDb, lottery.appPath);
     files.copy(workCopy, folder + kFiltersDatabaseName);
@@ -80,10 +80,10 @@ ProjectToOpen CheckProject(Connection& filtersDb, const std::string& chosenPath)
 
 void ApplyProject(const Lottery& lottery, Connection& mainDb, Connection& filtersDb, const ProjectToOpen& project) {
     FileSetSwitch files(lottery.appPath, {.ownFiles = {ProjectStateFile(lottery), lottery.ticketsFile,
-                                                       randomLinesOf(lottery), mainDb.databasePath()}});
+                                                       RandomLinesOf(lottery), mainDb.databasePath()}});
     files.write(ProjectStateFile(lottery), JoinLinesCrLf(project.stateLines));
     if (project.hasTickets) files.copy(project.folder + kTicketsName, lottery.ticketsFile);
-    if (project.hasRandomLines) files.copy(project.folder + kRandomLinesName, randomLinesOf(lottery));
+    if (project.hasRandomLines) files.copy(project.folder + kRandomLinesName, RandomLinesOf(lottery));
     const std::string projectFilters = project.folder + kFiltersDatabaseName;
     files.keepFilterRows(mainDb.databasePath(), "filters", projectFilters);
     ReplaceFiltersFromFile(mainDb, filtersDb, projectFilters);

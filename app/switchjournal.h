@@ -77,7 +77,7 @@ public:
     SwitchJournal(const std::string& programFolder, int processId, const SwitchTargets& targets);
     // A journal read back; `problem` is then "" or why it is not one a switch
     // of this version in this program folder wrote.
-    static SwitchJournal Read(const std::vector<RecordLine>& records, const std::string& programFolder,
+    static SwitchJournal read(const std::vector<RecordLine>& records, const std::string& programFolder,
                               std::string& problem);
 
     // "" when the step is added; otherwise why it is no step its switch takes

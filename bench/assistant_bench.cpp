@@ -15,8 +15,8 @@
 #include "bench/yardstick.h"
 #include "core/datamod.h"
 #include "editors/assistantchart.h"
-#include "editors/ui/assistantform.h"
 #include "editors/ui/editorwidgets.h"
+#include "editors/ui/filterassistantwindow.h"
 #include "platform/database.h"
 #include "platform/programfolder.h"
 #include "tests/support/testprogramfolder.h"
@@ -30,7 +30,7 @@ const std::string kEveningFile = RealHistoryPath("New_York_Evening_Pick-3.dat");
 yardstick::Floor Floor() { return yardstick::DigitSumFloorOf(kEveningFile); }
 
 const DrawingHistory& Evening() {
-    static const DrawingHistory history = DrawingHistory::Read(kEveningFile);
+    static const DrawingHistory history = DrawingHistory::read(kEveningFile);
     return history;
 }
 
@@ -87,19 +87,19 @@ BENCHMARK(BM_RangeTable)->Unit(benchmark::kMillisecond);
 // The window over the whole history: a chart refresh (range(1): 1 bar, 0 line),
 // and a range change, which also refills the range table and its grid.
 void BM_WindowRefresh(benchmark::State& state) {
-    static TDataMod data;
+    static DataModule data;
     static std::string answer;
-    static TassistantfilterForm* form = [] {
+    static FilterAssistantWindow* form = [] {
         data.mainConnection.setDatabasePath(MainDatabasePath(ScratchFolder()));
         data.mainConnection.open();
         Lottery lottery;
         lottery.matchCount = 3;
         lottery.bonusCount = 0;
-        auto* window = new TassistantfilterForm(
+        auto* window = new FilterAssistantWindow(
             nullptr, {data, lottery, std::make_shared<const DrawingHistory>(Evening()), answer});
         window->findChild<CheckList*>("seposCheckList")->setItemTexts({"1", "2", "3"}, 4);
         window->findChild<CheckList*>("seposCheckList")->setAllTicked(true);
-        window->FilterTag = 6;
+        window->chartFor(6);
         window->show();
         window->findChild<QComboBox*>("fromComboBox")->setCurrentIndex(0);  // the whole history
         window->chartChosenRange();
@@ -112,7 +112,7 @@ void BM_WindowRefresh(benchmark::State& state) {
     state.SetLabel(std::string(rangeChange ? "range change, " : "chart refresh, ") + (bars ? "bar" : "line"));
     yardstick::TimeAgainst(state, Floor(), [&] {
         if (rangeChange) form->chartChosenRange();
-        else form->RefreshChart();
+        else form->refreshChart();
     });
 }
 BENCHMARK(BM_WindowRefresh)->ArgsProduct({{0, 1}, {1, 0}})->Unit(benchmark::kMillisecond);

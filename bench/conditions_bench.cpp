@@ -33,7 +33,7 @@ struct History {
 const History& Evening() {
     static const History h = [] {
         History out;
-        out.parsed = DrawingHistory::Read(kEveningFile);
+        out.parsed = DrawingHistory::read(kEveningFile);
         for (size_t i = 0; i < out.parsed.size(); ++i) {
             out.labels.emplace_back(out.parsed.label(i));
             const auto numbers = out.parsed.numbers(i);
@@ -127,7 +127,7 @@ BENCHMARK(BM_DigitSumPass)->Unit(benchmark::kMillisecond);
 
 // Reading and parsing the drawings file once.
 void BM_ParseHistory(benchmark::State& state) {
-    yardstick::TimeAgainst(state, Floor(), [] { benchmark::DoNotOptimize(DrawingHistory::Read(kEveningFile)); });
+    yardstick::TimeAgainst(state, Floor(), [] { benchmark::DoNotOptimize(DrawingHistory::read(kEveningFile)); });
 }
 BENCHMARK(BM_ParseHistory)->Unit(benchmark::kMillisecond);
 

@@ -64,7 +64,7 @@ const std::string kHistoryFile = RealHistoryPath("New_York_Evening_Pick-4.dat");
 constexpr int kDefaultDrawings = 20;  // the drawings "Generate Default Condition" reads
 
 const DrawingHistory& History() {
-    static const DrawingHistory history = DrawingHistory::Read(kHistoryFile);
+    static const DrawingHistory history = DrawingHistory::read(kHistoryFile);
     return history;
 }
 
@@ -117,8 +117,8 @@ yardstick::HandConditions HandConditionsOf(const FilteringSnapshot& snapshot) {
     hand.fromNumber = snapshot.lottery.fromNumber;
     hand.lastDrawn = snapshot.lottery.lastDrawnNumbers;
     for (const TFilters_Structure& f : snapshot.filters) {
-        if (f.Positions != IntList{1, 2, 3, 4}) return {};
-        hand.list.push_back({f.Kind, f.AllowedValues, f.HoldRemove == 1});
+        if (f.positions != IntList{1, 2, 3, 4}) return {};
+        hand.list.push_back({f.kind, f.allowedValues, f.holdRemove == 1});
     }
     return hand;
 }
@@ -150,7 +150,7 @@ yardstick::Floor HandFilterFloor(long n, unsigned threads) {
         const yardstick::HandFilterResult byHand = yardstick::HandFilterPass(theirs, hand, threads);
         bool same = ReadWholeFile(ours) == ReadWholeFile(theirs) &&
                     byHand.passed == result.ticketsRead - result.ticketsFilteredOut;
-        for (std::size_t i = 0; i < result.filters.size(); ++i) same = same && byHand.hits[i] == result.filters[i].Hits;
+        for (std::size_t i = 0; i < result.filters.size(); ++i) same = same && byHand.hits[i] == result.filters[i].hits;
         checked[{n, threads}] = same;
         DeleteFileIfExists(ours);
         DeleteFileIfExists(theirs);

@@ -20,7 +20,7 @@ namespace {
 const DrawingHistory& History(const std::string& file) {
     static std::map<std::string, DrawingHistory> histories;
     auto it = histories.find(file);
-    if (it == histories.end()) it = histories.emplace(file, DrawingHistory::Read(RealHistoryPath(file))).first;
+    if (it == histories.end()) it = histories.emplace(file, DrawingHistory::read(RealHistoryPath(file))).first;
     return it->second;
 }
 

@@ -68,9 +68,9 @@ private:
 
 // One start of the program from the folder in use, shown, then torn down.
 void StartAndClose() {
-    TDataMod dataModule;
+    DataModule dataModule;
     {
-        TfrmMaim window(dataModule);
+        MainWindow window(dataModule);
         dataModule.openMainDatabase();
         window.show();
         QCoreApplication::processEvents();

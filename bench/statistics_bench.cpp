@@ -35,9 +35,10 @@
 #include "statistics/hitsskipreport.h"
 #include "statistics/resultrowspool.h"
 #include "statistics/statisticpages.h"
-#include "statistics/ui/statisticform.h"
 #include "statistics/ui/statisticgrid.h"
+#include "statistics/ui/statisticswindow.h"
 #include "tests/support/namedchild.h"
+#include "tests/support/statisticscontrols.h"
 #include "tests/support/testprogramfolder.h"
 
 namespace {
@@ -254,21 +255,21 @@ void BM_FrequencyTable(benchmark::State& state) {
 BENCHMARK(BM_FrequencyTable)->Unit(benchmark::kMillisecond);
 
 // The data module of the statistics window.
-TDataMod& WindowData() {
-    static TDataMod data;
+DataModule& WindowData() {
+    static DataModule data;
     return data;
 }
 
 // The statistics window over the whole evening history, offscreen.
-TstatisticForm& Window() {
-    static TstatisticForm* form = [] {
-        TDataMod& data = WindowData();
+StatisticsWindow& Window() {
+    static StatisticsWindow* form = [] {
+        DataModule& data = WindowData();
         data.mainConnection.setDatabasePath(ScratchDatabase().databasePath());
         Lottery lottery;
         lottery.name = "NY Numbers Evening";
         lottery.matchCount = 3;
         lottery.bonusCount = 0;
-        auto* window = new TstatisticForm(nullptr, lottery, std::make_shared<const DrawingHistory>(Evening()), data);
+        auto* window = new StatisticsWindow(nullptr, lottery, std::make_shared<const DrawingHistory>(Evening()), data);
         window->show();
         Named<QComboBox>(*window, "fromComboBox")->setCurrentIndex(0);  // the whole history
         return window;
@@ -285,9 +286,9 @@ void LetTheEventLoopRun() {
 }
 
 // Turns to a page without the refresh that turning to it starts.
-void TurnQuietlyTo(TstatisticForm& form, int page) {
+void TurnQuietlyTo(StatisticsWindow& form, int page) {
     const QSignalBlocker quiet(Named<QTabWidget>(form, "RzPageControl"));
-    form.SetActivePage(page);
+    form.setActivePage(page);
     LetTheEventLoopRun();
 }
 
@@ -333,7 +334,7 @@ void Refresh(Start start, RefreshTimes& times) {
 void BM_PageRefresh(benchmark::State& state) {
     const int page = static_cast<int>(state.range(0));
     state.SetLabel(PageInfo(page).caption);
-    TstatisticForm& form = Window();
+    StatisticsWindow& form = Window();
     TurnQuietlyTo(form, page);
     yardstick::RatioToFloor ratio(state, DigitSumFloor(1));
     RefreshTimes times;
@@ -345,7 +346,7 @@ void BM_PageRefresh(benchmark::State& state) {
     }
     ratio.report();
     times.report(state, ratio.alternations());
-    state.counters["rows"] = form.pageGrid(page == kHitsSkipPage ? kPriorDrawingsPage : page)->model()->rowCount();
+    state.counters["rows"] = PageGrid(form, page == kHitsSkipPage ? kPriorDrawingsPage : page)->model()->rowCount();
 }
 BENCHMARK(BM_PageRefresh)->DenseRange(0, kStatisticPageCount - 1)->Unit(benchmark::kMillisecond);
 
@@ -354,13 +355,13 @@ BENCHMARK(BM_PageRefresh)->DenseRange(0, kStatisticPageCount - 1)->Unit(benchmar
 // turn refreshes too). "handler_ms" and "events_ms" split each figure between
 // the handlers of the tabs' changes and the event loop after them.
 void BM_EveryPageRefresh(benchmark::State& state) {
-    TstatisticForm& form = Window();
+    StatisticsWindow& form = Window();
     TurnQuietlyTo(form, kHitsSkipPage);
     yardstick::RatioToFloor ratio(state, DigitSumFloor(1));
     RefreshTimes times;
     for (auto _ : state) {
         ratio.time([&] {
-            for (int page = 0; page < kStatisticPageCount; ++page) Refresh([&] { form.SetActivePage(page); }, times);
+            for (int page = 0; page < kStatisticPageCount; ++page) Refresh([&] { form.setActivePage(page); }, times);
             // The last page's table written whole, as every page's before it was.
             WaitForTheTableWrite(times);
         });

@@ -54,7 +54,7 @@ public:
     // would cost more to lay out than it saves.
     DigitPickMemo(size_t mostPicked, size_t drawings) {
         if (mostPicked >= std::size(kOffsets)) return;
-        const size_t picks = kOffsets[mostPicked] + Power10(mostPicked);
+        const size_t picks = kOffsets[mostPicked] + power10(mostPicked);
         if (picks <= drawings) table_.assign(picks, kUnknown);
     }
     // The value of `picked`, computed by `value` the first time.
@@ -75,7 +75,7 @@ private:
     static constexpr long long kUnknown = std::numeric_limits<long long>::min();
     // Where the picks of 0, 1, 2, 3 and 4 digits begin in the table.
     static constexpr size_t kOffsets[] = {0, 1, 11, 111, 1111};
-    static constexpr size_t Power10(size_t n) { return n == 0 ? 1 : 10 * Power10(n - 1); }
+    static constexpr size_t power10(size_t n) { return n == 0 ? 1 : 10 * power10(n - 1); }
     std::vector<long long> table_;
 };
 

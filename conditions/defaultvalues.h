@@ -1,6 +1,6 @@
 #pragma once
 // The display-free value rules of the default-conditions builder
-// (TfrmMaim::BuildDefaultConditions): which kinds it computes, with
+// (MainWindow::buildDefaultConditions): which kinds it computes, with
 // which calculator, and the Condition text it writes. The builder itself (the
 // drawings file, the choice of lines, filterRows, the progress window and the
 // waits) is the caller's.

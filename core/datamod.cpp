@@ -4,9 +4,9 @@
 
 std::string MainDatabasePath(const std::string& programFolder) { return programFolder + "Data/Ombrel_data.mdb"; }
 
-TDataMod::TDataMod() = default;
+DataModule::DataModule() = default;
 
-void TDataMod::openMainDatabase() {
+void DataModule::openMainDatabase() {
     mainConnection.setDatabasePath(MainDatabasePath(ProgramFolder()));
     try {
         mainConnection.open();

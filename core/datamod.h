@@ -7,9 +7,9 @@
 
 #include "platform/database.h"
 
-class TDataMod {
+class DataModule {
 public:
-    TDataMod();
+    DataModule();
     // Connects mainConnection to Data/Ombrel_data.mdb of the program folder
     // (ProgramFolder()); throws DbError when that fails (the data module
     // stays usable without it), except for a file SQLite cannot read as a

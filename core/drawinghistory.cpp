@@ -60,13 +60,13 @@ DrawingHistory::DrawingHistory(std::vector<std::string> lines, std::string sourc
             messages_.push_back(e.what());
             error = static_cast<uint32_t>(messages_.size());
         }
-        if (numbers_.size() > kMaxDrawingNumbers) throw ConvertError::FromMessage(TooManyNumbersMessage(source_));
+        if (numbers_.size() > kMaxDrawingNumbers) throw ConvertError::fromMessage(TooManyNumbersMessage(source_));
         errors_.push_back(error);
         offsets_.push_back(numbers_.size());
     }
 }
 
-DrawingHistory DrawingHistory::Read(const std::string& path) { return DrawingHistory(ReadDrawingLines(path), path); }
+DrawingHistory DrawingHistory::read(const std::string& path) { return DrawingHistory(ReadDrawingLines(path), path); }
 
 std::string_view DrawingHistory::label(size_t i) const {
     if (labelEnds_[i] == kNoBlank) return {};
@@ -88,7 +88,7 @@ std::string DrawingHistory::placed(const std::string& message, size_t i) const {
 }
 
 std::span<const int> DrawingHistory::numbersOrThrow(size_t i) const {
-    if (!ok(i)) throw ConvertError::FromMessage(placed(error(i), i));
+    if (!ok(i)) throw ConvertError::fromMessage(placed(error(i), i));
     return numbers(i);
 }
 
@@ -97,7 +97,7 @@ std::span<const int> DrawingHistory::numbersStrict(size_t i) const {
         try {
             ParseNumberList(std::string(numbersText(i)));  // throws the untrimmed text's error
         } catch (const ConvertError& e) {
-            throw ConvertError::FromMessage(placed(e.what(), i));
+            throw ConvertError::fromMessage(placed(e.what(), i));
         }
     }
     return numbersOrThrow(i);

@@ -45,7 +45,7 @@ public:
     explicit DrawingHistory(std::vector<std::string> lines, std::string source = {});
     // Every line of the drawings file; an empty history when the file is
     // missing. What cannot be read as a file throws as ReadDrawingLines does.
-    static DrawingHistory Read(const std::string& path);
+    static DrawingHistory read(const std::string& path);
 
     // The file the lines were read from ("" when none).
     const std::string& source() const { return source_; }

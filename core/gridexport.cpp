@@ -38,42 +38,42 @@ std::string GridAsText(const GridTable& table) {
 
 namespace {
 
-void put16(std::string& out, unsigned v) {
+void Put16(std::string& out, unsigned v) {
     out += static_cast<char>(v & 0xFF);
     out += static_cast<char>((v >> 8) & 0xFF);
 }
 
-void record(std::string& out, unsigned type, const std::string& body) {
-    put16(out, type);
-    put16(out, static_cast<unsigned>(body.size()));
+void Record(std::string& out, unsigned type, const std::string& body) {
+    Put16(out, type);
+    Put16(out, static_cast<unsigned>(body.size()));
     out += body;
 }
 
-std::string cellHeader(unsigned row, unsigned col) {
+std::string CellHeader(unsigned row, unsigned col) {
     std::string body;
-    put16(body, row);
-    put16(body, col);
+    Put16(body, row);
+    Put16(body, col);
     body.append(3, '\0');  // cell attributes
     return body;
 }
 
-void labelCell(std::string& out, unsigned row, unsigned col, const std::string& text) {
-    std::string body = cellHeader(row, col);
+void LabelCell(std::string& out, unsigned row, unsigned col, const std::string& text) {
+    std::string body = CellHeader(row, col);
     const std::string t = text.substr(0, 255);
     body += static_cast<char>(t.size());
     body += t;
-    record(out, 0x0004, body);
+    Record(out, 0x0004, body);
 }
 
-void numberCell(std::string& out, unsigned row, unsigned col, double value) {
-    std::string body = cellHeader(row, col);
+void NumberCell(std::string& out, unsigned row, unsigned col, double value) {
+    std::string body = CellHeader(row, col);
     char bytes[8];
     std::memcpy(bytes, &value, 8);  // little-endian IEEE 754 on every supported machine
     body.append(bytes, 8);
-    record(out, 0x0003, body);
+    Record(out, 0x0003, body);
 }
 
-std::string htmlEscaped(const std::string& text) {
+std::string HtmlEscaped(const std::string& text) {
     std::string out;
     for (char c : text) {
         switch (c) {
@@ -99,30 +99,30 @@ std::string GridAsXls(const GridTable& table) {
     }
     std::string out;
     std::string bof;
-    put16(bof, 0x0002);  // BIFF version
-    put16(bof, 0x0010);  // worksheet
-    record(out, 0x0009, bof);
-    for (size_t c = 0; c < table.titles.size(); ++c) labelCell(out, 0, static_cast<unsigned>(c), table.titles[c]);
+    Put16(bof, 0x0002);  // BIFF version
+    Put16(bof, 0x0010);  // worksheet
+    Record(out, 0x0009, bof);
+    for (size_t c = 0; c < table.titles.size(); ++c) LabelCell(out, 0, static_cast<unsigned>(c), table.titles[c]);
     for (size_t r = 0; r < table.rows.size(); ++r) {
         const auto row = static_cast<unsigned>(r + 1);
         for (size_t c = 0; c < table.rows[r].size(); ++c) {
             const GridCell& cell = table.rows[r][c];
-            if (cell.numeric) numberCell(out, row, static_cast<unsigned>(c), cell.number);
-            else labelCell(out, row, static_cast<unsigned>(c), cell.text);
+            if (cell.numeric) NumberCell(out, row, static_cast<unsigned>(c), cell.number);
+            else LabelCell(out, row, static_cast<unsigned>(c), cell.text);
         }
     }
-    record(out, 0x000A, {});
+    Record(out, 0x000A, {});
     return out;
 }
 
 std::string GridAsHtml(const GridTable& table) {
     std::vector<std::string> lines{"<HTML>", "<BODY>", "<TABLE BORDER=1 CELLSPACING=0 CELLPADDING=2>", "<TR>"};
-    for (const auto& title : table.titles) lines.push_back("<TH>" + htmlEscaped(title) + "</TH>");
+    for (const auto& title : table.titles) lines.push_back("<TH>" + HtmlEscaped(title) + "</TH>");
     lines.push_back("</TR>");
     for (const auto& row : table.rows) {
         lines.push_back("<TR>");
         for (const auto& cell : row) {
-            lines.push_back(std::string(cell.numeric ? "<TD ALIGN=RIGHT>" : "<TD>") + htmlEscaped(cell.text) + "</TD>");
+            lines.push_back(std::string(cell.numeric ? "<TD ALIGN=RIGHT>" : "<TD>") + HtmlEscaped(cell.text) + "</TD>");
         }
         lines.push_back("</TR>");
     }

@@ -8,7 +8,7 @@
 
 namespace {
 
-void appendToken(std::string_view token, const std::string& text, size_t maxNumbers, IntList& out) {
+void AppendToken(std::string_view token, const std::string& text, size_t maxNumbers, IntList& out) {
     const auto dash = token.find('-');
     long long count = 1;
     int from = 0;
@@ -44,7 +44,7 @@ IntList ParseNumberListUpTo(const std::string& text, size_t maxNumbers) {
     for (int taken = 0; taken < kMaxNumberListTokens; ++taken) {
         const size_t blank = view.find(' ', start);
         const size_t end = blank == std::string_view::npos ? view.size() : blank;
-        appendToken(view.substr(start, end - start), text, maxNumbers, out);
+        AppendToken(view.substr(start, end - start), text, maxNumbers, out);
         if (blank == std::string_view::npos) break;
         start = blank + 1;
     }

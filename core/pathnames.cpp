@@ -4,7 +4,7 @@
 
 namespace {
 // Index of the first "." of the file-name part, or npos.
-size_t firstDotOfName(const std::string& path) {
+size_t FirstDotOfName(const std::string& path) {
     const size_t slash = path.find_last_of('/');
     const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
     return path.find('.', nameStart);
@@ -12,7 +12,7 @@ size_t firstDotOfName(const std::string& path) {
 }  // namespace
 
 std::string ExtensionAtFirstDot(const std::string& path, size_t length) {
-    const size_t dot = firstDotOfName(path);
+    const size_t dot = FirstDotOfName(path);
     return dot == std::string::npos ? std::string() : path.substr(dot, length);
 }
 
@@ -23,12 +23,12 @@ std::string PathWithExtension(const std::string& chosenPath, size_t length, cons
     return hasIt ? chosenPath : chosenPath + extension;
 }
 
-std::string PathBeforeFirstDot(const std::string& path) { return path.substr(0, firstDotOfName(path)); }
+std::string PathBeforeFirstDot(const std::string& path) { return path.substr(0, FirstDotOfName(path)); }
 
 bool NothingBeforeFirstDot(const std::string& path) {
     const size_t slash = path.find_last_of('/');
     const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-    return firstDotOfName(path) == nameStart;
+    return FirstDotOfName(path) == nameStart;
 }
 
 std::string NothingBeforeFirstDotMessage(const std::string& path) {

@@ -21,17 +21,17 @@ std::vector<IniSetting> Keys(ProjectSettings& s) {
         keys.push_back({kSection, "SelectedNumbers_" + std::to_string(p + 1), &s.selectedNumbers[p]});
     }
     ProjectLinks& l = s.links;
-    for (auto [key, text] : {std::pair{"ProgramName", &l.ProgramName},
-                             {"Websiteurl", &l.Websiteurl},
-                             {"Websitehelpurl", &l.Websitehelpurl},
-                             {"WatchVideoTutorialurl", &l.WatchVideoTutorialurl},
-                             {"Mailtourl", &l.Mailtourl},
-                             {"Facebook", &l.Facebook},
+    for (auto [key, text] : {std::pair{"ProgramName", &l.programName},
+                             {"Websiteurl", &l.websiteUrl},
+                             {"Websitehelpurl", &l.onlineHelpUrl},
+                             {"WatchVideoTutorialurl", &l.videoTutorialUrl},
+                             {"Mailtourl", &l.mailToUrl},
+                             {"Facebook", &l.facebook},
                              // "Twritter" is the key the files have always had: kept on purpose.
-                             {"Twritter", &l.Twritter},
-                             {"Blog", &l.Blog},
-                             {"Websitemylotto", &l.Websitemylotto},
-                             {"Websiteshare", &l.Websiteshare}}) {
+                             {"Twritter", &l.twitter},
+                             {"Blog", &l.blog},
+                             {"Websitemylotto", &l.playOnlineUrl},
+                             {"Websiteshare", &l.shareUrl}}) {
         keys.push_back({kSection, key, text, Use::ReadOnly});
     }
     // "DraingsIndex" is the key the files have always had: kept on purpose.

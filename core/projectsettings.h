@@ -12,8 +12,8 @@
 
 // The link texts of section LotteryParam: read, never written back.
 struct ProjectLinks {
-    std::string ProgramName, Websiteurl, Websitehelpurl, WatchVideoTutorialurl, Mailtourl, Facebook, Twritter, Blog,
-        Websitemylotto, Websiteshare;
+    std::string programName, websiteUrl, onlineHelpUrl, videoTutorialUrl, mailToUrl, facebook, twitter, blog,
+        playOnlineUrl, shareUrl;
     bool operator==(const ProjectLinks&) const = default;
 };
 

@@ -48,7 +48,7 @@ void FillDefaultConditions(Dataset& filters, const DrawingHistory& history, cons
                            int matchCount, const std::function<void()>& step) {
     const std::string positionsText = DefaultPositionsText(matchCount);
     const IntList positions = ParseNumberList(positionsText);
-    const SwitchLock lock = SwitchLock::HoldForCommand();
+    const SwitchLock lock = SwitchLock::holdForCommand();
     Connection::Transaction rows(filters.connection());
     const int count = filters.recordCount();
     filters.first();

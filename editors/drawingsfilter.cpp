@@ -28,10 +28,10 @@ DrawingsFilterSettings ReadDrawingsFilterSettings(const std::string& path, const
     const IniFile ini(path);
     const RangeIndexes defaults = LastDrawingsIndexes(drawingCount);
     DrawingsFilterSettings settings;
-    settings.fromIndex = ini.ReadInteger(section, "fromdate", defaults.from);
-    settings.toIndex = ini.ReadInteger(section, "todate", defaults.to);
+    settings.fromIndex = ini.readInteger(section, "fromdate", defaults.from);
+    settings.toIndex = ini.readInteger(section, "todate", defaults.to);
     const std::vector<bool> drawn = PositionTicksFor("", matchCount, bonusCount);
-    for (size_t k = 0; k < drawn.size(); ++k) settings.ticks.push_back(ini.ReadBool(section, PositionKey(k), drawn[k]));
+    for (size_t k = 0; k < drawn.size(); ++k) settings.ticks.push_back(ini.readBool(section, PositionKey(k), drawn[k]));
     return settings;
 }
 
@@ -39,9 +39,9 @@ void WriteDrawingsFilterSettings(const std::string& path, const std::string& sec
                                  const DrawingsFilterSettings& settings) {
     IniFile ini(path);
     IniFile::Batch batch(ini);
-    ini.WriteInteger(section, "fromdate", settings.fromIndex);
-    ini.WriteInteger(section, "todate", settings.toIndex);
-    for (size_t k = 0; k < settings.ticks.size(); ++k) ini.WriteBool(section, PositionKey(k), settings.ticks[k]);
+    ini.writeInteger(section, "fromdate", settings.fromIndex);
+    ini.writeInteger(section, "todate", settings.toIndex);
+    for (size_t k = 0; k < settings.ticks.size(); ++k) ini.writeBool(section, PositionKey(k), settings.ticks[k]);
     batch.commit();
 }
 

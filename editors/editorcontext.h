@@ -7,10 +7,10 @@
 #include "core/drawinghistory.h"
 #include "core/lottery.h"
 
-class TDataMod;
+class DataModule;
 
 struct EditorContext {
-    TDataMod& data;
+    DataModule& data;
     Lottery lottery;
     SharedHistory history;
     // The filter assistant's answer to the editor that opened it ("" for none),

@@ -12,7 +12,7 @@ const std::string& FilterPageSql(FilterPage page) {
 }
 
 void ClearPageConditions(Dataset& filters, FilterPage page) {
-    const SwitchLock lock = SwitchLock::HoldForCommand();
+    const SwitchLock lock = SwitchLock::holdForCommand();
     ControlsDetached detached(filters);
     filters.close();
     filters.setSql(FilterPageSql(page));
@@ -34,7 +34,7 @@ void ClearPageConditions(Dataset& filters, FilterPage page) {
 }
 
 void WriteCurrentRow(Dataset& filters, const std::vector<std::pair<std::string, std::string>>& fields) {
-    const SwitchLock lock = SwitchLock::HoldForCommand();
+    const SwitchLock lock = SwitchLock::holdForCommand();
     filters.edit();
     for (const auto& [name, value] : fields) filters.setField(name, value);
     try {

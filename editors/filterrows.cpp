@@ -15,7 +15,7 @@ int CountCheckedFilters(Connection& db) {
 }
 
 void SetCheckedOnRows(Dataset& filters, const std::string& wanted, bool readKind, int matchCount) {
-    const SwitchLock lock = SwitchLock::HoldForCommand();
+    const SwitchLock lock = SwitchLock::holdForCommand();
     filters.first();
     while (!filters.eof()) {
         std::string checked = wanted;

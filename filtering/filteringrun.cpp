@@ -187,7 +187,7 @@ public:
           options_(options) {}
 
     // The bytes a part's output may take.
-    static size_t OutputRoom(const Piece& piece) {
+    static size_t outputRoom(const Piece& piece) {
         // Every ticket end may gain a tag letter and a page mark; with its count
         // not known, as if every byte were a ticket end. And 16 bytes more for
         // the copy of a ticket's digits in one step, which may reach beyond them.
@@ -202,12 +202,12 @@ public:
         toPageEnd_ = kTicketsPerPage - static_cast<int>(firstTicket % kTicketsPerPage);
     }
     // Tests the part (the next bytes of the range) into `into`, which has
-    // OutputRoom(part) bytes; out.buffer is left alone.
+    // outputRoom(part) bytes; out.buffer is left alone.
     void testInto(const Piece& part, char* into, PieceOutput& out);
     // Tests the range into a buffer of the pool.
     void test(const Piece& range, BufferPool& buffers, PieceOutput& out) {
         startRange(range.firstTicket);
-        out.buffer = buffers.take(OutputRoom(range));
+        out.buffer = buffers.take(outputRoom(range));
         testInto(range, out.buffer.bytes.get(), out);
         endOfFile();
     }
@@ -267,7 +267,7 @@ private:
     // is `value`: the kept verdict of such a ticket when there is one, else judged.
     bool passesDigits(int count, unsigned value) {
         bool passed = false;
-        const size_t index = TicketVerdicts::DigitIndexOf(static_cast<size_t>(count), value);
+        const size_t index = TicketVerdicts::digitIndexOf(static_cast<size_t>(count), value);
         return verdicts_.keptDigitVerdict(index, passed) ? passed : judgeDigits(count, value, index);
     }
     bool judgeDigits(int count, unsigned value, size_t index);
@@ -337,7 +337,7 @@ void TicketsTester::fourDigitRun(const FourDigitRun& run) {
         }
         std::memcpy(o_, ticket, 8);
         o_ += 8;
-        tagTicket(passesDigits(4, FourDigitRun::ValueAt(ticket)));
+        tagTicket(passesDigits(4, FourDigitRun::valueAt(ticket)));
     }
 }
 
@@ -520,7 +520,7 @@ unsigned ThreadsWanted(const FilteringOptions& options) {
 FilteringResult RunFiltering(const FilteringSnapshot& snapshot, const std::atomic<bool>& abortRequested,
                              const FilteringOptions& options) {
     const std::string& path = snapshot.lottery.ticketsFile;
-    const SwitchLock lock = SwitchLock::HoldForCommand();
+    const SwitchLock lock = SwitchLock::holdForCommand();
     FilteringResult result;
     result.filters = snapshot.filters;
     if (!FileExists(path)) throw FileError("The tickets file \"" + path + "\" does not exist.");
@@ -559,7 +559,7 @@ FilteringResult RunFiltering(const FilteringSnapshot& snapshot, const std::atomi
             for (size_t begin = 0; begin < piece.size;) {
                 const Piece part = PartAt(piece, begin, partBytes);
                 PieceOutput out;
-                char* const into = writer.room(TicketsTester::OutputRoom(part));
+                char* const into = writer.room(TicketsTester::outputRoom(part));
                 tester.testInto(part, into, out);
                 writer.advance(into + out.size);
                 count(out);
@@ -577,7 +577,7 @@ FilteringResult RunFiltering(const FilteringSnapshot& snapshot, const std::atomi
 
     result.end = aborted ? FilteringEnd::Aborted : FilteringEnd::Finished;
     for (size_t f = 0; f < hits.size(); ++f) {
-        result.filters[f].Hits = static_cast<int>(std::min<long long>(hits[f], INT_MAX));
+        result.filters[f].hits = static_cast<int>(std::min<long long>(hits[f], INT_MAX));
     }
     return result;
 }

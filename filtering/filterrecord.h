@@ -15,18 +15,18 @@ constexpr int LogicAnd = 1000001;
 
 // A plain value type: copying a record copies every list it holds.
 struct TFilters_Structure {
-    IntList AllowedValues;               // plain kinds: the values of Condition, in text order
-    IntList Positions;                   // plain kinds: IncludePos; "Delete History Drawings": the memo's positions
-    std::uint8_t HoldRemove = 0;         // 1: satisfied when the test passes; 0: when it fails
-    int Kind = 0;                        // Condition_Tag as a number
-    int ConditionType = 0;               // Condition_Type as a number (carried, not consulted)
-    std::string Caption;                 // Condition_Caption; the report names the filter by it
-    int Hits = 0;                        // tickets that satisfied the filter in a run
-    IntList ItemKinds;                   // per item: sub-kind code (22 to 24) or locked number (28)
-    std::vector<IntList> ItemNumbers;    // per item: group, required or counted numbers; 38: past drawings
-    std::vector<IntList> ItemPositions;  // per item: the positions it looks at
-    std::vector<IntList> ItemValues;     // per item: allowed values or counts
-    IntList ItemLogic;                   // the memo's logic rule; empty for an empty memo and for 38
+    IntList allowedValues;               // plain kinds: the values of Condition, in text order
+    IntList positions;                   // plain kinds: IncludePos; "Delete History Drawings": the memo's positions
+    std::uint8_t holdRemove = 0;         // 1: satisfied when the test passes; 0: when it fails
+    int kind = 0;                        // Condition_Tag as a number
+    int conditionType = 0;               // Condition_Type as a number (carried, not consulted)
+    std::string caption;                 // Condition_Caption; the report names the filter by it
+    int hits = 0;                        // tickets that satisfied the filter in a run
+    IntList itemKinds;                   // per item: sub-kind code (22 to 24) or locked number (28)
+    std::vector<IntList> itemNumbers;    // per item: group, required or counted numbers; 38: past drawings
+    std::vector<IntList> itemPositions;  // per item: the positions it looks at
+    std::vector<IntList> itemValues;     // per item: allowed values or counts
+    IntList itemLogic;                   // the memo's logic rule; empty for an empty memo and for 38
 
     bool operator==(const TFilters_Structure&) const = default;
 };

@@ -7,7 +7,7 @@ std::vector<FilterReportRow> FilterReportRows(const FilteringResult& result) {
     const long long tickets = result.ticketsRead;
     for (size_t i = 0; i < result.filters.size(); ++i) {
         const TFilters_Structure& f = result.filters[i];
-        rows.push_back({std::to_string(i + 1), f.Caption, std::to_string(tickets - f.Hits)});
+        rows.push_back({std::to_string(i + 1), f.caption, std::to_string(tickets - f.hits)});
     }
     rows.push_back({"======", std::string(42, '='), std::string(18, '=')});
     rows.push_back({std::nullopt, "Total Selected", std::to_string(result.filters.size())});

@@ -16,13 +16,13 @@ void ParseGroupKindMemo(const FilterRowTexts& row, TFilters_Structure& r) {
     const std::string& caption = row.caption;
     if (caption == "Range Filter" || caption == "Number Groups Filter" || caption == "Multiple Filter" ||
         caption == "Hot-Cold Filter" || caption.starts_with("Div")) {
-        ParseGroupsMemo(row.memo, r.ItemNumbers, r.ItemPositions, r.ItemValues, r.ItemLogic);
+        ParseGroupsMemo(row.memo, r.itemNumbers, r.itemPositions, r.itemValues, r.itemLogic);
     } else if (caption == "Must Contain the Numbers") {
-        ParseMustContainMemo(row.memo, r.ItemNumbers, r.ItemPositions, r.ItemLogic);
+        ParseMustContainMemo(row.memo, r.itemNumbers, r.itemPositions, r.itemLogic);
     } else if (caption == "Locked Numbers") {
-        ParseLockedNumbersMemo(row.memo, r.ItemKinds, r.ItemNumbers, r.ItemPositions, r.ItemValues, r.ItemLogic);
+        ParseLockedNumbersMemo(row.memo, r.itemKinds, r.itemNumbers, r.itemPositions, r.itemValues, r.itemLogic);
     } else if (caption == "Delete History Drawings") {
-        ParseDeleteHistoryMemo(row.memo, r.ItemNumbers, r.Positions);
+        ParseDeleteHistoryMemo(row.memo, r.itemNumbers, r.positions);
     }
 }
 
@@ -39,11 +39,11 @@ void Guarded(const FilterRowTexts& row, Step step) {
 
 // The members every storage type sets the same way.
 void SetCommonMembers(const FilterRowTexts& row, TFilters_Structure& r) {
-    r.Caption = row.caption;
-    r.ConditionType = StrToInt(row.conditionType);
-    r.Kind = StrToInt(row.tag);
-    r.Hits = 0;
-    r.HoldRemove = row.holdRemove == "1" ? 1 : 0;
+    r.caption = row.caption;
+    r.conditionType = StrToInt(row.conditionType);
+    r.kind = StrToInt(row.tag);
+    r.hits = 0;
+    r.holdRemove = row.holdRemove == "1" ? 1 : 0;
 }
 
 // The positions of a plain row. IncludePos is converted outside the guard: a
@@ -53,7 +53,7 @@ IntList PlainRowPositions(const FilterRowTexts& row) {
     try {
         return ParseNumberList(row.includePos);
     } catch (const ConvertError& e) {
-        throw ConvertError::FromMessage(AtField(e.what(), FilterName(row.caption), "IncludePos", row.includePos));
+        throw ConvertError::fromMessage(AtField(e.what(), FilterName(row.caption), "IncludePos", row.includePos));
     }
 }
 
@@ -73,13 +73,13 @@ void BuildFiltersList(const std::vector<FilterRowTexts>& rows, TFiltersList& lis
         if (row.condition.empty()) throw FilterBuildStop(EmptyConditionMessage(row.caption));
         TFilters_Structure r;
         if (type == "1") {
-            Guarded(row, [&] { r.AllowedValues = ParseNumberList(row.condition); });
+            Guarded(row, [&] { r.allowedValues = ParseNumberList(row.condition); });
             SetCommonMembers(row, r);
-            r.Positions = PlainRowPositions(row);
+            r.positions = PlainRowPositions(row);
         } else if (type == "2") {
             Guarded(row, [&] {
                 const int kind = StrToInt(row.tag);
-                ParseAdvCondition(kind, row.memo, r.ItemKinds, r.ItemPositions, r.ItemValues, r.ItemLogic);
+                ParseAdvCondition(kind, row.memo, r.itemKinds, r.itemPositions, r.itemValues, r.itemLogic);
             });
             SetCommonMembers(row, r);
         } else {

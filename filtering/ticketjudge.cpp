@@ -26,16 +26,16 @@ TicketJudge::TicketJudge(const TFiltersList& filters, IntList logicRule, JudgeLo
     : filters_(filters), logicRule_(std::move(logicRule)), lottery_(std::move(lottery)) {
     for (const TFilters_Structure& f : filters_) {
         const auto same =
-            std::find_if(picks_.begin(), picks_.end(), [&](const IntList* p) { return *p == f.Positions; });
-        plans_.push_back({PickTestOf(f.Kind), static_cast<size_t>(same - picks_.begin()), f.AllowedValues, f.Kind,
-                          f.HoldRemove == 1});
-        if (same == picks_.end()) picks_.push_back(&f.Positions);
+            std::find_if(picks_.begin(), picks_.end(), [&](const IntList* p) { return *p == f.positions; });
+        plans_.push_back({pickTestOf(f.kind), static_cast<size_t>(same - picks_.begin()), f.allowedValues, f.kind,
+                          f.holdRemove == 1});
+        if (same == picks_.end()) picks_.push_back(&f.positions);
     }
     picked_.resize(picks_.size());
     pickedValid_.resize(picks_.size());
 }
 
-TicketJudge::PickTest TicketJudge::PickTestOf(int kind) {
+TicketJudge::PickTest TicketJudge::pickTestOf(int kind) {
     using L = const JudgeLottery&;
     switch (kind) {
         case 1: return [](Numbers p, Numbers a, L, int) { return TestOddCount(p, a); };
@@ -97,19 +97,19 @@ bool TicketJudge::judge(Numbers ticket, std::uint8_t* satisfied) {
 // The kinds that read the whole ticket, and those without a test.
 bool TicketJudge::satisfies(size_t index, Numbers ticket) {
     const TFilters_Structure& f = filters_[index];
-    const Numbers allowed = f.AllowedValues;
+    const Numbers allowed = f.allowedValues;
     bool passed = false;
-    switch (f.Kind) {
+    switch (f.kind) {
         case 22:
-            passed = TestAdvNumberCount(ticket, f.ItemKinds, f.ItemPositions, f.ItemValues, f.ItemLogic,
+            passed = TestAdvNumberCount(ticket, f.itemKinds, f.itemPositions, f.itemValues, f.itemLogic,
                                         lottery_.fromNumber);
             break;
         case 23:
             passed =
-                TestAdvNumberSum(ticket, f.ItemKinds, f.ItemPositions, f.ItemValues, f.ItemLogic, lottery_.fromNumber);
+                TestAdvNumberSum(ticket, f.itemKinds, f.itemPositions, f.itemValues, f.itemLogic, lottery_.fromNumber);
             break;
         case 24:
-            passed = TestSuccessiveNumberFilter(ticket, f.ItemKinds, f.ItemPositions, f.ItemValues, f.ItemLogic);
+            passed = TestSuccessiveNumberFilter(ticket, f.itemKinds, f.itemPositions, f.itemValues, f.itemLogic);
             break;
         case 25:
         case 26:
@@ -122,19 +122,19 @@ bool TicketJudge::satisfies(size_t index, Numbers ticket) {
         case 35:
         case 36:
         case 37:
-        case 39: passed = TestNumberGroups(ticket, f.ItemNumbers, f.ItemPositions, f.ItemValues, f.ItemLogic); break;
-        case 27: passed = TestMustContain(ticket, f.ItemNumbers, f.ItemPositions, f.ItemLogic); break;
+        case 39: passed = TestNumberGroups(ticket, f.itemNumbers, f.itemPositions, f.itemValues, f.itemLogic); break;
+        case 27: passed = TestMustContain(ticket, f.itemNumbers, f.itemPositions, f.itemLogic); break;
         case 28:
-            passed = TestLockedNumbers(ticket, f.ItemKinds, f.ItemPositions, f.ItemNumbers, f.ItemValues, f.ItemLogic);
+            passed = TestLockedNumbers(ticket, f.itemKinds, f.itemPositions, f.itemNumbers, f.itemValues, f.itemLogic);
             break;
-        case 38: passed = TestNotInHistory(ticket, f.ItemNumbers, f.Positions); break;
+        case 38: passed = TestNotInHistory(ticket, f.itemNumbers, f.positions); break;
         case 41: passed = TestPosition1Digit(ticket, allowed); break;
         case 42: passed = TestHundredDigit(ticket, allowed, lottery_.matchCount); break;
         case 43: passed = TestTenDigit(ticket, allowed, lottery_.matchCount); break;
         case 44: passed = TestUnitDigit(ticket, allowed, lottery_.matchCount); break;
         default: return false;  // no test for this kind: never satisfied
     }
-    return passed == (f.HoldRemove == 1);
+    return passed == (f.holdRemove == 1);
 }
 
 // ---------------------------------------------------------------- verdicts
@@ -145,7 +145,7 @@ TicketVerdicts::TicketVerdicts(TicketJudge& judge)
       satisfied_(judge.filterCount()),
       unkeptHits_(judge.filterCount()) {}
 
-bool TicketVerdicts::KeyOf(Numbers ticket, std::uint64_t& key) {
+bool TicketVerdicts::keyOf(Numbers ticket, std::uint64_t& key) {
     if (ticket.size() > kMaxKeyNumbers) return false;
     key = ticket.size() + 1;  // never 0
     int shift = 4;
@@ -199,7 +199,7 @@ bool TicketVerdicts::passFirstTime(Numbers ticket) {
     std::uint32_t found = 0;
     size_t index = 0;
     std::uint64_t key = 0;
-    if (DigitIndex(ticket, index)) {
+    if (digitIndex(ticket, index)) {
         if (index >= digitIds_.size()) {
             // Made for the tickets of up to four digits first (room for all of
             // their verdicts too), grown at the first one of five.
@@ -220,7 +220,7 @@ bool TicketVerdicts::passFirstTime(Numbers ticket) {
         }
         found = digitIds_[index] - 1;
         if (verdicts_[found >> 1].digitIndex == index) moveDigitSeen(verdicts_[found >> 1]);  // its count was full
-    } else if (KeyOf(ticket, key)) {
+    } else if (keyOf(ticket, key)) {
         Slot* s = findSlot(key);
         if (s->key == 0) {
             if (verdicts_.size() >= kMaxKeptTickets) return passUnkept(ticket);

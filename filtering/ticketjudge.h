@@ -31,7 +31,7 @@ private:
     // The test of a kind that measures the numbers at the filter's positions
     // against its allowed values.
     using PickTest = bool (*)(Numbers picked, Numbers allowed, const JudgeLottery& lottery, int kind);
-    static PickTest PickTestOf(int kind);  // nullptr for any other kind
+    static PickTest pickTestOf(int kind);  // nullptr for any other kind
     // What judging a filter needs, gathered once.
     struct Plan {
         PickTest test = nullptr;
@@ -73,7 +73,7 @@ public:
     // Whether the ticket passes; counts the filters it satisfies.
     bool pass(Numbers ticket) {
         size_t index = 0;
-        return DigitIndex(ticket, index) ? passDigits(ticket, index) : passFirstTime(ticket);
+        return digitIndex(ticket, index) ? passDigits(ticket, index) : passFirstTime(ticket);
     }
     // pass() for a ticket of up to five digits whose DigitIndex() is `index`.
     bool passDigits(Numbers ticket, size_t index) {
@@ -93,7 +93,7 @@ public:
     }
     // Where a ticket of `count` digits (0 to 5) whose value is `value` is
     // found: the index pass() computes for it.
-    static size_t DigitIndexOf(size_t count, size_t value) { return kDigitKeyOffsets[count] + value; }
+    static size_t digitIndexOf(size_t count, size_t value) { return kDigitKeyOffsets[count] + value; }
     // Adds the hits counted so far to `hits` (one entry per filter) and starts again from 0.
     void takeHits(std::vector<long long>& hits);
 
@@ -128,14 +128,14 @@ private:
         std::uint64_t key = 0;  // 0: free
         std::uint32_t id = 0;   // as add() returns it
     };
-    static bool DigitIndex(Numbers ticket, size_t& index) {
+    static bool digitIndex(Numbers ticket, size_t& index) {
         if (ticket.size() > kMostDigits) return false;
         size_t value = 0;
         for (const int n : ticket) {
             if (static_cast<unsigned>(n) > 9u) return false;
             value = value * 10 + static_cast<size_t>(n);
         }
-        index = DigitIndexOf(ticket.size(), value);
+        index = digitIndexOf(ticket.size(), value);
         return true;
     }
     // Counts one more ticket of a kept verdict (found as add() answers); whether it passes.
@@ -145,7 +145,7 @@ private:
     }
     // pass() for a ticket not found among the digit tickets judged before.
     bool passFirstTime(Numbers ticket);
-    static bool KeyOf(Numbers ticket, std::uint64_t& key);
+    static bool keyOf(Numbers ticket, std::uint64_t& key);
     Slot* findSlot(std::uint64_t key);
     void grow();
     // Judges the ticket and keeps its verdict; returns its index times 2, plus 1 when it passes.

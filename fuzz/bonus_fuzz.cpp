@@ -25,10 +25,10 @@ using ticketsreference::RefWritten;
 constexpr long long kMaxCombinationsChecked = 20000;
 constexpr long long kMaxTicketsChecked = 200000;
 
-std::string numberText(long long n) { return (n >= 0 && n <= 9 ? "0" : "") + std::to_string(n); }
+std::string NumberText(long long n) { return (n >= 0 && n <= 9 ? "0" : "") + std::to_string(n); }
 
 // Every selection of k positions of the list, in lexicographic order of the positions.
-void selections(const IntList& list, int k, std::size_t from, std::vector<long long>& chosen,
+void Selections(const IntList& list, int k, std::size_t from, std::vector<long long>& chosen,
                 std::vector<std::vector<long long>>& out) {
     if (static_cast<int>(chosen.size()) == k) {
         out.push_back(chosen);
@@ -36,13 +36,13 @@ void selections(const IntList& list, int k, std::size_t from, std::vector<long l
     }
     for (std::size_t p = from; p < list.size(); ++p) {
         chosen.push_back(list[p]);
-        selections(list, k, p + 1, chosen, out);
+        Selections(list, k, p + 1, chosen, out);
         chosen.pop_back();
     }
 }
 
 // n choose k, or more than `cap` once it passes it.
-long long choose(long long n, int k, long long cap) {
+long long Choose(long long n, int k, long long cap) {
     if (k < 0 || k > n) return 0;
     long long c = 1;
     for (int i = 1; i <= k; ++i) {
@@ -53,11 +53,11 @@ long long choose(long long n, int k, long long cap) {
 }
 
 // Whether the request is refused before any file is read.
-bool refused(const IntList& list, int k, bool random) {
+bool Refused(const IntList& list, int k, bool random) {
     const long long n = static_cast<long long>(list.size());
     if (k < 1 || k > n) return true;
     if (random) return k > static_cast<long long>(std::set<int>(list.begin(), list.end()).size());
-    return k > 14 || choose(n, k, kMaxBonusCombinations) > kMaxBonusCombinations;
+    return k > 14 || Choose(n, k, kMaxBonusCombinations) > kMaxBonusCombinations;
 }
 
 }  // namespace
@@ -76,14 +76,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string rest = input.rest();
     const std::string old = source == 1 ? fuzz::GeneratedTicketsBytes(rest, 3000) : rest;
     const auto tickets = ticketsreference::ReferenceRead(old, false);
-    if (!random && !refused(list, k, random)) {
-        const long long perTicket = choose(static_cast<long long>(list.size()), k, kMaxCombinationsChecked);
+    if (!random && !Refused(list, k, random)) {
+        const long long perTicket = Choose(static_cast<long long>(list.size()), k, kMaxCombinationsChecked);
         if (perTicket > kMaxCombinationsChecked ||
             static_cast<long long>(tickets.size()) * perTicket > kMaxTicketsChecked)
             return 0;
     }
 
-    fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::Get().clear();
+    fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::get().clear();
     const std::string path = scratch.path("Tickets.Txt");
     if (source != 0) fuzz::WriteFileBytes(path, old);
     const std::string what = std::string(random ? "random" : "combination") + " k=" + std::to_string(k) + " of " +
@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const FileError& e) {
         failure = e.what();
     }
-    const bool expectRefusal = refused(list, k, random);
+    const bool expectRefusal = Refused(list, k, random);
     const bool expectReadError = !expectRefusal && (source == 0 || old.empty());
     if (expectRefusal || expectReadError) {
         const std::string why = source == 0 ? "No such file or directory" : "the file is empty";
@@ -118,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!random) {
         std::vector<std::vector<long long>> combinations;
         std::vector<long long> chosen;
-        selections(list, k, 0, chosen, combinations);
+        Selections(list, k, 0, chosen, combinations);
         for (const auto& t : tickets)
             for (const auto& c : combinations) {
                 RefWritten w{t.numbers, false};
@@ -140,7 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (auto n = all.begin() + static_cast<long>(own.size()); n != all.end(); ++n) {
                 FUZZ_CHECK(allowed.count(static_cast<int>(*n)),
                            what + ": " + std::to_string(*n) + " is not in the list");
-                texts.push_back(numberText(*n));
+                texts.push_back(NumberText(*n));
             }
             FUZZ_CHECK(std::is_sorted(texts.begin(), texts.end()) &&
                            std::adjacent_find(texts.begin(), texts.end()) == texts.end(),

@@ -19,7 +19,7 @@
 
 namespace {
 
-std::string importedTickets(const std::vector<std::string>& lines) {
+std::string ImportedTickets(const std::vector<std::string>& lines) {
     std::vector<ticketsreference::RefWritten> tickets;
     for (const std::string& line : lines) {
         ticketsreference::RefWritten ticket;
@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int n = input.pick(0, 12); n > 0; --n) sums.push_back(input.byte() - 5);
     const std::string bytes = input.rest();
 
-    fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::Get().clear();
+    fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::get().clear();
     const std::string app = scratch.path("");
     std::filesystem::create_directory(app + "Data");
     const std::string listPath = CombinationListPath(app, game);
@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    what + ": the count differs");
         FUZZ_CHECK(SumTicketsToTicketsFile(app, game, sums, ticketsFile) == static_cast<long long>(kept.size()),
                    what + ": the generation count differs");
-        FUZZ_CHECK(fuzz::ReadFileBytes(ticketsFile) == importedTickets(kept),
+        FUZZ_CHECK(fuzz::ReadFileBytes(ticketsFile) == ImportedTickets(kept),
                    what + ": the tickets file " + fuzz::Printable(fuzz::ReadFileBytes(ticketsFile)));
     } catch (const ConvertError& e) {
         FUZZ_CHECK(!noList && e.what() == refusal, what + ": refused with " + e.what());

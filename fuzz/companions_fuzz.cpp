@@ -38,43 +38,43 @@ enum Damage {
 };
 enum Companion { kAsSaved, kMissing, kFolder, kOtherContent };
 
-const std::string& shipped(const std::string& name) {
+const std::string& Shipped(const std::string& name) {
     static std::map<std::string, std::string> files;
     auto& bytes = files[name];
     if (bytes.empty()) bytes = fuzz::ReadFileBytes(std::string(HALVICOR_SHIPPED_DIR) + "/Data/" + name);
     return bytes;
 }
 
-std::string describe(const FieldValue& v) {
+std::string Describe(const FieldValue& v) {
     if (v.isNull()) return "NULL";
     if (v.isText()) return fuzz::Printable(v.asString(), 30);
     return v.asString();
 }
 
-std::string describe(const Rows& rows) {
+std::string Describe(const Rows& rows) {
     std::string s = std::to_string(rows.size()) + " rows";
     for (size_t r = 0; r < rows.size() && r < 3; ++r) {
         s += " (";
-        for (const auto& v : rows[r]) s += describe(v) + ",";
+        for (const auto& v : rows[r]) s += Describe(v) + ",";
         s += ")";
     }
     return s;
 }
 
-Rows rowsOf(Connection& db, const std::string& table) {
+Rows RowsOf(Connection& db, const std::string& table) {
     return db.query("select * from \"" + table + "\" order by rowid");
 }
 
 // The rows a filters database holds, read as the program's own format asks:
 // a database of ours with a Filters table of the eleven fields.
-bool referenceRows(const std::string& path, Rows& rows) {
+bool ReferenceRows(const std::string& path, Rows& rows) {
     if (!fuzz::FileIsThere(path)) return false;
     try {
         Connection c;
         c.setDatabasePath(path);
         c.open();
         if (c.query("PRAGMA table_info(\"Filters\")").size() != kFilterFieldCount) return false;
-        rows = rowsOf(c, "Filters");
+        rows = RowsOf(c, "Filters");
         return true;
     } catch (const DbError&) {
         return false;
@@ -83,7 +83,7 @@ bool referenceRows(const std::string& path, Rows& rows) {
 
 // A value as the main table keeps it: what only its column's affinity could
 // change is not compared.
-bool keptAs(const FieldValue& from, const FieldValue& kept, size_t field) {
+bool KeptAs(const FieldValue& from, const FieldValue& kept, size_t field) {
     if (from.isNull()) return kept.isNull();
     if (field == 0) return !from.isInteger() || kept == from;
     if (from.isText()) return kept == from;
@@ -91,17 +91,17 @@ bool keptAs(const FieldValue& from, const FieldValue& kept, size_t field) {
     return true;
 }
 
-bool rowsKept(const Rows& from, const Rows& kept) {
+bool RowsKept(const Rows& from, const Rows& kept) {
     if (from.size() != kept.size()) return false;
     for (size_t r = 0; r < from.size(); ++r) {
         if (from[r].size() != kFilterFieldCount || kept[r].size() != kFilterFieldCount) return false;
         for (size_t f = 0; f < kFilterFieldCount; ++f)
-            if (!keptAs(from[r][f], kept[r][f], f)) return false;
+            if (!KeptAs(from[r][f], kept[r][f], f)) return false;
     }
     return true;
 }
 
-Files filesIn(const std::string& root) {
+Files FilesIn(const std::string& root) {
     Files files;
     for (const auto& e : fs::recursive_directory_iterator(root)) {
         const std::string name = fs::relative(e.path(), root).string();
@@ -110,7 +110,7 @@ Files filesIn(const std::string& root) {
     return files;
 }
 
-std::string differences(const Files& before, const Files& after) {
+std::string Differences(const Files& before, const Files& after) {
     std::string s;
     for (const auto& [name, bytes] : after) {
         const auto was = before.find(name);
@@ -122,14 +122,14 @@ std::string differences(const Files& before, const Files& after) {
     return s;
 }
 
-void replaceMainRows(Connection& mainDb, const Rows& rows) {
+void ReplaceMainRows(Connection& mainDb, const Rows& rows) {
     Connection::Transaction transaction(mainDb);
     mainDb.execute("delete from filters");
     for (const auto& row : rows) mainDb.execute("insert into filters values (?,?,?,?,?,?,?,?,?,?,?)", row);
     transaction.commit();
 }
 
-Rows rowsFrom(fuzz::FuzzInput& input, int count, const std::string& texts) {
+Rows RowsFrom(fuzz::FuzzInput& input, int count, const std::string& texts) {
     std::vector<std::string> pieces{""};
     for (const char c : texts) {
         if (c == '\x1f') pieces.emplace_back();
@@ -150,7 +150,7 @@ Rows rowsFrom(fuzz::FuzzInput& input, int count, const std::string& texts) {
     return rows;
 }
 
-void damageDatabase(Damage damage, const std::string& path, const std::string& bytes) {
+void DamageDatabase(Damage damage, const std::string& path, const std::string& bytes) {
     switch (damage) {
         case kNoDatabase: fs::remove(path); break;
         case kDatabaseFolder:
@@ -185,7 +185,7 @@ void damageDatabase(Damage damage, const std::string& path, const std::string& b
     }
 }
 
-void placeCompanion(Companion form, const std::string& path, const std::string& bytes) {
+void PlaceCompanion(Companion form, const std::string& path, const std::string& bytes) {
     if (form == kAsSaved) return;
     fs::remove(path);
     if (form == kFolder) fs::create_directory(path);
@@ -207,10 +207,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string tickets = input.part();
     const std::string randomLines = input.part();
     const std::string texts = input.part();
-    const Rows rows = rowsFrom(input, rowCount, texts);
+    const Rows rows = RowsFrom(input, rowCount, texts);
     const std::string bytes = input.rest();
 
-    fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::Get().clear();
+    fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::get().clear();
     const std::string root = scratch.path("");
     Lottery lottery;
     lottery.appPath = root;
@@ -219,8 +219,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     lottery.ticketsFile = root + "Data/Tickets.Txt";
     fs::create_directories(root + "Data");
     fs::create_directories(lottery.folder);
-    fuzz::WriteFileBytes(root + "Data/Ombrel_data.mdb", shipped("Ombrel_data.mdb"));
-    fuzz::WriteFileBytes(FiltersWorkCopyPath(root), shipped(kFiltersDatabaseName));
+    fuzz::WriteFileBytes(root + "Data/Ombrel_data.mdb", Shipped("Ombrel_data.mdb"));
+    fuzz::WriteFileBytes(FiltersWorkCopyPath(root), Shipped(kFiltersDatabaseName));
     fuzz::WriteFileBytes(ProjectStateFile(lottery), state);
     fuzz::WriteFileBytes(lottery.ticketsFile, tickets);
     fuzz::WriteFileBytes(root + "randomlines.txt", randomLines);
@@ -228,8 +228,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Connection mainDb, filtersDb;
     mainDb.setDatabasePath(root + "Data/Ombrel_data.mdb");
     mainDb.open();
-    replaceMainRows(mainDb, rows);
-    const Rows saved = rowsOf(mainDb, "filters");
+    ReplaceMainRows(mainDb, rows);
+    const Rows saved = RowsOf(mainDb, "filters");
 
     // Save, and check what was saved.
     const std::string projectFile = root + "p.pr2";
@@ -247,28 +247,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(fuzz::ReadFileBytes(root + "p/randomlines.txt") == randomLines, "the saved random lines");
     }
     Rows inFile;
-    FUZZ_CHECK(referenceRows(database, inFile) && inFile == saved,
-               "the saved database holds " + describe(inFile) + ", the table " + describe(saved));
+    FUZZ_CHECK(ReferenceRows(database, inFile) && inFile == saved,
+               "the saved database holds " + Describe(inFile) + ", the table " + Describe(saved));
     FUZZ_CHECK(!filtersDb.connected(), "the filters database was left open");
 
     // Another state, then the damage.
     fuzz::WriteFileBytes(ProjectStateFile(lottery), "[LotteryParam]\r\ni_TotalPage=9\r\n");
     fuzz::WriteFileBytes(lottery.ticketsFile, "9k9k9ktwp");
     fuzz::WriteFileBytes(root + "randomlines.txt", "7 7 7\r\n");
-    replaceMainRows(mainDb, {{1, "0", "Odd", "", "1", "1", "", " ", "1", "Odd", ""}});
-    damageDatabase(damage, database, bytes);
+    ReplaceMainRows(mainDb, {{1, "0", "Odd", "", "1", "1", "", " ", "1", "Odd", ""}});
+    DamageDatabase(damage, database, bytes);
     if (!filterSet) {
         if (damage == kNoProjectFile) fs::remove(projectFile);
         else if (otherProjectFile) fuzz::WriteFileBytes(projectFile, bytes);
-        placeCompanion(ticketsForm, root + "p/Tickets.Txt", bytes);
-        placeCompanion(randomForm, root + "p/randomlines.txt", bytes);
+        PlaceCompanion(ticketsForm, root + "p/Tickets.Txt", bytes);
+        PlaceCompanion(randomForm, root + "p/randomlines.txt", bytes);
     } else if (damage == kNoProjectFile) {
         fs::remove_all(root + "s");
     }
-    const Files before = filesIn(root);
-    const Rows rowsBefore = rowsOf(mainDb, "filters");
+    const Files before = FilesIn(root);
+    const Rows rowsBefore = RowsOf(mainDb, "filters");
     Rows expectedRows;
-    const bool readable = referenceRows(database, expectedRows);
+    const bool readable = ReferenceRows(database, expectedRows);
 
     bool refused = false;
     std::string message;
@@ -295,17 +295,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(refused == !(readable && projectFileThere),
                "opened or refused otherwise than its files say: " + context);
 
-    const Files after = filesIn(root);
-    const Rows rowsAfter = rowsOf(mainDb, "filters");
+    const Files after = FilesIn(root);
+    const Rows rowsAfter = RowsOf(mainDb, "filters");
     if (refused) {
-        FUZZ_CHECK(after == before && rowsAfter == rowsBefore, "a refused open changed" + differences(before, after) +
+        FUZZ_CHECK(after == before && rowsAfter == rowsBefore, "a refused open changed" + Differences(before, after) +
                                                                    (rowsAfter == rowsBefore ? "" : " rows") + ": " +
                                                                    context);
         if (damage == kNoDatabase) FUZZ_CHECK(message == "Cannot find file:  " + database, context);
         return 0;
     }
-    FUZZ_CHECK(rowsKept(expectedRows, rowsAfter),
-               "the table holds " + describe(rowsAfter) + ", the file " + describe(expectedRows) + ": " + context);
+    FUZZ_CHECK(RowsKept(expectedRows, rowsAfter),
+               "the table holds " + Describe(rowsAfter) + ", the file " + Describe(expectedRows) + ": " + context);
     if (damage == kNone) FUZZ_CHECK(rowsAfter == saved, "the saved rows did not come back: " + context);
 
     Files expected = before;
@@ -315,6 +315,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (fuzz::FileIsThere(root + "p/randomlines.txt")) expected["randomlines.txt"] = before.at("p/randomlines.txt");
     }
     expected["Data/Ombrel_data.mdb"] = after.at("Data/Ombrel_data.mdb");
-    FUZZ_CHECK(after == expected, "the open left" + differences(expected, after) + ": " + context);
+    FUZZ_CHECK(after == expected, "the open left" + Differences(expected, after) + ": " + context);
     return 0;
 }

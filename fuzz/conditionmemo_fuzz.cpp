@@ -15,26 +15,26 @@
 
 namespace {
 
-std::string describe(const TextList& texts) {
+std::string Describe(const TextList& texts) {
     std::string s = "{";
     for (const auto& t : texts) s += fuzz::Printable(t, 40) + " ";
     return s + "}";
 }
 
-std::string describe(const EditorItems& r) {
-    return describe(r.items) + (r.logicTicked ? " ticked " : " unticked ") + fuzz::Printable(r.logicText);
+std::string Describe(const EditorItems& r) {
+    return Describe(r.items) + (r.logicTicked ? " ticked " : " unticked ") + fuzz::Printable(r.logicText);
 }
 
-bool holds(const std::string& text, const char* marks) { return text.find_first_of(marks) != std::string::npos; }
+bool Holds(const std::string& text, const char* marks) { return text.find_first_of(marks) != std::string::npos; }
 
-bool anyHolds(const TextList& texts, const char* marks) {
+bool AnyHolds(const TextList& texts, const char* marks) {
     for (const auto& t : texts)
-        if (holds(t, marks)) return true;
+        if (Holds(t, marks)) return true;
     return false;
 }
 
 // The texts before each "|", and what follows the last one.
-TextList piecesBeforeBars(const std::string& memo, std::string& rest) {
+TextList PiecesBeforeBars(const std::string& memo, std::string& rest) {
     TextList pieces;
     std::string piece;
     for (const char c : memo) {
@@ -59,7 +59,7 @@ struct Reading {
 };
 
 template <class T, class Read>
-Reading<T> readingOf(Read read) {
+Reading<T> ReadingOf(Read read) {
     try {
         return {false, "", read()};
     } catch (const ConvertError& e) {
@@ -70,12 +70,12 @@ Reading<T> readingOf(Read read) {
 }
 
 template <class T>
-Reading<T> refusal(const std::string& message) {
+Reading<T> Refusal(const std::string& message) {
     return {true, message, {}};
 }
 
 // The logic digit: one character that is a decimal digit.
-bool logicDigit(const std::string& text, size_t at, bool& ticked, std::string& refusalMessage) {
+bool LogicDigit(const std::string& text, size_t at, bool& ticked, std::string& refusalMessage) {
     if (at >= text.size() || text[at] < '0' || text[at] > '9') {
         refusalMessage = ConvertError(at < text.size() ? text.substr(at, 1) : std::string()).what();
         return false;
@@ -86,13 +86,13 @@ bool logicDigit(const std::string& text, size_t at, bool& ticked, std::string& r
 
 // Never refused: a tail without its digit leaves the box unticked, with the
 // text after "$" (or "AND" when there is none).
-Reading<EditorItems> referenceItemMemo(const std::string& memo) {
+Reading<EditorItems> ReferenceItemMemo(const std::string& memo) {
     EditorItems read;
     if (memo.empty()) return {false, "", read};
     std::string tail;
-    read.items = piecesBeforeBars(memo, tail);
+    read.items = PiecesBeforeBars(memo, tail);
     std::string message;
-    if (logicDigit(tail, 1, read.logicTicked, message)) {
+    if (LogicDigit(tail, 1, read.logicTicked, message)) {
         read.logicText = tail.substr(2);
     } else if (tail.starts_with("$") && tail.size() > 1) {
         read.logicText = tail.substr(1);
@@ -101,12 +101,12 @@ Reading<EditorItems> referenceItemMemo(const std::string& memo) {
 }
 
 // The text before the first "[", none when there is no "[".
-std::string referenceHead(const std::string& item) {
+std::string ReferenceHead(const std::string& item) {
     const size_t open = item.find('[');
     return open == std::string::npos ? std::string() : item.substr(0, open);
 }
 
-std::string referenceBracket(const std::string& item, int n) {
+std::string ReferenceBracket(const std::string& item, int n) {
     size_t open = std::string::npos, from = 0;
     for (int i = 0; i < n; ++i) {
         open = item.find('[', from);
@@ -117,13 +117,13 @@ std::string referenceBracket(const std::string& item, int n) {
     return close == std::string::npos ? std::string() : item.substr(from, close - from);
 }
 
-HotColdTexts referenceHotCold(const std::string& memo) {
+HotColdTexts ReferenceHotCold(const std::string& memo) {
     std::string rest;
-    TextList pieces = piecesBeforeBars(memo, rest);
+    TextList pieces = PiecesBeforeBars(memo, rest);
     if (pieces.empty()) return {};
     const std::string hot = pieces[0];
     const std::string cold = pieces.size() > 1 ? pieces[1] : rest;
-    return {referenceHead(hot), referenceBracket(hot, 2), referenceHead(cold), referenceBracket(cold, 2)};
+    return {ReferenceHead(hot), ReferenceBracket(hot, 2), ReferenceHead(cold), ReferenceBracket(cold, 2)};
 }
 
 struct Drawings {
@@ -132,60 +132,60 @@ struct Drawings {
     bool operator==(const Drawings&) const = default;
 };
 
-Reading<Drawings> referenceDrawingsMemo(const std::string& memo) {
+Reading<Drawings> ReferenceDrawingsMemo(const std::string& memo) {
     if (memo.empty()) return {};
     std::string rest;
-    Drawings read{piecesBeforeBars(memo, rest), {}};
+    Drawings read{PiecesBeforeBars(memo, rest), {}};
     const fuzz::NumberListReading positions = fuzz::ReadNumberListText(rest);
-    if (positions.refused) return refusal<Drawings>(positions.message);
+    if (positions.refused) return Refusal<Drawings>(positions.message);
     read.positions = positions.numbers;
     return {false, "", read};
 }
 
-Reading<Drawings> drawingsMemo(const std::string& memo) {
-    return readingOf<Drawings>([&] {
+Reading<Drawings> DrawingsMemo(const std::string& memo) {
+    return ReadingOf<Drawings>([&] {
         DrawingsItems read = ReadDrawingsMemo(memo);
         return Drawings{read.items, read.positions};
     });
 }
 
-void checkItemMemo(const std::string& memo) {
-    const auto read = readingOf<EditorItems>([&] { return ReadItemMemo(memo); });
-    const auto expected = referenceItemMemo(memo);
+void CheckItemMemo(const std::string& memo) {
+    const auto read = ReadingOf<EditorItems>([&] { return ReadItemMemo(memo); });
+    const auto expected = ReferenceItemMemo(memo);
     FUZZ_CHECK(read == expected, "memo " + fuzz::Printable(memo) + " reads as " +
-                                     (read.refused ? read.message : describe(read.value)) + ", expected " +
-                                     (expected.refused ? expected.message : describe(expected.value)));
+                                     (read.refused ? read.message : Describe(read.value)) + ", expected " +
+                                     (expected.refused ? expected.message : Describe(expected.value)));
     if (read.refused) return;
     for (const auto& item : read.value.items) {
-        FUZZ_CHECK(ItemHead(item) == referenceHead(item), "head of " + fuzz::Printable(item));
+        FUZZ_CHECK(ItemHead(item) == ReferenceHead(item), "head of " + fuzz::Printable(item));
         for (int n = 1; n <= 4; ++n)
-            FUZZ_CHECK(ItemBracketText(item, n) == referenceBracket(item, n),
+            FUZZ_CHECK(ItemBracketText(item, n) == ReferenceBracket(item, n),
                        "bracket " + std::to_string(n) + " of " + fuzz::Printable(item));
     }
 }
 
-void checkRawMemo(const std::string& memo) {
-    checkItemMemo(memo);
-    FUZZ_CHECK(ReadHotColdMemo(memo) == referenceHotCold(memo), "hot-cold memo " + fuzz::Printable(memo));
-    const auto drawings = drawingsMemo(memo);
-    FUZZ_CHECK(drawings == referenceDrawingsMemo(memo),
+void CheckRawMemo(const std::string& memo) {
+    CheckItemMemo(memo);
+    FUZZ_CHECK(ReadHotColdMemo(memo) == ReferenceHotCold(memo), "hot-cold memo " + fuzz::Printable(memo));
+    const auto drawings = DrawingsMemo(memo);
+    FUZZ_CHECK(drawings == ReferenceDrawingsMemo(memo),
                "drawings memo " + fuzz::Printable(memo) + " reads as " +
-                   (drawings.refused ? drawings.message : describe(drawings.value.items)));
+                   (drawings.refused ? drawings.message : Describe(drawings.value.items)));
     const std::string logic = EditorLogicText(memo);
     FUZZ_CHECK(logic == (memo == "&&" ? "AND" : memo == "##" ? "OR" : memo), "logic text " + fuzz::Printable(memo));
 }
 
-void checkBuiltMemos(const TextList& items, const IntList& ticked, bool logicTicked, const std::string& logic) {
+void CheckBuiltMemos(const TextList& items, const IntList& ticked, bool logicTicked, const std::string& logic) {
     const std::string memo = ItemConditionMemo(items, logicTicked, logic);
     std::string expected;
     for (const auto& item : items) expected += item + "|";
     expected += std::string("$") + (logicTicked ? "1" : "0") + logic;
     FUZZ_CHECK(memo == expected, "built " + fuzz::Printable(memo) + ", expected " + fuzz::Printable(expected));
-    checkItemMemo(memo);
-    if (!anyHolds(items, "|") && !holds(logic, "|")) {
+    CheckItemMemo(memo);
+    if (!AnyHolds(items, "|") && !Holds(logic, "|")) {
         const EditorItems read = ReadItemMemo(memo);
         const EditorItems original{items, logicTicked, logic};
-        FUZZ_CHECK(read == original, "memo of " + describe(original) + " reads back as " + describe(read));
+        FUZZ_CHECK(read == original, "memo of " + Describe(original) + " reads back as " + Describe(read));
     }
 
     const std::string drawingsMemoText = DrawingsConditionMemo(items, ticked);
@@ -193,15 +193,15 @@ void checkBuiltMemos(const TextList& items, const IntList& ticked, bool logicTic
     for (const auto& item : items) joined += item + "|";
     joined += JoinNumbers(ticked);
     FUZZ_CHECK(drawingsMemoText == fuzz::ReferenceTrim(joined), "drawings memo " + fuzz::Printable(drawingsMemoText));
-    const auto drawings = drawingsMemo(drawingsMemoText);
-    FUZZ_CHECK(drawings == referenceDrawingsMemo(drawingsMemoText),
+    const auto drawings = DrawingsMemo(drawingsMemoText);
+    FUZZ_CHECK(drawings == ReferenceDrawingsMemo(drawingsMemoText),
                "drawings memo " + fuzz::Printable(drawingsMemoText));
-    if (!anyHolds(items, "|")) {
+    if (!AnyHolds(items, "|")) {
         TextList expectedItems = items;
         if (!expectedItems.empty()) expectedItems[0] = fuzz::ReferenceTrim(expectedItems[0], true);
         FUZZ_CHECK(!drawings.refused && drawings.value.items == expectedItems && drawings.value.positions == ticked,
-                   "drawings memo of " + describe(items) + " reads back as " +
-                       (drawings.refused ? drawings.message : describe(drawings.value.items)));
+                   "drawings memo of " + Describe(items) + " reads back as " +
+                       (drawings.refused ? drawings.message : Describe(drawings.value.items)));
     }
 
     // The head and bracket makers.
@@ -212,7 +212,7 @@ void checkBuiltMemos(const TextList& items, const IntList& ticked, bool logicTic
         std::string positions;
         for (const int p : ticked) positions += std::to_string(p) + " ";
         FUZZ_CHECK(item == head + "[" + positions + "][" + condition + "]", "item " + fuzz::Printable(item));
-        if (!holds(head, "[]") && !holds(condition, "[]")) {
+        if (!Holds(head, "[]") && !Holds(condition, "[]")) {
             FUZZ_CHECK(ItemHead(item) == head && ItemBracketText(item, 1) == positions &&
                            ItemBracketText(item, 2) == condition,
                        "item " + fuzz::Printable(item) + " reads back otherwise");
@@ -222,9 +222,9 @@ void checkBuiltMemos(const TextList& items, const IntList& ticked, bool logicTic
     }
 }
 
-void checkListFile(const TextList& items, const IntList& ticked, bool withLogicLine, bool logicTicked,
+void CheckListFile(const TextList& items, const IntList& ticked, bool withLogicLine, bool logicTicked,
                    const std::string& logic) {
-    fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::Get();
+    fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::get();
     const std::string path = scratch.path("written.Ffl");
     WriteConditionListFile(path, ticked, withLogicLine, logicTicked, logic, items);
     TextList lines{JoinNumbers(ticked)};
@@ -234,10 +234,10 @@ void checkListFile(const TextList& items, const IntList& ticked, bool withLogicL
     const std::string written = fuzz::ReadFileBytes(path);
     FUZZ_CHECK(written == expected,
                "list file " + fuzz::Printable(written) + ", expected " + fuzz::Printable(expected));
-    if (anyHolds(items, "\r\n") || holds(logic, "\r\n")) return;
+    if (AnyHolds(items, "\r\n") || Holds(logic, "\r\n")) return;
 
     const TextList read = ReadConditionListLines(path);
-    FUZZ_CHECK(read == lines, "list file lines " + describe(read) + ", written " + describe(lines));
+    FUZZ_CHECK(read == lines, "list file lines " + Describe(read) + ", written " + Describe(lines));
     FUZZ_CHECK(ConditionListPositions(read) == ticked, "positions of " + fuzz::Printable(written));
     if (withLogicLine) {
         FUZZ_CHECK(ConditionListLogic(read) == (LogicLine{logicTicked, logic}),
@@ -246,15 +246,15 @@ void checkListFile(const TextList& items, const IntList& ticked, bool withLogicL
     FUZZ_CHECK(ConditionListItems(read, withLogicLine ? 3 : 2) == items, "items of " + fuzz::Printable(written));
 }
 
-void checkRawListFile(const std::string& bytes) {
-    fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::Get();
+void CheckRawListFile(const std::string& bytes) {
+    fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::get();
     const std::string path = scratch.path("chosen.Ffl");
     fuzz::WriteFileBytes(path, bytes);
     const TextList lines = ReadConditionListLines(path);
     const TextList expected = fuzz::ReferenceLines(bytes);
-    FUZZ_CHECK(lines == expected, "list file " + fuzz::Printable(bytes) + " reads as " + describe(lines));
+    FUZZ_CHECK(lines == expected, "list file " + fuzz::Printable(bytes) + " reads as " + Describe(lines));
 
-    const auto positions = readingOf<IntList>([&] { return ConditionListPositions(lines); });
+    const auto positions = ReadingOf<IntList>([&] { return ConditionListPositions(lines); });
     if (lines.empty()) {
         FUZZ_CHECK(positions.refused && positions.message.starts_with("out of range"), "positions of an empty file");
     } else {
@@ -264,15 +264,15 @@ void checkRawListFile(const std::string& bytes) {
                    "positions line " + fuzz::Printable(lines[0]));
     }
 
-    const auto logic = readingOf<LogicLine>([&] { return ConditionListLogic(lines); });
+    const auto logic = ReadingOf<LogicLine>([&] { return ConditionListLogic(lines); });
     if (lines.size() < 2) {
         FUZZ_CHECK(logic.refused && logic.message.starts_with("out of range"), "logic line of a file of one line");
     } else {
         LogicLine expectedLogic;
         std::string message;
-        const bool ok = logicDigit(lines[1], 0, expectedLogic.ticked, message);
+        const bool ok = LogicDigit(lines[1], 0, expectedLogic.ticked, message);
         if (ok) expectedLogic.text = lines[1].substr(1);
-        FUZZ_CHECK(logic == (ok ? Reading<LogicLine>{false, "", expectedLogic} : refusal<LogicLine>(message)),
+        FUZZ_CHECK(logic == (ok ? Reading<LogicLine>{false, "", expectedLogic} : Refusal<LogicLine>(message)),
                    "logic line " + fuzz::Printable(lines[1]));
     }
     for (size_t first = 0; first <= lines.size() + 1; ++first) {
@@ -304,12 +304,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int p = 0; p < 8; ++p)
         if (mask & (1 << p)) ticked.push_back(p + 1);
 
-    fuzz::ScratchFolder::Get().clear();
-    checkRawMemo(whole);
-    checkBuiltMemos(items, ticked, flags & 1, logic);
-    checkListFile(items, ticked, flags & 2, flags & 4, logic);
-    checkRawListFile(whole);
-    FUZZ_CHECK(fuzz::ScratchFolder::Get().files() == (std::vector<std::string>{"chosen.Ffl", "written.Ffl"}),
+    fuzz::ScratchFolder::get().clear();
+    CheckRawMemo(whole);
+    CheckBuiltMemos(items, ticked, flags & 1, logic);
+    CheckListFile(items, ticked, flags & 2, flags & 4, logic);
+    CheckRawListFile(whole);
+    FUZZ_CHECK(fuzz::ScratchFolder::get().files() == (std::vector<std::string>{"chosen.Ffl", "written.Ffl"}),
                "a scratch file was left");
     return 0;
 }

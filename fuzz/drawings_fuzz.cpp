@@ -16,11 +16,11 @@
 namespace {
 
 using Parse = fuzz::NumberListReading;
-Parse parse(const std::string& text) { return fuzz::ReadNumberListText(text); }
+Parse ReferenceReading(const std::string& text) { return fuzz::ReadNumberListText(text); }
 
-std::string spanText(std::span<const int> numbers) { return JoinNumbers(IntList(numbers.begin(), numbers.end())); }
+std::string SpanText(std::span<const int> numbers) { return JoinNumbers(IntList(numbers.begin(), numbers.end())); }
 
-void checkLine(const DrawingHistory& history, std::size_t i, const std::string& line) {
+void CheckLine(const DrawingHistory& history, std::size_t i, const std::string& line) {
     const std::size_t blank = line.find(' ');
     const std::string label = blank == std::string::npos ? "" : line.substr(0, blank);
     const std::string numbersText = blank == std::string::npos ? line : line.substr(blank + 1);
@@ -32,7 +32,7 @@ void checkLine(const DrawingHistory& history, std::size_t i, const std::string& 
 
     const std::string trimmed = fuzz::ReferenceTrim(numbersText);
     FUZZ_CHECK(history.padded(i) == (trimmed.size() != numbersText.size()), where + ": padded");
-    const Parse loose = parse(trimmed);
+    const Parse loose = ReferenceReading(trimmed);
     FUZZ_CHECK(history.ok(i) == !loose.refused, where + ": ok() " + std::to_string(history.ok(i)));
     if (loose.refused) {
         FUZZ_CHECK(history.error(i) == loose.message, where + ": " + history.error(i) + " instead of " + loose.message);
@@ -47,14 +47,14 @@ void checkLine(const DrawingHistory& history, std::size_t i, const std::string& 
         }
     } else {
         FUZZ_CHECK(history.error(i).empty(), where + ": a good line has an error");
-        FUZZ_CHECK(spanText(history.numbers(i)) == JoinNumbers(loose.numbers),
-                   where + ": numbers " + spanText(history.numbers(i)) + ", expected " + JoinNumbers(loose.numbers));
+        FUZZ_CHECK(SpanText(history.numbers(i)) == JoinNumbers(loose.numbers),
+                   where + ": numbers " + SpanText(history.numbers(i)) + ", expected " + JoinNumbers(loose.numbers));
     }
 
-    const Parse strict = parse(numbersText);
+    const Parse strict = ReferenceReading(numbersText);
     try {
         const auto numbers = history.numbersStrict(i);
-        FUZZ_CHECK(!strict.refused && spanText(numbers) == JoinNumbers(strict.numbers), where + ": numbersStrict()");
+        FUZZ_CHECK(!strict.refused && SpanText(numbers) == JoinNumbers(strict.numbers), where + ": numbersStrict()");
     } catch (const ConvertError& e) {
         FUZZ_CHECK(strict.refused && history.placed(strict.message, i).c_str() == std::string(e.what()),
                    where + ": numbersStrict() refused with " + e.what() + ", expected " +
@@ -73,8 +73,8 @@ void checkLine(const DrawingHistory& history, std::size_t i, const std::string& 
 
 // The last `count` lines as tickets: every line when `count` is the "all"
 // item or not smaller than the number of lines.
-void checkPastDrawings(const std::string& drawingsFile, const std::vector<std::string>& lines, int count) {
-    fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::Get();
+void CheckPastDrawings(const std::string& drawingsFile, const std::vector<std::string>& lines, int count) {
+    fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::get();
     const std::string ticketsFile = scratch.path("Tickets.Txt");
     FUZZ_CHECK(DrawingsToTicketsFile(drawingsFile, ticketsFile, count), "the drawings file is there");
     std::size_t first = 0;
@@ -96,12 +96,12 @@ void checkPastDrawings(const std::string& drawingsFile, const std::vector<std::s
 }
 
 // The numbers of the lines that parse, line by line, as far as the history's bound.
-std::size_t numbersUpToTheBound(const std::vector<std::string>& lines) {
+std::size_t NumbersUpToTheBound(const std::vector<std::string>& lines) {
     std::size_t total = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::size_t blank = lines[i].find(' ');
         const Parse read =
-            parse(fuzz::ReferenceTrim(blank == std::string::npos ? lines[i] : lines[i].substr(blank + 1)));
+            ReferenceReading(fuzz::ReferenceTrim(blank == std::string::npos ? lines[i] : lines[i].substr(blank + 1)));
         if (!read.refused) total += read.numbers.size();
         if (total > kMaxDrawingNumbers) break;
     }
@@ -110,10 +110,10 @@ std::size_t numbersUpToTheBound(const std::vector<std::string>& lines) {
 
 // A file whose lines give more numbers than the bound is refused whole, with
 // the message that names the bound and the file; true when it was.
-bool refusedPastTheBound(const std::string& path, const std::vector<std::string>& lines) {
-    const bool past = numbersUpToTheBound(lines) > kMaxDrawingNumbers;
+bool RefusedPastTheBound(const std::string& path, const std::vector<std::string>& lines) {
+    const bool past = NumbersUpToTheBound(lines) > kMaxDrawingNumbers;
     try {
-        DrawingHistory::Read(path);
+        DrawingHistory::read(path);
     } catch (const ConvertError& e) {
         const std::string message = e.what();
         FUZZ_CHECK(past, "refused within the bound: " + message);
@@ -130,23 +130,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::FuzzInput input(data, size);
     const int pastCount = input.pick(-1, 12);
     const std::string bytes = input.rest();
-    fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::Get().clear();
+    fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::get().clear();
     const std::string path = scratch.path("Drawings.Txt");
 
-    FUZZ_CHECK(ReadDrawingLines(path).empty() && DrawingHistory::Read(path).empty(), "a missing file has drawings");
+    FUZZ_CHECK(ReadDrawingLines(path).empty() && DrawingHistory::read(path).empty(), "a missing file has drawings");
     fuzz::WriteFileBytes(path, bytes);
 
     const std::vector<std::string> lines = fuzz::ReferenceLines(bytes);
     FUZZ_CHECK(ReadDrawingLines(path) == lines, fuzz::Printable(bytes) + ": lines differ");
-    if (refusedPastTheBound(path, lines)) return 0;
-    const DrawingHistory history = DrawingHistory::Read(path);
+    if (RefusedPastTheBound(path, lines)) return 0;
+    const DrawingHistory history = DrawingHistory::read(path);
     FUZZ_CHECK(history.size() == lines.size() && history.lines() == lines, fuzz::Printable(bytes) + ": history lines");
     std::size_t firstBad = lines.size();
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        checkLine(history, i, lines[i]);
+        CheckLine(history, i, lines[i]);
         if (!history.ok(i) && firstBad == lines.size()) firstBad = i;
     }
     FUZZ_CHECK(history.firstBad(0, lines.size()) == firstBad, "firstBad()");
-    checkPastDrawings(path, lines, pastCount == 12 ? kAllDrawings : pastCount);
+    CheckPastDrawings(path, lines, pastCount == 12 ? kAllDrawings : pastCount);
     return 0;
 }

@@ -21,11 +21,11 @@
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // 1 to `digits` decimal digits of a value in [low, high].
-bool numberIn(const std::string& text, size_t digits, int low, int high) {
-    if (text.empty() || text.size() > digits || !std::all_of(text.begin(), text.end(), isDigit)) return false;
+bool NumberIn(const std::string& text, size_t digits, int low, int high) {
+    if (text.empty() || text.size() > digits || !std::all_of(text.begin(), text.end(), IsDigit)) return false;
     int value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
     return value >= low && value <= high;
@@ -33,20 +33,20 @@ bool numberIn(const std::string& text, size_t digits, int low, int high) {
 
 // month/day/year, one blank, then between `fewest` and `most` single digits,
 // each after one blank but the first.
-bool isDrawingLine(const std::string& line, int fewest, int most) {
+bool ReferenceIsDrawingLine(const std::string& line, int fewest, int most) {
     const size_t blank = line.find(' ');
     if (blank == std::string::npos) return false;
     const std::string label = line.substr(0, blank);
     const size_t a = label.find('/');
     const size_t b = a == std::string::npos ? a : label.find('/', a + 1);
-    if (b == std::string::npos || !numberIn(label.substr(0, a), 2, 1, 12) ||
-        !numberIn(label.substr(a + 1, b - a - 1), 2, 1, 31) || !numberIn(label.substr(b + 1), 4, 1, 9999)) {
+    if (b == std::string::npos || !NumberIn(label.substr(0, a), 2, 1, 12) ||
+        !NumberIn(label.substr(a + 1, b - a - 1), 2, 1, 31) || !NumberIn(label.substr(b + 1), 4, 1, 9999)) {
         return false;
     }
     int digits = 0;
     size_t at = blank + 1;
     for (;;) {
-        if (at >= line.size() || !isDigit(line[at])) return false;
+        if (at >= line.size() || !IsDigit(line[at])) return false;
         ++digits;
         ++at;
         if (at == line.size()) break;
@@ -56,18 +56,18 @@ bool isDrawingLine(const std::string& line, int fewest, int most) {
     return digits >= fewest && digits <= most;
 }
 
-std::string referenceProblem(const std::string& body, int match, int bonus) {
+std::string ReferenceProblem(const std::string& body, int match, int bonus) {
     const auto lines = fuzz::ReferenceLines(body);
     if (lines.empty()) return "The server sent no drawings.";
     for (size_t i = 0; i < lines.size(); ++i) {
-        if (!isDrawingLine(lines[i], match, match + std::max(bonus, 0))) {
+        if (!ReferenceIsDrawingLine(lines[i], match, match + std::max(bonus, 0))) {
             return "Line " + std::to_string(i + 1) + " of the server's answer is not a drawing.";
         }
     }
     return {};
 }
 
-void checkAcceptedLines(const std::string& body) {
+void CheckAcceptedLines(const std::string& body) {
     for (const std::string& line : fuzz::ReferenceLines(body)) {
         try {
             const IntList numbers = DrawingNumbers(line);
@@ -83,7 +83,7 @@ void checkAcceptedLines(const std::string& body) {
     FUZZ_CHECK(listing.complete(), "the editor stops at an accepted line: " + listing.error);
 }
 
-std::string percentDecoded(const std::string& text) {
+std::string PercentDecoded(const std::string& text) {
     std::string out;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '%') {
@@ -103,7 +103,7 @@ std::string percentDecoded(const std::string& text) {
     return out;
 }
 
-void checkAddress(const std::string& name) {
+void CheckAddress(const std::string& name) {
     const size_t cut = name.find_last_of("\\:");
     std::string expected = cut == std::string::npos ? name : name.substr(cut + 1);
     std::replace(expected.begin(), expected.end(), ' ', '_');
@@ -112,7 +112,7 @@ void checkAddress(const std::string& name) {
     FUZZ_CHECK(fileName == expected, "file name " + fuzz::Printable(fileName) + " of " + fuzz::Printable(name));
     const std::string url = DrawingsDownloadUrl(kDefaultDrawingsServer, name);
     const std::string start = kDefaultDrawingsServer + "/download2/drawingsdownload/";
-    FUZZ_CHECK(url.starts_with(start) && percentDecoded(url.substr(start.size())) == fileName,
+    FUZZ_CHECK(url.starts_with(start) && PercentDecoded(url.substr(start.size())) == fileName,
                "address " + fuzz::Printable(url) + " of " + fuzz::Printable(name));
 }
 
@@ -127,14 +127,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string name = input.part();
     const std::string body = input.rest();
 
-    checkAddress(name);
+    CheckAddress(name);
 
     const std::string problem = DrawingsBodyProblem(body, match, bonus);
-    const std::string expected = referenceProblem(body, match, bonus);
+    const std::string expected = ReferenceProblem(body, match, bonus);
     FUZZ_CHECK(problem == expected, "body " + fuzz::Printable(body) + " for " + std::to_string(match) + "+" +
                                         std::to_string(bonus) + ": \"" + problem + "\", expected \"" + expected + "\"");
 
-    fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::Get().clear();
+    fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::get().clear();
     Lottery lottery;
     lottery.appPath = scratch.path("");
     // The drawings file lies in the program folder's "Drawings" folder, as every lottery's does.
@@ -154,7 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         FUZZ_CHECK(fuzz::ReadFileBytes(lottery.drawingsFile) == body, "the drawings file is not the body");
         FUZZ_CHECK(applied.lines == fuzz::ReferenceLines(body).size(), "line count " + std::to_string(applied.lines));
-        checkAcceptedLines(body);
+        CheckAcceptedLines(body);
     }
     const std::vector<std::string> expectedFiles =
         oldFile || problem.empty() ? std::vector<std::string>{"Drawings.dat"} : std::vector<std::string>{};

@@ -21,14 +21,14 @@ const char* const kNames[] = {"modify", "delete", "add", "insert", "split", "rew
 
 using Lines = std::vector<std::string>;
 
-std::string describe(const Lines& lines) {
+std::string Describe(const Lines& lines) {
     std::string s = std::to_string(lines.size()) + " lines {";
     for (size_t i = 0; i < lines.size() && i < 8; ++i) s += fuzz::Printable(lines[i], 40) + " ";
     return s + "}";
 }
 
 // The weekday of a line, or nothing when its label is no date.
-bool weekdayOf(const std::string& line, std::string& weekday, std::string& error) {
+bool WeekdayOf(const std::string& line, std::string& weekday, std::string& error) {
     try {
         weekday = GetDayOfWeekName(DrawingLabel(line), false);
         return true;
@@ -38,23 +38,23 @@ bool weekdayOf(const std::string& line, std::string& weekday, std::string& error
     }
 }
 
-void checkListing(const Lines& lines) {
+void CheckListing(const Lines& lines) {
     const EditorListing listing = ListDrawings(lines);
     std::string error;
     size_t listed = 0;
     for (; listed < lines.size(); ++listed) {
         std::string weekday;
-        if (!weekdayOf(lines[listed], weekday, error)) break;
+        if (!WeekdayOf(lines[listed], weekday, error)) break;
         FUZZ_CHECK(listed < listing.items.size() && listing.weekdays[listed] == weekday &&
                        listing.items[listed] ==
                            weekday + " " + DrawingLabel(lines[listed]) + " - " + DrawingNumbersText(lines[listed]),
-                   "list line " + std::to_string(listed) + " of " + describe(lines));
+                   "list line " + std::to_string(listed) + " of " + Describe(lines));
         FUZZ_CHECK(EditorListLine(lines[listed]) == listing.items[listed], "the list line of one line");
     }
     // The error names the line where the listing stopped (an exception's text ends at a NUL byte).
     if (listed < lines.size()) error = AtLine(error, "", listed + 1, lines[listed]).c_str();
     FUZZ_CHECK(listing.items.size() == listed && listing.weekdays.size() == listed && listing.error == error,
-               "the listing of " + describe(lines) + " stops after " + std::to_string(listing.items.size()) +
+               "the listing of " + Describe(lines) + " stops after " + std::to_string(listing.items.size()) +
                    " lines (\"" + listing.error + "\"), expected " + std::to_string(listed) + " (\"" + error + "\")");
 }
 
@@ -64,7 +64,7 @@ struct Expected {
     Lines lines;
 };
 
-Expected expectedEdit(Operation op, const Lines& lines, int index, const std::string& text, bool readable) {
+Expected ExpectedEdit(Operation op, const Lines& lines, int index, const std::string& text, bool readable) {
     if (!readable) return {true, false, {}};
     const bool held = index >= 0 && static_cast<size_t>(index) < lines.size();
     Lines after = lines;
@@ -86,7 +86,7 @@ Expected expectedEdit(Operation op, const Lines& lines, int index, const std::st
             Lines kept;
             for (const auto& line : lines) {
                 std::string weekday, error;
-                if (!weekdayOf(line, weekday, error)) return {true, false, {}};
+                if (!WeekdayOf(line, weekday, error)) return {true, false, {}};
                 if (weekday == text) kept.push_back(line);
             }
             // A split that would keep no drawing is refused and writes nothing.
@@ -108,11 +108,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text = input.part();
     const std::string bytes = input.rest();
 
-    fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::Get().clear();
+    fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::get().clear();
     const std::string path = scratch.path("Drawings.dat");
     if (!noFile) fuzz::WriteFileBytes(path, bytes);
     const Lines lines = noFile ? Lines{} : fuzz::ReferenceLines(bytes);
-    checkListing(lines);
+    CheckListing(lines);
     const std::string context = std::string(kNames[op]) + " at " + std::to_string(index) + " with " +
                                 fuzz::Printable(text) + " on " + (noFile ? "no file" : fuzz::Printable(bytes));
 
@@ -136,7 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
-    const Expected expected = expectedEdit(op, lines, index, text, !unreadable);
+    const Expected expected = ExpectedEdit(op, lines, index, text, !unreadable);
     bool failed = false;
     DrawingsEdit edit;
     try {
@@ -147,7 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case kInsert: edit = InsertDrawing(path, index, text); break;
             default: {
                 const SplitDrawings split = SplitDrawingsFile(path, text);
-                checkListing(split.kept);
+                CheckListing(split.kept);
                 FUZZ_CHECK(split.items == ListDrawings(split.kept).items, "the split's list lines");
                 edit = {split.kept, true};
             }
@@ -164,8 +164,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool changed = !failed && expected.written;
     if (!failed) {
         FUZZ_CHECK(edit.written == expected.written && edit.lines == expected.lines,
-                   "gave " + describe(edit.lines) + (edit.written ? " written" : " unwritten") + ", expected " +
-                       describe(expected.lines) + ": " + context);
+                   "gave " + Describe(edit.lines) + (edit.written ? " written" : " unwritten") + ", expected " +
+                       Describe(expected.lines) + ": " + context);
     }
     if (changed) {
         FUZZ_CHECK(fuzz::ReadFileBytes(path) == fuzz::CrLfText(expected.lines), "the file written: " + context);

@@ -23,7 +23,7 @@
 
 namespace {
 
-std::string twoDigits(const std::vector<int>& numbers) {
+std::string TwoDigits(const std::vector<int>& numbers) {
     std::string text;
     for (const int n : numbers) text += (text.empty() ? "" : " ") + std::string(n < 10 ? "0" : "") + std::to_string(n);
     return text;
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                "the file of kind " + std::to_string(kind));
 
     // Reading any file.
-    fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::Get().clear();
+    fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::get().clear();
     const std::string path = scratch.path(file.fileName);
     fuzz::WriteFileBytes(path, bytes);
     const IniFile ini(path);
@@ -64,20 +64,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const DrawingsFilterSettings read =
         ReadDrawingsFilterSettings(path, file.section, drawingCount, matchCount, bonusCount);
     const std::string what = "the file " + fuzz::Printable(bytes);
-    FUZZ_CHECK(read.fromIndex == ini.ReadInteger(file.section, "fromdate", range.from) &&
-                   read.toIndex == ini.ReadInteger(file.section, "todate", range.to),
+    FUZZ_CHECK(read.fromIndex == ini.readInteger(file.section, "fromdate", range.from) &&
+                   read.toIndex == ini.readInteger(file.section, "todate", range.to),
                what + ": the range reads otherwise");
     FUZZ_CHECK(read.ticks.size() == static_cast<std::size_t>(matchCount + bonusCount), what + ": the ticks' count");
     for (std::size_t k = 0; k < read.ticks.size(); ++k)
         FUZZ_CHECK(
-            read.ticks[k] == ini.ReadBool(file.section, "pos" + std::to_string(k), static_cast<int>(k) < matchCount),
+            read.ticks[k] == ini.readBool(file.section, "pos" + std::to_string(k), static_cast<int>(k) < matchCount),
             what + ": the tick of pos" + std::to_string(k));
 
     // Writing over it: read back as written, the other sections as they were.
     const std::string other = kind == kHotColdKind ? "DHD" : "HCF";
     const std::vector<std::string> otherKeys = {"fromdate", "todate", "pos0", "pos1", "x"};
     std::vector<std::string> before;
-    for (const auto& key : otherKeys) before.push_back(ini.ReadString(other, key, "\x01"));
+    for (const auto& key : otherKeys) before.push_back(ini.readString(other, key, "\x01"));
     try {
         WriteDrawingsFilterSettings(path, file.section, written);
     } catch (const IniError& e) {
@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ReadDrawingsFilterSettings(path, file.section, drawingCount, matchCount, bonusCount);
     FUZZ_CHECK(again == written, what + ": the written settings read back otherwise");
     for (std::size_t i = 0; i < otherKeys.size(); ++i)
-        FUZZ_CHECK(after.ReadString(other, otherKeys[i], "\x01") == before[i],
+        FUZZ_CHECK(after.readString(other, otherKeys[i], "\x01") == before[i],
                    what + ": [" + other + "] " + otherKeys[i] + " changed");
 
     // The hot and cold numbers.
@@ -123,9 +123,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             hot.push_back(tally[i].second);
             cold.push_back(tally[tally.size() - 1 - i].second);
         }
-        FUZZ_CHECK(hotCold.hot == twoDigits(hot) && hotCold.cold == twoDigits(cold),
-                   "from " + std::to_string(fromNumber) + ": hot " + hotCold.hot + " expected " + twoDigits(hot) +
-                       ", cold " + hotCold.cold + " expected " + twoDigits(cold) + " of " +
+        FUZZ_CHECK(hotCold.hot == TwoDigits(hot) && hotCold.cold == TwoDigits(cold),
+                   "from " + std::to_string(fromNumber) + ": hot " + hotCold.hot + " expected " + TwoDigits(hot) +
+                       ", cold " + hotCold.cold + " expected " + TwoDigits(cold) + " of " +
                        std::to_string(drawings.size()) + " drawings");
     } catch (const ConvertError& e) {
         FUZZ_CHECK(e.what() == refusal, std::string("the drawings were refused with ") + e.what());

@@ -27,46 +27,46 @@ namespace {
 enum Measure { kOdd, kSum, kLargest, kNoTest, kFirstNumber, kMustContain, kPastDrawings, kMeasures };
 const int kKindOf[] = {1, 6, 15, 40, 41, 27, 38};
 
-IntList positionsOf(std::uint8_t mask) {
+IntList PositionsOf(std::uint8_t mask) {
     IntList positions;
     for (int p = 0; p < 8; ++p)
         if (mask & (1 << p)) positions.push_back(p == 7 ? 0 : p + 1);  // 0: a position no ticket has
     return positions;
 }
 
-IntList smallNumbers(fuzz::FuzzInput& input, int most, int high) {
+IntList SmallNumbers(fuzz::FuzzInput& input, int most, int high) {
     IntList numbers;
     for (int n = input.pick(0, most); n > 0; --n) numbers.push_back(input.pick(0, high));
     return numbers;
 }
 
-IntList ruleOf(fuzz::FuzzInput& input) {
+IntList RuleOf(fuzz::FuzzInput& input) {
     const int choice = input.pick(0, 5);
     if (choice == 0) return {LogicAnd};
     if (choice == 1) return {LogicOr};
-    return smallNumbers(input, 3, 6);
+    return SmallNumbers(input, 3, 6);
 }
 
-TFilters_Structure filterOf(fuzz::FuzzInput& input) {
+TFilters_Structure FilterOf(fuzz::FuzzInput& input) {
     TFilters_Structure f;
     const std::uint8_t b = input.byte();
     const auto measure = static_cast<Measure>(b % kMeasures);
-    f.Kind = kKindOf[measure];
-    f.HoldRemove = (b >> 4) & 1;
-    f.Caption = "filter " + std::to_string(f.Kind);
+    f.kind = kKindOf[measure];
+    f.holdRemove = (b >> 4) & 1;
+    f.caption = "filter " + std::to_string(f.kind);
     if (measure == kMustContain) {
         for (int items = input.pick(1, 3); items > 0; --items) {
-            f.ItemNumbers.push_back(smallNumbers(input, 2, 9));
-            f.ItemPositions.push_back(positionsOf(input.byte()));
+            f.itemNumbers.push_back(SmallNumbers(input, 2, 9));
+            f.itemPositions.push_back(PositionsOf(input.byte()));
         }
-        f.ItemLogic = ruleOf(input);
+        f.itemLogic = RuleOf(input);
     } else if (measure == kPastDrawings) {
         for (int drawings = input.pick(0, 3); drawings > 0; --drawings)
-            f.ItemNumbers.push_back(smallNumbers(input, 4, 9));
-        f.Positions = positionsOf(input.byte());
+            f.itemNumbers.push_back(SmallNumbers(input, 4, 9));
+        f.positions = PositionsOf(input.byte());
     } else {
-        f.Positions = positionsOf(input.byte());
-        f.AllowedValues = smallNumbers(input, 3, measure == kSum ? 40 : 9);
+        f.positions = PositionsOf(input.byte());
+        f.allowedValues = SmallNumbers(input, 3, measure == kSum ? 40 : 9);
     }
     return f;
 }
@@ -75,51 +75,51 @@ TFilters_Structure filterOf(fuzz::FuzzInput& input) {
 
 struct TicketFailure {};  // a ticket too short for the first-number test
 
-bool allowed(const IntList& values, long long measure) {
+bool Allowed(const IntList& values, long long measure) {
     return std::find(values.begin(), values.end(), measure) != values.end();
 }
 
-IntList picked(const IntList& ticket, const IntList& positions) {
+IntList Picked(const IntList& ticket, const IntList& positions) {
     IntList out;
     for (const int p : positions)
         if (p >= 1 && static_cast<size_t>(p) <= ticket.size()) out.push_back(ticket[static_cast<size_t>(p) - 1]);
     return out;
 }
 
-bool ruleMet(long long satisfied, long long members, const IntList& rule) {
+bool RuleMet(long long satisfied, long long members, const IntList& rule) {
     if (rule == IntList{LogicAnd}) return satisfied == members;
     if (rule == IntList{LogicOr}) return satisfied > 0;
-    return allowed(rule, satisfied);
+    return Allowed(rule, satisfied);
 }
 
-bool testPasses(const TFilters_Structure& f, const IntList& ticket) {
-    const IntList at = picked(ticket, f.Positions);
-    switch (f.Kind) {
-        case 1: return allowed(f.AllowedValues, std::count_if(at.begin(), at.end(), [](int n) { return n % 2 != 0; }));
+bool TestPasses(const TFilters_Structure& f, const IntList& ticket) {
+    const IntList at = Picked(ticket, f.positions);
+    switch (f.kind) {
+        case 1: return Allowed(f.allowedValues, std::count_if(at.begin(), at.end(), [](int n) { return n % 2 != 0; }));
         case 6: {
             long long sum = 0;
             for (const int n : at) sum += n;
-            return allowed(f.AllowedValues, sum);
+            return Allowed(f.allowedValues, sum);
         }
-        case 15: return !at.empty() && allowed(f.AllowedValues, *std::max_element(at.begin(), at.end()));
+        case 15: return !at.empty() && Allowed(f.allowedValues, *std::max_element(at.begin(), at.end()));
         case 41:
-            if (f.AllowedValues.empty()) return false;
+            if (f.allowedValues.empty()) return false;
             if (ticket.empty()) throw TicketFailure{};
-            return allowed(f.AllowedValues, ticket[0]);
+            return Allowed(f.allowedValues, ticket[0]);
         case 27: {
             long long passing = 0;
-            for (size_t j = 0; j < f.ItemNumbers.size(); ++j) {
-                const IntList itemPicked = picked(ticket, f.ItemPositions[j]);
-                passing += std::all_of(f.ItemNumbers[j].begin(), f.ItemNumbers[j].end(), [&](int n) {
+            for (size_t j = 0; j < f.itemNumbers.size(); ++j) {
+                const IntList itemPicked = Picked(ticket, f.itemPositions[j]);
+                passing += std::all_of(f.itemNumbers[j].begin(), f.itemNumbers[j].end(), [&](int n) {
                     return std::find(itemPicked.begin(), itemPicked.end(), n) != itemPicked.end();
                 });
             }
-            return ruleMet(passing, static_cast<long long>(f.ItemNumbers.size()), f.ItemLogic);
+            return RuleMet(passing, static_cast<long long>(f.itemNumbers.size()), f.itemLogic);
         }
         case 38:
-            for (const IntList& drawing : f.ItemNumbers) {
+            for (const IntList& drawing : f.itemNumbers) {
                 bool same = true;
-                for (const int p : f.Positions) {
+                for (const int p : f.positions) {
                     const auto i = static_cast<size_t>(p);
                     same =
                         same && p >= 1 && i <= ticket.size() && i <= drawing.size() && ticket[i - 1] == drawing[i - 1];
@@ -131,16 +131,16 @@ bool testPasses(const TFilters_Structure& f, const IntList& ticket) {
     }
 }
 
-bool isSeparator(char c) { return c == 'k' || c == ' ' || c == '\r'; }
-bool isDropped(char c) { return c == 't' || c == 'y' || c == 'p'; }
+bool IsSeparator(char c) { return c == 'k' || c == ' ' || c == '\r'; }
+bool IsDropped(char c) { return c == 't' || c == 'y' || c == 'p'; }
 
 // A number text (characters between separators, tags, page marks, LF and NUL
 // not counted) longer than the run reads.
-bool tooLongNumber(std::string_view bytes) {
+bool TooLongNumber(std::string_view bytes) {
     int length = 0;
     for (const char c : bytes) {
-        if (isSeparator(c)) length = 0;
-        else if (!isDropped(c) && c != '\n' && c != '\0' && ++length > kMaxNumberText) return true;
+        if (IsSeparator(c)) length = 0;
+        else if (!IsDropped(c) && c != '\n' && c != '\0' && ++length > kMaxNumberText) return true;
     }
     return false;
 }
@@ -156,15 +156,15 @@ struct ReferenceRun {
     std::vector<long long> hits;
 };
 
-ReferenceRun failed(Failure failure, long long ticket = 0) {
+ReferenceRun Failed(Failure failure, long long ticket = 0) {
     ReferenceRun r;
     r.failure = failure;
     r.failingTicket = ticket;
     return r;
 }
 
-ReferenceRun referenceRun(const std::string& file, const TFiltersList& filters, const IntList& rule,
-                          long long abortAfter) {
+ReferenceRun RunByReference(const std::string& file, const TFiltersList& filters, const IntList& rule,
+                            long long abortAfter) {
     ReferenceRun r;
     r.hits.assign(filters.size(), 0);
     if (file.empty()) return r;
@@ -181,25 +181,25 @@ ReferenceRun referenceRun(const std::string& file, const TFiltersList& filters, 
             for (const char c : file.substr(start, w + 1 - start))
                 if (c != 'p') r.bytes += c;
         } else {
-            if (tooLongNumber(bytes)) return failed(Failure::Damaged);
+            if (TooLongNumber(bytes)) return Failed(Failure::Damaged);
             const IntList ticket(t.numbers.begin(), t.numbers.end());
             long long satisfied = 0;
             for (size_t f = 0; f < filters.size(); ++f) {
                 bool passes = false;
                 try {
-                    passes = testPasses(filters[f], ticket);
+                    passes = TestPasses(filters[f], ticket);
                 } catch (const TicketFailure&) {
-                    return failed(Failure::TicketError, ordinal);
+                    return Failed(Failure::TicketError, ordinal);
                 }
                 // A kind without a test is never satisfied, whatever its HoldRemove.
-                if (filters[f].Kind != 40 && passes == (filters[f].HoldRemove == 1)) {
+                if (filters[f].kind != 40 && passes == (filters[f].holdRemove == 1)) {
                     ++satisfied;
                     ++r.hits[f];
                 }
             }
-            const bool passed = ruleMet(satisfied, static_cast<long long>(filters.size()), rule);
+            const bool passed = RuleMet(satisfied, static_cast<long long>(filters.size()), rule);
             for (const char c : bytes)
-                if (!isDropped(c)) r.bytes += c;
+                if (!IsDropped(c)) r.bytes += c;
             r.bytes += passed ? "tw" : "yw";
             ++r.read;
             if (!passed) ++r.filteredOut;
@@ -208,20 +208,20 @@ ReferenceRun referenceRun(const std::string& file, const TFiltersList& filters, 
         start = w + 1;
     }
     const std::string_view rest(file.data() + start, file.size() - start);
-    if (!aborted && tooLongNumber(rest)) return failed(Failure::Damaged);
+    if (!aborted && TooLongNumber(rest)) return Failed(Failure::Damaged);
     for (const char c : rest)
-        if (aborted ? c != 'p' : !isDropped(c)) r.bytes += c;
+        if (aborted ? c != 'p' : !IsDropped(c)) r.bytes += c;
     if (ordinal % kTicketsPerPage != 0) r.bytes += 'p';
     r.end = aborted ? FilteringEnd::Aborted : FilteringEnd::Finished;
     return r;
 }
 
-std::string describe(const TFiltersList& filters, const IntList& rule) {
+std::string Describe(const TFiltersList& filters, const IntList& rule) {
     std::string s = "rule {" + JoinNumbers(rule) + "}, filters:";
     for (const auto& f : filters) {
-        s += " [kind " + std::to_string(f.Kind) + " hold " + std::to_string(f.HoldRemove) + " positions {" +
-             JoinNumbers(f.Positions) + "} allowed {" + JoinNumbers(f.AllowedValues) + "} items " +
-             std::to_string(f.ItemNumbers.size()) + " item logic {" + JoinNumbers(f.ItemLogic) + "}]";
+        s += " [kind " + std::to_string(f.kind) + " hold " + std::to_string(f.holdRemove) + " positions {" +
+             JoinNumbers(f.positions) + "} allowed {" + JoinNumbers(f.allowedValues) + "} items " +
+             std::to_string(f.itemNumbers.size()) + " item logic {" + JoinNumbers(f.itemLogic) + "}]";
     }
     return s;
 }
@@ -238,8 +238,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool noFile = options & 16;
 
     FilteringSnapshot snapshot;
-    snapshot.logicRule = ruleOf(input);
-    for (int n = input.pick(0, 5); n > 0; --n) snapshot.filters.push_back(filterOf(input));
+    snapshot.logicRule = RuleOf(input);
+    for (int n = input.pick(0, 5); n > 0; --n) snapshot.filters.push_back(FilterOf(input));
     std::string file = input.rest();
     if (large) {
         std::string seed = file.empty() ? std::string("seed") : file;
@@ -247,7 +247,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         file = fuzz::GeneratedTicketsBytes(seed, 120000) + file;
     }
 
-    fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::Get().clear();
+    fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::get().clear();
     snapshot.lottery.ticketsFile = scratch.path("Tickets.Txt");
     snapshot.lottery.matchCount = 4;
     if (!noFile) fuzz::WriteFileBytes(snapshot.lottery.ticketsFile, file);
@@ -256,7 +256,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FilteringOptions runOptions;
     runOptions.threads = threads;
     if (abortEarly) runOptions.afterTicketBlock = [&] { abortRequested = true; };
-    const std::string context = describe(snapshot.filters, snapshot.logicRule) + ", " + std::to_string(threads) +
+    const std::string context = Describe(snapshot.filters, snapshot.logicRule) + ", " + std::to_string(threads) +
                                 " threads" + (abortEarly ? ", aborted after a block" : "") + ", file " +
                                 fuzz::Printable(file);
 
@@ -273,7 +273,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const ReferenceRun expected =
-        referenceRun(file, snapshot.filters, snapshot.logicRule, abortEarly ? kTicketBlock : -1);
+        RunByReference(file, snapshot.filters, snapshot.logicRule, abortEarly ? kTicketBlock : -1);
     FilteringResult result;
     Failure failure = Failure::None;
     std::string message;
@@ -315,8 +315,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    std::to_string(expected.read) + " and " + std::to_string(expected.filteredOut) + ": " + context);
     FUZZ_CHECK(result.filters.size() == snapshot.filters.size(), "the run's filters");
     for (size_t f = 0; f < snapshot.filters.size(); ++f) {
-        FUZZ_CHECK(result.filters[f].Hits == std::min<long long>(expected.hits[f], INT_MAX),
-                   "filter " + std::to_string(f + 1) + " has " + std::to_string(result.filters[f].Hits) +
+        FUZZ_CHECK(result.filters[f].hits == std::min<long long>(expected.hits[f], INT_MAX),
+                   "filter " + std::to_string(f + 1) + " has " + std::to_string(result.filters[f].hits) +
                        " hits, expected " + std::to_string(expected.hits[f]) + ": " + context);
     }
     return 0;

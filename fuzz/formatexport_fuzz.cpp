@@ -18,7 +18,7 @@
 
 namespace {
 
-std::string referenceExport(const std::string& bytes, int layout) {
+std::string ReferenceExport(const std::string& bytes, int layout) {
     const std::string read = bytes.substr(0, bytes.find_first_of(std::string("\0\n", 2)));
     std::string text;
     long long ordinal = 0;
@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string rest = input.rest();
     const std::string bytes = generated ? fuzz::GeneratedTicketsBytes(rest, 300000) : rest;
 
-    const std::string expected = referenceExport(bytes, layout);
+    const std::string expected = ReferenceExport(bytes, layout);
     const std::string text = FormattedExportText(bytes, layout);
     FUZZ_CHECK(text == expected, "layout " + std::to_string(layout) + " of " + fuzz::Printable(bytes) +
                                      "\n    gave     " + fuzz::Printable(text) + "\n    expected " +
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(FormattedExportPath(chosen) == (keepsName ? chosen : chosen + ".txt"),
                "the path of " + fuzz::Printable(chosen));
 
-    fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::Get().clear();
+    fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::get().clear();
     const std::string ticketsFile = scratch.path("Tickets.Txt");
     const std::string copy = scratch.path(kExportCopyName);
     const std::string output = scratch.path("export.txt");

@@ -19,31 +19,31 @@
 
 namespace {
 
-std::string cellText(const GridTable& table, std::size_t row, std::size_t column) {
+std::string CellText(const GridTable& table, std::size_t row, std::size_t column) {
     return row == 0 ? table.titles[column] : table.rows[row - 1][column].text;
 }
 
-void checkText(const GridTable& table, const std::string& text) {
+void CheckText(const GridTable& table, const std::string& text) {
     std::string expected;
     for (std::size_t r = 0; r <= table.rows.size(); ++r) {
         const std::size_t columns = r == 0 ? table.titles.size() : table.rows[r - 1].size();
-        for (std::size_t c = 0; c < columns; ++c) expected += (c ? "\t" : "") + cellText(table, r, c);
+        for (std::size_t c = 0; c < columns; ++c) expected += (c ? "\t" : "") + CellText(table, r, c);
         expected += "\r\n";
     }
     FUZZ_CHECK(text == expected, "the text " + fuzz::Printable(text) + "\n    expected " + fuzz::Printable(expected));
 }
 
-unsigned get16(const std::string& bytes, std::size_t at) {
+unsigned Get16(const std::string& bytes, std::size_t at) {
     return static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8;
 }
 
-void checkXls(const GridTable& table, const std::string& xls) {
+void CheckXls(const GridTable& table, const std::string& xls) {
     std::size_t at = 0;
     // The next record: its type and body.
     auto next = [&](unsigned& type, std::string& body) {
         FUZZ_CHECK(at + 4 <= xls.size(), "a record header runs past the end at " + std::to_string(at));
-        type = get16(xls, at);
-        const unsigned length = get16(xls, at + 2);
+        type = Get16(xls, at);
+        const unsigned length = Get16(xls, at + 2);
         FUZZ_CHECK(at + 4 + length <= xls.size(), "a record body runs past the end at " + std::to_string(at));
         body = xls.substr(at + 4, length);
         at += 4 + length;
@@ -57,7 +57,7 @@ void checkXls(const GridTable& table, const std::string& xls) {
         for (std::size_t c = 0; c < columns; ++c) {
             next(type, body);
             const std::string where = "the cell " + std::to_string(r) + "," + std::to_string(c);
-            FUZZ_CHECK(body.size() >= 7 && get16(body, 0) == r && get16(body, 2) == c &&
+            FUZZ_CHECK(body.size() >= 7 && Get16(body, 0) == r && Get16(body, 2) == c &&
                            body.substr(4, 3) == std::string(3, '\0'),
                        where + ": its place");
             const GridCell* cell = r == 0 ? nullptr : &table.rows[r - 1][c];
@@ -67,7 +67,7 @@ void checkXls(const GridTable& table, const std::string& xls) {
                 std::memcpy(&value, body.data() + 7, 8);
                 FUZZ_CHECK(std::memcmp(&value, &cell->number, 8) == 0, where + ": the number differs");
             } else {
-                const std::string text = cellText(table, r, c).substr(0, 255);
+                const std::string text = CellText(table, r, c).substr(0, 255);
                 FUZZ_CHECK(type == 0x0004 && body.size() == 8 + text.size() &&
                                static_cast<unsigned char>(body[7]) == text.size() && body.substr(8) == text,
                            where + ": the label " + fuzz::Printable(body));
@@ -78,7 +78,7 @@ void checkXls(const GridTable& table, const std::string& xls) {
     FUZZ_CHECK(type == 0x000A && body.empty() && at == xls.size(), "no EOF record last");
 }
 
-std::string unescaped(std::string text) {
+std::string Unescaped(std::string text) {
     std::string out;
     for (std::size_t i = 0; i < text.size();) {
         bool entity = false;
@@ -96,7 +96,7 @@ std::string unescaped(std::string text) {
     return out;
 }
 
-void checkHtml(const GridTable& table, const std::string& html) {
+void CheckHtml(const GridTable& table, const std::string& html) {
     std::size_t at = 0;
     // The text between the next `open` tag and its `close` tag.
     auto element = [&](const std::string& open, const std::string& close, const std::string& where) {
@@ -106,7 +106,7 @@ void checkHtml(const GridTable& table, const std::string& html) {
         FUZZ_CHECK(end != std::string::npos, where + ": no " + close);
         FUZZ_CHECK(html.find('<', begin + open.size()) == end, where + ": a tag inside the text");
         at = end + close.size();
-        return unescaped(html.substr(begin + open.size(), end - begin - open.size()));
+        return Unescaped(html.substr(begin + open.size(), end - begin - open.size()));
     };
     FUZZ_CHECK(html.starts_with("<HTML>\r\n<BODY>\r\n<TABLE") && html.ends_with("</TABLE>\r\n</BODY>\r\n</HTML>\r\n"),
                "the HTML frame " + fuzz::Printable(html));
@@ -127,7 +127,7 @@ void checkHtml(const GridTable& table, const std::string& html) {
                "the table holds " + std::to_string(found) + " cells, expected " + std::to_string(cells));
 }
 
-std::string referencePath(const std::string& chosen, GridExportKind kind) {
+std::string ReferencePath(const std::string& chosen, GridExportKind kind) {
     const std::size_t nameStart = chosen.rfind('/') == std::string::npos ? 0 : chosen.rfind('/') + 1;
     const std::size_t dot = chosen.find('.', nameStart);
     const std::string extension = dot == std::string::npos ? "" : chosen.substr(dot, 5);
@@ -171,16 +171,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string chosen = input.rest();
 
     const std::string xls = GridAsXls(table);
-    checkXls(table, xls);
+    CheckXls(table, xls);
     if (large) return 0;  // it is there for the BIFF row numbers
     const std::string text = GridAsText(table), html = GridAsHtml(table);
-    checkText(table, text);
-    checkHtml(table, html);
+    CheckText(table, text);
+    CheckHtml(table, html);
 
-    fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::Get().clear();
+    fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::get().clear();
     for (const auto& [kind, bytes] :
          {std::pair{GridExportKind::Text, &text}, {GridExportKind::Excel, &xls}, {GridExportKind::Html, &html}}) {
-        FUZZ_CHECK(GridExportFinalPath(chosen, kind) == referencePath(chosen, kind),
+        FUZZ_CHECK(GridExportFinalPath(chosen, kind) == ReferencePath(chosen, kind),
                    "the path of " + fuzz::Printable(chosen) + ": " + GridExportFinalPath(chosen, kind));
         const std::string path = scratch.path("grid" + std::to_string(static_cast<int>(kind)));
         fuzz::WriteFileBytes(path, "earlier");

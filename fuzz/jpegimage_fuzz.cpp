@@ -23,7 +23,7 @@ namespace {
 
 // A picture in memory through libjpeg's encoder: quality 100, every colour
 // component at full resolution.
-std::string encode(int width, int height, bool grey, const std::vector<std::uint8_t>& pixels) {
+std::string Encode(int width, int height, bool grey, const std::vector<std::uint8_t>& pixels) {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);
@@ -52,7 +52,7 @@ std::string encode(int width, int height, bool grey, const std::vector<std::uint
 }
 
 // The picture with the size in its (only) frame header replaced.
-std::string withClaimedSize(std::string picture, unsigned width, unsigned height) {
+std::string WithClaimedSize(std::string picture, unsigned width, unsigned height) {
     for (std::size_t i = 0; i + 9 < picture.size(); ++i) {
         if (static_cast<unsigned char>(picture[i]) == 0xFF && static_cast<unsigned char>(picture[i + 1]) == 0xC0) {
             picture[i + 5] = static_cast<char>(height >> 8);
@@ -66,7 +66,7 @@ std::string withClaimedSize(std::string picture, unsigned width, unsigned height
 }
 
 // The decoded picture, or the refusal's message (which is never empty).
-std::string decode(std::string_view bytes, RgbImage& image) {
+std::string Decode(std::string_view bytes, RgbImage& image) {
     try {
         image = DecodeJpeg(bytes);
     } catch (const JpegError& e) {
@@ -96,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string rest = input.rest();
     RgbImage image;
     if (!(mode & 1)) {
-        decode(rest, image);
+        Decode(rest, image);
         return 0;
     }
 
@@ -104,9 +104,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width * height * (grey ? 1 : 3)));
     for (std::size_t i = 0; i < pixels.size(); ++i)
         pixels[i] = rest.empty() ? 128 : static_cast<std::uint8_t>(rest[i % rest.size()]);
-    const std::string picture = encode(width, height, grey, pixels);
+    const std::string picture = Encode(width, height, grey, pixels);
     const std::string what = std::to_string(width) + " x " + std::to_string(height) + (grey ? " grey" : " colour");
-    FUZZ_CHECK(decode(picture, image).empty(), what + " was refused");
+    FUZZ_CHECK(Decode(picture, image).empty(), what + " was refused");
     FUZZ_CHECK(image.width == width && image.height == height,
                what + " decoded as " + std::to_string(image.width) + " x " + std::to_string(image.height));
     for (std::size_t p = 0; p < static_cast<std::size_t>(width * height); ++p) {
@@ -121,11 +121,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     if (!(mode & 4) || claimedWidth == 0 || claimedHeight == 0) return 0;
-    const std::string claimed = withClaimedSize(picture, claimedWidth, claimedHeight);
+    const std::string claimed = WithClaimedSize(picture, claimedWidth, claimedHeight);
     const bool tooLarge = static_cast<unsigned long long>(claimedWidth) * claimedHeight > kMaxJpegPixels;
     // libjpeg itself refuses a side above 65500 pixels, with its own message.
     const bool libjpegRefuses = claimedWidth > 65500 || claimedHeight > 65500;
-    const std::string refusal = decode(claimed, image);
+    const std::string refusal = Decode(claimed, image);
     const std::string claim =
         what + " claiming " + std::to_string(claimedWidth) + " x " + std::to_string(claimedHeight);
     if (libjpegRefuses) {

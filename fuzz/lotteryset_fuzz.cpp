@@ -27,25 +27,25 @@ const char* const kPlay = "PlayLottery";
 const char* const kSelect = "SelectForm";
 
 // The reasons a name cannot be a folder of the lottery.
-bool referenceNameRefused(const std::string& name) {
+bool ReferenceNameRefused(const std::string& name) {
     if (name.empty() || name == "." || name == "Data" || name == "Drawings") return true;
     if (name.find_first_of("/\\") != std::string::npos || name.find("..") != std::string::npos) return true;
     return std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 32 || c == 127; });
 }
 
 // A drawings file name follows the same text rule, but may be "Data" or "Drawings".
-bool referenceFileNameRefused(const std::string& name) {
-    return name != "Data" && name != "Drawings" && referenceNameRefused(name);
+bool ReferenceFileNameRefused(const std::string& name) {
+    return name != "Data" && name != "Drawings" && ReferenceNameRefused(name);
 }
 
-std::string describe(const LotterySettings& s) {
+std::string Describe(const LotterySettings& s) {
     return fuzz::Printable(s.name) + " " + std::to_string(s.from) + " " + std::to_string(s.match) + " " +
            std::to_string(s.bonus) + " " + fuzz::Printable(s.file);
 }
 
 // The numbers a lottery may have: the highest 1 to 99, 1 to 20 per drawing,
 // 0 to 20 bonus numbers; others read as the default.
-LotterySettings referenceBounded(LotterySettings s) {
+LotterySettings ReferenceBounded(LotterySettings s) {
     const LotterySettings defaults;
     if (s.from < 1 || s.from > 99) s.from = defaults.from;
     if (s.match < 1 || s.match > 20) s.match = defaults.match;
@@ -53,7 +53,7 @@ LotterySettings referenceBounded(LotterySettings s) {
     return s;
 }
 
-bool same(const LotterySettings& a, const LotterySettings& b) {
+bool Same(const LotterySettings& a, const LotterySettings& b) {
     return a.name == b.name && a.from == b.from && a.match == b.match && a.bonus == b.bonus && a.file == b.file;
 }
 
@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     state.recNo = state.recNo << 8 | input.byte();
     const std::string bytes = input.rest();
 
-    fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::Get().clear();
+    fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::get().clear();
     const std::string app = scratch.path("");
     const std::string path = app + "Lottery_Set.ini";
     fuzz::WriteFileBytes(path, bytes);
@@ -86,34 +86,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         const IniFile ini(path);
         LotterySettings expected;
-        expected.name = ini.ReadString(kPlay, "LotteryName", defaults.name);
-        expected.from = ini.ReadInteger(kPlay, "From", defaults.from);
-        expected.match = ini.ReadInteger(kPlay, "Match", defaults.match);
-        expected.bonus = ini.ReadInteger(kPlay, "Bouns", defaults.bonus);
-        expected.file = ini.ReadString(kPlay, "LotteryFile", defaults.file);
-        expected = referenceBounded(expected);
-        FUZZ_CHECK(same(read, expected), what + " reads as " + describe(read) + ", expected " + describe(expected));
-        const SelectFormState choice{ini.ReadInteger(kSelect, "Group", 0), ini.ReadInteger(kSelect, "State", 0),
-                                     ini.ReadInteger(kSelect, "RecNo", 0)};
+        expected.name = ini.readString(kPlay, "LotteryName", defaults.name);
+        expected.from = ini.readInteger(kPlay, "From", defaults.from);
+        expected.match = ini.readInteger(kPlay, "Match", defaults.match);
+        expected.bonus = ini.readInteger(kPlay, "Bouns", defaults.bonus);
+        expected.file = ini.readString(kPlay, "LotteryFile", defaults.file);
+        expected = ReferenceBounded(expected);
+        FUZZ_CHECK(Same(read, expected), what + " reads as " + Describe(read) + ", expected " + Describe(expected));
+        const SelectFormState choice{ini.readInteger(kSelect, "Group", 0), ini.readInteger(kSelect, "State", 0),
+                                     ini.readInteger(kSelect, "RecNo", 0)};
         FUZZ_CHECK(ReadSelectFormState(path) == choice, what + ": the selection reads otherwise");
     }
-    FUZZ_CHECK(same(ReadLotterySettings(scratch.path("missing.ini")), defaults), "a missing file gave no defaults");
+    FUZZ_CHECK(Same(ReadLotterySettings(scratch.path("missing.ini")), defaults), "a missing file gave no defaults");
 
     // The lottery the settings name.
     const Lottery lottery = LotteryFromSettings(app, read);
     // A refused name or file name leaves its path empty: no path out of the program folder is ever made.
-    const std::string folder = referenceNameRefused(read.name) ? "" : app + read.name + "/";
-    const std::string drawingsFile = referenceFileNameRefused(read.file) ? "" : app + "Drawings/" + read.file;
-    FUZZ_CHECK(DrawingsFileNameProblem(read.file).empty() != referenceFileNameRefused(read.file),
+    const std::string folder = ReferenceNameRefused(read.name) ? "" : app + read.name + "/";
+    const std::string drawingsFile = ReferenceFileNameRefused(read.file) ? "" : app + "Drawings/" + read.file;
+    FUZZ_CHECK(DrawingsFileNameProblem(read.file).empty() != ReferenceFileNameRefused(read.file),
                "the drawings file name " + fuzz::Printable(read.file));
     FUZZ_CHECK(lottery.appPath == app && lottery.name == read.name && lottery.folder == folder &&
                    lottery.drawingsFile == drawingsFile && lottery.ticketsFile == app + "Data/Tickets.Txt" &&
                    lottery.fromNumber == read.from && lottery.matchCount == read.match &&
                    lottery.bonusCount == read.bonus,
-               what + ": the lottery of " + describe(read));
+               what + ": the lottery of " + Describe(read));
     for (const std::string& name : {read.name, written.name, written.file}) {
         const std::string problem = LotteryNameProblem(name);
-        FUZZ_CHECK(problem.empty() != referenceNameRefused(name),
+        FUZZ_CHECK(problem.empty() != ReferenceNameRefused(name),
                    "the name " + fuzz::Printable(name) + ": " + (problem.empty() ? "accepted" : problem));
         if (!problem.empty()) continue;
         namespace fs = std::filesystem;
@@ -126,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::pair<std::string, std::string>> others = {
         {"Other", "x"}, {"LotteryParam", "LotteryName"}, {"playlotteryx", "From"}};
     std::vector<std::string> before;
-    for (const auto& [section, key] : others) before.push_back(IniFile(path).ReadString(section, key, "\x01"));
+    for (const auto& [section, key] : others) before.push_back(IniFile(path).readString(section, key, "\x01"));
     const SelectFormState choiceBefore = ReadSelectFormState(path);
     const bool breaks = (written.name + written.file).find_first_of("\r\n") != std::string::npos;
     try {
@@ -134,17 +134,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         else WriteLotteryChoice(path, written, state);
         FUZZ_CHECK(!breaks, "a value with a line break was written");
     } catch (const IniError&) {
-        FUZZ_CHECK(breaks, "the settings " + describe(written) + " were refused");
+        FUZZ_CHECK(breaks, "the settings " + Describe(written) + " were refused");
         FUZZ_CHECK(fuzz::ReadFileBytes(path) == bytes, "a refused write changed the file");
         return 0;
     }
     const LotterySettings again = ReadLotterySettings(path);
-    FUZZ_CHECK(same(again, referenceBounded(written)),
-               what + ": " + describe(written) + " read back as " + describe(again));
+    FUZZ_CHECK(Same(again, ReferenceBounded(written)),
+               what + ": " + Describe(written) + " read back as " + Describe(again));
     FUZZ_CHECK(ReadSelectFormState(path) == (lotteryAlone ? choiceBefore : state),
                what + ": the selection read back otherwise");
     for (std::size_t i = 0; i < others.size(); ++i)
-        FUZZ_CHECK(IniFile(path).ReadString(others[i].first, others[i].second, "\x01") == before[i],
+        FUZZ_CHECK(IniFile(path).readString(others[i].first, others[i].second, "\x01") == before[i],
                    what + ": [" + others[i].first + "] " + others[i].second + " changed");
     FUZZ_CHECK(scratch.files() == std::vector<std::string>{"Lottery_Set.ini"}, "a scratch file was left");
     return 0;

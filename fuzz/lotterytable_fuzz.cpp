@@ -20,9 +20,9 @@
 
 namespace {
 
-Connection& mainDatabase() {
+Connection& MainDatabase() {
     static Connection* db = [] {
-        auto& scratch = fuzz::ScratchFolder::Get().clear();
+        auto& scratch = fuzz::ScratchFolder::get().clear();
         const std::string path = scratch.path("Ombrel_data.mdb");
         fuzz::WriteFileBytes(path, fuzz::ReadFileBytes(std::string(HALVICOR_SHIPPED_DIR) + "/Data/Ombrel_data.mdb"));
         auto* c = new Connection;
@@ -33,7 +33,7 @@ Connection& mainDatabase() {
     return *db;
 }
 
-long long namesInTable(Connection& db, const std::string& name) {
+long long NamesInTable(Connection& db, const std::string& name) {
     return db.query("select count(*) from lottery where Lottery_Name=?", {FieldValue(name)}).at(0).at(0).asInteger();
 }
 
@@ -60,14 +60,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                           lottery.match, "0",           fileName};
     FUZZ_CHECK(NewLotteryRow(lottery) == row, "the row of " + fuzz::Printable(lottery.typedName));
 
-    Connection& db = mainDatabase();
+    Connection& db = MainDatabase();
     Connection::Transaction rolledBack(db);
     Dataset query(db);
     const std::string trimmed = fuzz::ReferenceTrim(lottery.typedName);
     const std::string problem = LotteryNameProblem(lottery.typedName);
     const std::string expected = trimmed.empty()             ? "Lottery Name is empty!"
                                  : !problem.empty()          ? problem
-                                 : namesInTable(db, trimmed) ? "Lottery Name already exist!"
+                                 : NamesInTable(db, trimmed) ? "Lottery Name already exist!"
                                                              : "";
     const std::string what = "the name " + fuzz::Printable(lottery.typedName);
     const std::string refusal = NewLotteryNameRefusal(query, lottery.typedName);

@@ -40,21 +40,21 @@ struct Parsed {
     }
 };
 
-std::string describe(const std::vector<IntList>& lists) {
+std::string Describe(const std::vector<IntList>& lists) {
     std::string s = "{";
     for (const auto& l : lists) s += "{" + JoinNumbers(l) + "}";
     return s + "}";
 }
 
-std::string describe(const Parsed& p) {
+std::string Describe(const Parsed& p) {
     if (p.refused) return "refused: " + p.message;
     const Lists& l = p.lists;
-    return "kinds {" + JoinNumbers(l.kinds) + "} numbers " + describe(l.numbers) + " positions " +
-           describe(l.positions) + " values " + describe(l.values) + " logic {" + JoinNumbers(l.logic) +
+    return "kinds {" + JoinNumbers(l.kinds) + "} numbers " + Describe(l.numbers) + " positions " +
+           Describe(l.positions) + " values " + Describe(l.values) + " logic {" + JoinNumbers(l.logic) +
            "} drawing positions {" + JoinNumbers(l.drawingPositions) + "}";
 }
 
-Parsed parsedBy(const std::function<void(Lists&)>& parse) {
+Parsed ParsedBy(const std::function<void(Lists&)>& parse) {
     Parsed p;
     try {
         parse(p.lists);
@@ -65,8 +65,8 @@ Parsed parsedBy(const std::function<void(Lists&)>& parse) {
     return p;
 }
 
-Parsed parseWithProgram(Parser parser, int kind, const std::string& memo) {
-    return parsedBy([&](Lists& l) {
+Parsed ParseWithProgram(Parser parser, int kind, const std::string& memo) {
+    return ParsedBy([&](Lists& l) {
         switch (parser) {
             case kAdv: ParseAdvCondition(kind, memo, l.kinds, l.positions, l.values, l.logic); break;
             case kGroups: ParseGroupsMemo(memo, l.numbers, l.positions, l.values, l.logic); break;
@@ -107,7 +107,7 @@ constexpr std::array<Caption, 20> kCaptions{{
 }};
 
 // The sub-kind code of a head: its place among the captions of its kind.
-int referenceCode(int kind, const std::string& head) {
+int ReferenceCode(int kind, const std::string& head) {
     int code = 0;
     for (const Caption& c : kCaptions) {
         if (c.kind != kind) continue;
@@ -117,16 +117,16 @@ int referenceCode(int kind, const std::string& head) {
     return 0;
 }
 
-IntList numberList(const std::string& text) {
+IntList NumberList(const std::string& text) {
     const fuzz::NumberListReading r = fuzz::ReadNumberListText(text);
-    if (r.refused) throw ConvertError::FromMessage(r.message);
+    if (r.refused) throw ConvertError::fromMessage(r.message);
     return r.numbers;
 }
 
-IntList memoLogicRule(const std::string& text) {
+IntList MemoLogicRule(const std::string& text) {
     if (text.empty() || text == "AND") return {LogicAnd};
     if (text == "OR") return {LogicOr};
-    return numberList(text);
+    return NumberList(text);
 }
 
 // The text still to read, with the three operations the format's reading is
@@ -141,7 +141,7 @@ struct Text {
         if (used > kMaxNumberListNumbers) throw ConvertError(NumberTextStart(memo));
         return numbers;
     }
-    IntList list(const std::string& text) { return counted(numberList(text)); }
+    IntList list(const std::string& text) { return counted(NumberList(text)); }
     bool has(char mark) const { return t.find(mark) != std::string::npos; }
     std::string before(char mark) const {
         const size_t at = t.find(mark);
@@ -157,7 +157,7 @@ struct Text {
     }
 };
 
-void referenceItemMemo(Parser parser, int kind, const std::string& memo, Lists& l) {
+void ReferenceItemMemo(Parser parser, int kind, const std::string& memo, Lists& l) {
     if (memo.empty()) return;
     Text text{memo, memo};
     while (text.has('|')) {
@@ -169,7 +169,7 @@ void referenceItemMemo(Parser parser, int kind, const std::string& memo, Lists& 
         const std::string head = text.before('[');
         switch (parser) {
             case kAdv:
-                if (const int code = referenceCode(kind, head)) l.kinds.push_back(code);
+                if (const int code = ReferenceCode(kind, head)) l.kinds.push_back(code);
                 l.positions.push_back(text.group());
                 l.values.push_back(text.group());
                 break;
@@ -198,10 +198,10 @@ void referenceItemMemo(Parser parser, int kind, const std::string& memo, Lists& 
     const std::string digit = text.t.substr(0, 1);
     if (digit.empty() || digit[0] < '0' || digit[0] > '9') throw ConvertError(digit);
     text.t.erase(0, 1);
-    l.logic = digit == "1" ? text.counted(memoLogicRule(text.t)) : IntList{LogicAnd};
+    l.logic = digit == "1" ? text.counted(MemoLogicRule(text.t)) : IntList{LogicAnd};
 }
 
-void referenceDeleteHistory(const std::string& memo, Lists& l) {
+void ReferenceDeleteHistory(const std::string& memo, Lists& l) {
     Text text{memo, memo};
     while (text.has('|')) {
         l.numbers.push_back(text.list(fuzz::ReferenceTrim(text.before('|'))));
@@ -210,29 +210,29 @@ void referenceDeleteHistory(const std::string& memo, Lists& l) {
     l.drawingPositions = text.list(fuzz::ReferenceTrim(text.t));
 }
 
-Parsed parseWithReference(Parser parser, int kind, const std::string& memo) {
-    return parsedBy([&](Lists& l) {
-        if (parser == kDeleteHistory) referenceDeleteHistory(memo, l);
-        else referenceItemMemo(parser, kind, memo, l);
+Parsed ParseWithReference(Parser parser, int kind, const std::string& memo) {
+    return ParsedBy([&](Lists& l) {
+        if (parser == kDeleteHistory) ReferenceDeleteHistory(memo, l);
+        else ReferenceItemMemo(parser, kind, memo, l);
     });
 }
 
 // Against the editors' reading only the refusal counts, not its message.
-void checkParser(Parser parser, int kind, const std::string& memo, const Parsed& expected, const char* against,
+void CheckParser(Parser parser, int kind, const std::string& memo, const Parsed& expected, const char* against,
                  bool sameMessage = true) {
-    Parsed got = parseWithProgram(parser, kind, memo);
+    Parsed got = ParseWithProgram(parser, kind, memo);
     if (!sameMessage) got.message = expected.message;
     FUZZ_CHECK(got == expected, std::string(kParserNames[parser]) + " (kind " + std::to_string(kind) + ") of " +
-                                    fuzz::Printable(memo) + " gives " + describe(got) + "; " + against + " " +
-                                    describe(expected));
+                                    fuzz::Printable(memo) + " gives " + Describe(got) + "; " + against + " " +
+                                    Describe(expected));
 }
 
 // ---------------------------------------------------------------- what the editors read
 
 // The lists that the editors' reading of a memo converts to: ReadItemMemo's
 // items, each item's head and bracket texts, and the logic box.
-Parsed parseAsEditorsRead(Parser parser, int kind, const std::string& memo) {
-    return parsedBy([&](Lists& l) {
+Parsed ParseAsEditorsRead(Parser parser, int kind, const std::string& memo) {
+    return ParsedBy([&](Lists& l) {
         const EditorItems read = ReadItemMemo(memo);
         if (read.items.empty()) throw ConvertError("no item");  // "$0AND": the run refuses it
         Text counter{"", memo};
@@ -262,26 +262,26 @@ Parsed parseAsEditorsRead(Parser parser, int kind, const std::string& memo) {
                     break;
             }
         }
-        l.logic = read.logicTicked ? counter.counted(memoLogicRule(read.logicText)) : IntList{LogicAnd};
+        l.logic = read.logicTicked ? counter.counted(MemoLogicRule(read.logicText)) : IntList{LogicAnd};
     });
 }
 
 // A text as the editors let it through, less the marks the memo does not escape.
-std::string withoutMarks(const std::string& text) {
+std::string WithoutMarks(const std::string& text) {
     std::string out;
     for (const char c : text)
         if (c != '|' && c != '[' && c != ']') out += c;
     return out;
 }
 
-std::string builtMemo(fuzz::FuzzInput& input, Parser parser, bool& logicTicked) {
+std::string BuiltMemo(fuzz::FuzzInput& input, Parser parser, bool& logicTicked) {
     logicTicked = input.flag();
     TextList items;
     while (!input.empty() && items.size() < 12) {
-        std::string head = withoutMarks(input.part());
+        std::string head = WithoutMarks(input.part());
         while (!head.empty() && head[0] == '$') head.erase(0, 1);  // "|$" would end the items
-        const std::string numbers = withoutMarks(input.part());
-        const std::string condition = withoutMarks(input.part());
+        const std::string numbers = WithoutMarks(input.part());
+        const std::string condition = WithoutMarks(input.part());
         const std::uint8_t mask = input.byte();
         IntList ticked;
         for (int p = 0; p < 8; ++p)
@@ -289,7 +289,7 @@ std::string builtMemo(fuzz::FuzzInput& input, Parser parser, bool& logicTicked) 
         if (parser == kAdv && !head.empty() && (mask & 0x80)) head = kCaptions[head[0] % kCaptions.size()].text;
         items.push_back(ConditionItem(parser == kLocked ? LockedItemHead(head, numbers) : head, ticked, condition));
     }
-    return ItemConditionMemo(items, logicTicked, withoutMarks(input.rest()));
+    return ItemConditionMemo(items, logicTicked, WithoutMarks(input.rest()));
 }
 
 }  // namespace
@@ -302,15 +302,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string memo = input.rest();
         for (int p = kAdv; p <= kDeleteHistory; ++p) {
             const Parser parser = static_cast<Parser>(p);
-            checkParser(parser, kind, memo, parseWithReference(parser, kind, memo), "the plain reading gives");
+            CheckParser(parser, kind, memo, ParseWithReference(parser, kind, memo), "the plain reading gives");
         }
         return 0;
     }
     const Parser parser = static_cast<Parser>(mode / 2 % 4);
     const int kind = 22 + input.pick(0, 2);
     bool logicTicked = false;
-    const std::string memo = builtMemo(input, parser, logicTicked);
-    checkParser(parser, kind, memo, parseWithReference(parser, kind, memo), "the plain reading gives");
-    checkParser(parser, kind, memo, parseAsEditorsRead(parser, kind, memo), "the editors' reading gives", false);
+    const std::string memo = BuiltMemo(input, parser, logicTicked);
+    CheckParser(parser, kind, memo, ParseWithReference(parser, kind, memo), "the plain reading gives");
+    CheckParser(parser, kind, memo, ParseAsEditorsRead(parser, kind, memo), "the editors' reading gives", false);
     return 0;
 }

@@ -12,15 +12,15 @@ namespace {
 
 using Reading = fuzz::NumberListReading;
 
-std::string refusal(const std::string& text) { return ConvertError(text).what(); }
+std::string Refusal(const std::string& text) { return ConvertError(text).what(); }
 
 // The text's start as a refusal of the whole text names it.
-std::string textStart(const std::string& text) { return text.size() <= 30 ? text : text.substr(0, 30) + "..."; }
+std::string TextStart(const std::string& text) { return text.size() <= 30 ? text : text.substr(0, 30) + "..."; }
 
 // The format read as written down: blank-separated tokens, at most a million;
 // a token is a number or two numbers joined by its first "-"; a range adds
 // its numbers ascending, none when it runs backwards.
-Reading referenceRead(const std::string& text) {
+Reading ReferenceRead(const std::string& text) {
     Reading r;
     if (text.empty() || text == "null") return r;
     std::size_t start = 0;
@@ -32,9 +32,9 @@ Reading referenceRead(const std::string& text) {
             const long long from = StrToInt(token.substr(0, dash));
             const long long to = dash == std::string::npos ? from : StrToInt(token.substr(dash + 1));
             if (to >= from) {
-                if (to - from + 1 > kMaxNumberListRange) return {true, refusal(token), {}};
+                if (to - from + 1 > kMaxNumberListRange) return {true, Refusal(token), {}};
                 if (r.numbers.size() + static_cast<std::size_t>(to - from + 1) > kMaxNumberListNumbers)
-                    return {true, refusal(textStart(text)), {}};
+                    return {true, Refusal(TextStart(text)), {}};
                 for (long long v = from; v <= to; ++v) r.numbers.push_back(static_cast<int>(v));
             }
         } catch (const ConvertError& e) {
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text = input.rest();
 
     const Reading got = fuzz::ReadNumberListText(text);
-    const Reading expected = referenceRead(text);
+    const Reading expected = ReferenceRead(text);
     FUZZ_CHECK(got.refused == expected.refused,
                fuzz::Printable(text) + (got.refused ? " refused: " + got.message : " read") +
                    (expected.refused ? ", expected refusal " + expected.message : ", expected a list"));

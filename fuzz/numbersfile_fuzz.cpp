@@ -11,13 +11,13 @@
 
 namespace {
 
-std::string describe(const PositionNumbers& numbers) {
+std::string Describe(const PositionNumbers& numbers) {
     std::string s;
     for (const auto& list : numbers) s += "[" + JoinNumbers(list) + "] ";
     return s;
 }
 
-PositionNumbers referenceLoad(const std::string& bytes) {
+PositionNumbers ReferenceLoad(const std::string& bytes) {
     const auto lines = fuzz::ReferenceLines(bytes);
     PositionNumbers numbers;
     for (std::size_t p = 0; p < 4; ++p) {
@@ -40,14 +40,14 @@ PositionNumbers referenceLoad(const std::string& bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::FuzzInput input(data, size);
     const std::string bytes = input.rest();
-    fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::Get().clear();
+    fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::get().clear();
     const std::string path = scratch.path("chosen.Num");
     fuzz::WriteFileBytes(path, bytes);
 
     const PositionNumbers loaded = LoadNumbersFile(path);
-    const PositionNumbers expected = referenceLoad(bytes);
+    const PositionNumbers expected = ReferenceLoad(bytes);
     FUZZ_CHECK(loaded == expected,
-               fuzz::Printable(bytes) + " loads as " + describe(loaded) + ", expected " + describe(expected));
+               fuzz::Printable(bytes) + " loads as " + Describe(loaded) + ", expected " + Describe(expected));
 
     PositionLists lists;
     std::string expectedBytes;
@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(written == expectedBytes,
                "saved " + fuzz::Printable(written) + ", expected " + fuzz::Printable(expectedBytes));
     const PositionNumbers again = LoadNumbersFile(saved);
-    FUZZ_CHECK(again == loaded, describe(loaded) + " saved and loaded again as " + describe(again));
+    FUZZ_CHECK(again == loaded, Describe(loaded) + " saved and loaded again as " + Describe(again));
     FUZZ_CHECK(scratch.files() == (std::vector<std::string>{"chosen.Num", "saved.Num"}), "a scratch file was left");
     return 0;
 }

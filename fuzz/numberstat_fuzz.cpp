@@ -19,7 +19,7 @@
 
 namespace {
 
-std::vector<long long> referenceCounts(const std::string& bytes, int size, long long& total) {
+std::vector<long long> ReferenceCounts(const std::string& bytes, int size, long long& total) {
     total = 0;
     if (size < 1 || size > 3) return {};
     std::vector<long long> counts(size == 1 ? 10 : size == 2 ? 100 : 1000, 0);
@@ -42,7 +42,7 @@ std::vector<long long> referenceCounts(const std::string& bytes, int size, long 
     return counts;
 }
 
-std::string referenceText(std::size_t index, int size) {
+std::string ReferenceText(std::size_t index, int size) {
     std::string digits;
     for (int i = 0; i < size; ++i, index /= 10) digits.insert(digits.begin(), static_cast<char>('0' + index % 10));
     std::string text;
@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string bytes = generated ? fuzz::GeneratedTicketsBytes(rest, 300000) : rest;
 
     long long total = 0;
-    const std::vector<long long> expected = referenceCounts(bytes, k, total);
+    const std::vector<long long> expected = ReferenceCounts(bytes, k, total);
     const DigitCombinationCounts counts = CountDigitCombinations(bytes, k);
     const std::string what = "size " + std::to_string(k) + " over " + fuzz::Printable(bytes);
     FUZZ_CHECK(counts.size == (expected.empty() ? 0 : k), what + ": size " + std::to_string(counts.size));
@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                what + ": total " + std::to_string(counts.total) + ", expected " + std::to_string(total));
 
     for (std::size_t i = 0; i < counts.counts.size(); ++i) {
-        FUZZ_CHECK(CombinationText(i, k) == referenceText(i, k), what + ": the text of " + std::to_string(i));
+        FUZZ_CHECK(CombinationText(i, k) == ReferenceText(i, k), what + ": the text of " + std::to_string(i));
         const std::string share = CombinationShareText(counts.counts[i], counts.total);
         const double exact =
             counts.total > 0 ? 100.0 * static_cast<double>(counts.counts[i]) / static_cast<double>(counts.total) : 0;
@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    what + ": share " + share + " of " + std::to_string(counts.counts[i]));
     }
 
-    fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::Get().clear();
+    fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::get().clear();
     const std::string file = scratch.path("Tickets.Txt");
     if (!noFile) fuzz::WriteFileBytes(file, bytes);
     const DigitCombinationCounts fromFile = CountCombinationsInTicketsFile(file, k);

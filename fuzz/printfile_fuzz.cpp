@@ -26,7 +26,7 @@ namespace {
 
 // The value of a plain decimal count ("-12", "+3", "40"); nothing for any
 // other text, whose reading the conversion decides.
-std::optional<int> plainCount(const std::string& text) {
+std::optional<int> PlainCount(const std::string& text) {
     std::size_t i = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
     if (i == text.size() || text.size() - i > 9) return std::nullopt;
     for (std::size_t j = i; j < text.size(); ++j)
@@ -34,7 +34,7 @@ std::optional<int> plainCount(const std::string& text) {
     return std::stoi(text);
 }
 
-std::string gbk(std::string text) {
+std::string Gbk(std::string text) {
     const std::pair<std::string, std::string> marks[] = {
         {"\xEF\xBC\x9F", "\xA3\xBF"}, {"\xEF\xBC\x81", "\xA3\xA1"}, {"\xEF\xBC\x9A", "\xA3\xBA"}};
     for (const auto& [from, to] : marks)
@@ -43,8 +43,8 @@ std::string gbk(std::string text) {
     return text;
 }
 
-std::vector<std::string> referenceLines(const std::vector<std::string>& tickets, const PrintSettings& s, int perRow,
-                                        int rowsPerGroup) {
+std::vector<std::string> ReferencePrintLines(const std::vector<std::string>& tickets, const PrintSettings& s,
+                                             int perRow, int rowsPerGroup) {
     std::vector<std::string> out;
     if (s.printTitle) out.insert(out.end(), {"", std::string(11, ' ') + s.title, ""});
     if (s.printDate) out.push_back(std::string(24, ' ') + "Print datetime\xEF\xBC\x9A" + s.dateTimeText);
@@ -104,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const ConvertError&) {
     }
     for (const std::string* count : {&settings.columnsText, &settings.rowsText}) {
-        const auto plain = plainCount(*count);
+        const auto plain = PlainCount(*count);
         if (plain) FUZZ_CHECK(StrToInt(*count) == *plain, "the count " + fuzz::Printable(*count));
     }
     const bool countsRead = perRow && rowsPerGroup;
@@ -112,14 +112,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                              fuzz::Printable(settings.rowsText) + " options " + std::to_string(options) + " over " +
                              fuzz::Printable(bytes);
     std::vector<std::string> expected;
-    if (countsRead) expected = referenceLines(ticketLines, settings, *perRow, *rowsPerGroup);
+    if (countsRead) expected = ReferencePrintLines(ticketLines, settings, *perRow, *rowsPerGroup);
     try {
         FUZZ_CHECK(PrintFileLines(ticketLines, settings) == expected && countsRead, what + ": the lines differ");
     } catch (const ConvertError&) {
         FUZZ_CHECK(!countsRead, what + ": refused");
     }
 
-    fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::Get().clear();
+    fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::get().clear();
     const std::string folder = scratch.path("");
     const std::string ticketsFile = scratch.path("Tickets.Txt");
     if (!noTickets) fuzz::WriteFileBytes(ticketsFile, bytes);
@@ -129,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto lines = BuildPrintFile(folder, ticketsFile, settings);
         FUZZ_CHECK(readable && countsRead && lines == expected, what + ": built");
         std::string file;
-        for (const std::string& line : expected) file += gbk(line) + "\r\n";
+        for (const std::string& line : expected) file += Gbk(line) + "\r\n";
         FUZZ_CHECK(fuzz::ReadFileBytes(scratch.path(kPrintFileName)) == file,
                    what + ": the print file " + fuzz::Printable(fuzz::ReadFileBytes(scratch.path(kPrintFileName))) +
                        "\n    expected " + fuzz::Printable(file));
@@ -151,6 +151,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The GBK text of any bytes.
     const std::string anyText = settings.title + settings.dateTimeText;
-    FUZZ_CHECK(FullWidthToGbk(anyText) == gbk(anyText), "the GBK text of " + fuzz::Printable(anyText));
+    FUZZ_CHECK(FullWidthToGbk(anyText) == Gbk(anyText), "the GBK text of " + fuzz::Printable(anyText));
     return 0;
 }

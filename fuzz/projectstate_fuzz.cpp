@@ -23,29 +23,29 @@ namespace {
 
 const char* const kSection = "LotteryParam";
 
-ProjectSettings referenceRead(const IniFile& ini) {
+ProjectSettings ReferenceRead(const IniFile& ini) {
     ProjectSettings s;
     for (std::size_t p = 0; p < 4; ++p)
-        s.selectedNumbers[p] = ini.ReadString(kSection, "SelectedNumbers_" + std::to_string(p + 1), "");
+        s.selectedNumbers[p] = ini.readString(kSection, "SelectedNumbers_" + std::to_string(p + 1), "");
     ProjectLinks& l = s.links;
-    for (auto [key, text] : {std::pair{"ProgramName", &l.ProgramName},
-                             {"Websiteurl", &l.Websiteurl},
-                             {"Websitehelpurl", &l.Websitehelpurl},
-                             {"WatchVideoTutorialurl", &l.WatchVideoTutorialurl},
-                             {"Mailtourl", &l.Mailtourl},
-                             {"Facebook", &l.Facebook},
-                             {"Twritter", &l.Twritter},
-                             {"Blog", &l.Blog},
-                             {"Websitemylotto", &l.Websitemylotto},
-                             {"Websiteshare", &l.Websiteshare}})
-        *text = ini.ReadString(kSection, key, "");
-    s.drawingsIndex = ini.ReadInteger(kSection, "DraingsIndex", -1);
-    s.rightCountValue = ini.ReadString(kSection, "RightCountValue", "AND");
-    s.totalPages = ini.ReadInt64(kSection, "i_TotalPage", 0);
-    s.currentPage = ini.ReadInteger(kSection, "g_iCurrentPage", 0);
-    s.ticketCount = ini.ReadInt64(kSection, "iz_Count", 0);
-    s.generationPage = ini.ReadInteger("GenActivePageIndex", "PageIndex", 0);
-    s.randomCountIndex = ini.ReadInteger("randomComboBox", "ranComboBox", 0);
+    for (auto [key, text] : {std::pair{"ProgramName", &l.programName},
+                             {"Websiteurl", &l.websiteUrl},
+                             {"Websitehelpurl", &l.onlineHelpUrl},
+                             {"WatchVideoTutorialurl", &l.videoTutorialUrl},
+                             {"Mailtourl", &l.mailToUrl},
+                             {"Facebook", &l.facebook},
+                             {"Twritter", &l.twitter},
+                             {"Blog", &l.blog},
+                             {"Websitemylotto", &l.playOnlineUrl},
+                             {"Websiteshare", &l.shareUrl}})
+        *text = ini.readString(kSection, key, "");
+    s.drawingsIndex = ini.readInteger(kSection, "DraingsIndex", -1);
+    s.rightCountValue = ini.readString(kSection, "RightCountValue", "AND");
+    s.totalPages = ini.readInt64(kSection, "i_TotalPage", 0);
+    s.currentPage = ini.readInteger(kSection, "g_iCurrentPage", 0);
+    s.ticketCount = ini.readInt64(kSection, "iz_Count", 0);
+    s.generationPage = ini.readInteger("GenActivePageIndex", "PageIndex", 0);
+    s.randomCountIndex = ini.readInteger("randomComboBox", "ranComboBox", 0);
     return s;
 }
 
@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int itemCount = input.pick(-1, 200);
     const std::string bytes = input.rest();
 
-    fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::Get().clear();
+    fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::get().clear();
     const std::string folder = scratch.path("");
     const std::string path = folder + "Current_Set.ini";
     FUZZ_CHECK(!ReadProjectSettings(path) && !ReadProjectSettings(""), "a missing state file was read");
@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string what = "the file " + fuzz::Printable(bytes);
 
     const auto read = ReadProjectSettings(path);
-    FUZZ_CHECK(read && *read == referenceRead(IniFile(path)), what + " reads otherwise");
+    FUZZ_CHECK(read && *read == ReferenceRead(IniFile(path)), what + " reads otherwise");
 
     // The position lists of the state.
     const PositionNumbers positions = ParsePositionTexts(read->selectedNumbers);
@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::pair<std::string, std::string>> others = {
         {"Other", "x"}, {"Form", "Left"}, {"lotteryparamx", "Run"}};
     std::vector<std::string> before;
-    for (const auto& [section, key] : others) before.push_back(IniFile(path).ReadString(section, key, "\x01"));
+    for (const auto& [section, key] : others) before.push_back(IniFile(path).readString(section, key, "\x01"));
     std::string allTexts = written.rightCountValue;
     for (const std::string& text : written.selectedNumbers) allTexts += text;
     const bool breaks = allTexts.find_first_of("\r\n") != std::string::npos;
@@ -115,12 +115,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     expected.width = expected.height = expected.run = 0;
     const auto again = ReadProjectSettings(path);
     FUZZ_CHECK(again && *again == expected, what + ": the written state reads back otherwise");
-    FUZZ_CHECK(after.ReadInteger(kSection, "Width", 1) == written.width &&
-                   after.ReadInteger(kSection, "Height", 1) == written.height &&
-                   after.ReadInteger(kSection, "Run", 1) == written.run,
+    FUZZ_CHECK(after.readInteger(kSection, "Width", 1) == written.width &&
+                   after.readInteger(kSection, "Height", 1) == written.height &&
+                   after.readInteger(kSection, "Run", 1) == written.run,
                what + ": Width, Height or Run");
     for (std::size_t i = 0; i < others.size(); ++i)
-        FUZZ_CHECK(after.ReadString(others[i].first, others[i].second, "\x01") == before[i],
+        FUZZ_CHECK(after.readString(others[i].first, others[i].second, "\x01") == before[i],
                    what + ": [" + others[i].first + "] " + others[i].second + " changed");
     FUZZ_CHECK(scratch.files() == std::vector<std::string>{"Current_Set.ini"}, "a scratch file was left");
     return 0;

@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         lines.clear();
         while (!input.empty()) lines.push_back(input.part());
     }
-    fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::Get().clear();
+    fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::get().clear();
     const std::string app = scratch.path("");
     std::vector<std::string> read{"kept"};
     FUZZ_CHECK(!ReadRandomLines(app, read) && read == std::vector<std::string>{"kept"}, "a missing file was read");

@@ -13,7 +13,7 @@
 
 namespace {
 
-std::vector<std::filesystem::path> inputsOf(const std::filesystem::path& argument) {
+std::vector<std::filesystem::path> InputsOf(const std::filesystem::path& argument) {
     std::vector<std::filesystem::path> inputs;
     if (std::filesystem::is_directory(argument)) {
         for (const auto& entry : std::filesystem::directory_iterator(argument))
@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     }
     std::size_t replayed = 0;
     for (int i = first; i < argc; ++i) {
-        for (const auto& input : inputsOf(argv[i])) {
+        for (const auto& input : InputsOf(argv[i])) {
             const std::string bytes = fuzz::ReadFileBytes(input.string());
             fuzz::SetCurrentInputName(input.string());
             LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());

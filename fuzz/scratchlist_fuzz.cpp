@@ -33,7 +33,7 @@ constexpr int kRun = 77777;
 
 using Layout = fuzz::ProgramAndUserFolders;
 
-Layout layOut(const fuzz::ScratchFolder& scratch) {
+Layout LayOut(const fuzz::ScratchFolder& scratch) {
     scratch.madeFolder("program/Data");
     Layout layout{scratch.madeFolder("program"), scratch.madeFolder("user"), {}};
     const std::string& p = layout.program;
@@ -64,13 +64,13 @@ Layout layOut(const fuzz::ScratchFolder& scratch) {
     return layout;
 }
 
-std::vector<std::string> identityOf(const std::string& path) {
+std::vector<std::string> IdentityOf(const std::string& path) {
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0) return {"1", "2"};
     return IdentityFields(IdentityOfStatus(st), false);
 }
 
-std::string builtList(fuzz::FuzzInput& input, const Layout& layout) {
+std::string BuiltList(fuzz::FuzzInput& input, const Layout& layout) {
     std::vector<RecordLine> records;
     if (input.flag()) records = {{"scratch-list", {"2"}}, {"program", {layout.program}}};
     const auto path = [&] {
@@ -82,7 +82,7 @@ std::string builtList(fuzz::FuzzInput& input, const Layout& layout) {
             case 1: {
                 RecordLine made{"made", {path()}};
                 const std::string of = input.flag() ? made.fields[0] : path();
-                for (const std::string& field : identityOf(of)) made.fields.push_back(field);
+                for (const std::string& field : IdentityOf(of)) made.fields.push_back(field);
                 records.push_back(made);
                 break;
             }
@@ -101,7 +101,7 @@ struct Named {
     bool named = false;
     bool madeAsItIs = false;
 };
-Named namedIn(const std::string& text, const std::string& path, const std::vector<std::string>& identity) {
+Named NamedIn(const std::string& text, const std::string& path, const std::vector<std::string>& identity) {
     Named found;
     if (const auto records = ParseRecordLines(text)) {
         for (const RecordLine& r : *records) {
@@ -120,9 +120,9 @@ Named namedIn(const std::string& text, const std::string& path, const std::vecto
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::FuzzInput input(data, size);
     const std::uint8_t options = input.byte();
-    fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::Get().clear();
-    const Layout layout = layOut(scratch);
-    const std::string text = options & 1 ? input.rest() : builtList(input, layout);
+    fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::get().clear();
+    const Layout layout = LayOut(scratch);
+    const std::string text = options & 1 ? input.rest() : BuiltList(input, layout);
     const std::string list = layout.program + ScratchListName(kRun);
     const std::string runLock = layout.program + RunLockName(kRun);
     fuzz::WriteFileBytes(list, text);
@@ -132,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     before.erase(runLock);
     const std::string what = "the list " + fuzz::Printable(text);
     std::map<std::string, std::vector<std::string>> identityBefore;
-    for (const auto& [path, bytes] : before) identityBefore[path] = identityOf(path);
+    for (const auto& [path, bytes] : before) identityBefore[path] = IdentityOf(path);
 
     const std::vector<SetAsideRecord> setAside = RemoveStaleScratchFiles(layout.program);
     std::map<std::string, std::string> after = fuzz::EntriesBelow({layout.program, layout.user});
@@ -163,7 +163,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(after[path] == bytes, what + " changed " + path);
             continue;
         }
-        const Named named = namedIn(text, path, identityBefore[path]);
+        const Named named = NamedIn(text, path, identityBefore[path]);
         FUZZ_CHECK(headed && named.named, what + " removed " + path + ", which it does not name");
         FUZZ_CHECK(ScratchFileProcess(FileNamePart(path)) == kRun, what + " removed " + path);
         FUZZ_CHECK(bytes.empty() || named.madeAsItIs, what + " removed " + path + ", which it did not record made");

@@ -28,7 +28,7 @@ const std::string kToken = "0123456789abcdef";
 
 using Layout = fuzz::ProgramAndUserFolders;
 
-Layout layOut(const fuzz::ScratchFolder& scratch) {
+Layout LayOut(const fuzz::ScratchFolder& scratch) {
     scratch.madeFolder("program/Data");
     scratch.madeFolder("user/Mine");
     Layout layout{scratch.madeFolder("program"), scratch.madeFolder("user"), {}};
@@ -72,7 +72,7 @@ Layout layOut(const fuzz::ScratchFolder& scratch) {
 }
 
 // The identity fields of what is at the path now (none when nothing is).
-std::vector<std::string> identityNow(const std::string& path, bool whole) {
+std::vector<std::string> IdentityNow(const std::string& path, bool whole) {
     struct stat st {};
     if (::lstat(WithoutTrailingSlash(path).c_str(), &st) != 0) return {"1", "2", "3", "4"};
     return IdentityFields(IdentityOfStatus(st), whole);
@@ -82,7 +82,7 @@ const std::vector<std::string> kKinds{"journal", "program", "process", "project"
                                       "before",  "absent",  "file",    "made",     "whole",      "remove",
                                       "folder",  "scratch", "rows",    "complete", "rename"};
 
-std::string builtJournal(fuzz::FuzzInput& input, const Layout& layout) {
+std::string BuiltJournal(fuzz::FuzzInput& input, const Layout& layout) {
     std::vector<RecordLine> records;
     if (input.flag()) records = {{"journal", {"2"}}, {"program", {layout.program}}, {"process", {"77777"}}};
     const auto path = [&] {
@@ -100,7 +100,7 @@ std::string builtJournal(fuzz::FuzzInput& input, const Layout& layout) {
         if (r.kind == "before" || r.kind == "made" || r.kind == "whole") {
             const bool whole = r.kind != "made";
             const std::string of = input.flag() ? r.fields[0] : path();
-            for (const std::string& field : identityNow(of, whole)) r.fields.push_back(field);
+            for (const std::string& field : IdentityNow(of, whole)) r.fields.push_back(field);
         }
         records.push_back(r);
     }
@@ -110,7 +110,7 @@ std::string builtJournal(fuzz::FuzzInput& input, const Layout& layout) {
 }
 
 // The paths the journal's whole records name (as far as they can be read).
-std::set<std::string> namedPaths(const std::string& text) {
+std::set<std::string> NamedPaths(const std::string& text) {
     std::set<std::string> named;
     if (const auto records = ParseRecordLines(text)) {
         for (const RecordLine& r : *records)
@@ -123,9 +123,9 @@ std::set<std::string> namedPaths(const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::FuzzInput input(data, size);
-    fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::Get().clear();
-    const Layout layout = layOut(scratch);
-    const std::string text = input.flag() ? input.rest() : builtJournal(input, layout);
+    fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::get().clear();
+    const Layout layout = LayOut(scratch);
+    const std::string text = input.flag() ? input.rest() : BuiltJournal(input, layout);
     const std::string journal = layout.program + kSwitchJournalName;
     const std::string aside = layout.program + "Switch_Journal.damaged.txt";
     fuzz::WriteFileBytes(journal, text);
@@ -156,7 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                            layout.user + "empty.new-77777-" + kToken}) {
         FUZZ_CHECK(after[untouchable] == before[untouchable], what + " changed " + untouchable);
     }
-    const std::set<std::string> named = namedPaths(text);
+    const std::set<std::string> named = NamedPaths(text);
     for (const auto& [path, bytes] : before) {
         const auto now = after.find(path);
         FUZZ_CHECK((now != after.end() && now->second == bytes) || named.count(path),

@@ -22,7 +22,7 @@ namespace {
 using ticketsreference::JoinRef;
 using ticketsreference::RefTicket;
 
-std::string describe(const std::vector<TicketRow>& rows) {
+std::string Describe(const std::vector<TicketRow>& rows) {
     std::string s;
     for (const auto& r : rows) s += std::to_string(r.id) + ":" + r.numbers + (r.tagged ? "x" : "") + " | ";
     return s;
@@ -30,7 +30,7 @@ std::string describe(const std::vector<TicketRow>& rows) {
 
 // The rows that the page load shows for `page`: the page's first 100 tickets,
 // read from the start with the tag "tagged" in force.
-std::vector<TicketRow> referencePage(const std::vector<RefTicket>& tickets, int page) {
+std::vector<TicketRow> ReferencePage(const std::vector<RefTicket>& tickets, int page) {
     std::vector<TicketRow> rows;
     int id = (page - 1) * kTicketsPerPage;
     for (const auto& t : tickets) {
@@ -41,7 +41,7 @@ std::vector<TicketRow> referencePage(const std::vector<RefTicket>& tickets, int 
     return rows;
 }
 
-void checkPages(const std::string& path, const std::string& bytes, int chosenPage) {
+void CheckPages(const std::string& path, const std::string& bytes, int chosenPage) {
     const auto tickets = ticketsreference::ReferenceRead(bytes, true);
     const int marks = static_cast<int>(std::count(bytes.begin(), bytes.end(), 'p'));
     std::set<int> pages{1, 2, marks, marks + 1, marks + 2, chosenPage};
@@ -49,15 +49,15 @@ void checkPages(const std::string& path, const std::string& bytes, int chosenPag
     for (const int page : pages) {
         if (page < 1) continue;
         const auto got = ReadTicketsPage(path, page);
-        const auto expected = referencePage(tickets, page);
+        const auto expected = ReferencePage(tickets, page);
         FUZZ_CHECK(got == expected, "page " + std::to_string(page) + " of " + fuzz::Printable(bytes) + "\n    got " +
-                                        describe(got) + "\n    expected " + describe(expected));
+                                        Describe(got) + "\n    expected " + Describe(expected));
     }
     FUZZ_CHECK(ReadTicketsPage(path, 0).empty() && ReadTicketsPage(path, -chosenPage).empty(), "a page below 1");
 }
 
 // Every visitor, fed whole and cut at `cuts`, hands on what the reference reads.
-void checkReaderVariants(const std::string& bytes, bool initiallyTagged, const std::vector<std::size_t>& cuts) {
+void CheckReaderVariants(const std::string& bytes, bool initiallyTagged, const std::vector<std::size_t>& cuts) {
     using namespace scannervariants;
     const auto expected = ticketsreference::ReferenceRead(bytes, initiallyTagged);
     for (const Variant variant : kVariants) {
@@ -74,7 +74,7 @@ void checkReaderVariants(const std::string& bytes, bool initiallyTagged, const s
 // Passing runs of tickets keeps the tag in force and the pages; passing every
 // ticket tells each page's start; the bytes of the tickets read by the rules
 // are handed on whole.
-void checkPassingAndBytes(const std::string& bytes, bool initiallyTagged, const std::vector<std::size_t>& cuts) {
+void CheckPassingAndBytes(const std::string& bytes, bool initiallyTagged, const std::vector<std::size_t>& cuts) {
     using namespace scannervariants;
     for (const auto& runs : std::vector<std::vector<std::size_t>>{{0, 3}, {2, 0, 1, 1, 0}, {70, 0}}) {
         FUZZ_CHECK(FirstDifference(ReadKept(bytes, initiallyTagged, runs, cuts, true),
@@ -88,7 +88,7 @@ void checkPassingAndBytes(const std::string& bytes, bool initiallyTagged, const 
 }
 
 // Digits 0 to 9 counted over every ticket, ranked by count, ties in digit order.
-void checkNumbersHits(const std::string& path, const std::string& bytes) {
+void CheckNumbersHits(const std::string& path, const std::string& bytes) {
     HitsTable expected = EmptyHitsTable();
     for (const auto& t : ticketsreference::ReferenceRead(bytes, false))
         for (const long long n : t.numbers)
@@ -110,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::sort(cuts.begin(), cuts.end());
     const std::string bytes = input.rest();
 
-    fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::Get().clear();
+    fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::get().clear();
     const std::string path = scratch.path("Tickets.Txt");
     FUZZ_CHECK(CountTickets(path) == 0 && CountTicketPages(path) == 0 && ReadTicketsPage(path, 1).empty(),
                "a missing tickets file holds tickets");
@@ -133,10 +133,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(FindNthByte(bytes, 'p', n) == expected, "FindNthByte " + std::to_string(n));
     }
 
-    checkPages(path, bytes, chosenPage);
-    checkReaderVariants(bytes, initiallyTagged, cuts);
-    checkPassingAndBytes(bytes, initiallyTagged, cuts);
-    checkNumbersHits(path, bytes);
+    CheckPages(path, bytes, chosenPage);
+    CheckReaderVariants(bytes, initiallyTagged, cuts);
+    CheckPassingAndBytes(bytes, initiallyTagged, cuts);
+    CheckNumbersHits(path, bytes);
 
     const std::size_t end = std::min(bytes.find('\0'), bytes.find('\n'));
     FUZZ_CHECK(BytesBeforeNulOrLf(bytes) == std::string_view(bytes).substr(0, end), "BytesBeforeNulOrLf");

@@ -31,7 +31,7 @@ struct Outcome {
     long long result = 0;
 };
 
-Outcome run(const std::function<long long()>& rewrite) {
+Outcome Run(const std::function<long long()>& rewrite) {
     try {
         return {false, "", rewrite()};
     } catch (const FileError& e) {
@@ -43,7 +43,7 @@ Outcome run(const std::function<long long()>& rewrite) {
     }
 }
 
-std::vector<long long> sorted(std::vector<long long> numbers) {
+std::vector<long long> Sorted(std::vector<long long> numbers) {
     std::sort(numbers.begin(), numbers.end());
     return numbers;
 }
@@ -64,11 +64,11 @@ struct Expected {
     long long result = 0;
 };
 
-Expected expectedRewrite(Operation op, const std::vector<RefTicket>& tickets, const Reduction& reduction) {
+Expected ExpectedRewrite(Operation op, const std::vector<RefTicket>& tickets, const Reduction& reduction) {
     Expected e;
     switch (op) {
         case kSort:
-            for (const auto& t : tickets) e.tickets.push_back({sorted(t.numbers), t.tagged});
+            for (const auto& t : tickets) e.tickets.push_back({Sorted(t.numbers), t.tagged});
             break;
         case kDeleteTagged:
             for (const auto& t : tickets)
@@ -83,7 +83,7 @@ Expected expectedRewrite(Operation op, const std::vector<RefTicket>& tickets, co
             for (std::size_t i = 0; i < tickets.size(); ++i) {
                 const int position = static_cast<int>(i % reduction.block) + 1;
                 const bool kept = reduction.keepFirst ? position <= reduction.keepFirst : position == reduction.block;
-                if (kept) e.tickets.push_back({sorted(tickets[i].numbers), tickets[i].tagged});
+                if (kept) e.tickets.push_back({Sorted(tickets[i].numbers), tickets[i].tagged});
             }
             e.result = static_cast<long long>(e.tickets.size());
             break;
@@ -109,7 +109,7 @@ Expected expectedRewrite(Operation op, const std::vector<RefTicket>& tickets, co
 }
 
 // The rundown's nine rows: row k adds k times the kind's offset to each picked digit, modulo 10.
-Expected expectedRundown(int gameDigits, const std::vector<std::string>& picked, int kind) {
+Expected ExpectedRundown(int gameDigits, const std::vector<std::string>& picked, int kind) {
     static const int offsets[4][4] = {{1, 1, 1, 1}, {1, 2, 3, 4}, {3, 2, 1, 4}, {3, 1, 7, 2}};
     Expected e;
     e.fails = true;
@@ -152,7 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // others read every ticket alike, and a few thousand do for them.
     const std::string old = source == 1 ? fuzz::GeneratedTicketsBytes(rest, op == kDuplicates ? 70000 : 5000) : rest;
 
-    fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::Get().clear();
+    fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::get().clear();
     const std::string path = scratch.path("Tickets.Txt");
     if (source != 0) fuzz::WriteFileBytes(path, old);
     const auto tickets = ticketsreference::ReferenceRead(old, false);
@@ -161,36 +161,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Outcome got;
     switch (op) {
         case kSort:
-            got = run([&] {
+            got = Run([&] {
                 SortTicketNumbers(path);
                 return 0LL;
             });
             break;
         case kDeleteTagged:
-            got = run([&] {
+            got = Run([&] {
                 DeleteXTagTickets(path);
                 return 0LL;
             });
             break;
         case kDeleteUntagged:
-            got = run([&] {
+            got = Run([&] {
                 DeleteBlankTagTickets(path);
                 return 0LL;
             });
             break;
-        case kReduce: got = run([&] { return static_cast<long long>(ReduceTickets(path, reduction.text)); }); break;
-        case kDuplicates: got = run([&] { return static_cast<long long>(RemoveDuplicateTickets(path)); }); break;
+        case kReduce: got = Run([&] { return static_cast<long long>(ReduceTickets(path, reduction.text)); }); break;
+        case kDuplicates: got = Run([&] { return static_cast<long long>(RemoveDuplicateTickets(path)); }); break;
         default:
-            got = run([&] {
+            got = Run([&] {
                 BuildRundownTickets(gameDigits, picked, path, kind);
                 return 0LL;
             });
             break;
     }
     if (op == kRundown) {
-        expected = expectedRundown(gameDigits, picked, kind);
+        expected = ExpectedRundown(gameDigits, picked, kind);
     } else {
-        expected = expectedRewrite(op, tickets, reduction);
+        expected = ExpectedRewrite(op, tickets, reduction);
         if (!expected.fails && (source == 0 || old.empty())) {
             const std::string why = source == 0 ? "No such file or directory" : "the file is empty";
             expected = {true,

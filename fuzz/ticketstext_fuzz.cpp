@@ -20,7 +20,7 @@ namespace {
 
 using ticketsreference::RefWritten;
 
-std::string referenceImport(const std::string& text) {
+std::string ReferenceImport(const std::string& text) {
     std::vector<RefWritten> tickets;
     for (const std::string& line : fuzz::ReferenceLines(text)) {
         RefWritten ticket;
@@ -31,7 +31,7 @@ std::string referenceImport(const std::string& text) {
     return ticketsreference::ReferenceWrite(tickets);
 }
 
-std::string referenceExport(const std::string& ticketBytes) {
+std::string ReferenceExport(const std::string& ticketBytes) {
     std::string text;
     for (const auto& t : ticketsreference::ReferenceRead(ticketBytes, false)) {
         for (const long long n : t.numbers) text += std::to_string(n) + " ";
@@ -40,13 +40,13 @@ std::string referenceExport(const std::string& ticketBytes) {
     return text;
 }
 
-void checkImport(const std::string& text) {
-    fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::Get();
+void CheckImport(const std::string& text) {
+    fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::get();
     const std::string textFile = scratch.path("import.Txt");
     const std::string ticketsFile = scratch.path("Tickets.Txt");
     fuzz::WriteFileBytes(textFile, text);
     fuzz::WriteFileBytes(ticketsFile, "old");
-    const std::string expected = referenceImport(text);
+    const std::string expected = ReferenceImport(text);
 
     TextToTicketsFile(textFile, ticketsFile);
     const std::string imported = fuzz::ReadFileBytes(ticketsFile);
@@ -77,8 +77,8 @@ void checkImport(const std::string& text) {
     FUZZ_CHECK(fuzz::ReadFileBytes(ticketsFile) == expected, "a failed import changed the tickets file");
 }
 
-void checkExport(const std::string& ticketBytes) {
-    fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::Get();
+void CheckExport(const std::string& ticketBytes) {
+    fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::get();
     const std::string ticketsFile = scratch.path("Tickets.Txt");
     const std::string textFile = scratch.path("export.Txt");
     fuzz::WriteFileBytes(ticketsFile, ticketBytes);
@@ -87,7 +87,7 @@ void checkExport(const std::string& ticketBytes) {
         TicketsFileToText(ticketsFile, textFile);
         FUZZ_CHECK(!ticketBytes.empty(), "an empty tickets file was exported");
         const std::string text = fuzz::ReadFileBytes(textFile);
-        const std::string expected = referenceExport(ticketBytes);
+        const std::string expected = ReferenceExport(ticketBytes);
         FUZZ_CHECK(text == expected, "export of " + fuzz::Printable(ticketBytes) + "\n    wrote    " +
                                          fuzz::Printable(text) + "\n    expected " + fuzz::Printable(expected));
     } catch (const FileError& e) {
@@ -98,8 +98,8 @@ void checkExport(const std::string& ticketBytes) {
     }
 }
 
-void checkCopies(const std::string& bytes, const std::string& chosenName) {
-    fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::Get();
+void CheckCopies(const std::string& bytes, const std::string& chosenName) {
+    fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::get();
     const std::string ticketsFile = scratch.path("Tickets.Txt");
     fuzz::WriteFileBytes(ticketsFile, bytes);
     const std::string saved = SaveTicketsFileCopy(ticketsFile, scratch.path(chosenName));
@@ -126,16 +126,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     chosenName = chosenName.substr(0, 100);
     const std::string bytes = input.rest();
 
-    fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::Get().clear();
+    fuzz::ScratchFolder& scratch = fuzz::ScratchFolder::get().clear();
     std::set<std::string> expectedFiles{"Tickets.Txt", "export.Txt"};
     if (asTickets) {
-        checkExport(bytes);
-        checkCopies(bytes, chosenName);
+        CheckExport(bytes);
+        CheckCopies(bytes, chosenName);
         expectedFiles.insert(FileNamePart(WithSaveExtension(chosenName, kTckExtension)));
     } else {
-        checkImport(bytes);
+        CheckImport(bytes);
         expectedFiles.insert("import.Txt");
-        if (referenceImport(bytes).empty()) expectedFiles.erase("export.Txt");
+        if (ReferenceImport(bytes).empty()) expectedFiles.erase("export.Txt");
     }
     // Nothing else, such as a rewrite's new file that was never renamed.
     const std::vector<std::string> files = scratch.files();

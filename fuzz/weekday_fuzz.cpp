@@ -22,7 +22,7 @@ struct Answer {
     bool operator==(const Answer&) const = default;
 };
 
-Answer weekdayOf(const std::string& date, bool cut) {
+Answer WeekdayOf(const std::string& date, bool cut) {
     try {
         return {false, GetDayOfWeekName(date, cut)};
     } catch (const ConvertError& e) {
@@ -37,7 +37,7 @@ struct Parts {
     std::string month, day, year;
 };
 
-Parts split(const std::string& date) {
+Parts Split(const std::string& date) {
     Parts p;
     p.separator = date.find('-') != std::string::npos ? '-' : '/';
     const std::size_t first = date.find(p.separator);
@@ -49,7 +49,7 @@ Parts split(const std::string& date) {
     return p;
 }
 
-std::optional<int> integer(const std::string& text) {
+std::optional<int> Integer(const std::string& text) {
     try {
         return StrToInt(text);
     } catch (const ConvertError&) {
@@ -58,7 +58,7 @@ std::optional<int> integer(const std::string& text) {
 }
 
 // The weekday of a real date of the proleptic Gregorian calendar.
-std::optional<std::string> calendarWeekday(int month, int day, int year) {
+std::optional<std::string> CalendarWeekday(int month, int day, int year) {
     if (year < 1 || year > 32767) return std::nullopt;
     const std::chrono::year_month_day date{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
                                            std::chrono::day{static_cast<unsigned>(day)}};
@@ -73,16 +73,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::FuzzInput input(data, size);
     const bool cut = input.flag();
     const std::string text = input.rest();
-    const Answer got = weekdayOf(text, cut);
+    const Answer got = WeekdayOf(text, cut);
 
     const std::string date = cut ? text.substr(0, text.find(' ')) : text;
-    FUZZ_CHECK(!cut || got == weekdayOf(date, false),
+    FUZZ_CHECK(!cut || got == WeekdayOf(date, false),
                "cut " + fuzz::Printable(text) + " differs from " + fuzz::Printable(date) + ": " + got.text);
 
-    const Parts parts = split(date);
-    const auto month = integer(parts.month);
-    const auto day = integer(parts.day);
-    const auto year = integer(parts.year);
+    const Parts parts = Split(date);
+    const auto month = Integer(parts.month);
+    const auto day = Integer(parts.day);
+    const auto year = Integer(parts.year);
     if (!month || !day || !year) {
         const std::string& failing = !month ? parts.month : !day ? parts.day : parts.year;
         FUZZ_CHECK(
@@ -92,13 +92,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     FUZZ_CHECK(!got.refused && std::find(kNames.begin(), kNames.end(), got.text) != kNames.end(),
                fuzz::Printable(date) + " gave " + got.text);
-    if (const auto real = calendarWeekday(*month, *day, *year)) {
+    if (const auto real = CalendarWeekday(*month, *day, *year)) {
         FUZZ_CHECK(got.text == *real, fuzz::Printable(date) + " gave " + got.text + ", the calendar says " + *real);
     }
     if (*day >= 0 && *day <= 2147483647 - 7) {
         const std::string weekLater =
             parts.month + parts.separator + std::to_string(*day + 7) + parts.separator + parts.year;
-        const Answer later = weekdayOf(weekLater, false);
+        const Answer later = WeekdayOf(weekLater, false);
         FUZZ_CHECK(later == got, fuzz::Printable(date) + " gave " + got.text + " but " + fuzz::Printable(weekLater) +
                                      " gave " + later.text);
     }

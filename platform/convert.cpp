@@ -11,9 +11,9 @@
 ConvertError::ConvertError(const std::string& text)
     : std::runtime_error("'" + text + "' is not a valid integer value") {}
 
-ConvertError ConvertError::FromMessage(const std::string& message) { return ConvertError(MessageTag{}, message); }
+ConvertError ConvertError::fromMessage(const std::string& message) { return ConvertError(MessageTag{}, message); }
 
-ConvertError ConvertError::NotAFloat(const std::string& text) {
+ConvertError ConvertError::notAFloat(const std::string& text) {
     return ConvertError(MessageTag{}, "'" + text + "' is not a valid floating point value");
 }
 
@@ -22,7 +22,7 @@ namespace {
 // An integer of type T: an optional sign, then decimal digits or a
 // hexadecimal form, within T's range.
 template <class T>
-bool parseInteger(const std::string& text, T& out) {
+bool ParseInteger(const std::string& text, T& out) {
     size_t i = 0;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
@@ -66,18 +66,18 @@ bool parseInteger(const std::string& text, T& out) {
 
 int StrToInt(const std::string& text) {
     int value = 0;
-    if (!parseInteger(text, value)) throw ConvertError(text);
+    if (!ParseInteger(text, value)) throw ConvertError(text);
     return value;
 }
 
 int StrToIntDef(const std::string& text, int fallback) {
     int value = 0;
-    return parseInteger(text, value) ? value : fallback;
+    return ParseInteger(text, value) ? value : fallback;
 }
 
 long long StrToInt64Def(const std::string& text, long long fallback) {
     long long value = 0;
-    return parseInteger(text, value) ? value : fallback;
+    return ParseInteger(text, value) ? value : fallback;
 }
 
 long long LeadingDigitsValue(const std::string& text) {
@@ -93,7 +93,7 @@ std::string IntToStr(long long value) { return std::to_string(value); }
 
 namespace {
 
-std::string charsText(char* begin, std::to_chars_result result) {
+std::string CharsText(char* begin, std::to_chars_result result) {
     return result.ec == std::errc() ? std::string(begin, result.ptr) : std::string();
 }
 
@@ -101,7 +101,7 @@ std::string charsText(char* begin, std::to_chars_result result) {
 
 std::string FormatFixed(double value, int decimals) {
     char buffer[400];  // the longest double in fixed notation, with room for the decimals
-    return charsText(buffer, std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
+    return CharsText(buffer, std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
                                            decimals < 0    ? 0
                                            : decimals > 30 ? 30
                                                            : decimals));
@@ -109,7 +109,7 @@ std::string FormatFixed(double value, int decimals) {
 
 std::string FloatToStr(double value) {
     char buffer[64];
-    return charsText(buffer, std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15));
+    return CharsText(buffer, std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15));
 }
 
 double StrToFloat(const std::string& text) {
@@ -121,7 +121,7 @@ double StrToFloat(const std::string& text) {
     const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     // from_chars also reads "inf" and "nan", which no number text of the program holds.
     if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value)) {
-        throw ConvertError::NotAFloat(text);
+        throw ConvertError::notAFloat(text);
     }
     return value;
 }

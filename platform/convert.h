@@ -11,9 +11,9 @@ class ConvertError : public std::runtime_error {
 public:
     explicit ConvertError(const std::string& text);
     // The same error again from the message of an earlier one.
-    static ConvertError FromMessage(const std::string& message);
+    static ConvertError fromMessage(const std::string& message);
     // The error for a text that is no floating point number.
-    static ConvertError NotAFloat(const std::string& text);
+    static ConvertError notAFloat(const std::string& text);
 
 private:
     struct MessageTag {};

@@ -64,7 +64,7 @@ private:
 
 const std::string kRowIdAlias = "__halvicor_rowid__";
 
-std::string quotedName(const std::string& name) {
+std::string QuotedName(const std::string& name) {
     std::string quoted = "\"";
     for (const char c : name) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
     return quoted + "\"";
@@ -286,7 +286,7 @@ std::string Dataset::selectSqlWithRowId() const {
     if (!std::regex_search(sql_, m, select)) {
         throw DbError("The editable dataset of table \"" + table_ + "\" needs a select: \"" + sql_ + "\"");
     }
-    const std::string sql = "select " + quotedName(table_) + ".rowid as " + kRowIdAlias + ", " + m.suffix().str();
+    const std::string sql = "select " + QuotedName(table_) + ".rowid as " + kRowIdAlias + ", " + m.suffix().str();
     if (std::regex_search(sql_, ordered)) return sql;
     return "select * from (" + sql + "\n) order by " + kRowIdAlias;
 }
@@ -446,22 +446,22 @@ void Dataset::post() {
     for (size_t i = 0; i < fields_.size(); ++i) {
         if (!touched_[i]) continue;
         const std::string sep = params.empty() ? "" : ", ";
-        columns += sep + quotedName(fields_[i]) + (state_ == DatasetState::Insert ? "" : " = ?");
+        columns += sep + QuotedName(fields_[i]) + (state_ == DatasetState::Insert ? "" : " = ?");
         marks += sep + "?";
         params.push_back(buffer_[i]);
     }
     long long rowId;
     if (state_ == DatasetState::Insert) {
         conn_->execute(params.empty()
-                           ? "insert into " + quotedName(table_) + " default values"
-                           : "insert into " + quotedName(table_) + " (" + columns + ") values (" + marks + ")",
+                           ? "insert into " + QuotedName(table_) + " default values"
+                           : "insert into " + QuotedName(table_) + " (" + columns + ") values (" + marks + ")",
                        params);
         rowId = conn_->lastInsertRowId();
     } else {
         rowId = rowIds_[static_cast<size_t>(cur_)];
         if (!params.empty()) {
             params.push_back(FieldValue(rowId));
-            conn_->execute("update " + quotedName(table_) + " set " + columns + " where rowid = ?", params);
+            conn_->execute("update " + QuotedName(table_) + " set " + columns + " where rowid = ?", params);
         }
     }
     std::vector<FieldValue> row = storedRow(rowId);
@@ -485,7 +485,7 @@ void Dataset::post() {
 // value where the table has none.
 std::vector<FieldValue> Dataset::storedRow(long long rowId) const {
     std::vector<FieldValue> row = buffer_;
-    Statement st(conn_->handle(), "select * from " + quotedName(table_) + " where rowid = ?");
+    Statement st(conn_->handle(), "select * from " + QuotedName(table_) + " where rowid = ?");
     st.bind({FieldValue(rowId)});
     if (!st.step()) return row;
     for (int column = 0; column < st.columns(); ++column) {
@@ -503,7 +503,7 @@ void Dataset::deleteRow() {
     requireRow();
     cancel();
     requireEditable();
-    conn_->execute("delete from " + quotedName(table_) + " where rowid = ?",
+    conn_->execute("delete from " + QuotedName(table_) + " where rowid = ?",
                    {FieldValue(rowIds_[static_cast<size_t>(cur_)])});
     notify(DatasetEvent::RowDeleting);
     rows_.erase(rows_.begin() + cur_);

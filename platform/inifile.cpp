@@ -8,31 +8,31 @@
 
 namespace {
 
-std::string_view trimmed(std::string_view s) {
+std::string_view Trimmed(std::string_view s) {
     size_t b = 0, e = s.size();
     while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
     while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
     return s.substr(b, e - b);
 }
 
-std::optional<std::string_view> sectionName(std::string_view line) {
-    const std::string_view t = trimmed(line);
+std::optional<std::string_view> SectionName(std::string_view line) {
+    const std::string_view t = Trimmed(line);
     if (t.size() >= 2 && t.front() == '[' && t.back() == ']') return t.substr(1, t.size() - 2);
     return std::nullopt;
 }
 
-std::optional<std::string_view> keyOf(std::string_view line) {
-    const std::string_view t = trimmed(line);
+std::optional<std::string_view> KeyOf(std::string_view line) {
+    const std::string_view t = Trimmed(line);
     if (t.empty() || t[0] == ';') return std::nullopt;
     const auto eq = line.find('=');
     if (eq == std::string_view::npos) return std::nullopt;
-    return trimmed(line.substr(0, eq));
+    return Trimmed(line.substr(0, eq));
 }
 
 // The file's bytes; a missing file has none. Anything else at the path that
 // cannot be read (a file without permission, a folder, a loop of links) is an
 // error, so that no write replaces it with the few keys it sets.
-std::string loadText(const std::string& path) {
+std::string LoadText(const std::string& path) {
     if (path.empty()) return {};
     // What is at the path is asked only once it cannot be read.
     const auto unreadable = [&path] {
@@ -52,22 +52,22 @@ std::string loadText(const std::string& path) {
     }
 }
 
-bool holdsLineBreak(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
+bool HoldsLineBreak(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
 
 // Refuses what would read back as something else: a section or value split over
 // two lines, a key that reads as a section header or a comment, or that ends early.
-void requireWritable(const std::string& path, const std::string& section, const std::string& key,
+void RequireWritable(const std::string& path, const std::string& section, const std::string& key,
                      const std::string& value) {
-    if (holdsLineBreak(section) || section.find(']') != std::string::npos) {
+    if (HoldsLineBreak(section) || section.find(']') != std::string::npos) {
         throw IniError("Cannot write to \"" + path + "\": a section name may not hold \"]\" or a line break.");
     }
-    const std::string_view bare = trimmed(key);
-    if (bare.empty() || holdsLineBreak(key) || key.find('=') != std::string::npos || bare.front() == '[' ||
+    const std::string_view bare = Trimmed(key);
+    if (bare.empty() || HoldsLineBreak(key) || key.find('=') != std::string::npos || bare.front() == '[' ||
         bare.front() == ';') {
         throw IniError("Cannot write the key \"" + key + "\" to \"" + path +
                        "\": a key may not be blank, begin with \"[\" or \";\", nor hold \"=\" or a line break.");
     }
-    if (holdsLineBreak(value)) {
+    if (HoldsLineBreak(value)) {
         throw IniError("Cannot write the value of \"" + key + "\" to \"" + path +
                        "\": a value may not hold a line break.");
     }
@@ -80,29 +80,29 @@ struct SectionSpan {
     size_t end;
 };
 
-std::optional<SectionSpan> findSection(const std::vector<std::string_view>& lines, const std::string& section) {
+std::optional<SectionSpan> FindSection(const std::vector<std::string_view>& lines, const std::string& section) {
     for (size_t i = 0; i < lines.size(); ++i) {
-        const auto name = sectionName(lines[i]);
+        const auto name = SectionName(lines[i]);
         if (!name || !SameText(*name, section)) continue;
         size_t j = i + 1;
-        while (j < lines.size() && !sectionName(lines[j])) ++j;
+        while (j < lines.size() && !SectionName(lines[j])) ++j;
         return SectionSpan{i, i + 1, j};
     }
     return std::nullopt;
 }
 
 // Keys are found without the blanks around them, as they are read.
-std::optional<size_t> findKey(const std::vector<std::string_view>& lines, const SectionSpan& span,
+std::optional<size_t> FindKey(const std::vector<std::string_view>& lines, const SectionSpan& span,
                               const std::string& key) {
-    const std::string_view bare = trimmed(key);
+    const std::string_view bare = Trimmed(key);
     for (size_t i = span.begin; i < span.end; ++i) {
-        const auto k = keyOf(lines[i]);
+        const auto k = KeyOf(lines[i]);
         if (k && SameText(*k, bare)) return i;
     }
     return std::nullopt;
 }
 
-std::string unquoted(std::string_view value) {
+std::string Unquoted(std::string_view value) {
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
         value = value.substr(1, value.size() - 2);
     }
@@ -118,7 +118,7 @@ const std::vector<std::string_view>& IniFile::lines() const {
         read_ = false;
         lines_ = {};  // the old lines go before the new ones come
         storage_ = std::make_unique<Storage>();
-        storage_->text = loadText(path_);
+        storage_->text = LoadText(path_);
         lines_ = SplitLineViews(storage_->text);
         readVersion_ = version;
         read_ = true;
@@ -147,49 +147,49 @@ void IniFile::changed() {
     readVersion_ = FileVersionOf(path_);
 }
 
-std::string IniFile::ReadString(const std::string& section, const std::string& key, const std::string& fallback) const {
+std::string IniFile::readString(const std::string& section, const std::string& key, const std::string& fallback) const {
     const auto& lines = this->lines();
-    const auto span = findSection(lines, section);
+    const auto span = FindSection(lines, section);
     if (!span) return fallback;
-    const auto at = findKey(lines, *span, key);
+    const auto at = FindKey(lines, *span, key);
     if (!at) return fallback;
     const std::string_view line = lines[*at];
-    return unquoted(trimmed(line.substr(line.find('=') + 1)));
+    return Unquoted(Trimmed(line.substr(line.find('=') + 1)));
 }
 
-int IniFile::ReadInteger(const std::string& section, const std::string& key, int fallback) const {
-    const std::string text = ReadString(section, key, "");
+int IniFile::readInteger(const std::string& section, const std::string& key, int fallback) const {
+    const std::string text = readString(section, key, "");
     return text.empty() ? fallback : StrToIntDef(text, fallback);
 }
 
-long long IniFile::ReadInt64(const std::string& section, const std::string& key, long long fallback) const {
-    const std::string text = ReadString(section, key, "");
+long long IniFile::readInt64(const std::string& section, const std::string& key, long long fallback) const {
+    const std::string text = readString(section, key, "");
     return text.empty() ? fallback : StrToInt64Def(text, fallback);
 }
 
-bool IniFile::ReadBool(const std::string& section, const std::string& key, bool fallback) const {
-    return ReadInteger(section, key, fallback ? 1 : 0) != 0;
+bool IniFile::readBool(const std::string& section, const std::string& key, bool fallback) const {
+    return readInteger(section, key, fallback ? 1 : 0) != 0;
 }
 
-bool IniFile::SectionExists(const std::string& section) const { return findSection(lines(), section).has_value(); }
+bool IniFile::sectionExists(const std::string& section) const { return FindSection(lines(), section).has_value(); }
 
-bool IniFile::ValueExists(const std::string& section, const std::string& key) const {
+bool IniFile::valueExists(const std::string& section, const std::string& key) const {
     const auto& lines = this->lines();
-    const auto span = findSection(lines, section);
-    return span && findKey(lines, *span, key).has_value();
+    const auto span = FindSection(lines, section);
+    return span && FindKey(lines, *span, key).has_value();
 }
 
-void IniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
-    requireWritable(path_, section, key, value);
+void IniFile::writeString(const std::string& section, const std::string& key, const std::string& value) {
+    RequireWritable(path_, section, key, value);
     auto& lines = linesToChange();
     const std::string_view entry = keep(key + "=" + value);
-    if (const auto span = findSection(lines, section)) {
-        if (const auto at = findKey(lines, *span, key)) {
+    if (const auto span = FindSection(lines, section)) {
+        if (const auto at = FindKey(lines, *span, key)) {
             lines[*at] = entry;
         } else {
             // After the section's last non-blank line.
             size_t insertAt = span->end;
-            while (insertAt > span->begin && trimmed(lines[insertAt - 1]).empty()) --insertAt;
+            while (insertAt > span->begin && Trimmed(lines[insertAt - 1]).empty()) --insertAt;
             lines.insert(lines.begin() + static_cast<long>(insertAt), entry);
         }
     } else {
@@ -199,17 +199,17 @@ void IniFile::WriteString(const std::string& section, const std::string& key, co
     changed();
 }
 
-void IniFile::WriteInteger(const std::string& section, const std::string& key, long long value) {
-    WriteString(section, key, IntToStr(value));
+void IniFile::writeInteger(const std::string& section, const std::string& key, long long value) {
+    writeString(section, key, IntToStr(value));
 }
 
-void IniFile::WriteBool(const std::string& section, const std::string& key, bool value) {
-    WriteString(section, key, value ? "1" : "0");
+void IniFile::writeBool(const std::string& section, const std::string& key, bool value) {
+    writeString(section, key, value ? "1" : "0");
 }
 
-void IniFile::EraseSection(const std::string& section) {
+void IniFile::eraseSection(const std::string& section) {
     auto& lines = linesToChange();
-    const auto span = findSection(lines, section);
+    const auto span = FindSection(lines, section);
     if (!span) return;
     lines.erase(lines.begin() + static_cast<long>(span->header), lines.begin() + static_cast<long>(span->end));
     changed();
@@ -237,9 +237,9 @@ void IniFile::Batch::commit() {
     ini_.changed();
 }
 
-void IniFile::WriteValues(const std::vector<Entry>& entries) {
+void IniFile::writeValues(const std::vector<Entry>& entries) {
     Batch batch(*this);
-    for (const Entry& e : entries) WriteString(e.section, e.key, e.value);
+    for (const Entry& e : entries) writeString(e.section, e.key, e.value);
     batch.commit();
 }
 
@@ -248,20 +248,20 @@ void ReadSettings(const std::string& path, const std::vector<IniSetting>& settin
     const IniFile::Batch readOnce(ini);
     for (const IniSetting& s : settings) {
         if (s.use == IniSetting::Use::WriteOnly) continue;
-        if (auto* number = std::get_if<int*>(&s.value)) **number = ini.ReadInteger(s.section, s.key, **number);
-        else if (auto* count = std::get_if<long long*>(&s.value)) **count = ini.ReadInt64(s.section, s.key, **count);
-        else if (auto* flag = std::get_if<bool*>(&s.value)) **flag = ini.ReadBool(s.section, s.key, **flag);
-        else if (auto* text = std::get_if<std::string*>(&s.value)) **text = ini.ReadString(s.section, s.key, **text);
+        if (auto* number = std::get_if<int*>(&s.value)) **number = ini.readInteger(s.section, s.key, **number);
+        else if (auto* count = std::get_if<long long*>(&s.value)) **count = ini.readInt64(s.section, s.key, **count);
+        else if (auto* flag = std::get_if<bool*>(&s.value)) **flag = ini.readBool(s.section, s.key, **flag);
+        else if (auto* text = std::get_if<std::string*>(&s.value)) **text = ini.readString(s.section, s.key, **text);
     }
 }
 
 void WriteSettings(IniFile& ini, const std::vector<IniSetting>& settings) {
     for (const IniSetting& s : settings) {
         if (s.use == IniSetting::Use::ReadOnly) continue;
-        if (auto* number = std::get_if<int*>(&s.value)) ini.WriteInteger(s.section, s.key, **number);
-        else if (auto* count = std::get_if<long long*>(&s.value)) ini.WriteInteger(s.section, s.key, **count);
-        else if (auto* flag = std::get_if<bool*>(&s.value)) ini.WriteBool(s.section, s.key, **flag);
-        else if (auto* text = std::get_if<std::string*>(&s.value)) ini.WriteString(s.section, s.key, **text);
+        if (auto* number = std::get_if<int*>(&s.value)) ini.writeInteger(s.section, s.key, **number);
+        else if (auto* count = std::get_if<long long*>(&s.value)) ini.writeInteger(s.section, s.key, **count);
+        else if (auto* flag = std::get_if<bool*>(&s.value)) ini.writeBool(s.section, s.key, **flag);
+        else if (auto* text = std::get_if<std::string*>(&s.value)) ini.writeString(s.section, s.key, **text);
     }
 }
 

@@ -31,23 +31,23 @@ public:
     // A missing file, section or key gives `fallback`. Values come back
     // without surrounding blanks and without one pair of enclosing quotes.
     // A file that exists but cannot be read throws IniError.
-    std::string ReadString(const std::string& section, const std::string& key, const std::string& fallback) const;
-    int ReadInteger(const std::string& section, const std::string& key, int fallback) const;
+    std::string readString(const std::string& section, const std::string& key, const std::string& fallback) const;
+    int readInteger(const std::string& section, const std::string& key, int fallback) const;
     // A 64-bit integer (a count that may pass 2^31); one that does not parse gives `fallback`.
-    long long ReadInt64(const std::string& section, const std::string& key, long long fallback) const;
-    bool ReadBool(const std::string& section, const std::string& key, bool fallback) const;
-    bool SectionExists(const std::string& section) const;
-    bool ValueExists(const std::string& section, const std::string& key) const;
+    long long readInt64(const std::string& section, const std::string& key, long long fallback) const;
+    bool readBool(const std::string& section, const std::string& key, bool fallback) const;
+    bool sectionExists(const std::string& section) const;
+    bool valueExists(const std::string& section, const std::string& key) const;
 
     // Each write replaces the file whole at once, or, inside a Batch, once when
     // the batch is committed. A file that exists but cannot be read is never
     // rewritten: the write throws IniError. So does a section or value holding a
     // line break, or a key that begins with "[" or ";" or holds "=" or a line
     // break; the file then stays as it was.
-    void WriteString(const std::string& section, const std::string& key, const std::string& value);
-    void WriteInteger(const std::string& section, const std::string& key, long long value);
-    void WriteBool(const std::string& section, const std::string& key, bool value);
-    void EraseSection(const std::string& section);
+    void writeString(const std::string& section, const std::string& key, const std::string& value);
+    void writeInteger(const std::string& section, const std::string& key, long long value);
+    void writeBool(const std::string& section, const std::string& key, bool value);
+    void eraseSection(const std::string& section);
 
     // Several keys in one rewrite of the file, in the order given (a Batch of
     // their writes); a key or value the format cannot hold writes nothing.
@@ -56,7 +56,7 @@ public:
         std::string key;
         std::string value;
     };
-    void WriteValues(const std::vector<Entry>& entries);
+    void writeValues(const std::vector<Entry>& entries);
 
     // The writes of one command: the file is read once when the batch starts,
     // reads and writes of this IniFile then see the batch's lines, and commit()

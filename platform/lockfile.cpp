@@ -14,28 +14,28 @@ namespace {
 // Holders come and go between an open and its lock: a few rounds always settle it.
 constexpr int kMostRounds = 1000;
 
-[[noreturn]] void cannotLock(const std::string& path, const char* reason) {
+[[noreturn]] void CannotLock(const std::string& path, const char* reason) {
     throw FileErrorWithReason(CannotWriteMessage(path), reason);
 }
 
-bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 // Whether the file held open is still the one at the path.
-bool stillAtPath(int fd, const std::string& path) {
+bool StillAtPath(int fd, const std::string& path) {
     struct stat held {
     }, at{};
-    return ::fstat(fd, &held) == 0 && held.st_nlink > 0 && ::lstat(path.c_str(), &at) == 0 && sameFile(held, at);
+    return ::fstat(fd, &held) == 0 && held.st_nlink > 0 && ::lstat(path.c_str(), &at) == 0 && SameFile(held, at);
 }
 
 // The open lock file, or -1 when another holds it.
-int takeLock(const std::string& path) {
+int TakeLock(const std::string& path) {
     for (int round = 0; round < kMostRounds; ++round) {
         const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-        if (fd < 0) cannotLock(path, std::strerror(errno));
+        if (fd < 0) CannotLock(path, std::strerror(errno));
         struct stat st {};
         if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
             ::close(fd);
-            cannotLock(path, "something other than a file is there");
+            CannotLock(path, "something other than a file is there");
         }
         int locked = 0;
         do {
@@ -45,9 +45,9 @@ int takeLock(const std::string& path) {
             const int error = errno;
             ::close(fd);
             if (error == EWOULDBLOCK) return -1;
-            cannotLock(path, std::strerror(error));
+            CannotLock(path, std::strerror(error));
         }
-        if (stillAtPath(fd, path)) return fd;
+        if (StillAtPath(fd, path)) return fd;
         ::close(fd);  // its holder let go and removed it: the next round takes the file at the path now
     }
     return -1;
@@ -57,8 +57,8 @@ int takeLock(const std::string& path) {
 
 LockFile::LockFile(std::string path, int fd) : path_(std::move(path)), fd_(fd), owner_(static_cast<int>(::getpid())) {}
 
-std::optional<LockFile> LockFile::TryToHold(const std::string& path) {
-    const int fd = takeLock(path);
+std::optional<LockFile> LockFile::tryToHold(const std::string& path) {
+    const int fd = TakeLock(path);
     if (fd < 0) return std::nullopt;
     return LockFile(path, fd);
 }
@@ -82,7 +82,7 @@ LockFile::~LockFile() { release(); }
 
 void LockFile::release() {
     if (fd_ < 0) return;
-    if (owner_ == static_cast<int>(::getpid()) && stillAtPath(fd_, path_)) ::unlink(path_.c_str());
+    if (owner_ == static_cast<int>(::getpid()) && StillAtPath(fd_, path_)) ::unlink(path_.c_str());
     ::close(fd_);
     fd_ = -1;
 }

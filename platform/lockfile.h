@@ -15,7 +15,7 @@ public:
     // Holds the lock at `path`, making the file when it is missing; none when
     // another holds it now (never waiting for it). Throws FileError when the
     // file cannot be made or opened, or something other than a file is there.
-    static std::optional<LockFile> TryToHold(const std::string& path);
+    static std::optional<LockFile> tryToHold(const std::string& path);
 
     LockFile(LockFile&& other) noexcept;
     LockFile& operator=(LockFile&& other) noexcept;

@@ -21,7 +21,7 @@ constexpr int kMostTokenNames = 8;
 
 const std::string kRecordEnd = "\r\n";
 
-std::string escaped(const std::string& field) {
+std::string Escaped(const std::string& field) {
     std::string out;
     out.reserve(field.size());
     for (const char c : field) {
@@ -36,7 +36,7 @@ std::string escaped(const std::string& field) {
     return out;
 }
 
-std::optional<std::string> unescaped(std::string_view field) {
+std::optional<std::string> Unescaped(std::string_view field) {
     std::string out;
     for (size_t i = 0; i < field.size(); ++i) {
         if (field[i] != '%') {
@@ -54,20 +54,20 @@ std::optional<std::string> unescaped(std::string_view field) {
     return out;
 }
 
-std::optional<unsigned long long> decimal(const std::string& text) {
+std::optional<unsigned long long> Decimal(const std::string& text) {
     unsigned long long value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
 }
 
-bool isPlainName(const std::string& name) {
+bool IsPlainName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
 }
 
 // "<stem>.damaged<mark><extension>": "<stem>.damaged<extension>",
 // "<stem>.damaged-2<extension>", ...
-std::string setAsideName(const std::string& path, const std::string& mark) {
+std::string SetAsideName(const std::string& path, const std::string& mark) {
     const std::string folder = ParentFolder(path);
     const std::string name = path.substr(folder.size());
     const size_t dot = name.find_last_of('.');
@@ -104,7 +104,7 @@ struct ClosedAtEnd {
 std::string RecordLineText(const RecordLine& line) {
     std::string text = line.kind;
     // Appended piece by piece, as in SetAsideMark (-Wrestrict of GCC 12 at -O3).
-    for (const std::string& field : line.fields) text.append("\t").append(escaped(field));
+    for (const std::string& field : line.fields) text.append("\t").append(Escaped(field));
     return text.append(kRecordEnd);
 }
 
@@ -118,7 +118,7 @@ std::optional<std::vector<RecordLine>> ParseRecordLines(std::string_view text) {
         size_t start = 0;
         for (size_t tab = line.find('\t'); tab != std::string_view::npos; tab = line.find('\t', start)) {
             if (start > 0) {
-                const auto field = unescaped(line.substr(start, tab - start));
+                const auto field = Unescaped(line.substr(start, tab - start));
                 if (!field) return std::nullopt;
                 record.fields.push_back(*field);
             } else {
@@ -127,7 +127,7 @@ std::optional<std::vector<RecordLine>> ParseRecordLines(std::string_view text) {
             start = tab + 1;
         }
         if (start > 0) {
-            const auto field = unescaped(line.substr(start));
+            const auto field = Unescaped(line.substr(start));
             if (!field) return std::nullopt;
             record.fields.push_back(*field);
         } else {
@@ -157,7 +157,7 @@ std::optional<FileIdentity> IdentityFromFields(const std::vector<std::string>& f
     if ((count != 2 && count != 4) || first + count > fields.size()) return std::nullopt;
     std::vector<unsigned long long> numbers;
     for (size_t i = first; i < first + count; ++i) {
-        const auto number = decimal(fields[i]);
+        const auto number = Decimal(fields[i]);
         if (!number || (i >= first + 2 && *number > static_cast<unsigned long long>(LLONG_MAX))) return std::nullopt;
         numbers.push_back(*number);
     }
@@ -205,7 +205,7 @@ OwnRecord ReadOwnRecord(const std::string& path, size_t cap) {
 
 std::optional<std::string> SetAside(const std::string& path) {
     for (int attempt = 1; attempt <= kMostSetAsideNames + kMostTokenNames; ++attempt) {
-        const std::string aside = setAsideName(path, SetAsideMark(attempt));
+        const std::string aside = SetAsideName(path, SetAsideMark(attempt));
         if (attempt <= kMostSetAsideNames && PathExists(aside)) continue;
         const Renamed renamed = RenameAside(path, aside);
         if (renamed == Renamed::Done) return aside;
@@ -214,7 +214,7 @@ std::optional<std::string> SetAside(const std::string& path) {
     return std::nullopt;
 }
 
-std::optional<CheckedFolder> CheckedFolder::Open(const std::string& folder) {
+std::optional<CheckedFolder> CheckedFolder::open(const std::string& folder) {
     const std::string path = WithoutTrailingSlash(folder);
     if (!IsCanonicalPath(path)) return std::nullopt;
     const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -246,7 +246,7 @@ std::vector<std::string> CheckedFolder::names() const {
     ::rewinddir(dir);
     while (const dirent* entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
-        if (isPlainName(name)) names.push_back(name);
+        if (IsPlainName(name)) names.push_back(name);
     }
     ::closedir(dir);
     return names;
@@ -254,7 +254,7 @@ std::vector<std::string> CheckedFolder::names() const {
 
 FolderEntry CheckedFolder::entry(const std::string& name) const {
     struct stat st {};
-    if (!isPlainName(name)) return {FolderEntry::Kind::Unreachable};
+    if (!IsPlainName(name)) return {FolderEntry::Kind::Unreachable};
     if (::fstatat(fd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
         return {errno == ENOENT ? FolderEntry::Kind::Missing : FolderEntry::Kind::Unreachable};
     }
@@ -267,12 +267,12 @@ FolderEntry CheckedFolder::entry(const std::string& name) const {
 
 bool CheckedFolder::isFile(const std::string& name) const {
     struct stat st {};
-    return isPlainName(name) && ::fstatat(fd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
+    return IsPlainName(name) && ::fstatat(fd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
 }
 
 bool CheckedFolder::isFolder(const std::string& name) const {
     struct stat st {};
-    return isPlainName(name) && ::fstatat(fd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
+    return IsPlainName(name) && ::fstatat(fd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
 }
 
 bool CheckedFolder::removeFile(const std::string& name) const {
@@ -281,7 +281,7 @@ bool CheckedFolder::removeFile(const std::string& name) const {
 
 bool CheckedFolder::removeEntry(const std::string& name) const {
     struct stat st {};
-    return isPlainName(name) && ::fstatat(fd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(st.st_mode) &&
+    return IsPlainName(name) && ::fstatat(fd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(st.st_mode) &&
            ::unlinkat(fd_, name.c_str(), 0) == 0;
 }
 
@@ -290,43 +290,43 @@ bool CheckedFolder::removeEmptyFolder(const std::string& name) const {
 }
 
 bool CheckedFolder::renameFileOver(const std::string& from, const std::string& to) const {
-    return isFile(from) && isPlainName(to) && ::renameat(fd_, from.c_str(), fd_, to.c_str()) == 0;
+    return isFile(from) && IsPlainName(to) && ::renameat(fd_, from.c_str(), fd_, to.c_str()) == 0;
 }
 
 namespace {
 
 // Acts on the last name of a canonical path within its checked folder.
 template <typename Act>
-bool inCheckedFolder(const std::string& path, Act act) {
+bool InCheckedFolder(const std::string& path, Act act) {
     const std::string trimmed = WithoutTrailingSlash(path);
     const std::string folder = ParentFolder(trimmed);
-    const std::optional<CheckedFolder> checked = CheckedFolder::Open(folder);
+    const std::optional<CheckedFolder> checked = CheckedFolder::open(folder);
     return checked && act(*checked, trimmed.substr(folder.size()));
 }
 
 }  // namespace
 
 bool RemoveCheckedFile(const std::string& path) {
-    return inCheckedFolder(path, [](const CheckedFolder& f, const std::string& name) { return f.removeFile(name); });
+    return InCheckedFolder(path, [](const CheckedFolder& f, const std::string& name) { return f.removeFile(name); });
 }
 
 bool RemoveCheckedEntry(const std::string& path) {
-    return inCheckedFolder(path, [](const CheckedFolder& f, const std::string& name) { return f.removeEntry(name); });
+    return InCheckedFolder(path, [](const CheckedFolder& f, const std::string& name) { return f.removeEntry(name); });
 }
 
 bool RemoveCheckedEmptyFolder(const std::string& path) {
-    return inCheckedFolder(path,
+    return InCheckedFolder(path,
                            [](const CheckedFolder& f, const std::string& name) { return f.removeEmptyFolder(name); });
 }
 
 bool IsCheckedFile(const std::string& path) {
-    return inCheckedFolder(path, [](const CheckedFolder& f, const std::string& name) { return f.isFile(name); });
+    return InCheckedFolder(path, [](const CheckedFolder& f, const std::string& name) { return f.isFile(name); });
 }
 
 FolderEntry CheckedEntry(const std::string& path) {
     const std::string trimmed = WithoutTrailingSlash(path);
     const std::string folder = ParentFolder(trimmed);
-    const std::optional<CheckedFolder> checked = CheckedFolder::Open(folder);
+    const std::optional<CheckedFolder> checked = CheckedFolder::open(folder);
     if (!checked) {
         struct stat st {};
         const bool missing = ::stat(folder.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR);

@@ -91,7 +91,7 @@ struct SetAsideRecord {
 class CheckedFolder {
 public:
     // None when the folder is missing, is not canonical now, or cannot be opened.
-    static std::optional<CheckedFolder> Open(const std::string& folder);
+    static std::optional<CheckedFolder> open(const std::string& folder);
     CheckedFolder(CheckedFolder&& other) noexcept;
     CheckedFolder& operator=(CheckedFolder&&) = delete;
     CheckedFolder(const CheckedFolder&) = delete;

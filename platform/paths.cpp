@@ -7,7 +7,7 @@
 
 namespace {
 
-std::string absolute(const std::string& path) {
+std::string Absolute(const std::string& path) {
     if (path.empty() || path.front() == '/') return path;
     char cwd[PATH_MAX];
     if (!::getcwd(cwd, sizeof cwd)) return path;
@@ -16,14 +16,14 @@ std::string absolute(const std::string& path) {
 
 // The folder resolved by realpath where it exists, otherwise its own folder
 // resolved and its name kept.
-std::string canonicalFolder(const std::string& folder) {
+std::string CanonicalFolder(const std::string& folder) {
     if (folder.empty() || folder == "/") return "/";
     char resolved[PATH_MAX];
     if (::realpath(folder.c_str(), resolved)) return resolved;
     if (errno != ENOENT) return folder;
     const size_t slash = folder.find_last_of('/');
     const std::string parent = slash == 0 ? "/" : folder.substr(0, slash);
-    return WithTrailingSlash(canonicalFolder(parent)) + folder.substr(slash + 1);
+    return WithTrailingSlash(CanonicalFolder(parent)) + folder.substr(slash + 1);
 }
 
 }  // namespace
@@ -44,12 +44,12 @@ std::string ParentFolder(const std::string& path) {
 
 std::string CanonicalPath(const std::string& path) {
     if (path.empty()) return path;
-    const std::string full = WithoutTrailingSlash(absolute(path));
+    const std::string full = WithoutTrailingSlash(Absolute(path));
     if (full == "/") return full;
     const size_t slash = full.find_last_of('/');
     const std::string name = full.substr(slash + 1);
     const std::string folder = slash == 0 ? "/" : full.substr(0, slash);
-    std::string canonical = WithTrailingSlash(canonicalFolder(folder));
+    std::string canonical = WithTrailingSlash(CanonicalFolder(folder));
     if (name == "..") canonical = ParentFolder(canonical);
     else if (name != ".") canonical += name;
     return path.back() == '/' ? WithTrailingSlash(canonical) : WithoutTrailingSlash(canonical);

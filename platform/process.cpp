@@ -21,7 +21,7 @@ struct Run {
     std::string startFailure;
 };
 
-Run& run() {
+Run& ThisRun() {
     static Run theRun;
     return theRun;
 }
@@ -44,7 +44,7 @@ std::string RunLockName(int pid) { return kRunLockPrefix + std::to_string(pid); 
 std::optional<int> RunLockProcess(std::string_view name) { return ProcessIdNamed(name, kRunLockPrefix); }
 
 std::string StartRunIn(const std::string& programFolder) {
-    Run& r = run();
+    Run& r = ThisRun();
     std::lock_guard<std::mutex> guard(r.lock);
     r.held.reset();
     r.startFailure.clear();
@@ -52,7 +52,7 @@ std::string StartRunIn(const std::string& programFolder) {
     if (r.folder.empty()) return {};
     const std::string lock = r.folder + RunLockName(CurrentProcessId());
     try {
-        r.held = LockFile::TryToHold(lock);
+        r.held = LockFile::tryToHold(lock);
         if (!r.held) r.startFailure = "the run lock \"" + lock + "\" is held by another process";
     } catch (const FileError& e) {
         const std::string why = e.reason().empty() ? e.what() : e.reason();
@@ -66,20 +66,20 @@ std::string StartRunIn(const std::string& programFolder) {
 }
 
 std::string RunFolder() {
-    Run& r = run();
+    Run& r = ThisRun();
     std::lock_guard<std::mutex> guard(r.lock);
     return r.folder;
 }
 
 std::string RunStartFailure() {
-    Run& r = run();
+    Run& r = ThisRun();
     std::lock_guard<std::mutex> guard(r.lock);
     return r.startFailure;
 }
 
 std::optional<LockFile> ClaimEndedRun(const std::string& programFolder, int pid) {
     try {
-        return LockFile::TryToHold(WithTrailingSlash(programFolder) + RunLockName(pid));
+        return LockFile::tryToHold(WithTrailingSlash(programFolder) + RunLockName(pid));
     } catch (const FileError&) {
         return std::nullopt;
     }

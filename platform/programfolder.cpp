@@ -12,13 +12,13 @@
 
 namespace {
 
-std::string& overrideFolder() {
+std::string& OverrideFolder() {
     static std::string folder;
     return folder;
 }
 
 // The process ids of the runs whose scratch lists or run locks are in the folder.
-std::set<int> runsLeftIn(const CheckedFolder& folder) {
+std::set<int> RunsLeftIn(const CheckedFolder& folder) {
     std::set<int> runs;
     for (const std::string& name : folder.names()) {
         if (const auto pid = ScratchListProcess(name)) runs.insert(*pid);
@@ -30,7 +30,7 @@ std::set<int> runsLeftIn(const CheckedFolder& folder) {
 // Sets aside what is at a run lock's name when it is no file: no copy at work
 // holds such a lock (a copy runs only while it holds its own), so its run has
 // ended. False when it stays in the way.
-bool runLockCleared(const CheckedFolder& folder, const std::string& root, int pid,
+bool RunLockCleared(const CheckedFolder& folder, const std::string& root, int pid,
                     std::vector<SetAsideRecord>& setAside) {
     const std::string name = RunLockName(pid);
     const FolderEntry entry = folder.entry(name);
@@ -54,23 +54,23 @@ bool runLockCleared(const CheckedFolder& folder, const std::string& root, int pi
 }  // namespace
 
 std::string ExecutableFolder() {
-    if (!overrideFolder().empty()) return overrideFolder();
+    if (!OverrideFolder().empty()) return OverrideFolder();
     char buffer[PATH_MAX];
     const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
     if (n <= 0) return "./";
     return ParentFolder(std::string(buffer, static_cast<size_t>(n)));
 }
 
-void SetExecutableFolderForTesting(const std::string& folder) { overrideFolder() = WithTrailingSlash(folder); }
+void SetExecutableFolderForTesting(const std::string& folder) { OverrideFolder() = WithTrailingSlash(folder); }
 
 std::vector<SetAsideRecord> RemoveStaleScratchFiles(const std::string& programFolder) {
     std::vector<SetAsideRecord> setAside;
     if (programFolder.empty()) return setAside;
     const std::string root = WithTrailingSlash(CanonicalPath(programFolder));
-    const std::optional<CheckedFolder> folder = CheckedFolder::Open(root);
+    const std::optional<CheckedFolder> folder = CheckedFolder::open(root);
     if (!folder) return setAside;
-    for (const int pid : runsLeftIn(*folder)) {
-        if (!runLockCleared(*folder, root, pid, setAside)) continue;
+    for (const int pid : RunsLeftIn(*folder)) {
+        if (!RunLockCleared(*folder, root, pid, setAside)) continue;
         const std::optional<LockFile> ended = ClaimEndedRun(root, pid);
         if (!ended) continue;  // a copy at work
         if (auto aside = RemoveListedScratchFiles(root + ScratchListName(pid), pid)) {

@@ -9,15 +9,15 @@ namespace {
 // the same sequence as the GUI thread and no draw is lost or repeated.
 std::atomic<std::uint32_t> state{0};
 
-std::uint32_t advanced(std::uint32_t s) { return s * 134775813u + 1u; }
+std::uint32_t Advanced(std::uint32_t s) { return s * 134775813u + 1u; }
 }  // namespace
 
 namespace ProgramRandom {
 
 int Next(int range) {
     std::uint32_t current = state.load(std::memory_order_relaxed);
-    std::uint32_t next = advanced(current);
-    while (!state.compare_exchange_weak(current, next, std::memory_order_relaxed)) next = advanced(current);
+    std::uint32_t next = Advanced(current);
+    while (!state.compare_exchange_weak(current, next, std::memory_order_relaxed)) next = Advanced(current);
     if (range <= 0) return 0;
     return static_cast<int>((static_cast<std::uint64_t>(next) * static_cast<std::uint32_t>(range)) >> 32);
 }

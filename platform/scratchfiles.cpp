@@ -29,7 +29,7 @@ struct Lists {
 } lists;
 
 // Adds the text with one write: a kill leaves at most its last record cut short.
-bool append(int fd, const std::string& text) {
+bool Append(int fd, const std::string& text) {
     return ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
 }
 
@@ -47,17 +47,17 @@ struct ListCheck {
     std::vector<Listed> files = {};
 };
 
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 // The scratch files the records name, when they are as a run of process `pid`
 // in `folder` writes them.
-ListCheck listedFiles(const std::vector<RecordLine>& records, const std::string& folder, int pid) {
+ListCheck ListedFiles(const std::vector<RecordLine>& records, const std::string& folder, int pid) {
     if (records.empty() || records.front() != kListForm) return {"is of a form this version does not write"};
     if (records.size() < 2 || records[1].kind != "program" || records[1].fields.size() != 1) {
         return {"cannot be read"};
     }
     if (records[1].fields[0] != folder) {
-        return {"was written in another program folder, " + quoted(records[1].fields[0])};
+        return {"was written in another program folder, " + Quoted(records[1].fields[0])};
     }
     ListCheck check;
     std::map<std::string, size_t> named;  // the index of each file in check.files
@@ -66,7 +66,7 @@ ListCheck listedFiles(const std::vector<RecordLine>& records, const std::string&
         if (r.kind == "named" && r.fields.size() == 1) {
             const std::string& path = r.fields[0];
             if (!IsCanonicalPath(path) || ScratchFileProcess(FileNamePart(path)) != pid) {
-                return {"names " + quoted(path) + ", which is no scratch file of that run"};
+                return {"names " + Quoted(path) + ", which is no scratch file of that run"};
             }
             if (named.emplace(path, check.files.size()).second) check.files.push_back({path, std::nullopt});
             continue;
@@ -82,7 +82,7 @@ ListCheck listedFiles(const std::vector<RecordLine>& records, const std::string&
 // "" when the entry at the path is the scratch file the list says its run
 // made there (or nothing, which there is nothing to remove of); otherwise what
 // tells it apart.
-std::string differenceFrom(const Listed& file) {
+std::string DifferenceFrom(const Listed& file) {
     const FolderEntry entry = CheckedEntry(file.path);
     if (entry.kind == FolderEntry::Kind::Missing) return {};
     if (entry.kind == FolderEntry::Kind::Unreachable) return "it cannot be reached without a link on the way";
@@ -93,12 +93,12 @@ std::string differenceFrom(const Listed& file) {
     return difference.empty() ? "" : difference + ", but no record says that run made it";
 }
 
-std::optional<SetAsideRecord> setListAside(const std::string& list, const std::string& problem) {
+std::optional<SetAsideRecord> SetListAside(const std::string& list, const std::string& problem) {
     const std::optional<std::string> aside = SetAside(list);
     if (!aside) return std::nullopt;  // left for a later start
     return SetAsideRecord{list, *aside,
-                          "The list of scratch files of a run of the program that ended, " + quoted(list) + ", " +
-                              problem + ", so it has been set aside as " + quoted(*aside) +
+                          "The list of scratch files of a run of the program that ended, " + Quoted(list) + ", " +
+                              problem + ", so it has been set aside as " + Quoted(*aside) +
                               ": none of the files it names was removed. Your files are as they were."};
 }
 
@@ -121,13 +121,13 @@ ScratchFileNote::ScratchFileNote(const std::string& path) {
         const int fd = ::open(list.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd < 0) return;
         text = RecordLineText(kListForm) + RecordLineText({"program", {folder}}) + text;
-        if (!append(fd, text)) {
+        if (!Append(fd, text)) {
             ::close(fd);
             ::unlink(list.c_str());
             return;
         }
         use = lists.uses.emplace(list, ListUse{0, fd}).first;
-    } else if (!append(use->second.fd, text)) {
+    } else if (!Append(use->second.fd, text)) {
         return;
     }
     ++use->second.liveNotes;
@@ -146,7 +146,7 @@ void ScratchFileNote::made(const FileIdentity& identity) {
     for (std::string& field : IdentityFields(identity, false)) fields.push_back(std::move(field));
     std::lock_guard<std::mutex> guard(lists.lock);
     const auto use = lists.uses.find(*list_);
-    if (use != lists.uses.end()) append(use->second.fd, RecordLineText({"made", fields}));
+    if (use != lists.uses.end()) Append(use->second.fd, RecordLineText({"made", fields}));
 }
 
 ScratchFileNote::~ScratchFileNote() {
@@ -162,20 +162,20 @@ ScratchFileNote::~ScratchFileNote() {
 std::optional<SetAsideRecord> RemoveListedScratchFiles(const std::string& list, int pid) {
     const OwnRecord record = ReadOwnRecord(list, kLargestOwnRecord);
     if (record.state == OwnRecord::State::Missing) return std::nullopt;
-    if (record.state == OwnRecord::State::Unfit) return setListAside(list, "cannot be read (" + record.why + ")");
+    if (record.state == OwnRecord::State::Unfit) return SetListAside(list, "cannot be read (" + record.why + ")");
     // Killed after making the list, before its first record: it names nothing.
     if (record.bytes.empty()) {
         RemoveCheckedFile(list);
         return std::nullopt;
     }
     const auto records = ParseRecordLines(record.bytes);
-    if (!records) return setListAside(list, "cannot be read");
-    const ListCheck check = listedFiles(*records, ParentFolder(list), pid);
-    if (!check.problem.empty()) return setListAside(list, check.problem);
+    if (!records) return SetListAside(list, "cannot be read");
+    const ListCheck check = ListedFiles(*records, ParentFolder(list), pid);
+    if (!check.problem.empty()) return SetListAside(list, check.problem);
     for (const Listed& file : check.files) {
-        const std::string difference = differenceFrom(file);
+        const std::string difference = DifferenceFrom(file);
         if (!difference.empty()) {
-            return setListAside(list, "names " + quoted(file.path) + ", which is not the file that run made there (" +
+            return SetListAside(list, "names " + Quoted(file.path) + ", which is not the file that run made there (" +
                                           difference + ")");
         }
     }

@@ -24,7 +24,7 @@ class FolderLock {
 public:
     // None while another open of the folder holds it; FileError when the
     // folder cannot be opened.
-    static std::optional<FolderLock> TryToHold(const std::string& folder);
+    static std::optional<FolderLock> tryToHold(const std::string& folder);
 
     FolderLock(FolderLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
     FolderLock& operator=(FolderLock&& other) noexcept {
@@ -42,7 +42,7 @@ private:
     int fd_ = -1;
 };
 
-std::optional<FolderLock> FolderLock::TryToHold(const std::string& folder) {
+std::optional<FolderLock> FolderLock::tryToHold(const std::string& folder) {
     FolderLock held(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (held.fd_ < 0) throw SystemFileError(CannotWriteMessage(folder + kSwitchLockName));
     int locked = 0;
@@ -74,7 +74,7 @@ struct HeldLocks {
     }
 };
 
-HeldLocks& heldLocks() {
+HeldLocks& ThisProcessLocks() {
     static HeldLocks locks;
     return locks;
 }
@@ -90,38 +90,38 @@ NoRunRegistered::NoRunRegistered(const std::string& why)
                   "), so it changes none of the files that copies of the program share: the tickets, the filters, "
                   "the random lines, projects and filter sets. Close it and start the program again.") {}
 
-std::optional<SwitchLock> SwitchLock::TryToHold(const std::string& programFolder) {
+std::optional<SwitchLock> SwitchLock::tryToHold(const std::string& programFolder) {
     const std::string folder = WithTrailingSlash(CanonicalPath(programFolder));
-    HeldLocks& locks = heldLocks();
+    HeldLocks& locks = ThisProcessLocks();
     std::lock_guard<std::mutex> guard(locks.lock);
     if (const auto held = locks.find(folder); held != locks.held.end()) {
         ++held->holds;
         return SwitchLock(folder, false);
     }
-    std::optional<FolderLock> folderLock = FolderLock::TryToHold(folder);
+    std::optional<FolderLock> folderLock = FolderLock::tryToHold(folder);
     if (!folderLock) return std::nullopt;
-    std::optional<LockFile> file = LockFile::TryToHold(folder + kSwitchLockName);
+    std::optional<LockFile> file = LockFile::tryToHold(folder + kSwitchLockName);
     if (!file) return std::nullopt;
     locks.held.push_back({folder, std::move(*folderLock), std::move(*file), 1});
     return SwitchLock(folder, true);
 }
 
-SwitchLock SwitchLock::Hold(const std::string& programFolder) {
-    std::optional<SwitchLock> lock = TryToHold(programFolder);
+SwitchLock SwitchLock::hold(const std::string& programFolder) {
+    std::optional<SwitchLock> lock = tryToHold(programFolder);
     if (!lock) throw AnotherCopyAtWork();
     return std::move(*lock);
 }
 
-SwitchLock SwitchLock::HoldForCommand() {
+SwitchLock SwitchLock::holdForCommand() {
     const std::string folder = RunFolder();
-    if (!folder.empty()) return Hold(folder);
+    if (!folder.empty()) return hold(folder);
     RefuseWithoutRun();
     return SwitchLock(std::string(), false);
 }
 
-std::optional<SwitchLock> SwitchLock::TryToHoldForSwitch(const std::string& programFolder) {
+std::optional<SwitchLock> SwitchLock::tryToHoldForSwitch(const std::string& programFolder) {
     RefuseWithoutRun();
-    return TryToHold(programFolder);
+    return tryToHold(programFolder);
 }
 
 SwitchLock::SwitchLock(SwitchLock&& other) noexcept : folder_(std::move(other.folder_)), first_(other.first_) {
@@ -142,7 +142,7 @@ SwitchLock::~SwitchLock() { release(); }
 
 void SwitchLock::release() {
     if (folder_.empty()) return;
-    HeldLocks& locks = heldLocks();
+    HeldLocks& locks = ThisProcessLocks();
     std::lock_guard<std::mutex> guard(locks.lock);
     const auto held = locks.find(folder_);
     if (held != locks.held.end() && --held->holds == 0) locks.held.erase(held);  // the locks go with it

@@ -42,7 +42,7 @@ const std::string_view kScratchMark = ".new-";
 constexpr size_t kReadChunk = 1u << 16;
 constexpr int kMaxLinkHops = 40;
 
-std::optional<unsigned long> decimalValue(std::string_view digits) {
+std::optional<unsigned long> DecimalValue(std::string_view digits) {
     unsigned long value = 0;
     const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
@@ -51,16 +51,16 @@ std::optional<unsigned long> decimalValue(std::string_view digits) {
 
 constexpr size_t kTokenDigits = 16;
 
-bool isToken(std::string_view text) {
+bool IsToken(std::string_view text) {
     return text.size() == kTokenDigits && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
 // The process id in the tail of a scratch name, "<pid>-<token>"; none for any other tail.
-std::optional<int> scratchTailProcess(std::string_view tail) {
+std::optional<int> ScratchTailProcess(std::string_view tail) {
     const size_t dash = tail.find('-');
     if (dash == std::string_view::npos) return std::nullopt;
-    const auto pid = decimalValue(tail.substr(0, dash));
-    if (!pid || *pid == 0 || *pid > static_cast<unsigned long>(INT32_MAX) || !isToken(tail.substr(dash + 1))) {
+    const auto pid = DecimalValue(tail.substr(0, dash));
+    if (!pid || *pid == 0 || *pid > static_cast<unsigned long>(INT32_MAX) || !IsToken(tail.substr(dash + 1))) {
         return std::nullopt;
     }
     return static_cast<int>(*pid);
@@ -109,7 +109,7 @@ struct FileToRead {
 // The regular file at `path`, open for reading. Opened without waiting (a FIFO
 // would block an open for reading until a writer comes), then checked:
 // anything but a regular file is refused with what it is.
-FileToRead openToRead(const std::string& path) {
+FileToRead OpenToRead(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         const int error = errno;
@@ -178,7 +178,7 @@ std::string NotAFileProblem(const std::string& path) {
 void ReadFileInChunks(const std::string& path,
                       const std::function<void(std::string_view chunk, size_t fileSize)>& take) {
     if (unreadableForTesting.matches(path)) throw FileError(AtFile("File read error!", path), std::strerror(EACCES));
-    const auto [fd, fileSize] = openToRead(path);
+    const auto [fd, fileSize] = OpenToRead(path);
     std::unique_ptr<char[]> buffer(new char[kReadChunk]);
     try {
         for (;;) {
@@ -344,13 +344,13 @@ std::string ScratchNameBeside(const std::string& target) {
 std::optional<int> ScratchFileProcess(std::string_view name) {
     const size_t mark = name.rfind(kScratchMark);
     if (mark == std::string_view::npos || mark == 0) return std::nullopt;
-    return scratchTailProcess(name.substr(mark + kScratchMark.size()));
+    return ScratchTailProcess(name.substr(mark + kScratchMark.size()));
 }
 
 bool IsScratchNameBeside(const std::string& scratch, const std::string& target) {
     const std::string_view name(scratch);
     return !target.empty() && name.starts_with(target) && name.substr(target.size()).starts_with(kScratchMark) &&
-           scratchTailProcess(name.substr(target.size() + kScratchMark.size())).has_value();
+           ScratchTailProcess(name.substr(target.size() + kScratchMark.size())).has_value();
 }
 
 bool RenameWithoutReplacing(const std::string& from, const std::string& to) {

@@ -16,7 +16,7 @@ DigitCountTable CountPositionWindow(const DrawingHistory& history, size_t end, i
         try {
             CountDigit(table, PositionDigitCode(history.numbersText(i - 1), position));
         } catch (const ConvertError& e) {
-            throw ConvertError::FromMessage(history.placed(e.what(), i - 1));
+            throw ConvertError::fromMessage(history.placed(e.what(), i - 1));
         }
     }
     return table;

@@ -12,7 +12,7 @@
 
 namespace {
 
-bool exec(sqlite3* db, const std::string& sql) {
+bool Exec(sqlite3* db, const std::string& sql) {
     char* error = nullptr;
     if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
         std::cerr << "makedb: " << (error ? error : "error") << "\n";
@@ -22,7 +22,7 @@ bool exec(sqlite3* db, const std::string& sql) {
     return true;
 }
 
-sqlite3* create(const std::string& path) {
+sqlite3* Create(const std::string& path) {
     std::remove(path.c_str());
     sqlite3* db = nullptr;
     if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) {
@@ -32,16 +32,16 @@ sqlite3* create(const std::string& path) {
     return db;
 }
 
-int makeDatabases(const std::string& schemaPath, const std::string& mainPath, const std::string& filtersPath) {
+int MakeDatabases(const std::string& schemaPath, const std::string& mainPath, const std::string& filtersPath) {
     std::ifstream in(schemaPath, std::ios::binary);
     std::stringstream schema;
     schema << in.rdbuf();
-    sqlite3* db = create(mainPath);
-    if (!db || !exec(db, "BEGIN;" + schema.str() + "COMMIT;")) return 1;
+    sqlite3* db = Create(mainPath);
+    if (!db || !Exec(db, "BEGIN;" + schema.str() + "COMMIT;")) return 1;
     sqlite3_close(db);
 
     // The filters work copy: one table `Filters` laid out like `filters`.
-    sqlite3* fdb = create(filtersPath);
+    sqlite3* fdb = Create(filtersPath);
     if (!fdb) return 1;
     std::string createSql;
     sqlite3_stmt* stmt = nullptr;
@@ -57,15 +57,15 @@ int makeDatabases(const std::string& schemaPath, const std::string& mainPath, co
     if (at == std::string::npos) return 1;
     createSql.replace(at, 7, "Filters");
     const std::string attach = "ATTACH DATABASE '" + mainPath + "' AS shipped;";
-    const bool ok = exec(fdb, "PRAGMA application_id = 1212238934;") && exec(fdb, createSql + ";") &&
-                    exec(fdb, attach) &&
-                    exec(fdb, "INSERT INTO Filters SELECT * FROM shipped.filters ORDER BY rowid;") &&
-                    exec(fdb, "DETACH DATABASE shipped;");
+    const bool ok = Exec(fdb, "PRAGMA application_id = 1212238934;") && Exec(fdb, createSql + ";") &&
+                    Exec(fdb, attach) &&
+                    Exec(fdb, "INSERT INTO Filters SELECT * FROM shipped.filters ORDER BY rowid;") &&
+                    Exec(fdb, "DETACH DATABASE shipped;");
     sqlite3_close(fdb);
     return ok ? 0 : 1;
 }
 
-int makeCombos(int digits, const std::string& outPath) {
+int MakeCombos(int digits, const std::string& outPath) {
     std::ofstream out(outPath, std::ios::binary);
     int count = 1;
     for (int i = 0; i < digits; ++i) count *= 10;
@@ -86,8 +86,8 @@ int makeCombos(int digits, const std::string& outPath) {
 
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (mode == "database" && argc == 5) return makeDatabases(argv[2], argv[3], argv[4]);
-    if (mode == "combos" && argc == 4) return makeCombos(std::stoi(argv[2]), argv[3]);
+    if (mode == "database" && argc == 5) return MakeDatabases(argv[2], argv[3], argv[4]);
+    if (mode == "combos" && argc == 4) return MakeCombos(std::stoi(argv[2]), argv[3]);
     std::cerr << "usage: makedb database <schema.sql> <main.mdb> <filters.mdb> | makedb combos <digits> <out>\n";
     return 2;
 }

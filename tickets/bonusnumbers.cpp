@@ -16,7 +16,7 @@ namespace {
 constexpr int kMaxCombinationCount = 14;
 
 // Appends each number's text followed by "k".
-void appendEncoded(std::string& out, const int* numbers, std::size_t count) {
+void AppendEncoded(std::string& out, const int* numbers, std::size_t count) {
     char buffer[16];
     for (std::size_t i = 0; i < count; ++i) {
         char* p = AppendLeadingZeroDecimal(buffer, numbers[i]);
@@ -55,7 +55,7 @@ private:
     std::string tail_;
 };
 
-std::string numbersWord(long long n) { return std::to_string(n) + (n == 1 ? " number" : " numbers"); }
+std::string NumbersWord(long long n) { return std::to_string(n) + (n == 1 ? " number" : " numbers"); }
 
 }  // namespace
 
@@ -82,11 +82,11 @@ BonusRequestCheck CheckBonusRequest(const IntList& numbers, int count, bool rand
     if (random) {
         const auto distinct = static_cast<long long>(std::unordered_set<int>(numbers.begin(), numbers.end()).size());
         if (count > distinct) {
-            return {false, "Only " + numbersWord(distinct) + " of the list are different, so a ticket cannot get " +
+            return {false, "Only " + NumbersWord(distinct) + " of the list are different, so a ticket cannot get " +
                                std::to_string(count) + " different bonus numbers."};
         }
     } else if (BonusCombinationCount(n, count) > kMaxBonusCombinations) {
-        return {false, "Taking " + std::to_string(count) + " of " + numbersWord(n) + " gives more than " +
+        return {false, "Taking " + std::to_string(count) + " of " + NumbersWord(n) + " gives more than " +
                            std::to_string(kMaxBonusCombinations) + " combinations per ticket."};
     }
     return {true, ""};
@@ -122,15 +122,15 @@ long long AddBonusNumbers(const std::string& ticketsFile, const IntList& numbers
     if (!check.accepted) {
         throw std::invalid_argument(check.reason.empty()
                                         ? "The bonus count " + std::to_string(count) + " is greater than the " +
-                                              numbersWord(static_cast<long long>(numbers.size())) + " given."
+                                              NumbersWord(static_cast<long long>(numbers.size())) + " given."
                                         : check.reason);
     }
-    const SwitchLock lock = SwitchLock::HoldForCommand();
+    const SwitchLock lock = SwitchLock::holdForCommand();
     TicketsFilePieces pieces(ticketsFile, "Read File Error: " + ticketsFile, TicketsPass::kReadWhole);
     std::vector<std::string> tails;
     if (!random) {
         for (const IntList& combination : BuildBonusCombinations(numbers, count)) {
-            appendEncoded(tails.emplace_back(), combination.data(), combination.size());
+            AppendEncoded(tails.emplace_back(), combination.data(), combination.size());
         }
     }
     const long long perTicket = random ? 1 : static_cast<long long>(tails.size());
@@ -149,7 +149,7 @@ long long AddBonusNumbers(const std::string& ticketsFile, const IntList& numbers
     std::string head;
     ScanTicketsFile(pieces, false, [&](const ScannedTicket& t) {
         head.clear();
-        appendEncoded(head, t.numbers, t.count);
+        AppendEncoded(head, t.numbers, t.count);
         if (random) {
             writer.addEncodedTicket(head, draw.next(), false);
         } else {

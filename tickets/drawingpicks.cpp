@@ -10,21 +10,21 @@
 
 namespace {
 
-void requireNumberAt(const DrawingHistory& history, size_t line, std::span<const int> numbers, int position) {
+void RequireNumberAt(const DrawingHistory& history, size_t line, std::span<const int> numbers, int position) {
     if (static_cast<int>(numbers.size()) >= position) return;
     throw std::out_of_range("The drawing \"" + history.line(line) + "\" has no number at position " +
                             std::to_string(position) + ".");
 }
 
 // The ten digits of one position ranked by their counts, most drawn first.
-std::array<HitPair, 10> rankDigits(const std::array<int, 10>& counts) {
+std::array<HitPair, 10> RankDigits(const std::array<int, 10>& counts) {
     std::array<HitPair, 10> table;
     for (int d = 0; d < 10; ++d) table[static_cast<size_t>(d)] = {counts[static_cast<size_t>(d)], d};
     SortHitsDescending(table.data(), 10);
     return table;
 }
 
-IntList pickFromRanking(const std::array<HitPair, 10>& ranking, HotCold kind, int fromNumber) {
+IntList PickFromRanking(const std::array<HitPair, 10>& ranking, HotCold kind, int fromNumber) {
     const int ranked = std::clamp(fromNumber + 1, 0, 10);
     const int take = std::min(ranked, std::max(0, (fromNumber + 1) / 3 + 1));
     IntList picked;
@@ -46,7 +46,7 @@ std::vector<IntList> GetPreviousDrawingsNumbers(const DrawingHistory& history, i
     for (int i = 1; i <= n; ++i) {
         const size_t line = history.size() - static_cast<size_t>(i);
         const std::span<const int> numbers = history.numbersStrict(line);
-        requireNumberAt(history, line, numbers, matchCount);
+        RequireNumberAt(history, line, numbers, matchCount);
         for (size_t p = 0; p < drawn.size(); ++p) drawn[p].insert(numbers[p]);
     }
     std::vector<IntList> lists;
@@ -69,6 +69,6 @@ std::vector<IntList> GetHotColdNumbers(const DrawingHistory& history, HotCold ki
         }
     }
     std::vector<IntList> lists;
-    for (const auto& position : counts) lists.push_back(pickFromRanking(rankDigits(position), kind, fromNumber));
+    for (const auto& position : counts) lists.push_back(PickFromRanking(RankDigits(position), kind, fromNumber));
     return lists;
 }

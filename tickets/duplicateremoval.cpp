@@ -704,7 +704,7 @@ ReadingParts ReadingPartsOf(const TicketsFilePieces& pieces) {
 }  // namespace
 
 long long RemoveDuplicateTickets(const std::string& ticketsFile) {
-    const SwitchLock lock = SwitchLock::HoldForCommand();
+    const SwitchLock lock = SwitchLock::holdForCommand();
     TicketsFilePieces pieces(ticketsFile, "Read File Error!");
     // A ticket's place among the distinct ones depends on no other ticket: the
     // parts of the file, cut after a ticket, are read on threads of their

@@ -30,7 +30,7 @@ std::vector<std::string> DrawingsAsTicketLines(const std::vector<std::string>& d
 
 bool DrawingsToTicketsFile(const std::string& drawingsFile, const std::string& ticketsFile, int count) {
     if (!FileExists(drawingsFile)) return false;
-    const SwitchLock lock = SwitchLock::HoldForCommand();
+    const SwitchLock lock = SwitchLock::holdForCommand();
     TicketLinesToTicketsFile(DrawingsAsTicketLines(ReadLines(drawingsFile), count), ticketsFile);
     return true;
 }
@@ -38,7 +38,7 @@ bool DrawingsToTicketsFile(const std::string& drawingsFile, const std::string& t
 std::optional<TicketsView> LoadDrawingsAsTickets(Dataset& query, const std::string& drawingsFile,
                                                  const std::string& ticketsFile, int count) {
     if (!FileExists(drawingsFile)) return std::nullopt;
-    const SwitchLock lock = SwitchLock::HoldForCommand();
+    const SwitchLock lock = SwitchLock::holdForCommand();
     EmptyTicketsTable(query);
     DrawingsToTicketsFile(drawingsFile, ticketsFile, count);
     return ReloadTicketsView(query, ticketsFile);

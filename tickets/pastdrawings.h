@@ -30,7 +30,7 @@ std::vector<std::string> DrawingsAsTicketLines(const std::vector<std::string>& d
 // of the drawings file propagates and keeps the old tickets file.
 bool DrawingsToTicketsFile(const std::string& drawingsFile, const std::string& ticketsFile, int count);
 
-// `TfrmMaim::LoadDrawingsAsTickets`: nothing (nullopt) when the drawings file
+// `MainWindow::LoadDrawingsAsTickets`: nothing (nullopt) when the drawings file
 // does not exist; otherwise, under the switch lock (ticketsfile.h), empties
 // the `Tickets` table, replaces the tickets file and runs the tickets view
 // reload. No message.

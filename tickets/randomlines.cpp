@@ -23,7 +23,7 @@ std::vector<std::string> MakeRandomLines(int count, int matchCount) {
 }
 
 void WriteRandomLines(const std::string& appPath, const std::vector<std::string>& lines) {
-    const SwitchLock lock = SwitchLock::HoldForCommand();
+    const SwitchLock lock = SwitchLock::holdForCommand();
     WriteLinesAtomically(appPath + kRandomLinesFile, lines);
 }
 

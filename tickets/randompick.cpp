@@ -8,7 +8,7 @@
 
 namespace {
 
-std::unordered_set<int> reachableSet(const IntList& freeNumbers, int fromNumber) {
+std::unordered_set<int> ReachableSet(const IntList& freeNumbers, int fromNumber) {
     std::unordered_set<int> set;
     for (const int n : freeNumbers) {
         if (n >= 0 && n <= fromNumber) set.insert(n);
@@ -19,7 +19,7 @@ std::unordered_set<int> reachableSet(const IntList& freeNumbers, int fromNumber)
 }  // namespace
 
 int ReachableCount(const IntList& freeNumbers, int fromNumber) {
-    return static_cast<int>(reachableSet(freeNumbers, fromNumber).size());
+    return static_cast<int>(ReachableSet(freeNumbers, fromNumber).size());
 }
 
 std::string RandomCountRefusal(int count, int reachable) {
@@ -29,7 +29,7 @@ std::string RandomCountRefusal(int count, int reachable) {
 }
 
 IntList DrawDistinctNumbers(int count, int fromNumber, const IntList& freeNumbers) {
-    std::unordered_set<int> open = reachableSet(freeNumbers, fromNumber);
+    std::unordered_set<int> open = ReachableSet(freeNumbers, fromNumber);
     IntList chosen;
     // The draw covers 0 .. fromNumber; a range that does not fit an int draws 0 only.
     const int range = fromNumber >= 0 && fromNumber < INT_MAX ? fromNumber + 1 : 0;

@@ -57,7 +57,7 @@ void BuildRundownTickets(int gameDigits, std::vector<std::string> picked, const 
     const std::size_t used = std::min(picked.size(), static_cast<std::size_t>(std::max(gameDigits, 0)));
     for (std::size_t i = 0; i < used; ++i) digits.push_back(StrToInt(picked[i]));
     const auto rows = RundownRows(gameDigits, digits, kind);
-    const SwitchLock lock = SwitchLock::HoldForCommand();
+    const SwitchLock lock = SwitchLock::holdForCommand();
     TicketsFileWriter writer(ticketsFile);
     for (const auto& row : rows) writer.addTicket(row, false);
     writer.commit();

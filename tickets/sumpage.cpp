@@ -87,7 +87,7 @@ std::vector<std::string> SumMemoLines(const std::vector<std::string>& tickedCapt
 
 long long SumTicketsToTicketsFile(const std::string& appPath, int gameBoxIndex, const IntList& countedSums,
                                   const std::string& ticketsFile) {
-    const SwitchLock lock = SwitchLock::HoldForCommand();
+    const SwitchLock lock = SwitchLock::holdForCommand();
     const std::vector<std::string> kept =
         LinesWithSums(ReadCombinationList(CombinationListPath(appPath, gameBoxIndex)), countedSums);
     TicketLinesToTicketsFile(kept, ticketsFile);

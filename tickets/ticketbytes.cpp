@@ -47,7 +47,7 @@ std::size_t CountBlocks(const char*& p, std::size_t& n, char c) {
 #if defined(__x86_64__)
 // The same 64 bytes at a time in two 32-byte registers, on processors with
 // AVX2 (about twice as fast): byte counters, added up every 127 blocks.
-__attribute__((target("avx2"))) std::size_t CountBlocksAvx2(const char*& p, std::size_t& n, char c) {
+[[gnu::target("avx2")]] std::size_t CountBlocksAvx2(const char*& p, std::size_t& n, char c) {
     const __m256i needle = _mm256_set1_epi8(c), zero = _mm256_setzero_si256();
     std::size_t total = 0;
     while (n >= 64) {

@@ -42,7 +42,7 @@ std::string SaveTicketsFileCopy(const std::string& ticketsFile, const std::strin
 }
 
 LoadOutcome LoadTicketsFileCommand(Dataset& query, const std::string& chosenFile, const std::string& ticketsFile) {
-    const SwitchLock lock = SwitchLock::HoldForCommand();
+    const SwitchLock lock = SwitchLock::holdForCommand();
     LoadOutcome outcome;
     EmptyTicketsTable(query);
     try {
@@ -64,14 +64,14 @@ std::string SaveTicketsToTextFile(const std::string& ticketsFile, const std::str
 }
 
 TicketsView LoadTicketsFromTextCommand(Dataset& query, const std::string& textFile, const std::string& ticketsFile) {
-    const SwitchLock lock = SwitchLock::HoldForCommand();
+    const SwitchLock lock = SwitchLock::holdForCommand();
     EmptyTicketsTable(query);
     TextToTicketsFile(textFile, ticketsFile);
     return ReloadTicketsView(query, ticketsFile);
 }
 
 TicketsView ClearAllTicketsCommand(Dataset& query, const std::string& ticketsFile) {
-    const SwitchLock lock = SwitchLock::HoldForCommand();
+    const SwitchLock lock = SwitchLock::holdForCommand();
     DeleteFileIfExists(ticketsFile);
     EmptyTicketsTable(query);
     return ReloadTicketsView(query, ticketsFile);

@@ -70,9 +70,9 @@ TicketsView ClearAllTicketsCommand(Dataset& query, const std::string& ticketsFil
 // Tickets and Tag separated by tabs, rows ended by CR LF, in the order given.
 std::string SelectedTicketRowsText(const Dataset& query, const std::vector<int>& selectedRows);
 
-// The tickets list menu's enabled states (`TfrmMaim::PopupMenu3Popup`): the ten
-// items that need a row on show, and "Add Bonus Number", which also needs
-// BonusCount > 0. The other items are always enabled.
+// The tickets list menu's enabled states as it pops up: the ten items that
+// need a row on show, and "Add Bonus Number", which also needs a bonus count
+// above 0. The other items are always enabled.
 struct TicketsMenuState {
     bool gotoPage = false, saveTicketsFile = false, saveToTxtFile = false, sortNumbers = false, copySelected = false,
          addBonusNumber = false, numbersHits = false, deleteXTag = false, deleteBlankTag = false,

@@ -178,14 +178,14 @@ private:
 }  // namespace
 
 void TicketTextToTicketsFile(std::string_view text, const std::string& ticketsFile) {
-    const SwitchLock lock = SwitchLock::HoldForCommand();
+    const SwitchLock lock = SwitchLock::holdForCommand();
     TicketsFileWriter writer(ticketsFile);
     WriteTicketText(writer, text);
     writer.commit();
 }
 
 void TextToTicketsFile(const std::string& textFile, const std::string& ticketsFile) {
-    const SwitchLock lock = SwitchLock::HoldForCommand();
+    const SwitchLock lock = SwitchLock::holdForCommand();
     TextLinePieces text(textFile);
     TicketsFileWriter writer(ticketsFile);
     for (std::string_view piece; !(piece = text.next()).empty();) WriteTicketText(writer, piece);
@@ -194,7 +194,7 @@ void TextToTicketsFile(const std::string& textFile, const std::string& ticketsFi
 }
 
 void TicketLinesToTicketsFile(const std::vector<std::string>& lines, const std::string& ticketsFile) {
-    const SwitchLock lock = SwitchLock::HoldForCommand();
+    const SwitchLock lock = SwitchLock::holdForCommand();
     TicketsFileWriter writer(ticketsFile);
     for (const auto& line : lines) AddTextLine(writer, line.data(), line.data() + line.size());
     writer.commit();

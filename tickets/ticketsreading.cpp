@@ -48,7 +48,7 @@ std::string WhyUnreadable(const std::string& path, bool opened, int error, const
 
 }  // namespace
 
-TicketsReadingSizes TicketsReadingSizes::Small(std::size_t bytes) {
+TicketsReadingSizes TicketsReadingSizes::small(std::size_t bytes) {
     TicketsReadingSizes sizes;
     bytes = std::max<std::size_t>(bytes, 1);
     sizes.rewritePiece = sizes.readPassPiece = bytes;
@@ -72,7 +72,7 @@ void SetTicketsReadingSizesForTesting(const std::optional<TicketsReadingSizes>& 
 }
 
 void SetTicketsPieceSizeForTesting(std::size_t bytes) {
-    SetTicketsReadingSizesForTesting(bytes ? std::optional(TicketsReadingSizes::Small(bytes)) : std::nullopt);
+    SetTicketsReadingSizesForTesting(bytes ? std::optional(TicketsReadingSizes::small(bytes)) : std::nullopt);
 }
 
 TicketsFilePieces::TicketsFilePieces(const std::string& path, const std::string& message, TicketsPass pass)

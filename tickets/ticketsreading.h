@@ -39,14 +39,14 @@ struct TicketsReadingSizes {
 
     // Every buffer size made small from `bytes` (the reading rules left as
     // they are), for tests.
-    static TicketsReadingSizes Small(std::size_t bytes);
+    static TicketsReadingSizes small(std::size_t bytes);
 };
 
 // The sizes in force: the usual ones unless a test set others.
 TicketsReadingSizes CurrentTicketsReadingSizes();
 // Tests: the sizes of every reader made after it (none: back to the usual).
 void SetTicketsReadingSizesForTesting(const std::optional<TicketsReadingSizes>& sizes);
-// Tests: TicketsReadingSizes::Small(bytes) in force (0: back to the usual).
+// Tests: TicketsReadingSizes::small(bytes) in force (0: back to the usual).
 void SetTicketsPieceSizeForTesting(std::size_t bytes);
 
 // Which pass reads the file, for its piece size.

@@ -12,7 +12,7 @@ struct ModeKey {
     const char* key;
 };
 
-ModeKey keyOf(RandomDialogMode mode) {
+ModeKey KeyOf(RandomDialogMode mode) {
     // "Ramdom" is the section the files have always had: kept on purpose.
     return mode == RandomDialogMode::Random ? ModeKey{"Ramdom", "RamdomNumbers"} : ModeKey{"Select", "SelectNumbers"};
 }
@@ -21,40 +21,40 @@ const char* const kBonusSection = "AddBouns";
 
 using Entry = IniFile::Entry;
 
-std::vector<Entry> bonusEntries(const BonusSettings& s) {
+std::vector<Entry> BonusEntries(const BonusSettings& s) {
     return {{kBonusSection, "Count", IntToStr(s.countIndex)},
             // "Bumbers" is the key the files have always had: kept on purpose.
             {kBonusSection, "Bumbers", s.numbers},
             {kBonusSection, "RandomChecked", s.random ? "1" : "0"}};
 }
 
-Entry modeEntry(RandomDialogMode mode, const std::string& text) {
-    const ModeKey k = keyOf(mode);
+Entry ModeEntry(RandomDialogMode mode, const std::string& text) {
+    const ModeKey k = KeyOf(mode);
     return {k.section, k.key, text};
 }
 
 }  // namespace
 
 std::string ReadRandomDialogText(const std::string& iniPath, RandomDialogMode mode) {
-    const ModeKey k = keyOf(mode);
-    return IniFile(iniPath).ReadString(k.section, k.key, "");
+    const ModeKey k = KeyOf(mode);
+    return IniFile(iniPath).readString(k.section, k.key, "");
 }
 
 void WriteRandomDialogText(const std::string& iniPath, RandomDialogMode mode, const std::string& text) {
-    IniFile(iniPath).WriteValues({modeEntry(mode, text)});
+    IniFile(iniPath).writeValues({ModeEntry(mode, text)});
 }
 
 BonusSettings ReadBonusSettings(const std::string& iniPath) {
     const IniFile ini(iniPath);
     BonusSettings s;
-    s.countIndex = ini.ReadInteger(kBonusSection, "Count", 0);
-    s.numbers = ini.ReadString(kBonusSection, "Bumbers", "");
-    s.random = ini.ReadBool(kBonusSection, "RandomChecked", true);
+    s.countIndex = ini.readInteger(kBonusSection, "Count", 0);
+    s.numbers = ini.readString(kBonusSection, "Bumbers", "");
+    s.random = ini.readBool(kBonusSection, "RandomChecked", true);
     return s;
 }
 
 void WriteBonusSettings(const std::string& iniPath, const BonusSettings& settings) {
-    IniFile(iniPath).WriteValues(bonusEntries(settings));
+    IniFile(iniPath).writeValues(BonusEntries(settings));
 }
 
 NumberSelectionSettings ReadNumberSelectionSettings(const std::string& iniPath) {
@@ -63,8 +63,8 @@ NumberSelectionSettings ReadNumberSelectionSettings(const std::string& iniPath) 
 }
 
 void WriteNumberSelectionSettings(const std::string& iniPath, const NumberSelectionSettings& settings) {
-    std::vector<Entry> entries{modeEntry(RandomDialogMode::InputNumbers, settings.selectNumbers),
-                               modeEntry(RandomDialogMode::Random, settings.ramdomNumbers)};
-    for (auto& e : bonusEntries(settings.bonus)) entries.push_back(std::move(e));
-    IniFile(iniPath).WriteValues(entries);
+    std::vector<Entry> entries{ModeEntry(RandomDialogMode::InputNumbers, settings.selectNumbers),
+                               ModeEntry(RandomDialogMode::Random, settings.ramdomNumbers)};
+    for (auto& e : BonusEntries(settings.bonus)) entries.push_back(std::move(e));
+    IniFile(iniPath).writeValues(entries);
 }

@@ -13,20 +13,20 @@ namespace {
 
 // The table name is joined into SQL text, so it must be a plain identifier
 // (every caller passes "Tickets").
-void requireTableName(const std::string& table) {
+void RequireTableName(const std::string& table) {
     bool ok = !table.empty() && (std::isalpha(static_cast<unsigned char>(table[0])) || table[0] == '_');
     for (const char c : table) ok = ok && (std::isalnum(static_cast<unsigned char>(c)) || c == '_');
     if (!ok) throw DbError("Invalid table name \"" + table + "\"");
 }
 
-void firstRowIfOpen(Dataset& query) {
+void FirstRowIfOpen(Dataset& query) {
     if (query.active()) query.first();
 }
 
 }  // namespace
 
 void EmptyTicketsTable(Dataset& query, const std::string& table) {
-    requireTableName(table);
+    RequireTableName(table);
     query.close();
     query.setSql("delete from " + table);
     query.execSql();
@@ -34,7 +34,7 @@ void EmptyTicketsTable(Dataset& query, const std::string& table) {
 
 void LoadTicketsPage(long long page, Dataset& query, const std::string& ticketsFile, TicketsPageIndex& index,
                      const std::string& table) {
-    requireTableName(table);
+    RequireTableName(table);
     query.close();
     query.setSql("Select * from " + table, {}, EditableTable{table});
     query.open();
@@ -69,7 +69,7 @@ namespace {
 // Loads the view's current page into the emptied table through the view's
 // count, keeping a failure's message in the view, and moves the query to its
 // first row.
-void loadPageOfView(TicketsView& view, Dataset& query, const std::string& ticketsFile, const std::string& table) {
+void LoadPageOfView(TicketsView& view, Dataset& query, const std::string& ticketsFile, const std::string& table) {
     try {
         LoadTicketsPage(view.currentPage, query, ticketsFile, *view.pageIndex, table);
         view.pageLoaded = true;
@@ -78,11 +78,11 @@ void loadPageOfView(TicketsView& view, Dataset& query, const std::string& ticket
     } catch (...) {
         view.pageError = "unknown error";
     }
-    firstRowIfOpen(query);
+    FirstRowIfOpen(query);
 }
 
 // The view's counters from a count of the file in one pass.
-void takeCount(TicketsView& view, TicketsPageIndex index) {
+void TakeCount(TicketsView& view, TicketsPageIndex index) {
     view.totalPages = index.pages();
     view.ticketCount = index.tickets();
     view.pageIndex = std::make_shared<TicketsPageIndex>(std::move(index));
@@ -96,13 +96,13 @@ TicketsView ReloadTicketsView(Dataset& query, const std::string& ticketsFile, co
     Connection::Transaction oneWrite(query.connection());
     EmptyTicketsTable(query, table);
     try {
-        takeCount(view, TicketsPageIndex::countOf(ticketsFile, kCountPagesError));
+        TakeCount(view, TicketsPageIndex::countOf(ticketsFile, kCountPagesError));
     } catch (...) {
         oneWrite.commit();  // the table stays emptied
         throw;
     }
     view.currentPage = 1;
-    loadPageOfView(view, query, ticketsFile, table);
+    LoadPageOfView(view, query, ticketsFile, table);
     oneWrite.commit();
     return view;
 }
@@ -114,12 +114,12 @@ CountedTicketsView TicketsViewAtPage(Dataset& query, const std::string& ticketsF
     Connection::Transaction oneWrite(query.connection());
     EmptyTicketsTable(query, table);
     try {
-        takeCount(view, counts.take(ticketsFile, kCountPagesError));
+        TakeCount(view, counts.take(ticketsFile, kCountPagesError));
     } catch (const FileError& e) {
         counted.countError = e.what();
     }
     view.currentPage = PageWithin(page, view.totalPages);
-    loadPageOfView(view, query, ticketsFile, table);
+    LoadPageOfView(view, query, ticketsFile, table);
     oneWrite.commit();
     return counted;
 }
@@ -133,7 +133,7 @@ void ReloadTicketsPage(Dataset& query, const std::string& ticketsFile, int curre
                        const std::string& table) {
     EmptyTicketsTable(query, table);
     LoadTicketsPage(currentPage, query, ticketsFile, index, table);
-    firstRowIfOpen(query);
+    FirstRowIfOpen(query);
 }
 
 std::string PagesLabelText(long long totalPages) { return "Total: " + std::to_string(totalPages) + " Pages."; }
@@ -151,24 +151,24 @@ std::optional<int> NextPageTarget(int currentPage, long long totalPages) {
 }
 
 namespace {
-bool stepTo(std::optional<int> target, Dataset& query, const std::string& ticketsFile, int& currentPage,
+bool StepTo(std::optional<int> target, Dataset& query, const std::string& ticketsFile, int& currentPage,
             TicketsPageIndex& index) {
     if (target) {
         currentPage = *target;
         ReloadTicketsPage(query, ticketsFile, currentPage, index);
     }
-    firstRowIfOpen(query);
+    FirstRowIfOpen(query);
     return target.has_value();
 }
 }  // namespace
 
 bool ShowPriorPage(Dataset& query, const std::string& ticketsFile, int& currentPage, TicketsPageIndex& index) {
-    return stepTo(PriorPageTarget(currentPage), query, ticketsFile, currentPage, index);
+    return StepTo(PriorPageTarget(currentPage), query, ticketsFile, currentPage, index);
 }
 
 bool ShowNextPage(Dataset& query, const std::string& ticketsFile, int& currentPage, long long totalPages,
                   TicketsPageIndex& index) {
-    return stepTo(NextPageTarget(currentPage, totalPages), query, ticketsFile, currentPage, index);
+    return StepTo(NextPageTarget(currentPage, totalPages), query, ticketsFile, currentPage, index);
 }
 
 int PageChooserCount(long long totalPages) { return static_cast<int>(std::clamp<long long>(totalPages, 0, INT_MAX)); }

@@ -66,7 +66,7 @@ void SortSmall(int* a, std::size_t n) {
 // are released off the caller's time). Returns the tickets written.
 template <class MakeVisitor>
 long long RewriteTickets(const std::string& ticketsFile, const std::string& readError, MakeVisitor&& makeVisitor) {
-    const SwitchLock lock = SwitchLock::HoldForCommand();
+    const SwitchLock lock = SwitchLock::holdForCommand();
     TicketsFilePieces pieces(ticketsFile, readError);
     TicketsFileWriter writer(ticketsFile);
     auto visitor = makeVisitor(writer);
@@ -125,7 +125,7 @@ public:
         TicketsFileWriter::Cursor out = writer_.startTickets(run.tickets, FourDigitRun::kTicketBytes);
         for (const unsigned char *ticket = run.first, *const end = run.end(); ticket != end;
              ticket += FourDigitRun::kTicketBytes) {
-            std::memcpy(out.at, &sorted[FourDigitRun::ValueAt(ticket)], 8);
+            std::memcpy(out.at, &sorted[FourDigitRun::valueAt(ticket)], 8);
             std::memcpy(out.at + 8, ticket + 8, 2);  // its tag letter and "w"
             out.endTicket(out.at + FourDigitRun::kTicketBytes, keep());
         }

@@ -98,9 +98,9 @@ struct FourDigitRun {
     const unsigned char* end() const { return ticket(tickets); }
     bool tagged(std::size_t i) const { return ticket(i)[8] == 'y'; }
     // The four digits of the i-th ticket read as one number, 0 to 9999.
-    unsigned value(std::size_t i) const { return ValueAt(ticket(i)); }
+    unsigned value(std::size_t i) const { return valueAt(ticket(i)); }
     // The same of the ticket at `ticket` (for a walk over the run's tickets).
-    static unsigned ValueAt(const unsigned char* ticket) {
+    static unsigned valueAt(const unsigned char* ticket) {
         return ticketbytes::FourDigitsValue(ticketbytes::Load64(ticket));
     }
 };

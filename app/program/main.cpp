@@ -17,8 +17,8 @@ int main(int argc, char** argv) {
     Guarded([] { ReportSetAsideJournal(nullptr, CleanUpAtStart(ProgramFolder())); });
     // An error that escapes start-up is fatal: shown, and the exit code says so.
     return RunGuardedProgram([] {
-        TDataMod dataModule;
-        TfrmMaim mainWindow(dataModule);
+        DataModule dataModule;
+        MainWindow mainWindow(dataModule);
         // A database that cannot be opened is reported; start-up goes on without it.
         Guarded([&] { dataModule.openMainDatabase(); });
         mainWindow.show();

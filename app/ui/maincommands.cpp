@@ -8,12 +8,12 @@
 #include "editors/ui/editorcommands.h"
 #include "editors/ui/filterpanel.h"
 #include "filtering/ui/filteringpanel.h"
-#include "filtering/ui/filterrepform.h"
+#include "filtering/ui/filterreportwindow.h"
 #include "output/ui/outputcommands.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/widgets.h"
 #include "prediction/ui/predictioncommands.h"
-#include "statistics/ui/numstatform.h"
+#include "statistics/ui/numbersstatisticswindow.h"
 #include "statistics/ui/statisticcommands.h"
 #include "tickets/ui/generationpages.h"
 #include "tickets/ui/numberselectioncommands.h"
@@ -29,6 +29,9 @@
 #include <QToolBar>
 
 #include <iterator>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -139,13 +142,29 @@ const Command kToolBar[] = {
      "Subscribe Youtube Channel"},
 };
 
-// The item of a menu by its object name; added at the menu's end when the
-// menu has none of that name.
-QAction* ItemOf(QMenu* menu, const char* name, const char* caption) {
-    if (auto* item = menu->findChild<QAction*>(name)) return item;
-    QAction* added = menu->addAction(caption);
-    added->setObjectName(name);
-    return added;
+// An item a panel hands over, with the command it runs.
+struct PanelItem {
+    const char* what;
+    QAction* item;
+    Handler handler;
+};
+
+std::vector<PanelItem> PanelItems(const FilterPanelCommandItems& filters, const TicketsPanelCommandItems& tickets) {
+    return {
+        {"the filter menu's start of filtering", filters.startFiltering, &MainCommands::onStartFilteringClicked},
+        {"the filter menu's filters report", filters.filtersReport, &MainCommands::showLastFilteringReport},
+        {"the filter menu's save of the filter set", filters.saveFilterSet, &MainCommands::saveFilterSet},
+        {"the filter menu's load of a filter set", filters.loadFilterSet, &MainCommands::loadFilterSet},
+        {"the main menu's start of filtering", filters.startFilteringInMainMenu,
+         &MainCommands::onStartFilteringClicked},
+        {"the main menu's save of the filter set", filters.saveFilterSetInMainMenu, &MainCommands::saveFilterSet},
+        {"the main menu's load of a filter set", filters.loadFilterSetInMainMenu, &MainCommands::loadFilterSet},
+        {"the tickets menu's filters report", tickets.filtersReport, &MainCommands::showLastFilteringReport},
+        {"the tickets menu's formatted export", tickets.formattedExport, &MainCommands::onPrintTicketsClicked},
+        {"the tickets menu's print", tickets.printTickets, &MainCommands::onPrintTicketsClicked},
+        {"the tickets menu's bonus numbers", tickets.addBonusNumber, &MainCommands::addBonusNumbers},
+        {"the tickets menu's numbers hits", tickets.numbersHits, &MainCommands::showNumbersFrequency},
+    };
 }
 
 // Adds the commands to a menu, before `before` (at the end when null).
@@ -182,7 +201,15 @@ QWidget* ButtonGroup(std::initializer_list<QPushButton*> buttons) {
 
 }  // namespace
 
-MainCommands::MainCommands(TfrmMaim& window, const MainPanels& panels)
+void RequireCommandItems(const FilterPanelCommandItems& filters, const TicketsPanelCommandItems& tickets) {
+    std::string missing;
+    for (const PanelItem& item : PanelItems(filters, tickets)) {
+        if (!item.item) missing += std::string(missing.empty() ? "" : ", ") + item.what;
+    }
+    if (!missing.empty()) throw std::logic_error("The main commands have no item for " + missing);
+}
+
+MainCommands::MainCommands(MainWindow& window, const MainPanels& panels)
     : QObject(&window), window_(window), panels_(panels) {
     makeButtons();
     makeFiltering();
@@ -202,8 +229,8 @@ void MainCommands::makeButtons() {
 // The filter report window lives for the whole run; the filtering command
 // reaches the rest of the main window through its host.
 void MainCommands::makeFiltering() {
-    TDataMod& data = window_.context().dataModule();
-    filterReport_ = new TfilterrepForm(&window_, data);
+    DataModule& data = window_.context().dataModule();
+    filterReport_ = new FilterReportWindow(&window_, data);
     FilteringHost host;
     host.currentLottery = [this] { return window_.context().lottery(); };
     host.postPendingFilterEdit = [&data] {
@@ -217,6 +244,7 @@ void MainCommands::makeFiltering() {
 }
 
 void MainCommands::install() {
+    RequireCommandItems(panels_.filters.commandItems(), panels_.tickets.commandItems());
     window_.installFilteringPanel(filtering_);
     bindMenus();
     bindToolBar();
@@ -230,46 +258,30 @@ void MainCommands::bind(QAction* action, Handler handler) {
 
 void MainCommands::bindMenus() {
     const auto bindTo = [this](QAction* action, Handler handler) { bind(action, handler); };
-    QMenu* file = window_.menu("File");
-    AddCommands(file, std::begin(kFileMenu), std::end(kFileMenu), file->findChild<QAction*>("Exit1"), bindTo);
+    const CommandPlaces& places = window_.commandPlaces();
+    AddCommands(places.fileMenu, std::begin(kFileMenu), std::end(kFileMenu), places.fileExit, bindTo);
 
-    QMenu* statistics = window_.menu("Statistics");
+    QMenu* statistics = places.statisticsMenu;
     for (int page = 0; page < static_cast<int>(std::size(kStatisticsPages)); ++page) {
         QAction* item = statistics->addAction(kStatisticsPages[page].caption);
         item->setObjectName(kStatisticsPages[page].name);
         item->setShortcut(kStatisticsPages[page].shortcut);
-        connect(item, &QAction::triggered, this, [this, page] { Guarded([this, page] { OpenStatisticsPage(page); }); });
+        connect(item, &QAction::triggered, this, [this, page] { Guarded([this, page] { openStatisticsPage(page); }); });
     }
     AddCommands(statistics, std::begin(kStatisticsMenuTail), std::end(kStatisticsMenuTail), nullptr, bindTo);
 
-    AddCommands(window_.menu("&Tickets(&T)"), std::begin(kTicketsMenu), std::end(kTicketsMenu), nullptr, bindTo);
-    AddCommands(window_.menu("&System(S)"), std::begin(kSystemMenu), std::end(kSystemMenu), nullptr, bindTo);
-    AddCommands(window_.menu("&Help(H)"), std::begin(kHelpMenu), std::end(kHelpMenu), nullptr, bindTo);
-    bind(ItemOf(window_.menu("&Filters(&F)"), "FilteringNow2", "Started Filtering..."),
-         &MainCommands::onStartFilteringClicked);
-
-    // The items the panels' menus hold for these commands.
-    const std::pair<QAction*, Handler> panelItems[] = {
-        {panels_.filters.menuItem("FilteringNow1"), &MainCommands::onStartFilteringClicked},
-        {panels_.filters.menuItem("FiltersReport1"), &MainCommands::showLastFilteringReport},
-        {panels_.filters.menuItem("SaveFilters1"), &MainCommands::saveFilterSet},
-        {panels_.filters.menuItem("LoadFilters1"), &MainCommands::loadFilterSet},
-        {window_.menu("&Filters(&F)")->findChild<QAction*>("SaveFilters2"), &MainCommands::saveFilterSet},
-        {window_.menu("&Filters(&F)")->findChild<QAction*>("LoadFilters2"), &MainCommands::loadFilterSet},
-        {panels_.tickets.menuItem("ShowLastFilteringReport2"), &MainCommands::showLastFilteringReport},
-        {panels_.tickets.menuItem("FormateExport1"), &MainCommands::onPrintTicketsClicked},
-        {panels_.tickets.menuItem("PrintTickets2"), &MainCommands::onPrintTicketsClicked},
-        {panels_.tickets.menuItem("AddBonusNumber1"), &MainCommands::addBonusNumbers},
-        {panels_.tickets.menuItem("StatNumbersCont1"), &MainCommands::showNumbersFrequency},
-    };
-    for (const auto& [item, handler] : panelItems) {
-        if (item) bind(item, handler);
+    AddCommands(places.ticketsMenu, std::begin(kTicketsMenu), std::end(kTicketsMenu), nullptr, bindTo);
+    AddCommands(places.systemMenu, std::begin(kSystemMenu), std::end(kSystemMenu), nullptr, bindTo);
+    AddCommands(places.helpMenu, std::begin(kHelpMenu), std::end(kHelpMenu), nullptr, bindTo);
+    // The items the panels' menus hold for these commands, all there (install() checked).
+    for (const PanelItem& item : PanelItems(panels_.filters.commandItems(), panels_.tickets.commandItems())) {
+        bind(item.item, item.handler);
     }
 }
 
 void MainCommands::bindToolBar() {
-    auto* bar = window_.findChild<QToolBar*>("ToolBar");
-    QAction* exit = bar->findChild<QAction*>("BtnExit");
+    QToolBar* bar = window_.commandPlaces().toolBar;
+    QAction* exit = window_.commandPlaces().toolBarExit;
     for (const Command& command : kToolBar) {
         auto* action = new QAction(command.caption, bar);
         action->setObjectName(command.name);
@@ -331,8 +343,9 @@ void MainCommands::onNumbersStatisticsClicked() {
 
 void MainCommands::openPrediction() {
     OpenPrediction(&window_, window_.context(),
-                   [this](const std::string& p1, const std::string& p2, const std::string& p3, const std::string& p4) {
-                       window_.ApplySelectedNumbers(p1, p2, p3, p4);
+                   [this](const std::string& firstPosition, const std::string& secondPosition,
+                          const std::string& thirdPosition, const std::string& fourthPosition) {
+                       window_.applySelectedNumbers(firstPosition, secondPosition, thirdPosition, fourthPosition);
                    });
 }
 
@@ -371,16 +384,16 @@ void MainCommands::showLastFilteringReport() { ShowLastFilteringReport(*filterRe
 
 // ------------------------------------------------------------------ statistics
 
-void MainCommands::OpenStatisticsPage(int page) { OpenStatistics(&window_, window_.context(), page); }
+void MainCommands::openStatisticsPage(int page) { OpenStatistics(&window_, window_.context(), page); }
 
-void MainCommands::openStatistics() { OpenStatisticsPage(-1); }
+void MainCommands::openStatistics() { openStatisticsPage(-1); }
 
 void MainCommands::openStatisticsChart() { OpenStatisticsChart(&window_, window_.context()); }
 
 // ------------------------------------------------------------------ About, videos, links and programs
 
 void MainCommands::openVideoList() {
-    OpenVideoList(&window_, window_.context().lottery().appPath, window_.Links.WatchVideoTutorialurl);
+    OpenVideoList(&window_, window_.context().lottery().appPath, window_.links().videoTutorialUrl);
 }
 
 void MainCommands::showAbout() { OpenAbout(&window_); }
@@ -397,19 +410,19 @@ void MainCommands::onSubscribeChannelClicked() { OpenLinkCommand(&window_, Endpo
 
 void MainCommands::mailSupport() { OpenMailCommand(&window_, Endpoints::SupportMail); }
 
-void MainCommands::mailBugReport() { OpenMailCommand(&window_, window_.Links.Mailtourl); }
+void MainCommands::mailBugReport() { OpenMailCommand(&window_, window_.links().mailToUrl); }
 
-void MainCommands::openOnlineHelp() { OpenLinkCommand(&window_, window_.Links.Websitehelpurl); }
+void MainCommands::openOnlineHelp() { OpenLinkCommand(&window_, window_.links().onlineHelpUrl); }
 
-void MainCommands::onPlayOnlineClicked() { OpenLinkCommand(&window_, window_.Links.Websitemylotto); }
+void MainCommands::onPlayOnlineClicked() { OpenLinkCommand(&window_, window_.links().playOnlineUrl); }
 
-void MainCommands::openSharePage() { OpenLinkCommand(&window_, window_.Links.Websiteshare); }
+void MainCommands::openSharePage() { OpenLinkCommand(&window_, window_.links().shareUrl); }
 
-void MainCommands::openFacebookPage() { OpenLinkCommand(&window_, window_.Links.Facebook); }
+void MainCommands::openFacebookPage() { OpenLinkCommand(&window_, window_.links().facebook); }
 
-void MainCommands::openTwitterPage() { OpenLinkCommand(&window_, window_.Links.Twritter); }
+void MainCommands::openTwitterPage() { OpenLinkCommand(&window_, window_.links().twitter); }
 
-void MainCommands::openBlog() { OpenLinkCommand(&window_, window_.Links.Blog); }
+void MainCommands::openBlog() { OpenLinkCommand(&window_, window_.links().blog); }
 
 void MainCommands::checkForUpdate() { CheckUpdateCommand(&window_, window_.context().lottery().appPath); }
 

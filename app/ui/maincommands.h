@@ -9,13 +9,15 @@
 
 class FilterPanel;
 class FilteringPanel;
+struct FilterPanelCommandItems;
+struct TicketsPanelCommandItems;
 class PositionPanel;
 class QAction;
 class QPushButton;
 class QWidget;
 class SumPage;
-class TfilterrepForm;
-class TfrmMaim;
+class FilterReportWindow;
+class MainWindow;
 class TicketsPanel;
 
 // The panels of the main window whose menu items and buttons run these commands.
@@ -26,19 +28,24 @@ struct MainPanels {
     FilterPanel& filters;
 };
 
+// The start's check that the panels handed over every item the main commands
+// bind: throws std::logic_error naming each one missing.
+void RequireCommandItems(const FilterPanelCommandItems& filters, const TicketsPanelCommandItems& tickets);
+
 class MainCommands : public QObject {
     Q_OBJECT
 public:
     // Makes the buttons of the lottery box and the print row, the filter
     // report window (kept for the whole run) and the filtering command panel.
-    MainCommands(TfrmMaim& window, const MainPanels& panels);
+    MainCommands(MainWindow& window, const MainPanels& panels);
 
     // The rows of buttons the main window lays out.
     QWidget* drawingsButtons() const { return drawingsButtons_; }
     QWidget* printButtons() const { return printButtons_; }
     // Once the window is laid out and the panels have their menus: puts the
     // filtering panel in its place and binds every command to its menu items,
-    // tool buttons, buttons and shortcuts.
+    // tool buttons, buttons and shortcuts. Throws std::logic_error, before
+    // anything is bound, when a panel did not hand over an item (RequireCommandItems).
     void install();
 
     // Lottery and drawings.
@@ -89,7 +96,7 @@ public:
     // Shows the report of the last filtering.
     void showLastFilteringReport();
     // Statistics: one window; `page` -1 keeps its page.
-    void OpenStatisticsPage(int page);
+    void openStatisticsPage(int page);
     // Opens the statistics window on the page it last showed.
     void openStatistics();
     // Opens the statistics window and charts its current page.
@@ -142,14 +149,14 @@ private:
     void bind(QAction* action, Handler handler);
     void openPositionAssistant(int position);
 
-    TfrmMaim& window_;
+    MainWindow& window_;
     MainPanels panels_;
-    TfilterrepForm* filterReport_ = nullptr;     // made at start, shown by "Filters Report"
-    FilteringPanel* filtering_ = nullptr;        // "Start Filtering  >>" with the logical condition
-    QPushButton* editDrawingsButton_ = nullptr;  // "Edit"
-    QPushButton* playOnlineButton_ = nullptr;    // "Play Online"
-    QPushButton* printTicketsButton_ = nullptr;  // "Print Tickets >>"
-    QPushButton* checkWinningButton_ = nullptr;  // "Check Winning" (prints)
+    FilterReportWindow* filterReport_ = nullptr;  // made at start, shown by "Filters Report"
+    FilteringPanel* filtering_ = nullptr;         // "Start Filtering  >>" with the logical condition
+    QPushButton* editDrawingsButton_ = nullptr;   // "Edit"
+    QPushButton* playOnlineButton_ = nullptr;     // "Play Online"
+    QPushButton* printTicketsButton_ = nullptr;   // "Print Tickets >>"
+    QPushButton* checkWinningButton_ = nullptr;   // "Check Winning" (prints)
     QWidget* drawingsButtons_ = nullptr;
     QWidget* printButtons_ = nullptr;
 };

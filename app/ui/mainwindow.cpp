@@ -42,13 +42,19 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 // The window's size in the old layout: it opens at least this large.
 constexpr QSize kDesignSize(798, 568);
 
-const QStringList TfrmMaim::MenuTitles = {"File",         "Statistics", "&Filters(&F)",
-                                          "&Tickets(&T)", "&System(S)", "&Help(H)"};
+const QStringList MainWindow::kMenuTitles = {"File",         "Statistics", "&Filters(&F)",
+                                             "&Tickets(&T)", "&System(S)", "&Help(H)"};
+// The places of the menus of kMenuTitles, in the same order.
+constexpr QMenu* CommandPlaces::*kMenuPlaces[] = {&CommandPlaces::fileMenu,    &CommandPlaces::statisticsMenu,
+                                                  &CommandPlaces::filtersMenu, &CommandPlaces::ticketsMenu,
+                                                  &CommandPlaces::systemMenu,  &CommandPlaces::helpMenu};
 
-TfrmMaim::TfrmMaim(TDataMod& dataModule, QWidget* owner) : QMainWindow(owner) {
+MainWindow::MainWindow(DataModule& dataModule, QWidget* owner) : QMainWindow(owner) {
     showHooks_.onFirstShow([this] { onShowing(); });
     // Once the lottery's rows are in its grids, the window takes the size its panes need.
     showHooks_.onFirstShow([this] {
@@ -69,58 +75,51 @@ TfrmMaim::TfrmMaim(TDataMod& dataModule, QWidget* owner) : QMainWindow(owner) {
     commands_ = new MainCommands(*this, MainPanels{*tickets_, *positions_, *sum_, *filters_});
     layOutCentralWidget();
     ConnectGenerationPages(*tickets_, *positions_, *sum_, *generationPages_, ticketTypeBox_);
-    tickets_->fillTicketsMenu(menu("&Tickets(&T)"));
-    filters_->fillFiltersMenu(menu("&Filters(&F)"));
+    tickets_->fillTicketsMenu(commandPlaces_.ticketsMenu);
+    filters_->fillFiltersMenu(commandPlaces_.filtersMenu);
     commands_->install();
     // Tab goes through the panes as they show, left to right, and round from
     // the last to the tool bar above them, whose every command it reaches.
     const std::vector<QWidget*> paneControls = SetTabOrderByLayout(*centralWidget());
-    ReachByTab(*findChild<QToolBar*>("ToolBar"), *paneControls.front());
+    ReachByTab(*commandPlaces_.toolBar, *paneControls.front());
     connect(tickets_, &TicketsPanel::ticketsColumnEntered, this,
             [this] { Guarded([this] { filters_->steerOffConditionColumn(); }); });
     context_->follow(ShellContext::Follower::Shell, this, [this](const ShellContext::Change& change) {
         if (change.lottery) showCurrentLottery();
-        else if (change.drawings) LoadDrawnIndexList();
+        else if (change.drawings) loadDrawnIndexList();
     });
     context_->follow(ShellContext::Follower::ProjectState, this,
                      [this](const ShellContext::Change&) { followProjectState(); });
-    connect(context_, &ShellContext::historyChanged, this, &TfrmMaim::fillDrawnIndexList);
-    connect(context_, &ShellContext::projectStateSaving, this, &TfrmMaim::SaveProjectSettings);
+    connect(context_, &ShellContext::historyChanged, this, &MainWindow::fillDrawnIndexList);
+    connect(context_, &ShellContext::projectStateSaving, this, &MainWindow::saveProjectSettings);
 
     statusLabel_ = new QLabel("Marquessa Pick 3/4", this);
     statusLabel_->setObjectName("RzFieldStatus");
     statusBar()->addWidget(statusLabel_, 1);
-
-    // Constructor state: no data is touched yet.
-    Links = ProjectLinks();
-    Run = 0;
 }
 
-TfrmMaim::~TfrmMaim() = default;
+MainWindow::~MainWindow() = default;
 
 // ------------------------------------------------------------------ layout
 
-void TfrmMaim::buildMenus() {
-    for (const QString& title : MenuTitles) {
+void MainWindow::buildMenus() {
+    Q_ASSERT(kMenuTitles.size() == static_cast<qsizetype>(std::size(kMenuPlaces)));
+    for (qsizetype i = 0; i < kMenuTitles.size(); ++i) {
+        const QString& title = kMenuTitles[i];
         QMenu* added = menuBar()->addMenu(title);
         added->setObjectName(QString(title).remove('&').section('(', 0, 0) + "1");
         added->menuAction()->setVisible(false);
         added->installEventFilter(this);
+        commandPlaces_.*kMenuPlaces[i] = added;
     }
-    QAction* exit = menu("File")->addAction("E&xit");
+    QAction* exit = commandPlaces_.fileMenu->addAction("E&xit");
+    commandPlaces_.fileExit = exit;
     exit->setObjectName("Exit1");
     exit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
     connect(exit, &QAction::triggered, this, [this] { Guarded([this] { exitProgram(); }); });
 }
 
-QMenu* TfrmMaim::menu(const QString& title) const {
-    for (QAction* action : menuBar()->actions()) {
-        if (action->text() == title) return action->menu();
-    }
-    return nullptr;
-}
-
-bool TfrmMaim::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // A menu of the menu bar shows while it holds a command.
     if (event->type() == QEvent::ActionAdded || event->type() == QEvent::ActionRemoved) {
         if (auto* shownMenu = qobject_cast<QMenu*>(watched)) shownMenu->menuAction()->setVisible(!shownMenu->isEmpty());
@@ -128,10 +127,12 @@ bool TfrmMaim::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TfrmMaim::buildToolBar() {
+void MainWindow::buildToolBar() {
     QToolBar* bar = addToolBar("Tools");
     bar->setObjectName("ToolBar");
     QAction* exit = bar->addAction("Exit");
+    commandPlaces_.toolBar = bar;
+    commandPlaces_.toolBarExit = exit;
     exit->setObjectName("BtnExit");
     exit->setStatusTip("Exit Program");
     exit->setToolTip("Exit Program");
@@ -144,7 +145,7 @@ void TfrmMaim::buildToolBar() {
     }
 }
 
-QWidget* TfrmMaim::buildLotteryBox() {
+QWidget* MainWindow::buildLotteryBox() {
     auto* box = new QWidget;
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -184,7 +185,7 @@ QWidget* TfrmMaim::buildLotteryBox() {
 
 // The logical-condition box and "Start Filtering  >>", until the filtering
 // command's own panel takes their place.
-QWidget* TfrmMaim::buildFilteringBar() {
+QWidget* MainWindow::buildFilteringBar() {
     auto* bar = new QWidget;
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
@@ -200,7 +201,7 @@ QWidget* TfrmMaim::buildFilteringBar() {
     return bar;
 }
 
-void TfrmMaim::installFilteringPanel(FilteringPanel* panel) {
+void MainWindow::installFilteringPanel(FilteringPanel* panel) {
     auto* column = qobject_cast<QBoxLayout*>(filteringBar_->parentWidget()->layout());
     delete column->replaceWidget(filteringBar_, panel);  // the bar's layout item, now ours
     delete filteringBar_;
@@ -210,7 +211,7 @@ void TfrmMaim::installFilteringPanel(FilteringPanel* panel) {
 
 // Picker and generation pages on the left, the filter panel in the middle,
 // the tickets on the right.
-void TfrmMaim::layOutCentralWidget() {
+void MainWindow::layOutCentralWidget() {
     auto* central = new QWidget(this);
     auto* layout = new QHBoxLayout(central);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -264,34 +265,34 @@ void TfrmMaim::layOutCentralWidget() {
     setCentralWidget(central);
 }
 
-int TfrmMaim::gameIndex() const { return tickets_->gameIndex(); }
+int MainWindow::gameIndex() const { return tickets_->gameIndex(); }
 
 // ------------------------------------------------------------------ lifecycle
 
-void TfrmMaim::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     showHooks_.shown(*event);
 }
 
-void TfrmMaim::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     Guarded([this] { onClosing(); });
     event->accept();
 }
 
-bool TfrmMaim::event(QEvent* event) {
+bool MainWindow::event(QEvent* event) {
     if (event->type() == QEvent::StatusTip) {
-        DisplayHint(static_cast<QStatusTipEvent*>(event)->tip());
+        displayHint(static_cast<QStatusTipEvent*>(event)->tip());
         return true;
     }
     return QMainWindow::event(event);
 }
 
-void TfrmMaim::DisplayHint(const QString& hint) { statusLabel_->setText(hint); }
+void MainWindow::displayHint(const QString& hint) { statusLabel_->setText(hint); }
 
-void TfrmMaim::exitProgram() { close(); }
+void MainWindow::exitProgram() { close(); }
 
-void TfrmMaim::onShowing() {
-    TDataMod& data = context_->dataModule();
+void MainWindow::onShowing() {
+    DataModule& data = context_->dataModule();
     data.ticketRows.open();
     data.ticketRows.first();
     data.filterRows.open();
@@ -300,26 +301,26 @@ void TfrmMaim::onShowing() {
     context_->startWithLottery();
     // "Positon" is the program's own text at start, misspelling and all: kept on purpose.
     positions_->captionPositionLabels("Positon", gameIndex());
-    ShowSelectedNumbersInfo();
+    showSelectedNumbersInfo();
     context_->assistantAnswer().clear();
 }
 
-void TfrmMaim::onClosing() {
+void MainWindow::onClosing() {
     // Nothing is known of a lottery whose settings were never loaded, and a
     // refused lottery folder (reported at start) is never written.
-    if (LotteryFolderProblem(context_->lottery()).empty()) SaveProjectSettings();
+    if (LotteryFolderProblem(context_->lottery()).empty()) saveProjectSettings();
 }
 
 // ------------------------------------------------------------------ current lottery
 
 // Reads the lottery settings back: the lottery they name becomes current, and
 // the window and its panels follow it through the shell context.
-void TfrmMaim::LoadLotterySettings() { context_->makeLotteryCurrent(); }
+void MainWindow::loadLotterySettings() { context_->makeLotteryCurrent(); }
 
 // The shell's part of a lottery change: its messages, the ticket-type box, the
 // name, the drawn-index list and the lottery folder. The position panel and
 // the "SUM" page have laid themselves out for the game before.
-void TfrmMaim::showCurrentLottery() {
+void MainWindow::showCurrentLottery() {
     drawingsShown_ = false;
     loadedDrawingsIndex_ = -1;
     stateLoadPending_ = true;
@@ -338,7 +339,7 @@ void TfrmMaim::showCurrentLottery() {
     }
     const Lottery& lottery = context_->lottery();
     lotteryNameLabel_->setText("Lottery  Name: " + QString::fromStdString(lottery.name));
-    LoadDrawnIndexList();
+    loadDrawnIndexList();
     makeLotteryFolder(context_->lotterySettings());
     if (LotteryFolderProblem(lottery).empty() && DirectoryExists(lottery.folder)) {
         const std::string projectFile = ProjectSettingsPath(lottery);
@@ -350,7 +351,7 @@ void TfrmMaim::showCurrentLottery() {
     }
 }
 
-void TfrmMaim::makeLotteryFolder(const LotterySettings& settings) {
+void MainWindow::makeLotteryFolder(const LotterySettings& settings) {
     const Lottery& lottery = context_->lottery();
     // The paths as the settings name them are shown as text only: a refused name makes no path.
     if (const std::string problem = DrawingsFileNameProblem(settings.file); !problem.empty()) {
@@ -361,7 +362,7 @@ void TfrmMaim::makeLotteryFolder(const LotterySettings& settings) {
     if (problem.empty() && DirectoryExists(lottery.folder)) return;
     if (problem.empty() && MakeDirectory(lottery.folder)) {
         try {
-            BuildDefaultConditions(20);
+            buildDefaultConditions(20);
         } catch (const HoldRefused& refused) {
             // The lottery is shown all the same; its conditions can be built from the filters' menu later.
             Dialogs::Message(this, QString::fromStdString(refused.what()), "Error", Dialogs::Icon::Information);
@@ -374,13 +375,13 @@ void TfrmMaim::makeLotteryFolder(const LotterySettings& settings) {
 }
 
 // Each problem of the lottery settings is reported once per run.
-void TfrmMaim::reportSettingsProblem(bool& reported, const std::string& text) {
+void MainWindow::reportSettingsProblem(bool& reported, const std::string& text) {
     if (reported) return;
     reported = true;
     Dialogs::Message(this, QString::fromStdString(text), "Error", Dialogs::Icon::Information);
 }
 
-void TfrmMaim::LoadDrawnIndexList() {
+void MainWindow::loadDrawnIndexList() {
     // A drawings file that cannot be read or is refused is reported, and the
     // rest of the load goes on: the lottery's other settings still come in.
     bool read = false;
@@ -395,14 +396,14 @@ void TfrmMaim::LoadDrawnIndexList() {
 // A lottery without drawings it can read shows none, as with an empty drawings
 // file: no drawing of the lottery shown before stays in the list, the history
 // or the last drawn numbers. The drawn index its state file saved stays as it was.
-void TfrmMaim::forgetDrawings() {
+void MainWindow::forgetDrawings() {
     context_->clearHistory();  // the list follows
     drawingsShown_ = false;
 }
 
 // The drawn-index list: one item per drawing of the history, its label; the
 // chosen item stays while the history still has it.
-void TfrmMaim::fillDrawnIndexList() {
+void MainWindow::fillDrawnIndexList() {
     const int chosen = drawnIndexBox_->currentIndex();
     {
         const QSignalBlocker quiet(drawnIndexBox_);
@@ -413,7 +414,7 @@ void TfrmMaim::fillDrawnIndexList() {
 }
 
 // Chooses an item of the drawn-index list (none when out of range) and takes its numbers.
-void TfrmMaim::chooseDrawing(int index) {
+void MainWindow::chooseDrawing(int index) {
     {
         const QSignalBlocker quiet(drawnIndexBox_);
         drawnIndexBox_->setCurrentIndex(index < drawnIndexBox_->count() ? index : -1);
@@ -422,13 +423,13 @@ void TfrmMaim::chooseDrawing(int index) {
     takeCurrentDrawing();
 }
 
-void TfrmMaim::onDrawingChosen() {
+void MainWindow::onDrawingChosen() {
     // The history (and with it the list) follows the drawings file when it changed.
     if (!context_->followDrawingsFile()) return;
     takeCurrentDrawing();
 }
 
-void TfrmMaim::takeCurrentDrawing() {
+void MainWindow::takeCurrentDrawing() {
     const DrawingHistory& history = *context_->history();
     const int index = drawnIndexBox_->currentIndex();
     // No drawing is current (no drawings): there are no last drawn numbers.
@@ -444,7 +445,7 @@ void TfrmMaim::takeCurrentDrawing() {
     }
 }
 
-std::string TfrmMaim::GetDayOfWeekName(const std::string& date, bool cutAtFirstBlank) {
+std::string MainWindow::getDayOfWeekName(const std::string& date, bool cutAtFirstBlank) {
     return ::GetDayOfWeekName(date, cutAtFirstBlank);
 }
 
@@ -453,7 +454,7 @@ std::string TfrmMaim::GetDayOfWeekName(const std::string& date, bool cutAtFirstB
 // The shell's part of the project state the shell context has read: the
 // window's own controls and the position numbers. The tickets panel shows the
 // saved page and the filter grids their rows after it.
-void TfrmMaim::followProjectState() {
+void MainWindow::followProjectState() {
     const Lottery& lottery = context_->lottery();
     if (LotteryFolderProblem(lottery).empty()) stateLoadPending_ = false;
     if (const std::optional<ProjectSettings>& settings = context_->projectState()) showProjectState(*settings);
@@ -462,13 +463,13 @@ void TfrmMaim::followProjectState() {
         positions_->showRandomLines(randomLines);
 }
 
-void TfrmMaim::showProjectState(const ProjectSettings& s) {
+void MainWindow::showProjectState(const ProjectSettings& s) {
     loadedDrawingsIndex_ = s.drawingsIndex;
     if (const auto chosen = DrawingsIndexToChoose(s.drawingsIndex, drawnIndexBox_->count())) {
         drawnIndexBox_->setCurrentIndex(*chosen);
     }
-    Links = s.links;
-    ApplySelectedNumbers(s.selectedNumbers[0], s.selectedNumbers[1], s.selectedNumbers[2], s.selectedNumbers[3]);
+    links_ = s.links;
+    applySelectedNumbers(s.selectedNumbers[0], s.selectedNumbers[1], s.selectedNumbers[2], s.selectedNumbers[3]);
     filteringPanel_->showLogicalCondition(QString::fromStdString(s.rightCountValue));
     onDrawingChosen();
     generationPages_->setCurrentIndex(s.generationPage);
@@ -478,7 +479,7 @@ void TfrmMaim::showProjectState(const ProjectSettings& s) {
     QApplication::setApplicationDisplayName("Tavrin");
 }
 
-ProjectSettings TfrmMaim::projectStateOnScreen() const {
+ProjectSettings MainWindow::projectStateOnScreen() const {
     ProjectSettings s;
     const PositionLists& lists = positions_->selectedNumbers();
     for (size_t p = 0; p < s.selectedNumbers.size(); ++p) s.selectedNumbers[p] = SelectedNumbersText(lists[p]);
@@ -492,14 +493,13 @@ ProjectSettings TfrmMaim::projectStateOnScreen() const {
     s.height = height();
     s.generationPage = generationPages_->currentIndex();
     s.randomCountIndex = positions_->randomCountIndex();
-    s.run = Run;
     return s;
 }
 
 // The state on screen, but for what the window never loaded: the state of a
 // lottery whose file was never read stays as the file has it, and so does the
 // drawn index when the list never held the lottery's drawings.
-ProjectSettings TfrmMaim::projectStateToSave() const {
+ProjectSettings MainWindow::projectStateToSave() const {
     ProjectSettings s = projectStateOnScreen();
     if (stateLoadPending_) {
         const auto saved = ReadProjectSettings(ProjectSettingsPath(context_->lottery()));
@@ -509,21 +509,21 @@ ProjectSettings TfrmMaim::projectStateToSave() const {
     return s;
 }
 
-void TfrmMaim::SaveProjectSettings() {
+void MainWindow::saveProjectSettings() {
     WriteProjectSettings(ProjectSettingsPath(context_->lottery()), projectStateToSave());
 }
 
 // ------------------------------------------------------------------ forwarders
 
-void TfrmMaim::ApplySelectedNumbers(const std::string& p1, const std::string& p2, const std::string& p3,
-                                    const std::string& p4) {
-    positions_->ApplySelectedNumbers(p1, p2, p3, p4);
+void MainWindow::applySelectedNumbers(const std::string& firstPosition, const std::string& secondPosition,
+                                      const std::string& thirdPosition, const std::string& fourthPosition) {
+    positions_->applySelectedNumbers(firstPosition, secondPosition, thirdPosition, fourthPosition);
 }
 
-void TfrmMaim::ShowSelectedNumbersInfo() { positions_->ShowSelectedNumbersInfo(); }
+void MainWindow::showSelectedNumbersInfo() { positions_->showSelectedNumbersInfo(); }
 
-void TfrmMaim::BuildDefaultConditions(int n) { filters_->BuildDefaultConditions(n); }
+void MainWindow::buildDefaultConditions(int n) { filters_->buildDefaultConditions(n); }
 
-void TfrmMaim::refreshFilterGrids() { filters_->loadFiltersOfPageOnShow(); }
+void MainWindow::refreshFilterGrids() { filters_->loadFiltersOfPageOnShow(); }
 
-void TfrmMaim::ReloadTicketsView() { tickets_->reloadTicketsView(); }
+void MainWindow::reloadTicketsView() { tickets_->reloadTicketsView(); }

@@ -15,73 +15,89 @@ class FilterPanel;
 class FilteringPanel;
 class MainCommands;
 class PositionPanel;
+class QAction;
 class QComboBox;
 class QLabel;
 class QMenu;
 class QTabWidget;
+class QToolBar;
 class ShellContext;
 class SumPage;
 class TicketsPanel;
 struct Lottery;
 struct LotterySettings;
 
-class TDataMod;
+class DataModule;
 
-class TfrmMaim : public QMainWindow {
+// Where the main commands put their items: the menus of the menu bar in its
+// order (a menu shows once it holds a command), the File menu's "E&xit" that
+// its commands go before, and the tool bar with the "Exit" that ends it.
+struct CommandPlaces {
+    QMenu* fileMenu = nullptr;
+    QMenu* statisticsMenu = nullptr;
+    QMenu* filtersMenu = nullptr;
+    QMenu* ticketsMenu = nullptr;
+    QMenu* systemMenu = nullptr;
+    QMenu* helpMenu = nullptr;
+    QAction* fileExit = nullptr;
+    QToolBar* toolBar = nullptr;
+    QAction* toolBarExit = nullptr;
+};
+
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // The menus subsystems add their commands to, in menu bar order.
-    static const QStringList MenuTitles;  // "File", "Statistics", "&Filters(&F)", ...
+    // The titles of the menus subsystems add their commands to, in menu bar order.
+    static const QStringList kMenuTitles;  // "File", "Statistics", "&Filters(&F)", ...
 
     // The window shares the data module of the run with its panels and windows.
-    explicit TfrmMaim(TDataMod& dataModule, QWidget* owner = nullptr);
-    ~TfrmMaim() override;
+    explicit MainWindow(DataModule& dataModule, QWidget* owner = nullptr);
+    ~MainWindow() override;
 
     ShellContext& context() const { return *context_; }
-    // A menu of the menu bar by its title (one of MenuTitles); a menu shows
-    // once it holds a command.
-    QMenu* menu(const QString& title) const;
+    const CommandPlaces& commandPlaces() const { return commandPlaces_; }
     // Puts the filtering command panel under the filter grids in place of the
     // logical-condition box and "Start Filtering  >>" shown there until then;
     // the project's logical condition then shows in its box.
     void installFilteringPanel(FilteringPanel* panel);
 
-    // Link texts, loaded from the lottery's Current_Set.ini and never written back.
-    ProjectLinks Links;
-    int Run = 0;
+    // The link texts of the lottery's Current_Set.ini, as loaded with its
+    // project state (never written back).
+    const ProjectLinks& links() const { return links_; }
 
     // Lifecycle.
     // Loads the current lottery, its project state and its filters into the window.
     void onShowing();
     // Keeps the project state of the current lottery when the window closes.
     void onClosing();
-    void DisplayHint(const QString& hint);
+    void displayHint(const QString& hint);
     // Closes the main window.
     void exitProgram();
 
     // Current lottery, drawings and drawn index.
     // The current lottery read again from Lottery_Set.ini (ShellContext::makeLotteryCurrent).
-    void LoadLotterySettings();
+    void loadLotterySettings();
     // The drawings file read again, its last drawing chosen.
-    void LoadDrawnIndexList();
+    void loadDrawnIndexList();
     // Takes the chosen drawing's numbers as the last drawn numbers.
     void onDrawingChosen();
-    static std::string GetDayOfWeekName(const std::string& date, bool cutAtFirstBlank);
+    static std::string getDayOfWeekName(const std::string& date, bool cutAtFirstBlank);
 
     // Writes the project state on screen into the lottery folder's
     // Current_Set.ini (also when the shell context asks, projectStateSaving);
     // the shell context reads it back.
-    void SaveProjectSettings();
+    void saveProjectSettings();
 
     // Forwarders to the panels, for the callers that name them.
-    void ApplySelectedNumbers(const std::string& p1, const std::string& p2, const std::string& p3,
-                              const std::string& p4);
-    void ShowSelectedNumbersInfo();
-    void BuildDefaultConditions(int n);
+    // The number-list texts of positions 1 to 4 put on the position panel.
+    void applySelectedNumbers(const std::string& firstPosition, const std::string& secondPosition,
+                              const std::string& thirdPosition, const std::string& fourthPosition);
+    void showSelectedNumbersInfo();
+    void buildDefaultConditions(int n);
     // Loads the filters of the filter page on show.
     void refreshFilterGrids();
     // The tickets view reload: page 1 of the tickets file with its counters.
-    void ReloadTicketsView();
+    void reloadTicketsView();
     // The game box's item (0 "Pick 3 Games", 1 "Pick 4 Games").
     int gameIndex() const;
 
@@ -138,4 +154,6 @@ private:
     bool drawingsShown_ = false;
     int loadedDrawingsIndex_ = -1;
     bool stateLoadPending_ = false;
+    ProjectLinks links_;
+    CommandPlaces commandPlaces_;
 };

@@ -3,10 +3,10 @@
 #include "app/fileswitch.h"
 #include "app/filterscopy.h"
 #include "app/project.h"
-#include "app/ui/aboutform.h"
-#include "app/ui/drawingsform.h"
-#include "app/ui/lotteryform.h"
-#include "app/ui/updateform.h"
+#include "app/ui/aboutwindow.h"
+#include "app/ui/drawingseditorwindow.h"
+#include "app/ui/drawingsupdatewindow.h"
+#include "app/ui/lotteryselectionwindow.h"
 #include "core/datamod.h"
 #include "core/lottery.h"
 #include "core/ui/shellcontext.h"
@@ -65,13 +65,13 @@ void ReportSetAsideJournal(QWidget* owner, const std::string& message) {
 
 void OpenSelectLottery(QWidget* owner, ShellContext& shell) {
     shell.announceLotteryChanging();
-    TDataMod& data = shell.dataModule();
+    DataModule& data = shell.dataModule();
     SaveFiltersToLotteryFolder(data.mainConnection, data.filtersConnection, shell.lottery());
     bool lotteryChosen = false;
     {
-        TLotteryForm form(owner, shell.lottery().appPath, shell);
+        LotterySelectionWindow form(owner, shell.lottery().appPath, shell);
         form.exec();
-        lotteryChosen = form.LotteryChosen;
+        lotteryChosen = form.lotteryChosen();
     }
     // Its OK has made the chosen lottery current with its project state.
     if (!lotteryChosen) shell.reloadProjectState();
@@ -79,13 +79,13 @@ void OpenSelectLottery(QWidget* owner, ShellContext& shell) {
 
 void OpenEditDrawings(QWidget* owner, ShellContext& shell) {
     shell.announceLotteryChanging();
-    TDrawingsForm form(owner, shell);
+    DrawingsEditorWindow form(owner, shell);
     form.exec();
 }
 
 void OpenDrawingsUpdate(QWidget* owner, ShellContext& shell) {
     shell.announceLotteryChanging();
-    TupdateForm form(owner, shell);
+    DrawingsUpdateWindow form(owner, shell);
     form.exec();
 }
 
@@ -93,7 +93,7 @@ void OpenDrawingsUpdate(QWidget* owner, ShellContext& shell) {
 
 void SaveProjectCommand(QWidget* owner, ShellContext& shell) {
     const Lottery& lottery = shell.lottery();
-    TDataMod& data = shell.dataModule();
+    DataModule& data = shell.dataModule();
     const QString chosen = Dialogs::SaveFileName(owner, "Save As", kProjectFilter);
     if (chosen.isEmpty()) return;
     SettleEarlierSwitch(owner, lottery);
@@ -110,7 +110,7 @@ void SaveProjectCommand(QWidget* owner, ShellContext& shell) {
 
 void OpenProjectCommand(QWidget* owner, ShellContext& shell) {
     const Lottery& lottery = shell.lottery();
-    TDataMod& data = shell.dataModule();
+    DataModule& data = shell.dataModule();
     const QString chosen = Dialogs::OpenFileName(owner, "Open", kProjectFilter);
     if (!chosen.isEmpty()) {
         SettleEarlierSwitch(owner, lottery);
@@ -125,7 +125,7 @@ void OpenProjectCommand(QWidget* owner, ShellContext& shell) {
 // ------------------------------------------------------------------ filter sets
 
 void ReplaceFilterRows(ShellContext& shell, const std::string& path) {
-    TDataMod& data = shell.dataModule();
+    DataModule& data = shell.dataModule();
     CheckFiltersDatabase(data.filtersConnection, path);
     ReplacingFilters(shell, [&] { ReplaceFiltersFromFile(data.mainConnection, data.filtersConnection, path); });
 }
@@ -135,7 +135,7 @@ void LoadFiltersFromFile(ShellContext& shell, const std::string& path) {
     shell.filterRowsReplaced();
 }
 
-void SaveFilterSetCommand(QWidget* owner, const Lottery& lottery, TDataMod& data) {
+void SaveFilterSetCommand(QWidget* owner, const Lottery& lottery, DataModule& data) {
     const QString chosen = Dialogs::SaveFileName(owner, "Save As", kFilterSetFilter);
     if (chosen.isEmpty()) return;
     SettleEarlierSwitch(owner, lottery);
@@ -151,13 +151,13 @@ void LoadFilterSetCommand(QWidget* owner, ShellContext& shell) {
 // ------------------------------------------------------------------ About, videos and links
 
 void OpenAbout(QWidget* owner) {
-    TaboutForm form(owner);
+    AboutWindow form(owner);
     form.exec();
 }
 
 void OpenVideoList(QWidget* owner, const std::string& appPath, const std::string& watchVideoTutorialUrl) {
     if (!FileExists(appPath + "read2.ini")) return;
-    TFormVideo form(owner, appPath, watchVideoTutorialUrl);
+    VideoListWindow form(owner, appPath, watchVideoTutorialUrl);
     form.exec();
 }
 

@@ -8,7 +8,7 @@
 
 class QWidget;
 class ShellContext;
-class TDataMod;
+class DataModule;
 struct Lottery;
 
 // "Select Lottery": says the lottery is about to change (the statistics
@@ -32,20 +32,20 @@ void ReportSetAsideJournal(QWidget* owner, const std::string& message);
 // then go on. "Save Project" has the main window write the project state on
 // screen first (ShellContext::saveProjectState). "Load Project" ends with the
 // filter rows shown; its caller then has the main window show the project
-// state now in place as at start (TfrmMaim::onShowing), opened or cancelled,
+// state now in place as at start (MainWindow::onShowing), opened or cancelled,
 // but not when it failed.
 void SaveProjectCommand(QWidget* owner, ShellContext& shell);
 void OpenProjectCommand(QWidget* owner, ShellContext& shell);
 
 // "Save All Filters ..." and "Load All Filters..." of the filter grids' menu.
-void SaveFilterSetCommand(QWidget* owner, const Lottery& lottery, TDataMod& data);
+void SaveFilterSetCommand(QWidget* owner, const Lottery& lottery, DataModule& data);
 void LoadFilterSetCommand(QWidget* owner, ShellContext& shell);
 // Replaces the `filters` rows by those of a Filters_Data.mdb while the grids'
 // query is closed. When that fails nothing changed, and the grids show the
 // rows again (ShellContext::filterRowsReplaced); after a replacement showing
 // them is the caller's.
 void ReplaceFilterRows(ShellContext& shell, const std::string& path);
-// The same, and the grids show the new rows (TfrmMaim::LoadFiltersFromFile).
+// The same, and the grids show the new rows (MainWindow::LoadFiltersFromFile).
 void LoadFiltersFromFile(ShellContext& shell, const std::string& path);
 
 // "About...".

@@ -36,7 +36,7 @@ bool Follows(ShellContext::Follower follower, const ShellContext::Change& change
 
 }  // namespace
 
-ShellContext::ShellContext(TDataMod& dataModule, QObject* parent)
+ShellContext::ShellContext(DataModule& dataModule, QObject* parent)
     : QObject(parent), dataModule_(dataModule), history_(std::make_shared<const DrawingHistory>()) {}
 
 QString ShellContext::currentDrawingLabel() const {
@@ -127,7 +127,7 @@ bool ShellContext::readDrawingsFile() {
     const std::string& path = lottery_.drawingsFile;
     if (FileAccessOf(path) == FileAccess::Missing) return false;
     historyStamp_ = FileStamp(path);
-    history_ = std::make_shared<const DrawingHistory>(DrawingHistory::Read(path));
+    history_ = std::make_shared<const DrawingHistory>(DrawingHistory::read(path));
     emit historyChanged();
     return true;
 }

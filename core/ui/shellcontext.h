@@ -20,7 +20,7 @@
 #include "core/lotterysettings.h"
 #include "core/projectsettings.h"
 
-class TDataMod;
+class DataModule;
 
 class ShellContext : public QObject {
     Q_OBJECT
@@ -52,9 +52,9 @@ public:
     };
     using Follow = std::function<void(const Change&)>;
 
-    explicit ShellContext(TDataMod& dataModule, QObject* parent = nullptr);
+    explicit ShellContext(DataModule& dataModule, QObject* parent = nullptr);
 
-    TDataMod& dataModule() const { return dataModule_; }
+    DataModule& dataModule() const { return dataModule_; }
     const Lottery& lottery() const { return lottery_; }
     // Never null: an empty history until a drawings file has been read.
     const SharedHistory& history() const { return history_; }
@@ -126,7 +126,7 @@ public:
     SharedHistory drawingsFileHistory();
     // The chosen item of the drawn-index list. Its numbers become the
     // lottery's lastDrawnNumbers when the main window takes the drawing
-    // (TfrmMaim::onDrawingChosen), which may come later.
+    // (MainWindow::onDrawingChosen), which may come later.
     void setCurrentDrawing(int index);
     void setLastDrawnNumbers(const std::vector<int>& numbers);
 
@@ -169,7 +169,7 @@ private:
     void tell(const Change& change);
     void tellFollowers(const Change& change, Follower first, Follower last);
 
-    TDataMod& dataModule_;
+    DataModule& dataModule_;
     Lottery lottery_;
     SharedHistory history_;
     std::string historyStamp_;  // the version of the drawings file the history was read from

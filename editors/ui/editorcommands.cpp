@@ -6,12 +6,12 @@
 #include "core/ui/shellcontext.h"
 #include "editors/filtercommands.h"
 #include "editors/filterrows.h"
-#include "editors/ui/adv1form.h"
-#include "editors/ui/adv2form.h"
-#include "editors/ui/adv3form.h"
-#include "editors/ui/assistantform.h"
-#include "editors/ui/baseeditorform.h"
+#include "editors/ui/baseconditionwindow.h"
+#include "editors/ui/countconditionswindow.h"
+#include "editors/ui/drawingsfilterswindow.h"
 #include "editors/ui/editorwidgets.h"
+#include "editors/ui/filterassistantwindow.h"
+#include "editors/ui/lockednumberconditionswindow.h"
 #include "platform/convert.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
@@ -20,23 +20,23 @@ namespace {
 
 void OpenBaseEditor(QWidget* owner, int kind, const EditorContext& context) {
     const Dataset& row = context.data.filterRows;
-    TbasefiltersForm form(owner, context);
-    form.Configure(kind, row.asString("Condition_Name"), row.asString("Condition"));
+    BaseConditionWindow form(owner, context);
+    form.configure(kind, row.asString("Condition_Name"), row.asString("Condition"));
     form.exec();
 }
 
 template <class Editor>
 void OpenItemEditor(QWidget* owner, int kind, const EditorContext& context) {
     Editor form(owner, context);
-    form.Configure(kind);
+    form.configure(kind);
     const std::string memo = context.data.filterRows.asString("Condition_Memo");
-    if (!memo.empty()) form.LoadConditionMemo(memo);
+    if (!memo.empty()) form.loadConditionMemo(memo);
     form.exec();
 }
 
 void OpenDrawingsFilterEditor(QWidget* owner, int kind, const EditorContext& context) {
-    Tadv3Form form(owner, context);
-    form.Configure(kind, context.data.filterRows.asString("Condition_Memo"));
+    DrawingsFiltersWindow form(owner, context);
+    form.configure(kind, context.data.filterRows.asString("Condition_Memo"));
     form.exec();
 }
 
@@ -59,9 +59,9 @@ void OpenConditionEditor(QWidget* owner, const FilterRowKind& row, const EditorC
             case ConditionEditor::None: return;
             case ConditionEditor::Base: return OpenBaseEditor(owner, StrToInt(row.conditionTag), context);
             case ConditionEditor::NumberItems:
-                return OpenItemEditor<Tadv1Form>(owner, StrToInt(row.conditionTag), context);
+                return OpenItemEditor<CountConditionsWindow>(owner, StrToInt(row.conditionTag), context);
             case ConditionEditor::GroupItems:
-                return OpenItemEditor<Tadv2Form>(owner, StrToInt(row.conditionTag), context);
+                return OpenItemEditor<LockedNumberConditionsWindow>(owner, StrToInt(row.conditionTag), context);
             case ConditionEditor::DrawingsFilter:
                 return OpenDrawingsFilterEditor(owner, StrToInt(row.conditionTag), context);
         }
@@ -109,7 +109,7 @@ void OpenNumberSumAssistant(QWidget* owner, const EditorContext& context) {
     });
 }
 
-bool ClearFiltersValue(QWidget* owner, TDataMod& data, bool advancedPageOnShow) {
+bool ClearFiltersValue(QWidget* owner, DataModule& data, bool advancedPageOnShow) {
     bool cleared = false;
     Guarded([&] {
         if (!Dialogs::Ask(owner, "Really clear filters value ?", "Clear ?", Dialogs::Icon::Information)) return;

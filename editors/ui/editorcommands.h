@@ -11,7 +11,7 @@
 
 class QWidget;
 class ShellContext;
-class TDataMod;
+class DataModule;
 
 // What the editors work with, from the shell context: its data module, lottery
 // and assistant's answer, and its history read again when the drawings file changed.
@@ -48,4 +48,4 @@ void OpenNumberSumAssistant(QWidget* owner, const EditorContext& context);
 // "Clear All Filter Conditions": asks "Really clear filters value ?"; on Yes
 // empties the conditions of the page on show (the advanced page's memos too)
 // and leaves the filters query on that page's rows. True when it cleared.
-bool ClearFiltersValue(QWidget* owner, TDataMod& data, bool advancedPageOnShow);
+bool ClearFiltersValue(QWidget* owner, DataModule& data, bool advancedPageOnShow);

@@ -10,7 +10,7 @@
 
 #include "core/projectsettings.h"
 #include "editors/editorchoices.h"
-#include "editors/ui/texteditform.h"
+#include "editors/ui/conditiontextwindow.h"
 #include "filtering/conditionmemo.h"
 #include "platform/convert.h"
 #include "platform/inifile.h"
@@ -172,11 +172,11 @@ bool DeleteSelectedItem(QListWidget* list) {
 }
 
 bool EditListAsText(QWidget* owner, QListWidget* list) {
-    TftexteditForm editor(owner);
-    editor.SetLines(ListItems(list));
+    ConditionTextWindow editor(owner);
+    editor.setLines(ListItems(list));
     editor.exec();
-    if (!editor.OkFlag) return false;
-    SetListItems(list, editor.Lines());
+    if (!editor.okPressed()) return false;
+    SetListItems(list, editor.lines());
     return true;
 }
 
@@ -199,6 +199,6 @@ std::optional<std::string> ChooseConditionListToLoad(QWidget* owner) {
 void OpenVideoTutorial(QWidget* owner, const Lottery& lottery) {
     const std::string settings = ProjectSettingsPath(lottery);
     const QString link =
-        QString::fromStdString(IniFile(settings).ReadString("LotteryParam", "WatchVideoTutorialurl", ""));
+        QString::fromStdString(IniFile(settings).readString("LotteryParam", "WatchVideoTutorialurl", ""));
     Launcher::OpenLink(owner, link, Launcher::Links::Web);
 }

@@ -1,7 +1,7 @@
 #include "filterpanel.h"
 
 #include "core/datamod.h"
-#include "core/ui/progressform.h"
+#include "core/ui/progresswindow.h"
 #include "core/ui/shellcontext.h"
 #include "editors/defaultconditionsbuilder.h"
 #include "editors/filtercommands.h"
@@ -38,10 +38,11 @@ struct GenerateCommand {
     const char* objectName;
     const char* caption;
     int drawings;
+    bool namesCurrentDrawing = false;  // its caption names the current drawing as the menu shows
 };
 constexpr GenerateCommand kGenerateCommands[] = {
     {"Default1", "Generate Default Conditions - Previous 20 Drawings", 20},
-    {"GenerateCurrentDrawingsCondition1", "Generate Current Drawings Condition", 1},
+    {"GenerateCurrentDrawingsCondition1", "Generate Current Drawings Condition", 1, true},
     {"GenerateDefaultConditionLeast2Drawings1", "Generate Default Conditions - Previous 2 Drawings", 2},
     {"GenerateDefaultConditionLeast3Drawings1", "Generate Default Conditions - Previous 3 Drawings", 3},
     {"GenerateDefaultConditionLeast5Drawings1", "Generate Default Conditions - Previous 5 Drawings", 5},
@@ -64,16 +65,16 @@ void WaitUntilExposed(QWidget* window) {
 class BuilderProgress {
 public:
     explicit BuilderProgress(QWidget* owner) : progress_(owner, 23) {
-        TprogresForm& form = progress_.form();
-        form.ShowMessage("Building filters default value now, please wait...");
+        ProgressWindow& form = progress_.form();
+        form.showMessage("Building filters default value now, please wait...");
         WaitUntilExposed(&form);
         form.repaintLabel();
     }
 
-    void step() { progress_.form().Step(); }
+    void step() { progress_.form().step(); }
 
 private:
-    ScopedProgressForm progress_;
+    ScopedProgressWindow progress_;
 };
 
 // A grid's hint; the status line follows it at once while the mouse is over the grid.
@@ -84,16 +85,17 @@ void SetGridHint(FilterGrid* grid, const QString& hint) {
     QCoreApplication::sendEvent(grid, &tip);
 }
 
-// A menu item that runs `handler` inside the error guard; without a handler, a
-// disabled item standing in the place of a command another part of the program connects.
-void AddMenuCommand(QMenu* menu, const QString& caption, const char* name, std::function<void()> handler = {}) {
-    if (handler) {
-        AddGuardedAction(menu, caption, name, std::move(handler));
-        return;
-    }
+// A menu item that runs `handler` inside the error guard.
+QAction* AddMenuCommand(QMenu* menu, const QString& caption, const char* name, std::function<void()> handler) {
+    return AddGuardedAction(menu, caption, name, std::move(handler));
+}
+
+// A disabled item standing in the place of a command another part of the program connects.
+QAction* AddCommandPlace(QMenu* menu, const QString& caption, const char* name) {
     QAction* action = menu->addAction(caption);
     action->setObjectName(name);
     action->setEnabled(false);
+    return action;
 }
 
 QWidget* MakePage(const char* name) {
@@ -109,14 +111,15 @@ FilterPanel::FilterPanel(ShellContext& shell, QWidget* owner) : QWidget(owner), 
     setObjectName("FilterPanel");
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    filterPages = new QTabWidget(this);
-    filterPages->setObjectName("RzPageControl2");
-    filterPages->setStyleSheet("QTabBar::tab { color: navy; }");
-    QWidget* basePage = MakePage("TabSheet4");
-    QWidget* advancedPage = MakePage("TabSheet5");
-    filterPages->addTab(basePage, "Base Filters");
-    filterPages->addTab(advancedPage, "Advanced Filters");
-    connect(filterPages, &QTabWidget::currentChanged, this, [this] { Guarded([this] { loadFiltersOfPageOnShow(); }); });
+    filterPages_ = new QTabWidget(this);
+    filterPages_->setObjectName("RzPageControl2");
+    filterPages_->setStyleSheet("QTabBar::tab { color: navy; }");
+    basePage_ = MakePage("TabSheet4");
+    advancedPage_ = MakePage("TabSheet5");
+    filterPages_->addTab(basePage_, "Base Filters");
+    filterPages_->addTab(advancedPage_, "Advanced Filters");
+    connect(filterPages_, &QTabWidget::currentChanged, this,
+            [this] { Guarded([this] { loadFiltersOfPageOnShow(); }); });
 
     buildMenu();
     // The title bar with its "Menu" button, above the pages.
@@ -124,31 +127,31 @@ FilterPanel::FilterPanel(ShellContext& shell, QWidget* owner) : QWidget(owner), 
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(2, 2, 2, 2);
     row->addWidget(new QLabel("  Setup 2: Filter.", bar), 1);
-    menuButton = new QPushButton("Menu", bar);
-    menuButton->setObjectName("MenuButtonTwo");
-    menuButton->setMenu(filterMenu);
-    row->addWidget(menuButton);
+    menuButton_ = new QPushButton("Menu", bar);
+    menuButton_->setObjectName("MenuButtonTwo");
+    menuButton_->setMenu(filterMenu_);
+    row->addWidget(menuButton_);
     column->addWidget(bar);
-    column->addWidget(filterPages, 1);
+    column->addWidget(filterPages_, 1);
 
-    baseFiltersGrid = makeGrid(basePage, "DBGridEhFBase");
-    advancedFiltersGrid = makeGrid(advancedPage, "DBGridEhAdv1");
+    baseFiltersGrid_ = makeGrid(basePage_, "DBGridEhFBase");
+    advancedFiltersGrid_ = makeGrid(advancedPage_, "DBGridEhAdv1");
 
-    conditionEdit = new DatasetFieldEdit(shell_.dataModule().filterRows, kConditionField.toStdString(), basePage);
-    conditionEdit->setObjectName("condDBEditEh");
-    conditionEdit->setReadOnly(true);
-    SetHint(conditionEdit, "Set Condition");
-    conditionEdit->button()->setAccessibleName("Set Condition");
-    conditionEdit->hide();
-    connect(conditionEdit, &DatasetFieldEdit::buttonClicked, this,
+    conditionEdit_ = new DatasetFieldEdit(shell_.dataModule().filterRows, kConditionField.toStdString(), basePage_);
+    conditionEdit_->setObjectName("condDBEditEh");
+    conditionEdit_->setReadOnly(true);
+    SetHint(conditionEdit_, "Set Condition");
+    conditionEdit_->button()->setAccessibleName("Set Condition");
+    conditionEdit_->hide();
+    connect(conditionEdit_, &DatasetFieldEdit::buttonClicked, this,
             [this] { Guarded([this] { onConditionEditButtonClicked(); }); });
 
-    connect(qApp, &QApplication::focusChanged, this, [this, basePage, advancedPage](QWidget* from, QWidget* to) {
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* from, QWidget* to) {
         const auto entered = [from, to](const QWidget* page) {
             return to && page->isAncestorOf(to) && !(from && page->isAncestorOf(from));
         };
-        if (entered(basePage)) Guarded([this] { onBasePageEntered(); });
-        if (entered(advancedPage)) Guarded([this] { onAdvancedPageEntered(); });
+        if (entered(basePage_)) Guarded([this] { onBasePageEntered(); });
+        if (entered(advancedPage_)) Guarded([this] { onAdvancedPageEntered(); });
     });
 }
 
@@ -164,7 +167,7 @@ FilterGrid* FilterPanel::makeGrid(QWidget* page, const QString& name) {
             [this](const QModelIndex& index) { Guarded([&] { onFilterCellClicked(index.column()); }); });
     connect(grid, &FilterGrid::painted, this, [this, grid] { Guarded([&] { placeConditionEdit(grid); }); });
     connect(grid, &QWidget::customContextMenuRequested, this,
-            [this, grid](const QPoint& at) { filterMenu->popup(grid->viewport()->mapToGlobal(at)); });
+            [this, grid](const QPoint& at) { filterMenu_->popup(grid->viewport()->mapToGlobal(at)); });
     if (name == "DBGridEhFBase") {
         connect(grid, &QAbstractItemView::doubleClicked, this,
                 [this] { Guarded([this] { onBaseFilterDoubleClicked(); }); });
@@ -175,45 +178,42 @@ FilterGrid* FilterPanel::makeGrid(QWidget* page, const QString& name) {
 // The panel's menu. The commands of other parts of the program stand in their
 // places, disabled until those parts connect them.
 void FilterPanel::buildMenu() {
-    filterMenu = new QMenu(owner_);
-    filterMenu->setObjectName("PopupMenu2");
-    AddMenuCommand(filterMenu, "Select All Filters", "SelectAllFilters1", [this] { selectAllFilters(); });
-    AddMenuCommand(filterMenu, "Unselect All Filters", "UnselectAllFilters1", [this] { unselectAllFilters(); });
-    filterMenu->addSeparator();
-    AddMenuCommand(filterMenu, "Save All Filters ...", "SaveFilters1");
-    AddMenuCommand(filterMenu, "Load All Filters...", "LoadFilters1");
-    filterMenu->addSeparator();
-    AddMenuCommand(filterMenu, "Clear All Filter Conditions", "ClearFiltersValue1",
+    filterMenu_ = new QMenu(owner_);
+    filterMenu_->setObjectName("PopupMenu2");
+    AddMenuCommand(filterMenu_, "Select All Filters", "SelectAllFilters1", [this] { selectAllFilters(); });
+    AddMenuCommand(filterMenu_, "Unselect All Filters", "UnselectAllFilters1", [this] { unselectAllFilters(); });
+    filterMenu_->addSeparator();
+    commandItems_.saveFilterSet = AddCommandPlace(filterMenu_, "Save All Filters ...", "SaveFilters1");
+    commandItems_.loadFilterSet = AddCommandPlace(filterMenu_, "Load All Filters...", "LoadFilters1");
+    filterMenu_->addSeparator();
+    AddMenuCommand(filterMenu_, "Clear All Filter Conditions", "ClearFiltersValue1",
                    [this] { clearFilterConditions(); });
     for (const GenerateCommand& generate : kGenerateCommands) {
         const int drawings = generate.drawings;
-        AddMenuCommand(filterMenu, generate.caption, generate.objectName,
-                       [this, drawings] { BuildDefaultConditions(drawings); });
+        QAction* item = AddMenuCommand(filterMenu_, generate.caption, generate.objectName,
+                                       [this, drawings] { buildDefaultConditions(drawings); });
+        if (generate.namesCurrentDrawing) currentDrawingItem_ = item;
     }
-    filterMenu->addSeparator();
-    AddMenuCommand(filterMenu, "Start Filtering...", "FilteringNow1");
-    filterMenu->addSeparator();
-    AddMenuCommand(filterMenu, "Filters Report", "FiltersReport1");
-    connect(filterMenu, &QMenu::aboutToShow, this, [this] { Guarded([this] { nameCurrentDrawingInMenu(); }); });
+    filterMenu_->addSeparator();
+    commandItems_.startFiltering = AddCommandPlace(filterMenu_, "Start Filtering...", "FilteringNow1");
+    filterMenu_->addSeparator();
+    commandItems_.filtersReport = AddCommandPlace(filterMenu_, "Filters Report", "FiltersReport1");
+    connect(filterMenu_, &QMenu::aboutToShow, this, [this] { Guarded([this] { nameCurrentDrawingInMenu(); }); });
     // New rows, or a project state read (which shows the rows again, as it always has).
     shell_.follow(ShellContext::Follower::FilterPanel, this, [this](const ShellContext::Change& change) {
         if (change.filterRows || shell_.projectState()) loadFiltersOfPageOnShow();
     });
 }
 
-bool FilterPanel::baseFiltersOnShow() const {
-    const QWidget* page = filterPages->currentWidget();
-    return page && page->objectName() == "TabSheet4";
-}
+bool FilterPanel::baseFiltersOnShow() const { return filterPages_->currentWidget() == basePage_; }
 
 // ------------------------------------------------------------------ page change
 
 void FilterPanel::loadFiltersOfPageOnShow() {
     Dataset& filters = shell_.dataModule().filterRows;
-    const QWidget* page = filterPages->currentWidget();
-    if (!page) return;
-    if (page->objectName() == "TabSheet4") filters.setSql(kBaseFiltersSql.toStdString());
-    else if (page->objectName() == "TabSheet5") filters.setSql(kAdvancedFiltersSql.toStdString());
+    const QWidget* page = filterPages_->currentWidget();
+    if (page == basePage_) filters.setSql(kBaseFiltersSql.toStdString());
+    else if (page == advancedPage_) filters.setSql(kAdvancedFiltersSql.toStdString());
     else return;
     filters.open();
 }
@@ -221,20 +221,20 @@ void FilterPanel::loadFiltersOfPageOnShow() {
 // ------------------------------------------------------------------ grid events
 
 void FilterPanel::onFilterCheckEdited(const std::string& newKey) {
-    TDataMod& data = shell_.dataModule();
+    DataModule& data = shell_.dataModule();
     Dataset& filters = data.filterRows;
     const int kind = StrToIntDef(filters.asString("Condition_Tag"), 0);
     WriteCurrentRow(filters, {{"Checked", CheckedTextFor(newKey, kind, shell_.lottery().matchCount)}});
     const QString hint = QString("Total Selected: %1 Filters").arg(CountCheckedFilters(data.mainConnection));
-    SetGridHint(baseFiltersOnShow() ? baseFiltersGrid : advancedFiltersGrid, hint);
+    SetGridHint(baseFiltersOnShow() ? baseFiltersGrid_ : advancedFiltersGrid_, hint);
 }
 
 void FilterPanel::onFilterCellClicked(int column) {
     // Both grids show the same columns.
-    if (baseFiltersGrid->columnTitle(column) != "Filter Name") return;
+    if (baseFiltersGrid_->columnTitle(column) != "Filter Name") return;
     const QString caption =
         QString::fromStdString(shell_.dataModule().filterRows.asString(kCaptionField.toStdString()));
-    for (FilterGrid* grid : {baseFiltersGrid, advancedFiltersGrid}) {
+    for (FilterGrid* grid : {baseFiltersGrid_, advancedFiltersGrid_}) {
         if (!grid->isHidden()) SetGridHint(grid, "Filter Name: " + caption);
     }
 }
@@ -243,30 +243,30 @@ void FilterPanel::placeConditionEdit(FilterGrid* grid) {
     // Both grids fill their pages at the same origin, so a cell's place serves on either page.
     const QRect cell = grid->currentCellRect(kConditionField);
     if (cell.isNull()) {
-        conditionEdit->hide();
+        conditionEdit_->hide();
         return;
     }
-    if (conditionEdit->geometry() != cell) conditionEdit->setGeometry(cell);
-    if (!conditionEdit->isVisible()) {
-        conditionEdit->show();
-        conditionEdit->raise();
+    if (conditionEdit_->geometry() != cell) conditionEdit_->setGeometry(cell);
+    if (!conditionEdit_->isVisible()) {
+        conditionEdit_->show();
+        conditionEdit_->raise();
     }
 }
 
 // The condition edit floats over the grid of the page that the focus last entered.
 void FilterPanel::moveConditionEditTo(FilterGrid* grid) {
     QWidget* page = grid->parentWidget();
-    if (conditionEdit->parentWidget() == page) return;
-    conditionEdit->setParent(page);
+    if (conditionEdit_->parentWidget() == page) return;
+    conditionEdit_->setParent(page);
     grid->viewport()->update();
 }
 
-void FilterPanel::onBasePageEntered() { moveConditionEditTo(baseFiltersGrid); }
+void FilterPanel::onBasePageEntered() { moveConditionEditTo(baseFiltersGrid_); }
 
-void FilterPanel::onAdvancedPageEntered() { moveConditionEditTo(advancedFiltersGrid); }
+void FilterPanel::onAdvancedPageEntered() { moveConditionEditTo(advancedFiltersGrid_); }
 
 void FilterPanel::steerOffConditionColumn() {
-    for (FilterGrid* grid : {baseFiltersGrid, advancedFiltersGrid}) {
+    for (FilterGrid* grid : {baseFiltersGrid_, advancedFiltersGrid_}) {
         if (!grid->isHidden() && grid->currentField() == kConditionField) grid->selectField(kCaptionField);
     }
 }
@@ -274,7 +274,7 @@ void FilterPanel::steerOffConditionColumn() {
 void FilterPanel::onConditionEditButtonClicked() {
     OpenConditionEditorForCurrentRow(owner_, EditorContextOf(shell_));
     // The edit shows what the editor stored.
-    conditionEdit->refresh();
+    conditionEdit_->refresh();
 }
 
 void FilterPanel::onBaseFilterDoubleClicked() { OpenAssistantForFilterRow(owner_, EditorContextOf(shell_)); }
@@ -285,19 +285,17 @@ void FilterPanel::fillFiltersMenu(QMenu* menu) {
     AddMenuCommand(menu, "Select All Filters", "SelectAllFilters2", [this] { selectAllFilters(); });
     AddMenuCommand(menu, "Unselect All Filters", "UnselectAllFilters2", [this] { unselectAllFilters(); });
     menu->addSeparator();
-    AddMenuCommand(menu, "Save Filters ...", "SaveFilters2");
-    AddMenuCommand(menu, "Load Filters...", "LoadFilters2");
+    commandItems_.saveFilterSetInMainMenu = AddCommandPlace(menu, "Save Filters ...", "SaveFilters2");
+    commandItems_.loadFilterSetInMainMenu = AddCommandPlace(menu, "Load Filters...", "LoadFilters2");
     menu->addSeparator();
     AddMenuCommand(menu, "Clear All Filter Condition", "ClearFiltersValue2", [this] { clearFilterConditions(); });
-    AddMenuCommand(menu, "Generate Default Condition", "BuildDefaultValue1", [this] { BuildDefaultConditions(20); });
+    AddMenuCommand(menu, "Generate Default Condition", "BuildDefaultValue1", [this] { buildDefaultConditions(20); });
     menu->addSeparator();
-    AddMenuCommand(menu, "Started Filtering...", "FilteringNow2");
+    commandItems_.startFilteringInMainMenu = AddCommandPlace(menu, "Started Filtering...", "FilteringNow2");
 }
 
 void FilterPanel::nameCurrentDrawingInMenu() {
-    if (auto* item = filterMenu->findChild<QAction*>("GenerateCurrentDrawingsCondition1")) {
-        item->setText("Generate Current Drawings Conditions(" + shell_.currentDrawingLabel() + ")");
-    }
+    currentDrawingItem_->setText("Generate Current Drawings Conditions(" + shell_.currentDrawingLabel() + ")");
 }
 
 // ------------------------------------------------------------------ commands
@@ -315,16 +313,16 @@ void FilterPanel::selectAllFilters() { setCheckedOnPageOnShow("1"); }
 
 void FilterPanel::unselectAllFilters() { setCheckedOnPageOnShow("0"); }
 
-void FilterPanel::BuildDefaultConditions(int n) {
+void FilterPanel::buildDefaultConditions(int n) {
     if (!shell_.followDrawingsFile()) return;
     const SharedHistory shared = shell_.history();  // held for the run
     const DrawingHistory& history = *shared;
     if (history.empty()) return;
     // Held before anything shows: nothing changes while another copy is at work.
-    const SwitchLock lock = SwitchLock::HoldForCommand();
+    const SwitchLock lock = SwitchLock::holdForCommand();
     // Switching to the base page reloads the base rows; on that page already,
     // the rows stay as they are (at start-up: every row of the table).
-    filterPages->setCurrentWidget(filterPages->findChild<QWidget*>("TabSheet4"));
+    filterPages_->setCurrentWidget(basePage_);
     const DefaultDrawings chosen = ChooseDefaultDrawings(history, shell_.currentDrawing(), n);
 
     Dataset& filters = shell_.dataModule().filterRows;
@@ -339,5 +337,3 @@ void FilterPanel::BuildDefaultConditions(int n) {
     }
     filters.first();
 }
-
-QAction* FilterPanel::menuItem(const QString& objectName) const { return filterMenu->findChild<QAction*>(objectName); }

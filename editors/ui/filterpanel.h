@@ -16,6 +16,20 @@ class QPushButton;
 class QTabWidget;
 class ShellContext;
 
+// The items of the panel's menu and of the main menu "&Filters(&F)" that run
+// the commands of other parts of the program, which connect them; each stays
+// disabled until then. The main menu's items are there once the panel has
+// filled that menu.
+struct FilterPanelCommandItems {
+    QAction* saveFilterSet = nullptr;             // "Save All Filters ..."
+    QAction* loadFilterSet = nullptr;             // "Load All Filters..."
+    QAction* startFiltering = nullptr;            // "Start Filtering..."
+    QAction* filtersReport = nullptr;             // "Filters Report"
+    QAction* saveFilterSetInMainMenu = nullptr;   // "Save Filters ..."
+    QAction* loadFilterSetInMainMenu = nullptr;   // "Load Filters..."
+    QAction* startFilteringInMainMenu = nullptr;  // "Started Filtering..."
+};
+
 class FilterPanel : public QWidget {
     Q_OBJECT
 public:
@@ -28,7 +42,7 @@ public:
     // current one; HoldRefused, before anything shows or changes, while
     // another copy of the program holds the switch lock (AnotherCopyAtWork)
     // or where this copy's run could not start (NoRunRegistered).
-    void BuildDefaultConditions(int n);
+    void buildDefaultConditions(int n);
 
     // Ticks every filter row of the page on show that the lottery can use.
     void selectAllFilters();
@@ -57,17 +71,20 @@ public:
 
     // Fills the main menu "&Filters(&F)" with the panel's commands.
     void fillFiltersMenu(QMenu* menu);
-    // The item of the panel's menu with that object name, for the commands
-    // other parts of the program connect (nullptr when there is none).
-    QAction* menuItem(const QString& objectName) const;
+    // The items that run the commands of other parts of the program.
+    const FilterPanelCommandItems& commandItems() const { return commandItems_; }
 
 private:
-    QTabWidget* filterPages = nullptr;
-    FilterGrid* baseFiltersGrid = nullptr;
-    FilterGrid* advancedFiltersGrid = nullptr;
-    DatasetFieldEdit* conditionEdit = nullptr;  // the Condition cell's edit with its "..." button
-    QMenu* filterMenu = nullptr;
-    QPushButton* menuButton = nullptr;
+    QTabWidget* filterPages_ = nullptr;
+    FilterGrid* baseFiltersGrid_ = nullptr;
+    FilterGrid* advancedFiltersGrid_ = nullptr;
+    DatasetFieldEdit* conditionEdit_ = nullptr;  // the Condition cell's edit with its "..." button
+    QMenu* filterMenu_ = nullptr;
+    QPushButton* menuButton_ = nullptr;
+    QWidget* basePage_ = nullptr;            // "Base Filters"
+    QWidget* advancedPage_ = nullptr;        // "Advanced Filters"
+    QAction* currentDrawingItem_ = nullptr;  // "Generate Current Drawings Condition"
+    FilterPanelCommandItems commandItems_;
 
     // True while the "Base Filters" page is on show.
     bool baseFiltersOnShow() const;

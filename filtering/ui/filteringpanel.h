@@ -13,8 +13,8 @@
 
 class QComboBox;
 class QPushButton;
-class TDataMod;
-class TfilterrepForm;
+class DataModule;
+class FilterReportWindow;
 
 struct FilteringHost {
     std::function<Lottery()> currentLottery;
@@ -32,7 +32,7 @@ struct FilteringHost {
 class FilteringPanel : public QWidget {
     Q_OBJECT
 public:
-    FilteringPanel(QWidget* parent, TDataMod& dataMod, TfilterrepForm& report, FilteringHost host);
+    FilteringPanel(QWidget* parent, DataModule& dataMod, FilterReportWindow& report, FilteringHost host);
 
     // "Start Filtering  >>" (also the menu items "Started Filtering..." and "Start Filtering...").
     // Filters the tickets by the checked filters, shows the report and offers to delete the filtered out.
@@ -43,20 +43,22 @@ public:
     // Shows a kept logical condition.
     void showLogicalCondition(const QString& text);
 
-    // The records of the last start of filtering, one per checked condition.
-    TFiltersList FiltersList;
+    // The records of the last start of filtering that got as far as them,
+    // one per checked condition.
+    const TFiltersList& filtersOfLastStart() const { return filters_; }
 
 private:
     // The logical condition as a rule; nothing after showing its error.
     std::optional<IntList> logicalCondition();
     bool ticketsTableEmpty();
-    // Builds FiltersList; false after showing why it stopped.
+    // Builds filters_; false after showing why it stopped.
     bool buildFiltersList();
 
-    TDataMod& dataMod_;
-    TfilterrepForm& report_;
+    DataModule& dataMod_;
+    FilterReportWindow& report_;
     FilteringHost host_;
 
-    QComboBox* logicalConditionBox = nullptr;
-    QPushButton* startFilteringButton = nullptr;
+    QComboBox* logicalConditionBox_ = nullptr;
+    QPushButton* startFilteringButton_ = nullptr;
+    TFiltersList filters_;
 };

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-TBeginFiltering::TBeginFiltering(FilteringSnapshot snapshot, const std::atomic<bool>& aborted, RunFunction run,
+FilteringThread::FilteringThread(FilteringSnapshot snapshot, const std::atomic<bool>& aborted, RunFunction run,
                                  QObject* parent)
     : QThread(parent), snapshot_(std::move(snapshot)), aborted_(aborted), run_(std::move(run)) {
     if (!run_) {
@@ -10,9 +10,9 @@ TBeginFiltering::TBeginFiltering(FilteringSnapshot snapshot, const std::atomic<b
     }
 }
 
-TBeginFiltering::~TBeginFiltering() { wait(); }
+FilteringThread::~FilteringThread() { wait(); }
 
-void TBeginFiltering::run() {
+void FilteringThread::run() {
     try {
         result_ = run_(snapshot_, aborted_);
     } catch (const std::exception& e) {

@@ -12,20 +12,20 @@
 
 #include "filtering/filteringrun.h"
 
-class TBeginFiltering : public QThread {
+class FilteringThread : public QThread {
     Q_OBJECT
 public:
     // The run itself; RunFiltering unless a caller hands in another.
     using RunFunction = std::function<FilteringResult(const FilteringSnapshot&, const std::atomic<bool>&)>;
 
-    TBeginFiltering(FilteringSnapshot snapshot, const std::atomic<bool>& aborted, RunFunction run = {},
+    FilteringThread(FilteringSnapshot snapshot, const std::atomic<bool>& aborted, RunFunction run = {},
                     QObject* parent = nullptr);
     // Waits for the run to end: a run is never cut off, which could leave the
     // tickets file half-written.
-    ~TBeginFiltering() override;
+    ~FilteringThread() override;
 
     // Set once the run has ended, in any way.
-    bool FilteringDone() const { return done_.load(); }
+    bool filteringDone() const { return done_.load(); }
     // After the end: the result of a run that did not fail, or the failure's message.
     const std::optional<FilteringResult>& result() const { return result_; }
     const std::string& failure() const { return failure_; }

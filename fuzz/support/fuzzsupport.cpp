@@ -20,14 +20,14 @@ namespace fuzz {
 
 namespace {
 
-std::string& currentInputName() {
+std::string& CurrentInputName() {
     static std::string name;
     return name;
 }
 
 // /dev/shm when there is one: the rewrites sync what they write, which costs
 // nothing in memory and a lot on a disk.
-std::filesystem::path scratchBase() {
+std::filesystem::path ScratchBase() {
     if (const char* chosen = std::getenv("HALVICOR_FUZZ_SCRATCH")) return chosen;
     std::error_code error;
     if (std::filesystem::is_directory("/dev/shm", error) && ::access("/dev/shm", W_OK) == 0) return "/dev/shm";
@@ -38,12 +38,12 @@ std::filesystem::path scratchBase() {
 
 void Fail(const char* file, int line, const char* condition, const std::string& detail) {
     std::fprintf(stderr, "\n*** fuzz check failed at %s:%d: %s\n    %s\n", file, line, condition, detail.c_str());
-    if (!currentInputName().empty()) std::fprintf(stderr, "    input: %s\n", currentInputName().c_str());
+    if (!CurrentInputName().empty()) std::fprintf(stderr, "    input: %s\n", CurrentInputName().c_str());
     std::fflush(stderr);
     std::abort();
 }
 
-void SetCurrentInputName(const std::string& name) { currentInputName() = name; }
+void SetCurrentInputName(const std::string& name) { CurrentInputName() = name; }
 
 namespace {
 
@@ -110,13 +110,13 @@ std::string FuzzInput::rest() {
     return out;
 }
 
-ScratchFolder& ScratchFolder::Get() {
+ScratchFolder& ScratchFolder::get() {
     static ScratchFolder folder;
     return folder;
 }
 
 ScratchFolder::ScratchFolder() {
-    std::string pattern = (scratchBase() / "halvicor-fuzz-XXXXXX").string();
+    std::string pattern = (ScratchBase() / "halvicor-fuzz-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make the fuzz scratch folder");
     path_ = pattern + "/";
 }

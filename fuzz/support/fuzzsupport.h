@@ -65,7 +65,7 @@ private:
 // Inputs run one after another, so every run starts by clearing it.
 class ScratchFolder {
 public:
-    static ScratchFolder& Get();
+    static ScratchFolder& get();
     // The folder emptied, for a new input.
     ScratchFolder& clear();
     std::string path(const std::string& name) const { return path_ + name; }

@@ -2,14 +2,14 @@
 
 #include "core/datamod.h"
 #include "core/ui/shellcontext.h"
-#include "output/ui/checkform.h"
-#include "output/ui/formatexportform.h"
-#include "output/ui/printform.h"
+#include "output/ui/formattedexportwindow.h"
+#include "output/ui/printwindow.h"
+#include "output/ui/winningscheckwindow.h"
 #include "platform/ui/dialogs.h"
 
 void OpenWinningsCheck(QWidget* owner, ShellContext& shell) {
     SharedHistory history = shell.drawingsFileHistory();
-    TcheckForm(owner, shell.lottery(), std::move(history), shell.dataModule()).exec();
+    WinningsCheckWindow(owner, shell.lottery(), std::move(history), shell.dataModule()).exec();
 }
 
 void OpenPrintTickets(QWidget* owner, ShellContext& shell) {
@@ -18,7 +18,7 @@ void OpenPrintTickets(QWidget* owner, ShellContext& shell) {
         Dialogs::Message(owner, "Tickets is emptry!", "Information");
         return;
     }
-    TprintForm(owner, shell.lottery()).exec();
+    PrintWindow(owner, shell.lottery()).exec();
 }
 
-void OpenFormattedExport(QWidget* owner, ShellContext& shell) { TforexpForm(owner, shell.lottery()).exec(); }
+void OpenFormattedExport(QWidget* owner, ShellContext& shell) { FormattedExportWindow(owner, shell.lottery()).exec(); }

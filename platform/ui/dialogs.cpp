@@ -23,7 +23,7 @@ struct Script {
     std::vector<Shown> shown;
 } script;
 
-QMessageBox::Icon toQt(Icon icon) {
+QMessageBox::Icon ToQt(Icon icon) {
     switch (icon) {
         case Icon::Information: return QMessageBox::Information;
         case Icon::Warning: return QMessageBox::Warning;
@@ -33,7 +33,7 @@ QMessageBox::Icon toQt(Icon icon) {
     }
 }
 
-QStringList toQt(const std::vector<std::string>& entries) {
+QStringList ToQt(const std::vector<std::string>& entries) {
     QStringList out;
     for (const std::string& entry : entries) out << QString::fromStdString(entry);
     return out;
@@ -48,8 +48,8 @@ class CaseBlindFileDialog : public QFileDialog {
 public:
     CaseBlindFileDialog(QWidget* owner, const QString& title, const QString& filter, const QString& start)
         : QFileDialog(owner, title, start),
-          shown_(toQt(ShownFileFilters(filter.toStdString()))),
-          caseBlind_(toQt(CaseBlindFileFilters(filter.toStdString()))) {
+          shown_(ToQt(ShownFileFilters(filter.toStdString()))),
+          caseBlind_(ToQt(CaseBlindFileFilters(filter.toStdString()))) {
         setFilter(QFileDialog::filter() & ~QDir::CaseSensitive);
         setNameFilters(shown_);
     }
@@ -71,79 +71,79 @@ private:
     QStringList caseBlind_;
 };
 
-void record(const QString& kind, const QString& caption, const QString& text, Icon icon, QWidget* owner) {
+void Record(const QString& kind, const QString& caption, const QString& text, Icon icon, QWidget* owner) {
     if (script.active) script.shown.push_back({kind, caption, text, icon, owner ? owner->window() : nullptr});
 }
 
 // The window the user is working in: the modal window, if one is up, or the active one.
-QWidget* workingWindow() {
+QWidget* WorkingWindow() {
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;
     return QApplication::activeWindow();
 }
 
-void messageBox(QWidget* owner, const QString& text, const QString& caption, Icon icon) {
-    QMessageBox box(toQt(icon), caption, text, QMessageBox::Ok, owner);
+void MessageBox(QWidget* owner, const QString& text, const QString& caption, Icon icon) {
+    QMessageBox box(ToQt(icon), caption, text, QMessageBox::Ok, owner);
     KeepTitleWhole(box);
     box.exec();
 }
 
-bool onGuiThread() {
+bool OnGuiThread() {
     const QCoreApplication* app = QCoreApplication::instance();
     return !app || QThread::currentThread() == app->thread();
 }
 
 // Off the GUI thread: queues `show` to the GUI thread's event loop and returns
 // true. On the GUI thread: returns false, and the caller shows at once.
-bool queuedToGuiThread(std::function<void()> show) {
-    if (onGuiThread()) return false;
+bool QueuedToGuiThread(std::function<void()> show) {
+    if (OnGuiThread()) return false;
     QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(show), Qt::QueuedConnection);
     return true;
 }
 
-void requireGuiThread(const char* what) {
-    if (!onGuiThread()) throw std::logic_error(std::string(what) + " can be shown only by the GUI thread.");
+void RequireGuiThread(const char* what) {
+    if (!OnGuiThread()) throw std::logic_error(std::string(what) + " can be shown only by the GUI thread.");
 }
 
 }  // namespace
 
 void Message(QWidget* owner, const QString& text, const QString& caption, Icon icon) {
-    if (queuedToGuiThread(
+    if (QueuedToGuiThread(
             [owner = QPointer<QWidget>(owner), text, caption, icon] { Message(owner, text, caption, icon); })) {
         return;
     }
-    record("message", caption, text, icon, owner);
-    if (!script.active) messageBox(owner, text, caption, icon);
+    Record("message", caption, text, icon, owner);
+    if (!script.active) MessageBox(owner, text, caption, icon);
 }
 
 void ShowMessage(QWidget* owner, const QString& text) {
-    if (queuedToGuiThread([owner = QPointer<QWidget>(owner), text] { ShowMessage(owner, text); })) return;
+    if (QueuedToGuiThread([owner = QPointer<QWidget>(owner), text] { ShowMessage(owner, text); })) return;
     Message(owner, text, QApplication::applicationDisplayName(), Icon::None);
 }
 
 void ErrorBox(const QString& text) {
-    if (queuedToGuiThread([text] { ErrorBox(text); })) return;
+    if (QueuedToGuiThread([text] { ErrorBox(text); })) return;
     const QString caption = QApplication::applicationDisplayName();
-    QWidget* owner = workingWindow();
-    record("error", caption, text, Icon::Error, owner);
-    if (!script.active) messageBox(owner, text, caption, Icon::Error);
+    QWidget* owner = WorkingWindow();
+    Record("error", caption, text, Icon::Error, owner);
+    if (!script.active) MessageBox(owner, text, caption, Icon::Error);
 }
 
 bool Ask(QWidget* owner, const QString& text, const QString& caption, Icon icon, bool noIsDefault) {
-    requireGuiThread("A question");
-    record("question", caption, text, icon, owner);
+    RequireGuiThread("A question");
+    Record("question", caption, text, icon, owner);
     if (script.active) {
         if (script.answers.empty()) return false;
         const bool yes = script.answers.front();
         script.answers.pop_front();
         return yes;
     }
-    QMessageBox box(toQt(icon), caption, text, QMessageBox::Yes | QMessageBox::No, owner);
+    QMessageBox box(ToQt(icon), caption, text, QMessageBox::Yes | QMessageBox::No, owner);
     box.setDefaultButton(noIsDefault ? QMessageBox::No : QMessageBox::Yes);
     KeepTitleWhole(box);
     return box.exec() == QMessageBox::Yes;
 }
 
-static QString scriptedPath() {
+static QString ScriptedPath() {
     if (script.paths.empty()) return {};
     const QString path = script.paths.front();
     script.paths.pop_front();
@@ -151,9 +151,9 @@ static QString scriptedPath() {
 }
 
 QString SaveFileName(QWidget* owner, const QString& title, const QString& filter, const QString& initialPath) {
-    requireGuiThread("A file dialog");
-    record("save", title, filter, Icon::None, owner);
-    if (script.active) return scriptedPath();
+    RequireGuiThread("A file dialog");
+    Record("save", title, filter, Icon::None, owner);
+    if (script.active) return ScriptedPath();
     CaseBlindFileDialog dialog(owner, title, filter, initialPath);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -161,9 +161,9 @@ QString SaveFileName(QWidget* owner, const QString& title, const QString& filter
 }
 
 QString OpenFileName(QWidget* owner, const QString& title, const QString& filter) {
-    requireGuiThread("A file dialog");
-    record("open", title, filter, Icon::None, owner);
-    if (script.active) return scriptedPath();
+    RequireGuiThread("A file dialog");
+    Record("open", title, filter, Icon::None, owner);
+    if (script.active) return ScriptedPath();
     CaseBlindFileDialog dialog(owner, title, filter, QString());
     dialog.setFileMode(QFileDialog::ExistingFile);
     return dialog.chosen();

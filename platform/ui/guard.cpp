@@ -11,7 +11,7 @@ const char* const kUnknownErrorText = "An unknown error occurred.";
 namespace {
 
 // The error box for the exception being handled; call only inside a catch block.
-void showCurrentException() {
+void ShowCurrentException() {
     try {
         throw;
     } catch (const std::exception& e) {
@@ -29,7 +29,7 @@ bool Guarded(const std::function<void()>& handler) {
         handler();
         return true;
     } catch (...) {
-        showCurrentException();
+        ShowCurrentException();
     }
     return false;
 }
@@ -38,7 +38,7 @@ int RunGuardedProgram(const std::function<int()>& program) {
     try {
         return program();
     } catch (...) {
-        showCurrentException();
+        ShowCurrentException();
     }
     return EXIT_FAILURE;
 }

@@ -4,7 +4,7 @@
 
 void OpenPrediction(QWidget* owner, ShellContext& shell, ApplySelectedNumbersFn applySelectedNumbers) {
     SharedHistory history = shell.drawingsFileHistory();
-    TPredictionForm form(owner, shell.lottery(), std::move(history), shell.dataModule(),
-                         std::move(applySelectedNumbers));
+    PredictionWindow form(owner, shell.lottery(), std::move(history), shell.dataModule(),
+                          std::move(applySelectedNumbers));
     form.exec();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The main window's "Prediction" command (tool button and menu item).
-#include "prediction/ui/predictionform.h"
+#include "prediction/ui/predictionwindow.h"
 
 class QWidget;
 class ShellContext;

@@ -6,14 +6,14 @@
 #include <QDialog>
 
 #include "statistics/statisticpages.h"
-#include "statistics/ui/statisticform.h"
 #include "statistics/ui/statisticgrid.h"
+#include "statistics/ui/statisticswindow.h"
 
 namespace {
 
 // Keeps the window open when the modal editor that owns it closes: it then
 // belongs to the editor's owner and shows again.
-void OutliveModalOwner(TstatisticForm* form, QDialog* editor) {
+void OutliveModalOwner(StatisticsWindow* form, QDialog* editor) {
     QObject::connect(editor, &QDialog::finished, form, [form, editor] {
         QWidget* next = editor->parentWidget() ? editor->parentWidget()->window() : nullptr;
         const QRect at = form->geometry();  // its own area: its frame comes again as it shows
@@ -24,14 +24,14 @@ void OutliveModalOwner(TstatisticForm* form, QDialog* editor) {
 }
 
 // The window, made and shown when it does not exist, else brought to the front.
-TstatisticForm* ShownWindow(QWidget* owner, const Lottery& lottery, SharedHistory history, TDataMod& dataMod) {
-    if (TstatisticForm* open = OpenStatisticForm()) {
+StatisticsWindow* ShownWindow(QWidget* owner, const Lottery& lottery, SharedHistory history, DataModule& dataMod) {
+    if (StatisticsWindow* open = OpenedStatisticsWindow()) {
         open->show();
         open->raise();
         open->activateWindow();
         return open;
     }
-    auto* form = new TstatisticForm(owner, lottery, std::move(history), dataMod);
+    auto* form = new StatisticsWindow(owner, lottery, std::move(history), dataMod);
     form->show();  // shows page 0 refreshed
     return form;
 }
@@ -40,24 +40,24 @@ TstatisticForm* ShownWindow(QWidget* owner, const Lottery& lottery, SharedHistor
 
 void OpenStatistics(QWidget* owner, ShellContext& shell, int page) {
     SharedHistory history = shell.drawingsFileHistory();
-    TstatisticForm* form = ShownWindow(owner, shell.lottery(), std::move(history), shell.dataModule());
-    if (page >= 0) form->SetActivePage(page);
+    StatisticsWindow* form = ShownWindow(owner, shell.lottery(), std::move(history), shell.dataModule());
+    if (page >= 0) form->setActivePage(page);
 }
 
 void OpenStatisticsChart(QWidget* owner, ShellContext& shell) {
     SharedHistory history = shell.drawingsFileHistory();
     // An open window charts its page on show where it stands, not brought to the front.
-    if (TstatisticForm* open = OpenStatisticForm()) {
+    if (StatisticsWindow* open = OpenedStatisticsWindow()) {
         open->chartFocusedColumn();
         return;
     }
-    TstatisticForm* form = ShownWindow(owner, shell.lottery(), std::move(history), shell.dataModule());
+    StatisticsWindow* form = ShownWindow(owner, shell.lottery(), std::move(history), shell.dataModule());
     form->focusFirstFreeColumn(kBasePage);
     form->chartFocusedColumn();
 }
 
 void OpenStatisticsForCondition(QWidget* editor, const std::string& conditionCaption, const Lottery& lottery,
-                                SharedHistory history, TDataMod& dataMod) {
+                                SharedHistory history, DataModule& dataMod) {
     int page = -1;
     int divisor = 0;
     const std::string divided = "Divided by ";
@@ -71,21 +71,21 @@ void OpenStatisticsForCondition(QWidget* editor, const std::string& conditionCap
     if (page < 0) return;
     auto* modalEditor = qobject_cast<QDialog*>(editor ? editor->window() : nullptr);
     const bool editorIsModal = modalEditor && QApplication::activeModalWidget() == modalEditor;
-    const bool made = OpenStatisticForm() == nullptr;
-    TstatisticForm* form = ShownWindow(editorIsModal ? modalEditor : editor, lottery, std::move(history), dataMod);
+    const bool made = OpenedStatisticsWindow() == nullptr;
+    StatisticsWindow* form = ShownWindow(editorIsModal ? modalEditor : editor, lottery, std::move(history), dataMod);
     if (made && editorIsModal) OutliveModalOwner(form, modalEditor);
     if (page != kDividedPage) {
-        form->SetActivePage(page);
+        form->setActivePage(page);
         return;
     }
-    form->SelectDivisor(divisor);
+    form->selectDivisor(divisor);
     // Refreshed with the divisor also when the page was already active.
-    if (form->activePage() == kDividedPage) form->RefreshStatistics();
-    else form->SetActivePage(page);
+    if (form->activePage() == kDividedPage) form->refreshStatistics();
+    else form->setActivePage(page);
 }
 
 void CloseStatistics() {
-    TstatisticForm* form = OpenStatisticForm();
+    StatisticsWindow* form = OpenedStatisticsWindow();
     if (!form) return;
     form->close();
     delete form;  // gone before the lottery or its drawings change

@@ -1,7 +1,7 @@
 #pragma once
 // The commands that open and close the statistics window, for the main
 // window's menus and tool bar and for the locked-numbers-and-divisions editor.
-// The window is open at most once (OpenStatisticForm() finds it).
+// The window is open at most once (OpenedStatisticsWindow() finds it).
 #include <string>
 
 #include "core/drawinghistory.h"
@@ -9,7 +9,7 @@
 
 class QWidget;
 class ShellContext;
-class TDataMod;
+class DataModule;
 
 // Every statistics command of the main window. With no window, makes it
 // (owned by `owner`, the main window), which shows it and refreshes page 0;
@@ -35,7 +35,7 @@ void OpenStatisticsChart(QWidget* owner, ShellContext& shell);
 // the statistics window belongs to it (so that it can be used), and stays open after it closes, then belonging to the
 // editor's own owner.
 void OpenStatisticsForCondition(QWidget* editor, const std::string& conditionCaption, const Lottery& lottery,
-                                SharedHistory history, TDataMod& dataMod);
+                                SharedHistory history, DataModule& dataMod);
 
 // Closes the statistics window when it exists: the shell context's
 // lotteryChanging, which the commands that change the lottery or its drawings

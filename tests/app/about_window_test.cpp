@@ -1,5 +1,5 @@
 // The About and video list windows and the link commands (Qt Test, offscreen).
-#include "app/ui/aboutform.h"
+#include "app/ui/aboutwindow.h"
 #include "app/ui/endpoints.h"
 #include "platform/ui/launcher.h"
 #include "platform/ui/widgets.h"
@@ -24,7 +24,7 @@ struct Fixture : ShellWindowFixture {
     }
     ~Fixture() { Launcher::SetHookForTesting({}); }
     // The captions of the labels with Tags 1 to 10, in Tag order.
-    static QStringList Captions(const TFormVideo& form) {
+    static QStringList captions(const VideoListWindow& form) {
         QStringList captions;
         for (int tag = 1; tag <= 10; ++tag) {
             for (const QLabel* label : form.findChildren<QLabel*>())
@@ -42,7 +42,7 @@ class AboutWindowTest : public QObject {
 private slots:
     void aboutShowsTheProgramAndOpensItsLinks() {
         Fixture f;
-        TaboutForm about(nullptr);
+        AboutWindow about(nullptr);
         about.show();
         QCOMPARE(about.windowTitle(), QString("About"));
         QCOMPARE(about.size(), QSize(297, 234));
@@ -66,7 +66,7 @@ private slots:
     // their text, whose press action opens them as a click does.
     void aboutsLinksAreLinksThatOpenOnTheirPressAction() {
         Fixture f;
-        TaboutForm about(nullptr);
+        AboutWindow about(nullptr);
         about.show();
         for (LinkLabel* link : {Named<LinkLabel>(about, "Label5"), Named<LinkLabel>(about, "Label7")}) {
             QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(link);
@@ -86,13 +86,13 @@ private slots:
         f.folder.writeFile("read2.ini",
                            "Intro|https://v.example/a\r\nTitle only\r\nA|b|c\r\n\r\nFive|http://v.example/5\r\n"
                            "Six|http://v.example/6\r\n");
-        TFormVideo video(nullptr, f.folder.path(), "https://v.example/more");
+        VideoListWindow video(nullptr, f.folder.path(), "https://v.example/more");
         video.show();
         QCOMPARE(video.windowTitle(), QString("Watch Video Tutorial"));
-        QCOMPARE(Fixture::Captions(video), (QStringList{"Intro", "https://v.example/a", "", "Title only", "A", "b|c",
+        QCOMPARE(Fixture::captions(video), (QStringList{"Intro", "https://v.example/a", "", "Title only", "A", "b|c",
                                                         "", "", "Five", "http://v.example/5"}));
         QCOMPARE(Named<LinkLabel>(video, "Label10")->text(), QString("https://v.example/more"));
-        QCOMPARE(f.Shown("error").size(), size_t(0));
+        QCOMPARE(f.shown("error").size(), size_t(0));
 
         QTest::mouseClick(Named<LinkLabel>(video, "Link1"), Qt::LeftButton);
         QTest::mouseClick(Named<LinkLabel>(video, "Label10"), Qt::LeftButton);
@@ -104,20 +104,20 @@ private slots:
     void aShortVideoListReportsTheMissingEntryOnce() {
         Fixture f;
         f.folder.writeFile("read2.ini", "One|http://v.example/1\r\nTwo|http://v.example/2\r\n");
-        TFormVideo video(nullptr, f.folder.path(), "");
-        const QStringList placeholders = Fixture::Captions(video);
+        VideoListWindow video(nullptr, f.folder.path(), "");
+        const QStringList placeholders = Fixture::captions(video);
         video.show();
-        const QStringList captions = Fixture::Captions(video);
+        const QStringList captions = Fixture::captions(video);
         QCOMPARE(captions.mid(0, 4), (QStringList{"One", "http://v.example/1", "Two", "http://v.example/2"}));
         QCOMPARE(captions.mid(4), placeholders.mid(4));
-        QCOMPARE(f.Shown("error").size(), size_t(1));
+        QCOMPARE(f.shown("error").size(), size_t(1));
         QVERIFY(video.isVisible());  // the window opens all the same
     }
 
     void theVideoCommandNeedsTheList() {
         Fixture f;
         bool shown = false;
-        WhenModal<TFormVideo>([&](TFormVideo& video) {
+        WhenModal<VideoListWindow>([&](VideoListWindow& video) {
             shown = true;
             video.close();
         });
@@ -126,13 +126,13 @@ private slots:
         QVERIFY(!shown);  // no read2.ini: nothing happens
 
         f.folder.writeFile("read2.ini", "a|b\r\nc|d\r\ne|f\r\ng|h\r\ni|j\r\n");
-        WhenModal<TFormVideo>([&](TFormVideo& video) {
+        WhenModal<VideoListWindow>([&](VideoListWindow& video) {
             shown = true;
             Named<QPushButton>(video, "BitBtnOk")->click();
         });
         OpenVideoList(nullptr, f.folder.path(), "");
         QVERIFY(shown);
-        QVERIFY(FindWindow<TFormVideo>() == nullptr);
+        QVERIFY(FindWindow<VideoListWindow>() == nullptr);
     }
 
     void linksOpenOnlyAsWebOrMailLinks() {

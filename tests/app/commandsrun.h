@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -97,11 +98,11 @@ struct CommandsRun {
         Launcher::SetHookForTesting({});
     }
 
-    TfrmMaim& w() { return run->window(); }
-    TDataMod& data() { return run->data(); }
+    MainWindow& w() { return run->window(); }
+    DataModule& data() { return run->data(); }
     void showTickets(const std::vector<std::string>& tickets) {
         TicketLinesToTicketsFile(tickets, run->lottery().ticketsFile);
-        w().ReloadTicketsView();
+        w().reloadTicketsView();
     }
     QStringList comboItems(const QComboBox* box) {
         QStringList items;
@@ -150,9 +151,17 @@ inline void BringPageToFront(QWidget* widget) {
     }
 }
 
+// The menu of the menu bar with that title, as a user finds it.
+inline QMenu* MenuTitled(MainWindow& w, const QString& title) {
+    for (QAction* menu : w.menuBar()->actions()) {
+        if (menu->text() == title) return menu->menu();
+    }
+    return nullptr;
+}
+
 // Drives a command the way a user reaches it: "menu:<title>|<item>",
 // "popup:<menu>|<item>", "tool:<button>", "button:<button>" or "key:<shortcut>".
-inline void Trigger(TfrmMaim& w, const QString& how) {
+inline void Trigger(MainWindow& w, const QString& how) {
     const QString kind = how.section(':', 0, 0);
     const QString what = how.section(':', 1);
     if (kind == "key") {
@@ -170,7 +179,7 @@ inline void Trigger(TfrmMaim& w, const QString& how) {
     QWidget* holder = nullptr;
     QString item = what;
     if (kind == "menu") {
-        holder = w.menu(what.section('|', 0, 0));
+        holder = MenuTitled(w, what.section('|', 0, 0));
         item = what.section('|', 1);
     } else if (kind == "popup") {
         holder = w.findChild<QMenu*>(what.section('|', 0, 0));

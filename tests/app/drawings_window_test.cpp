@@ -1,10 +1,10 @@
 // The drawings editor with its add, insert and split dialogs, and the drawings
 // update window against a small HTTP server on 127.0.0.1 (Qt Test, offscreen).
-#include "app/ui/addinsertform.h"
+#include "app/ui/drawingentrywindow.h"
+#include "app/ui/drawingseditorwindow.h"
 #include "app/ui/drawingsfetch.h"
-#include "app/ui/drawingsform.h"
-#include "app/ui/splitform.h"
-#include "app/ui/updateform.h"
+#include "app/ui/drawingsupdatewindow.h"
+#include "app/ui/splitdrawingswindow.h"
 #include "platform/textfile.h"
 
 #include "shellwindowfixture.h"
@@ -36,8 +36,8 @@ struct Fixture : ShellWindowFixture {
     }
     std::vector<std::string> onDisk() const { return ReadLines(lottery.drawingsFile); }
     // An editor on show, as its command shows it.
-    std::unique_ptr<TDrawingsForm> editor() {
-        auto form = std::make_unique<TDrawingsForm>(nullptr, shellWith(lottery));
+    std::unique_ptr<DrawingsEditorWindow> editor() {
+        auto form = std::make_unique<DrawingsEditorWindow>(nullptr, shellWith(lottery));
         form->show();
         return form;
     }
@@ -50,13 +50,13 @@ QStringList Items(const QListWidget* list) {
     return items;
 }
 
-void ClickRow(TDrawingsForm& form, int row) {
+void ClickRow(DrawingsEditorWindow& form, int row) {
     Named<QListWidget>(form, "drawsListBox")->setCurrentRow(row);
     form.showChosenDrawing();
 }
 
 // Presses "Update" with no wait and lets the download run to its end.
-void DownloadNow(TupdateForm& update) {
+void DownloadNow(DrawingsUpdateWindow& update) {
     Named<QTimer>(update, "Timer1")->setInterval(0);
     Named<QPushButton>(update, "RzBitBtn1")->click();
 }
@@ -80,9 +80,9 @@ private slots:
         QCOMPARE(Named<QListWidget>(*form, "drawsListBox")->currentRow(), 4);
         QCOMPARE(Named<QLabel>(*form, "totalLabel")->text(), QString("Total Drawings: 5."));
         QCOMPARE(Named<QLineEdit>(*form, "RzEdit1")->text(), QString("3/15/2011 5 5 5"));
-        QCOMPARE(form->InitialDrawingsCount, 5);
-        QCOMPARE(form->WeekdayNames, (std::set<std::string>{"Monday", "Tuesday", "Wednesday"}));
-        QVERIFY(!form->drawingsChanged);
+        QCOMPARE(form->initialDrawingsCount(), 5);
+        QCOMPARE(form->weekdaysSeen(), (std::set<std::string>{"Monday", "Tuesday", "Wednesday"}));
+        QVERIFY(!form->drawingsChanged());
 
         ClickRow(*form, 1);
         QCOMPARE(Named<QLineEdit>(*form, "RzEdit1")->text(), QString("3/8/2011 2 2 2"));
@@ -107,11 +107,11 @@ private slots:
                                {"3/7/2011 1 0 7", "3/8/2011 2 2 2", "garbage", "3/9/2011 3 3 3"});
         auto form = f.editor();
         QCOMPARE(Named<QListWidget>(*form, "drawsListBox")->count(), 2);
-        QCOMPARE(form->InitialDrawingsCount, 2);
+        QCOMPARE(form->initialDrawingsCount(), 2);
         QCOMPARE(Named<QListWidget>(*form, "drawsListBox")->currentRow(), -1);
         QCOMPARE(Named<QLabel>(*form, "totalLabel")->text(), QString());
-        QTRY_COMPARE(f.Shown("error").size(), size_t(1));  // once the window is laid out
-        QCOMPARE(f.Shown("error")[0], QString::fromStdString("'' is not a valid integer value (" +
+        QTRY_COMPARE(f.shown("error").size(), size_t(1));  // once the window is laid out
+        QCOMPARE(f.shown("error")[0], QString::fromStdString("'' is not a valid integer value (" +
                                                              f.lottery.drawingsFile + ", line 3: \"garbage\")"));
     }
 
@@ -121,7 +121,7 @@ private slots:
         Fixture f;
         f.folder.writeDrawings("Ohio_Midday_Pick-3.dat", {"3/7/2011 1 0 7", "garbage"});
         Dialogs::StopScripting();  // a real error box, shown modally
-        TDrawingsForm form(nullptr, f.shellWith(f.lottery));
+        DrawingsEditorWindow form(nullptr, f.shellWith(f.lottery));
         bool shown = false;
         bool showEndedUnderTheBox = false;
         std::optional<QSize> underTheBox;
@@ -145,7 +145,7 @@ private slots:
                                               ", line 2: \"garbage\")"));
         QCOMPARE(*underTheBox, laidOut);
         QCOMPARE(form.size(), laidOut);
-        QCOMPARE(form.InitialDrawingsCount, 1);
+        QCOMPARE(form.initialDrawingsCount(), 1);
         form.close();
     }
 
@@ -158,11 +158,11 @@ private slots:
         QCOMPARE(f.onDisk()[1], std::string("3/8/2011 2 2 9"));
         QCOMPARE(Named<QListWidget>(*form, "drawsListBox")->item(1)->text(), QString("Tuesday 3/8/2011 - 2 2 9"));
         QCOMPARE(Named<QListWidget>(*form, "drawsListBox")->currentRow(), 1);
-        QVERIFY(!form->drawingsChanged);
+        QVERIFY(!form->drawingsChanged());
 
         Named<QPushButton>(*form, "RzBitBtn4")->click();  // the question is answered No
-        QCOMPARE(f.LastShown()->text, QString("Delete this line?"));
-        QCOMPARE(f.LastShown()->caption, QString("Tip"));
+        QCOMPARE(f.lastShown()->text, QString("Delete this line?"));
+        QCOMPARE(f.lastShown()->caption, QString("Tip"));
         QCOMPARE(f.onDisk().size(), size_t(5));
         Dialogs::ScriptAnswer(true);
         Named<QPushButton>(*form, "RzBitBtn4")->click();
@@ -170,7 +170,7 @@ private slots:
         QCOMPARE(Named<QListWidget>(*form, "drawsListBox")->currentRow(), 1);  // the line that followed
         QCOMPARE(Named<QLineEdit>(*form, "RzEdit1")->text(), QString("3/9/2011 3 3 3"));
         QCOMPARE(Named<QLabel>(*form, "totalLabel")->text(), QString("Total Drawings: 4."));
-        QVERIFY(form->drawingsChanged);
+        QVERIFY(form->drawingsChanged());
 
         ClickRow(*form, 3);
         Dialogs::ScriptAnswer(true);
@@ -195,7 +195,7 @@ private slots:
         auto form = f.editor();
         ClickRow(*form, 2);
         QString caption, page;
-        WhenModal<TAddInsertForm>([&](TAddInsertForm& dialog) {
+        WhenModal<DrawingEntryWindow>([&](DrawingEntryWindow& dialog) {
             caption = dialog.windowTitle();
             page = PartOf<QTabWidget>(dialog).tabText(0);
             Named<QPushButton>(dialog, "RzBitBtn1")->click();  // no numbers yet: nothing happens
@@ -210,9 +210,9 @@ private slots:
         QCOMPARE(f.onDisk().back(), std::string("3/5/2012 4 0 7"));
         QCOMPARE(Named<QListWidget>(*form, "drawsListBox")->currentRow(),
                  2);  // the line selected before stays selected
-        QVERIFY(form->drawingsChanged);
+        QVERIFY(form->drawingsChanged());
 
-        WhenModal<TAddInsertForm>([](TAddInsertForm& dialog) {
+        WhenModal<DrawingEntryWindow>([](DrawingEntryWindow& dialog) {
             Named<QDateEdit>(dialog, "RzDateTimePicker1")->setDate(QDate(2011, 12, 25));
             Named<QLineEdit>(dialog, "RzEdit1")->setText("9 9 9");
             Named<QPushButton>(dialog, "RzBitBtn1")->click();
@@ -223,7 +223,7 @@ private slots:
         QCOMPARE(Named<QListWidget>(*form, "drawsListBox")->currentRow(), 2);
         QCOMPARE(Named<QLineEdit>(*form, "RzEdit1")->text(), QString("12/25/2011 9 9 9"));
 
-        WhenModal<TAddInsertForm>([](TAddInsertForm& dialog) {
+        WhenModal<DrawingEntryWindow>([](DrawingEntryWindow& dialog) {
             Named<QLineEdit>(dialog, "RzEdit1")->setText("1 1 1");
             Named<QPushButton>(dialog, "RzBitBtn2")->click();  // Close: nothing is added
         });
@@ -243,7 +243,7 @@ private slots:
         ClickRow(*form, 1);
         Named<QLineEdit>(*form, "RzEdit1")->setText("1/1/2000 0 0 0");
         Named<QPushButton>(*form, "RzBitBtn1")->click();
-        QCOMPARE(f.Shown("error").size(), size_t(1));
+        QCOMPARE(f.shown("error").size(), size_t(1));
         QCOMPARE(f.onDisk(), kLines);
         QCOMPARE(Named<QListWidget>(*form, "drawsListBox")->item(1)->text(), QString("Tuesday 3/8/2011 - 2 2 2"));
         QCOMPARE(Named<QListWidget>(*form, "drawsListBox")->count(), 5);
@@ -259,23 +259,23 @@ private slots:
             Fixture f;
             auto form = f.editor();
             ClickRow(*form, 2);
-            WhenModal<TAddInsertForm>([](TAddInsertForm& dialog) {
+            WhenModal<DrawingEntryWindow>([](DrawingEntryWindow& dialog) {
                 Named<QDateEdit>(dialog, "RzDateTimePicker1")->setDate(QDate(2012, 3, 5));
                 Named<QLineEdit>(dialog, "RzEdit1")->setText("12 3 x");
                 Named<QPushButton>(dialog, "RzBitBtn1")->click();
             });
             (insert ? Named<QPushButton>(*form, "RzBitBtn7") : Named<QPushButton>(*form, "RzBitBtn2"))->click();
-            QCOMPARE(f.Shown("error"), std::vector<QString>{QString::fromStdString("\"3/5/2012 12 3 x\" " + refused)});
+            QCOMPARE(f.shown("error"), std::vector<QString>{QString::fromStdString("\"3/5/2012 12 3 x\" " + refused)});
             QCOMPARE(f.onDisk(), kLines);
             QCOMPARE(Named<QListWidget>(*form, "drawsListBox")->count(), 5);
-            QVERIFY(!form->drawingsChanged);
+            QVERIFY(!form->drawingsChanged());
         }
         Fixture f;
         auto form = f.editor();
         ClickRow(*form, 1);
         Named<QLineEdit>(*form, "RzEdit1")->setText(" 3/8/2011 2 2 \t");
         Named<QPushButton>(*form, "RzBitBtn1")->click();  // Modify
-        QCOMPARE(f.Shown("error"), std::vector<QString>{QString::fromStdString("\"3/8/2011 2 2\" " + refused)});
+        QCOMPARE(f.shown("error"), std::vector<QString>{QString::fromStdString("\"3/8/2011 2 2\" " + refused)});
         QCOMPARE(f.onDisk(), kLines);
         form->close();
         QVERIFY(f.calls.empty());
@@ -287,13 +287,13 @@ private slots:
         ClickRow(*form, 2);  // the only Wednesday
         Dialogs::ScriptAnswer(true);
         Named<QPushButton>(*form, "RzBitBtn4")->click();
-        WhenModal<TSplitForm>([](TSplitForm& dialog) {
+        WhenModal<SplitDrawingsWindow>([](SplitDrawingsWindow& dialog) {
             Named<QComboBox>(dialog, "SplitRzComboBox")->setCurrentText("Wednesday");  // still offered
             Dialogs::ScriptAnswer(true);
             Named<QPushButton>(dialog, "RzBitBtn1")->click();
         });
         Named<QPushButton>(*form, "splitRzBitBtn1")->click();
-        QCOMPARE(f.Shown("error"), std::vector<QString>{"No drawing falls on Wednesday; the drawings file is kept."});
+        QCOMPARE(f.shown("error"), std::vector<QString>{"No drawing falls on Wednesday; the drawings file is kept."});
         QCOMPARE(f.onDisk(), (std::vector<std::string>{kLines[0], kLines[1], kLines[3], kLines[4]}));
         QCOMPARE(Named<QListWidget>(*form, "drawsListBox")->count(), 4);
     }
@@ -305,26 +305,26 @@ private slots:
         const std::string nowhere = f.folder.path() + "no such folder/out";
         Dialogs::ScriptPath(QString::fromStdString(nowhere));
         Named<QPushButton>(*form, "RzBitBtn5")->click();
-        QCOMPARE(f.Shown("error"), std::vector<QString>{QString::fromStdString("Cannot write the file \"" + nowhere +
+        QCOMPARE(f.shown("error"), std::vector<QString>{QString::fromStdString("Cannot write the file \"" + nowhere +
                                                                                ".Txt\": No such file or directory")});
 
         const std::string vanished = f.folder.path() + "vanished.Txt";
         Dialogs::ScriptPath(QString::fromStdString(vanished));
         Named<QPushButton>(*form, "RzBitBtn6")->click();
-        QCOMPARE(f.Shown("error").back(), QString::fromStdString("File read error! (" + vanished + ")"));
+        QCOMPARE(f.shown("error").back(), QString::fromStdString("File read error! (" + vanished + ")"));
         QCOMPARE(f.onDisk(), kLines);
-        QVERIFY(!form->drawingsChanged);
+        QVERIFY(!form->drawingsChanged());
 
         // A drawings file that cannot be written: its folder is gone.
         f.folder.writeFile("history.Txt", "1/2/2003 1 2 3\r\n");
         std::filesystem::remove_all(f.folder.path() + "Drawings");
-        TDrawingsForm elsewhere(nullptr, f.shellWith(f.lottery));
+        DrawingsEditorWindow elsewhere(nullptr, f.shellWith(f.lottery));
         elsewhere.show();
         Dialogs::ScriptPath(QString::fromStdString(f.folder.path() + "history.Txt"));
         Named<QPushButton>(elsewhere, "RzBitBtn6")->click();
-        QCOMPARE(f.Shown("error").back(), QString::fromStdString("Cannot write the file \"" + f.lottery.drawingsFile +
+        QCOMPARE(f.shown("error").back(), QString::fromStdString("Cannot write the file \"" + f.lottery.drawingsFile +
                                                                  "\": No such file or directory"));
-        QVERIFY(!elsewhere.drawingsChanged);
+        QVERIFY(!elsewhere.drawingsChanged());
     }
 
     void exportAndImportThroughTheirDialogs() {
@@ -341,9 +341,9 @@ private slots:
         f.folder.writeFile("out.Txt", "keep me");
         Dialogs::ScriptPath(QString::fromStdString(f.folder.path() + "out"));
         Named<QPushButton>(*form, "RzBitBtn5")->click();  // answered No
-        QCOMPARE(f.LastShown()->text, QString("The file already exist, replace? "));
-        QCOMPARE(f.LastShown()->caption, QString("Replace?"));
-        QCOMPARE(f.LastShown()->icon, Dialogs::Icon::Warning);
+        QCOMPARE(f.lastShown()->text, QString("The file already exist, replace? "));
+        QCOMPARE(f.lastShown()->caption, QString("Replace?"));
+        QCOMPARE(f.lastShown()->icon, Dialogs::Icon::Warning);
         QCOMPARE(ReadWholeFile(target), std::string("keep me"));
 
         f.folder.writeFile("history.Txt", "1/2/2003 1 2 3\r\n1/3/2003 4 5 6\r\n1/4/2003 7 8 9\r\n");
@@ -352,7 +352,7 @@ private slots:
         QCOMPARE(ReadWholeFile(f.lottery.drawingsFile), ReadWholeFile(f.folder.path() + "history.Txt"));
         QCOMPARE(Named<QListWidget>(*form, "drawsListBox")->count(), 3);
         QCOMPARE(Named<QListWidget>(*form, "drawsListBox")->currentRow(), 2);
-        QVERIFY(form->drawingsChanged);
+        QVERIFY(form->drawingsChanged());
     }
 
     void splitKeepsOneWeekdayAfterTheQuestion() {
@@ -360,7 +360,7 @@ private slots:
         auto form = f.editor();
         QStringList offered;
         QString question;
-        WhenModal<TSplitForm>([&](TSplitForm& dialog) {
+        WhenModal<SplitDrawingsWindow>([&](SplitDrawingsWindow& dialog) {
             for (int i = 0; i < Named<QComboBox>(dialog, "SplitRzComboBox")->count(); ++i)
                 offered << Named<QComboBox>(dialog, "SplitRzComboBox")->itemText(i);
             Named<QComboBox>(dialog, "SplitRzComboBox")->setCurrentIndex(1);  // Tuesday
@@ -368,7 +368,7 @@ private slots:
             QVERIFY(dialog.isVisible());
             Dialogs::ScriptAnswer(true);
             Named<QPushButton>(dialog, "RzBitBtn1")->click();
-            question = f.LastShown()->text;
+            question = f.lastShown()->text;
         });
         Named<QPushButton>(*form, "splitRzBitBtn1")->click();
         QCOMPARE(offered, (QStringList{"Monday", "Tuesday", "Wednesday"}));
@@ -379,10 +379,11 @@ private slots:
                  (QStringList{"Tuesday 3/8/2011 - 2 2 2", "Tuesday 3/15/2011 - 5 5 5"}));
         QCOMPARE(Named<QLabel>(*form, "totalLabel")->text(), QString("Total Drawings: 2."));
         QCOMPARE(Named<QLineEdit>(*form, "RzEdit1")->text(), QString("3/15/2011 5 5 5"));
-        QVERIFY(form->drawingsChanged);
-        QCOMPARE(form->WeekdayNames.size(), size_t(3));  // still every weekday seen
+        QVERIFY(form->drawingsChanged());
+        QCOMPARE(form->weekdaysSeen().size(), size_t(3));  // still every weekday seen
 
-        WhenModal<TSplitForm>([](TSplitForm& dialog) { Named<QPushButton>(dialog, "RzBitBtn2")->click(); });
+        WhenModal<SplitDrawingsWindow>(
+            [](SplitDrawingsWindow& dialog) { Named<QPushButton>(dialog, "RzBitBtn2")->click(); });
         Named<QPushButton>(*form, "splitRzBitBtn1")->click();  // Close: nothing happens
         QCOMPARE(f.onDisk().size(), size_t(2));
     }
@@ -392,19 +393,19 @@ private slots:
         std::string served;
         for (const auto& line : kLines) served += line + "\r\n";
         served += "3/16/2011 6 6 6\r\n3/17/2011 7 7 7\r\n";
-        f.server.answer = HttpAnswer("200 OK", QByteArray::fromStdString(served));
+        f.server.answerWith(HttpAnswer("200 OK", QByteArray::fromStdString(served)));
         auto form = f.editor();
         Dialogs::ScriptAnswer(true);
         Named<QPushButton>(*form, "RzBitBtn4")->click();  // a change the download will make up for
         ClickRow(*form, 1);
         Named<QLineEdit>(*form, "RzEdit1")->setText("typed but never saved");
-        WhenModal<TupdateForm>([](TupdateForm& update) { DownloadNow(update); });
+        WhenModal<DrawingsUpdateWindow>([](DrawingsUpdateWindow& update) { DownloadNow(update); });
         Named<QPushButton>(*form, "RzBitBtn10")->click();
         QCOMPARE(ReadWholeFile(f.lottery.drawingsFile), served);
-        QCOMPARE(f.Shown("message").back(), QString("Total added: 3 drawings."));
+        QCOMPARE(f.shown("message").back(), QString("Total added: 3 drawings."));
         QCOMPARE(Named<QListWidget>(*form, "drawsListBox")->count(), 7);
         QCOMPARE(Named<QListWidget>(*form, "drawsListBox")->currentRow(), 6);
-        QVERIFY(!form->drawingsChanged);
+        QVERIFY(!form->drawingsChanged());
         QCOMPARE(f.calls, (std::vector<std::string>{"shell"}));
         form->close();
         QCOMPARE(f.calls, Calls({{"shell"}, kLotteryFollowers}));
@@ -436,19 +437,19 @@ private slots:
         for (const auto& c : cases) {
             Fixture f;
             const std::string before = ReadWholeFile(f.lottery.drawingsFile);
-            f.server.answer = c.answer;
-            TupdateForm update(nullptr, f.shellWith(f.lottery));
-            update.OldDrawingsCount = c.oldCount;
+            f.server.answerWith(c.answer);
+            DrawingsUpdateWindow update(nullptr, f.shellWith(f.lottery));
+            update.openedByEditor(c.oldCount, {});
             update.show();
             QCOMPARE(update.windowTitle(), QString("Drawings Update"));
             QVERIFY(Named<QLabel>(update, "DownloadLabel")->isHidden());
             DownloadNow(update);
             QVERIFY(!Named<QLabel>(update, "DownloadLabel")->isHidden());
             QTRY_VERIFY_WITH_TIMEOUT(!update.isVisible(), 5000);
-            const auto messages = f.Shown("message");
+            const auto messages = f.shown("message");
             QCOMPARE(messages.empty() ? QString() : messages.back(), c.message);
             if (!messages.empty()) {
-                QCOMPARE(f.LastShown()->caption, QString(c.replaced ? "Tip!" : "File Error"));
+                QCOMPARE(f.lastShown()->caption, QString(c.replaced ? "Tip!" : "File Error"));
             }
             QCOMPARE(ReadWholeFile(f.lottery.drawingsFile) != before, c.replaced);
             QCOMPARE(!f.calls.empty(), c.refreshed);
@@ -458,20 +459,20 @@ private slots:
 
     void offlineOrClosedEarlyNothingIsRequested() {
         Fixture f;
-        f.server.answer = HttpAnswer("200 OK", "1/2/2003 1 2 3\r\n");
+        f.server.answerWith(HttpAnswer("200 OK", "1/2/2003 1 2 3\r\n"));
         {
             SetOfflineCheckForTesting([] { return true; });
-            TupdateForm update(nullptr, f.shellWith(f.lottery));
+            DrawingsUpdateWindow update(nullptr, f.shellWith(f.lottery));
             update.show();
             DownloadNow(update);
             QTRY_VERIFY_WITH_TIMEOUT(!update.isVisible(), 5000);
-            QCOMPARE(f.LastShown()->caption, QString("Connect Error"));
-            QCOMPARE(f.LastShown()->text, QString("Unable to connect to remote server!\n\n Please try again later or "
+            QCOMPARE(f.lastShown()->caption, QString("Connect Error"));
+            QCOMPARE(f.lastShown()->text, QString("Unable to connect to remote server!\n\n Please try again later or "
                                                   "check your Internet, ISP, Firewall or Proxy Server settings."));
         }
         {
             SetOfflineCheckForTesting([] { return false; });
-            TupdateForm update(nullptr, f.shellWith(f.lottery));
+            DrawingsUpdateWindow update(nullptr, f.shellWith(f.lottery));
             update.show();
             Named<QPushButton>(update, "RzBitBtn1")->click();  // the download would start 3 seconds later
             QVERIFY(Named<QTimer>(update, "Timer1")->isActive());
@@ -485,8 +486,8 @@ private slots:
 
     void closingDuringTheDownloadKeepsTheOldHistory() {
         Fixture f;
-        f.server.silent = true;
-        TupdateForm update(nullptr, f.shellWith(f.lottery));
+        f.server.keepSilent();
+        DrawingsUpdateWindow update(nullptr, f.shellWith(f.lottery));
         update.show();
         DownloadNow(update);
         QTRY_VERIFY_WITH_TIMEOUT(!f.server.request().isEmpty(), 5000);
@@ -494,7 +495,7 @@ private slots:
         QVERIFY(!update.isVisible());
         QTest::qWait(20);
         QCOMPARE(ReadLines(f.lottery.drawingsFile), kLines);
-        QVERIFY(f.Shown("message").empty());
+        QVERIFY(f.shown("message").empty());
     }
 };
 

@@ -31,18 +31,18 @@ protected:
         static int argc = 1;
         static char name[] = "drawingsdownload_test";
         static char* argv[] = {name, nullptr};
-        if (!QCoreApplication::instance()) app = std::make_unique<QCoreApplication>(argc, argv);
+        if (!QCoreApplication::instance()) app_ = std::make_unique<QCoreApplication>(argc, argv);
     }
     // The application ends before the program's static objects do.
-    static void TearDownTestSuite() { app.reset(); }
+    static void TearDownTestSuite() { app_.reset(); }
 
     void SetUp() override {
-        lottery.appPath = folder.path();
-        lottery.name = "Delaware Midday Pick-4";
-        lottery.matchCount = 4;
-        lottery.bonusCount = 0;
-        lottery.drawingsFile = folder.path() + "Drawings/Delaware_Midday_Pick-4.dat";
-        folder.writeFile("Drawings/Delaware_Midday_Pick-4.dat", oldHistory);
+        lottery_.appPath = folder_.path();
+        lottery_.name = "Delaware Midday Pick-4";
+        lottery_.matchCount = 4;
+        lottery_.bonusCount = 0;
+        lottery_.drawingsFile = folder_.path() + "Drawings/Delaware_Midday_Pick-4.dat";
+        folder_.writeFile("Drawings/Delaware_Midday_Pick-4.dat", oldHistory_);
     }
 
     Fetched fetch(const DrawingsFetchLimits& limits = {}) {
@@ -54,7 +54,7 @@ protected:
             loop.quit();
         });
         QTimer::singleShot(10000, &loop, &QEventLoop::quit);  // a broken request must not hang the suite
-        request.start(QUrl(QString::fromStdString(DrawingsDownloadUrl(server.address().toStdString(), lottery.name))),
+        request.start(QUrl(QString::fromStdString(DrawingsDownloadUrl(server_.address().toStdString(), lottery_.name))),
                       limits);
         loop.exec();
         return result;
@@ -64,19 +64,19 @@ protected:
     DownloadApplied download(const DrawingsFetchLimits& limits = {}) {
         const Fetched got = fetch(limits);
         if (!got.ok) return {got.error.toStdString(), 0};
-        return ApplyDownloadedDrawings(lottery, std::string_view(got.body.constData(), got.body.size()));
+        return ApplyDownloadedDrawings(lottery_, std::string_view(got.body.constData(), got.body.size()));
     }
 
-    bool oldHistoryStays() const { return ReadWholeFile(lottery.drawingsFile) == oldHistory; }
+    bool oldHistoryStays() const { return ReadWholeFile(lottery_.drawingsFile) == oldHistory_; }
 
-    static std::unique_ptr<QCoreApplication> app;
-    TestProgramFolder folder;
-    Lottery lottery;
-    LocalHttpServer server;
-    const std::string oldHistory = "1/2/2003 1 2 3 4\r\n";
+    static std::unique_ptr<QCoreApplication> app_;
+    TestProgramFolder folder_;
+    Lottery lottery_;
+    LocalHttpServer server_;
+    const std::string oldHistory_ = "1/2/2003 1 2 3 4\r\n";
 };
 
-std::unique_ptr<QCoreApplication> DownloadTest::app;
+std::unique_ptr<QCoreApplication> DownloadTest::app_;
 
 }  // namespace
 
@@ -126,13 +126,14 @@ TEST(DownloadedBody, OnlyAWellFormedHistoryPasses) {
 
 TEST_F(DownloadTest, AHistoryReplacesTheDrawingsFile) {
     const std::string history = ReadWholeFile(RealHistoryPath("Virginia_Midday_Pick-4.dat"));
-    server.answer = HttpAnswer("200 OK", QByteArray::fromStdString(history));
+    server_.answerWith(HttpAnswer("200 OK", QByteArray::fromStdString(history)));
     const DownloadApplied applied = download();
     EXPECT_EQ(applied.problem, "");
     EXPECT_EQ(applied.lines, SplitLines(history).size());
-    EXPECT_EQ(ReadWholeFile(lottery.drawingsFile), history);
-    EXPECT_TRUE(server.request().startsWith("GET /download2/drawingsdownload/Delaware_Midday_Pick-4.Txt HTTP/1.1\r\n"));
-    EXPECT_TRUE(server.request().contains("Accept: text/html, */*\r\n"));
+    EXPECT_EQ(ReadWholeFile(lottery_.drawingsFile), history);
+    EXPECT_TRUE(
+        server_.request().startsWith("GET /download2/drawingsdownload/Delaware_Midday_Pick-4.Txt HTTP/1.1\r\n"));
+    EXPECT_TRUE(server_.request().contains("Accept: text/html, */*\r\n"));
 }
 
 TEST_F(DownloadTest, FailedOrMalformedAnswersKeepTheOldHistory) {
@@ -152,7 +153,7 @@ TEST_F(DownloadTest, FailedOrMalformedAnswersKeepTheOldHistory) {
          "too large"},
     };
     for (const auto& c : cases) {
-        server.answer = c.answer;
+        server_.answerWith(c.answer);
         const DownloadApplied applied = download({5000, 2000});
         EXPECT_NE(applied.problem, "") << c.what;
         EXPECT_NE(applied.problem.find(c.reason), std::string::npos) << c.what << ": " << applied.problem;
@@ -161,7 +162,7 @@ TEST_F(DownloadTest, FailedOrMalformedAnswersKeepTheOldHistory) {
 }
 
 TEST_F(DownloadTest, ASilentServerTimesOut) {
-    server.silent = true;
+    server_.keepSilent();
     const Fetched got = fetch({200, 1 << 20});
     EXPECT_FALSE(got.ok);
     EXPECT_EQ(got.error, "The server did not answer in time.");
@@ -169,11 +170,11 @@ TEST_F(DownloadTest, ASilentServerTimesOut) {
 }
 
 TEST_F(DownloadTest, ARequestAbortedByItsWindowReportsNothing) {
-    server.silent = true;
+    server_.keepSilent();
     DrawingsFetch request;
     bool reported = false;
     QObject::connect(&request, &DrawingsFetch::finished, [&] { reported = true; });
-    request.start(QUrl(server.address() + "/x"));
+    request.start(QUrl(server_.address() + "/x"));
     QEventLoop loop;
     QTimer::singleShot(100, &loop, &QEventLoop::quit);
     loop.exec();

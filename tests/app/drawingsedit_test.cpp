@@ -30,97 +30,97 @@ std::string CalendarWeekday(const std::string& label) {
 class RealHistoryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        original = ReadWholeFile(RealHistoryPath("Virginia_Midday_Pick-3.dat"));
-        path = folder.path() + "Drawings/Virginia_Midday_Pick-3.dat";
-        folder.writeFile("Drawings/Virginia_Midday_Pick-3.dat", original);
-        lines = SplitLines(original);
+        original_ = ReadWholeFile(RealHistoryPath("Virginia_Midday_Pick-3.dat"));
+        path_ = folder_.path() + "Drawings/Virginia_Midday_Pick-3.dat";
+        folder_.writeFile("Drawings/Virginia_Midday_Pick-3.dat", original_);
+        lines_ = SplitLines(original_);
     }
-    std::vector<std::string> onDisk() const { return ReadLines(path); }
+    std::vector<std::string> onDisk() const { return ReadLines(path_); }
 
-    TestProgramFolder folder;
-    std::string original;
-    std::string path;
-    std::vector<std::string> lines;
+    TestProgramFolder folder_;
+    std::string original_;
+    std::string path_;
+    std::vector<std::string> lines_;
 };
 
 }  // namespace
 
 TEST_F(RealHistoryTest, EveryLineIsListedWithItsCalendarWeekday) {
-    const EditorListing listing = ListDrawings(lines);
+    const EditorListing listing = ListDrawings(lines_);
     ASSERT_TRUE(listing.complete()) << listing.error;
-    ASSERT_EQ(listing.items.size(), lines.size());
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const std::string label = DrawingLabel(lines[i]);
-        ASSERT_EQ(listing.weekdays[i], CalendarWeekday(label)) << lines[i];
-        ASSERT_EQ(listing.items[i], listing.weekdays[i] + " " + label + " - " + DrawingNumbersText(lines[i]));
+    ASSERT_EQ(listing.items.size(), lines_.size());
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        const std::string label = DrawingLabel(lines_[i]);
+        ASSERT_EQ(listing.weekdays[i], CalendarWeekday(label)) << lines_[i];
+        ASSERT_EQ(listing.items[i], listing.weekdays[i] + " " + label + " - " + DrawingNumbersText(lines_[i]));
     }
     EXPECT_EQ(EditorListLine("3/7/2011 1 0 7"), "Monday 3/7/2011 - 1 0 7");
-    EXPECT_EQ(TotalDrawingsText(lines.size()), "Total Drawings: " + std::to_string(lines.size()) + ".");
+    EXPECT_EQ(TotalDrawingsText(lines_.size()), "Total Drawings: " + std::to_string(lines_.size()) + ".");
 }
 
 TEST_F(RealHistoryTest, AddInsertModifyAndDeleteRewriteTheWholeFile) {
     const std::string added = NewDrawingLine(2015, 8, 31, "  4 0 7 \t");
     EXPECT_EQ(added, "8/31/2015 4 0 7");
-    DrawingsEdit edit = AddDrawing(path, added);
+    DrawingsEdit edit = AddDrawing(path_, added);
     EXPECT_TRUE(edit.written);
-    auto expected = lines;
+    auto expected = lines_;
     expected.push_back(added);
     EXPECT_EQ(onDisk(), expected);
     EXPECT_EQ(edit.lines, expected);
 
-    edit = InsertDrawing(path, 1, "1/31/1995 9 9 9");
+    edit = InsertDrawing(path_, 1, "1/31/1995 9 9 9");
     expected.insert(expected.begin() + 1, "1/31/1995 9 9 9");
     EXPECT_EQ(onDisk(), expected);
 
-    edit = ModifyDrawing(path, 1, " 1/31/1995 3 8 0\r");
+    edit = ModifyDrawing(path_, 1, " 1/31/1995 3 8 0\r");
     expected[1] = "1/31/1995 3 8 0";
     EXPECT_EQ(onDisk(), expected);
 
-    edit = DeleteDrawing(path, 1);
+    edit = DeleteDrawing(path_, 1);
     expected.erase(expected.begin() + 1);
     EXPECT_EQ(onDisk(), expected);
-    edit = DeleteDrawing(path, static_cast<int>(expected.size()) - 1);
-    EXPECT_EQ(ReadWholeFile(path), original);  // back to the history, byte for byte, CR LF line ends
+    edit = DeleteDrawing(path_, static_cast<int>(expected.size()) - 1);
+    EXPECT_EQ(ReadWholeFile(path_), original_);  // back to the history, byte for byte, CR LF line ends
 }
 
 TEST_F(RealHistoryTest, NoLineSelectedChangesNothingOnDisk) {
-    for (int index : {-1, static_cast<int>(lines.size())}) {
-        EXPECT_FALSE(ModifyDrawing(path, index, "1/1/2000 1 2 3").written);
-        EXPECT_FALSE(DeleteDrawing(path, index).written);
-        EXPECT_FALSE(InsertDrawing(path, index, "1/1/2000 1 2 3").written);
+    for (int index : {-1, static_cast<int>(lines_.size())}) {
+        EXPECT_FALSE(ModifyDrawing(path_, index, "1/1/2000 1 2 3").written);
+        EXPECT_FALSE(DeleteDrawing(path_, index).written);
+        EXPECT_FALSE(InsertDrawing(path_, index, "1/1/2000 1 2 3").written);
     }
-    EXPECT_EQ(ReadWholeFile(path), original);
+    EXPECT_EQ(ReadWholeFile(path_), original_);
 }
 
 TEST_F(RealHistoryTest, SplitKeepsTheDrawingsOfOneWeekdayInFileOrder) {
-    const SplitDrawings split = DrawingsOfWeekday(lines, "Wednesday");
+    const SplitDrawings split = DrawingsOfWeekday(lines_, "Wednesday");
     ASSERT_FALSE(split.kept.empty());
     size_t wednesdays = 0;
-    for (const auto& line : lines) wednesdays += CalendarWeekday(DrawingLabel(line)) == "Wednesday";
+    for (const auto& line : lines_) wednesdays += CalendarWeekday(DrawingLabel(line)) == "Wednesday";
     EXPECT_EQ(split.kept.size(), wednesdays);
     for (size_t i = 0; i < split.kept.size(); ++i) {
         EXPECT_EQ(CalendarWeekday(DrawingLabel(split.kept[i])), "Wednesday");
         EXPECT_EQ(split.items[i], EditorListLine(split.kept[i]));
     }
-    WriteDrawings(path, split.kept);
+    WriteDrawings(path_, split.kept);
     EXPECT_EQ(onDisk(), split.kept);
-    EXPECT_TRUE(DrawingsOfWeekday(lines, "Someday").kept.empty());
+    EXPECT_TRUE(DrawingsOfWeekday(lines_, "Someday").kept.empty());
 }
 
 TEST_F(RealHistoryTest, ExportAndImportAreByteExactWithCrLf) {
     // The drawings file as another program may have left it: LF line ends.
     std::string lf;
-    for (const auto& line : lines) lf += line + "\n";
-    ReplaceFileAtomically(path, lf);
-    const std::string target = folder.path() + "history.Txt";
-    RewriteDrawingsFile(path);
-    ASSERT_TRUE(CopyFileReplacing(path, target));
-    EXPECT_EQ(ReadWholeFile(target), original);
-    EXPECT_EQ(ReadWholeFile(path), original);
+    for (const auto& line : lines_) lf += line + "\n";
+    ReplaceFileAtomically(path_, lf);
+    const std::string target = folder_.path() + "history.Txt";
+    RewriteDrawingsFile(path_);
+    ASSERT_TRUE(CopyFileReplacing(path_, target));
+    EXPECT_EQ(ReadWholeFile(target), original_);
+    EXPECT_EQ(ReadWholeFile(path_), original_);
 
-    ReplaceFileAtomically(path, "1/2/2003 1 2 3\r\n");
-    ASSERT_TRUE(CopyFileReplacing(target, path));
-    EXPECT_EQ(ReadWholeFile(path), original);
+    ReplaceFileAtomically(path_, "1/2/2003 1 2 3\r\n");
+    ASSERT_TRUE(CopyFileReplacing(target, path_));
+    EXPECT_EQ(ReadWholeFile(path_), original_);
 }
 
 TEST(DrawingsEditor, AddDialogLabelsAndNewLines) {

@@ -67,7 +67,7 @@ const std::string kB = "Ohio Midday Pick-3/Current_Set.ini";
 const std::string kGone = "Data/Tickets.Txt";
 
 // Random bytes with no line end among them.
-std::string randomBytes(size_t count) {
+std::string RandomBytes(size_t count) {
     std::mt19937 random(20240611);
     std::string bytes;
     while (bytes.size() < count) {
@@ -80,17 +80,17 @@ std::string randomBytes(size_t count) {
 class FileSwitchTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        mainDb.setDatabasePath(MainDatabasePath(folder.path()));
-        mainDb.open();
-        folder.writeFile(kA, "old a");
-        folder.writeFile(kGone, "old gone");
-        folder.writeFile("source.txt", "1k2k3ktw");
-        MakeDirectory(folder.path() + "Ohio Midday Pick-3");
+        mainDb_.setDatabasePath(MainDatabasePath(folder_.path()));
+        mainDb_.open();
+        folder_.writeFile(kA, "old a");
+        folder_.writeFile(kGone, "old gone");
+        folder_.writeFile("source.txt", "1k2k3ktw");
+        MakeDirectory(folder_.path() + "Ohio Midday Pick-3");
     }
-    Rows mainRows() { return mainDb.query("select * from filters order by rowid"); }
+    Rows mainRows() { return mainDb_.query("select * from filters order by rowid"); }
     std::string file(const std::string& name) const { return root() + name; }
     // The canonical program folder.
-    std::string root() const { return WithTrailingSlash(CanonicalPath(folder.path())); }
+    std::string root() const { return WithTrailingSlash(CanonicalPath(folder_.path())); }
     std::string journal() const { return root() + kSwitchJournalName; }
     std::string aside() const { return root() + "Switch_Journal.damaged.txt"; }
     // A scratch name beside the file, as a switch of process 999999 makes them.
@@ -98,13 +98,13 @@ protected:
         return file(name) + ".new-999999-" + token;
     }
     // The files the staged switch changes, all the program's own.
-    SwitchTargets targets() const { return {.ownFiles = {file(kA), file(kB), file(kGone), mainDb.databasePath()}}; }
+    SwitchTargets targets() const { return {.ownFiles = {file(kA), file(kB), file(kGone), mainDb_.databasePath()}}; }
     // Plants a journal of this version, its head for process 999999 and `own` targets, then the steps.
     std::string plantJournal(const std::vector<std::string>& own, const std::vector<RecordLine>& steps) const {
         std::vector<RecordLine> targets;
         for (const std::string& name : own) targets.push_back({"own", {file(name)}});
         const std::string text = RecordsText(Then(JournalHead(root(), 999999, targets), steps));
-        folder.writeFile(kSwitchJournalName, text);
+        folder_.writeFile(kSwitchJournalName, text);
         return text;
     }
     // Stages a new a and b, the removal of gone and new filter rows.
@@ -112,8 +112,8 @@ protected:
         files.write(file(kA), "new a");
         files.copy(file("source.txt"), file(kB));
         files.remove(file(kGone));
-        files.keepFilterRows(mainDb.databasePath(), "filters", FiltersWorkCopyPath(folder.path()));
-        mainDb.execute("update filters set Condition='changed'");
+        files.keepFilterRows(mainDb_.databasePath(), "filters", FiltersWorkCopyPath(folder_.path()));
+        mainDb_.execute("update filters set Condition='changed'");
     }
     void expectOldSet(const Rows& oldRows) {
         EXPECT_EQ(ReadWholeFile(file(kA)), "old a");
@@ -124,17 +124,17 @@ protected:
     // A switch works: it writes a anew.
     void expectASwitchWorks() {
         {
-            FileSetSwitch files(folder.path(), targets());
+            FileSetSwitch files(folder_.path(), targets());
             files.write(file(kA), "new a");
             files.complete();
         }
         EXPECT_EQ(ReadWholeFile(file(kA)), "new a");
         EXPECT_FALSE(PathExists(journal()));
-        folder.writeFile(kA, "old a");
+        folder_.writeFile(kA, "old a");
     }
 
-    TestProgramFolder folder;
-    Connection mainDb;
+    TestProgramFolder folder_;
+    Connection mainDb_;
 };
 
 }  // namespace
@@ -146,7 +146,7 @@ protected:
 TEST_F(FileSwitchTest, ACopyWhoseRunCouldNotStartRefusesEveryRewriteAndSaysWhy) {
     const std::string runLock = file(RunLockName(::getpid()));
     ASSERT_TRUE(MakeDirectory(runLock));
-    StartRunIn(folder.path());
+    StartRunIn(folder_.path());
     const auto expectRefused = [&](const char* what, const std::function<void()>& run) {
         SCOPED_TRACE(what);
         try {
@@ -156,21 +156,21 @@ TEST_F(FileSwitchTest, ACopyWhoseRunCouldNotStartRefusesEveryRewriteAndSaysWhy) 
             EXPECT_NE(std::string(e.what()).find("\"" + runLock + "\""), std::string::npos) << e.what();
         }
     };
-    expectRefused("a command's hold", [] { SwitchLock::HoldForCommand(); });
-    expectRefused("a switch", [&] { FileSetSwitch files(folder.path(), targets()); });
+    expectRefused("a command's hold", [] { SwitchLock::holdForCommand(); });
+    expectRefused("a switch", [&] { FileSetSwitch files(folder_.path(), targets()); });
     EXPECT_EQ(ReadWholeFile(file(kA)), "old a");
 
     StartRunIn("");
-    EXPECT_FALSE(SwitchLock::HoldForCommand().first());
+    EXPECT_FALSE(SwitchLock::holdForCommand().first());
     expectASwitchWorks();
 }
 
 TEST_F(FileSwitchTest, AFileOfTheProgramsOwnThatIsALinkIsNoTargetOfASwitch) {
-    folder.writeFile("elsewhere.txt", "the user's");
+    folder_.writeFile("elsewhere.txt", "the user's");
     std::filesystem::remove(file(kA));
     std::filesystem::create_symlink(file("elsewhere.txt"), file(kA));
     try {
-        FileSetSwitch files(folder.path(), targets());
+        FileSetSwitch files(folder_.path(), targets());
         ADD_FAILURE() << "a switch started";
     } catch (const FileError& e) {
         EXPECT_NE(std::string(e.what()).find("\"" + file(kA) + "\" is a symbolic link"), std::string::npos) << e.what();
@@ -180,9 +180,9 @@ TEST_F(FileSwitchTest, AFileOfTheProgramsOwnThatIsALinkIsNoTargetOfASwitch) {
 }
 
 TEST_F(FileSwitchTest, ACompletedSwitchPutsEveryNewFileInPlace) {
-    const std::vector<std::string> before = folder.files();
+    const std::vector<std::string> before = folder_.files();
     {
-        FileSetSwitch files(folder.path(), targets());
+        FileSetSwitch files(folder_.path(), targets());
         stage(files);
         files.complete();
     }
@@ -193,44 +193,44 @@ TEST_F(FileSwitchTest, ACompletedSwitchPutsEveryNewFileInPlace) {
     expected.push_back(kB);
     std::erase(expected, kGone);
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(folder.files(), expected);  // no new file beside a target, no kept rows, no journal, no lock
+    EXPECT_EQ(folder_.files(), expected);  // no new file beside a target, no kept rows, no journal, no lock
 }
 
 TEST_F(FileSwitchTest, ASwitchCutShortBeforeItsCompletionIsRolledBack) {
     const Rows oldRows = mainRows();
-    const std::vector<std::string> before = folder.files();
+    const std::vector<std::string> before = folder_.files();
     // Left by an error on the way (the switch's end), or by a killed process (the next start).
     {
-        FileSetSwitch files(folder.path(), targets());
+        FileSetSwitch files(folder_.path(), targets());
         stage(files);
     }
     expectOldSet(oldRows);
-    EXPECT_EQ(folder.files(), before);
+    EXPECT_EQ(folder_.files(), before);
 
-    RunAsKilled(mainDb, [&] {
-        FileSetSwitch files(folder.path(), targets());
+    RunAsKilled(mainDb_, [&] {
+        FileSetSwitch files(folder_.path(), targets());
         stage(files);
         ::_exit(0);  // killed here
     });
     EXPECT_TRUE(FileExists(journal()));
-    EXPECT_EQ(StartAndEnd(folder.path()), "");
+    EXPECT_EQ(StartAndEnd(folder_.path()), "");
     expectOldSet(oldRows);
-    EXPECT_EQ(folder.files(), before);
+    EXPECT_EQ(folder_.files(), before);
 }
 
 TEST_F(FileSwitchTest, AnyByteOfANameSurvivesTheJournal) {
     const std::string odd = "tab\tline\nfeed\r%25/";
     const std::string project = file(odd + "Week1.pr2");
-    folder.writeFile(odd + "Week1.pr2", "old");
-    const std::vector<std::string> before = folder.files();
-    RunAsKilled(mainDb, [&] {
-        FileSetSwitch files(folder.path(), {.project = project});
+    folder_.writeFile(odd + "Week1.pr2", "old");
+    const std::vector<std::string> before = folder_.files();
+    RunAsKilled(mainDb_, [&] {
+        FileSetSwitch files(folder_.path(), {.project = project});
         files.write(project, "new");
         ::_exit(0);
     });
-    EXPECT_EQ(FinishInterruptedSwitch(folder.path()), "");
+    EXPECT_EQ(FinishInterruptedSwitch(folder_.path()), "");
     EXPECT_EQ(ReadWholeFile(project), "old");
-    EXPECT_EQ(folder.files(), before);
+    EXPECT_EQ(folder_.files(), before);
 }
 
 TEST_F(FileSwitchTest, AJournalThatCannotBeReadIsSetAsideOnceAndSwitchesWorkAgain) {
@@ -242,7 +242,7 @@ TEST_F(FileSwitchTest, AJournalThatCannotBeReadIsSetAsideOnceAndSwitchesWorkAgai
         std::string bytes;
         Put put = Put::Bytes;
     } cases[] = {
-        {"random bytes", randomBytes(4096)},
+        {"random bytes", RandomBytes(4096)},
         {"a record with one path too few", head + before + "file\tonly one path\r\n"},
         {"a record of no kind a switch writes", head + "rename\t" + file(kA) + "\r\n"},
         {"a path with a bad escape", head + "remove\t" + file("a%zz.txt") + "\r\n"},
@@ -263,17 +263,17 @@ TEST_F(FileSwitchTest, AJournalThatCannotBeReadIsSetAsideOnceAndSwitchesWorkAgai
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string elsewhere = folder.path() + "elsewhere.txt";
+        const std::string elsewhere = folder_.path() + "elsewhere.txt";
         switch (c.put) {
-            case Put::Bytes: folder.writeFile(kSwitchJournalName, c.bytes); break;
+            case Put::Bytes: folder_.writeFile(kSwitchJournalName, c.bytes); break;
             case Put::Folder: MakeDirectory(journal()); break;
             case Put::Fifo: ASSERT_EQ(::mkfifo(journal().c_str(), 0644), 0); break;
             case Put::Link:
-                folder.writeFile("elsewhere.txt", c.bytes);
+                folder_.writeFile("elsewhere.txt", c.bytes);
                 std::filesystem::create_symlink(elsewhere, journal());
                 break;
         }
-        const std::string message = StartAndEnd(folder.path());
+        const std::string message = StartAndEnd(folder_.path());
         EXPECT_NE(message.find("\"" + journal() + "\""), std::string::npos) << message;
         EXPECT_NE(message.find("set aside as \"" + aside() + "\""), std::string::npos) << message;
         EXPECT_FALSE(PathExists(journal()));
@@ -286,7 +286,7 @@ TEST_F(FileSwitchTest, AJournalThatCannotBeReadIsSetAsideOnceAndSwitchesWorkAgai
         }
 
         // Told once; a switch then works.
-        EXPECT_EQ(StartAndEnd(folder.path()), "");
+        EXPECT_EQ(StartAndEnd(folder_.path()), "");
         expectASwitchWorks();
 
         std::filesystem::remove_all(aside());
@@ -295,18 +295,18 @@ TEST_F(FileSwitchTest, AJournalThatCannotBeReadIsSetAsideOnceAndSwitchesWorkAgai
 }
 
 TEST_F(FileSwitchTest, AJournalThatCannotBeReadMetByASwitchIsSetAsideAndTheNextTryWorks) {
-    folder.writeFile("Switch_Journal.damaged.txt", "set aside before");
-    folder.writeFile(kSwitchJournalName, randomBytes(100));
+    folder_.writeFile("Switch_Journal.damaged.txt", "set aside before");
+    folder_.writeFile(kSwitchJournalName, RandomBytes(100));
     try {
-        FileSetSwitch files(folder.path(), targets());
+        FileSetSwitch files(folder_.path(), targets());
         ADD_FAILURE() << "no error";
     } catch (const FileError& e) {
-        EXPECT_NE(std::string(e.what()).find("set aside as \"" + folder.path() + "Switch_Journal.damaged-2.txt\""),
+        EXPECT_NE(std::string(e.what()).find("set aside as \"" + folder_.path() + "Switch_Journal.damaged-2.txt\""),
                   std::string::npos)
             << e.what();
     }
-    EXPECT_EQ(ReadWholeFile(folder.path() + "Switch_Journal.damaged.txt"), "set aside before");
-    EXPECT_EQ(ReadWholeFile(folder.path() + "Switch_Journal.damaged-2.txt"), randomBytes(100));
+    EXPECT_EQ(ReadWholeFile(folder_.path() + "Switch_Journal.damaged.txt"), "set aside before");
+    EXPECT_EQ(ReadWholeFile(folder_.path() + "Switch_Journal.damaged-2.txt"), RandomBytes(100));
     expectASwitchWorks();
 }
 
@@ -314,12 +314,12 @@ TEST_F(FileSwitchTest, AJournalThatCannotBeReadMetByASwitchIsSetAsideAndTheNextT
 // paths, changes nothing of the user's: it is set aside whole.
 TEST_F(FileSwitchTest, AJournalNamingAnythingButItsTargetsFilesIsSetAsideAndDeletesNothing) {
     const std::string user = root() + "home/me/";
-    folder.writeFile("home/me/victim.txt", "the user's");
-    folder.writeFile("home/me/Week1.pr2", "the user's project");
-    folder.writeFile("home/me/Week1/Tickets.Txt", "the user's tickets");
-    folder.writeFile("home/me/Week1/Tickets.Txt.new-999999-0123456789abcdef", "a new file");
+    folder_.writeFile("home/me/victim.txt", "the user's");
+    folder_.writeFile("home/me/Week1.pr2", "the user's project");
+    folder_.writeFile("home/me/Week1/Tickets.Txt", "the user's tickets");
+    folder_.writeFile("home/me/Week1/Tickets.Txt.new-999999-0123456789abcdef", "a new file");
     std::filesystem::create_directories(user + "empty");
-    std::filesystem::create_directory_symlink(user, folder.path() + "set-linked");
+    std::filesystem::create_directory_symlink(user, folder_.path() + "set-linked");
     const auto journalOf = [&](const std::vector<RecordLine>& targets, const std::vector<RecordLine>& steps) {
         return RecordsText(Then(JournalHead(root(), 999999, targets), steps));
     };
@@ -356,51 +356,51 @@ TEST_F(FileSwitchTest, AJournalNamingAnythingButItsTargetsFilesIsSetAsideAndDele
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::vector<std::string> before = folder.files();
-        folder.writeFile(kSwitchJournalName, c.journal);
-        const std::string message = StartAndEnd(folder.path());
+        const std::vector<std::string> before = folder_.files();
+        folder_.writeFile(kSwitchJournalName, c.journal);
+        const std::string message = StartAndEnd(folder_.path());
         EXPECT_NE(message.find("set aside as \"" + aside() + "\""), std::string::npos) << message;
         EXPECT_EQ(ReadWholeFile(aside()), c.journal);
         DeleteFileIfExists(aside());
-        EXPECT_EQ(folder.files(), before);
+        EXPECT_EQ(folder_.files(), before);
         EXPECT_TRUE(DirectoryExists(user + "empty"));
     }
 }
 
 TEST_F(FileSwitchTest, AStepOutsideTheTargetsIsRefusedBeforeItIsTaken) {
-    folder.writeFile("home/me/victim.txt", "the user's");
-    const std::vector<std::string> before = folder.files();
+    folder_.writeFile("home/me/victim.txt", "the user's");
+    const std::vector<std::string> before = folder_.files();
     {
-        FileSetSwitch files(folder.path(), {.project = folder.path() + "home/me/Week1.pr2"});
-        EXPECT_THROW(files.remove(folder.path() + "home/me/victim.txt"), std::invalid_argument);
-        EXPECT_THROW(files.write(folder.path() + "home/me/victim.txt", "x"), std::invalid_argument);
-        EXPECT_THROW(files.makeFolder(folder.path() + "home/me/other/"), std::invalid_argument);
+        FileSetSwitch files(folder_.path(), {.project = folder_.path() + "home/me/Week1.pr2"});
+        EXPECT_THROW(files.remove(folder_.path() + "home/me/victim.txt"), std::invalid_argument);
+        EXPECT_THROW(files.write(folder_.path() + "home/me/victim.txt", "x"), std::invalid_argument);
+        EXPECT_THROW(files.makeFolder(folder_.path() + "home/me/other/"), std::invalid_argument);
     }
-    EXPECT_EQ(folder.files(), before);
+    EXPECT_EQ(folder_.files(), before);
     // Only the program's own files, by name, are its own targets.
     for (const char* notOwn :
          {"home/me/victim.txt", "Drawings/New_York_Evening_Pick-3.dat", "MyExports/report.txt", "Data/1000.Txt",
           "Data/Current_Set.ini", "Lottery_Set.ini", "Ohio Midday Pick-3/Filters_Data.mdb"}) {
-        EXPECT_THROW(FileSetSwitch(folder.path(), {.ownFiles = {folder.path() + notOwn}}), std::invalid_argument)
+        EXPECT_THROW(FileSetSwitch(folder_.path(), {.ownFiles = {folder_.path() + notOwn}}), std::invalid_argument)
             << notOwn;
     }
-    EXPECT_THROW(FileSetSwitch(folder.path(), {.project = folder.path() + "home/me/victim.txt"}),
+    EXPECT_THROW(FileSetSwitch(folder_.path(), {.project = folder_.path() + "home/me/victim.txt"}),
                  std::invalid_argument);
-    EXPECT_THROW(FileSetSwitch(folder.path(), {}), std::invalid_argument);
+    EXPECT_THROW(FileSetSwitch(folder_.path(), {}), std::invalid_argument);
 }
 
 TEST_F(FileSwitchTest, ALastRecordCutShortWasNeverActedOn) {
     // Each record is added and made durable before its step: one cut short
     // (a kill inside its write, a power cut) names a step never taken.
     for (const std::string& cut :
-         {std::string("complete\r"), std::string("comp"), "rows\t" + mainDb.databasePath() + "\tfilters\t"}) {
+         {std::string("complete\r"), std::string("comp"), "rows\t" + mainDb_.databasePath() + "\tfilters\t"}) {
         SCOPED_TRACE(cut);
         const std::string staged = scratchBeside(kA);
-        folder.writeFile(staged.substr(root().size()), "new a");
+        folder_.writeFile(staged.substr(root().size()), "new a");
         plantJournal({kA},
                      {BeforeRecord(file(kA)), {"file", {staged, file(kA)}}, MadeRecord(staged), WholeRecord(staged)});
-        folder.writeFile(kSwitchJournalName, ReadWholeFile(journal()) + cut);
-        EXPECT_EQ(StartAndEnd(folder.path()), "");
+        folder_.writeFile(kSwitchJournalName, ReadWholeFile(journal()) + cut);
+        EXPECT_EQ(StartAndEnd(folder_.path()), "");
         EXPECT_EQ(ReadWholeFile(file(kA)), "old a");  // rolled back
         EXPECT_FALSE(PathExists(staged));
         EXPECT_FALSE(PathExists(journal()));
@@ -408,31 +408,31 @@ TEST_F(FileSwitchTest, ALastRecordCutShortWasNeverActedOn) {
 }
 
 TEST_F(FileSwitchTest, AFolderMadeForASwitchGoesWithItsRollBack) {
-    const std::string project = folder.path() + "home/me/Week1.pr2";
-    const std::string made = folder.path() + "home/me/Week1/";
-    MakeDirectory(folder.path() + "home");
-    MakeDirectory(folder.path() + "home/me");
-    const std::vector<std::string> before = folder.files();
-    RunAsKilled(mainDb, [&] {
-        FileSetSwitch files(folder.path(), {.project = project});
+    const std::string project = folder_.path() + "home/me/Week1.pr2";
+    const std::string made = folder_.path() + "home/me/Week1/";
+    MakeDirectory(folder_.path() + "home");
+    MakeDirectory(folder_.path() + "home/me");
+    const std::vector<std::string> before = folder_.files();
+    RunAsKilled(mainDb_, [&] {
+        FileSetSwitch files(folder_.path(), {.project = project});
         if (!files.makeFolder(made)) ::_exit(1);
         files.write(made + "Tickets.Txt", "new tickets");
         ::_exit(0);
     });
     EXPECT_TRUE(FileExists(journal()));
-    StartAndEnd(folder.path());
+    StartAndEnd(folder_.path());
     EXPECT_FALSE(DirectoryExists(made));
-    EXPECT_EQ(folder.files(), before);
+    EXPECT_EQ(folder_.files(), before);
 
     // A folder that was there before stays, emptied of the new files only.
     MakeDirectory(made);
     {
-        FileSetSwitch files(folder.path(), {.project = project});
+        FileSetSwitch files(folder_.path(), {.project = project});
         ASSERT_TRUE(files.makeFolder(made));
         files.write(made + "Tickets.Txt", "new tickets");
     }
     EXPECT_TRUE(DirectoryExists(made));
-    EXPECT_EQ(folder.files(), before);
+    EXPECT_EQ(folder_.files(), before);
 }
 
 // Who made a journal is told by the switch lock alone: a process id may by
@@ -441,15 +441,15 @@ TEST_F(FileSwitchTest, AJournalOfARunningProcessIsSettledWhenNobodyHoldsTheLock)
     // Process 1 always runs.
     const std::string staged = file(kA) + ".new-1-0123456789abcdef";
     const auto plant = [&](bool complete) {
-        folder.writeFile(staged.substr(root().size()), "its new a");
+        folder_.writeFile(staged.substr(root().size()), "its new a");
         std::vector<RecordLine> records = JournalHead(root(), 1, {{"own", {file(kA)}}});
         records = Then(records,
                        {BeforeRecord(file(kA)), {"file", {staged, file(kA)}}, MadeRecord(staged), WholeRecord(staged)});
         if (complete) records.push_back({"complete", {}});
-        folder.writeFile(kSwitchJournalName, RecordsText(records));
+        folder_.writeFile(kSwitchJournalName, RecordsText(records));
     };
     plant(false);
-    EXPECT_EQ(StartAndEnd(folder.path()), "");
+    EXPECT_EQ(StartAndEnd(folder_.path()), "");
     EXPECT_FALSE(PathExists(staged));
     EXPECT_EQ(ReadWholeFile(file(kA)), "old a");
     EXPECT_FALSE(PathExists(journal()));
@@ -465,13 +465,13 @@ TEST_F(FileSwitchTest, ASwitchAnotherCopyIsMakingIsLeftToIt) {
     int toParent[2], toChild[2];
     ASSERT_EQ(::pipe(toParent), 0);
     ASSERT_EQ(::pipe(toChild), 0);
-    mainDb.close();
+    mainDb_.close();
     const pid_t copy = ::fork();
     if (copy == 0) {
         // The other copy: a switch half way, held until the test says.
         char go = 0;
         try {
-            FileSetSwitch files(folder.path(), {.ownFiles = {file(kA), file(kGone)}});
+            FileSetSwitch files(folder_.path(), {.ownFiles = {file(kA), file(kGone)}});
             files.write(file(kA), "its new a");
             files.remove(file(kGone));
             if (::write(toParent[1], "h", 1) != 1 || ::read(toChild[0], &go, 1) != 1) ::_exit(1);
@@ -481,20 +481,20 @@ TEST_F(FileSwitchTest, ASwitchAnotherCopyIsMakingIsLeftToIt) {
         }
         ::_exit(0);
     }
-    mainDb.open();
+    mainDb_.open();
     char held = 0;
     ASSERT_EQ(::read(toParent[0], &held, 1), 1);
     const auto snapshot = [&] {
         std::map<std::string, std::string> files;
-        for (const std::string& name : folder.files()) files[name] = ReadWholeFile(folder.path() + name);
+        for (const std::string& name : folder_.files()) files[name] = ReadWholeFile(folder_.path() + name);
         return files;
     };
     const auto itsFiles = snapshot();
 
-    EXPECT_EQ(StartAndEnd(folder.path()), kAnotherCopyAtWork);
-    EXPECT_EQ(FinishInterruptedSwitch(folder.path()), "");
+    EXPECT_EQ(StartAndEnd(folder_.path()), kAnotherCopyAtWork);
+    EXPECT_EQ(FinishInterruptedSwitch(folder_.path()), "");
     try {
-        FileSetSwitch mine(folder.path(), targets());
+        FileSetSwitch mine(folder_.path(), targets());
         ADD_FAILURE() << "a second switch started";
     } catch (const FileError& e) {
         EXPECT_EQ(std::string(e.what()), kAnotherCopyAtWork);
@@ -514,8 +514,8 @@ TEST_F(FileSwitchTest, ASwitchAnotherCopyIsMakingIsLeftToIt) {
 TEST_F(FileSwitchTest, ASwitchCutShortAfterItsCompletionIsFinished) {
     // Killed after the completion record, with a still to rename and gone still to remove.
     const std::string stagedA = scratchBeside(kA), stagedB = scratchBeside(kB, "fedcba9876543210");
-    folder.writeFile(stagedA.substr(root().size()), "new a");
-    folder.writeFile(stagedB.substr(root().size()), "new b");
+    folder_.writeFile(stagedA.substr(root().size()), "new a");
+    folder_.writeFile(stagedB.substr(root().size()), "new b");
     const RecordLine madeB = MadeRecord(stagedB), wholeB = WholeRecord(stagedB);
     std::filesystem::rename(stagedB, file(kB));  // renamed already
     plantJournal({kA, kB, kGone}, {BeforeRecord(file(kA)),
@@ -529,7 +529,7 @@ TEST_F(FileSwitchTest, ASwitchCutShortAfterItsCompletionIsFinished) {
                                    BeforeRecord(file(kGone)),
                                    {"remove", {file(kGone)}},
                                    {"complete", {}}});
-    EXPECT_EQ(StartAndEnd(folder.path()), "");
+    EXPECT_EQ(StartAndEnd(folder_.path()), "");
     EXPECT_EQ(ReadWholeFile(file(kA)), "new a");
     EXPECT_EQ(ReadWholeFile(file(kB)), "new b");
     EXPECT_FALSE(FileExists(file(kGone)));
@@ -539,21 +539,21 @@ TEST_F(FileSwitchTest, ASwitchCutShortAfterItsCompletionIsFinished) {
 
 TEST_F(FileSwitchTest, AJournalWhoseKeptRowsAreGoneIsReportedOnceAndSetAside) {
     const Rows rows = mainRows();
-    const std::string kept = mainDb.databasePath() + ".new-999999-0123456789abcdef";
-    const std::string journalText = RecordsText(Then(JournalHead(root(), 999999, {{"own", {mainDb.databasePath()}}}),
-                                                     {BeforeRecord(mainDb.databasePath()),
+    const std::string kept = mainDb_.databasePath() + ".new-999999-0123456789abcdef";
+    const std::string journalText = RecordsText(Then(JournalHead(root(), 999999, {{"own", {mainDb_.databasePath()}}}),
+                                                     {BeforeRecord(mainDb_.databasePath()),
                                                       {"scratch", {kept}},
                                                       IdentityRecord("made", kept, {1, 2}, false),
                                                       IdentityRecord("whole", kept, {1, 2, 3, 4}, true),
-                                                      {"rows", {mainDb.databasePath(), "filters", kept}}}));
-    folder.writeFile(kSwitchJournalName, journalText);
-    const std::string message = StartAndEnd(folder.path());
+                                                      {"rows", {mainDb_.databasePath(), "filters", kept}}}));
+    folder_.writeFile(kSwitchJournalName, journalText);
+    const std::string message = StartAndEnd(folder_.path());
     EXPECT_NE(message.find("its kept filter rows \"" + kept + "\" are gone"), std::string::npos) << message;
     EXPECT_NE(message.find("set aside as \"" + aside() + "\""), std::string::npos) << message;
-    EXPECT_NE(message.find("\"" + mainDb.databasePath() + "\""), std::string::npos) << "the database may be mixed";
+    EXPECT_NE(message.find("\"" + mainDb_.databasePath() + "\""), std::string::npos) << "the database may be mixed";
     EXPECT_EQ(ReadWholeFile(aside()), journalText);
     EXPECT_EQ(mainRows(), rows);
-    EXPECT_EQ(StartAndEnd(folder.path()), "");
+    EXPECT_EQ(StartAndEnd(folder_.path()), "");
     expectASwitchWorks();
 }
 
@@ -592,16 +592,16 @@ TEST_F(FileSwitchTest, AnInterruptedSwitchWhoseFilesChangedSinceIsSetAsideAndTou
          }},
         {"the database whose rows it changed replaced by a copy",
          [&] {
-             mainDb.close();
-             replace(mainDb.databasePath());
-             mainDb.open();
-             return mainDb.databasePath();
+             mainDb_.close();
+             replace(mainDb_.databasePath());
+             mainDb_.open();
+             return mainDb_.databasePath();
          }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        RunAsKilled(mainDb, [&] {
-            FileSetSwitch files(folder.path(), targets());
+        RunAsKilled(mainDb_, [&] {
+            FileSetSwitch files(folder_.path(), targets());
             stage(files);
             ::_exit(0);  // killed here
         });
@@ -612,15 +612,15 @@ TEST_F(FileSwitchTest, AnInterruptedSwitchWhoseFilesChangedSinceIsSetAsideAndTou
         // Each file's bytes, by a hash (the killed switch's lock file goes with the next start).
         const auto filesNow = [&] {
             std::map<std::string, size_t> files;
-            for (const std::string& name : folder.files())
-                files[name] = std::hash<std::string>{}(ReadWholeFile(folder.path() + name));
+            for (const std::string& name : folder_.files())
+                files[name] = std::hash<std::string>{}(ReadWholeFile(folder_.path() + name));
             files.erase(kSwitchLockName);
             return files;
         };
         std::map<std::string, size_t> files = filesNow();
         files.erase(kSwitchJournalName);
 
-        const std::string message = StartAndEnd(folder.path());
+        const std::string message = StartAndEnd(folder_.path());
         EXPECT_NE(message.find("names \"" + changed + "\", which is not the file its save or open"), std::string::npos)
             << message;
         EXPECT_NE(message.find("set aside as \"" + aside() + "\""), std::string::npos) << message;
@@ -635,6 +635,6 @@ TEST_F(FileSwitchTest, AnInterruptedSwitchWhoseFilesChangedSinceIsSetAsideAndTou
         for (const std::string& name : {kA, kB, kGone, std::string("Data/Ombrel_data.mdb")}) {
             while (!namedScratch(name).empty()) DeleteFileIfExists(namedScratch(name));
         }
-        mainDb.execute("update filters set Condition=''");
+        mainDb_.execute("update filters set Condition=''");
     }
 }

@@ -2,21 +2,21 @@
 // window its commands open, Tab out of the grids, Escape in each window,
 // and the owner of every window, message box and file dialog (Qt Test,
 // offscreen, scripted dialogs).
-#include "app/ui/drawingsform.h"
-#include "app/ui/lotteryform.h"
+#include "app/ui/drawingseditorwindow.h"
+#include "app/ui/lotteryselectionwindow.h"
 #include "app/ui/maincommands.h"
-#include "editors/ui/adv1form.h"
-#include "editors/ui/adv3form.h"
+#include "editors/ui/countconditionswindow.h"
+#include "editors/ui/drawingsfilterswindow.h"
 #include "editors/ui/filtergrid.h"
 #include "editors/ui/filterpanel.h"
-#include "filtering/ui/filterrepform.h"
-#include "output/ui/checkform.h"
-#include "prediction/ui/exportform.h"
-#include "prediction/ui/predictionform.h"
-#include "statistics/ui/numstatform.h"
-#include "statistics/ui/statisticform.h"
+#include "filtering/ui/filterreportwindow.h"
+#include "output/ui/winningscheckwindow.h"
+#include "prediction/ui/predictionexportwindow.h"
+#include "prediction/ui/predictionwindow.h"
+#include "statistics/ui/numbersstatisticswindow.h"
+#include "statistics/ui/statisticswindow.h"
+#include "tickets/ui/numbersinputwindow.h"
 #include "tickets/ui/positionpanel.h"
-#include "tickets/ui/randomform.h"
 #include "tickets/ui/ticketspanel.h"
 
 #include "platform/ui/escapekept.h"
@@ -115,7 +115,7 @@ private slots:
 
     void theMainWindowsPanesFollowEachOtherLeftToRight() {
         CommandsRun r;
-        TfrmMaim& w = r.w();
+        MainWindow& w = r.w();
         const TabWalk walk = WalkTab(*Named<QComboBox>(w, "ComboDrawndata"));
         const auto at = [&](QWidget* control) {
             return std::find(walk.entered.begin(), walk.entered.end(), control) - walk.entered.begin();
@@ -133,15 +133,15 @@ private slots:
     // The tool bar's buttons come in the order they show between the last
     // pane and the first: Tab goes round from the tickets to the bar, and on
     // to the drawn index; its arrow ("More Tools") after the buttons on the bar.
-    void theToolBarComesBetweenTheLastPaneAndTheFirst_data() { ToolBarWidths(); }
+    void theToolBarComesBetweenTheLastPaneAndTheFirst_data() { toolBarWidths(); }
     void theToolBarComesBetweenTheLastPaneAndTheFirst() {
         QFETCH(bool, narrow);
         CommandsRun r;
-        ToolBarOfWidth(r.w(), narrow);
+        toolBarOfWidth(r.w(), narrow);
         const TabWalk walk = WalkTab(*Named<QComboBox>(r.w(), "ComboDrawndata"));
         QVERIFY(walk.backAtFirst);
         QStringList shown;
-        for (QWidget* control : ToolBarControlsShown(r.w())) shown << ControlName(control);
+        for (QWidget* control : toolBarControlsShown(r.w())) shown << ControlName(control);
         QStringList tail;
         for (auto at = walk.entered.end() - std::min<qsizetype>(shown.size() + 1, walk.entered.size());
              at != walk.entered.end(); ++at) {
@@ -151,7 +151,7 @@ private slots:
         QVERIFY2(PartOf<TicketsPanel>(r.w()).ticketsArea()->isAncestorOf(
                      walk.entered[walk.entered.size() - shown.size() - 1]),
                  qPrintable(tail.first()));
-        QCOMPARE(ToolBarArrow(r.w())->isVisible(), narrow);
+        QCOMPARE(toolBarArrow(r.w())->isVisible(), narrow);
     }
 
     // The tool bar's button that has the focus shows it with a mark that
@@ -179,11 +179,11 @@ private slots:
     // Load Project, which only the tool bar holds, is reached with keys alone:
     // Tab from where the window opens with the focus, Space on "More Tools"
     // where the bar has no room for it, Tab on to it, and Space.
-    void loadProjectIsReachedWithKeysAlone_data() { ToolBarWidths(); }
+    void loadProjectIsReachedWithKeysAlone_data() { toolBarWidths(); }
     void loadProjectIsReachedWithKeysAlone() {
         QFETCH(bool, narrow);
         CommandsRun r;
-        QToolBar* bar = ToolBarOfWidth(r.w(), narrow);
+        QToolBar* bar = toolBarOfWidth(r.w(), narrow);
         QWidget* load = bar->widgetForAction(ActionNamed(bar, "BtnOpen"));
         QCOMPARE(load->isHidden(), narrow);
         QVERIFY(QApplication::focusWidget());
@@ -192,7 +192,7 @@ private slots:
             return QApplication::focusWidget() == target;
         };
         if (narrow) {
-            QToolButton* arrow = ToolBarArrow(r.w());
+            QToolButton* arrow = toolBarArrow(r.w());
             QVERIFY(tabTo(arrow));
             QTest::keyClick(arrow, Qt::Key_Space);
             QTRY_VERIFY(load->isVisible());  // the bar opens as the window animates it
@@ -367,7 +367,7 @@ private slots:
     void theStatisticsWindowOwnsItsSaveDialogAndClosesOnEscape() {
         CommandsRun r;
         Trigger(r.w(), "menu:Statistics|SumAnalyze1");
-        TstatisticForm* window = OpenStatisticForm();
+        StatisticsWindow* window = OpenedStatisticsWindow();
         QVERIFY(window);
         QVERIFY(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QCOMPARE(window->parentWidget(), &r.w());
@@ -384,14 +384,14 @@ private slots:
 
         window->activateWindow();
         QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_Escape);
-        QVERIFY(!OpenStatisticForm() || !window->isVisible());
+        QVERIFY(!OpenedStatisticsWindow() || !window->isVisible());
     }
 
     // The filter report stays open on Escape; its save dialog shows over it.
     void theFilterReportOwnsItsSaveDialogAndKeepsEscape() {
         CommandsRun r;
         Trigger(r.w(), "popup:PopupMenu2|FiltersReport1");
-        TfilterrepForm* report = &PartOf<TfilterrepForm>(r.w());
+        FilterReportWindow* report = &PartOf<FilterReportWindow>(r.w());
         QVERIFY(report->isVisible());
         QCOMPARE(report->parentWidget(), &r.w());
         Dialogs::ClearShown();
@@ -422,7 +422,7 @@ private slots:
             r.w(),
             [&](QWidget& window, QWidget&, const WindowWay& way) {
                 Dialogs::ClearShown();
-                ShowABox(window);
+                showABox(window);
                 const auto shown = ShownOfKind(kinds[way.name]);
                 const QWidget* owner = shown.empty() ? nullptr : shown.back().owner.data();
                 if (owner != &window) {
@@ -439,20 +439,20 @@ private slots:
 
 private:
     // A tool bar with room for every button, and one with room for its first only.
-    static void ToolBarWidths() {
+    static void toolBarWidths() {
         QTest::addColumn<bool>("narrow");
         QTest::newRow("every button on the bar") << false;
         QTest::newRow("the rest behind More Tools") << true;
     }
 
-    static QToolButton* ToolBarArrow(TfrmMaim& w) {
+    static QToolButton* toolBarArrow(MainWindow& w) {
         return w.findChild<QToolBar*>("ToolBar")->findChild<QToolButton*>("qt_toolbar_ext_button");
     }
 
     // The main window wide enough for every button of its tool bar, or at its
     // least width with the bar's captions in a large font (as a user who reads
     // large text has them), too narrow for the bar's second button.
-    static QToolBar* ToolBarOfWidth(TfrmMaim& w, bool narrow) {
+    static QToolBar* toolBarOfWidth(MainWindow& w, bool narrow) {
         auto* bar = w.findChild<QToolBar*>("ToolBar");
         if (narrow) {
             QFont large = bar->font();
@@ -468,37 +468,37 @@ private:
     }
 
     // The tool bar's buttons on show, in the order they show, then its arrow if it shows.
-    static std::vector<QWidget*> ToolBarControlsShown(TfrmMaim& w) {
+    static std::vector<QWidget*> toolBarControlsShown(MainWindow& w) {
         auto* bar = w.findChild<QToolBar*>("ToolBar");
         std::vector<QWidget*> shown;
         for (QAction* action : bar->actions()) {
             QWidget* button = bar->widgetForAction(action);
             if (button && button->isVisible()) shown.push_back(button);
         }
-        if (ToolBarArrow(w)->isVisible()) shown.push_back(ToolBarArrow(w));
+        if (toolBarArrow(w)->isVisible()) shown.push_back(toolBarArrow(w));
         return shown;
     }
 
     // Makes the window show a box of its own: a save dialog, a refusal or an error.
-    static void ShowABox(QWidget& window) {
-        if (auto* check = qobject_cast<TcheckForm*>(&window)) return check->onSaveToTxtClicked();
-        if (auto* numbers = qobject_cast<TnumstatForm*>(&window)) return numbers->onSaveToTxtClicked();
-        if (auto* prediction = qobject_cast<TPredictionForm*>(&window)) return prediction->onSaveToTxtClicked();
-        if (auto* exporting = qobject_cast<TexportForm*>(&window)) return exporting->onSaveClicked();
-        if (auto* creation = qobject_cast<TNewLotteryForm*>(&window)) {
+    static void showABox(QWidget& window) {
+        if (auto* check = qobject_cast<WinningsCheckWindow*>(&window)) return check->onSaveToTxtClicked();
+        if (auto* numbers = qobject_cast<NumbersStatisticsWindow*>(&window)) return numbers->onSaveToTxtClicked();
+        if (auto* prediction = qobject_cast<PredictionWindow*>(&window)) return prediction->onSaveToTxtClicked();
+        if (auto* exporting = qobject_cast<PredictionExportWindow*>(&window)) return exporting->onSaveClicked();
+        if (auto* creation = qobject_cast<NewLotteryWindow*>(&window)) {
             Named<QLineEdit>(*creation, "Edit1")->setText("a/b");
             return creation->onOkClicked();
         }
-        if (auto* input = qobject_cast<TrandomForm*>(&window)) {
+        if (auto* input = qobject_cast<NumbersInputWindow*>(&window)) {
             input->setAnswer("x");
             return input->onOkClicked();
         }
-        if (auto* items = qobject_cast<Tadv1Form*>(&window)) return items->onAddItemClicked();
-        if (auto* drawings = qobject_cast<Tadv3Form*>(&window)) {
-            drawings->Configure(39, "");
+        if (auto* items = qobject_cast<CountConditionsWindow*>(&window)) return items->onAddItemClicked();
+        if (auto* drawings = qobject_cast<DrawingsFiltersWindow*>(&window)) {
+            drawings->configure(39, "");
             return drawings->onOkClicked();
         }
-        if (auto* editor = qobject_cast<TDrawingsForm*>(&window)) {
+        if (auto* editor = qobject_cast<DrawingsEditorWindow*>(&window)) {
             Named<QLineEdit>(*editor, "RzEdit1")->setText("not a drawing");
             return Named<QPushButton>(*editor, "RzBitBtn1")->click();  // the refusal reaches the error box
         }

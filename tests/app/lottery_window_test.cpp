@@ -2,7 +2,7 @@
 // and the commands of projects and filter sets (Qt Test, offscreen).
 #include "app/filterscopy.h"
 #include "app/lotterylist.h"
-#include "app/ui/lotteryform.h"
+#include "app/ui/lotteryselectionwindow.h"
 #include "platform/inifile.h"
 #include "platform/textfile.h"
 #include "platform/ui/datasetmodel.h"
@@ -52,7 +52,7 @@ private slots:
     void groupsListTheirStatesAndLotteries() {
         Fixture f;
         const std::string settings = ReadWholeFile(f.ini());
-        TLotteryForm form(nullptr, f.folder.path(), f.shell);
+        LotterySelectionWindow form(nullptr, f.folder.path(), f.shell);
         form.show();
         QCOMPARE(form.windowTitle(), QString("Select Lottery"));
         QCOMPARE(Named<QComboBox>(form, "ComboGroups")->currentText(), QString("United States"));
@@ -81,7 +81,7 @@ private slots:
         QCOMPARE(ReadWholeFile(f.ini()), settings);
         QVERIFY(f.calls.empty());
         QVERIFY(!form.lotteryList().active());
-        QCOMPARE(f.Shown("error").size(), size_t(0));
+        QCOMPARE(f.shown("error").size(), size_t(0));
     }
 
     void okMakesTheChosenLotteryCurrentWithItsOwnFilters() {
@@ -96,7 +96,7 @@ private slots:
         QVERIFY(CopyFileReplacing(f.folder.path() + "x/Filters_Data.mdb", chosenFolder + kFiltersDatabaseName));
         f.data.mainConnection.execute("update filters set Checked='0', Condition=''");
 
-        TLotteryForm form(nullptr, f.folder.path(), f.shell);
+        LotterySelectionWindow form(nullptr, f.folder.path(), f.shell);
         form.show();
         Choose(Named<QComboBox>(form, "ComboGroups"), 1);
         Named<QTableView>(form, "DBGridEhFBase")->selectRow(1);
@@ -114,10 +114,10 @@ private slots:
         // One change: the lottery, its project state and the filter rows it brought.
         QCOMPARE(f.calls, Calls({kLotteryFollowers, {"project state", "tickets panel", "filter panel (new rows)"}}));
         QCOMPARE(f.shell.lottery().name, std::string("Atlantic Midday Pick-4"));
-        QVERIFY(form.LotteryChosen);
+        QVERIFY(form.lotteryChosen());
 
         // The next show comes back to that choice.
-        TLotteryForm again(nullptr, f.folder.path(), f.shell);
+        LotterySelectionWindow again(nullptr, f.folder.path(), f.shell);
         again.show();
         QCOMPARE(Named<QComboBox>(again, "ComboGroups")->currentText(), QString("Canada"));
         QCOMPARE(Named<QComboBox>(again, "ComboBoxState")->currentIndex(), 0);
@@ -143,7 +143,7 @@ private slots:
         SaveFiltersToLotteryFolder(f.data.mainConnection, filtersDb, left);
         f.data.mainConnection.execute("update filters set Checked='0', Condition=''");
 
-        TLotteryForm form(nullptr, f.folder.path(), f.shell);
+        LotterySelectionWindow form(nullptr, f.folder.path(), f.shell);
         form.show();
         Choose(Named<QComboBox>(form, "ComboGroups"), 2);
         QCOMPARE(form.lotteryList().asString("Lottery_Name"), std::string("Blank Pick 3 "));
@@ -158,14 +158,14 @@ private slots:
     void filtersThatCannotBeBroughtLeaveTheLotteryAsItWas() {
         Fixture f;
         f.folder.writeFile("Atlantic Midday Pick-4/" + kFiltersDatabaseName, "no database");
-        TLotteryForm form(nullptr, f.folder.path(), f.shell);
+        LotterySelectionWindow form(nullptr, f.folder.path(), f.shell);
         form.show();
         Choose(Named<QComboBox>(form, "ComboGroups"), 1);
         Named<QTableView>(form, "DBGridEhFBase")->selectRow(1);
         Named<QPushButton>(form, "RzBitBtn2")->click();
-        QCOMPARE(f.Shown("error").size(), size_t(1));
+        QCOMPARE(f.shown("error").size(), size_t(1));
         QVERIFY(form.isVisible());
-        QVERIFY(!form.LotteryChosen);
+        QVERIFY(!form.lotteryChosen());
         QCOMPARE(f.shell.lottery().name, f.lottery.name);
         QCOMPARE(f.shell.lottery().folder, f.lottery.folder);
         QVERIFY(std::find(f.calls.begin(), f.calls.end(), "shell") == f.calls.end());
@@ -176,7 +176,7 @@ private slots:
         Fixture f;
         f.data.mainConnection.execute("update filters set Condition='1-2' where ID = 1");
         const Rows before = f.filterRows();
-        TLotteryForm form(nullptr, f.folder.path(), f.shell);
+        LotterySelectionWindow form(nullptr, f.folder.path(), f.shell);
         form.show();
         Named<QPushButton>(form, "RzBitBtn2")->click();
         QCOMPARE(f.filterRows(), before);
@@ -186,25 +186,25 @@ private slots:
     void aStoredChoiceThatNoLongerFitsLeavesTheWindowUsable() {
         Fixture f;
         f.folder.writeFile("Lottery_Set.ini", "[SelectForm]\r\nGroup=7\r\nState=99\r\nRecNo=500\r\n");
-        TLotteryForm form(nullptr, f.folder.path(), f.shell);
+        LotterySelectionWindow form(nullptr, f.folder.path(), f.shell);
         form.show();
         QCOMPARE(Named<QComboBox>(form, "ComboGroups")->currentIndex(), 0);
         QCOMPARE(Named<QComboBox>(form, "ComboBoxState")->currentIndex(), 0);
         QCOMPARE(form.lotteryList().recNo(), form.lotteryList().recordCount() - 1);
-        QCOMPARE(f.Shown("error").size(), size_t(0));
+        QCOMPARE(f.shown("error").size(), size_t(0));
     }
 
     // At a first start the window opens on the lottery the shipped settings
     // make current, not on the first row of the first state.
     void aFirstStartOpensOnTheShippedCurrentLottery() {
         TestProgramFolder folder(TestProgramFolder::Contents::AsShipped);
-        TDataMod data;
+        DataModule data;
         data.mainConnection.setDatabasePath(MainDatabasePath(folder.path()));
         data.mainConnection.open();
         const std::string shipped = ReadLotterySettings(folder.path() + "Lottery_Set.ini").name;
         QCOMPARE(shipped, std::string("New York Evening Pick-3"));
         ShellContext shell(data);
-        TLotteryForm form(nullptr, folder.path(), shell);
+        LotterySelectionWindow form(nullptr, folder.path(), shell);
         form.show();
         QCOMPARE(Named<QComboBox>(form, "ComboGroups")->currentText(), QString("United States"));
         QCOMPARE(Named<QComboBox>(form, "ComboBoxState")->currentText(), QString("New York"));
@@ -217,14 +217,14 @@ private slots:
     void closeWritesNothing() {
         Fixture f;
         const std::string settings = ReadWholeFile(f.ini());
-        TLotteryForm form(nullptr, f.folder.path(), f.shell);
+        LotterySelectionWindow form(nullptr, f.folder.path(), f.shell);
         form.show();
         Choose(Named<QComboBox>(form, "ComboGroups"), 1);
         Named<QPushButton>(form, "RzBitBtn3")->click();
         QVERIFY(!form.isVisible());
         QCOMPARE(ReadWholeFile(f.ini()), settings);
         QVERIFY(f.calls.empty());
-        QVERIFY(!form.LotteryChosen);
+        QVERIFY(!form.lotteryChosen());
         QVERIFY(!form.lotteryList().active());
     }
 
@@ -232,17 +232,19 @@ private slots:
         Fixture f;
         MakeDirectory(f.lottery.folder);
         f.data.mainConnection.execute("update filters set Condition='4' where ID = 2");
-        WhenModal<TLotteryForm>([](TLotteryForm& form) { Named<QPushButton>(form, "RzBitBtn3")->click(); });
+        WhenModal<LotterySelectionWindow>(
+            [](LotterySelectionWindow& form) { Named<QPushButton>(form, "RzBitBtn3")->click(); });
         OpenSelectLottery(nullptr, f.shell);
         QCOMPARE(f.calls, Calls({{"lotteryChanging"}, kProjectStateFollowers}));
         Connection saved;
         saved.setDatabasePath(f.lottery.folder + kFiltersDatabaseName);
         saved.open();
         QCOMPARE(saved.query("select * from Filters order by rowid"), f.filterRows());
-        QVERIFY(FindWindow<TLotteryForm>() == nullptr);
+        QVERIFY(FindWindow<LotterySelectionWindow>() == nullptr);
 
         f.calls.clear();
-        WhenModal<TLotteryForm>([](TLotteryForm& form) { Named<QPushButton>(form, "RzBitBtn2")->click(); });
+        WhenModal<LotterySelectionWindow>(
+            [](LotterySelectionWindow& form) { Named<QPushButton>(form, "RzBitBtn2")->click(); });
         OpenSelectLottery(nullptr, f.shell);
         QCOMPARE(f.calls, Calls({{"lotteryChanging"}, kLotteryFollowers, kProjectStateFollowers}));
     }
@@ -299,7 +301,7 @@ private slots:
 
     void newCreatesALotteryAfterRefusingBadNames() {
         Fixture f;
-        TLotteryForm form(nullptr, f.folder.path(), f.shell);
+        LotterySelectionWindow form(nullptr, f.folder.path(), f.shell);
         form.show();
         Choose(Named<QComboBox>(form, "ComboBoxState"), 1);
         const QString state = Named<QComboBox>(form, "ComboBoxState")->currentText();
@@ -307,7 +309,7 @@ private slots:
         Named<QTableView>(form, "DBGridEhFBase")->selectRow(1);
         const std::string shipped = form.lotteryList().asString("Lottery_Name");
         std::vector<QString> seen;
-        WhenModal<TNewLotteryForm>([&](TNewLotteryForm& create) {
+        WhenModal<NewLotteryWindow>([&](NewLotteryWindow& create) {
             seen = {create.windowTitle(),
                     Named<QComboBox>(create, "ComboGroups")->currentText(),
                     Named<QComboBox>(create, "ComboBoxState")->currentText(),
@@ -326,7 +328,7 @@ private slots:
         });
         Named<QPushButton>(form, "RzBitBtn1")->click();
         QCOMPARE(seen, (std::vector<QString>{"Create a New Lottery", "United States", state, "State:", "9", "3"}));
-        const auto messages = f.Shown("message");
+        const auto messages = f.shown("message");
         QCOMPARE(messages.size(), size_t(3));
         QCOMPARE(messages[0], QString("Lottery Name is empty!"));
         QCOMPARE(messages[1], QString("Lottery Name already exist!"));
@@ -343,7 +345,7 @@ private slots:
 
     void theCreationWindowsLabelFollowsItsGroup() {
         Fixture f;
-        TNewLotteryForm create(nullptr, f.data);
+        NewLotteryWindow create(nullptr, f.data);
         Named<QComboBox>(create, "ComboGroups")->addItems({"United States", "Canada", "Other"});
         Choose(Named<QComboBox>(create, "ComboGroups"), 0);
         QCOMPARE(Named<QLabel>(create, "Label1")->text(), QString("Satete:"));
@@ -382,7 +384,7 @@ private slots:
         const std::string missing = f.folder.path() + "sets/Week2.FLT";
         Dialogs::ScriptPath(QString::fromStdString(missing));
         QVERIFY(!Guarded([&] { LoadFilterSetCommand(nullptr, f.shell); }));
-        QCOMPARE(f.Shown("error").back(),
+        QCOMPARE(f.shown("error").back(),
                  QString::fromStdString("Cannot find file:  " + f.folder.path() + "sets/Week2/Filters_Data.mdb"));
         QCOMPARE(f.filterRows(), before);
         QVERIFY(f.calls.empty());
@@ -399,7 +401,7 @@ private slots:
         Dialogs::ScriptPath(chosen);
         SaveProjectCommand(nullptr, f.shell);
         QCOMPARE(f.calls, (std::vector<std::string>{"projectStateSaving"}));
-        QCOMPARE(f.Shown("message").back(), "Project has been saved to: " + chosen);
+        QCOMPARE(f.shown("message").back(), "Project has been saved to: " + chosen);
         const std::string file = f.folder.path() + "projects/Week1.pr2";
         QCOMPARE(ReadWholeFile(file), state);
 
@@ -408,7 +410,7 @@ private slots:
         Dialogs::ScriptPath(chosen + ".pr2");
         Dialogs::ScriptAnswer(false);
         SaveProjectCommand(nullptr, f.shell);
-        QCOMPARE(f.Shown("question").back(), QString("File already exists, overwrite\uFF1F"));
+        QCOMPARE(f.shown("question").back(), QString("File already exists, overwrite\uFF1F"));
         QCOMPARE(Dialogs::ShownSoFar().back().icon, Dialogs::Icon::Warning);
         QCOMPARE(ReadWholeFile(file), state);
 
@@ -419,7 +421,7 @@ private slots:
         OpenProjectCommand(nullptr, f.shell);
         QCOMPARE(ReadWholeFile(f.lottery.folder + "Current_Set.ini"), state);
         QCOMPARE(ReadWholeFile(f.lottery.ticketsFile), std::string("1k2k3ktw"));
-        QCOMPARE(f.Shown("message").back(), QString::fromStdString("Project has been open from: " + file));
+        QCOMPARE(f.shown("message").back(), QString::fromStdString("Project has been open from: " + file));
         QCOMPARE(f.calls, (std::vector<std::string>{"filter panel (new rows)"}));
 
         // A cancel changes nothing (the main window shows its state again all the same).
@@ -467,7 +469,7 @@ private slots:
             Dialogs::ClearShown();
             Dialogs::ScriptPath(QString::fromStdString(c.chosen));
             QVERIFY2(Guarded(c.run), c.name);
-            const std::vector<QString> messages = f.Shown("message");
+            const std::vector<QString> messages = f.shown("message");
             QVERIFY2(!messages.empty() && messages.front().contains(QString::fromStdString(
                                               "set aside as \"" + f.folder.path() + "Switch_Journal.damaged.txt\"")),
                      c.name);

@@ -6,8 +6,8 @@
 #include "app/drawingsdownload.h"
 #include "app/filterscopy.h"
 #include "app/project.h"
-#include "app/ui/drawingsform.h"
-#include "app/ui/lotteryform.h"
+#include "app/ui/drawingseditorwindow.h"
+#include "app/ui/lotteryselectionwindow.h"
 #include "app/ui/mainwindow.h"
 #include "core/datamod.h"
 #include "core/drawinghistory.h"
@@ -16,14 +16,14 @@
 #include "core/ui/shellcontext.h"
 #include "editors/drawingsfilter.h"
 #include "editors/editorcontext.h"
-#include "editors/ui/adv3form.h"
-#include "output/ui/formatexportform.h"
-#include "output/ui/printform.h"
+#include "editors/ui/drawingsfilterswindow.h"
+#include "output/ui/formattedexportwindow.h"
+#include "output/ui/printwindow.h"
 #include "platform/programfolder.h"
 #include "platform/textfile.h"
 #include "platform/ui/dialogs.h"
 #include "prediction/predictionfiles.h"
-#include "statistics/ui/numstatform.h"
+#include "statistics/ui/numbersstatisticswindow.h"
 
 #include "support/mainwindowrun.h"
 #include "support/namedchild.h"
@@ -52,7 +52,7 @@ const char* const kPlanted[] = {
 struct NestedProgram {
     TestProgramFolder outer;
     std::string program;
-    std::unique_ptr<TDataMod> data;
+    std::unique_ptr<DataModule> data;
     std::string assistantAnswer;
 
     NestedProgram() : program(outer.path() + "a/b/prog/") {
@@ -70,7 +70,7 @@ struct NestedProgram {
         }
         Dialogs::StartScripting();
         Dialogs::ClearShown();
-        data = std::make_unique<TDataMod>();
+        data = std::make_unique<DataModule>();
         data->openMainDatabase();
     }
     ~NestedProgram() {
@@ -131,7 +131,7 @@ const Caller kCallers[] = {
              {FieldValue(s.name), FieldValue(s.file)});
          {
              ShellContext shell(*p.data);
-             TLotteryForm form(nullptr, p.program, shell);
+             LotterySelectionWindow form(nullptr, p.program, shell);
              form.show();
              Named<QPushButton>(form, "RzBitBtn2")->click();
          }
@@ -170,7 +170,7 @@ const Caller kCallers[] = {
      [](NestedProgram& p, const LotterySettings&, const Lottery& lottery) {
          ShellContext shell(*p.data);
          shell.setLottery(lottery);
-         TDrawingsForm form(nullptr, shell);
+         DrawingsEditorWindow form(nullptr, shell);
          form.show();
          Dialogs::ScriptPath(QString::fromStdString(p.program + "Drawings/Test.dat"));
          Named<QPushButton>(form, "RzBitBtn6")->click();
@@ -178,17 +178,17 @@ const Caller kCallers[] = {
      }},
     {"print files: print and close",
      [](NestedProgram& p, const LotterySettings&, const Lottery& lottery) {
-         TprintForm form(nullptr, lottery);
+         PrintWindow form(nullptr, lottery);
          form.show();
          Named<QComboBox>(form, "ComboBox1")->setCurrentIndex(2);
-         form.Printer().setOutputFormat(QPrinter::PdfFormat);
-         form.Printer().setOutputFileName(QString::fromStdString(p.program + "tickets.pdf"));
+         form.printer().setOutputFormat(QPrinter::PdfFormat);
+         form.printer().setOutputFileName(QString::fromStdString(p.program + "tickets.pdf"));
          Named<QPushButton>(form, "RzBitBtn2")->click();
          form.close();
      }},
     {"formatted export",
      [](NestedProgram& p, const LotterySettings&, const Lottery& lottery) {
-         TforexpForm form(nullptr, lottery);
+         FormattedExportWindow form(nullptr, lottery);
          form.show();
          Dialogs::ScriptPath(QString::fromStdString(p.program + "export.txt"));
          Named<QPushButton>(form, "RzBitBtn2")->click();
@@ -196,7 +196,7 @@ const Caller kCallers[] = {
      }},
     {"numbers statistics: show and close",
      [](NestedProgram& p, const LotterySettings&, const Lottery& lottery) {
-         TnumstatForm form(nullptr, lottery, *p.data);
+         NumbersStatisticsWindow form(nullptr, lottery, *p.data);
          form.show();
          form.close();
      }},
@@ -204,8 +204,8 @@ const Caller kCallers[] = {
      [](NestedProgram& p, const LotterySettings&, const Lottery& lottery) {
          const EditorContext context{*p.data, lottery, std::make_shared<const DrawingHistory>(kDrawings),
                                      p.assistantAnswer};
-         Tadv3Form form(nullptr, context);
-         form.Configure(kDeleteHistoryKind, "");
+         DrawingsFiltersWindow form(nullptr, context);
+         form.configure(kDeleteHistoryKind, "");
          form.show();
          ClickOk(form, "BitBtnOk");
          form.close();

@@ -4,28 +4,29 @@
 // once (Qt Test, offscreen, scripted dialogs).
 #include "app/ui/maincommands.h"
 #include "app/filterscopy.h"
+#include "app/ui/drawingseditorwindow.h"
 #include "app/ui/drawingsfetch.h"
-#include "app/ui/drawingsform.h"
+#include "app/ui/drawingsupdatewindow.h"
 #include "app/ui/endpoints.h"
-#include "app/ui/lotteryform.h"
+#include "app/ui/lotteryselectionwindow.h"
 #include "app/ui/mainwindow.h"
-#include "app/ui/updateform.h"
 #include "core/datamod.h"
 #include "core/ui/shellcontext.h"
-#include "editors/ui/assistantform.h"
 #include "editors/ui/editorcommands.h"
+#include "editors/ui/filterassistantwindow.h"
+#include "editors/ui/filterpanel.h"
 #include "filtering/ui/filteringpanel.h"
-#include "filtering/ui/filterrepform.h"
-#include "output/ui/checkform.h"
+#include "filtering/ui/filterreportwindow.h"
+#include "output/ui/winningscheckwindow.h"
 #include "platform/database.h"
 #include "platform/inifile.h"
 #include "platform/textfile.h"
 #include "platform/ui/datasetmodel.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/launcher.h"
-#include "prediction/ui/predictionform.h"
+#include "prediction/ui/predictionwindow.h"
 #include "statistics/ui/statisticcommands.h"
-#include "statistics/ui/statisticform.h"
+#include "statistics/ui/statisticswindow.h"
 #include "tickets/ticketsfile.h"
 #include "tickets/ui/generationpages.h"
 #include "tickets/ui/positionpanel.h"
@@ -62,6 +63,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <utility>
 
 #include <sys/inotify.h>
@@ -76,14 +78,14 @@ const std::vector<std::string> kAtlanticDrawings = {"2/1/2010 1 1 1 1", "2/2/201
 
 std::string Lines(const std::vector<std::string>& lines) { return JoinLinesCrLf(lines); }
 
-// Closes every modal window as soon as it is up and records its class.
+// Closes every modal window as soon as it is up and records its object name.
 class ModalWatch {
 public:
     explicit ModalWatch(QStringList& seen) {
         timer_.setInterval(5);
         QObject::connect(&timer_, &QTimer::timeout, [&seen] {
             if (QWidget* modal = QApplication::activeModalWidget()) {
-                seen << QString("modal:") + modal->metaObject()->className();
+                seen << "modal:" + modal->objectName();
                 modal->close();
             }
         });
@@ -110,14 +112,14 @@ QStringList Effects(CommandsRun& r, const QString& how) {
         seen << (program ? "program:" + QFileInfo(what).fileName() : "link:" + what);
     }
     r.launched.clear();
-    if (const TstatisticForm* statistics = OpenStatisticForm()) {
+    if (const StatisticsWindow* statistics = OpenedStatisticsWindow()) {
         // The page chosen shows, whether its tab shows or not.
         const QTabWidget& pages = *Named<QTabWidget>(*statistics, "RzPageControl");
         seen << "statistics:" + QString::number(pages.currentIndex()) +
                     (pages.currentWidget()->isVisible() ? "" : " (page not shown)");
     }
     CloseStatistics();
-    if (PartOf<TfilterrepForm>(r.w()).isVisible()) seen << "report";
+    if (PartOf<FilterReportWindow>(r.w()).isVisible()) seen << "report";
     if (!r.w().isVisible()) seen << "closed";
     return seen;
 }
@@ -161,8 +163,8 @@ private:
     QStringList openings_;
 };
 
-void chooseAtlantic() {
-    WhenModal<TLotteryForm>([](TLotteryForm& form) {
+void ChooseAtlantic() {
+    WhenModal<LotterySelectionWindow>([](LotterySelectionWindow& form) {
         Named<QComboBox>(form, "ComboGroups")->setCurrentIndex(1);  // "Canada", "Atlantic"
         emit Named<QComboBox>(form, "ComboGroups")->activated(1);
         Named<QTableView>(form, "DBGridEhFBase")->selectRow(1);
@@ -189,11 +191,11 @@ private slots:
                 << how << ticketsShown << expected;
         };
         // Lottery, drawings and projects.
-        for (const char* how : {"menu:File|MnuWelcome", "key:Ctrl+Alt+S"}) row(how, "modal:TLotteryForm");
+        for (const char* how : {"menu:File|MnuWelcome", "key:Ctrl+Alt+S"}) row(how, "modal:LotteryForm");
         for (const char* how :
              {"menu:File|EditDraings", "key:Ctrl+Alt+E", "tool:BtnDrawings", "button:BitBtnEditDrawings"})
-            row(how, "modal:TDrawingsForm");
-        for (const char* how : {"menu:File|DrawingsUpdate2", "key:Ctrl+U"}) row(how, "modal:TupdateForm");
+            row(how, "modal:DrawingsForm");
+        for (const char* how : {"menu:File|DrawingsUpdate2", "key:Ctrl+U"}) row(how, "modal:updateForm");
         for (const char* how : {"menu:File|MnuWidgets", "tool:BtnSave"}) row(how, "save:Project file(*.pr2)|*.pr2");
         row("tool:BtnOpen", "open:Project file(*.pr2)|*.pr2");
         for (const char* how : {"menu:File|Exit1", "tool:BtnExit", "key:Alt+F4"}) row(how, "closed");
@@ -222,20 +224,20 @@ private slots:
         for (const char* how :
              {"menu:&Tickets(&T)|PrintTickets1", "tool:BtnPrint", "button:BitBtnPrint", "button:BitBtnCheckWinning",
               "button:BitBtnPrintPaper", "popup:PopupMenu3|PrintTickets2", "popup:PopupMenu3|FormateExport1"})
-            row(how, "modal:TprintForm", true);
+            row(how, "modal:printForm", true);
         for (const char* how : {"menu:&Tickets(&T)|PrintTickets1", "popup:PopupMenu3|FormateExport1"})
             row(how, "message:Tickets is emptry!");
         // The other windows of the tickets.
         for (const char* how : {"menu:&Tickets(&T)|CheckWinning1", "key:F12", "tool:BtnOK", "button:BitBtnCheckWin"})
-            row(how, "modal:TcheckForm");
-        row("button:RzBitBtn13", "modal:TforexpForm");
-        row("button:RzBitBtn11", "modal:TnumstatForm");
+            row(how, "modal:checkForm");
+        row("button:RzBitBtn13", "modal:forexpForm");
+        row("button:RzBitBtn11", "modal:numstatForm");
         for (const char* how : {"menu:&Tickets(&T)|Prediction1", "tool:BttPrediction"})
-            row(how, "modal:TPredictionForm");
+            row(how, "modal:PredictionForm");
         for (const char* how : {"menu:&Tickets(&T)|AddBounsNumber1", "popup:PopupMenu3|AddBonusNumber1"})
-            row(how, "modal:TbounsForm", true);
+            row(how, "modal:bounsForm", true);
         for (const char* how : {"menu:&Tickets(&T)|NumbersFrequency1", "popup:PopupMenu3|StatNumbersCont1"})
-            row(how, "modal:TfrequencyForm", true);
+            row(how, "modal:frequencyForm", true);
         row("key:F9", "message:Please select 3 numbers.");
         // Filtering: the logical condition "x" stops every start of filtering at its check.
         for (const char* how :
@@ -251,10 +253,10 @@ private slots:
         // The filter assistant beside the position rows and on the "SUM" page.
         for (const char* how :
              {"button:gensteRzBitBtn", "button:RzBitBtn15", "button:RzBitBtn16", "button:assistantRzBitBtn2"})
-            row(how, "modal:TassistantfilterForm");
+            row(how, "modal:assistantfilterForm");
         // About, videos, programs and links.
-        row("menu:&Help(H)|About1", "modal:TaboutForm");
-        row("tool:BtnVideo", "modal:TFormVideo");
+        row("menu:&Help(H)|About1", "modal:aboutForm");
+        row("tool:BtnVideo", "modal:FormVideo");
         row("menu:&System(S)|Notepad1", "program:gnome-text-editor");
         row("menu:&System(S)|calculatorcounter1", "program:gnome-calculator");
         row("menu:&Help(H)|CheckUpdate1", "program:update.exe");
@@ -286,6 +288,27 @@ private slots:
         Named<QPushButton>(r.w(), "BitBtnPrint")->setFocus();  // no text box takes the shortcuts' keys
         QCOMPARE(Effects(r, how).join('\n'), expected);
         QCOMPARE(MainWindowRun::errorBoxes(), 0);
+    }
+
+    // The start binds every item the panels hand over; an item a panel did not
+    // hand over stops the start, named, before anything is bound.
+    void aMissingCommandItemStopsTheStart() {
+        CommandsRun r;
+        const FilterPanelCommandItems filters = PartOf<FilterPanel>(r.w()).commandItems();
+        const TicketsPanelCommandItems tickets = PartOf<TicketsPanel>(r.w()).commandItems();
+        RequireCommandItems(filters, tickets);
+        FilterPanelCommandItems withoutMainMenuStart = filters;
+        withoutMainMenuStart.startFilteringInMainMenu = nullptr;
+        TicketsPanelCommandItems withoutPrint = tickets;
+        withoutPrint.printTickets = nullptr;
+        QString refusal;
+        try {
+            RequireCommandItems(withoutMainMenuStart, withoutPrint);
+        } catch (const std::logic_error& e) {
+            refusal = e.what();
+        }
+        QCOMPARE(refusal, QString("The main commands have no item for the main menu's start of filtering, "
+                                  "the tickets menu's print"));
     }
 
     void commandsWithNothingToOpenStaySilent() {
@@ -335,12 +358,12 @@ private slots:
             const FakeOpener opener(4);
             Dialogs::ClearShown();
             Trigger(r.w(), "menu:Statistics|ComprehensiveAnalyze1");
-            QVERIFY(OpenStatisticForm());
-            Named<QPushButton>(*OpenStatisticForm(), "BtnHelp")->click();
+            QVERIFY(OpenedStatisticsWindow());
+            Named<QPushButton>(*OpenedStatisticsWindow(), "BtnHelp")->click();
             const QString manual = QString::fromStdString(r.folder.path()) + "Manual.Chm";
             QTRY_COMPARE(ShownTexts("message"), QStringList{"Cannot open the file \"" + manual +
                                                             "\": xdg-open reported failure (exit status 4)."});
-            QCOMPARE(ShownOfKind("message").back().owner.data(), static_cast<QWidget*>(OpenStatisticForm()));
+            QCOMPARE(ShownOfKind("message").back().owner.data(), static_cast<QWidget*>(OpenedStatisticsWindow()));
             CloseStatistics();
         }
         {
@@ -376,28 +399,28 @@ private slots:
     void theStatisticsCommandsKeepOneWindow() {
         CommandsRun r;
         Trigger(r.w(), "menu:Statistics|SumAnalyze1");
-        TstatisticForm* window = OpenStatisticForm();
-        QVERIFY(window && OpenStatisticForm());
+        StatisticsWindow* window = OpenedStatisticsWindow();
+        QVERIFY(window && OpenedStatisticsWindow());
         QCOMPARE(Named<QTabWidget>(*window, "RzPageControl")->currentIndex(), 7);
         Trigger(r.w(), "menu:Statistics|DrawingsNumber1");
-        QCOMPARE(OpenStatisticForm(), window);
+        QCOMPARE(OpenedStatisticsWindow(), window);
         QCOMPARE(Named<QTabWidget>(*window, "RzPageControl")->currentIndex(), 2);
         Named<QPushButton>(r.w(), "BitBtnPrint")->setFocus();
         QTest::keySequence(&r.w(), QKeySequence("Ctrl+A"));
-        QCOMPARE(OpenStatisticForm(), window);
+        QCOMPARE(OpenedStatisticsWindow(), window);
         QCOMPARE(Named<QTabWidget>(*window, "RzPageControl")->currentIndex(), 0);
         Trigger(r.w(), "menu:Statistics|ChartGraph1");  // charts the page on show in the same window
-        QCOMPARE(OpenStatisticForm(), window);
+        QCOMPARE(OpenedStatisticsWindow(), window);
         QCOMPARE(Named<QTabWidget>(*window, "RzPageControl")->currentIndex(), 0);
         // The commands that change the lottery or its drawings close it first.
         QString windowWhenUp = "open";
-        WhenModal<TDrawingsForm>([&](TDrawingsForm& editor) {
-            windowWhenUp = OpenStatisticForm() ? "open" : "closed";
+        WhenModal<DrawingsEditorWindow>([&](DrawingsEditorWindow& editor) {
+            windowWhenUp = OpenedStatisticsWindow() ? "open" : "closed";
             editor.close();
         });
         Trigger(r.w(), "key:Ctrl+Alt+E");
         QCOMPARE(windowWhenUp, QString("closed"));
-        QVERIFY(!OpenStatisticForm());
+        QVERIFY(!OpenedStatisticsWindow());
     }
 
     // The position buttons chart the decimal place the game box names; the
@@ -421,8 +444,8 @@ private slots:
         CommandsRun r;
         GameBox(PartOf<TicketsPanel>(r.w()))->setCurrentIndex(game);
         int charted = -1;
-        WhenModal<TassistantfilterForm>([&](TassistantfilterForm& assistant) {
-            charted = assistant.FilterTag;
+        WhenModal<FilterAssistantWindow>([&](FilterAssistantWindow& assistant) {
+            charted = assistant.filterTag();
             assistant.close();
         });
         if (button == "RzBitBtn17")
@@ -434,7 +457,7 @@ private slots:
 
     void openingAProjectBringsBackItsStateAndTicketsOnScreen() {
         CommandsRun r;
-        TfrmMaim& w = r.w();
+        MainWindow& w = r.w();
         Named<QComboBox>(PartOf<FilteringPanel>(w), "ComboRight")->setCurrentText("OR");
         r.showTickets({"1 2 3", "4 5 6"});
         Dialogs::ScriptPath(QString::fromStdString(r.folder.path() + "Week1"));
@@ -460,7 +483,7 @@ private slots:
     // condition); a project it cannot open leaves the window as it was.
     void loadingAProjectShowsTheStateAgainUnlessItFails() {
         CommandsRun r;
-        TfrmMaim& w = r.w();
+        MainWindow& w = r.w();
         const std::string project = r.folder.path() + "Week1.pr2";
         Dialogs::ScriptPath(QString::fromStdString(r.folder.path() + "Week1"));
         Trigger(w, "tool:BtnSave");
@@ -487,16 +510,16 @@ private slots:
     // from its tickets file whatever its state file says.
     void aProjectOpensAtItsSavedPageWithItsTicketsCounted() {
         CommandsRun r;
-        TfrmMaim& w = r.w();
+        MainWindow& w = r.w();
         r.showTickets(std::vector<std::string>(250, "4 5 6"));
         Trigger(w, "button:BitBtnNext");
         Dialogs::ScriptPath(QString::fromStdString(r.folder.path() + "Week1"));
         Trigger(w, "tool:BtnSave");
         const std::string project = r.folder.path() + "Week1.pr2";
         IniFile state(project);
-        QCOMPARE(state.ReadInteger("LotteryParam", "g_iCurrentPage", 0), 2);
-        state.WriteInteger("LotteryParam", "i_TotalPage", 20);
-        state.WriteInteger("LotteryParam", "iz_Count", 2000);
+        QCOMPARE(state.readInteger("LotteryParam", "g_iCurrentPage", 0), 2);
+        state.writeInteger("LotteryParam", "i_TotalPage", 20);
+        state.writeInteger("LotteryParam", "iz_Count", 2000);
 
         r.showTickets({"7 7 7"});
         Dialogs::ScriptPath(QString::fromStdString(project));
@@ -507,10 +530,10 @@ private slots:
 
     void aFilteringRunShowsItsTicketsInTheMainWindow() {
         CommandsRun r;
-        TfrmMaim& w = r.w();
+        MainWindow& w = r.w();
         // Tickets 1 2 3, 4 5 6, 7 8 9 and 1 3 5; only 1 2 3 has two odd digits and a sum of 6 to 15.
         ReplaceFileAtomically(r.run->lottery().ticketsFile, "1k2k3kyw4k5k6ktw7k8k9ktw1k3k5kywp");
-        w.ReloadTicketsView();
+        w.reloadTicketsView();
         for (const auto& [id, condition] : {std::pair{1, "2"}, std::pair{6, "6-15"}}) {  // odd count, sum
             r.data().mainConnection.execute(
                 "update filters set Checked = '1', Condition = ?, IncludePos = '1 2 3' where ID = ?",
@@ -518,7 +541,8 @@ private slots:
         }
         Named<QComboBox>(PartOf<FilteringPanel>(w), "ComboRight")->setCurrentText("AND");
         ReductionBox(PartOf<TicketsPanel>(w))->setEnabled(false);
-        WhenModal<TfilterrepForm>([](TfilterrepForm& report) { Named<QPushButton>(report, "BitBtnCnacel")->click(); });
+        WhenModal<FilterReportWindow>(
+            [](FilterReportWindow& report) { Named<QPushButton>(report, "BitBtnCnacel")->click(); });
         Dialogs::ScriptAnswer(true);  // delete the filtered-out tickets
         Trigger(w, "menu:&Filters(&F)|FilteringNow2");
         QCOMPARE(ReadWholeFile(r.run->lottery().ticketsFile), std::string("1k2k3ktwp"));
@@ -531,7 +555,7 @@ private slots:
 
     void thePredictionHandsItsPicksToThePositionPanel() {
         CommandsRun r;
-        WhenModal<TPredictionForm>([](TPredictionForm& prediction) {
+        WhenModal<PredictionWindow>([](PredictionWindow& prediction) {
             Named<QPlainTextEdit>(prediction, "RzMemo")
                 ->setPlainText(
                     "Position 1 Prediction Numbers: 7 0 1 \nPosition 2 Prediction Numbers: 5 \n"
@@ -545,7 +569,7 @@ private slots:
         QCOMPARE(PartOf<PositionPanel>(r.w()).selectedNumbers()[2], (TextList{"4", "9"}));
         QVERIFY(PositionDigitButton(PartOf<PositionPanel>(r.w()), 7)->isSelectedDigit());   // position 1, digit 7
         QVERIFY(PositionDigitButton(PartOf<PositionPanel>(r.w()), 15)->isSelectedDigit());  // position 2, digit 5
-        QVERIFY(FindWindow<TPredictionForm>() == nullptr);
+        QVERIFY(FindWindow<PredictionWindow>() == nullptr);
     }
 
     void selectingALotteryMakesItCurrentWithItsDrawingsAndFilters() {
@@ -554,7 +578,7 @@ private slots:
             f.writeFile(kAtlantic + "/Current_Set.ini",
                         "[LotteryParam]\r\nRightCountValue=OR\r\nSelectedNumbers_1=5 \r\n");
         });
-        TfrmMaim& w = r.w();
+        MainWindow& w = r.w();
         // The chosen lottery's folder keeps its own conditions; the current one has others.
         Lottery atlantic = w.context().lottery();
         atlantic.name = kAtlantic;
@@ -563,11 +587,11 @@ private slots:
         SaveFiltersToLotteryFolder(r.data().mainConnection, r.data().filtersConnection, atlantic);
         r.data().mainConnection.execute("update filters set Condition='1-2' where ID = 6");
         Trigger(w, "key:Ctrl+A");
-        QVERIFY(OpenStatisticForm());
+        QVERIFY(OpenedStatisticsWindow());
         QSignalSpy historyChanges(&w.context(), &ShellContext::historyChanged);
 
         QString filtersKeptFirst;
-        WhenModal<TLotteryForm>([&](TLotteryForm& form) {
+        WhenModal<LotterySelectionWindow>([&](LotterySelectionWindow& form) {
             filtersKeptFirst = QString::fromStdString(
                 FileExists(r.folder.path() + kOhio + "/" + kFiltersDatabaseName) ? "kept" : "not kept");
             Named<QComboBox>(form, "ComboGroups")->setCurrentIndex(1);  // "Canada", "Atlantic"
@@ -578,7 +602,7 @@ private slots:
         Trigger(w, "menu:File|MnuWelcome");
 
         QCOMPARE(filtersKeptFirst, QString("kept"));
-        QVERIFY(!OpenStatisticForm());
+        QVERIFY(!OpenedStatisticsWindow());
         QCOMPARE(r.run->lottery().name, kAtlantic);
         QCOMPARE(w.context().lottery().name, kAtlantic);
         QCOMPARE(w.context().lottery().matchCount, 4);
@@ -609,9 +633,9 @@ private slots:
         CommandsRun r([](const TestProgramFolder& f) {
             f.writeFile(kAtlantic + "/Current_Set.ini", "[LotteryParam]\r\nDraingsIndex=2\r\n");
         });
-        TfrmMaim& w = r.w();
+        MainWindow& w = r.w();
         QCOMPARE(w.context().lottery().lastDrawnNumbers, (IntList{7, 8, 9}));
-        chooseAtlantic();
+        ChooseAtlantic();
         Trigger(w, "menu:File|MnuWelcome");
         QCOMPARE(r.run->lottery().name, kAtlantic);
         QCOMPARE(Named<QComboBox>(w, "ComboDrawndata")->count(), 0);
@@ -621,20 +645,20 @@ private slots:
         QCOMPARE(w.context().currentDrawing(), -1);
         QCOMPARE(EditorContextOf(w.context()).history->size(), size_t(0));
         int drawingsOffered = -1;
-        WhenModal<TcheckForm>([&](TcheckForm& check) {
+        WhenModal<WinningsCheckWindow>([&](WinningsCheckWindow& check) {
             drawingsOffered = Named<QComboBox>(check, "fromComboBox")->count();
             check.close();
         });
         Trigger(w, "menu:&Tickets(&T)|CheckWinning1");
         QCOMPARE(drawingsOffered, 0);
         Trigger(w, "menu:Statistics|ComprehensiveAnalyze1");
-        QVERIFY(OpenStatisticForm());
-        QCOMPARE(Named<QComboBox>(*OpenStatisticForm(), "fromComboBox")->count(), 0);
+        QVERIFY(OpenedStatisticsWindow());
+        QCOMPARE(Named<QComboBox>(*OpenedStatisticsWindow(), "fromComboBox")->count(), 0);
         QCOMPARE(MainWindowRun::errorBoxes(), 0);
         // The state file of the lottery keeps the drawn index it had.
         w.close();
         QCOMPARE(
-            IniFile(r.folder.path() + kAtlantic + "/Current_Set.ini").ReadInteger("LotteryParam", "DraingsIndex", -9),
+            IniFile(r.folder.path() + kAtlantic + "/Current_Set.ini").readInteger("LotteryParam", "DraingsIndex", -9),
             2);
     }
 
@@ -648,7 +672,7 @@ private slots:
                         "[LotteryParam]\r\ni_TotalPage=0\r\ng_iCurrentPage=2\r\niz_Count=0\r\n");
         });
         r.showTickets(std::vector<std::string>(250, "4 5 6"));
-        chooseAtlantic();
+        ChooseAtlantic();
         Trigger(r.w(), "menu:File|MnuWelcome");
         QCOMPARE(r.run->lottery().name, kAtlantic);
         r.expectTicketsView(3, 250, 2, "101");
@@ -672,11 +696,11 @@ private slots:
     void anotherLotteryReachesThePanelsThroughTheShellContext() {
         CommandsRun r(
             [](const TestProgramFolder& f) { f.writeDrawings("Atlantic_Midday_Pick-4.dat", kAtlanticDrawings); });
-        TfrmMaim& w = r.w();
+        MainWindow& w = r.w();
         ShellContext& shell = w.context();
         Trigger(w, "key:Ctrl+A");
-        QVERIFY(OpenStatisticForm());
-        QCOMPARE(Named<QComboBox>(*OpenStatisticForm(), "fromComboBox")->count(), int(kOhioDrawings.size()));
+        QVERIFY(OpenedStatisticsWindow());
+        QCOMPARE(Named<QComboBox>(*OpenedStatisticsWindow(), "fromComboBox")->count(), int(kOhioDrawings.size()));
 
         QSignalSpy changing(&shell, &ShellContext::lotteryChanging);
         QSignalSpy changed(&shell, &ShellContext::lotteryChanged);
@@ -684,7 +708,7 @@ private slots:
         QStringList seen;  // what the signals found on screen, in order
         QObject listener;
         connect(&shell, &ShellContext::lotteryChanging, &listener,
-                [&] { seen << QString("changing: statistics ") + (OpenStatisticForm() ? "open" : "closed"); });
+                [&] { seen << QString("changing: statistics ") + (OpenedStatisticsWindow() ? "open" : "closed"); });
         connect(&shell, &ShellContext::lotteryChanged, &listener, [&] {
             seen << "changed: " + Named<QLabel>(w, "LabelLotteryName")->text() + ", " +
                         PositionLabel(PartOf<PositionPanel>(w), 0)->text() + " " +
@@ -694,7 +718,7 @@ private slots:
         r.showTickets(std::vector<std::string>(250, "4 5 6"));
         FileOpenings ticketsFile(r.run->lottery().ticketsFile);
         QVERIFY(ticketsFile.watching());
-        chooseAtlantic();
+        ChooseAtlantic();
         Trigger(w, "menu:File|MnuWelcome");
         // The tickets view is reloaded once for the change: one opening counts
         // the file whole in one pass and keeps where each page starts, one
@@ -706,7 +730,7 @@ private slots:
         QCOMPARE(changing.count(), 1);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(historyChanges.count(), 1);
-        QVERIFY(!OpenStatisticForm());
+        QVERIFY(!OpenedStatisticsWindow());
 
         // The panels lay themselves out on the signal alone: with Pick 4 in the
         // game box, making the lottery current again shows the fourth row and
@@ -721,8 +745,8 @@ private slots:
         QCOMPARE(r.comboItems(Named<QComboBox>(w, "sdtRzComboBox")).last(), QString("Quadruple"));
 
         Trigger(w, "menu:Statistics|ComprehensiveAnalyze1");
-        QVERIFY(OpenStatisticForm());
-        QCOMPARE(Named<QComboBox>(*OpenStatisticForm(), "fromComboBox")->count(), int(kAtlanticDrawings.size()));
+        QVERIFY(OpenedStatisticsWindow());
+        QCOMPARE(Named<QComboBox>(*OpenedStatisticsWindow(), "fromComboBox")->count(), int(kAtlanticDrawings.size()));
         QCOMPARE(MainWindowRun::errorBoxes(), 0);
     }
 
@@ -736,7 +760,7 @@ private slots:
             f.writeDrawings("Atlantic_Midday_Pick-4.dat", kAtlanticDrawings);
             f.writeFile(kAtlantic + "/Current_Set.ini", "[LotteryParam]\r\nRightCountValue=OR\r\ng_iCurrentPage=2\r\n");
         });
-        TfrmMaim& w = r.w();
+        MainWindow& w = r.w();
         ShellContext& shell = w.context();
         Lottery atlantic = shell.lottery();
         atlantic.name = kAtlantic;
@@ -778,7 +802,7 @@ private slots:
         FileOpenings ticketsFile(r.run->lottery().ticketsFile);
         QVERIFY(ticketsFile.watching());
 
-        chooseAtlantic();
+        ChooseAtlantic();
         Trigger(w, "menu:File|MnuWelcome");
         const QString name = "Lottery  Name: " + QString::fromStdString(kAtlantic);
         QCOMPARE(told, (QStringList{
@@ -802,7 +826,7 @@ private slots:
         // in the lottery's folder, its project state is read again; the
         // lottery and its drawings stay as they are.
         Trigger(w, "menu:Statistics|ComprehensiveAnalyze1");
-        QVERIFY(OpenStatisticForm());
+        QVERIFY(OpenedStatisticsWindow());
         Named<QComboBox>(PartOf<FilteringPanel>(w), "ComboRight")->setCurrentText("AND");  // on screen, never saved
         PositionLabel(PartOf<PositionPanel>(w), 0)->setText("");
         const std::string keptFilters = r.folder.path() + kAtlantic + "/" + kFiltersDatabaseName;
@@ -810,12 +834,13 @@ private slots:
         told.clear();
         filterOpenings = 0;
         ticketsFile.take();
-        WhenModal<TLotteryForm>([](TLotteryForm& form) { Named<QPushButton>(form, "RzBitBtn3")->click(); });
+        WhenModal<LotterySelectionWindow>(
+            [](LotterySelectionWindow& form) { Named<QPushButton>(form, "RzBitBtn3")->click(); });
         Trigger(w, "menu:File|MnuWelcome");
         QCOMPARE(told, (QStringList{"project state: , sum 36 hidden, " + name + ", OR, page 2, filters open",
                                     "tickets panel: , sum 36 hidden, " + name + ", OR, page 2, filters open",
                                     "filter panel: , sum 36 hidden, " + name + ", OR, page 2, filters open"}));
-        QVERIFY(!OpenStatisticForm());
+        QVERIFY(!OpenedStatisticsWindow());
         QVERIFY(FileExists(keptFilters));
         QCOMPARE(ticketsFile.take(), (QStringList{"read", "read"}));
         QCOMPARE(filterOpenings, 1);
@@ -828,7 +853,7 @@ private slots:
 
     void closingSelectLotteryWithoutOkKeepsTheLotteryAndReloadsItsProjectState() {
         CommandsRun r;
-        TfrmMaim& w = r.w();
+        MainWindow& w = r.w();
         r.data().mainConnection.execute("update filters set Condition='1-2' where ID = 6");
         Named<QComboBox>(PartOf<FilteringPanel>(w), "ComboRight")
             ->setCurrentText("OR");  // changed on screen, never saved
@@ -837,14 +862,14 @@ private slots:
         QSignalSpy historyChanges(&w.context(), &ShellContext::historyChanged);
 
         bool filtersKeptFirst = false;
-        WhenModal<TLotteryForm>([&](TLotteryForm& form) {
+        WhenModal<LotterySelectionWindow>([&](LotterySelectionWindow& form) {
             filtersKeptFirst = FileExists(r.folder.path() + kOhio + "/" + kFiltersDatabaseName);
             Named<QPushButton>(form, "RzBitBtn3")->click();  // Close
         });
         Trigger(w, "key:Ctrl+Alt+S");
 
         QVERIFY(filtersKeptFirst);
-        QVERIFY(!OpenStatisticForm());
+        QVERIFY(!OpenedStatisticsWindow());
         QCOMPARE(r.run->lottery().name, kOhio);
         QCOMPARE(w.context().lottery().name, kOhio);
         QCOMPARE(r.comboItems(Named<QComboBox>(w, "ComboDrawndata")),
@@ -873,12 +898,12 @@ private slots:
         QFETCH(bool, import);
         QFETCH(QStringList, labels);
         CommandsRun r;
-        TfrmMaim& w = r.w();
+        MainWindow& w = r.w();
         const std::string imported = r.folder.path() + "imported.Txt";
         r.folder.writeFile("imported.Txt",
                            Lines({"1/2/2003 1 2 3", "1/3/2003 4 5 6", "1/4/2003 7 8 9", "1/5/2003 0 0 1"}));
         QSignalSpy historyChanges(&w.context(), &ShellContext::historyChanged);
-        WhenModal<TDrawingsForm>([&](TDrawingsForm& editor) {
+        WhenModal<DrawingsEditorWindow>([&](DrawingsEditorWindow& editor) {
             if (import) {
                 Dialogs::ScriptPath(QString::fromStdString(imported));
                 Named<QPushButton>(editor, "RzBitBtn6")->click();
@@ -899,11 +924,11 @@ private slots:
 
     void theDrawingsUpdateReplacesTheHistoryTheMainWindowShows() {
         CommandsRun r;
-        TfrmMaim& w = r.w();
+        MainWindow& w = r.w();
         const std::string served = Lines({"1/2/2003 1 2 3", "1/3/2003 4 5 6", "1/4/2003 7 8 9", "1/5/2003 2 4 6"});
-        r.server.answer = HttpAnswer("200 OK", QByteArray::fromStdString(served));
+        r.server.answerWith(HttpAnswer("200 OK", QByteArray::fromStdString(served)));
         QSignalSpy historyChanges(&w.context(), &ShellContext::historyChanged);
-        WhenModal<TupdateForm>([](TupdateForm& update) {
+        WhenModal<DrawingsUpdateWindow>([](DrawingsUpdateWindow& update) {
             Named<QTimer>(update, "Timer1")->setInterval(0);
             Named<QPushButton>(update, "RzBitBtn1")->click();  // the window closes once the download has ended
         });

@@ -81,15 +81,15 @@ protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "halvicor-user-XXXXXX").string();
         ASSERT_TRUE(::mkdtemp(pattern.data()));
-        user = CanonicalPath(pattern) + "/";
+        user_ = CanonicalPath(pattern) + "/";
     }
     void TearDown() override {
         StartRunIn("");
         std::error_code ignored;
-        fs::remove_all(user, ignored);
+        fs::remove_all(user_, ignored);
     }
     // The canonical program folder.
-    std::string root() const { return WithTrailingSlash(CanonicalPath(folder.path())); }
+    std::string root() const { return WithTrailingSlash(CanonicalPath(folder_.path())); }
     std::string journal() const { return root() + kSwitchJournalName; }
     std::string list() const { return root() + ScratchListName(77777); }
     // Plants the records as the journal, or as process 77777's list; their text.
@@ -100,8 +100,8 @@ protected:
         return plantJournal(Then(JournalHead(root(), 77777, targets), steps));
     }
 
-    TestProgramFolder folder;
-    std::string user;
+    TestProgramFolder folder_;
+    std::string user_;
 
 private:
     static std::string plant(const std::string& path, const std::vector<RecordLine>& records) {
@@ -147,7 +147,7 @@ void PutInTheWay(const std::string& path, Put put) {
 }  // namespace
 
 TEST_F(PlantedRecords, TouchNothingAndAreSetAsideWholeWithOneMessageEach) {
-    const std::string out = user;
+    const std::string out = user_;
     const std::string in = root();
     const std::string drawings = in + "Drawings/New_York_Evening_Pick-3.dat";
     const std::vector<std::string> projectFiles{"Mine.pr2", "Mine/Tickets.Txt", "Mine/randomlines.txt",
@@ -362,9 +362,9 @@ TEST_F(PlantedRecords, TouchNothingAndAreSetAsideWholeWithOneMessageEach) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string bytes = c.plant();
-        Snapshot before = SnapshotOf({folder.path(), out});
-        const std::string message = StartAndEnd(folder.path());
-        Snapshot after = SnapshotOf({folder.path(), out});
+        Snapshot before = SnapshotOf({folder_.path(), out});
+        const std::string message = StartAndEnd(folder_.path());
+        Snapshot after = SnapshotOf({folder_.path(), out});
         if (c.record.empty()) {
             EXPECT_EQ(message, "");
             EXPECT_EQ(after, before);
@@ -387,7 +387,7 @@ TEST_F(PlantedRecords, TouchNothingAndAreSetAsideWholeWithOneMessageEach) {
             }
         }
         // Told once.
-        EXPECT_EQ(StartAndEnd(folder.path()), "");
+        EXPECT_EQ(StartAndEnd(folder_.path()), "");
         for (const std::string& path : {root() + "Switch_Journal.damaged.txt", list() + ".damaged"}) fs::remove(path);
         for (const auto& e : fs::directory_iterator(out)) fs::remove_all(e.path());
         if (fs::is_symlink(in + "Data/Tickets.Txt")) {
@@ -398,7 +398,7 @@ TEST_F(PlantedRecords, TouchNothingAndAreSetAsideWholeWithOneMessageEach) {
 }
 
 TEST_F(PlantedRecords, ALockThatIsNoFileIsSetAsideAndSaidOnceAndTheCleanUpGoesOn) {
-    const std::string saved = user + "big.Tck";
+    const std::string saved = user_ + "big.Tck";
     const struct {
         const char* name;
         bool switchLock;  // the switch lock, or the killed copy's run lock
@@ -411,11 +411,11 @@ TEST_F(PlantedRecords, ALockThatIsNoFileIsSetAsideAndSaidOnceAndTheCleanUpGoesOn
     const std::string what[] = {"a folder", "a FIFO", "a link"};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const pid_t killed = KilledWhileWriting(folder.path(), saved);
+        const pid_t killed = KilledWhileWriting(folder_.path(), saved);
         ASSERT_EQ(ScratchFilesBeside(saved), 1);
         const std::string lock = root() + (c.switchLock ? kSwitchLockName : RunLockName(killed));
         PutInTheWay(lock, c.put);
-        const std::string message = StartAndEnd(folder.path());
+        const std::string message = StartAndEnd(folder_.path());
         const std::string said = "\"" + lock + "\" " + (c.switchLock ? "" : "of a copy of the program that ended ") +
                                  "was " + what[static_cast<int>(c.put)] + ", not a file";
         EXPECT_NE(message.find(said), std::string::npos) << message;
@@ -426,7 +426,7 @@ TEST_F(PlantedRecords, ALockThatIsNoFileIsSetAsideAndSaidOnceAndTheCleanUpGoesOn
         EXPECT_FALSE(PathExists(root() + ScratchListName(killed)));
         EXPECT_FALSE(PathExists(root() + RunLockName(killed)));
         EXPECT_TRUE(fs::exists(fs::symlink_status(lock + ".damaged")));
-        EXPECT_EQ(StartAndEnd(folder.path()), "");  // told once
+        EXPECT_EQ(StartAndEnd(folder_.path()), "");  // told once
         fs::remove_all(lock + ".damaged");
     }
 }

@@ -29,32 +29,32 @@ const std::string kTickets = "1k2k3ktw4k5k6kyw";
 class ProjectTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        mainDb.setDatabasePath(MainDatabasePath(folder.path()));
-        mainDb.open();
-        MakeDirectory(lottery.folder);
-        MakeDirectory(projects);
-        folder.writeFile(lottery.name + "/Current_Set.ini", kState);
-        folder.writeFile("Data/Tickets.Txt", kTickets);
-        folder.writeFile("randomlines.txt", "1 2 3\r\n4 5 6\r\n");
-        mainDb.execute("update filters set Checked='1', Condition='10-20' where ID = 6");
+        mainDb_.setDatabasePath(MainDatabasePath(folder_.path()));
+        mainDb_.open();
+        MakeDirectory(lottery_.folder);
+        MakeDirectory(projects_);
+        folder_.writeFile(lottery_.name + "/Current_Set.ini", kState);
+        folder_.writeFile("Data/Tickets.Txt", kTickets);
+        folder_.writeFile("randomlines.txt", "1 2 3\r\n4 5 6\r\n");
+        mainDb_.execute("update filters set Checked='1', Condition='10-20' where ID = 6");
     }
-    Rows mainRows() { return mainDb.query("select * from filters order by rowid"); }
+    Rows mainRows() { return mainDb_.query("select * from filters order by rowid"); }
     // Everything a project replaces, changed to something else.
     void changeEverything() {
-        folder.writeFile(lottery.name + "/Current_Set.ini", "[LotteryParam]\r\ni_TotalPage=9\r\n");
-        folder.writeFile("Data/Tickets.Txt", "9k9k9ktw");
-        folder.writeFile("randomlines.txt", "7 7 7\r\n");
-        mainDb.execute("update filters set Checked='0', Condition=''");
+        folder_.writeFile(lottery_.name + "/Current_Set.ini", "[LotteryParam]\r\ni_TotalPage=9\r\n");
+        folder_.writeFile("Data/Tickets.Txt", "9k9k9ktw");
+        folder_.writeFile("randomlines.txt", "7 7 7\r\n");
+        mainDb_.execute("update filters set Checked='0', Condition=''");
     }
-    std::string state() const { return ReadWholeFile(lottery.folder + "Current_Set.ini"); }
-    std::string tickets() const { return ReadWholeFile(lottery.ticketsFile); }
-    std::string randomLines() const { return ReadWholeFile(folder.path() + "randomlines.txt"); }
+    std::string state() const { return ReadWholeFile(lottery_.folder + "Current_Set.ini"); }
+    std::string tickets() const { return ReadWholeFile(lottery_.ticketsFile); }
+    std::string randomLines() const { return ReadWholeFile(folder_.path() + "randomlines.txt"); }
 
-    TestProgramFolder folder;
-    std::string projects = folder.path() + "projects/";
-    Connection mainDb;
-    Connection filtersDb;
-    Lottery lottery = OhioPick3Lottery(folder);
+    TestProgramFolder folder_;
+    std::string projects_ = folder_.path() + "projects/";
+    Connection mainDb_;
+    Connection filtersDb_;
+    Lottery lottery_ = OhioPick3Lottery(folder_);
 };
 
 }  // namespace
@@ -78,43 +78,43 @@ TEST(ProjectNames, TheFirstDotOfTheFileNamePartDecides) {
 
 TEST_F(ProjectTest, SaveAndOpenRoundTrip) {
     const Rows filters = mainRows();
-    const std::string file = ProjectFilePath(projects + "Week1");
-    SaveProject(lottery, mainDb, filtersDb, file);
+    const std::string file = ProjectFilePath(projects_ + "Week1");
+    SaveProject(lottery_, mainDb_, filtersDb_, file);
     EXPECT_EQ(ReadWholeFile(file), kState);
-    EXPECT_EQ(ReadWholeFile(projects + "Week1/Tickets.Txt"), kTickets);
-    EXPECT_EQ(ReadWholeFile(projects + "Week1/randomlines.txt"), "1 2 3\r\n4 5 6\r\n");
-    EXPECT_TRUE(FileExists(projects + "Week1/Filters_Data.mdb"));
+    EXPECT_EQ(ReadWholeFile(projects_ + "Week1/Tickets.Txt"), kTickets);
+    EXPECT_EQ(ReadWholeFile(projects_ + "Week1/randomlines.txt"), "1 2 3\r\n4 5 6\r\n");
+    EXPECT_TRUE(FileExists(projects_ + "Week1/Filters_Data.mdb"));
 
     changeEverything();
-    const ProjectToOpen project = CheckProject(filtersDb, file);
-    EXPECT_EQ(project.folder, projects + "Week1/");
+    const ProjectToOpen project = CheckProject(filtersDb_, file);
+    EXPECT_EQ(project.folder, projects_ + "Week1/");
     EXPECT_TRUE(project.hasTickets);
     EXPECT_TRUE(project.hasRandomLines);
-    ApplyProject(lottery, mainDb, filtersDb, project);
+    ApplyProject(lottery_, mainDb_, filtersDb_, project);
     EXPECT_EQ(state(), kState);
     EXPECT_EQ(tickets(), kTickets);
     EXPECT_EQ(randomLines(), "1 2 3\r\n4 5 6\r\n");
     EXPECT_EQ(mainRows(), filters);
-    EXPECT_FALSE(filtersDb.connected());
+    EXPECT_FALSE(filtersDb_.connected());
 }
 
 TEST_F(ProjectTest, AProjectWithoutItsFiltersDatabaseChangesNothing) {
-    const std::string file = ProjectFilePath(projects + "Week1");
-    SaveProject(lottery, mainDb, filtersDb, file);
+    const std::string file = ProjectFilePath(projects_ + "Week1");
+    SaveProject(lottery_, mainDb_, filtersDb_, file);
     changeEverything();
     const Rows filters = mainRows();
     const std::string stateBefore = state();
 
-    DeleteFileIfExists(projects + "Week1/Filters_Data.mdb");
+    DeleteFileIfExists(projects_ + "Week1/Filters_Data.mdb");
     try {
-        CheckProject(filtersDb, file);
+        CheckProject(filtersDb_, file);
         FAIL() << "no error";
     } catch (const FileError& e) {
-        EXPECT_EQ(std::string(e.what()), "Cannot find file:  " + projects + "Week1/Filters_Data.mdb");
+        EXPECT_EQ(std::string(e.what()), "Cannot find file:  " + projects_ + "Week1/Filters_Data.mdb");
     }
-    ReplaceFileAtomically(projects + "Week1/Filters_Data.mdb", "<html>not ours</html>");
-    EXPECT_THROW(CheckProject(filtersDb, file), DbError);
-    EXPECT_THROW(CheckProject(filtersDb, projects + "none.pr2"), FileError);
+    ReplaceFileAtomically(projects_ + "Week1/Filters_Data.mdb", "<html>not ours</html>");
+    EXPECT_THROW(CheckProject(filtersDb_, file), DbError);
+    EXPECT_THROW(CheckProject(filtersDb_, projects_ + "none.pr2"), FileError);
     EXPECT_EQ(state(), stateBefore);
     EXPECT_EQ(tickets(), "9k9k9ktw");
     EXPECT_EQ(randomLines(), "7 7 7\r\n");
@@ -122,62 +122,62 @@ TEST_F(ProjectTest, AProjectWithoutItsFiltersDatabaseChangesNothing) {
 }
 
 TEST_F(ProjectTest, OptionalCompanionsThatAreMissingKeepWhatIsThere) {
-    DeleteFileIfExists(lottery.ticketsFile);
-    DeleteFileIfExists(folder.path() + "randomlines.txt");
-    const std::string file = ProjectFilePath(projects + "Bare");
-    SaveProject(lottery, mainDb, filtersDb, file);
-    EXPECT_FALSE(FileExists(projects + "Bare/Tickets.Txt"));
-    EXPECT_FALSE(FileExists(projects + "Bare/randomlines.txt"));
+    DeleteFileIfExists(lottery_.ticketsFile);
+    DeleteFileIfExists(folder_.path() + "randomlines.txt");
+    const std::string file = ProjectFilePath(projects_ + "Bare");
+    SaveProject(lottery_, mainDb_, filtersDb_, file);
+    EXPECT_FALSE(FileExists(projects_ + "Bare/Tickets.Txt"));
+    EXPECT_FALSE(FileExists(projects_ + "Bare/randomlines.txt"));
 
     changeEverything();
-    const ProjectToOpen project = CheckProject(filtersDb, file);
+    const ProjectToOpen project = CheckProject(filtersDb_, file);
     EXPECT_FALSE(project.hasTickets);
     EXPECT_FALSE(project.hasRandomLines);
-    ApplyProject(lottery, mainDb, filtersDb, project);
+    ApplyProject(lottery_, mainDb_, filtersDb_, project);
     EXPECT_EQ(state(), kState);
     EXPECT_EQ(tickets(), "9k9k9ktw");
     EXPECT_EQ(randomLines(), "7 7 7\r\n");
 }
 
 TEST_F(ProjectTest, SavingAgainLeavesNoStaleCopyBehind) {
-    const std::string file = ProjectFilePath(projects + "Week1");
-    SaveProject(lottery, mainDb, filtersDb, file);
-    DeleteFileIfExists(folder.path() + "randomlines.txt");
-    SaveProject(lottery, mainDb, filtersDb, file);
-    EXPECT_FALSE(FileExists(projects + "Week1/randomlines.txt"));
+    const std::string file = ProjectFilePath(projects_ + "Week1");
+    SaveProject(lottery_, mainDb_, filtersDb_, file);
+    DeleteFileIfExists(folder_.path() + "randomlines.txt");
+    SaveProject(lottery_, mainDb_, filtersDb_, file);
+    EXPECT_FALSE(FileExists(projects_ + "Week1/randomlines.txt"));
 }
 
 TEST_F(ProjectTest, AFolderThatCannotBeMadeIsAnErrorBeforeTheProjectFileIsWritten) {
-    folder.writeFile("projects/Blocked", "a file where the folder would go");
-    const std::string file = ProjectFilePath(projects + "Blocked");
+    folder_.writeFile("projects/Blocked", "a file where the folder would go");
+    const std::string file = ProjectFilePath(projects_ + "Blocked");
     try {
-        SaveProject(lottery, mainDb, filtersDb, file);
+        SaveProject(lottery_, mainDb_, filtersDb_, file);
         FAIL() << "no error";
     } catch (const FileError& e) {
-        EXPECT_EQ(std::string(e.what()), "Cannot create:" + projects + "Blocked directory.");
+        EXPECT_EQ(std::string(e.what()), "Cannot create:" + projects_ + "Blocked directory.");
     }
     EXPECT_FALSE(FileExists(file));
 }
 
 TEST_F(ProjectTest, ANameWithNothingBeforeItsFirstDotIsRefusedAndTouchesNothing) {
     // Such a project's folder would be the chosen folder itself, whose own files the save would replace.
-    folder.writeFile("projects/mine/randomlines.txt", "the user's own lines\r\n");
-    folder.writeFile("projects/mine/Tickets.Txt", "the user's own tickets");
-    folder.writeFile("projects/mine/.x.pr2", kState);
-    const std::vector<std::string> before = folder.files();
+    folder_.writeFile("projects/mine/randomlines.txt", "the user's own lines\r\n");
+    folder_.writeFile("projects/mine/Tickets.Txt", "the user's own tickets");
+    folder_.writeFile("projects/mine/.x.pr2", kState);
+    const std::vector<std::string> before = folder_.files();
     const auto message = [](const std::string& name) {
         return "The name \"" + name + "\" has nothing before its first \".\": choose another name.";
     };
     const struct {
         std::string chosen, savedAs;
     } cases[] = {
-        {projects + "mine/.pr2", ".pr2"},
-        {projects + "mine/.x.pr2", ".x.pr2.pr2"},
-        {projects + "mine/", ".pr2"},
+        {projects_ + "mine/.pr2", ".pr2"},
+        {projects_ + "mine/.x.pr2", ".x.pr2.pr2"},
+        {projects_ + "mine/", ".pr2"},
     };
     for (const auto& c : cases) {
         try {
-            SaveProject(lottery, mainDb, filtersDb, ProjectFilePath(c.chosen));
+            SaveProject(lottery_, mainDb_, filtersDb_, ProjectFilePath(c.chosen));
             ADD_FAILURE() << c.chosen << ": saved";
         } catch (const FileError& e) {
             EXPECT_EQ(std::string(e.what()), message(c.savedAs)) << c.chosen;
@@ -185,70 +185,70 @@ TEST_F(ProjectTest, ANameWithNothingBeforeItsFirstDotIsRefusedAndTouchesNothing)
     }
     for (const std::string name : {".pr2", ".x.pr2"}) {
         try {
-            CheckProject(filtersDb, projects + "mine/" + name);
+            CheckProject(filtersDb_, projects_ + "mine/" + name);
             ADD_FAILURE() << name << ": opened";
         } catch (const FileError& e) {
             EXPECT_EQ(std::string(e.what()), message(name)) << name;
         }
     }
-    EXPECT_EQ(folder.files(), before);
-    EXPECT_EQ(ReadWholeFile(projects + "mine/randomlines.txt"), "the user's own lines\r\n");
-    EXPECT_EQ(ReadWholeFile(projects + "mine/Tickets.Txt"), "the user's own tickets");
+    EXPECT_EQ(folder_.files(), before);
+    EXPECT_EQ(ReadWholeFile(projects_ + "mine/randomlines.txt"), "the user's own lines\r\n");
+    EXPECT_EQ(ReadWholeFile(projects_ + "mine/Tickets.Txt"), "the user's own tickets");
 }
 
 TEST_F(ProjectTest, ASaveThatFailsPartWayLeavesTheOldProjectWhole) {
-    const std::string file = ProjectFilePath(projects + "Week1");
-    SaveProject(lottery, mainDb, filtersDb, file);
-    const std::vector<std::string> saved = folder.files();
+    const std::string file = ProjectFilePath(projects_ + "Week1");
+    SaveProject(lottery_, mainDb_, filtersDb_, file);
+    const std::vector<std::string> saved = folder_.files();
     const Rows workCopyRows = [&] {
         Connection c;
-        c.setDatabasePath(FiltersWorkCopyPath(folder.path()));
+        c.setDatabasePath(FiltersWorkCopyPath(folder_.path()));
         return c.query("select * from Filters order by rowid");
     }();
 
     changeEverything();
-    SetUnreadableFileForTesting(lottery.ticketsFile);  // the tickets cannot be copied
-    EXPECT_THROW(SaveProject(lottery, mainDb, filtersDb, file), FileError);
+    SetUnreadableFileForTesting(lottery_.ticketsFile);  // the tickets cannot be copied
+    EXPECT_THROW(SaveProject(lottery_, mainDb_, filtersDb_, file), FileError);
     SetUnreadableFileForTesting("");
     EXPECT_EQ(ReadWholeFile(file), kState);
-    EXPECT_EQ(ReadWholeFile(projects + "Week1/Tickets.Txt"), kTickets);
-    EXPECT_EQ(ReadWholeFile(projects + "Week1/randomlines.txt"), "1 2 3\r\n4 5 6\r\n");
-    EXPECT_EQ(folder.files(), saved);  // no new file, no journal left
+    EXPECT_EQ(ReadWholeFile(projects_ + "Week1/Tickets.Txt"), kTickets);
+    EXPECT_EQ(ReadWholeFile(projects_ + "Week1/randomlines.txt"), "1 2 3\r\n4 5 6\r\n");
+    EXPECT_EQ(folder_.files(), saved);  // no new file, no journal left
     Connection c;
-    c.setDatabasePath(FiltersWorkCopyPath(folder.path()));
+    c.setDatabasePath(FiltersWorkCopyPath(folder_.path()));
     EXPECT_EQ(c.query("select * from Filters order by rowid"), workCopyRows);
 }
 
 // A copy that fails says why after its own text: the system's reason, or
 // what stands in place of the file it copies.
 TEST_F(ProjectTest, ACopyThatFailsSaysWhy) {
-    const std::string file = ProjectFilePath(projects + "Week1");
-    const std::string randomLines = folder.path() + "randomlines.txt";
+    const std::string file = ProjectFilePath(projects_ + "Week1");
+    const std::string randomLines = folder_.path() + "randomlines.txt";
     const struct {
         const char* name;
         std::function<void()> plant, clear;
         std::string message;
     } cases[] = {
-        {"no room for the tickets", [&] { folder.writeFile("Data/Tickets.Txt", std::string(256 * 1024, 'w')); },
-         [&] { folder.writeFile("Data/Tickets.Txt", kTickets); },
-         "Cannot copy \"" + lottery.ticketsFile + "\" to \"" + projects + "Week1/Tickets.Txt\". (File too large)"},
-        {"unreadable tickets", [&] { SetUnreadableFileForTesting(lottery.ticketsFile); },
+        {"no room for the tickets", [&] { folder_.writeFile("Data/Tickets.Txt", std::string(256 * 1024, 'w')); },
+         [&] { folder_.writeFile("Data/Tickets.Txt", kTickets); },
+         "Cannot copy \"" + lottery_.ticketsFile + "\" to \"" + projects_ + "Week1/Tickets.Txt\". (File too large)"},
+        {"unreadable tickets", [&] { SetUnreadableFileForTesting(lottery_.ticketsFile); },
          [] { SetUnreadableFileForTesting(""); },
-         "Cannot copy \"" + lottery.ticketsFile + "\" to \"" + projects + "Week1/Tickets.Txt\". (Permission denied)"},
+         "Cannot copy \"" + lottery_.ticketsFile + "\" to \"" + projects_ + "Week1/Tickets.Txt\". (Permission denied)"},
         {"random lines that are a folder",
          [&] {
              std::filesystem::remove(randomLines);
              std::filesystem::create_directory(randomLines);
          },
          [&] { std::filesystem::remove(randomLines); },
-         "Cannot copy \"" + randomLines + "\" to \"" + projects + "Week1/randomlines.txt\". (a folder)"},
+         "Cannot copy \"" + randomLines + "\" to \"" + projects_ + "Week1/randomlines.txt\". (a folder)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         c.plant();
         try {
             const FileSizeLimit limit(64 * 1024);
-            SaveProject(lottery, mainDb, filtersDb, file);
+            SaveProject(lottery_, mainDb_, filtersDb_, file);
             ADD_FAILURE() << "saved";
         } catch (const FileError& e) {
             EXPECT_EQ(std::string(e.what()), c.message);
@@ -259,30 +259,30 @@ TEST_F(ProjectTest, ACopyThatFailsSaysWhy) {
 }
 
 TEST_F(ProjectTest, AFirstSaveThatFailsLeavesNoProjectFolder) {
-    const std::string file = ProjectFilePath(projects + "Week1");
+    const std::string file = ProjectFilePath(projects_ + "Week1");
     const struct {
         const char* name;
         std::function<void()> plant, clear;
     } cases[] = {
-        {"a journal that cannot be read", [&] { folder.writeFile("Switch_Journal.txt", "file\tcut"); }, [] {}},
-        {"the tickets cannot be copied", [&] { SetUnreadableFileForTesting(lottery.ticketsFile); },
+        {"a journal that cannot be read", [&] { folder_.writeFile("Switch_Journal.txt", "file\tcut"); }, [] {}},
+        {"the tickets cannot be copied", [&] { SetUnreadableFileForTesting(lottery_.ticketsFile); },
          [] { SetUnreadableFileForTesting(""); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::vector<std::string> before = folder.files();
+        const std::vector<std::string> before = folder_.files();
         c.plant();
-        EXPECT_THROW(SaveProject(lottery, mainDb, filtersDb, file), FileError);
+        EXPECT_THROW(SaveProject(lottery_, mainDb_, filtersDb_, file), FileError);
         c.clear();
-        EXPECT_FALSE(DirectoryExists(projects + "Week1"));
+        EXPECT_FALSE(DirectoryExists(projects_ + "Week1"));
         EXPECT_FALSE(FileExists(file));
-        DeleteFileIfExists(folder.path() + "Switch_Journal.damaged.txt");
-        EXPECT_EQ(folder.files(), before);
+        DeleteFileIfExists(folder_.path() + "Switch_Journal.damaged.txt");
+        EXPECT_EQ(folder_.files(), before);
     }
     // The journal set aside, the next try saves.
-    SaveProject(lottery, mainDb, filtersDb, file);
+    SaveProject(lottery_, mainDb_, filtersDb_, file);
     EXPECT_EQ(ReadWholeFile(file), kState);
-    EXPECT_EQ(ReadWholeFile(projects + "Week1/Tickets.Txt"), kTickets);
+    EXPECT_EQ(ReadWholeFile(projects_ + "Week1/Tickets.Txt"), kTickets);
 }
 
 // A journal left in the program folder stops no save for good: neither one
@@ -290,8 +290,8 @@ TEST_F(ProjectTest, AFirstSaveThatFailsLeavesNoProjectFolder) {
 // copy holds the switch lock), nor one whose kept rows are gone, nor one of
 // the earlier form.
 TEST_F(ProjectTest, AJournalLeftBehindStopsNoSave) {
-    const std::string file = ProjectFilePath(projects + "Week1");
-    const std::string root = WithTrailingSlash(CanonicalPath(folder.path()));
+    const std::string file = ProjectFilePath(projects_ + "Week1");
+    const std::string root = WithTrailingSlash(CanonicalPath(folder_.path()));
     const std::string workCopy = FiltersWorkCopyPath(root);
     const std::string mainDatabase = MainDatabasePath(root);
     const std::string kept = mainDatabase + ".new-999999-0123456789abcdef";
@@ -327,20 +327,20 @@ TEST_F(ProjectTest, AJournalLeftBehindStopsNoSave) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        folder.writeFile(staged.substr(root.size()), "its new copy");
-        folder.writeFile(kSwitchJournalName, c.journal());
-        const std::string message = CleanUpAtStart(folder.path());
+        folder_.writeFile(staged.substr(root.size()), "its new copy");
+        folder_.writeFile(kSwitchJournalName, c.journal());
+        const std::string message = CleanUpAtStart(folder_.path());
         StartRunIn("");
         EXPECT_EQ(message.find("set aside as \"" + aside + "\"") != std::string::npos, c.setAside) << message;
-        EXPECT_FALSE(PathExists(folder.path() + kSwitchJournalName));
+        EXPECT_FALSE(PathExists(folder_.path() + kSwitchJournalName));
         // A new file is removed only by a journal of this version that names it.
         EXPECT_EQ(PathExists(staged), c.setAside);
-        EXPECT_EQ(CleanUpAtStart(folder.path()), "");  // told once
+        EXPECT_EQ(CleanUpAtStart(folder_.path()), "");  // told once
         StartRunIn("");
 
-        SaveProject(lottery, mainDb, filtersDb, file);
+        SaveProject(lottery_, mainDb_, filtersDb_, file);
         EXPECT_EQ(ReadWholeFile(file), kState);
-        EXPECT_EQ(ReadWholeFile(projects + "Week1/Tickets.Txt"), kTickets);
+        EXPECT_EQ(ReadWholeFile(projects_ + "Week1/Tickets.Txt"), kTickets);
         DeleteFileIfExists(aside);
         DeleteFileIfExists(staged);
     }
@@ -351,20 +351,20 @@ TEST_F(ProjectTest, AJournalLeftBehindStopsNoSave) {
 // too: within the copy whose run the folder is, the holds nest. A save or an
 // open does not start inside another hold of its own copy.
 TEST_F(ProjectTest, ASaveAndAnOpenNestTheSwitchLocksHoldsOfTheirCopy) {
-    StartRunIn(folder.path());
+    StartRunIn(folder_.path());
     const Rows filters = mainRows();
-    const std::string file = ProjectFilePath(projects + "Week1");
-    SaveProject(lottery, mainDb, filtersDb, file);
-    EXPECT_EQ(ReadWholeFile(projects + "Week1/Tickets.Txt"), kTickets);
+    const std::string file = ProjectFilePath(projects_ + "Week1");
+    SaveProject(lottery_, mainDb_, filtersDb_, file);
+    EXPECT_EQ(ReadWholeFile(projects_ + "Week1/Tickets.Txt"), kTickets);
     changeEverything();
-    ApplyProject(lottery, mainDb, filtersDb, CheckProject(filtersDb, file));
+    ApplyProject(lottery_, mainDb_, filtersDb_, CheckProject(filtersDb_, file));
     EXPECT_EQ(tickets(), kTickets);
     EXPECT_EQ(mainRows(), filters);
-    EXPECT_FALSE(PathExists(folder.path() + kSwitchLockName));  // let go
+    EXPECT_FALSE(PathExists(folder_.path() + kSwitchLockName));  // let go
 
     {
-        const SwitchLock command = SwitchLock::HoldForCommand();
-        EXPECT_THROW(SaveProject(lottery, mainDb, filtersDb, file), std::logic_error);
+        const SwitchLock command = SwitchLock::holdForCommand();
+        EXPECT_THROW(SaveProject(lottery_, mainDb_, filtersDb_, file), std::logic_error);
     }
     StartRunIn("");
 }

@@ -59,7 +59,7 @@ private slots:
             const QString what = QString("%1=%2").arg(c.key, c.value);
             folder.writeFile("Lottery_Set.ini", kOhioSettings + c.key + "=" + c.value + "\r\n");
             Dialogs::ClearShown();
-            run.window().LoadLotterySettings();
+            run.window().loadLotterySettings();
             QVERIFY2(run.lottery().*c.member == c.expected, qPrintable(what));
             QCOMPARE(run.lottery().name, std::string("Ohio Midday Pick-3"));
             const auto shown = ShownOfKind("message");
@@ -82,7 +82,7 @@ private slots:
         folder.writeDrawings("Ohio_Midday_Pick-3.dat", drawings);
         MainWindowRun run;
         run.show();
-        TfrmMaim& w = run.window();
+        MainWindow& w = run.window();
         QCOMPARE(run.lottery().matchCount, 20);
         QVERIFY(ShownOfKind("message").empty());
         RandomCountBox(PartOf<PositionPanel>(w))
@@ -90,7 +90,7 @@ private slots:
         GenerateRandomLinesButton(PartOf<PositionPanel>(w))->click();
         QCOMPARE(RandomLinesList(PartOf<PositionPanel>(w))->count(), 200);
         QCOMPARE(RandomLinesList(PartOf<PositionPanel>(w))->item(0)->text().split(' ').size(), 20);
-        w.BuildDefaultConditions(20);
+        w.buildDefaultConditions(20);
         for (int page = 0; page < 16; ++page) {
             OpenStatistics(&w, w.context(), page);
         }
@@ -138,7 +138,7 @@ private slots:
         folder.writeFile("Lottery_Set.ini", kOhioSettings + "From=9\r\nMatch=3\r\nBouns=0\r\n");
         folder.writeDrawings("Ohio_Midday_Pick-3.dat", {"1/2/2003 1 2 3", "1/3/2003 4 5 6"});
         StartRunIn(folder.path());
-        const std::optional<LockFile> anotherCopy = LockFile::TryToHold(folder.path() + kSwitchLockName);
+        const std::optional<LockFile> anotherCopy = LockFile::tryToHold(folder.path() + kSwitchLockName);
         QVERIFY(anotherCopy);
         {
             MainWindowRun run;

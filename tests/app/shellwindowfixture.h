@@ -68,17 +68,17 @@ struct ShellWindowFixture {
         return shell;
     }
     // The texts of the message boxes and questions shown so far.
-    static std::vector<QString> Shown(const QString& kind) {
+    static std::vector<QString> shown(const QString& kind) {
         const QStringList texts = ShownTexts(kind);
         return {texts.begin(), texts.end()};
     }
-    static const Dialogs::Shown* LastShown() {
+    static const Dialogs::Shown* lastShown() {
         const auto& shown = Dialogs::ShownSoFar();
         return shown.empty() ? nullptr : &shown.back();
     }
 
     TestProgramFolder folder;
-    TDataMod data;
+    DataModule data;
     Lottery lottery = OhioPick3Lottery(folder);
     ShellContext shell{data};
     std::vector<std::string> calls;

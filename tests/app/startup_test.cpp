@@ -4,7 +4,7 @@
 #include "app/ui/mainwindow.h"
 #include "core/datamod.h"
 #include "core/projectsettings.h"
-#include "core/ui/progressform.h"
+#include "core/ui/progresswindow.h"
 #include "core/ui/savegrid.h"
 #include "core/ui/shellcontext.h"
 #include "filtering/ui/filteringpanel.h"
@@ -15,7 +15,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/widgets.h"
-#include "statistics/ui/statisticform.h"
+#include "statistics/ui/statisticswindow.h"
 #include "tickets/ticketsfile.h"
 #include "tickets/ui/ticketspanel.h"
 
@@ -53,10 +53,10 @@ struct ProgramRun : MainWindowRun {
     explicit ProgramRun(bool showWindow = true) : window(&MainWindowRun::window()) {
         if (showWindow) show();
     }
-    TfrmMaim* window;
+    MainWindow* window;
 };
 
-void usePick3Lottery(const TestProgramFolder& folder) {
+void UsePick3Lottery(const TestProgramFolder& folder) {
     folder.writeFile("Lottery_Set.ini",
                      "[PlayLottery]\r\nLotteryName=Ohio Midday Pick-3\r\nFrom=9\r\nMatch=3\r\n"
                      "Bouns=0\r\nLotteryFile=Ohio_Midday_Pick-3.dat\r\n");
@@ -87,8 +87,8 @@ private:
     int fd_;
 };
 
-void writeThreeDrawings(const TestProgramFolder& folder) {
-    usePick3Lottery(folder);
+void WriteThreeDrawings(const TestProgramFolder& folder) {
+    UsePick3Lottery(folder);
     folder.writeDrawings("Ohio_Midday_Pick-3.dat", {"1/2/2003 1 2 3", "1/3/2003 4 5 6", "1/4/2003 7 8 9"});
 }
 
@@ -101,9 +101,9 @@ private slots:
 
     void normalStartLoadsLotteryDrawingsAndProjectState() {
         TestProgramFolder folder;
-        writeThreeDrawings(folder);
+        WriteThreeDrawings(folder);
         ProgramRun run;
-        TfrmMaim& w = *run.window;
+        MainWindow& w = *run.window;
         QCOMPARE(run.errorBoxes(), 0);
         QCOMPARE(QApplication::applicationDisplayName(), QString("Tavrin"));
         QCOMPARE(w.windowTitle(), QString("Halvicor"));
@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(run.lottery().lastDrawnNumbers, (IntList{7, 8, 9}));
         QCOMPARE(Named<QComboBox>(w, "sdtRzComboBox")->count(), 4);
         QVERIFY(w.context().assistantAnswer().empty());
-        QVERIFY(!OpenStatisticForm());
+        QVERIFY(!OpenedStatisticsWindow());
         QVERIFY(DirectoryExists(folder.path() + kLotteryFolder));
         QVERIFY(FileExists(folder.path() + kLotteryFolder + "Current_Set.ini"));
         QVERIFY(w.width() >= 798 && w.height() >= 568);  // the panes may need more
@@ -159,7 +159,7 @@ private slots:
     void theFirstStartOpensAShippedHistory() {
         TestProgramFolder folder(TestProgramFolder::Contents::AsShipped);
         ProgramRun run;
-        TfrmMaim& w = *run.window;
+        MainWindow& w = *run.window;
         QCOMPARE(run.errorBoxes(), 0);
         QCOMPARE(run.lottery().name, std::string("New York Evening Pick-3"));
         QCOMPARE(run.lottery().matchCount, 3);
@@ -206,7 +206,7 @@ private slots:
 
     void aMalformedCurrentDrawingKeepsTheNumbers() {
         TestProgramFolder folder;
-        usePick3Lottery(folder);
+        UsePick3Lottery(folder);
         folder.writeDrawings("Ohio_Midday_Pick-3.dat", {"1/2/2003 1 2 3", "1/4/2003 7  8 9"});
         folder.writeFile(kLotteryFolder + "Current_Set.ini", "");  // a known lottery: no default conditions
         ProgramRun run;
@@ -223,7 +223,7 @@ private slots:
 
     void anEmptyDrawingsFileLeavesTheListEmpty() {
         TestProgramFolder folder;
-        usePick3Lottery(folder);
+        UsePick3Lottery(folder);
         folder.writeFile("Drawings/Ohio_Midday_Pick-3.dat", "");
         ProgramRun run;
         QCOMPARE(Named<QComboBox>(*run.window, "ComboDrawndata")->count(), 0);
@@ -244,7 +244,7 @@ private slots:
 
     void choosingAnotherDrawingSetsItsNumbers() {
         TestProgramFolder folder;
-        writeThreeDrawings(folder);
+        WriteThreeDrawings(folder);
         ProgramRun run;
         Named<QComboBox>(*run.window, "ComboDrawndata")->setCurrentIndex(0);
         run.window->onDrawingChosen();
@@ -253,9 +253,9 @@ private slots:
 
     void aChangedDrawingsFileIsReadAgainWhenADrawingIsChosen() {
         TestProgramFolder folder;
-        writeThreeDrawings(folder);
+        WriteThreeDrawings(folder);
         ProgramRun run;
-        TfrmMaim& w = *run.window;
+        MainWindow& w = *run.window;
         const SharedHistory before = w.context().history();
         run.window->onDrawingChosen();
         QVERIFY(w.context().history() == before);  // unchanged file: the history is not read again
@@ -274,29 +274,29 @@ private slots:
     void theMenusAreThereByNameAndShowOnceTheyHoldACommand() {
         TestProgramFolder folder;
         ProgramRun run(false);
-        TfrmMaim& w = *run.window;
+        MainWindow& w = *run.window;
         QStringList titles;
         for (QAction* menu : w.menuBar()->actions()) titles << menu->text();
-        QCOMPARE(titles, TfrmMaim::MenuTitles);
-        QCOMPARE(TfrmMaim::MenuTitles,
+        QCOMPARE(titles, MainWindow::kMenuTitles);
+        QCOMPARE(MainWindow::kMenuTitles,
                  (QStringList{"File", "Statistics", "&Filters(&F)", "&Tickets(&T)", "&System(S)", "&Help(H)"}));
-        for (const QString& title : TfrmMaim::MenuTitles) QVERIFY(w.menu(title)->menuAction()->isVisible());
+        for (QAction* menu : w.menuBar()->actions()) QVERIFY(menu->isVisible());
         // A menu left with nothing to offer hides, and shows again with a command.
-        QMenu* help = w.menu("&Help(H)");
+        QMenu* help = w.commandPlaces().helpMenu;
+        QCOMPARE(help->title(), QString("&Help(H)"));
         const QList<QAction*> items = help->actions();
         for (QAction* item : items) help->removeAction(item);
         QVERIFY(!help->menuAction()->isVisible());
         help->addAction(items.front());
         QVERIFY(help->menuAction()->isVisible());
-        QVERIFY(w.menu("No such menu") == nullptr);
     }
 
     void theFilteringPanelTakesThePlaceOfTheLogicalConditionBox() {
         TestProgramFolder folder;
-        writeThreeDrawings(folder);
+        WriteThreeDrawings(folder);
         folder.writeFile(kLotteryFolder + "Current_Set.ini", "[LotteryParam]\r\nRightCountValue=OR\r\n");
         ProgramRun run(false);
-        TfrmMaim& w = *run.window;
+        MainWindow& w = *run.window;
         // The filtering command's panel is in place from the start.
         QWidget* panel = &PartOf<FilteringPanel>(w);
         QComboBox* logicalCondition = Named<QComboBox>(PartOf<FilteringPanel>(w), "ComboRight");
@@ -309,17 +309,17 @@ private slots:
         logicalCondition->setCurrentText("1-2 3");
         w.close();
         QCOMPARE(IniFile(folder.path() + kLotteryFolder + "Current_Set.ini")
-                     .ReadString("LotteryParam", "RightCountValue", ""),
+                     .readString("LotteryParam", "RightCountValue", ""),
                  std::string("1-2 3"));
     }
 
     void theTicketsViewReloadsInOneCall() {
         TestProgramFolder folder;
-        writeThreeDrawings(folder);
+        WriteThreeDrawings(folder);
         ProgramRun run;
-        TfrmMaim& w = *run.window;
+        MainWindow& w = *run.window;
         folder.writeFile("Data/Tickets.Txt", "1k2k3ktw4k5k6kywp");
-        w.ReloadTicketsView();
+        w.reloadTicketsView();
         QCOMPARE(PartOf<TicketsPanel>(w).paging(),
                  (TicketsPaging{.currentPage = 1, .totalPages = 1, .ticketCount = 2}));
         QCOMPARE(TicketsLabel(PartOf<TicketsPanel>(w))->text(), QString("Total: 2 Tickets."));
@@ -328,9 +328,9 @@ private slots:
 
     void theContextFollowsTheCurrentLotteryAndItsDrawings() {
         TestProgramFolder folder;
-        writeThreeDrawings(folder);
+        WriteThreeDrawings(folder);
         ProgramRun run(false);
-        TfrmMaim& w = *run.window;
+        MainWindow& w = *run.window;
         QSignalSpy historyChanged(&w.context(), &ShellContext::historyChanged);
         run.show();
         QCOMPARE(historyChanged.count(), 1);
@@ -350,11 +350,11 @@ private slots:
 
     void closingWritesTheProjectState() {
         TestProgramFolder folder;
-        writeThreeDrawings(folder);
+        WriteThreeDrawings(folder);
         const std::string project = folder.path() + kLotteryFolder + "Current_Set.ini";
         {
             ProgramRun run;
-            run.window->ApplySelectedNumbers("0 4 7", "3-5", "12", "");
+            run.window->applySelectedNumbers("0 4 7", "3-5", "12", "");
             ReplacementsWatch watch(folder.path() + kLotteryFolder);
             run.window->close();
             QCOMPARE(watch.replacementsOf("Current_Set.ini"), 1);  // every key in one write
@@ -363,24 +363,24 @@ private slots:
         const IniFile ini(project);
         const std::string text = ReadWholeFile(project);
         QVERIFY(text.find("SelectedNumbers_1=0 4 7 \r\n") != std::string::npos);
-        QCOMPARE(ini.ReadString("LotteryParam", "SelectedNumbers_2", ""), std::string("3 4 5"));
-        QCOMPARE(ini.ReadString("LotteryParam", "SelectedNumbers_3", ""), std::string("12"));
-        QCOMPARE(ini.ReadInteger("LotteryParam", "DraingsIndex", -9), 2);
-        QCOMPARE(ini.ReadString("LotteryParam", "RightCountValue", ""), std::string("AND"));
-        QCOMPARE(ini.ReadInteger("LotteryParam", "Run", -1), 0);
-        QVERIFY(ini.ReadInteger("LotteryParam", "Width", 0) >= 798);
+        QCOMPARE(ini.readString("LotteryParam", "SelectedNumbers_2", ""), std::string("3 4 5"));
+        QCOMPARE(ini.readString("LotteryParam", "SelectedNumbers_3", ""), std::string("12"));
+        QCOMPARE(ini.readInteger("LotteryParam", "DraingsIndex", -9), 2);
+        QCOMPARE(ini.readString("LotteryParam", "RightCountValue", ""), std::string("AND"));
+        QCOMPARE(ini.readInteger("LotteryParam", "Run", -1), 0);
+        QVERIFY(ini.readInteger("LotteryParam", "Width", 0) >= 798);
     }
 
     void savedProjectStateIsRestored() {
         TestProgramFolder folder;
-        writeThreeDrawings(folder);
+        WriteThreeDrawings(folder);
         folder.writeFile(kLotteryFolder + "Current_Set.ini",
                          "[LotteryParam]\r\nSelectedNumbers_1=0 4 7 \r\nSelectedNumbers_2=1  2\r\nDraingsIndex=1\r\n"
                          "RightCountValue=1-2 3\r\ni_TotalPage=3\r\ng_iCurrentPage=2\r\niz_Count=250\r\n"
                          "Websiteurl=http://example.org\r\n[GenActivePageIndex]\r\nPageIndex=2\r\n");
         TicketLinesToTicketsFile(std::vector<std::string>(250, "4 5 6"), folder.path() + "Data/Tickets.Txt");
         ProgramRun run;
-        TfrmMaim& w = *run.window;
+        MainWindow& w = *run.window;
         QCOMPARE(PartOf<PositionPanel>(w).selectedNumbers()[0], (TextList{"0", "4", "7"}));
         QVERIFY(PartOf<PositionPanel>(w).selectedNumbers()[1].empty());
         QVERIFY(PositionDigitButton(PartOf<PositionPanel>(w), 4)->isSelectedDigit());
@@ -392,7 +392,7 @@ private slots:
         QCOMPARE(TicketsLabel(PartOf<TicketsPanel>(w))->text(), QString("Total: 250 Tickets."));
         QCOMPARE(PartOf<TicketsPanel>(*run.window).paging().currentPage, 2);
         QCOMPARE(Named<QTabWidget>(w, "GenRzPageControl")->currentIndex(), 2);
-        QCOMPARE(w.Links.Websiteurl, std::string("http://example.org"));
+        QCOMPARE(w.links().websiteUrl, std::string("http://example.org"));
     }
 
     // The counters come from the tickets file, never from those Current_Set.ini
@@ -418,7 +418,7 @@ private slots:
         for (const auto& c : cases) {
             const QByteArray name(c.name);
             TestProgramFolder folder;
-            writeThreeDrawings(folder);
+            WriteThreeDrawings(folder);
             const std::string tickets = folder.path() + "Data/Tickets.Txt";
             DeleteFileIfExists(tickets);
             if (c.tickets >= 0) TicketLinesToTicketsFile(std::vector<std::string>(size_t(c.tickets), "4 5 6"), tickets);
@@ -436,7 +436,7 @@ private slots:
             Dialogs::ClearShown();
             {
                 ProgramRun run;
-                TfrmMaim& w = *run.window;
+                MainWindow& w = *run.window;
                 QVERIFY2(PagesLabel(PartOf<TicketsPanel>(w))->text() == QString("Total: %1 Pages.").arg(c.pages), name);
                 QVERIFY2(TicketsLabel(PartOf<TicketsPanel>(w))->text() == QString("Total: %1 Tickets.").arg(c.count),
                          name);
@@ -458,9 +458,9 @@ private slots:
                 w.close();
             }
             const IniFile saved(project);
-            QVERIFY2(saved.ReadInteger("LotteryParam", "i_TotalPage", -9) == c.pages, name);
-            QVERIFY2(saved.ReadInteger("LotteryParam", "iz_Count", -9) == c.count, name);
-            QVERIFY2(saved.ReadInteger("LotteryParam", "g_iCurrentPage", -9) == c.page, name);
+            QVERIFY2(saved.readInteger("LotteryParam", "i_TotalPage", -9) == c.pages, name);
+            QVERIFY2(saved.readInteger("LotteryParam", "iz_Count", -9) == c.count, name);
+            QVERIFY2(saved.readInteger("LotteryParam", "g_iCurrentPage", -9) == c.page, name);
         }
     }
 
@@ -469,12 +469,12 @@ private slots:
     // and Current_Set.ini keeps them as their digits, read back whole.
     void countsPast2To31AreShownAndSavedWhole() {
         TestProgramFolder folder;
-        writeThreeDrawings(folder);
+        WriteThreeDrawings(folder);
         const std::string project = folder.path() + kLotteryFolder + "Current_Set.ini";
         folder.writeFile(kLotteryFolder + "Current_Set.ini", "[LotteryParam]\r\n");
         {
             ProgramRun run;
-            TfrmMaim& w = *run.window;
+            MainWindow& w = *run.window;
             TicketsView view;
             view.totalPages = 30000000;
             view.ticketCount = 2999999999LL;
@@ -482,12 +482,12 @@ private slots:
             PartOf<TicketsPanel>(w).takeTicketsView(view);
             QCOMPARE(TicketsLabel(PartOf<TicketsPanel>(w))->text(), QString("Total: 2999999999 Tickets."));
             QCOMPARE(PagesLabel(PartOf<TicketsPanel>(w))->text(), QString("Total: 30000000 Pages."));
-            w.SaveProjectSettings();
+            w.saveProjectSettings();
             w.close();
         }
         const IniFile saved(project);
-        QCOMPARE(saved.ReadString("LotteryParam", "iz_Count", ""), std::string("2999999999"));
-        QCOMPARE(saved.ReadString("LotteryParam", "i_TotalPage", ""), std::string("30000000"));
+        QCOMPARE(saved.readString("LotteryParam", "iz_Count", ""), std::string("2999999999"));
+        QCOMPARE(saved.readString("LotteryParam", "i_TotalPage", ""), std::string("30000000"));
         const auto back = ReadProjectSettings(project);
         QVERIFY(back.has_value());
         QCOMPARE(back->ticketCount, 2999999999LL);
@@ -520,7 +520,7 @@ private slots:
         };
         for (const auto& c : cases) {
             TestProgramFolder folder;
-            usePick3Lottery(folder);
+            UsePick3Lottery(folder);
             const std::string drawings = folder.path() + "Drawings/Ohio_Midday_Pick-3.dat";
             if (!c.drawings.empty()) folder.writeDrawings("Ohio_Midday_Pick-3.dat", c.drawings);
             std::optional<UnreadableAt> unreadable;
@@ -544,9 +544,9 @@ private slots:
                 run.window->close();
             }
             const IniFile ini(project);
-            QCOMPARE(ini.ReadInteger("LotteryParam", "DraingsIndex", -9), 2);
-            QCOMPARE(ini.ReadString("LotteryParam", "SelectedNumbers_1", ""), std::string("0 4 7"));
-            QCOMPARE(ini.ReadInteger("LotteryParam", "i_TotalPage", -9), 3);
+            QCOMPARE(ini.readInteger("LotteryParam", "DraingsIndex", -9), 2);
+            QCOMPARE(ini.readString("LotteryParam", "SelectedNumbers_1", ""), std::string("0 4 7"));
+            QCOMPARE(ini.readInteger("LotteryParam", "i_TotalPage", -9), 3);
         }
     }
 
@@ -557,7 +557,7 @@ private slots:
         for (const Unreadable kind : kUnreadableKinds) {
             for (const bool stateFile : {true, false}) {
                 TestProgramFolder folder;
-                usePick3Lottery(folder);
+                UsePick3Lottery(folder);
                 folder.writeFile(kLotteryFolder + "Current_Set.ini", "[LotteryParam]\r\ni_TotalPage=3\r\n");
                 folder.writeFile("randomlines.txt", "1 2 3\r\n");
                 const std::string path =
@@ -581,7 +581,7 @@ private slots:
         TestProgramFolder folder;
         folder.writeFile("Lottery_Set.ini", "[PlayLottery]\r\nLotteryName=Drawings\r\n");
         ProgramRun run;
-        run.window->LoadLotterySettings();
+        run.window->loadLotterySettings();
         int reports = 0;
         for (const auto& s : Dialogs::ShownSoFar()) reports += s.kind == "message";
         QCOMPARE(reports, 1);
@@ -636,17 +636,17 @@ private slots:
     }
 
     void theProgressBarIsFullExactlyAtTheLastStep() {
-        TprogresForm progress(nullptr);
-        progress.ShowMessage("Building filters default value now, please wait...");
+        ProgressWindow progress(nullptr);
+        progress.showMessage("Building filters default value now, please wait...");
         QVERIFY(!Named<QLabel>(progress, "Panel")->isHidden());
         Named<QProgressBar>(progress, "ProgressBar")->setRange(0, 3);
         for (int i = 0; i < 3; ++i) {
             QVERIFY(Named<QProgressBar>(progress, "ProgressBar")->value() <
                     Named<QProgressBar>(progress, "ProgressBar")->maximum());
-            progress.Step();
+            progress.step();
         }
         QCOMPARE(Named<QProgressBar>(progress, "ProgressBar")->value(), 3);
-        progress.Step();
+        progress.step();
         QCOMPARE(Named<QProgressBar>(progress, "ProgressBar")->value(), 3);
     }
 };

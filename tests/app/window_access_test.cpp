@@ -14,6 +14,7 @@
 #include "editors/ui/filterpanel.h"
 #include "platform/ui/controlnames.h"
 #include "platform/ui/readablecolours.h"
+#include "prediction/ui/drawingsdisplaywindow.h"
 #include "support/ticketscontrols.h"
 #include "tickets/ui/onelinepicker.h"
 #include "tickets/ui/positionpanel.h"
@@ -38,7 +39,7 @@
 
 namespace {
 
-// Where a problem is: the window's class and the control's name.
+// Where a problem is: the window's and the control's names.
 QString Where(const QWidget& window, const QWidget* control) {
     const QString name = control->objectName().isEmpty() ? control->metaObject()->className() : control->objectName();
     return QString("%1 %2").arg(window.metaObject()->className(), name);
@@ -187,28 +188,28 @@ QStringList GridProblems(QWidget& window) {
 // The names given where the window itself gives the control no label or hint,
 // or a label that names something else.
 struct GivenName {
-    const char* window;
+    const char* window;  // its object name
     const char* control;
     const char* name;
 };
 const GivenName kGivenNames[] = {
-    {"TfrmMaim", "DBGridEhTickets", "Tickets"},
-    {"TfrmMaim", "ComboRight", "Logical Condition"},
-    {"Tadv1Form", "ComboRight", "Logical Condition"},
-    {"TprintForm", "RzEdit1", "Print Title"},
+    {"frmMaim", "DBGridEhTickets", "Tickets"},
+    {"frmMaim", "ComboRight", "Logical Condition"},
+    {"adv1Form", "ComboRight", "Logical Condition"},
+    {"printForm", "RzEdit1", "Print Title"},
 };
 // The descriptions of the combo boxes that no label says what they are for,
 // or whose hint another box has too.
 const GivenName kGivenPurposes[] = {
-    {"TfrmMaim", "RzComboBox5", "Select Last Drawn"},    {"TfrmMaim", "sdtRzComboBox", "Ticket Type"},
-    {"TfrmMaim", "ballsRzComboBox", "Game Type"},        {"TfrmMaim", "RzComboBox6", "Rundown Kind"},
-    {"TfrmMaim", "RzComboBox1", "Position 1: Pick box"},
+    {"frmMaim", "RzComboBox5", "Select Last Drawn"},    {"frmMaim", "sdtRzComboBox", "Ticket Type"},
+    {"frmMaim", "ballsRzComboBox", "Game Type"},        {"frmMaim", "RzComboBox6", "Rundown Kind"},
+    {"frmMaim", "RzComboBox1", "Position 1: Pick box"},
 };
 
 QStringList WrongNames(QWidget& window) {
     QStringList wrong;
     const auto check = [&](const GivenName& given, QAccessible::Text said) {
-        if (QString(window.metaObject()->className()) != given.window) return;
+        if (window.objectName() != given.window) return;
         auto* control = window.findChild<QWidget*>(given.control);
         const QString name = control ? QAccessible::queryAccessibleInterface(control)->text(said) : "?";
         if (name != given.name) wrong << QString("%1 %2: \"%3\"").arg(given.window, given.control, name);
@@ -221,12 +222,12 @@ QStringList WrongNames(QWidget& window) {
 // The font and colour boxes of the drawings display are buttons that assistive technology presses.
 QStringList BoxesThatAreNoButtons(QWidget& window) {
     QStringList boxes;
-    if (QString(window.metaObject()->className()) != "TdrdisForm") return boxes;
+    if (!qobject_cast<DrawingsDisplayWindow*>(&window)) return boxes;
     for (const char* name : {"tfPanel", "dfPanel", "bcPanel"}) {
         QAccessibleInterface* box = QAccessible::queryAccessibleInterface(window.findChild<QWidget*>(name));
         if (box->role() != QAccessible::Button || !box->actionInterface() ||
             !box->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction())) {
-            boxes << QString("TdrdisForm %1").arg(name);
+            boxes << QString("%1 %2").arg(window.objectName(), name);
         }
     }
     return boxes;
@@ -410,7 +411,7 @@ private slots:
     // Qt's "checkable" state.
     void digitButtonsAndCheckedCellsAreCheckBoxesTickedOrNot() {
         CommandsRun r;
-        TfrmMaim& w = r.w();
+        MainWindow& w = r.w();
         QStringList faults;
         const auto expect = [&faults](const QString& what, QAccessibleInterface* spoken, bool ticked) {
             const QAccessible::State state = spoken->state();

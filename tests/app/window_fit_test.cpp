@@ -18,20 +18,20 @@
 #include <memory>
 #include <optional>
 
-#include "app/ui/aboutform.h"
+#include "app/ui/aboutwindow.h"
 #include "app/ui/maincommands.h"
 #include "conditions/frequencytable.h"
 #include "core/datamod.h"
-#include "core/ui/progressform.h"
+#include "core/ui/progresswindow.h"
 #include "editors/ui/filtergrid.h"
 #include "editors/ui/filterpanel.h"
 #include "filtering/filterreport.h"
-#include "filtering/ui/filterrepform.h"
+#include "filtering/ui/filterreportwindow.h"
 #include "platform/textfile.h"
 #include "platform/ui/datasetmodel.h"
 #include "platform/ui/dialogs.h"
-#include "prediction/ui/getnumform.h"
-#include "prediction/ui/predictionform.h"
+#include "prediction/ui/pickednumberswindow.h"
+#include "prediction/ui/predictionwindow.h"
 #include "support/drawingdates.h"
 #include "support/mainwindowrun.h"
 #include "support/namedchild.h"
@@ -42,8 +42,8 @@
 #include "support/ticketsbytes.h"
 #include "support/ticketscontrols.h"
 #include "support/windowsizes.h"
-#include "tickets/ui/bonusform.h"
-#include "tickets/ui/gotoform.h"
+#include "tickets/ui/bonusnumberswindow.h"
+#include "tickets/ui/gotopagewindow.h"
 #include "tickets/ui/positionpanel.h"
 #include "tickets/ui/ticketspagebars.h"
 #include "tickets/ui/ticketspanel.h"
@@ -73,18 +73,18 @@ struct ProgramRun {
         run.emplace();
         run->show();
     }
-    TfrmMaim& window() { return run->window(); }
+    MainWindow& window() { return run->window(); }
 };
 
 // The prediction window over a history of 130 daily drawings of a Pick 3 or
 // Pick 4 lottery, shown.
 struct PredictionRun {
     TestProgramFolder folder;
-    TDataMod data;
-    std::unique_ptr<TPredictionForm> window;
+    DataModule data;
+    std::unique_ptr<PredictionWindow> window;
 
     explicit PredictionRun(int matchCount) {
-        TPredictionForm::ProgressPauses = false;
+        PredictionWindow::setProgressPauses(false);
         const std::vector<std::string> dates = DailyDrawingDates(130);
         std::vector<std::string> lines;
         for (int i = 0; i < 130; ++i) {
@@ -101,8 +101,8 @@ struct PredictionRun {
         lottery.matchCount = matchCount;
         lottery.fromNumber = 9;
         data.openMainDatabase();
-        auto history = std::make_shared<const DrawingHistory>(DrawingHistory::Read(lottery.drawingsFile));
-        window = std::make_unique<TPredictionForm>(nullptr, lottery, history, data, ApplySelectedNumbersFn());
+        auto history = std::make_shared<const DrawingHistory>(DrawingHistory::read(lottery.drawingsFile));
+        window = std::make_unique<PredictionWindow>(nullptr, lottery, history, data, ApplySelectedNumbersFn());
         window->show();
         QCoreApplication::processEvents();
     }
@@ -112,24 +112,26 @@ struct PredictionRun {
 struct FixedWindow {
     const char* name;
     QSize designSize;
-    std::function<std::unique_ptr<QWidget>(TDataMod&, const std::string& folder)> make;
+    std::function<std::unique_ptr<QWidget>(DataModule&, const std::string& folder)> make;
 };
 
 const FixedWindow kFixedWindows[] = {
     {"Filters Report",
      {369, 382},
-     [](TDataMod& data, const std::string&) { return std::make_unique<TfilterrepForm>(nullptr, data); }},
-    {"About", {297, 234}, [](TDataMod&, const std::string&) { return std::make_unique<TaboutForm>(nullptr); }},
+     [](DataModule& data, const std::string&) { return std::make_unique<FilterReportWindow>(nullptr, data); }},
+    {"About", {297, 234}, [](DataModule&, const std::string&) { return std::make_unique<AboutWindow>(nullptr); }},
     {"Add Bouns Numbers",
      {348, 193},
-     [](TDataMod&, const std::string& folder) {
-         return std::make_unique<TbounsForm>(nullptr, folder + "Current_Set.ini");
+     [](DataModule&, const std::string& folder) {
+         return std::make_unique<BonusNumbersWindow>(nullptr, folder + "Current_Set.ini");
      }},
-    {"Goto Specify Page", {0, 0}, [](TDataMod&, const std::string&) { return std::make_unique<TgotoForm>(nullptr); }},
+    {"Goto Specify Page",
+     {0, 0},
+     [](DataModule&, const std::string&) { return std::make_unique<GotoPageWindow>(nullptr); }},
     {"Pick Next Drawing Numbers",
      {324, 209},
-     [](TDataMod&, const std::string&) { return std::make_unique<TgetmnuForm>(nullptr); }},
-    {"progress", {401, 68}, [](TDataMod&, const std::string&) { return std::make_unique<TprogresForm>(nullptr); }},
+     [](DataModule&, const std::string&) { return std::make_unique<PickedNumbersWindow>(nullptr); }},
+    {"progress", {401, 68}, [](DataModule&, const std::string&) { return std::make_unique<ProgressWindow>(nullptr); }},
 };
 
 }  // namespace
@@ -147,7 +149,7 @@ private slots:
     // "Advanced Filters" tab, and the tickets grid's ID, Tickets and Tag.
     void mainWindowOpensWithItsPanesWhole() {
         ProgramRun p;
-        TfrmMaim& w = p.window();
+        MainWindow& w = p.window();
         const QSize opening = w.size();
         qInfo().noquote() << "main window opens at" << Describe(opening);
         QVERIFY2(Within(opening, {798, 568}, AvailableSize()), qPrintable(Describe(opening)));
@@ -198,7 +200,7 @@ private slots:
                                                          {std::nullopt, "Total Passed", "12345"},
                                                          {std::nullopt, "Total Filtered Out", "87705"}});
         PartOf<MainCommands>(p.window()).showLastFilteringReport();
-        auto* report = FindWindow<TfilterrepForm>();
+        auto* report = FindWindow<FilterReportWindow>();
         QVERIFY(report && report->isVisible());
         const QSize opening = report->size();
         qInfo().noquote() << "Filters Report opens at" << Describe(opening);
@@ -228,7 +230,7 @@ private slots:
     void predictionVerificationShowsBothGridsWhole() {
         QFETCH(int, matchCount);
         PredictionRun p(matchCount);
-        TPredictionForm& w = *p.window;
+        PredictionWindow& w = *p.window;
         const QSize opening = w.size();
         QVERIFY2(Within(opening, {979, 550}, AvailableSize()), qPrintable(Describe(opening)));
         // The verification of the last 20 drawings runs as its page shows.
@@ -270,7 +272,7 @@ private slots:
         QFETCH(int, window);
         const FixedWindow& fixed = kFixedWindows[window];
         TestProgramFolder folder;
-        TDataMod data;
+        DataModule data;
         data.mainConnection.setDatabasePath(MainDatabasePath(folder.path()));
         data.mainConnection.open();
         const std::unique_ptr<QWidget> w = fixed.make(data, folder.path());

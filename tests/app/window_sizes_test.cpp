@@ -18,14 +18,15 @@
 #include <QtTest>
 
 #include "conditions/frequencytable.h"
-#include "editors/ui/assistantform.h"
+#include "editors/ui/filterassistantwindow.h"
 #include "platform/ui/dialogs.h"
-#include "prediction/ui/predictionform.h"
+#include "prediction/ui/predictionwindow.h"
 #include "statistics/statisticpages.h"
-#include "statistics/ui/statisticform.h"
 #include "statistics/ui/statisticgrid.h"
+#include "statistics/ui/statisticswindow.h"
 #include "support/namedchild.h"
 #include "support/screens.h"
+#include "support/statisticscontrols.h"
 #include "support/textfits.h"
 #include "support/windowsizes.h"
 #include "windowwalk.h"
@@ -85,7 +86,7 @@ class WindowSizesTest : public QObject {
 private slots:
     void init() {
         Dialogs::StartScripting();
-        TPredictionForm::ProgressPauses = false;
+        PredictionWindow::setProgressPauses(false);
     }
     void cleanup() { Dialogs::StopScripting(); }
 
@@ -96,7 +97,7 @@ private slots:
         const QStringList visited =
             WalkWindows(r.w(),
                         [](QWidget& window, QWidget&, const WindowWay&) {
-                            auto& w = static_cast<TassistantfilterForm&>(window);
+                            auto& w = static_cast<FilterAssistantWindow&>(window);
                             qInfo().noquote() << "Filters Assistant opens at" << Describe(w.size());
                             QVERIFY(w.width() <= AvailableSize().width());
                             for (QTableView* grid : {w.findChild<QTableView*>("DBGridEhdrawings"),
@@ -121,18 +122,18 @@ private slots:
         const QStringList visited = WalkWindows(
             r.w(),
             [](QWidget& window, QWidget&, const WindowWay&) {
-                auto& w = static_cast<TstatisticForm&>(window);
+                auto& w = static_cast<StatisticsWindow&>(window);
                 qInfo().noquote() << "Statistics opens at" << Describe(w.size());
                 QVERIFY(w.width() <= AvailableSize().width());
                 if (!AsWideAsTheScreen(w)) QVERIFY_NONE(TabsNotShownWhole(*Named<QTabWidget>(w, "RzPageControl")));
                 bool cutSeen = false;
                 for (int page : {int(kSumPage), int(kBasePage)}) {
-                    w.SetActivePage(page);
+                    w.setActivePage(page);
                     Named<QComboBox>(w, "fromComboBox")->setCurrentIndex(0);
                     emit Named<QComboBox>(w, "fromComboBox")->activated(0);
                     QCoreApplication::processEvents();
                     QCOMPARE(Named<QLabel>(w, "totalLabel")->text(), QString("Total: 120 Drawings"));
-                    QTableView& side = *w.sideGrid(page);
+                    QTableView& side = *SideGrid(w, page);
                     QTRY_VERIFY2(ColumnsInView(side), qPrintable(side.objectName()));
                     QVERIFY_NONE(CutGridTexts(side, kSkipListField));
                     QVERIFY_NONE(TitlesNotShownWhole(side));
@@ -161,7 +162,7 @@ private slots:
         WalkRun r;
         const QStringList visited = WalkWindows(r.w(),
                                                 [](QWidget& window, QWidget&, const WindowWay&) {
-                                                    auto& w = static_cast<TPredictionForm&>(window);
+                                                    auto& w = static_cast<PredictionWindow&>(window);
                                                     const QSize opening = w.size();
                                                     QTableView& verified = *Named<DataGrid>(w, "validationDBGridEh");
                                                     QTableView& frequencies = *Named<DataGrid>(w, "DBGridEh1");

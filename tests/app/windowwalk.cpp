@@ -1,22 +1,48 @@
 #include "windowwalk.h"
 
+#include "app/ui/aboutwindow.h"
+#include "app/ui/drawingentrywindow.h"
+#include "app/ui/drawingseditorwindow.h"
+#include "app/ui/drawingsupdatewindow.h"
+#include "app/ui/lotteryselectionwindow.h"
 #include "app/ui/maincommands.h"
+#include "app/ui/splitdrawingswindow.h"
 #include "core/datamod.h"
-#include "core/ui/progressform.h"
+#include "core/ui/progresswindow.h"
 #include "core/ui/shellcontext.h"
+#include "editors/ui/baseconditionwindow.h"
+#include "editors/ui/conditiontextwindow.h"
+#include "editors/ui/countconditionswindow.h"
+#include "editors/ui/drawingsfilterswindow.h"
+#include "editors/ui/filterassistantwindow.h"
 #include "editors/ui/filtergrid.h"
 #include "editors/ui/filterpanel.h"
-#include "filtering/ui/filteringform.h"
-#include "output/ui/checkform.h"
-#include "prediction/ui/predictionform.h"
+#include "editors/ui/lockednumberconditionswindow.h"
+#include "filtering/ui/filteringwindow.h"
+#include "filtering/ui/filterreportwindow.h"
+#include "output/ui/formattedexportwindow.h"
+#include "output/ui/printwindow.h"
+#include "output/ui/winningscheckwindow.h"
+#include "platform/ui/widgets.h"
+#include "prediction/ui/drawingsdisplaywindow.h"
+#include "prediction/ui/pickednumberswindow.h"
+#include "prediction/ui/predictionexportwindow.h"
+#include "prediction/ui/predictionwindow.h"
 #include "statistics/statisticpages.h"
-#include "statistics/ui/statisticform.h"
+#include "statistics/ui/numbersstatisticswindow.h"
 #include "statistics/ui/statisticgrid.h"
+#include "statistics/ui/statisticswindow.h"
 #include "support/ticketscontrols.h"
+#include "tickets/ui/bonusnumberswindow.h"
+#include "tickets/ui/gotopagewindow.h"
+#include "tickets/ui/numberselectwindow.h"
+#include "tickets/ui/numbersfrequencywindow.h"
+#include "tickets/ui/numbersinputwindow.h"
 #include "tickets/ui/positionpanel.h"
 
 #include "support/namedchild.h"
 #include "support/partof.h"
+#include "support/statisticscontrols.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -36,7 +62,7 @@ using Act = std::function<void(QWidget&)>;
 
 // A command of the main window, the way a user reaches it (see Trigger).
 Act Command(const QString& how) {
-    return [how](QWidget& main) { Trigger(static_cast<TfrmMaim&>(main), how); };
+    return [how](QWidget& main) { Trigger(static_cast<MainWindow&>(main), how); };
 }
 
 // Presses the button `name` of a window.
@@ -58,7 +84,7 @@ Act Call(void (W::*handler)()) {
 // the "..." button over its Condition cell does.
 Act ConditionEditorOf(int kind) {
     return [kind](QWidget& main) {
-        FilterPanel& panel = PartOf<FilterPanel>(static_cast<TfrmMaim&>(main));
+        FilterPanel& panel = PartOf<FilterPanel>(static_cast<MainWindow&>(main));
         const bool plain = kind < 22 || kind >= 40;
         panel.findChild<QTabWidget*>("RzPageControl2")->setCurrentIndex(plain ? 0 : 1);
         FilterGrid* grid =
@@ -81,9 +107,9 @@ Act ConditionEditorOf(int kind) {
 // The Hot-Cold Chart of the statistics window: its page's Hot_Hits column
 // double-clicked.
 void ShowHotColdChart(QWidget& statistics) {
-    auto& form = static_cast<TstatisticForm&>(statistics);
-    form.SetActivePage(kHotColdPage);
-    StatisticGrid& grid = *form.pageGrid(kHotColdPage);
+    auto& form = static_cast<StatisticsWindow&>(statistics);
+    form.setActivePage(kHotColdPage);
+    StatisticGrid& grid = *PageGrid(form, kHotColdPage);
     grid.setCurrentIndex(grid.model()->index(0, 5));
     form.onHitsGridDoubleClicked();
 }
@@ -110,7 +136,7 @@ private:
 // A filtering run on one checked filter: the filtering dialog, closed
 // unvisited once the run ends, then the report of the run.
 void FilterAndReport(QWidget& main) {
-    auto& w = static_cast<TfrmMaim&>(main);
+    auto& w = static_cast<MainWindow&>(main);
     w.context().dataModule().mainConnection.execute(
         "update filters set Checked = '1', Condition = '6-15', IncludePos = '1 2 3' where ID = 6");
     PartOf<FilterPanel>(w).loadFiltersOfPageOnShow();
@@ -128,15 +154,15 @@ void ShowFilteringDialog(QWidget& main) {
         result.end = FilteringEnd::Aborted;
         return result;
     };
-    TfilteringForm dialog(&main, FilteringSnapshot{},
-                          static_cast<TfrmMaim&>(main).context().dataModule().mainConnection, heldRun);
+    FilteringWindow dialog(&main, FilteringSnapshot{},
+                           static_cast<MainWindow&>(main).context().dataModule().mainConnection, heldRun);
     EventFilter releaseOnClose(dialog, QEvent::Close, [&released] { released = true; });
     dialog.exec();
 }
 
 // The progress window shows only while work runs without the event loop.
 void ShowProgress(QWidget& main) {
-    auto* progress = new TprogresForm(&main);
+    auto* progress = new ProgressWindow(&main);
     progress->setAttribute(Qt::WA_DeleteOnClose);
     progress->show();
 }
@@ -168,7 +194,7 @@ std::string EveryTicket() {
 // was last taken.
 class Walker : public QObject {
 public:
-    Walker(TfrmMaim& main, const WindowVisit& visit, const QStringList& only)
+    Walker(MainWindow& main, const WindowVisit& visit, const QStringList& only)
         : main_(main), visit_(visit), only_(only) {
         qApp->installEventFilter(this);
     }
@@ -186,7 +212,7 @@ protected:
         if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
         auto* window = static_cast<QWidget*>(watched);
         if (!window->isWindow()) return false;
-        if (awaited_ && window->metaObject()->className() == awaited_->windowClass) {
+        if (awaited_ && window->metaObject() == awaited_->type) {
             const WindowWay* way = std::exchange(awaited_, nullptr);
             // Once the show, its first-show work and its layout are over.
             QTimer::singleShot(0, this, [this, way, at = QPointer<QWidget>(window), opener = opener_, done = done_] {
@@ -239,7 +265,7 @@ private:
         if (window && window->isVisible()) window->close();
     }
 
-    TfrmMaim& main_;
+    MainWindow& main_;
     const WindowVisit& visit_;
     QStringList only_;
     const WindowWay* awaited_ = nullptr;
@@ -253,47 +279,56 @@ private:
 
 const std::vector<WindowWay>& EveryWindow() {
     static const std::vector<WindowWay> windows = {
-        {"Select Lottery", "TLotteryForm", "", Command("menu:File|MnuWelcome")},
-        {"Create a New Lottery", "TNewLotteryForm", "Select Lottery", Press("RzBitBtn1")},
-        {"Edit Drawings", "TDrawingsForm", "", Command("menu:File|EditDraings")},
-        {"Add Drawings", "TAddInsertForm", "Edit Drawings", Press("RzBitBtn2")},
-        {"Split Drawings", "TSplitForm", "Edit Drawings", Press("splitRzBitBtn1")},
-        {"Update Drawings", "TupdateForm", "", Command("menu:File|DrawingsUpdate2")},
-        {"Statistics", "TstatisticForm", "", Command("menu:Statistics|SumAnalyze1")},
-        {"Hot-Cold Chart", "KeylessDialog", "Statistics", ShowHotColdChart},
-        {"Tickets Numbers Statistics", "TnumstatForm", "", Command("button:RzBitBtn11")},
-        {"Bonus numbers", "TbounsForm", "", Command("menu:&Tickets(&T)|AddBounsNumber1")},
-        {"Numbers frequency", "TfrequencyForm", "", Command("menu:&Tickets(&T)|NumbersFrequency1")},
-        {"Print to Paper", "TprintForm", "", Command("button:BitBtnPrint")},
+        {"Select Lottery", &LotterySelectionWindow::staticMetaObject, "", Command("menu:File|MnuWelcome")},
+        {"Create a New Lottery", &NewLotteryWindow::staticMetaObject, "Select Lottery", Press("RzBitBtn1")},
+        {"Edit Drawings", &DrawingsEditorWindow::staticMetaObject, "", Command("menu:File|EditDraings")},
+        {"Add Drawings", &DrawingEntryWindow::staticMetaObject, "Edit Drawings", Press("RzBitBtn2")},
+        {"Split Drawings", &SplitDrawingsWindow::staticMetaObject, "Edit Drawings", Press("splitRzBitBtn1")},
+        {"Update Drawings", &DrawingsUpdateWindow::staticMetaObject, "", Command("menu:File|DrawingsUpdate2")},
+        {"Statistics", &StatisticsWindow::staticMetaObject, "", Command("menu:Statistics|SumAnalyze1")},
+        {"Hot-Cold Chart", &KeylessDialog::staticMetaObject, "Statistics", ShowHotColdChart},
+        {"Tickets Numbers Statistics", &NumbersStatisticsWindow::staticMetaObject, "", Command("button:RzBitBtn11")},
+        {"Bonus numbers", &BonusNumbersWindow::staticMetaObject, "", Command("menu:&Tickets(&T)|AddBounsNumber1")},
+        {"Numbers frequency", &NumbersFrequencyWindow::staticMetaObject, "",
+         Command("menu:&Tickets(&T)|NumbersFrequency1")},
+        {"Print to Paper", &PrintWindow::staticMetaObject, "", Command("button:BitBtnPrint")},
         // With the winning tickets of the last drawing.
-        {"Check Winning", "TcheckForm", "", Command("button:BitBtnCheckWin"), Press("BtnPost")},
-        {"Formate Export", "TforexpForm", "", Command("button:RzBitBtn13")},
-        {"Prediction", "TPredictionForm", "", Command("tool:BttPrediction")},
-        {"Drawings display", "TdrdisForm", "Prediction", Call(&TPredictionForm::onDisplayClicked)},
-        {"Prediction export", "TexportForm", "Prediction", Call(&TPredictionForm::onExportClicked)},
-        {"Picked numbers", "TgetmnuForm", "Prediction", Call(&TPredictionForm::onPickClicked)},
-        {"About", "TaboutForm", "", Command("menu:&Help(H)|About1")},
-        {"Watch Video Tutorial", "TFormVideo", "", Command("tool:BtnVideo")},
-        {"Goto Specify Page", "TgotoForm", "", Command("popup:PopupMenu3|Goto1")},
-        {"Input Numbers", "TrandomForm", "", Command("button:RzButton82")},
-        {"Random count", "TrandomForm", "",
+        {"Check Winning", &WinningsCheckWindow::staticMetaObject, "", Command("button:BitBtnCheckWin"),
+         Press("BtnPost")},
+        {"Formate Export", &FormattedExportWindow::staticMetaObject, "", Command("button:RzBitBtn13")},
+        {"Prediction", &PredictionWindow::staticMetaObject, "", Command("tool:BttPrediction")},
+        {"Drawings display", &DrawingsDisplayWindow::staticMetaObject, "Prediction",
+         Call(&PredictionWindow::onDisplayClicked)},
+        {"Prediction export", &PredictionExportWindow::staticMetaObject, "Prediction",
+         Call(&PredictionWindow::onExportClicked)},
+        {"Picked numbers", &PickedNumbersWindow::staticMetaObject, "Prediction",
+         Call(&PredictionWindow::onPickClicked)},
+        {"About", &AboutWindow::staticMetaObject, "", Command("menu:&Help(H)|About1")},
+        {"Watch Video Tutorial", &VideoListWindow::staticMetaObject, "", Command("tool:BtnVideo")},
+        {"Goto Specify Page", &GotoPageWindow::staticMetaObject, "", Command("popup:PopupMenu3|Goto1")},
+        {"Input Numbers", &NumbersInputWindow::staticMetaObject, "", Command("button:RzButton82")},
+        {"Random count", &NumbersInputWindow::staticMetaObject, "",
          [](QWidget& main) {
              PositionPanel& positions = PartOf<PositionPanel>(main);
              PickBox(positions, 0)->setCurrentIndex(0);  // "Random"
              positions.onPosition1PickChanged();
          }},
-        {"Filter assistant", "TassistantfilterForm", "", Command("button:gensteRzBitBtn")},
-        {"Base condition editor", "TbasefiltersForm", "", ConditionEditorOf(1)},
-        {"Count conditions editor", "Tadv1Form", "", ConditionEditorOf(22)},
-        {"Number Select Panel", "TnumPanelForm", "Count conditions editor", Press("senumberRzBitBtn")},
-        {"Count conditions text editor", "TftexteditForm", "Count conditions editor", Press("editBitBtn")},
-        {"Locked-number conditions editor", "Tadv2Form", "", ConditionEditorOf(28)},
-        {"Statistics of locked numbers", "TstatisticForm", "Locked-number conditions editor", Press("StatisticBitBtn")},
-        {"Drawings filters editor", "Tadv3Form", "", ConditionEditorOf(38)},
-        {"Condition text editor", "TftexteditForm", "Drawings filters editor", Press("editBitBtn")},
-        {"Filtering", "TfilteringForm", "", ShowFilteringDialog},
-        {"Filters Report", "TfilterrepForm", "", FilterAndReport},
-        {"Progress", "TprogresForm", "", ShowProgress},
+        {"Filter assistant", &FilterAssistantWindow::staticMetaObject, "", Command("button:gensteRzBitBtn")},
+        {"Base condition editor", &BaseConditionWindow::staticMetaObject, "", ConditionEditorOf(1)},
+        {"Count conditions editor", &CountConditionsWindow::staticMetaObject, "", ConditionEditorOf(22)},
+        {"Number Select Panel", &NumberSelectWindow::staticMetaObject, "Count conditions editor",
+         Press("senumberRzBitBtn")},
+        {"Count conditions text editor", &ConditionTextWindow::staticMetaObject, "Count conditions editor",
+         Press("editBitBtn")},
+        {"Locked-number conditions editor", &LockedNumberConditionsWindow::staticMetaObject, "", ConditionEditorOf(28)},
+        {"Statistics of locked numbers", &StatisticsWindow::staticMetaObject, "Locked-number conditions editor",
+         Press("StatisticBitBtn")},
+        {"Drawings filters editor", &DrawingsFiltersWindow::staticMetaObject, "", ConditionEditorOf(38)},
+        {"Condition text editor", &ConditionTextWindow::staticMetaObject, "Drawings filters editor",
+         Press("editBitBtn")},
+        {"Filtering", &FilteringWindow::staticMetaObject, "", ShowFilteringDialog},
+        {"Filters Report", &FilterReportWindow::staticMetaObject, "", FilterAndReport},
+        {"Progress", &ProgressWindow::staticMetaObject, "", ShowProgress},
     };
     return windows;
 }
@@ -325,6 +360,6 @@ WalkRun::WalkRun()
     Named<QPushButton>(w(), "BitBtnPrint")->setFocus();  // no text box takes the shortcuts' keys
 }
 
-QStringList WalkWindows(TfrmMaim& main, const WindowVisit& visit, const QStringList& only) {
+QStringList WalkWindows(MainWindow& main, const WindowVisit& visit, const QStringList& only) {
     return Walker(main, visit, only).walk();
 }

@@ -16,7 +16,7 @@
 // A window the program opens, and the way to it.
 struct WindowWay {
     QString name;                               // the window in messages
-    QString windowClass;                        // its class
+    const QMetaObject* type;                    // its class, which the walk knows it by
     QString from;                               // the name of the window that opens it; empty for the main window
     std::function<void(QWidget& opener)> open;  // opens it, from its opener
     std::function<void(QWidget& window)> prepare = {};  // brings it to the state it is visited in
@@ -44,4 +44,4 @@ using WindowVisit = std::function<void(QWidget& window, QWidget& opener, const W
 // visited first, then the window itself, which is closed after its visit if
 // it is still open. Dialogs that show on the way but are not visited are
 // closed. Returns the names of the windows visited, in order.
-QStringList WalkWindows(TfrmMaim& main, const WindowVisit& visit, const QStringList& only = {});
+QStringList WalkWindows(MainWindow& main, const WindowVisit& visit, const QStringList& only = {});

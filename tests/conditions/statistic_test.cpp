@@ -141,7 +141,7 @@ protected:
         db_.close();
         if (!dir_.empty()) std::filesystem::remove_all(dir_);
     }
-    std::vector<std::vector<std::string>> Contents() {
+    std::vector<std::vector<std::string>> contents() {
         std::vector<std::vector<std::string>> out;
         for (const auto& row : db_.query("select * from tmp order by rowid")) {
             std::vector<std::string> texts;
@@ -170,7 +170,7 @@ TEST_F(TmpTable, WritingTheRowsReplacesThemAndTheResultProposesACondition) {
     WriteTmpRows(db_, distribution.rows);
     using R = std::vector<std::string>;
     const std::string n = "<null>";
-    EXPECT_EQ(Contents(), (std::vector<R>{{"10", "1", "25.00%", n, n, n, n},
+    EXPECT_EQ(contents(), (std::vector<R>{{"10", "1", "25.00%", n, n, n, n},
                                           {"2", "1", "25.00%", n, n, n, n},
                                           {"3", "2", "50.00%", n, n, n, n},
                                           {"Total", "4", "100%", n, n, n, n},
@@ -188,18 +188,18 @@ TEST_F(TmpTable, WritingTheRowsReplacesThemAndTheResultProposesACondition) {
 
     const StatResult empty = BuildStatHistory({}, {}, "n", "d");
     WriteTmpRows(db_, empty.rows);
-    EXPECT_EQ(Contents(), (std::vector<R>{{"Total", "0", "100%", n, n, n, n}}));
+    EXPECT_EQ(contents(), (std::vector<R>{{"Total", "0", "100%", n, n, n, n}}));
     EXPECT_FALSE(empty.conditionText.has_value());  // an empty list proposes nothing
 }
 
 TEST_F(TmpTable, FailureLeavesTableAsItWas) {
     WriteTmpRows(db_, {{"1", "1", "100.00%"}});
     EXPECT_THROW(WriteTmpRows(db_, BuildStatDistribution({"1", "bad"}, "n", "d").rows), ConvertError);
-    EXPECT_EQ(Contents().size(), 1u);
+    EXPECT_EQ(contents().size(), 1u);
     db_.execute("alter table tmp rename column Percent to Share");
     EXPECT_THROW(WriteTmpRows(db_, {{"2", "1", "100.00%"}}), DbError);
-    EXPECT_EQ(Contents().size(), 1u);
-    EXPECT_EQ(Contents()[0][0], "1");
+    EXPECT_EQ(contents().size(), 1u);
+    EXPECT_EQ(contents()[0][0], "1");
 }
 
 }  // namespace

@@ -56,9 +56,9 @@ TEST(DrawingHistory, APaddedLineParsesTrimmedButNotStrictly) {
 
 TEST(DrawingHistory, ReadsAFileAndAMissingFileIsEmpty) {
     TestProgramFolder folder;
-    EXPECT_TRUE(DrawingHistory::Read(folder.path() + "Drawings/none.dat").empty());
+    EXPECT_TRUE(DrawingHistory::read(folder.path() + "Drawings/none.dat").empty());
     folder.writeFile("Drawings/mixed.dat", "1/2/2003 1 2 3\r\n1/3/2003 4 5 6\n");
-    const auto h = DrawingHistory::Read(folder.path() + "Drawings/mixed.dat");
+    const auto h = DrawingHistory::read(folder.path() + "Drawings/mixed.dat");
     ASSERT_EQ(h.size(), 2u);
     EXPECT_EQ(Vec(h.numbers(1)), (std::vector<int>{4, 5, 6}));
 }
@@ -73,7 +73,7 @@ TEST(DrawingHistory, WhatCannotBeReadAsAFileIsReportedNotTakenForMissing) {
         folder.writeDrawings("x.dat", {"1/2/2003 1 2 3"});
         const UnreadableAt unreadable(path, kind);
         for (const auto& read :
-             std::vector<std::function<void()>>{[&] { DrawingHistory::Read(path); }, [&] { ReadDrawingLines(path); }}) {
+             std::vector<std::function<void()>>{[&] { DrawingHistory::read(path); }, [&] { ReadDrawingLines(path); }}) {
             try {
                 read();
                 ADD_FAILURE() << "read";
@@ -90,7 +90,7 @@ TEST(DrawingHistory, ErrorsOfAFileSayWhere) {
     TestProgramFolder folder;
     folder.writeFile("Drawings/bad.dat", "1/2/2003 1 2 3\r\n1/3/2003 1 x 3\r\n1/4/2003 7 8 9 \r\n1/5/2003 1 2\r\n");
     const std::string path = folder.path() + "Drawings/bad.dat";
-    const auto h = DrawingHistory::Read(path);
+    const auto h = DrawingHistory::read(path);
     EXPECT_EQ(h.source(), path);
     const struct {
         const char* what;
@@ -162,7 +162,7 @@ TEST(DrawingHistory, AFileOfMoreNumbersThanTheBoundIsRefusedNamingTheBound) {
     for (const auto& c : cases) {
         folder.writeDrawings("wide.dat", c.lines);
         try {
-            const DrawingHistory h = DrawingHistory::Read(path);
+            const DrawingHistory h = DrawingHistory::read(path);
             EXPECT_EQ(c.message, "") << "read whole";
             EXPECT_EQ(h.size(), c.lines.size());
         } catch (const ConvertError& e) {

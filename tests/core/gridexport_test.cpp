@@ -9,7 +9,7 @@
 
 namespace {
 
-GridTable sampleTable() {
+GridTable SampleTable() {
     GridTable t;
     t.titles = {"No.", "Filter Name", "Tickets"};
     t.rows.push_back({{"1", true, 1}, {"Odd", false, 0}, {"120", true, 120}});
@@ -43,11 +43,11 @@ TEST(GridExportFinalPath, AppendsTheExtensionUnlessTheNameHasOneOfItsForms) {
 }
 
 TEST(GridExport, TextIsTitlesThenRowsTabSeparatedWithCrLf) {
-    EXPECT_EQ(GridAsText(sampleTable()), "No.\tFilter Name\tTickets\r\n1\tOdd\t120\r\n2\tSum <&>\t7.5\r\n");
+    EXPECT_EQ(GridAsText(SampleTable()), "No.\tFilter Name\tTickets\r\n1\tOdd\t120\r\n2\tSum <&>\t7.5\r\n");
 }
 
 TEST(GridExport, HtmlIsATableWithEscapedCells) {
-    const std::string html = GridAsHtml(sampleTable());
+    const std::string html = GridAsHtml(SampleTable());
     EXPECT_NE(html.find("<TH>Filter Name</TH>"), std::string::npos);
     EXPECT_NE(html.find("<TD>Sum &lt;&amp;&gt;</TD>"), std::string::npos);
     EXPECT_NE(html.find("</TABLE>"), std::string::npos);
@@ -58,7 +58,7 @@ TEST(GridExport, SpreadsheetReadsBackWithAnIndependentReader) {
         GTEST_SKIP() << "python3-xlrd is not installed";
     TestProgramFolder folder;
     const std::string path = folder.path() + "Stat.xls";
-    ExportGrid(sampleTable(), path, GridExportKind::Excel);
+    ExportGrid(SampleTable(), path, GridExportKind::Excel);
     const std::string out = folder.path() + "cells.txt";
     const std::string script =
         "import xlrd,sys\n"

@@ -12,7 +12,7 @@ struct ParseCase {
     IntList expected;
 };
 
-std::string refusedText(const std::string& text) { return ConversionRefusal(ParseNumberList, text); }
+std::string RefusedText(const std::string& text) { return ConversionRefusal(ParseNumberList, text); }
 
 }  // namespace
 
@@ -41,7 +41,7 @@ TEST(ParseNumberList, RefusesBadTokensNamingTheFirstBadPart) {
         {"1-2-3", "'2-3' is not a valid integer value"}, {"1,2", "'1,2' is not a valid integer value"},
         {"1\t2", "'1\t2' is not a valid integer value"},
     };
-    for (const auto& [text, message] : cases) EXPECT_EQ(refusedText(text), message) << '"' << text << '"';
+    for (const auto& [text, message] : cases) EXPECT_EQ(RefusedText(text), message) << '"' << text << '"';
 }
 
 TEST(ParseNumberList, TakesAtMostAMillionTokens) {
@@ -55,9 +55,9 @@ TEST(ParseNumberList, TakesAtMostAMillionTokens) {
 }
 
 TEST(ParseNumberList, AHugeRangeIsRefusedInsteadOfExhaustingMemory) {
-    EXPECT_EQ(refusedText("0-2000000000"), "'0-2000000000' is not a valid integer value");
+    EXPECT_EQ(RefusedText("0-2000000000"), "'0-2000000000' is not a valid integer value");
     EXPECT_EQ(ParseNumberList("1-1000000").size(), 1000000u);
-    EXPECT_EQ(refusedText("0-1000000"), "'0-1000000' is not a valid integer value");
+    EXPECT_EQ(RefusedText("0-1000000"), "'0-1000000' is not a valid integer value");
 }
 
 TEST(JoinNumbers, JoinsWithSingleBlanks) {
@@ -83,7 +83,7 @@ TEST(ParseNumberList, ATextOfMoreThanAMillionNumbersIsRefusedNamingItsStart) {
         {"1-1000000 5", "'1-1000000 5' is not a valid integer value"},
         {"7 1-1000000", "'7 1-1000000' is not a valid integer value"},
     };
-    for (const auto& [text, message] : refused) EXPECT_EQ(refusedText(text), message) << text.substr(0, 40);
+    for (const auto& [text, message] : refused) EXPECT_EQ(RefusedText(text), message) << text.substr(0, 40);
     EXPECT_EQ(ParseNumberList("1-999999 5").size(), kMaxNumberListNumbers);
     EXPECT_EQ(ParseNumberList("1-500000 1-500000").size(), kMaxNumberListNumbers);
 }

@@ -20,20 +20,20 @@ namespace {
 class ProgramLocation : public ::testing::Test {
 protected:
     void SetUp() override {
-        installed = folder.path() + "libexec/Halvicor/";
-        user = folder.path() + "home/.local/share/Halvicor/";
-        folder.writeFile("libexec/Halvicor/Halvicor", "the executable");
-        folder.writeFile("libexec/Halvicor/Data/Ombrel_data.mdb", "shipped database");
-        folder.writeFile("libexec/Halvicor/Data/1000.Txt", "shipped list");
-        folder.writeFile("libexec/Halvicor/Lottery_Set.ini", "[PlayLottery]\r\n");
-        folder.writeFile("libexec/Halvicor/Drawings/New_York_Evening_Pick-3.dat", "shipped history");
+        installed_ = folder_.path() + "libexec/Halvicor/";
+        user_ = folder_.path() + "home/.local/share/Halvicor/";
+        folder_.writeFile("libexec/Halvicor/Halvicor", "the executable");
+        folder_.writeFile("libexec/Halvicor/Data/Ombrel_data.mdb", "shipped database");
+        folder_.writeFile("libexec/Halvicor/Data/1000.Txt", "shipped list");
+        folder_.writeFile("libexec/Halvicor/Lottery_Set.ini", "[PlayLottery]\r\n");
+        folder_.writeFile("libexec/Halvicor/Drawings/New_York_Evening_Pick-3.dat", "shipped history");
     }
 
-    TestProgramFolder folder;
-    std::string installed;
-    std::string user;
-    const WritableCheck writable = [](const std::string&) { return true; };
-    const WritableCheck readOnly = [](const std::string&) { return false; };
+    TestProgramFolder folder_;
+    std::string installed_;
+    std::string user_;
+    const WritableCheck writable_ = [](const std::string&) { return true; };
+    const WritableCheck readOnly_ = [](const std::string&) { return false; };
 };
 
 // Restores an environment variable when the test ends.
@@ -57,41 +57,41 @@ private:
 }  // namespace
 
 TEST_F(ProgramLocation, AWritableExecutableFolderIsTheProgramFolder) {
-    EXPECT_EQ(SetUpProgramFolder(folder.path() + "libexec/Halvicor", user, writable), installed);
-    EXPECT_FALSE(fs::exists(user));
+    EXPECT_EQ(SetUpProgramFolder(folder_.path() + "libexec/Halvicor", user_, writable_), installed_);
+    EXPECT_FALSE(fs::exists(user_));
 }
 
 TEST_F(ProgramLocation, OtherwiseTheUserFolderGetsTheShippedFilesButNotTheExecutable) {
-    EXPECT_EQ(SetUpProgramFolder(installed, user, readOnly), user);
-    EXPECT_EQ(ReadWholeFile(user + "Data/Ombrel_data.mdb"), "shipped database");
-    EXPECT_EQ(ReadWholeFile(user + "Data/1000.Txt"), "shipped list");
-    EXPECT_EQ(ReadWholeFile(user + "Lottery_Set.ini"), "[PlayLottery]\r\n");
-    EXPECT_TRUE(DirectoryExists(user + "Drawings"));
-    EXPECT_EQ(ReadWholeFile(user + "Drawings/New_York_Evening_Pick-3.dat"), "shipped history");
-    EXPECT_FALSE(FileExists(user + "Halvicor"));
+    EXPECT_EQ(SetUpProgramFolder(installed_, user_, readOnly_), user_);
+    EXPECT_EQ(ReadWholeFile(user_ + "Data/Ombrel_data.mdb"), "shipped database");
+    EXPECT_EQ(ReadWholeFile(user_ + "Data/1000.Txt"), "shipped list");
+    EXPECT_EQ(ReadWholeFile(user_ + "Lottery_Set.ini"), "[PlayLottery]\r\n");
+    EXPECT_TRUE(DirectoryExists(user_ + "Drawings"));
+    EXPECT_EQ(ReadWholeFile(user_ + "Drawings/New_York_Evening_Pick-3.dat"), "shipped history");
+    EXPECT_FALSE(FileExists(user_ + "Halvicor"));
 }
 
 TEST_F(ProgramLocation, TheUsersCopiesAreWritableByTheUser) {
-    fs::permissions(installed + "Data/Ombrel_data.mdb", fs::perms::owner_read | fs::perms::group_read);
-    SetUpProgramFolder(installed, user, readOnly);
-    const fs::perms copied = fs::status(user + "Data/Ombrel_data.mdb").permissions();
+    fs::permissions(installed_ + "Data/Ombrel_data.mdb", fs::perms::owner_read | fs::perms::group_read);
+    SetUpProgramFolder(installed_, user_, readOnly_);
+    const fs::perms copied = fs::status(user_ + "Data/Ombrel_data.mdb").permissions();
     EXPECT_NE(copied & fs::perms::owner_write, fs::perms::none);
 }
 
 TEST_F(ProgramLocation, TheUsersFilesAreNeverOverwrittenAndMissingOnesComeBack) {
-    SetUpProgramFolder(installed, user, readOnly);
-    ReplaceFileAtomically(user + "Lottery_Set.ini", "[PlayLottery]\r\nLotteryName=Mine\r\n");
-    ReplaceFileAtomically(user + "Drawings/Mine.dat", "1/2/2003 1 2 3\r\n");
-    ReplaceFileAtomically(user + "Drawings/New_York_Evening_Pick-3.dat", "the user's history, brought up to date");
-    fs::remove(user + "Data/1000.Txt");
-    folder.writeFile("libexec/Halvicor/Data/Ombrel_data.mdb", "a newer shipped database");
+    SetUpProgramFolder(installed_, user_, readOnly_);
+    ReplaceFileAtomically(user_ + "Lottery_Set.ini", "[PlayLottery]\r\nLotteryName=Mine\r\n");
+    ReplaceFileAtomically(user_ + "Drawings/Mine.dat", "1/2/2003 1 2 3\r\n");
+    ReplaceFileAtomically(user_ + "Drawings/New_York_Evening_Pick-3.dat", "the user's history, brought up to date");
+    fs::remove(user_ + "Data/1000.Txt");
+    folder_.writeFile("libexec/Halvicor/Data/Ombrel_data.mdb", "a newer shipped database");
 
-    EXPECT_EQ(SetUpProgramFolder(installed, user, readOnly), user);
-    EXPECT_EQ(ReadWholeFile(user + "Lottery_Set.ini"), "[PlayLottery]\r\nLotteryName=Mine\r\n");
-    EXPECT_EQ(ReadWholeFile(user + "Drawings/Mine.dat"), "1/2/2003 1 2 3\r\n");
-    EXPECT_EQ(ReadWholeFile(user + "Drawings/New_York_Evening_Pick-3.dat"), "the user's history, brought up to date");
-    EXPECT_EQ(ReadWholeFile(user + "Data/Ombrel_data.mdb"), "shipped database");
-    EXPECT_EQ(ReadWholeFile(user + "Data/1000.Txt"), "shipped list");
+    EXPECT_EQ(SetUpProgramFolder(installed_, user_, readOnly_), user_);
+    EXPECT_EQ(ReadWholeFile(user_ + "Lottery_Set.ini"), "[PlayLottery]\r\nLotteryName=Mine\r\n");
+    EXPECT_EQ(ReadWholeFile(user_ + "Drawings/Mine.dat"), "1/2/2003 1 2 3\r\n");
+    EXPECT_EQ(ReadWholeFile(user_ + "Drawings/New_York_Evening_Pick-3.dat"), "the user's history, brought up to date");
+    EXPECT_EQ(ReadWholeFile(user_ + "Data/Ombrel_data.mdb"), "shipped database");
+    EXPECT_EQ(ReadWholeFile(user_ + "Data/1000.Txt"), "shipped list");
 }
 
 TEST(UserDataFolder, FollowsXdgDataHomeAndFallsBackToTheHomeFolder) {

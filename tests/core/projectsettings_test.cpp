@@ -12,9 +12,9 @@ namespace {
 
 class ProjectSettingsTest : public ::testing::Test {
 protected:
-    TestProgramFolder folder;
-    std::string path = folder.path() + "Current_Set.ini";
-    void write(const std::string& text) { ReplaceFileAtomically(path, text); }
+    TestProgramFolder folder_;
+    std::string path_ = folder_.path() + "Current_Set.ini";
+    void write(const std::string& text) { ReplaceFileAtomically(path_, text); }
 };
 
 ProjectSettings SomeState() {
@@ -35,7 +35,7 @@ ProjectSettings SomeState() {
 }  // namespace
 
 TEST_F(ProjectSettingsTest, AMissingFileIsNoProjectState) {
-    EXPECT_FALSE(ReadProjectSettings(folder.path() + "No Lottery/Current_Set.ini").has_value());
+    EXPECT_FALSE(ReadProjectSettings(folder_.path() + "No Lottery/Current_Set.ini").has_value());
     EXPECT_FALSE(ReadProjectSettings("").has_value());
 }
 
@@ -45,19 +45,19 @@ TEST_F(ProjectSettingsTest, WhatCannotBeReadAsTheFileIsReported) {
     for (const Unreadable kind : kUnreadableKinds) {
         SCOPED_TRACE(Describe(kind));
         write("[LotteryParam]\r\ni_TotalPage=3\r\n");
-        const UnreadableAt unreadable(path, kind);
+        const UnreadableAt unreadable(path_, kind);
         try {
-            ReadProjectSettings(path);
+            ReadProjectSettings(path_);
             ADD_FAILURE() << "read";
         } catch (const IniError& e) {
-            EXPECT_EQ(std::string(e.what()), SettingsFileUnreadable(path, kind));
+            EXPECT_EQ(std::string(e.what()), SettingsFileUnreadable(path_, kind));
         }
     }
 }
 
 TEST_F(ProjectSettingsTest, MissingKeysAndBadIntegersTakeTheirDefaults) {
     write("[LotteryParam]\r\ni_TotalPage=many\r\n");
-    const auto s = ReadProjectSettings(path);
+    const auto s = ReadProjectSettings(path_);
     ASSERT_TRUE(s.has_value());
     EXPECT_EQ(*s, ProjectSettings());
     EXPECT_EQ(s->drawingsIndex, -1);
@@ -66,8 +66,8 @@ TEST_F(ProjectSettingsTest, MissingKeysAndBadIntegersTakeTheirDefaults) {
 
 TEST_F(ProjectSettingsTest, WritesEveryKeyInItsSectionAndReadsTheStateBack) {
     write("");
-    WriteProjectSettings(path, SomeState());
-    EXPECT_EQ(ReadWholeFile(path),
+    WriteProjectSettings(path_, SomeState());
+    EXPECT_EQ(ReadWholeFile(path_),
               "[LotteryParam]\r\nSelectedNumbers_1=0 4 7 \r\nSelectedNumbers_2=3 4 5 \r\nSelectedNumbers_3=12 \r\n"
               "SelectedNumbers_4=\r\nDraingsIndex=2\r\nRightCountValue=1-2 3\r\ni_TotalPage=3\r\n"
               "g_iCurrentPage=2\r\niz_Count=250\r\nWidth=798\r\nHeight=568\r\nRun=0\r\n"
@@ -76,7 +76,7 @@ TEST_F(ProjectSettingsTest, WritesEveryKeyInItsSectionAndReadsTheStateBack) {
     // Width, Height and Run are written only; values come back without their blanks.
     expected.width = expected.height = 0;
     expected.selectedNumbers = {"0 4 7", "3 4 5", "12", ""};
-    EXPECT_EQ(ReadProjectSettings(path), expected);
+    EXPECT_EQ(ReadProjectSettings(path_), expected);
 }
 
 // The counters of a tickets file of more than 2^31 tickets are written as
@@ -86,18 +86,18 @@ TEST_F(ProjectSettingsTest, CountsPast2To31AreWrittenAsTheirDigitsAndReadBackWho
     ProjectSettings s = SomeState();
     s.totalPages = 30000001;
     s.ticketCount = 3000000001;
-    WriteProjectSettings(path, s);
-    const std::string text = ReadWholeFile(path);
+    WriteProjectSettings(path_, s);
+    const std::string text = ReadWholeFile(path_);
     EXPECT_NE(text.find("\r\ni_TotalPage=30000001\r\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\r\niz_Count=3000000001\r\n"), std::string::npos) << text;
-    const auto back = ReadProjectSettings(path);
+    const auto back = ReadProjectSettings(path_);
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(back->ticketCount, 3000000001);
     EXPECT_EQ(back->totalPages, 30000001);
 
     write("[LotteryParam]\r\niz_Count=99999999999999999999\r\ni_TotalPage=-5\r\n");
-    EXPECT_EQ(ReadProjectSettings(path)->ticketCount, 0);
-    EXPECT_EQ(ReadProjectSettings(path)->totalPages, -5);
+    EXPECT_EQ(ReadProjectSettings(path_)->ticketCount, 0);
+    EXPECT_EQ(ReadProjectSettings(path_)->totalPages, -5);
 }
 
 TEST_F(ProjectSettingsTest, KeepsTheLinksAndTheSectionsOfOtherWindows) {
@@ -105,24 +105,24 @@ TEST_F(ProjectSettingsTest, KeepsTheLinksAndTheSectionsOfOtherWindows) {
         "[LotteryParam]\r\nWebsiteurl=http://example.org\r\nTwritter=t\r\nRun=5\r\n"
         "[Select]\r\nSelectCount=7\r\n[Multi-Number Combination of Stat]\r\nComboBox1=2\r\n");
     ProjectSettings s = SomeState();
-    s.links.Websiteurl = "changed";  // the links are never written back
-    WriteProjectSettings(path, s);
-    const IniFile ini(path);
-    EXPECT_EQ(ini.ReadString("LotteryParam", "Websiteurl", ""), "http://example.org");
-    EXPECT_EQ(ini.ReadString("Select", "SelectCount", ""), "7");
-    EXPECT_EQ(ini.ReadString("Multi-Number Combination of Stat", "ComboBox1", ""), "2");
-    EXPECT_EQ(ini.ReadInteger("LotteryParam", "Run", -1), 0);
-    const auto back = ReadProjectSettings(path);
+    s.links.websiteUrl = "changed";  // the links are never written back
+    WriteProjectSettings(path_, s);
+    const IniFile ini(path_);
+    EXPECT_EQ(ini.readString("LotteryParam", "Websiteurl", ""), "http://example.org");
+    EXPECT_EQ(ini.readString("Select", "SelectCount", ""), "7");
+    EXPECT_EQ(ini.readString("Multi-Number Combination of Stat", "ComboBox1", ""), "2");
+    EXPECT_EQ(ini.readInteger("LotteryParam", "Run", -1), 0);
+    const auto back = ReadProjectSettings(path_);
     ASSERT_TRUE(back.has_value());
-    EXPECT_EQ(back->links.Websiteurl, "http://example.org");
-    EXPECT_EQ(back->links.Twritter, "t");
-    EXPECT_EQ(back->links.Mailtourl, "");
+    EXPECT_EQ(back->links.websiteUrl, "http://example.org");
+    EXPECT_EQ(back->links.twitter, "t");
+    EXPECT_EQ(back->links.mailToUrl, "");
 }
 
 TEST_F(ProjectSettingsTest, AStateNeverChangedWritesTheDefaultsOfEveryKey) {
     write("");
-    WriteProjectSettings(path, ProjectSettings());
-    EXPECT_EQ(ReadWholeFile(path),
+    WriteProjectSettings(path_, ProjectSettings());
+    EXPECT_EQ(ReadWholeFile(path_),
               "[LotteryParam]\r\nSelectedNumbers_1=\r\nSelectedNumbers_2=\r\nSelectedNumbers_3=\r\n"
               "SelectedNumbers_4=\r\nDraingsIndex=-1\r\nRightCountValue=AND\r\ni_TotalPage=0\r\n"
               "g_iCurrentPage=0\r\niz_Count=0\r\nWidth=0\r\nHeight=0\r\nRun=0\r\n"
@@ -133,8 +133,8 @@ TEST_F(ProjectSettingsTest, PositionTextsKeepTheirTrailingBlankInTheFileAndOverK
     write("[LotteryParam]\r\nSelectedNumbers_2=9\r\nSelectedNumbers_1=1\r\n");
     ProjectSettings s;
     s.selectedNumbers = {SelectedNumbersText({"0", "4", "7"}), SelectedNumbersText({"12"}), "", "5 "};
-    WriteProjectSettings(path, s);
-    const std::string text = ReadWholeFile(path);
+    WriteProjectSettings(path_, s);
+    const std::string text = ReadWholeFile(path_);
     // The keys keep their places; the values are written as given, blank included.
     EXPECT_EQ(text.substr(0, text.find("SelectedNumbers_3")),
               "[LotteryParam]\r\nSelectedNumbers_2=12 \r\nSelectedNumbers_1=0 4 7 \r\n");
@@ -172,13 +172,13 @@ TEST(WithLoadedKeysOf, TakesEveryReadKeyFromTheSavedStateAndTheWrittenOnesFromTh
     onScreen.width = 900;
     onScreen.height = 700;
     onScreen.run = 1;
-    onScreen.links.Blog = "on screen";
+    onScreen.links.blog = "on screen";
     ProjectSettings saved = SomeState();
-    saved.links.Blog = "saved";
+    saved.links.blog = "saved";
     ProjectSettings expected = SomeState();
     expected.width = 900;
     expected.height = 700;
     expected.run = 1;
-    expected.links.Blog = "saved";
+    expected.links.blog = "saved";
     EXPECT_EQ(WithLoadedKeysOf(onScreen, saved), expected);
 }

@@ -17,8 +17,8 @@
 #include <QToolButton>
 
 #include "editorrun.h"
-#include "editors/ui/assistantform.h"
 #include "editors/ui/editorwidgets.h"
+#include "editors/ui/filterassistantwindow.h"
 #include "platform/ui/datasetmodel.h"
 #include "platform/ui/launcher.h"
 #include "support/charttexts.h"
@@ -30,8 +30,8 @@
 namespace {
 
 // The assistant of the "SUM" page ("Number Sum" at the drawn positions), driven by `drive`.
-void OpenSumAssistant(EditorRun& run, std::function<void(TassistantfilterForm&)> drive) {
-    WhenShown<TassistantfilterForm>(std::move(drive));
+void OpenSumAssistant(EditorRun& run, std::function<void(FilterAssistantWindow&)> drive) {
+    WhenShown<FilterAssistantWindow>(std::move(drive));
     OpenNumberSumAssistant(nullptr, run.context());
 }
 
@@ -74,9 +74,9 @@ private slots:
         EditorRun run(lines);
         const auto [lo, hi] = SumSpan(lines, 81, 100);
         const QString proposal = QString("%1-%2").arg(lo).arg(hi);
-        OpenSumAssistant(run, [&run, proposal](TassistantfilterForm& form) {
+        OpenSumAssistant(run, [&run, proposal](FilterAssistantWindow& form) {
             QCOMPARE(form.windowTitle(), QString("Filters Assistant - Number Sum"));
-            QCOMPARE(form.FilterTag, 6);
+            QCOMPARE(form.filterTag(), 6);
             QCOMPARE(form.findChild<QComboBox*>("fromComboBox")->currentText(), QString("d81"));
             QCOMPARE(form.findChild<QComboBox*>("toComboBox")->currentText(), QString("d100"));
             QCOMPARE(form.findChild<QLabel*>("Label")->text(), QString("Total: 20 Drawings"));
@@ -85,7 +85,7 @@ private slots:
                      std::string("d81"));
             QCOMPARE(form.findChild<CheckList*>("seposCheckList")->itemTexts(),
                      (QStringList{"1", "2", "3"}));  // no bonus position
-            QCOMPARE(form.SelectedPositions, (IntList{1, 2, 3}));
+            QCOMPARE(form.selectedPositions(), (IntList{1, 2, 3}));
             QVERIFY(form.findChild<PagedStatChart*>("Chart")->isVisible());
             QVERIFY(!form.findChild<PagedStatChart*>("Chart2")->isVisible());
             QCOMPARE(form.findChild<PagedStatChart*>("Chart")->chart()->title(),
@@ -101,7 +101,7 @@ private slots:
         });
         // "Close" hands the opener the last chart's proposal.
         QCOMPARE(QString::fromStdString(run.assistantAnswer), proposal);
-        QCOMPARE(FindWindow<TassistantfilterForm>(), nullptr);
+        QCOMPARE(FindWindow<FilterAssistantWindow>(), nullptr);
     }
 
     void aBadDrawingsLineSaysWhereItStands() {
@@ -109,15 +109,15 @@ private slots:
         lines[25] = "d26 1 x 3";
         EditorRun run(lines);
         run.history = std::make_shared<const DrawingHistory>(lines, "/p/Drawings/Test.dat");
-        OpenSumAssistant(run, [](TassistantfilterForm& form) { form.findChild<QToolButton*>("BtnCancel")->click(); });
-        QTRY_VERIFY(FindWindow<TassistantfilterForm>() == nullptr);
+        OpenSumAssistant(run, [](FilterAssistantWindow& form) { form.findChild<QToolButton*>("BtnCancel")->click(); });
+        QTRY_VERIFY(FindWindow<FilterAssistantWindow>() == nullptr);
         QCOMPARE(ShownTexts("error"),
                  QStringList{"'x' is not a valid integer value (/p/Drawings/Test.dat, line 26: \"d26 1 x 3\")"});
     }
 
     void rangeFollowsTheFromAndToLabels() {
         EditorRun run(DigitDrawings(40));
-        OpenSumAssistant(run, [](TassistantfilterForm& form) {
+        OpenSumAssistant(run, [](FilterAssistantWindow& form) {
             form.findChild<QComboBox*>("fromComboBox")->setCurrentIndex(4);
             form.findChild<QComboBox*>("toComboBox")->setCurrentIndex(9);
             form.chartChosenRange();
@@ -139,7 +139,7 @@ private slots:
     void fewerThanTwentyDrawingsLeaveTheRangeEmptyAndTheOldProposal() {
         EditorRun run(DigitDrawings(12));
         run.assistantAnswer = "3-9";
-        OpenSumAssistant(run, [&run](TassistantfilterForm& form) {
+        OpenSumAssistant(run, [&run](FilterAssistantWindow& form) {
             QCOMPARE(form.findChild<QComboBox*>("fromComboBox")->currentIndex(), -1);
             QCOMPARE(form.findChild<QComboBox*>("fromComboBox")->currentText(), QString());
             QCOMPARE(form.findChild<QComboBox*>("toComboBox")->currentText(), QString("d12"));
@@ -156,10 +156,10 @@ private slots:
 
     void positionsAndChartModeRefreshTheChart() {
         EditorRun run(DigitDrawings(30));
-        OpenSumAssistant(run, [&run](TassistantfilterForm& form) {
+        OpenSumAssistant(run, [&run](FilterAssistantWindow& form) {
             form.findChild<CheckList*>("seposCheckList")->setAllTicked(false);
             form.chartTickedPositions();
-            QCOMPARE(form.SelectedPositions, IntList{});
+            QCOMPARE(form.selectedPositions(), IntList{});
             QCOMPARE(form.findChild<PagedStatChart*>("Chart")->chart()->title(), QString("Number Sum (Position: )"));
             QCOMPARE(ChartValues(form.findChild<PagedStatChart*>("Chart")),
                      (QList<qreal>{20}));  // every sum over no position is 0
@@ -186,7 +186,7 @@ private slots:
 
     void chartsTurnFiftyPointsAPage() {
         EditorRun run(DigitDrawings(120));
-        OpenSumAssistant(run, [](TassistantfilterForm& form) {
+        OpenSumAssistant(run, [](FilterAssistantWindow& form) {
             form.findChild<QToolButton*>("RzToolButtonLine")->click();
             form.findChild<QComboBox*>("fromComboBox")->setCurrentIndex(0);
             form.chartChosenRange();
@@ -216,7 +216,7 @@ private slots:
         const std::vector<std::string> dates = DailyDrawingDates(120);
         for (size_t i = 0; i < lines.size(); ++i) lines[i] = dates[i] + lines[i].substr(lines[i].find(' '));
         EditorRun run(lines);
-        OpenSumAssistant(run, [](TassistantfilterForm& form) {
+        OpenSumAssistant(run, [](FilterAssistantWindow& form) {
             const QSize opening = form.size();
             form.findChild<QComboBox*>("fromComboBox")->setCurrentIndex(0);
             form.chartChosenRange();
@@ -244,7 +244,7 @@ private slots:
         const QString typed = dir.filePath("chart.bmp");
         const QString kept = dir.filePath("kept.Bmp");
         WriteLinesAtomically(kept.toStdString(), {"old"});
-        OpenSumAssistant(run, [typed, kept](TassistantfilterForm& form) {
+        OpenSumAssistant(run, [typed, kept](FilterAssistantWindow& form) {
             Dialogs::ScriptPath(typed);
             form.findChild<QToolButton*>("BtnSave")->click();
             // A name without ".Bmp" gets it appended.
@@ -271,7 +271,7 @@ private slots:
         EditorRun run;
         QTemporaryDir dir;
         const QString pdf = dir.filePath("chart.pdf");
-        OpenSumAssistant(run, [pdf](TassistantfilterForm& form) {
+        OpenSumAssistant(run, [pdf](FilterAssistantWindow& form) {
             form.printer().setOutputFormat(QPrinter::PdfFormat);
             form.printer().setOutputFileName(pdf);
             form.findChild<QToolButton*>("BtnPrint")->click();
@@ -283,8 +283,8 @@ private slots:
 
     void positionButtonsChartOneDigitWithoutPositions() {
         EditorRun run(DigitDrawings(30), 3, 1);
-        WhenShown<TassistantfilterForm>([](TassistantfilterForm& form) {
-            QCOMPARE(form.FilterTag, 101);  // a three-digit game: position 1 is the hundreds digit
+        WhenShown<FilterAssistantWindow>([](FilterAssistantWindow& form) {
+            QCOMPARE(form.filterTag(), 101);  // a three-digit game: position 1 is the hundreds digit
             QVERIFY(!form.findChild<CheckList*>("seposCheckList")->isVisible());
             QVERIFY(!form.findChild<QLabel*>("Label3")->isVisible());
             QCOMPARE(form.findChild<CheckList*>("seposCheckList")->count(), 0);
@@ -295,8 +295,8 @@ private slots:
         });
         OpenAssistantForPosition(nullptr, 1, false, run.context());
 
-        WhenShown<TassistantfilterForm>([](TassistantfilterForm& form) {
-            QCOMPARE(form.FilterTag, 100);
+        WhenShown<FilterAssistantWindow>([](FilterAssistantWindow& form) {
+            QCOMPARE(form.filterTag(), 100);
             QCOMPARE(form.windowTitle(), QString("Filters Assistant - Position 1"));
             form.findChild<QToolButton*>("BtnCancel")->click();
         });
@@ -306,8 +306,8 @@ private slots:
     void baseGridDoubleClickListsEveryPositionAndTicksTheDrawnOnes() {
         EditorRun run(DigitDrawings(30), 3, 1);
         run.onRow(43);
-        WhenShown<TassistantfilterForm>([](TassistantfilterForm& form) {
-            QCOMPARE(form.FilterTag, 43);  // a digit kind goes as it is, with its positions shown
+        WhenShown<FilterAssistantWindow>([](FilterAssistantWindow& form) {
+            QCOMPARE(form.filterTag(), 43);  // a digit kind goes as it is, with its positions shown
             QCOMPARE(form.windowTitle(), QString("Filters Assistant - Tens Digit"));
             QCOMPARE(form.findChild<CheckList*>("seposCheckList")->ticks(),
                      (std::vector<bool>{true, true, true, false}));
@@ -325,7 +325,7 @@ private slots:
             started << what + " " + arguments.join(" ");
             return true;
         });
-        OpenSumAssistant(run, [&run](TassistantfilterForm& form) {
+        OpenSumAssistant(run, [&run](FilterAssistantWindow& form) {
             form.findChild<QToolButton*>("BtnHelp")->click();
             run.folder.writeFile("Manual.Chm", "help");
             form.findChild<QToolButton*>("BtnHelp")->click();

@@ -230,7 +230,7 @@ TEST(AssistantChart, ProposesTheLowestAndHighestValueOfTheChosenRange) {
 }
 
 TEST(AssistantChart, EveryCodeChartsTheWholeRealHistory) {
-    const DrawingHistory h = DrawingHistory::Read(RealHistoryPath("New_York_Evening_Pick-4.dat"));
+    const DrawingHistory h = DrawingHistory::read(RealHistoryPath("New_York_Evening_Pick-4.dat"));
     ASSERT_GT(h.size(), 10000u);
     for (int code = 1; code <= 103; ++code) {
         AssistantItem item = SubKindItem(0);

@@ -3,7 +3,7 @@
 #include "filterwindow.h"
 
 #include "core/numberlist.h"
-#include "core/ui/progressform.h"
+#include "core/ui/progresswindow.h"
 #include "editors/ui/filtergrid.h"
 #include "platform/convert.h"
 #include "platform/textfile.h"
@@ -31,11 +31,11 @@ LotteryFixture SmallHistory() {
     return lottery;
 }
 
-void ShowPage(TfrmMaim& w, const char* page) {
+void ShowPage(MainWindow& w, const char* page) {
     FilterPages(w)->setCurrentWidget(FilterPages(w)->findChild<QWidget*>(page));
 }
 
-QString ShownFilterPage(TfrmMaim& w) { return FilterPages(w)->currentWidget()->objectName(); }
+QString ShownFilterPage(MainWindow& w) { return FilterPages(w)->currentWidget()->objectName(); }
 
 QString Condition(FilterWindow& run, int kind) { return QString::fromStdString(run.field(kind, "Condition")); }
 
@@ -66,27 +66,34 @@ std::vector<int> ComputedKinds(int match) {
 // Watches the progress window while the builder runs: each step repaints the bar at once.
 class ProgressWatch : public QObject {
 public:
+    struct Seen {
+        int barPaints = 0;  // each step, and each change of the bar's value
+        int maximum = -1;
+        int lastValue = -1;
+        QString message;
+    };
+
     ProgressWatch() { qApp->installEventFilter(this); }
     ~ProgressWatch() override { qApp->removeEventFilter(this); }
-    int barPaints = 0;  // each step, and each change of the bar's value
-    int maximum = -1;
-    int lastValue = -1;
-    QString message;
+    const Seen& seen() const { return seen_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::Paint || !watched->isWidgetType()) return false;
-        const auto* progress = qobject_cast<TprogresForm*>(static_cast<QWidget*>(watched)->window());
+        const auto* progress = qobject_cast<ProgressWindow*>(static_cast<QWidget*>(watched)->window());
         if (progress && watched == Named<QProgressBar>(*progress, "ProgressBar")) {
             const auto* bar = static_cast<QProgressBar*>(watched);
             const auto* panel = Named<QLabel>(*progress, "Panel");
-            ++barPaints;
-            maximum = bar->maximum();
-            lastValue = bar->value();
-            message = panel->isVisible() ? panel->text() : QString();
+            ++seen_.barPaints;
+            seen_.maximum = bar->maximum();
+            seen_.lastValue = bar->value();
+            seen_.message = panel->isVisible() ? panel->text() : QString();
         }
         return false;
     }
+
+private:
+    Seen seen_;
 };
 
 }  // namespace
@@ -108,12 +115,12 @@ private slots:
         run.setField(45, "Condition", "1-2");
         run.setField(25, "IncludePos", "2");
         QVERIFY(run.show());
-        TfrmMaim& w = run.window();
+        MainWindow& w = run.window();
         Named<QComboBox>(w, "ComboDrawndata")->setCurrentIndex(3);
         ShowPage(w, "TabSheet5");
 
         MainWindowRun::builderWaits().clear();
-        w.BuildDefaultConditions(n);
+        w.buildDefaultConditions(n);
         // 100 ms once the progress window is up, 200 ms before kinds 8 and 19.
         QCOMPARE(MainWindowRun::builderWaits(), (std::vector<int>{100, 200, 200}));
 
@@ -128,7 +135,7 @@ private slots:
         QCOMPARE(ShownFilterPage(w), QString("TabSheet4"));
         QCOMPARE(run.data().filterRows.recNo(), 0);
         QVERIFY(!run.data().filterRows.controlsDisabled());
-        QVERIFY(FindWindow<TprogresForm>() == nullptr);
+        QVERIFY(FindWindow<ProgressWindow>() == nullptr);
         QCOMPARE(BaseFiltersGrid(w)->model()->index(5, 6).data().toString(), Condition(run, 6));
         QVERIFY(run.errorsShown().empty());
     }
@@ -137,18 +144,18 @@ private slots:
         FilterWindow run(SmallHistory());
         QVERIFY(run.show());
         ProgressWatch watch;
-        run.window().BuildDefaultConditions(2);
-        QVERIFY(watch.barPaints >= 23);
-        QCOMPARE(watch.maximum, 23);
-        QCOMPARE(watch.lastValue, 23);
-        QCOMPARE(watch.message, QString("Building filters default value now, please wait..."));
-        QVERIFY(FindWindow<TprogresForm>() == nullptr);
+        run.window().buildDefaultConditions(2);
+        QVERIFY(watch.seen().barPaints >= 23);
+        QCOMPARE(watch.seen().maximum, 23);
+        QCOMPARE(watch.seen().lastValue, 23);
+        QCOMPARE(watch.seen().message, QString("Building filters default value now, please wait..."));
+        QVERIFY(FindWindow<ProgressWindow>() == nullptr);
     }
 
     void menuCommandsRunTheirNumberOfDrawings() {
         FilterWindow run(SmallHistory());
         QVERIFY(run.show());
-        TfrmMaim& w = run.window();
+        MainWindow& w = run.window();
         Named<QComboBox>(w, "ComboDrawndata")->setCurrentIndex(3);
         FilterMenuItem(w, "GenerateDefaultConditionLeast2Drawings1")->trigger();
         QCOMPARE(Condition(run, 6), QString("16-21"));
@@ -161,9 +168,9 @@ private slots:
         FilterWindow run(SmallHistory());
         run.setField(21, "Condition", "0-1");
         QVERIFY(run.show());
-        TfrmMaim& w = run.window();
+        MainWindow& w = run.window();
         Named<QComboBox>(w, "ComboDrawndata")->setCurrentIndex(0);
-        w.BuildDefaultConditions(1);
+        w.buildDefaultConditions(1);
         QCOMPARE(Condition(run, 21), QString("0-1"));
         QCOMPARE(run.field(21, "IncludePos"), std::string("1 2 3"));
         QCOMPARE(Condition(run, 6), QString("6"));
@@ -178,7 +185,7 @@ private slots:
             FilterWindow run(lottery);
             run.setField(21, "Condition", "0-1");
             QVERIFY(run.show());
-            run.window().BuildDefaultConditions(n);
+            run.window().buildDefaultConditions(n);
             QCOMPARE(Condition(run, 21), QString("0-1"));
             QCOMPARE(run.field(21, "IncludePos"), std::string("1 2 3"));
             QCOMPARE(Condition(run, 6), QString("6"));
@@ -189,12 +196,12 @@ private slots:
     void missingOrEmptyDrawingsFileChangesNothing() {
         FilterWindow run(SmallHistory());
         QVERIFY(run.show());
-        TfrmMaim& w = run.window();
+        MainWindow& w = run.window();
         ShowPage(w, "TabSheet5");
         for (const bool fileExists : {true, false}) {
             if (fileExists) run.folder().writeFile("Drawings/Test_Pick-3.dat", "");
             else std::filesystem::remove(run.drawingsFile());
-            w.BuildDefaultConditions(20);
+            w.buildDefaultConditions(20);
             QCOMPARE(ShownFilterPage(w), QString("TabSheet5"));
             QCOMPARE(Condition(run, 6), QString(""));
             QCOMPARE(run.field(6, "IncludePos"), std::string(""));
@@ -215,9 +222,9 @@ private slots:
         FilterWindow run(SmallHistory());
         run.setField(10, "Condition_Tag", "x");
         QVERIFY(run.show());
-        TfrmMaim& w = run.window();
-        QVERIFY_THROWS_EXCEPTION(ConvertError, w.BuildDefaultConditions(1));
-        QVERIFY(FindWindow<TprogresForm>() == nullptr);
+        MainWindow& w = run.window();
+        QVERIFY_THROWS_EXCEPTION(ConvertError, w.buildDefaultConditions(1));
+        QVERIFY(FindWindow<ProgressWindow>() == nullptr);
         QVERIFY(!run.data().filterRows.controlsDisabled());
         QCOMPARE(run.data().filterRows.state(), DatasetState::Browse);
         QCOMPARE(Condition(run, 6), QString("16"));  // the sum of the current drawing, 2 8 6
@@ -228,7 +235,7 @@ private slots:
         // From the menu the error is shown once everything is given back.
         FilterMenuItem(w, "Default1")->trigger();
         QCOMPARE(run.errorsShown(), std::vector<std::string>{"'x' is not a valid integer value"});
-        QVERIFY(FindWindow<TprogresForm>() == nullptr);
+        QVERIFY(FindWindow<ProgressWindow>() == nullptr);
         QVERIFY(!run.data().filterRows.controlsDisabled());
     }
 
@@ -277,10 +284,10 @@ private slots:
         lottery.drawings = ReadLines(RealHistoryPath(file.toStdString()));
         FilterWindow run(lottery);
         QVERIFY(run.show());
-        TfrmMaim& w = run.window();
+        MainWindow& w = run.window();
         const int current = static_cast<int>(lottery.drawings.size()) - 100;
         Named<QComboBox>(w, "ComboDrawndata")->setCurrentIndex(current);
-        w.BuildDefaultConditions(n);
+        w.buildDefaultConditions(n);
 
         QVERIFY(run.errorsShown().empty());
         const std::vector<std::string> used(lottery.drawings.begin() + current + 1 - n,

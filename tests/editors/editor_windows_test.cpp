@@ -15,20 +15,20 @@
 #include <QTemporaryDir>
 
 #include "editorrun.h"
-#include "editors/ui/adv1form.h"
-#include "editors/ui/adv2form.h"
-#include "editors/ui/adv3form.h"
-#include "editors/ui/assistantform.h"
-#include "editors/ui/baseeditorform.h"
+#include "editors/ui/baseconditionwindow.h"
+#include "editors/ui/conditiontextwindow.h"
+#include "editors/ui/countconditionswindow.h"
+#include "editors/ui/drawingsfilterswindow.h"
 #include "editors/ui/editorwidgets.h"
-#include "editors/ui/texteditform.h"
+#include "editors/ui/filterassistantwindow.h"
+#include "editors/ui/lockednumberconditionswindow.h"
 #include "platform/inifile.h"
 #include "platform/ui/launcher.h"
 #include "statistics/ui/statisticcommands.h"
-#include "statistics/ui/statisticform.h"
+#include "statistics/ui/statisticswindow.h"
 #include "support/namedchild.h"
 #include "support/ticketscontrols.h"
-#include "tickets/ui/numberpanel.h"
+#include "tickets/ui/numberselectwindow.h"
 
 #include <QChart>
 #include <QChartView>
@@ -65,7 +65,7 @@ void Choose(QMenu* menu, const QString& entry) {
 }
 
 // A double click on a list item, as the user's goes through the error guard.
-void DoubleClickRow(QListWidget* list, int row, ItemEditorForm&) {
+void DoubleClickRow(QListWidget* list, int row, ItemEditorWindow&) {
     list->setCurrentRow(row);
     emit list->itemDoubleClicked(list->item(row));
 }
@@ -101,7 +101,7 @@ private slots:
         EditorRun run;  // three numbers and one bonus number
         run.store(6, "Condition", "10-15");
         run.store(6, "IncludePos", "");
-        WhenShown<TbasefiltersForm>([](TbasefiltersForm& form) {
+        WhenShown<BaseConditionWindow>([](BaseConditionWindow& form) {
             QCOMPARE(form.windowTitle(), QString("Base Filters: Number Sum"));
             QCOMPARE(form.findChild<QLineEdit*>("filterEdit")->text(), QString("10-15"));
             QCOMPARE(form.findChild<CheckList*>("seposCheckList")->itemTexts(), (QStringList{"1", "2", "3", "4"}));
@@ -132,7 +132,7 @@ private slots:
         QFETCH(bool, error);
         EditorRun run;
         run.store(1, "IncludePos", includePos.toStdString());
-        WhenShown<TbasefiltersForm>([ticks](TbasefiltersForm& form) {
+        WhenShown<BaseConditionWindow>([ticks](BaseConditionWindow& form) {
             QCOMPARE(form.findChild<CheckList*>("seposCheckList")->ticks(), ticks);
             form.findChild<QPushButton*>("BitBtnCnacel")->click();
         });
@@ -144,14 +144,14 @@ private slots:
     void enterStoresAndEscapeClosesAsTheCloseBoxDoes() {
         EditorRun run;
         const std::string before = run.stored(1, "Condition");
-        WhenShown<TbasefiltersForm>([](TbasefiltersForm& form) {
+        WhenShown<BaseConditionWindow>([](BaseConditionWindow& form) {
             form.findChild<QLineEdit*>("filterEdit")->setText("4-5");
             QTest::keyClick(form.findChild<QLineEdit*>("filterEdit"), Qt::Key_Escape);
             QVERIFY(!form.isVisible());
         });
         run.openEditor(1);
         QCOMPARE(run.stored(1, "Condition"), before);  // closed without storing
-        WhenShown<TbasefiltersForm>([](TbasefiltersForm& form) {
+        WhenShown<BaseConditionWindow>([](BaseConditionWindow& form) {
             form.findChild<QLineEdit*>("filterEdit")->setText("2-3");
             QTest::keyClick(form.findChild<QLineEdit*>("filterEdit"), Qt::Key_Return);
             QVERIFY(!form.isVisible());
@@ -163,7 +163,7 @@ private slots:
     void digitKindsKeepTheirPositionsAndTheThousandsNeedFourNumbers() {
         EditorRun run;
         for (const int kind : {42, 43, 44}) {
-            WhenShown<TbasefiltersForm>([](TbasefiltersForm& form) {
+            WhenShown<BaseConditionWindow>([](BaseConditionWindow& form) {
                 QVERIFY(!form.findChild<CheckList*>("seposCheckList")->isEnabled());
                 form.findChild<QPushButton*>("BitBtnOk")->click();
             });
@@ -177,7 +177,7 @@ private slots:
 
     void rangeMenuOffersTheCountsOfTheLottery() {
         EditorRun run;
-        WhenShown<TbasefiltersForm>([](TbasefiltersForm& form) {
+        WhenShown<BaseConditionWindow>([](BaseConditionWindow& form) {
             form.fillConditionMenu();
             QCOMPARE(MenuEntries(form.findChild<QMenu*>("conditionsPopupMenu")),
                      (QStringList{"Copy", "Past", "-", "0-3", "1-3", "2-3", "-", "0-2", "1-2", "-", "0-1", "-"}));
@@ -198,10 +198,10 @@ private slots:
     void baseEditorTakesTheAssistantsProposal() {
         EditorRun run;
         // Kind 43 charts the tens digit (code 102) without positions.
-        WhenShown<TbasefiltersForm>([&run](TbasefiltersForm& form) {
+        WhenShown<BaseConditionWindow>([&run](BaseConditionWindow& form) {
             form.findChild<QLineEdit*>("filterEdit")->setText("typed");
-            WhenShown<TassistantfilterForm>([](TassistantfilterForm& assistant) {
-                QCOMPARE(assistant.FilterTag, 102);
+            WhenShown<FilterAssistantWindow>([](FilterAssistantWindow& assistant) {
+                QCOMPARE(assistant.filterTag(), 102);
                 QVERIFY(!assistant.findChild<CheckList*>("seposCheckList")->isVisible());
                 QCOMPARE(assistant.windowTitle(), QString("Ten"));
                 QVERIFY(!assistant.findChild<QLineEdit*>("EditDefaultValue")->text().isEmpty());
@@ -213,8 +213,8 @@ private slots:
 
             // "Closel(&C)" hands back nothing: the box keeps its text.
             form.findChild<QLineEdit*>("filterEdit")->setText("kept");
-            WhenShown<TassistantfilterForm>(
-                [](TassistantfilterForm& assistant) { assistant.findChild<QPushButton*>("BitBtnCnacel")->click(); });
+            WhenShown<FilterAssistantWindow>(
+                [](FilterAssistantWindow& assistant) { assistant.findChild<QPushButton*>("BitBtnCnacel")->click(); });
             form.findChild<QPushButton*>("RzBitBtn1")->click();
             QCOMPARE(form.findChild<QLineEdit*>("filterEdit")->text(), QString("kept"));
             form.findChild<QPushButton*>("BitBtnCnacel")->click();
@@ -223,13 +223,13 @@ private slots:
         QCOMPARE(run.stored(43, "Condition"), std::string(""));  // nothing stored before "Ok(&O)"
 
         // Other kinds pass their kind and the positions as ticked now.
-        WhenShown<TbasefiltersForm>([](TbasefiltersForm& form) {
+        WhenShown<BaseConditionWindow>([](BaseConditionWindow& form) {
             form.findChild<CheckList*>("seposCheckList")->setTicks({false, true, true, true});
-            WhenShown<TassistantfilterForm>([](TassistantfilterForm& assistant) {
-                QCOMPARE(assistant.FilterTag, 5);
+            WhenShown<FilterAssistantWindow>([](FilterAssistantWindow& assistant) {
+                QCOMPARE(assistant.filterTag(), 5);
                 QCOMPARE(assistant.windowTitle(), QString("Filters Assistant - Prime"));
                 QCOMPARE(assistant.findChild<CheckList*>("seposCheckList")->ticks(), (Ticks{false, true, true, true}));
-                QCOMPARE(assistant.SelectedPositions, (IntList{2, 3, 4}));
+                QCOMPARE(assistant.selectedPositions(), (IntList{2, 3, 4}));
                 assistant.findChild<QToolButton*>("BtnCancel")->click();
             });
             form.findChild<QPushButton*>("RzBitBtn1")->click();
@@ -244,7 +244,7 @@ private slots:
         EditorRun run;
         run.store(22, "Condition_Memo", "Odd[1 2 3 4 ][1-2]|$1OR");
         run.store(22, "IncludePos", "");
-        WhenShown<Tadv1Form>([](Tadv1Form& form) {
+        WhenShown<CountConditionsWindow>([](CountConditionsWindow& form) {
             QCOMPARE(form.windowTitle(), QString("Adv Number Count"));
             QCOMPARE(Items(form.findChild<QListWidget*>("conListBox")), QStringList{"Odd[1 2 3 4 ][1-2]"});
             QCOMPARE(form.findChild<QLabel*>("totalLabel")->text(), QString("Total: 1"));
@@ -293,7 +293,7 @@ private slots:
         QFETCH(bool, ticked);
         EditorRun run;
         run.store(23, "Condition_Memo", memo.toStdString());
-        WhenShown<Tadv1Form>([logic, ticked](Tadv1Form& form) {
+        WhenShown<CountConditionsWindow>([logic, ticked](CountConditionsWindow& form) {
             QCOMPARE(form.findChild<QComboBox*>("ComboRight")->currentText(), logic);
             QCOMPARE(form.findChild<QCheckBox*>("CheckRight")->isChecked(), ticked);
             QVERIFY(form.findChild<QComboBox*>("ComboRight")->isEnabled());  // enabled at opening whatever the digit
@@ -306,20 +306,20 @@ private slots:
 
     void subKindsRangeBoxesAndNumberBoxesByKind() {
         EditorRun pick3;
-        WhenShown<Tadv1Form>([](Tadv1Form& form) {
+        WhenShown<CountConditionsWindow>([](CountConditionsWindow& form) {
             QCOMPARE(form.findChild<QComboBox*>("fnameRzComboBox")->count(), 6);
             QCOMPARE(form.findChild<QComboBox*>("fnameRzComboBox")->currentText(), QString("Successive"));
             form.findChild<QPushButton*>("BitBtnCnacel")->click();
         });
         pick3.openEditor(24);
         EditorRun pick4(DigitDrawings(30, 4), 4, 0);
-        WhenShown<Tadv1Form>([](Tadv1Form& form) {
+        WhenShown<CountConditionsWindow>([](CountConditionsWindow& form) {
             QCOMPARE(form.findChild<QComboBox*>("fnameRzComboBox")->itemText(6), QString("Successive 4"));
             form.findChild<QPushButton*>("BitBtnCnacel")->click();
         });
         pick4.openEditor(24);
 
-        WhenShown<Tadv1Form>([](Tadv1Form& form) {
+        WhenShown<CountConditionsWindow>([](CountConditionsWindow& form) {
             QCOMPARE(BoxItems(form.findChild<QComboBox*>("Intervalt1ComboBox")),
                      (QStringList{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
             QCOMPARE(form.findChild<QComboBox*>("Intervalt1ComboBox")->currentText(), QString("0"));
@@ -335,7 +335,7 @@ private slots:
         QCOMPARE(pick3.stored(25, "Condition_Memo"), std::string("0-4[1 2 3 ][1-2]|$0AND"));
 
         // "Must Contain the Numbers" has no condition box: its items end "[]".
-        WhenShown<Tadv1Form>([](Tadv1Form& form) {
+        WhenShown<CountConditionsWindow>([](CountConditionsWindow& form) {
             QVERIFY(!form.findChild<QLineEdit*>("fconditionEdit")->isVisible());
             QVERIFY(!form.findChild<QPushButton*>("assitBtn")->isVisible());
             QVERIFY(form.findChild<QLineEdit*>("RzEdit1")->isVisible());
@@ -353,7 +353,7 @@ private slots:
 
     void addAndReplaceRefuseAnEmptyCondition() {
         EditorRun run;
-        WhenShown<Tadv1Form>([](Tadv1Form& form) {
+        WhenShown<CountConditionsWindow>([](CountConditionsWindow& form) {
             form.findChild<QPushButton*>("addBitBtn")->click();
             QCOMPARE(ShownTexts("message"), QStringList{"[Condition] can't empty!"});
             QCOMPARE(form.findChild<QListWidget*>("conListBox")->count(), 0);
@@ -383,7 +383,7 @@ private slots:
         EditorRun run;
         run.lottery.fromNumber = 20;
         run.store(25, "Condition_Memo", "10-15[1 ][2]|0-4[1 2 ][1-2]|abc|$0AND");
-        WhenShown<Tadv1Form>([](Tadv1Form& form) {
+        WhenShown<CountConditionsWindow>([](CountConditionsWindow& form) {
             DoubleClickRow(form.findChild<QListWidget*>("conListBox"), 0, form);
             QCOMPARE(form.findChild<QComboBox*>("Intervalt1ComboBox")->currentText(), QString("10"));
             QCOMPARE(form.findChild<QComboBox*>("Intervalt2ComboBox")->currentText(), QString("15"));
@@ -399,7 +399,7 @@ private slots:
         run.openEditor(25);
 
         run.store(22, "Condition_Memo", "Odd[1 3 ][0-1]|The Unit Number Sum[1 2 ][5]|Even[x][1]|$0AND");
-        WhenShown<Tadv1Form>([](Tadv1Form& form) {
+        WhenShown<CountConditionsWindow>([](CountConditionsWindow& form) {
             DoubleClickRow(form.findChild<QListWidget*>("conListBox"), 1, form);
             QCOMPARE(form.findChild<QComboBox*>("fnameRzComboBox")->currentIndex(), -1);
             DoubleClickRow(form.findChild<QListWidget*>("conListBox"), 0, form);
@@ -418,16 +418,16 @@ private slots:
 
     void numberSelectPanelWritesIntoTheNumberBox() {
         EditorRun run;
-        WhenShown<Tadv1Form>([](Tadv1Form& form) {
+        WhenShown<CountConditionsWindow>([](CountConditionsWindow& form) {
             form.findChild<QLineEdit*>("RzEdit1")->setText("3 7");
-            WhenShown<TnumPanelForm>([](TnumPanelForm& panel) {
+            WhenShown<NumberSelectWindow>([](NumberSelectWindow& panel) {
                 QCOMPARE(ChosenNumbersEdit(panel)->text(), QString("3 7 "));
                 NumberButton(panel, 5)->click();
                 OkButton(panel)->click();
             });
             form.findChild<QPushButton*>("senumberRzBitBtn")->click();
             QCOMPARE(form.findChild<QLineEdit*>("RzEdit1")->text(), QString("3 5 7 "));
-            WhenShown<TnumPanelForm>([](TnumPanelForm& panel) {
+            WhenShown<NumberSelectWindow>([](NumberSelectWindow& panel) {
                 NumberButton(panel, 1)->click();
                 CancelButton(panel)->click();
             });
@@ -443,9 +443,9 @@ private slots:
 
     void assistantChartsTheItemBeingComposed() {
         EditorRun run;
-        WhenShown<Tadv1Form>([&run](Tadv1Form& form) {
-            WhenShown<TassistantfilterForm>([](TassistantfilterForm& assistant) {
-                QCOMPARE(assistant.FilterTag, 25);
+        WhenShown<CountConditionsWindow>([&run](CountConditionsWindow& form) {
+            WhenShown<FilterAssistantWindow>([](FilterAssistantWindow& assistant) {
+                QCOMPARE(assistant.filterTag(), 25);
                 QCOMPARE(assistant.windowTitle(), QString("Filters Assistant - Range Filter"));
                 QCOMPARE(assistant.findChild<CheckList*>("seposCheckList")->itemTexts(),
                          (QStringList{"1", "2", "3", "4"}));
@@ -460,7 +460,7 @@ private slots:
             // A range with an empty end is no number list: the error box, and the old proposal stays.
             form.findChild<QComboBox*>("Intervalt2ComboBox")->setCurrentText("");
             run.assistantAnswer = "kept";
-            WhenShown<TassistantfilterForm>([](TassistantfilterForm& assistant) {
+            WhenShown<FilterAssistantWindow>([](FilterAssistantWindow& assistant) {
                 QCOMPARE(assistant.findChild<QLineEdit*>("EditDefaultValue")->text(), QString());
                 assistant.findChild<QToolButton*>("BtnCancel")->click();
             });
@@ -478,7 +478,7 @@ private slots:
         const QString path = dir.filePath("rules");
         run.store(22, "Condition_Memo", "Odd[1 2 3 ][1-2]|Prime[1 2 3 ][0-1]|$1AND");
         run.store(22, "IncludePos", "1 3");
-        WhenShown<Tadv1Form>([path](Tadv1Form& form) {
+        WhenShown<CountConditionsWindow>([path](CountConditionsWindow& form) {
             Dialogs::ScriptPath(path);
             form.findChild<QPushButton*>("saveBitBtn")->click();
             QCOMPARE(ReadWholeFile((path + ".Ffl").toStdString()),
@@ -520,7 +520,7 @@ private slots:
         EditorRun run;
         run.folder.writeFile("bad.Ffl", content.toStdString());
         run.store(23, "Condition_Memo", "Number Sum[1 ][9]|$0AND");
-        WhenShown<Tadv1Form>([&run, ticks](Tadv1Form& form) {
+        WhenShown<CountConditionsWindow>([&run, ticks](CountConditionsWindow& form) {
             Dialogs::ScriptPath(QString::fromStdString(run.folder.path() + "bad.Ffl"));
             form.findChild<QPushButton*>("loadBitBtn")->click();
             QCOMPARE(form.findChild<CheckList*>("seposCheckList")->ticks(), ticks);
@@ -535,8 +535,8 @@ private slots:
     void listEditedAsText() {
         EditorRun run;
         run.store(26, "Condition_Memo", "1 2[1 ][1]|3[2 ][0]|$0AND");
-        WhenShown<Tadv1Form>([](Tadv1Form& form) {
-            WhenShown<TftexteditForm>([](TftexteditForm& editor) {
+        WhenShown<CountConditionsWindow>([](CountConditionsWindow& form) {
+            WhenShown<ConditionTextWindow>([](ConditionTextWindow& editor) {
                 QCOMPARE(editor.windowTitle(), QString("Text Editer"));
                 QCOMPARE(editor.findChild<QPlainTextEdit*>("textMemo")->toPlainText(), QString("1 2[1 ][1]\n3[2 ][0]"));
                 editor.findChild<QPlainTextEdit*>("textMemo")->setPlainText("1 2[1 ][1]\n\nanything\n");
@@ -546,7 +546,7 @@ private slots:
             QCOMPARE(Items(form.findChild<QListWidget*>("conListBox")), (QStringList{"1 2[1 ][1]", "", "anything"}));
             QCOMPARE(form.findChild<QLabel*>("totalLabel")->text(), QString("Total: 3"));
             // Closed without Ok: the list stays.
-            WhenShown<TftexteditForm>([](TftexteditForm& editor) {
+            WhenShown<ConditionTextWindow>([](ConditionTextWindow& editor) {
                 editor.findChild<QPlainTextEdit*>("textMemo")->clear();
                 editor.close();
             });
@@ -567,22 +567,22 @@ private slots:
         QTest::addColumn<QString>("editor");
         QTest::addColumn<QString>("logic");
         QTest::newRow("22 $AND") << 22 << "Odd[1 2 3 4 ][1-2]|$AND"
-                                 << "Tadv1Form"
+                                 << "adv1Form"
                                  << "AND";
         QTest::newRow("22 bar") << 22 << "Odd[1 2 3 4 ][1-2]|"
-                                << "Tadv1Form"
+                                << "adv1Form"
                                 << "AND";
         QTest::newRow("25 $") << 25 << "0-4[1 2 ][1-2]|$"
-                              << "Tadv1Form"
+                              << "adv1Form"
                               << "AND";
         QTest::newRow("29 $OR") << 29 << "0 3 6 9[1 2 ][1-2]|$OR"
-                                << "Tadv2Form"
+                                << "adv2Form"
                                 << "OR";
         QTest::newRow("28 bar") << 28 << "03[1 5 7][1 2 ][1-2]|"
-                                << "Tadv2Form"
+                                << "adv2Form"
                                 << "AND";
         QTest::newRow("37 $") << 37 << "7[1 ][0-1]|$"
-                              << "Tadv2Form"
+                              << "adv2Form"
                               << "AND";
     }
     void memoWithoutItsLogicDigitOpensItsEditor() {
@@ -594,9 +594,9 @@ private slots:
         run.store(kind, "Condition_Memo", memo.toStdString());
         const QString item = memo.left(memo.indexOf('|'));
         bool shown = false;
-        WhenShown<ItemEditorForm>([&](ItemEditorForm& form) {
+        WhenShown<ItemEditorWindow>([&](ItemEditorWindow& form) {
             shown = true;
-            QCOMPARE(QString(form.metaObject()->className()), editor);
+            QCOMPARE(form.objectName(), editor);
             QCOMPARE(Items(form.findChild<QListWidget*>("conListBox")), QStringList{item});
             QVERIFY(!form.findChild<QCheckBox*>("CheckRight")->isChecked());
             QCOMPARE(form.findChild<QComboBox*>("ComboRight")->currentText(), logic);
@@ -623,8 +623,8 @@ private slots:
             return true;
         });
         for (const std::string link : {"https://example.org/video", "file:///etc/passwd", "", "mailto:a@b.c"}) {
-            IniFile(run.lottery.folder + "Current_Set.ini").WriteString("LotteryParam", "WatchVideoTutorialurl", link);
-            WhenShown<Tadv1Form>([](Tadv1Form& form) {
+            IniFile(run.lottery.folder + "Current_Set.ini").writeString("LotteryParam", "WatchVideoTutorialurl", link);
+            WhenShown<CountConditionsWindow>([](CountConditionsWindow& form) {
                 form.findChild<QPushButton*>("RzBitBtn2")->click();
                 form.findChild<QPushButton*>("BitBtnCnacel")->click();
             });
@@ -638,7 +638,7 @@ private slots:
 
     void dividedKindsBuildTheirNumbersFromTheTickedRemainders() {
         EditorRun run;
-        WhenShown<Tadv2Form>([](Tadv2Form& form) {
+        WhenShown<LockedNumberConditionsWindow>([](LockedNumberConditionsWindow& form) {
             QCOMPARE(form.windowTitle(), QString("Divided by 3"));
             QVERIFY(form.findChild<QGroupBox*>("residueCheckGroup")->isVisible());
             QCOMPARE(form.findChild<QGroupBox*>("residueCheckGroup")->title(), QString("Select Divided by 3: "));
@@ -681,7 +681,7 @@ private slots:
 
     void multipleFilterTicksItsClasses() {
         EditorRun run;
-        WhenShown<Tadv2Form>([](Tadv2Form& form) {
+        WhenShown<LockedNumberConditionsWindow>([](LockedNumberConditionsWindow& form) {
             QCOMPARE(form.findChild<QGroupBox*>("residueCheckGroup")->title(), QString("Select multiple: "));
             QStringList items;
             for (const QCheckBox* box : ResidueItems(form)) items << box->text();
@@ -689,7 +689,7 @@ private slots:
             ResidueItems(form)[0]->click();
             ResidueItems(form)[4]->click();
             QCOMPARE(form.findChild<QLineEdit*>("RzEdit1")->text(), QString("0 1 7"));
-            WhenShown<TassistantfilterForm>([](TassistantfilterForm& assistant) {
+            WhenShown<FilterAssistantWindow>([](FilterAssistantWindow& assistant) {
                 QCOMPARE(assistant.findChild<PagedStatChart*>("Chart")->chart()->title(),
                          QString("Multiple Filter (7,1) (Position: 1,2,3)"));
                 assistant.findChild<QToolButton*>("BtnCancel")->click();
@@ -702,7 +702,7 @@ private slots:
 
     void lockedNumbersItemsAndTheirPanel() {
         EditorRun run;
-        WhenShown<Tadv2Form>([](Tadv2Form& form) {
+        WhenShown<LockedNumberConditionsWindow>([](LockedNumberConditionsWindow& form) {
             QCOMPARE(form.windowTitle(), QString("Locked Numbers"));
             QVERIFY(!form.findChild<QGroupBox*>("residueCheckGroup")->isVisible());
             QVERIFY(!form.findChild<QPushButton*>("assitBtn")->isVisible());
@@ -712,7 +712,7 @@ private slots:
             QCOMPARE(form.findChild<QComboBox*>("lockedComboBox")->currentText(), QString("01"));
             form.findChild<QComboBox*>("lockedComboBox")->setCurrentIndex(2);
             // The panel does not offer the locked number itself.
-            WhenShown<TnumPanelForm>([](TnumPanelForm& panel) {
+            WhenShown<NumberSelectWindow>([](NumberSelectWindow& panel) {
                 QVERIFY(!NumberButton(panel, 3)->isEnabled());
                 QVERIFY(NumberButton(panel, 2)->isEnabled());
                 for (const int n : {1, 5, 7}) NumberButton(panel, n)->click();
@@ -739,22 +739,22 @@ private slots:
 
     void statisticOpensTheKindsPage() {
         EditorRun run(DigitDrawings(60));
-        WhenShown<Tadv2Form>([](Tadv2Form& form) {
+        WhenShown<LockedNumberConditionsWindow>([](LockedNumberConditionsWindow& form) {
             form.findChild<QPushButton*>("StatisticBitBtn")->click();
-            QVERIFY(OpenStatisticForm());
-            QCOMPARE(Named<QTabWidget>(*OpenStatisticForm(), "RzPageControl")->currentIndex(), 11);
-            QCOMPARE(Named<QComboBox>(*OpenStatisticForm(), "divRzComboBox")->currentText(), QString("7"));
+            QVERIFY(OpenedStatisticsWindow());
+            QCOMPARE(Named<QTabWidget>(*OpenedStatisticsWindow(), "RzPageControl")->currentIndex(), 11);
+            QCOMPARE(Named<QComboBox>(*OpenedStatisticsWindow(), "divRzComboBox")->currentText(), QString("7"));
             form.findChild<QPushButton*>("BitBtnCnacel")->click();
         });
         run.openEditor(33);
-        QVERIFY(OpenStatisticForm());  // the window stays after the editor
+        QVERIFY(OpenedStatisticsWindow());  // the window stays after the editor
         CloseStatistics();
 
         // The locked numbers' "Statistic" shows the page "Same The Time Appear
         // Count Analyze", whose tab is hidden.
-        WhenShown<Tadv2Form>([](Tadv2Form& form) {
+        WhenShown<LockedNumberConditionsWindow>([](LockedNumberConditionsWindow& form) {
             form.findChild<QPushButton*>("StatisticBitBtn")->click();
-            const QTabWidget& pages = *Named<QTabWidget>(*OpenStatisticForm(), "RzPageControl");
+            const QTabWidget& pages = *Named<QTabWidget>(*OpenedStatisticsWindow(), "RzPageControl");
             QCOMPARE(pages.currentIndex(), 13);
             QVERIFY(!pages.isTabVisible(13));
             QVERIFY(pages.currentWidget()->isVisible());
@@ -764,10 +764,10 @@ private slots:
         CloseStatistics();
 
         // The hot and cold numbers' "Statistic" shows the "Hot-Cold" page.
-        WhenShown<Tadv3Form>([](Tadv3Form& form) {
+        WhenShown<DrawingsFiltersWindow>([](DrawingsFiltersWindow& form) {
             form.findChild<QPushButton*>("StatisticBitBtn")->click();
-            QCOMPARE(Named<QTabWidget>(*OpenStatisticForm(), "RzPageControl")->currentIndex(), 3);
-            QVERIFY(Named<QTabWidget>(*OpenStatisticForm(), "RzPageControl")->currentWidget()->isVisible());
+            QCOMPARE(Named<QTabWidget>(*OpenedStatisticsWindow(), "RzPageControl")->currentIndex(), 3);
+            QVERIFY(Named<QTabWidget>(*OpenedStatisticsWindow(), "RzPageControl")->currentWidget()->isVisible());
             form.findChild<QPushButton*>("BitBtnCnacel")->click();
         });
         run.openEditor(39);
@@ -780,7 +780,7 @@ private slots:
         EditorRun run(DigitDrawings(100));
         const std::string settings = run.lottery.folder + "Delete History Drawings.ini";
         run.store(38, "Condition_Memo", "9 9 9|1 2 3");
-        WhenShown<Tadv3Form>([](Tadv3Form& form) {
+        WhenShown<DrawingsFiltersWindow>([](DrawingsFiltersWindow& form) {
             QCOMPARE(form.windowTitle(), QString("Delete History Drawings"));
             QVERIFY(form.findChild<QLabel*>("Label5")->isVisible());
             QVERIFY(!form.findChild<QLineEdit*>("RzEdit1")->isVisible());
@@ -807,13 +807,13 @@ private slots:
         QCOMPARE(run.stored(38, "Condition"), std::string("......"));
         QCOMPARE(run.stored(38, "IncludePos"), std::string(""));  // not written by this editor
         const IniFile ini(settings);
-        QCOMPARE(ini.ReadInteger("DHD", "fromdate", 0), 97);
-        QCOMPARE(ini.ReadInteger("DHD", "todate", 0), 99);
-        QCOMPARE(ini.ReadBool("DHD", "pos1", true), false);
-        QCOMPARE(ini.ReadBool("DHD", "pos2", false), true);
+        QCOMPARE(ini.readInteger("DHD", "fromdate", 0), 97);
+        QCOMPARE(ini.readInteger("DHD", "todate", 0), 99);
+        QCOMPARE(ini.readBool("DHD", "pos1", true), false);
+        QCOMPARE(ini.readBool("DHD", "pos2", false), true);
 
         // The next opening starts from the stored range and positions.
-        WhenShown<Tadv3Form>([](Tadv3Form& form) {
+        WhenShown<DrawingsFiltersWindow>([](DrawingsFiltersWindow& form) {
             QCOMPARE(form.findChild<QComboBox*>("fromComboBox")->currentText(), QString("d98"));
             QCOMPARE(form.findChild<QListWidget*>("conListBox")->count(), 3);
             QCOMPARE(form.findChild<CheckList*>("seposCheckList")->ticks(), (Ticks{true, false, true, false}));
@@ -824,7 +824,7 @@ private slots:
 
     void aShortHistoryLeavesFromEmpty() {
         EditorRun run(DigitDrawings(12));
-        WhenShown<Tadv3Form>([](Tadv3Form& form) {
+        WhenShown<DrawingsFiltersWindow>([](DrawingsFiltersWindow& form) {
             QCOMPARE(form.findChild<QComboBox*>("fromComboBox")->currentIndex(), -1);
             QCOMPARE(form.findChild<QComboBox*>("toComboBox")->currentText(), QString("d12"));
             QCOMPARE(form.findChild<QLabel*>("totalLabel")->text(), QString("Total: 0"));
@@ -836,7 +836,7 @@ private slots:
 
     void hotColdFilterRanksTheRangeAndStoresTwoItems() {
         EditorRun run(DigitDrawings(40));
-        WhenShown<Tadv3Form>([](Tadv3Form& form) {
+        WhenShown<DrawingsFiltersWindow>([](DrawingsFiltersWindow& form) {
             QCOMPARE(form.windowTitle(), QString("Hot-Cold Filter"));
             QVERIFY(!form.findChild<QLabel*>("Label5")->isVisible());
             QVERIFY(form.findChild<QLineEdit*>("RzEdit1")->isVisible() &&
@@ -869,10 +869,10 @@ private slots:
         QCOMPARE(stored.coldCondition, std::string("0"));
         QVERIFY(memo.ends_with("|$0AND"));
         QVERIFY(memo.find("[2 3 ][1-2]|") != std::string::npos);
-        QCOMPARE(IniFile(run.lottery.folder + "Hot-Cold Filter.ini").ReadBool("HCF", "pos0", true), false);
+        QCOMPARE(IniFile(run.lottery.folder + "Hot-Cold Filter.ini").readBool("HCF", "pos0", true), false);
 
         // Reopened: the boxes show what is stored, not a new ranking.
-        WhenShown<Tadv3Form>([stored](Tadv3Form& form) {
+        WhenShown<DrawingsFiltersWindow>([stored](DrawingsFiltersWindow& form) {
             QCOMPARE(form.findChild<QLineEdit*>("RzEdit1")->text().toStdString(), stored.hotNumbers);
             QCOMPARE(form.findChild<QLineEdit*>("fconditionEdit2")->text(), QString("0"));
             form.findChild<QPushButton*>("BitBtnCnacel")->click();
@@ -882,7 +882,7 @@ private slots:
 
     void hotColdFilterWithoutDrawingsOrPastTheirEnd() {
         EditorRun noFile(std::vector<std::string>{});
-        WhenShown<Tadv3Form>([](Tadv3Form& form) {
+        WhenShown<DrawingsFiltersWindow>([](DrawingsFiltersWindow& form) {
             QCOMPARE(form.findChild<QComboBox*>("fromComboBox")->count(), 0);
             QCOMPARE(form.findChild<QListWidget*>("conListBox")->count(), 0);
             form.findChild<QPushButton*>("selallBitBtn")->click();
@@ -894,7 +894,7 @@ private slots:
 
         // The bonus position ticked over drawings without a bonus number.
         EditorRun run(DigitDrawings(30));
-        WhenShown<Tadv3Form>([](Tadv3Form& form) {
+        WhenShown<DrawingsFiltersWindow>([](DrawingsFiltersWindow& form) {
             form.findChild<CheckList*>("seposCheckList")->setTicks({false, false, false, false});
             form.findChild<CheckList*>("seposCheckList")->item(3)->setCheckState(Qt::Checked);
             QCOMPARE(form.findChild<QLineEdit*>("RzEdit1")->text(), QString("01 02 03"));
@@ -908,7 +908,7 @@ private slots:
         EditorRun run(DigitDrawings(25));
         QTemporaryDir dir;
         const QString path = dir.filePath("drawings.Ffl");
-        WhenShown<Tadv3Form>([path](Tadv3Form& form) {
+        WhenShown<DrawingsFiltersWindow>([path](DrawingsFiltersWindow& form) {
             Dialogs::ScriptPath(path);
             form.findChild<QPushButton*>("saveBitBtn")->click();
             const std::vector<std::string> lines = ReadLines(path.toStdString());

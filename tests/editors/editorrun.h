@@ -35,7 +35,7 @@ inline std::vector<std::string> DigitDrawings(int count, int numbers = 3) {
 
 struct EditorRun {
     TestProgramFolder folder;
-    TDataMod data;
+    DataModule data;
     Lottery lottery;
     SharedHistory history;
     std::string assistantAnswer;  // as the shell context keeps it

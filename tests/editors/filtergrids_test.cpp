@@ -2,9 +2,9 @@
 // commands, the hints and the condition edit over the Condition cell.
 #include "filterwindow.h"
 
-#include "editors/ui/assistantform.h"
-#include "editors/ui/baseeditorform.h"
+#include "editors/ui/baseconditionwindow.h"
 #include "editors/ui/datasetfieldedit.h"
+#include "editors/ui/filterassistantwindow.h"
 #include "editors/ui/filtergrid.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/gridaccessible.h"
@@ -50,13 +50,13 @@ void PressSpaceOnCheckBox(FilterGrid* grid, int kind) {
     QTest::keyClick(grid, Qt::Key_Space);
 }
 
-void Trigger(TfrmMaim& w, const char* command) {
+void Trigger(MainWindow& w, const char* command) {
     QAction* action = FilterMenuItem(w, command);
     QVERIFY(action);
     action->trigger();
 }
 
-void ShowPage(TfrmMaim& w, const char* page) {
+void ShowPage(MainWindow& w, const char* page) {
     FilterPages(w)->setCurrentWidget(FilterPages(w)->findChild<QWidget*>(page));
 }
 
@@ -74,7 +74,7 @@ private slots:
     void pagesHoldTheirRows() {
         FilterWindow run(ThreeDigitLottery());
         QVERIFY(run.show());
-        TfrmMaim& w = run.window();
+        MainWindow& w = run.window();
         QCOMPARE(run.data().filterRows.recordCount(), static_cast<int>(PlainKinds().size()));
         ShowPage(w, "TabSheet5");
         QCOMPARE(run.data().filterRows.recordCount(), static_cast<int>(AdvancedKinds().size()));
@@ -91,7 +91,7 @@ private slots:
     void tickingWritesTheRowAndCountsEveryTickedRow() {
         FilterWindow run(ThreeDigitLottery());
         QVERIFY(run.show());
-        TfrmMaim& w = run.window();
+        MainWindow& w = run.window();
         for (int kind : {1, 2, 3, 22, 25}) run.setField(kind, "Checked", "1");
         w.refreshFilterGrids();
 
@@ -159,7 +159,7 @@ private slots:
     void headersAndCellsReadAsTheGridShowsThem() {
         FilterWindow run(ThreeDigitLottery());
         QVERIFY(run.show());
-        TfrmMaim& w = run.window();
+        MainWindow& w = run.window();
         run.setField(5, "Condition", "");
         run.setField(6, "Condition", "1-3");
         w.refreshFilterGrids();
@@ -251,7 +251,7 @@ private slots:
     void selectAllActsOnThePageOnShow() {
         FilterWindow run(ThreeDigitLottery());
         QVERIFY(run.show());
-        TfrmMaim& w = run.window();
+        MainWindow& w = run.window();
         const QString hint = BaseFiltersGrid(w)->toolTip();
 
         Trigger(w, "SelectAllFilters1");
@@ -278,7 +278,7 @@ private slots:
     void selectAllStopsAtATagThatIsNoNumber() {
         FilterWindow run(ThreeDigitLottery());
         QVERIFY(run.show());
-        TfrmMaim& w = run.window();
+        MainWindow& w = run.window();
         run.setField(10, "Condition_Tag", "x");
         Trigger(w, "SelectAllFilters1");
         QCOMPARE(run.errorsShown(), std::vector<std::string>{"'x' is not a valid integer value"});
@@ -303,7 +303,7 @@ private slots:
         FilterWindow run(ThreeDigitLottery());
         run.setField(6, "Condition", "10-20,22,25-27");
         QVERIFY(run.show());
-        TfrmMaim& w = run.window();
+        MainWindow& w = run.window();
         const QSize opening = w.size();
         if (windowSize.isValid()) w.resize(windowSize);
         for (const char* page : {"TabSheet4", "TabSheet5"}) {
@@ -319,7 +319,7 @@ private slots:
     void filterNameClickNamesTheFilterInBothHints() {
         FilterWindow run(ThreeDigitLottery());
         QVERIFY(run.show());
-        TfrmMaim& w = run.window();
+        MainWindow& w = run.window();
         FilterGrid* grid = BaseFiltersGrid(w);
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                           grid->visualRect(CellOf(grid, 5, "Condition_Caption")).center());
@@ -334,7 +334,7 @@ private slots:
         FilterWindow run(ThreeDigitLottery());
         run.setField(6, "Condition", "10-20");
         QVERIFY(run.show());
-        TfrmMaim& w = run.window();
+        MainWindow& w = run.window();
         FilterGrid* grid = BaseFiltersGrid(w);
         QVERIFY(ConditionEdit(w)->isHidden());
         grid->setFocus();
@@ -366,11 +366,11 @@ private slots:
     void conditionButtonOpensTheRowsEditor() {
         FilterWindow run(ThreeDigitLottery());
         QVERIFY(run.show());
-        TfrmMaim& w = run.window();
+        MainWindow& w = run.window();
         // The first base row is "Odd": the base editor opens for it, and what it stores shows in the edit.
         QString caption;
         QTimer::singleShot(0, [&caption] {
-            TbasefiltersForm* editor = FindWindow<TbasefiltersForm>();
+            BaseConditionWindow* editor = FindWindow<BaseConditionWindow>();
             QVERIFY(editor);
             caption = editor->windowTitle();
             editor->findChild<QLineEdit*>("filterEdit")->setText("1-2");
@@ -394,9 +394,9 @@ private slots:
     void filterMenusRunTheirCommands() {
         FilterWindow run(ThreeDigitLottery());
         QVERIFY(run.show());
-        TfrmMaim& w = run.window();
-        QMenu* main = w.menu("&Filters(&F)");
-        QVERIFY(main);
+        MainWindow& w = run.window();
+        QMenu* main = w.commandPlaces().filtersMenu;
+        QCOMPARE(main->title(), QString("&Filters(&F)"));
         QStringList items;
         for (const QAction* action : main->actions()) items << (action->isSeparator() ? "-" : action->text());
         QCOMPARE(items, (QStringList{"Select All Filters", "Unselect All Filters", "-", "Save Filters ...",
@@ -413,9 +413,9 @@ private slots:
         // A double click on the base grid opens the assistant for the row's kind.
         int tag = 0;
         QTimer::singleShot(0, [&tag] {
-            TassistantfilterForm* assistant = FindWindow<TassistantfilterForm>();
+            FilterAssistantWindow* assistant = FindWindow<FilterAssistantWindow>();
             QVERIFY(assistant);
-            tag = assistant->FilterTag;
+            tag = assistant->filterTag();
             assistant->findChild<QToolButton*>("BtnCancel")->click();
         });
         emit BaseFiltersGrid(w)->doubleClicked(BaseFiltersGrid(w)->currentIndex());
@@ -425,7 +425,7 @@ private slots:
     void menuNamesTheCurrentDrawing() {
         FilterWindow run(ThreeDigitLottery());
         QVERIFY(run.show());
-        TfrmMaim& w = run.window();
+        MainWindow& w = run.window();
         FilterPanelOf(w).nameCurrentDrawingInMenu();
         QCOMPARE(FilterMenuItem(w, "GenerateCurrentDrawingsCondition1")->text(),
                  QString("Generate Current Drawings Conditions(1/2/2020)"));

@@ -54,45 +54,45 @@ TEST(ConditionEditorForRow, PlainRowWithATagThatIsNoNumberFails) {
 class FilterRowsTable : public testing::Test {
 protected:
     void SetUp() override {
-        data.openMainDatabase();
-        data.filterRows.setSql("Select * from Filters where Condition_Type = '1'");
-        data.filterRows.open();
+        data_.openMainDatabase();
+        data_.filterRows.setSql("Select * from Filters where Condition_Type = '1'");
+        data_.filterRows.open();
     }
     std::string checked(int kind) {
-        return data.mainConnection
+        return data_.mainConnection
             .query("select Checked from filters where Condition_Tag = ?", {FieldValue(std::to_string(kind))})
             .at(0)
             .at(0)
             .asString();
     }
 
-    TestProgramFolder folder;
-    TDataMod data;
+    TestProgramFolder folder_;
+    DataModule data_;
 };
 
 TEST_F(FilterRowsTable, TickingEveryRowLeavesAKindTheLotteryCannotUseAndCountsTheWholeTable) {
-    data.mainConnection.execute("update filters set Checked = '1' where Condition_Tag = '25'");  // an advanced row
-    SetCheckedOnRows(data.filterRows, "1", true, 3);
+    data_.mainConnection.execute("update filters set Checked = '1' where Condition_Tag = '25'");  // an advanced row
+    SetCheckedOnRows(data_.filterRows, "1", true, 3);
     EXPECT_EQ(checked(1), "1");
     EXPECT_EQ(checked(56), "1");
     EXPECT_EQ(checked(41), "0");
-    EXPECT_EQ(CountCheckedFilters(data.mainConnection), 37 - 1 + 1);
-    EXPECT_EQ(data.filterRows.recNo(), 0);
+    EXPECT_EQ(CountCheckedFilters(data_.mainConnection), 37 - 1 + 1);
+    EXPECT_EQ(data_.filterRows.recNo(), 0);
 
-    SetCheckedOnRows(data.filterRows, "1", true, 4);
+    SetCheckedOnRows(data_.filterRows, "1", true, 4);
     EXPECT_EQ(checked(41), "1");
-    SetCheckedOnRows(data.filterRows, "0", false, 4);
-    EXPECT_EQ(CountCheckedFilters(data.mainConnection), 1);
+    SetCheckedOnRows(data_.filterRows, "0", false, 4);
+    EXPECT_EQ(CountCheckedFilters(data_.mainConnection), 1);
 }
 
 TEST_F(FilterRowsTable, AKindThatIsNoNumberEndsTheRunAfterTheRowsBeforeIt) {
-    data.mainConnection.execute("update filters set Condition_Tag = 'x' where ID = 10");
-    data.filterRows.close();
-    data.filterRows.open();
-    EXPECT_THROW(SetCheckedOnRows(data.filterRows, "1", true, 3), ConvertError);
+    data_.mainConnection.execute("update filters set Condition_Tag = 'x' where ID = 10");
+    data_.filterRows.close();
+    data_.filterRows.open();
+    EXPECT_THROW(SetCheckedOnRows(data_.filterRows, "1", true, 3), ConvertError);
     EXPECT_EQ(checked(9), "1");
     EXPECT_EQ(checked(11), "0");
     // Without reading the kind nothing stops the run.
-    SetCheckedOnRows(data.filterRows, "1", false, 3);
+    SetCheckedOnRows(data_.filterRows, "1", false, 3);
     EXPECT_EQ(checked(11), "1");
 }

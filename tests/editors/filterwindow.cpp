@@ -2,8 +2,10 @@
 
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
+#include "support/namedchild.h"
 #include "support/shownsofar.h"
 
+#include <QMenu>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTest>
@@ -109,7 +111,9 @@ FilterGrid* AdvancedFiltersGrid(QWidget& main) { return FilterPanelOf(main).find
 DatasetFieldEdit* ConditionEdit(QWidget& main) {
     return FilterPanelOf(main).findChild<DatasetFieldEdit*>("condDBEditEh");
 }
-QAction* FilterMenuItem(QWidget& main, const char* name) { return FilterPanelOf(main).menuItem(name); }
+QAction* FilterMenuItem(QWidget& main, const char* name) {
+    return Named<QAction>(*Named<QMenu>(main, "PopupMenu2"), name);
+}
 
 std::vector<int> PlainKinds() {
     std::vector<int> kinds;

@@ -24,8 +24,8 @@ public:
     FilterWindow(const FilterWindow&) = delete;
     FilterWindow& operator=(const FilterWindow&) = delete;
 
-    TfrmMaim& window() { return run_->window(); }
-    TDataMod& data() { return run_->data(); }
+    MainWindow& window() { return run_->window(); }
+    DataModule& data() { return run_->data(); }
     const TestProgramFolder& folder() const { return folder_; }
     std::string drawingsFile() const;
     // Shows the window, which loads the lottery (and its first-show work).

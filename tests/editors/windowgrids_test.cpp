@@ -12,18 +12,19 @@
 #include "app/ui/maincommands.h"
 #include "core/ui/shellcontext.h"
 #include "editorrun.h"
-#include "editors/ui/assistantform.h"
+#include "editors/ui/filterassistantwindow.h"
 #include "editors/ui/filtergrid.h"
 #include "editors/ui/filterpanel.h"
 #include "platform/ui/datasetmodel.h"
-#include "prediction/ui/predictionform.h"
+#include "prediction/ui/predictionwindow.h"
 #include "statistics/statisticpages.h"
 #include "statistics/ui/statisticcommands.h"
-#include "statistics/ui/statisticform.h"
 #include "statistics/ui/statisticgrid.h"
+#include "statistics/ui/statisticswindow.h"
 #include "support/drawingdates.h"
 #include "support/namedchild.h"
 #include "support/partof.h"
+#include "support/statisticscontrols.h"
 
 namespace {
 
@@ -55,8 +56,8 @@ QStringList Shown(const QAbstractItemModel& model) {
 
 // What the statistics window's frequency grid of the Base page shows.
 QStringList BaseFrequencies() {
-    TstatisticForm* statistics = OpenStatisticForm();
-    return statistics ? Shown(*statistics->sideGrid(kBasePage)->model()) : QStringList{};
+    StatisticsWindow* statistics = OpenedStatisticsWindow();
+    return statistics ? Shown(*SideGrid(*statistics, kBasePage)->model()) : QStringList{};
 }
 
 // A frequency table as the windows show it: the value and frequency columns
@@ -75,11 +76,11 @@ struct StatisticsOpen {
     // False when a window did not come up or the grid shows no frequency table.
     bool open() {
         if (!run.show()) return false;
-        PartOf<MainCommands>(run.window()).OpenStatisticsPage(kBasePage);
+        PartOf<MainCommands>(run.window()).openStatisticsPage(kBasePage);
         frequencies = BaseFrequencies();
         return IsFrequencyTable(frequencies);
     }
-    TfrmMaim& w() { return run.window(); }
+    MainWindow& w() { return run.window(); }
 };
 
 }  // namespace
@@ -120,7 +121,7 @@ private slots:
         StatisticsOpen s;
         QVERIFY(s.open());
 
-        TPredictionForm prediction(&s.w(), s.w().context().lottery(), s.w().context().history(), s.run.data(), {});
+        PredictionWindow prediction(&s.w(), s.w().context().lottery(), s.w().context().history(), s.run.data(), {});
         prediction.show();
         Named<QTabWidget>(prediction, "RzPageControl")->setCurrentIndex(2);  // Verification: verifies at once
         QCoreApplication::processEvents();
@@ -129,8 +130,8 @@ private slots:
         QVERIFY(verified != s.frequencies);
         QCOMPARE(BaseFrequencies(), s.frequencies);
 
-        OpenStatisticForm()->SetActivePage(kSumPage);  // refills `tmp` with the sums' frequencies
-        QVERIFY(IsFrequencyTable(Shown(*OpenStatisticForm()->sideGrid(kSumPage)->model())));
+        OpenedStatisticsWindow()->setActivePage(kSumPage);  // refills `tmp` with the sums' frequencies
+        QVERIFY(IsFrequencyTable(Shown(*SideGrid(*OpenedStatisticsWindow(), kSumPage)->model())));
         QCOMPARE(Shown(*Named<DataGrid>(prediction, "DBGridEh1")->model()), verified);
 
         ClickCheckBox(BaseFiltersGrid(s.w()), 1);
@@ -145,7 +146,7 @@ private slots:
 
         QStringList results;
         QStringList statisticsMeanwhile;
-        WhenShown<TassistantfilterForm>([&](TassistantfilterForm& assistant) {
+        WhenShown<FilterAssistantWindow>([&](FilterAssistantWindow& assistant) {
             results = Shown(*assistant.findChild<DataGrid*>("DBGridEhFBase")->model());
             statisticsMeanwhile = BaseFrequencies();
         });

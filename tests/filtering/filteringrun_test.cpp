@@ -130,7 +130,7 @@ TEST_F(FilteringRun, HoldRemoveZeroIsSatisfiedByFailingTickets) {
     writeTickets(TicketsBytes(kFour, "t"));
     const FilteringResult result = run(OddAndSum("0"), "AND");
     EXPECT_EQ(tickets(), TicketsBytes(kFour, "ytyt"));
-    EXPECT_EQ(result.filters[0].Hits, 2);
+    EXPECT_EQ(result.filters[0].hits, 2);
     EXPECT_EQ(FilterReportRows(result), With({{"1", "Odd", "2"}, {"2", "Number Sum", "1"}}, Totals(2, 4, 2)));
 }
 
@@ -146,7 +146,7 @@ TEST_F(FilteringRun, KindsWithoutATestAreNeverSatisfied) {
     writeTickets(TicketsBytes(kFour, "t"));
     const FilteringResult result = run({Plain("Odd", "1", "0-3"), Plain("Unassigned", "40", "1", "0")}, "AND");
     EXPECT_EQ(tickets(), TicketsBytes(kFour, "y"));
-    EXPECT_EQ(result.filters[1].Hits, 0);
+    EXPECT_EQ(result.filters[1].hits, 0);
 }
 
 TEST_F(FilteringRun, AdvancedKindsAndTheLotteryValues) {
@@ -160,9 +160,9 @@ TEST_F(FilteringRun, AdvancedKindsAndTheLotteryValues) {
     // High from 5; 7 8 9 was drawn before; 1 2 3 repeats the last drawing.
     const FilteringResult result = run(rows, "AND");
     EXPECT_EQ(tickets(), TicketsBytes(kFour, "ytyy"));
-    EXPECT_EQ(result.filters[0].Hits, 3);
-    EXPECT_EQ(result.filters[1].Hits, 3);
-    EXPECT_EQ(result.filters[2].Hits, 2);
+    EXPECT_EQ(result.filters[0].hits, 3);
+    EXPECT_EQ(result.filters[1].hits, 3);
+    EXPECT_EQ(result.filters[2].hits, 2);
 }
 
 TEST_F(FilteringRun, PageMarksAreLaidAnew) {
@@ -209,7 +209,7 @@ TEST_F(FilteringRun, NumbersAreReadAsThePageShowsThem) {
     writeTickets("1t2k 5kyw05k1k3kyw");
     const FilteringResult result = run({Plain("Number Sum", "6", "17 9")}, "AND");
     EXPECT_EQ(tickets(), "12k 5ktw05k1k3ktwp");
-    EXPECT_EQ(result.filters[0].Hits, 2);
+    EXPECT_EQ(result.filters[0].hits, 2);
 }
 
 TEST_F(FilteringRun, EmptyFileIsLeftAlone) {

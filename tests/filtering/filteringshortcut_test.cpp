@@ -101,7 +101,7 @@ protected:
             out.end = result.end;
             out.read = result.ticketsRead;
             out.filteredOut = result.ticketsFilteredOut;
-            for (const TFilters_Structure& f : result.filters) out.hits.push_back(f.Hits);
+            for (const TFilters_Structure& f : result.filters) out.hits.push_back(f.hits);
         } catch (const std::exception& e) {
             out.failure = std::string(typeid(e).name()) + ": " + e.what();
         }

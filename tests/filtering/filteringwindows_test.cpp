@@ -18,9 +18,9 @@
 
 #include "core/datamod.h"
 #include "filtering/filterreport.h"
-#include "filtering/ui/filteringform.h"
 #include "filtering/ui/filteringpanel.h"
-#include "filtering/ui/filterrepform.h"
+#include "filtering/ui/filteringwindow.h"
+#include "filtering/ui/filterreportwindow.h"
 #include "platform/gbk.h"
 #include "platform/textfile.h"
 #include "platform/ui/datasetmodel.h"
@@ -44,9 +44,9 @@ const std::string kTickets = "1k2k3kyw4k5k6ktw7k8k9ktw1k3k5kywp";
 // host records what the command asks of the main window.
 struct Program {
     TestProgramFolder folder;
-    TDataMod dataMod;
+    DataModule dataMod;
     Lottery lottery;
-    std::unique_ptr<TfilterrepForm> report;
+    std::unique_ptr<FilterReportWindow> report;
     std::unique_ptr<FilteringPanel> panel;
     QStringList calls;
     TicketsView view;
@@ -57,7 +57,7 @@ struct Program {
         dataMod.openMainDatabase();
         lottery.ticketsFile = folder.path() + "Data/Tickets.Txt";
         lottery.matchCount = 3;
-        report = std::make_unique<TfilterrepForm>(nullptr, dataMod);
+        report = std::make_unique<FilterReportWindow>(nullptr, dataMod);
         FilteringHost host;
         host.currentLottery = [this] { return lottery; };
         host.postPendingFilterEdit = [this] { calls << "post"; };
@@ -148,7 +148,7 @@ void FilteringWindowsTest::startFilteringRunsTheWholeRoad() {
     Dialogs::ScriptAnswer(true);
     p.start(" AND ");
     QVERIFY(!p.report->isVisible());
-    QCOMPARE(p.panel->FiltersList.size(), size_t(2));
+    QCOMPARE(p.panel->filtersOfLastStart().size(), size_t(2));
     QCOMPARE(p.reportShown, QStringList{kOddAndSumReport});
     QCOMPARE(p.calls, (QStringList{"post", "view", "delete", "reduction"}));
     QCOMPARE(p.view.totalPages, 1);
@@ -215,11 +215,11 @@ void FilteringWindowsTest::typedLogicalConditionIsCheckedAsItShows() {
 void FilteringWindowsTest::emptyTicketsTableEndsSilently() {
     Program p;
     ReplaceFileAtomically(p.lottery.ticketsFile, kTickets);  // a file, but no page on show
-    p.panel->FiltersList.resize(3);
+    p.check(1, "2");                                         // a start that went on would build its record
     ShowLastFilteringReport(*p.report);
     p.start("OR");
     QVERIFY(p.shown().isEmpty());
-    QCOMPARE(p.panel->FiltersList.size(), size_t(3));
+    QVERIFY(p.panel->filtersOfLastStart().empty());
     QVERIFY(!p.report->isVisible());
     QCOMPARE(p.tickets(), kTickets);
 }
@@ -267,7 +267,7 @@ void FilteringWindowsTest::dialogAbortKeepsEveryTicket() {
         while (!aborted) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return RunFiltering(s, aborted);
     };
-    TfilteringForm form(nullptr, snapshot, p.dataMod.mainConnection, run);
+    FilteringWindow form(nullptr, snapshot, p.dataMod.mainConnection, run);
     QCOMPARE(form.windowTitle(), QString("Filtering..."));
     bool stayedAfterNo = false, stayedAfterEscape = false;
     QTimer::singleShot(0, &form, [&] {
@@ -283,7 +283,7 @@ void FilteringWindowsTest::dialogAbortKeepsEveryTicket() {
     QVERIFY(stayedAfterNo);
     QVERIFY(stayedAfterEscape);
     QCOMPARE(form.outcome(), FilteringOutcome::Aborted);
-    QVERIFY(form.FilteringThread->FilteringDone());
+    QVERIFY(form.workerEnded());
     QCOMPARE(p.tickets(), kTickets);
     const QString question = QString("Tip") + FullWidth::Exclamation + ": " + kAbortQuestion;
     QCOMPARE(p.shown(), (QStringList{question, question}));

@@ -60,22 +60,22 @@ TEST(RecordBuild, PlainRows) {
     TFiltersList list;
     BuildFiltersList({Plain("Odd", "1 3-5", "1 2"), Plain("Even", "null", "", "0", "2")}, list);
     ASSERT_EQ(list.size(), 2u);
-    EXPECT_EQ(list[0].AllowedValues, (IntList{1, 3, 4, 5}));
-    EXPECT_EQ(list[0].Positions, (IntList{1, 2}));
-    EXPECT_EQ(list[0].Kind, 1);
-    EXPECT_EQ(list[0].ConditionType, 1);
-    EXPECT_EQ(list[0].Caption, "Odd");
-    EXPECT_EQ(list[0].HoldRemove, 1);
-    EXPECT_EQ(list[0].Hits, 0);
-    EXPECT_TRUE(list[1].AllowedValues.empty());
-    EXPECT_EQ(list[1].HoldRemove, 0);
+    EXPECT_EQ(list[0].allowedValues, (IntList{1, 3, 4, 5}));
+    EXPECT_EQ(list[0].positions, (IntList{1, 2}));
+    EXPECT_EQ(list[0].kind, 1);
+    EXPECT_EQ(list[0].conditionType, 1);
+    EXPECT_EQ(list[0].caption, "Odd");
+    EXPECT_EQ(list[0].holdRemove, 1);
+    EXPECT_EQ(list[0].hits, 0);
+    EXPECT_TRUE(list[1].allowedValues.empty());
+    EXPECT_EQ(list[1].holdRemove, 0);
 }
 
 TEST(RecordBuild, HoldRemoveIsOneOnlyForExactlyOne) {
     for (const std::string text : {"0", "2", " 1", "Hold", ""}) {
         TFiltersList list;
         BuildFiltersList({Plain("Odd", "1", "1", text)}, list);
-        EXPECT_EQ(list.at(0).HoldRemove, 0) << '"' << text << '"';
+        EXPECT_EQ(list.at(0).holdRemove, 0) << '"' << text << '"';
     }
 }
 
@@ -88,20 +88,20 @@ TEST(RecordBuild, AdvancedRows) {
          Advanced("3", "divided by 7", "33", "0 7[1 2 ][1]|$0AND")},
         list);
     ASSERT_EQ(list.size(), 5u);
-    EXPECT_EQ(list[0].ItemKinds, (IntList{1, 5}));
-    EXPECT_EQ(list[0].ItemLogic, IntList{LogicAnd});
-    EXPECT_TRUE(list[0].Positions.empty());  // IncludePos is not read
-    EXPECT_EQ(list[1].ItemNumbers, (std::vector<IntList>{{0, 7}}));
-    EXPECT_EQ(list[1].ConditionType, 3);
-    EXPECT_EQ(list[2].ItemNumbers, (std::vector<IntList>{{1, 2, 3}, {4, 5, 6}}));
-    EXPECT_EQ(list[2].Positions, (IntList{1, 2}));
+    EXPECT_EQ(list[0].itemKinds, (IntList{1, 5}));
+    EXPECT_EQ(list[0].itemLogic, IntList{LogicAnd});
+    EXPECT_TRUE(list[0].positions.empty());  // IncludePos is not read
+    EXPECT_EQ(list[1].itemNumbers, (std::vector<IntList>{{0, 7}}));
+    EXPECT_EQ(list[1].conditionType, 3);
+    EXPECT_EQ(list[2].itemNumbers, (std::vector<IntList>{{1, 2, 3}, {4, 5, 6}}));
+    EXPECT_EQ(list[2].positions, (IntList{1, 2}));
     TFilters_Structure hotCold;
-    hotCold.Kind = 39;
-    hotCold.ConditionType = 3;
-    hotCold.Caption = "Hot-Cold Filter";
+    hotCold.kind = 39;
+    hotCold.conditionType = 3;
+    hotCold.caption = "Hot-Cold Filter";
     EXPECT_EQ(list[3], hotCold);               // every list empty, the logic rule too
-    EXPECT_TRUE(list[4].ItemNumbers.empty());  // no parser serves this caption
-    EXPECT_TRUE(list[4].ItemLogic.empty());
+    EXPECT_TRUE(list[4].itemNumbers.empty());  // no parser serves this caption
+    EXPECT_TRUE(list[4].itemLogic.empty());
 }
 
 TEST(RecordBuild, Stops) {
@@ -122,7 +122,7 @@ TEST(RecordBuild, Stops) {
     };
     for (const Case& c : cases) {
         TFiltersList list(1);
-        list[0].Caption = "left from before";
+        list[0].caption = "left from before";
         try {
             BuildFiltersList({Plain("Even", "1", "1", "1", "2"), c.row, Plain("High", "1", "1", "1", "3")}, list);
             ADD_FAILURE() << "no stop for " << c.message;
@@ -130,7 +130,7 @@ TEST(RecordBuild, Stops) {
             EXPECT_EQ(stop.what(), c.message);
         }
         ASSERT_EQ(list.size(), 1u) << "the rows before the stop stay; the old list does not";
-        EXPECT_EQ(list[0].Caption, "Even");
+        EXPECT_EQ(list[0].caption, "Even");
     }
 }
 
@@ -177,10 +177,10 @@ TEST(RecordBuild, CopiesAreIndependent) {
     TFiltersList list;
     BuildFiltersList({Plain("Odd", "1")}, list);
     TFiltersList copy = list;
-    copy[0].Hits = 7;
-    copy[0].AllowedValues.push_back(9);
-    EXPECT_EQ(list[0].Hits, 0);
-    EXPECT_EQ(list[0].AllowedValues, IntList{1});
+    copy[0].hits = 7;
+    copy[0].allowedValues.push_back(9);
+    EXPECT_EQ(list[0].hits, 0);
+    EXPECT_EQ(list[0].allowedValues, IntList{1});
 }
 
 TEST(RecordBuild, ReadsCheckedRowsInIdOrder) {

@@ -37,20 +37,20 @@ protected:
     void SetUp() override {
         const RewriteKind* sort = FindRewriteKind("sort");
         ASSERT_NE(sort, nullptr);
-        sort->layOut(folder.path());
-        const Files old = FilesIn(folder.path());
-        oldTickets = old.at(kTickets);
-        ASSERT_EQ(WaitFor(SpawnRewrite("sort", folder.path())), 0);
-        sortedTickets = ReadBytes(folder.path() + kTickets);
-        ASSERT_NE(sortedTickets, oldTickets);
-        Restore(folder.path(), old);
+        sort->layOut(folder_.path());
+        const Files old = FilesIn(folder_.path());
+        oldTickets_ = old.at(kTickets);
+        ASSERT_EQ(WaitFor(SpawnRewrite("sort", folder_.path())), 0);
+        sortedTickets_ = ReadBytes(folder_.path() + kTickets);
+        ASSERT_NE(sortedTickets_, oldTickets_);
+        Restore(folder_.path(), old);
     }
 
     // A copy that rewrites `kind`, its error output in a file named for it.
     PacedCopy copy(const std::string& kind, const std::string& name) {
-        return PacedCopy(kind, folder.path(), output.path() + name);
+        return PacedCopy(kind, folder_.path(), output_.path() + name);
     }
-    std::string saidBy(const std::string& name) const { return ReadBytes(output.path() + name); }
+    std::string saidBy(const std::string& name) const { return ReadBytes(output_.path() + name); }
 
     // The copy started: what it says once its start is over, "held" or
     // "refused <why>"; none when it says nothing in time.
@@ -67,7 +67,7 @@ protected:
         EXPECT_EQ(said, "refused " + kAnotherCopyAtWork) << saidBy("b.txt");
         if (said == "held") b.go();  // it rewrites: the test has failed already
         b.end();
-        EXPECT_TRUE(ReadBytes(folder.path() + kTickets) == oldTickets) << "B rewrote while A held the lock";
+        EXPECT_TRUE(ReadBytes(folder_.path() + kTickets) == oldTickets_) << "B rewrote while A held the lock";
     }
 
     // A goes on: its sort ends whole.
@@ -75,27 +75,27 @@ protected:
         a.go();
         const int status = a.end();
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << saidBy("a.txt");
-        EXPECT_TRUE(ReadBytes(folder.path() + kTickets) == sortedTickets) << "A's sort was not kept whole";
+        EXPECT_TRUE(ReadBytes(folder_.path() + kTickets) == sortedTickets_) << "A's sort was not kept whole";
     }
 
-    ChildFolder folder, output;
-    std::string oldTickets, sortedTickets;
+    ChildFolder folder_, output_;
+    std::string oldTickets_, sortedTickets_;
 };
 
 TEST_F(LockedCopies, AJournalWhoseUsualSetAsideNamesAreAllTakenIsSetAsideAllTheSame) {
-    const std::string journal = folder.path() + kSwitchJournalName;
+    const std::string journal = folder_.path() + kSwitchJournalName;
     const std::string damaged = "journal\t1\r\n";
     std::ofstream(journal, std::ios::binary) << damaged;
-    std::ofstream(folder.path() + "Switch_Journal.damaged.txt") << "taken";
+    std::ofstream(folder_.path() + "Switch_Journal.damaged.txt") << "taken";
     for (int i = 2; i <= 1000; ++i) {
-        std::ofstream(folder.path() + "Switch_Journal.damaged-" + std::to_string(i) + ".txt") << "taken";
+        std::ofstream(folder_.path() + "Switch_Journal.damaged-" + std::to_string(i) + ".txt") << "taken";
     }
     PacedCopy a = copy("sort", "a.txt");
     EXPECT_EQ(started(a), "held") << saidBy("a.txt");
     EXPECT_NE(saidBy("a.txt").find("so it has been set aside as \""), std::string::npos) << saidBy("a.txt");
     EXPECT_FALSE(PathExists(journal));
     int kept = 0;  // the journal, whole, under a name of its own
-    for (const auto& e : fs::directory_iterator(folder.path())) {
+    for (const auto& e : fs::directory_iterator(folder_.path())) {
         kept += e.path().filename().string().starts_with("Switch_Journal.damaged") && ReadBytes(e.path()) == damaged;
     }
     EXPECT_EQ(kept, 1);
@@ -106,7 +106,7 @@ TEST_F(LockedCopies, AJournalWhoseUsualSetAsideNamesAreAllTakenIsSetAsideAllTheS
 TEST_F(LockedCopies, ASwitchLockDeletedWhileACopyHoldsItLetsNoOtherCopyRewrite) {
     PacedCopy a = copy("sort", "a.txt");
     ASSERT_EQ(started(a), "held") << saidBy("a.txt");
-    ASSERT_TRUE(fs::remove(folder.path() + kSwitchLockName));  // a user tidying the folder
+    ASSERT_TRUE(fs::remove(folder_.path() + kSwitchLockName));  // a user tidying the folder
     expectBRefused();
     expectASortsWhole(a);
 }
@@ -117,7 +117,7 @@ TEST_F(LockedCopies, ARunLockHeldByAnotherProcessIsSaidOnceAndNoRewriteRunsWitho
     // Another process (this one, as one in another process id space would)
     // holds the run lock A's start would take.
     const std::string runLock = RunLockName(a.pid());
-    const std::optional<LockFile> taken = LockFile::TryToHold(folder.path() + runLock);
+    const std::optional<LockFile> taken = LockFile::tryToHold(folder_.path() + runLock);
     ASSERT_TRUE(taken);
     a.go();
     const std::optional<std::string> said = a.nextLine(kPromptly);
@@ -131,9 +131,9 @@ TEST_F(LockedCopies, ARunLockHeldByAnotherProcessIsSaidOnceAndNoRewriteRunsWitho
     const size_t first = start.find(runLock);
     EXPECT_NE(first, std::string::npos) << start;
     EXPECT_EQ(start.find(runLock, first + 1), std::string::npos) << start;
-    EXPECT_TRUE(ReadBytes(folder.path() + kTickets) == oldTickets) << "A rewrote without its run";
+    EXPECT_TRUE(ReadBytes(folder_.path() + kTickets) == oldTickets_) << "A rewrote without its run";
     // Its start kept no lock: another copy holds the switch lock now.
-    EXPECT_TRUE(SwitchLock::TryToHold(folder.path()));
+    EXPECT_TRUE(SwitchLock::tryToHold(folder_.path()));
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ int RunPaced(const RewriteKind& kind, const std::string& folder) {
     }
     std::optional<SwitchLock> held;
     try {
-        held.emplace(SwitchLock::HoldForCommand());
+        held.emplace(SwitchLock::holdForCommand());
     } catch (const std::exception& e) {
         Say("refused " + std::string(e.what()));
         return 1;

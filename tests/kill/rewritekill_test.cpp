@@ -53,7 +53,7 @@ struct KillGroup {
     std::size_t pieceSize = 0;  // the children read the tickets file in pieces of this size (0: the usual)
 };
 
-int killsOf(const KillGroup& group) {
+int KillsOf(const KillGroup& group) {
     const char* wanted = std::getenv("HALVICOR_KILLS");
     if (!wanted) return group.kills;
     const int kills = std::atoi(wanted);
@@ -91,26 +91,26 @@ void PrintTo(const KillGroup& group, std::ostream* out) { *out << group.name; }
 
 // The rows of a rewritten table. Opening the database rolls back a killed
 // transaction, as the next start does.
-Rows rowsOf(const std::string& folder, const DatabaseTarget& database) {
+Rows RowsOf(const std::string& folder, const DatabaseTarget& database) {
     Connection db;
     db.setDatabasePath(folder + database.path);
     db.open();
     return db.query("select * from \"" + database.table + "\" order by rowid");
 }
 
-std::vector<Rows> tablesOf(const std::string& folder, const RewriteKind& kind) {
+std::vector<Rows> TablesOf(const std::string& folder, const RewriteKind& kind) {
     std::vector<Rows> tables;
-    for (const auto& database : kind.databases) tables.push_back(rowsOf(folder, database));
+    for (const auto& database : kind.databases) tables.push_back(RowsOf(folder, database));
     return tables;
 }
 
-bool isDatabase(const RewriteKind& kind, const std::string& name) {
+bool IsDatabase(const RewriteKind& kind, const std::string& name) {
     for (const auto& database : kind.databases)
         if (database.path == name) return true;
     return false;
 }
 
-bool isDatabaseJournal(const RewriteKind& kind, const std::string& name) {
+bool IsDatabaseJournal(const RewriteKind& kind, const std::string& name) {
     for (const auto& database : kind.databases)
         if (name == database.path + "-journal") return true;
     return false;
@@ -121,7 +121,7 @@ bool isDatabaseJournal(const RewriteKind& kind, const std::string& name) {
 // rows it kept beside a database, the journal of its switch, its list of
 // scratch files where the start does not look, its run lock and the switch
 // lock it held.
-bool isScratchOfKilled(const RewriteKind& kind, const std::string& name, pid_t killed) {
+bool IsScratchOfKilled(const RewriteKind& kind, const std::string& name, pid_t killed) {
     const std::string scratch = ".new-" + std::to_string(killed) + "-";
     if (name == ScratchListName(killed) || name == RunLockName(killed) || name == kSwitchLockName) return true;
     for (const std::string& file : kind.files())
@@ -129,11 +129,11 @@ bool isScratchOfKilled(const RewriteKind& kind, const std::string& name, pid_t k
     for (const auto& database : kind.databases)
         if (name.rfind(database.path + scratch, 0) == 0) return true;
     if (name == kSwitchJournalName || name.rfind(kSwitchJournalName + scratch, 0) == 0) return true;
-    return isDatabaseJournal(kind, name);
+    return IsDatabaseJournal(kind, name);
 }
 
 // A rollback journal that SQLite rolls back on the next open starts with its magic number.
-bool isValidJournal(const std::string& bytes) {
+bool IsValidJournal(const std::string& bytes) {
     static const std::string magic("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
     return bytes.compare(0, magic.size(), magic) == 0;
 }
@@ -149,7 +149,7 @@ TEST_P(RewriteKill, LeavesTheOldOrTheCompleteNewFileAndNoOtherChange) {
     const unsigned seed = std::random_device{}();
     std::mt19937 random(seed);
     SCOPED_TRACE("random seed " + std::to_string(seed));
-    const int groupKills = killsOf(group);
+    const int groupKills = KillsOf(group);
     int killedRunning = 0, unusedJournals = 0, killsMade = 0;
     std::map<Outcome, int> outcomes;
 
@@ -160,7 +160,7 @@ TEST_P(RewriteKill, LeavesTheOldOrTheCompleteNewFileAndNoOtherChange) {
         ChildFolder folder;
         kind->layOut(folder.path());
         const Files old = FilesIn(folder.path());
-        const std::vector<Rows> oldTables = tablesOf(folder.path(), *kind);
+        const std::vector<Rows> oldTables = TablesOf(folder.path(), *kind);
         for (const std::string& file : kind->files())
             ASSERT_TRUE(old.count(file)) << kind->name << " lays out no " << file;
 
@@ -170,7 +170,7 @@ TEST_P(RewriteKill, LeavesTheOldOrTheCompleteNewFileAndNoOtherChange) {
         const auto duration = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << kind->name << " failed on its own";
         const Files completed = FilesIn(folder.path());
-        const std::vector<Rows> newTables = tablesOf(folder.path(), *kind);
+        const std::vector<Rows> newTables = TablesOf(folder.path(), *kind);
         for (const std::string& file : kind->files())
             ASSERT_NE(completed.at(file), old.at(file)) << kind->name << " does not change " << file;
         for (std::size_t t = 0; t < newTables.size(); ++t)
@@ -212,12 +212,12 @@ TEST_P(RewriteKill, LeavesTheOldOrTheCompleteNewFileAndNoOtherChange) {
             for (const auto& [name, bytes] : old) {
                 const bool rewritten =
                     std::find(rewrittenFiles.begin(), rewrittenFiles.end(), name) != rewrittenFiles.end();
-                if (rewritten || isDatabase(*kind, name)) continue;
+                if (rewritten || IsDatabase(*kind, name)) continue;
                 EXPECT_TRUE(left.count(name) && left.at(name) == bytes) << context << ": " << name << " changed";
             }
             for (const auto& [name, bytes] : left) {
                 if (!old.count(name)) {
-                    EXPECT_TRUE(isScratchOfKilled(*kind, name, pid)) << context << ": left " << name;
+                    EXPECT_TRUE(IsScratchOfKilled(*kind, name, pid)) << context << ": left " << name;
                 }
             }
 
@@ -237,7 +237,7 @@ TEST_P(RewriteKill, LeavesTheOldOrTheCompleteNewFileAndNoOtherChange) {
                 allOld = allOld && isOld;
                 allNew = allNew && isNew;
             }
-            const std::vector<Rows> tables = tablesOf(folder.path(), *kind);
+            const std::vector<Rows> tables = TablesOf(folder.path(), *kind);
             for (std::size_t t = 0; t < tables.size(); ++t) {
                 const bool isOld = tables[t] == oldTables[t], isNew = tables[t] == newTables[t];
                 EXPECT_TRUE(isOld || isNew) << context << ": " << kind->databases[t].path << " holds "
@@ -254,11 +254,11 @@ TEST_P(RewriteKill, LeavesTheOldOrTheCompleteNewFileAndNoOtherChange) {
             bool journalLeft = false;
             for (const auto& [name, bytes] : FilesIn(folder.path())) {
                 if (old.count(name)) continue;
-                if (isDatabaseJournal(*kind, name)) {
+                if (IsDatabaseJournal(*kind, name)) {
                     // Killed before SQLite made its journal valid: the database
                     // was not written yet, SQLite ignores the journal, and its
                     // next write to the database replaces it.
-                    EXPECT_FALSE(isValidJournal(bytes)) << context << ": the open did not roll back " << name;
+                    EXPECT_FALSE(IsValidJournal(bytes)) << context << ": the open did not roll back " << name;
                     journalLeft = true;
                     continue;
                 }
@@ -270,7 +270,7 @@ TEST_P(RewriteKill, LeavesTheOldOrTheCompleteNewFileAndNoOtherChange) {
                 for (const auto& [name, bytes] : FilesIn(folder.path())) {
                     EXPECT_TRUE(old.count(name) > 0) << context << ": the next write to the database left " << name;
                 }
-                EXPECT_EQ(tablesOf(folder.path(), *kind), newTables) << context << ": the next write";
+                EXPECT_EQ(TablesOf(folder.path(), *kind), newTables) << context << ": the next write";
             }
             ++outcomes[allOld ? Outcome::Old : allNew ? Outcome::New : Outcome::Mixed];
             if (kind->stillWorks) {

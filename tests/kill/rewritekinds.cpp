@@ -33,14 +33,14 @@ namespace {
 const std::string kTickets = "Data/Tickets.Txt";
 
 // Written around the program's own file layer, which the tests are checking.
-void writeBytes(const std::string& path, const std::string& bytes) {
+void WriteBytes(const std::string& path, const std::string& bytes) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
 // A tickets file of Pick 4 tickets, a few hundred kilobytes: large enough that
 // a rewrite takes a few milliseconds, so that kills land inside it.
-std::string ticketsBytes(int count, int salt) {
+std::string TicketsBytes(int count, int salt) {
     std::string out;
     for (int i = 0; i < count; ++i) {
         unsigned v = static_cast<unsigned>(i) * 2654435761u + static_cast<unsigned>(salt);
@@ -55,7 +55,7 @@ std::string ticketsBytes(int count, int salt) {
     return out;
 }
 
-std::string textLines(int count, int salt) {
+std::string TextLines(int count, int salt) {
     std::string out;
     for (int i = 0; i < count; ++i) {
         const unsigned v = static_cast<unsigned>(i) * 40503u + static_cast<unsigned>(salt);
@@ -65,47 +65,47 @@ std::string textLines(int count, int salt) {
     return out;
 }
 
-void oldTickets(const std::string& folder) { writeBytes(folder + kTickets, ticketsBytes(30000, 1)); }
+void OldTickets(const std::string& folder) { WriteBytes(folder + kTickets, TicketsBytes(30000, 1)); }
 
-void oldTicketsAndCombinationList(const std::string& folder) {
-    oldTickets(folder);
+void OldTicketsAndCombinationList(const std::string& folder) {
+    OldTickets(folder);
     std::string list;
     for (int i = 0; i < 10000; ++i)
         list += std::string{char('0' + i / 1000),    ' ', char('0' + i / 100 % 10), ' ',
                             char('0' + i / 10 % 10), ' ', char('0' + i % 10)} +
                 "\r\n";
-    writeBytes(folder + "Data/10000.Txt", list);
+    WriteBytes(folder + "Data/10000.Txt", list);
 }
 
-void oldTicketsAndDrawings(const std::string& folder) {
-    oldTickets(folder);
+void OldTicketsAndDrawings(const std::string& folder) {
+    OldTickets(folder);
     std::string drawings;
     for (int i = 0; i < 20000; ++i) drawings += "01/02/2000 " + std::to_string(i % 10) + " 2 3 4\r\n";
-    writeBytes(folder + "Drawings.Txt", drawings);
+    WriteBytes(folder + "Drawings.Txt", drawings);
 }
 
-void oldTicketsAndChosenCopy(const std::string& folder) {
-    oldTickets(folder);
-    writeBytes(folder + "chosen.Tck", ticketsBytes(40000, 7));
+void OldTicketsAndChosenCopy(const std::string& folder) {
+    OldTickets(folder);
+    WriteBytes(folder + "chosen.Tck", TicketsBytes(40000, 7));
 }
 
-void oldTicketsAndText(const std::string& folder) {
-    oldTickets(folder);
-    writeBytes(folder + "import.Txt", textLines(30000, 3));
+void OldTicketsAndText(const std::string& folder) {
+    OldTickets(folder);
+    WriteBytes(folder + "import.Txt", TextLines(30000, 3));
 }
 
 // Copies saved into a folder of the user's, where the start-up clean-up does not look.
 const std::string kSaved = "home/me/saved";
 
-void oldSavedCopies(const std::string& folder) {
-    writeBytes(folder + kTickets, ticketsBytes(40000, 5));
-    writeBytes(folder + kSaved + ".Tck", ticketsBytes(30000, 6));
-    writeBytes(folder + kSaved + ".Txt", textLines(20000, 9));
+void OldSavedCopies(const std::string& folder) {
+    WriteBytes(folder + kTickets, TicketsBytes(40000, 5));
+    WriteBytes(folder + kSaved + ".Tck", TicketsBytes(30000, 6));
+    WriteBytes(folder + kSaved + ".Txt", TextLines(20000, 9));
 }
 
-void oldSmallTickets(const std::string& folder) { writeBytes(folder + kTickets, ticketsBytes(3000, 2)); }
+void OldSmallTickets(const std::string& folder) { WriteBytes(folder + kTickets, TicketsBytes(3000, 2)); }
 
-std::string settingsText() {
+std::string SettingsText() {
     std::string ini;
     for (int s = 0; s < 400; ++s) {
         ini += "[Section" + std::to_string(s) + "]\r\n";
@@ -114,23 +114,23 @@ std::string settingsText() {
     return ini;
 }
 
-void oldSettings(const std::string& folder) { writeBytes(folder + "Current_Set.ini", settingsText()); }
+void OldSettings(const std::string& folder) { WriteBytes(folder + "Current_Set.ini", SettingsText()); }
 
 // ---------------------------------------------------------------- settings written in one batch
 
 const std::string kProjectState = "L/Current_Set.ini";
 const std::string kLotterySettings = "Lottery_Set.ini";
 
-void oldProjectState(const std::string& folder) {
-    writeBytes(folder + kProjectState,
-               "[LotteryParam]\r\nSelectedNumbers_1=1 2 \r\nDraingsIndex=7\r\n" + settingsText());
+void OldProjectState(const std::string& folder) {
+    WriteBytes(folder + kProjectState,
+               "[LotteryParam]\r\nSelectedNumbers_1=1 2 \r\nDraingsIndex=7\r\n" + SettingsText());
 }
 
-void oldLotterySettings(const std::string& folder) {
-    writeBytes(folder + kLotterySettings, settingsText() + "[PlayLottery]\r\nLotteryName=Delaware Midday Pick-4\r\n");
+void OldLotterySettings(const std::string& folder) {
+    WriteBytes(folder + kLotterySettings, SettingsText() + "[PlayLottery]\r\nLotteryName=Delaware Midday Pick-4\r\n");
 }
 
-ProjectSettings newProjectState() {
+ProjectSettings NewProjectState() {
     ProjectSettings s;
     s.selectedNumbers = {"0 4 7 ", "1 ", "", "2 3 9 "};
     s.drawingsIndex = 120;
@@ -148,7 +148,7 @@ ProjectSettings newProjectState() {
 const std::string kDrawings = "Drawings/D.dat";
 
 // Consecutive days from 1 January 1990, each with three digits.
-std::vector<std::string> drawingLines(int count, int salt) {
+std::vector<std::string> DrawingLines(int count, int salt) {
     using namespace std::chrono;
     std::vector<std::string> lines;
     for (int i = 0; i < count; ++i) {
@@ -162,25 +162,25 @@ std::vector<std::string> drawingLines(int count, int salt) {
     return lines;
 }
 
-void oldDrawings(const std::string& folder) { writeBytes(folder + kDrawings, JoinLinesCrLf(drawingLines(20000, 1))); }
+void OldDrawings(const std::string& folder) { WriteBytes(folder + kDrawings, JoinLinesCrLf(DrawingLines(20000, 1))); }
 
-void oldDrawingsAndImport(const std::string& folder) {
-    oldDrawings(folder);
-    writeBytes(folder + "import.Txt", JoinLinesCrLf(drawingLines(25000, 2)));
+void OldDrawingsAndImport(const std::string& folder) {
+    OldDrawings(folder);
+    WriteBytes(folder + "import.Txt", JoinLinesCrLf(DrawingLines(25000, 2)));
 }
 
-void oldDrawingsWithLf(const std::string& folder) {
+void OldDrawingsWithLf(const std::string& folder) {
     std::string text;
-    for (const auto& line : drawingLines(20000, 3)) text += line + "\n";
-    writeBytes(folder + kDrawings, text);
+    for (const auto& line : DrawingLines(20000, 3)) text += line + "\n";
+    WriteBytes(folder + kDrawings, text);
 }
 
-void oldDrawingsAndDownload(const std::string& folder) {
-    oldDrawings(folder);
-    writeBytes(folder + "download.Txt", JoinLinesCrLf(drawingLines(22000, 4)));
+void OldDrawingsAndDownload(const std::string& folder) {
+    OldDrawings(folder);
+    WriteBytes(folder + "download.Txt", JoinLinesCrLf(DrawingLines(22000, 4)));
 }
 
-Lottery lotteryIn(const std::string& folder) {
+Lottery LotteryIn(const std::string& folder) {
     Lottery lottery;
     lottery.appPath = folder;
     lottery.name = "L";
@@ -197,7 +197,7 @@ Lottery lotteryIn(const std::string& folder) {
 const std::string kMainDb = "Data/Ombrel_data.mdb";
 const std::string kWorkCopy = "Data/Filters_Data.mdb";
 
-std::string shippedDatabase(const std::string& name) {
+std::string ShippedDatabase(const std::string& name) {
     std::ifstream in(std::string(HALVICOR_SHIPPED_DIR) + "/Data/" + name, std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
@@ -205,7 +205,7 @@ std::string shippedDatabase(const std::string& name) {
 }
 
 // Thousands of rows, so that a copy takes long enough for kills to land in it.
-void fillRows(const std::string& path, const std::string& table, const std::string& mark) {
+void FillRows(const std::string& path, const std::string& table, const std::string& mark) {
     Connection db;
     db.setDatabasePath(path);
     db.open();
@@ -223,14 +223,14 @@ void fillRows(const std::string& path, const std::string& table, const std::stri
 const std::string kFilterSet = "sets/s";
 const std::string kProject = "projects/p";
 
-void oldFilterCopies(const std::string& folder) {
-    writeBytes(folder + kMainDb, shippedDatabase("Ombrel_data.mdb"));
-    writeBytes(folder + kWorkCopy, shippedDatabase(kFiltersDatabaseName));
-    writeBytes(folder + "L/" + kFiltersDatabaseName, shippedDatabase(kFiltersDatabaseName));
-    writeBytes(folder + kFilterSet + "/" + kFiltersDatabaseName, shippedDatabase(kFiltersDatabaseName));
-    writeBytes(folder + kFilterSet + ".FLT", "a set file of an older program\r\n");
-    fillRows(folder + kMainDb, "filters", "main");
-    fillRows(folder + "L/" + kFiltersDatabaseName, "Filters", "lottery");
+void OldFilterCopies(const std::string& folder) {
+    WriteBytes(folder + kMainDb, ShippedDatabase("Ombrel_data.mdb"));
+    WriteBytes(folder + kWorkCopy, ShippedDatabase(kFiltersDatabaseName));
+    WriteBytes(folder + "L/" + kFiltersDatabaseName, ShippedDatabase(kFiltersDatabaseName));
+    WriteBytes(folder + kFilterSet + "/" + kFiltersDatabaseName, ShippedDatabase(kFiltersDatabaseName));
+    WriteBytes(folder + kFilterSet + ".FLT", "a set file of an older program\r\n");
+    FillRows(folder + kMainDb, "filters", "main");
+    FillRows(folder + "L/" + kFiltersDatabaseName, "Filters", "lottery");
 }
 
 // The two connections of the data module, for one command.
@@ -246,42 +246,42 @@ struct Connections {
 // ---------------------------------------------------------------- projects
 
 // A project saved from one state, and another state to save over it.
-void oldProject(const std::string& folder) {
-    oldFilterCopies(folder);
+void OldProject(const std::string& folder) {
+    OldFilterCopies(folder);
     std::filesystem::create_directories(folder + "projects");
-    writeBytes(folder + kProjectState, "[LotteryParam]\r\ni_TotalPage=300\r\n");
-    writeBytes(folder + kTickets, ticketsBytes(30000, 1));
-    writeBytes(folder + kRandomLinesFile, textLines(300, 4));
+    WriteBytes(folder + kProjectState, "[LotteryParam]\r\ni_TotalPage=300\r\n");
+    WriteBytes(folder + kTickets, TicketsBytes(30000, 1));
+    WriteBytes(folder + kRandomLinesFile, TextLines(300, 4));
     {
         Connections db(folder);
-        SaveProject(lotteryIn(folder), db.main, db.filters, folder + kProject + ".pr2");
+        SaveProject(LotteryIn(folder), db.main, db.filters, folder + kProject + ".pr2");
     }
-    fillRows(folder + kMainDb, "filters", "changed since");
-    writeBytes(folder + kProjectState, "[LotteryParam]\r\ni_TotalPage=2\r\nRightCountValue=OR\r\n");
-    writeBytes(folder + kTickets, ticketsBytes(25000, 2));
-    writeBytes(folder + kRandomLinesFile, textLines(200, 5));
+    FillRows(folder + kMainDb, "filters", "changed since");
+    WriteBytes(folder + kProjectState, "[LotteryParam]\r\ni_TotalPage=2\r\nRightCountValue=OR\r\n");
+    WriteBytes(folder + kTickets, TicketsBytes(25000, 2));
+    WriteBytes(folder + kRandomLinesFile, TextLines(200, 5));
 }
 
-void openProject(const std::string& folder) {
+void OpenProject(const std::string& folder) {
     Connections db(folder);
     const ProjectToOpen project = CheckProject(db.filters, folder + kProject + ".pr2");
-    ApplyProject(lotteryIn(folder), db.main, db.filters, project);
+    ApplyProject(LotteryIn(folder), db.main, db.filters, project);
 }
 
-std::string projectOpens(const std::string& folder) {
+std::string ProjectOpens(const std::string& folder) {
     try {
-        openProject(folder);
+        OpenProject(folder);
         return {};
     } catch (const std::exception& e) {
         return e.what();
     }
 }
 
-void oldNumbersFile(const std::string& folder) { writeBytes(folder + "chosen.Num", "1 2 \r\n3 \r\n\r\n4 5 6 \r\n"); }
+void OldNumbersFile(const std::string& folder) { WriteBytes(folder + "chosen.Num", "1 2 \r\n3 \r\n\r\n4 5 6 \r\n"); }
 
-void oldRandomLines(const std::string& folder) { writeBytes(folder + kRandomLinesFile, textLines(300, 4)); }
+void OldRandomLines(const std::string& folder) { WriteBytes(folder + kRandomLinesFile, TextLines(300, 4)); }
 
-PositionLists positionLists() {
+PositionLists SomePositionLists() {
     PositionLists lists;
     for (int p = 0; p < 4; ++p)
         for (int d = p; d < 10; d += 2) lists[static_cast<size_t>(p)].push_back(std::to_string(d));
@@ -292,78 +292,78 @@ PositionLists positionLists() {
 
 const std::vector<RewriteKind>& RewriteKinds() {
     static const std::vector<RewriteKind> kinds{
-        {"sort", kTickets, oldTickets, [](const std::string& f) { SortTicketNumbers(f + kTickets); }},
-        {"delete-tagged", kTickets, oldTickets, [](const std::string& f) { DeleteXTagTickets(f + kTickets); }},
-        {"delete-untagged", kTickets, oldTickets, [](const std::string& f) { DeleteBlankTagTickets(f + kTickets); }},
-        {"reduce", kTickets, oldTickets, [](const std::string& f) { ReduceTickets(f + kTickets, "30%"); }},
-        {"duplicates", kTickets, oldTickets, [](const std::string& f) { RemoveDuplicateTickets(f + kTickets); }},
-        {"rundown", kTickets, oldTickets,
+        {"sort", kTickets, OldTickets, [](const std::string& f) { SortTicketNumbers(f + kTickets); }},
+        {"delete-tagged", kTickets, OldTickets, [](const std::string& f) { DeleteXTagTickets(f + kTickets); }},
+        {"delete-untagged", kTickets, OldTickets, [](const std::string& f) { DeleteBlankTagTickets(f + kTickets); }},
+        {"reduce", kTickets, OldTickets, [](const std::string& f) { ReduceTickets(f + kTickets, "30%"); }},
+        {"duplicates", kTickets, OldTickets, [](const std::string& f) { RemoveDuplicateTickets(f + kTickets); }},
+        {"rundown", kTickets, OldTickets,
          [](const std::string& f) {
              BuildRundownTickets(4, {"3", "1", "7", "2"}, f + kTickets, 3);
          }},
-        {"sum", kTickets, oldTicketsAndCombinationList,
+        {"sum", kTickets, OldTicketsAndCombinationList,
          [](const std::string& f) {
              SumTicketsToTicketsFile(f, 1, {10, 17, 18, 19, 20}, f + kTickets);
          }},
-        {"past-drawings", kTickets, oldTicketsAndDrawings,
+        {"past-drawings", kTickets, OldTicketsAndDrawings,
          [](const std::string& f) { DrawingsToTicketsFile(f + "Drawings.Txt", f + kTickets, kAllDrawings); }},
-        {"tck-load", kTickets, oldTicketsAndChosenCopy,
+        {"tck-load", kTickets, OldTicketsAndChosenCopy,
          [](const std::string& f) { CopyTicketsFile(f + "chosen.Tck", f + kTickets); }},
-        {"tck-save", kSaved + ".Tck", oldSavedCopies,
+        {"tck-save", kSaved + ".Tck", OldSavedCopies,
          [](const std::string& f) { SaveTicketsFileCopy(f + kTickets, f + kSaved); }},
-        {"text-import", kTickets, oldTicketsAndText,
+        {"text-import", kTickets, OldTicketsAndText,
          [](const std::string& f) { TextToTicketsFile(f + "import.Txt", f + kTickets); }},
-        {"text-export", kSaved + ".Txt", oldSavedCopies,
+        {"text-export", kSaved + ".Txt", OldSavedCopies,
          [](const std::string& f) { SaveTicketsToTextFile(f + kTickets, f + kSaved); }},
-        {"bonus-random", kTickets, oldTickets,
+        {"bonus-random", kTickets, OldTickets,
          [](const std::string& f) {
              ProgramRandom::Seed(20240101);
              AddBonusNumbers(f + kTickets, {1, 2, 3, 10, 11, 12}, 2, true);
          }},
-        {"bonus-combinations", kTickets, oldSmallTickets,
+        {"bonus-combinations", kTickets, OldSmallTickets,
          [](const std::string& f) {
              AddBonusNumbers(f + kTickets, {1, 2, 3, 10, 11, 12}, 2, false);
          }},
-        {"ini-write", "Current_Set.ini", oldSettings,
+        {"ini-write", "Current_Set.ini", OldSettings,
          [](const std::string& f) {
              IniFile(f + "Current_Set.ini")
-                 .WriteValues({{"Section7", "Key3", "new value"},
+                 .writeValues({{"Section7", "Key3", "new value"},
                                {"AddBouns", "Bumbers", "01 02 10-12"},
                                {"Section399", "Key9", "x"}});
          }},
-        {"ini-erase", "Current_Set.ini", oldSettings,
-         [](const std::string& f) { IniFile(f + "Current_Set.ini").EraseSection("Section200"); }},
-        {"num-save", "chosen.Num", oldNumbersFile,
-         [](const std::string& f) { SaveNumbersFile(f + "chosen", positionLists()); }},
-        {"random-lines", kRandomLinesFile, oldRandomLines,
+        {"ini-erase", "Current_Set.ini", OldSettings,
+         [](const std::string& f) { IniFile(f + "Current_Set.ini").eraseSection("Section200"); }},
+        {"num-save", "chosen.Num", OldNumbersFile,
+         [](const std::string& f) { SaveNumbersFile(f + "chosen", SomePositionLists()); }},
+        {"random-lines", kRandomLinesFile, OldRandomLines,
          [](const std::string& f) {
              ProgramRandom::Seed(7);
              WriteRandomLines(f, MakeRandomLines(200, 4));
          }},
-        {"project-state", kProjectState, oldProjectState,
-         [](const std::string& f) { WriteProjectSettings(f + kProjectState, newProjectState()); }},
-        {"lottery-settings", kLotterySettings, oldLotterySettings,
+        {"project-state", kProjectState, OldProjectState,
+         [](const std::string& f) { WriteProjectSettings(f + kProjectState, NewProjectState()); }},
+        {"lottery-settings", kLotterySettings, OldLotterySettings,
          [](const std::string& f) {
              WriteLotterySettings(f + kLotterySettings, {"Ohio Midday Pick-3", 9, 3, 0, "Ohio_Midday_Pick-3.dat"});
          }},
-        {"drawings-add", kDrawings, oldDrawings,
+        {"drawings-add", kDrawings, OldDrawings,
          [](const std::string& f) { AddDrawing(f + kDrawings, NewDrawingLine(2030, 1, 2, "1 2 3")); }},
-        {"drawings-insert", kDrawings, oldDrawings,
+        {"drawings-insert", kDrawings, OldDrawings,
          [](const std::string& f) { InsertDrawing(f + kDrawings, 10000, "6/6/2006 6 6 6"); }},
-        {"drawings-modify", kDrawings, oldDrawings,
+        {"drawings-modify", kDrawings, OldDrawings,
          [](const std::string& f) { ModifyDrawing(f + kDrawings, 19999, " 10/4/2044 9 0 9 "); }},
-        {"drawings-delete", kDrawings, oldDrawings, [](const std::string& f) { DeleteDrawing(f + kDrawings, 0); }},
-        {"drawings-split", kDrawings, oldDrawings,
+        {"drawings-delete", kDrawings, OldDrawings, [](const std::string& f) { DeleteDrawing(f + kDrawings, 0); }},
+        {"drawings-split", kDrawings, OldDrawings,
          [](const std::string& f) { SplitDrawingsFile(f + kDrawings, "Wednesday"); }},
-        {"drawings-import", kDrawings, oldDrawingsAndImport,
+        {"drawings-import", kDrawings, OldDrawingsAndImport,
          [](const std::string& f) { CopyFileReplacing(f + "import.Txt", f + kDrawings); }},
-        {"drawings-export", kDrawings, oldDrawingsWithLf,
+        {"drawings-export", kDrawings, OldDrawingsWithLf,
          [](const std::string& f) { RewriteDrawingsFile(f + kDrawings); }},
-        {"download-apply", kDrawings, oldDrawingsAndDownload,
-         [](const std::string& f) { ApplyDownloadedDrawings(lotteryIn(f), ReadWholeFile(f + "download.Txt")); }},
+        {"download-apply", kDrawings, OldDrawingsAndDownload,
+         [](const std::string& f) { ApplyDownloadedDrawings(LotteryIn(f), ReadWholeFile(f + "download.Txt")); }},
         {"filters-work-copy",
          "",
-         oldFilterCopies,
+         OldFilterCopies,
          [](const std::string& f) {
              Connections db(f);
              FillFiltersWorkCopy(db.main, db.filters, f);
@@ -372,16 +372,16 @@ const std::vector<RewriteKind>& RewriteKinds() {
          {{kWorkCopy, "Filters"}}},
         {"filters-lottery-folder",
          "L/" + kFiltersDatabaseName,
-         oldFilterCopies,
+         OldFilterCopies,
          [](const std::string& f) {
              Connections db(f);
-             SaveFiltersToLotteryFolder(db.main, db.filters, lotteryIn(f));
+             SaveFiltersToLotteryFolder(db.main, db.filters, LotteryIn(f));
          },
          {},
          {{kWorkCopy, "Filters"}}},
         {"filters-from-file",
          "",
-         oldFilterCopies,
+         OldFilterCopies,
          [](const std::string& f) {
              Connections db(f);
              ReplaceFiltersFromFile(db.main, db.filters, f + "L/" + kFiltersDatabaseName);
@@ -390,7 +390,7 @@ const std::vector<RewriteKind>& RewriteKinds() {
          {{kMainDb, "filters"}}},
         {"filter-set-save",
          kFilterSet + ".FLT",
-         oldFilterCopies,
+         OldFilterCopies,
          [](const std::string& f) {
              Connections db(f);
              SaveFilterSet(db.main, db.filters, f, f + kFilterSet);
@@ -401,22 +401,22 @@ const std::vector<RewriteKind>& RewriteKinds() {
          true},
         {"project-save",
          kProject + ".pr2",
-         oldProject,
+         OldProject,
          [](const std::string& f) {
              Connections db(f);
-             SaveProject(lotteryIn(f), db.main, db.filters, f + kProject + ".pr2");
+             SaveProject(LotteryIn(f), db.main, db.filters, f + kProject + ".pr2");
          },
          {kProject + "/Tickets.Txt", kProject + "/" + kRandomLinesFile, kProject + "/" + kFiltersDatabaseName},
          {{kWorkCopy, "Filters"}},
-         projectOpens,
+         ProjectOpens,
          true},
         {"project-open",
          kProjectState,
-         oldProject,
-         openProject,
+         OldProject,
+         OpenProject,
          {kTickets, kRandomLinesFile},
          {{kMainDb, "filters"}},
-         projectOpens,
+         ProjectOpens,
          true},
     };
     return kinds;

@@ -75,72 +75,72 @@ protected:
     // once alone, then starts A's save again on the same folder and stops it
     // half way.
     void stopASaveHalfWay(const std::function<void(const std::string&)>& more = {}) {
-        ASSERT_NE(save, nullptr);
-        save->layOut(folder.path());
-        if (more) more(folder.path());
-        const Files old = FilesIn(folder.path());
-        ASSERT_EQ(WaitFor(SpawnRewrite(save->name, folder.path())), 0);
-        saved = FilesIn(folder.path());  // a whole save of A's
+        ASSERT_NE(save_, nullptr);
+        save_->layOut(folder_.path());
+        if (more) more(folder_.path());
+        const Files old = FilesIn(folder_.path());
+        ASSERT_EQ(WaitFor(SpawnRewrite(save_->name, folder_.path())), 0);
+        saved_ = FilesIn(folder_.path());  // a whole save of A's
 
         constexpr int kMostTries = 50;
-        for (int attempt = 0; attempt < kMostTries && !copyA; ++attempt) {
-            Restore(folder.path(), old);
-            copyA = SaveStoppedHalfWay(*save, folder.path());
+        for (int attempt = 0; attempt < kMostTries && !copyA_; ++attempt) {
+            Restore(folder_.path(), old);
+            copyA_ = SaveStoppedHalfWay(*save_, folder_.path());
         }
-        ASSERT_TRUE(copyA) << "no save of A's could be stopped half way";
+        ASSERT_TRUE(copyA_) << "no save of A's could be stopped half way";
     }
 
     // B's start: another copy is at work, so B cleans nothing up, but its run
     // in the folder starts.
-    void startB() { EXPECT_EQ(CleanUpAtStart(folder.path()), kAnotherCopyAtWork); }
+    void startB() { EXPECT_EQ(CleanUpAtStart(folder_.path()), kAnotherCopyAtWork); }
 
     // Runs something of B's, which must say that another copy is at work and
     // change none of the files as they are now.
     void expectRefused(const std::string& what, const std::function<void()>& run) {
         SCOPED_TRACE(what);
-        const Files before = FilesIn(folder.path());
+        const Files before = FilesIn(folder_.path());
         try {
             run();
             ADD_FAILURE() << what << " ran while A was saving";
         } catch (const FileError& e) {
             EXPECT_EQ(std::string(e.what()), kAnotherCopyAtWork);
         }
-        EXPECT_EQ(Differing(FilesIn(folder.path()), before), std::vector<std::string>{});
+        EXPECT_EQ(Differing(FilesIn(folder_.path()), before), std::vector<std::string>{});
     }
 
     // A goes on: its save ends whole, its files as they were when it saved alone.
     void expectASavesWhole() {
         StartRunIn("");  // B's run ends
-        ::kill(*copyA, SIGCONT);
-        const int status = WaitFor(*copyA);
-        copyA.reset();
+        ::kill(*copyA_, SIGCONT);
+        const int status = WaitFor(*copyA_);
+        copyA_.reset();
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-        EXPECT_EQ(Differing(FilesIn(folder.path()), saved), std::vector<std::string>{});
+        EXPECT_EQ(Differing(FilesIn(folder_.path()), saved_), std::vector<std::string>{});
     }
 
     void TearDown() override {
         StartRunIn("");
-        if (copyA) {
-            ::kill(*copyA, SIGKILL);
-            WaitFor(*copyA);
+        if (copyA_) {
+            ::kill(*copyA_, SIGKILL);
+            WaitFor(*copyA_);
         }
     }
 
-    const RewriteKind* save = FindRewriteKind("project-save");
-    ChildFolder folder;
-    Files saved;
-    std::optional<pid_t> copyA;
+    const RewriteKind* save_ = FindRewriteKind("project-save");
+    ChildFolder folder_;
+    Files saved_;
+    std::optional<pid_t> copyA_;
 };
 
 TEST_F(TwoCopies, WhileOneSavesTheOtherChangesNoneOfItsFilesAndSaysSo) {
     stopASaveHalfWay();
-    const Files halfWay = FilesIn(folder.path());
+    const Files halfWay = FilesIn(folder_.path());
 
     // Copy B (this process): its start, then its Save Project.
     startB();
     StartRunIn("");  // B's run ends
-    EXPECT_EQ(Differing(FilesIn(folder.path()), halfWay), std::vector<std::string>{});
-    expectRefused("B's save", [&] { save->rewrite(folder.path()); });
+    EXPECT_EQ(Differing(FilesIn(folder_.path()), halfWay), std::vector<std::string>{});
+    expectRefused("B's save", [&] { save_->rewrite(folder_.path()); });
 
     expectASavesWhole();
 }
@@ -256,8 +256,8 @@ TEST_F(TwoCopies, WhileOneSavesEveryRewriteOfItsFilesByTheOtherChangesNothingAnd
     stopASaveHalfWay(LayOutCommandInputs);
     startB();
     {
-        CopyB b(folder.path());
-        for (const auto& [name, command] : CommandsOfB()) expectRefused(name, [&] { command(folder.path(), b); });
+        CopyB b(folder_.path());
+        for (const auto& [name, command] : CommandsOfB()) expectRefused(name, [&] { command(folder_.path(), b); });
     }
     expectASavesWhole();
 }

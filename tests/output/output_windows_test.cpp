@@ -1,10 +1,10 @@
 // The winnings check, print and formatted export windows, offscreen, on a
 // throw-away program folder with scripted message boxes and file dialogs.
-#include "core/ui/progressform.h"
-#include "output/ui/checkform.h"
-#include "output/ui/formatexportform.h"
+#include "core/ui/progresswindow.h"
+#include "output/ui/formattedexportwindow.h"
 #include "output/ui/outputcommands.h"
-#include "output/ui/printform.h"
+#include "output/ui/printwindow.h"
+#include "output/ui/winningscheckwindow.h"
 #include "platform/inifile.h"
 #include "platform/ui/datasetmodel.h"
 #include "platform/ui/guard.h"
@@ -51,7 +51,7 @@ void WhenShown(std::function<void(Window&)> inWindow) {
     });
 }
 
-void ChooseBet(TcheckForm& form, const QString& bet) {
+void ChooseBet(WinningsCheckWindow& form, const QString& bet) {
     Named<QComboBox>(form, "winfhRzComboBox")->setCurrentText(bet);
     form.onBetTypeChosen();
 }
@@ -76,7 +76,7 @@ private slots:
     void checkWindowOpensOnTheLatestDrawingAndTheFirstBet() {
         LotteryWindowRun run;
         run.setTickets(Pick3Tickets());
-        WhenShown<TcheckForm>([](TcheckForm& form) {
+        WhenShown<WinningsCheckWindow>([](WinningsCheckWindow& form) {
             QCOMPARE(form.windowTitle(), QString("Check Winning"));
             QCOMPARE(Named<QComboBox>(form, "fromComboBox")->count(), 2);
             QCOMPARE(Named<QComboBox>(form, "fromComboBox")->currentIndex(), 1);
@@ -95,20 +95,20 @@ private slots:
                      Named<QTabWidget>(form, "RzPageControl1"));
         });
         OpenWinningsCheck(nullptr, run.context());
-        QVERIFY(!FindWindow<TcheckForm>());
+        QVERIFY(!FindWindow<WinningsCheckWindow>());
     }
 
     void checkListsCountsAndReplacesTheWinners() {
         LotteryWindowRun run;
         run.setTickets(Pick3Tickets());
-        TcheckForm form(nullptr, run.lottery, run.history, run.dataModule);
+        WinningsCheckWindow form(nullptr, run.lottery, run.history, run.dataModule);
         form.show();
         ChooseBet(form, "6-Way Box");
         Named<QToolButton>(form, "BtnPost")->click();
         QCOMPARE(run.lastMessage(), QString("Information: Total Win: 2 tickets."));
         QCOMPARE(GridRows(*Named<DataGrid>(form, "checkDBGridEh")->model()), QStringList({"1|1|1 2 3 ", "2|3|3 2 1 "}));
-        QVERIFY(!FindWindow<TprogresForm>());
-        QVERIFY(form.findChildren<TprogresForm*>().isEmpty());
+        QVERIFY(!FindWindow<ProgressWindow>());
+        QVERIFY(form.findChildren<ProgressWindow*>().isEmpty());
 
         // Another drawing and bet: the second check replaces the rows.
         Named<QComboBox>(form, "fromComboBox")->setCurrentIndex(0);
@@ -132,7 +132,7 @@ private slots:
         LotteryWindowRun run;
         run.setTickets(Pick3Tickets());
         {
-            TcheckForm form(nullptr, run.lottery, run.history, run.dataModule);
+            WinningsCheckWindow form(nullptr, run.lottery, run.history, run.dataModule);
             form.show();
             Named<QToolButton>(form, "BtnPost")->click();
             QCOMPARE(GridRows(*Named<DataGrid>(form, "checkDBGridEh")->model()).size(), 1);
@@ -140,7 +140,7 @@ private slots:
         }
         {
             // The results outlive the window until "Clear".
-            TcheckForm form(nullptr, run.lottery, run.history, run.dataModule);
+            WinningsCheckWindow form(nullptr, run.lottery, run.history, run.dataModule);
             form.show();
             QCOMPARE(GridRows(*Named<DataGrid>(form, "checkDBGridEh")->model()), QStringList({"1|1|1 2 3 "}));
             Named<QToolButton>(form, "BtnHelp")->click();
@@ -157,7 +157,7 @@ private slots:
         LotteryWindowRun run;
         run.setTickets(Pick3Tickets());
         run.setDrawings({"1/1/2024 1  2 3", "1/2/2024 1 2", "1/3/2024 1 2 3 "});
-        TcheckForm form(nullptr, run.lottery, run.history, run.dataModule);
+        WinningsCheckWindow form(nullptr, run.lottery, run.history, run.dataModule);
         form.show();
         Named<QToolButton>(form, "BtnPost")->click();  // trailing blanks are harmless
         QCOMPARE(GridRows(*Named<DataGrid>(form, "checkDBGridEh")->model()).size(), 1);
@@ -201,7 +201,7 @@ private slots:
         LotteryWindowRun run;
         run.setTickets(Pick3Tickets());
         run.setDrawings({});
-        TcheckForm form(nullptr, run.lottery, run.history, run.dataModule);
+        WinningsCheckWindow form(nullptr, run.lottery, run.history, run.dataModule);
         form.show();
         QCOMPARE(Named<QComboBox>(form, "fromComboBox")->count(), 0);
         QVERIFY(Named<QLineEdit>(form, "winRzEdit")->text().isEmpty());
@@ -209,7 +209,7 @@ private slots:
         Named<QToolButton>(form, "BtnPost")->click();
         QCOMPARE(run.lastMessage(), QString("Error: The drawing needs 3 numbers to check the tickets!"));
 
-        TcheckForm withoutHistory(nullptr, run.lottery, nullptr, run.dataModule);
+        WinningsCheckWindow withoutHistory(nullptr, run.lottery, nullptr, run.dataModule);
         withoutHistory.show();
         QCOMPARE(Named<QComboBox>(withoutHistory, "fromComboBox")->count(), 0);
     }
@@ -217,7 +217,7 @@ private slots:
     void pick4BetsAndTheirExplanations() {
         LotteryWindowRun run(4, {"2/1/2024 2 1 2 1"});
         run.setTickets(TicketBytes({{1, 1, 2, 2}, {1, 1, 1, 2}, {2, 1, 2, 1}}, {0}));
-        TcheckForm form(nullptr, run.lottery, run.history, run.dataModule);
+        WinningsCheckWindow form(nullptr, run.lottery, run.history, run.dataModule);
         form.show();
         QStringList bets;
         for (int i = 0; i < Named<QComboBox>(form, "winfhRzComboBox")->count(); ++i)
@@ -237,7 +237,7 @@ private slots:
     void otherGamesHaveNoBets() {
         LotteryWindowRun run(5, {"1/1/2024 1 2 3 4 5"});
         run.setTickets(TicketBytes({{1, 2, 3, 4, 5}}));
-        TcheckForm form(nullptr, run.lottery, run.history, run.dataModule);
+        WinningsCheckWindow form(nullptr, run.lottery, run.history, run.dataModule);
         form.show();
         QCOMPARE(Named<QComboBox>(form, "winfhRzComboBox")->count(), 0);
         QVERIFY(MemoLines(*Named<QPlainTextEdit>(form, "MemInfo")).isEmpty());
@@ -248,7 +248,7 @@ private slots:
     void checkResultsSaveAsText() {
         LotteryWindowRun run;
         run.setTickets(Pick3Tickets());
-        TcheckForm form(nullptr, run.lottery, run.history, run.dataModule);
+        WinningsCheckWindow form(nullptr, run.lottery, run.history, run.dataModule);
         form.show();
         ChooseBet(form, "6-Way Box");
         Named<QToolButton>(form, "BtnPost")->click();
@@ -266,12 +266,12 @@ private slots:
         run.emptyTicketsTable();
         OpenPrintTickets(nullptr, run.context());
         QCOMPARE(run.lastMessage(), QString("Information: Tickets is emptry!"));
-        QVERIFY(!FindWindow<TprintForm>());
+        QVERIFY(!FindWindow<PrintWindow>());
 
         run.setTickets(Pick3Tickets());
-        WhenShown<TprintForm>([](TprintForm& form) { QCOMPARE(form.windowTitle(), QString("Print to Paper")); });
+        WhenShown<PrintWindow>([](PrintWindow& form) { QCOMPARE(form.windowTitle(), QString("Print to Paper")); });
         OpenPrintTickets(nullptr, run.context());
-        QVERIFY(!FindWindow<TprintForm>());
+        QVERIFY(!FindWindow<PrintWindow>());
     }
 
     void printSettingsFromTheFormOrTheIniFile() {
@@ -279,7 +279,7 @@ private slots:
         run.setTickets(Pick3Tickets());
         run.folder.removeFile("Print_Set.ini");
         {
-            TprintForm form(nullptr, run.lottery);
+            PrintWindow form(nullptr, run.lottery);
             form.show();
             QCOMPARE(Named<QComboBox>(form, "ComboBox1")->currentIndex(), -1);
             QCOMPARE(Named<QComboBox>(form, "ComboBox2")->currentText(), QString("5"));
@@ -297,16 +297,16 @@ private slots:
             form.close();
         }
         IniFile written(run.path("Print_Set.ini"));
-        QCOMPARE(written.ReadInteger("Print_Set", "ComboBox1", 99), -1);
-        QCOMPARE(written.ReadInteger("Print_Set", "ComboBox2", 99), 4);
-        QCOMPARE(written.ReadInteger("Print_Set", "CheckBox1", 99), 0);
-        QCOMPARE(written.ReadInteger("Print_Set", "CheckBox4", 99), 1);
+        QCOMPARE(written.readInteger("Print_Set", "ComboBox1", 99), -1);
+        QCOMPARE(written.readInteger("Print_Set", "ComboBox2", 99), 4);
+        QCOMPARE(written.readInteger("Print_Set", "CheckBox1", 99), 0);
+        QCOMPARE(written.readInteger("Print_Set", "CheckBox4", 99), 1);
         QCOMPARE(ReadWholeFile(run.path("Print_Set.ini")),
                  std::string("[Print_Set]\r\nComboBox1=-1\r\nComboBox2=4\r\nRzEdit1=\r\nCheckBox1=0\r\nCheckBox4=1\r\n"
                              "CheckBox3=1\r\n"));
 
         run.folder.writeFile("Print_Set.ini", "[Print_Set]\r\n");
-        TprintForm form(nullptr, run.lottery);
+        PrintWindow form(nullptr, run.lottery);
         form.show();
         QCOMPARE(Named<QComboBox>(form, "ComboBox1")->currentText(), QString("1"));
         QCOMPARE(Named<QComboBox>(form, "ComboBox2")->currentText(), QString("5"));
@@ -323,14 +323,14 @@ private slots:
         run.setTickets(Pick3Tickets());
         run.folder.writeFile("Print_Set.ini", "[Print_Set]\r\nComboBox1=30\r\nComboBox2=20\r\nCheckBox1=1\r\n");
         {
-            TprintForm form(nullptr, run.lottery);
+            PrintWindow form(nullptr, run.lottery);
             form.show();
             QCOMPARE(Named<QComboBox>(form, "ComboBox1")->currentText(), QString("1"));
             QCOMPARE(Named<QComboBox>(form, "ComboBox2")->currentText(), QString("5"));
             form.close();
         }
         run.folder.writeFile("Print_Set.ini", "[Print_Set]\r\nComboBox1=2\r\nComboBox2=-1\r\nCheckBox1=1\r\n");
-        TprintForm form(nullptr, run.lottery);
+        PrintWindow form(nullptr, run.lottery);
         form.show();
         QCOMPARE(Named<QComboBox>(form, "ComboBox1")->currentText(), QString("3"));
         QCOMPARE(Named<QComboBox>(form, "ComboBox2")->currentIndex(), -1);
@@ -344,7 +344,7 @@ private slots:
         LotteryWindowRun run;
         std::vector<std::vector<int>> tickets(150, std::vector<int>{1, 2, 3});
         run.setTickets(TicketBytes(tickets));
-        TprintForm form(nullptr, run.lottery);
+        PrintWindow form(nullptr, run.lottery);
         form.show();
         Named<QComboBox>(form, "ComboBox1")->setCurrentIndex(0);  // one ticket per row: more than one page
         Named<QLineEdit>(form, "RzEdit1")->setText("Week 23");
@@ -374,7 +374,7 @@ private slots:
         LotteryWindowRun run;
         std::vector<std::vector<int>> tickets(300, std::vector<int>{4, 5, 6});
         run.setTickets(TicketBytes(tickets));
-        TprintForm form(nullptr, run.lottery);
+        PrintWindow form(nullptr, run.lottery);
         form.show();
         Named<QComboBox>(form, "ComboBox1")
             ->setCurrentIndex(15);  // 16 tickets per row: the font shrinks, lines continue
@@ -385,8 +385,8 @@ private slots:
             QVERIFY(!FileExists(run.lottery.folder + "Tickets_Print.Txt"));
         }
         const std::string pdf = run.path("tickets.pdf");
-        form.Printer().setOutputFormat(QPrinter::PdfFormat);
-        form.Printer().setOutputFileName(QString::fromStdString(pdf));
+        form.printer().setOutputFormat(QPrinter::PdfFormat);
+        form.printer().setOutputFileName(QString::fromStdString(pdf));
         Named<QPushButton>(form, "RzBitBtn2")->click();
         QVERIFY(run.shown("error").empty());
         const std::string bytes = ReadWholeFile(pdf);
@@ -398,7 +398,7 @@ private slots:
     void printOfAMissingTicketsFileSaysSo() {
         LotteryWindowRun run;
         run.setTickets(Pick3Tickets());
-        TprintForm form(nullptr, run.lottery);
+        PrintWindow form(nullptr, run.lottery);
         form.show();
         Named<QComboBox>(form, "ComboBox1")->setCurrentIndex(2);
         run.folder.removeFile("Data/Tickets.Txt");
@@ -413,7 +413,7 @@ private slots:
     void exportWritesTheChosenLayout() {
         LotteryWindowRun run;
         run.setTickets(TicketBytes({{1, 2, 3}, {0, 4, 7}}, {1}));
-        WhenShown<TforexpForm>([&run](TforexpForm& form) {
+        WhenShown<FormattedExportWindow>([&run](FormattedExportWindow& form) {
             QCOMPARE(form.windowTitle(), QString("Formate Export..."));
             QCOMPARE(Named<QListWidget>(form, "RzListBox")->count(), 4);
             QCOMPARE(Named<QListWidget>(form, "RzListBox")->currentRow(), 0);
@@ -433,14 +433,14 @@ private slots:
             QVERIFY(run.shown("error").empty());
         });
         OpenFormattedExport(nullptr, run.context());
-        QVERIFY(!FindWindow<TforexpForm>());
+        QVERIFY(!FindWindow<FormattedExportWindow>());
         QCOMPARE(run.shown("save").size(), size_t(3));
         QCOMPARE(run.shown("save").front().text, QString("Txt File(*.txt)|*.txt"));
     }
 
     void exportOfAMissingTicketsFileWritesNothing() {
         LotteryWindowRun run;
-        TforexpForm form(nullptr, run.lottery);
+        FormattedExportWindow form(nullptr, run.lottery);
         form.show();
         Dialogs::ScriptPath(QString::fromStdString(run.path("out.txt")));
         Named<QPushButton>(form, "RzBitBtn2")->click();
@@ -451,7 +451,7 @@ private slots:
     void enterClosesNothingAndEscapeCloses() {
         LotteryWindowRun run;
         run.setTickets(Pick3Tickets());
-        TforexpForm form(nullptr, run.lottery);
+        FormattedExportWindow form(nullptr, run.lottery);
         form.show();
         QTest::keyClick(Named<QListWidget>(form, "RzListBox"), Qt::Key_Return);
         QVERIFY(form.isVisible());

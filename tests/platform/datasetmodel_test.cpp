@@ -35,13 +35,13 @@ struct TicketsTable {
     }
 };
 
-std::vector<GridColumn> ticketColumns() {
+std::vector<GridColumn> TicketColumns() {
     GridColumn tag{"Tag", "Tag"};
     tag.checkBox = true;
     return {{"ID", "ID"}, {"Tickets", "Tickets"}, tag};
 }
 
-QVariant idAt(const DatasetModel& model, int row) { return model.data(model.index(row, 0), Qt::DisplayRole); }
+QVariant IdAt(const DatasetModel& model, int row) { return model.data(model.index(row, 0), Qt::DisplayRole); }
 
 }  // namespace
 
@@ -51,7 +51,7 @@ class DatasetModelTest : public QObject {
 private slots:
     void keepsTheModelContractThroughEveryChange() {
         TicketsTable t;
-        DatasetModel model(t.tickets, ticketColumns());
+        DatasetModel model(t.tickets, TicketColumns());
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         for (int id : {1, 2, 3, 4}) t.append(id);
         t.tickets.moveTo(1);
@@ -71,13 +71,13 @@ private slots:
         t.tickets.close();
         t.tickets.open();
         QCOMPARE(model.rowCount(), 2);
-        QCOMPARE(idAt(model, 0), QVariant(3LL));
-        QCOMPARE(idAt(model, 1), QVariant(5LL));
+        QCOMPARE(IdAt(model, 0), QVariant(3LL));
+        QCOMPARE(IdAt(model, 1), QVariant(5LL));
     }
 
     void anAppendedOrDeletedRowIsAnnouncedAloneWithoutAReset() {
         TicketsTable t{1, 2, 3};
-        DatasetModel model(t.tickets, ticketColumns());
+        DatasetModel model(t.tickets, TicketColumns());
         QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
         QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
         QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
@@ -93,13 +93,13 @@ private slots:
         QCOMPARE(removed.at(0).at(2).toInt(), 1);
         QCOMPARE(resets.count(), 0);
         QCOMPARE(model.rowCount(), 3);
-        QCOMPARE(idAt(model, 1), QVariant(3LL));
+        QCOMPARE(IdAt(model, 1), QVariant(3LL));
     }
 
     // Views see the rows they were told of until the controls come back, then one reset.
     void whileDetachedTheViewsKeepTheRowsTheyWereToldOf() {
         TicketsTable t{1, 2, 3};
-        DatasetModel model(t.tickets, ticketColumns());
+        DatasetModel model(t.tickets, TicketColumns());
         QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
         {
             ControlsDetached quiet(t.tickets);
@@ -108,12 +108,12 @@ private slots:
             t.tickets.deleteRow();
             t.tickets.deleteRow();
             QCOMPARE(model.rowCount(), 3);
-            QCOMPARE(idAt(model, 2), QVariant());  // a row the dataset no longer has
+            QCOMPARE(IdAt(model, 2), QVariant());  // a row the dataset no longer has
             QCOMPARE(resets.count(), 0);
         }
         QCOMPARE(resets.count(), 1);
         QCOMPARE(model.rowCount(), 1);
-        QCOMPARE(idAt(model, 0), QVariant(3LL));
+        QCOMPARE(IdAt(model, 0), QVariant(3LL));
     }
 
     // A column's set width is a minimum: the column keeps it when its title
@@ -154,7 +154,7 @@ private slots:
         t.append(1, "1");
         Dataset readOnly(t.db, "select * from Tickets");
         readOnly.open();
-        std::vector<GridColumn> columns = ticketColumns();
+        std::vector<GridColumn> columns = TicketColumns();
         columns[1].readOnly = false;
         DatasetModel editable(t.tickets, columns);
         DatasetModel shown(readOnly, columns);
@@ -170,7 +170,7 @@ private slots:
     void aGridKeepsTheDatasetItShares() {
         TicketsTable t{1, 2};
         auto owned = std::make_shared<Dataset>(t.db, "select * from Tickets");
-        auto* grid = new DataGrid(owned, ticketColumns());
+        auto* grid = new DataGrid(owned, TicketColumns());
         const std::weak_ptr<Dataset> watch = owned;
         owned.reset();
         QVERIFY(!watch.expired());

@@ -16,7 +16,7 @@
 
 namespace {
 
-QStringList shownOf(const QString& kind) {
+QStringList ShownOf(const QString& kind) {
     QStringList texts;
     for (const auto& shown : Dialogs::ShownSoFar()) {
         if (shown.kind == kind) texts << shown.text;
@@ -24,7 +24,7 @@ QStringList shownOf(const QString& kind) {
     return texts;
 }
 
-void onWorker(const std::function<void()>& work) {
+void OnWorker(const std::function<void()>& work) {
     std::thread worker(work);
     worker.join();
 }
@@ -62,21 +62,21 @@ private slots:
             if (kind == 1) throw std::runtime_error("");
             throw 42;
         }));
-        QCOMPARE(shownOf("error"), QStringList{text});
+        QCOMPARE(ShownOf("error"), QStringList{text});
     }
 
     void anErrorOnAWorkerIsShownByTheGuiThread() {
-        onWorker([] { Guarded([] { throw std::runtime_error("worker failed"); }); });
-        onWorker([] { Dialogs::ShowMessage(nullptr, "worker done"); });
+        OnWorker([] { Guarded([] { throw std::runtime_error("worker failed"); }); });
+        OnWorker([] { Dialogs::ShowMessage(nullptr, "worker done"); });
         QVERIFY(Dialogs::ShownSoFar().empty());  // nothing shown from the worker itself
         QCoreApplication::processEvents();
-        QCOMPARE(shownOf("error"), QStringList{"worker failed"});
-        QCOMPARE(shownOf("message"), QStringList{"worker done"});
+        QCOMPARE(ShownOf("error"), QStringList{"worker failed"});
+        QCOMPARE(ShownOf("message"), QStringList{"worker done"});
     }
 
     void aWorkerCannotAskAQuestion() {
         bool refused = false;
-        onWorker([&] {
+        OnWorker([&] {
             try {
                 Dialogs::Ask(nullptr, "Go on?", "Tip!", Dialogs::Icon::Question);
             } catch (const std::logic_error&) {
@@ -85,7 +85,7 @@ private slots:
         });
         QVERIFY(refused);
         QCoreApplication::processEvents();
-        QVERIFY(shownOf("question").isEmpty());
+        QVERIFY(ShownOf("question").isEmpty());
     }
 
     void aFatalErrorEndsWithAFailureExitCode() {
@@ -93,7 +93,7 @@ private slots:
         QCOMPARE(RunGuardedProgram([] { return 3; }), 3);  // what the event loop returned
         QCOMPARE(RunGuardedProgram([]() -> int { throw std::runtime_error("no main window"); }), EXIT_FAILURE);
         QCOMPARE(RunGuardedProgram([]() -> int { throw 42; }), EXIT_FAILURE);
-        QCOMPARE(shownOf("error"), (QStringList{"no main window", kUnknownErrorText}));
+        QCOMPARE(ShownOf("error"), (QStringList{"no main window", kUnknownErrorText}));
     }
 };
 

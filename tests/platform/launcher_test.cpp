@@ -58,12 +58,12 @@ private slots:
             Launcher::OpenLink(&window, "https://example.org/a b");
             QTRY_COMPARE(opener.arguments(), QStringList{"https://example.org/a%20b"});
             QTest::qWait(200);  // the opener has ended by now
-            QVERIFY(ShownSoFarEmpty());
+            QVERIFY(shownSoFarEmpty());
         }
         {
             const FakeOpener opener(3);
             Launcher::OpenLink(&window, "mailto:someone@example.org?attach=/etc/shadow");
-            QVERIFY(ShownSoFarEmpty());  // not before the opener has ended
+            QVERIFY(shownSoFarEmpty());  // not before the opener has ended
             QTRY_COMPARE(ShownTexts("message"),
                          QStringList{"Cannot open the link \"mailto:someone@example.org?attach=/etc/shadow\": "
                                      "xdg-open reported failure (exit status 3)."});
@@ -113,14 +113,14 @@ private slots:
         Launcher::SetHookForTesting([](const QString&, const QStringList&) { return Launcher::Outcome(true, 3); });
         Launcher::OpenLink(&window, "https://example.org/");
         Launcher::StartProgram(&window, "/prog/update.exe");  // a program's own end is its own
-        QVERIFY(ShownSoFarEmpty());
+        QVERIFY(shownSoFarEmpty());
         QTRY_COMPARE(
             ShownTexts("message"),
             QStringList{"Cannot open the link \"https://example.org/\": xdg-open reported failure (exit status 3)."});
     }
 
 private:
-    static bool ShownSoFarEmpty() { return Dialogs::ShownSoFar().empty(); }
+    static bool shownSoFarEmpty() { return Dialogs::ShownSoFar().empty(); }
 };
 
 QTEST_MAIN(LauncherTest)

@@ -74,11 +74,11 @@ private:
 class OwnershipTest : public ::testing::Test {
 protected:
     void TearDown() override { StartRunIn(""); }
-    std::string file(const std::string& name) const { return folder.path() + name; }
+    std::string file(const std::string& name) const { return folder_.path() + name; }
     // The canonical form of a path in the folder.
-    std::string canonical(const std::string& name) const { return CanonicalPath(folder.path()) + name; }
+    std::string canonical(const std::string& name) const { return CanonicalPath(folder_.path()) + name; }
 
-    TestProgramFolder folder;
+    TestProgramFolder folder_;
 };
 
 }  // namespace
@@ -110,7 +110,7 @@ TEST_F(OwnershipTest, ACanonicalPathHasNoLinkOnTheWayToItsLastName) {
 }
 
 TEST_F(OwnershipTest, OnlyAFileWithinItsCapIsReadAsARecordWithoutWaiting) {
-    folder.writeFile("record", "12345");
+    folder_.writeFile("record", "12345");
     EXPECT_EQ(ReadOwnRecord(file("record"), 5).state, OwnRecord::State::Read);
     EXPECT_EQ(ReadOwnRecord(file("record"), 5).bytes, "12345");
     EXPECT_EQ(ReadOwnRecord(file("record"), 4).state, OwnRecord::State::Unfit);
@@ -123,15 +123,15 @@ TEST_F(OwnershipTest, OnlyAFileWithinItsCapIsReadAsARecordWithoutWaiting) {
     EXPECT_EQ(ReadOwnRecord("/dev/zero", 5).state, OwnRecord::State::Unfit);
 
     EXPECT_EQ(SetAside(file("record")), file("record.damaged"));
-    folder.writeFile("record", "again");
+    folder_.writeFile("record", "again");
     EXPECT_EQ(SetAside(file("record")), file("record.damaged-2"));
     EXPECT_EQ(SetAside(file("fifo")), file("fifo.damaged"));
     EXPECT_EQ(ReadWholeFile(file("record.damaged")), "12345");
 }
 
 TEST_F(OwnershipTest, ANamedPathIsActedOnInItsOwnFolderNeverThroughALink) {
-    folder.writeFile("real/x", "x");
-    folder.writeFile("victim", "the user's");
+    folder_.writeFile("real/x", "x");
+    folder_.writeFile("victim", "the user's");
     fs::create_directories(file("real/empty"));
     fs::create_directories(file("real/full/inside"));
     fs::create_directory_symlink(file("real"), file("link"));
@@ -158,19 +158,19 @@ TEST_F(OwnershipTest, ANamedPathIsActedOnInItsOwnFolderNeverThroughALink) {
 TEST_F(OwnershipTest, ALockIsHeldByOneOpenAtATimeAndItsFileGoesWithIt) {
     const std::string path = file("Lock");
     {
-        std::optional<LockFile> held = LockFile::TryToHold(path);
+        std::optional<LockFile> held = LockFile::tryToHold(path);
         ASSERT_TRUE(held);
-        EXPECT_FALSE(LockFile::TryToHold(path));  // another open, even in this process
+        EXPECT_FALSE(LockFile::tryToHold(path));  // another open, even in this process
         EXPECT_TRUE(FileExists(path));
     }
     EXPECT_FALSE(PathExists(path));
-    EXPECT_TRUE(LockFile::TryToHold(path));
+    EXPECT_TRUE(LockFile::tryToHold(path));
 
     MakeDirectory(file("folder"));
     ASSERT_EQ(::mkfifo(file("fifo").c_str(), 0644), 0);
     fs::create_symlink(file("elsewhere"), file("link"));
     for (const char* other : {"folder", "fifo", "link"})
-        EXPECT_THROW(LockFile::TryToHold(file(other)), FileError) << other;
+        EXPECT_THROW(LockFile::tryToHold(file(other)), FileError) << other;
     EXPECT_FALSE(PathExists(file("elsewhere")));
 }
 
@@ -182,7 +182,7 @@ TEST_F(OwnershipTest, ALockGoesWithItsProcessAndIsNotHandedToProgramsItStarts) {
         ASSERT_EQ(::pipe(ready), 0);
         const pid_t child = ::fork();
         if (child == 0) {
-            std::optional<LockFile> held = LockFile::TryToHold(path);
+            std::optional<LockFile> held = LockFile::tryToHold(path);
             if (!held || ::write(ready[1], "h", 1) != 1) ::_exit(1);
             if (startsAProgram) ::execl("/bin/sleep", "sleep", "30", static_cast<char*>(nullptr));
             ::pause();
@@ -191,14 +191,14 @@ TEST_F(OwnershipTest, ALockGoesWithItsProcessAndIsNotHandedToProgramsItStarts) {
         char byte = 0;
         ASSERT_EQ(::read(ready[0], &byte, 1), 1);
         if (!startsAProgram) {
-            EXPECT_FALSE(LockFile::TryToHold(path));
+            EXPECT_FALSE(LockFile::tryToHold(path));
             ::kill(child, SIGKILL);
             ::waitpid(child, nullptr, 0);
         }
         // Let go at the kill, or once the program replaced the child.
         bool taken = false;
         for (int i = 0; i < 500 && !taken; ++i) {
-            taken = LockFile::TryToHold(path).has_value();
+            taken = LockFile::tryToHold(path).has_value();
             if (!taken) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         EXPECT_TRUE(taken);
@@ -212,25 +212,25 @@ TEST_F(OwnershipTest, ALockGoesWithItsProcessAndIsNotHandedToProgramsItStarts) {
 TEST_F(OwnershipTest, TheSwitchLocksHoldsNestWithinACopyAndRefuseAnother) {
     const std::string lockFile = file(kSwitchLockName);
     {
-        const SwitchLock outer = SwitchLock::Hold(folder.path());
+        const SwitchLock outer = SwitchLock::hold(folder_.path());
         EXPECT_TRUE(outer.first());
         {
-            const std::optional<SwitchLock> inner = SwitchLock::TryToHold(folder.path());
+            const std::optional<SwitchLock> inner = SwitchLock::tryToHold(folder_.path());
             ASSERT_TRUE(inner);
             EXPECT_FALSE(inner->first());
             // The filtering run's worker holds it on a thread of its own.
-            std::thread([&] { EXPECT_FALSE(SwitchLock::Hold(folder.path()).first()); }).join();
+            std::thread([&] { EXPECT_FALSE(SwitchLock::hold(folder_.path()).first()); }).join();
         }
-        EXPECT_FALSE(LockFile::TryToHold(lockFile));  // another copy's open of it: still held
+        EXPECT_FALSE(LockFile::tryToHold(lockFile));  // another copy's open of it: still held
     }
     EXPECT_FALSE(PathExists(lockFile));  // gone with the last hold
 
     {
-        const std::optional<LockFile> anotherCopy = LockFile::TryToHold(lockFile);
+        const std::optional<LockFile> anotherCopy = LockFile::tryToHold(lockFile);
         ASSERT_TRUE(anotherCopy);
-        EXPECT_FALSE(SwitchLock::TryToHold(folder.path()));
+        EXPECT_FALSE(SwitchLock::tryToHold(folder_.path()));
         try {
-            SwitchLock::Hold(folder.path());
+            SwitchLock::hold(folder_.path());
             ADD_FAILURE() << "held while another copy holds it";
         } catch (const FileError& e) {
             EXPECT_EQ(std::string(e.what()), kAnotherCopyAtWork);
@@ -238,23 +238,23 @@ TEST_F(OwnershipTest, TheSwitchLocksHoldsNestWithinACopyAndRefuseAnother) {
     }
 
     // A command holds the lock of its run's folder; without a run, nothing.
-    EXPECT_FALSE(SwitchLock::HoldForCommand().first());
+    EXPECT_FALSE(SwitchLock::holdForCommand().first());
     EXPECT_FALSE(PathExists(lockFile));
-    StartRunIn(folder.path());
-    const SwitchLock command = SwitchLock::HoldForCommand();
+    StartRunIn(folder_.path());
+    const SwitchLock command = SwitchLock::holdForCommand();
     EXPECT_TRUE(command.first());
     EXPECT_TRUE(FileExists(lockFile));
 }
 
 TEST_F(OwnershipTest, ARunHasEndedWhenNobodyHoldsItsLockWhateverProcessHasItsId) {
-    const std::string root = CanonicalPath(folder.path());
+    const std::string root = CanonicalPath(folder_.path());
     {
-        CopyAtWork other(folder.path());
+        CopyAtWork other(folder_.path());
         EXPECT_TRUE(FileExists(file(RunLockName(other.pid()))));
         EXPECT_FALSE(ClaimEndedRun(root, other.pid()));
     }
     EXPECT_FALSE(PathExists(file(RunLockName(::getpid()))));
-    StartRunIn(folder.path());
+    StartRunIn(folder_.path());
     EXPECT_EQ(RunFolder(), root);
     EXPECT_TRUE(FileExists(file(RunLockName(::getpid()))));
     EXPECT_FALSE(ClaimEndedRun(root, ::getpid()));  // this process's own run
@@ -263,7 +263,7 @@ TEST_F(OwnershipTest, ARunHasEndedWhenNobodyHoldsItsLockWhateverProcessHasItsId)
 
     // Process 1 runs, but holds no run lock here; a killed copy's lock file stays behind.
     for (const pid_t ended : {pid_t{1}, EndedProcess()}) {
-        folder.writeFile(RunLockName(ended), "");
+        folder_.writeFile(RunLockName(ended), "");
         {
             std::optional<LockFile> claim = ClaimEndedRun(root, ended);
             EXPECT_TRUE(claim);
@@ -278,9 +278,9 @@ TEST_F(OwnershipTest, ARunHasEndedWhenNobodyHoldsItsLockWhateverProcessHasItsId)
 TEST_F(OwnershipTest, OnlyTheFilesTheListOfARunThatEndedNamesAreRemoved) {
     const std::string ended = std::to_string(EndedProcess());
     const std::string token = "-0123456789abcdef";
-    CopyAtWork other(folder.path());
+    CopyAtWork other(folder_.path());
     const std::string atWork = std::to_string(other.pid());
-    StartRunIn(folder.path());
+    StartRunIn(folder_.path());
     const std::string own = std::to_string(::getpid());
     const std::string byName[] = {
         "Data/Tickets.Txt.new-" + ended + "-0",
@@ -295,13 +295,13 @@ TEST_F(OwnershipTest, OnlyTheFilesTheListOfARunThatEndedNamesAreRemoved) {
         "Exports/backup.new-2024-12",
         "Data/notes.new-2025-1",
     };
-    for (const std::string& path : byName) folder.writeFile(path, "x");
+    for (const std::string& path : byName) folder_.writeFile(path, "x");
     fs::create_directories(file("home/me"));
 
     // A copy killed while it wrote two files, one in the program folder and one elsewhere.
     const pid_t killed = ::fork();
     if (killed == 0) {
-        StartRunIn(folder.path());
+        StartRunIn(folder_.path());
         AtomicFileWriter tickets(file("Data/Tickets.Txt"));
         tickets.write(std::string(5000, 'x'));
         AtomicFileWriter saved(file("home/me/saved.Tck"));
@@ -311,7 +311,7 @@ TEST_F(OwnershipTest, OnlyTheFilesTheListOfARunThatEndedNamesAreRemoved) {
     ::waitpid(killed, nullptr, 0);
     const auto itsScratchFiles = [&] {
         std::vector<std::string> found;
-        for (const auto& e : fs::recursive_directory_iterator(folder.path())) {
+        for (const auto& e : fs::recursive_directory_iterator(folder_.path())) {
             if (e.path().filename().string().find(".new-" + std::to_string(killed) + "-") != std::string::npos)
                 found.push_back(e.path().string());
         }
@@ -319,7 +319,7 @@ TEST_F(OwnershipTest, OnlyTheFilesTheListOfARunThatEndedNamesAreRemoved) {
     };
     ASSERT_EQ(itsScratchFiles().size(), 2u);
 
-    EXPECT_TRUE(RemoveStaleScratchFiles(folder.path()).empty());
+    EXPECT_TRUE(RemoveStaleScratchFiles(folder_.path()).empty());
 
     EXPECT_EQ(itsScratchFiles(), std::vector<std::string>{});
     EXPECT_FALSE(PathExists(file(ScratchListName(killed))));
@@ -335,7 +335,7 @@ TEST_F(OwnershipTest, EveryScratchFileIsListedWhileItMayBeThere) {
     const std::string elsewhere = file("home/me/");
     fs::create_directories(elsewhere);
     const std::string list = file(ScratchListName(::getpid()));
-    StartRunIn(folder.path());
+    StartRunIn(folder_.path());
     for (const std::string& target : {elsewhere + "saved.Tck", file("Data/Tickets.Txt"), file("Current_Set.ini")}) {
         SCOPED_TRACE(target);
         {
@@ -345,7 +345,7 @@ TEST_F(OwnershipTest, EveryScratchFileIsListedWhileItMayBeThere) {
             ASSERT_TRUE(records);
             ASSERT_EQ(records->size(), 4u);
             EXPECT_EQ((*records)[0], (RecordLine{"scratch-list", {"2"}}));
-            EXPECT_EQ((*records)[1], (RecordLine{"program", {WithTrailingSlash(CanonicalPath(folder.path()))}}));
+            EXPECT_EQ((*records)[1], (RecordLine{"program", {WithTrailingSlash(CanonicalPath(folder_.path()))}}));
             const std::string scratch = (*records)[2].fields.at(0);
             EXPECT_EQ((*records)[2].kind, "named");
             EXPECT_TRUE(IsScratchNameBeside(scratch, CanonicalPath(target))) << scratch;
@@ -369,7 +369,7 @@ TEST_F(OwnershipTest, EveryScratchFileIsListedWhileItMayBeThere) {
 TEST_F(OwnershipTest, AListNamingAnythingButItsRunsScratchFilesIsSetAsideWhole) {
     const int ended = EndedProcess();
     const std::string dead = std::to_string(ended);
-    const std::string root = WithTrailingSlash(CanonicalPath(folder.path()));
+    const std::string root = WithTrailingSlash(CanonicalPath(folder_.path()));
     const std::string elsewhere = root + "home/me/";
     fs::create_directories(elsewhere);
     fs::create_directory_symlink(elsewhere, file("Linked"));
@@ -381,7 +381,7 @@ TEST_F(OwnershipTest, AListNamingAnythingButItsRunsScratchFilesIsSetAsideWhole) 
     const RecordLine named{"named", {scratch}};
     const auto writeUsersFiles = [&] {
         for (const std::string& name : {std::string("a.Tck"), "b.Tck.new-1" + token, "a.Tck.new-" + dead + token}) {
-            folder.writeFile("home/me/" + name, "the user's");
+            folder_.writeFile("home/me/" + name, "the user's");
         }
     };
     writeUsersFiles();
@@ -414,13 +414,13 @@ TEST_F(OwnershipTest, AListNamingAnythingButItsRunsScratchFilesIsSetAsideWhole) 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         writeUsersFiles();
-        const std::vector<std::string> before = folder.files();
+        const std::vector<std::string> before = folder_.files();
         switch (c.put) {
-            case Put::Bytes: folder.writeFile(ScratchListName(ended), c.bytes); break;
+            case Put::Bytes: folder_.writeFile(ScratchListName(ended), c.bytes); break;
             case Put::Fifo: ASSERT_EQ(::mkfifo(list.c_str(), 0644), 0); break;
             case Put::Link: fs::create_symlink(scratch, list); break;
         }
-        const std::vector<SetAsideRecord> setAside = RemoveStaleScratchFiles(folder.path());
+        const std::vector<SetAsideRecord> setAside = RemoveStaleScratchFiles(folder_.path());
         ASSERT_EQ(setAside.size(), 1u);
         EXPECT_EQ(setAside[0].path, CanonicalPath(list));
         EXPECT_EQ(setAside[0].aside, CanonicalPath(aside));
@@ -432,18 +432,18 @@ TEST_F(OwnershipTest, AListNamingAnythingButItsRunsScratchFilesIsSetAsideWhole) 
             EXPECT_EQ(ReadWholeFile(aside), c.bytes);
         }
         fs::remove(aside);
-        EXPECT_EQ(folder.files(), before);  // nothing removed
+        EXPECT_EQ(folder_.files(), before);  // nothing removed
     }
 
     // Its own scratch files, whole records: acted on; a cut last record (a kill
     // inside its write) is none. A file the kill kept it from recording made is
     // empty.
-    folder.writeFile("home/me/a.Tck.new-" + dead + token, "");
+    folder_.writeFile("home/me/a.Tck.new-" + dead + token, "");
     const std::string other = elsewhere + "c.Tck.new-" + dead + token;
-    folder.writeFile("home/me/c.Tck.new-" + dead + token, "written");
-    folder.writeFile(ScratchListName(ended),
-                     RecordsText(Then(head, {named, {"named", {other}}, MadeRecord(other)})) + "named\t" + elsewhere);
-    EXPECT_TRUE(RemoveStaleScratchFiles(folder.path()).empty());
+    folder_.writeFile("home/me/c.Tck.new-" + dead + token, "written");
+    folder_.writeFile(ScratchListName(ended),
+                      RecordsText(Then(head, {named, {"named", {other}}, MadeRecord(other)})) + "named\t" + elsewhere);
+    EXPECT_TRUE(RemoveStaleScratchFiles(folder_.path()).empty());
     EXPECT_FALSE(PathExists(scratch));
     EXPECT_FALSE(PathExists(other));
     EXPECT_TRUE(FileExists(elsewhere + "a.Tck"));
@@ -454,15 +454,15 @@ TEST_F(OwnershipTest, AListNamingAnythingButItsRunsScratchFilesIsSetAsideWhole) 
 // run's list, when another copy at work kept the start from removing it: the
 // list stays as it is for a later start, with whatever it names.
 TEST_F(OwnershipTest, AListThisProcessDidNotMakeStaysForALaterStart) {
-    const std::string root = WithTrailingSlash(CanonicalPath(folder.path()));
+    const std::string root = WithTrailingSlash(CanonicalPath(folder_.path()));
     const std::string elsewhere = root + "home/me/";
     fs::create_directories(elsewhere);
     const std::string list = file(ScratchListName(::getpid()));
     const std::string earlier = elsewhere + "old.Tck.new-" + std::to_string(::getpid()) + "-0123456789abcdef";
-    folder.writeFile("home/me/" + earlier.substr(elsewhere.size()), "left by the earlier run");
+    folder_.writeFile("home/me/" + earlier.substr(elsewhere.size()), "left by the earlier run");
     const std::string listed = RecordsText(Then(ListHead(root), {{"named", {earlier}}, MadeRecord(earlier)}));
-    folder.writeFile(ScratchListName(::getpid()), listed);
-    StartRunIn(folder.path());
+    folder_.writeFile(ScratchListName(::getpid()), listed);
+    StartRunIn(folder_.path());
     {
         AtomicFileWriter writer(elsewhere + "saved.Tck");
         writer.write("1k2ktwp");
@@ -470,7 +470,7 @@ TEST_F(OwnershipTest, AListThisProcessDidNotMakeStaysForALaterStart) {
     }
     EXPECT_EQ(ReadWholeFile(list), listed);
     StartRunIn("");
-    EXPECT_TRUE(RemoveStaleScratchFiles(folder.path()).empty());
+    EXPECT_TRUE(RemoveStaleScratchFiles(folder_.path()).empty());
     EXPECT_FALSE(PathExists(list));
     EXPECT_FALSE(PathExists(earlier));
     EXPECT_TRUE(FileExists(elsewhere + "saved.Tck"));

@@ -24,16 +24,16 @@ TEST(ProgramRandom, CoversTheWholeRange) {
 
 namespace {
 
-std::vector<int> draws(int count, int range) {
+std::vector<int> Draws(int count, int range) {
     std::vector<int> values;
     for (int i = 0; i < count; ++i) values.push_back(ProgramRandom::Next(range));
     return values;
 }
 
 // The state after `count` draws from `seed`, drawn on this thread alone.
-std::uint32_t stateAfter(std::uint32_t seed, int count) {
+std::uint32_t StateAfter(std::uint32_t seed, int count) {
     ProgramRandom::Seed(seed);
-    draws(count, 1);
+    Draws(count, 1);
     return ProgramRandom::State();
 }
 
@@ -43,22 +43,22 @@ std::uint32_t stateAfter(std::uint32_t seed, int count) {
 // and the GUI thread goes on where the worker left it.
 TEST(ProgramRandom, AWorkerThreadContinuesTheSequenceTheProgramSeeded) {
     ProgramRandom::Seed(777);
-    const std::vector<int> expected = draws(20, 1000);
+    const std::vector<int> expected = Draws(20, 1000);
     ProgramRandom::Seed(777);
     std::vector<int> onWorker;
-    std::thread worker([&] { onWorker = draws(10, 1000); });
+    std::thread worker([&] { onWorker = Draws(10, 1000); });
     worker.join();
     EXPECT_EQ(onWorker, std::vector<int>(expected.begin(), expected.begin() + 10));
-    EXPECT_EQ(draws(10, 1000), std::vector<int>(expected.begin() + 10, expected.end()));
+    EXPECT_EQ(Draws(10, 1000), std::vector<int>(expected.begin() + 10, expected.end()));
 }
 
 TEST(ProgramRandom, ThreadsDrawingAtOnceLoseNoDraw) {
     constexpr int kThreads = 4;
     constexpr int kEach = 20000;
-    const std::uint32_t expected = stateAfter(99, kThreads * kEach);
+    const std::uint32_t expected = StateAfter(99, kThreads * kEach);
     ProgramRandom::Seed(99);
     std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t) threads.emplace_back([] { draws(kEach, 10); });
+    for (int t = 0; t < kThreads; ++t) threads.emplace_back([] { Draws(kEach, 10); });
     for (auto& t : threads) t.join();
     EXPECT_EQ(ProgramRandom::State(), expected);
 }

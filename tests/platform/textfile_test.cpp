@@ -17,8 +17,8 @@ namespace {
 
 class TextFileTest : public ::testing::Test {
 protected:
-    TestProgramFolder folder;
-    std::string file(const std::string& name) const { return folder.path() + name; }
+    TestProgramFolder folder_;
+    std::string file(const std::string& name) const { return folder_.path() + name; }
 };
 
 }  // namespace
@@ -38,7 +38,7 @@ TEST_F(TextFileTest, ReplaceWritesWholeFileAndLeavesNoScratchBehind) {
     ReplaceFileAtomically(path, "new content");
     EXPECT_EQ(ReadWholeFile(path), "new content");
     int entries = 0;
-    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder.path())) ++entries;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder_.path())) ++entries;
     EXPECT_EQ(entries, 5);  // Data, Drawings, the two INI files, out.txt
 }
 
@@ -85,7 +85,7 @@ TEST_F(TextFileTest, AReplacementThatCannotTakeThePlaceFailsAndCleansUp) {
     std::filesystem::create_directories(dir + "/inside");
     EXPECT_THROW(ReplaceFileAtomically(dir, "text"), FileError);
     EXPECT_TRUE(std::filesystem::is_directory(dir + "/inside"));
-    for (const auto& e : std::filesystem::directory_iterator(folder.path())) {
+    for (const auto& e : std::filesystem::directory_iterator(folder_.path())) {
         EXPECT_EQ(e.path().filename().string().find(".new-"), std::string::npos) << e.path();
     }
 }
@@ -216,6 +216,6 @@ TEST_F(TextFileTest, ARewriteOfALinkedFileReplacesTheFileItLeadsTo) {
         EXPECT_NE(ReadWholeFile(elsewhere).find(c.link), std::string::npos) << c.link;
     }
     EXPECT_EQ(FollowLinks(file("chained.ini")), elsewhere);
-    EXPECT_EQ(FollowLinks(file("relative.ini")), folder.path() + "Data/kept.ini");
+    EXPECT_EQ(FollowLinks(file("relative.ini")), folder_.path() + "Data/kept.ini");
     EXPECT_EQ(FollowLinks(file("none.ini")), file("none.ini"));
 }

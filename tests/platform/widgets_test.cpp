@@ -29,15 +29,20 @@ namespace {
 class CountingDialog : public FormDialog {
 public:
     using FormDialog::FormDialog;
-    int closings = 0;
-    bool refuseClosing = false;  // the close event is refused, as a window that asks first does
+    int closings() const { return closings_; }
+    // The close event is refused, as a window that asks first does.
+    void refuseClosing(bool refuse) { refuseClosing_ = refuse; }
 
 protected:
-    void onClosing() override { ++closings; }
+    void onClosing() override { ++closings_; }
     void closeEvent(QCloseEvent* event) override {
-        if (refuseClosing) event->ignore();
+        if (refuseClosing_) event->ignore();
         else FormDialog::closeEvent(event);
     }
+
+private:
+    int closings_ = 0;
+    bool refuseClosing_ = false;
 };
 
 // A dialog of a class that keeps Escape (platform/ui/escapekept.h).
@@ -152,25 +157,25 @@ private slots:
         ok->setFocus();
         QTest::keyClick(ok, Qt::Key_Escape);
         QVERIFY(!dialog.isVisible());
-        QCOMPARE(dialog.closings, 1);
+        QCOMPARE(dialog.closings(), 1);
         QCOMPARE(presses, 0);
 
-        dialog.refuseClosing = true;  // the close box would not close it either
+        dialog.refuseClosing(true);  // the close box would not close it either
         dialog.show();
         QTest::keyClick(&dialog, Qt::Key_Escape);
         QVERIFY(dialog.isVisible());
-        QCOMPARE(dialog.closings, 1);
+        QCOMPARE(dialog.closings(), 1);
 
-        dialog.refuseClosing = false;
+        dialog.refuseClosing(false);
         dialog.close();
-        QCOMPARE(dialog.closings, 2);
+        QCOMPARE(dialog.closings(), 2);
 
         EscapeKeepingDialog keeping;
         keeping.show();
         QTest::keyClick(&keeping, Qt::Key_Escape);
         QVERIFY(keeping.isVisible());
         keeping.close();
-        QCOMPARE(keeping.closings, 1);
+        QCOMPARE(keeping.closings(), 1);
     }
 
     // Tab follows the layouts: a grid row by row whatever order its controls
@@ -212,17 +217,17 @@ private slots:
     void theClosingWorkRunsOncePerOpeningHoweverTheWindowCloses() {
         CountingDialog dialog;
         dialog.close();  // never shown: nothing to close
-        QCOMPARE(dialog.closings, 0);
+        QCOMPARE(dialog.closings(), 0);
         dialog.show();
         dialog.close();
         dialog.reject();  // already closed
-        QCOMPARE(dialog.closings, 1);
+        QCOMPARE(dialog.closings(), 1);
         dialog.show();
         dialog.accept();
-        QCOMPARE(dialog.closings, 2);
+        QCOMPARE(dialog.closings(), 2);
         dialog.show();
         dialog.done(7);
-        QCOMPARE(dialog.closings, 3);
+        QCOMPARE(dialog.closings(), 3);
         QCOMPARE(dialog.result(), 7);
     }
 

@@ -21,18 +21,18 @@
 
 #include "conditions/frequencytable.h"
 #include "core/datamod.h"
-#include "core/ui/progressform.h"
+#include "core/ui/progresswindow.h"
 #include "platform/inifile.h"
 #include "platform/textfile.h"
 #include "platform/ui/datasetmodel.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/tcolor.h"
-#include "prediction/ui/drawingsdisplayform.h"
-#include "prediction/ui/exportform.h"
-#include "prediction/ui/getnumform.h"
+#include "prediction/ui/drawingsdisplaywindow.h"
+#include "prediction/ui/pickednumberswindow.h"
 #include "prediction/ui/predictionchart.h"
-#include "prediction/ui/predictionform.h"
+#include "prediction/ui/predictionexportwindow.h"
+#include "prediction/ui/predictionwindow.h"
 #include "support/charttexts.h"
 #include "support/drawingdates.h"
 #include "support/namedchild.h"
@@ -70,15 +70,15 @@ std::vector<std::string> SmallHistory() {
 // One prediction window over its own program folder and lottery.
 struct Window {
     TestProgramFolder folder;
-    TDataMod dataMod;
+    DataModule dataMod;
     Lottery lottery;
-    std::unique_ptr<TPredictionForm> form;
+    std::unique_ptr<PredictionWindow> form;
     std::vector<Texts> handedOver;
 
     Window(int matchCount, const std::vector<std::string>& lines, int bonusCount = 0,
            const std::string& name = "Test Lottery") {
         Dialogs::StartScripting();
-        TPredictionForm::ProgressPauses = false;
+        PredictionWindow::setProgressPauses(false);
         lottery.appPath = folder.path();
         lottery.name = name;
         lottery.folder = folder.path() + name + "/";
@@ -94,9 +94,9 @@ struct Window {
         Dialogs::StopScripting();
     }
 
-    TPredictionForm& open() {
-        const auto history = std::make_shared<const DrawingHistory>(DrawingHistory::Read(lottery.drawingsFile));
-        form = std::make_unique<TPredictionForm>(
+    PredictionWindow& open() {
+        const auto history = std::make_shared<const DrawingHistory>(DrawingHistory::read(lottery.drawingsFile));
+        form = std::make_unique<PredictionWindow>(
             nullptr, lottery, history, dataMod,
             [this](const std::string& a, const std::string& b, const std::string& c, const std::string& d) {
                 handedOver.push_back({a, b, c, d});
@@ -105,7 +105,7 @@ struct Window {
         QCoreApplication::processEvents();
         return *form;
     }
-    TPredictionForm& w() { return *form; }
+    PredictionWindow& w() { return *form; }
     std::string path(const std::string& relative) const { return folder.path() + relative; }
     std::string marksFile() const { return lottery.folder + "Num_Dis_Next.nxt"; }
 
@@ -176,7 +176,7 @@ class PredictionWindowTest : public QObject {
 private slots:
     void opensOnTheLastTwentyDrawings() {
         Window run(3, Pick3Drawings(25));
-        TPredictionForm& w = run.open();
+        PredictionWindow& w = run.open();
         QCOMPARE(w.windowTitle(), QString("Prediction"));
         QVERIFY(w.width() >= 979 && w.height() >= 550);  // wider where the trend grid needs it
         QCOMPARE(Named<QComboBox>(w, "fromComboBox")->count(), 25);
@@ -206,7 +206,7 @@ private slots:
 
     void fewDrawingsOpenWithoutARange() {
         Window run(3, Pick3Drawings(12));
-        TPredictionForm& w = run.open();
+        PredictionWindow& w = run.open();
         QCOMPARE(Named<QComboBox>(w, "fromComboBox")->currentIndex(), -1);
         QCOMPARE(Named<QLabel>(w, "LabelTotal")->text(), QString("Total Drawings: 0"));
         const auto trend = run.trend();
@@ -217,7 +217,7 @@ private slots:
 
     void missingDrawingsFileIsCreatedEmpty() {
         Window run(3, {});
-        TPredictionForm& w = run.open();
+        PredictionWindow& w = run.open();
         QCOMPARE(Named<QComboBox>(w, "fromComboBox")->count(), 0);
         QCOMPARE(FileSize(run.lottery.drawingsFile), 0LL);
         QCOMPARE(Named<QLabel>(w, "LabelTotal")->text(), QString("Total Drawings: 0"));
@@ -225,7 +225,7 @@ private slots:
         QCOMPARE(run.trend().size(), size_t(1));
         // The refill that makes the file leaves the trend empty.
         run.folder.removeFile("Drawings/Test.dat");
-        w.FillDrawingsTrend();
+        w.fillDrawingsTrend();
         QVERIFY(FileExists(run.lottery.drawingsFile));
         QVERIFY(run.trend().empty());
     }
@@ -233,16 +233,16 @@ private slots:
     void positionsListFollowsTheGame() {
         {
             Window run(4, Drawings({"1 2 3 4 5"}), 1);
-            TPredictionForm& w = run.open();
+            PredictionWindow& w = run.open();
             QCOMPARE(Named<QListWidget>(w, "seposCheckList")->count(), 5);
             QCOMPARE(Named<QListWidget>(w, "seposCheckList")->item(4)->text(), QString("5"));
             QCOMPARE(Named<QListWidget>(w, "seposCheckList")->item(3)->checkState(), Qt::Checked);
             QCOMPARE(Named<QListWidget>(w, "seposCheckList")->item(4)->checkState(), Qt::Unchecked);
-            QCOMPARE(w.ContainPositions, (IntList{1, 2, 3, 4}));
+            QCOMPARE(w.trendPositions(), (IntList{1, 2, 3, 4}));
             QCOMPARE(Named<DataGrid>(w, "distributingDBGridEh")->model()->columnCount(), 42);
         }
         Window run(3, Drawings({"1 2 3"}));
-        TPredictionForm& w = run.open();
+        PredictionWindow& w = run.open();
         QCOMPARE(Named<QListWidget>(w, "seposCheckList")->count(), 3);
         for (int i = 0; i < 3; ++i)
             QCOMPARE(Named<QListWidget>(w, "seposCheckList")->item(i)->checkState(), Qt::Checked);
@@ -250,7 +250,7 @@ private slots:
 
     void rangeBoxesChooseTheTrendRows() {
         Window run(3, Pick3Drawings(25));
-        TPredictionForm& w = run.open();
+        PredictionWindow& w = run.open();
         struct Case {
             int from, to, total;
         };
@@ -266,7 +266,7 @@ private slots:
 
     void trendCellsInDigitAndSignMode() {
         Window run(3, Drawings({"4 0 7", "1 1 1"}));
-        TPredictionForm& w = run.open();
+        PredictionWindow& w = run.open();
         run.choose(Named<QComboBox>(w, "fromComboBox"), 0);
         run.choose(Named<QComboBox>(w, "toComboBox"), 1);
         auto row = run.trend()[0];
@@ -287,7 +287,7 @@ private slots:
         Named<QRadioButton>(w, "digitRadioButton")->click();
         QVERIFY(!Named<QComboBox>(w, "signComboBox")->isEnabled());
         run.tick(0, false);  // position 2 into the first group, position 3 into the second
-        QCOMPARE(w.ContainPositions, (IntList{2, 3}));
+        QCOMPARE(w.trendPositions(), (IntList{2, 3}));
         row = run.trend()[0];
         QCOMPARE(row[2], std::string("0"));
         QCOMPARE(row[19], std::string("7"));
@@ -296,7 +296,7 @@ private slots:
 
     void aBonusPositionBeyondTheDrawingsStopsTheRefill() {
         Window run(4, Drawings({"1 2 3 4", "5 6 7 8"}), 1);
-        TPredictionForm& w = run.open();
+        PredictionWindow& w = run.open();
         run.choose(Named<QComboBox>(w, "fromComboBox"), 0);
         Dialogs::ClearShown();
         run.tick(4, true);
@@ -316,7 +316,7 @@ private slots:
 
     void nextDrawingMarks() {
         Window run(3, Pick3Drawings(25));
-        TPredictionForm& w = run.open();
+        PredictionWindow& w = run.open();
         const int next = run.lastTrendRow();
         run.clickTrend(next, 15);
         QCOMPARE(run.trend()[next][15], std::string("3"));
@@ -355,13 +355,13 @@ private slots:
 
     void pickedNumbersDialogListsTheMarksPerGroup() {
         Window run(4, Drawings({"1 2 3 4"}));
-        TPredictionForm& w = run.open();
+        PredictionWindow& w = run.open();
         const int next = run.lastTrendRow();
         run.clickTrend(next, 5);  // group 0, digit 3
         run.clickTrend(next, 9);  // group 0, digit 7
         QString shown;
         QString caption;
-        WhenShown<TgetmnuForm>([&](TgetmnuForm& dialog) {
+        WhenShown<PickedNumbersWindow>([&](PickedNumbersWindow& dialog) {
             caption = dialog.windowTitle();
             shown = Named<QPlainTextEdit>(dialog, "Memo")->toPlainText();
             Named<QPushButton>(dialog, "RzBitBtn2")->click();
@@ -370,13 +370,13 @@ private slots:
         QCOMPARE(caption, QString("Pick Next Drawing Numbers"));
         QCOMPARE(shown, QString("Position 1 Numbers: 3 7 \nPosition 2 Numbers: \nPosition 3 Numbers: \n"
                                 "Position 4 Numbers: "));
-        QVERIFY(FindWindow<TgetmnuForm>() == nullptr);
+        QVERIFY(FindWindow<PickedNumbersWindow>() == nullptr);
 
         // With positions 2 and 3 shown the marks of position 2 are on the first line; the popup item does the same.
         run.tick(0, false);
         run.tick(3, false);
         run.clickTrend(run.lastTrendRow(), 3);
-        WhenShown<TgetmnuForm>([&](TgetmnuForm& dialog) {
+        WhenShown<PickedNumbersWindow>([&](PickedNumbersWindow& dialog) {
             shown = Named<QPlainTextEdit>(dialog, "Memo")->toPlainText();
             Named<QPushButton>(dialog, "RzBitBtn2")->click();
         });
@@ -386,7 +386,7 @@ private slots:
 
     void predictorPageAndPredictNow() {
         Window run(3, SmallHistory());
-        TPredictionForm& w = run.open();
+        PredictionWindow& w = run.open();
         run.page(1);
         QVERIFY(!Named<QPushButton>(w, "BitBtnBuild")->isHidden());
         QCOMPARE(Named<QPushButton>(w, "BitBtnBuild")->text(), QString("Predict Now"));
@@ -405,7 +405,7 @@ private slots:
         QCOMPARE(run.messages(),
                  QStringList{"message|Congratulations!|Prediction numbers has been generated! \nYou can click   Add "
                              "to Panel   button add the numbers to the numbers panel."});
-        QVERIFY(FindWindow<TprogresForm>() == nullptr);
+        QVERIFY(FindWindow<ProgressWindow>() == nullptr);
 
         // A longer window than the history: the message, and the memo stays.
         Named<QComboBox>(w, "formulaComboBox")->setCurrentIndex(1);
@@ -424,7 +424,7 @@ private slots:
 
     void addToPanelHandsOverTheMemo() {
         Window run(3, SmallHistory());
-        TPredictionForm& w = run.open();
+        PredictionWindow& w = run.open();
         run.page(1);
         Named<QPushButton>(w, "BitBtnBuild")->click();
         Dialogs::ClearShown();
@@ -452,7 +452,7 @@ private slots:
 
     void verificationPageVerifiesAtOnce() {
         Window run(3, SmallHistory());
-        TPredictionForm& w = run.open();
+        PredictionWindow& w = run.open();
         run.choose(Named<QComboBox>(w, "fromComboBox"), 10);
         run.choose(Named<QComboBox>(w, "toComboBox"), 12);
         run.page(2);
@@ -483,7 +483,7 @@ private slots:
         QCOMPARE(series->color(), TColorToQColor(16711680));
         QCOMPARE(Named<PagedLineChart>(w, "comChart2")->chart()->title(), QString("Correct Count"));
         QCOMPARE(Named<PagedLineChart>(w, "comChart2")->shownLabels().size(), 3);
-        QVERIFY(FindWindow<TprogresForm>() == nullptr);
+        QVERIFY(FindWindow<ProgressWindow>() == nullptr);
 
         // From before the W-th drawing: the message at once, and no row.
         run.page(0);
@@ -518,7 +518,7 @@ private slots:
             for (int i = 0; i < 130; ++i) digits.push_back(std::to_string(i % 10) + " 1 2 " + std::to_string(i % 7));
             return Drawings(digits);
         }());
-        TPredictionForm& w = run.open();
+        PredictionWindow& w = run.open();
         run.choose(Named<QComboBox>(w, "fromComboBox"), 10);
         run.page(2);
         QCOMPARE(run.validation().size(), size_t(120));
@@ -549,7 +549,7 @@ private slots:
             lines.push_back(dates[static_cast<size_t>(i)] + " " + std::to_string(i % 10) + " 1 2 " +
                             std::to_string(i % 7));
         Window run(4, lines);
-        TPredictionForm& w = run.open();
+        PredictionWindow& w = run.open();
         const QSize opening = w.size();
         QCOMPARE(CutGridTexts(*Named<DataGrid>(w, "distributingDBGridEh")), QStringList());
         SaveScreen(w, "prediction-trend");
@@ -579,14 +579,14 @@ private slots:
         std::vector<std::string> lines = SmallHistory();
         lines[11] = "1/12/2020 4  4";
         Window run(3, lines);
-        TPredictionForm& w = run.open();
+        PredictionWindow& w = run.open();
         run.choose(Named<QComboBox>(w, "fromComboBox"), 10);
         run.choose(Named<QComboBox>(w, "toComboBox"), 12);
         Dialogs::ClearShown();
         run.page(2);
         QCOMPARE(run.messages().size(), 1);
         QVERIFY(run.messages()[0].startsWith("error|"));
-        QVERIFY(FindWindow<TprogresForm>() == nullptr);
+        QVERIFY(FindWindow<ProgressWindow>() == nullptr);
         QCOMPARE(run.validation().size(), size_t(1));  // the rows before the bad drawing stay
         QVERIFY(!w.verificationRows().controlsDisabled());
         QCOMPARE(Named<DataGrid>(w, "validationDBGridEh")->model()->rowCount(), 1);
@@ -594,12 +594,12 @@ private slots:
 
     void displayDialogSetsTheTrendGridLook() {
         Window run(3, Pick3Drawings(25));
-        TPredictionForm& w = run.open();
+        PredictionWindow& w = run.open();
         const TrendGridLook before = w.trendGridLook();
         QVERIFY(before.titleFont.bold());
 
         // "Default(&D)" then "Close(&C)" leaves the grid as it was.
-        WhenShown<TdrdisForm>([](TdrdisForm& dialog) {
+        WhenShown<DrawingsDisplayWindow>([](DrawingsDisplayWindow& dialog) {
             Named<QPushButton>(dialog, "RzBitBtn1")->click();
             Named<QPushButton>(dialog, "RzBitBtn3")->click();
         });
@@ -609,7 +609,7 @@ private slots:
 
         // "Default(&D)" then "Ok(&S)": red 8-point cells, regular window-text titles, the box colour.
         QColor sampleTitleColor;
-        WhenShown<TdrdisForm>([&](TdrdisForm& dialog) {
+        WhenShown<DrawingsDisplayWindow>([&](DrawingsDisplayWindow& dialog) {
             QCOMPARE(dialog.windowTitle(), QString("Drawings Display"));
             // The samples start from the grid.
             QCOMPARE(Named<SamplePanel>(dialog, "dfPanel")->fontChoice().color, before.cellColor);
@@ -629,18 +629,18 @@ private slots:
         QCOMPARE(Named<DataGrid>(w, "distributingDBGridEh")->palette().color(QPalette::Text), TColorToQColor(255));
 
         // The font and colour dialogs: a cancel keeps the sample, an answer replaces it.
-        const auto realFontDialog = TdrdisForm::ChooseFont;
-        const auto realColorDialog = TdrdisForm::ChooseColor;
         int fontCalls = 0;
-        TdrdisForm::ChooseFont = [&](QWidget*, const FontChoice& start) -> std::optional<FontChoice> {
-            if (++fontCalls == 1) return std::nullopt;
-            QFont font = start.font;
-            font.setPointSize(14);
-            font.setItalic(true);
-            return FontChoice{font, QColor(0, 0, 255)};
-        };
-        TdrdisForm::ChooseColor = [](QWidget*, const QColor&) -> std::optional<QColor> { return QColor(1, 2, 3); };
-        WhenShown<TdrdisForm>([](TdrdisForm& dialog) {
+        const auto realFontDialog = DrawingsDisplayWindow::replaceFontChooser(
+            [&](QWidget*, const FontChoice& start) -> std::optional<FontChoice> {
+                if (++fontCalls == 1) return std::nullopt;
+                QFont font = start.font;
+                font.setPointSize(14);
+                font.setItalic(true);
+                return FontChoice{font, QColor(0, 0, 255)};
+            });
+        const auto realColorDialog = DrawingsDisplayWindow::replaceColorChooser(
+            [](QWidget*, const QColor&) -> std::optional<QColor> { return QColor(1, 2, 3); });
+        WhenShown<DrawingsDisplayWindow>([](DrawingsDisplayWindow& dialog) {
             dialog.onTitleFontClicked();
             dialog.onCellFontClicked();
             dialog.onBackgroundClicked();
@@ -653,15 +653,15 @@ private slots:
         QVERIFY(look.cellFont.italic());
         QCOMPARE(look.cellColor, QColor(0, 0, 255));
         QCOMPARE(look.background, QColor(1, 2, 3));
-        TdrdisForm::ChooseFont = realFontDialog;
-        TdrdisForm::ChooseColor = realColorDialog;
+        DrawingsDisplayWindow::replaceFontChooser(realFontDialog);
+        DrawingsDisplayWindow::replaceColorChooser(realColorDialog);
 
         // Sizes, names and colours last to the next opening; the styles do not.
         w.close();
         const IniFile ini(run.path("Current_Set.ini"));
-        QCOMPARE(ini.ReadInteger("LotteryParam", "DBGridEh-Font-Size", 0), 14);
-        QCOMPARE(ini.ReadInteger("LotteryParam", "DBGridEh-Color", 0), QColorToTColor(QColor(1, 2, 3)));
-        TPredictionForm& again = run.open();
+        QCOMPARE(ini.readInteger("LotteryParam", "DBGridEh-Font-Size", 0), 14);
+        QCOMPARE(ini.readInteger("LotteryParam", "DBGridEh-Color", 0), QColorToTColor(QColor(1, 2, 3)));
+        PredictionWindow& again = run.open();
         QCOMPARE(again.trendGridLook().cellFont.pointSize(), 14);
         QVERIFY(!again.trendGridLook().cellFont.italic());
         QVERIFY(again.trendGridLook().titleFont.bold());
@@ -698,7 +698,8 @@ private slots:
                     dialog->reject();
                 }
             });
-            const std::optional<FontChoice> answer = TdrdisForm::ChooseFont(&owner, FontChoice{QFont(), Qt::black});
+            const std::optional<FontChoice> answer =
+                DrawingsDisplayWindow::chooseFont(&owner, FontChoice{QFont(), Qt::black});
             if (answer) faults << "Escape on " + focusedName + " answers a font";
         }
         QVERIFY(controls > 2);
@@ -707,19 +708,20 @@ private slots:
 
     void exportDialogSavesTheTrendGrid() {
         Window run(3, Pick3Drawings(25));
-        TPredictionForm& w = run.open();
+        PredictionWindow& w = run.open();
         Dialogs::ScriptPath(QString::fromStdString(run.path("trend")));
-        WhenShown<TexportForm>([](TexportForm& dialog) {
+        WhenShown<PredictionExportWindow>([](PredictionExportWindow& dialog) {
             QVERIFY(Named<QRadioButton>(dialog, "htmlRadioButton")->isChecked());
             Named<QRadioButton>(dialog, "excelRadioButton")->setChecked(true);
             Named<QPushButton>(dialog, "RzBitBtn2")->click();
         });
         Named<QToolButton>(w, "expSpeedButton")->click();
         QVERIFY(FileExists(run.path("trend.xls")));
-        QVERIFY(FindWindow<TexportForm>() == nullptr);
+        QVERIFY(FindWindow<PredictionExportWindow>() == nullptr);
 
         Dialogs::ScriptPath(QString::fromStdString(run.path("trend")));
-        WhenShown<TexportForm>([](TexportForm& dialog) { Named<QPushButton>(dialog, "RzBitBtn2")->click(); });
+        WhenShown<PredictionExportWindow>(
+            [](PredictionExportWindow& dialog) { Named<QPushButton>(dialog, "RzBitBtn2")->click(); });
         Named<QToolButton>(w, "expSpeedButton")->click();
         const std::string html = ReadWholeFile(run.path("trend.html"));
         QVERIFY(html.find("Next Drawing") != std::string::npos);
@@ -727,14 +729,15 @@ private slots:
 
         // "Close(&C)" saves nothing.
         Dialogs::ClearShown();
-        WhenShown<TexportForm>([](TexportForm& dialog) { Named<QPushButton>(dialog, "RzBitBtn3")->click(); });
+        WhenShown<PredictionExportWindow>(
+            [](PredictionExportWindow& dialog) { Named<QPushButton>(dialog, "RzBitBtn3")->click(); });
         Named<QToolButton>(w, "expSpeedButton")->click();
         QVERIFY(run.messages().isEmpty());
     }
 
     void popupSavesTheFocusedGrid() {
         Window run(3, SmallHistory());
-        TPredictionForm& w = run.open();
+        PredictionWindow& w = run.open();
         run.choose(Named<QComboBox>(w, "fromComboBox"), 10);
         run.choose(Named<QComboBox>(w, "toComboBox"), 12);
         run.page(2);
@@ -761,7 +764,7 @@ private slots:
 
     void settingsCarryOverToTheNextOpening() {
         Window run(3, SmallHistory());
-        TPredictionForm& w = run.open();
+        PredictionWindow& w = run.open();
         run.page(1);
         Named<QComboBox>(w, "formulaComboBox")->setCurrentIndex(2);
         Named<QComboBox>(w, "precountComboBox")->setCurrentIndex(4);
@@ -772,12 +775,12 @@ private slots:
         Named<QComboBox>(w, "signComboBox")->setCurrentIndex(9);  // "c"
         w.close();
         const IniFile ini(run.path("Current_Set.ini"));
-        QCOMPARE(ini.ReadString("LotteryParam", "ProgramName", ""), std::string("Halvicor"));  // others' keys stay
-        QCOMPARE(ini.ReadInteger("LotteryParam", "DraingsIndex1", 0), -1);                     // fewer than 20 drawings
-        QCOMPARE(ini.ReadInteger("LotteryParam", "DraingsIndex2", 0), 12);
-        QCOMPARE(ini.ReadString("LotteryParam", "Pre_3", "x"), std::string());
+        QCOMPARE(ini.readString("LotteryParam", "ProgramName", ""), std::string("Halvicor"));  // others' keys stay
+        QCOMPARE(ini.readInteger("LotteryParam", "DraingsIndex1", 0), -1);                     // fewer than 20 drawings
+        QCOMPARE(ini.readInteger("LotteryParam", "DraingsIndex2", 0), 12);
+        QCOMPARE(ini.readString("LotteryParam", "Pre_3", "x"), std::string());
 
-        TPredictionForm& again = run.open();
+        PredictionWindow& again = run.open();
         QCOMPARE(Named<QComboBox>(again, "formulaComboBox")->currentText(), QString("Formula-3"));
         QCOMPARE(Named<QComboBox>(again, "precountComboBox")->currentText(), QString("7"));
         QVERIFY(Named<QRadioButton>(again, "signRadioButton")->isChecked());
@@ -797,7 +800,7 @@ private slots:
         Window run(3, Drawings({"4 0 7"}));
         run.folder.writeFile("Current_Set.ini",
                              "[LotteryParam]\r\ndigitRadioButton=0\r\nsignRadioButton=1\r\nsignComboBox=2\r\n");
-        TPredictionForm& w = run.open();
+        PredictionWindow& w = run.open();
         QVERIFY(Named<QComboBox>(w, "signComboBox")->isEnabled());
         run.choose(Named<QComboBox>(w, "fromComboBox"), 0);
         QCOMPARE(run.trend()[0][6], std::string("C"));
@@ -806,7 +809,7 @@ private slots:
     void lotteryFolderOutsideTheProgramFolderIsRefused() {
         Window run(3, Pick3Drawings(25), 0, "../Escaped");
         Dialogs::ClearShown();
-        TPredictionForm& w = run.open();
+        PredictionWindow& w = run.open();
         QCOMPARE(run.messages().size(), 1);  // the folder is not made
         QVERIFY(!DirectoryExists(run.folder.path() + "../Escaped"));
         QCOMPARE(run.trend().size(), size_t(21));  // the trend works without marks
@@ -819,7 +822,7 @@ private slots:
 
     void enterClosesNothingAndEscapeCloses() {
         Window run(3, Pick3Drawings(25));
-        TPredictionForm& w = run.open();
+        PredictionWindow& w = run.open();
         QTest::keyClick(&w, Qt::Key_Return);
         QVERIFY(w.isVisible());
         QTest::keyClick(&w, Qt::Key_Escape);

@@ -48,9 +48,9 @@ TEST(PredictionSettings, WrittenKeysReadBackAndOtherKeysStay) {
     s.memoLines[0] = "Position 1 Prediction Numbers: 1 2 3";  // blanks around a value are not read back
     EXPECT_EQ(back, s);
     const IniFile ini(path);
-    EXPECT_EQ(ini.ReadString("Other", "Keep", ""), "1");
-    EXPECT_EQ(ini.ReadString("LotteryParam", "ProgramName", ""), "Halvicor");
-    EXPECT_EQ(ini.ReadInteger("LotteryParam", "DraingsIndex2", 0), 23);
+    EXPECT_EQ(ini.readString("Other", "Keep", ""), "1");
+    EXPECT_EQ(ini.readString("LotteryParam", "ProgramName", ""), "Halvicor");
+    EXPECT_EQ(ini.readInteger("LotteryParam", "DraingsIndex2", 0), 23);
     EXPECT_NE(ReadWholeFile(path).find("Pre=Position 1 Prediction Numbers: 1 2 3 \r\n"), std::string::npos);
     EXPECT_FALSE(FileExists(path + ".new"));
 

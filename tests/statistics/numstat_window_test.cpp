@@ -1,10 +1,10 @@
 // The tickets numbers statistics window, offscreen, on a throw-away program
 // folder: its settings, its picture, the count into `nsStat` and the filter.
-#include "core/ui/progressform.h"
+#include "core/ui/progresswindow.h"
 #include "platform/inifile.h"
 #include "platform/ui/datasetmodel.h"
 #include "platform/ui/guard.h"
-#include "statistics/ui/numstatform.h"
+#include "statistics/ui/numbersstatisticswindow.h"
 
 #include "support/lotterywindowrun.h"
 #include "support/namedchild.h"
@@ -23,7 +23,7 @@ namespace {
 
 const std::string kSection = "Multi-Number Combination of Stat";
 
-QString Chosen(const TnumstatForm& form) {
+QString Chosen(const NumbersStatisticsWindow& form) {
     return QString("%1%2%3 %4")
         .arg(int(Named<QRadioButton>(form, "nsRadioButton1")->isChecked()))
         .arg(int(Named<QRadioButton>(form, "nsRadioButton2")->isChecked()))
@@ -50,10 +50,10 @@ private slots:
         // An earlier result in the table does not show until "Stat. " runs.
         run.dataModule.mainConnection.execute("insert into nsStat values (1, '0', 5, '100.00%')");
         QTimer::singleShot(0, [] {
-            TnumstatForm* shown = FindWindow<TnumstatForm>();
+            NumbersStatisticsWindow* shown = FindWindow<NumbersStatisticsWindow>();
             QVERIFY(shown);
             QVERIFY(shown->isModal());
-            TnumstatForm& form = *shown;
+            NumbersStatisticsWindow& form = *shown;
             QCOMPARE(form.windowTitle(), QString("Tickets Numbers Statistics"));
             QCOMPARE(Chosen(form), QString("010 1"));  // no stored keys
             QCOMPARE(Named<DataGrid>(form, "nsDBGridEh")->model()->rowCount(), 0);
@@ -68,12 +68,12 @@ private slots:
             Named<QPushButton>(form, "RzBitBtn3")->click();
         });
         OpenNumbersStatistics(nullptr, run.lottery, run.dataModule);
-        QVERIFY(!FindWindow<TnumstatForm>());
+        QVERIFY(!FindWindow<NumbersStatisticsWindow>());
 
         const std::string ini = run.lottery.folder + "Current_Set.ini";
         QCOMPARE(ReadWholeFile(ini), std::string("[Multi-Number Combination of Stat]\r\nnsRadioButton1=0\r\n"
                                                  "nsRadioButton2=0\r\nnsRadioButton3=1\r\nonlyCheckBox=0\r\n"));
-        TnumstatForm again(nullptr, run.lottery, run.dataModule);
+        NumbersStatisticsWindow again(nullptr, run.lottery, run.dataModule);
         again.show();
         QCOMPARE(Chosen(again), QString("001 0"));
     }
@@ -81,22 +81,22 @@ private slots:
     void radioButtonsFormOneGroupAndStoredKeysApplyInOrder() {
         LotteryWindowRun run;
         IniFile ini(run.lottery.folder + "Current_Set.ini");
-        ini.WriteBool(kSection, "nsRadioButton1", true);
-        ini.WriteBool(kSection, "nsRadioButton2", true);
-        ini.WriteBool(kSection, "nsRadioButton3", false);
+        ini.writeBool(kSection, "nsRadioButton1", true);
+        ini.writeBool(kSection, "nsRadioButton2", true);
+        ini.writeBool(kSection, "nsRadioButton3", false);
         {
-            TnumstatForm form(nullptr, run.lottery, run.dataModule);
+            NumbersStatisticsWindow form(nullptr, run.lottery, run.dataModule);
             form.show();
             QCOMPARE(Chosen(form), QString("010 1"));  // the later key wins
             Named<QRadioButton>(form, "nsRadioButton1")->click();
             QCOMPARE(Chosen(form), QString("100 1"));
-            QCOMPARE(form.ChosenSize(), 1);
+            QCOMPARE(form.chosenSize(), 1);
         }
-        ini.WriteBool(kSection, "nsRadioButton2", false);
-        ini.WriteBool(kSection, "nsRadioButton1", false);
-        TnumstatForm form(nullptr, run.lottery, run.dataModule);
+        ini.writeBool(kSection, "nsRadioButton2", false);
+        ini.writeBool(kSection, "nsRadioButton1", false);
+        NumbersStatisticsWindow form(nullptr, run.lottery, run.dataModule);
         form.show();
-        QCOMPARE(form.ChosenSize(), 0);
+        QCOMPARE(form.chosenSize(), 0);
         run.setTickets(Tickets({{1, 2, 3}}));
         Named<QPushButton>(form, "statBitBtn")->click();  // no size chosen: nothing to count
         QCOMPARE(Named<DataGrid>(form, "nsDBGridEh")->model()->rowCount(), 0);
@@ -109,8 +109,8 @@ private slots:
         LotteryWindowRun run;
         IniFile ini(run.lottery.folder + "Current_Set.ini");
         for (const char* key : {"nsRadioButton1", "nsRadioButton2", "nsRadioButton3"})
-            ini.WriteBool(kSection, key, false);
-        TnumstatForm form(nullptr, run.lottery, run.dataModule);
+            ini.writeBool(kSection, key, false);
+        NumbersStatisticsWindow form(nullptr, run.lottery, run.dataModule);
         form.show();
         QCOMPARE(Chosen(form), QString("000 1"));
         for (QRadioButton* button :
@@ -133,7 +133,7 @@ private slots:
         Named<QRadioButton>(form, "nsRadioButton2")->setFocus();
         QTest::keyClick(Named<QRadioButton>(form, "nsRadioButton2"), Qt::Key_Right);
         QCOMPARE(Chosen(form), QString("001 1"));
-        QCOMPARE(form.ChosenSize(), 3);
+        QCOMPARE(form.chosenSize(), 3);
         Named<QRadioButton>(form, "nsRadioButton3")->click();  // the chosen one stays chosen
         QCOMPARE(Chosen(form), QString("001 1"));
         Named<QRadioButton>(form, "nsRadioButton1")->setChecked(true);
@@ -143,7 +143,7 @@ private slots:
     void statCountsTheTicketsAndTheFilterKeepsRowNumbers() {
         LotteryWindowRun run;
         run.setTickets(Tickets({{1, 1, 2}, {2, 3, 4}, {1, 2, 3}}, true));
-        TnumstatForm form(nullptr, run.lottery, run.dataModule);
+        NumbersStatisticsWindow form(nullptr, run.lottery, run.dataModule);
         form.show();
         Named<QRadioButton>(form, "nsRadioButton1")->click();
         const std::vector<std::string> filesBefore = run.folder.files();
@@ -151,8 +151,8 @@ private slots:
         QVERIFY(run.shown("error").empty());
         QCOMPARE(GridRows(*Named<DataGrid>(form, "nsDBGridEh")->model()),
                  QStringList({"2|1|2|25.00%", "3|2|3|37.50%", "4|3|2|25.00%", "5|4|1|12.50%"}));
-        QVERIFY(!FindWindow<TprogresForm>());
-        QVERIFY(form.findChildren<TprogresForm*>().isEmpty());
+        QVERIFY(!FindWindow<ProgressWindow>());
+        QVERIFY(form.findChildren<ProgressWindow*>().isEmpty());
 
         const QAbstractItemModel& model = *Named<DataGrid>(form, "nsDBGridEh")->model();
         QCOMPARE(model.headerData(2, Qt::Horizontal).toString(), QString("Appear Count"));
@@ -175,7 +175,7 @@ private slots:
 
     void noTicketsGiveZeroCountsAndNoDivisionByZero() {
         LotteryWindowRun run;
-        TnumstatForm form(nullptr, run.lottery, run.dataModule);
+        NumbersStatisticsWindow form(nullptr, run.lottery, run.dataModule);
         form.show();
         Named<QCheckBox>(form, "onlyCheckBox")->click();  // the query is still closed: nothing happens
         QCOMPARE(Named<DataGrid>(form, "nsDBGridEh")->model()->rowCount(), 0);
@@ -189,7 +189,7 @@ private slots:
 
     void thePictureIsDecodedFromTheBuiltInJpeg() {
         LotteryWindowRun run;
-        TnumstatForm form(nullptr, run.lottery, run.dataModule);
+        NumbersStatisticsWindow form(nullptr, run.lottery, run.dataModule);
         form.show();
         const QPixmap picture = Named<QLabel>(form, "Image1")->pixmap();
         QVERIFY(!picture.isNull());

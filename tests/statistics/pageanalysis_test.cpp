@@ -13,7 +13,7 @@ namespace {
 TableRows Page(int page, const std::vector<std::string>& numbers, const IntList& positions,
                const PageOptions& options = {}) {
     const WholeRange range(Dated(numbers));
-    return AllRows(AnalyzePage(page, range.drawings, positions, options));
+    return AllRows(AnalyzePage(page, range.drawings(), positions, options));
 }
 
 // A row of a drawing: its label, numbers text, then the values split at blanks
@@ -303,7 +303,7 @@ TEST(AppearCountPage, FourTimesOrMoreShareAColumn) {
 
 TEST(CountCompanionNumbers, EveryOccurrenceOfACompanionCounts) {
     const WholeRange range(Dated({"3 5 5"}));
-    const KeptNumbers kept = KeepNumbers(range.drawings, {1, 2, 3});
+    const KeptNumbers kept = KeepNumbers(range.drawings(), {1, 2, 3});
     const auto ofThree = CountCompanionNumbers(3, kept, 9);
     EXPECT_EQ(ofThree.size(), 8u);
     EXPECT_EQ(ofThree.at(5), 2);
@@ -340,10 +340,10 @@ TEST(AllPages, RefilledRowsMatchNewOnes) {
     ResultRows refilled(0);
     for (const WholeRange* range : {&longer, &shorter}) {
         for (int page = 0; page < kHitsSkipPage; ++page) {
-            AnalyzePage(page, range->drawings, positions, PageOptions{}, refilled);
-            const TableRows made = AllRows(AnalyzePage(page, range->drawings, positions, PageOptions{}));
+            AnalyzePage(page, range->drawings(), positions, PageOptions{}, refilled);
+            const TableRows made = AllRows(AnalyzePage(page, range->drawings(), positions, PageOptions{}));
             ASSERT_EQ(AllRows(refilled), made) << PageInfo(page).caption;
-            EXPECT_THROW(AnalyzePage(page, failing.drawings, positions, PageOptions{}, refilled), ConvertError);
+            EXPECT_THROW(AnalyzePage(page, failing.drawings(), positions, PageOptions{}, refilled), ConvertError);
             EXPECT_EQ(AllRows(refilled), made) << PageInfo(page).caption;
         }
     }

@@ -117,7 +117,7 @@ TEST(RangeDrawings, ConsecutiveLinesShareTheHistoryOthersAreCopied) {
 
 TEST(KeptNumbers, EntriesFollowTheTickedPositions) {
     const WholeRange range(Dated({"1 2 3 4", "5 6 7 8"}));
-    const KeptNumbers kept = KeepNumbers(range.drawings, {2, 4});
+    const KeptNumbers kept = KeepNumbers(range.drawings(), {2, 4});
     ASSERT_EQ(kept.rows(), 2u);
     EXPECT_EQ(std::vector<int>(kept.row(0).begin(), kept.row(0).end()), (std::vector<int>{2, 4}));
     EXPECT_EQ(std::vector<int>(kept.row(1).begin(), kept.row(1).end()), (std::vector<int>{6, 8}));
@@ -126,7 +126,7 @@ TEST(KeptNumbers, EntriesFollowTheTickedPositions) {
 TEST(KeptNumbers, PositionPastTheDrawingIsAnErrorNamingIt) {
     const WholeRange range(Dated({"1 2 3 4", "5 6 7"}));
     try {
-        KeepNumbers(range.drawings, {1, 2, 3, 4});
+        KeepNumbers(range.drawings(), {1, 2, 3, 4});
         FAIL() << "no error";
     } catch (const PositionError& e) {
         EXPECT_STREQ(e.what(), "Position 4 is ticked, but the drawing 1/2 (\"5 6 7\") has no number at that position.");
@@ -135,11 +135,11 @@ TEST(KeptNumbers, PositionPastTheDrawingIsAnErrorNamingIt) {
 
 TEST(KeptNumbers, BadNumbersAndPaddedTexts) {
     const WholeRange bad(Dated({"1 2 3", "1 x 3"}));
-    EXPECT_THROW(KeepNumbers(bad.drawings, {1, 2}), ConvertError);
+    EXPECT_THROW(KeepNumbers(bad.drawings(), {1, 2}), ConvertError);
     // A trailing blank: the pages read the text trimmed, the report refuses it.
     const WholeRange padded(Dated({"1 2 3 "}));
-    EXPECT_EQ(KeepNumbers(padded.drawings, {1, 3}).row(0)[1], 3);
-    EXPECT_THROW(KeepNumbers(padded.drawings, {1, 3}, NumbersReading::AsStored), ConvertError);
+    EXPECT_EQ(KeepNumbers(padded.drawings(), {1, 3}).row(0)[1], 3);
+    EXPECT_THROW(KeepNumbers(padded.drawings(), {1, 3}, NumbersReading::AsStored), ConvertError);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@
 
 #include "conditions/frequencytable.h"
 #include "core/datamod.h"
-#include "core/ui/progressform.h"
+#include "core/ui/progresswindow.h"
 #include "core/ui/shellcontext.h"
 #include "platform/textfile.h"
 #include "platform/ui/dialogs.h"
@@ -38,12 +38,13 @@
 #include "statistics/ui/resultrowsmodel.h"
 #include "statistics/ui/statisticchart.h"
 #include "statistics/ui/statisticcommands.h"
-#include "statistics/ui/statisticform.h"
 #include "statistics/ui/statisticgrid.h"
+#include "statistics/ui/statisticswindow.h"
 #include "support/charttexts.h"
 #include "support/drawingdates.h"
 #include "support/namedchild.h"
 #include "support/screens.h"
+#include "support/statisticscontrols.h"
 #include "support/testprogramfolder.h"
 #include "support/textfits.h"
 
@@ -72,7 +73,7 @@ std::vector<std::string> DatedDrawings(int count, int numbersPerDrawing) {
 // file, held by a shell context as the program holds them, with scripted dialogs.
 struct StatisticsRun {
     TestProgramFolder folder;
-    TDataMod data;
+    DataModule data;
     ShellContext shell{data};
     Lottery lottery;
     SharedHistory history;  // as the shell context read it
@@ -105,22 +106,23 @@ struct StatisticsRun {
         shell.readDrawingsFile();
         history = shell.history();
     }
-    TstatisticForm& open(int page) {
+    StatisticsWindow& open(int page) {
         shell.setLottery(lottery);
         OpenStatistics(nullptr, shell, page);
-        return *OpenStatisticForm();
+        return *OpenedStatisticsWindow();
     }
     // The table of the page refreshed last, read back from the database.
     std::vector<std::vector<FieldValue>> stored() {
-        return data.mainConnection.query("select * from \"" + OpenStatisticForm()->pageTable() + "\"");
+        return data.mainConnection.query("select * from \"" + OpenedStatisticsWindow()->pageTable() + "\"");
     }
     int storedFields() {
-        return int(data.mainConnection.query("pragma table_info(\"" + OpenStatisticForm()->pageTable() + "\")").size());
+        return int(
+            data.mainConnection.query("pragma table_info(\"" + OpenedStatisticsWindow()->pageTable() + "\")").size());
     }
     int rows() { return int(stored().size()); }
     std::string cell(int row, int field) { return stored().at(size_t(row)).at(size_t(field)).asString(); }
     // The frequency table the window's side grids show.
-    const Dataset& frequencyRows() { return OpenStatisticForm()->frequencyRows(); }
+    const Dataset& frequencyRows() { return OpenedStatisticsWindow()->frequencyRows(); }
     std::string tmpCell(int row, int field) { return frequencyRows().valueAt(row, field).asString(); }
 };
 
@@ -140,7 +142,7 @@ void ClickCell(StatisticGrid* grid, int row, int column) {
 
 // The page grids show the rows of the page's table as the database gives them
 // back: the same rows, and in every cell the stored text ("" for NULL).
-void ShownAsStored(StatisticsRun& run, TstatisticForm& form) {
+void ShownAsStored(StatisticsRun& run, StatisticsWindow& form) {
     const auto stored = run.stored();
     const QAbstractItemModel& shown = form.shownRows();
     QCOMPARE(shown.rowCount(), int(stored.size()));
@@ -165,8 +167,8 @@ class StatisticsWindowTest : public QObject {
 private slots:
     void opensOnTheLastThirtyDrawingsAndStaysSingle() {
         StatisticsRun run(Drawings(100));
-        TstatisticForm& form = run.open(kBasePage);
-        QVERIFY(OpenStatisticForm());
+        StatisticsWindow& form = run.open(kBasePage);
+        QVERIFY(OpenedStatisticsWindow());
         QCOMPARE(form.windowTitle(), QString("Statistics"));
         QCOMPARE(Named<QComboBox>(form, "fromComboBox")->currentText(), QString("d71"));
         QCOMPARE(Named<QComboBox>(form, "toComboBox")->currentText(), QString("d100"));
@@ -179,26 +181,26 @@ private slots:
         QCOMPARE(Named<QListWidget>(form, "seposCheckList")->count(), 4);  // three numbers and one bonus number
         QCOMPARE(Named<QListWidget>(form, "seposCheckList")->item(3)->checkState(), Qt::Unchecked);
         QVERIFY(form.staysOnTop());
-        QCOMPARE(FindWindow<TprogresForm>(), nullptr);
+        QCOMPARE(FindWindow<ProgressWindow>(), nullptr);
         // The third column is charted: 30 points, the frequency table in `tmp`.
-        QCOMPARE(form.pageChart(kBasePage)->title(), QString("Base (Digit0)"));
-        QCOMPARE(form.pageChart(kBasePage)->points().size(), size_t{30});
+        QCOMPARE(PageChart(form, kBasePage)->title(), QString("Base (Digit0)"));
+        QCOMPARE(PageChart(form, kBasePage)->points().size(), size_t{30});
         QCOMPARE(run.frequencyRows().sql(), std::string("select * from tmp"));
-        QVERIFY(form.sideGrid(kBasePage)->isColumnHidden(6));
-        QVERIFY(form.pageGrid(kBasePage)->columnWidth(1) >= 60);
+        QVERIFY(SideGrid(form, kBasePage)->isColumnHidden(6));
+        QVERIFY(PageGrid(form, kBasePage)->columnWidth(1) >= 60);
 
         // A second command uses the same window and only switches the page.
-        TstatisticForm* first = OpenStatisticForm();
+        StatisticsWindow* first = OpenedStatisticsWindow();
         run.open(kSumPage);
-        QCOMPARE(OpenStatisticForm(), first);
+        QCOMPARE(OpenedStatisticsWindow(), first);
         QCOMPARE(Named<QTabWidget>(form, "RzPageControl")->currentIndex(), int(kSumPage));
         QCOMPARE(form.pageTable(), std::string("SumA"));
-        QCOMPARE(form.pageChart(kSumPage)->title(), QString("Sum Analyze (Sum)"));
+        QCOMPARE(PageChart(form, kSumPage)->title(), QString("Sum Analyze (Sum)"));
         OpenStatistics(nullptr, run.shell, -1);  // the tool button keeps the page
         QCOMPARE(Named<QTabWidget>(form, "RzPageControl")->currentIndex(), int(kSumPage));
 
         CloseStatistics();
-        QVERIFY(!OpenStatisticForm());
+        QVERIFY(!OpenedStatisticsWindow());
     }
 
     // Every page's grids and chart read whole at the window's opening size:
@@ -214,13 +216,13 @@ private slots:
     void pagesShowTheirTextsWhole() {
         QFETCH(int, page);
         StatisticsRun run(DatedDrawings(120, 4), 4);
-        TstatisticForm& form = run.open(page);
+        StatisticsWindow& form = run.open(page);
         const QSize opening = form.size();
-        QCOMPARE(CutGridTexts(*form.pageGrid(page)), QStringList());
+        QCOMPARE(CutGridTexts(*PageGrid(form, page)), QStringList());
         // The skip lists lengthen with the range: they may be cut, each whole in its tool tip.
-        if (StatisticGrid* side = form.sideGrid(page)) QCOMPARE(CutGridTexts(*side, kSkipListField), QStringList());
+        if (StatisticGrid* side = SideGrid(form, page)) QCOMPARE(CutGridTexts(*side, kSkipListField), QStringList());
         if (IsChartedPage(page)) {
-            StatisticChart* chart = form.pageChart(page);
+            StatisticChart* chart = PageChart(form, page);
             QVERIFY(chart->points().size() > 0);
             QCOMPARE(CutChartTexts(*OnlyChild<QChartView>(*chart)), QStringList());
             QCOMPARE(PointLabelsOutside(*chart->chart()), QStringList());
@@ -232,12 +234,12 @@ private slots:
 
     void fewerThanThirtyDrawingsStartEmpty() {
         StatisticsRun run(Drawings(10));
-        TstatisticForm& form = run.open(kBasePage);
+        StatisticsWindow& form = run.open(kBasePage);
         QCOMPARE(Named<QComboBox>(form, "fromComboBox")->currentText(), QString());
         QCOMPARE(Named<QLabel>(form, "totalLabel")->text(), QString("Total: 0 Drawings"));
         QCOMPARE(run.rows(), 0);
         // The chart of an empty column: no point, the "Total" row alone.
-        QCOMPARE(form.pageChart(kBasePage)->points().size(), size_t{0});
+        QCOMPARE(PageChart(form, kBasePage)->points().size(), size_t{0});
         QCOMPARE(run.frequencyRows().recordCount(), 1);
         QCOMPARE(run.tmpCell(0, 0), std::string("Total"));
         // Choosing a From drawing by hand loads the range.
@@ -253,7 +255,7 @@ private slots:
     // it current.
     void switchShowsPagesWhoseTabsAreHidden() {
         StatisticsRun run(Drawings(40));
-        TstatisticForm& form = run.open(kBasePage);
+        StatisticsWindow& form = run.open(kBasePage);
         QTabWidget& pages = *Named<QTabWidget>(form, "RzPageControl");
         for (int page = 0; page < kStatisticPageCount; ++page) {
             const bool hidden = page == kHotColdPage || page == kAppearCountPage;
@@ -271,7 +273,7 @@ private slots:
             }
         }
         Named<QMenu>(form, "PopupMenu")->actions().at(kHotColdPage)->trigger();
-        QVERIFY(form.pageGrid(kHotColdPage)->isVisible());
+        QVERIFY(PageGrid(form, kHotColdPage)->isVisible());
         QCOMPARE(form.pageTable(), std::string("hotcold"));
         // No tab shows as current while a page without a tab is: the tab bar
         // looks the same whichever of the two is on show.
@@ -286,7 +288,7 @@ private slots:
     // they turn to the next page with a tab.
     void theKeysPassThePagesWithoutATab() {
         StatisticsRun run(Drawings(40));
-        TstatisticForm& form = run.open(kBasePage);
+        StatisticsWindow& form = run.open(kBasePage);
         QTabWidget& pages = *Named<QTabWidget>(form, "RzPageControl");
         QTabBar& tabs = *pages.tabBar();
         QList<int> withTabs;
@@ -331,7 +333,7 @@ private slots:
 
     void everyPageFillsItsTable() {
         StatisticsRun run(Drawings(40));
-        TstatisticForm& form = run.open(kBasePage);
+        StatisticsWindow& form = run.open(kBasePage);
         for (int page = 0; page < kStatisticPageCount; ++page) {
             Named<QMenu>(form, "PopupMenu")->actions().at(page)->trigger();
             QCOMPARE(Named<QTabWidget>(form, "RzPageControl")->currentIndex(), page);
@@ -340,8 +342,8 @@ private slots:
             QCOMPARE(run.storedFields(), int(PageInfo(page).fieldCount));
             const int expectedRows = page == kAppearCountPage ? 9 : page == kHotColdPage ? 31 : 30;
             QCOMPARE(run.rows(), expectedRows);
-            QCOMPARE(form.pageGrid(page)->model()->rowCount(), expectedRows);
-            if (IsChartedPage(page)) QCOMPARE(form.pageChart(page)->points().size(), size_t{30});
+            QCOMPARE(PageGrid(form, page)->model()->rowCount(), expectedRows);
+            if (IsChartedPage(page)) QCOMPARE(PageChart(form, page)->points().size(), size_t{30});
         }
         // "Hits && Skip" after "Prior Drawings": the report, and the table of the page before holds the bare drawings.
         QCOMPARE(form.pageTable(), std::string("BeforeDrawings"));
@@ -366,14 +368,14 @@ private slots:
         QFETCH(int, matchCount);
         QFETCH(int, drawings);
         StatisticsRun run(Drawings(drawings, matchCount), matchCount);
-        TstatisticForm& form = run.open(kBasePage);
+        StatisticsWindow& form = run.open(kBasePage);
         if (drawings > 200) {
             Named<QComboBox>(form, "fromComboBox")->setCurrentIndex(0);
             emit Named<QComboBox>(form, "fromComboBox")->activated(0);
         }
         for (int page = 0; page < kStatisticPageCount; ++page) {
-            form.SetActivePage(page);
-            if (page != kHitsSkipPage) QVERIFY(form.pageGrid(page)->model() == &form.shownRows());
+            form.setActivePage(page);
+            if (page != kHitsSkipPage) QVERIFY(PageGrid(form, page)->model() == &form.shownRows());
             ShownAsStored(run, form);
             if (QTest::currentTestFailed()) return;
         }
@@ -381,12 +383,12 @@ private slots:
 
     void pageSettingsOfTheGrids() {
         StatisticsRun run(Drawings(40));
-        TstatisticForm& form = run.open(kRangePage);
-        StatisticGrid* range = form.pageGrid(kRangePage);
+        StatisticsWindow& form = run.open(kRangePage);
+        StatisticGrid* range = PageGrid(form, kRangePage);
         QCOMPARE(range->model()->headerData(2, Qt::Horizontal).toString(), QString("0-4"));
         QCOMPARE(range->model()->headerData(3, Qt::Horizontal).toString(), QString("5-9"));
         QVERIFY(range->isColumnHidden(4) && range->isColumnHidden(5));
-        QCOMPARE(form.pageChart(kRangePage)->title(), QString("Interval Analyze (0-4)"));
+        QCOMPARE(PageChart(form, kRangePage)->title(), QString("Interval Analyze (0-4)"));
         Named<QComboBox>(form, "IntervalRzComboBox")->setCurrentIndex(2);
         emit Named<QComboBox>(form, "IntervalRzComboBox")->activated(2);
         QVERIFY(!range->isColumnHidden(5));
@@ -395,12 +397,12 @@ private slots:
         run.open(kDividedPage);
         Named<QComboBox>(form, "divRzComboBox")->setCurrentIndex(1);  // 4
         emit Named<QComboBox>(form, "divRzComboBox")->activated(1);
-        StatisticGrid* divided = form.pageGrid(kDividedPage);
+        StatisticGrid* divided = PageGrid(form, kDividedPage);
         QVERIFY(!divided->isColumnHidden(6));
         for (int c = 7; c <= 12; ++c) QVERIFY(divided->isColumnHidden(c));
 
         run.open(kDrawingsDistributingPage);
-        StatisticGrid* distributing = form.pageGrid(kDrawingsDistributingPage);
+        StatisticGrid* distributing = PageGrid(form, kDrawingsDistributingPage);
         QCOMPARE(distributing->model()->headerData(2, Qt::Horizontal).toString(), QString("0"));
         QCOMPARE(distributing->model()->headerData(31, Qt::Horizontal).toString(), QString("9"));
         QVERIFY(!distributing->isColumnHidden(31));
@@ -409,17 +411,17 @@ private slots:
         QCOMPARE(*distributing->textColourOf(12, "1"), QColor(0, 128, 0));
 
         run.open(kAppearCountPage);
-        StatisticGrid* appear = form.pageGrid(kAppearCountPage);
+        StatisticGrid* appear = PageGrid(form, kAppearCountPage);
         QVERIFY(appear->columnWidth(1) >= 300);
         QVERIFY(appear->isColumnHidden(6) && appear->isColumnHidden(8));
 
         run.open(kDrawingsPage);
-        StatisticGrid* drawings = form.pageGrid(kDrawingsPage);
+        StatisticGrid* drawings = PageGrid(form, kDrawingsPage);
         QVERIFY(!drawings->isColumnHidden(4));
         QVERIFY(drawings->isColumnHidden(5));
 
         // Cells coloured by value on the Odd-Even grid only from column 4 to 7.
-        StatisticGrid* oddEven = form.pageGrid(kOddEvenPage);
+        StatisticGrid* oddEven = PageGrid(form, kOddEvenPage);
         QCOMPARE(*oddEven->textColourOf(4, "1"), QColor(0, 128, 0));
         QCOMPARE(*oddEven->textColourOf(7, "x"), QColor(128, 0, 0));
         QVERIFY(!oddEven->textColourOf(8, "1"));
@@ -428,12 +430,12 @@ private slots:
 
     void chartOfAClickedColumn() {
         StatisticsRun run(Drawings(40));
-        TstatisticForm& form = run.open(kBasePage);
-        StatisticGrid* grid = form.pageGrid(kBasePage);
+        StatisticsWindow& form = run.open(kBasePage);
+        StatisticGrid* grid = PageGrid(form, kBasePage);
         const int sum = 17;
         ClickCell(grid, 3, sum);
         QCOMPARE(grid->focusedColumn(), sum);
-        StatisticChart* chart = form.pageChart(kBasePage);
+        StatisticChart* chart = PageChart(form, kBasePage);
         QCOMPARE(chart->title(), QString("Base (Sum)"));
         QCOMPARE(chart->points().size(), size_t{30});
         QCOMPARE(chart->points().front().label, std::string("d11"));
@@ -447,7 +449,7 @@ private slots:
         QCOMPARE(run.tmpCell(tmpRows - 6, 0), std::string("Total"));
         QCOMPARE(run.tmpCell(tmpRows - 6, 1), std::string("30"));
         QCOMPARE(run.tmpCell(tmpRows - 1, 0), std::string("Average"));
-        QVERIFY(form.sideGrid(kBasePage)->columnWidth(3) >= 70);
+        QVERIFY(SideGrid(form, kBasePage)->columnWidth(3) >= 70);
         // A click on the frozen label column (shown over the grid's left side)
         // leaves the focus and charts the column focused before.
         auto* frozen = grid->findChild<QTableView*>("comDBGridEhFrozen");
@@ -467,10 +469,10 @@ private slots:
 
     void chartShowsFiftyPointsAtATime() {
         StatisticsRun run(Drawings(200));
-        TstatisticForm& form = run.open(kSumPage);
+        StatisticsWindow& form = run.open(kSumPage);
         Named<QComboBox>(form, "fromComboBox")->setCurrentIndex(0);
         emit Named<QComboBox>(form, "fromComboBox")->activated(0);
-        StatisticChart* chart = form.pageChart(kSumPage);
+        StatisticChart* chart = PageChart(form, kSumPage);
         QCOMPARE(chart->points().size(), size_t{200});
         QCOMPARE(SeriesOf(chart)->count(), StatisticChart::kPointsPerPage);
         QCOMPARE(chart->firstShown(), 150);  // the newest drawings
@@ -481,12 +483,12 @@ private slots:
 
     void positionsNeverFewerThanTwo() {
         StatisticsRun run(Drawings(40));
-        TstatisticForm& form = run.open(kDrawingsPage);
+        StatisticsWindow& form = run.open(kDrawingsPage);
         // Through the list's change signal.
         Named<QListWidget>(form, "seposCheckList")->item(2)->setCheckState(Qt::Unchecked);
         QCOMPARE(form.refreshedPositions(), (IntList{1, 2}));
         QVERIFY(run.stored()[0][4].isNull());
-        QVERIFY(form.pageGrid(kDrawingsPage)->isColumnHidden(4));
+        QVERIFY(PageGrid(form, kDrawingsPage)->isColumnHidden(4));
         const int before = run.rows();
         Named<QListWidget>(form, "seposCheckList")->item(1)->setCheckState(Qt::Unchecked);
         QCOMPARE(Named<QListWidget>(form, "seposCheckList")->item(1)->checkState(), Qt::Checked);
@@ -498,17 +500,17 @@ private slots:
 
     void bonusPositionPastTheDrawingsIsAClearError() {
         StatisticsRun run(Drawings(40));
-        TstatisticForm& form = run.open(kOddEvenPage);
+        StatisticsWindow& form = run.open(kOddEvenPage);
         Dialogs::ClearShown();
         Named<QListWidget>(form, "seposCheckList")->item(3)->setCheckState(Qt::Checked);
         QCOMPARE(CountShown("error"), 1);
         QVERIFY(Dialogs::ShownSoFar().back().text.contains("Position 4 is ticked"));
-        QCOMPARE(FindWindow<TprogresForm>(), nullptr);
+        QCOMPARE(FindWindow<ProgressWindow>(), nullptr);
         QVERIFY(!form.frequencyRows().controlsDisabled());
         // The table keeps the drawings of the range, without values.
         QCOMPARE(run.rows(), 30);
         QVERIFY(run.stored()[0][2].isNull());
-        QCOMPARE(form.pageGrid(kOddEvenPage)->model()->rowCount(), 30);
+        QCOMPARE(PageGrid(form, kOddEvenPage)->model()->rowCount(), 30);
         ShownAsStored(run, form);
     }
 
@@ -521,8 +523,8 @@ private slots:
         run.folder.writeFile("Drawings/Test.dat", text);
         const std::string path = run.folder.path() + "Drawings/Test.dat";
         run.useDrawingsFile(path);
-        TstatisticForm& form = run.open(kBasePage);
-        ClickCell(form.pageGrid(kBasePage), 3, 17);
+        StatisticsWindow& form = run.open(kBasePage);
+        ClickCell(PageGrid(form, kBasePage), 3, 17);
         QVERIFY(run.frequencyRows().recordCount() > 0);
         Dialogs::ClearShown();
         Named<QListWidget>(form, "seposCheckList")->item(3)->setCheckState(Qt::Checked);  // past the drawings' numbers
@@ -547,20 +549,20 @@ private slots:
     void aTableThatCannotBeWrittenKeepsItsRowsAndIsSaidOnce() {
         QFETCH(bool, nextRefreshFirst);
         StatisticsRun run(Drawings(40));
-        TstatisticForm& form = run.open(kOddEvenPage);
+        StatisticsWindow& form = run.open(kOddEvenPage);
         QCOMPARE(run.rows(), 30);
         run.data.mainConnection.execute(
             "create trigger refuse before insert on OddEven begin select raise(abort, 'the disk is full'); end");
         Dialogs::ClearShown();
         Named<QComboBox>(form, "fromComboBox")->setCurrentIndex(0);
         emit Named<QComboBox>(form, "fromComboBox")->activated(0);  // every drawing
-        QCOMPARE(form.pageGrid(kOddEvenPage)->model()->rowCount(), 40);
+        QCOMPARE(PageGrid(form, kOddEvenPage)->model()->rowCount(), 40);
         if (nextRefreshFirst) emit Named<QComboBox>(form, "fromComboBox")->activated(0);
         else run.data.mainConnection.waitForBackgroundWork();
         QCoreApplication::processEvents();
         QCOMPARE(CountShown("error"), 1);
         QVERIFY(Dialogs::ShownSoFar().back().text.contains("the disk is full"));
-        QCOMPARE(form.pageGrid(kOddEvenPage)->model()->rowCount(), 0);
+        QCOMPARE(PageGrid(form, kOddEvenPage)->model()->rowCount(), 0);
         QCOMPARE(run.rows(), 30);
         QCOMPARE(run.cell(0, 0), std::string("d11"));
 
@@ -577,25 +579,28 @@ private slots:
 
     void savesTheFocusedGrid() {
         StatisticsRun run(Drawings(40));
-        TstatisticForm& form = run.open(kBasePage);
+        StatisticsWindow& form = run.open(kBasePage);
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QTemporaryDir out;
-        // No grid focused: the last grid of the window (the side grid of "Prior Drawings").
+        // No grid focused: the saves take the last grid of the window (the side
+        // grid of "Prior Drawings"), which shows the frequency table.
         Named<QTabWidget>(form, "RzPageControl")->setFocus();
-        QCOMPARE(form.GridToSave(), form.grids().back());
+        Dialogs::ScriptPath(out.filePath("last"));
+        form.saveGridToTxt();
+        QVERIFY(ReadWholeFile(out.filePath("last.txt").toStdString()).find("Total") != std::string::npos);
         // "Save To Excel" with the focus on a side grid saves the frequency table.
-        form.sideGrid(kBasePage)->setFocus();
+        SideGrid(form, kBasePage)->setFocus();
         // A tool leaves the focus on the grid.
         QTest::mouseClick(Named<QPushButton>(form, "BtnInsertRecord"), Qt::LeftButton);
-        QCOMPARE(form.GridToSave(), form.sideGrid(kBasePage));
+        QVERIFY(SideGrid(form, kBasePage)->hasFocus());
         Dialogs::ScriptPath(out.filePath("frequencies"));
         form.saveGridToExcel();
         const std::string xls = ReadWholeFile(out.filePath("frequencies.xls").toStdString());
         QCOMPARE(xls.substr(0, 2), std::string("\x09\x00", 2));  // a BIFF record: BOF
         QVERIFY(xls.find("Total") != std::string::npos);
 
-        form.pageGrid(kBasePage)->setFocus();
+        PageGrid(form, kBasePage)->setFocus();
         Dialogs::ScriptPath(out.filePath("base"));
         form.saveGridToTxt();
         const std::string text = ReadWholeFile(out.filePath("base.txt").toStdString());
@@ -608,31 +613,31 @@ private slots:
         form.saveGridToTxt();
         Dialogs::ScriptPath(out.filePath("base.txt"));
         Dialogs::ScriptAnswer(false);
-        form.pageGrid(kBasePage)->setFocus();
+        PageGrid(form, kBasePage)->setFocus();
         run.open(kSumPage);
-        form.pageGrid(kSumPage)->setFocus();
+        PageGrid(form, kSumPage)->setFocus();
         form.saveGridToTxt();
         QCOMPARE(ReadWholeFile(out.filePath("base.txt").toStdString()), text);
-        QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 3);
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 4);
     }
 
     void printsThePageOnShow() {
         StatisticsRun run(Drawings(120));
-        TstatisticForm& form = run.open(kSumPage);
+        StatisticsWindow& form = run.open(kSumPage);
         Named<QComboBox>(form, "fromComboBox")->setCurrentIndex(0);
         emit Named<QComboBox>(form, "fromComboBox")->activated(0);
         QTemporaryDir out;
         QPrinter pdf(QPrinter::HighResolution);
         pdf.setOutputFormat(QPrinter::PdfFormat);
         pdf.setOutputFileName(out.filePath("sum.pdf"));
-        QVERIFY(form.PrintActivePage(pdf) >= 2);  // 120 rows do not fit one page
+        QVERIFY(form.printActivePage(pdf) >= 2);  // 120 rows do not fit one page
         QCOMPARE(ReadWholeFile(out.filePath("sum.pdf").toStdString()).substr(0, 4), std::string("%PDF"));
 
         run.open(kHitsSkipPage);
         QPrinter memo(QPrinter::HighResolution);
         memo.setOutputFormat(QPrinter::PdfFormat);
         memo.setOutputFileName(out.filePath("hits.pdf"));
-        QCOMPARE(form.PrintActivePage(memo), 1);
+        QCOMPARE(form.printActivePage(memo), 1);
         QVERIFY(FileSize(out.filePath("hits.pdf").toStdString()) > 0);
 
         // "Print": the window stops staying on top, and the preview comes up.
@@ -651,11 +656,11 @@ private slots:
 
     void gridToolsZoomFontColourUndo() {
         StatisticsRun run(Drawings(40));
-        TstatisticForm& form = run.open(kBasePage);
-        StatisticGrid* grid = form.pageGrid(kBasePage);
+        StatisticsWindow& form = run.open(kBasePage);
+        StatisticGrid* grid = PageGrid(form, kBasePage);
         QCOMPARE(grid->fontSize(), 9);
         QCOMPARE(grid->background(), QColor(255, 255, 217));
-        QCOMPARE(form.pageGrid(kHotColdPage)->background(), QColor(Qt::white));
+        QCOMPARE(PageGrid(form, kHotColdPage)->background(), QColor(Qt::white));
         for (int i = 0; i < 16; ++i) form.zoomIn();
         QCOMPARE(grid->fontSize(), 126);
         QCOMPARE(grid->titleFontSize(), 126);
@@ -666,40 +671,40 @@ private slots:
         QCOMPARE(grid->fontSize(), 9);
         QCOMPARE(grid->background(), QColor(Qt::white));
         form.zoomOut();
-        QCOMPARE(form.sideGrid(kSumPage)->fontSize(), 7);
+        QCOMPARE(SideGrid(form, kSumPage)->fontSize(), 7);
 
         Named<QComboBox>(form, "RzColorComboBox1")
             ->setCurrentIndex(Named<QComboBox>(form, "RzColorComboBox1")->findText("Yellow"));
         emit Named<QComboBox>(form, "RzColorComboBox1")
             ->activated(Named<QComboBox>(form, "RzColorComboBox1")->currentIndex());
-        for (StatisticGrid* g : form.grids()) QCOMPARE(g->background(), QColor(255, 255, 0));
+        for (StatisticGrid* g : StatisticGrids(form)) QCOMPARE(g->background(), QColor(255, 255, 0));
         form.onGridFontChosen();
         QCOMPARE(grid->fontName(), Named<QFontComboBox>(form, "RzFontComboBox1")->currentFont().family());
         // A refresh builds the columns anew with the form's title font; the grid's font stays.
         form.zoomOut();
         const int zoomed = grid->fontSize();
-        form.RefreshStatistics();
+        form.refreshStatistics();
         QCOMPARE(grid->titleFontSize(), 9);
         QCOMPARE(grid->fontSize(), zoomed);
     }
 
     void stayOnTopAndExit() {
         StatisticsRun run(Drawings(40));
-        TstatisticForm& form = run.open(kBasePage);
+        StatisticsWindow& form = run.open(kBasePage);
         QVERIFY(form.staysOnTop());
         Named<QCheckBox>(form, "stayRzCheckBox")->click();
         QVERIFY(form.staysOnTop());
         Named<QCheckBox>(form, "stayRzCheckBox")->click();
         QVERIFY(!form.staysOnTop());
-        QPointer<TstatisticForm> alive(&form);
+        QPointer<StatisticsWindow> alive(&form);
         Named<QPushButton>(form, "BtnExit")->click();
-        QVERIFY(!OpenStatisticForm());
+        QVERIFY(!OpenedStatisticsWindow());
         QTRY_VERIFY(alive.isNull());
     }
 
     void helpOpensTheManualOnlyWhenPresent() {
         StatisticsRun run(Drawings(40));
-        TstatisticForm& form = run.open(kBasePage);
+        StatisticsWindow& form = run.open(kBasePage);
         QStringList started;
         Launcher::SetHookForTesting([&](const QString& what, const QStringList& arguments) {
             started << what + " " + arguments.join(' ');
@@ -716,17 +721,17 @@ private slots:
     void editorOpensThePageOfItsCondition() {
         StatisticsRun run(Drawings(40));
         OpenStatisticsForCondition(nullptr, "Divided by 7", run.lottery, run.history, run.data);
-        QVERIFY(OpenStatisticForm());
-        QCOMPARE(Named<QTabWidget>(*OpenStatisticForm(), "RzPageControl")->currentIndex(), int(kDividedPage));
-        QCOMPARE(Named<QComboBox>(*OpenStatisticForm(), "divRzComboBox")->currentText(), QString("7"));
+        QVERIFY(OpenedStatisticsWindow());
+        QCOMPARE(Named<QTabWidget>(*OpenedStatisticsWindow(), "RzPageControl")->currentIndex(), int(kDividedPage));
+        QCOMPARE(Named<QComboBox>(*OpenedStatisticsWindow(), "divRzComboBox")->currentText(), QString("7"));
         QCOMPARE(run.cell(0, 2).size(), size_t{7});  // seven remainder counts
         // Already on the page: the new divisor refreshes it all the same.
         OpenStatisticsForCondition(nullptr, "Divided by 4", run.lottery, run.history, run.data);
         QCOMPARE(run.cell(0, 2).size(), size_t{4});
         OpenStatisticsForCondition(nullptr, "Locked Numbers", run.lottery, run.history, run.data);
-        QCOMPARE(Named<QTabWidget>(*OpenStatisticForm(), "RzPageControl")->currentIndex(), int(kAppearCountPage));
+        QCOMPARE(Named<QTabWidget>(*OpenedStatisticsWindow(), "RzPageControl")->currentIndex(), int(kAppearCountPage));
         OpenStatisticsForCondition(nullptr, "Multiple Filter", run.lottery, run.history, run.data);
-        QCOMPARE(Named<QTabWidget>(*OpenStatisticForm(), "RzPageControl")->currentIndex(), int(kMultiplePage));
+        QCOMPARE(Named<QTabWidget>(*OpenedStatisticsWindow(), "RzPageControl")->currentIndex(), int(kMultiplePage));
     }
 
     void openedFromAModalEditorOutlivesIt() {
@@ -734,25 +739,25 @@ private slots:
         QWidget owner;
         owner.show();
         auto* editor = new QDialog(&owner);
-        TstatisticForm* opened = nullptr;
+        StatisticsWindow* opened = nullptr;
         QTimer::singleShot(0, [&] {
             OpenStatisticsForCondition(editor, "Multiple Filter", run.lottery, run.history, run.data);
-            opened = OpenStatisticForm();
+            opened = OpenedStatisticsWindow();
             editor->accept();
         });
         editor->exec();
         delete editor;
         QVERIFY(opened);
-        QCOMPARE(OpenStatisticForm(), opened);
-        QVERIFY(OpenStatisticForm());
+        QCOMPARE(OpenedStatisticsWindow(), opened);
+        QVERIFY(OpenedStatisticsWindow());
         QCOMPARE(opened->parentWidget(), &owner);
         QVERIFY(opened->isVisible());
     }
 
     void hotColdChartOfAHitsColumn() {
         StatisticsRun run(Drawings(40));
-        TstatisticForm& form = run.open(kHotColdPage);
-        StatisticGrid* grid = form.pageGrid(kHotColdPage);
+        StatisticsWindow& form = run.open(kHotColdPage);
+        StatisticGrid* grid = PageGrid(form, kHotColdPage);
         QCOMPARE(run.rows(), 31);
         QCOMPARE(run.cell(30, 0), std::string("Next Drawing"));
         QVERIFY(grid->columnWidth(2) >= 270);
@@ -782,16 +787,16 @@ private slots:
     // and after another column is charted.
     void chartMarksEachPointOnceAtItsValue() {
         StatisticsRun run(DatedDrawings(120, 4), 4);
-        TstatisticForm& form = run.open(kBasePage);
+        StatisticsWindow& form = run.open(kBasePage);
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        StatisticChart* chart = form.pageChart(kBasePage);
+        StatisticChart* chart = PageChart(form, kBasePage);
         QCOMPARE(chart->chart()->animationOptions(), QChart::AnimationOptions(QChart::NoAnimation));
         QCOMPARE(PixelsUnlikeAFreshDrawing(*OnlyChild<QChartView>(*chart)), 0);
         QCOMPARE(PointLabelsOverlapping(*chart->chart()), QStringList());
         form.resize(1900, 1000);
         QCOMPARE(PixelsUnlikeAFreshDrawing(*OnlyChild<QChartView>(*chart)), 0);
         QCOMPARE(PointLabelsOutside(*chart->chart()), QStringList());
-        ClickCell(form.pageGrid(kBasePage), 0, 5);
+        ClickCell(PageGrid(form, kBasePage), 0, 5);
         QCOMPARE(chart->title(), QString("Base (Digit3)"));
         QCOMPARE(PixelsUnlikeAFreshDrawing(*OnlyChild<QChartView>(*chart)), 0);
     }
@@ -799,9 +804,9 @@ private slots:
     void chartGraphCommand() {
         StatisticsRun run(Drawings(40));
         OpenStatisticsChart(nullptr, run.shell);
-        QVERIFY(OpenStatisticForm());
-        QCOMPARE(OpenStatisticForm()->pageGrid(kBasePage)->focusedColumn(), 2);
-        QCOMPARE(OpenStatisticForm()->pageChart(kBasePage)->title(), QString("Base (Digit0)"));
+        QVERIFY(OpenedStatisticsWindow());
+        QCOMPARE(PageGrid(*OpenedStatisticsWindow(), kBasePage)->focusedColumn(), 2);
+        QCOMPARE(PageChart(*OpenedStatisticsWindow(), kBasePage)->title(), QString("Base (Digit0)"));
     }
 };
 

@@ -157,7 +157,7 @@ TEST(ColumnChart, PointsOfTheNonEmptyCells) {
 
 std::vector<std::string> Report(const std::vector<std::string>& numbers, const IntList& positions) {
     const WholeRange range(Dated(numbers));
-    return HitsSkipReportLines(KeepNumbers(range.drawings, positions, NumbersReading::AsStored));
+    return HitsSkipReportLines(KeepNumbers(range.drawings(), positions, NumbersReading::AsStored));
 }
 
 TEST(HitsSkipReport, Layout) {
@@ -235,19 +235,19 @@ TEST(GridColours, ValueColourOfACell) {
 class ResultTables : public ::testing::Test {
 protected:
     void SetUp() override {
-        db.setDatabasePath(MainDatabasePath(folder.path()));
-        db.open();
+        db_.setDatabasePath(MainDatabasePath(folder_.path()));
+        db_.open();
     }
-    TestProgramFolder folder;
-    Connection db;
+    TestProgramFolder folder_;
+    Connection db_;
 };
 
 TEST_F(ResultTables, EveryPageHasItsTableWithItsFields) {
     for (int page = 0; page < kHitsSkipPage; ++page) {
         const std::string table = PageInfo(page).table;
-        EXPECT_EQ(db.query("pragma table_info(\"" + table + "\")").size(), PageInfo(page).fieldCount) << table;
+        EXPECT_EQ(db_.query("pragma table_info(\"" + table + "\")").size(), PageInfo(page).fieldCount) << table;
     }
-    EXPECT_EQ(db.query("pragma table_info(tmp)").size(), 7u);
+    EXPECT_EQ(db_.query("pragma table_info(tmp)").size(), 7u);
 }
 
 // Rows of three fields, one per text of the first field.
@@ -258,7 +258,7 @@ ResultRows Rows(const std::vector<std::string>& firsts) {
 }
 
 TEST_F(ResultTables, RefillReplacesTheRowsInOrder) {
-    RefillResultTable(db, "ACA", Rows({"old"}));
+    RefillResultTable(db_, "ACA", Rows({"old"}));
     ResultRows rows(3);
     for (int i = 0; i < 2000; ++i) {
         const size_t r = rows.appendRow();
@@ -266,16 +266,16 @@ TEST_F(ResultTables, RefillReplacesTheRowsInOrder) {
         rows.set(r, 1, "1 2 3");
         if (i % 2 == 0) rows.setNumber(r, 2, 2);
     }
-    RefillResultTable(db, "ACA", rows);
-    const auto stored = db.query("select * from ACA order by rowid");
+    RefillResultTable(db_, "ACA", rows);
+    const auto stored = db_.query("select * from ACA order by rowid");
     ASSERT_EQ(stored.size(), 2000u);
     EXPECT_EQ(stored[0][0].asString(), "d0");
     EXPECT_EQ(stored[0][2].asString(), "2");
     EXPECT_TRUE(stored[1][2].isNull());  // an empty text is left unwritten
     EXPECT_EQ(stored[1999][0].asString(), "d1999");
     // Rows of fewer fields than the table leave the later fields empty.
-    RefillResultTable(db, "tmp", Rows({"Total"}));
-    const auto tmp = db.query("select * from tmp");
+    RefillResultTable(db_, "tmp", Rows({"Total"}));
+    const auto tmp = db_.query("select * from tmp");
     ASSERT_EQ(tmp.size(), 1u);
     EXPECT_TRUE(tmp[0][3].isNull());
 }
@@ -287,8 +287,8 @@ TEST_F(ResultTables, RowsOfFewCellsFillEveryFieldOfTheTable) {
     rows.set(r, 1, "4 0 9");
     rows.set(r, 81, "9");
     rows.set(r, 2, "0");
-    RefillResultTable(db, "DrawingsDistributing", rows);
-    const auto stored = db.query("select * from DrawingsDistributing");
+    RefillResultTable(db_, "DrawingsDistributing", rows);
+    const auto stored = db_.query("select * from DrawingsDistributing");
     ASSERT_EQ(stored.size(), 1u);
     ASSERT_EQ(stored[0].size(), 82u);
     for (size_t f = 0; f < 82; ++f) EXPECT_EQ(stored[0][f].isNull(), rows.get(0, f).empty()) << f;
@@ -297,14 +297,14 @@ TEST_F(ResultTables, RowsOfFewCellsFillEveryFieldOfTheTable) {
 }
 
 TEST_F(ResultTables, FailedRefillKeepsTheOldRows) {
-    RefillResultTable(db, "ACA", Rows({"kept"}));
-    EXPECT_THROW(RefillResultTable(db, "NoSuchTable", Rows({"x"})), DbError);
+    RefillResultTable(db_, "ACA", Rows({"kept"}));
+    EXPECT_THROW(RefillResultTable(db_, "NoSuchTable", Rows({"x"})), DbError);
     // An insert that fails mid-way (a trigger refuses the third row).
-    db.execute(
+    db_.execute(
         "create temp trigger refuse before insert on ACA when new.Drawing = 'bad' "
         "begin select raise(abort, 'refused'); end");
-    EXPECT_THROW(RefillResultTable(db, "ACA", Rows({"a", "b", "bad"})), DbError);
-    const auto stored = db.query("select Drawing from ACA");
+    EXPECT_THROW(RefillResultTable(db_, "ACA", Rows({"a", "b", "bad"})), DbError);
+    const auto stored = db_.query("select Drawing from ACA");
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0][0].asString(), "kept");
 }

@@ -8,17 +8,20 @@
 #include "statistics/statisticrange.h"
 
 // A history whose every line is a whole range: rows in line order.
-struct WholeRange {
-    explicit WholeRange(std::vector<std::string> lines) : history(std::move(lines)), drawings(history, AllLines()) {}
-    DrawingHistory history;
-    RangeDrawings drawings;
+class WholeRange {
+public:
+    explicit WholeRange(std::vector<std::string> lines) : history_(std::move(lines)), drawings_(history_, allLines()) {}
+    const RangeDrawings& drawings() const { return drawings_; }
 
 private:
-    std::vector<size_t> AllLines() const {
-        std::vector<size_t> lines(history.size());
+    std::vector<size_t> allLines() const {
+        std::vector<size_t> lines(history_.size());
         for (size_t i = 0; i < lines.size(); ++i) lines[i] = i;
         return lines;
     }
+
+    DrawingHistory history_;
+    RangeDrawings drawings_;
 };
 
 // Lines "1/1 <numbers>", "1/2 <numbers>", ... for the numbers texts given.

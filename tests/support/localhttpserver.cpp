@@ -9,8 +9,8 @@ LocalHttpServer::LocalHttpServer() {
         while (QTcpSocket* socket = server_.nextPendingConnection()) {
             QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
                 request_ += socket->readAll();
-                if (!request_.contains("\r\n\r\n") || silent) return;
-                socket->write(answer);
+                if (!request_.contains("\r\n\r\n") || silent_) return;
+                socket->write(answer_);
                 socket->flush();
                 socket->disconnectFromHost();
             });

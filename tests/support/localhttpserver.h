@@ -14,12 +14,16 @@ public:
     // Everything the clients sent so far.
     const QByteArray& request() const { return request_; }
 
-    QByteArray answer;
-    bool silent = false;
+    // What it answers every request with.
+    void answerWith(const QByteArray& answer) { answer_ = answer; }
+    // Sends nothing from now on and keeps the connections open.
+    void keepSilent() { silent_ = true; }
 
 private:
     QTcpServer server_;
     QByteArray request_;
+    QByteArray answer_;
+    bool silent_ = false;
 };
 
 // A whole answer with the given status and body; `declaredLength` other than

@@ -31,7 +31,7 @@ inline QStringList GridRows(const QAbstractItemModel& model) {
 
 struct LotteryWindowRun {
     TestProgramFolder folder;
-    TDataMod dataModule;
+    DataModule dataModule;
     Lottery lottery;
     SharedHistory history;
     ShellContext shell{dataModule};
@@ -53,7 +53,7 @@ struct LotteryWindowRun {
 
     void setDrawings(const std::vector<std::string>& lines) {
         folder.writeDrawings("Test.dat", lines);
-        history = std::make_shared<const DrawingHistory>(DrawingHistory::Read(lottery.drawingsFile));
+        history = std::make_shared<const DrawingHistory>(DrawingHistory::read(lottery.drawingsFile));
     }
     // Writes the tickets file and shows one page row in the `Tickets` table
     // (the windows only ask whether that table has rows).

@@ -12,7 +12,7 @@ MainWindowRun::MainWindowRun() {
     Dialogs::StartScripting();
     builderWaits().clear();
     SetBuilderWait([](int milliseconds) { builderWaits().push_back(milliseconds); });
-    window_ = std::make_unique<TfrmMaim>(dataModule_);
+    window_ = std::make_unique<MainWindow>(dataModule_);
     Guarded([this] { dataModule_.openMainDatabase(); });
 }
 

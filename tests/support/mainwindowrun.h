@@ -21,8 +21,8 @@ public:
     MainWindowRun(const MainWindowRun&) = delete;
     MainWindowRun& operator=(const MainWindowRun&) = delete;
 
-    TfrmMaim& window() { return *window_; }
-    TDataMod& data() { return dataModule_; }
+    MainWindow& window() { return *window_; }
+    DataModule& data() { return dataModule_; }
     // The window's current lottery.
     const Lottery& lottery() const;
     // Shows the window, which runs its first-show work.
@@ -33,6 +33,6 @@ public:
     static std::vector<int>& builderWaits();
 
 private:
-    TDataMod dataModule_;
-    std::unique_ptr<TfrmMaim> window_;
+    DataModule dataModule_;
+    std::unique_ptr<MainWindow> window_;
 };

@@ -84,7 +84,7 @@ public:
     void digitTicket(const DigitTicket& t) {
         RefTicket r = FromDigits(t, walk_.page());
         // The first number as the ticket's value read in one step gives it.
-        if (t.count > 0) r.numbers[0] = static_cast<long long>(t.value() / Power10(t.count - 1));
+        if (t.count > 0) r.numbers[0] = static_cast<long long>(t.value() / power10(t.count - 1));
         out_.push_back(r);
     }
     void plainTicket(const PlainTicket& t) { out_.push_back(FromPlain(t)); }
@@ -114,7 +114,7 @@ public:
     const std::vector<std::string>& bytes() const { return bytes_; }
 
 private:
-    static unsigned Power10(int n) {
+    static unsigned power10(int n) {
         unsigned p = 1;
         while (n-- > 0) p *= 10;
         return p;

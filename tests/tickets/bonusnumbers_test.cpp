@@ -42,10 +42,10 @@ std::vector<size_t> PageMarks(const std::string& bytes) {
 
 class BonusFile : public ::testing::Test {
 protected:
-    TempFolder dir;
-    std::string tickets = dir / "Tickets.Txt";
-    void write(const std::string& bytes) { WriteBytes(tickets, bytes); }
-    std::string read() const { return ReadBytes(tickets); }
+    TempFolder dir_;
+    std::string tickets_ = dir_ / "Tickets.Txt";
+    void write(const std::string& bytes) { WriteBytes(tickets_, bytes); }
+    std::string read() const { return ReadBytes(tickets_); }
 };
 
 }  // namespace
@@ -116,7 +116,7 @@ TEST(BonusCombinations, OkRefusesWhatCannotBeDone) {
 
 TEST_F(BonusFile, CombinationModeByteForByte) {
     write("1k2k3ktw4k5k6kywp");
-    EXPECT_EQ(AddBonusNumbers(tickets, kExampleList, 2, false), 20);
+    EXPECT_EQ(AddBonusNumbers(tickets_, kExampleList, 2, false), 20);
     const auto out = Tickets(read());
     ASSERT_EQ(out.size(), 20u);
     EXPECT_EQ(out.front(), "01k02k03k01k02ktw");
@@ -130,46 +130,46 @@ TEST_F(BonusFile, CombinationModeByteForByte) {
 
     // Count 1 repeats every ticket once per number; a count equal to n keeps the typed order.
     write("3k5k7ktwp");
-    AddBonusNumbers(tickets, kExampleList, 1, false);
+    AddBonusNumbers(tickets_, kExampleList, 1, false);
     EXPECT_EQ(read(), "03k05k07k01ktw03k05k07k02ktw03k05k07k10ktw03k05k07k11ktw03k05k07k12ktwp");
     write("3k5k7ktwp");
-    AddBonusNumbers(tickets, {12, 5}, 2, false);
+    AddBonusNumbers(tickets_, {12, 5}, 2, false);
     EXPECT_EQ(read(), "03k05k07k12k05ktwp");
 }
 
 TEST_F(BonusFile, PageMarksAfterEveryHundredthTicketAndAtAPartialEnd) {
     write(MakeTicketsBytes(250));
-    EXPECT_EQ(AddBonusNumbers(tickets, kExampleList, 2, false), 2500);
+    EXPECT_EQ(AddBonusNumbers(tickets_, kExampleList, 2, false), 2500);
     const std::string bytes = read();
-    EXPECT_EQ(CountTickets(tickets), 2500);
-    EXPECT_EQ(CountTicketPages(tickets), 25);
+    EXPECT_EQ(CountTickets(tickets_), 2500);
+    EXPECT_EQ(CountTicketPages(tickets_), 25);
     EXPECT_EQ(bytes.back(), 'p');
     EXPECT_EQ(bytes[bytes.size() - 2], 'w');  // no second mark at a full last page
     for (const size_t mark : PageMarks(bytes)) EXPECT_EQ(bytes[mark - 1], 'w');
 
     for (const auto& [read_, pages] : {std::pair{100, 1}, std::pair{101, 2}}) {
         write(MakeTicketsBytes(read_));
-        AddBonusNumbers(tickets, kExampleList, 2, true);
+        AddBonusNumbers(tickets_, kExampleList, 2, true);
         EXPECT_EQ(PageMarks(read()).size(), static_cast<size_t>(pages)) << read_;
-        EXPECT_EQ(CountTickets(tickets), read_);
+        EXPECT_EQ(CountTickets(tickets_), read_);
     }
 }
 
 TEST_F(BonusFile, RandomModeGivesEachTicketKDifferentSortedNumbers) {
     // With two numbers out of two, the draw's order does not matter: they come out sorted.
     write("3k5k7ktwp");
-    AddBonusNumbers(tickets, {12, 4}, 2, true);
+    AddBonusNumbers(tickets_, {12, 4}, 2, true);
     EXPECT_EQ(read(), "03k05k07k04k12ktwp");
 
     // Texts sort byte by byte: 100 comes before 15, 05 before 12.
     write("1ktwp");
-    AddBonusNumbers(tickets, {15, 100, 5}, 3, true);
+    AddBonusNumbers(tickets_, {15, 100, 5}, 3, true);
     EXPECT_EQ(read(), "01k05k100k15ktwp");
 
     ProgramRandom::Seed(5);
     write(MakeTicketsBytes(300, 4, true));
     const IntList list{1, 3, 3, 7, 9, 20};  // a repeat: 5 different values
-    EXPECT_EQ(AddBonusNumbers(tickets, list, 4, true), 300);
+    EXPECT_EQ(AddBonusNumbers(tickets_, list, 4, true), 300);
     const auto before = ReferenceRead(MakeTicketsBytes(300, 4, true), false);
     const auto after = ReferenceRead(read(), false);
     ASSERT_EQ(after.size(), 300u);
@@ -182,31 +182,31 @@ TEST_F(BonusFile, RandomModeGivesEachTicketKDifferentSortedNumbers) {
         EXPECT_TRUE(std::is_sorted(n.begin() + 4, n.end())) << i;  // all below 100: numeric order
         EXPECT_FALSE(after[i].tagged) << i;
     }
-    EXPECT_THROW(AddBonusNumbers(tickets, list, 6, true), std::invalid_argument);  // refused, not looping
+    EXPECT_THROW(AddBonusNumbers(tickets_, list, 6, true), std::invalid_argument);  // refused, not looping
 }
 
 TEST_F(BonusFile, RewrittenFilesReadBackWhole) {
     write("01k02k03k05ktw15k5ktwp");
-    AddBonusNumbers(tickets, {7}, 1, false);
+    AddBonusNumbers(tickets_, {7}, 1, false);
     EXPECT_EQ(read(), "01k02k03k05k07ktw15k05k07ktwp");
 }
 
 TEST_F(BonusFile, FailuresKeepTheOldFileAndSayWhy) {
     write("");
     try {
-        AddBonusNumbers(tickets, kExampleList, 2, false);
+        AddBonusNumbers(tickets_, kExampleList, 2, false);
         FAIL() << "an empty tickets file was rewritten";
     } catch (const FileError& e) {
-        EXPECT_EQ(std::string(e.what()), "Read File Error: " + tickets + " (the file is empty)");
+        EXPECT_EQ(std::string(e.what()), "Read File Error: " + tickets_ + " (the file is empty)");
     }
     EXPECT_EQ(read(), "");
-    EXPECT_THROW(AddBonusNumbers(dir / "none.Txt", kExampleList, 2, false), FileError);
-    EXPECT_EQ(dir.files(), (std::vector<std::string>{"Tickets.Txt"}));
+    EXPECT_THROW(AddBonusNumbers(dir_ / "none.Txt", kExampleList, 2, false), FileError);
+    EXPECT_EQ(dir_.files(), (std::vector<std::string>{"Tickets.Txt"}));
 
     // A count the dialog never offers would have dropped every ticket.
     write("1k2k3ktwp");
     for (const int count : {0, 15}) {
-        EXPECT_THROW(AddBonusNumbers(tickets, IntList(15, 1), count, false), std::invalid_argument) << count;
+        EXPECT_THROW(AddBonusNumbers(tickets_, IntList(15, 1), count, false), std::invalid_argument) << count;
         EXPECT_EQ(read(), "1k2k3ktwp") << count;
     }
 
@@ -221,13 +221,13 @@ TEST_F(BonusFile, FailuresKeepTheOldFileAndSayWhy) {
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     std::string message;
     try {
-        AddBonusNumbers(tickets, kExampleList, 2, false);
+        AddBonusNumbers(tickets_, kExampleList, 2, false);
     } catch (const FileError& e) {
         message = e.what();
     }
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
-    EXPECT_EQ(message, "Cannot write the file \"" + tickets + "\": File too large");
+    EXPECT_EQ(message, "Cannot write the file \"" + tickets_ + "\": File too large");
     EXPECT_EQ(read(), old);
-    EXPECT_EQ(dir.files(), (std::vector<std::string>{"Tickets.Txt"}));  // nothing left beside it
+    EXPECT_EQ(dir_.files(), (std::vector<std::string>{"Tickets.Txt"}));  // nothing left beside it
 }

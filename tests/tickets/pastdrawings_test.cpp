@@ -53,7 +53,7 @@ TEST(PastDrawings, DrawingsFileBecomesTheTicketsFile) {
 TEST(PastDrawings, LoadDrawingsAsTicketsReloadsTheView) {
     TestDatabase db;
     TempFolder dir;
-    Dataset query(db.connection);
+    Dataset query(db.connection());
     WriteLinesAtomically(dir / "d.dat", DrawingLines(300));
     WriteBytes(dir / "Tickets.Txt", "1k2k3kywp");
     EXPECT_EQ(LoadDrawingsAsTickets(query, dir / "missing.dat", dir / "Tickets.Txt", 10), std::nullopt);

@@ -35,7 +35,7 @@ TEST(TicketListFiles, SaveTicketsFileCopiesByteForByteAndReplaces) {
 TEST(TicketListFiles, LoadTicketsFileCopiesWhateverTheFileHoldsAndReloads) {
     TestDatabase db;
     TempFolder dir;
-    Dataset query(db.connection);
+    Dataset query(db.connection());
     WriteBytes(dir / "Tickets.Txt", "1k2k3ktwp");
     WriteBytes(dir / "saved.Tck", MakeTicketsBytes(150));
     auto outcome = LoadTicketsFileCommand(query, dir / "saved.Tck", dir / "Tickets.Txt");
@@ -81,7 +81,7 @@ TEST(TicketListFiles, SaveToTxtFile) {
 TEST(TicketListFiles, LoadFromTxtFile) {
     TestDatabase db;
     TempFolder dir;
-    Dataset query(db.connection);
+    Dataset query(db.connection());
     WriteBytes(dir / "in.Txt", "1 2 3 \r\n4 5 6 \r\n");
     WriteBytes(dir / "Tickets.Txt", "9k9k9kywp");
     const auto view = LoadTicketsFromTextCommand(query, dir / "in.Txt", dir / "Tickets.Txt");
@@ -98,7 +98,7 @@ TEST(TicketListFiles, LoadFromTxtFile) {
 TEST(TicketListFiles, AChosenFileThatCannotBeReadIsNamedWithWhy) {
     TestDatabase db;
     TempFolder dir;
-    Dataset query(db.connection);
+    Dataset query(db.connection());
     std::filesystem::create_directory(dir / "folder");
     ::mkfifo((dir / "fifo").c_str(), 0644);  // refused, not waited on for a writer
     const struct {
@@ -125,7 +125,7 @@ TEST(TicketListFiles, AChosenFileThatCannotBeReadIsNamedWithWhy) {
 TEST(TicketListFiles, ClearAllTickets) {
     TestDatabase db;
     TempFolder dir;
-    Dataset query(db.connection);
+    Dataset query(db.connection());
     WriteBytes(dir / "Tickets.Txt", "1k2k3ktwp");
     ReloadTicketsView(query, dir / "Tickets.Txt");
     EXPECT_EQ(ClearAllTicketsCommand(query, dir / "Tickets.Txt"), (TicketsView{0, 0, 1, true, ""}));
@@ -138,7 +138,7 @@ TEST(TicketListFiles, ClearAllTickets) {
 TEST(TicketListFiles, ClipboardTextOfSelectedRows) {
     TestDatabase db;
     TempFolder dir;
-    Dataset query(db.connection);
+    Dataset query(db.connection());
     WriteBytes(dir / "Tickets.Txt", "1k2k3ktw4k5k6kyw7k8k9ktwp");
     ReloadTicketsView(query, dir / "Tickets.Txt");
     EXPECT_EQ(SelectedTicketRowsText(query, {2, 0, 1, 9}), "3\t7 8 9\t \r\n1\t1 2 3\t \r\n2\t4 5 6\tx\r\n");

@@ -287,7 +287,7 @@ TEST(TicketsFormat, FilePiecesEndAfterATicketAndMakeUpTheFile) {
         }
         EXPECT_EQ(whole, bytes) << size;
         // A piece ends after a "w", or inside a ticket longer than the reader holds.
-        const std::size_t longest = TicketsReadingSizes::Small(size).longestHeldTicket;
+        const std::size_t longest = TicketsReadingSizes::small(size).longestHeldTicket;
         for (std::size_t i = 0; i + 1 < got.size(); ++i) {
             EXPECT_TRUE(got[i].back() == 'w' || got[i].size() == longest) << size << ": " << got[i];
             EXPECT_LE(got[i].size(), longest) << size;

@@ -79,24 +79,25 @@ public:
         sqlite3_free(error);
         sqlite3_close(db);
         if (rc != SQLITE_OK) throw std::runtime_error("schema.sql failed: " + message);
-        connection.setDatabasePath(path_);
-        connection.open();
+        connection_.setDatabasePath(path_);
+        connection_.open();
     }
     const std::string& path() const { return path_; }
 
     // The rows of the Tickets table in insertion order, as text.
     std::vector<std::vector<std::string>> ticketRows() {
         std::vector<std::vector<std::string>> rows;
-        for (const auto& r : connection.query("select ID, Tickets, Tag from Tickets order by rowid")) {
+        for (const auto& r : connection_.query("select ID, Tickets, Tag from Tickets order by rowid")) {
             rows.push_back({r[0].asString(), r[1].asString(), r[2].asString()});
         }
         return rows;
     }
-    int ticketRowCount() { return connection.query("select count(*) from Tickets").front().front().asInteger(); }
+    int ticketRowCount() { return connection_.query("select count(*) from Tickets").front().front().asInteger(); }
 
-    Connection connection;
+    Connection& connection() { return connection_; }
 
 private:
+    Connection connection_;
     TempFolder folder_;
     std::string path_;
 };

@@ -23,7 +23,7 @@ TEST(TicketsView, LoadTicketsPageAppendsRowsWithTagsLeadingZerosAndMissingTag) {
     TestDatabase db;
     TempFolder dir;
     WriteBytes(dir / "t", "01k02k03kw4k5k6kyw7k8k9ktw1k2k3kwp");
-    Dataset query(db.connection, "select * from Tickets");
+    Dataset query(db.connection(), "select * from Tickets");
     LoadTicketsPage(1, query, dir / "t", index);
     EXPECT_EQ(db.ticketRows(),
               (Rows{{"1", "1 2 3", "x"}, {"2", "4 5 6", "x"}, {"3", "7 8 9", " "}, {"4", "1 2 3", " "}}));
@@ -41,7 +41,7 @@ TEST(TicketsView, LoadTicketsPageOfAMissingFileOpensTheQueryAndAppendsNothing) {
     TicketsPageIndex index;  // the count the pages are read through
     TestDatabase db;
     TempFolder dir;
-    Dataset query(db.connection, "delete from Tickets");
+    Dataset query(db.connection(), "delete from Tickets");
     LoadTicketsPage(1, query, dir / "missing", index);
     EXPECT_TRUE(query.active());
     EXPECT_EQ(query.recordCount(), 0);
@@ -55,7 +55,7 @@ TEST(TicketsView, LoadTicketsPageBeyondTheLastPageLeavesTheTableEmpty) {
     TestDatabase db;
     TempFolder dir;
     TicketLinesToTicketsFile(std::vector<std::string>(150, "1 2 3"), dir / "t");
-    Dataset query(db.connection);
+    Dataset query(db.connection());
     LoadTicketsPage(3, query, dir / "t", index);
     EXPECT_EQ(db.ticketRowCount(), 0);
     LoadTicketsPage(2, query, dir / "t", index);
@@ -68,7 +68,7 @@ TEST(TicketsView, EmptyTicketsTable) {
     TestDatabase db;
     TempFolder dir;
     WriteBytes(dir / "t", "1k2k3ktwp");
-    Dataset query(db.connection);
+    Dataset query(db.connection());
     LoadTicketsPage(1, query, dir / "t", index);
     ASSERT_EQ(db.ticketRowCount(), 1);
     EmptyTicketsTable(query);
@@ -83,7 +83,7 @@ TEST(TicketsView, ReloadTicketsViewCountsAndLoadsPage1) {
     TestDatabase db;
     TempFolder dir;
     TicketLinesToTicketsFile(std::vector<std::string>(250, "4 5 6"), dir / "t");
-    Dataset query(db.connection);
+    Dataset query(db.connection());
     LoadTicketsPage(3, query, dir / "t", index);  // a stale page on show
     const TicketsView view = ReloadTicketsView(query, dir / "t");
     EXPECT_EQ(view.totalPages, 3);
@@ -101,7 +101,7 @@ TEST(TicketsView, ReloadTicketsViewOfAFileWithoutPageMarks) {
     std::string bytes;
     for (int i = 0; i < 120; ++i) bytes += "1k2k3ktw";
     WriteBytes(dir / "t", bytes);
-    Dataset query(db.connection);
+    Dataset query(db.connection());
     const TicketsView view = ReloadTicketsView(query, dir / "t");
     EXPECT_EQ(view.totalPages, 0);
     EXPECT_EQ(view.ticketCount, 120);
@@ -111,7 +111,7 @@ TEST(TicketsView, ReloadTicketsViewOfAFileWithoutPageMarks) {
 TEST(TicketsView, ReloadTicketsViewOfAMissingFile) {
     TestDatabase db;
     TempFolder dir;
-    Dataset query(db.connection);
+    Dataset query(db.connection());
     EXPECT_EQ(ReloadTicketsView(query, dir / "missing"), (TicketsView{0, 0, 1, true, ""}));
     EXPECT_EQ(db.ticketRowCount(), 0);
 }
@@ -143,7 +143,7 @@ TEST(TicketsView, TicketsViewAtPageCountsTheFileAndKeepsTheSavedPageWithinIt) {
         TempFolder dir;
         const std::string file = dir / "t";
         TicketLinesToTicketsFile(std::vector<std::string>(150, "9 9 9"), file);
-        Dataset query(db.connection);
+        Dataset query(db.connection());
         LoadTicketsPage(2, query, file, index);  // a page of other tickets on show
         if (c.tickets >= 0) {
             TicketLinesToTicketsFile(std::vector<std::string>(static_cast<size_t>(c.tickets), "4 5 6"), file);
@@ -170,9 +170,9 @@ TEST(TicketsView, ReloadTicketsViewSwallowsAPageLoadError) {
     TestDatabase db;
     TempFolder dir;
     WriteBytes(dir / "t", "1k2k3ktwp");
-    Dataset query(db.connection);
-    db.connection.execute("drop table Tickets");
-    db.connection.execute("create table Tickets (ID INTEGER, Tickets TEXT, Tag TEXT CHECK (Tag <> ' '))");
+    Dataset query(db.connection());
+    db.connection().execute("drop table Tickets");
+    db.connection().execute("create table Tickets (ID INTEGER, Tickets TEXT, Tag TEXT CHECK (Tag <> ' '))");
     const TicketsView view = ReloadTicketsView(query, dir / "t");
     EXPECT_EQ(view.totalPages, 1);
     EXPECT_EQ(view.ticketCount, 1);
@@ -188,9 +188,9 @@ TEST(TicketsView, PageLoadWritesItsRowsInOneTransaction) {
     TestDatabase db;
     TempFolder dir;
     TicketLinesToTicketsFile(std::vector<std::string>(100, "1 2 3"), dir / "t");
-    Dataset query(db.connection);
+    Dataset query(db.connection());
     // A trigger that fails on the 50th row: no row of the page may stay.
-    db.connection.execute(
+    db.connection().execute(
         "create trigger fail50 before insert on Tickets when new.ID = 50 "
         "begin select raise(abort, 'row 50 refused'); end");
     EXPECT_THROW(LoadTicketsPage(1, query, dir / "t", index), DbError);
@@ -205,21 +205,21 @@ TEST(TicketsView, APageLoadInsideAnotherTransactionRollsBackOnlyItsOwnRows) {
     TestDatabase db;
     TempFolder dir;
     TicketLinesToTicketsFile(std::vector<std::string>(100, "1 2 3"), dir / "t");
-    db.connection.execute(
+    db.connection().execute(
         "create trigger fail50 before insert on Tickets when new.ID = 50 and new.Tag <> 'kept' "
         "begin select raise(abort, 'row 50 refused'); end");
-    Dataset query(db.connection);
+    Dataset query(db.connection());
     {
-        Connection::Transaction command(db.connection);
-        db.connection.execute("insert into Tickets (ID, Tickets, Tag) values (50, 'before', 'kept')");
+        Connection::Transaction command(db.connection());
+        db.connection().execute("insert into Tickets (ID, Tickets, Tag) values (50, 'before', 'kept')");
         EXPECT_THROW(LoadTicketsPage(1, query, dir / "t", index), DbError);
         EXPECT_EQ(db.ticketRows(), (std::vector<std::vector<std::string>>{{"50", "before", "kept"}}));
         command.commit();
     }
     EXPECT_EQ(db.ticketRowCount(), 1);
     {
-        Connection::Transaction command(db.connection);
-        db.connection.execute("drop trigger fail50");
+        Connection::Transaction command(db.connection());
+        db.connection().execute("drop trigger fail50");
         LoadTicketsPage(1, query, dir / "t", index);
         EXPECT_EQ(db.ticketRowCount(), 101);
     }  // the command rolls back, and the page with it
@@ -231,7 +231,7 @@ TEST(TicketsView, ReloadTicketsPageLoadsTheCurrentPageAndLetsErrorsThrough) {
     TestDatabase db;
     TempFolder dir;
     TicketLinesToTicketsFile(std::vector<std::string>(250, "4 5 6"), dir / "t");
-    Dataset query(db.connection);
+    Dataset query(db.connection());
     ReloadTicketsPage(query, dir / "t", 2, index);
     auto rows = db.ticketRows();
     ASSERT_EQ(rows.size(), 100u);
@@ -265,7 +265,7 @@ TEST(TicketsPaging, ShowPriorAndNextPage) {
     TestDatabase db;
     TempFolder dir;
     TicketLinesToTicketsFile(std::vector<std::string>(250, "4 5 6"), dir / "t");
-    Dataset query(db.connection);
+    Dataset query(db.connection());
     int page = 1;
     EXPECT_FALSE(ShowPriorPage(query, dir / "t", page, index));
     EXPECT_EQ(page, 1);

@@ -338,7 +338,7 @@ TEST(TransformCommands, SortCommandReloadsTheCurrentPage) {
     std::string bytes;
     for (int i = 0; i < 150; ++i) bytes += "3k2k1ktw";
     WriteBytes(dir / "t", bytes);  // no page marks: sorting adds them
-    Dataset query(db.connection);
+    Dataset query(db.connection());
     TicketsPageIndex index;
     SortTicketsCommand(query, dir / "t", 2, index);
     const auto rows = db.ticketRows();
@@ -350,7 +350,7 @@ TEST(TransformCommands, DeleteTagCommandNeedsARowOnShow) {
     TestDatabase db;
     TempFolder dir;
     WriteBytes(dir / "t", "1k2k3ktw4k5k6kywp");
-    Dataset query(db.connection);
+    Dataset query(db.connection());
     EXPECT_EQ(DeleteTagTicketsCommand(query, dir / "t", true), std::nullopt);
     EXPECT_EQ(ReadBytes(dir / "t"), "1k2k3ktw4k5k6kywp");
     ReloadTicketsView(query, dir / "t");
@@ -368,7 +368,7 @@ TEST(TransformCommands, DeleteTagCommandNeedsARowOnShow) {
 TEST(TransformCommands, ReductionCommand) {
     TestDatabase db;
     TempFolder dir;
-    Dataset query(db.connection);
+    Dataset query(db.connection());
     TicketsPageIndex index;  // the view's count, brought up to date with each file
     WriteBytes(dir / "t", Numbered(9));
     EXPECT_EQ(ReductionCommand(query, dir / "t", "100%", 1, index).ticketCount, -1);
@@ -393,7 +393,7 @@ TEST(TransformCommands, RemoveDuplicatesCommand) {
     TestDatabase db;
     TempFolder dir;
     WriteBytes(dir / "t", "1k2k3kyw1k2k3ktw3k2k1ktwp");
-    Dataset query(db.connection);
+    Dataset query(db.connection());
     const auto outcome = RemoveDuplicatesCommand(query, dir / "t");
     EXPECT_EQ(outcome.removed, 1);
     EXPECT_EQ(outcome.message, "Total Remove Duplicates: 1 lines!");

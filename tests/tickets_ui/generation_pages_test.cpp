@@ -12,9 +12,9 @@
 #include "platform/ui/datasetmodel.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/widgets.h"
+#include "tickets/ui/numbersinputwindow.h"
 #include "tickets/ui/onelinepicker.h"
 #include "tickets/ui/positionpanel.h"
-#include "tickets/ui/randomform.h"
 #include "tickets/ui/sumpage.h"
 #include "tickets/ui/ticketspanel.h"
 
@@ -54,7 +54,7 @@ const std::vector<std::string> kThreeDrawings = {"1/2/2003 1 2 3 4", "1/3/2003 4
 struct ProgramRun {
     TestProgramFolder folder;
     std::optional<MainWindowRun> run;
-    TfrmMaim* window = nullptr;
+    MainWindow* window = nullptr;
 
     explicit ProgramRun(const std::vector<std::string>& drawings = kThreeDrawings) {
         folder.writeDrawings("Delaware_Midday_Pick-4.dat", drawings);
@@ -100,7 +100,7 @@ struct ProgramRun {
     }
     void usePick4Game() const {
         GameBox(tickets())->setCurrentIndex(1);
-        window->LoadLotterySettings();
+        window->loadLotterySettings();
     }
     QString memo() const { return PositionMemo(position())->toPlainText(); }
     QString sumMemo() const { return CombinationsMemo(sum())->toPlainText(); }
@@ -115,9 +115,9 @@ struct ProgramRun {
 // Answers the random and input dialog once the command has shown it: each
 // text in turn is typed and OK pressed while the dialog stays open; the last
 // answer is OK, or Cancel when `ok` is false.
-void Answer(QStringList texts, bool ok = true, std::function<void(TrandomForm&)> check = {}) {
+void Answer(QStringList texts, bool ok = true, std::function<void(NumbersInputWindow&)> check = {}) {
     QTimer::singleShot(0, [texts, ok, check] {
-        TrandomForm* form = FindWindow<TrandomForm>();
+        NumbersInputWindow* form = FindWindow<NumbersInputWindow>();
         QVERIFY(form);
         QVERIFY(form->isModal());
         if (check) check(*form);
@@ -208,7 +208,7 @@ private slots:
         QCOMPARE(run.selected(1), Texts({"5", "6", "7", "8", "9"}));
         QCOMPARE(run.picked(), Texts({"6"}));  // the one-line picker is not touched
 
-        run.window->ApplySelectedNumbers("", "", "2", "3");  // marks the hidden fourth row
+        run.window->applySelectedNumbers("", "", "2", "3");  // marks the hidden fourth row
         QCOMPARE(run.marked(4), QString("3"));
         SumTickBox(run.sum(), 13)->click();
         ClearAllPositionsButton(run.position())->click();
@@ -222,9 +222,9 @@ private slots:
 
     void theRandomPickAsksForACountAndSelectsThatManyDigits() {
         ProgramRun run;
-        run.window->ApplySelectedNumbers("", "0-4", "", "");
+        run.window->applySelectedNumbers("", "0-4", "", "");
         ProgramRandom::Seed(7);
-        Answer({"11", "3"}, true, [](TrandomForm& form) {
+        Answer({"11", "3"}, true, [](NumbersInputWindow& form) {
             QCOMPARE(form.windowTitle(), QString("Random"));
             QCOMPARE(PromptLabel(form)->text(), QString("Please input random numbers count:"));
         });
@@ -234,7 +234,7 @@ private slots:
         QCOMPARE(run.selected(2).size(), size_t{3});
         QCOMPARE(run.marked(2),
                  QString::fromStdString(run.selected(2)[0] + "," + run.selected(2)[1] + "," + run.selected(2)[2]));
-        QCOMPARE(IniFile(run.lottery().folder + "Current_Set.ini").ReadString("Ramdom", "RamdomNumbers", ""),
+        QCOMPARE(IniFile(run.lottery().folder + "Current_Set.ini").readString("Ramdom", "RamdomNumbers", ""),
                  std::string("3"));
 
         Answer({"0"});
@@ -260,7 +260,7 @@ private slots:
         };
         for (const Case& c : cases) {
             run.click(c.row, {5});
-            Answer({c.typed}, true, [](TrandomForm& form) {
+            Answer({c.typed}, true, [](NumbersInputWindow& form) {
                 QCOMPARE(form.windowTitle(), QString("Input Numbers"));
                 QCOMPARE(PromptLabel(form)->text(), QString("Please inpute your numbers:"));
                 QCOMPARE(ExampleLabel(form)->text(), QString("Formate: 0 4 7 9"));
@@ -291,16 +291,16 @@ private slots:
         QCOMPARE(run.marked(2), QString("1,6"));
         QCOMPARE(run.selected(2), Texts({"1", "6"}));
 
-        Answer({"7"}, false, [](TrandomForm& form) { QCOMPARE(AnswerEdit(form)->text(), QString("1,3")); });
+        Answer({"7"}, false, [](NumbersInputWindow& form) { QCOMPARE(AnswerEdit(form)->text(), QString("1,3")); });
         PositionInputButton(run.position(), 1)->click();  // cancelled: nothing changes
         QCOMPARE(run.selected(2), Texts({"1", "6"}));
-        Answer({"8"}, false, [](TrandomForm& form) { QCOMPARE(AnswerEdit(form)->text(), QString("7")); });
+        Answer({"8"}, false, [](NumbersInputWindow& form) { QCOMPARE(AnswerEdit(form)->text(), QString("7")); });
         PositionInputButton(run.position(), 1)->click();
     }
 
     void numbersFilesAndTheClipboardKeepEveryPosition() {
         ProgramRun run;
-        run.window->ApplySelectedNumbers("1 3 5", "2", "", "12");
+        run.window->applySelectedNumbers("1 3 5", "2", "", "12");
         Dialogs::ScriptPath(QString::fromStdString(run.path("picks")));
         run.trigger(NumbersMenu(run.position()), "SaveSelectedNumbers1");
         QCOMPARE(ReadWholeFile(run.path("picks.Num")), std::string("1 3 5 \r\n2 \r\n\r\n12 \r\n"));

@@ -9,11 +9,11 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/widgets.h"
 #include "tickets/ticketsview.h"
-#include "tickets/ui/bonusform.h"
-#include "tickets/ui/frequencyform.h"
-#include "tickets/ui/numberpanel.h"
+#include "tickets/ui/bonusnumberswindow.h"
 #include "tickets/ui/numberselectioncommands.h"
-#include "tickets/ui/randomform.h"
+#include "tickets/ui/numberselectwindow.h"
+#include "tickets/ui/numbersfrequencywindow.h"
+#include "tickets/ui/numbersinputwindow.h"
 
 #include "support/digitbuttonchecks.h"
 #include "support/shownsofar.h"
@@ -37,7 +37,7 @@ namespace {
 // A program folder with a lottery folder, a data module and scripted dialogs.
 struct Setup {
     TestProgramFolder folder;
-    TDataMod data;
+    DataModule data;
     Lottery lottery;
 
     Setup() {
@@ -56,7 +56,7 @@ struct Setup {
 
     std::string ini() const { return lottery.folder + "Current_Set.ini"; }
     std::string setting(const std::string& section, const std::string& key) const {
-        return IniFile(ini()).ReadString(section, key, "<none>");
+        return IniFile(ini()).readString(section, key, "<none>");
     }
     std::string tickets() const { return FileExists(lottery.ticketsFile) ? ReadWholeFile(lottery.ticketsFile) : ""; }
     QStringList rows() {
@@ -85,14 +85,14 @@ void WhenShown(std::function<void(Dialog&)> inDialog) {
 }
 
 // Answers the random and input dialog with a text and OK (or Cancel).
-void AnswerRandomForm(const QString& text, bool ok = true) {
-    WhenShown<TrandomForm>([text, ok](TrandomForm& form) {
+void AnswerNumbersInputWindow(const QString& text, bool ok = true) {
+    WhenShown<NumbersInputWindow>([text, ok](NumbersInputWindow& form) {
         AnswerEdit(form)->setText(text);
         (ok ? OkButton(form) : CancelButton(form))->click();
     });
 }
 
-QString PanelMarks(const TnumPanelForm& panel) {
+QString PanelMarks(const NumberSelectWindow& panel) {
     QStringList marked;
     for (const DigitButton* b : NumberButtons(panel)) {
         if (b->isSelectedDigit()) marked << b->text();
@@ -109,7 +109,7 @@ private slots:
 
     void randomDialogRefusesUntilTheCountCanBePicked() {
         Setup s;
-        WhenShown<TrandomForm>([](TrandomForm& form) {
+        WhenShown<NumbersInputWindow>([](NumbersInputWindow& form) {
             QCOMPARE(form.windowTitle(), QString("Random"));
             QCOMPARE(PromptLabel(form)->text(), QString("Please input random numbers count:"));
             QCOMPARE(ExampleLabel(form)->text(), QString("It's must be integer!"));
@@ -121,7 +121,7 @@ private slots:
             AnswerEdit(form)->setText("11");
             OkButton(form)->click();  // ten digits only
             QVERIFY(form.isVisible());
-            QVERIFY(!form.OkFlag);
+            QVERIFY(!form.okPressed());
             AnswerEdit(form)->setText("3");
             QTest::keyClick(AnswerEdit(form), Qt::Key_Return);  // Enter in the edit presses OK
         });
@@ -130,12 +130,12 @@ private slots:
                  QStringList({"Formate error!",
                               "Only 10 numbers can be picked here, so 11 different numbers cannot be picked."}));
         QCOMPARE(s.setting("Ramdom", "RamdomNumbers"), std::string("3"));
-        QVERIFY(!FindWindow<TrandomForm>());
+        QVERIFY(!FindWindow<NumbersInputWindow>());
     }
 
     void cancelledDialogStillRemembersItsText() {
         Setup s;
-        WhenShown<TrandomForm>([](TrandomForm& form) {
+        WhenShown<NumbersInputWindow>([](NumbersInputWindow& form) {
             QCOMPARE(form.windowTitle(), QString("Input Numbers"));
             QCOMPARE(PromptLabel(form)->text(), QString("Please inpute your numbers:"));
             QCOMPARE(ExampleLabel(form)->text(), kPositionInputExample);
@@ -148,7 +148,7 @@ private slots:
         QCOMPARE(s.setting("Ramdom", "RamdomNumbers"), std::string("<none>"));  // the other mode's key is untouched
 
         // The next opening in that mode starts with it; the close box stores as well.
-        WhenShown<TrandomForm>([](TrandomForm& form) {
+        WhenShown<NumbersInputWindow>([](NumbersInputWindow& form) {
             QCOMPARE(AnswerEdit(form)->text(), QString("1,3"));
             AnswerEdit(form)->setText(" 9 2 7 ");
             form.close();
@@ -156,14 +156,14 @@ private slots:
         QCOMPARE(AskInputNumbers(nullptr, s.lottery, kPositionInputExample), std::nullopt);
         QCOMPARE(ReadWholeFile(s.ini()), std::string("[Select]\r\nSelectNumbers= 9 2 7 \r\n"));
         // And so does Escape, which does what the close box does.
-        WhenShown<TrandomForm>([](TrandomForm& form) {
+        WhenShown<NumbersInputWindow>([](NumbersInputWindow& form) {
             AnswerEdit(form)->setText("4");
             QTest::keyClick(AnswerEdit(form), Qt::Key_Escape);
             QVERIFY(!form.isVisible());
         });
         QCOMPARE(AskInputNumbers(nullptr, s.lottery, kPositionInputExample), std::nullopt);
         QCOMPARE(s.setting("Select", "SelectNumbers"), std::string("4"));
-        AnswerRandomForm("   ");
+        AnswerNumbersInputWindow("   ");
         QCOMPARE(AskInputNumbers(nullptr, s.lottery, kPositionInputExample), std::optional<std::string>("   "));
     }
 
@@ -172,7 +172,7 @@ private slots:
     void panelMarksThePresetAndHandsTheResultToTheEditor() {
         Setup s;
         std::optional<QString> written;
-        WhenShown<TnumPanelForm>([](TnumPanelForm& panel) {
+        WhenShown<NumberSelectWindow>([](NumberSelectWindow& panel) {
             QCOMPARE(panel.windowTitle(), QString("Number Select Panel"));
             QCOMPARE(PanelMarks(panel), QString("3,7"));
             QCOMPARE(ChosenNumbersEdit(panel)->text(), QString("3 7 "));
@@ -186,11 +186,11 @@ private slots:
         });
         OpenNumberSelectPanel(nullptr, s.lottery, " 3 7 ", [&](const QString& text) { written = text; });
         QCOMPARE(written, std::optional<QString>("0 3 "));
-        QVERIFY(!FindWindow<TnumPanelForm>());
+        QVERIFY(!FindWindow<NumberSelectWindow>());
 
         // Close hands nothing over.
         written.reset();
-        WhenShown<TnumPanelForm>([](TnumPanelForm& panel) {
+        WhenShown<NumberSelectWindow>([](NumberSelectWindow& panel) {
             NumberButton(panel, 5)->click();
             CancelButton(panel)->click();
         });
@@ -198,7 +198,7 @@ private slots:
         QVERIFY(!written);
 
         // A preset that is no number list shows its error and marks nothing.
-        WhenShown<TnumPanelForm>([](TnumPanelForm& panel) {
+        WhenShown<NumberSelectWindow>([](NumberSelectWindow& panel) {
             QCOMPARE(PanelMarks(panel), QString());
             CancelButton(panel)->click();
         });
@@ -209,7 +209,7 @@ private slots:
     void panelNumbersAreReachedWithTabAndToldAsChecked() {
         Setup s;
         std::optional<QString> written;
-        WhenShown<TnumPanelForm>([](TnumPanelForm& panel) {
+        WhenShown<NumberSelectWindow>([](NumberSelectWindow& panel) {
             std::vector<DigitButton*> shown;
             for (DigitButton* b : NumberButtons(panel)) {
                 if (!b->isHidden()) shown.push_back(b);
@@ -236,9 +236,9 @@ private slots:
             {"2-4 30", "2,3,4", "02 03 04"},
         };
         for (const auto& c : cases) {
-            WhenShown<TnumPanelForm>([&c](TnumPanelForm& panel) {
+            WhenShown<NumberSelectWindow>([&c](NumberSelectWindow& panel) {
                 NumberButton(panel, 9)->click();  // cleared by the input
-                AnswerRandomForm(c.typed);
+                AnswerNumbersInputWindow(c.typed);
                 PanelInputButton(panel)->click();
                 QCOMPARE(PanelMarks(panel), c.marks);
                 QCOMPARE(ChosenNumbersEdit(panel)->text(), c.result);
@@ -249,9 +249,9 @@ private slots:
         QCOMPARE(s.setting("Select", "SelectNumbers"), std::string("2-4 30"));
 
         // A typed text that is no number list leaves the panel as it was.
-        WhenShown<TnumPanelForm>([](TnumPanelForm& panel) {
+        WhenShown<NumberSelectWindow>([](NumberSelectWindow& panel) {
             NumberButton(panel, 9)->click();
-            AnswerRandomForm("1,3");
+            AnswerNumbersInputWindow("1,3");
             PanelInputButton(panel)->click();
             QCOMPARE(PanelMarks(panel), QString("9"));
             QCOMPARE(ChosenNumbersEdit(panel)->text(), QString("9 "));
@@ -263,8 +263,8 @@ private slots:
 
     void panelRandom() {
         Setup s;
-        WhenShown<TnumPanelForm>([](TnumPanelForm& panel) {
-            AnswerRandomForm("3");
+        WhenShown<NumberSelectWindow>([](NumberSelectWindow& panel) {
+            AnswerNumbersInputWindow("3");
             PanelRandomButton(panel)->click();
             const QStringList marks = PanelMarks(panel).split(',');
             QCOMPARE(marks.size(), 3);
@@ -272,13 +272,13 @@ private slots:
             for (const QString& m : marks) expected += m + " ";
             QCOMPARE(ChosenNumbersEdit(panel)->text(), expected);  // ascending, each followed by a blank
 
-            AnswerRandomForm("0");
+            AnswerNumbersInputWindow("0");
             PanelRandomButton(panel)->click();
             QCOMPARE(PanelMarks(panel), QString());
             QCOMPARE(ChosenNumbersEdit(panel)->text(), QString());
 
             // Nine free buttons (one disabled): ten is refused at OK, nine marks them all.
-            WhenShown<TrandomForm>([](TrandomForm& form) {
+            WhenShown<NumbersInputWindow>([](NumbersInputWindow& form) {
                 AnswerEdit(form)->setText("10");
                 OkButton(form)->click();
                 QVERIFY(form.isVisible());
@@ -297,10 +297,10 @@ private slots:
     void panelNeverMarksTheDisabledNumber() {
         Setup s;
         std::optional<QString> written;
-        WhenShown<TnumPanelForm>([](TnumPanelForm& panel) {
+        WhenShown<NumberSelectWindow>([](NumberSelectWindow& panel) {
             QVERIFY(!NumberButton(panel, 3)->isEnabled());
             QCOMPARE(PanelMarks(panel), QString("4"));  // preset 3 4
-            AnswerRandomForm("3 4");
+            AnswerNumbersInputWindow("3 4");
             PanelInputButton(panel)->click();
             QCOMPARE(PanelMarks(panel), QString("4"));
             QCOMPARE(ChosenNumbersEdit(panel)->text(), QString("03 04"));  // the typed list still names it
@@ -318,7 +318,7 @@ private slots:
     void numbersHitsShowsTheRanking() {
         Setup s;
         s.folder.writeFile("Data/Tickets.Txt", "1k2k3ktw3k2k1kywp");
-        WhenShown<TfrequencyForm>([](TfrequencyForm& form) {
+        WhenShown<NumbersFrequencyWindow>([](NumbersFrequencyWindow& form) {
             QCOMPARE(form.windowTitle(), QString("Numbers Hits"));
             const QStringList lines = HitsMemo(form)->toPlainText().split('\n');
             QCOMPARE(lines.size(), 14);
@@ -331,10 +331,10 @@ private slots:
             CloseButton(form)->click();
         });
         OpenNumbersHits(nullptr, s.lottery);
-        QVERIFY(!FindWindow<TfrequencyForm>());
+        QVERIFY(!FindWindow<NumbersFrequencyWindow>());
 
         s.folder.removeFile("Data/Tickets.Txt");
-        WhenShown<TfrequencyForm>([](TfrequencyForm& form) {
+        WhenShown<NumbersFrequencyWindow>([](NumbersFrequencyWindow& form) {
             QVERIFY(HitsMemo(form)->toPlainText().contains("Numbers (Hot->Cold): 0 1 2 3 4 5 6 7 8 9 \n"));
             QVERIFY(HitsMemo(form)->toPlainText().endsWith("9: 0 times "));
             form.close();
@@ -351,13 +351,13 @@ private slots:
         {
             IniFile ini(s.ini());
             IniFile::Batch batch(ini);
-            ini.WriteString("AddBouns", "Count", "1");
-            ini.WriteString("AddBouns", "Bumbers", "01 02 10-12 ");
-            ini.WriteString("AddBouns", "RandomChecked", "0");
+            ini.writeString("AddBouns", "Count", "1");
+            ini.writeString("AddBouns", "Bumbers", "01 02 10-12 ");
+            ini.writeString("AddBouns", "RandomChecked", "0");
             batch.commit();
         }
         std::optional<TicketsView> shown;
-        WhenShown<TbounsForm>([](TbounsForm& form) {
+        WhenShown<BonusNumbersWindow>([](BonusNumbersWindow& form) {
             QCOMPARE(form.windowTitle(), QString("Add Bouns Numbers"));
             QCOMPARE(BonusCountBox(form)->currentText(), QString("2"));
             QCOMPARE(BonusNumbersEdit(form)->text(), QString("01 02 10-12"));
@@ -388,7 +388,7 @@ private slots:
         Setup s;
         s.folder.writeFile("Data/Tickets.Txt", "1k2k3ktwp");
         bool reloaded = false;
-        WhenShown<TbounsForm>([](TbounsForm& form) {
+        WhenShown<BonusNumbersWindow>([](BonusNumbersWindow& form) {
             QCOMPARE(BonusCountBox(form)->currentText(), QString("1"));  // defaults
             QCOMPARE(BonusNumbersEdit(form)->text(), QString());
             QVERIFY(BonusRandomCheckBox(form)->isChecked());
@@ -408,7 +408,7 @@ private slots:
                  QStringList(
                      {"Only 3 numbers of the list are different, so a ticket cannot get 4 different bonus numbers."}));
         // The next opening shows what was left, a stored Count of 3 showing as "4".
-        WhenShown<TbounsForm>([](TbounsForm& form) {
+        WhenShown<BonusNumbersWindow>([](BonusNumbersWindow& form) {
             QCOMPARE(BonusCountBox(form)->currentText(), QString("4"));
             QCOMPARE(BonusNumbersEdit(form)->text(), QString("5 5 6 7"));
             form.close();
@@ -420,7 +420,7 @@ private slots:
     void bonusRandomModeAndFailures() {
         Setup s;
         s.folder.writeFile("Data/Tickets.Txt", "3k5k7ktwp");
-        WhenShown<TbounsForm>([](TbounsForm& form) {
+        WhenShown<BonusNumbersWindow>([](BonusNumbersWindow& form) {
             BonusCountBox(form)->setCurrentIndex(1);
             BonusNumbersEdit(form)->setText("12 4");
             BonusOkButton(form)->click();
@@ -430,7 +430,7 @@ private slots:
         QCOMPARE(s.rows(), QStringList({"1:3 5 7 4 12: "}));
 
         // A numbers text that is no number list: the error box, and the dialog stays open.
-        WhenShown<TbounsForm>([](TbounsForm& form) {
+        WhenShown<BonusNumbersWindow>([](BonusNumbersWindow& form) {
             BonusNumbersEdit(form)->setText("1,2");
             BonusOkButton(form)->click();
             QVERIFY(form.isVisible());
@@ -442,7 +442,7 @@ private slots:
         // An empty tickets file: the rewrite fails, the file and the table stay as they were.
         s.folder.writeFile("Data/Tickets.Txt", "");
         bool reloaded = false;
-        WhenShown<TbounsForm>([](TbounsForm& form) {
+        WhenShown<BonusNumbersWindow>([](BonusNumbersWindow& form) {
             BonusNumbersEdit(form)->setText("1 2");
             BonusOkButton(form)->click();
         });

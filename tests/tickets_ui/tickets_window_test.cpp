@@ -13,7 +13,7 @@
 #include "platform/ui/guard.h"
 #include "platform/ui/widgets.h"
 #include "tickets/randomlines.h"
-#include "tickets/ui/gotoform.h"
+#include "tickets/ui/gotopagewindow.h"
 #include "tickets/ui/onelinepicker.h"
 #include "tickets/ui/positionpanel.h"
 #include "tickets/ui/ticketsmenus.h"
@@ -54,7 +54,7 @@ namespace {
 struct ProgramRun {
     TestProgramFolder folder;
     std::optional<MainWindowRun> run;
-    TfrmMaim* window = nullptr;
+    MainWindow* window = nullptr;
 
     ProgramRun() {
         folder.writeDrawings("Delaware_Midday_Pick-4.dat", {"1/2/2003 1 2 3", "1/3/2003 4 5 6", "1/4/2003 7 8 9"});
@@ -65,8 +65,10 @@ struct ProgramRun {
     }
 
     TicketsPanel& w() const { return PartOf<TicketsPanel>(*window); }
+    // An item of the tickets menus, by its object name.
+    QAction* item(const char* name) const { return Named<QAction>(*window, name); }
     const TicketsPaging& paging() const { return w().paging(); }
-    TfrmMaim& shell() { return *window; }
+    MainWindow& shell() { return *window; }
     Dataset& tickets() { return run->data().ticketRows; }
     std::string path(const std::string& relative) const { return folder.path() + relative; }
     const std::string& ticketsFile() const { return run->lottery().ticketsFile; }
@@ -112,7 +114,7 @@ struct ProgramRun {
     QString lastError() const { return LastError(); }
 };
 
-std::string ticketLines(int count) {
+std::string TicketLines(int count) {
     std::string text;
     for (int i = 0; i < count; ++i) text += std::to_string(i % 10) + " " + std::to_string((i / 10) % 10) + " 5\r\n";
     return text;
@@ -121,9 +123,9 @@ std::string ticketLines(int count) {
 const std::string kRundown123 = "2k3k4ktw3k4k5ktw4k5k6ktw5k6k7ktw6k7k8ktw7k8k9ktw8k9k0ktw9k0k1ktw0k1k2ktwp";
 
 // Runs `inDialog` on the page chooser once it is shown modally.
-void whenChooserShows(std::function<void(TgotoForm&)> inDialog) {
+void WhenChooserShows(std::function<void(GotoPageWindow&)> inDialog) {
     QTimer::singleShot(0, [inDialog] {
-        TgotoForm* chooser = FindWindow<TgotoForm>();
+        GotoPageWindow* chooser = FindWindow<GotoPageWindow>();
         QVERIFY(chooser);
         QVERIFY(chooser->isModal());
         inDialog(*chooser);
@@ -229,14 +231,14 @@ private slots:
         ProgramRun run;
         run.pick({1, 2, 3});
         RundownKindBox(run.w())->setCurrentIndex(3);  // "317 Rundown"
-        QCOMPARE(run.w().menuItem("TicketsGenerate1")->shortcut(), QKeySequence(Qt::Key_F9));
-        run.w().menuItem("TicketsGenerate1")->trigger();
+        QCOMPARE(run.item("TicketsGenerate1")->shortcut(), QKeySequence(Qt::Key_F9));
+        run.item("TicketsGenerate1")->trigger();
         QCOMPARE(run.rows().first(), QString("1:4 3 0: "));
         QCOMPARE(run.rows().last(), QString("9:8 1 6: "));
         QCOMPARE(run.lastMessage(), QString("Tip: Total generated: 9 lines!"));
         // On "SUM" the ticked sums' tickets replace the rundown: none ticked, none left.
         Named<QTabWidget>(run.shell(), "GenRzPageControl")->setCurrentIndex(2);
-        run.w().menuItem("TicketsGenerate1")->trigger();
+        run.item("TicketsGenerate1")->trigger();
         QCOMPARE(run.lastMessage(), QString("Tip: Total generated: 0 lines!"));
         QVERIFY(run.rows().isEmpty());
     }
@@ -251,7 +253,7 @@ private slots:
 
     void pagingStepsWithinThePages() {
         ProgramRun run;
-        run.importText(ticketLines(250));
+        run.importText(TicketLines(250));
         QCOMPARE(run.labels(), QString("Total: 3 Pages. Total: 250 Tickets."));
         QCOMPARE(run.rows().size(), 100);
         const TicketsPanel& bar = run.w();
@@ -292,7 +294,7 @@ private slots:
         ProgramRun run;
         ReplaceFileAtomically(run.ticketsFile(), TicketsBytes(100050));
         run.w().reloadTicketsView();
-        whenChooserShows([](TgotoForm& chooser) {
+        WhenChooserShows([](GotoPageWindow& chooser) {
             PageBox(chooser)->setCurrentIndex(PageBox(chooser)->count() - 1);
             OkButton(chooser)->click();
         });
@@ -338,7 +340,7 @@ private slots:
         run.rundown123();
         PartOf<PositionPanel>(run.shell()).onGenerateRandomLinesClicked();
         StartRunIn(run.folder.path());
-        const std::optional<LockFile> anotherCopy = LockFile::TryToHold(run.path(kSwitchLockName));
+        const std::optional<LockFile> anotherCopy = LockFile::tryToHold(run.path(kSwitchLockName));
         QVERIFY(anotherCopy);
         const QStringList rows = run.rows();
         const std::string bytes = run.ticketsBytes();
@@ -370,10 +372,10 @@ private slots:
 
     void thePageChooserJumpsToTheChosenPage() {
         ProgramRun run;
-        run.importText(ticketLines(250));
+        run.importText(TicketLines(250));
         NextPageButton(run.w())->click();
 
-        whenChooserShows([](TgotoForm& chooser) {
+        WhenChooserShows([](GotoPageWindow& chooser) {
             QCOMPARE(chooser.windowTitle(), QString("Goto Specify Page"));
             QCOMPARE(PageBox(chooser)->count(), 3);
             QCOMPARE(PageBox(chooser)->currentText(), QString("2"));  // the page on show
@@ -384,9 +386,9 @@ private slots:
         QCOMPARE(run.paging().currentPage, 3);
         QCOMPARE(run.rows().first(), QString("201:0 0 5: "));
         QCOMPARE(run.hint(), QString("Current Page: 3"));
-        QVERIFY(!FindWindow<TgotoForm>());
+        QVERIFY(!FindWindow<GotoPageWindow>());
 
-        whenChooserShows([](TgotoForm& chooser) {
+        WhenChooserShows([](GotoPageWindow& chooser) {
             PageBox(chooser)->setCurrentIndex(0);
             QTest::keyClick(&chooser, Qt::Key_Escape);  // as the close box: goes nowhere
             QVERIFY(!chooser.isVisible());
@@ -394,7 +396,7 @@ private slots:
         run.w().goToChosenPage();
         QCOMPARE(run.paging().currentPage, 3);
 
-        whenChooserShows([](TgotoForm& chooser) {
+        WhenChooserShows([](GotoPageWindow& chooser) {
             PageBox(chooser)->setCurrentIndex(0);
             OkButton(chooser)->click();
         });
@@ -407,8 +409,8 @@ private slots:
     // 2,750,000 pages without an item each: the list drops 15 rows under the
     // box, End reaches the last page, and the longest number shows whole.
     void theChooserListsEveryPageOfAHugeTicketsFile() {
-        TgotoForm chooser;
-        chooser.ListPages(2750000, 1375000);
+        GotoPageWindow chooser;
+        chooser.listPages(2750000, 1375000);
         QCOMPARE(PageBox(chooser)->count(), 2750000);
         QCOMPARE(PageBox(chooser)->itemText(0), QString("1"));
         QCOMPARE(PageBox(chooser)->currentText(), QString("1375000"));
@@ -424,7 +426,7 @@ private slots:
         QCOMPARE(PageBox(chooser)->currentText(), QString("2750000"));
         QCOMPARE(CutControlTexts(chooser), QStringList());
         QTest::keyClick(PageBox(chooser), Qt::Key_Return);
-        QVERIFY(chooser.OkPressed);
+        QVERIFY(chooser.okPressed());
     }
 
     void theChooserWithNoPageRefusesOk() {
@@ -433,7 +435,7 @@ private slots:
         run.w().clearAllTickets();
         NextPageButton(run.w())->click();
         QCOMPARE(run.paging().currentPage, 1);
-        whenChooserShows([](TgotoForm& chooser) {
+        WhenChooserShows([](GotoPageWindow& chooser) {
             QCOMPARE(PageBox(chooser)->count(), 0);
             OkButton(chooser)->click();
         });
@@ -538,7 +540,7 @@ private slots:
         QCOMPARE(run.rows().size(), 9);
 
         Dialogs::ScriptAnswer(true);
-        run.w().menuItem("ClearTickets1")->trigger();
+        run.item("ClearTickets1")->trigger();
         QVERIFY(!FileExists(run.ticketsFile()));
         QCOMPARE(run.rows().size(), 0);
         QCOMPARE(run.labels(), QString("Total: 0 Pages. Total: 0 Tickets."));
@@ -555,7 +557,7 @@ private slots:
         QCOMPARE(run.labels(), QString("Total: 1 Pages. Total: 1 Tickets."));
 
         run.loadTickets("1k2k3ktw4k5k6kyw7k8k9kywp");
-        run.w().menuItem("DeleteTag1")->trigger();
+        run.item("DeleteTag1")->trigger();
         QCOMPARE(run.rows(), (QStringList{"1:4 5 6: ", "2:7 8 9: "}));
         QVERIFY(run.shown("message").empty());
     }
@@ -565,7 +567,7 @@ private slots:
         QMenu& menu = *ListMenu(run.w());
         const auto items = [&run](std::initializer_list<const char*> names) {
             std::vector<QAction*> actions;
-            for (const char* name : names) actions.push_back(run.w().menuItem(name));
+            for (const char* name : names) actions.push_back(run.item(name));
             return actions;
         };
         const auto needRows =
@@ -594,8 +596,8 @@ private slots:
         for (QAction* a : needRows) QVERIFY2(a->isEnabled(), qPrintable(a->text()));
         bonusCount(0);
         run.w().enableListMenuItems();
-        QVERIFY(!run.w().menuItem("AddBonusNumber1")->isEnabled());
-        QVERIFY(run.w().menuItem("Goto1")->isEnabled());
+        QVERIFY(!run.item("AddBonusNumber1")->isEnabled());
+        QVERIFY(run.item("Goto1")->isEnabled());
     }
 
     void copySelectedPutsTheSelectedRowsOnTheClipboard() {
@@ -607,21 +609,21 @@ private slots:
                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
         grid->selectionModel()->select(grid->model()->index(2, 0),
                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        run.w().menuItem("CopySelected1")->trigger();
+        run.item("CopySelected1")->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("1\t1 2 3\t \r\n3\t7 8 9\t \r\n"));
     }
 
     void theReductionReportsAndLocksTheBox() {
         ProgramRun run;
         QComboBox* box = ReductionBox(run.w());
-        run.importText(ticketLines(9));
+        run.importText(TicketLines(9));
         box->setCurrentIndex(1);
         emit box->activated(1);
         QVERIFY(run.shown("message").empty());
         QVERIFY(box->isEnabled());
         QCOMPARE(run.paging().ticketCount, 9);
 
-        run.importText(ticketLines(25));
+        run.importText(TicketLines(25));
         box->setCurrentIndex(1);  // "80%"
         emit box->activated(1);
         QCOMPARE(run.lastMessage(), QString("Tip: After optimization, 21 lines are left!"));
@@ -639,12 +641,12 @@ private slots:
     void sortAndDuplicateRemovalRewriteTheList() {
         ProgramRun run;
         run.importText("3 2 1\r\n1 2 3\r\n1 2 3\r\n");
-        run.w().menuItem("RemoveDuplicates1")->trigger();
+        run.item("RemoveDuplicates1")->trigger();
         QCOMPARE(run.lastMessage(), QString("Tip: Total Remove Duplicates: 1 lines!"));
         QCOMPARE(run.rows(), (QStringList{"1:1 2 3: ", "2:3 2 1: "}));
         QCOMPARE(run.labels(), QString("Total: 1 Pages. Total: 2 Tickets."));
 
-        run.w().menuItem("ArraySmallBig2")->trigger();
+        run.item("ArraySmallBig2")->trigger();
         QCOMPARE(run.rows(), (QStringList{"1:1 2 3: ", "2:1 2 3: "}));
         QCOMPARE(run.hint(), QString("Current Page: 1"));
     }

@@ -1,16 +1,16 @@
 #include "numberselectioncommands.h"
 
-#include "bonusform.h"
+#include "bonusnumberswindow.h"
 #include "core/projectsettings.h"
-#include "frequencyform.h"
-#include "numberpanel.h"
+#include "numberselectwindow.h"
+#include "numbersfrequencywindow.h"
 #include "platform/ui/guard.h"
 #include "tickets/bonusnumbers.h"
 #include "tickets/numbershits.h"
 
 void OpenNumbersHits(QWidget* owner, const Lottery& lottery) {
     Guarded([&] {
-        TfrequencyForm form(owner);
+        NumbersFrequencyWindow form(owner);
         HitsTable table = EmptyHitsTable();
         try {
             table = CountNumberHits(lottery.ticketsFile);
@@ -25,11 +25,11 @@ void OpenNumbersHits(QWidget* owner, const Lottery& lottery) {
 void OpenAddBonusNumbers(QWidget* owner, const Lottery& lottery, const std::function<void()>& reloadTicketsView) {
     Guarded([&] {
         const std::string settingsFile = ProjectSettingsPath(lottery);
-        TbounsForm form(owner, settingsFile);
-        form.ShowSettings(ReadBonusSettings(settingsFile));
+        BonusNumbersWindow form(owner, settingsFile);
+        form.showSettings(ReadBonusSettings(settingsFile));
         form.exec();
-        if (!form.OkFlag) return;
-        AddBonusNumbers(lottery.ticketsFile, form.BonusList(), form.BonusCount(), form.RandomMode());
+        if (!form.okPressed()) return;
+        AddBonusNumbers(lottery.ticketsFile, form.bonusList(), form.bonusCount(), form.randomMode());
         if (reloadTicketsView) reloadTicketsView();
     });
 }
@@ -37,10 +37,9 @@ void OpenAddBonusNumbers(QWidget* owner, const Lottery& lottery, const std::func
 void OpenNumberSelectPanel(QWidget* owner, const Lottery& lottery, const QString& preset,
                            const std::function<void(const QString&)>& writeNumbers, std::optional<int> disabledNumber) {
     Guarded([&] {
-        TnumPanelForm panel(owner, lottery);
-        panel.PresetNumbers = preset.toStdString();
-        panel.WriteNumbers = writeNumbers;
-        if (disabledNumber) panel.DisableNumber(*disabledNumber);
+        NumberSelectWindow panel(owner, lottery);
+        panel.openWith(preset.toStdString(), writeNumbers);
+        if (disabledNumber) panel.disableNumber(*disabledNumber);
         panel.exec();
     });
 }

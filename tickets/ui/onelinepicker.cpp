@@ -17,7 +17,7 @@ namespace {
 
 const QString kClearHint = "Clear Selected All Numbers";
 
-void setItems(QComboBox* box, const std::vector<std::string>& items) {
+void SetItems(QComboBox* box, const std::vector<std::string>& items) {
     const QSignalBlocker quiet(box);
     box->clear();
     for (const auto& item : items) box->addItem(QString::fromStdString(item));
@@ -33,16 +33,16 @@ OneLinePicker::OneLinePicker(QWidget* parent) : QWidget(parent) {
     rows->setSpacing(2);
 
     head_ = new QHBoxLayout;
-    rundownKindBox = new QComboBox(this);
-    rundownKindBox->setObjectName("RzComboBox6");
-    rundownKindBox->setAccessibleDescription(
+    rundownKindBox_ = new QComboBox(this);
+    rundownKindBox_->setObjectName("RzComboBox6");
+    rundownKindBox_->setAccessibleDescription(
         "Rundown Kind");  // no label: read by its item, described by what it chooses
-    setItems(rundownKindBox, InitialRundownKindItems());
-    head_->addWidget(rundownKindBox, 1);
-    generateButton = new QPushButton("Rundown", this);
-    generateButton->setObjectName("BitBtnBuild");
-    SetHint(generateButton, "Click Here Generate Tickets Now");
-    head_->addWidget(generateButton);
+    SetItems(rundownKindBox_, InitialRundownKindItems());
+    head_->addWidget(rundownKindBox_, 1);
+    generateButton_ = new QPushButton("Rundown", this);
+    generateButton_->setObjectName("BitBtnBuild");
+    SetHint(generateButton_, "Click Here Generate Tickets Now");
+    head_->addWidget(generateButton_);
     rows->addLayout(head_);
 
     auto* digits = new QHBoxLayout;
@@ -55,27 +55,27 @@ OneLinePicker::OneLinePicker(QWidget* parent) : QWidget(parent) {
         button->setFont(bold);
         button->setCursor(Qt::PointingHandCursor);
         button->setFixedSize(24, 24);
-        digitButtons[static_cast<size_t>(d)] = button;
+        digitButtons_[static_cast<size_t>(d)] = button;
         digits->addWidget(button);
         connect(button, &QPushButton::clicked, this, [this, d] { Guarded([this, d] { pressDigit(d); }); });
     }
-    clearButton = new QPushButton("Clear", this);
-    clearButton->setObjectName("RzButton61");
-    SetHint(clearButton, kClearHint);
-    digits->addWidget(clearButton);
+    clearButton_ = new QPushButton("Clear", this);
+    clearButton_->setObjectName("RzButton61");
+    SetHint(clearButton_, kClearHint);
+    digits->addWidget(clearButton_);
     digits->addStretch();
-    ConnectGuarded(clearButton, &QPushButton::clicked, this, &OneLinePicker::clearPicked);
-    connect(generateButton, &QPushButton::clicked, this, &OneLinePicker::generateRequested);
+    ConnectGuarded(clearButton_, &QPushButton::clicked, this, &OneLinePicker::clearPicked);
+    connect(generateButton_, &QPushButton::clicked, this, &OneLinePicker::generateRequested);
     rows->addLayout(digits);
 
-    pickedMemo = SelectedNumbersMemo("MemInfoBOX", 40, this);
-    rows->addWidget(pickedMemo);
+    pickedMemo_ = SelectedNumbersMemo("MemInfoBOX", 40, this);
+    rows->addWidget(pickedMemo_);
 }
 
 void OneLinePicker::placeGameBox(QComboBox* gameBox) { head_->insertWidget(0, gameBox, 1); }
 
 void OneLinePicker::pressDigit(int digit) {
-    DigitButton* button = digitButtons.at(static_cast<size_t>(digit));
+    DigitButton* button = digitButtons_.at(static_cast<size_t>(digit));
     const bool selected = TogglePickedDigit(picked_, button->text().toStdString(), button->isSelectedDigit());
     button->setSelectedDigit(selected);
     showPickedNumbers();
@@ -83,26 +83,28 @@ void OneLinePicker::pressDigit(int digit) {
 
 void OneLinePicker::clearPicked() {
     picked_.clear();
-    for (DigitButton* button : digitButtons) {
+    for (DigitButton* button : digitButtons_) {
         if (button->isSelectedDigit() && !button->isHidden()) button->setSelectedDigit(false);
     }
     showPickedNumbers();
 }
 
 void OneLinePicker::pickAll() {
-    for (DigitButton* button : digitButtons) {
+    for (DigitButton* button : digitButtons_) {
         if (!button->isSelectedDigit() && !button->isHidden()) button->click();
     }
     showPickedNumbers();
 }
 
-void OneLinePicker::showPickedNumbers() { pickedMemo->setPlainText(QString::fromStdString(PickedTicketInfo(picked_))); }
+void OneLinePicker::showPickedNumbers() {
+    pickedMemo_->setPlainText(QString::fromStdString(PickedTicketInfo(picked_)));
+}
 
-void OneLinePicker::setGame(int gameBoxIndex) { setItems(rundownKindBox, RundownKindItems(gameBoxIndex)); }
+void OneLinePicker::setGame(int gameBoxIndex) { SetItems(rundownKindBox_, RundownKindItems(gameBoxIndex)); }
 
-int OneLinePicker::rundownKind() const { return rundownKindBox->currentIndex(); }
+int OneLinePicker::rundownKind() const { return rundownKindBox_->currentIndex(); }
 
-void OneLinePicker::setGenerateCaption(const QString& caption) { generateButton->setText(caption); }
+void OneLinePicker::setGenerateCaption(const QString& caption) { generateButton_->setText(caption); }
 
 void ShowTextAsSelected(QWidget* widget) {
     QPalette palette = widget->palette();
@@ -123,16 +125,16 @@ QPlainTextEdit* SelectedNumbersMemo(const QString& objectName, int maximumHeight
 OneLineWheelRow::OneLineWheelRow(QWidget* parent) : QWidget(parent) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    captionLabel = new QLabel("Generate by One Line:", this);
-    layout->addWidget(captionLabel);
-    clearButton = new QPushButton("Clear", this);
-    clearButton->setObjectName("RzButton44");
-    SetHint(clearButton, kClearHint);
-    layout->addWidget(clearButton);
-    allButton = new QPushButton("All", this);
-    allButton->setObjectName("RzBitBtn18");
-    layout->addWidget(allButton);
+    captionLabel_ = new QLabel("Generate by One Line:", this);
+    layout->addWidget(captionLabel_);
+    clearButton_ = new QPushButton("Clear", this);
+    clearButton_->setObjectName("RzButton44");
+    SetHint(clearButton_, kClearHint);
+    layout->addWidget(clearButton_);
+    allButton_ = new QPushButton("All", this);
+    allButton_->setObjectName("RzBitBtn18");
+    layout->addWidget(allButton_);
     layout->addStretch();
-    connect(clearButton, &QPushButton::clicked, this, &OneLineWheelRow::clearRequested);
-    connect(allButton, &QPushButton::clicked, this, &OneLineWheelRow::allRequested);
+    connect(clearButton_, &QPushButton::clicked, this, &OneLineWheelRow::clearRequested);
+    connect(allButton_, &QPushButton::clicked, this, &OneLineWheelRow::allRequested);
 }

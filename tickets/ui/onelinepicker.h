@@ -50,11 +50,11 @@ signals:
     void generateRequested();
 
 private:
-    QComboBox* rundownKindBox = nullptr;          // rundown kind
-    std::array<DigitButton*, 10> digitButtons{};  // object names: "RzButtonOL_0" .. "RzButtonOL_9"
-    QPushButton* clearButton = nullptr;           // "Clear"
-    QPlainTextEdit* pickedMemo = nullptr;         // picked-ticket memo
-    QPushButton* generateButton = nullptr;        // "Rundown"
+    QComboBox* rundownKindBox_ = nullptr;          // rundown kind
+    std::array<DigitButton*, 10> digitButtons_{};  // object names: "RzButtonOL_0" .. "RzButtonOL_9"
+    QPushButton* clearButton_ = nullptr;           // "Clear"
+    QPlainTextEdit* pickedMemo_ = nullptr;         // picked-ticket memo
+    QPushButton* generateButton_ = nullptr;        // "Rundown"
 
     // Rewrites the memo: "Picked Ticket: " followed by a blank and each digit.
     void showPickedNumbers();
@@ -81,7 +81,7 @@ signals:
     void allRequested();    // "All"
 
 private:
-    QLabel* captionLabel = nullptr;
-    QPushButton* clearButton = nullptr;  // "Clear"
-    QPushButton* allButton = nullptr;    // "All"
+    QLabel* captionLabel_ = nullptr;
+    QPushButton* clearButton_ = nullptr;  // "Clear"
+    QPushButton* allButton_ = nullptr;    // "All"
 };

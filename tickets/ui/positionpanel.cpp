@@ -10,8 +10,8 @@
 #include "tickets/randomlines.h"
 #include "tickets/randompick.h"
 #include "tickets/ui/generationpages.h"
+#include "tickets/ui/numbersinputwindow.h"
 #include "tickets/ui/onelinepicker.h"
-#include "tickets/ui/randomform.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -101,7 +101,7 @@ constexpr PreviousDrawingsItem kPreviousDrawingsItems[] = {
 
 const QString kClearHint = "Clear Selected All Numbers";
 
-QString q(const std::string& text) { return QString::fromStdString(text); }
+QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // The controls of a row repeat in every row: assistive technology tells
 // them apart by the position they are in, said after their hint if they have one.
@@ -137,38 +137,38 @@ void PositionPanel::setNeighbours(Neighbours neighbours) { neighbours_ = std::mo
 // "Clear All", "Select All" and the "Pick" menu across the top of the page.
 void PositionPanel::buildTopBar() {
     auto* bar = new QHBoxLayout;
-    clearAllButton = NamedButton("Clear All", "RzButton41", this);
-    selectAllButton = NamedButton("Select All", "RzButton51", this);
-    pickMenuButton = NamedButton("Pick", "pickRzMenuButton", this);
-    for (QPushButton* button : {clearAllButton, selectAllButton, pickMenuButton}) bar->addWidget(button);
+    clearAllButton_ = NamedButton("Clear All", "RzButton41", this);
+    selectAllButton_ = NamedButton("Select All", "RzButton51", this);
+    pickMenuButton_ = NamedButton("Pick", "pickRzMenuButton", this);
+    for (QPushButton* button : {clearAllButton_, selectAllButton_, pickMenuButton_}) bar->addWidget(button);
     bar->addStretch();
     static_cast<QVBoxLayout*>(layout())->addLayout(bar);
-    ConnectGuarded(clearAllButton, &QPushButton::clicked, this, &PositionPanel::onClearAllClicked);
-    ConnectGuarded(selectAllButton, &QPushButton::clicked, this, &PositionPanel::selectAllNumbers);
+    ConnectGuarded(clearAllButton_, &QPushButton::clicked, this, &PositionPanel::onClearAllClicked);
+    ConnectGuarded(selectAllButton_, &QPushButton::clicked, this, &PositionPanel::selectAllNumbers);
     buildPickMenu();
 }
 
 void PositionPanel::buildPickMenu() {
-    picksMenu = new QMenu(this);
-    picksMenu->setObjectName("PopupMenu4");
+    picksMenu_ = new QMenu(this);
+    picksMenu_->setObjectName("PopupMenu4");
     for (const HotColdItem& item : kHotColdItems) {
         if (!item.name) {
-            picksMenu->addSeparator();
+            picksMenu_->addSeparator();
             continue;
         }
-        AddGuardedAction(picksMenu, item.caption, item.name,
+        AddGuardedAction(picksMenu_, item.caption, item.name,
                          [this, item] { pickHotColdNumbers(item.kind, item.drawings); });
     }
-    picksMenu->addSeparator();
+    picksMenu_->addSeparator();
     int tag = 1;
     for (const PreviousDrawingsItem& item : kPreviousDrawingsItems) {
-        QAction* action = picksMenu->addAction(item.caption);
+        QAction* action = picksMenu_->addAction(item.caption);
         action->setObjectName(item.name);
         SetTag(action, tag++);
         connect(action, &QAction::triggered, this,
                 [this, action] { Guarded([this, action] { pickPreviousDrawingsNumbers(TagOf(action)); }); });
     }
-    pickMenuButton->setMenu(picksMenu);
+    pickMenuButton_->setMenu(picksMenu_);
 }
 
 void PositionPanel::buildRow(size_t row) {
@@ -176,9 +176,9 @@ void PositionPanel::buildRow(size_t row) {
     auto* line = new QHBoxLayout(rowWidget);
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(1);
-    positionLabels[row] = new QLabel(QString("Position %1:").arg(row + 1), rowWidget);
-    positionLabels[row]->setObjectName(QString("Label%1").arg(row + 1));
-    line->addWidget(positionLabels[row]);
+    positionLabels_[row] = new QLabel(QString("Position %1:").arg(row + 1), rowWidget);
+    positionLabels_[row]->setObjectName(QString("Label%1").arg(row + 1));
+    line->addWidget(positionLabels_[row]);
     auto* separator = new QFrame(rowWidget);
     separator->setObjectName(QString("Panel1%1").arg(row));
     separator->setFrameShape(QFrame::VLine);
@@ -189,7 +189,7 @@ void PositionPanel::buildRow(size_t row) {
         auto* button = new DigitButton(QString::number(d), tag, rowWidget);
         button->setObjectName(QString("RzButton%1").arg(tag));
         button->setFixedSize(21, 22);
-        digitButtons[static_cast<size_t>(tag - 1)] = button;
+        digitButtons_[static_cast<size_t>(tag - 1)] = button;
         line->addWidget(button);
         connect(button, &QPushButton::clicked, this, [this, button, handler = handlers.digit] {
             Guarded([this, button, handler] { (this->*handler)(button); });
@@ -198,19 +198,19 @@ void PositionPanel::buildRow(size_t row) {
     const RowNames& names = kRowNames[row];
     auto* pickBox = new QComboBox(rowWidget);
     pickBox->setObjectName(names.pickBox);
-    for (const auto& item : PickBoxItems()) pickBox->addItem(q(item));
+    for (const auto& item : PickBoxItems()) pickBox->addItem(Q(item));
     pickBox->setCurrentIndex(0);
     FixWidthAtLeast(pickBox, 60);
-    pickBoxes[row] = pickBox;
+    pickBoxes_[row] = pickBox;
     line->addWidget(pickBox);
     ConnectGuarded(pickBox, &QComboBox::activated, this, handlers.pickBox);
 
-    inputButtons[row] = NamedButton("Input", names.input, rowWidget);
-    clearButtons[row] = NamedButton("Clear", names.clear, rowWidget);
-    allButtons[row] = NamedButton("All", names.all, rowWidget);
-    if (row == 0) SetHint(clearButtons[row], kClearHint);
+    inputButtons_[row] = NamedButton("Input", names.input, rowWidget);
+    clearButtons_[row] = NamedButton("Clear", names.clear, rowWidget);
+    allButtons_[row] = NamedButton("All", names.all, rowWidget);
+    if (row == 0) SetHint(clearButtons_[row], kClearHint);
     const std::pair<QPushButton*, Handler> commands[] = {
-        {inputButtons[row], handlers.input}, {clearButtons[row], handlers.clear}, {allButtons[row], handlers.all}};
+        {inputButtons_[row], handlers.input}, {clearButtons_[row], handlers.clear}, {allButtons_[row], handlers.all}};
     for (const auto& [button, handler] : commands) {
         FixWidthAtLeast(button, 36);
         line->addWidget(button);
@@ -219,7 +219,7 @@ void PositionPanel::buildRow(size_t row) {
     auto* assistant = NamedButton("?", names.assistant, rowWidget);
     assistant->setAccessibleName("Assistant");
     assistant->setFixedWidth(18);
-    assistantButtons[row] = assistant;
+    assistantButtons_[row] = assistant;
     connect(assistant, &QPushButton::clicked, this,
             [this, row] { emit assistantRequested(static_cast<int>(row) + 1); });
     line->addWidget(assistant);
@@ -228,19 +228,19 @@ void PositionPanel::buildRow(size_t row) {
     // Read by the pick it shows, described by what it is.
     pickBox->setAccessibleDescription(pickBox->accessibleDescription() + ": Pick box");
     line->addStretch();
-    positionRows[row] = rowWidget;
+    positionRows_[row] = rowWidget;
     static_cast<QVBoxLayout*>(layout())->addWidget(rowWidget);
 }
 
 // The selected-numbers memo and its "Menu".
 void PositionPanel::buildMemo() {
     auto* box = new QHBoxLayout;
-    selectedNumbersMemo = SelectedNumbersMemo("MemInfo", 84, this);
-    box->addWidget(selectedNumbersMemo, 1);
+    selectedNumbersMemo_ = SelectedNumbersMemo("MemInfo", 84, this);
+    box->addWidget(selectedNumbersMemo_, 1);
 
-    numbersMenuButton = NamedButton("Menu", "MenuButtonOne", this);
-    numbersMenu = new QMenu(this);
-    numbersMenu->setObjectName("PopupMenu1");
+    numbersMenuButton_ = NamedButton("Menu", "MenuButtonOne", this);
+    numbersMenu_ = new QMenu(this);
+    numbersMenu_->setObjectName("PopupMenu1");
     const std::tuple<const char*, const char*, Handler> items[] = {
         {"Input1", "Input ...", &PositionPanel::onPosition1InputClicked},
         {"ClearNumbers1", "Clear All...", &PositionPanel::onPosition1ClearClicked},
@@ -253,16 +253,16 @@ void PositionPanel::buildMemo() {
     };
     for (const auto& [name, caption, handler] : items) {
         if (!name) {
-            numbersMenu->addSeparator();
+            numbersMenu_->addSeparator();
             continue;
         }
-        AddGuardedAction(numbersMenu, caption, name, [this, handler = handler] { (this->*handler)(); });
+        AddGuardedAction(numbersMenu_, caption, name, [this, handler = handler] { (this->*handler)(); });
     }
-    AddGuardedAction(numbersMenu, "Tickets Generate ", "TicketsGenerate3", [this] {
+    AddGuardedAction(numbersMenu_, "Tickets Generate ", "TicketsGenerate3", [this] {
         if (neighbours_.generateTickets) neighbours_.generateTickets();
     });
-    numbersMenuButton->setMenu(numbersMenu);
-    box->addWidget(numbersMenuButton, 0, Qt::AlignTop);
+    numbersMenuButton_->setMenu(numbersMenu_);
+    box->addWidget(numbersMenuButton_, 0, Qt::AlignTop);
     static_cast<QVBoxLayout*>(layout())->addLayout(box);
 }
 
@@ -274,37 +274,37 @@ void PositionPanel::buildRandomLines() {
     column->setContentsMargins(0, 0, 0, 0);
     auto* row = new QHBoxLayout;
     auto* label = new QLabel("Random Count:", randomLinesArea_);
-    randomCountBox = new QComboBox(randomLinesArea_);
-    randomCountBox->setObjectName("randomRzComboBox");
-    for (const auto& item : RandomLinesCountItems()) randomCountBox->addItem(q(item));
-    randomCountBox->setCurrentIndex(kRandomLinesDefaultItem);
-    label->setBuddy(randomCountBox);
-    generateRandomLinesButton = NamedButton("Generate", "RzButton85", randomLinesArea_);
-    ConnectGuarded(generateRandomLinesButton, &QPushButton::clicked, this,
+    randomCountBox_ = new QComboBox(randomLinesArea_);
+    randomCountBox_->setObjectName("randomRzComboBox");
+    for (const auto& item : RandomLinesCountItems()) randomCountBox_->addItem(Q(item));
+    randomCountBox_->setCurrentIndex(kRandomLinesDefaultItem);
+    label->setBuddy(randomCountBox_);
+    generateRandomLinesButton_ = NamedButton("Generate", "RzButton85", randomLinesArea_);
+    ConnectGuarded(generateRandomLinesButton_, &QPushButton::clicked, this,
                    &PositionPanel::onGenerateRandomLinesClicked);
     row->addWidget(label);
-    row->addWidget(randomCountBox);
-    row->addWidget(generateRandomLinesButton);
+    row->addWidget(randomCountBox_);
+    row->addWidget(generateRandomLinesButton_);
     row->addStretch();
     column->addLayout(row);
-    randomLinesList = new QListWidget(randomLinesArea_);
-    randomLinesList->setObjectName("randomRzListBox");
-    randomLinesList->setAccessibleName("Random Lines");
-    ShowTextAsSelected(randomLinesList);
-    column->addWidget(randomLinesList, 1);
+    randomLinesList_ = new QListWidget(randomLinesArea_);
+    randomLinesList_->setObjectName("randomRzListBox");
+    randomLinesList_->setAccessibleName("Random Lines");
+    ShowTextAsSelected(randomLinesList_);
+    column->addWidget(randomLinesList_, 1);
 }
 
 void PositionPanel::layOutForGame(int gameIndex) {
     if (gameIndex != kPick3Game && gameIndex != kPick4Game) return;
     const bool pick4 = gameIndex == kPick4Game;
-    positionRows[3]->setVisible(pick4);
-    if (!pick4) assistantButtons[3]->hide();
+    positionRows_[3]->setVisible(pick4);
+    if (!pick4) assistantButtons_[3]->hide();
 }
 
 void PositionPanel::captionPositionLabels(const QString& word, int gameIndex) {
     if (gameIndex < 0) return;
     const int shownRows = gameIndex == kPick4Game ? 4 : 3;
-    for (int p = 0; p < shownRows; ++p) positionLabels[p]->setText(QString("%1 %2:").arg(word).arg(p + 1));
+    for (int p = 0; p < shownRows; ++p) positionLabels_[p]->setText(QString("%1 %2:").arg(word).arg(p + 1));
 }
 
 int PositionPanel::gameIndex() const { return neighbours_.gameIndex ? neighbours_.gameIndex() : 0; }
@@ -313,7 +313,7 @@ int PositionPanel::gameIndex() const { return neighbours_.gameIndex ? neighbours
 
 std::array<DigitButton*, 10> PositionPanel::rowButtons(size_t row) const {
     std::array<DigitButton*, kDigits> buttons{};
-    std::copy_n(digitButtons.begin() + static_cast<std::ptrdiff_t>(kDigits * row), kDigits, buttons.begin());
+    std::copy_n(digitButtons_.begin() + static_cast<std::ptrdiff_t>(kDigits * row), kDigits, buttons.begin());
     return buttons;
 }
 
@@ -338,7 +338,7 @@ void PositionPanel::toggleDigit(size_t row, DigitButton* button) {
         selected[d] = b->isSelectedDigit() && shown(b);
     }
     selected_[row] = RowListOfButtons(selected);
-    ShowSelectedNumbersInfo();
+    showSelectedNumbersInfo();
 }
 
 void PositionPanel::onPosition1DigitClicked(DigitButton* sender) { toggleDigit(0, sender); }
@@ -354,7 +354,7 @@ void PositionPanel::pressDigit(size_t row, int digit) {
 }
 
 void PositionPanel::applyPick(size_t row) {
-    const std::string item = pickBoxes[row]->currentText().toStdString();
+    const std::string item = pickBoxes_[row]->currentText().toStdString();
     const std::optional<IntList> fixed = FixedPickNumbers(item);
     if (!fixed) {
         if (item == PickBoxItems().front()) randomPick(row);
@@ -424,7 +424,7 @@ void PositionPanel::inputNumbers(size_t row) {
         for (const int n : numbers) pressDigit(row, n);
         selected_[row] = NumbersAsTexts(numbers);
     }
-    ShowSelectedNumbersInfo();
+    showSelectedNumbersInfo();
 }
 
 void PositionPanel::onPosition1InputClicked() { inputNumbers(0); }
@@ -436,11 +436,11 @@ void PositionPanel::onPosition4InputClicked() { inputNumbers(3); }
 
 void PositionPanel::onClearAllClicked() {
     for (TextList& list : selected_) list.clear();
-    for (DigitButton* button : digitButtons) {
+    for (DigitButton* button : digitButtons_) {
         if (button->isSelectedDigit() && shown(button)) button->setSelectedDigit(false);
     }
     if (neighbours_.clearSums) neighbours_.clearSums();
-    ShowSelectedNumbersInfo();
+    showSelectedNumbersInfo();
 }
 
 // Marks the buttons of the numbers (hidden ones too, no press) and makes the
@@ -454,7 +454,7 @@ void PositionPanel::markAndSet(const PositionNumbers& numbers) {
         }
         selected_[row] = NumbersAsTexts(numbers[row]);
     }
-    ShowSelectedNumbersInfo();
+    showSelectedNumbersInfo();
 }
 
 // The numbers of all positions put on the panel after "Clear All".
@@ -463,29 +463,29 @@ void PositionPanel::showPositionNumbers(const PositionNumbers& numbers) {
     markAndSet(numbers);
 }
 
-void PositionPanel::ApplySelectedNumbers(const std::string& p1, const std::string& p2, const std::string& p3,
-                                         const std::string& p4) {
-    showPositionNumbers(ParsePositionTexts({p1, p2, p3, p4}));
+void PositionPanel::applySelectedNumbers(const std::string& firstPosition, const std::string& secondPosition,
+                                         const std::string& thirdPosition, const std::string& fourthPosition) {
+    showPositionNumbers(ParsePositionTexts({firstPosition, secondPosition, thirdPosition, fourthPosition}));
 }
 
-void PositionPanel::ShowSelectedNumbersInfo() {
-    selectedNumbersMemo->clear();
+void PositionPanel::showSelectedNumbersInfo() {
+    selectedNumbersMemo_->clear();
     for (const auto& line : SelectedNumbersInfoLines(gameIndex(), selected_))
-        selectedNumbersMemo->appendPlainText(q(line));
+        selectedNumbersMemo_->appendPlainText(Q(line));
 }
 
 void PositionPanel::copySelectedNumbers() {
-    QGuiApplication::clipboard()->setText(q(SelectedNumbersClipboardText(selected_, shell_.lottery().matchCount)));
+    QGuiApplication::clipboard()->setText(Q(SelectedNumbersClipboardText(selected_, shell_.lottery().matchCount)));
 }
 
 void PositionPanel::saveSelectedNumbers() {
-    const QString chosen = Dialogs::SaveFileName(window(), QString(), q(kNumFilter));
+    const QString chosen = Dialogs::SaveFileName(window(), QString(), Q(kNumFilter));
     if (chosen.isEmpty()) return;
     SaveNumbersFile(chosen.toStdString(), selected_);
 }
 
 void PositionPanel::loadSelectedNumbers() {
-    const QString chosen = Dialogs::OpenFileName(window(), QString(), q(kNumFilter));
+    const QString chosen = Dialogs::OpenFileName(window(), QString(), Q(kNumFilter));
     if (chosen.isEmpty()) return;
     const PositionNumbers numbers = LoadNumbersFile(chosen.toStdString());
     for (size_t row = 0; row < kRows; ++row) pressRowClear(row);
@@ -510,19 +510,19 @@ void PositionPanel::pickHotColdNumbers(HotCold kind, int n) {
 
 void PositionPanel::onGenerateRandomLinesClicked() {
     // Nothing changes, on show or in the file, while another copy works on the files.
-    const SwitchLock lock = SwitchLock::HoldForCommand();
-    randomLinesList->clear();
-    const int count = StrToInt(randomCountBox->currentText().toStdString());
+    const SwitchLock lock = SwitchLock::holdForCommand();
+    randomLinesList_->clear();
+    const int count = StrToInt(randomCountBox_->currentText().toStdString());
     const std::vector<std::string> lines = MakeRandomLines(count, shell_.lottery().matchCount);
     showRandomLines(lines);
     WriteRandomLines(shell_.lottery().appPath, lines);
 }
 
 void PositionPanel::showRandomLines(const std::vector<std::string>& lines) {
-    randomLinesList->clear();
-    for (const auto& line : lines) randomLinesList->addItem(q(line));
+    randomLinesList_->clear();
+    for (const auto& line : lines) randomLinesList_->addItem(Q(line));
 }
 
-int PositionPanel::randomCountIndex() const { return randomCountBox->currentIndex(); }
+int PositionPanel::randomCountIndex() const { return randomCountBox_->currentIndex(); }
 
-void PositionPanel::setRandomCountIndex(int index) { randomCountBox->setCurrentIndex(index); }
+void PositionPanel::setRandomCountIndex(int index) { randomCountBox_->setCurrentIndex(index); }

@@ -51,10 +51,10 @@ public:
     // "Clear All": a text that does not parse empties its position and the
     // ones after it; digits 0 to 9 mark their buttons, hidden ones too; every
     // number goes into the position's list as text.
-    void ApplySelectedNumbers(const std::string& p1, const std::string& p2, const std::string& p3,
-                              const std::string& p4);
+    void applySelectedNumbers(const std::string& firstPosition, const std::string& secondPosition,
+                              const std::string& thirdPosition, const std::string& fourthPosition);
     // Rewrites the selected-numbers memo from the four lists.
-    void ShowSelectedNumbersInfo();
+    void showSelectedNumbersInfo();
     // The numbers chosen for positions 1 to 4, as texts in choosing order.
     const PositionLists& selectedNumbers() const { return selected_; }
 
@@ -136,26 +136,26 @@ signals:
     void assistantRequested(int position);
 
 private:
-    std::array<QLabel*, 4> positionLabels{};      // Label1 .. Label4
-    std::array<QWidget*, 4> positionRows{};       // the rows
-    std::array<DigitButton*, 40> digitButtons{};  // Tags 1 .. 40
-    std::array<QComboBox*, 4> pickBoxes{};        // object names: "RzComboBox1" .. "RzComboBox4"
-    std::array<QPushButton*, 4> inputButtons{};   // "RzButton82", "RzButton42", "RzButton45", "RzButton48"
-    std::array<QPushButton*, 4> clearButtons{};   // "RzButton83", "RzButton43", "RzButton46", "RzButton49"
-    std::array<QPushButton*, 4> allButtons{};     // object names: "charRzBitBtn", "RzBitBtn2", "RzBitBtn3", "RzBitBtn4"
+    std::array<QLabel*, 4> positionLabels_{};      // Label1 .. Label4
+    std::array<QWidget*, 4> positionRows_{};       // the rows
+    std::array<DigitButton*, 40> digitButtons_{};  // Tags 1 .. 40
+    std::array<QComboBox*, 4> pickBoxes_{};        // object names: "RzComboBox1" .. "RzComboBox4"
+    std::array<QPushButton*, 4> inputButtons_{};   // "RzButton82", "RzButton42", "RzButton45", "RzButton48"
+    std::array<QPushButton*, 4> clearButtons_{};   // "RzButton83", "RzButton43", "RzButton46", "RzButton49"
+    std::array<QPushButton*, 4> allButtons_{};  // object names: "charRzBitBtn", "RzBitBtn2", "RzBitBtn3", "RzBitBtn4"
     // The rows' filter assistant buttons; the fourth row's stays hidden.
     // Object names: "gensteRzBitBtn", "RzBitBtn15", "RzBitBtn16", "RzBitBtn17".
-    std::array<QPushButton*, 4> assistantButtons{};
-    QPushButton* clearAllButton = nullptr;             // "Clear All"
-    QPushButton* selectAllButton = nullptr;            // "Select All"
-    QPushButton* pickMenuButton = nullptr;             // "Pick"
-    QMenu* picksMenu = nullptr;                        // the picks from the drawings
-    QPlainTextEdit* selectedNumbersMemo = nullptr;     // the selected-numbers memo
-    QPushButton* numbersMenuButton = nullptr;          // "Menu"
-    QMenu* numbersMenu = nullptr;                      // the numbers menu
-    QComboBox* randomCountBox = nullptr;               // random-lines count
-    QPushButton* generateRandomLinesButton = nullptr;  // "Generate"
-    QListWidget* randomLinesList = nullptr;            // random lines
+    std::array<QPushButton*, 4> assistantButtons_{};
+    QPushButton* clearAllButton_ = nullptr;             // "Clear All"
+    QPushButton* selectAllButton_ = nullptr;            // "Select All"
+    QPushButton* pickMenuButton_ = nullptr;             // "Pick"
+    QMenu* picksMenu_ = nullptr;                        // the picks from the drawings
+    QPlainTextEdit* selectedNumbersMemo_ = nullptr;     // the selected-numbers memo
+    QPushButton* numbersMenuButton_ = nullptr;          // "Menu"
+    QMenu* numbersMenu_ = nullptr;                      // the numbers menu
+    QComboBox* randomCountBox_ = nullptr;               // random-lines count
+    QPushButton* generateRandomLinesButton_ = nullptr;  // "Generate"
+    QListWidget* randomLinesList_ = nullptr;            // random lines
 
     void buildRow(size_t row);
     void buildTopBar();

@@ -27,15 +27,15 @@ SumPage::SumPage(ShellContext& shell, QWidget* parent) : QWidget(parent), shell_
     auto* columns = new QHBoxLayout(this);
     columns->setContentsMargins(2, 2, 2, 2);
     auto* left = new QVBoxLayout;
-    sumsLabel = new QLabel("[ Numbers SUM]", this);
-    left->addWidget(sumsLabel);
+    sumsLabel_ = new QLabel("[ Numbers SUM]", this);
+    left->addWidget(sumsLabel_);
     auto* grid = new QGridLayout;
     grid->setSpacing(2);
     for (int sum = 0; sum <= 36; ++sum) {
         auto* box = new QCheckBox(QString::number(sum), this);
         box->setObjectName(QString("sumChecked%1").arg(sum));
         SetTag(box, sum + 1);
-        sumBoxes[static_cast<size_t>(sum)] = box;
+        sumBoxes_[static_cast<size_t>(sum)] = box;
         grid->addWidget(box, sum / kBoxesPerRow, sum % kBoxesPerRow);
         ConnectGuarded(box, &QCheckBox::clicked, this, &SumPage::countTickedSums);
     }
@@ -44,25 +44,25 @@ SumPage::SumPage(ShellContext& shell, QWidget* parent) : QWidget(parent), shell_
     columns->addLayout(left);
 
     auto* right = new QVBoxLayout;
-    checkAllButton = NamedButton("Cheked All", "sumchekedRzBitBtn", this);
-    clearAllButton = NamedButton("Clear All", "sumclearRzBitBtn", this);
-    defaultSumsButton = NamedButton("Default", "RzMenuButton1", this);
-    assistantButton = NamedButton("Assistant", "assistantRzBitBtn2", this);
+    checkAllButton_ = NamedButton("Cheked All", "sumchekedRzBitBtn", this);
+    clearAllButton_ = NamedButton("Clear All", "sumclearRzBitBtn", this);
+    defaultSumsButton_ = NamedButton("Default", "RzMenuButton1", this);
+    assistantButton_ = NamedButton("Assistant", "assistantRzBitBtn2", this);
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {checkAllButton, clearAllButton, defaultSumsButton}) buttons->addWidget(button);
+    for (QPushButton* button : {checkAllButton_, clearAllButton_, defaultSumsButton_}) buttons->addWidget(button);
     right->addLayout(buttons);
     auto* assistantRow = new QHBoxLayout;
-    assistantRow->addWidget(assistantButton);
+    assistantRow->addWidget(assistantButton_);
     assistantRow->addStretch();
     right->addLayout(assistantRow);
-    ConnectGuarded(checkAllButton, &QPushButton::clicked, this, &SumPage::onCheckAllClicked);
-    ConnectGuarded(clearAllButton, &QPushButton::clicked, this, &SumPage::onClearAllClicked);
-    connect(assistantButton, &QPushButton::clicked, this, &SumPage::assistantRequested);
+    ConnectGuarded(checkAllButton_, &QPushButton::clicked, this, &SumPage::onCheckAllClicked);
+    ConnectGuarded(clearAllButton_, &QPushButton::clicked, this, &SumPage::onClearAllClicked);
+    connect(assistantButton_, &QPushButton::clicked, this, &SumPage::assistantRequested);
     buildDefaultMenu();
-    combinationsMemo = new QPlainTextEdit(this);
-    combinationsMemo->setObjectName("sumRzMemo");
-    combinationsMemo->setReadOnly(true);
-    right->addWidget(combinationsMemo, 1);
+    combinationsMemo_ = new QPlainTextEdit(this);
+    combinationsMemo_->setObjectName("sumRzMemo");
+    combinationsMemo_->setReadOnly(true);
+    right->addWidget(combinationsMemo_, 1);
     columns->addLayout(right, 1);
     // Another lottery: the boxes of the game the game box names.
     shell_.follow(ShellContext::Follower::SumPage, this,
@@ -70,14 +70,14 @@ SumPage::SumPage(ShellContext& shell, QWidget* parent) : QWidget(parent), shell_
 }
 
 void SumPage::buildDefaultMenu() {
-    previousSumsMenu = new QMenu(this);
-    previousSumsMenu->setObjectName("PopupMenu5");
+    previousSumsMenu_ = new QMenu(this);
+    previousSumsMenu_->setObjectName("PopupMenu5");
     for (const PreviousSumsItem& item : PreviousSumsMenuItems()) {
         const int drawings = item.drawings;
-        AddGuardedAction(previousSumsMenu, QString::fromStdString(item.caption), item.name.c_str(),
+        AddGuardedAction(previousSumsMenu_, QString::fromStdString(item.caption), item.name.c_str(),
                          [this, drawings] { tickPreviousDrawingsSums(drawings); });
     }
-    defaultSumsButton->setMenu(previousSumsMenu);
+    defaultSumsButton_->setMenu(previousSumsMenu_);
 }
 
 void SumPage::setGameIndex(std::function<int()> gameIndex) { gameIndex_ = std::move(gameIndex); }
@@ -87,32 +87,32 @@ int SumPage::gameIndex() const { return gameIndex_ ? gameIndex_() : 0; }
 void SumPage::layOutForGame(int gameIndex) {
     if (gameIndex != kPick3Game && gameIndex != kPick4Game) return;
     const bool pick4 = gameIndex == kPick4Game;
-    for (QCheckBox* box : sumBoxes) box->setVisible(pick4 || TagOf(box) <= kPick3HighestTag);
+    for (QCheckBox* box : sumBoxes_) box->setVisible(pick4 || TagOf(box) <= kPick3HighestTag);
 }
 
 std::vector<SumBox> SumPage::boxes() const {
     std::vector<SumBox> all;
-    for (const QCheckBox* box : sumBoxes) all.push_back({TagOf(box) - 1, box->isChecked(), !box->isHidden()});
+    for (const QCheckBox* box : sumBoxes_) all.push_back({TagOf(box) - 1, box->isChecked(), !box->isHidden()});
     return all;
 }
 
 IntList SumPage::countedSums() const { return SelectedSums(boxes(), gameIndex()).countedSums; }
 
 void SumPage::countTickedSums() {
-    combinationsMemo->clear();
+    combinationsMemo_->clear();
     const int game = gameIndex();
     const SumSelection selection = SelectedSums(boxes(), game);
     const long long count = CountCombinationsWithSums(
         ReadCombinationList(CombinationListPath(shell_.lottery().appPath, game)), selection.countedSums);
     for (const auto& line : SumMemoLines(selection.tickedCaptions, count)) {
-        combinationsMemo->appendPlainText(QString::fromStdString(line));
+        combinationsMemo_->appendPlainText(QString::fromStdString(line));
     }
 }
 
 void SumPage::setTicks(const std::vector<bool>& ticks) {
     bool changed = false;
-    for (size_t sum = 0; sum < ticks.size() && sum < sumBoxes.size(); ++sum) {
-        QCheckBox* box = sumBoxes[sum];
+    for (size_t sum = 0; sum < ticks.size() && sum < sumBoxes_.size(); ++sum) {
+        QCheckBox* box = sumBoxes_[sum];
         if (box->isChecked() == ticks[sum]) continue;
         box->setChecked(ticks[sum]);
         changed = true;

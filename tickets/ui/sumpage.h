@@ -50,14 +50,14 @@ signals:
     void assistantRequested();
 
 private:
-    std::array<QCheckBox*, 37> sumBoxes{};     // Tags 1 .. 37: sums 0 .. 36
-    QLabel* sumsLabel = nullptr;               // "[ Numbers SUM]"
-    QPushButton* checkAllButton = nullptr;     // "Cheked All"
-    QPushButton* clearAllButton = nullptr;     // "Clear All"
-    QPushButton* defaultSumsButton = nullptr;  // "Default"
-    QPushButton* assistantButton = nullptr;    // "Assistant"
-    QMenu* previousSumsMenu = nullptr;         // the sums of past drawings
-    QPlainTextEdit* combinationsMemo = nullptr;
+    std::array<QCheckBox*, 37> sumBoxes_{};     // Tags 1 .. 37: sums 0 .. 36
+    QLabel* sumsLabel_ = nullptr;               // "[ Numbers SUM]"
+    QPushButton* checkAllButton_ = nullptr;     // "Cheked All"
+    QPushButton* clearAllButton_ = nullptr;     // "Clear All"
+    QPushButton* defaultSumsButton_ = nullptr;  // "Default"
+    QPushButton* assistantButton_ = nullptr;    // "Assistant"
+    QMenu* previousSumsMenu_ = nullptr;         // the sums of past drawings
+    QPlainTextEdit* combinationsMemo_ = nullptr;
 
     void buildDefaultMenu();
     int gameIndex() const;

@@ -5,7 +5,7 @@
 
 namespace {
 
-QString pastDrawingsName(const PastDrawingsItem& item) {
+QString PastDrawingsName(const PastDrawingsItem& item) {
     return item.count == kAllDrawings ? QString("AllDrawings1") : QString("Last%1Drawings1").arg(item.count);
 }
 
@@ -24,26 +24,13 @@ std::vector<QAction*> AddPastDrawingsMenu(QMenu* menu) {
     std::vector<QAction*> items;
     for (const PastDrawingsItem& item : PastDrawingsItems()) {
         QAction* action = submenu->addAction(QString::fromStdString(item.caption));
-        action->setObjectName(pastDrawingsName(item));
+        action->setObjectName(PastDrawingsName(item));
         action->setData(item.count);
         items.push_back(action);
     }
     return items;
 }
 
-void ApplyTicketsMenuEnabled(const QMenu& menu, const TicketsMenuState& state) {
-    const std::pair<const char*, bool TicketsMenuState::*> items[] = {
-        {"Goto1", &TicketsMenuState::gotoPage},
-        {"SavetoTicketsFile1", &TicketsMenuState::saveTicketsFile},
-        {"SaveToTxtFile1", &TicketsMenuState::saveToTxtFile},
-        {"ArraySmallBig1", &TicketsMenuState::sortNumbers},
-        {"CopySelected1", &TicketsMenuState::copySelected},
-        {"AddBonusNumber1", &TicketsMenuState::addBonusNumber},
-        {"StatNumbersCont1", &TicketsMenuState::numbersHits},
-        {"DeleteTagX1", &TicketsMenuState::deleteXTag},
-        {"DeleteTag1", &TicketsMenuState::deleteBlankTag},
-        {"ClearTickets1", &TicketsMenuState::clearAllTickets}};
-    for (const auto& [name, enabled] : items) {
-        if (QAction* action = menu.findChild<QAction*>(name)) action->setEnabled(state.*enabled);
-    }
+void ApplyTicketsMenuEnabled(const std::vector<TicketsMenuEnable>& items, const TicketsMenuState& state) {
+    for (const auto& [action, enabled] : items) action->setEnabled(state.*enabled);
 }

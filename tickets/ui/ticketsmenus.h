@@ -3,6 +3,7 @@
 // the "&Tickets(&T)" items of the main menu); the tickets panel declares their
 // items, each with its command, in one table per menu.
 #include <QMenu>
+#include <utility>
 #include <vector>
 
 struct TicketsMenuState;
@@ -14,5 +15,9 @@ QAction* AddMenuItem(QMenu* menu, const char* objectName, const char* caption);
 // Drawings" to "All Drawings"; each item's data() is its count.
 std::vector<QAction*> AddPastDrawingsMenu(QMenu* menu);
 
+// An item of the tickets list menu that needs a ticket on show, with the
+// state that enables it.
+using TicketsMenuEnable = std::pair<QAction*, bool TicketsMenuState::*>;
+
 // Enables the tickets list menu's items that need a ticket on show.
-void ApplyTicketsMenuEnabled(const QMenu& menu, const TicketsMenuState& state);
+void ApplyTicketsMenuEnabled(const std::vector<TicketsMenuEnable>& items, const TicketsMenuState& state);

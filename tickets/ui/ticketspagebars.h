@@ -21,7 +21,7 @@ public:
     void setListMenu(QMenu* menu);
 
 private:
-    QPushButton* menuButton = nullptr;  // "Menu"
+    QPushButton* menuButton_ = nullptr;  // "Menu"
 };
 
 // Each button's click is told by its signal.
@@ -43,16 +43,16 @@ signals:
     void numbersStatisticsClicked();
 
 private:
-    QPushButton* priorPageButton = nullptr;
-    QPushButton* nextPageButton = nullptr;
-    QPushButton* saveTextButton = nullptr;           // "Save Tickets to Txt File"
-    QPushButton* loadTextButton = nullptr;           // "Load Tickets From Txt File"
-    QPushButton* deleteXTagButton = nullptr;         // "Delete 'x' Tag Tickets"
-    QPushButton* clearTicketsButton = nullptr;       // "Clear All Tickets"
-    QPushButton* printButton = nullptr;              // "Print to paper"
-    QPushButton* checkWinningsButton = nullptr;      // "Check Win"
-    QPushButton* formatExportButton = nullptr;       // "Formate Export"
-    QPushButton* numbersStatisticsButton = nullptr;  // "Numbers Statistics"
+    QPushButton* priorPageButton_ = nullptr;
+    QPushButton* nextPageButton_ = nullptr;
+    QPushButton* saveTextButton_ = nullptr;           // "Save Tickets to Txt File"
+    QPushButton* loadTextButton_ = nullptr;           // "Load Tickets From Txt File"
+    QPushButton* deleteXTagButton_ = nullptr;         // "Delete 'x' Tag Tickets"
+    QPushButton* clearTicketsButton_ = nullptr;       // "Clear All Tickets"
+    QPushButton* printButton_ = nullptr;              // "Print to paper"
+    QPushButton* checkWinningsButton_ = nullptr;      // "Check Win"
+    QPushButton* formatExportButton_ = nullptr;       // "Formate Export"
+    QPushButton* numbersStatisticsButton_ = nullptr;  // "Numbers Statistics"
 };
 
 // "WRG (ver. 1.0) :" over the reduction box "100%" .. "5%".
@@ -73,6 +73,6 @@ signals:
     void shareChosen();
 
 private:
-    QLabel* wrgLabel = nullptr;
-    QComboBox* reductionBox = nullptr;
+    QLabel* wrgLabel_ = nullptr;
+    QComboBox* reductionBox_ = nullptr;
 };

@@ -15,7 +15,7 @@
 #include "tickets/ticketlistfiles.h"
 #include "tickets/ticketsview.h"
 #include "tickets/tickettransforms.h"
-#include "tickets/ui/gotoform.h"
+#include "tickets/ui/gotopagewindow.h"
 #include "tickets/ui/onelinepicker.h"
 #include "tickets/ui/ticketsgridcopy.h"
 #include "tickets/ui/ticketsmenus.h"
@@ -35,50 +35,61 @@ namespace {
 using Handler = void (TicketsPanel::*)();
 
 // One item of a tickets menu. An item without a name is a separator; one
-// without a handler is the command of another window, which binds it.
+// without a handler is the command of another window, which binds it, and
+// says which of the panel's command items it is. An item of the list menu
+// that needs a ticket on show says what enables it.
 struct MenuItem {
     const char* name = nullptr;
     const char* caption = nullptr;
     Handler handler = nullptr;
+    QAction* TicketsPanelCommandItems::*commandItem = nullptr;
+    bool TicketsMenuState::*enabledBy = nullptr;
+    int shortcutKey = 0;
 };
-constexpr MenuItem kSeparator{};
+const MenuItem kSeparator{};
 // Where the "Load Drawings..." submenu goes in the tickets list menu.
 constexpr const char* kPastDrawingsMenu = "LoadDrawings1";
 
 // The tickets list menu of the grid and its "Menu" button.
 const MenuItem kListMenu[] = {
-    {"SaveToTxtFile1", "Save To Txt File", &TicketsPanel::saveTicketsToText},
+    {"SaveToTxtFile1", "Save To Txt File", &TicketsPanel::saveTicketsToText, nullptr, &TicketsMenuState::saveToTxtFile},
     {"LoadFromTxtFile1", "Load From Txt File", &TicketsPanel::loadTicketsFromText},
     kSeparator,
-    {"Goto1", "Goto Specify Page", &TicketsPanel::goToChosenPage},
+    {"Goto1", "Goto Specify Page", &TicketsPanel::goToChosenPage, nullptr, &TicketsMenuState::gotoPage},
     kSeparator,
-    {"SavetoTicketsFile1", "Save Tickets File", &TicketsPanel::saveTicketsFileCopy},
+    {"SavetoTicketsFile1", "Save Tickets File", &TicketsPanel::saveTicketsFileCopy, nullptr,
+     &TicketsMenuState::saveTicketsFile},
     {"LoadTicketsFile1", "Load Tickets File", &TicketsPanel::loadTicketsFile},
     kSeparator,
     {kPastDrawingsMenu, "Load Drawings...", nullptr},
     // "Formate" is the program's own text, misspelling and all: kept on purpose.
-    {"FormateExport1", "Formate Export...", nullptr},
+    {"FormateExport1", "Formate Export...", nullptr, &TicketsPanelCommandItems::formattedExport},
     kSeparator,
-    {"ArraySmallBig1", "Array: Low->High", &TicketsPanel::sortTicketDigits},
+    {"ArraySmallBig1", "Array: Low->High", &TicketsPanel::sortTicketDigits, nullptr, &TicketsMenuState::sortNumbers},
     {"RemoveDuplicates1", "Remove Duplicates", &TicketsPanel::removeDuplicateTickets},
-    {"CopySelected1", "Copy Selected...", &TicketsPanel::copySelectedTickets},
+    {"CopySelected1", "Copy Selected...", &TicketsPanel::copySelectedTickets, nullptr, &TicketsMenuState::copySelected},
     kSeparator,
-    {"AddBonusNumber1", "Add Bonus Number", nullptr},
-    {"StatNumbersCont1", "Numbers Hits", nullptr},
+    {"AddBonusNumber1", "Add Bonus Number", nullptr, &TicketsPanelCommandItems::addBonusNumber,
+     &TicketsMenuState::addBonusNumber},
+    {"StatNumbersCont1", "Numbers Hits", nullptr, &TicketsPanelCommandItems::numbersHits,
+     &TicketsMenuState::numbersHits},
     kSeparator,
-    {"DeleteTagX1", "Delete 'x' Tag Tickets", &TicketsPanel::deleteFilteredOutTickets},
-    {"DeleteTag1", "Delete  ' ' Tag Tickets", &TicketsPanel::deleteUntaggedTickets},
-    {"ClearTickets1", "Clear All Tickets...", &TicketsPanel::clearAllTickets},
+    {"DeleteTagX1", "Delete 'x' Tag Tickets", &TicketsPanel::deleteFilteredOutTickets, nullptr,
+     &TicketsMenuState::deleteXTag},
+    {"DeleteTag1", "Delete  ' ' Tag Tickets", &TicketsPanel::deleteUntaggedTickets, nullptr,
+     &TicketsMenuState::deleteBlankTag},
+    {"ClearTickets1", "Clear All Tickets...", &TicketsPanel::clearAllTickets, nullptr,
+     &TicketsMenuState::clearAllTickets},
     kSeparator,
-    {"PrintTickets2", "Print Tickets", nullptr},
-    {"ShowLastFilteringReport2", "Filters Report", nullptr},
+    {"PrintTickets2", "Print Tickets", nullptr, &TicketsPanelCommandItems::printTickets},
+    {"ShowLastFilteringReport2", "Filters Report", nullptr, &TicketsPanelCommandItems::filtersReport},
 };
 
 // The panel's items of the main menu "&Tickets(&T)"; the commands of other
 // windows (print, winnings check, prediction, bonus numbers, numbers
 // frequency) are added by their owners.
 const MenuItem kMainMenu[] = {
-    {"TicketsGenerate1", "Tickets Generate ", &TicketsPanel::onGenerateClicked},
+    {"TicketsGenerate1", "Tickets Generate ", &TicketsPanel::onGenerateClicked, nullptr, nullptr, Qt::Key_F9},
     kSeparator,
     {"SavetoTicketsFile2", "Save Tickets File", &TicketsPanel::saveTicketsFileCopy},
     {"LoadTicketsFile2", "Load Tickets File", &TicketsPanel::loadTicketsFile},
@@ -93,15 +104,18 @@ const MenuItem kMainMenu[] = {
 
 const QString kTipCaption = "Tip";
 
-QString q(const std::string& text) { return QString::fromStdString(text); }
+QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // Binds a signal of a control to a handler of the panel, inside the error guard.
 template <class Sender, class Signal>
-void bind(Sender* sender, Signal signal, TicketsPanel* panel, Handler handler) {
+void Bind(Sender* sender, Signal signal, TicketsPanel* panel, Handler handler) {
     QObject::connect(sender, signal, panel, [panel, handler] { Guarded([panel, handler] { (panel->*handler)(); }); });
 }
 
-void addItems(QMenu* menu, const MenuItem* begin, const MenuItem* end, TicketsPanel* panel) {
+// Adds the items to the menu; keeps the command items and the items a ticket
+// on show enables in `commandItems` and `enables`.
+void AddItems(QMenu* menu, const MenuItem* begin, const MenuItem* end, TicketsPanel* panel,
+              TicketsPanelCommandItems& commandItems, std::vector<TicketsMenuEnable>& enables) {
     for (const MenuItem* item = begin; item != end; ++item) {
         if (!item->name) {
             menu->addSeparator();
@@ -113,7 +127,10 @@ void addItems(QMenu* menu, const MenuItem* begin, const MenuItem* end, TicketsPa
             }
         } else {
             QAction* action = AddMenuItem(menu, item->name, item->caption);
-            if (item->handler) bind(action, &QAction::triggered, panel, item->handler);
+            if (item->handler) Bind(action, &QAction::triggered, panel, item->handler);
+            if (item->commandItem) commandItems.*item->commandItem = action;
+            if (item->enabledBy) enables.emplace_back(action, item->enabledBy);
+            if (item->shortcutKey) action->setShortcut(QKeySequence(item->shortcutKey));
         }
     }
 }
@@ -121,7 +138,7 @@ void addItems(QMenu* menu, const MenuItem* begin, const MenuItem* end, TicketsPa
 // Runs a command that empties the `Tickets` table before it replaces the
 // tickets file. When it fails, the tickets file is the old one, and the page
 // on show is loaded from it again so that the grid does not look empty.
-void keepPageOnFailure(Dataset& query, const std::string& ticketsFile, int currentPage, TicketsPageIndex& index,
+void KeepPageOnFailure(Dataset& query, const std::string& ticketsFile, int currentPage, TicketsPageIndex& index,
                        const std::function<void()>& command) {
     try {
         command();
@@ -151,30 +168,30 @@ TicketsPanel::TicketsPanel(ShellContext& shell, QWidget* owner) : QObject(owner)
 void TicketsPanel::buildPickerArea() {
     pickerArea_ = new QWidget(owner_);
     pickerArea_->setObjectName("PickerArea");
-    picker = new OneLinePicker(pickerArea_);
-    reduction = new TicketsReductionBox(pickerArea_);
+    picker_ = new OneLinePicker(pickerArea_);
+    reduction_ = new TicketsReductionBox(pickerArea_);
     auto* row = new QHBoxLayout(pickerArea_);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(picker, 1);
-    row->addWidget(reduction);
+    row->addWidget(picker_, 1);
+    row->addWidget(reduction_);
 
-    gameBox = new QComboBox(pickerArea_);
-    gameBox->setObjectName("ballsRzComboBox");
-    gameBox->addItems({"Pick 3 Games", "Pick 4 Games"});
-    gameBox->setCurrentIndex(0);
-    gameBox->setAccessibleDescription("Game Type");  // no label: read by its item, described by what it chooses
-    picker->placeGameBox(gameBox);
+    gameBox_ = new QComboBox(pickerArea_);
+    gameBox_->setObjectName("ballsRzComboBox");
+    gameBox_->addItems({"Pick 3 Games", "Pick 4 Games"});
+    gameBox_->setCurrentIndex(0);
+    gameBox_->setAccessibleDescription("Game Type");  // no label: read by its item, described by what it chooses
+    picker_->placeGameBox(gameBox_);
 
-    bind(picker, &OneLinePicker::generateRequested, this, &TicketsPanel::onGenerateClicked);
-    bind(gameBox, &QComboBox::activated, this, &TicketsPanel::onGameChanged);
-    bind(reduction, &TicketsReductionBox::shareChosen, this, &TicketsPanel::onReductionChanged);
+    Bind(picker_, &OneLinePicker::generateRequested, this, &TicketsPanel::onGenerateClicked);
+    Bind(gameBox_, &QComboBox::activated, this, &TicketsPanel::onGameChanged);
+    Bind(reduction_, &TicketsReductionBox::shareChosen, this, &TicketsPanel::onReductionChanged);
 
-    wheelOneLine = new OneLineWheelRow(owner_);
-    bind(wheelOneLine, &OneLineWheelRow::clearRequested, this, &TicketsPanel::clearPicker);
-    bind(wheelOneLine, &OneLineWheelRow::allRequested, this, &TicketsPanel::pickAllDigits);
+    wheelOneLine_ = new OneLineWheelRow(owner_);
+    Bind(wheelOneLine_, &OneLineWheelRow::clearRequested, this, &TicketsPanel::clearPicker);
+    Bind(wheelOneLine_, &OneLineWheelRow::allRequested, this, &TicketsPanel::pickAllDigits);
 }
 
-QWidget* TicketsPanel::wheelRow() const { return wheelOneLine; }
+QWidget* TicketsPanel::wheelRow() const { return wheelOneLine_; }
 
 // The counters, the "Menu" button above the tickets grid, the paging and list
 // buttons below it.
@@ -183,22 +200,22 @@ void TicketsPanel::buildTicketsArea() {
     ticketsArea_->setObjectName("TicketsArea");
     auto* column = new QVBoxLayout(ticketsArea_);
     column->setContentsMargins(0, 0, 0, 0);
-    pagesLabel = new QLabel(q(kInitialPagesLabel), ticketsArea_);
-    pagesLabel->setObjectName("LabelPage");
-    ticketsLabel = new QLabel(q(kInitialTicketsLabel), ticketsArea_);
-    ticketsLabel->setObjectName("LabelTotal");
-    ticketsTop = new TicketsTopBar(ticketsArea_);
-    ticketsGrid = new DataGrid(shell_.dataModule().ticketRows,
-                               {{"ID", "ID", 45}, {"Tickets", "Tickets", 96}, {"Tag", "Tag", 26}}, ticketsArea_);
-    ticketsGrid->setObjectName("DBGridEhTickets");
-    ticketsGrid->setAccessibleName("Tickets");  // its hint is the page on show
-    ticketsGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    ticketsBottom = new TicketsBottomBar(ticketsArea_);
-    column->addWidget(pagesLabel);
-    column->addWidget(ticketsLabel);
-    column->addWidget(ticketsTop);
-    column->addWidget(ticketsGrid, 1);
-    column->addWidget(ticketsBottom);
+    pagesLabel_ = new QLabel(Q(kInitialPagesLabel), ticketsArea_);
+    pagesLabel_->setObjectName("LabelPage");
+    ticketsLabel_ = new QLabel(Q(kInitialTicketsLabel), ticketsArea_);
+    ticketsLabel_->setObjectName("LabelTotal");
+    ticketsTop_ = new TicketsTopBar(ticketsArea_);
+    ticketsGrid_ = new DataGrid(shell_.dataModule().ticketRows,
+                                {{"ID", "ID", 45}, {"Tickets", "Tickets", 96}, {"Tag", "Tag", 26}}, ticketsArea_);
+    ticketsGrid_->setObjectName("DBGridEhTickets");
+    ticketsGrid_->setAccessibleName("Tickets");  // its hint is the page on show
+    ticketsGrid_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ticketsBottom_ = new TicketsBottomBar(ticketsArea_);
+    column->addWidget(pagesLabel_);
+    column->addWidget(ticketsLabel_);
+    column->addWidget(ticketsTop_);
+    column->addWidget(ticketsGrid_, 1);
+    column->addWidget(ticketsBottom_);
 
     using BarSignal = void (TicketsBottomBar::*)();
     const std::pair<BarSignal, Handler> buttons[] = {
@@ -208,41 +225,31 @@ void TicketsPanel::buildTicketsArea() {
         {&TicketsBottomBar::loadTextClicked, &TicketsPanel::loadTicketsFromText},
         {&TicketsBottomBar::deleteXTagClicked, &TicketsPanel::deleteFilteredOutTickets},
         {&TicketsBottomBar::clearTicketsClicked, &TicketsPanel::clearAllTickets}};
-    for (const auto& [clicked, handler] : buttons) bind(ticketsBottom, clicked, this, handler);
+    for (const auto& [clicked, handler] : buttons) Bind(ticketsBottom_, clicked, this, handler);
     const std::pair<BarSignal, void (TicketsPanel::*)()> otherWindows[] = {
         {&TicketsBottomBar::printClicked, &TicketsPanel::printRequested},
         {&TicketsBottomBar::checkWinningsClicked, &TicketsPanel::checkWinningsRequested},
         {&TicketsBottomBar::formatExportClicked, &TicketsPanel::formattedExportRequested},
         {&TicketsBottomBar::numbersStatisticsClicked, &TicketsPanel::numbersStatisticsRequested}};
-    for (const auto& [clicked, request] : otherWindows) connect(ticketsBottom, clicked, this, request);
-    connect(ticketsGrid->selectionModel(), &QItemSelectionModel::currentColumnChanged, this,
+    for (const auto& [clicked, request] : otherWindows) connect(ticketsBottom_, clicked, this, request);
+    connect(ticketsGrid_->selectionModel(), &QItemSelectionModel::currentColumnChanged, this,
             &TicketsPanel::ticketsColumnEntered);
 }
 
 // The tickets list menu: from the "Menu" button and a right click in the grid.
 void TicketsPanel::buildListMenu() {
-    listMenu = new QMenu(owner_);
-    listMenu->setObjectName("PopupMenu3");
-    addItems(listMenu, std::begin(kListMenu), std::end(kListMenu), this);
-    bind(listMenu, &QMenu::aboutToShow, this, &TicketsPanel::enableListMenuItems);
-    ticketsTop->setListMenu(listMenu);
-    ticketsGrid->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ticketsGrid, &QWidget::customContextMenuRequested, listMenu,
-            [this](const QPoint& at) { listMenu->popup(ticketsGrid->viewport()->mapToGlobal(at)); });
+    listMenu_ = new QMenu(owner_);
+    listMenu_->setObjectName("PopupMenu3");
+    AddItems(listMenu_, std::begin(kListMenu), std::end(kListMenu), this, commandItems_, listMenuEnables_);
+    Bind(listMenu_, &QMenu::aboutToShow, this, &TicketsPanel::enableListMenuItems);
+    ticketsTop_->setListMenu(listMenu_);
+    ticketsGrid_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ticketsGrid_, &QWidget::customContextMenuRequested, listMenu_,
+            [this](const QPoint& at) { listMenu_->popup(ticketsGrid_->viewport()->mapToGlobal(at)); });
 }
 
 void TicketsPanel::fillTicketsMenu(QMenu* menu) {
-    mainMenu_ = menu;
-    addItems(menu, std::begin(kMainMenu), std::end(kMainMenu), this);
-    if (QAction* generate = menuItem("TicketsGenerate1")) generate->setShortcut(QKeySequence(Qt::Key_F9));
-}
-
-QAction* TicketsPanel::menuItem(const QString& objectName) const {
-    for (const QMenu* menu : {listMenu, mainMenu_}) {
-        if (!menu) continue;
-        if (auto* action = menu->findChild<QAction*>(objectName)) return action;
-    }
-    return nullptr;
+    AddItems(menu, std::begin(kMainMenu), std::end(kMainMenu), this, commandItems_, listMenuEnables_);
 }
 
 Dataset& TicketsPanel::ticketsQuery() const { return shell_.dataModule().ticketRows; }
@@ -250,13 +257,13 @@ Dataset& TicketsPanel::ticketsQuery() const { return shell_.dataModule().ticketR
 // ------------------------------------------------------------------ the tickets view
 
 void TicketsPanel::showPageHint() {
-    SetHint(ticketsGrid, q(PageHintText(paging_.currentPage)));
-    ticketsGrid->update();
+    SetHint(ticketsGrid_, Q(PageHintText(paging_.currentPage)));
+    ticketsGrid_->update();
 }
 
 void TicketsPanel::showPageCounters(bool withHint) {
-    pagesLabel->setText(q(PagesLabelText(paging_.totalPages)));
-    ticketsLabel->setText(q(TicketsLabelText(paging_.ticketCount)));
+    pagesLabel_->setText(Q(PagesLabelText(paging_.totalPages)));
+    ticketsLabel_->setText(Q(TicketsLabelText(paging_.ticketCount)));
     if (withHint) showPageHint();
 }
 
@@ -283,22 +290,22 @@ void TicketsPanel::showTicketsFileAt(int page) {
     const CountedTicketsView counted =
         TicketsViewAtPage(ticketsQuery(), shell_.lottery().ticketsFile, page, countAhead_);
     takeTicketsView(counted.view);
-    if (!counted.countError.empty()) Dialogs::ErrorBox(q(counted.countError));
+    if (!counted.countError.empty()) Dialogs::ErrorBox(Q(counted.countError));
 }
 
 // ------------------------------------------------------------------ one-line picker and game box
 
-int TicketsPanel::gameIndex() const { return gameBox->currentIndex(); }
+int TicketsPanel::gameIndex() const { return gameBox_->currentIndex(); }
 
-const std::vector<std::string>& TicketsPanel::pickedDigits() const { return picker->picked(); }
+const std::vector<std::string>& TicketsPanel::pickedDigits() const { return picker_->picked(); }
 
-void TicketsPanel::captionGenerateButton(const QString& caption) { picker->setGenerateCaption(caption); }
+void TicketsPanel::captionGenerateButton(const QString& caption) { picker_->setGenerateCaption(caption); }
 
-void TicketsPanel::clearPicker() { picker->clearPicked(); }
+void TicketsPanel::clearPicker() { picker_->clearPicked(); }
 
-void TicketsPanel::pickAllDigits() { picker->pickAll(); }
+void TicketsPanel::pickAllDigits() { picker_->pickAll(); }
 
-void TicketsPanel::onGameChanged() { picker->setGame(gameBox->currentIndex()); }
+void TicketsPanel::onGameChanged() { picker_->setGame(gameBox_->currentIndex()); }
 
 // ------------------------------------------------------------------ rundown
 
@@ -307,31 +314,31 @@ void TicketsPanel::setSumGeneration(std::function<std::optional<IntList>()> sums
 }
 
 void TicketsPanel::onGenerateClicked() {
-    const int gameDigits = GameDigitsOfGameIndex(gameBox->currentIndex());
-    const std::string refusal = RundownRefusal(gameDigits, picker->picked());
+    const int gameDigits = GameDigitsOfGameIndex(gameBox_->currentIndex());
+    const std::string refusal = RundownRefusal(gameDigits, picker_->picked());
     if (!refusal.empty()) {
-        Dialogs::Message(owner_, q(refusal), q(kRundownRefusalCaption), Dialogs::Icon::Information);
+        Dialogs::Message(owner_, Q(refusal), Q(kRundownRefusalCaption), Dialogs::Icon::Information);
         return;
     }
     Dataset& query = ticketsQuery();
     const std::string& ticketsFile = shell_.lottery().ticketsFile;
     TicketsView view;
-    const SwitchLock lock = SwitchLock::HoldForCommand();  // the rundown and the sums as one rewrite
-    keepPageOnFailure(query, ticketsFile, paging_.currentPage, *pageIndex_, [&] {
+    const SwitchLock lock = SwitchLock::holdForCommand();  // the rundown and the sums as one rewrite
+    KeepPageOnFailure(query, ticketsFile, paging_.currentPage, *pageIndex_, [&] {
         EmptyTicketsTable(query);
-        BuildRundownTickets(gameDigits, picker->picked(), ticketsFile, picker->rundownKind());
+        BuildRundownTickets(gameDigits, picker_->picked(), ticketsFile, picker_->rundownKind());
         if (const auto sums = sumsToGenerate_ ? sumsToGenerate_() : std::nullopt) {
-            SumTicketsToTicketsFile(shell_.lottery().appPath, gameBox->currentIndex(), *sums, ticketsFile);
+            SumTicketsToTicketsFile(shell_.lottery().appPath, gameBox_->currentIndex(), *sums, ticketsFile);
         }
         view = ReloadTicketsView(query, ticketsFile);
     });
     takeTicketsView(view, false);
-    Dialogs::Message(owner_, q(RundownDoneMessage(paging_.ticketCount)), kTipCaption, Dialogs::Icon::Information);
+    Dialogs::Message(owner_, Q(RundownDoneMessage(paging_.ticketCount)), kTipCaption, Dialogs::Icon::Information);
     enableReduction();
-    reduction->chooseWholeList();
+    reduction_->chooseWholeList();
 }
 
-void TicketsPanel::enableReduction() { reduction->setReductionEnabled(true); }
+void TicketsPanel::enableReduction() { reduction_->setReductionEnabled(true); }
 
 // ------------------------------------------------------------------ paging
 
@@ -346,10 +353,10 @@ void TicketsPanel::onNextPageClicked() {
 }
 
 void TicketsPanel::goToChosenPage() {
-    TgotoForm form(owner_);
-    form.ListPages(paging_.totalPages, paging_.currentPage);
+    GotoPageWindow form(owner_);
+    form.listPages(paging_.totalPages, paging_.currentPage);
     form.exec();
-    if (!form.OkPressed) return;
+    if (!form.okPressed()) return;
     paging_.currentPage = form.chosenPage();
     ReloadTicketsPage(ticketsQuery(), shell_.lottery().ticketsFile, paging_.currentPage, *pageIndex_);
     showPageHint();
@@ -358,52 +365,52 @@ void TicketsPanel::goToChosenPage() {
 // ------------------------------------------------------------------ ticket list files
 
 void TicketsPanel::saveTicketsFileCopy() {
-    const QString chosen = Dialogs::SaveFileName(owner_, QString(), q(kTckFilter));
+    const QString chosen = Dialogs::SaveFileName(owner_, QString(), Q(kTckFilter));
     if (chosen.isEmpty()) return;
     SaveTicketsFileCopy(shell_.lottery().ticketsFile, chosen.toStdString());
 }
 
 void TicketsPanel::loadTicketsFile() {
-    const QString chosen = Dialogs::OpenFileName(owner_, QString(), q(kTckFilter));
+    const QString chosen = Dialogs::OpenFileName(owner_, QString(), Q(kTckFilter));
     if (chosen.isEmpty()) return;
     const LoadOutcome outcome =
         LoadTicketsFileCommand(ticketsQuery(), chosen.toStdString(), shell_.lottery().ticketsFile);
     takeTicketsView(outcome.view);
     if (!outcome.copyError.empty()) {
-        Dialogs::Message(owner_, q(outcome.copyError), "File Error", Dialogs::Icon::Information);
+        Dialogs::Message(owner_, Q(outcome.copyError), "File Error", Dialogs::Icon::Information);
     }
 }
 
 void TicketsPanel::saveTicketsToText() {
     const std::string& ticketsFile = shell_.lottery().ticketsFile;
     if (!SaveToTextAvailable(ticketsFile)) return;
-    const QString chosen = Dialogs::SaveFileName(owner_, QString(), q(kTxtFilter));
+    const QString chosen = Dialogs::SaveFileName(owner_, QString(), Q(kTxtFilter));
     if (chosen.isEmpty()) return;
     SaveTicketsToTextFile(ticketsFile, chosen.toStdString());
 }
 
 void TicketsPanel::loadTicketsFromText() {
-    const QString chosen = Dialogs::OpenFileName(owner_, QString(), q(kTxtFilter));
+    const QString chosen = Dialogs::OpenFileName(owner_, QString(), Q(kTxtFilter));
     if (chosen.isEmpty()) return;
     Dataset& query = ticketsQuery();
     const std::string& ticketsFile = shell_.lottery().ticketsFile;
     TicketsView view;
-    keepPageOnFailure(query, ticketsFile, paging_.currentPage, *pageIndex_,
+    KeepPageOnFailure(query, ticketsFile, paging_.currentPage, *pageIndex_,
                       [&] { view = LoadTicketsFromTextCommand(query, chosen.toStdString(), ticketsFile); });
     takeTicketsView(view);
 }
 
-void TicketsPanel::copySelectedTickets() { CopySelectedTickets(ticketsGrid); }
+void TicketsPanel::copySelectedTickets() { CopySelectedTickets(ticketsGrid_); }
 
 void TicketsPanel::clearAllTickets() {
-    if (!Dialogs::Ask(owner_, q(kClearAllQuestion), q(kClearAllCaption), Dialogs::Icon::Information)) return;
+    if (!Dialogs::Ask(owner_, Q(kClearAllQuestion), Q(kClearAllCaption), Dialogs::Icon::Information)) return;
     takeTicketsView(ClearAllTicketsCommand(ticketsQuery(), shell_.lottery().ticketsFile));
 }
 
 void TicketsPanel::enableListMenuItems() {
     const Dataset& query = ticketsQuery();
     const int rowsOnPage = query.active() ? query.recordCount() : 0;
-    ApplyTicketsMenuEnabled(*listMenu, TicketsMenuEnabled(rowsOnPage, shell_.lottery().bonusCount));
+    ApplyTicketsMenuEnabled(listMenuEnables_, TicketsMenuEnabled(rowsOnPage, shell_.lottery().bonusCount));
 }
 
 // ------------------------------------------------------------------ transformations
@@ -427,19 +434,19 @@ void TicketsPanel::deleteUntaggedTickets() {
 
 void TicketsPanel::onReductionChanged() {
     const ReductionOutcome outcome = ReductionCommand(ticketsQuery(), shell_.lottery().ticketsFile,
-                                                      reduction->chosenShare(), paging_.currentPage, *pageIndex_);
+                                                      reduction_->chosenShare(), paging_.currentPage, *pageIndex_);
     if (outcome.ticketCount >= 0) paging_.ticketCount = outcome.ticketCount;
     if (!outcome.reduced) return;
     paging_.totalPages = outcome.totalPages;
     showPageCounters();
-    reduction->setReductionEnabled(false);
-    Dialogs::Message(owner_, q(outcome.message), kTipCaption, Dialogs::Icon::Information);
+    reduction_->setReductionEnabled(false);
+    Dialogs::Message(owner_, Q(outcome.message), kTipCaption, Dialogs::Icon::Information);
 }
 
 void TicketsPanel::removeDuplicateTickets() {
     const DuplicatesOutcome outcome = RemoveDuplicatesCommand(ticketsQuery(), shell_.lottery().ticketsFile);
     takeTicketsView(outcome.view);
-    Dialogs::Message(owner_, q(outcome.message), kTipCaption, Dialogs::Icon::Information);
+    Dialogs::Message(owner_, Q(outcome.message), kTipCaption, Dialogs::Icon::Information);
 }
 
 // ------------------------------------------------------------------ past drawings as tickets
@@ -448,7 +455,7 @@ void TicketsPanel::loadDrawingsAsTickets(int n) {
     Dataset& query = ticketsQuery();
     const Lottery& lottery = shell_.lottery();
     std::optional<TicketsView> view;
-    keepPageOnFailure(query, lottery.ticketsFile, paging_.currentPage, *pageIndex_,
+    KeepPageOnFailure(query, lottery.ticketsFile, paging_.currentPage, *pageIndex_,
                       [&] { view = ::LoadDrawingsAsTickets(query, lottery.drawingsFile, lottery.ticketsFile, n); });
     if (view) takeTicketsView(*view);
 }

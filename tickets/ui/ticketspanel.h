@@ -14,6 +14,7 @@
 
 #include "core/numberlist.h"
 #include "tickets/ticketsview.h"
+#include "tickets/ui/ticketsmenus.h"
 
 class Dataset;
 class DataGrid;
@@ -29,6 +30,16 @@ class TicketsBottomBar;
 class TicketsReductionBox;
 class TicketsTopBar;
 
+// The items of the tickets menus that run the commands of other windows,
+// which the main commands connect.
+struct TicketsPanelCommandItems {
+    QAction* formattedExport = nullptr;  // "Formate Export..."
+    QAction* addBonusNumber = nullptr;   // "Add Bonus Number"
+    QAction* numbersHits = nullptr;      // "Numbers Hits"
+    QAction* printTickets = nullptr;     // "Print Tickets"
+    QAction* filtersReport = nullptr;    // "Filters Report"
+};
+
 class TicketsPanel : public QObject {
     Q_OBJECT
 public:
@@ -41,8 +52,8 @@ public:
     QWidget* wheelRow() const;
     // Adds the panel's items to the main menu "&Tickets(&T)".
     void fillTicketsMenu(QMenu* menu);
-    // An item of the tickets list menu or of the panel's main-menu items, by object name.
-    QAction* menuItem(const QString& objectName) const;
+    // The items that run the commands of other windows.
+    const TicketsPanelCommandItems& commandItems() const { return commandItems_; }
 
     // The tickets view reload: page 1 of the tickets file, the counters and
     // the hint (only when the page loaded, unless asked). Every reload of the
@@ -129,16 +140,16 @@ signals:
     void numbersStatisticsRequested();  // "Numbers Statistics"
 
 private:
-    QComboBox* gameBox = nullptr;              // the game box
-    OneLinePicker* picker = nullptr;           // kind box, digits, memo, "Rundown"
-    OneLineWheelRow* wheelOneLine = nullptr;   // "Clear" and "All" on the "Wheel" page
-    TicketsReductionBox* reduction = nullptr;  // "WRG (ver. 1.0) :" and its box
-    QLabel* pagesLabel = nullptr;
-    QLabel* ticketsLabel = nullptr;
-    DataGrid* ticketsGrid = nullptr;            // its hint names the page on show
-    TicketsTopBar* ticketsTop = nullptr;        // "Menu"
-    TicketsBottomBar* ticketsBottom = nullptr;  // paging and list buttons
-    QMenu* listMenu = nullptr;                  // the tickets list menu
+    QComboBox* gameBox_ = nullptr;              // the game box
+    OneLinePicker* picker_ = nullptr;           // kind box, digits, memo, "Rundown"
+    OneLineWheelRow* wheelOneLine_ = nullptr;   // "Clear" and "All" on the "Wheel" page
+    TicketsReductionBox* reduction_ = nullptr;  // "WRG (ver. 1.0) :" and its box
+    QLabel* pagesLabel_ = nullptr;
+    QLabel* ticketsLabel_ = nullptr;
+    DataGrid* ticketsGrid_ = nullptr;            // its hint names the page on show
+    TicketsTopBar* ticketsTop_ = nullptr;        // "Menu"
+    TicketsBottomBar* ticketsBottom_ = nullptr;  // paging and list buttons
+    QMenu* listMenu_ = nullptr;                  // the tickets list menu
 
     Dataset& ticketsQuery() const;
     // "All" of the "Wheel" page: picks every one-line digit.
@@ -154,7 +165,9 @@ private:
     QWidget* owner_;
     QWidget* pickerArea_ = nullptr;
     QWidget* ticketsArea_ = nullptr;
-    QMenu* mainMenu_ = nullptr;
+    TicketsPanelCommandItems commandItems_;
+    // The items of the tickets list menu that need a ticket on show, each with what enables it.
+    std::vector<TicketsMenuEnable> listMenuEnables_;
     std::function<std::optional<IntList>()> sumsToGenerate_;
     TicketsPaging paging_;
     // The count of the tickets file that the pages on show are read through.
