@@ -138,14 +138,11 @@ inline const char* NameOf(Variant v) {
 inline constexpr Variant kVariants[] = {Variant::kEvery, Variant::kByRules, Variant::kDigits,
                                         Variant::kRuns,  Variant::kShaped,  Variant::kEveryShape};
 
-// Every ticket of `bytes` read by one visitor, fed whole or cut at `cuts`
-// (offsets, ascending); `padded`: each piece may look at the bytes after it.
+// Walks `bytes` cut at `cuts` (offsets, ascending), each piece on its own;
+// `padded`: each piece may look at the bytes after it.
 template <class Visitor>
-std::vector<RefTicket> ReadWith(std::string_view bytes, bool initiallyTagged, const std::vector<std::size_t>& cuts,
-                                bool padded) {
-    std::vector<RefTicket> out;
-    TicketWalk walk(initiallyTagged);
-    Visitor visitor(walk, out);
+void WalkInPieces(TicketWalk& walk, std::string_view bytes, const std::vector<std::size_t>& cuts, bool padded,
+                  Visitor& visitor) {
     std::size_t at = 0;
     auto feed = [&](std::size_t to) {
         const std::string_view piece = bytes.substr(at, to - at);
@@ -154,6 +151,17 @@ std::vector<RefTicket> ReadWith(std::string_view bytes, bool initiallyTagged, co
     };
     for (const std::size_t cut : cuts) feed(std::min(bytes.size(), std::max(at, cut)));
     feed(bytes.size());
+}
+
+// Every ticket of `bytes` read by one visitor, fed whole or cut at `cuts`
+// (offsets, ascending); `padded`: each piece may look at the bytes after it.
+template <class Visitor>
+std::vector<RefTicket> ReadWith(std::string_view bytes, bool initiallyTagged, const std::vector<std::size_t>& cuts,
+                                bool padded) {
+    std::vector<RefTicket> out;
+    TicketWalk walk(initiallyTagged);
+    Visitor visitor(walk, out);
+    WalkInPieces(walk, bytes, cuts, padded, visitor);
     return out;
 }
 
@@ -185,13 +193,7 @@ inline std::vector<std::string> TicketBytesRead(std::string_view bytes, const st
     std::vector<RefTicket> out;
     TicketWalk walk;
     Collector<false, false, false, false, true> visitor(walk, out);
-    std::size_t at = 0;
-    for (const std::size_t cut : cuts) {
-        const std::size_t end = std::min(bytes.size(), std::max(at, cut));
-        walk.walk(bytes.substr(at, end - at), visitor);
-        at = end;
-    }
-    walk.walk(bytes.substr(at), visitor);
+    WalkInPieces(walk, bytes, cuts, false, visitor);
     return visitor.bytes();
 }
 
@@ -225,14 +227,7 @@ inline std::vector<RefTicket> ReadKept(std::string_view bytes, bool initiallyTag
     std::vector<RefTicket> out;
     TicketWalk walk(initiallyTagged);
     KeptCollector visitor(walk, out, runs);
-    std::size_t at = 0;
-    auto feed = [&](std::size_t to) {
-        const std::string_view piece = bytes.substr(at, to - at);
-        walk.walk(piece, padded ? bytes.size() - at : piece.size(), visitor);
-        at = to;
-    };
-    for (const std::size_t cut : cuts) feed(std::min(bytes.size(), std::max(at, cut)));
-    feed(bytes.size());
+    WalkInPieces(walk, bytes, cuts, padded, visitor);
     out.push_back({{}, walk.tagged(), false, false, static_cast<int>(walk.page())});
     return out;
 }
@@ -281,13 +276,7 @@ inline std::vector<PageStart> PageStartsRead(std::string_view bytes, bool initia
     std::vector<PageStart> out;
     TicketWalk walk(initiallyTagged);
     PageStartCollector visitor(out);
-    std::size_t at = 0;
-    for (const std::size_t cut : cuts) {
-        const std::size_t end = std::min(bytes.size(), std::max(at, cut));
-        walk.walk(bytes.substr(at, end - at), visitor);
-        at = end;
-    }
-    walk.walk(bytes.substr(at), visitor);
+    WalkInPieces(walk, bytes, cuts, false, visitor);
     out.push_back({walk.ticketsPassed(), walk.tagged()});
     out.push_back({walk.page(), false});
     return out;
