@@ -7,10 +7,12 @@ An include, a change of ARCHITECTURE.md's table or of its library graph
 planted in a copy of the source tree is checked against the build folder's
 library graph. A link planted
 in a CMake file needs CMake's own graph of the planted copy: the copy is
-configured the plain way (cmake -S <copy> -B <scratch dir>/build
+configured the plain way (cmake -S <copy> -B <scratch dir>/<plant>/build
 -DBUILD_TESTING=ON), in a folder kept from run to run so that configuring again
-is quick.
+is quick. Every plant in a CMake file has a copy and a build folder of its
+own, and those plants are configured and checked side by side.
 """
+import concurrent.futures
 import contextlib
 import os
 import shutil
@@ -164,6 +166,13 @@ def verdict(what, code, out, expected):
     return []
 
 
+def side_by_side(check, plants):
+    """check(index, plant) of every plant, on threads of their own (each waits on a process of its own);
+    the failures in the plants' order."""
+    with concurrent.futures.ThreadPoolExecutor(max_workers=min(8, os.cpu_count() or 1)) as pool:
+        return [failure for failures in pool.map(check, range(len(plants)), plants) for failure in failures]
+
+
 def source_plant_failures(build, root, skipped):
     failures = []
     with tempfile.TemporaryDirectory() as tmp:
@@ -187,27 +196,33 @@ def configure(source, build):
     return "configuring the planted copy failed:\n" + done.stdout + done.stderr
 
 
+def plant_folders(scratch, index):
+    """The copy of a configured plant and its build folder."""
+    return os.path.join(scratch, f"plant-{index}", "source"), os.path.join(scratch, f"plant-{index}", "build")
+
+
 def configured_plant_failures(root, scratch, skipped):
-    source, build = os.path.join(scratch, "source"), os.path.join(scratch, "build")
-    failures = []
-    copy_tree(root, source, skipped)
-    for what, changes, expected in CONFIGURED_PLANTS:
+    def check(index, plant):
+        what, changes, expected = plant
+        source, build = plant_folders(scratch, index)
+        copy_tree(root, source, skipped)
         with planted(source, changes):
             failure = configure(source, build)
             if failure:
-                return failures + [failure]
+                return [failure]
             code, out = run_check(build)
-        failures += verdict(what, code, out, expected)
-    return failures
+        return verdict(what, code, out, expected)
+    return side_by_side(check, CONFIGURED_PLANTS)
 
 
 def refusal_failures(scratch):
-    """A graph older than a CMake file of the copy last configured, and none at all."""
+    """A graph older than a CMake file of a copy configured, and none at all."""
     failures = []
-    changed = os.path.join(scratch, "source", "core", "CMakeLists.txt")
+    source, build = plant_folders(scratch, 0)
+    changed = os.path.join(source, "core", "CMakeLists.txt")
     later = time.time() + 60
     os.utime(changed, (later, later))
-    code, out = run_check(os.path.join(scratch, "build"))
+    code, out = run_check(build)
     if code == 0 or "is older than" not in out:
         failures.append(f"a graph older than {changed} was not refused:\n{out}")
     with tempfile.TemporaryDirectory() as empty:

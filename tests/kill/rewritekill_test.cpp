@@ -45,12 +45,14 @@ constexpr int kKillsPerGroup = 100;
 // The rewrites of a whole set take longer each: a handful of kills in a suite run.
 constexpr int kSetKills = 6;
 
-// The kinds of rewrite, each group killed `kills` times in all (spread over its variants).
+// The kinds of rewrite, each group killed `kills` times in all (spread over its
+// variants), its kills run as `parts` tests side by side when they take long.
 struct KillGroup {
     const char* name;
     std::vector<std::string> kinds;
     int kills = kKillsPerGroup;
     std::size_t pieceSize = 0;  // the children read the tickets file in pieces of this size (0: the usual)
+    int parts = 1;              // the kills run as this many tests side by side
 };
 
 int KillsOf(const KillGroup& group) {
@@ -80,14 +82,32 @@ const KillGroup kGroups[] = {
      {"drawings-add", "drawings-insert", "drawings-modify", "drawings-delete", "drawings-split", "drawings-import",
       "drawings-export"}},
     {"DrawingsDownload", {"download-apply"}},
-    {"FilterCopies", {"filters-work-copy", "filters-lottery-folder", "filters-from-file"}},
+    {"FilterCopies", {"filters-work-copy", "filters-lottery-folder", "filters-from-file"}, kKillsPerGroup, 0, 2},
     {"FilterSetSave", {"filter-set-save"}, kSetKills},
-    {"ProjectSave", {"project-save"}},
+    {"ProjectSave", {"project-save"}, kKillsPerGroup, 0, 4},
     {"ProjectOpen", {"project-open"}, kSetKills},
 };
 
 // Test names and failures name the group, not its bytes.
-void PrintTo(const KillGroup& group, std::ostream* out) { *out << group.name; }
+// One test of a group: its part of the group's kills.
+struct KillRun {
+    const KillGroup* group;
+    int part;
+    std::string name() const {
+        return group->parts == 1 ? group->name : group->name + std::string("Part") + std::to_string(part + 1);
+    }
+    // Its kills of the `kills` of the whole group.
+    int killsOf(int kills) const { return kills / group->parts + (part < kills % group->parts ? 1 : 0); }
+};
+
+std::vector<KillRun> KillRuns() {
+    std::vector<KillRun> runs;
+    for (const KillGroup& group : kGroups)
+        for (int part = 0; part < group.parts; ++part) runs.push_back({&group, part});
+    return runs;
+}
+
+void PrintTo(const KillRun& run, std::ostream* out) { *out << run.name(); }
 
 // The rows of a rewritten table. Opening the database rolls back a killed
 // transaction, as the next start does.
@@ -141,15 +161,15 @@ bool IsValidJournal(const std::string& bytes) {
 // Whether the target files hold their old or their new bytes, counted for the summary.
 enum class Outcome { Old, New, Mixed };
 
-class RewriteKill : public ::testing::TestWithParam<KillGroup> {};
+class RewriteKill : public ::testing::TestWithParam<KillRun> {};
 
 TEST_P(RewriteKill, LeavesTheOldOrTheCompleteNewFileAndNoOtherChange) {
-    const KillGroup& group = GetParam();
+    const KillGroup& group = *GetParam().group;
     const ChildPieceSize pieces(group.pieceSize);
     const unsigned seed = std::random_device{}();
     std::mt19937 random(seed);
     SCOPED_TRACE("random seed " + std::to_string(seed));
-    const int groupKills = KillsOf(group);
+    const int groupKills = GetParam().killsOf(KillsOf(group));
     int killedRunning = 0, unusedJournals = 0, killsMade = 0;
     std::map<Outcome, int> outcomes;
 
@@ -278,7 +298,7 @@ TEST_P(RewriteKill, LeavesTheOldOrTheCompleteNewFileAndNoOtherChange) {
             }
         }
     }
-    std::cout << group.name << ": " << killsMade << " kills, " << killedRunning << " cut a running rewrite; "
+    std::cout << GetParam().name() << ": " << killsMade << " kills, " << killedRunning << " cut a running rewrite; "
               << outcomes[Outcome::Old] << " left the old files, " << outcomes[Outcome::New] << " the new ones, "
               << outcomes[Outcome::Mixed] << " some of each";
     if (unusedJournals > 0) std::cout << "; " << unusedJournals << " left a journal SQLite did not use";
@@ -286,7 +306,7 @@ TEST_P(RewriteKill, LeavesTheOldOrTheCompleteNewFileAndNoOtherChange) {
     EXPECT_GT(killedRunning, 0) << "no kill landed inside a rewrite";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryRewrite, RewriteKill, ::testing::ValuesIn(kGroups),
-                         [](const ::testing::TestParamInfo<KillGroup>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryRewrite, RewriteKill, ::testing::ValuesIn(KillRuns()),
+                         [](const ::testing::TestParamInfo<KillRun>& info) { return info.param.name(); });
 
 }  // namespace
