@@ -10,8 +10,11 @@
 // but form no ticket. An abort keeps every ticket: those tested before it get
 // their new tags, every later one keeps its bytes and its old tag.
 //
-// The file may be split into pieces tested on several threads; the output and
-// the counts are the same as with one.
+// The file may be split into ranges of whole tickets tested on several
+// threads; the output and the counts are the same as with one. A file with a
+// ticket longer than the readers hold (TicketsReadingSizes) is tested on one
+// thread, front to back in pieces: no file makes the run hold more than a
+// bounded part of it.
 #include <atomic>
 #include <functional>
 #include <stdexcept>
