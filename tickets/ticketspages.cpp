@@ -10,42 +10,48 @@ constexpr std::size_t kPageRows = kTicketsPerPage;
 
 // The count of a file walked whole, every ticket passed: its tickets, its page
 // marks and the starts it keeps of the pages they open (see TicketsPageIndex).
+// The room for every start it may keep is set aside at once: the system
+// gives it memory only as the starts are written.
 class PageStarts : public TicketVisitor {
 public:
     static constexpr bool kPassesEveryTicket = true;
 
-    explicit PageStarts(std::size_t mostKept) : mostKept_(std::max<std::size_t>(mostKept, 2)) {}
+    explicit PageStarts(std::size_t mostKept) : mostKept_(std::max<std::size_t>(mostKept, 2)) {
+        starts_.reserve(mostKept_);
+    }
 
     void ticket(const ScannedTicket&) {}
     void pageMark(long long pageStart, bool tagged) {
         if (pageStart != lastStart_) {  // marks with no "w" between them open pages that start alike
             lastStart_ = pageStart;
-            counterAtLastStart_ = 1 + marks_;
+            firstMarkThere_ = marks_;
         }
         const long long mark = marks_++;  // opens page mark + 2
+        const long long sharedBefore = mark - firstMarkThere_;
+        if (sharedBefore == PageStartKept::kManyShared) longRuns_.emplace_back(pageStart, firstMarkThere_);
         if (mark % stride_ != 0) return;
         if (starts_.size() == mostKept_) {  // every second start kept goes
             for (std::size_t i = 0; 2 * i < starts_.size(); ++i) starts_[i] = starts_[2 * i];
-            starts_.resize((starts_.size() + 1) / 2);
+            starts_.erase(starts_.begin() + static_cast<std::ptrdiff_t>((starts_.size() + 1) / 2), starts_.end());
             stride_ *= 2;
             if (mark % stride_ != 0) return;
         }
-        if (starts_.size() == starts_.capacity()) starts_.reserve(std::min(mostKept_, 2 * starts_.size() + 64));
-        starts_.push_back(PageStartKept{static_cast<std::uint64_t>(pageStart) << 1 | static_cast<std::uint64_t>(tagged),
-                                        counterAtLastStart_});
+        starts_.emplace_back(pageStart, sharedBefore, tagged);
     }
 
     long long marks() const { return marks_; }
     long long stride() const { return stride_; }
     std::vector<PageStartKept> takeStarts() { return std::move(starts_); }
+    std::vector<std::pair<long long, long long>> takeLongRuns() { return std::move(longRuns_); }
 
 private:
     std::size_t mostKept_;
     long long marks_ = 0;
     long long stride_ = 1;
     long long lastStart_ = -1;
-    long long counterAtLastStart_ = 1;
+    long long firstMarkThere_ = 0;  // the first mark of those that open pages starting at lastStart_
     std::vector<PageStartKept> starts_;
+    std::vector<std::pair<long long, long long>> longRuns_;
 };
 
 // The rows of one page, read on from a page start kept at or before it.
@@ -86,6 +92,7 @@ TicketsPageIndex TicketsPageIndex::countedFrom(TicketsFilePieces& pieces) {
     index.pages_ = starts.marks();
     index.stride_ = starts.stride();
     index.starts_ = starts.takeStarts();
+    index.longRuns_ = starts.takeLongRuns();
     return index;
 }
 
@@ -105,7 +112,14 @@ std::optional<TicketsPageIndex::KeptStart> TicketsPageIndex::keptStartFor(long l
     const auto kept = static_cast<std::size_t>((page - 2) / stride_);
     const PageStartKept& start = starts_[kept];
     const long long end = kept + 1 < starts_.size() ? starts_[kept + 1].offset() : version_->size;
-    return KeptStart{start.counter, start.offset(), start.tagged(), end};
+    // The page counter there: one more than the marks before the first of
+    // those that open pages starting there.
+    long long firstMark = static_cast<long long>(kept) * stride_ - start.sharedBefore();
+    if (start.sharedBefore() == PageStartKept::kManyShared) {
+        const auto run = std::lower_bound(longRuns_.begin(), longRuns_.end(), std::pair(start.offset(), 0LL));
+        firstMark = run->second;
+    }
+    return KeptStart{1 + firstMark, start.offset(), start.tagged(), end};
 }
 
 bool TicketsPageIndex::openCurrent(std::optional<TicketsFilePieces>& pieces, const std::string& ticketsFile,

@@ -12,10 +12,12 @@
 // page, every fourth, ...: a page is then read on from the last start kept
 // before it, so that no file makes the index hold more than a bounded part
 // of it.
+#include <algorithm>
 #include <cstdint>
 #include <future>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/textfile.h"
@@ -23,15 +25,25 @@
 
 #include "ticketsreading.h"
 
-// Where a page starts: the offset, shifted left by one, with the tag in force
-// there in the low bit; and the page counter there (one more than the marks
-// before it: a page that starts where the one before it starts opens with
-// the marks of both still to come).
-struct PageStartKept {
-    std::uint64_t offsetAndTag = 0;
-    long long counter = 1;
-    long long offset() const { return static_cast<long long>(offsetAndTag >> 1); }
-    bool tagged() const { return (offsetAndTag & 1) != 0; }
+// Where a page starts, in 64 bits: the offset (bits 20 to 63), the marks
+// before it that open pages starting there too, as many as 2^19 - 2 of them
+// (bits 1 to 19; all ones: more, see TicketsPageIndex::longRuns_), and the tag
+// in force there (bit 0).
+class PageStartKept {
+public:
+    static constexpr unsigned kSharedBits = 19;
+    static constexpr long long kManyShared = (1LL << kSharedBits) - 1;
+
+    PageStartKept(long long offset, long long sharedBefore, bool tagged)
+        : bits_(static_cast<std::uint64_t>(offset) << (kSharedBits + 1) |
+                static_cast<std::uint64_t>(std::min(sharedBefore, kManyShared)) << 1 |
+                static_cast<std::uint64_t>(tagged)) {}
+    long long offset() const { return static_cast<long long>(bits_ >> (kSharedBits + 1)); }
+    long long sharedBefore() const { return static_cast<long long>(bits_ >> 1 & kManyShared); }
+    bool tagged() const { return (bits_ & 1) != 0; }
+
+private:
+    std::uint64_t bits_;
 };
 
 class TicketsPageIndex {
@@ -53,8 +65,8 @@ public:
 
     long long tickets() const { return tickets_; }
     long long pages() const { return pages_; }
-    // The memory the count keeps of where the pages start.
-    std::size_t keptBytes() const { return starts_.capacity() * sizeof(PageStartKept); }
+    // The memory the count holds of where the pages start.
+    std::size_t keptBytes() const { return starts_.size() * sizeof(PageStartKept); }
 
     // The tickets of page `page` (1-based) as the page load appends them (see
     // ReadTicketsPage), read with one pread. When the file at the path is not
@@ -89,6 +101,10 @@ private:
     // Of pages 2, 2 + stride_, 2 + 2 * stride_, ...
     std::vector<PageStartKept> starts_;
     long long stride_ = 1;
+    // Where many page marks in a row (more than PageStartKept keeps count
+    // of) open pages that start at one offset: that offset and the first of
+    // those marks (0 for the first mark of the file), in the file's order.
+    std::vector<std::pair<long long, long long>> longRuns_;
 };
 
 // The tickets file counted on a worker thread while the program builds its

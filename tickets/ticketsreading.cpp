@@ -4,6 +4,7 @@
 #include "platform/textfile.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
@@ -20,6 +21,7 @@ namespace {
 struct SizesForTesting {
     std::mutex lock;
     std::optional<TicketsReadingSizes> sizes;
+    std::atomic<bool> any{false};  // whether `sizes` holds any
 };
 
 SizesForTesting& SizesSetForTesting() {
@@ -61,6 +63,7 @@ TicketsReadingSizes TicketsReadingSizes::small(std::size_t bytes) {
 
 TicketsReadingSizes CurrentTicketsReadingSizes() {
     SizesForTesting& set = SizesSetForTesting();
+    if (!set.any.load(std::memory_order_acquire)) return {};  // no lock for the usual sizes
     std::lock_guard<std::mutex> guard(set.lock);
     return set.sizes.value_or(TicketsReadingSizes{});
 }
@@ -69,6 +72,7 @@ void SetTicketsReadingSizesForTesting(const std::optional<TicketsReadingSizes>& 
     SizesForTesting& set = SizesSetForTesting();
     std::lock_guard<std::mutex> guard(set.lock);
     set.sizes = sizes;
+    set.any.store(sizes.has_value(), std::memory_order_release);
 }
 
 void SetTicketsPieceSizeForTesting(std::size_t bytes) {
@@ -89,7 +93,6 @@ TicketsFilePieces::TicketsFilePieces(const std::string& path, const std::string&
     }
     version_ = FileVersionOfStat(st);
     to_ = version_.size;
-    buffer_.reset(new char[capacity_ + kPadding]);
 }
 
 void TicketsFilePieces::readRange(long long from, long long to) {
@@ -192,6 +195,11 @@ std::size_t TicketsFilePieces::fill(std::size_t from) {
 
 std::string_view TicketsFilePieces::next() {
     if (fd_ < 0 && !atEnd_) return {};
+    if (!buffer_) {  // set aside at the first piece, no larger than the range read needs (a page: one)
+        capacity_ =
+            static_cast<std::size_t>(std::clamp<long long>(to_ - offset_, 1, static_cast<long long>(capacity_)));
+        buffer_.reset(new char[capacity_ + kPadding]);
+    }
     // What the last piece left (the start of a ticket it did not end) goes to the front.
     used_ -= handed_;
     if (used_ > 0 && handed_ > 0) std::memmove(buffer_.get(), buffer_.get() + handed_, used_);

@@ -29,10 +29,11 @@ struct TicketsReadingSizes {
     // The filtering run on one thread tests each piece in parts of about this
     // size, so that what it writes stays in the processor's cache.
     std::size_t filteringPart = std::size_t{64} << 10;
-    // The page index keeps at most this many page starts (8 MB of them, those
-    // of 52 million Pick 4 tickets): past it, every second one, then every
-    // fourth, ..., and a page is read on from the last start kept before it.
-    std::size_t pageStartsKept = std::size_t{1} << 19;
+    // The page index keeps at most this many page starts (32 MB of them,
+    // those of 400 million Pick 4 tickets): past it, every second one, then
+    // every fourth, ..., and a page is read on from the last start kept
+    // before it.
+    std::size_t pageStartsKept = std::size_t{1} << 22;
     // The most numbers a ticket keeps, its first ones (a reading rule:
     // tickets/ticketwalk.h).
     std::size_t mostTicketNumbers = std::size_t{1} << 20;
