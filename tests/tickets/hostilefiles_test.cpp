@@ -20,6 +20,7 @@
 #include "output/winningscheck.h"
 #include "platform/textfile.h"
 #include "statistics/numberstat.h"
+#include "support/childpeak.h"
 #include "tickets/bonusnumbers.h"
 #include "tickets/numbershits.h"
 #include "tickets/ticketsfile.h"
@@ -214,6 +215,34 @@ TEST_P(HostileTicketsFile, TheOtherReadersReadItWhole) {
     ExportTickets(path(), path() + ".copy", 0, path() + ".export");
     EXPECT_EQ(ReadBytes(path() + ".export").empty(), file.tickets == 0);
     EXPECT_EQ(AddBonusNumbers(path(), {1, 2, 3, 4, 5}, 1, true), file.tickets);
+}
+
+// 200 MB of page marks, and a ticket of 200 MB: the filtering run, on one
+// thread and on several, holds a bounded part of the file, not the file.
+TEST(HostileTicketsFiles, TheFilteringRunHoldsABoundedPartOfAnyFile) {
+    TempFolder dir;
+    const std::string path = dir / "Tickets.Txt";
+    for (const char* unit : {"p", "1k"}) {
+        WriteRepeated(path, unit, 200LL << 20);
+        const ChildOutcome outcome = InChild([&](long long(&answers)[3]) {
+            FilteringSnapshot snapshot;
+            BuildFiltersList({{"1", "0-4", "Odd", "1", "1 2 3", "1", ""}}, snapshot.filters);
+            snapshot.logicRule = RunLogicRule("AND");
+            snapshot.lottery.ticketsFile = path;
+            snapshot.lottery.matchCount = 3;
+            const std::atomic<bool> noAbort{false};
+            FilteringOptions options;
+            options.threads = 4;
+            const FilteringResult result = RunFiltering(snapshot, noAbort, options);
+            answers[0] = result.ticketsRead;
+            answers[1] = static_cast<long long>(FileSize(path));
+        });
+        EXPECT_EQ(outcome.answers[0], 0) << unit;
+        // The marks go; the ticket's bytes stay as they are, with no "w" after them.
+        EXPECT_EQ(outcome.answers[1], *unit == 'p' ? 0 : 200LL << 20) << unit;
+        EXPECT_GE(outcome.peakRiseKb, 0) << unit;
+        EXPECT_LT(outcome.peakRiseKb, 64 << 10) << unit << ": kB";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ReproducedFiles, HostileTicketsFile, ::testing::ValuesIn(HostileFiles()),

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <random>
 
+#include "support/childpeak.h"
 #include "tickets/ticketsfile.h"
 #include "ticketstestutil.h"
 
@@ -332,66 +333,6 @@ TEST(TicketsFormat, FilePiecesEndAfterATicketAndMakeUpTheFile) {
         SetTicketsReadingSizesForTesting(std::nullopt);
     }
 }
-
-namespace {
-
-// Writes `size` bytes, `unit` repeated, to a new file at `path`.
-void WriteRepeated(const std::string& path, const std::string& unit, long long size) {
-    std::string block;
-    while (block.size() < (std::size_t{1} << 20)) block += unit;
-    block.resize(block.size() / unit.size() * unit.size());
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    ASSERT_GE(fd, 0);
-    for (long long left = size; left > 0;) {
-        const auto n = static_cast<std::size_t>(std::min<long long>(left, static_cast<long long>(block.size())));
-        ASSERT_EQ(::write(fd, block.data(), n), static_cast<ssize_t>(n));
-        left -= static_cast<long long>(n);
-    }
-    ::close(fd);
-}
-
-// This process's peak memory in kB since it was last reset.
-long long PeakKilobytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmHWM:")) return std::stoll(line.substr(6));
-    return -1;
-}
-
-// Runs `measure` in a child process, its peak memory reset first; returns
-// what it answers (three numbers) and how far its peak memory rose (kB).
-struct ChildOutcome {
-    long long answers[3] = {-1, -1, -1};
-    long long peakRiseKb = -1;
-};
-template <class Measure>
-ChildOutcome InChild(Measure&& measure) {
-    int channel[2];
-    if (::pipe(channel) != 0) return {};
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(channel[0]);
-        ChildOutcome outcome;
-        std::ofstream("/proc/self/clear_refs") << "5";
-        const long long before = PeakKilobytes();
-        try {
-            measure(outcome.answers);
-        } catch (...) {
-        }
-        outcome.peakRiseKb = PeakKilobytes() - before;
-        const ssize_t written = ::write(channel[1], &outcome, sizeof outcome);
-        ::_exit(written == static_cast<ssize_t>(sizeof outcome) ? 0 : 1);
-    }
-    ::close(channel[1]);
-    ChildOutcome outcome;
-    const ssize_t got = ::read(channel[0], &outcome, sizeof outcome);
-    ::close(channel[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return got == static_cast<ssize_t>(sizeof outcome) ? outcome : ChildOutcome{};
-}
-
-}  // namespace
 
 // 600 MB of digits and no ticket end: no ticket and no page, as for any file
 // without "w" and "p", and the readers hold a bounded part of it, not the
