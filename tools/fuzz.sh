@@ -6,8 +6,11 @@
 #   tools/fuzz.sh run <target> [seconds] [opts]  fuzzes one target (default 600 s); extra libFuzzer options follow
 #   tools/fuzz.sh all [seconds] [jobs]           every target for <seconds> each, at most <jobs> (default 3)
 #                                                at once, then a summary: "all 600" takes about
-#                                                ceil(28 targets / 3) x 10 min = 100 minutes
+#                                                ceil(30 targets / 3) x 10 min = 100 minutes
 #   tools/fuzz.sh list                           the targets
+#
+# HALVICOR_FUZZ_SMALL_PIECES=1 in the environment makes the targets that read
+# the tickets file read it in pieces of 16 to 64 bytes (fuzz/support/fuzzsupport.h).
 #
 # fuzz/limits.txt holds the own options (input length, memory limit) of the
 # targets that need other than the defaults here; they come after the defaults
