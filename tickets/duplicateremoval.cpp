@@ -682,8 +682,7 @@ private:
 void ReadDistinctTickets(TicketsFilePieces& pieces, DistinctTickets& distinct) {
     TicketWalk walk;
     DistinctTicketsReader reader(distinct);
-    for (std::string_view piece; !(piece = pieces.next()).empty();)
-        walk.walk(piece, piece.size() + TicketsFilePieces::kPadding, reader);
+    walk.walkPieces(pieces, reader);
     distinct.addCounted(reader.tickets());
 }
 

@@ -286,8 +286,7 @@ void TicketsFileToText(const std::string& ticketsFile, const std::string& textFi
     AtomicFileWriter out(textFile);
     TicketWalk walk;
     TextLines lines(out);
-    for (std::string_view piece; !(piece = pieces.next()).empty();)
-        walk.walk(piece, piece.size() + TicketsFilePieces::kPadding, lines);
+    walk.walkPieces(pieces, lines);
     pieces.close();
     out.commit();
 }

@@ -84,8 +84,7 @@ private:
 TicketsPageIndex TicketsPageIndex::countedFrom(TicketsFilePieces& pieces) {
     PageStarts starts(pieces.sizes().pageStartsKept);
     TicketWalk walk(true);
-    for (std::string_view piece; !(piece = pieces.next()).empty();)
-        walk.walk(piece, piece.size() + TicketsFilePieces::kPadding, starts);
+    walk.walkPieces(pieces, starts);
     TicketsPageIndex index;
     index.version_ = pieces.version();
     index.tickets_ = walk.ticketsPassed();
@@ -151,8 +150,7 @@ std::vector<TicketRow> TicketsPageIndex::readPage(const std::string& ticketsFile
     pieces->readRange(start->offset, start->end);
     PageRows pageRows(page);
     TicketWalk walk(start->tagged, start->counter);
-    for (std::string_view piece; !pageRows.stopped() && !(piece = pieces->next()).empty();)
-        walk.walk(piece, piece.size() + TicketsFilePieces::kPadding, pageRows);
+    walk.walkPieces(*pieces, pageRows);
     return pageRows.take();
 }
 

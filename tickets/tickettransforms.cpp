@@ -71,8 +71,7 @@ long long RewriteTickets(const std::string& ticketsFile, const std::string& read
     TicketsFileWriter writer(ticketsFile);
     auto visitor = makeVisitor(writer);
     TicketWalk walk;
-    for (std::string_view piece; !(piece = pieces.next()).empty();)
-        walk.walk(piece, piece.size() + TicketsFilePieces::kPadding, visitor);
+    walk.walkPieces(pieces, visitor);
     writer.commit();
     pieces.closeInBackground();
     return writer.ticketCount();

@@ -188,6 +188,12 @@ public:
     std::size_t walk(std::string_view bytes, Visitor& visitor) {
         return walk(bytes, bytes.size(), visitor);
     }
+    // Walks every piece that `pieces` reads, each with its padding, until
+    // they end or the visitor stops the walk. `untilNulOrLf`: the walk ends
+    // at the first NUL or LF byte, as the readers of the statistics and
+    // output windows read (BytesBeforeNulOrLf).
+    template <class Visitor>
+    void walkPieces(TicketsFilePieces& pieces, Visitor& visitor, bool untilNulOrLf = false);
 
     long long page() const { return state_.page; }
     // The tag in force after the bytes walked so far.
@@ -667,6 +673,19 @@ std::size_t TicketWalk::walk(std::string_view bytes, std::size_t readable, Visit
     return bytes.size();
 }
 
+template <class Visitor>
+void TicketWalk::walkPieces(TicketsFilePieces& pieces, Visitor& visitor, bool untilNulOrLf) {
+    for (std::string_view piece;;) {
+        if constexpr (Visitor::kMayStop) {
+            if (visitor.stopped()) return;
+        }
+        if ((piece = pieces.next()).empty()) return;
+        const std::string_view read = untilNulOrLf ? BytesBeforeNulOrLf(piece) : piece;
+        walk(read, piece.size() + TicketsFilePieces::kPadding, visitor);
+        if (read.size() < piece.size()) return;
+    }
+}
+
 // ---------------------------------------------------------------- readers of every ticket
 
 // A visitor that hands every ticket, read by the reader rules, to
@@ -697,11 +716,7 @@ template <class OnTicket>
 void ScanTicketsFile(TicketsFilePieces& pieces, bool untilNulOrLf, OnTicket&& onTicket) {
     TicketWalk walk;
     EveryTicket<OnTicket> visitor(onTicket);
-    for (std::string_view piece; !(piece = pieces.next()).empty();) {
-        const std::string_view read = untilNulOrLf ? BytesBeforeNulOrLf(piece) : piece;
-        walk.walk(read, piece.size() + TicketsFilePieces::kPadding, visitor);
-        if (read.size() < piece.size()) return;
-    }
+    walk.walkPieces(pieces, visitor, untilNulOrLf);
 }
 
 // ---------------------------------------------------------------- counting
@@ -726,10 +741,6 @@ inline long long CountTicketsIn(std::string_view bytes) {
 inline long long CountTicketsOf(TicketsFilePieces& pieces, bool untilNulOrLf) {
     TicketWalk walk;
     TicketCount count;
-    for (std::string_view piece; !(piece = pieces.next()).empty();) {
-        const std::string_view read = untilNulOrLf ? BytesBeforeNulOrLf(piece) : piece;
-        walk.walk(read, piece.size() + TicketsFilePieces::kPadding, count);
-        if (read.size() < piece.size()) break;
-    }
+    walk.walkPieces(pieces, count, untilNulOrLf);
     return walk.ticketsPassed();
 }
