@@ -327,15 +327,14 @@ SwitchJournal::SwitchJournal(const std::string& programFolder, int processId, co
     for (const std::string& file : targets.ownFiles) head.push_back({"own", {CanonicalPath(file)}});
     if (head.empty()) throw std::invalid_argument("a switch names no target");
     for (const SwitchRecord& target : head) {
+        const std::string problem = addTarget(target);
+        if (problem.empty()) continue;
         if (target.kind == "own" && IsLink(target.fields[0])) {
             throw FileError("The file " + Quoted(target.fields[0]) +
                             " is a symbolic link: the program replaces its own files only where they are, never "
                             "where a link leads, so nothing was saved or opened.");
         }
-    }
-    for (const SwitchRecord& target : head) {
-        const std::string problem = addTarget(target);
-        if (!problem.empty()) throw std::invalid_argument("a switch's journal " + problem);
+        throw std::invalid_argument("a switch's journal " + problem);
     }
     headSize_ = records_.size();
 }
@@ -392,6 +391,7 @@ std::string SwitchJournal::addTarget(const SwitchRecord& target) {
         // A link there would have the switch replace the file it leads to, wherever that is.
         if (IsLink(path)) return "names " + Quoted(path) + " as a file of the program's own, which is a link";
         files_.push_back(path);
+        ownFiles_.push_back(path);
     } else {
         return "names " + Quoted(path) + " as a file of the program's own, which it is not";
     }
@@ -401,10 +401,11 @@ std::string SwitchJournal::addTarget(const SwitchRecord& target) {
 
 bool SwitchJournal::allowsFile(const std::string& path) const { return Contains(files_, path); }
 
-// A file itself, or where a link at it leads.
+// A file itself, or where a link at it leads; never where a link put since
+// at a file of the program's own leads.
 bool SwitchJournal::allowsDestination(const std::string& path) const {
     return std::any_of(files_.begin(), files_.end(), [&](const std::string& file) {
-        return file == path || CanonicalPath(FollowLinks(file)) == path;
+        return file == path || (!Contains(ownFiles_, file) && CanonicalPath(FollowLinks(file)) == path);
     });
 }
 

@@ -104,6 +104,7 @@ private:
     SwitchRecords records_;
     size_t headSize_ = 0;
     std::vector<std::string> files_;                             // the targets' files
+    std::vector<std::string> ownFiles_;                          // of them, the program's own (never followed)
     std::vector<std::string> folders_;                           // the targets' folders, with a trailing '/'
     std::map<std::string, std::optional<FileIdentity>> before_;  // none: nothing was there
     std::map<std::string, FileIdentity> made_, whole_;

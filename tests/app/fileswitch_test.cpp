@@ -179,6 +179,17 @@ TEST_F(FileSwitchTest, AFileOfTheProgramsOwnThatIsALinkIsNoTargetOfASwitch) {
     EXPECT_EQ(ReadWholeFile(file("elsewhere.txt")), "the user's");
 }
 
+TEST_F(FileSwitchTest, AFileOfTheProgramsOwnMadeALinkDuringASwitchIsNotWrittenThrough) {
+    folder_.writeFile("elsewhere.txt", "the user's");
+    {
+        FileSetSwitch files(folder_.path(), targets());
+        std::filesystem::remove(file(kA));
+        std::filesystem::create_symlink(file("elsewhere.txt"), file(kA));
+        EXPECT_THROW(files.write(file(kA), "new a"), std::invalid_argument);
+    }
+    EXPECT_EQ(ReadWholeFile(file("elsewhere.txt")), "the user's");
+}
+
 TEST_F(FileSwitchTest, ACompletedSwitchPutsEveryNewFileInPlace) {
     const std::vector<std::string> before = folder_.files();
     {
