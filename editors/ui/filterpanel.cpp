@@ -85,11 +85,6 @@ void SetGridHint(FilterGrid* grid, const QString& hint) {
     QCoreApplication::sendEvent(grid, &tip);
 }
 
-// A menu item that runs `handler` inside the error guard.
-QAction* AddMenuCommand(QMenu* menu, const QString& caption, const char* name, std::function<void()> handler) {
-    return AddGuardedAction(menu, caption, name, std::move(handler));
-}
-
 // A disabled item standing in the place of a command another part of the program connects.
 QAction* AddCommandPlace(QMenu* menu, const QString& caption, const char* name) {
     QAction* action = menu->addAction(caption);
@@ -180,18 +175,18 @@ FilterGrid* FilterPanel::makeGrid(QWidget* page, const QString& name) {
 void FilterPanel::buildMenu() {
     filterMenu_ = new QMenu(owner_);
     filterMenu_->setObjectName("PopupMenu2");
-    AddMenuCommand(filterMenu_, "Select All Filters", "SelectAllFilters1", [this] { selectAllFilters(); });
-    AddMenuCommand(filterMenu_, "Unselect All Filters", "UnselectAllFilters1", [this] { unselectAllFilters(); });
+    AddGuardedAction(filterMenu_, "Select All Filters", "SelectAllFilters1", [this] { selectAllFilters(); });
+    AddGuardedAction(filterMenu_, "Unselect All Filters", "UnselectAllFilters1", [this] { unselectAllFilters(); });
     filterMenu_->addSeparator();
     commandItems_.saveFilterSet = AddCommandPlace(filterMenu_, "Save All Filters ...", "SaveFilters1");
     commandItems_.loadFilterSet = AddCommandPlace(filterMenu_, "Load All Filters...", "LoadFilters1");
     filterMenu_->addSeparator();
-    AddMenuCommand(filterMenu_, "Clear All Filter Conditions", "ClearFiltersValue1",
-                   [this] { clearFilterConditions(); });
+    AddGuardedAction(filterMenu_, "Clear All Filter Conditions", "ClearFiltersValue1",
+                     [this] { clearFilterConditions(); });
     for (const GenerateCommand& generate : kGenerateCommands) {
         const int drawings = generate.drawings;
-        QAction* item = AddMenuCommand(filterMenu_, generate.caption, generate.objectName,
-                                       [this, drawings] { buildDefaultConditions(drawings); });
+        QAction* item = AddGuardedAction(filterMenu_, generate.caption, generate.objectName,
+                                         [this, drawings] { buildDefaultConditions(drawings); });
         if (generate.namesCurrentDrawing) currentDrawingItem_ = item;
     }
     filterMenu_->addSeparator();
@@ -282,14 +277,14 @@ void FilterPanel::onBaseFilterDoubleClicked() { OpenAssistantForFilterRow(owner_
 void FilterPanel::clearFilterConditions() { ClearFiltersValue(owner_, shell_.dataModule(), !baseFiltersOnShow()); }
 
 void FilterPanel::fillFiltersMenu(QMenu* menu) {
-    AddMenuCommand(menu, "Select All Filters", "SelectAllFilters2", [this] { selectAllFilters(); });
-    AddMenuCommand(menu, "Unselect All Filters", "UnselectAllFilters2", [this] { unselectAllFilters(); });
+    AddGuardedAction(menu, "Select All Filters", "SelectAllFilters2", [this] { selectAllFilters(); });
+    AddGuardedAction(menu, "Unselect All Filters", "UnselectAllFilters2", [this] { unselectAllFilters(); });
     menu->addSeparator();
     commandItems_.saveFilterSetInMainMenu = AddCommandPlace(menu, "Save Filters ...", "SaveFilters2");
     commandItems_.loadFilterSetInMainMenu = AddCommandPlace(menu, "Load Filters...", "LoadFilters2");
     menu->addSeparator();
-    AddMenuCommand(menu, "Clear All Filter Condition", "ClearFiltersValue2", [this] { clearFilterConditions(); });
-    AddMenuCommand(menu, "Generate Default Condition", "BuildDefaultValue1", [this] { buildDefaultConditions(20); });
+    AddGuardedAction(menu, "Clear All Filter Condition", "ClearFiltersValue2", [this] { clearFilterConditions(); });
+    AddGuardedAction(menu, "Generate Default Condition", "BuildDefaultValue1", [this] { buildDefaultConditions(20); });
     menu->addSeparator();
     commandItems_.startFilteringInMainMenu = AddCommandPlace(menu, "Started Filtering...", "FilteringNow2");
 }
