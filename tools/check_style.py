@@ -2,7 +2,7 @@
 """Checks the naming style of CONTRIBUTING.md ("Names") and the length of the
 program's files.
 
-    tools/check_style.py [--root <folder>] [--counts] [file ...]
+    tools/check_style.py [--root <folder>] [file ...]
 
 Fails, naming file:line and the rule, on:
   - a member function (static ones included) that is not camelCase: declared in
@@ -25,7 +25,6 @@ Fails, naming file:line and the rule, on:
 
 The files are the C++ sources and headers (.cpp, .h) under the root, outside
 the build folders (build/, build-*/) and hidden folders; or the files named.
---counts prints how many names break each rule instead of failing.
 
 The reading is a tokenizer with a small parser of declarations, tuned to this
 code base: comments, string and character literals and preprocessor lines are
@@ -86,8 +85,8 @@ thread_local throw true try typedef typeid typename union unsigned using virtual
 xor_eq override final signals slots emit
 """.split())
 # Keywords followed by a parenthesized group that is not a declarator.
-CALL_LIKE = {"decltype", "alignas", "alignof", "sizeof", "noexcept", "__attribute__", "explicit", "typeid",
-             "static_assert", "requires"}
+CALL_LIKE = {"decltype", "alignas", "alignof", "sizeof", "noexcept", "explicit", "typeid", "static_assert",
+             "requires"}
 ACCESS = {"public", "protected", "private"}
 SIGNAL_SECTIONS = {"signals", "Q_SIGNALS"}
 SLOT_WORDS = {"slots", "Q_SLOTS"}
@@ -96,6 +95,8 @@ SPECIFIER_MACROS = {"Q_INVOKABLE", "Q_SLOT", "Q_SIGNAL", "Q_DECL_EXPORT", "Q_DEC
 
 Token = collections.namedtuple("Token", "kind text line")  # kind: id, num, str, punct
 
+# A preprocessor line, up to the first newline that no backslash continues.
+DIRECTIVE = re.compile(r"[ \t]*#(?:[^\n\\]|\\.)*", re.DOTALL)
 TOKEN = re.compile(r"""
     (?P<space>[ \t\r\f\v]+|\\\n)
   | (?P<newline>\n)
@@ -117,18 +118,15 @@ def tokenize(text):
     pos = 0
     while pos < len(text):
         if at_line_start:
-            directive = re.match(r"[ \t]*#(?:[^\n\\]|\\.)*", text[pos:], re.DOTALL)
+            directive = DIRECTIVE.match(text, pos)
             if directive:
-                # A directive ends at the first newline that no backslash continues.
-                end = pos + directive.end()
+                end = directive.end()
                 line += text.count("\n", pos, end)
                 pos = end
                 continue
         m = TOKEN.match(text, pos)
         kind = m.lastgroup
-        value = m.group(kind) if kind != "raw" else m.group("raw")
-        if kind == "delim":
-            kind = "raw"
+        value = m.group(kind)
         if kind == "newline":
             line += 1
             at_line_start = True
@@ -184,15 +182,6 @@ def skip_angles(tokens, i):
     return i
 
 
-class Found:
-    def __init__(self):
-        self.path = None
-        self.faults = []
-
-    def add(self, rule, line, name, what):
-        self.faults.append((self.path, line, rule, name, what))
-
-
 class Declaration:
     """What one declaration declares: functions, data or neither."""
 
@@ -231,7 +220,7 @@ def skip_initializer_list(tokens, i):
     return i
 
 
-def parse_declaration(tokens, i, end_tokens=(";",)):
+def parse_declaration(tokens, i):
     """Reads the declaration that starts at i, up to its ; or through its
     function body. Returns (index after it, Declaration)."""
     d = Declaration()
@@ -265,9 +254,6 @@ def parse_declaration(tokens, i, end_tokens=(";",)):
                     d.specifiers.add(text)
                 if text in CALL_LIKE and i + 1 < n and tokens[i + 1].text == "(":
                     i = skip_group(tokens, i + 1)
-                    continue
-                if text == "template" and i + 1 < n and tokens[i + 1].text == "<":
-                    i = skip_angles(tokens, i + 1)
                     continue
                 if text in ("class", "struct", "union", "enum", "typename"):
                     i += 1
@@ -331,7 +317,7 @@ def parse_declaration(tokens, i, end_tokens=(";",)):
                 continue
             i = skip_group(tokens, i)
             continue
-        if text in end_tokens or text == ";":
+        if text == ";":
             if not after_declarator and last_id and not in_initializer and not d.function:
                 declare_data()
             return i + 1, d
@@ -346,7 +332,8 @@ def parse_declaration(tokens, i, end_tokens=(";",)):
                 in_initializer = True
             i = skip_group(tokens, i)
             continue
-        if text in ("(", "[", "{"):
+        if text == "[":
+            # An array's bound or a lambda's captures; an array is declared by the =, comma, ; or { after it.
             i = skip_group(tokens, i)
             continue
         if text == "}":
@@ -371,12 +358,6 @@ def parse_declaration(tokens, i, end_tokens=(";",)):
                 last_id = None
             i += 1
             continue
-        if text == "[":
-            if not in_initializer and not after_declarator and last_id:
-                declare_data()
-                in_initializer = True
-            i = skip_group(tokens, i)
-            continue
         if text == "<":
             i = skip_angles(tokens, i)
             continue
@@ -384,18 +365,25 @@ def parse_declaration(tokens, i, end_tokens=(";",)):
     return i, d
 
 
+def is_macro_name(name):
+    return MACRO.match(name) is not None and len(name) > 1
+
+
 def is_macro_call(tokens, i):
     t = tokens[i]
-    return t.kind == "id" and MACRO.match(t.text) and t.text not in SPECIFIER_MACROS and len(t.text) > 1
+    return t.kind == "id" and is_macro_name(t.text) and t.text not in SPECIFIER_MACROS
 
 
 class Checker:
-    def __init__(self, path, tokens, found, classes, namespaces):
+    def __init__(self, path, tokens, faults, classes, namespaces):
         self.path = path
         self.tokens = tokens
-        self.found = found
+        self.faults = faults  # (path, line, rule, what) of each fault found
         self.classes = classes
         self.namespaces = namespaces
+
+    def fault(self, rule, line, what):
+        self.faults.append((self.path, line, rule, what))
 
     # ---------------------------------------------------------------- scopes
 
@@ -564,8 +552,7 @@ class Checker:
             i = self.declaration(i, klass)
         for member_name, member_line in klass["public_data"]:
             if klass["private"]:
-                self.found.add("public-field", member_line, member_name,
-                               f"public data member {member_name} of class {name}")
+                self.fault("public-field", member_line, f"public data member {member_name} of class {name}")
 
     def function_body(self, i, end):
         """Finds the classes a function body defines."""
@@ -585,14 +572,14 @@ class Checker:
 
     def designer_class(self, name, line):
         if name and DESIGNER_CLASS.match(name):
-            self.found.add("designer-class", line, name, f"class {name}")
+            self.fault("designer-class", line, f"class {name}")
 
     def judge(self, d, klass, line):
         if d.operator or "typedef" in d.specifiers or "using" in d.specifiers:
             return
         if d.function:
             qualifiers, name, name_line = d.function
-            if name.startswith("~") or MACRO.match(name) and len(name) > 1 and not d.body:
+            if name.startswith("~") or (is_macro_name(name) and not d.body):
                 return
             if klass is not None:
                 if name == klass["name"]:
@@ -607,7 +594,7 @@ class Checker:
                 else:
                     self.member_function(name, name_line)
             else:
-                if MACRO.match(name) and len(name) > 1:
+                if is_macro_name(name):
                     return
                 self.free_function(name, name_line)
             return
@@ -618,24 +605,24 @@ class Checker:
             name, name_line = entry[0], entry[1]
             if constant:
                 if not CONSTANT.match(name):
-                    self.found.add("class-constant", name_line, name, f"constant {name}")
+                    self.fault("class-constant", name_line, f"constant {name}")
                 continue
             if klass["access"] == "public":
                 if not CAMEL.match(name):
-                    self.found.add("public-member", name_line, name, f"public data member {name}")
+                    self.fault("public-member", name_line, f"public data member {name}")
                 klass["public_data"].append((name, name_line))
             elif not MEMBER.match(name):
-                self.found.add("private-member", name_line, name, f"{klass['access']} data member {name}")
+                self.fault("private-member", name_line, f"{klass['access']} data member {name}")
 
     def member_function(self, name, line):
         if name in EXTERNAL_NAMES or CAMEL.match(name) or QT_TEST_DATA.match(name):
             return
-        self.found.add("member-function", line, name, f"member function {name}")
+        self.fault("member-function", line, f"member function {name}")
 
     def free_function(self, name, line):
         if name in EXTERNAL_NAMES or PASCAL.match(name) or BENCHMARK_NAME.match(name):
             return
-        self.found.add("free-function", line, name, f"free function {name}")
+        self.fault("free-function", line, f"free function {name}")
 
 
 def names_of_scopes(tokenized):
@@ -651,7 +638,7 @@ def names_of_scopes(tokenized):
 
 
 def check(root, paths):
-    found = Found()
+    faults = []
     tokenized = {}
     for path in paths:
         relative = os.path.relpath(path, root).replace(os.sep, "/")
@@ -659,20 +646,17 @@ def check(root, paths):
             text = f.read()
         lines = text.count("\n") + (0 if text.endswith("\n") or not text else 1)
         if lines > MAX_LINES and relative.split("/")[0] not in NOT_PROGRAM:
-            found.path = relative
-            found.add("file-length", lines, relative, f"{lines} lines")
+            faults.append((relative, lines, "file-length", f"{lines} lines"))
         tokenized[relative] = tokenize(text)
     classes, namespaces = names_of_scopes(tokenized)
     for relative, tokens in tokenized.items():
-        found.path = relative
-        Checker(relative, tokens, found, classes, namespaces).namespace_scope(0, len(tokens))
-    return found.faults
+        Checker(relative, tokens, faults, classes, namespaces).namespace_scope(0, len(tokens))
+    return faults
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--root", default=os.path.dirname(HERE), help="the tree to check (default: the repository)")
-    parser.add_argument("--counts", action="store_true", help="count the names that break each rule")
     parser.add_argument("files", nargs="*", help="check only these files")
     args = parser.parse_args()
     root = os.path.abspath(args.root)
@@ -681,12 +665,7 @@ def main():
         print(f"style: no C++ file under {root}", file=sys.stderr)
         return 2
     faults = check(root, paths)
-    if args.counts:
-        counts = collections.Counter(rule for _, _, rule, _, _ in faults)
-        for rule in RULES:
-            print(f"{counts[rule]:6}  {rule}: {RULES[rule]}")
-        return 0
-    for path, line, rule, _, what in sorted(faults, key=lambda f: (f[0], f[1])):
+    for path, line, rule, what in sorted(faults, key=lambda f: (f[0], f[1])):
         print(f"{path}:{line}: [{rule}] {what}: {RULES[rule]}")
     if faults:
         print(f"{len(faults)} names or files break the style of CONTRIBUTING.md", file=sys.stderr)

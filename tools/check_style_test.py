@@ -126,6 +126,8 @@ PLANTS = [
      "namespace {\n\nint twice(int n) { return 2 * n; }\n\n}  // namespace\n", "free-function", 3),
     ("a static free function in camelCase", "core/texts.cpp", "static int twice(int n) { return 2 * n; }\n",
      "free-function", 1),
+    ("a free function defined out of its namespace in camelCase", "core/texts.cpp",
+     "namespace texts {\nint Twice(int n);\n}\nint texts::twice(int n) { return n; }\n", "free-function", 4),
     ("a private data member without _", "core/window.h",
      "class Window {\npublic:\n    Window();\n\nprivate:\n    QWidget* statisticsPages;\n};\n", "private-member", 6),
     ("a protected data member without _", "tests/core/fixture_test.cpp",
