@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "platform/textfile.h"
+#include "support/childpeak.h"
 
 extern char** environ;
 
@@ -51,14 +52,6 @@ private:
     fs::path path_;
 };
 
-// A number from /proc/<pid>/status ("VmHWM:  1234 kB"), in kB; -1 when gone.
-long long StatusKb(pid_t pid, const std::string& key) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with(key + ":")) return std::stoll(line.substr(key.size() + 1));
-    return -1;
-}
-
 // The processor time the process has taken so far, in clock ticks.
 long long CpuTicks(pid_t pid) {
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
@@ -90,7 +83,7 @@ long long PeakOfAStart(const ProgramCopy& copy) {
     for (;;) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         const long long cpu = CpuTicks(pid);
-        peak = std::max(peak, StatusKb(pid, "VmHWM"));
+        peak = std::max(peak, StatusKilobytes(std::to_string(pid), "VmHWM"));
         const auto now = Clock::now();
         if (cpu != lastCpu) idleSince = now;
         lastCpu = cpu;
@@ -103,16 +96,6 @@ long long PeakOfAStart(const ProgramCopy& copy) {
     int status = 0;
     ::waitpid(pid, &status, 0);
     return peak;
-}
-
-// A file of `bytes` bytes, `unit` repeated.
-void WriteRepeated(const fs::path& path, const std::string& unit, long long bytes) {
-    std::string block;
-    while (block.size() < (1u << 20)) block += unit;
-    block.resize(block.size() / unit.size() * unit.size());
-    std::ofstream out(path, std::ios::binary);
-    for (long long left = bytes; left > 0; left -= static_cast<long long>(block.size()))
-        out.write(block.data(), static_cast<std::streamsize>(std::min<long long>(left, block.size())));
 }
 
 #if defined(__SANITIZE_ADDRESS__)

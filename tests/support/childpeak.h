@@ -27,13 +27,17 @@ inline void WriteRepeated(const std::string& path, const std::string& unit, long
     ::close(fd);
 }
 
-// This process's peak memory in kB since it was last reset.
-inline long long PeakKilobytes() {
-    std::ifstream status("/proc/self/status");
+// A number in kB from the status of a process ("self" or a process id),
+// "VmHWM:  1234 kB"; -1 when the process is gone.
+inline long long StatusKilobytes(const std::string& process, const std::string& key) {
+    std::ifstream status("/proc/" + process + "/status");
     for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmHWM:")) return std::stoll(line.substr(6));
+        if (line.starts_with(key + ":")) return std::stoll(line.substr(key.size() + 1));
     return -1;
 }
+
+// This process's peak memory in kB since it was last reset.
+inline long long PeakKilobytes() { return StatusKilobytes("self", "VmHWM"); }
 
 // Runs `measure` in a child process, its peak memory reset first; returns
 // what it answers (three numbers) and how far its peak memory rose (kB).
