@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include <csignal>
@@ -56,12 +57,23 @@ ChildFolder::~ChildFolder() {
     fs::remove_all(path_, ignored);
 }
 
-pid_t SpawnRewrite(const std::string& kind, const std::string& folder, const std::string& errorOutput) {
+namespace {
+
+// Starts `rewrite_child <kind> <folder> [pacing]`: its error output goes to
+// `errorOutput` when one is named, its standard input comes from `input` and
+// its standard output goes to `output` when they are given (not -1).
+pid_t Spawn(const std::string& kind, const std::string& folder, const std::string& pacing,
+            const std::string& errorOutput, int input = -1, int output = -1) {
     const std::string program = HALVICOR_REWRITE_CHILD;
-    std::vector<char*> argv{const_cast<char*>(program.c_str()), const_cast<char*>(kind.c_str()),
-                            const_cast<char*>(folder.c_str()), nullptr};
+    std::vector<std::string> arguments{program, kind, folder};
+    if (!pacing.empty()) arguments.push_back(pacing);
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    if (input >= 0) posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
+    if (output >= 0) posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
     if (!errorOutput.empty()) {
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorOutput.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0644);
@@ -73,6 +85,12 @@ pid_t SpawnRewrite(const std::string& kind, const std::string& folder, const std
     return pid;
 }
 
+}  // namespace
+
+pid_t SpawnRewrite(const std::string& kind, const std::string& folder, const std::string& errorOutput) {
+    return Spawn(kind, folder, "", errorOutput);
+}
+
 int WaitFor(pid_t pid) {
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
@@ -80,31 +98,28 @@ int WaitFor(pid_t pid) {
     return status;
 }
 
-PacedCopy::PacedCopy(const std::string& kind, const std::string& folder, const std::string& errorOutput) {
+PacedCopy::PacedCopy(const std::string& kind, const std::string& folder, const std::string& errorOutput, Pacing pacing)
+    : kind_(kind) {
     // A copy that ended before it read its go makes the write fail, not end this process.
     std::signal(SIGPIPE, SIG_IGN);
     int in[2], out[2];
-    if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
-    const std::string program = HALVICOR_REWRITE_CHILD;
-    const std::string paced = "paced";
-    std::vector<char*> argv{const_cast<char*>(program.c_str()), const_cast<char*>(kind.c_str()),
-                            const_cast<char*>(folder.c_str()), const_cast<char*>(paced.c_str()), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorOutput.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int failed = ::posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    if (::pipe2(in, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+    if (::pipe2(out, O_CLOEXEC) != 0) {
+        ::close(in[0]);
+        ::close(in[1]);
+        throw std::runtime_error("no pipe");
+    }
+    try {
+        pid_ = Spawn(kind, folder, pacing == Pacing::HeldAcrossAGo ? "paced-held" : "paced-at-once", errorOutput, in[0],
+                     out[1]);
+    } catch (...) {
+        for (const int pipeEnd : {in[0], in[1], out[0], out[1]}) ::close(pipeEnd);
+        throw;
+    }
     ::close(in[0]);
     ::close(out[1]);
     toCopy_ = in[1];
     fromCopy_ = out[0];
-    if (failed != 0) {
-        ::close(toCopy_);
-        ::close(fromCopy_);
-        throw std::runtime_error("cannot start " + program);
-    }
 }
 
 PacedCopy::~PacedCopy() {
@@ -140,7 +155,21 @@ void PacedCopy::go() {
 }
 
 int PacedCopy::end() {
-    const int status = WaitFor(pid_);
+    const auto until = std::chrono::steady_clock::now() + kEndLimit;
+    int status = 0;
+    for (;;) {
+        const pid_t ended = ::waitpid(pid_, &status, WNOHANG);
+        if (ended == pid_ || (ended < 0 && errno != EINTR)) break;
+        if (std::chrono::steady_clock::now() >= until) {
+            ::kill(pid_, SIGKILL);
+            WaitFor(pid_);
+            ended_ = true;
+            throw std::runtime_error("the copy rewriting " + kind_ + " (process " + std::to_string(pid_) +
+                                     ") had not ended " + std::to_string(kEndLimit.count()) +
+                                     " s after the test began to wait for it, so it was killed");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
     ended_ = true;
     return status;
 }

@@ -39,13 +39,23 @@ pid_t SpawnRewrite(const std::string& kind, const std::string& folder, const std
 // Its wait status, once it has ended.
 int WaitFor(pid_t pid);
 
+// How a copy that the test steps through rewrites, once its start is over.
+enum class Pacing {
+    // It holds the switch lock as a command does, says "held", and waits for a
+    // go before it rewrites under that hold: a copy that pauses inside the lock.
+    HeldAcrossAGo,
+    // It rewrites at once, holding only what the rewrite itself takes, and
+    // says what came of it.
+    RewriteAtOnce,
+};
+
 // A copy of the program that the test steps through: `rewrite_child <kind>
-// <folder> paced` (see rewritechild.cpp), with its standard input and output
-// on pipes and its error output in `errorOutput`. Killed when the object goes,
-// unless it has ended.
+// <folder> paced-held|paced-at-once` (see rewritechild.cpp), with its
+// standard input and output on pipes and its error output in `errorOutput`.
+// Killed when the object goes, unless it has ended.
 class PacedCopy {
 public:
-    PacedCopy(const std::string& kind, const std::string& folder, const std::string& errorOutput);
+    PacedCopy(const std::string& kind, const std::string& folder, const std::string& errorOutput, Pacing pacing);
     ~PacedCopy();
     PacedCopy(const PacedCopy&) = delete;
     PacedCopy& operator=(const PacedCopy&) = delete;
@@ -54,10 +64,14 @@ public:
     std::optional<std::string> nextLine(std::chrono::milliseconds limit);
     // Lets it go on from where it waits.
     void go();
-    // Its wait status, once it has ended.
+    // Its wait status, once it has ended. One that has not ended within
+    // kEndLimit, far longer than any of its rewrites takes, is killed, and
+    // end() throws, which fails the test.
     int end();
+    static constexpr std::chrono::seconds kEndLimit{30};
 
 private:
+    std::string kind_;
     pid_t pid_ = 0;
     int toCopy_ = -1;
     int fromCopy_ = -1;

@@ -2,9 +2,10 @@
 // a start never waits on a lock, whatever stands in the way: a journal that
 // cannot be set aside under any of its usual names, a switch lock deleted
 // while a copy holds it, a run lock held by another process. Copy A sorts the
-// tickets file while it holds the switch lock; copy B's rewrite is refused
-// meanwhile, and A's sort ends whole, as it would have alone. The copies are
-// processes of their own, stepped through their start and their rewrite.
+// tickets file while it holds the switch lock; copy B's rewrite, which takes
+// the lock itself as the program runs it, is refused meanwhile, and A's sort
+// ends whole, as it would have alone. The copies are processes of their own,
+// stepped through their start and their rewrite.
 #include "childruns.h"
 #include "rewritekinds.h"
 
@@ -47,26 +48,34 @@ protected:
     }
 
     // A copy that rewrites `kind`, its error output in a file named for it.
-    PacedCopy copy(const std::string& kind, const std::string& name) {
-        return PacedCopy(kind, folder_.path(), output_.path() + name);
+    PacedCopy copy(const std::string& kind, const std::string& name, Pacing pacing) {
+        return PacedCopy(kind, folder_.path(), output_.path() + name, pacing);
     }
     std::string saidBy(const std::string& name) const { return ReadBytes(output_.path() + name); }
 
-    // The copy started: what it says once its start is over, "held" or
-    // "refused <why>"; none when it says nothing in time.
+    // The copy started: what it says once its start is over ("held" or
+    // "refused <why>"), or once its rewrite is too when it rewrites at once;
+    // none when it says nothing in time.
     static std::optional<std::string> started(PacedCopy& copy) {
         EXPECT_EQ(copy.nextLine(kPromptly), "ready");
         copy.go();
         return copy.nextLine(kPromptly);
     }
 
-    // B, started while A holds the switch lock, is refused and changes nothing.
+    // B, started while A holds the switch lock, rewrites at once, as the
+    // program does: its rewrite's own hold is refused and it changes nothing.
     void expectBRefused() {
-        PacedCopy b = copy("delete-tagged", "b.txt");
-        const std::optional<std::string> said = started(b);
-        EXPECT_EQ(said, "refused " + kAnotherCopyAtWork) << saidBy("b.txt");
-        if (said == "held") b.go();  // it rewrites: the test has failed already
-        b.end();
+        {
+            PacedCopy b = copy("delete-tagged", "b.txt", Pacing::RewriteAtOnce);
+            const std::optional<std::string> said = started(b);
+            EXPECT_EQ(said, "refused " + kAnotherCopyAtWork) << saidBy("b.txt");
+            // Having said what came of its rewrite, it ends, its exit status
+            // agreeing; silent, it waits on a lock and is killed as it goes.
+            if (said) {
+                const int status = b.end();
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == (said == "rewrote" ? 0 : 1));
+            }
+        }
         EXPECT_TRUE(ReadBytes(folder_.path() + kTickets) == oldTickets_) << "B rewrote while A held the lock";
     }
 
@@ -90,8 +99,8 @@ TEST_F(LockedCopies, AJournalWhoseUsualSetAsideNamesAreAllTakenIsSetAsideAllTheS
     for (int i = 2; i <= 1000; ++i) {
         std::ofstream(folder_.path() + "Switch_Journal.damaged-" + std::to_string(i) + ".txt") << "taken";
     }
-    PacedCopy a = copy("sort", "a.txt");
-    EXPECT_EQ(started(a), "held") << saidBy("a.txt");
+    PacedCopy a = copy("sort", "a.txt", Pacing::HeldAcrossAGo);
+    ASSERT_EQ(started(a), "held") << saidBy("a.txt");
     EXPECT_NE(saidBy("a.txt").find("so it has been set aside as \""), std::string::npos) << saidBy("a.txt");
     EXPECT_FALSE(PathExists(journal));
     int kept = 0;  // the journal, whole, under a name of its own
@@ -104,7 +113,7 @@ TEST_F(LockedCopies, AJournalWhoseUsualSetAsideNamesAreAllTakenIsSetAsideAllTheS
 }
 
 TEST_F(LockedCopies, ASwitchLockDeletedWhileACopyHoldsItLetsNoOtherCopyRewrite) {
-    PacedCopy a = copy("sort", "a.txt");
+    PacedCopy a = copy("sort", "a.txt", Pacing::HeldAcrossAGo);
     ASSERT_EQ(started(a), "held") << saidBy("a.txt");
     ASSERT_TRUE(fs::remove(folder_.path() + kSwitchLockName));  // a user tidying the folder
     expectBRefused();
@@ -112,7 +121,7 @@ TEST_F(LockedCopies, ASwitchLockDeletedWhileACopyHoldsItLetsNoOtherCopyRewrite) 
 }
 
 TEST_F(LockedCopies, ARunLockHeldByAnotherProcessIsSaidOnceAndNoRewriteRunsWithoutIt) {
-    PacedCopy a = copy("sort", "a.txt");
+    PacedCopy a = copy("sort", "a.txt", Pacing::HeldAcrossAGo);
     ASSERT_EQ(a.nextLine(kPromptly), "ready");
     // Another process (this one, as one in another process id space would)
     // holds the run lock A's start would take.
