@@ -21,16 +21,15 @@ std::string CanonicalFolder(const std::string& folder) { return WithTrailingSlas
 // The switch lock for a switch: its first hold in this process, since a
 // journal found while this process holds it may be that of its own switch.
 SwitchLock HoldSwitchLock(const std::string& programFolder) {
-    std::optional<SwitchLock> lock = SwitchLock::tryToHoldForSwitch(programFolder);
-    if (!lock) throw AnotherCopyAtWork();
-    if (!lock->first()) throw std::logic_error("a save or open starts while this copy holds the switch lock");
-    return std::move(*lock);
+    SwitchLock lock = SwitchLock::hold(programFolder);
+    if (!lock.first()) throw std::logic_error("a save or open starts while this copy holds the switch lock");
+    return lock;
 }
 
 // The lock for settling a journal: none while another copy holds it, or
 // while this process does (its own switch may be at work).
 std::optional<SwitchLock> TryToHoldForSettling(const std::string& programFolder) {
-    std::optional<SwitchLock> lock = SwitchLock::tryToHoldForSwitch(programFolder);
+    std::optional<SwitchLock> lock = SwitchLock::tryToHold(programFolder);
     if (lock && !lock->first()) lock.reset();
     return lock;
 }
@@ -280,6 +279,9 @@ std::string FinishInterruptedSwitch(const std::string& programFolder) {
 std::string CleanUpAtStart(const std::string& programFolder) {
     const std::string folder = CanonicalFolder(programFolder);
     std::vector<std::string> messages;
+    // A start of this process's run that failed before (a start made again,
+    // as tests do) is forgotten: it refuses no hold of this one.
+    if (!RunStartFailure().empty()) StartRunIn("");
     std::optional<SwitchLock> lock;
     try {
         lock = HoldSwitchLockAtStart(folder, messages);

@@ -79,6 +79,7 @@ HeldLocks& ThisProcessLocks() {
     return locks;
 }
 
+// A hold refused where the start of this process's run failed.
 void RefuseWithoutRun() {
     if (const std::string why = RunStartFailure(); !why.empty()) throw NoRunRegistered(why);
 }
@@ -91,6 +92,7 @@ NoRunRegistered::NoRunRegistered(const std::string& why)
                   "the random lines, projects and filter sets. Close it and start the program again.") {}
 
 std::optional<SwitchLock> SwitchLock::tryToHold(const std::string& programFolder) {
+    RefuseWithoutRun();
     const std::string folder = WithTrailingSlash(CanonicalPath(programFolder));
     HeldLocks& locks = ThisProcessLocks();
     std::lock_guard<std::mutex> guard(locks.lock);
@@ -115,13 +117,8 @@ SwitchLock SwitchLock::hold(const std::string& programFolder) {
 SwitchLock SwitchLock::holdForCommand() {
     const std::string folder = RunFolder();
     if (!folder.empty()) return hold(folder);
-    RefuseWithoutRun();
+    RefuseWithoutRun();  // no run folder, no hold: refused here where a start failed
     return SwitchLock(std::string(), false);
-}
-
-std::optional<SwitchLock> SwitchLock::tryToHoldForSwitch(const std::string& programFolder) {
-    RefuseWithoutRun();
-    return tryToHold(programFolder);
 }
 
 SwitchLock::SwitchLock(SwitchLock&& other) noexcept : folder_(std::move(other.folder_)), first_(other.first_) {

@@ -52,20 +52,19 @@ class SwitchLock {
 public:
     // Holds the switch lock of `programFolder`; throws AnotherCopyAtWork while
     // another copy holds it, and FileError (the lock file and why) when no
-    // lock can be made there.
+    // lock can be made there. Refused (NoRunRegistered) where the start of
+    // this process's run (process.h) tried and failed: no copy could tell
+    // what it writes from what a run that ended left, and it holds no lock
+    // there. The start's own hold comes before its run starts.
     static SwitchLock hold(const std::string& programFolder);
     // The same; none while another copy holds it.
     static std::optional<SwitchLock> tryToHold(const std::string& programFolder);
     // What a command that rewrites such a file holds: the switch lock of this
-    // process's run folder (process.h), as Hold. A process that tried to start
+    // process's run folder (process.h), as hold(). A process that tried to start
     // no run (a test, a tool working on files) works on no program folder that
     // another copy could share: it holds nothing then. One whose start tried
-    // and failed is refused (NoRunRegistered): no copy could tell what it
-    // writes from what a run that ended left, and it holds no lock there.
+    // and failed is refused (NoRunRegistered), as by hold().
     static SwitchLock holdForCommand();
-    // What a save or open of a set of files holds: as TryToHold, and refused
-    // as HoldForCommand where the start of this process's run failed.
-    static std::optional<SwitchLock> tryToHoldForSwitch(const std::string& programFolder);
 
     SwitchLock(SwitchLock&& other) noexcept;
     SwitchLock& operator=(SwitchLock&& other) noexcept;

@@ -19,6 +19,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <random>
 
 #include <sys/stat.h>
@@ -158,10 +159,33 @@ TEST_F(FileSwitchTest, ACopyWhoseRunCouldNotStartRefusesEveryRewriteAndSaysWhy) 
     };
     expectRefused("a command's hold", [] { SwitchLock::holdForCommand(); });
     expectRefused("a switch", [&] { FileSetSwitch files(folder_.path(), targets()); });
+    expectRefused("a hold of the folder's lock", [&] { SwitchLock::hold(folder_.path()); });
+    expectRefused("a try to hold it", [&] { SwitchLock::tryToHold(folder_.path()); });
     EXPECT_EQ(ReadWholeFile(file(kA)), "old a");
 
     StartRunIn("");
     EXPECT_FALSE(SwitchLock::holdForCommand().first());
+    expectASwitchWorks();
+}
+
+// A start made again in a process whose earlier start could not register its
+// run is not refused for it: it settles what a switch cut short left, and
+// says why its run cannot start where that is still so.
+TEST_F(FileSwitchTest, AStartMadeAfterOneThatFailedStillCleansUp) {
+    const std::string runLock = file(RunLockName(::getpid()));
+    std::optional<LockFile> heldElsewhere = LockFile::tryToHold(runLock);
+    ASSERT_TRUE(heldElsewhere);
+    EXPECT_NE(CleanUpAtStart(folder_.path()).find("\"" + runLock + "\""), std::string::npos);
+    ASSERT_FALSE(RunStartFailure().empty());
+    folder_.writeFile(kSwitchJournalName, RandomBytes(100));
+    const std::string message = CleanUpAtStart(folder_.path());
+    EXPECT_NE(message.find("set aside as \"" + aside() + "\""), std::string::npos) << message;
+    EXPECT_NE(message.find("\"" + runLock + "\""), std::string::npos) << message;
+    EXPECT_EQ(message.find(kAnotherCopyAtWork), std::string::npos) << message;
+    EXPECT_FALSE(PathExists(journal()));
+
+    heldElsewhere.reset();
+    EXPECT_EQ(StartAndEnd(folder_.path()), "");
     expectASwitchWorks();
 }
 
