@@ -293,7 +293,7 @@ std::string CleanUpAtStart(const std::string& programFolder) {
     // Whatever the clean-up met, and while the start holds the switch lock
     // (no other copy's start claims a run that had this id meanwhile).
     if (const std::string failure = StartRunIn(folder); !failure.empty()) {
-        messages.push_back(NoRunRegistered(failure).what());
+        messages.push_back(NoRunRegisteredMessage(failure));
     }
     return Joined(messages);
 }

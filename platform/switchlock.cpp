@@ -86,10 +86,13 @@ void RefuseWithoutRun() {
 
 }  // namespace
 
-NoRunRegistered::NoRunRegistered(const std::string& why)
-    : HoldRefused("This copy of the program could not register its run in the program folder (" + why +
-                  "), so it changes none of the files that copies of the program share: the tickets, the filters, "
-                  "the random lines, projects and filter sets. Close it and start the program again.") {}
+std::string NoRunRegisteredMessage(const std::string& why) {
+    return "This copy of the program could not register its run in the program folder (" + why +
+           "), so it changes none of the files that copies of the program share: the tickets, the filters, the "
+           "random lines, projects and filter sets. Close it and start the program again.";
+}
+
+NoRunRegistered::NoRunRegistered(const std::string& why) : HoldRefused(NoRunRegisteredMessage(why)) {}
 
 std::optional<SwitchLock> SwitchLock::tryToHold(const std::string& programFolder) {
     RefuseWithoutRun();

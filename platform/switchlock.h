@@ -41,8 +41,12 @@ public:
     AnotherCopyAtWork() : HoldRefused(kAnotherCopyAtWork) {}
 };
 
+// Said where the start of this copy could not register its run (process.h);
+// `why` is what the start said.
+std::string NoRunRegisteredMessage(const std::string& why);
+
 // A hold for a rewrite or a switch refused because the start of this copy
-// could not register its run (process.h); `why` is what the start said.
+// could not register its run: NoRunRegisteredMessage(why).
 class NoRunRegistered : public HoldRefused {
 public:
     explicit NoRunRegistered(const std::string& why);

@@ -175,8 +175,10 @@ TEST_F(FileSwitchTest, AStartMadeAfterOneThatFailedStillCleansUp) {
     const std::string runLock = file(RunLockName(::getpid()));
     std::optional<LockFile> heldElsewhere = LockFile::tryToHold(runLock);
     ASSERT_TRUE(heldElsewhere);
-    EXPECT_NE(CleanUpAtStart(folder_.path()).find("\"" + runLock + "\""), std::string::npos);
+    const std::string said = CleanUpAtStart(folder_.path());
+    EXPECT_NE(said.find("\"" + runLock + "\""), std::string::npos) << said;
     ASSERT_FALSE(RunStartFailure().empty());
+    EXPECT_EQ(said, NoRunRegistered(RunStartFailure()).what());  // what every refused hold says
     folder_.writeFile(kSwitchJournalName, RandomBytes(100));
     const std::string message = CleanUpAtStart(folder_.path());
     EXPECT_NE(message.find("set aside as \"" + aside() + "\""), std::string::npos) << message;
