@@ -290,8 +290,12 @@ std::string CleanUpAtStart(const std::string& programFolder) {
     } catch (const FileError&) {
         // A folder where no lock can be made: nothing of it can be removed either.
     }
-    // Whatever the clean-up met, and while the start holds the switch lock
-    // (no other copy's start claims a run that had this id meanwhile).
+    // Whatever the clean-up met. Where this start holds the switch lock, no
+    // other copy's start claims meanwhile the leftover run lock of an ended
+    // run that had this id: a start claims ended runs only under that lock.
+    // Otherwise another copy's start may hold that lock file for a moment,
+    // while it removes the ended run's files: the run then cannot start
+    // here, and the result says so.
     if (const std::string failure = StartRunIn(folder); !failure.empty()) {
         messages.push_back(NoRunRegisteredMessage(failure));
     }
