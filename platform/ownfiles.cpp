@@ -15,8 +15,9 @@
 namespace {
 
 constexpr int kMostSetAsideNames = 1000;
-// Names with a random token, tried once every numbered name is taken: more
-// than one is only ever needed when the renames fail for another reason.
+// Names with a random token, tried once every numbered name is taken: the
+// next one only when the one before is taken too (a rename that fails for
+// another reason gives up at once), which a random token all but rules out.
 constexpr int kMostTokenNames = 8;
 
 const std::string kRecordEnd = "\r\n";
@@ -206,7 +207,6 @@ OwnRecord ReadOwnRecord(const std::string& path, size_t cap) {
 std::optional<std::string> SetAside(const std::string& path) {
     for (int attempt = 1; attempt <= kMostSetAsideNames + kMostTokenNames; ++attempt) {
         const std::string aside = SetAsideName(path, SetAsideMark(attempt));
-        if (attempt <= kMostSetAsideNames && PathExists(aside)) continue;
         const Renamed renamed = RenameAside(path, aside);
         if (renamed == Renamed::Done) return aside;
         if (renamed == Renamed::Failed) return std::nullopt;

@@ -129,6 +129,24 @@ TEST_F(OwnershipTest, OnlyAFileWithinItsCapIsReadAsARecordWithoutWaiting) {
     EXPECT_EQ(ReadWholeFile(file("record.damaged")), "12345");
 }
 
+// A name set aside records take that is there already, as anything (a link
+// that leads nowhere too), is passed over for the next; a rename that fails
+// for another reason gives none.
+TEST_F(OwnershipTest, ARecordIsSetAsideUnderTheFirstFreeNameOrNotAtAll) {
+    folder_.writeFile("record.damaged", "taken");
+    fs::create_directories(file("record.damaged-2"));
+    fs::create_symlink(file("nowhere"), file("record.damaged-3"));
+    folder_.writeFile("record", "set aside");
+    EXPECT_EQ(SetAside(file("record")), file("record.damaged-4"));
+    EXPECT_EQ(ReadWholeFile(file("record.damaged")), "taken");
+    EXPECT_EQ(ReadWholeFile(file("record.damaged-4")), "set aside");
+    EXPECT_TRUE(fs::is_directory(file("record.damaged-2")));
+    EXPECT_TRUE(fs::is_symlink(file("record.damaged-3")));
+
+    EXPECT_FALSE(SetAside(file("record")));  // nothing there to rename
+    EXPECT_FALSE(PathExists(file("record.damaged-5")));
+}
+
 TEST_F(OwnershipTest, ANamedPathIsActedOnInItsOwnFolderNeverThroughALink) {
     folder_.writeFile("real/x", "x");
     folder_.writeFile("victim", "the user's");
